@@ -1,0 +1,37 @@
+#include "app.h"
+
+#include <algorithm>
+
+#include "lib.h"
+
+namespace desktop {
+
+namespace {
+constexpr std::string_view kVersion = "1.2.0";
+
+bool has(const std::vector<std::string>& args, std::string_view a, std::string_view b = {}) {
+  return std::any_of(args.begin(), args.end(), [&](const std::string& s) { return s == a || (!b.empty() && s == b); });
+}
+}  // namespace
+
+std::string_view window_title() { return "TESMIR Energy Systems"; }
+
+std::string program_id() { return "tesmir-energy-systems"; }
+
+std::string version_line() {
+  return std::string(window_title()) + " " + std::string(kVersion) + " (model " + std::string(energy::model_id()) + ")";
+}
+
+std::string usage_line() {
+  return "usage: " + program_id() +
+         " [--open <model>/<capability>] [--theme dark|light] [--ask \"question\"] | --selftest | --version";
+}
+
+Action action_of(const std::vector<std::string>& args) {
+  if (has(args, "--version", "-V")) return Action::Version;
+  if (has(args, "--help", "-h")) return Action::Help;
+  if (has(args, "--selftest")) return Action::SelfTest;
+  return Action::Run;
+}
+
+}  // namespace desktop

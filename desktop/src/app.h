@@ -1,0 +1,20 @@
+// The program's command line and the texts it prints before any window opens.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace desktop {
+
+std::string_view window_title();
+std::string program_id();
+std::string version_line();
+std::string usage_line();
+
+// What the command line asks for. Later options (--open, --theme, --ask)
+// take the next argument as their value.
+enum class Action { Version, Help, SelfTest, Run };
+Action action_of(const std::vector<std::string>& args);
+
+}  // namespace desktop

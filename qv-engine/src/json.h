@@ -1,0 +1,183 @@
+// JSON documents: the value, a strict reader and a writer.
+//
+// Sections:
+//   1. JsonValue
+//   2. Reading (json_parse) and its errors
+//   3. Writing (json_write)
+//   4. Decimal text helpers
+//
+// The whole program exchanges JSON through this layer: the model data, the
+// compute requests and answers, the figure requests. Two properties matter
+// to every reader of such a document:
+//   - objects keep their members in the order of the text, and a key that
+//     appears twice is kept twice, as read (`find` answers the first);
+//   - numbers keep their decimal text exactly as written until somebody asks
+//     for an integer (`as_i64`) or a double (`as_f64`), so that 1, 1.0 and
+//     1e0 stay distinguishable and a read-then-write keeps every digit.
+//
+// Example:
+//   JsonParseResult r = json_parse(R"({"a": [1, 2.50], "b": null})");
+//   if (!r.ok()) return r.error().text();      // "... at line 1, column 7"
+//   const JsonValue& doc = r.value();
+//   doc.find("a")->items()[1].number_text();   // "2.50"
+//   doc.find("a")->items()[1].as_f64();        // 2.5
+//   json_write(doc);                           // {"a":[1,2.50],"b":null}
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace qv {
+
+// ---------------------------------------------------------------------------
+// 1. JsonValue
+
+struct JsonMember;
+
+// One JSON value. A plain value type: copies are deep, moves are cheap.
+class JsonValue {
+ public:
+  enum class Kind : std::uint8_t { Null, Bool, Number, String, Array, Object };
+  using Array = std::vector<JsonValue>;
+  using Object = std::vector<JsonMember>;
+
+  JsonValue() = default;  // null
+  static JsonValue null() { return {}; }
+  static JsonValue boolean(bool b);
+  // A number with the given text. The caller guarantees that the text is a
+  // JSON number (json_is_number_text); the writer copies it unchanged.
+  static JsonValue number_text(std::string text);
+  static JsonValue from_i64(std::int64_t n);
+  // The shortest text that reads back to the same double, with ".0" added
+  // when it would otherwise look like an integer; null for NaN and the
+  // infinities, which JSON cannot hold.
+  static JsonValue from_f64(double x);
+  static JsonValue string(std::string text);
+  static JsonValue array(Array items = {});
+  static JsonValue object(Object members = {});
+
+  Kind kind() const { return static_cast<Kind>(v_.index()); }
+  bool is_null() const { return kind() == Kind::Null; }
+  bool is_bool() const { return kind() == Kind::Bool; }
+  bool is_number() const { return kind() == Kind::Number; }
+  bool is_string() const { return kind() == Kind::String; }
+  bool is_array() const { return kind() == Kind::Array; }
+  bool is_object() const { return kind() == Kind::Object; }
+
+  // Typed reads. Each returns none (or a null pointer) for another kind.
+  std::optional<bool> as_bool() const;
+  // A number whose text is an integer (no fraction, no exponent) within the
+  // signed 64-bit range; none otherwise ("1.0", "1e3", "9223372036854775808").
+  std::optional<std::int64_t> as_i64() const;
+  // The double nearest to a number's text (ties to even); "1e400" gives inf
+  // and "1e-400" gives 0, as the decimal reading rounds them.
+  std::optional<double> as_f64() const;
+  const std::string* as_string() const;
+
+  // Accessors that assume the kind; calling one on another kind is a
+  // programming fault (std::bad_variant_access).
+  const std::string& number_text() const;  // Number
+  const std::string& text() const;         // String
+  const Array& items() const;              // Array
+  Array& items();
+  const Object& members() const;           // Object
+  Object& members();
+
+  // The value of the first member named key, or null when this is no object
+  // or has no such member.
+  const JsonValue* find(std::string_view key) const;
+  JsonValue* find(std::string_view key);
+  // Object building. `set` replaces the value of the first member named key
+  // (keeping its position) or appends a new member; `append` always appends,
+  // as the reader does with a repeated key. Both require an object.
+  void set(std::string key, JsonValue value);
+  void append(std::string key, JsonValue value);
+  // Array building; requires an array.
+  void push_back(JsonValue value);
+
+  // Structural equality: same kind, equal booleans, the same number text
+  // (so 1 and 1.0 differ), equal strings, arrays element by element, objects
+  // member by member in order.
+  friend bool operator==(const JsonValue& a, const JsonValue& b);
+
+ private:
+  struct NumberText {
+    std::string text;
+  };
+  using Storage = std::variant<std::monostate, bool, NumberText, std::string, Array, Object>;
+  explicit JsonValue(Storage v) : v_(std::move(v)) {}
+  Storage v_;
+};
+
+struct JsonMember {
+  std::string key;
+  JsonValue value;
+  friend bool operator==(const JsonMember&, const JsonMember&) = default;
+};
+
+// ---------------------------------------------------------------------------
+// 2. Reading
+
+// Limits of the reader. Deeper nesting is refused rather than risked: the
+// value's destructor and the writer recurse once per level.
+inline constexpr std::size_t kMaxJsonDepth = 512;
+
+struct JsonParseError {
+  std::size_t offset = 0;  // byte offset of the error in the text
+  std::size_t line = 1;    // 1-based line of that offset
+  std::size_t column = 1;  // 1-based column, counted in bytes
+  std::string message;     // the reason, without the position
+
+  // "<message> at line L, column C".
+  std::string text() const;
+};
+
+// A parsed document or the first error found.
+class JsonParseResult {
+ public:
+  JsonParseResult(JsonValue v) : v_(std::move(v)) {}
+  JsonParseResult(JsonParseError e) : v_(std::move(e)) {}
+  bool ok() const { return v_.index() == 0; }
+  const JsonValue& value() const& { return std::get<0>(v_); }
+  JsonValue&& value() && { return std::get<0>(std::move(v_)); }
+  const JsonParseError& error() const { return std::get<1>(v_); }
+
+ private:
+  std::variant<JsonValue, JsonParseError> v_;
+};
+
+// Reads exactly one JSON document (RFC 8259): no comments, no trailing
+// commas, no NaN or Infinity, valid UTF-8, nothing but white space after the
+// value, nesting at most kMaxJsonDepth deep. Never throws on bad input.
+JsonParseResult json_parse(std::string_view text);
+
+// ---------------------------------------------------------------------------
+// 3. Writing
+
+// Compact JSON text: no white space, members in order, number texts as
+// stored, strings escaped as needed (", \, control characters) with all
+// other characters written as UTF-8.
+std::string json_write(const JsonValue& value);
+// The same with line breaks and `indent` spaces per level.
+std::string json_write_pretty(const JsonValue& value, int indent = 2);
+
+// ---------------------------------------------------------------------------
+// 4. Decimal text helpers
+
+// Whether text is a JSON number: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
+bool json_is_number_text(std::string_view text);
+
+// The double nearest to a decimal text of the form
+// [+-]digits[.digits][(e|E)[+-]digits] (at least one digit in the mantissa;
+// "inf"/"nan" are not accepted here), rounding ties to even. Unlike
+// std::from_chars, a magnitude beyond the double range gives inf and one
+// below the smallest subnormal gives a zero of the text's sign.
+// None when the whole text is not of that form.
+std::optional<double> parse_decimal_double(std::string_view text);
+
+}  // namespace qv

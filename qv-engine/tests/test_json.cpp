@@ -1,0 +1,146 @@
+// JSON documents: reading, writing, number texts and errors.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "json.h"
+
+namespace qv {
+namespace {
+
+TEST(Json, RoundTripKeepsOrderNumbersAndDuplicates) {
+  // Every text here is compact JSON that must come back byte for byte.
+  const char* cases[] = {
+      R"({"z":1,"a":2.50,"m":[1e3,-0.0,1E-7,0.10]})",
+      R"({"k":1,"k":2})",
+      R"([123456789012345678901234567890,1e400,-1e-400])",
+      R"("\"\\\n\t\u0001é€😀")",
+      R"([true,false,null,[],{},"",[[[]]]])",
+  };
+  for (const char* text : cases) {
+    JsonParseResult r = json_parse(text);
+    ASSERT_TRUE(r.ok()) << text << ": " << r.error().text();
+    EXPECT_EQ(json_write(r.value()), text);
+  }
+}
+
+TEST(Json, LongNumbersSurvive) {
+  std::string digits(5000, '7');
+  std::string text = "[1," + digits + ",\"1e999\",2e-999999,3]";
+  JsonParseResult r = json_parse(text);
+  ASSERT_TRUE(r.ok()) << r.error().text();
+  EXPECT_EQ(json_write(r.value()), text);
+  EXPECT_EQ(r.value().items()[1].number_text(), digits);
+  EXPECT_EQ(r.value().items()[3].as_f64(), 0.0);
+  EXPECT_EQ(r.value().items()[4].as_i64(), 3);
+}
+
+TEST(Json, DuplicateKeysFindFirstAndSetReplacesInPlace) {
+  JsonValue doc = std::move(json_parse(R"({"a":1,"b":2,"a":3})")).value();
+  EXPECT_EQ(doc.find("a")->number_text(), "1");
+  EXPECT_EQ(doc.find("c"), nullptr);
+  doc.set("b", JsonValue::string("x"));
+  doc.set("c", JsonValue::null());
+  EXPECT_EQ(json_write(doc), R"({"a":1,"b":"x","a":3,"c":null})");
+}
+
+TEST(Json, NumberAccessors) {
+  struct Case {
+    const char* text;
+    std::optional<std::int64_t> i64;
+    double f64;
+  };
+  const Case cases[] = {
+      {"0", 0, 0.0},
+      {"-9223372036854775808", INT64_MIN, -9223372036854775808.0},
+      {"9223372036854775808", std::nullopt, 9223372036854775808.0},
+      {"1.0", std::nullopt, 1.0},
+      {"1e3", std::nullopt, 1000.0},
+      {"0.1", std::nullopt, 0.1},
+      {"1e400", std::nullopt, INFINITY},
+      {"-1e400", std::nullopt, -INFINITY},
+      {"1e-400", std::nullopt, 0.0},
+      {"4.9e-324", std::nullopt, 4.9406564584124654e-324},
+      {"2.4703282292062328e-324", std::nullopt, 4.9406564584124654e-324},
+      {"0.000000000000000000000000000001e310", std::nullopt, 1e280},
+  };
+  for (const Case& c : cases) {
+    JsonValue v = JsonValue::number_text(c.text);
+    EXPECT_EQ(v.as_i64(), c.i64) << c.text;
+    EXPECT_EQ(v.as_f64(), c.f64) << c.text;
+  }
+  EXPECT_TRUE(std::signbit(*JsonValue::number_text("-1e-400").as_f64()));
+  EXPECT_EQ(JsonValue::string("1").as_i64(), std::nullopt);
+  EXPECT_EQ(JsonValue::boolean(true).as_f64(), std::nullopt);
+}
+
+TEST(Json, DecimalReading) {
+  EXPECT_EQ(parse_decimal_double("+.5"), 0.5);
+  EXPECT_EQ(parse_decimal_double("5."), 5.0);
+  EXPECT_EQ(parse_decimal_double("1E+2"), 100.0);
+  for (const char* bad : {"", ".", "e5", "1e", "1e+", "inf", "nan", "1 ", " 1", "0x10", "1.2.3", "--1"}) {
+    EXPECT_EQ(parse_decimal_double(bad), std::nullopt) << bad;
+  }
+  EXPECT_TRUE(json_is_number_text("-0.5e+7"));
+  for (const char* bad : {"01", "+1", ".5", "5.", "1e", "-", "1.e3"}) {
+    EXPECT_FALSE(json_is_number_text(bad)) << bad;
+  }
+}
+
+TEST(Json, BuildersAndFloatText) {
+  EXPECT_EQ(JsonValue::from_f64(1.0).number_text(), "1.0");
+  EXPECT_EQ(JsonValue::from_f64(0.1).number_text(), "0.1");
+  EXPECT_EQ(*JsonValue::from_f64(1e300).as_f64(), 1e300);
+  EXPECT_TRUE(JsonValue::from_f64(NAN).is_null());
+  EXPECT_TRUE(JsonValue::from_f64(-INFINITY).is_null());
+  EXPECT_EQ(JsonValue::from_i64(INT64_MIN).number_text(), "-9223372036854775808");
+  JsonValue arr = JsonValue::array();
+  arr.push_back(JsonValue::from_i64(1));
+  JsonValue obj = JsonValue::object();
+  obj.append("x", std::move(arr));
+  obj.append("x", JsonValue::boolean(false));
+  EXPECT_EQ(json_write(obj), R"({"x":[1],"x":false})");
+  EXPECT_EQ(json_write_pretty(obj), "{\n  \"x\": [\n    1\n  ],\n  \"x\": false\n}");
+  EXPECT_EQ(json_write_pretty(JsonValue::array()), "[]");
+  EXPECT_NE(JsonValue::number_text("1"), JsonValue::number_text("1.0"));
+}
+
+TEST(Json, ErrorsCarryTheirPosition) {
+  struct Case {
+    std::string text;
+    std::size_t line, column;
+  };
+  const Case cases[] = {
+      {"", 1, 1},
+      {"{\"a\": 1,}", 1, 9},
+      {"[1, 2]\n x", 2, 2},
+      {"{\"a\":\n  01}", 2, 4},
+      {"[NaN]", 1, 2},
+      {"// c\n1", 1, 1},
+      {"[1e]", 1, 4},
+      {"[\"\xff\"]", 1, 3},
+      {"\"abc", 1, 5},
+      {"[\"\\ud800\"]", 1, 3},
+      {std::string("[1]\0", 4), 1, 4},
+      {std::string(100000, '['), 1, kMaxJsonDepth + 1},
+  };
+  for (const Case& c : cases) {
+    JsonParseResult r = json_parse(c.text);
+    ASSERT_FALSE(r.ok()) << c.text.substr(0, 20);
+    EXPECT_EQ(r.error().line, c.line) << c.text.substr(0, 20) << ": " << r.error().text();
+    EXPECT_EQ(r.error().column, c.column) << c.text.substr(0, 20) << ": " << r.error().text();
+    EXPECT_FALSE(r.error().message.empty());
+  }
+  EXPECT_EQ(json_parse("[1,]").error().text(), "Invalid value. at line 1, column 4");
+}
+
+TEST(Json, DeepButAllowedNesting) {
+  std::string text = std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']');
+  JsonParseResult r = json_parse(text);
+  ASSERT_TRUE(r.ok()) << r.error().text();
+  EXPECT_EQ(json_write(r.value()), text);
+}
+
+}  // namespace
+}  // namespace qv

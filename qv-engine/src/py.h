@@ -434,6 +434,8 @@ struct SymHooks {
   bool (*expr_equal)(const PyValue& a, const PyValue& b) = nullptr;
   bool (*poly_equal)(const PyValue& a, const PyValue& b) = nullptr;
   std::string (*to_text)(const PyValue& v) = nullptr;  // Expr or Poly
+  // A Poly's generator name (its repr shows it after the expression text).
+  std::string (*poly_generator)(const PyValue& v) = nullptr;
 };
 
 MpfHooks& mpf_hooks();

@@ -1,0 +1,124 @@
+// The re module, part 3: match objects.
+#include <cmath>
+#include <cstdio>
+
+#include "pyre_engine.h"
+#include "utf8.h"
+
+namespace qv {
+
+using re_detail::text_of;
+
+PyValue make_match(const RePattern& pattern, const PyValue& subject, GroupSpans spans) {
+  auto match = new ReMatch();
+  spans.resize(pattern.group_count + 1);
+  match->spans = std::move(spans);
+  match->group_names = pattern.group_names;
+  match->subject = subject;
+  return PyValue::from_body(Tag::Match, match);
+}
+
+namespace {
+
+// The group a value selects: a name of the pattern, or a number from 0 to the
+// group count. Anything else (a bool and a float included) selects nothing.
+Result<std::size_t> select_group(const ReMatch& match, const PyValue& group) {
+  if (group.is(Tag::Str)) {
+    std::string_view name = text_of(group);
+    for (const auto& [entry_name, number] : match.group_names)
+      if (entry_name == name) return static_cast<std::size_t>(number);
+    return PyError::index();
+  }
+  if (group.is(Tag::Int) && group.int_value() >= 0 &&
+      static_cast<std::uint64_t>(group.int_value()) < match.spans.size())
+    return static_cast<std::size_t>(group.int_value());
+  return PyError::index();
+}
+
+PyValue group_value(const ReMatch& match, std::size_t g, const PyValue& def) {
+  const GroupSpan& span = match.spans[g];
+  if (!span.present) return def;
+  return new_str(text_of(match.subject).substr(span.start, span.end - span.start));
+}
+
+// The character positions of a group, (-1, -1) when it did not take part.
+std::pair<std::int64_t, std::int64_t> char_span(const ReMatch& match, std::size_t g) {
+  const GroupSpan& span = match.spans[g];
+  if (!span.present) return {-1, -1};
+  std::string_view text = text_of(match.subject);
+  return {re_detail::chars_before(text, span.start), re_detail::chars_before(text, span.end)};
+}
+
+}  // namespace
+
+PyResult match_group(const ReMatch& match, const PyValue& group) {
+  QV_TRY(std::size_t g, select_group(match, group));
+  return group_value(match, g, PyValue::none());
+}
+
+PyResult match_call(const ReMatch& match, std::string_view name, std::span<const PyValue> args) {
+  if (name == "group") {
+    if (args.empty()) return group_value(match, 0, PyValue::none());
+    if (args.size() == 1) return match_group(match, args[0]);
+    std::vector<PyValue> items;
+    items.reserve(args.size());
+    for (const PyValue& arg : args) {
+      QV_TRY(PyValue item, match_group(match, arg));
+      items.push_back(std::move(item));
+    }
+    return new_tuple(std::move(items));
+  }
+  if (name == "groups") {
+    const PyValue def = args.empty() ? PyValue::none() : args[0];
+    std::vector<PyValue> items;
+    items.reserve(match.spans.size() - 1);
+    for (std::size_t g = 1; g < match.spans.size(); ++g) items.push_back(group_value(match, g, def));
+    return new_tuple(std::move(items));
+  }
+  if (name == "groupdict") {
+    const PyValue def = args.empty() ? PyValue::none() : args[0];
+    std::vector<ValuePair> pairs;
+    pairs.reserve(match.group_names.size());
+    for (const auto& [entry_name, number] : match.group_names)
+      pairs.emplace_back(new_str(entry_name), group_value(match, static_cast<std::size_t>(number), def));
+    return new_dict(std::move(pairs));
+  }
+  if (name == "start" || name == "end" || name == "span") {
+    std::size_t g = 0;
+    if (!args.empty()) {
+      QV_TRY(g, select_group(match, args[0]));
+    }
+    auto [start, end] = char_span(match, g);
+    if (name == "start") return PyValue::from_int(start);
+    if (name == "end") return PyValue::from_int(end);
+    return new_tuple({PyValue::from_int(start), PyValue::from_int(end)});
+  }
+  return PyError::unsupported("Match." + std::string(name));
+}
+
+namespace re_detail {
+
+// TODO(py_text): replace with py_str from py_text.h. Covers the kinds a
+// replacement function is expected to return; other kinds get their type name.
+std::string py_str_standin(const PyValue& v) {
+  switch (v.tag()) {
+    case Tag::None: return "None";
+    case Tag::Bool: return v.bool_value() ? "True" : "False";
+    case Tag::Int: return std::to_string(v.int_value());
+    case Tag::BigInt: return v.bigint().get_str();
+    case Tag::Str: return std::string(text_of(v));
+    case Tag::Float: {
+      double x = v.float_value();
+      if (std::isnan(x)) return "nan";
+      if (std::isinf(x)) return x > 0 ? "inf" : "-inf";
+      char buf[32];
+      std::snprintf(buf, sizeof buf, "%.17g", x);
+      return buf;
+    }
+    default: return "<" + std::string(type_name(v)) + ">";
+  }
+}
+
+}  // namespace re_detail
+
+}  // namespace qv

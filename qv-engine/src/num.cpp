@@ -8,13 +8,12 @@
 //   4. Literal fractions (fraction_from_literal)
 #include "num.h"
 
-#include <unicode/uchar.h>
-
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
 
+#include "py_text.h"
 #include "utf8.h"
 
 namespace qv {
@@ -33,58 +32,6 @@ bool equals_ignoring_ascii_case(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
-
-// TODO(py_text owner): replace with py_repr of a str once py_text.h is in.
-// Python's repr of a text: single quotes unless the text holds a single
-// quote and no double quote; backslash escapes for the quote, backslash,
-// \t \n \r and every character that is not printable.
-std::string str_repr_standin(std::string_view text) {
-  bool has_single = text.find('\'') != std::string_view::npos;
-  bool has_double = text.find('"') != std::string_view::npos;
-  char quote = (has_single && !has_double) ? '"' : '\'';
-  std::string out(1, quote);
-  static constexpr char kHex[] = "0123456789abcdef";
-  auto hex = [&](char32_t c, int digits) {
-    for (int k = digits - 1; k >= 0; --k) out += kHex[(c >> (4 * k)) & 0xF];
-  };
-  for (std::size_t i = 0; i < text.size();) {
-    char32_t c = utf8::decode(text, i);
-    if (c == static_cast<char32_t>(quote) || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\r') {
-      out += "\\r";
-    } else if (c < 0x20 || c == 0x7F) {
-      out += "\\x";
-      hex(c, 2);
-    } else if (c < 0x7F) {
-      out += static_cast<char>(c);
-    } else {
-      auto type = u_charType(static_cast<UChar32>(c));
-      bool printable = !(type == U_CONTROL_CHAR || type == U_FORMAT_CHAR || type == U_SURROGATE ||
-                         type == U_PRIVATE_USE_CHAR || type == U_UNASSIGNED || type == U_LINE_SEPARATOR ||
-                         type == U_PARAGRAPH_SEPARATOR || type == U_SPACE_SEPARATOR);
-      if (printable) {
-        utf8::append(out, c);
-      } else if (c <= 0xFF) {
-        out += "\\x";
-        hex(c, 2);
-      } else if (c <= 0xFFFF) {
-        out += "\\u";
-        hex(c, 4);
-      } else {
-        out += "\\U";
-        hex(c, 8);
-      }
-    }
-  }
-  out += quote;
-  return out;
-}
 
 // ---------------------------------------------------------------------------
 // 1. White space
@@ -201,7 +148,7 @@ std::optional<double> parse_float_text(std::string_view text) {
 
 PyResult int_from_text(const PyValue& x) {
   const std::string& text = x.str();
-  auto invalid = [&] { return PyError::value("invalid literal for int() with base 10: " + str_repr_standin(text)); };
+  auto invalid = [&] { return PyError::value("invalid literal for int() with base 10: " + quote_text(text)); };
 
   std::string_view t = strip_white_space(text);
   bool negative = false;
@@ -221,8 +168,8 @@ PyResult int_from_text(const PyValue& x) {
     if (!is_ascii_digit(c)) return invalid();
     digits += c;
   }
-  if (digits.size() > kMaxIntStrDigits) {
-    return PyError::value("Exceeds the limit (" + std::to_string(kMaxIntStrDigits) +
+  if (digits.size() > kMaxIntTextDigits) {
+    return PyError::value("Exceeds the limit (" + std::to_string(kMaxIntTextDigits) +
                           " digits) for integer string conversion: value has " + std::to_string(digits.size()) +
                           " digits; use sys.set_int_max_str_digits() to increase the limit");
   }
@@ -238,12 +185,8 @@ PyResult int_from_text(const PyValue& x) {
 
 std::optional<mpq_class> fraction_from_literal(double d) {
   if (!std::isfinite(d)) return std::nullopt;
-  // The shortest round-trip digits (the same digits as the runtime's short
-  // float text; only the digits and the exponent matter here).
-  char buf[64];
-  auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, d);
-  if (ec != std::errc()) throw ProgrammingFault("fraction_from_literal: no shortest text");
-  std::string_view text(buf, static_cast<std::size_t>(ptr - buf));
+  const std::string shortest = format_float_short(d);
+  std::string_view text(shortest);
 
   bool negative = false;
   if (!text.empty() && (text[0] == '-' || text[0] == '+')) {

@@ -8,16 +8,11 @@
 #include <gmpxx.h>
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "py.h"
 
 namespace qv {
-
-// Integer texts longer than this many digits are refused: the decimal
-// conversion of big integers costs the square of the length.
-inline constexpr std::size_t kMaxIntStrDigits = 4300;
 
 // Whether c has the Unicode White_Space property (U+0009..U+000D, U+0020,
 // U+0085, U+00A0, U+1680, U+2000..U+200A, U+2028, U+2029, U+202F, U+205F,
@@ -37,16 +32,13 @@ std::optional<double> parse_float_text(std::string_view text);
 // The integer that a base-10 integer text denotes (int() of a str). x must
 // be a str value; its repr is quoted in the messages:
 //   Value "invalid literal for int() with base 10: <repr>" for a text outside
-//   the grammar, Value "Exceeds the limit (4300 digits) ..." for a longer one.
+//   the grammar, Value "Exceeds the limit (4300 digits) ..." for more than
+//   kMaxIntTextDigits digits (py_text.h).
 PyResult int_from_text(const PyValue& x);
 
 // The exact rational of d's shortest round-trip decimal text, so that 0.1
 // gives 1/10 rather than the binary value it holds. nullopt for an infinity
 // or NaN.
 std::optional<mpq_class> fraction_from_literal(double d);
-
-// The repr of a text, for the messages of float() and int().
-// TODO(py_text owner): replace with py_repr once py_text.h is in.
-std::string str_repr_standin(std::string_view text);
 
 }  // namespace qv

@@ -332,6 +332,15 @@ std::optional<std::pair<double, std::string>> split_quantity_str(std::string_vie
   return std::pair<double, std::string>(number, std::string(unit));
 }
 
+std::optional<std::pair<double, std::string>> split_quantity_text(const InputValue& input,
+                                                                 std::string_view kind_unit) {
+  if (const auto* f = std::get_if<double>(&input)) return std::pair<double, std::string>(*f, std::string(kind_unit));
+  if (const auto* i = std::get_if<std::int64_t>(&input))
+    return std::pair<double, std::string>(static_cast<double>(*i), std::string(kind_unit));
+  if (const auto* text = std::get_if<std::string>(&input)) return split_quantity_str(*text, kind_unit);
+  return std::nullopt;  // JSON values are never read as quantity texts
+}
+
 // ---------------------------------------------------------------------------
 // 5. Rational texts
 

@@ -19,6 +19,8 @@
 #include <utility>
 #include <variant>
 
+#include "json.h"
+
 namespace qv {
 
 // ---------------------------------------------------------------------------
@@ -138,6 +140,15 @@ struct UnitEntry {
 
 // ---------------------------------------------------------------------------
 // 4. Reading quantities and units, converting to SI
+
+// The value of one request input, one of: a JSON value (numbers kept as their
+// text), a text, a signed 64-bit integer, a double.
+using InputValue = std::variant<JsonValue, std::string, std::int64_t, double>;
+
+// The number and unit text of a request input: a double or an integer with
+// kind_unit, a text through split_quantity_str; none for any JSON value.
+std::optional<std::pair<double, std::string>> split_quantity_text(const InputValue& input,
+                                                                 std::string_view kind_unit);
 
 // The number and the unit text of a quantity written as text: optional
 // leading white space, a decimal number (sign, digits, point, exponent), then

@@ -225,6 +225,22 @@ TEST(Units, SplitQuantityText) {
   }
 }
 
+TEST(Units, SplitQuantityInputs) {
+  auto from_int = split_quantity_text(InputValue(std::int64_t{3}), "m/s");
+  ASSERT_TRUE(from_int);
+  EXPECT_EQ(from_int->first, 3.0);
+  EXPECT_EQ(from_int->second, "m/s");
+  auto from_float = split_quantity_text(InputValue(2.5), "m/s");
+  ASSERT_TRUE(from_float);
+  EXPECT_EQ(from_float->first, 2.5);
+  auto from_text = split_quantity_text(InputValue(std::string("4 km/h")), "m/s");
+  ASSERT_TRUE(from_text);
+  EXPECT_EQ(from_text->second, "km/h");
+  EXPECT_FALSE(split_quantity_text(InputValue(JsonValue::boolean(true)), "m/s"));
+  EXPECT_FALSE(split_quantity_text(InputValue(JsonValue::string("4 m/s")), "m/s"));
+  EXPECT_FALSE(split_quantity_text(InputValue(JsonValue::number_text("4")), "m/s"));
+}
+
 TEST(Units, ConvertToSi) {
   const auto temperature = kind("temperature", "K", dim({0, 0, 0, 0, 1, 0, 0, 0}));
   const auto temperature_difference = kind("temperature_difference", "K", dim({0, 0, 0, 0, 1, 0, 0, 0}), true);

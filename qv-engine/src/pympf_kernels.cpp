@@ -1,0 +1,543 @@
+// Fixed-point series kernels and the elementary functions at extended
+// precision.
+//
+// Sections:
+//   1. Tuning constants
+//   2. Fixed-point helpers and the constant cache
+//   3. I256: four-limb fixed point without heap work
+//   4. The series, written once for both number forms
+//   5. exp_mp, sincos_fixed, sin_mp, cos_mp
+//   6. mpmath_extended_unary
+//
+// The kernels decide the last bits of exp, sin and cos: they are this
+// program's own, so that one argument gives the same result everywhere. MPFR
+// supplies the constants and the fallbacks where a kernel declines.
+#include <gmp.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "pymath.h"
+#include "pympf.h"
+
+namespace qv {
+
+// ---------------------------------------------------------------------------
+// 1. Tuning constants
+
+namespace {
+
+// Above this precision the series lose to MPFR's own functions.
+constexpr std::uint64_t kMaxKernelBits = 1024;
+// Arguments at or beyond these magnitudes go to MPFR (exp would overflow the
+// fixed-point scale; sin and cos would need pi/2 to too many bits).
+constexpr double kExpArgumentLimit = 1e6;
+constexpr double kSinCosArgumentLimit = 1e15;
+// Guard bits of the exponential's and the sine's fixed-point scale.
+constexpr std::uint64_t kExpGuardBits = 48;
+constexpr std::uint64_t kSinCosGuardBits = 64;
+// The exponential's argument is divided by 2^10 and the sum squared back ten
+// times: a shorter series for ten cheap squarings.
+constexpr unsigned kExpHalvings = 10;
+// A series that has not reached a zero term after this many steps declines.
+constexpr unsigned kMaxSeriesTerms = 400;
+// Precisions below these use the four-limb form (scale below 251 bits).
+constexpr std::uint64_t kExpI256Bits = 203;
+constexpr std::uint64_t kSinCosI256Scale = 251;
+// Guard bits of the cached constants: 32 normally, 96 for a reduction by a
+// multiple of pi/2 at or beyond kWideReduction.
+constexpr std::uint64_t kConstGuardBits = 32;
+constexpr std::uint64_t kWideConstGuardBits = 96;
+constexpr std::int64_t kWideReduction = std::int64_t{1} << 20;
+// The cancellation guard of the sine wants this many bits of the reduced
+// argument above the scale's lowest and gives up past this scale.
+constexpr std::uint64_t kCancellationMargin = 24;
+constexpr std::uint64_t kMaxCancellationBits = 2048;
+// The kernels' results keep their exponent of two within +-2^28.
+constexpr std::int64_t kMaxKernelExponent = std::int64_t{1} << 28;
+// The constant cache is emptied when it would grow past this many entries.
+constexpr std::size_t kFixedConstCacheSize = 64;
+// ln 2 and pi/2 as doubles, for the reduction's multiple k only.
+constexpr double kLn2Double = 0.6931471805599453;
+constexpr double kHalfPiDouble = 1.5707963267948966;
+// expm1 and log1p: guard bits beyond the cancellation.
+constexpr std::uint64_t kGuardBitsNearZero = 16;
+constexpr std::uint64_t kGuardBitsExtra = 64;
+
+// C round (halves away from zero) into a signed 64-bit integer; NaN gives 0,
+// values beyond the range saturate.
+std::int64_t round_to_i64(double y) {
+  if (std::isnan(y)) return 0;
+  const double r = std::round(y);
+  if (r >= 9.2233720368547758e18) return std::numeric_limits<std::int64_t>::max();
+  if (r <= -9.2233720368547758e18) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(r);
+}
+
+std::uint64_t bit_length(const Fixed& F) { return F == 0 ? 0 : mpz_sizeinbase(F.get_mpz_t(), 2); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 2. Fixed-point helpers and the constant cache
+
+std::optional<Fixed> bigfloat_to_fixed(const BigFloat& x, std::uint64_t s) {
+  if (!x.is_finite()) return std::nullopt;
+  if (x.is_zero()) return Fixed(0);
+  Fixed m;
+  // x = m * 2^e exactly; the magnitude is then shifted to scale s, cutting
+  // toward zero.
+  const mpfr_exp_t e = mpfr_get_z_2exp(m.get_mpz_t(), x.get());
+  const std::int64_t shift = static_cast<std::int64_t>(e) + static_cast<std::int64_t>(s);
+  if (shift >= 0)
+    mpz_mul_2exp(m.get_mpz_t(), m.get_mpz_t(), static_cast<mp_bitcnt_t>(shift));
+  else
+    mpz_tdiv_q_2exp(m.get_mpz_t(), m.get_mpz_t(), static_cast<mp_bitcnt_t>(-shift));
+  return m;
+}
+
+std::optional<BigFloat> fixed_to_bigfloat(const Fixed& F, std::uint64_t s, std::int64_t e, std::uint64_t p) {
+  BigFloat out(p);
+  if (F == 0) {
+    mpfr_set_zero(out.get(), 1);
+    return out;
+  }
+  const std::int64_t scale = e - static_cast<std::int64_t>(s);
+  const std::int64_t exponent = static_cast<std::int64_t>(bit_length(F)) + scale;
+  if (exponent > kMaxKernelExponent || exponent < -kMaxKernelExponent) return std::nullopt;
+  mpfr_set_z(out.get(), F.get_mpz_t(), MPFR_RNDN);
+  mpfr_mul_2si(out.get(), out.get(), static_cast<long>(scale), MPFR_RNDN);
+  if (!out.is_finite()) return std::nullopt;
+  return out;
+}
+
+Fixed fixed_mul_int(const Fixed& F, std::int64_t k) {
+  Fixed out;
+  mpz_mul_si(out.get_mpz_t(), F.get_mpz_t(), static_cast<long>(k));
+  return out;
+}
+
+FixedConstCache& fixed_const_cache() {
+  thread_local FixedConstCache cache;
+  return cache;
+}
+
+Fixed fixed_constant(std::uint8_t kind, std::uint64_t bits, Constants& constants) {
+  FixedConstCache& cache = fixed_const_cache();
+  for (const auto& entry : cache.entries)
+    if (entry.bits == bits && entry.kind == kind) return entry.value;
+  const std::uint64_t guard = kind == 2 ? kWideConstGuardBits : kConstGuardBits;
+  BigFloat c(bits + guard);
+  if (kind == 0)
+    constants.ln2(c.get());
+  else
+    constants.pi(c.get());
+  Fixed value = *bigfloat_to_fixed(c, bits + guard);
+  if (kind != 0) value >>= 1;  // pi/2
+  if (cache.entries.size() >= kFixedConstCacheSize) cache.entries.clear();
+  cache.entries.push_back({bits, kind, value});
+  return value;
+}
+
+std::optional<Fixed> reduce_half_pi(const BigFloat& x, std::uint64_t L, std::int64_t k, bool wide,
+                                    Constants& constants) {
+  auto X = bigfloat_to_fixed(x, L);
+  if (!X) return std::nullopt;
+  const std::uint64_t guard = wide ? kWideConstGuardBits : kConstGuardBits;
+  const Fixed P = fixed_constant(wide ? 2 : 1, L, constants);
+  Fixed kP = fixed_mul_int(P, k);
+  mpz_fdiv_q_2exp(kP.get_mpz_t(), kP.get_mpz_t(), guard);
+  return Fixed(*X - kP);
+}
+
+// ---------------------------------------------------------------------------
+// 3. I256
+
+namespace {
+
+constexpr mp_size_t kLimbs = 4;
+
+bool i256_is_zero(const I256& a) { return (a.limb[0] | a.limb[1] | a.limb[2] | a.limb[3]) == 0; }
+
+mp_limb_t* limbs(I256& a) { return reinterpret_cast<mp_limb_t*>(a.limb.data()); }
+const mp_limb_t* limbs(const I256& a) { return reinterpret_cast<const mp_limb_t*>(a.limb.data()); }
+
+}  // namespace
+
+std::optional<I256> i256_from_fixed(const Fixed& F) {
+  const mpz_srcptr z = F.get_mpz_t();
+  const auto size = static_cast<mp_size_t>(std::abs(z->_mp_size));
+  if (size > kLimbs) return std::nullopt;
+  I256 out;
+  for (mp_size_t i = 0; i < size; ++i) out.limb[static_cast<std::size_t>(i)] = mpz_getlimbn(z, i);
+  out.negative = z->_mp_size < 0;
+  return out;
+}
+
+Fixed i256_to_fixed(const I256& a) {
+  Fixed out;
+  mpz_import(out.get_mpz_t(), kLimbs, -1, sizeof(std::uint64_t), 0, 0, a.limb.data());
+  if (a.negative) out = -out;
+  return out;
+}
+
+std::optional<I256> i256_mul_shift(const I256& a, const I256& b, unsigned s) {
+  mp_limb_t product[2 * kLimbs];
+  mpn_mul_n(product, limbs(a), limbs(b), kLimbs);
+  const unsigned word_shift = s / 64;
+  const unsigned bit_shift = s % 64;
+  bool discarded = false;
+  if (word_shift >= 2 * kLimbs) {
+    for (auto w : product) discarded = discarded || w != 0;
+    for (auto& w : product) w = 0;
+  } else {
+    for (unsigned i = 0; i < word_shift; ++i) discarded = discarded || product[i] != 0;
+    const mp_size_t rest = 2 * kLimbs - word_shift;
+    mp_limb_t* high = product + word_shift;
+    if (bit_shift != 0) {
+      discarded = discarded || (high[0] & ((mp_limb_t{1} << bit_shift) - 1)) != 0;
+      mpn_rshift(product, high, rest, bit_shift);
+    } else {
+      std::copy(high, high + rest, product);
+    }
+    for (mp_size_t i = rest; i < 2 * kLimbs; ++i) product[i] = 0;
+  }
+  for (mp_size_t i = kLimbs; i < 2 * kLimbs; ++i)
+    if (product[i] != 0) return std::nullopt;
+  I256 out;
+  std::copy(product, product + kLimbs, limbs(out));
+  const bool signs_differ = a.negative != b.negative;
+  // floor: a negative quotient with a remainder moves one further down.
+  if (signs_differ && discarded)
+    if (mpn_add_1(limbs(out), limbs(out), kLimbs, 1) != 0) return std::nullopt;
+  out.negative = signs_differ && !i256_is_zero(out);
+  return out;
+}
+
+I256 i256_add(const I256& a, const I256& b) {
+  I256 out;
+  if (a.negative == b.negative) {
+    mpn_add_n(limbs(out), limbs(a), limbs(b), kLimbs);  // the series never carry out
+    out.negative = a.negative;
+  } else if (mpn_cmp(limbs(a), limbs(b), kLimbs) >= 0) {
+    mpn_sub_n(limbs(out), limbs(a), limbs(b), kLimbs);
+    out.negative = a.negative;
+  } else {
+    mpn_sub_n(limbs(out), limbs(b), limbs(a), kLimbs);
+    out.negative = b.negative;
+  }
+  if (i256_is_zero(out)) out.negative = false;
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// 4. The series, written once for both number forms
+
+namespace {
+
+// The operations the series need, for big integers and for I256.
+std::optional<Fixed> mul_shift(const Fixed& a, const Fixed& b, unsigned s) {
+  Fixed out = a * b;
+  mpz_fdiv_q_2exp(out.get_mpz_t(), out.get_mpz_t(), s);
+  return out;
+}
+std::optional<I256> mul_shift(const I256& a, const I256& b, unsigned s) { return i256_mul_shift(a, b, s); }
+
+void div_small(Fixed& a, std::uint64_t d) { mpz_tdiv_q_ui(a.get_mpz_t(), a.get_mpz_t(), d); }
+void div_small(I256& a, std::uint64_t d) {
+  mpn_divrem_1(limbs(a), 0, limbs(a), kLimbs, d);
+  if (i256_is_zero(a)) a.negative = false;
+}
+
+bool is_zero(const Fixed& a) { return a == 0; }
+bool is_zero(const I256& a) { return i256_is_zero(a); }
+
+void negate(Fixed& a) { mpz_neg(a.get_mpz_t(), a.get_mpz_t()); }
+void negate(I256& a) { a.negative = !a.negative && !i256_is_zero(a); }
+
+void add_to(Fixed& sum, const Fixed& term) { sum += term; }
+void add_to(I256& sum, const I256& term) { sum = i256_add(sum, term); }
+
+// e^(s/2^h) summed to a zero term, then squared kExpHalvings times; one is
+// 2^h. Nothing when a step overflows or the series does not end.
+template <class Num>
+std::optional<Num> exp_series(const Num& s, const Num& one, unsigned h) {
+  Num term = one;
+  Num sum = one;
+  bool ended = false;
+  for (unsigned i = 1; i < kMaxSeriesTerms; ++i) {
+    auto next = mul_shift(term, s, h);
+    if (!next) return std::nullopt;
+    term = std::move(*next);
+    div_small(term, i);
+    if (is_zero(term)) {
+      ended = true;
+      break;
+    }
+    add_to(sum, term);
+  }
+  if (!ended) return std::nullopt;
+  for (unsigned i = 0; i < kExpHalvings; ++i) {
+    auto squared = mul_shift(sum, sum, h);
+    if (!squared) return std::nullopt;
+    sum = std::move(*squared);
+  }
+  return sum;
+}
+
+// The sine (cosine false: first term r) or cosine (first term one = 2^L)
+// series of r at scale L, x2 = r^2 at scale L.
+template <class Num>
+std::optional<Num> sincos_series(const Num& first, const Num& x2, unsigned L, bool cosine) {
+  Num term = first;
+  Num sum = first;
+  for (std::uint64_t j = 1; j < kMaxSeriesTerms; ++j) {
+    auto next = mul_shift(term, x2, L);
+    if (!next) return std::nullopt;
+    term = std::move(*next);
+    negate(term);
+    const std::uint64_t D = cosine ? (2 * j - 1) * (2 * j) : (2 * j) * (2 * j + 1);
+    div_small(term, D);
+    if (is_zero(term)) return sum;
+    add_to(sum, term);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 5. exp_mp, sincos_fixed, sin_mp, cos_mp
+
+namespace {
+
+BigFloat mpfr_exp_fallback(const BigFloat& x, std::uint64_t p) {
+  BigFloat out(p);
+  mpfr_exp(out.get(), x.get(), MPFR_RNDN);
+  return out;
+}
+
+std::optional<BigFloat> exp_kernel(const BigFloat& x, std::uint64_t p, double d, Constants& constants) {
+  const std::uint64_t h = p + kExpGuardBits;
+  auto X = bigfloat_to_fixed(x, h);
+  if (!X) return std::nullopt;
+  const std::int64_t k = round_to_i64(d / kLn2Double);
+  Fixed kln2 = fixed_mul_int(fixed_constant(0, h, constants), k);
+  mpz_fdiv_q_2exp(kln2.get_mpz_t(), kln2.get_mpz_t(), kConstGuardBits);
+  Fixed r = *X - kln2;  // x - k ln 2
+  Fixed s;
+  mpz_fdiv_q_2exp(s.get_mpz_t(), r.get_mpz_t(), kExpHalvings);
+  Fixed one;
+  mpz_setbit(one.get_mpz_t(), h);
+  std::optional<Fixed> sum;
+  auto small_s = p < kExpI256Bits ? i256_from_fixed(s) : std::nullopt;
+  if (small_s) {
+    auto sum256 = exp_series(*small_s, *i256_from_fixed(one), static_cast<unsigned>(h));
+    if (!sum256) return std::nullopt;
+    sum = i256_to_fixed(*sum256);
+  } else {
+    sum = exp_series(s, one, static_cast<unsigned>(h));
+    if (!sum) return std::nullopt;
+  }
+  return fixed_to_bigfloat(*sum, h, k, p);
+}
+
+}  // namespace
+
+BigFloat exp_mp(const BigFloat& x, std::uint64_t p, Constants& constants) {
+  BigFloat special(p);
+  if (x.is_nan()) return special;
+  if (x.is_inf()) {
+    if (x.sign_negative())
+      mpfr_set_zero(special.get(), 1);
+    else
+      mpfr_set_inf(special.get(), 1);
+    return special;
+  }
+  const double d = bigfloat_to_f64(x);
+  if (p <= kMaxKernelBits && std::fabs(d) < kExpArgumentLimit && !x.is_zero()) {
+    if (auto r = exp_kernel(x, p, d, constants)) return std::move(*r);
+  }
+  return mpfr_exp_fallback(x, p);
+}
+
+std::optional<BigFloat> sincos_fixed(const BigFloat& x, std::uint64_t p, Constants& constants, int which) {
+  const double d = bigfloat_to_f64(x);
+  if (!(p <= kMaxKernelBits && std::fabs(d) < kSinCosArgumentLimit && !x.is_zero())) return std::nullopt;
+  const std::int64_t k = round_to_i64(d / kHalfPiDouble);
+  const bool wide = k >= kWideReduction || k <= -kWideReduction;
+  std::uint64_t L = p + kSinCosGuardBits;
+  auto r = reduce_half_pi(x, L, k, wide, constants);
+  if (!r) return std::nullopt;
+  // Cancellation guard: x near a multiple of pi/2 leaves few bits in r;
+  // reduce again at a scale that keeps p + 64 of them.
+  const std::uint64_t b = bit_length(*r);
+  if (b + kCancellationMargin < L) {
+    const std::uint64_t f = p + 72 - b;
+    if (f > kMaxCancellationBits) return std::nullopt;
+    const std::uint64_t m = (p + f + 127) / 64 * 64;
+    auto again = reduce_half_pi(x, m, k, wide, constants);
+    if (!again || *again == 0 || bit_length(*again) + kCancellationMargin < p + kSinCosGuardBits) return std::nullopt;
+    r = std::move(again);
+    L = m;
+  }
+  const unsigned q = static_cast<unsigned>(((static_cast<std::uint64_t>(k) & 3) + static_cast<unsigned>(which)) % 4);
+  const bool cosine = (q & 1) != 0;
+  const bool negative = q >= 2;
+  Fixed x2 = *r * *r;
+  mpz_fdiv_q_2exp(x2.get_mpz_t(), x2.get_mpz_t(), L);
+  Fixed one;
+  mpz_setbit(one.get_mpz_t(), L);
+  const Fixed& first = cosine ? one : *r;
+  std::optional<Fixed> sum;
+  std::optional<I256> first256, x2_256;
+  if (L < kSinCosI256Scale) {
+    first256 = i256_from_fixed(first);
+    x2_256 = i256_from_fixed(x2);
+  }
+  if (first256 && x2_256) {
+    auto sum256 = sincos_series(*first256, *x2_256, static_cast<unsigned>(L), cosine);
+    if (!sum256) return std::nullopt;
+    sum = i256_to_fixed(*sum256);
+  } else {
+    sum = sincos_series(first, x2, static_cast<unsigned>(L), cosine);
+    if (!sum) return std::nullopt;
+  }
+  if (negative) negate(*sum);
+  return fixed_to_bigfloat(*sum, L, 0, p);
+}
+
+BigFloat sin_mp(const BigFloat& x, std::uint64_t p, Constants& constants) {
+  if (auto r = sincos_fixed(x, p, constants, 0)) return std::move(*r);
+  BigFloat out(p);
+  mpfr_sin(out.get(), x.get(), MPFR_RNDN);
+  return out;
+}
+
+BigFloat cos_mp(const BigFloat& x, std::uint64_t p, Constants& constants) {
+  if (auto r = sincos_fixed(x, p, constants, 1)) return std::move(*r);
+  BigFloat out(p);
+  mpfr_cos(out.get(), x.get(), MPFR_RNDN);
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// 6. mpmath_extended_unary
+
+namespace {
+
+using MpfrUnary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+
+PyError mpc_error() { return PyError::unsupported("mpc"); }
+
+BigFloat apply(MpfrUnary f, const BigFloat& x, std::uint64_t p) {
+  BigFloat out(p);
+  f(out.get(), x.get(), MPFR_RNDN);
+  return out;
+}
+
+// Bits lost to cancellation near zero, plus 16.
+std::uint64_t guard_bits_near_zero(const BigFloat& x) {
+  const double d = bigfloat_to_f64(x);
+  if (d == 0.0 || std::isnan(d) || std::fabs(d) >= 1.0) return kGuardBitsNearZero;
+  return saturating_u64(std::ceil(-float_log2(std::fabs(d)))) + kGuardBitsNearZero;
+}
+
+// r rounded to p bits; Overflow when the exponent leaves the range.
+Result<BigFloat> round_guarded(BigFloat r, std::uint64_t p) {
+  mpfr_clear_overflow();
+  mpfr_prec_round(r.get(), static_cast<mpfr_prec_t>(p), MPFR_RNDN);
+  if (mpfr_overflow_p()) return PyError::overflow();
+  return r;
+}
+
+Result<BigFloat> extended(std::string_view name, const BigFloat& x, std::uint64_t p, Constants& constants) {
+  if (name == "ln" || name == "log") {
+    if (x.is_zero()) {
+      BigFloat r(p);
+      mpfr_set_inf(r.get(), -1);
+      return r;
+    }
+    if (!x.is_nan() && x.sign_negative()) return mpc_error();
+    return apply(mpfr_log, x, p);
+  }
+  if (name == "exp") return exp_mp(x, p, constants);
+  if (name == "sin") return sin_mp(x, p, constants);
+  if (name == "cos") return cos_mp(x, p, constants);
+  if (name == "tan") return apply(mpfr_tan, x, p);
+  if (name == "sec" || name == "csc" || name == "cot") {
+    const BigFloat c = cos_mp(x, p, constants);
+    const BigFloat s = sin_mp(x, p, constants);
+    BigFloat r(p);
+    if (name == "sec") {
+      if (c.is_zero()) return PyError::zero_division();
+      mpfr_ui_div(r.get(), 1, c.get(), MPFR_RNDN);
+    } else if (name == "csc") {
+      if (s.is_zero()) return PyError::zero_division();
+      mpfr_ui_div(r.get(), 1, s.get(), MPFR_RNDN);
+    } else {
+      if (s.is_zero()) return PyError::zero_division();
+      mpfr_div(r.get(), c.get(), s.get(), MPFR_RNDN);
+    }
+    return r;
+  }
+  if (name == "sqrt") {
+    if (!x.is_nan() && x.sign_negative()) return mpc_error();
+    return apply(mpfr_sqrt, x, p);
+  }
+  if (name == "asin" || name == "acos") {
+    if (std::fabs(bigfloat_to_f64(x)) > 1.0) return mpc_error();
+    return apply(name == "asin" ? mpfr_asin : mpfr_acos, x, p);
+  }
+  if (name == "atan") return apply(mpfr_atan, x, p);
+  if (name == "sinh") return apply(mpfr_sinh, x, p);
+  if (name == "cosh") return apply(mpfr_cosh, x, p);
+  if (name == "tanh") return apply(mpfr_tanh, x, p);
+  if (name == "fabs") {
+    BigFloat r(x);
+    mpfr_abs(r.get(), r.get(), MPFR_RNDN);
+    return r;
+  }
+  if (name == "expm1") {
+    const std::uint64_t q = p + guard_bits_near_zero(x) + kGuardBitsExtra;
+    BigFloat r = exp_mp(x, q, constants);
+    mpfr_sub_ui(r.get(), r.get(), 1, MPFR_RNDN);
+    return round_guarded(std::move(r), p);
+  }
+  // log1p
+  const std::uint64_t q = p + guard_bits_near_zero(x) + kGuardBitsExtra;
+  BigFloat s(q);
+  mpfr_add_ui(s.get(), x.get(), 1, MPFR_RNDN);
+  if (s.is_zero()) {
+    BigFloat r(p);
+    mpfr_set_inf(r.get(), -1);
+    return r;
+  }
+  if (!s.is_nan() && s.sign_negative()) return mpc_error();
+  mpfr_log(s.get(), s.get(), MPFR_RNDN);
+  return round_guarded(std::move(s), p);
+}
+
+bool is_extended_name(std::string_view name) {
+  static constexpr std::string_view kNames[] = {"ln",   "log",  "exp",  "sin",  "cos",  "tan",  "sec",
+                                                "csc",  "cot",  "sqrt", "asin", "acos", "atan", "sinh",
+                                                "cosh", "tanh", "fabs", "expm1", "log1p"};
+  for (auto n : kNames)
+    if (n == name) return true;
+  return false;
+}
+
+}  // namespace
+
+HookResult mpmath_extended_unary(std::string_view name, const PyValue& arg) {
+  if (!is_extended_name(name)) return HookResult::not_handled();
+  auto x = value_to_bigfloat(arg);
+  if (!x) return HookResult::not_handled();
+  const std::uint64_t p = working_precision();
+  auto r = with_constants([&](Constants& constants) { return extended(name, *x, p, constants); });
+  if (!r.ok()) return std::move(r).error();
+  return bigfloat_to_value(std::move(r).value());
+}
+
+}  // namespace qv

@@ -18,6 +18,8 @@
 #include <cmath>
 #include <string>
 
+#include "py_containers.h"
+
 namespace qv {
 
 namespace {
@@ -75,24 +77,6 @@ HookResult ask_hooks(const PyValue& a, const PyValue& b, std::string_view op) {
     if (auto* hook = sym_hooks().binary_op) return hook(a, b, op);
   }
   return HookResult::not_handled();
-}
-
-// Members in order with later duplicates (values_equal) dropped.
-// TODO(containers): replace with set_from_iterable once it is committed.
-PyValue set_of_distinct(std::vector<PyValue> items) {
-  std::vector<PyValue> members;
-  members.reserve(items.size());
-  for (auto& item : items) {
-    bool seen = false;
-    for (const auto& m : members) {
-      if (values_equal(m, item)) {
-        seen = true;
-        break;
-      }
-    }
-    if (!seen) members.push_back(std::move(item));
-  }
-  return new_set_unchecked(std::move(members));
 }
 
 // The elements of a list or set (copies, read under a read borrow).
@@ -260,7 +244,7 @@ PyResult py_sub(const PyValue& a, const PyValue& b) {
       }
       if (!found) kept.push_back(std::move(x));
     }
-    return set_of_distinct(std::move(kept));
+    return set_from_iterable(new_list(std::move(kept)));
   }
   if (is_small(a) && is_small(b)) {
     std::int64_t diff;

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "py_ops.h"
+#include "pymath.h"
 
 namespace qv {
 
@@ -22,12 +23,6 @@ constexpr std::int64_t kMaxFractionExponent = 100'000;
 constexpr double kMaxSquaringExponent = 100.0;
 // An integer exponent this large is refused for any base of magnitude >= 2.
 constexpr std::int64_t kMaxSmallExponent = std::int64_t(1) << 32;
-
-// TODO(pymath): replace with float_pow, float_exp and float_log from pymath.h
-// once the float kernels are committed; until then the C library stands in.
-double pow_kernel(double x, double y) { return std::pow(x, y); }
-double exp_kernel(double x) { return std::exp(x); }
-double log_kernel(double x) { return std::log(x); }
 
 bool is_small(const PyValue& v) { return v.is(Tag::Int) || v.is(Tag::Bool); }
 std::int64_t small_value(const PyValue& v) { return v.is(Tag::Bool) ? (v.bool_value() ? 1 : 0) : v.int_value(); }
@@ -183,12 +178,12 @@ Result<ComplexParts> complex_pow(ComplexParts base, ComplexParts exponent) {
       return ComplexParts{0.0, 0.0};
     }
     double vabs = std::hypot(a, b);
-    double len = pow_kernel(vabs, c);
+    double len = float_pow(vabs, c);
     double at = std::atan2(b, a);
     double phase = at * c;
     if (!(d == 0.0)) {
-      len = len / exp_kernel(at * d);
-      phase = phase + d * log_kernel(vabs);
+      len = len / float_exp(at * d);
+      phase = phase + d * float_log(vabs);
     }
     result = {len * std::cos(phase), len * std::sin(phase)};
   }
@@ -207,7 +202,7 @@ PyResult float_power(double x, double y) {
     QV_TRY(ComplexParts z, complex_pow({x, 0.0}, {y, 0.0}));
     return PyValue::from_complex(z.first, z.second);
   }
-  double r = pow_kernel(x, y);
+  double r = float_pow(x, y);
   if (std::isfinite(x) && std::isfinite(y) && std::isinf(r)) return PyError::overflow();
   return PyValue::from_float(r);
 }

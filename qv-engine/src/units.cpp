@@ -21,7 +21,6 @@
 #include <unicode/uchar.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <numeric>
 #include <vector>
 
@@ -256,6 +255,21 @@ bool is_name_char(char32_t c) {
   return is_ascii_letter(c) || c == U'\u00B0' || c == U'\u00B5' || c == U'\u03A9' || c == U'\u03BC';
 }
 
+
+std::u32string to_u32(std::string_view s) {
+  std::u32string out;
+  for (std::size_t i = 0; i < s.size();) out += utf8::decode(s, i);
+  return out;
+}
+
+std::string to_utf8(std::u32string_view s) {
+  std::string out;
+  for (char32_t c : s) utf8::append(out, c);
+  return out;
+}
+
+}  // namespace
+
 std::string_view trim_white_space(std::string_view s) {
   std::size_t begin = 0;
   while (begin < s.size()) {
@@ -271,20 +285,6 @@ std::string_view trim_white_space(std::string_view s) {
   }
   return s.substr(begin, end - begin);
 }
-
-std::u32string to_u32(std::string_view s) {
-  std::u32string out;
-  for (std::size_t i = 0; i < s.size();) out += utf8::decode(s, i);
-  return out;
-}
-
-std::string to_utf8(std::u32string_view s) {
-  std::string out;
-  for (char32_t c : s) utf8::append(out, c);
-  return out;
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // 4. The text form of a quantity
@@ -324,9 +324,8 @@ std::optional<std::pair<double, std::string>> split_quantity_str(std::string_vie
       i = j;
     }
   }
-  // strtod rounds to nearest and gives an infinity beyond the double range.
-  std::string number_text(text.substr(start, i - start));
-  double number = std::strtod(number_text.c_str(), nullptr);
+  // Rounded to nearest; beyond the double range an infinity.
+  double number = parse_decimal_double(text.substr(start, i - start)).value_or(0.0);
   std::string_view unit = trim_white_space(text.substr(i));
   if (unit.empty()) unit = kind_unit;
   return std::pair<double, std::string>(number, std::string(unit));

@@ -1,7 +1,7 @@
 // Expression trees of the model data.
 //
 // Sections:
-//   1. Constants and float routines
+//   1. Constants and helpers
 //   2. The tree's box
 //   3. Reading from JSON
 //   4. Complex helpers
@@ -16,13 +16,19 @@
 #include <charconv>
 #include <cmath>
 
-#include "py.h"  // QV_TRY
+#include "py.h"      // QV_TRY
+#include "pymath.h"  // exp, log, pow and the hyperbolic functions are the runtime's own
 
 namespace qv {
 namespace {
 
 // ---------------------------------------------------------------------------
-// 1. Constants and float routines
+// 1. Constants and helpers
+//
+// exp, ln, pow, sinh, cosh, tanh, expm1 and log1p are the runtime's float
+// kernels (float_exp, ...), so a formula gives the same double here as in the
+// procedures; sin, cos, atan, atan2, asin, acos, cbrt, floor and fmod are the
+// platform's.
 
 constexpr double kE = 2.718281828459045;
 constexpr double kPi = 3.141592653589793;
@@ -68,18 +74,6 @@ constexpr double kDominantDecades = 17;
 // relative amount, or by half a decade.
 constexpr double kDeterminedRelative = 1e-9;
 constexpr double kDeterminedDecades = 0.5;
-
-// TODO(pymath owner): replace these stand-ins with float_exp, float_log,
-// float_pow, float_sinh, float_cosh, float_tanh, float_expm1 and
-// float_log1p from pymath.h once the float kernels are committed.
-double rt_exp(double x) { return std::exp(x); }
-double rt_log(double x) { return std::log(x); }
-double rt_pow(double x, double y) { return std::pow(x, y); }
-double rt_sinh(double x) { return std::sinh(x); }
-double rt_cosh(double x) { return std::cosh(x); }
-double rt_tanh(double x) { return std::tanh(x); }
-double rt_expm1(double x) { return std::expm1(x); }
-double rt_log1p(double x) { return std::log1p(x); }
 
 bool finite(Cx z) { return std::isfinite(z.re) && std::isfinite(z.im); }
 double modulus(Cx z) { return cx_abs(z.re, z.im); }
@@ -297,36 +291,36 @@ double cx_abs(double a, double b) {
 }
 
 Cx cx_log(Cx z) {
-  if (z.re > 0.0 && z.im == 0.0) return {rt_log(z.re), 0.0};
-  return {rt_log(cx_abs(z.re, z.im)), std::atan2(z.im, z.re)};
+  if (z.re > 0.0 && z.im == 0.0) return {float_log(z.re), 0.0};
+  return {float_log(cx_abs(z.re, z.im)), std::atan2(z.im, z.re)};
 }
 
 Cx cx_exp(Cx z) {
-  if (z.im == 0.0) return {rt_exp(z.re), 0.0};
-  double r = rt_exp(z.re);
+  if (z.im == 0.0) return {float_exp(z.re), 0.0};
+  double r = float_exp(z.re);
   return {r * std::cos(z.im), r * std::sin(z.im)};
 }
 
 Cx cx_sin(Cx z) {
   if (z.im == 0.0) return {std::sin(z.re), 0.0};
-  return {std::sin(z.re) * rt_cosh(z.im), std::cos(z.re) * rt_sinh(z.im)};
+  return {std::sin(z.re) * float_cosh(z.im), std::cos(z.re) * float_sinh(z.im)};
 }
 
 Cx cx_cos(Cx z) {
   if (z.im == 0.0) return {std::cos(z.re), 0.0};
-  return {std::cos(z.re) * rt_cosh(z.im), -(std::sin(z.re) * rt_sinh(z.im))};
+  return {std::cos(z.re) * float_cosh(z.im), -(std::sin(z.re) * float_sinh(z.im))};
 }
 
 Cx cx_pow(Cx z, Cx w) {
   const double a = z.re, b = z.im, c = w.re, d = w.im;
   if (b == 0.0 && d == 0.0) {
-    if (a > 0.0 || c == std::floor(c)) return {rt_pow(a, c), 0.0};
+    if (a > 0.0 || c == std::floor(c)) return {float_pow(a, c), 0.0};
     if (a == 0.0) return c > 0.0 ? Cx{0.0, 0.0} : Cx{INFINITY, 0.0};
   }
   if (b == 0.0 && a == 0.0) return c > 0.0 ? Cx{0.0, 0.0} : Cx{NAN, 0.0};
   Cx L = cx_log(z);
-  if (d == 0.0 && L.im == 0.0) return {rt_exp(c * L.re), 0.0};
-  double r = rt_exp(c * L.re - d * L.im);
+  if (d == 0.0 && L.im == 0.0) return {float_exp(c * L.re), 0.0};
+  double r = float_exp(c * L.re - d * L.im);
   double theta = d * L.re + c * L.im;
   if (theta == 0.0) return {r, 0.0};
   return {r * std::cos(theta), r * std::sin(theta)};
@@ -386,8 +380,8 @@ TextResult<double> lambert_w(double x, bool lower) {
     if (p < kSeriesStart) {
       w = branch_point_series(-p);
     } else {
-      double L1 = rt_log(-x);
-      double L2 = rt_log(-L1);
+      double L1 = float_log(-x);
+      double L2 = float_log(-L1);
       w = L1 - L2 + L2 / L1;
     }
   } else {
@@ -395,15 +389,15 @@ TextResult<double> lambert_w(double x, bool lower) {
     if (p < kSeriesStart) {
       w = branch_point_series(p);
     } else if (x < 3.0) {
-      w = rt_log(1.0 + x);
+      w = float_log(1.0 + x);
     } else {
-      double L1 = rt_log(x);
-      double L2 = rt_log(L1);
+      double L1 = float_log(x);
+      double L2 = float_log(L1);
       w = L1 - L2 + L2 / L1;
     }
   }
   for (int step_count = 0; step_count < kHalleySteps; ++step_count) {
-    double ew = rt_exp(w);
+    double ew = float_exp(w);
     double f = w * ew - x;
     double den = ew * (w + 1.0) - (w + 2.0) * f / (2.0 * (w + 1.0));
     if (den == 0.0 || !std::isfinite(den)) break;
@@ -411,7 +405,7 @@ TextResult<double> lambert_w(double x, bool lower) {
     w = w - step;
     if (std::fabs(step) <= (std::fabs(w) + 1.0) * kHalleyStop) return w;
   }
-  if (!std::isfinite(w) || std::fabs(w * rt_exp(w) - x) > std::max(std::fabs(x), 1e-300) * kWAcceptance)
+  if (!std::isfinite(w) || std::fabs(w * float_exp(w) - x) > std::max(std::fabs(x), 1e-300) * kWAcceptance)
     return text_error("LambertW did not converge");
   return w;
 }
@@ -445,7 +439,7 @@ TextResult<Cx> eval_function(const ExprFunction& fn, const SymbolValues& values)
     if (const auto* power = arg.get_if<ExprPower>()) {
       QV_TRY(Cx b, eval_complex(*power->base, values));
       QV_TRY(Cx p, eval_complex(*power->exponent, values));
-      if (b.re > 0.0 && b.im == 0.0 && p.im == 0.0) return Cx{p.re * rt_log(b.re), 0.0};
+      if (b.re > 0.0 && b.im == 0.0 && p.im == 0.0) return Cx{p.re * float_log(b.re), 0.0};
       return cx_log(cx_pow(b, p));
     }
   }
@@ -462,19 +456,19 @@ TextResult<Cx> eval_function(const ExprFunction& fn, const SymbolValues& values)
       return Cx{std::atan(x), 0.0};
     case ExprFunc::Exp: return cx_exp(z);
     case ExprFunc::Expm1: {
-      if (y == 0.0) return Cx{rt_expm1(x), 0.0};
+      if (y == 0.0) return Cx{float_expm1(x), 0.0};
       Cx e = cx_exp(z);
       return Cx{e.re - 1.0, e.im};
     }
     case ExprFunc::Log: return cx_log(z);
     case ExprFunc::Log1p:
-      if (x > -1.0 && y == 0.0) return Cx{rt_log1p(x), 0.0};
+      if (x > -1.0 && y == 0.0) return Cx{float_log1p(x), 0.0};
       return cx_log({x + 1.0, y});
     case ExprFunc::Abs: return Cx{cx_abs(x, y), 0.0};
     // The hyperbolic functions take the real part only.
-    case ExprFunc::Sinh: return Cx{rt_sinh(x), 0.0};
-    case ExprFunc::Cosh: return Cx{rt_cosh(x), 0.0};
-    case ExprFunc::Tanh: return Cx{rt_tanh(x), 0.0};
+    case ExprFunc::Sinh: return Cx{float_sinh(x), 0.0};
+    case ExprFunc::Cosh: return Cx{float_cosh(x), 0.0};
+    case ExprFunc::Tanh: return Cx{float_tanh(x), 0.0};
     case ExprFunc::LambertW:
     case ExprFunc::LambertWLower: {
       if (std::fabs(y) > std::max(std::fabs(x), 1.0) * 1e-12) return text_error("LambertW of a complex number");
@@ -573,7 +567,7 @@ TextResult<BoundedValue> bounded_function(const ExprNode& node, const ExprFuncti
     case ExprFunc::Exp: scaled = d * abs_f; break;
     case ExprFunc::Expm1: {
       double growth = abs_f + 1.0;
-      double e = rt_exp(x);
+      double e = float_exp(x);
       if (!std::isnan(e)) growth = std::max(growth, e);
       scaled = d * growth;
       break;
@@ -581,10 +575,10 @@ TextResult<BoundedValue> bounded_function(const ExprNode& node, const ExprFuncti
     case ExprFunc::Log: scaled = d / cx_abs(z.re, z.im); break;
     case ExprFunc::Log1p: scaled = d / std::max(std::fabs(x + 1.0), kTiny); break;
     case ExprFunc::Sinh:
-    case ExprFunc::Cosh: scaled = d * rt_cosh(x); break;
+    case ExprFunc::Cosh: scaled = d * float_cosh(x); break;
     case ExprFunc::LambertW:
     case ExprFunc::LambertWLower: {
-      double slope = 1.0 / std::max(std::fabs((f.re + 1.0) * rt_exp(f.re)), kTiny);
+      double slope = 1.0 / std::max(std::fabs((f.re + 1.0) * float_exp(f.re)), kTiny);
       scaled = d * slope;
       double near_branch = std::sqrt(kTwoE * d);
       if (!std::isnan(near_branch)) scaled = std::min(scaled, near_branch);
@@ -663,9 +657,9 @@ TextResult<BoundedValue> eval_bounded(const ExprNode& node, const SymbolValues& 
       double abs_v = modulus(v);
       double err = kUlp * abs_v;
       if (abs_b > 0.0) {
-        err = err + (P.err * std::fabs(rt_log(abs_b)) + B.err * cx_abs(P.re, P.im) / abs_b) * abs_v;
+        err = err + (P.err * std::fabs(float_log(abs_b)) + B.err * cx_abs(P.re, P.im) / abs_b) * abs_v;
       } else if (abs_b == 0.0 && B.err > 0.0) {
-        err = err + rt_pow(B.err, std::max(P.re, 0.0));
+        err = err + float_pow(B.err, std::max(P.re, 0.0));
       }
       return BoundedValue{v.re, v.im, err};
     }
@@ -695,7 +689,7 @@ std::optional<double> log10_of_value(const ExprNode& node, const SymbolValues& v
   }
   k = k + e;
   double kd = static_cast<double>(k);
-  return kd * kLog10TwoHigh + (kd * kLog10TwoLow + rt_log(mantissa) * kInvLn10);
+  return kd * kLog10TwoHigh + (kd * kLog10TwoLow + float_log(mantissa) * kInvLn10);
 }
 
 std::optional<double> log10_estimate(const ExprNode& node, const SymbolValues& values) {

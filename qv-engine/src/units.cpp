@@ -24,13 +24,8 @@
 #include <numeric>
 #include <vector>
 
+#include "pymath.h"
 #include "utf8.h"
-
-// TODO(pymath owner): replace the stand-in below with float_pow from
-// pymath.h once the float kernels are committed.
-namespace {
-double standin_float_pow(double x, double y) { return std::pow(x, y); }
-}  // namespace
 
 namespace qv {
 namespace {
@@ -564,7 +559,7 @@ class UnitParser {
     auto dim = scale_dimension(unit.dim, *p);
     if (!dim) return not_a_unit();
     double exponent = static_cast<double>(p->num) / static_cast<double>(p->den);
-    return ParsedUnit{*dim, standin_float_pow(unit.factor, exponent), 0.0};
+    return ParsedUnit{*dim, float_pow(unit.factor, exponent), 0.0};
   }
 
   static TextResult<ParsedUnit> resolve_name(const std::u32string& name32) {

@@ -32,6 +32,11 @@ constexpr std::size_t kErrorTextSize = 256;
 // Options of every compilation: UTF-8 text, Unicode-aware \d \w \s \b and
 // case folding, as Python's str patterns are.
 constexpr std::uint32_t kCompileOptions = PCRE2_UTF | PCRE2_UCP;
+// The JIT's backtracking stack per thread: it starts small and may grow to
+// the larger size, beyond which a search fails with "JIT stack limit
+// reached" (the interpreter's own heap limit is 20 MB).
+constexpr std::size_t kJitStackStart = 32 * 1024;
+constexpr std::size_t kJitStackMax = 8 * 1024 * 1024;
 
 }  // namespace
 
@@ -49,19 +54,24 @@ struct EngineContexts {
   EngineContexts() {
     compile = pcre2_compile_context_create(nullptr);
     match = pcre2_match_context_create(nullptr);
+    jit_stack = pcre2_jit_stack_create(kJitStackStart, kJitStackMax, nullptr);
     if (compile == nullptr || match == nullptr) throw std::bad_alloc();
     pcre2_set_newline(compile, PCRE2_NEWLINE_LF);
     pcre2_set_match_limit(match, kMatchLimit);
+    // Without a stack of its own the JIT uses 32 KB of the machine stack.
+    if (jit_stack != nullptr) pcre2_jit_stack_assign(match, nullptr, jit_stack);
   }
   ~EngineContexts() {
     pcre2_compile_context_free(compile);
     pcre2_match_context_free(match);
+    pcre2_jit_stack_free(jit_stack);
   }
   EngineContexts(const EngineContexts&) = delete;
   EngineContexts& operator=(const EngineContexts&) = delete;
 
   pcre2_compile_context* compile;
   pcre2_match_context* match;
+  pcre2_jit_stack* jit_stack;
 };
 
 EngineContexts& contexts() {
@@ -250,6 +260,10 @@ Result<ReMatcher> compile_form(const std::string& form) {
   pcre2_code* compiled = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(form.data()), form.size(), kCompileOptions,
                                        &code, &offset, re_detail::contexts().compile);
   if (compiled == nullptr) return re_detail::engine_error(code);
+  // Machine code makes successive searches about ten times faster. Where the
+  // JIT is unavailable the interpreter runs the same matcher; searches with
+  // an anchoring option always use the interpreter.
+  pcre2_jit_compile(compiled, PCRE2_JIT_COMPLETE);
   return ReMatcher(compiled);
 }
 

@@ -33,15 +33,26 @@ std::size_t after_char(std::string_view text, std::size_t off) {
   return off + utf8::sequence_length(static_cast<unsigned char>(text[off]));
 }
 
+// The matches of one walk over a subject, kept flat so that a walk makes no
+// allocation per match: match k holds spans[k * stride, (k + 1) * stride).
+struct CaptureTable {
+  std::size_t stride;
+  std::vector<GroupSpan> spans;
+
+  std::size_t size() const { return spans.size() / stride; }
+  std::span<const GroupSpan> operator[](std::size_t k) const { return {spans.data() + k * stride, stride}; }
+  void add(const GroupSpans& match) { spans.insert(spans.end(), match.begin(), match.end()); }
+};
+
 // Successive matches over a subject already known valid UTF-8.
-Result<std::vector<GroupSpans>> successive_matches(const RePattern& pattern, std::string_view subject) {
+Result<CaptureTable> successive_matches(const RePattern& pattern, std::string_view subject) {
   MatchData data(pattern);
-  std::vector<GroupSpans> found;
+  CaptureTable found{pattern.group_count + 1, {}};
+  GroupSpans spans;
   bool reported = false;
   std::uint64_t last_end = 0;
   std::size_t start = 0;
   while (start <= subject.size()) {
-    GroupSpans spans;
     QV_TRY(bool hit, re_detail::search_at(pattern, pattern.search, subject, start, false, data, spans));
     if (!hit) break;
     std::uint64_t s = spans[0].start, e = spans[0].end;
@@ -51,7 +62,7 @@ Result<std::vector<GroupSpans>> successive_matches(const RePattern& pattern, std
     if (!(empty && reported && e == last_end)) {
       reported = true;
       last_end = e;
-      found.push_back(std::move(spans));
+      found.add(spans);
     }
     start = next > start ? next : start + 1;
   }
@@ -71,7 +82,11 @@ PyValue group_text_or(std::string_view subject, const GroupSpan& span, const PyV
 
 Result<std::vector<GroupSpans>> collect_captures(const RePattern& pattern, std::string_view subject) {
   if (!utf8::valid(subject)) return PyError::other("re.error: subject is not valid UTF-8");
-  return successive_matches(pattern, subject);
+  QV_TRY(CaptureTable table, successive_matches(pattern, subject));
+  std::vector<GroupSpans> out;
+  out.reserve(table.size());
+  for (std::size_t k = 0; k < table.size(); ++k) out.emplace_back(table[k].begin(), table[k].end());
+  return out;
 }
 
 // ---------------------------------------------------------------------------
@@ -106,27 +121,28 @@ PyResult pattern_findall(const RePattern& pattern, const PyValue& subject, std::
   QV_CHECK(re_detail::check_subject(subject));
   std::string_view text = text_of(subject);
   std::size_t p = char_offset_to_byte(text, pos);
-  std::vector<GroupSpans> matches;
+  CaptureTable matches{pattern.group_count + 1, {}};
   if (p == 0) {
     QV_TRY(matches, successive_matches(pattern, text));
   } else {
     // From a position every match is reported, empty ones included.
     MatchData data(pattern);
+    GroupSpans spans;
     std::size_t q = p;
     while (q <= text.size()) {
-      GroupSpans spans;
       QV_TRY(bool hit, re_detail::search_at(pattern, pattern.search, text, q, false, data, spans));
       if (!hit) break;
       std::uint64_t s = spans[0].start, e = spans[0].end;
       std::size_t next = s == e ? after_char(text, e) : e;
       q = next > q ? next : q + 1;
-      matches.push_back(std::move(spans));
+      matches.add(spans);
     }
   }
   const PyValue empty = new_str("");
   std::vector<PyValue> items;
   items.reserve(matches.size());
-  for (const GroupSpans& spans : matches) {
+  for (std::size_t k = 0; k < matches.size(); ++k) {
+    std::span<const GroupSpan> spans = matches[k];
     if (pattern.group_count == 0) {
       items.push_back(slice_str(text, spans[0].start, spans[0].end));
     } else if (pattern.group_count == 1) {
@@ -144,12 +160,13 @@ PyResult pattern_findall(const RePattern& pattern, const PyValue& subject, std::
 PyResult pattern_split(const RePattern& pattern, const PyValue& subject, std::int64_t maxsplit) {
   QV_CHECK(re_detail::check_subject(subject));
   std::string_view text = text_of(subject);
-  QV_TRY(std::vector<GroupSpans> matches, successive_matches(pattern, text));
+  QV_TRY(CaptureTable matches, successive_matches(pattern, text));
   const PyValue none;
   std::vector<PyValue> items;
   std::uint64_t last_end = 0;
   std::int64_t splits = 0;
-  for (const GroupSpans& spans : matches) {
+  for (std::size_t k = 0; k < matches.size(); ++k) {
+    std::span<const GroupSpan> spans = matches[k];
     if (maxsplit >= 1 && splits >= maxsplit) break;
     items.push_back(slice_str(text, last_end, spans[0].start));
     for (std::uint64_t g = 1; g <= pattern.group_count; ++g) items.push_back(group_text_or(text, spans[g], none));
@@ -167,7 +184,7 @@ namespace {
 
 // Appends the text of group g, or fails when the pattern has no such group.
 Status append_group(std::string& out, std::uint64_t g, const RePattern& pattern, std::string_view subject,
-                    const GroupSpans& spans) {
+                    std::span<const GroupSpan> spans) {
   if (g > pattern.group_count) return PyError::other("re.error: invalid group reference " + std::to_string(g));
   const GroupSpan& span = spans[g];
   if (span.present) out.append(subject.substr(span.start, span.end - span.start));
@@ -189,7 +206,7 @@ std::optional<std::uint64_t> group_number(std::string_view name) {
 
 // Expands a replacement template for one match, appending to out.
 Status expand_template(std::string_view tpl, const RePattern& pattern, std::string_view subject,
-                       const GroupSpans& spans, std::string& out) {
+                       std::span<const GroupSpan> spans, std::string& out) {
   std::size_t i = 0;
   while (i < tpl.size()) {
     char c = tpl[i];
@@ -255,16 +272,17 @@ Status expand_template(std::string_view tpl, const RePattern& pattern, std::stri
 PyResult pattern_sub(const RePattern& pattern, const PyValue& repl, const PyValue& subject) {
   QV_CHECK(re_detail::check_subject(subject));
   std::string_view text = text_of(subject);
-  QV_TRY(std::vector<GroupSpans> matches, successive_matches(pattern, text));
+  QV_TRY(CaptureTable matches, successive_matches(pattern, text));
   std::string out;
   std::uint64_t last_end = 0;
-  for (GroupSpans& spans : matches) {
+  for (std::size_t k = 0; k < matches.size(); ++k) {
+    std::span<const GroupSpan> spans = matches[k];
     std::uint64_t start = spans[0].start, end = spans[0].end;
     out.append(text.substr(last_end, start - last_end));
     if (repl.is(Tag::Str)) {
       QV_CHECK(expand_template(text_of(repl), pattern, text, spans, out));
     } else if (repl.is(Tag::Function)) {
-      PyValue match = make_match(pattern, subject, std::move(spans));
+      PyValue match = make_match(pattern, subject, GroupSpans(spans.begin(), spans.end()));
       QV_TRY(PyValue replacement, repl.function().call(std::span<const PyValue>(&match, 1)));
       out += re_detail::py_str_standin(replacement);
     } else {

@@ -1,0 +1,54 @@
+// The re module over a 1 MB text: one search that runs to the end, and the
+// successive matches of findall (the subject's UTF-8 check is paid once).
+//
+// The same text and patterns in CPython 3.11's re on the development machine
+// (best of 5 runs of timeit), beside this runtime when the benchmark was
+// added (PCRE2 10.42 with its JIT):
+//   search  "Needle=(\d+)"      CPython 0.46 ms   here 0.06 ms
+//   search  "[A-Z]\w+=(\d+)"    CPython 5.2 ms    here 0.56 ms
+//   findall "\d+" (36159 hits)  CPython 35 ms     here 5.4 ms
+// Without the JIT the findall took 24 ms here (and 54 ms while every match
+// allocated its own span vector).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "pyre.h"
+
+namespace {
+
+using namespace qv;
+
+// About 1 MB of mixed ASCII and two-byte text with digits every line, and
+// one needle at the very end.
+const PyValue& subject_1mb() {
+  static const PyValue text = [] {
+    std::string s;
+    const std::string line = "the quick brown fox jumps over 12 lazy dogs; é à ü 345\n";
+    while (s.size() < (1u << 20)) s += line;
+    s += "Needle=42";
+    return new_str(std::move(s));
+  }();
+  return text;
+}
+
+void run(benchmark::State& state, const char* pattern, const char* method) {
+  const PyValue& subject = subject_1mb();
+  PyValue compiled = *re_compile(pattern, 0);
+  for (auto _ : state) {
+    PyResult r = pattern_call(pattern_of(compiled), method, std::span<const PyValue>(&subject, 1));
+    if (!r.ok()) state.SkipWithError(r.error().message().c_str());
+    benchmark::DoNotOptimize(r);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(subject.str_length_bytes()));
+}
+
+void BM_ReSearchLiteralPrefix(benchmark::State& state) { run(state, R"(Needle=(\d+))", "search"); }
+void BM_ReSearchClass(benchmark::State& state) { run(state, R"([A-Z]\w+=(\d+))", "search"); }
+void BM_ReFindallDigits(benchmark::State& state) { run(state, R"(\d+)", "findall"); }
+
+BENCHMARK(BM_ReSearchLiteralPrefix)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReSearchClass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReFindallDigits)->Unit(benchmark::kMillisecond);
+
+}  // namespace

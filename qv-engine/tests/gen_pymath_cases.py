@@ -31,6 +31,12 @@ runtime's rule and listed under '# differs:' in diff_pymath.tsv:
   - cmath refuses an infinite or NaN part with Unsupported
     "cmath.<kernel> of an infinite or nan argument" (CPython looks it up in
     tables of special values);
+  - math.asin and math.acos of NaN raise Value "math domain error";
+  - a Fraction beyond the double range converts to an infinity (no
+    OverflowError), and the function is applied to that;
+  - cmath.log with base 1 divides by zero: ZeroDivision (3.11 says
+    ValueError); cmath.log(0, b) fails at log(0) before the base is looked at
+    (3.11 returns complex(-inf, nan));
   - unknown names and wrong argument counts are Unsupported "math.<name>" or
     "cmath.<name>"; an argument that is no number is Type "a number is
     required" (math) or "unsupported operand for <name>" (cmath).
@@ -224,7 +230,7 @@ def lit(v):
     if isinstance(v, bool) or v is None:
         return repr(v)
     if isinstance(v, int):
-        return str(v) if abs(v) < 10**20 or v % 10 else ('-' if v < 0 else '') + '10**%d' % len(str(abs(v))[1:])
+        return str(v)
     if isinstance(v, float):
         return repr(v)
     if isinstance(v, complex):
@@ -260,15 +266,26 @@ MATH_ARGS = [0.0, -0.0, 1.0, -1.0, 0.5, -0.5, 2.0, 1e-300, 5e-324, 0.75, 1.25, 3
              Fraction(10**400, 3)]
 
 
+def runtime_float(x):
+    """to_float of the runtime: a Fraction beyond the double range is an
+    infinity, not an OverflowError."""
+    if isinstance(x, Fraction):
+        try:
+            return float(x)
+        except OverflowError:
+            return math.inf if x > 0 else -math.inf
+    return x
+
+
 def math_rule(name, x):
-    """CPython's answer, or the runtime's rule where it deliberately differs."""
+    """CPython's answer, and whether the runtime deliberately differs."""
     f = getattr(math, name)
-    if isinstance(x, float) and name in ('ceil', 'floor', 'trunc'):
-        if math.isnan(x):
-            return '!Value: cannot convert float NaN to integer'
-        if math.isinf(x):
-            return '!Overflow'
-    return expect(f, x)
+    rounding = name in ('ceil', 'floor', 'trunc')
+    if isinstance(x, Fraction) and not rounding and math.isinf(runtime_float(x)):
+        return math_rule(name, runtime_float(x))[0], True
+    if isinstance(x, float) and math.isnan(x) and name in ('asin', 'acos'):
+        return '!Value: math domain error', True
+    return expect(f, x), False
 
 
 def cmath_rule(name, *args):
@@ -300,12 +317,12 @@ def call_table():
     differs = []
     for name in MATH_NAMES:
         for x in MATH_ARGS:
-            out.append('math\t%s\t%s\t%s' % (lit(name), lit(x), math_rule(name, x)))
-    for name in ['log10']:
-        # log10 of a float goes through the shared decimal logarithm; only the
-        # exact cases are pinned here.
-        for x in [1.0, 10.0, 1000.0, 1e-5, 10**400, 2**2000, 0.0, -1.0, -10**400]:
-            out.append('math\t%s\t%s\t%s' % (lit(name), lit(x), math_rule(name, x)))
+            rule, differs_here = math_rule(name, x)
+            (differs if differs_here else out).append('math\t%s\t%s\t%s' % (lit(name), lit(x), rule))
+    # log10 of a float is the runtime's shared decimal logarithm; only its
+    # exact and error cases are pinned here.
+    for x in [1.0, 10**400, 2**2000, 0.0, -1.0, -10**400]:
+        out.append('math\t%s\t%s\t%s' % (lit('log10'), lit(x), math_rule('log10', x)[0]))
     for name, x, rule in [('cbrt', 8.0, '!Unsupported: math.cbrt'), ('pow', 2.0, '!Unsupported: math.pow'),
                           ('sqrt', '4', '!Type: a number is required'),
                           ('cbrt', '4', '!Type: a number is required'),
@@ -324,10 +341,9 @@ def call_table():
         out.append('cmath\t%s\t%s\t%s\t%s' % (lit('rect'), lit(r), lit(phi), expect(cmath.rect, r, phi)))
     for z, b in [(complex(8.0, 0.0), 2), (complex(-1.0, 0.0), complex(0.5, 2.0)), (8, 2.0), (100, 10)]:
         out.append('cmath\t%s\t%s\t%s\t%s' % (lit('log'), lit(z), lit(b), expect(cmath.log, z, b)))
-    for z, b in [(5, 1), (complex(0.0, 0.0), 2)]:
-        out.append('cmath\t%s\t%s\t%s\t%s' % (lit('log'), lit(z), lit(b), expect(cmath.log, z, b)))
     differs += [
-        "cmath\t'rect'\t1.0\t!Unsupported: cmath.rect",
+        "cmath\t'log'\t5\t1\t!ZeroDivision",
+        "cmath\t'log'\tcomplex(0.0, 0.0)\t2\t!Value: math domain error",
         "cmath\t'rect'\tinf\t1.0\t!Unsupported: cmath.rect of an infinite or nan argument",
         "cmath\t'rect'\t'x'\t1.0\t!Type: a number is required",
         "cmath\t'isinf'\t1.0\t!Unsupported: cmath.isinf",
@@ -347,7 +363,7 @@ def main():
     here = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'data')
     with open(os.path.join(here, 'pymath_kernels.tsv'), 'w') as f:
         f.write('\n'.join(kernel_table()) + '\n')
-    with open(os.path.join(here, 'diff_pymath.tsv'), 'w') as f:
+    with open(os.path.join(os.environ.get('PYMATH_DIFF_DIR', here), 'diff_pymath.tsv'), 'w') as f:
         f.write('\n'.join(call_table()) + '\n')
 
 

@@ -488,5 +488,78 @@ TEST(PyMathKernels, GammaLgammaNormMatchCPython) {
   }
 }
 
+// ---------------------------------------------------------------------------
+// The math and cmath modules
+
+// The float inside a result, or NaN when the result is no float.
+double float_of(const PyResult& r) { return r.ok() && r->is(Tag::Float) ? r->float_value() : kNaN; }
+
+std::string error_text(const PyResult& r) { return r.ok() ? "no error" : r.error().debug_text(); }
+
+TEST(PyMathModule, MathCases) {
+  const PyValue ten400 = value_from_bigint(mpz_class("1" + std::string(400, '0')));
+  const PyValue minus_ten400 = value_from_bigint(-mpz_class("1" + std::string(400, '0')));
+  EXPECT_EQ(float_of(math_call("log", ten400)), 921.0340371976182);
+  EXPECT_EQ(float_of(math_call("log10", ten400)), 400.0);
+  EXPECT_EQ(float_of(math_call("log2", value_from_bigint(mpz_class(1) << 2000))), 2000.0);
+  EXPECT_EQ(error_text(math_call("log", minus_ten400)), "Value(\"math domain error\")");
+  EXPECT_EQ(error_text(math_call("sqrt", ten400)), "Overflow");
+  const double root = float_of(math_call("sqrt", PyValue::from_float(-0.0)));
+  EXPECT_TRUE(root == 0.0 && std::signbit(root));
+  EXPECT_EQ(error_text(math_call("exp", PyValue::from_float(1000.0))), "Overflow");
+  EXPECT_EQ(float_of(math_call("exp", PyValue::from_float(kInf))), kInf);
+  EXPECT_EQ(error_text(math_call("cbrt", PyValue::from_float(8.0))), "Unsupported(\"math.cbrt\")");
+  EXPECT_EQ(error_text(math_call("sqrt", new_str("4"))), "Type(\"a number is required\")");
+  EXPECT_EQ(error_text(math_call("floor", PyValue::from_float(kNaN))),
+            "Value(\"cannot convert float NaN to integer\")");
+  EXPECT_EQ(error_text(math_call("gamma", PyValue::from_float(200.0))), "Overflow");
+  EXPECT_EQ(float_of(math_call("gamma", PyValue::from_int(4))), 6.0);
+  // Exact integers: a big int passes through floor, a Fraction is rounded exactly.
+  auto floor_big = math_call("floor", PyValue::from_float(2.5e30));
+  ASSERT_TRUE(floor_big.ok() && floor_big->is(Tag::BigInt));
+  EXPECT_EQ(floor_big->bigint(), mpz_class("2499999999999999908974073741312"));
+  auto floor_frac = math_call("floor", new_fraction(mpq_class(-7, 2)));
+  ASSERT_TRUE(floor_frac.ok() && floor_frac->is(Tag::Int));
+  EXPECT_EQ(floor_frac->int_value(), -4);
+}
+
+TEST(PyMathModule, CmathCases) {
+  auto call1 = [](const char* name, double re, double im) {
+    const PyValue args[] = {PyValue::from_complex(re, im)};
+    return cmath_call(name, args);
+  };
+  auto parts = [](const PyResult& r) {
+    return r.ok() && r->is(Tag::Complex) ? std::pair{r->real(), r->imag()} : std::pair{kNaN, kNaN};
+  };
+  EXPECT_EQ(error_text(call1("exp", 710.0, 0.0)), "Overflow");
+  EXPECT_EQ(parts(call1("atanh", 2.0, 0.0)), (std::pair{0.5493061443340549, 1.5707963267948966}));
+  EXPECT_EQ(parts(call1("atanh", 2.0, -0.0)), (std::pair{0.5493061443340549, -1.5707963267948966}));
+  EXPECT_EQ(error_text(call1("atanh", 1.0, 0.0)), "Value(\"math domain error\")");
+  EXPECT_EQ(error_text(call1("sin", kInf, 0.0)), "Unsupported(\"cmath.sinh of an infinite or nan argument\")");
+  EXPECT_EQ(error_text(call1("cos", kNaN, 0.0)), "Unsupported(\"cmath.cosh of an infinite or nan argument\")");
+  {
+    const PyValue z[] = {PyValue::from_complex(3.0, 4.0)};
+    const PyResult polar = cmath_call("polar", z);
+    ASSERT_TRUE(polar.ok() && polar->is(Tag::Tuple));
+    EXPECT_EQ(polar->tuple_cell().items[0].float_value(), 5.0);
+    EXPECT_EQ(polar->tuple_cell().items[1].float_value(), 0.9272952180016122);
+    const PyValue rect[] = {PyValue::from_int(-1), PyValue::from_float(-0.0)};
+    const auto [re, im] = parts(cmath_call("rect", rect));
+    EXPECT_EQ(re, -1.0);
+    EXPECT_TRUE(im == 0.0 && !std::signbit(im));
+    const PyValue log_base[] = {PyValue::from_int(5), PyValue::from_int(1)};
+    EXPECT_EQ(error_text(cmath_call("log", log_base)), "ZeroDivision");
+  }
+  const PyValue huge[] = {PyValue::from_complex(1.5e308, 1.5e308)};
+  EXPECT_EQ(error_text(cmath_call("polar", huge)), "Overflow");
+  const PyValue text[] = {new_str("1")};
+  EXPECT_EQ(error_text(cmath_call("exp", text)), "Type(\"unsupported operand for exp\")");
+}
+
+// Operations of data/diff_pymath.tsv.
+QV_DIFF_OP("math", [](std::span<const PyValue> args) { return math_call(args[0].str(), args[1]); });
+QV_DIFF_OP("cmath", [](std::span<const PyValue> args) { return cmath_call(args[0].str(), args.subspan(1)); });
+QV_DIFF_OP("hypot", [](std::span<const PyValue> args) { return hypot_values(args.first<2>()); });
+
 }  // namespace
 }  // namespace qv

@@ -10,13 +10,13 @@
 //   7. The operator hook and the other slots
 #include "pympf.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <mutex>
 
 #include "num.h"
+#include "py_text.h"
 
 namespace qv {
 
@@ -50,6 +50,10 @@ struct ThreadState {
     mpfr_set_emin(kMinExponent);
     mpfr_set_emax(kMaxExponent);
   }
+  // MPFR's own per-thread caches (pi, ln 2) go with the thread.
+  ~ThreadState() { mpfr_free_cache2(MPFR_FREE_LOCAL_CACHE); }
+  ThreadState(const ThreadState&) = delete;
+  ThreadState& operator=(const ThreadState&) = delete;
   std::uint64_t precision = kInitialPrecision;
 };
 
@@ -330,79 +334,6 @@ std::string bigfloat_exact_text(const BigFloat& x) {
 // ---------------------------------------------------------------------------
 // 6. mpf() and the text forms
 
-namespace {
-
-// TODO(py_text owner): replace with format_float_short once py_text.h is in.
-// Python's repr of a float: shortest round-trip digits, positional from 1e-4
-// up to 1e16, otherwise d.ddde+XX.
-std::string float_repr_standin(double d) {
-  if (std::isnan(d)) return "nan";
-  if (std::isinf(d)) return d < 0 ? "-inf" : "inf";
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific);
-  std::string sci(buf, res.ptr);
-  const auto epos = sci.find('e');
-  std::string mant = sci.substr(0, epos);
-  const int exp10 = std::stoi(sci.substr(epos + 1));
-  std::string sign;
-  if (mant[0] == '-') {
-    sign = "-";
-    mant.erase(0, 1);
-  }
-  std::string digits;
-  for (char c : mant)
-    if (c != '.') digits += c;
-  if (exp10 >= -4 && exp10 < 16) {
-    std::string out;
-    if (exp10 < 0) {
-      out = "0." + std::string(static_cast<std::size_t>(-exp10 - 1), '0') + digits;
-    } else if (static_cast<int>(digits.size()) <= exp10 + 1) {
-      out = digits + std::string(static_cast<std::size_t>(exp10 + 1) - digits.size(), '0') + ".0";
-    } else {
-      out = digits.substr(0, static_cast<std::size_t>(exp10 + 1)) + "." +
-            digits.substr(static_cast<std::size_t>(exp10 + 1));
-    }
-    return sign + out;
-  }
-  std::string out = digits.substr(0, 1);
-  if (digits.size() > 1) out += "." + digits.substr(1);
-  char ebuf[16];
-  std::snprintf(ebuf, sizeof ebuf, "e%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
-  return sign + out + ebuf;
-}
-
-// TODO(py_text owner): replace with py_repr once py_text.h is in.
-// Python's repr of a text: single quotes unless the text holds one and no
-// double quote; backslash escapes for the quote, backslash and controls.
-std::string mpf_text_repr_standin(std::string_view text) {
-  const bool has_single = text.find('\'') != std::string_view::npos;
-  const bool has_double = text.find('"') != std::string_view::npos;
-  const char quote = (has_single && !has_double) ? '"' : '\'';
-  std::string out(1, quote);
-  for (unsigned char c : text) {
-    if (c == static_cast<unsigned char>(quote) || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\r') {
-      out += "\\r";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (c < 0x20 || c == 0x7F) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\x%02x", c);
-      out += buf;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  out += quote;
-  return out;
-}
-
-}  // namespace
-
 PyResult mpf_builtin(const PyValue& x) {
   const std::uint64_t p = working_precision();
   if (p <= 53) {
@@ -411,7 +342,7 @@ PyResult mpf_builtin(const PyValue& x) {
   }
   if (x.is(Tag::Str)) {
     BigFloat read = parse_bigfloat(strip_white_space(x.str()), p);
-    if (read.is_nan()) return PyError::value("cannot create mpf from " + mpf_text_repr_standin(x.str()));
+    if (read.is_nan()) return PyError::value("cannot create mpf from " + py_repr(x));
     return bigfloat_to_value(std::move(read));
   }
   auto converted = value_to_bigfloat(x);
@@ -420,7 +351,7 @@ PyResult mpf_builtin(const PyValue& x) {
 }
 
 std::string mpf_repr(const PyValue& v) {
-  return "mpf('" + float_repr_standin(bigfloat_to_f64(mpf_value(v))) + "')";
+  return "mpf('" + format_float_short(bigfloat_to_f64(mpf_value(v))) + "')";
 }
 
 // ---------------------------------------------------------------------------

@@ -156,21 +156,26 @@ std::optional<Fixed> reduce_half_pi(const BigFloat& x, std::uint64_t L, std::int
 
 namespace {
 
-constexpr mp_size_t kLimbs = 4;
+constexpr std::size_t kLimbs = 4;
+__extension__ typedef unsigned __int128 U128;
 
 bool i256_is_zero(const I256& a) { return (a.limb[0] | a.limb[1] | a.limb[2] | a.limb[3]) == 0; }
 
-mp_limb_t* limbs(I256& a) { return reinterpret_cast<mp_limb_t*>(a.limb.data()); }
-const mp_limb_t* limbs(const I256& a) { return reinterpret_cast<const mp_limb_t*>(a.limb.data()); }
+// Number of limbs up to the highest non-zero one.
+std::size_t used_limbs(const I256& a) {
+  std::size_t n = kLimbs;
+  while (n > 0 && a.limb[n - 1] == 0) --n;
+  return n;
+}
 
 }  // namespace
 
 std::optional<I256> i256_from_fixed(const Fixed& F) {
   const mpz_srcptr z = F.get_mpz_t();
-  const auto size = static_cast<mp_size_t>(std::abs(z->_mp_size));
+  const auto size = static_cast<std::size_t>(std::abs(z->_mp_size));
   if (size > kLimbs) return std::nullopt;
   I256 out;
-  for (mp_size_t i = 0; i < size; ++i) out.limb[static_cast<std::size_t>(i)] = mpz_getlimbn(z, i);
+  for (std::size_t i = 0; i < size; ++i) out.limb[i] = mpz_getlimbn(z, static_cast<mp_size_t>(i));
   out.negative = z->_mp_size < 0;
   return out;
 }
@@ -183,48 +188,82 @@ Fixed i256_to_fixed(const I256& a) {
 }
 
 std::optional<I256> i256_mul_shift(const I256& a, const I256& b, unsigned s) {
-  mp_limb_t product[2 * kLimbs];
-  mpn_mul_n(product, limbs(a), limbs(b), kLimbs);
-  const unsigned word_shift = s / 64;
+  // Schoolbook product of the used limbs into eight.
+  std::uint64_t product[2 * kLimbs] = {};
+  const std::size_t na = used_limbs(a);
+  const std::size_t nb = used_limbs(b);
+  for (std::size_t i = 0; i < na; ++i) {
+    std::uint64_t carry = 0;
+    for (std::size_t j = 0; j < nb; ++j) {
+      const U128 t = static_cast<U128>(a.limb[i]) * b.limb[j] + product[i + j] + carry;
+      product[i + j] = static_cast<std::uint64_t>(t);
+      carry = static_cast<std::uint64_t>(t >> 64);
+    }
+    product[i + nb] = carry;
+  }
+  // Shift right by s, noting whether a 1 bit fell off.
+  const std::size_t word_shift = s / 64;
   const unsigned bit_shift = s % 64;
   bool discarded = false;
+  I256 out;
   if (word_shift >= 2 * kLimbs) {
     for (auto w : product) discarded = discarded || w != 0;
-    for (auto& w : product) w = 0;
   } else {
-    for (unsigned i = 0; i < word_shift; ++i) discarded = discarded || product[i] != 0;
-    const mp_size_t rest = 2 * kLimbs - word_shift;
-    mp_limb_t* high = product + word_shift;
-    if (bit_shift != 0) {
-      discarded = discarded || (high[0] & ((mp_limb_t{1} << bit_shift) - 1)) != 0;
-      mpn_rshift(product, high, rest, bit_shift);
-    } else {
-      std::copy(high, high + rest, product);
+    for (std::size_t i = 0; i < word_shift; ++i) discarded = discarded || product[i] != 0;
+    if (bit_shift != 0) discarded = discarded || (product[word_shift] & ((std::uint64_t{1} << bit_shift) - 1)) != 0;
+    for (std::size_t i = 0; i + word_shift < 2 * kLimbs; ++i) {
+      const std::uint64_t low = product[i + word_shift];
+      const std::uint64_t high = i + word_shift + 1 < 2 * kLimbs ? product[i + word_shift + 1] : 0;
+      const std::uint64_t w = bit_shift == 0 ? low : (low >> bit_shift) | (high << (64 - bit_shift));
+      if (i < kLimbs)
+        out.limb[i] = w;
+      else if (w != 0)
+        return std::nullopt;
     }
-    for (mp_size_t i = rest; i < 2 * kLimbs; ++i) product[i] = 0;
   }
-  for (mp_size_t i = kLimbs; i < 2 * kLimbs; ++i)
-    if (product[i] != 0) return std::nullopt;
-  I256 out;
-  std::copy(product, product + kLimbs, limbs(out));
   const bool signs_differ = a.negative != b.negative;
   // floor: a negative quotient with a remainder moves one further down.
-  if (signs_differ && discarded)
-    if (mpn_add_1(limbs(out), limbs(out), kLimbs, 1) != 0) return std::nullopt;
+  if (signs_differ && discarded) {
+    std::size_t i = 0;
+    while (i < kLimbs && ++out.limb[i] == 0) ++i;
+    if (i == kLimbs) return std::nullopt;
+  }
   out.negative = signs_differ && !i256_is_zero(out);
   return out;
 }
 
 I256 i256_add(const I256& a, const I256& b) {
   I256 out;
+  auto add = [&](const I256& x, const I256& y) {
+    std::uint64_t carry = 0;  // the series never carry out of the top limb
+    for (std::size_t i = 0; i < kLimbs; ++i) {
+      const U128 t = static_cast<U128>(x.limb[i]) + y.limb[i] + carry;
+      out.limb[i] = static_cast<std::uint64_t>(t);
+      carry = static_cast<std::uint64_t>(t >> 64);
+    }
+  };
+  auto subtract = [&](const I256& x, const I256& y) {  // x >= y
+    std::uint64_t borrow = 0;
+    for (std::size_t i = 0; i < kLimbs; ++i) {
+      const std::uint64_t d = x.limb[i] - y.limb[i];
+      const std::uint64_t next_borrow = (x.limb[i] < y.limb[i]) || (d < borrow) ? 1 : 0;
+      out.limb[i] = d - borrow;
+      borrow = next_borrow;
+    }
+  };
+  auto at_least = [](const I256& x, const I256& y) {
+    for (std::size_t i = kLimbs; i-- > 0;)
+      if (x.limb[i] != y.limb[i]) return x.limb[i] > y.limb[i];
+    return true;
+  };
   if (a.negative == b.negative) {
-    mpn_add_n(limbs(out), limbs(a), limbs(b), kLimbs);  // the series never carry out
+    add(a, b);
     out.negative = a.negative;
-  } else if (mpn_cmp(limbs(a), limbs(b), kLimbs) >= 0) {
-    mpn_sub_n(limbs(out), limbs(a), limbs(b), kLimbs);
+  } else if (at_least(a, b)) {
+    subtract(a, b);
     out.negative = a.negative;
   } else {
-    mpn_sub_n(limbs(out), limbs(b), limbs(a), kLimbs);
+    subtract(b, a);
     out.negative = b.negative;
   }
   if (i256_is_zero(out)) out.negative = false;
@@ -237,16 +276,43 @@ I256 i256_add(const I256& a, const I256& b) {
 namespace {
 
 // The operations the series need, for big integers and for I256.
-std::optional<Fixed> mul_shift(const Fixed& a, const Fixed& b, unsigned s) {
-  Fixed out = a * b;
-  mpz_fdiv_q_2exp(out.get_mpz_t(), out.get_mpz_t(), s);
-  return out;
+// x = (x * y) >> s (floor); false when the result does not fit.
+bool mul_shift(Fixed& x, const Fixed& y, unsigned s) {
+  mpz_mul(x.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
+  mpz_fdiv_q_2exp(x.get_mpz_t(), x.get_mpz_t(), s);
+  return true;
 }
-std::optional<I256> mul_shift(const I256& a, const I256& b, unsigned s) { return i256_mul_shift(a, b, s); }
+bool mul_shift(I256& x, const I256& y, unsigned s) {
+  auto r = i256_mul_shift(x, y, s);
+  if (!r) return false;
+  x = *r;
+  return true;
+}
+
+// x = (x * x) >> s.
+bool square_shift(Fixed& x, unsigned s) { return mul_shift(x, x, s); }
+bool square_shift(I256& x, unsigned s) {
+  auto r = i256_mul_shift(x, x, s);
+  if (!r) return false;
+  x = *r;
+  return true;
+}
 
 void div_small(Fixed& a, std::uint64_t d) { mpz_tdiv_q_ui(a.get_mpz_t(), a.get_mpz_t(), d); }
+// d below 2^32 (the series divide by at most 798 * 799): each limb is divided
+// in two 32-bit halves with native 64-bit division.
 void div_small(I256& a, std::uint64_t d) {
-  mpn_divrem_1(limbs(a), 0, limbs(a), kLimbs, d);
+  std::uint64_t rem = 0;
+  for (std::size_t i = used_limbs(a); i-- > 0;) {
+    const std::uint64_t limb = a.limb[i];
+    const std::uint64_t hi = (rem << 32) | (limb >> 32);
+    const std::uint64_t q_hi = hi / d;
+    rem = hi % d;
+    const std::uint64_t lo = (rem << 32) | (limb & 0xFFFFFFFFu);
+    const std::uint64_t q_lo = lo / d;
+    rem = lo % d;
+    a.limb[i] = (q_hi << 32) | q_lo;
+  }
   if (i256_is_zero(a)) a.negative = false;
 }
 
@@ -267,9 +333,7 @@ std::optional<Num> exp_series(const Num& s, const Num& one, unsigned h) {
   Num sum = one;
   bool ended = false;
   for (unsigned i = 1; i < kMaxSeriesTerms; ++i) {
-    auto next = mul_shift(term, s, h);
-    if (!next) return std::nullopt;
-    term = std::move(*next);
+    if (!mul_shift(term, s, h)) return std::nullopt;
     div_small(term, i);
     if (is_zero(term)) {
       ended = true;
@@ -279,9 +343,7 @@ std::optional<Num> exp_series(const Num& s, const Num& one, unsigned h) {
   }
   if (!ended) return std::nullopt;
   for (unsigned i = 0; i < kExpHalvings; ++i) {
-    auto squared = mul_shift(sum, sum, h);
-    if (!squared) return std::nullopt;
-    sum = std::move(*squared);
+    if (!square_shift(sum, h)) return std::nullopt;
   }
   return sum;
 }
@@ -293,9 +355,7 @@ std::optional<Num> sincos_series(const Num& first, const Num& x2, unsigned L, bo
   Num term = first;
   Num sum = first;
   for (std::uint64_t j = 1; j < kMaxSeriesTerms; ++j) {
-    auto next = mul_shift(term, x2, L);
-    if (!next) return std::nullopt;
-    term = std::move(*next);
+    if (!mul_shift(term, x2, L)) return std::nullopt;
     negate(term);
     const std::uint64_t D = cosine ? (2 * j - 1) * (2 * j) : (2 * j) * (2 * j + 1);
     div_small(term, D);

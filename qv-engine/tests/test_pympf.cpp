@@ -284,6 +284,20 @@ TEST(Mpf, BinaryOperatorCases) {
   }
 }
 
+TEST(Mpf, ExponentRangeIsSigned32BitOnEveryThread) {
+  std::thread([] {
+    AtPrecision at(64);
+    PyValue two = mpf_builtin(PyValue::from_int(2)).value();
+    // 2^(2^30) lies beyond MPFR's default range but inside 32 bits.
+    PyValue big = mpf_binary_op(two, PyValue::from_int(std::int64_t{1} << 30), "**").take().value();
+    EXPECT_EQ(exact_of(big), "0x1p1073741824");
+    PyValue beyond = mpf_binary_op(two, PyValue::from_int(std::int64_t{1} << 31), "**").take().value();
+    EXPECT_EQ(exact_of(beyond), "inf");
+    PyValue tiny = mpf_binary_op(two, PyValue::from_int(-(std::int64_t{1} << 31) - 1), "**").take().value();
+    EXPECT_EQ(exact_of(tiny), "0x1p-2147483649");
+  }).join();
+}
+
 TEST(Mpf, BinaryOperatorNotHandledAndFloatResults) {
   PyValue x;
   {

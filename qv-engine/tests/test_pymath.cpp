@@ -410,19 +410,19 @@ MathResult norm_of(std::vector<double> v) {
   return vector_norm(v, max, nan);
 }
 
-struct KernelSpec {
+struct KernelRun {
   std::uint64_t seed;
   std::vector<double> (*input)(SplitMix64&);
   std::function<MathResult(const std::vector<double>&)> run;
 };
 
-const std::map<std::string, KernelSpec>& kernel_specs() {
-  static const std::map<std::string, KernelSpec> specs = {
+const std::map<std::string, KernelRun>& kernel_runs() {
+  static const std::map<std::string, KernelRun> runs = {
       {"gamma", {0x9a33a, gamma_input, [](const std::vector<double>& v) { return gamma_checked(v[0]); }}},
       {"lgamma", {0x19a33a, lgamma_input, [](const std::vector<double>& v) { return lgamma_checked(v[0]); }}},
       {"vector_norm", {0x4e0e3, norm_input, norm_of}},
   };
-  return specs;
+  return runs;
 }
 
 std::string code_text(std::uint64_t c) {
@@ -446,7 +446,7 @@ TEST(PyMathKernels, GammaLgammaNormMatchCPython) {
     std::istringstream fields(line);
     for (std::string col; std::getline(fields, col, '\t');) cols.push_back(col);
     ASSERT_GE(cols.size(), 4u) << line;
-    ASSERT_TRUE(kernel_specs().count(cols[1])) << line;
+    ASSERT_TRUE(kernel_runs().count(cols[1])) << line;
     if (cols[0] == "block") {
       blocks[cols[1]][std::stoi(cols[2])] = std::stoull(cols[3], nullptr, 16);
       continue;
@@ -454,22 +454,22 @@ TEST(PyMathKernels, GammaLgammaNormMatchCPython) {
     std::vector<double> args;
     for (std::size_t i = 2; i + 1 < cols.size(); ++i)
       args.push_back(std::bit_cast<double>(static_cast<std::uint64_t>(std::stoull(cols[i], nullptr, 16))));
-    const std::string got = code_text(code_of(kernel_specs().at(cols[1]).run(args)));
+    const std::string got = code_text(code_of(kernel_runs().at(cols[1]).run(args)));
     EXPECT_EQ(got, cols.back()) << "case " << line;
     ++cases;
   }
   EXPECT_GT(cases, 0);
-  for (const auto& [name, spec] : kernel_specs()) {
+  for (const auto& [name, run] : kernel_runs()) {
     const auto& expected = blocks[name];
     ASSERT_EQ(expected.size() * kBlock, static_cast<std::size_t>(kRandomCases)) << name;
-    SplitMix64 g(spec.seed);
+    SplitMix64 g(run.seed);
     int failed_blocks = 0;
     for (int b = 0; b < kRandomCases / kBlock; ++b) {
       std::vector<std::vector<double>> inputs;
       std::vector<std::uint64_t> codes;
       for (int i = 0; i < kBlock; ++i) {
-        inputs.push_back(spec.input(g));
-        codes.push_back(code_of(spec.run(inputs.back())));
+        inputs.push_back(run.input(g));
+        codes.push_back(code_of(run.run(inputs.back())));
       }
       if (fnv1a(codes) == expected.at(b)) continue;
       if (++failed_blocks > 3) continue;

@@ -7,8 +7,9 @@
 //   search  "Needle=(\d+)"      CPython 0.46 ms   here 0.06 ms
 //   search  "[A-Z]\w+=(\d+)"    CPython 5.2 ms    here 0.56 ms
 //   findall "\d+" (36159 hits)  CPython 35 ms     here 5.4 ms
-// Without the JIT the findall took 24 ms here (and 54 ms while every match
-// allocated its own span vector).
+//   search loop from m.end()     CPython 49 ms     here 11 ms
+// With the interpreter instead of the JIT the findall took 54 ms here, and
+// 24 ms with the JIT while every match still allocated its own span vector.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -47,6 +48,31 @@ void BM_ReSearchLiteralPrefix(benchmark::State& state) { run(state, R"(Needle=(\
 void BM_ReSearchClass(benchmark::State& state) { run(state, R"([A-Z]\w+=(\d+))", "search"); }
 void BM_ReFindallDigits(benchmark::State& state) { run(state, R"(\d+)", "findall"); }
 
+// A procedure's scan: search from the end of the previous match, by
+// character position, to the end of the text.
+void BM_ReSearchLoop(benchmark::State& state) {
+  const PyValue& subject = subject_1mb();
+  PyValue compiled = *re_compile(R"(\d+)", 0);
+  const RePattern& pattern = pattern_of(compiled);
+  std::int64_t hits = 0;
+  for (auto _ : state) {
+    hits = 0;
+    PyValue args[2] = {subject, PyValue::from_int(0)};
+    while (true) {
+      PyResult m = pattern_call(pattern, "search", args);
+      if (!m.ok()) {
+        state.SkipWithError(m.error().message().c_str());
+        break;
+      }
+      if (m->is_none()) break;
+      ++hits;
+      args[1] = *match_call(match_of(*m), "end", {});
+    }
+  }
+  state.counters["hits"] = static_cast<double>(hits);
+}
+
+BENCHMARK(BM_ReSearchLoop)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReSearchLiteralPrefix)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReSearchClass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReFindallDigits)->Unit(benchmark::kMillisecond);

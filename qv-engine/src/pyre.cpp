@@ -124,8 +124,61 @@ Status check_subject(const PyValue& subject) {
   return ok_status();
 }
 
-std::int64_t chars_before(std::string_view text, std::uint64_t off) {
-  return static_cast<std::int64_t>(utf8::length(text.substr(0, off)));
+namespace {
+
+bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// A (character, byte) position in the thread's last converted subject.
+struct PositionCursor {
+  PyValue subject;
+  std::size_t chars = 0;
+  std::size_t bytes = 0;
+
+  void step_back(std::string_view text) {
+    do --bytes;
+    while (bytes > 0 && is_continuation(text[bytes]));
+    --chars;
+  }
+  void step_forward(std::string_view text) {
+    bytes = std::min(text.size(), bytes + utf8::sequence_length(static_cast<unsigned char>(text[bytes])));
+    ++chars;
+  }
+  // Moves to character n, or to the end of the text when it has fewer.
+  void seek_char(std::string_view text, std::size_t n) {
+    if (n < chars && n < chars - n) chars = bytes = 0;  // nearer the start
+    while (chars > n) step_back(text);
+    while (chars < n && bytes < text.size()) step_forward(text);
+  }
+  // Moves to byte offset off, a character boundary within the text.
+  void seek_byte(std::string_view text, std::size_t off) {
+    if (off < bytes && off < bytes - off) chars = bytes = 0;
+    while (bytes > off) step_back(text);
+    while (bytes < off && bytes < text.size()) step_forward(text);
+  }
+};
+
+PositionCursor& cursor_for(const PyValue& subject) {
+  thread_local PositionCursor cursor;
+  if (!subject.same_body(cursor.subject)) {
+    cursor.subject = subject;
+    cursor.chars = cursor.bytes = 0;
+  }
+  return cursor;
+}
+
+}  // namespace
+
+std::size_t subject_char_to_byte(const PyValue& subject, std::int64_t pos) {
+  if (pos <= 0) return 0;
+  PositionCursor& cursor = cursor_for(subject);
+  cursor.seek_char(text_of(subject), static_cast<std::size_t>(pos));
+  return cursor.bytes;
+}
+
+std::int64_t subject_chars_before(const PyValue& subject, std::uint64_t off) {
+  PositionCursor& cursor = cursor_for(subject);
+  cursor.seek_byte(text_of(subject), off);
+  return static_cast<std::int64_t>(cursor.chars);
 }
 
 }  // namespace re_detail

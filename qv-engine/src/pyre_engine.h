@@ -45,8 +45,12 @@ Status check_subject(const PyValue& subject);
 // The text of a str value.
 inline std::string_view text_of(const PyValue& str) { return {str.str().data(), str.str_length_bytes()}; }
 
-// Number of characters before byte offset off.
-std::int64_t chars_before(std::string_view text, std::uint64_t off);
+// Conversions between character positions and byte offsets of a str value.
+// The thread remembers the last position converted in the last subject (and
+// keeps that subject alive), so a loop that searches a text from the end of
+// its previous match walks the text once in all, not once per search.
+std::size_t subject_char_to_byte(const PyValue& subject, std::int64_t pos);
+std::int64_t subject_chars_before(const PyValue& subject, std::uint64_t off);
 
 // TODO(py_text): replace with py_str from py_text.h.
 std::string py_str_standin(const PyValue& v);

@@ -45,8 +45,8 @@ PyValue group_value(const ReMatch& match, std::size_t g, const PyValue& def) {
 std::pair<std::int64_t, std::int64_t> char_span(const ReMatch& match, std::size_t g) {
   const GroupSpan& span = match.spans[g];
   if (!span.present) return {-1, -1};
-  std::string_view text = text_of(match.subject);
-  return {re_detail::chars_before(text, span.start), re_detail::chars_before(text, span.end)};
+  return {re_detail::subject_chars_before(match.subject, span.start),
+          re_detail::subject_chars_before(match.subject, span.end)};
 }
 
 }  // namespace

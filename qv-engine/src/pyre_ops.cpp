@@ -95,7 +95,7 @@ Result<std::vector<GroupSpans>> collect_captures(const RePattern& pattern, std::
 PyResult pattern_match(const RePattern& pattern, MatchMode mode, const PyValue& subject, std::int64_t pos) {
   QV_CHECK(re_detail::check_subject(subject));
   std::string_view text = text_of(subject);
-  std::size_t p = char_offset_to_byte(text, pos);
+  std::size_t p = re_detail::subject_char_to_byte(subject, pos);
   const ReMatcher* matcher = &pattern.search;
   // From a position above 0, match and fullmatch accept only a match that
   // starts there; anchoring the search at p finds exactly that match.
@@ -120,7 +120,7 @@ PyResult pattern_match(const RePattern& pattern, MatchMode mode, const PyValue& 
 PyResult pattern_findall(const RePattern& pattern, const PyValue& subject, std::int64_t pos) {
   QV_CHECK(re_detail::check_subject(subject));
   std::string_view text = text_of(subject);
-  std::size_t p = char_offset_to_byte(text, pos);
+  std::size_t p = re_detail::subject_char_to_byte(subject, pos);
   CaptureTable matches{pattern.group_count + 1, {}};
   if (p == 0) {
     QV_TRY(matches, successive_matches(pattern, text));

@@ -341,6 +341,26 @@ TEST(RePattern, SubWithFunction) {
   }
 }
 
+TEST(RePattern, PositionsInAnyOrder) {
+  // Characters of one to four bytes; positions are converted through a
+  // per-thread cursor that must give the same answer from any direction.
+  PyValue subject = new_str("aé日b𝄞caé日b𝄞c");
+  const std::int64_t length = 12;
+  for (std::int64_t pos : {5, 2, 9, 0, 30, 7, 8, 3, 11, 1, 12, 4, 10, 6}) {
+    PyResult m = call_pattern(".", 0, "search", std::vector{subject, PyValue::from_int(pos)});
+    ASSERT_TRUE(m.ok());
+    if (pos >= length) {
+      EXPECT_TRUE(m->is_none()) << pos;
+      continue;
+    }
+    ASSERT_TRUE(m->is(Tag::Match)) << pos;
+    EXPECT_EQ(match_call(match_of(*m), "start", {})->int_value(), pos);
+    EXPECT_EQ(match_call(match_of(*m), "end", {})->int_value(), pos + 1);
+    std::size_t offset = char_offset_to_byte(subject.str(), pos);
+    EXPECT_EQ(match_of(*m).spans[0].start, offset) << pos;
+  }
+}
+
 TEST(RePattern, InvalidSubjectIsAnError) {
   PyValue bad = new_str(std::string("a\xff", 2));
   auto r = call_pattern("a", 0, "search", std::vector{bad});

@@ -8,6 +8,7 @@
 #include "json.h"
 
 #include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
 #include <algorithm>
@@ -243,14 +244,17 @@ bool operator==(const JsonValue& a, const JsonValue& b) {
 
 namespace {
 
-// Builds the value from the reader's events with an explicit stack of open
-// containers, so that nothing here recurses.
+// Builds the value from the reader's events without recursion. Finished
+// values wait on one stack (and member keys on another) until their
+// container closes; the reader reports how many elements it had, so each
+// container is made with one allocation of its exact size. The scratch
+// stacks are reused from container to container.
 class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
  public:
-  // `hidden` maps the offset of a placeholder number to the number text it
-  // replaced (see json_parse). While a number is reported the reader's
-  // stream still stands at the number's first byte.
-  TreeBuilder(const rapidjson::StringStream& stream,
+  // `hidden` maps the end offset of a placeholder number to the number text
+  // it replaced (see json_parse). While a number is reported the reader's
+  // stream stands right after it.
+  TreeBuilder(const rapidjson::MemoryStream& stream,
               const std::unordered_map<std::size_t, std::string>& hidden)
       : stream_(stream), hidden_(hidden) {}
 
@@ -267,69 +271,62 @@ class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeB
     return put(JsonValue::string(std::string(s, len)));
   }
   bool Key(const char* s, rapidjson::SizeType len, bool) {
-    open_.back().key.assign(s, len);
+    keys_.emplace_back(s, len);
     return true;
   }
-  bool StartObject() { return open(true); }
-  bool StartArray() { return open(false); }
-  bool EndObject(rapidjson::SizeType) { return close(); }
-  bool EndArray(rapidjson::SizeType) { return close(); }
+  bool StartObject() { return open(); }
+  bool StartArray() { return open(); }
+  bool EndObject(rapidjson::SizeType count) {
+    --depth_;
+    JsonValue::Object members;
+    members.reserve(count);
+    auto value = values_.end() - static_cast<std::ptrdiff_t>(count);
+    auto key = keys_.end() - static_cast<std::ptrdiff_t>(count);
+    for (; value != values_.end(); ++value, ++key) members.push_back({std::move(*key), std::move(*value)});
+    values_.resize(values_.size() - count);
+    keys_.resize(keys_.size() - count);
+    return put(JsonValue::object(std::move(members)));
+  }
+  bool EndArray(rapidjson::SizeType count) {
+    --depth_;
+    auto first = values_.end() - static_cast<std::ptrdiff_t>(count);
+    JsonValue::Array items(std::make_move_iterator(first), std::make_move_iterator(values_.end()));
+    values_.resize(values_.size() - count);
+    return put(JsonValue::array(std::move(items)));
+  }
   // Unused with raw numbers, but the reader's interface requires them.
   bool Default() { return false; }
 
   bool too_deep() const { return too_deep_; }
-  JsonValue take_root() { return std::move(root_); }
+  JsonValue take_root() { return std::move(values_.back()); }
 
  private:
-  struct Open {
-    bool is_object = false;
-    std::string key;
-    JsonValue::Array items;
-    JsonValue::Object members;
-  };
-
   bool put(JsonValue v) {
-    if (open_.empty()) {
-      root_ = std::move(v);
-      return true;
-    }
-    Open& top = open_.back();
-    if (top.is_object) {
-      top.members.push_back({std::move(top.key), std::move(v)});
-      top.key.clear();
-    } else {
-      top.items.push_back(std::move(v));
-    }
+    values_.push_back(std::move(v));
     return true;
   }
 
-  bool open(bool is_object) {
-    if (open_.size() >= kMaxJsonDepth) {
+  bool open() {
+    if (depth_ >= kMaxJsonDepth) {
       too_deep_ = true;
       return false;
     }
-    open_.emplace_back();
-    open_.back().is_object = is_object;
+    ++depth_;
     return true;
   }
 
-  bool close() {
-    Open top = std::move(open_.back());
-    open_.pop_back();
-    return put(top.is_object ? JsonValue::object(std::move(top.members))
-                             : JsonValue::array(std::move(top.items)));
-  }
-
-  const rapidjson::StringStream& stream_;
+  const rapidjson::MemoryStream& stream_;
   const std::unordered_map<std::size_t, std::string>& hidden_;
-  std::vector<Open> open_;
-  JsonValue root_;
+  std::vector<JsonValue> values_;
+  std::vector<std::string> keys_;
+  std::size_t depth_ = 0;
   bool too_deep_ = false;
 };
 
 // Replaces every long or exponent-bearing valid number token of `text`
 // (outside strings) by "0" padded with spaces to the same length, so that
-// offsets stay the same; records each original text by its offset. Tokens that are not valid numbers are left for the reader to
+// offsets stay the same; records each original text by the offset just
+// after its "0". Tokens that are not valid numbers are left for the reader to
 // refuse.
 std::string hide_long_numbers(std::string_view text,
                               std::unordered_map<std::size_t, std::string>& hidden) {
@@ -350,7 +347,7 @@ std::string hide_long_numbers(std::string_view text,
       std::string_view token = text.substr(start, i - start);
       bool risky = token.size() > kLongNumberToken || token.find_first_of("eE") != token.npos;
       if (risky && json_is_number_text(token)) {
-        hidden.emplace(start, std::string(token));
+        hidden.emplace(start + 1, std::string(token));
         out[start] = '0';
         std::fill(out.begin() + static_cast<std::ptrdiff_t>(start) + 1,
                   out.begin() + static_cast<std::ptrdiff_t>(i), ' ');
@@ -390,10 +387,10 @@ JsonParseResult json_parse(std::string_view text) {
   std::unordered_map<std::size_t, std::string> hidden;
   std::string shown;  // the text with long numbers hidden, made only if needed
   for (int attempt = 0; attempt < 2; ++attempt) {
-    // RapidJSON reads up to a NUL; a text with an embedded NUL is cut there
-    // and then refused as incomplete or followed by garbage, as it should be.
-    std::string owned(attempt == 0 ? std::string(text) : shown);
-    rapidjson::StringStream stream(owned.c_str());
+    std::string_view input = attempt == 0 ? text : std::string_view(shown);
+    // The reader sees a NUL byte as the end of the text; one inside the
+    // text therefore ends the document early and is refused below.
+    rapidjson::MemoryStream stream(input.data(), input.size());
     TreeBuilder builder(stream, hidden);
     rapidjson::Reader reader;
     rapidjson::ParseResult r = reader.Parse<kFlags>(stream, builder);

@@ -256,8 +256,9 @@ std::optional<Fixed> bigfloat_to_fixed(const BigFloat& x, std::uint64_t s);
 std::optional<BigFloat> fixed_to_bigfloat(const Fixed& F, std::uint64_t s, std::int64_t e, std::uint64_t p);
 // F * k.
 Fixed fixed_mul_int(const Fixed& F, std::int64_t k);
-// The cached constant of the given kind (computed at first use).
-Fixed fixed_constant(std::uint8_t kind, std::uint64_t bits, Constants& constants);
+// The cached constant of the given kind (computed at first use); the
+// reference lives until the next call.
+const Fixed& fixed_constant(std::uint8_t kind, std::uint64_t bits, Constants& constants);
 // X - k * pi/2 at scale L, X = x at scale L; wide uses 96 guard bits of pi/2.
 std::optional<Fixed> reduce_half_pi(const BigFloat& x, std::uint64_t L, std::int64_t k, bool wide,
                                     Constants& constants);

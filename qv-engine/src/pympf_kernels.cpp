@@ -97,19 +97,27 @@ std::optional<Fixed> bigfloat_to_fixed(const BigFloat& x, std::uint64_t s) {
   return m;
 }
 
-std::optional<BigFloat> fixed_to_bigfloat(const Fixed& F, std::uint64_t s, std::int64_t e, std::uint64_t p) {
+namespace {
+
+std::optional<BigFloat> mpz_to_bigfloat(mpz_srcptr F, std::uint64_t s, std::int64_t e, std::uint64_t p) {
   BigFloat out(p);
-  if (F == 0) {
+  if (mpz_sgn(F) == 0) {
     mpfr_set_zero(out.get(), 1);
     return out;
   }
   const std::int64_t scale = e - static_cast<std::int64_t>(s);
-  const std::int64_t exponent = static_cast<std::int64_t>(bit_length(F)) + scale;
+  const std::int64_t exponent = static_cast<std::int64_t>(mpz_sizeinbase(F, 2)) + scale;
   if (exponent > kMaxKernelExponent || exponent < -kMaxKernelExponent) return std::nullopt;
-  mpfr_set_z(out.get(), F.get_mpz_t(), MPFR_RNDN);
+  mpfr_set_z(out.get(), F, MPFR_RNDN);
   mpfr_mul_2si(out.get(), out.get(), static_cast<long>(scale), MPFR_RNDN);
   if (!out.is_finite()) return std::nullopt;
   return out;
+}
+
+}  // namespace
+
+std::optional<BigFloat> fixed_to_bigfloat(const Fixed& F, std::uint64_t s, std::int64_t e, std::uint64_t p) {
+  return mpz_to_bigfloat(F.get_mpz_t(), s, e, p);
 }
 
 Fixed fixed_mul_int(const Fixed& F, std::int64_t k) {
@@ -123,7 +131,7 @@ FixedConstCache& fixed_const_cache() {
   return cache;
 }
 
-Fixed fixed_constant(std::uint8_t kind, std::uint64_t bits, Constants& constants) {
+const Fixed& fixed_constant(std::uint8_t kind, std::uint64_t bits, Constants& constants) {
   FixedConstCache& cache = fixed_const_cache();
   for (const auto& entry : cache.entries)
     if (entry.bits == bits && entry.kind == kind) return entry.value;
@@ -136,8 +144,8 @@ Fixed fixed_constant(std::uint8_t kind, std::uint64_t bits, Constants& constants
   Fixed value = *bigfloat_to_fixed(c, bits + guard);
   if (kind != 0) value >>= 1;  // pi/2
   if (cache.entries.size() >= kFixedConstCacheSize) cache.entries.clear();
-  cache.entries.push_back({bits, kind, value});
-  return value;
+  cache.entries.push_back({bits, kind, std::move(value)});
+  return cache.entries.back().value;
 }
 
 std::optional<Fixed> reduce_half_pi(const BigFloat& x, std::uint64_t L, std::int64_t k, bool wide,
@@ -145,8 +153,7 @@ std::optional<Fixed> reduce_half_pi(const BigFloat& x, std::uint64_t L, std::int
   auto X = bigfloat_to_fixed(x, L);
   if (!X) return std::nullopt;
   const std::uint64_t guard = wide ? kWideConstGuardBits : kConstGuardBits;
-  const Fixed P = fixed_constant(wide ? 2 : 1, L, constants);
-  Fixed kP = fixed_mul_int(P, k);
+  Fixed kP = fixed_mul_int(fixed_constant(wide ? 2 : 1, L, constants), k);
   mpz_fdiv_q_2exp(kP.get_mpz_t(), kP.get_mpz_t(), guard);
   return Fixed(*X - kP);
 }
@@ -187,7 +194,11 @@ Fixed i256_to_fixed(const I256& a) {
   return out;
 }
 
-std::optional<I256> i256_mul_shift(const I256& a, const I256& b, unsigned s) {
+namespace {
+
+// out = floor((a * b) / 2^s); false when it needs more than four limbs (out
+// is then unspecified). out may be a or b.
+bool mul_shift_into(I256& out, const I256& a, const I256& b, unsigned s) {
   // Schoolbook product of the used limbs into eight.
   std::uint64_t product[2 * kLimbs] = {};
   const std::size_t na = used_limbs(a);
@@ -201,34 +212,43 @@ std::optional<I256> i256_mul_shift(const I256& a, const I256& b, unsigned s) {
     }
     product[i + nb] = carry;
   }
-  // Shift right by s, noting whether a 1 bit fell off.
+  // Shift right by s. Only the product's used words can be non-zero.
+  const std::size_t used = na + nb;
   const std::size_t word_shift = s / 64;
   const unsigned bit_shift = s % 64;
-  bool discarded = false;
-  I256 out;
-  if (word_shift >= 2 * kLimbs) {
-    for (auto w : product) discarded = discarded || w != 0;
-  } else {
-    for (std::size_t i = 0; i < word_shift; ++i) discarded = discarded || product[i] != 0;
-    if (bit_shift != 0) discarded = discarded || (product[word_shift] & ((std::uint64_t{1} << bit_shift) - 1)) != 0;
-    for (std::size_t i = 0; i + word_shift < 2 * kLimbs; ++i) {
-      const std::uint64_t low = product[i + word_shift];
-      const std::uint64_t high = i + word_shift + 1 < 2 * kLimbs ? product[i + word_shift + 1] : 0;
-      const std::uint64_t w = bit_shift == 0 ? low : (low >> bit_shift) | (high << (64 - bit_shift));
-      if (i < kLimbs)
-        out.limb[i] = w;
-      else if (w != 0)
-        return std::nullopt;
-    }
+  auto word = [&](std::size_t k) -> std::uint64_t { return k < used ? product[k] : 0; };
+  // Overflow: a 1 bit at or above 2^(s + 256).
+  for (std::size_t k = word_shift + kLimbs; k < used; ++k) {
+    const std::uint64_t w = k == word_shift + kLimbs ? product[k] >> bit_shift : product[k];
+    if (w != 0) return false;
+  }
+  std::uint64_t shifted[kLimbs];
+  for (std::size_t i = 0; i < kLimbs; ++i) {
+    const std::uint64_t low = word(word_shift + i);
+    shifted[i] = bit_shift == 0 ? low : (low >> bit_shift) | (word(word_shift + i + 1) << (64 - bit_shift));
   }
   const bool signs_differ = a.negative != b.negative;
+  bool discarded = false;  // whether a 1 bit fell off (only a negative quotient needs it)
+  if (signs_differ) {
+    for (std::size_t k = 0; k < word_shift && k < used; ++k) discarded = discarded || product[k] != 0;
+    if (bit_shift != 0) discarded = discarded || (word(word_shift) & ((std::uint64_t{1} << bit_shift) - 1)) != 0;
+  }
   // floor: a negative quotient with a remainder moves one further down.
   if (signs_differ && discarded) {
     std::size_t i = 0;
-    while (i < kLimbs && ++out.limb[i] == 0) ++i;
-    if (i == kLimbs) return std::nullopt;
+    while (i < kLimbs && ++shifted[i] == 0) ++i;
+    if (i == kLimbs) return false;
   }
-  out.negative = signs_differ && !i256_is_zero(out);
+  for (std::size_t i = 0; i < kLimbs; ++i) out.limb[i] = shifted[i];
+  out.negative = signs_differ && (shifted[0] | shifted[1] | shifted[2] | shifted[3]) != 0;
+  return true;
+}
+
+}  // namespace
+
+std::optional<I256> i256_mul_shift(const I256& a, const I256& b, unsigned s) {
+  I256 out;
+  if (!mul_shift_into(out, a, b, s)) return std::nullopt;
   return out;
 }
 
@@ -282,37 +302,19 @@ bool mul_shift(Fixed& x, const Fixed& y, unsigned s) {
   mpz_fdiv_q_2exp(x.get_mpz_t(), x.get_mpz_t(), s);
   return true;
 }
-bool mul_shift(I256& x, const I256& y, unsigned s) {
-  auto r = i256_mul_shift(x, y, s);
-  if (!r) return false;
-  x = *r;
-  return true;
-}
+bool mul_shift(I256& x, const I256& y, unsigned s) { return mul_shift_into(x, x, y, s); }
 
 // x = (x * x) >> s.
 bool square_shift(Fixed& x, unsigned s) { return mul_shift(x, x, s); }
-bool square_shift(I256& x, unsigned s) {
-  auto r = i256_mul_shift(x, x, s);
-  if (!r) return false;
-  x = *r;
-  return true;
-}
+bool square_shift(I256& x, unsigned s) { return mul_shift_into(x, x, x, s); }
 
 void div_small(Fixed& a, std::uint64_t d) { mpz_tdiv_q_ui(a.get_mpz_t(), a.get_mpz_t(), d); }
-// d below 2^32 (the series divide by at most 798 * 799): each limb is divided
-// in two 32-bit halves with native 64-bit division.
+// Only the used limbs are divided: the terms shrink as the series goes on.
 void div_small(I256& a, std::uint64_t d) {
-  std::uint64_t rem = 0;
-  for (std::size_t i = used_limbs(a); i-- > 0;) {
-    const std::uint64_t limb = a.limb[i];
-    const std::uint64_t hi = (rem << 32) | (limb >> 32);
-    const std::uint64_t q_hi = hi / d;
-    rem = hi % d;
-    const std::uint64_t lo = (rem << 32) | (limb & 0xFFFFFFFFu);
-    const std::uint64_t q_lo = lo / d;
-    rem = lo % d;
-    a.limb[i] = (q_hi << 32) | q_lo;
-  }
+  const std::size_t n = used_limbs(a);
+  if (n == 0) return;
+  auto* p = reinterpret_cast<mp_limb_t*>(a.limb.data());
+  mpn_divrem_1(p, 0, p, static_cast<mp_size_t>(n), d);
   if (i256_is_zero(a)) a.negative = false;
 }
 
@@ -378,6 +380,22 @@ BigFloat mpfr_exp_fallback(const BigFloat& x, std::uint64_t p) {
   return out;
 }
 
+// 2^bits as an I256 (bits below 256).
+I256 i256_power_of_two(std::uint64_t bits) {
+  I256 out;
+  out.limb[bits / 64] = std::uint64_t{1} << (bits % 64);
+  return out;
+}
+
+// fixed_to_bigfloat of an I256 without a heap copy of its limbs.
+std::optional<BigFloat> i256_to_bigfloat(const I256& a, std::uint64_t s, std::int64_t e, std::uint64_t p) {
+  const std::size_t n = used_limbs(a);
+  mpz_t view;
+  mpz_roinit_n(view, reinterpret_cast<const mp_limb_t*>(a.limb.data()),
+               a.negative ? -static_cast<mp_size_t>(n) : static_cast<mp_size_t>(n));
+  return mpz_to_bigfloat(view, s, e, p);
+}
+
 std::optional<BigFloat> exp_kernel(const BigFloat& x, std::uint64_t p, double d, Constants& constants) {
   const std::uint64_t h = p + kExpGuardBits;
   auto X = bigfloat_to_fixed(x, h);
@@ -385,30 +403,29 @@ std::optional<BigFloat> exp_kernel(const BigFloat& x, std::uint64_t p, double d,
   const std::int64_t k = round_to_i64(d / kLn2Double);
   Fixed kln2 = fixed_mul_int(fixed_constant(0, h, constants), k);
   mpz_fdiv_q_2exp(kln2.get_mpz_t(), kln2.get_mpz_t(), kConstGuardBits);
-  Fixed r = *X - kln2;  // x - k ln 2
-  Fixed s;
-  mpz_fdiv_q_2exp(s.get_mpz_t(), r.get_mpz_t(), kExpHalvings);
+  Fixed& s = *X;
+  s -= kln2;                                                      // r = x - k ln 2
+  mpz_fdiv_q_2exp(s.get_mpz_t(), s.get_mpz_t(), kExpHalvings);  // s = r / 1024
+  if (p < kExpI256Bits) {
+    if (auto small_s = i256_from_fixed(s)) {
+      auto sum = exp_series(*small_s, i256_power_of_two(h), static_cast<unsigned>(h));
+      if (!sum) return std::nullopt;
+      return i256_to_bigfloat(*sum, h, k, p);
+    }
+  }
   Fixed one;
   mpz_setbit(one.get_mpz_t(), h);
-  std::optional<Fixed> sum;
-  auto small_s = p < kExpI256Bits ? i256_from_fixed(s) : std::nullopt;
-  if (small_s) {
-    auto sum256 = exp_series(*small_s, *i256_from_fixed(one), static_cast<unsigned>(h));
-    if (!sum256) return std::nullopt;
-    sum = i256_to_fixed(*sum256);
-  } else {
-    sum = exp_series(s, one, static_cast<unsigned>(h));
-    if (!sum) return std::nullopt;
-  }
+  auto sum = exp_series(s, one, static_cast<unsigned>(h));
+  if (!sum) return std::nullopt;
   return fixed_to_bigfloat(*sum, h, k, p);
 }
 
 }  // namespace
 
 BigFloat exp_mp(const BigFloat& x, std::uint64_t p, Constants& constants) {
-  BigFloat special(p);
-  if (x.is_nan()) return special;
+  if (x.is_nan()) return BigFloat(p);
   if (x.is_inf()) {
+    BigFloat special(p);
     if (x.sign_negative())
       mpfr_set_zero(special.get(), 1);
     else
@@ -459,7 +476,8 @@ std::optional<BigFloat> sincos_fixed(const BigFloat& x, std::uint64_t p, Constan
   if (first256 && x2_256) {
     auto sum256 = sincos_series(*first256, *x2_256, static_cast<unsigned>(L), cosine);
     if (!sum256) return std::nullopt;
-    sum = i256_to_fixed(*sum256);
+    if (negative) negate(*sum256);
+    return i256_to_bigfloat(*sum256, L, 0, p);
   } else {
     sum = sincos_series(first, x2, static_cast<unsigned>(L), cosine);
     if (!sum) return std::nullopt;
@@ -592,10 +610,14 @@ bool is_extended_name(std::string_view name) {
 
 HookResult mpmath_extended_unary(std::string_view name, const PyValue& arg) {
   if (!is_extended_name(name)) return HookResult::not_handled();
-  auto x = value_to_bigfloat(arg);
-  if (!x) return HookResult::not_handled();
+  std::optional<BigFloat> converted;
+  if (!arg.is(Tag::Mpf)) {
+    converted = value_to_bigfloat(arg);
+    if (!converted) return HookResult::not_handled();
+  }
+  const BigFloat& x = arg.is(Tag::Mpf) ? mpf_value(arg) : *converted;
   const std::uint64_t p = working_precision();
-  auto r = with_constants([&](Constants& constants) { return extended(name, *x, p, constants); });
+  auto r = with_constants([&](Constants& constants) { return extended(name, x, p, constants); });
   if (!r.ok()) return std::move(r).error();
   return bigfloat_to_value(std::move(r).value());
 }

@@ -10,6 +10,7 @@
 
 #include "differential.h"
 #include "py.h"
+#include "py_ops.h"
 #include "pympf.h"
 #include "test_literal.h"
 
@@ -311,6 +312,16 @@ TEST(Mpf, BinaryOperatorNotHandledAndFloatResults) {
   PyValue sum = mpf_binary_op(x, PyValue::from_int(1), "+").take().value();
   ASSERT_TRUE(sum.is(Tag::Float));
   EXPECT_EQ(sum.float_value(), 1.1);
+}
+
+TEST(Mpf, ThroughTheOperators) {
+  AtPrecision at(100);
+  EXPECT_EQ(exact_of(py_add(mpf_text("0.5"), PyValue::from_int(2)).value()), "0x5p-1");
+  EXPECT_EQ(exact_of(py_pow(mpf_text("-8"), PyValue::from_int(3)).value()), "-0x1p9");
+  EXPECT_EQ(py_pow(mpf_text("-8"), PyValue::from_float(1.0 / 3)).error(),
+            PyError::unsupported("a complex power (mpc) of a negative mpf"));
+  EXPECT_EQ(py_truediv(PyValue::from_int(1), mpf_text("0")).error(), PyError::zero_division());
+  EXPECT_EQ(exact_of(py_neg(mpf_text("0.75")).value()), "-0x3p-2");
 }
 
 // ---------------------------------------------------------------------------

@@ -256,21 +256,58 @@ class WriteBorrow {
 
 // 24 bytes: the tag, a bool payload byte, and two payload words. Scalars live
 // inline; every other kind refers to a shared body. Copying shares the body
-// (adds one to its strong count); destruction releases it.
+// (adds one to its strong count); destruction releases it. Moving and the
+// scalar constructors are inline, so that arithmetic on scalars makes and
+// drops values without a call.
 class PyValue {
  public:
   PyValue() noexcept : tag_(Tag::None) {}
   PyValue(const PyValue& other) noexcept;
-  PyValue(PyValue&& other) noexcept;
+  PyValue(PyValue&& other) noexcept : tag_(other.tag_), flag_(other.flag_), a_(other.a_), b_(other.b_) {
+    other.tag_ = Tag::None;
+  }
   PyValue& operator=(const PyValue& other) noexcept;
-  PyValue& operator=(PyValue&& other) noexcept;
-  ~PyValue() { release(); }
+  PyValue& operator=(PyValue&& other) noexcept {
+    if (this != &other) {
+      if (has_body()) release();
+      tag_ = other.tag_;
+      flag_ = other.flag_;
+      a_ = other.a_;
+      b_ = other.b_;
+      other.tag_ = Tag::None;
+    }
+    return *this;
+  }
+  ~PyValue() {
+    if (has_body()) release();
+  }
 
   static PyValue none() { return PyValue(); }
-  static PyValue from_bool(bool b) noexcept;
-  static PyValue from_int(std::int64_t i) noexcept;
-  static PyValue from_float(double f) noexcept;
-  static PyValue from_complex(double re, double im) noexcept;
+  static PyValue from_bool(bool b) noexcept {
+    PyValue v;
+    v.tag_ = Tag::Bool;
+    v.flag_ = b ? 1 : 0;
+    return v;
+  }
+  static PyValue from_int(std::int64_t i) noexcept {
+    PyValue v;
+    v.tag_ = Tag::Int;
+    v.a_.i = i;
+    return v;
+  }
+  static PyValue from_float(double f) noexcept {
+    PyValue v;
+    v.tag_ = Tag::Float;
+    v.a_.f = f;
+    return v;
+  }
+  static PyValue from_complex(double re, double im) noexcept {
+    PyValue v;
+    v.tag_ = Tag::Complex;
+    v.a_.f = re;
+    v.b_.f = im;
+    return v;
+  }
   // Takes over one strong count of the body (a fresh body has count 1).
   static PyValue from_body(Tag tag, Body* body, std::uint64_t extra = 0) noexcept;
 
@@ -436,6 +473,9 @@ struct SymHooks {
   std::string (*to_text)(const PyValue& v) = nullptr;  // Expr or Poly
   // A Poly's generator name (its repr shows it after the expression text).
   std::string (*poly_generator)(const PyValue& v) = nullptr;
+  // The exact rational of an Expr that is a number node; nullopt for every
+  // other node (int() truncates it exactly).
+  std::optional<mpq_class> (*expr_number)(const PyValue& v) = nullptr;
 };
 
 MpfHooks& mpf_hooks();

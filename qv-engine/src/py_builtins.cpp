@@ -205,6 +205,13 @@ PyResult int_of_float(double d) {
   return int_from_float(std::trunc(d));
 }
 
+// A ratio truncated toward zero.
+PyValue truncated_ratio(const mpq_class& q) {
+  mpz_class n;
+  mpz_tdiv_q(n.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
+  return value_from_bigint(std::move(n));
+}
+
 }  // namespace
 
 PyResult int_builtin(const PyValue& x) {
@@ -213,16 +220,20 @@ PyResult int_builtin(const PyValue& x) {
     case Tag::Int:
     case Tag::BigInt: return x;
     case Tag::Float: return int_of_float(x.float_value());
-    case Tag::Fraction: {
-      mpz_class q;
-      mpz_tdiv_q(q.get_mpz_t(), x.fraction().get_num_mpz_t(), x.fraction().get_den_mpz_t());
-      return value_from_bigint(std::move(q));
-    }
+    case Tag::Fraction: return truncated_ratio(x.fraction());
     case Tag::Str: return int_from_text(x);
-    case Tag::Expr:
-      // TODO(symbolic algebra owner): a number node should truncate its exact
-      // rational; the value layer has no slot to read it yet, so every
-      // expression goes through its double.
+    case Tag::Expr: {
+      // A number node truncates exactly; any other expression goes through
+      // its double.
+      auto number = sym_hooks().expr_number;
+      if (number != nullptr) {
+        if (auto q = number(x)) {
+          return truncated_ratio(*q);
+        }
+      }
+      QV_TRY(double d, to_float(x));
+      return int_of_float(d);
+    }
     case Tag::Mpf: {
       QV_TRY(double d, to_float(x));
       return int_of_float(d);

@@ -109,9 +109,6 @@ PyValue::PyValue(const PyValue& other) noexcept : tag_(other.tag_), flag_(other.
   if (has_body() && ++a_.body->strong == 0) std::abort();
 }
 
-PyValue::PyValue(PyValue&& other) noexcept : tag_(other.tag_), flag_(other.flag_), a_(other.a_), b_(other.b_) {
-  other.tag_ = Tag::None;
-}
 
 PyValue& PyValue::operator=(const PyValue& other) noexcept {
   if (this != &other) {
@@ -121,46 +118,7 @@ PyValue& PyValue::operator=(const PyValue& other) noexcept {
   return *this;
 }
 
-PyValue& PyValue::operator=(PyValue&& other) noexcept {
-  if (this != &other) {
-    release();
-    tag_ = other.tag_;
-    flag_ = other.flag_;
-    a_ = other.a_;
-    b_ = other.b_;
-    other.tag_ = Tag::None;
-  }
-  return *this;
-}
 
-PyValue PyValue::from_bool(bool b) noexcept {
-  PyValue v;
-  v.tag_ = Tag::Bool;
-  v.flag_ = b ? 1 : 0;
-  return v;
-}
-
-PyValue PyValue::from_int(std::int64_t i) noexcept {
-  PyValue v;
-  v.tag_ = Tag::Int;
-  v.a_.i = i;
-  return v;
-}
-
-PyValue PyValue::from_float(double f) noexcept {
-  PyValue v;
-  v.tag_ = Tag::Float;
-  v.a_.f = f;
-  return v;
-}
-
-PyValue PyValue::from_complex(double re, double im) noexcept {
-  PyValue v;
-  v.tag_ = Tag::Complex;
-  v.a_.f = re;
-  v.b_.f = im;
-  return v;
-}
 
 PyValue PyValue::from_body(Tag tag, Body* body, std::uint64_t extra) noexcept {
   PyValue v;

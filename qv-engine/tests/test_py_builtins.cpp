@@ -188,6 +188,31 @@ TEST(Builtins, AbsOfMpf) {
   expect_result(py_abs(negative), "2.5", "abs(mpf) at 53 bits");
 }
 
+// A stand-in expression node: a number (exact) or a symbol-free value that
+// has only a double.
+struct FakeExpr : Body {
+  std::optional<mpq_class> number;
+  std::optional<double> value;
+};
+
+TEST(Builtins, IntOfExpr) {
+  SymHooks saved = sym_hooks();
+  sym_hooks().expr_number = [](const PyValue& v) { return static_cast<FakeExpr*>(v.body())->number; };
+  sym_hooks().expr_to_double = [](const PyValue& v) { return static_cast<FakeExpr*>(v.body())->value; };
+  auto expr = [](std::optional<mpq_class> number, std::optional<double> value) {
+    auto* body = new FakeExpr;
+    body->number = std::move(number);
+    body->value = value;
+    return PyValue::from_body(Tag::Expr, body);
+  };
+  mpq_class huge(mpz_class("-100000000000000000000000000007"), mpz_class(2));
+  expect_result(int_builtin(expr(huge, std::nullopt)), "-50000000000000000000000000003", "number node, exact");
+  expect_result(int_builtin(expr(std::nullopt, 2.75)), "2", "expression through its double");
+  expect_result(int_builtin(expr(std::nullopt, std::nullopt)), "!Type: Cannot convert expression to float",
+                "expression without a value");
+  sym_hooks() = saved;
+}
+
 TEST(Builtins, ReadsUnderBorrow) {
   PyValue list = parse_literal("[1, 2]");
   WriteBorrow writer(list.list_cell().borrow);

@@ -1,8 +1,9 @@
 // Ordering comparisons (<, <=), set inclusion and identity.
 //
-// < and <= count one work step, settle the common pairs (two ints, an int
-// with a float, two floats) without allocation, and pass every other pair to
-// py_compare. There are no > and >=: callers ask b < a and b <= a.
+// < and <= count one work step (inline, py_ops.h, with the pairs of two ints
+// and two floats), settle an int with a float without allocation, and pass
+// every other pair to py_compare. There are no > and >=: callers ask b < a
+// and b <= a.
 #include <cmath>
 
 #include "py_ops.h"
@@ -50,11 +51,7 @@ bool is_subset(const PyValue& a, const PyValue& b) {
   return true;
 }
 
-Result<bool> py_lt(const PyValue& a, const PyValue& b) {
-  QV_CHECK(work_guard());
-  if (a.is(Tag::Int) && b.is(Tag::Int)) [[likely]]
-    return a.int_value() < b.int_value();
-  if (a.is(Tag::Float) && b.is(Tag::Float)) return a.float_value() < b.float_value();
+Result<bool> ops_detail::lt_cases(const PyValue& a, const PyValue& b) {
   if (a.is(Tag::Set) || b.is(Tag::Set)) {
     if (!a.is(Tag::Set) || !b.is(Tag::Set)) return set_operand_error("<");
     return is_subset(a, b) && !is_subset(b, a);
@@ -69,11 +66,7 @@ Result<bool> py_lt(const PyValue& a, const PyValue& b) {
   return o == Ordering::Less;
 }
 
-Result<bool> py_le(const PyValue& a, const PyValue& b) {
-  QV_CHECK(work_guard());
-  if (a.is(Tag::Int) && b.is(Tag::Int)) [[likely]]
-    return a.int_value() <= b.int_value();
-  if (a.is(Tag::Float) && b.is(Tag::Float)) return a.float_value() <= b.float_value();
+Result<bool> ops_detail::le_cases(const PyValue& a, const PyValue& b) {
   if (a.is(Tag::Set) || b.is(Tag::Set)) {
     if (!a.is(Tag::Set) || !b.is(Tag::Set)) return set_operand_error("<=");
     return is_subset(a, b);

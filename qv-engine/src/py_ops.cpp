@@ -157,11 +157,8 @@ Result<ComplexParts> complex_quotient(ComplexParts x, ComplexParts y) {
 // ---------------------------------------------------------------------------
 // 2. + and +=
 
-namespace {
-
-// The cases of +, after the work step.
-PyResult add_cases(const PyValue& a, const PyValue& b) {
-  if (a.is(Tag::Int) && b.is(Tag::Int)) [[likely]] {
+PyResult ops_detail::add_cases(const PyValue& a, const PyValue& b) {
+  if (a.is(Tag::Int) && b.is(Tag::Int)) {
     std::int64_t sum;
     if (!__builtin_add_overflow(a.int_value(), b.int_value(), &sum)) return PyValue::from_int(sum);
     return value_from_bigint(mpz_of_i64(a.int_value()) + mpz_of_i64(b.int_value()));
@@ -192,13 +189,6 @@ PyResult add_cases(const PyValue& a, const PyValue& b) {
   return unsupported_operand("+");
 }
 
-}  // namespace
-
-PyResult py_add(const PyValue& a, const PyValue& b) {
-  QV_CHECK(work_guard());
-  return add_cases(a, b);
-}
-
 PyResult py_iadd(const PyValue& a, const PyValue& b) {
   if (a.is(Tag::List) && (b.is(Tag::List) || b.is(Tag::Tuple))) {
     // Copied out first, so that a += a doubles the list.
@@ -214,9 +204,8 @@ PyResult py_iadd(const PyValue& a, const PyValue& b) {
 // ---------------------------------------------------------------------------
 // 3. -
 
-PyResult py_sub(const PyValue& a, const PyValue& b) {
-  QV_CHECK(work_guard());
-  if (a.is(Tag::Int) && b.is(Tag::Int)) [[likely]] {
+PyResult ops_detail::sub_cases(const PyValue& a, const PyValue& b) {
+  if (a.is(Tag::Int) && b.is(Tag::Int)) {
     std::int64_t diff;
     if (!__builtin_sub_overflow(a.int_value(), b.int_value(), &diff)) return PyValue::from_int(diff);
     return value_from_bigint(mpz_of_i64(a.int_value()) - mpz_of_i64(b.int_value()));
@@ -301,9 +290,8 @@ PyValue repeated(const PyValue& seq, std::int64_t n) {
 
 }  // namespace
 
-PyResult py_mul(const PyValue& a, const PyValue& b) {
-  QV_CHECK(work_guard());
-  if (a.is(Tag::Int) && b.is(Tag::Int)) [[likely]] {
+PyResult ops_detail::mul_cases(const PyValue& a, const PyValue& b) {
+  if (a.is(Tag::Int) && b.is(Tag::Int)) {
     std::int64_t product;
     if (!__builtin_mul_overflow(a.int_value(), b.int_value(), &product)) return PyValue::from_int(product);
     return value_from_bigint(mpz_of_i64(a.int_value()) * mpz_of_i64(b.int_value()));
@@ -340,8 +328,7 @@ PyResult py_mul(const PyValue& a, const PyValue& b) {
 // ---------------------------------------------------------------------------
 // 5. / and //
 
-PyResult py_truediv(const PyValue& a, const PyValue& b) {
-  QV_CHECK(work_guard());
+PyResult ops_detail::truediv_cases(const PyValue& a, const PyValue& b) {
   if (a.is(Tag::Float) && b.is(Tag::Float)) [[likely]] {
     if (b.float_value() == 0.0) return PyError::zero_division();
     return PyValue::from_float(a.float_value() / b.float_value());

@@ -95,13 +95,65 @@ class WorkBudget {
 // refused; so is an integer power beyond it.
 inline constexpr std::uint64_t kMaxBigIntBits = 4'194'304;
 
+namespace ops_detail {
+// The cases of each counted operator after its work step, out of line; the
+// inline operators below settle two ints and two floats themselves.
+PyResult add_cases(const PyValue& a, const PyValue& b);
+PyResult sub_cases(const PyValue& a, const PyValue& b);
+PyResult mul_cases(const PyValue& a, const PyValue& b);
+PyResult truediv_cases(const PyValue& a, const PyValue& b);
+Result<bool> lt_cases(const PyValue& a, const PyValue& b);
+Result<bool> le_cases(const PyValue& a, const PyValue& b);
+}  // namespace ops_detail
+
 // a + b, a - b, a * b, a / b (true division). Each counts one work step,
 // asks the mpf hook and then the symbolic hook, then applies its own cases;
-// Type "unsupported operand for <op>" when none applies.
-PyResult py_add(const PyValue& a, const PyValue& b);
-PyResult py_sub(const PyValue& a, const PyValue& b);
-PyResult py_mul(const PyValue& a, const PyValue& b);
-PyResult py_truediv(const PyValue& a, const PyValue& b);
+// Type "unsupported operand for <op>" when none applies. Two ints whose
+// result fits in 64 bits, and two floats, are settled inline without a call
+// (neither hook is interested in them).
+inline PyResult py_add(const PyValue& a, const PyValue& b) {
+  QV_CHECK(work_guard());
+  if (a.is(Tag::Int) && b.is(Tag::Int)) {
+    std::int64_t sum;
+    if (!__builtin_add_overflow(a.int_value(), b.int_value(), &sum)) [[likely]]
+      return PyValue::from_int(sum);
+  } else if (a.is(Tag::Float) && b.is(Tag::Float)) {
+    return PyValue::from_float(a.float_value() + b.float_value());
+  }
+  return ops_detail::add_cases(a, b);
+}
+
+inline PyResult py_sub(const PyValue& a, const PyValue& b) {
+  QV_CHECK(work_guard());
+  if (a.is(Tag::Int) && b.is(Tag::Int)) {
+    std::int64_t difference;
+    if (!__builtin_sub_overflow(a.int_value(), b.int_value(), &difference)) [[likely]]
+      return PyValue::from_int(difference);
+  } else if (a.is(Tag::Float) && b.is(Tag::Float)) {
+    return PyValue::from_float(a.float_value() - b.float_value());
+  }
+  return ops_detail::sub_cases(a, b);
+}
+
+inline PyResult py_mul(const PyValue& a, const PyValue& b) {
+  QV_CHECK(work_guard());
+  if (a.is(Tag::Int) && b.is(Tag::Int)) {
+    std::int64_t product;
+    if (!__builtin_mul_overflow(a.int_value(), b.int_value(), &product)) [[likely]]
+      return PyValue::from_int(product);
+  } else if (a.is(Tag::Float) && b.is(Tag::Float)) {
+    return PyValue::from_float(a.float_value() * b.float_value());
+  }
+  return ops_detail::mul_cases(a, b);
+}
+
+inline PyResult py_truediv(const PyValue& a, const PyValue& b) {
+  QV_CHECK(work_guard());
+  if (a.is(Tag::Float) && b.is(Tag::Float) && b.float_value() != 0.0) [[likely]]
+    return PyValue::from_float(a.float_value() / b.float_value());
+  return ops_detail::truediv_cases(a, b);
+}
+
 // a // b: floor division of numbers (no work step, no hooks).
 PyResult py_floordiv(const PyValue& a, const PyValue& b);
 // a % b: the remainder of floor division, with the sign of the divisor (no
@@ -159,9 +211,21 @@ Result<std::int64_t> fraction_exponent_to_i64(const mpz_class& n);
 // 4. Comparison and identity
 
 // a < b and a <= b; each counts one work step. There are no > and >=: ask
-// b < a and b <= a.
-Result<bool> py_lt(const PyValue& a, const PyValue& b);
-Result<bool> py_le(const PyValue& a, const PyValue& b);
+// b < a and b <= a. Two ints and two floats are settled inline.
+inline Result<bool> py_lt(const PyValue& a, const PyValue& b) {
+  QV_CHECK(work_guard());
+  if (a.is(Tag::Int) && b.is(Tag::Int)) return a.int_value() < b.int_value();
+  if (a.is(Tag::Float) && b.is(Tag::Float)) return a.float_value() < b.float_value();
+  return ops_detail::lt_cases(a, b);
+}
+
+inline Result<bool> py_le(const PyValue& a, const PyValue& b) {
+  QV_CHECK(work_guard());
+  if (a.is(Tag::Int) && b.is(Tag::Int)) return a.int_value() <= b.int_value();
+  if (a.is(Tag::Float) && b.is(Tag::Float)) return a.float_value() <= b.float_value();
+  return ops_detail::le_cases(a, b);
+}
+
 // a is b (never fails).
 bool py_is(const PyValue& a, const PyValue& b);
 // Every member of set a equals some member of set b (both sets).

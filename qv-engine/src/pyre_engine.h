@@ -52,7 +52,4 @@ inline std::string_view text_of(const PyValue& str) { return {str.str().data(), 
 std::size_t subject_char_to_byte(const PyValue& subject, std::int64_t pos);
 std::int64_t subject_chars_before(const PyValue& subject, std::uint64_t off);
 
-// TODO(py_text): replace with py_str from py_text.h.
-std::string py_str_standin(const PyValue& v);
-
 }  // namespace qv::re_detail

@@ -1,7 +1,4 @@
 // The re module, part 3: match objects.
-#include <cmath>
-#include <cstdio>
-
 #include "pyre_engine.h"
 #include "utf8.h"
 
@@ -95,30 +92,5 @@ PyResult match_call(const ReMatch& match, std::string_view name, std::span<const
   }
   return PyError::unsupported("Match." + std::string(name));
 }
-
-namespace re_detail {
-
-// TODO(py_text): replace with py_str from py_text.h. Covers the kinds a
-// replacement function is expected to return; other kinds get their type name.
-std::string py_str_standin(const PyValue& v) {
-  switch (v.tag()) {
-    case Tag::None: return "None";
-    case Tag::Bool: return v.bool_value() ? "True" : "False";
-    case Tag::Int: return std::to_string(v.int_value());
-    case Tag::BigInt: return v.bigint().get_str();
-    case Tag::Str: return std::string(text_of(v));
-    case Tag::Float: {
-      double x = v.float_value();
-      if (std::isnan(x)) return "nan";
-      if (std::isinf(x)) return x > 0 ? "inf" : "-inf";
-      char buf[32];
-      std::snprintf(buf, sizeof buf, "%.17g", x);
-      return buf;
-    }
-    default: return "<" + std::string(type_name(v)) + ">";
-  }
-}
-
-}  // namespace re_detail
 
 }  // namespace qv

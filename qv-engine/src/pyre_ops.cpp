@@ -8,6 +8,8 @@
 //   5. Dispatch by name (pattern_call)
 #include <charconv>
 
+#include "py_builtins.h"
+#include "py_text.h"
 #include "pyre_engine.h"
 #include "utf8.h"
 
@@ -283,8 +285,8 @@ PyResult pattern_sub(const RePattern& pattern, const PyValue& repl, const PyValu
       QV_CHECK(expand_template(text_of(repl), pattern, text, spans, out));
     } else if (repl.is(Tag::Function)) {
       PyValue match = make_match(pattern, subject, GroupSpans(spans.begin(), spans.end()));
-      QV_TRY(PyValue replacement, repl.function().call(std::span<const PyValue>(&match, 1)));
-      out += re_detail::py_str_standin(replacement);
+      QV_TRY(PyValue replacement, call_value(repl, std::span<const PyValue>(&match, 1)));
+      out += py_str(replacement);
     } else {
       return PyError::type("repl must be a str or a function");
     }

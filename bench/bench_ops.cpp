@@ -1,0 +1,77 @@
+// The operators in the loops the procedures run: small-int, float and
+// 1000-bit big-int arithmetic, and < on floats. bench_ops.py beside this file
+// runs the same loops in CPython 3.11; divide its ns per iteration by ours
+// for the ratio:
+//   python3 bench/bench_ops.py
+//   qv_bench --benchmark_filter=BM_ops
+#include <benchmark/benchmark.h>
+
+#include "py_ops.h"
+
+namespace {
+
+using qv::PyValue;
+
+// s = s + i * 3 - i
+void BM_ops_small_int(benchmark::State& state) {
+  PyValue s = PyValue::from_int(0);
+  const PyValue three = PyValue::from_int(3);
+  std::int64_t i = 0;
+  for (auto _ : state) {
+    PyValue iv = PyValue::from_int(i++);
+    PyValue t = std::move(qv::py_mul(iv, three).value());
+    PyValue u = std::move(qv::py_add(s, t).value());
+    s = std::move(qv::py_sub(u, iv).value());
+  }
+  benchmark::DoNotOptimize(s);
+}
+
+// x = x * 1.0000001 + 0.5 - y / 3.0
+void BM_ops_float(benchmark::State& state) {
+  PyValue x = PyValue::from_float(1.0);
+  const PyValue y = PyValue::from_float(2.5);
+  const PyValue k = PyValue::from_float(1.0000001);
+  const PyValue half = PyValue::from_float(0.5);
+  const PyValue three = PyValue::from_float(3.0);
+  for (auto _ : state) {
+    PyValue t = std::move(qv::py_mul(x, k).value());
+    PyValue u = std::move(qv::py_add(t, half).value());
+    PyValue v = std::move(qv::py_truediv(y, three).value());
+    x = std::move(qv::py_sub(u, v).value());
+  }
+  benchmark::DoNotOptimize(x);
+}
+
+// a = a + b - c; p = b * c   (b, c of 1000 bits)
+void BM_ops_bigint_1000(benchmark::State& state) {
+  mpz_class b_mpz, c_mpz;
+  mpz_ui_pow_ui(b_mpz.get_mpz_t(), 3, 630);  // 999 bits
+  mpz_ui_pow_ui(c_mpz.get_mpz_t(), 7, 356);  // 1000 bits
+  PyValue a = qv::value_from_bigint(b_mpz);
+  const PyValue b = qv::value_from_bigint(b_mpz);
+  const PyValue c = qv::value_from_bigint(c_mpz);
+  PyValue p;
+  for (auto _ : state) {
+    PyValue t = std::move(qv::py_add(a, b).value());
+    a = std::move(qv::py_sub(t, c).value());
+    p = std::move(qv::py_mul(b, c).value());
+  }
+  benchmark::DoNotOptimize(a);
+  benchmark::DoNotOptimize(p);
+}
+
+// x < y   (floats)
+void BM_ops_float_lt(benchmark::State& state) {
+  const PyValue x = PyValue::from_float(1.5);
+  const PyValue y = PyValue::from_float(2.5);
+  std::int64_t n = 0;
+  for (auto _ : state) n += *qv::py_lt(x, y);
+  benchmark::DoNotOptimize(n);
+}
+
+BENCHMARK(BM_ops_small_int);
+BENCHMARK(BM_ops_float);
+BENCHMARK(BM_ops_bigint_1000);
+BENCHMARK(BM_ops_float_lt);
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "py_builtins.h"
 #include "py_text.h"
 #include "pymath.h"
 
@@ -39,16 +40,6 @@ PyResult math_float_result(double x, double r) {
     if (std::isinf(r)) return PyError::overflow();
   }
   return PyValue::from_float(r);
-}
-
-// The exact integer that an integral finite double holds, as an int or a big
-// int.
-// TODO(pymath): int_from_float of the builtins serves the same purpose; use
-// it once the builtins are committed.
-PyValue integer_of_integral_double(double d) {
-  constexpr double kTwo63 = 9223372036854775808.0;
-  if (d >= -kTwo63 && d < kTwo63) return PyValue::from_int(static_cast<std::int64_t>(d));
-  return value_from_bigint(mpz_class(d));
 }
 
 // The hypotenuse the way musl's hypot forms it: each square split exactly
@@ -221,7 +212,7 @@ PyResult math_of_float(MathFn fn, double x) {
       if (std::isnan(x)) return PyError::value("cannot convert float NaN to integer");
       if (std::isinf(x)) return PyError::overflow();
       const double r = fn == MathFn::Ceil ? std::ceil(x) : fn == MathFn::Floor ? std::floor(x) : std::trunc(x);
-      return integer_of_integral_double(r);
+      return int_from_float(r);
     }
     case MathFn::Gamma:
     case MathFn::Lgamma: {

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "py_text.h"
+#include "pymath.h"
 #include "pyre.h"
 
 namespace qv {
@@ -26,10 +27,6 @@ constexpr std::size_t kRefuseBits = 14288;
 constexpr unsigned kMaxSigDigits = 65536;
 // Room for the integer digits of the largest double in fixed notation.
 constexpr std::size_t kMaxIntegerDigits = 309;
-
-// TODO(pymath): replace with float_log once the runtime's own natural
-// logarithm is in; the C library's log stands in meanwhile.
-double natural_log(double x) { return std::log(x); }
 
 }  // namespace
 
@@ -213,7 +210,7 @@ double log10_split(double x) {
     k += 1;  // m stays in [0.5, 1)
   }
   const double kd = static_cast<double>(k);
-  const double tail = natural_log(m) * kInvLn10 + kd * kLog10TwoLow;
+  const double tail = float_log(m) * kInvLn10 + kd * kLog10TwoLow;
   return kd * kLog10TwoHigh + tail;
 }
 

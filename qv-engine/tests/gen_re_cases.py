@@ -11,18 +11,20 @@ Operations (registered in test_pyre.cpp), one line each:
   re_split     pattern, text, maxsplit -> list
   re_sub       pattern, template, text -> str
 
-The runtime deliberately differs from CPython in these places, so no case
-here touches them:
+The runtime deliberately differs from CPython in these places:
   - successive matches skip an empty match that ends where the previous
     match ended, and findall from a position above 0 reports every empty
-    match: only patterns that never find an empty match in any subject of
-    the table are kept (checked by searching from every position);
+    match: the random cases keep only patterns that never find an empty
+    match in any of their subjects (checked by searching from every
+    position); the cases under '# differs:' at the end of the table use
+    patterns that match empty, with the runtime's results computed by a
+    model of its rule (runtime_matches);
   - \\w, \\s and case folding follow the engine's Unicode tables, which
     disagree with CPython's on a few characters (U+001C..U+001F, combining
     marks, U+0130): the subjects avoid them;
   - sub takes no count, and its template errors have no "at position" suffix;
   - in a template "\\0" is group 0 (CPython reads an octal escape, NUL): the
-    templates use "\\g<0>" instead.
+    random templates use "\\g<0>", and one case under '# differs:' has "\\0".
 """
 import random
 import re
@@ -164,6 +166,79 @@ def main():
                 out.write("\t".join([op, lit(pp), lit(ss), str(n), expected]) + "\n")
             t = template(c)
             out.write("\t".join(["re_sub", lit(p), lit(t), lit(s), lit(c.sub(t, s))]) + "\n")
+    differing_cases(out)
+
+
+def runtime_matches(c, s, pos=0):
+    """The runtime's matches over s. From position 0: after an empty match the
+    next search starts one character later, and an empty match that ends
+    where the previous reported match ended is skipped. From a position above
+    0 (findall only) every match is kept."""
+    out = []
+    start = pos
+    last_end = None
+    while start <= len(s):
+        m = c.search(s, start)
+        if m is None:
+            break
+        empty = m.start() == m.end()
+        if pos > 0 or not (empty and last_end is not None and m.end() == last_end):
+            out.append(m)
+            last_end = m.end()
+        start = m.end() + 1 if empty else m.end()
+    return out
+
+
+def findall_item(c, m):
+    if c.groups == 0:
+        return m.group(0)
+    if c.groups == 1:
+        return m.group(1) or ""
+    return tuple(g or "" for g in m.groups())
+
+
+def runtime_split(c, s):
+    items = []
+    last = 0
+    for m in runtime_matches(c, s):
+        items.append(s[last:m.start()])
+        items.extend(m.groups())
+        last = m.end()
+    items.append(s[last:])
+    return items
+
+
+def runtime_sub(c, t, s):
+    out = []
+    last = 0
+    for m in runtime_matches(c, s):
+        out.append(s[last:m.start()])
+        out.append(m.expand(t))
+        last = m.end()
+    out.append(s[last:])
+    return "".join(out)
+
+
+def differing_cases(out):
+    """Cases where the runtime's own rule gives another result than CPython,
+    with the runtime's expected result."""
+    out.write("# differs: successive matches skip an empty match right after a match;\n")
+    out.write("# findall from a position above 0 keeps every empty match.\n")
+    for p in ["x*", "a|", r"\b", "(?=a)|b", "a*?", "(a)|b*", r"\s*"]:
+        c = re.compile(p)
+        for s in ["axb", "aab", "a b", "xx", "ba"]:
+            rows = [
+                ("re_findall", s, 0, c.findall(s), [findall_item(c, m) for m in runtime_matches(c, s)]),
+                ("re_findall", s, 1, c.findall(s, 1), [findall_item(c, m) for m in runtime_matches(c, s, 1)]),
+                ("re_split", s, 0, c.split(s), runtime_split(c, s)),
+            ]
+            for op, ss, n, cpython, runtime in rows:
+                if cpython != runtime:
+                    out.write("\t".join([op, lit(p), lit(ss), str(n), lit(runtime)]) + "\n")
+            if c.sub("-", s) != runtime_sub(c, "-", s):
+                out.write("\t".join(["re_sub", lit(p), lit("-"), lit(s), lit(runtime_sub(c, "-", s))]) + "\n")
+    out.write("# differs: in a template \\0 is group 0, not an octal escape.\n")
+    out.write("\t".join(["re_sub", lit("b+"), lit(r"<\0>"), lit("abba"), lit("a<bb>a")]) + "\n")
 
 
 if __name__ == "__main__":

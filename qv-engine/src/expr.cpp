@@ -287,7 +287,14 @@ double cx_abs(double a, double b) {
   double sum = big_hi + small_hi;
   double carry = small_hi - (sum - big_hi);
   double rest = (carry + big_lo) + small_lo;
-  return std::sqrt(sum + rest) * scale;
+  // One Newton correction against the exact sum of squares brings the root
+  // to within rounding of the true modulus.
+  double root = std::sqrt(sum + rest);
+  double root_hi, root_lo;
+  exact_square(root, root_hi, root_lo);
+  double residual = ((sum - root_hi) + rest) - root_lo;
+  root = root + residual / (2.0 * root);
+  return root * scale;
 }
 
 Cx cx_log(Cx z) {

@@ -518,8 +518,35 @@ BigFloat apply(MpfrUnary f, const BigFloat& x, std::uint64_t p) {
 // Bits lost to cancellation near zero, plus 16.
 std::uint64_t guard_bits_near_zero(const BigFloat& x) {
   const double d = bigfloat_to_f64(x);
+  // Below the double range the exponent measures the loss that d cannot.
+  if (d == 0.0 && x.is_finite() && !x.is_zero())
+    return static_cast<std::uint64_t>(1 - mpfr_get_exp(x.get())) + kGuardBitsNearZero;
   if (d == 0.0 || std::isnan(d) || std::fabs(d) >= 1.0) return kGuardBitsNearZero;
   return saturating_u64(std::ceil(-float_log2(std::fabs(d)))) + kGuardBitsNearZero;
+}
+
+// Whether x is so small that expm1 and log1p are x +- x^2/2 to well below
+// the last of p bits (the next term is x^3/6).
+bool two_terms_suffice(const BigFloat& x, std::uint64_t p) {
+  if (!x.is_finite() || x.is_zero()) return false;
+  const std::int64_t e = mpfr_get_exp(x.get());
+  return e < 0 && static_cast<std::uint64_t>(-2 * e) > p + kGuardBitsExtra;
+}
+
+// x + sign * x^2 / 2 at p bits: expm1 (sign +1) and log1p (sign -1) of an x
+// so small that the cubic term lies far below the last place.
+BigFloat two_term_series(const BigFloat& x, int sign, std::uint64_t p) {
+  const std::uint64_t q = p + kGuardBitsNearZero + kGuardBitsExtra;
+  BigFloat half_square(q);
+  mpfr_sqr(half_square.get(), x.get(), MPFR_RNDN);
+  mpfr_div_2ui(half_square.get(), half_square.get(), 1, MPFR_RNDN);
+  BigFloat r(q);
+  if (sign > 0)
+    mpfr_add(r.get(), x.get(), half_square.get(), MPFR_RNDN);
+  else
+    mpfr_sub(r.get(), x.get(), half_square.get(), MPFR_RNDN);
+  mpfr_prec_round(r.get(), static_cast<mpfr_prec_t>(p), MPFR_RNDN);
+  return r;
 }
 
 // r rounded to p bits; Overflow when the exponent leaves the range.
@@ -577,6 +604,9 @@ Result<BigFloat> extended(std::string_view name, const BigFloat& x, std::uint64_
     mpfr_abs(r.get(), r.get(), MPFR_RNDN);
     return r;
   }
+  // Far below the double range the guard bits would run to the exponent.
+  if ((name == "expm1" || name == "log1p") && bigfloat_to_f64(x) == 0.0 && two_terms_suffice(x, p))
+    return two_term_series(x, name == "expm1" ? 1 : -1, p);
   if (name == "expm1") {
     const std::uint64_t q = p + guard_bits_near_zero(x) + kGuardBitsExtra;
     BigFloat r = exp_mp(x, q, constants);

@@ -458,6 +458,8 @@ TEST(MpfFunctions, EdgeCases) {
       {"csc", "0.0", "!ZeroDivision"},
       {"expm1", "1e-30", "0xa2425ff75e15p-147"},  // the double 1e-30 itself, not 0
       {"log1p", "1e-30", "0xa2425ff75e15p-147"},
+      {"expm1", "m:1e-400", "0x4aff3f03e48f7d7d1c98dc287p-1427"},  // below the double range: not 0
+      {"log1p", "m:-1e-400", "-0x4aff3f03e48f7d7d1c98dc287p-1427"},
       {"log1p", "-1", "-inf"},
       {"log1p", "-2", "!Unsupported: mpc"},
       {"exp", "1", "0x56fc2a2c515da54d57ee2b101p-97"},
@@ -481,6 +483,15 @@ TEST(MpfFunctions, EdgeCases) {
     }
   }
   EXPECT_FALSE(mpmath_extended_unary("sqrt", parse_literal("complex(3.0, 4.0)")).handled());
+  // Below the double range at a precision where x^2/2 alone is not enough.
+  for (const char* name : {"expm1", "log1p"}) {
+    AtPrecision high(3300);
+    const BigFloat x = from_exact("0x1p-1600", 3300);
+    PyValue got = std::move(mpmath_extended_unary(name, bigfloat_to_value(x))).take().value();
+    BigFloat expected(3300);
+    (std::string_view(name) == "expm1" ? mpfr_expm1 : mpfr_log1p)(expected.get(), x.get(), MPFR_RNDN);
+    EXPECT_EQ(exact_of(got), bigfloat_exact_text(expected)) << name;
+  }
   EXPECT_FALSE(mpmath_extended_unary("sqrt", new_str("4")).handled());
 }
 

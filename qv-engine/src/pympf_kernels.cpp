@@ -467,21 +467,18 @@ std::optional<BigFloat> sincos_fixed(const BigFloat& x, std::uint64_t p, Constan
   Fixed one;
   mpz_setbit(one.get_mpz_t(), L);
   const Fixed& first = cosine ? one : *r;
-  std::optional<Fixed> sum;
-  std::optional<I256> first256, x2_256;
   if (L < kSinCosI256Scale) {
-    first256 = i256_from_fixed(first);
-    x2_256 = i256_from_fixed(x2);
+    auto first256 = i256_from_fixed(first);
+    auto x2_256 = i256_from_fixed(x2);
+    if (first256 && x2_256) {
+      auto sum = sincos_series(*first256, *x2_256, static_cast<unsigned>(L), cosine);
+      if (!sum) return std::nullopt;
+      if (negative) negate(*sum);
+      return i256_to_bigfloat(*sum, L, 0, p);
+    }
   }
-  if (first256 && x2_256) {
-    auto sum256 = sincos_series(*first256, *x2_256, static_cast<unsigned>(L), cosine);
-    if (!sum256) return std::nullopt;
-    if (negative) negate(*sum256);
-    return i256_to_bigfloat(*sum256, L, 0, p);
-  } else {
-    sum = sincos_series(first, x2, static_cast<unsigned>(L), cosine);
-    if (!sum) return std::nullopt;
-  }
+  auto sum = sincos_series(first, x2, static_cast<unsigned>(L), cosine);
+  if (!sum) return std::nullopt;
   if (negative) negate(*sum);
   return fixed_to_bigfloat(*sum, L, 0, p);
 }

@@ -12,9 +12,11 @@
 // The four counted operators (+, -, *, /) take one work step first, then ask
 // the mpf hook and the symbolic hook, then walk their own cases in a fixed
 // order; the first case that applies gives the result. Two ints never touch
-// a big integer unless the 64-bit result overflows, and allocate nothing.
+// a big integer unless the 64-bit result overflows, and allocate nothing
+// (two ints and two floats are settled inline in py_ops.h).
 #include "py_ops.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -23,6 +25,11 @@
 namespace qv {
 
 namespace {
+
+// A repetition (str * n, list * n) whose result would hold more bytes or
+// elements than this is refused with Overflow instead of exhausting memory.
+constexpr std::uint64_t kMaxRepeatedBytes = std::uint64_t(1) << 32;
+constexpr std::uint64_t kMaxRepeatedElements = std::uint64_t(1) << 28;
 
 // ---------------------------------------------------------------------------
 // 1. Kind tests, the operator hooks and the pair helpers
@@ -269,22 +276,24 @@ PyResult bigint_product(const mpz_class& x, const mpz_class& y) {
   return bounded_value_from_bigint(mpz_class(x * y));
 }
 
-// A text or list repeated n times; n <= 0 gives an empty one.
-PyValue repeated(const PyValue& seq, std::int64_t n) {
+// A text or list repeated n times; n <= 0 gives an empty one. Overflow
+// beyond kMaxRepeatedBytes or kMaxRepeatedElements.
+PyResult repeated(const PyValue& seq, std::int64_t n) {
+  auto count = static_cast<std::uint64_t>(std::max<std::int64_t>(n, 0));
+  std::uint64_t total;
   if (seq.is(Tag::Str)) {
+    const std::string& text = seq.str();
+    if (__builtin_mul_overflow(text.size(), count, &total) || total > kMaxRepeatedBytes) return PyError::overflow();
     std::string out;
-    if (n > 0) {
-      out.reserve(seq.str().size() * static_cast<std::size_t>(n));
-      for (std::int64_t i = 0; i < n; ++i) out += seq.str();
-    }
+    out.reserve(total);
+    for (std::uint64_t i = 0; i < count; ++i) out += text;
     return new_str(std::move(out));
   }
   std::vector<PyValue> items = elements_of(seq);
+  if (__builtin_mul_overflow(items.size(), count, &total) || total > kMaxRepeatedElements) return PyError::overflow();
   std::vector<PyValue> out;
-  if (n > 0) {
-    out.reserve(items.size() * static_cast<std::size_t>(n));
-    for (std::int64_t i = 0; i < n; ++i) out.insert(out.end(), items.begin(), items.end());
-  }
+  out.reserve(total);
+  for (std::uint64_t i = 0; i < count; ++i) out.insert(out.end(), items.begin(), items.end());
   return new_list(std::move(out));
 }
 

@@ -311,5 +311,101 @@ TEST(Arithmetic, ResultsShareElementsNotContainers) {
   EXPECT_TRUE(doubled->list_cell().items[1].same_body(inner));
 }
 
+// --- the operator hooks ----------------------------------------------------------
+
+// The body of the stand-in mpf and Expr values of these tests.
+struct OpaqueBody : Body {};
+
+PyValue opaque(Tag tag) { return PyValue::from_body(tag, new OpaqueBody); }
+
+// What the stand-in hooks saw and will answer.
+struct HookLog {
+  std::string calls;  // "mpf+ sym+ ..." in order
+  int mpf_answer = 0;  // 0 not handled, 1 the int 42, 2 Value "mpf"
+  int sym_answer = 0;
+};
+HookLog hook_log;
+
+HookResult answer(int how) {
+  if (how == 1) return PyValue::from_int(42);
+  if (how == 2) return PyError::value("hook");
+  return HookResult::not_handled();
+}
+
+HookResult fake_mpf_hook(const PyValue&, const PyValue&, std::string_view op) {
+  hook_log.calls += "mpf" + std::string(op) + " ";
+  return answer(hook_log.mpf_answer);
+}
+
+HookResult fake_sym_hook(const PyValue& a, const PyValue&, std::string_view op) {
+  hook_log.calls += "sym" + std::string(op) + (a.is(Tag::Int) ? "(int) " : " ");
+  return answer(hook_log.sym_answer);
+}
+
+// Puts the stand-in hooks into the operator slots for one test and restores
+// whatever was there.
+class HookSwap {
+ public:
+  HookSwap() : mpf_(mpf_hooks().binary_op), sym_(sym_hooks().binary_op) {
+    mpf_hooks().binary_op = fake_mpf_hook;
+    sym_hooks().binary_op = fake_sym_hook;
+    hook_log = HookLog{};
+  }
+  ~HookSwap() {
+    mpf_hooks().binary_op = mpf_;
+    sym_hooks().binary_op = sym_;
+  }
+
+ private:
+  decltype(MpfHooks::binary_op) mpf_;
+  decltype(SymHooks::binary_op) sym_;
+};
+
+TEST(OperatorHooks, ChainOrderAndAnswers) {
+  HookSwap swap;
+  PyValue mpf = opaque(Tag::Mpf);
+  PyValue expr = opaque(Tag::Expr);
+  PyValue one = PyValue::from_int(1);
+  struct Case {
+    const char* name;
+    std::function<PyResult()> run;
+    int mpf_answer, sym_answer;
+    const char* expected;
+    const char* calls;
+  };
+  const Case cases[] = {
+      {"mpf hook answers first", [&] { return py_add(mpf, expr); }, 1, 1, "42", "mpf+ "},
+      {"symbolic hook after a declining mpf hook", [&] { return py_sub(mpf, expr); }, 0, 2, "!Value: hook", "mpf- sym- "},
+      {"both decline", [&] { return py_mul(mpf, PyValue::none()); }, 0, 0, "!Type: unsupported operand for *", "mpf* "},
+      {"Expr alone asks only the symbolic hook", [&] { return py_truediv(expr, one); }, 1, 0,
+       "!Type: unsupported operand for /", "sym/ "},
+      {"power passes its text", [&] { return py_pow(one, expr); }, 0, 1, "42", "sym**(int) "},
+      {"plain numbers ask no hook", [&] { return py_add(one, PyValue::from_float(0.5)); }, 1, 1, "1.5", ""},
+      {"unary minus is -1 times", [&] { return py_neg(expr); }, 0, 1, "42", "sym*(int) "},
+      {"% asks no hook", [&] { return py_mod(expr, one); }, 1, 1, "!Type: unsupported operand for %", ""},
+  };
+  for (const auto& c : cases) {
+    hook_log = HookLog{};
+    hook_log.mpf_answer = c.mpf_answer;
+    hook_log.sym_answer = c.sym_answer;
+    EXPECT_EQ(check_result(parse_expected(c.expected), c.run()), "") << c.name;
+    EXPECT_EQ(hook_log.calls, c.calls) << c.name;
+  }
+}
+
+TEST(OperatorHooks, RefusedStepAsksNoHook) {
+  HookSwap swap;
+  WorkLimitReset reset;
+  work_limit() = work_counter();
+  hook_log.mpf_answer = 1;
+  EXPECT_FALSE(py_add(opaque(Tag::Mpf), PyValue::from_int(1)).ok());
+  EXPECT_EQ(hook_log.calls, "");
+}
+
+TEST(Arithmetic, HugeRepetitionIsRefused) {
+  EXPECT_EQ(check_result(parse_expected("!Overflow"), py_mul(new_str("ab"), PyValue::from_int(1000000000000000000))), "");
+  EXPECT_EQ(check_result(parse_expected("!Overflow"), py_mul(PyValue::from_int(1 << 30), parse_literal("[1]"))), "");
+}
+
 }  // namespace
 }  // namespace qv

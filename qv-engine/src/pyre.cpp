@@ -98,8 +98,16 @@ PyError engine_error(int code) { return PyError::other("re.error: " + error_text
 Result<bool> search_at(const RePattern& pattern, const ReMatcher& matcher, std::string_view subject,
                        std::size_t start, bool anchored, MatchData& data, GroupSpans& spans) {
   std::uint32_t options = PCRE2_NO_UTF_CHECK | (anchored ? PCRE2_ANCHORED : 0);
-  int rc = pcre2_match(matcher.code(), reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), start,
-                       options, data.get(), contexts().match);
+  auto run = [&](std::uint32_t opts) {
+    return pcre2_match(matcher.code(), reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), start, opts,
+                       data.get(), contexts().match);
+  };
+  int rc = run(options);
+  // The JIT counts its work in its own way and has a stack of its own: when
+  // it gives up, the interpreter decides, so that only the interpreter's
+  // step limit ever fails a search.
+  if (matcher.jit() && !anchored && (rc == PCRE2_ERROR_JIT_STACKLIMIT || rc == PCRE2_ERROR_MATCHLIMIT))
+    rc = run(options | PCRE2_NO_JIT);
   if (rc == PCRE2_ERROR_NOMATCH) return false;
   if (rc < 0) return engine_error(rc);
   const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data.get());
@@ -316,8 +324,8 @@ Result<ReMatcher> compile_form(const std::string& form) {
   // Machine code makes successive searches about ten times faster. Where the
   // JIT is unavailable the interpreter runs the same matcher; searches with
   // an anchoring option always use the interpreter.
-  pcre2_jit_compile(compiled, PCRE2_JIT_COMPLETE);
-  return ReMatcher(compiled);
+  bool jit = pcre2_jit_compile(compiled, PCRE2_JIT_COMPLETE) == 0;
+  return ReMatcher(compiled, jit);
 }
 
 GroupNames read_group_names(const pcre2_code* code) {

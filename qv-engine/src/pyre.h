@@ -40,14 +40,17 @@ using GroupNames = std::vector<std::pair<std::string, std::uint64_t>>;
 class ReMatcher {
  public:
   ReMatcher() = default;
-  explicit ReMatcher(pcre2_real_code_8* code) : code_(code) {}
+  ReMatcher(pcre2_real_code_8* code, bool jit) : code_(code), jit_(jit) {}
   pcre2_real_code_8* code() const { return code_.get(); }
+  // Whether machine code was made for it (searches may then run either way).
+  bool jit() const { return jit_; }
 
  private:
   struct Free {
     void operator()(pcre2_real_code_8* code) const;
   };
   std::unique_ptr<pcre2_real_code_8, Free> code_;
+  bool jit_ = false;
 };
 
 // A compiled pattern (the body of a re.Pattern value). Never changed after

@@ -199,39 +199,37 @@ namespace {
 // out = floor((a * b) / 2^s); false when it needs more than four limbs (out
 // is then unspecified). out may be a or b.
 bool mul_shift_into(I256& out, const I256& a, const I256& b, unsigned s) {
-  // Schoolbook product of the used limbs into eight.
-  std::uint64_t product[2 * kLimbs] = {};
-  const std::size_t na = used_limbs(a);
-  const std::size_t nb = used_limbs(b);
-  for (std::size_t i = 0; i < na; ++i) {
+  // Schoolbook product into eight limbs (fixed bounds, so the compiler can
+  // unroll it); the zero words above keep every index below in range.
+  std::uint64_t product[3 * kLimbs + 1] = {};
+  for (std::size_t i = 0; i < kLimbs; ++i) {
+    if (a.limb[i] == 0) continue;
     std::uint64_t carry = 0;
-    for (std::size_t j = 0; j < nb; ++j) {
+    for (std::size_t j = 0; j < kLimbs; ++j) {
       const U128 t = static_cast<U128>(a.limb[i]) * b.limb[j] + product[i + j] + carry;
       product[i + j] = static_cast<std::uint64_t>(t);
       carry = static_cast<std::uint64_t>(t >> 64);
     }
-    product[i + nb] = carry;
+    product[i + kLimbs] = carry;
   }
-  // Shift right by s. Only the product's used words can be non-zero.
-  const std::size_t used = na + nb;
-  const std::size_t word_shift = s / 64;
-  const unsigned bit_shift = s % 64;
-  auto word = [&](std::size_t k) -> std::uint64_t { return k < used ? product[k] : 0; };
+  // Shift right by s; from s = 512 on every bit falls off.
+  const std::size_t word_shift = std::min<std::size_t>(s / 64, 2 * kLimbs);
+  const unsigned bit_shift = s / 64 >= 2 * kLimbs ? 0 : s % 64;
   // Overflow: a 1 bit at or above 2^(s + 256).
-  for (std::size_t k = word_shift + kLimbs; k < used; ++k) {
-    const std::uint64_t w = k == word_shift + kLimbs ? product[k] >> bit_shift : product[k];
-    if (w != 0) return false;
-  }
+  if ((product[word_shift + kLimbs] >> bit_shift) != 0) return false;
+  for (std::size_t k = word_shift + kLimbs + 1; k < 2 * kLimbs; ++k)
+    if (product[k] != 0) return false;
   std::uint64_t shifted[kLimbs];
   for (std::size_t i = 0; i < kLimbs; ++i) {
-    const std::uint64_t low = word(word_shift + i);
-    shifted[i] = bit_shift == 0 ? low : (low >> bit_shift) | (word(word_shift + i + 1) << (64 - bit_shift));
+    const std::uint64_t low = product[word_shift + i];
+    const std::uint64_t high = product[word_shift + i + 1];
+    shifted[i] = bit_shift == 0 ? low : (low >> bit_shift) | (high << (64 - bit_shift));
   }
   const bool signs_differ = a.negative != b.negative;
   bool discarded = false;  // whether a 1 bit fell off (only a negative quotient needs it)
   if (signs_differ) {
-    for (std::size_t k = 0; k < word_shift && k < used; ++k) discarded = discarded || product[k] != 0;
-    if (bit_shift != 0) discarded = discarded || (word(word_shift) & ((std::uint64_t{1} << bit_shift) - 1)) != 0;
+    for (std::size_t k = 0; k < word_shift; ++k) discarded = discarded || product[k] != 0;
+    if (bit_shift != 0) discarded = discarded || (product[word_shift] & ((std::uint64_t{1} << bit_shift) - 1)) != 0;
   }
   // floor: a negative quotient with a remainder moves one further down.
   if (signs_differ && discarded) {

@@ -390,6 +390,9 @@ TEST(MpfKernels, FourLimbAndBigIntegerFormsAgree) {
   EXPECT_FALSE(i256_from_fixed(Fixed(1) << 256));
   I256 big = *i256_from_fixed((Fixed(1) << 255));
   EXPECT_FALSE(i256_mul_shift(big, big, 200));  // 2^310 does not fit
+  I256 minus_one = *i256_from_fixed(Fixed(-1));
+  EXPECT_EQ(i256_to_fixed(*i256_mul_shift(minus_one, big, 600)), -1);  // floor of a tiny negative
+  EXPECT_EQ(i256_to_fixed(*i256_mul_shift(big, big, 600)), 0);
 }
 
 TEST(MpfKernels, SineNearMultiplesOfPi) {

@@ -101,6 +101,7 @@ TEST(ReCompile, FlagsAndErrors) {
   };
   const Case cases[] = {
       {"", 0, ""},
+      {R"(a\\)", 0, ""},
       {"a", 1, "re flags 1"},
       {"a", 130, "re flags 130"},
       {"a", 2 | 8 | 16 | 64, ""},
@@ -195,6 +196,7 @@ TEST(RePattern, Operations) {
       {"a(b)?", 0, "findall", "['aab']", "['', 'b']"},
       {"ab", 0, "findall", "['aab']", "['ab']"},
       {"x*", 0, "findall", "['axb']", "['', 'x', '']"},
+      {"", 0, "findall", "['ab']", "['', '', '']"},
       {"x*", 0, "findall", "['axb', 1]", "['x', '', '']"},
       {"[A-Za-z_]+", 0, "findall", "['sin(x)+y_2']", "['sin', 'x', 'y_']"},
       // split

@@ -7,16 +7,20 @@
 //   4. Writer
 #include "json.h"
 
+
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
 #include <algorithm>
+#include <cstring>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
 #include <utility>
+
+#include "utf8.h"
 
 namespace qv {
 
@@ -268,9 +272,11 @@ class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeB
     return put(JsonValue::number_text(std::string(s, len)));
   }
   bool String(const char* s, rapidjson::SizeType len, bool) {
+    if (!scalar_text_ok(s, len)) return false;
     return put(JsonValue::string(std::string(s, len)));
   }
   bool Key(const char* s, rapidjson::SizeType len, bool) {
+    if (!scalar_text_ok(s, len)) return false;
     keys_.emplace_back(s, len);
     return true;
   }
@@ -298,12 +304,22 @@ class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeB
   bool Default() { return false; }
 
   bool too_deep() const { return too_deep_; }
+  bool bad_escape() const { return bad_escape_; }
   JsonValue take_root() { return std::move(values_.back()); }
 
  private:
   bool put(JsonValue v) {
     values_.push_back(std::move(v));
     return true;
+  }
+
+  // The reader lets a lone low surrogate escape (\udc00) through as the
+  // three bytes ED B0 80, which are no UTF-8; such a text is refused. Only
+  // texts holding the byte ED can carry one.
+  bool scalar_text_ok(const char* s, rapidjson::SizeType len) {
+    if (std::memchr(s, 0xED, len) == nullptr || utf8::valid(std::string_view(s, len))) return true;
+    bad_escape_ = true;
+    return false;
   }
 
   bool open() {
@@ -321,6 +337,7 @@ class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeB
   std::vector<std::string> keys_;
   std::size_t depth_ = 0;
   bool too_deep_ = false;
+  bool bad_escape_ = false;
 };
 
 // Replaces every long or exponent-bearing valid number token of `text`
@@ -403,6 +420,9 @@ JsonParseResult json_parse(std::string_view text) {
     if (r.Code() == rapidjson::kParseErrorNumberTooBig && attempt == 0) {
       shown = hide_long_numbers(text, hidden);
       continue;
+    }
+    if (builder.bad_escape()) {
+      return make_error(text, r.Offset(), "The surrogate pair in string is invalid.");
     }
     if (builder.too_deep()) {
       return make_error(text, r.Offset(),

@@ -122,6 +122,7 @@ TEST(Json, ErrorsCarryTheirPosition) {
       {"[\"\xff\"]", 1, 3},
       {"\"abc", 1, 5},
       {"[\"\\ud800\"]", 1, 3},
+      {"[\"a\\udc00\"]", 1, 11},
       {std::string("[1]\0", 4), 1, 4},
       {std::string(100000, '['), 1, kMaxJsonDepth + 1},
   };

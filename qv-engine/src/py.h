@@ -476,6 +476,38 @@ struct SymHooks {
   // The exact rational of an Expr that is a number node; nullopt for every
   // other node (int() truncates it exactly).
   std::optional<mpq_class> (*expr_number)(const PyValue& v) = nullptr;
+
+  // Services of the Expr and Poly methods (call_method). Every expression
+  // or polynomial result is a new Expr or Poly value.
+  // expr.has(target): the target Expr equals the expression or one of its
+  // sub-expressions.
+  bool (*expr_has)(const PyValue& expr, const PyValue& target) = nullptr;
+  // expr.subs: each pair names a variable (a str or a Symbol, else Type "a
+  // variable is expected") and gives its replacement (a number, Expr or
+  // Poly, else Type "cannot use <type name> as an expression"); the first
+  // failure is the result.
+  PyResult (*expr_subs)(const PyValue& expr, std::span<const ValuePair> pairs) = nullptr;
+  PyValue (*expr_expand)(const PyValue& expr) = nullptr;
+  // expr.integrate(args): an antiderivative, or F(b) - F(a) for a
+  // (variable, a, b) tuple.
+  PyResult (*expr_integrate)(const PyValue& expr, std::span<const PyValue> args) = nullptr;
+  // A function of the symbolic module by name ("diff", "N").
+  PyResult (*sympy_call)(std::string_view name, std::span<const PyValue> args) = nullptr;
+  // A Poly's rational coefficients, lowest degree first, no trailing zeros.
+  std::vector<mpq_class> (*poly_coefficients)(const PyValue& poly) = nullptr;
+  // The length of a Poly's symbolic coefficient list; nullopt when it has
+  // none (all coefficients rational).
+  std::optional<std::size_t> (*poly_symbolic_length)(const PyValue& poly) = nullptr;
+  // The Poly as an Expr value: the canonical sum of coefficient * gen ** k
+  // (from the symbolic coefficients when present).
+  PyValue (*poly_as_expr)(const PyValue& poly) = nullptr;
+  PyValue (*poly_derivative)(const PyValue& poly) = nullptr;
+  PyValue (*poly_integrate)(const PyValue& poly) = nullptr;  // constant 0
+  PyValue (*poly_monic)(const PyValue& poly) = nullptr;
+  PyValue (*poly_sqf_part)(const PyValue& poly) = nullptr;
+  // The content (an Expr number value) and one (Poly, int multiplicity)
+  // tuple per square-free factor, in order.
+  std::pair<PyValue, std::vector<PyValue>> (*poly_sqf_list)(const PyValue& poly) = nullptr;
 };
 
 MpfHooks& mpf_hooks();

@@ -147,4 +147,14 @@ JsonValue answer_to_json(const Answer& answer) {
 
 std::string answer_text(const Answer& answer) { return json_write(answer_to_json(answer)); }
 
+void serialize_assumptions(std::string& object_text, bool has_entries, const std::vector<std::string>& assumptions) {
+  if (has_entries) object_text += ',';
+  object_text += "\"assumptions\":[";
+  for (std::size_t i = 0; i < assumptions.size(); ++i) {
+    if (i) object_text += ',';
+    object_text += json_write(JsonValue::string(assumptions[i]));
+  }
+  object_text += ']';
+}
+
 }  // namespace qv

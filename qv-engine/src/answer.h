@@ -151,4 +151,10 @@ JsonValue answer_to_json(const Answer& answer);
 // Its compact text.
 std::string answer_text(const Answer& answer);
 
+// Appends the entry "assumptions":["...",...] to the compact text of an
+// object being written (opening brace already there, closing brace not
+// yet), with a "," first when the object already holds an entry. Writers
+// call it only for a non-empty list.
+void serialize_assumptions(std::string& object_text, bool has_entries, const std::vector<std::string>& assumptions);
+
 }  // namespace qv

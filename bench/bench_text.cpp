@@ -3,6 +3,11 @@
 // 1 MB JSON document of the shape the engine exchanges (objects of named
 // numbers, strings and small arrays).
 //   qv_bench --benchmark_filter=BM_text
+// The parsed tree takes about five times the text's size. glibc hands the
+// freed tree back to the kernel between iterations, so on a machine with
+// slow page faults the read figure is mostly first-touch faults; to see the
+// parse alone, keep the pages:
+//   GLIBC_TUNABLES=glibc.malloc.trim_threshold=4294967295 qv_bench --benchmark_filter=BM_text
 #include <benchmark/benchmark.h>
 
 #include <cstring>

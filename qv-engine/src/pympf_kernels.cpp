@@ -460,22 +460,22 @@ std::optional<BigFloat> sincos_fixed(const BigFloat& x, std::uint64_t p, Constan
   const unsigned q = static_cast<unsigned>(((static_cast<std::uint64_t>(k) & 3) + static_cast<unsigned>(which)) % 4);
   const bool cosine = (q & 1) != 0;
   const bool negative = q >= 2;
-  Fixed x2 = *r * *r;
-  mpz_fdiv_q_2exp(x2.get_mpz_t(), x2.get_mpz_t(), L);
-  Fixed one;
-  mpz_setbit(one.get_mpz_t(), L);
-  const Fixed& first = cosine ? one : *r;
   if (L < kSinCosI256Scale) {
-    auto first256 = i256_from_fixed(first);
-    auto x2_256 = i256_from_fixed(x2);
-    if (first256 && x2_256) {
-      auto sum = sincos_series(*first256, *x2_256, static_cast<unsigned>(L), cosine);
+    if (auto r256 = i256_from_fixed(*r)) {
+      I256 x2;
+      if (!mul_shift_into(x2, *r256, *r256, static_cast<unsigned>(L))) return std::nullopt;
+      const I256 first = cosine ? i256_power_of_two(L) : *r256;
+      auto sum = sincos_series(first, x2, static_cast<unsigned>(L), cosine);
       if (!sum) return std::nullopt;
       if (negative) negate(*sum);
       return i256_to_bigfloat(*sum, L, 0, p);
     }
   }
-  auto sum = sincos_series(first, x2, static_cast<unsigned>(L), cosine);
+  Fixed x2 = *r * *r;
+  mpz_fdiv_q_2exp(x2.get_mpz_t(), x2.get_mpz_t(), L);
+  Fixed one;
+  mpz_setbit(one.get_mpz_t(), L);
+  auto sum = sincos_series(cosine ? one : *r, x2, static_cast<unsigned>(L), cosine);
   if (!sum) return std::nullopt;
   if (negative) negate(*sum);
   return fixed_to_bigfloat(*sum, L, 0, p);

@@ -2,14 +2,17 @@
 // successive matches of findall (the subject's UTF-8 check is paid once).
 //
 // The same text and patterns in CPython 3.11's re on the development machine
-// (best of 5 runs of timeit), beside this runtime when the benchmark was
-// added (PCRE2 10.42 with its JIT):
-//   search  "Needle=(\d+)"      CPython 0.46 ms   here 0.06 ms
-//   search  "[A-Z]\w+=(\d+)"    CPython 5.2 ms    here 0.56 ms
-//   findall "\d+" (36159 hits)  CPython 35 ms     here 5.4 ms
-//   search loop from m.end()     CPython 49 ms     here 11 ms
+// (timeit, best of 5), beside this runtime (PCRE2 10.42 with its JIT), both
+// measured while the machine was lightly loaded:
+//   search  "Needle=(\d+)"               CPython 0.46 ms   here 0.06 ms
+//   search  "[A-Z]\w+=(\d+)"             CPython 5.2 ms    here 0.56 ms
+//   findall "\d+" (36159 hits)           CPython 35 ms     here 5.4 ms
+//   search loop from m.end(), "\d+"      CPython 30 ms     here 6.7 ms
 // With the interpreter instead of the JIT the findall took 54 ms here, and
 // 24 ms with the JIT while every match still allocated its own span vector.
+// Under heavy load the findall suffers most (its result vectors are
+// returned to the system and faulted in again on every run): 41 ms against
+// CPython's 67 ms at a load average of 80.
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "num.h"  // is_white_space, parse_float_text
 #include "py_text.h"

@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "expr.h"   // SymbolValues
+#include "expr.h"  // SymbolValues
 #include "json.h"
 #include "pack.h"   // ModelData, ProcedureRecord
 #include "units.h"  // InputValue
@@ -135,8 +135,7 @@ std::vector<OutputValue> collect_outputs(std::span<const std::pair<std::string, 
 // only the accepted one carries value and values.
 Answer check_and_build_answer(const ProcedureRecord& procedure, std::vector<OutputValue> values, double residual,
                               std::vector<SiValue> si, std::span<const std::string> given_order,
-                              const SymbolValues& symbol_values, const TextInputs& text_inputs,
-                              const ModelData& model);
+                              const SymbolValues& symbol_values, const TextInputs& text_inputs, const ModelData& model);
 
 // ---------------------------------------------------------------------------
 // 5. The answer document

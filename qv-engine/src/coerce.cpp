@@ -69,7 +69,8 @@ std::string remove_chars(std::string_view text, std::string_view chars) {
 std::string lower_text(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) utf8::append(out, static_cast<char32_t>(u_tolower(static_cast<UChar32>(utf8::decode(text, i)))));
+  for (std::size_t i = 0; i < text.size();)
+    utf8::append(out, static_cast<char32_t>(u_tolower(static_cast<UChar32>(utf8::decode(text, i)))));
   return out;
 }
 
@@ -100,11 +101,11 @@ std::string prefixed(std::string_view symbol, std::string_view rest) {
 
 std::string length_error(std::string_view symbol, const InputDecl& decl, std::uint64_t count) {
   if (decl.min_length && count < *decl.min_length)
-    return prefixed(symbol, "needs at least " + std::to_string(*decl.min_length) + " entries, got " +
-                                std::to_string(count));
+    return prefixed(symbol,
+                    "needs at least " + std::to_string(*decl.min_length) + " entries, got " + std::to_string(count));
   if (decl.max_length && count > *decl.max_length)
-    return prefixed(symbol, "allows at most " + std::to_string(*decl.max_length) + " entries, got " +
-                                std::to_string(count));
+    return prefixed(symbol,
+                    "allows at most " + std::to_string(*decl.max_length) + " entries, got " + std::to_string(count));
   return {};
 }
 
@@ -201,7 +202,8 @@ std::optional<std::vector<InputValue>> input_to_cells(const InputValue& input) {
 // characters, an array or object its cells; none for anything else.
 std::optional<std::vector<InputValue>> next_cell_row(const InputValue& element) {
   if (const auto* text = std::get_if<std::string>(&element)) return characters_of(*text);
-  if (const auto* json = std::get_if<JsonValue>(&element); json && json->is_string()) return characters_of(json->text());
+  if (const auto* json = std::get_if<JsonValue>(&element); json && json->is_string())
+    return characters_of(json->text());
   return input_to_cells(element);
 }
 
@@ -218,7 +220,8 @@ std::variant<double, std::string> read_number_cell(const InputValue& input, std:
   }
   const std::string* text = std::get_if<std::string>(&input);
   if (const auto* json = std::get_if<JsonValue>(&input)) {
-    if (json->is_bool()) return prefixed(symbol, std::string("expected a number, got ") + (*json->as_bool() ? "True" : "False"));
+    if (json->is_bool())
+      return prefixed(symbol, std::string("expected a number, got ") + (*json->as_bool() ? "True" : "False"));
     if (json->is_number()) {
       auto x = json->as_f64();
       if (!x || !std::isfinite(*x)) return not_a_number();
@@ -308,7 +311,8 @@ CoerceResult not_whole_number_error(const InputDecl& decl, const InputValue& inp
 CoerceResult coerce_integer(const InputDecl& decl, const InputValue& input) {
   const auto* json = std::get_if<JsonValue>(&input);
   if (json && json->is_bool())
-    return fail(prefixed(decl.symbol, std::string("expected a whole number, got ") + (*json->as_bool() ? "True" : "False")));
+    return fail(
+        prefixed(decl.symbol, std::string("expected a whole number, got ") + (*json->as_bool() ? "True" : "False")));
 
   std::optional<std::int64_t> integer;
   if (const auto* n = std::get_if<std::int64_t>(&input)) {
@@ -517,8 +521,8 @@ std::variant<std::vector<std::vector<InputValue>>, CoerceFailure> edge_text_rows
       if (!match.ok()) return machinery_failed;
     }
     if (match->is_none())
-      return CoerceFailure{prefixed(symbol, "cannot read the edge " + quote_text(piece.str()) +
-                                                "; write 'A-B 4' or 'A B 4'")};
+      return CoerceFailure{
+          prefixed(symbol, "cannot read the edge " + quote_text(piece.str()) + "; write 'A-B 4' or 'A B 4'")};
     PyResult groups = match_call(match_of(*match), "groups", {});
     if (!groups.ok() || !groups->is(Tag::Tuple)) return machinery_failed;
     std::vector<InputValue> row;  // collect_cells: the groups that took part

@@ -47,7 +47,8 @@ bool is_decimal_float_text(std::string_view text) {
   std::size_t i = 0;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   std::string word;
-  for (std::size_t k = i; k < text.size(); ++k) word += static_cast<char>(std::tolower(static_cast<unsigned char>(text[k])));
+  for (std::size_t k = i; k < text.size(); ++k)
+    word += static_cast<char>(std::tolower(static_cast<unsigned char>(text[k])));
   if (word == "inf" || word == "infinity" || word == "nan") return true;
   std::size_t digits = 0;
   while (i < text.size() && ascii_digit(text[i])) ++i, ++digits;
@@ -133,8 +134,8 @@ Answer not_an_input_answer(const ProcedureRecord& procedure, std::string_view na
     if (i) takes += ", ";
     takes += procedure.inputs[i].symbol + " (" + procedure.inputs[i].meaning + ")";
   }
-  return make_outcome_answer(kInvalidInput, "'" + std::string(name) + "' is not an input of " + procedure.key +
-                                                ". It takes: " + takes + ".");
+  return make_outcome_answer(
+      kInvalidInput, "'" + std::string(name) + "' is not an input of " + procedure.key + ". It takes: " + takes + ".");
 }
 
 // The SI value of a quantity input, or the answer that refuses it.
@@ -143,7 +144,8 @@ std::variant<double, Answer> read_quantity(const ModelData& model, const InputDe
   auto kind_it = decl.kind == "number" || model.kinds.empty() ? model.kinds.end() : model.kinds.find(decl.kind);
   if (kind_it == model.kinds.end()) {
     auto number = read_plain_number(input);
-    if (!number) return make_outcome_answer(kInvalidInput, name + "=" + display_input_value(input) + " is not a number.");
+    if (!number)
+      return make_outcome_answer(kInvalidInput, name + "=" + display_input_value(input) + " is not a number.");
     return *number;
   }
   const QuantityKind& kind = kind_it->second;
@@ -169,8 +171,8 @@ void set_text_input(TextInputs& texts, const std::string& name, std::string text
 
 // Reads every given input in request order; the first refusal ends the
 // request with its answer.
-std::optional<Answer> read_inputs(const ModelData& model, const ProcedureRecord& procedure,
-                                  const RequestInputs& inputs, Reading& reading) {
+std::optional<Answer> read_inputs(const ModelData& model, const ProcedureRecord& procedure, const RequestInputs& inputs,
+                                  Reading& reading) {
   for (const auto& [name, input] : inputs) {
     const InputDecl* decl = find_input(procedure, name);
     if (!decl) return not_an_input_answer(procedure, name);
@@ -193,7 +195,8 @@ std::optional<Answer> read_inputs(const ModelData& model, const ProcedureRecord&
       return make_outcome_answer(kInvalidInput,
                                  name + ": expected a " + decl->type + ", got " + display_input_value(input) + ".");
     }
-    if (const auto* text = std::get_if<std::string>(&coerced.value().value)) set_text_input(reading.text_inputs, name, *text);
+    if (const auto* text = std::get_if<std::string>(&coerced.value().value))
+      set_text_input(reading.text_inputs, name, *text);
     insert_coerced(reading.coerced, name, std::move(coerced.value()));
   }
   return std::nullopt;
@@ -292,8 +295,8 @@ bool holds_non_finite(const JsonValue& value) {
 
 Answer build_answer(const ModelData& model, const ProcedureRecord& procedure, std::vector<OutputValue> values,
                     double residual, std::vector<SiValue> si, const Reading& reading) {
-  const bool withheld = std::any_of(values.begin(), values.end(),
-                                    [](const OutputValue& out) { return holds_non_finite(out.value); });
+  const bool withheld =
+      std::any_of(values.begin(), values.end(), [](const OutputValue& out) { return holds_non_finite(out.value); });
   Answer answer = check_and_build_answer(procedure, std::move(values), residual, std::move(si), reading.given_order,
                                          reading.symbol_values, reading.text_inputs, model);
   // A solved answer carries finite outputs only: withhold the result as the
@@ -307,7 +310,8 @@ Answer call_native_hook(const NativeModel& model, const ProcedureRecord& procedu
   if (!model.hook) return internal_error_answer();
   NativeResult result;
   model.hook(result, procedure.key, reading.coerced);
-  if (const auto* invalid = std::get_if<NativeInvalid>(&result)) return input_error_answer(procedure, si, invalid->message);
+  if (const auto* invalid = std::get_if<NativeInvalid>(&result))
+    return input_error_answer(procedure, si, invalid->message);
   if (std::holds_alternative<NativeDeclined>(result)) return internal_error_answer();
   auto& computed = std::get<NativeComputed>(result);
   return build_answer(model.data, procedure, collect_outputs(computed.outputs, procedure, model.data),
@@ -354,8 +358,8 @@ Answer evaluate_outputs(const ModelData& model, const ProcedureRecord& procedure
       auto estimate = log10_estimate(*out.expr, reading.symbol_values);
       if (estimate && std::isfinite(*estimate) && *estimate < kUnderflowExponent) {
         auto exponent = static_cast<long long>(std::floor(*estimate));
-        return input_error_answer(procedure, si,
-                                  "with these inputs, " + out.symbol + " comes out at about 1e" + std::to_string(exponent));
+        return input_error_answer(
+            procedure, si, "with these inputs, " + out.symbol + " comes out at about 1e" + std::to_string(exponent));
       }
     }
     values.push_back(OutputValue{out.symbol, JsonValue::from_f64(z.re + 0.0), kind_unit(model, out.kind)});

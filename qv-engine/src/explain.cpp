@@ -142,9 +142,12 @@ std::optional<std::string> render_explanation(std::string_view template_text, co
     rest.remove_prefix(placeholder->length);
 
     const JsonValue* entry = nullptr;
-    if (placeholder->name == "in") entry = look_up(placeholder->key, inputs, nullptr);
-    else if (placeholder->name == "out") entry = look_up(placeholder->key, outputs, nullptr);
-    else entry = look_up(placeholder->key, outputs, inputs);
+    if (placeholder->name == "in")
+      entry = look_up(placeholder->key, inputs, nullptr);
+    else if (placeholder->name == "out")
+      entry = look_up(placeholder->key, outputs, nullptr);
+    else
+      entry = look_up(placeholder->key, outputs, inputs);
     if (!entry || !entry->is_object()) {
       complete = false;
       continue;

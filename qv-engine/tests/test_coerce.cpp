@@ -58,11 +58,16 @@ std::string describe(const CoerceResult& r) {
   if (!r.ok()) return r.message() ? "error: " + *r.message() : "error without message";
   const auto& v = r.value().value;
   switch (r.value().kind()) {
-    case CoercedKind::Float: return "float " + format_float_short(std::get<double>(v));
-    case CoercedKind::Int: return "int " + std::to_string(std::get<std::int64_t>(v));
-    case CoercedKind::Text: return "text " + std::get<std::string>(v);
-    case CoercedKind::Bool: return std::get<bool>(v) ? "bool true" : "bool false";
-    case CoercedKind::Vector: return "vector " + numbers(std::get<std::vector<double>>(v));
+    case CoercedKind::Float:
+      return "float " + format_float_short(std::get<double>(v));
+    case CoercedKind::Int:
+      return "int " + std::to_string(std::get<std::int64_t>(v));
+    case CoercedKind::Text:
+      return "text " + std::get<std::string>(v);
+    case CoercedKind::Bool:
+      return std::get<bool>(v) ? "bool true" : "bool false";
+    case CoercedKind::Vector:
+      return "vector " + numbers(std::get<std::vector<double>>(v));
     case CoercedKind::Matrix: {
       std::string out = "matrix [";
       const auto& rows = std::get<CoercedValue::Matrix>(v);
@@ -97,8 +102,10 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 TEST(Coerce, Text) {
   run_cases({
-      {"short text", with_lengths(decl("text"), 4, std::nullopt), text("abc"), "error: s: needs at least 4 entries, got 3"},
-      {"long text", with_lengths(decl("text"), std::nullopt, 2), text("abc"), "error: s: allows at most 2 entries, got 3"},
+      {"short text", with_lengths(decl("text"), 4, std::nullopt), text("abc"),
+       "error: s: needs at least 4 entries, got 3"},
+      {"long text", with_lengths(decl("text"), std::nullopt, 2), text("abc"),
+       "error: s: allows at most 2 entries, got 3"},
       {"characters, not bytes", with_lengths(decl("text"), 3, 3), text("h\xC3\xA9\xC3\xA9"), "text h\xC3\xA9\xC3\xA9"},
       {"JSON string skips the lengths", with_lengths(decl("text"), 4, std::nullopt), json("\"abc\""), "text abc"},
       {"integer", decl("text"), InputValue(std::int64_t{5}), "error: s: expected text, got 5"},
@@ -116,11 +123,15 @@ TEST(Coerce, Integer) {
       {"plus sign", decl("integer"), text("+12"), "int 12"},
       {"grouping commas", decl("integer"), text("12,000"), "int 12000"},
       {"underscores", decl("integer"), text("1_000"), "int 1000"},
-      {"minus sign U+2212", decl("integer"), text(" \xE2\x88\x92" "7 "), "int -7"},
+      {"minus sign U+2212", decl("integer"),
+       text(" \xE2\x88\x92"
+            "7 "),
+       "int -7"},
       {"whole float text", decl("integer"), text("3.0"), "int 3"},
       {"Int", decl("integer"), InputValue(std::int64_t{5}), "int 5"},
       {"Float", decl("integer"), InputValue(5.0), "int 5"},
-      {"Float fraction", decl("integer"), InputValue(2.5), "error: s: expected a whole number written exactly, got 2.5"},
+      {"Float fraction", decl("integer"), InputValue(2.5),
+       "error: s: expected a whole number written exactly, got 2.5"},
       {"beyond 2^53", decl("integer"), text("1e16"), "error: s: expected a whole number written exactly, got '1e16'"},
       {"beyond 64 bits", decl("integer"), text("99999999999999999999"),
        "error: s: expected a whole number written exactly, got '99999999999999999999'"},
@@ -160,14 +171,19 @@ TEST(Coerce, Vector) {
       {"JSON array", decl("vector"), json("[1, 2, 3]"), "vector [1.0, 2.0, 3.0]"},
       {"empty text", decl("vector"), text(""), "vector []"},
       {"empty brackets", decl("vector"), text("[ ]"), "vector []"},
-      {"empty below min", with_lengths(decl("vector"), 1, std::nullopt), text(""), "error: s: needs at least 1 entries, got 0"},
-      {"above max", with_lengths(decl("vector"), std::nullopt, 2), text("1 2 3"), "error: s: allows at most 2 entries, got 3"},
+      {"empty below min", with_lengths(decl("vector"), 1, std::nullopt), text(""),
+       "error: s: needs at least 1 entries, got 0"},
+      {"above max", with_lengths(decl("vector"), std::nullopt, 2), text("1 2 3"),
+       "error: s: allows at most 2 entries, got 3"},
       {"word", decl("vector"), text("1, two"), "error: s: 'two' is not a number"},
       {"inf", decl("vector"), text("1, inf"), "error: s: 'inf' is not a finite number"},
       {"comma separates", decl("vector"), text("1,5"), "vector [1.0, 5.0]"},
       {"no grouping", decl("vector"), text("1,000"), "vector [1.0, 0.0]"},
       {"exponent", decl("vector"), text("1.5e3"), "vector [1500.0]"},
-      {"minus sign U+2212", decl("vector"), text("\xE2\x88\x92" "2"), "vector [-2.0]"},
+      {"minus sign U+2212", decl("vector"),
+       text("\xE2\x88\x92"
+            "2"),
+       "vector [-2.0]"},
       {"JSON bool element", decl("vector"), json("[1, true]"), "error: s: expected a number, got True"},
       {"JSON null element", decl("vector"), json("[1, null]"), "error: s: None is not a number"},
       {"JSON nested element", decl("vector"), json("[[1, 2]]"), "error: s: [1, 2] is not a number"},
@@ -211,13 +227,18 @@ TEST(Coerce, Edges) {
       {"some weights", decl("edges"), text("A-B 4, B-C"), "error: s: give a weight for every edge or for none"},
       {"two dashes", decl("edges"), text("A-B-C"), "error: s: cannot read the edge 'A-B-C'; write 'A-B 4' or 'A B 4'"},
       {"dash inside a name", decl("edges"), text("A-B C"), "edges [A-B>C]"},
-      {"minus sign weight", decl("edges"), text("1-2 \xE2\x88\x92" "0.5"), "edges [1>2:-0.5]"},
+      {"minus sign weight", decl("edges"),
+       text("1-2 \xE2\x88\x92"
+            "0.5"),
+       "edges [1>2:-0.5]"},
       {"blank pieces skipped", decl("edges"), text("A-B;; ,B-C"), "edges [A>B, B>C]"},
-      {"one-element row", decl("edges"), json("[[\"A\"]]"), "error: s: each edge is (u, v) or (u, v, weight); got ['A']"},
+      {"one-element row", decl("edges"), json("[[\"A\"]]"),
+       "error: s: each edge is (u, v) or (u, v, weight); got ['A']"},
       {"empty name", decl("edges"), json("[[\"\", \"B\"]]"), "error: s: an edge needs two node names; got ['', 'B']"},
       {"text row is characters", decl("edges"), json("[\"AB\"]"), "edges [A>B]"},
       {"bad weight", decl("edges"), json("[[\"A\", \"B\", \"x\"]]"), "error: s: 'x' is not a number"},
-      {"below min", with_lengths(decl("edges"), 2, std::nullopt), text("A-B"), "error: s: needs at least 2 entries, got 1"},
+      {"below min", with_lengths(decl("edges"), 2, std::nullopt), text("A-B"),
+       "error: s: needs at least 2 entries, got 1"},
       {"Int", decl("edges"), InputValue(std::int64_t{3}), "error without message"},
       {"JSON number row", decl("edges"), json("[5]"), "error without message"},
   });

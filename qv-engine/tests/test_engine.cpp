@@ -239,9 +239,9 @@ TEST_F(Engine, AcceptanceAtTheResidualLimit) {
   EXPECT_EQ(a.equation, "F = k v");
   EXPECT_EQ(a.assumptions, (std::vector<std::string>{"steady motion", "no slip"}));
   ASSERT_EQ(a.values.size(), 4u);
-  EXPECT_EQ(a.values[0].unit, "");     // kind "number"
+  EXPECT_EQ(a.values[0].unit, "");  // kind "number"
   EXPECT_EQ(a.values[2].unit, "m/s");
-  EXPECT_EQ(a.values[3].unit, "");     // not declared
+  EXPECT_EQ(a.values[3].unit, "");  // not declared
   EXPECT_EQ(a.values[3].value, JsonValue::string("x"));
 
   for (double refused : {2e-9, kNaN, std::numeric_limits<double>::infinity()}) {
@@ -389,7 +389,8 @@ TEST_F(Engine, RequestText) {
   Answer unnamed = solve_request_text(hooked(), R"({"key": "K", "inputs": [[1, 2]]})");
   EXPECT_EQ(unnamed.message, "'' is not an input of K. It takes: a (m1), opt (optional), b (m2).");
   // The target changes nothing on the procedure path.
-  Answer targeted = solve_request_text(hooked(), R"({"key": "fixture_motion", "inputs": {"v": 1, "x": 2}, "target": "w"})");
+  Answer targeted =
+      solve_request_text(hooked(), R"({"key": "fixture_motion", "inputs": {"v": 1, "x": 2}, "target": "w"})");
   EXPECT_EQ(targeted.target, "F");
   EXPECT_EQ(solve_request_text(hooked(), R"({"key": 5})").message, "unknown capability ''");
   EXPECT_EQ(solve_request_text(hooked(), "[]").message, "unknown capability ''");
@@ -405,9 +406,31 @@ TEST_F(Engine, FuzzedRequestsAlwaysGiveADocument) {
       R"({"key": "K", "inputs": [["a", 1], ["b", "2 e3"]], "target": "c"})",
       R"({"key": "fixture_motion", "inputs": {"v": [[1, 2], {"a": null}], "network": [["A", "B", 1]]}})",
   };
-  const std::vector<std::string> fragments = {
-      "nan", "1e999", "-", "\xE2\x88\x92", "[", "]", "{", "}", "\"", ",", ":", "null", "true", "1/0", "degC",
-      "\\u0000", "[[[[", "A-B-C", "\xC3\xA9", " ", "0", "e", "9223372036854775808", "\"v\"", "\"network\""};
+  const std::vector<std::string> fragments = {"nan",
+                                              "1e999",
+                                              "-",
+                                              "\xE2\x88\x92",
+                                              "[",
+                                              "]",
+                                              "{",
+                                              "}",
+                                              "\"",
+                                              ",",
+                                              ":",
+                                              "null",
+                                              "true",
+                                              "1/0",
+                                              "degC",
+                                              "\\u0000",
+                                              "[[[[",
+                                              "A-B-C",
+                                              "\xC3\xA9",
+                                              " ",
+                                              "0",
+                                              "e",
+                                              "9223372036854775808",
+                                              "\"v\"",
+                                              "\"network\""};
   std::mt19937 rng(20261213);
   int documents = 0;
   for (int i = 0; i < 3000; ++i) {
@@ -416,18 +439,23 @@ TEST_F(Engine, FuzzedRequestsAlwaysGiveADocument) {
     for (int e = 0; e < edits; ++e) {
       std::size_t at = rng() % (request.size() + 1);
       switch (rng() % 4) {
-        case 0: request.insert(at, fragments[rng() % fragments.size()]); break;
+        case 0:
+          request.insert(at, fragments[rng() % fragments.size()]);
+          break;
         case 1:
           if (at < request.size()) request.erase(at, 1 + rng() % 3);
           break;
         case 2:
           if (at < request.size()) request[at] = static_cast<char>(rng() % 128);
           break;
-        default: request.insert(at, std::string(rng() % 2 ? 5000 : 1, static_cast<char>('0' + rng() % 10))); break;
+        default:
+          request.insert(at, std::string(rng() % 2 ? 5000 : 1, static_cast<char>('0' + rng() % 10)));
+          break;
       }
     }
-    fake.next = i % 3 == 0 ? NativeResult(computed(R"({"F": 1.5, "u": [1, 2]})", 0.0))
-                           : i % 3 == 1 ? NativeResult(NativeInvalid{"nope"}) : NativeResult(NativeDeclined{});
+    fake.next = i % 3 == 0   ? NativeResult(computed(R"({"F": 1.5, "u": [1, 2]})", 0.0))
+                : i % 3 == 1 ? NativeResult(NativeInvalid{"nope"})
+                             : NativeResult(NativeDeclined{});
     Answer a = solve_request_text(hooked(), request);
     static const std::vector<std::string> codes = {"SOLVED", "NEEDS_INPUT", "INVALID_INPUT", "INTERNAL_ERROR",
                                                    "UNRECOGNIZED_FORMAT"};
@@ -442,8 +470,8 @@ TEST_F(Engine, FuzzedRequestsAlwaysGiveADocument) {
   EXPECT_EQ(documents, 3000);
 
   // Deep nesting and a huge text.
-  std::string deep = R"({"key": "fixture_motion", "inputs": {"values": )" + std::string(400, '[') +
-                     std::string(400, ']') + "}}";
+  std::string deep =
+      R"({"key": "fixture_motion", "inputs": {"values": )" + std::string(400, '[') + std::string(400, ']') + "}}";
   EXPECT_EQ(solve_request_text(hooked(), deep).outcome, "INVALID_INPUT");
   std::string huge = R"({"key": "fixture_motion", "inputs": {"network": ")" + std::string(1 << 20, 'A') + R"("}})";
   EXPECT_EQ(solve_request_text(hooked(), huge).outcome, "INVALID_INPUT");

@@ -130,6 +130,28 @@ std::optional<std::pair<std::int64_t, std::int64_t>> int_pair(const PyValue& a, 
 
 namespace {
 
+// Containers nested deeper than this stop the comparison: two lists that
+// hold themselves would otherwise recurse until the stack runs out. JSON
+// nests at most kMaxJsonDepth (512) levels, well inside it.
+constexpr int kMaxCompareDepth = 1000;
+thread_local int compare_depth = 0;
+
+// One level of container nesting in values_equal; beyond kMaxCompareDepth
+// it stops the computation with a ProgrammingFault (values_equal cannot
+// fail otherwise).
+class CompareDepth {
+ public:
+  CompareDepth() {
+    if (++compare_depth > kMaxCompareDepth) {
+      --compare_depth;
+      throw ProgrammingFault("maximum recursion depth exceeded in comparison");
+    }
+  }
+  ~CompareDepth() { --compare_depth; }
+  CompareDepth(const CompareDepth&) = delete;
+  CompareDepth& operator=(const CompareDepth&) = delete;
+};
+
 bool sequences_equal(const std::vector<PyValue>& x, const std::vector<PyValue>& y) {
   if (x.size() != y.size()) return false;
   for (std::size_t i = 0; i < x.size(); ++i)
@@ -159,15 +181,19 @@ bool values_equal(const PyValue& a, const PyValue& b) {
       return (a.same_body(b) && a.str_length_bytes() == b.str_length_bytes()) || a.str() == b.str();
     case Tag::List: {
       if (!b.is(Tag::List)) return false;
+      CompareDepth depth;
       ReadBorrow ra(a.list_cell().borrow);
       ReadBorrow rb(b.list_cell().borrow);
       return sequences_equal(a.list_cell().items, b.list_cell().items);
     }
-    case Tag::Tuple:
+    case Tag::Tuple: {
       if (!b.is(Tag::Tuple)) return false;
+      CompareDepth depth;
       return sequences_equal(a.tuple_cell().items, b.tuple_cell().items);
+    }
     case Tag::Set: {
       if (!b.is(Tag::Set)) return false;
+      CompareDepth depth;
       ReadBorrow ra(a.set_cell().borrow);
       ReadBorrow rb(b.set_cell().borrow);
       const auto& x = a.set_cell().items;
@@ -196,6 +222,7 @@ bool values_equal(const PyValue& a, const PyValue& b) {
   }
   // 5.
   if (a.is(Tag::Dict) && b.is(Tag::Dict)) {
+    CompareDepth depth;
     ReadBorrow ra(a.dict_cell().borrow);
     ReadBorrow rb(b.dict_cell().borrow);
     const auto& x = a.dict_cell().items;

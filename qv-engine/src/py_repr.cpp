@@ -301,6 +301,27 @@ std::string match_text(const ReMatch& m) {
   return out;
 }
 
+// Containers nested deeper than this are refused: a list that holds itself
+// would otherwise recurse until the stack runs out. JSON nests at most
+// kMaxJsonDepth (512) levels, well inside it.
+constexpr int kMaxReprDepth = 1000;
+thread_local int repr_depth = 0;
+
+// One level of container nesting in py_repr; beyond kMaxReprDepth it stops
+// the computation with a ProgrammingFault (py_repr cannot fail otherwise).
+class ReprDepth {
+ public:
+  ReprDepth() {
+    if (++repr_depth > kMaxReprDepth) {
+      --repr_depth;
+      throw ProgrammingFault("maximum recursion depth exceeded while getting the repr of an object");
+    }
+  }
+  ~ReprDepth() { --repr_depth; }
+  ReprDepth(const ReprDepth&) = delete;
+  ReprDepth& operator=(const ReprDepth&) = delete;
+};
+
 }  // namespace
 
 std::vector<std::string> repr_items(std::span<const PyValue> items) {
@@ -324,6 +345,7 @@ std::string py_repr(const PyValue& v) {
     }
     case Tag::Str: return quote_text(v.str());
     case Tag::List: {
+      ReprDepth depth;
       ListCell& cell = v.list_cell();
       ReadBorrow borrow(cell.borrow);
       std::string out = "[";
@@ -331,6 +353,7 @@ std::string py_repr(const PyValue& v) {
       return out + "]";
     }
     case Tag::Tuple: {
+      ReprDepth depth;
       const auto& items = v.tuple_cell().items;
       if (items.size() == 1) return "(" + py_repr(items[0]) + ",)";
       std::string out = "(";
@@ -338,6 +361,7 @@ std::string py_repr(const PyValue& v) {
       return out + ")";
     }
     case Tag::Dict: {
+      ReprDepth depth;
       DictCell& cell = v.dict_cell();
       ReadBorrow borrow(cell.borrow);
       std::string out = "{";
@@ -352,6 +376,7 @@ std::string py_repr(const PyValue& v) {
       return out + "}";
     }
     case Tag::Set: {
+      ReprDepth depth;
       ListCell& cell = v.set_cell();
       ReadBorrow borrow(cell.borrow);
       if (cell.items.empty()) return "set()";

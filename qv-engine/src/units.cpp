@@ -477,7 +477,7 @@ class UnitParser {
       : tokens_(std::move(tokens)), received_(received) {}
 
   TextResult<ParsedUnit> parse() {
-    auto unit = product();
+    auto unit = parse_unit_product();
     if (!unit.ok()) return unit;
     if (pos_ != tokens_.size()) return not_a_unit();
     return unit;
@@ -486,14 +486,14 @@ class UnitParser {
  private:
   TextError not_a_unit() const { return text_error("not a unit: " + std::string(received_)); }
 
-  TextResult<ParsedUnit> product() {
-    auto left = factor();
+  TextResult<ParsedUnit> parse_unit_product() {
+    auto left = parse_unit_factor();
     if (!left.ok()) return left;
     ParsedUnit unit = std::move(left).value();
     while (pos_ < tokens_.size() &&
            (tokens_[pos_].kind == TokenKind::Times || tokens_[pos_].kind == TokenKind::Divide)) {
       bool divide = tokens_[pos_++].kind == TokenKind::Divide;
-      auto right = factor();
+      auto right = parse_unit_factor();
       if (!right.ok()) return right;
       if (unit.offset != 0.0 || right->offset != 0.0)
         return text_error("an offset unit cannot be combined with another unit");
@@ -506,7 +506,7 @@ class UnitParser {
     return unit;
   }
 
-  TextResult<ParsedUnit> factor() {
+  TextResult<ParsedUnit> parse_unit_factor() {
     if (pos_ == tokens_.size()) return not_a_unit();
     const Token& token = tokens_[pos_];
     ParsedUnit unit;
@@ -521,7 +521,7 @@ class UnitParser {
         break;
       case TokenKind::Open: {
         ++pos_;
-        auto inner = product();
+        auto inner = parse_unit_product();
         if (!inner.ok()) return inner;
         if (pos_ == tokens_.size() || tokens_[pos_].kind != TokenKind::Close)
           return text_error("unbalanced parenthesis");
@@ -583,20 +583,24 @@ class UnitParser {
   std::string_view received_;
 };
 
-// Superscripts, middle dots and the minus sign become their ASCII spellings;
-// "**" becomes "^".
+// Appends c with superscripts, middle dots and the minus sign spelled in
+// ASCII ("²" as "^2", "·" as "*", "−" as "-").
+void normalise_unit_char(char32_t c, std::u32string& out) {
+  switch (c) {
+    case U'\u00B2': out += U"^2"; break;
+    case U'\u00B3': out += U"^3"; break;
+    case U'\u00B7':
+    case U'\u22C5': out += U'*'; break;
+    case U'\u2212': out += U'-'; break;
+    default: out += c; break;
+  }
+}
+
+// The unit text with its characters normalised, "**" as "^", and white
+// space trimmed at both ends.
 std::u32string normalise_unit_text(std::string_view text) {
   std::u32string out;
-  for (char32_t c : to_u32(text)) {
-    switch (c) {
-      case U'\u00B2': out += U"^2"; break;
-      case U'\u00B3': out += U"^3"; break;
-      case U'\u00B7':
-      case U'\u22C5': out += U'*'; break;
-      case U'\u2212': out += U'-'; break;
-      default: out += c; break;
-    }
-  }
+  for (char32_t c : to_u32(text)) normalise_unit_char(c, out);
   std::u32string powers;
   for (std::size_t i = 0; i < out.size(); ++i) {
     if (out[i] == U'*' && i + 1 < out.size() && out[i + 1] == U'*') {

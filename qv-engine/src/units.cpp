@@ -21,7 +21,6 @@
 #include <unicode/uchar.h>
 
 #include <cmath>
-#include <numeric>
 #include <vector>
 
 #include "pymath.h"

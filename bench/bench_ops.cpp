@@ -4,6 +4,11 @@
 // for the ratio:
 //   python3 bench/bench_ops.py
 //   qv_bench --benchmark_filter=BM_ops
+// Measured when the operators were written (g++ 12 -O3, CPython 3.11.7, one
+// busy machine, so a rough guide): small ints 5.6-8 ns against 54 ns (about
+// 7-9x), floats 20 ns against 50 ns (about 2.5x: each result travels through
+// memory as a 48-byte PyResult), 1000-bit big ints 430 ns against 1000-1370 ns
+// (about 2.5-3x), a float < 1 ns against 19 ns.
 #include <benchmark/benchmark.h>
 
 #include "py_ops.h"

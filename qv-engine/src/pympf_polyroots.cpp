@@ -298,11 +298,235 @@ PyResult polyroots_f64(std::span<const PyValue> coefficients, std::int64_t maxst
 
 // ---------------------------------------------------------------------------
 // 4. Roots in big floats
+//
+// Every operation is asked for a number of bits and computes at that number
+// rounded up to whole 64-bit words; products are exact.
 
 namespace qv {
 
-HookResult polyroots_extended(std::span<const PyValue>, std::uint64_t, std::uint64_t, bool) {
-  return HookResult::not_handled();
+namespace {
+
+// Guard bits of the sums inside a complex quotient and a modulus.
+constexpr std::uint64_t kQuotientGuardBits = 10;
+constexpr std::uint64_t kModulusGuardBits = 4;
+
+struct BigComplex {
+  BigFloat re;
+  BigFloat im;
+};
+
+struct CoefficientEntry {
+  BigComplex value;
+  bool given_complex;
+};
+
+std::uint64_t word_bits(std::uint64_t bits) { return (bits + 63) / 64 * 64; }
+
+BigFloat big_zero() {
+  BigFloat z(64);
+  mpfr_set_zero(z.get(), 1);
+  return z;
+}
+
+BigFloat big_add(const BigFloat& a, const BigFloat& b, std::uint64_t bits, mpfr_rnd_t rnd = MPFR_RNDN) {
+  BigFloat r(word_bits(bits));
+  mpfr_add(r.get(), a.get(), b.get(), rnd);
+  return r;
+}
+
+BigFloat big_sub(const BigFloat& a, const BigFloat& b, std::uint64_t bits, mpfr_rnd_t rnd = MPFR_RNDN) {
+  BigFloat r(word_bits(bits));
+  mpfr_sub(r.get(), a.get(), b.get(), rnd);
+  return r;
+}
+
+BigFloat big_mul_exact(const BigFloat& a, const BigFloat& b) {
+  BigFloat r(a.bits() + b.bits());
+  mpfr_mul(r.get(), a.get(), b.get(), MPFR_RNDN);
+  return r;
+}
+
+BigFloat big_div(const BigFloat& a, const BigFloat& b, std::uint64_t bits) {
+  BigFloat r(word_bits(bits));
+  mpfr_div(r.get(), a.get(), b.get(), MPFR_RNDN);
+  return r;
+}
+
+BigFloat big_abs(const BigFloat& a, std::uint64_t bits) {
+  BigFloat r(word_bits(bits));
+  mpfr_abs(r.get(), a.get(), MPFR_RNDN);
+  return r;
+}
+
+bool big_less(const BigFloat& a, const BigFloat& b) { return mpfr_less_p(a.get(), b.get()) != 0; }
+
+// a / b; ZeroDivision when |b|^2 is zero.
+Result<BigComplex> bigcomplex_div(const BigComplex& a, const BigComplex& b, std::uint64_t bits) {
+  const std::uint64_t sum_bits = bits + kQuotientGuardBits;
+  const BigFloat s = big_add(big_mul_exact(b.re, b.re), big_mul_exact(b.im, b.im), sum_bits, MPFR_RNDZ);
+  if (s.is_zero()) return PyError::zero_division();
+  const BigFloat re_num =
+      big_add(big_mul_exact(a.re, b.re), big_mul_exact(a.im, b.im), sum_bits, MPFR_RNDZ);
+  const BigFloat im_num =
+      big_sub(big_mul_exact(a.im, b.re), big_mul_exact(a.re, b.im), sum_bits, MPFR_RNDZ);
+  return BigComplex{big_div(re_num, s, bits), big_div(im_num, s, bits)};
+}
+
+BigFloat bigcomplex_abs(const BigComplex& z, std::uint64_t bits) {
+  if (z.im.is_zero()) return big_abs(z.re, bits);
+  if (z.re.is_zero()) return big_abs(z.im, bits);
+  const BigFloat sum =
+      big_add(big_mul_exact(z.re, z.re), big_mul_exact(z.im, z.im), bits + kModulusGuardBits, MPFR_RNDZ);
+  BigFloat r(word_bits(bits));
+  mpfr_sqrt(r.get(), sum.get(), MPFR_RNDN);
+  return r;
+}
+
+// The first of the largest values; a NaN never replaces the running maximum.
+const BigFloat& bigfloat_max(const std::vector<BigFloat>& v) {
+  const BigFloat* m = &v[0];
+  for (std::size_t k = 1; k < v.size(); ++k)
+    if (mpfr_greater_p(v[k].get(), m->get())) m = &v[k];
+  return *m;
+}
+
+struct RootEntry {
+  BigComplex value;
+  bool real;
+};
+
+PyResult polyroots_iterate(std::uint64_t p, std::uint64_t P, const std::vector<CoefficientEntry>& a,
+                           std::uint64_t maxsteps, bool error) {
+  const std::size_t n = a.size() - 1;
+  const BigFloat tol = BigFloat::from_double(std::ldexp(1.0, 1 - static_cast<int>(p)));
+
+  std::vector<BigComplex> c;
+  c.reserve(n + 1);
+  const BigComplex& lead = a[0].value;
+  BigFloat one = BigFloat::from_i64(1);
+  if (mpfr_equal_p(lead.re.get(), one.get()) && lead.im.is_zero()) {
+    for (const CoefficientEntry& e : a) c.push_back(e.value);
+  } else if (a[0].given_complex) {
+    for (const CoefficientEntry& e : a) {
+      QV_TRY(BigComplex q, bigcomplex_div(e.value, lead, P));
+      c.push_back(std::move(q));
+    }
+  } else {
+    if (lead.re.is_zero()) return PyError::zero_division();
+    for (const CoefficientEntry& e : a)
+      c.push_back({big_div(e.value.re, lead.re, P), e.given_complex ? big_div(e.value.im, lead.re, P) : big_zero()});
+  }
+
+  std::vector<BigComplex> z;
+  z.reserve(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    QV_TRY(ComplexParts start, complex_pow({0.4, 0.9}, {static_cast<double>(k), 0.0}));
+    z.push_back({BigFloat::from_double(start.first), BigFloat::from_double(start.second)});
+  }
+  std::vector<BigFloat> err(n, BigFloat::from_i64(1));
+
+  for (std::uint64_t step = 0; step < maxsteps; ++step) {
+    if (big_less(bigfloat_max(err), tol)) break;
+    for (std::size_t i = 0; i < n; ++i) {
+      const BigComplex w = z[i];
+      BigComplex x = c[0];
+      for (std::size_t k = 1; k <= n; ++k) {
+        BigFloat re = big_sub(big_mul_exact(x.re, w.re), big_mul_exact(x.im, w.im), P);
+        BigFloat im = big_add(big_mul_exact(x.re, w.im), big_mul_exact(x.im, w.re), P);
+        x = {big_add(re, c[k].re, P), big_add(im, c[k].im, P)};
+      }
+      for (std::size_t j = 0; j < n; ++j) {
+        if (j == i) continue;
+        const BigComplex d{big_sub(w.re, z[j].re, P), big_sub(w.im, z[j].im, P)};
+        Result<BigComplex> q = bigcomplex_div(x, d, P);
+        if (q.ok()) x = std::move(q).value();
+      }
+      z[i] = {big_sub(w.re, x.re, P), big_sub(w.im, x.im, P)};
+      err[i] = bigcomplex_abs(x, P);
+    }
+  }
+  const BigFloat E = bigfloat_max(err);
+  if (mpfr_greaterequal_p(E.get(), tol.get())) return PyError::other("NoConvergence");
+
+  std::vector<RootEntry> roots;
+  roots.reserve(n);
+  for (BigComplex& root : z) {
+    if (big_less(bigcomplex_abs(root, P), tol)) {
+      roots.push_back({{big_zero(), big_zero()}, true});
+    } else if (big_less(big_abs(root.im, P), tol)) {
+      roots.push_back({{std::move(root.re), big_zero()}, true});
+    } else if (big_less(big_abs(root.re, P), tol)) {
+      roots.push_back({{big_zero(), std::move(root.im)}, false});
+    } else {
+      roots.push_back({std::move(root), false});
+    }
+  }
+  // Stable insertion sort by |im|, then re: a root moves before another only
+  // when it compares strictly smaller, so unordered (NaN) keys count as equal.
+  const auto smaller = [](const RootEntry& x, const RootEntry& y) {
+    const int by_im = mpfr_cmpabs(x.value.im.get(), y.value.im.get());
+    const bool ordered = !x.value.im.is_nan() && !y.value.im.is_nan();
+    if (ordered && by_im != 0) return by_im < 0;
+    return mpfr_less_p(x.value.re.get(), y.value.re.get()) != 0;
+  };
+  for (std::size_t i = 1; i < roots.size(); ++i)
+    for (std::size_t j = i; j > 0 && smaller(roots[j], roots[j - 1]); --j) std::swap(roots[j], roots[j - 1]);
+
+  std::vector<PyValue> values;
+  values.reserve(n);
+  for (RootEntry& root : roots) {
+    if (root.real) {
+      values.push_back(bigfloat_to_value(round_to_bits(std::move(root.value.re), p)));
+    } else {
+      const double re = bigfloat_to_f64(round_to_bits(std::move(root.value.re), p));
+      const double im = bigfloat_to_f64(round_to_bits(std::move(root.value.im), p));
+      values.push_back(PyValue::from_complex(re, im));
+    }
+  }
+  PyValue list = new_list(std::move(values));
+  if (!error) return list;
+  BigFloat e = E;
+  if (mpfr_greater_p(tol.get(), e.get())) e = tol;
+  return new_tuple({std::move(list), bigfloat_to_value(round_to_bits(std::move(e), p))});
+}
+
+}  // namespace
+
+HookResult polyroots_extended(std::span<const PyValue> coefficients, std::uint64_t maxsteps, std::uint64_t extraprec,
+                              bool error) {
+  const std::uint64_t p = working_precision();
+  if (extraprec > kPolyrootsMaxExtraprec || maxsteps > kPolyrootsMaxSteps) return HookResult::not_handled();
+  if (p > std::numeric_limits<std::uint64_t>::max() - extraprec) return HookResult::not_handled();
+  const std::uint64_t P = p + extraprec;
+
+  std::vector<CoefficientEntry> a;
+  a.reserve(coefficients.size());
+  for (const PyValue& v : coefficients) {
+    switch (v.tag()) {
+      case Tag::Bool:
+      case Tag::Int:
+      case Tag::BigInt:
+      case Tag::Float:
+      case Tag::Fraction:
+      case Tag::Mpf: {
+        std::optional<BigFloat> re = value_to_bigfloat(v);
+        if (!re) return HookResult::not_handled();
+        a.push_back({{std::move(*re), big_zero()}, false});
+        break;
+      }
+      case Tag::Complex:
+        a.push_back({{BigFloat::from_double(v.real()), BigFloat::from_double(v.imag())}, true});
+        break;
+      default: return HookResult::not_handled();
+    }
+  }
+  if (a.empty()) return PyError(zero_polynomial_text());
+  if (a.size() == 1) {
+    if (a[0].value.re.is_zero() && a[0].value.im.is_zero()) return PyError(zero_polynomial_text());
+    return new_list({});
+  }
+  if (p > kPolyrootsMaxPrecision) return HookResult::not_handled();
+  return polyroots_iterate(p, P, a, maxsteps, error);
 }
 
 }  // namespace qv

@@ -292,6 +292,64 @@ TEST(Polyroots, RootsFarFromUnitScaleAreRelativelyAccurate) {
   }
 }
 
+TEST(Polyroots, ExtendedPrecision) {
+  PrecisionFor prec(100);
+  const RootsRow rows[] = {
+      {"[]", "{}", "!Value: Input to polyroots must not be the zero polynomial"},
+      {"[0]", "{}", "!Value: Input to polyroots must not be the zero polynomial"},
+      {"[5]", "{'error': True}", "[]"},
+      {"[0, 1]", "{}", "!ZeroDivision"},
+      {"[complex(0.0, 0.0), 1]", "{}", "!ZeroDivision"},
+      {"[1, 0, 1]", "{}", "[complex(0.0, -1.0), complex(0.0, 1.0)]"},
+      {"[1, -3, 2]", "{'maxsteps': 0}", "!Other: NoConvergence"},
+      {"[1, -3, 2]", "{'maxsteps': -4}", "!Other: NoConvergence"},
+      // Beyond the limits of the extended way the doubles answer.
+      {"[1, -3, 2]", "{'extraprec': 5000}", "[1.0, 2.0]"},
+      {"[1, -3, 2]", "{'maxsteps': 200000}", "[1.0, 2.0]"},
+      {"[1, -3, 2]", "{'cleanup': False}", "[1.0, 2.0]"},
+      {"[1, 'a']", "{}", "!Type"},
+      {"[1, nan]", "{}", "[complex(nan, nan)]"},
+  };
+  check_rows(rows);
+}
+
+TEST(Polyroots, ExtendedRootsAreMpf) {
+  PrecisionFor prec(100);
+  struct Row {
+    const char* coefficients;
+    double expected[3];
+    std::size_t count;
+  };
+  const Row rows[] = {
+      {"[1, -3, 2]", {1.0, 2.0}, 2},
+      {"[3, -18, 33, -18]", {1.0, 2.0, 3.0}, 3},
+      {"[1, 0, -1e16]", {-1e8, 1e8}, 2},
+      {"[Fraction(1, 3), complex(-1.0, 0.0)]", {3.0}, 1},
+  };
+  for (const Row& row : rows) {
+    PyResult r = roots_of(row.coefficients);
+    ASSERT_TRUE(r.ok()) << row.coefficients << ": " << r.error().debug_text();
+    const auto& roots = r->list_cell().items;
+    ASSERT_EQ(roots.size(), row.count) << row.coefficients;
+    for (std::size_t i = 0; i < row.count; ++i) {
+      ASSERT_TRUE(roots[i].is(Tag::Mpf)) << row.coefficients << " root " << i << ": " << describe(roots[i]);
+      BigFloat expected = BigFloat::from_double(row.expected[i]);
+      BigFloat diff(128);
+      mpfr_sub(diff.get(), mpf_value(roots[i]).get(), expected.get(), MPFR_RNDN);
+      EXPECT_LE(std::fabs(bigfloat_to_f64(diff)), std::fabs(row.expected[i]) * 0x1p-96) << row.coefficients << " root " << i;
+    }
+  }
+  // The error estimate is an mpf of at least 2^-99.
+  PyResult e = roots_of("[1, -3, 2]", "{'error': True}");
+  ASSERT_TRUE(e.ok());
+  const PyValue& estimate = e->tuple_cell().items[1];
+  ASSERT_TRUE(estimate.is(Tag::Mpf));
+  EXPECT_GE(bigfloat_to_f64(mpf_value(estimate)), 0x1p-99);
+  // At 1001 bits the doubles answer.
+  PrecisionFor wide(1001);
+  EXPECT_TRUE(identical(roots_of("[1, -3, 2]").value(), parse_literal("[1.0, 2.0]")));
+}
+
 TEST(Polyroots, ErrorEstimate) {
   PyResult r = roots_of("[1, -3, 2]", "{'error': True}");
   ASSERT_TRUE(r.ok());

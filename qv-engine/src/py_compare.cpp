@@ -12,6 +12,11 @@ namespace qv {
 
 namespace {
 
+// The ints that Python keeps as one shared object each: `is` holds between
+// two equal ints only in this range.
+constexpr std::int64_t kFirstCachedInt = -5;
+constexpr std::int64_t kLastCachedInt = 256;
+
 bool is_small(const PyValue& v) { return v.is(Tag::Int) || v.is(Tag::Bool); }
 
 bool is_real_kind(const PyValue& v) {
@@ -86,8 +91,9 @@ bool py_is(const PyValue& a, const PyValue& b) {
   switch (a.tag()) {
     case Tag::None: return b.is_none();
     case Tag::Bool: return b.is(Tag::Bool) && a.bool_value() == b.bool_value();
-    // Only the small ints that Python caches are one object.
-    case Tag::Int: return b.is(Tag::Int) && a.int_value() == b.int_value() && a.int_value() >= -5 && a.int_value() <= 256;
+    case Tag::Int:
+      return b.is(Tag::Int) && a.int_value() == b.int_value() && a.int_value() >= kFirstCachedInt &&
+             a.int_value() <= kLastCachedInt;
     case Tag::Str:
     case Tag::List:
     case Tag::Tuple:

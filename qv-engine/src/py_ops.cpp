@@ -416,7 +416,9 @@ PyResult py_floordiv(const PyValue& a, const PyValue& b) {
     mpz_fdiv_q(q.get_mpz_t(), ratio.get_num_mpz_t(), ratio.get_den_mpz_t());
     return value_from_bigint(std::move(q));
   }
-  if (auto p = fraction_float_pair(a, b)) return py_floordiv(PyValue::from_float(p->first), PyValue::from_float(p->second));
+  if (auto p = fraction_float_pair(a, b)) {
+    return py_floordiv(PyValue::from_float(p->first), PyValue::from_float(p->second));
+  }
   if (!is_numeric(a) || !is_numeric(b)) return unsupported_operand("//");
   QV_TRY(double x, to_float(a));
   QV_TRY(double y, to_float(b));
@@ -477,7 +479,9 @@ PyResult py_neg(const PyValue& a) {
   switch (a.tag()) {
     case Tag::Bool: return PyValue::from_int(a.bool_value() ? -1 : 0);
     case Tag::Int:
-      if (a.int_value() == std::numeric_limits<std::int64_t>::min()) return value_from_bigint(-mpz_of_i64(a.int_value()));
+      if (a.int_value() == std::numeric_limits<std::int64_t>::min()) {
+        return value_from_bigint(-mpz_of_i64(a.int_value()));
+      }
       return PyValue::from_int(-a.int_value());
     case Tag::BigInt: return value_from_bigint(mpz_class(-a.bigint()));
     case Tag::Float: return PyValue::from_float(-a.float_value());

@@ -375,7 +375,8 @@ TEST(OperatorHooks, ChainOrderAndAnswers) {
   };
   const Case cases[] = {
       {"mpf hook answers first", [&] { return py_add(mpf, expr); }, 1, 1, "42", "mpf+ "},
-      {"symbolic hook after a declining mpf hook", [&] { return py_sub(mpf, expr); }, 0, 2, "!Value: hook", "mpf- sym- "},
+      {"symbolic hook after a declining mpf hook", [&] { return py_sub(mpf, expr); }, 0, 2, "!Value: hook",
+       "mpf- sym- "},
       {"both decline", [&] { return py_mul(mpf, PyValue::none()); }, 0, 0, "!Type: unsupported operand for *", "mpf* "},
       {"Expr alone asks only the symbolic hook", [&] { return py_truediv(expr, one); }, 1, 0,
        "!Type: unsupported operand for /", "sym/ "},
@@ -403,8 +404,10 @@ TEST(OperatorHooks, RefusedStepAsksNoHook) {
 }
 
 TEST(Arithmetic, HugeRepetitionIsRefused) {
-  EXPECT_EQ(check_result(parse_expected("!Overflow"), py_mul(new_str("ab"), PyValue::from_int(1000000000000000000))), "");
-  EXPECT_EQ(check_result(parse_expected("!Overflow"), py_mul(PyValue::from_int(1 << 30), parse_literal("[1]"))), "");
+  PyResult text = py_mul(new_str("ab"), PyValue::from_int(1000000000000000000));
+  EXPECT_EQ(check_result(parse_expected("!Overflow"), text), "");
+  PyResult list = py_mul(PyValue::from_int(1 << 30), parse_literal("[1]"));
+  EXPECT_EQ(check_result(parse_expected("!Overflow"), list), "");
 }
 
 }  // namespace

@@ -8,15 +8,18 @@
 // was printed (whatever its outcome), 1 when the model data does not load,
 // 2 for a usage error.
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 
 #include "engine.h"
-#include "model_data.h"
+#include "lib.h"
+#include "procedures.h"
 
 namespace {
 
@@ -28,33 +31,43 @@ int usage_error() {
 }
 
 int run_solve(int argc, char** argv) {
-  std::string model_text(energy::model_data_text());
+  std::optional<std::string> model_path;
   for (int i = 2; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (arg == "--model" && i + 1 < argc) {
-      std::ifstream in(argv[++i], std::ios::binary);
-      if (!in) {
-        std::cerr << "qv: cannot open " << argv[i] << "\n";
-        return 1;
-      }
-      std::stringstream text;
-      text << in.rdbuf();
-      model_text = text.str();
+      model_path = argv[++i];
     } else {
       return usage_error();
     }
   }
 
-  auto loaded = qv::load_pack(model_text);
-  if (!loaded.ok()) {
-    std::cerr << "qv: the model data does not load: " << loaded.message() << "\n";
+  // A model file given on the command line is computed with the same native
+  // hook as the built-in model.
+  std::optional<qv::NativeModel> file_model;
+  if (model_path) {
+    std::ifstream in(*model_path, std::ios::binary);
+    if (!in) {
+      std::cerr << "qv: cannot open " << *model_path << "\n";
+      return 1;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto loaded = qv::load_pack(text.str());
+    if (!loaded.ok()) {
+      std::cerr << "qv: the model data does not load: " << loaded.message() << "\n";
+      return 1;
+    }
+    file_model = qv::NativeModel{std::move(loaded).value(), &energy::call_native};
+  }
+
+  try {
+    const qv::NativeModel& model = file_model ? *file_model : energy::native_model();
+    std::string request((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+    std::cout << qv::answer_text(qv::solve_request_text(model, request)) << "\n";
+  } catch (const std::exception& fault) {
+    std::cerr << "qv: " << fault.what() << "\n";
     return 1;
   }
-  // No native hook yet: the model layer installs one with its native model.
-  qv::NativeModel model{std::move(loaded).value(), nullptr};
-
-  std::string request((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
-  std::cout << qv::answer_text(qv::solve_request_text(model, request)) << "\n";
   return std::cout.good() ? 0 : 1;
 }
 

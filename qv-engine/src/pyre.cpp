@@ -221,19 +221,27 @@ std::size_t repetition_length(std::string_view text, std::size_t i) {
   return close - i + 1;
 }
 
-// Reads an inline flag group "(?letters)" at text[i]; sets verbose on or off
-// when it names x (before or after a '-').
-void note_inline_flags(std::string_view text, std::size_t i, bool& verbose) {
-  std::size_t k = i + 2;
-  bool negated = false;
-  bool names_x = false;
-  bool x_negated = false;
-  while (k < text.size() && (std::isalpha(static_cast<unsigned char>(text[k])) || text[k] == '-')) {
-    if (text[k] == '-') negated = true;
-    if (text[k] == 'x') names_x = true, x_negated = negated;
-    ++k;
+// Whether the leading inline flag groups "(?letters)" of a text switch the
+// verbose flag on. Flags that apply to the whole pattern stand at its start
+// (Python refuses them elsewhere), and a group later in the text may be
+// scoped to an enclosing group, so only the leading ones count.
+bool leading_flags_verbose(std::string_view text) {
+  bool verbose = false;
+  std::size_t i = 0;
+  while (text.substr(i, 2) == "(?") {
+    std::size_t k = i + 2;
+    bool negated = false;
+    bool x_seen = false, x_negated = false;
+    while (k < text.size() && (std::isalpha(static_cast<unsigned char>(text[k])) || text[k] == '-')) {
+      if (text[k] == '-') negated = true;
+      if (text[k] == 'x') x_seen = true, x_negated = negated;
+      ++k;
+    }
+    if (k == i + 2 || k >= text.size() || text[k] != ')') break;
+    if (x_seen) verbose = !x_negated;
+    i = k + 1;
   }
-  if (k < text.size() && text[k] == ')' && names_x) verbose = !x_negated;
+  return verbose;
 }
 
 }  // namespace
@@ -242,7 +250,6 @@ Result<std::string> translate_pattern(std::string_view text, bool multiline, boo
   std::string out;
   out.reserve(text.size() + 16);
   bool in_class = false;
-  bool verbose = false;
   std::size_t i = 0;
   while (i < text.size()) {
     char c = text[i];
@@ -296,17 +303,12 @@ Result<std::string> translate_pattern(std::string_view text, bool multiline, boo
         out += "\\}";
         ++i;
         break;
-      case '(':
-        if (i + 1 < text.size() && text[i + 1] == '?') note_inline_flags(text, i, verbose);
-        out += c;
-        ++i;
-        break;
       default:
         out += c;
         ++i;
     }
   }
-  if (verbose_inline != nullptr) *verbose_inline = verbose;
+  if (verbose_inline != nullptr) *verbose_inline = leading_flags_verbose(text);
   return out;
 }
 

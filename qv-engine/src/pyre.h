@@ -116,8 +116,8 @@ PatternCache& pattern_cache();
 PyResult re_compile(std::string_view text, std::int64_t flags = 0);
 
 // The PCRE2 text of a Python pattern text (no flag prefix, no wrapping). Sets
-// *verbose_inline when the text switches the verbose flag on by an inline
-// group. Fails only on a trailing backslash.
+// *verbose_inline when the text's leading inline flags switch the verbose
+// flag on. Fails only on a trailing backslash.
 Result<std::string> translate_pattern(std::string_view text, bool multiline, bool* verbose_inline = nullptr);
 
 // --- pattern operations ------------------------------------------------------

@@ -246,6 +246,8 @@ TEST(RePattern, Operations) {
       {"a  # letter", 64, "fullmatch", "['ba', 1]", "((1, 2), (), ())"},
       {"(?x) a  # letter", 0, "fullmatch", "['a']", "((0, 1), (), ())"},
       {"(?x) a  # letter", 0, "match", "['ab']", "((0, 1), (), ())"},
+      {"(?i)(?x) a  # letter", 0, "fullmatch", "['A']", "((0, 1), (), ())"},
+      {"(?:(?x) a )b", 0, "fullmatch", "['ab']", "((0, 2), (), ())"},
       {"a\n", 0, "fullmatch", "['a\\n']", "((0, 2), (), ())"},
   };
   run_op_cases(cases);

@@ -3,6 +3,9 @@
 // functions of one argument above 53 bits, otherwise in doubles through the
 // math and cmath modules, the builtins and the special functions.
 //
+// Quadrature and polynomial roots have their own files (pymp, pympf_polyroots);
+// this dispatcher only hands their arguments over.
+//
 // Sections:
 //   1. Names
 //   2. Keyword arguments and small helpers
@@ -18,7 +21,9 @@
 #include "py_builtins.h"
 #include "py_ops.h"
 #include "pymath.h"
+#include "pymp.h"
 #include "pympf.h"
+#include "pympf_polyroots.h"
 
 namespace qv {
 
@@ -277,17 +282,13 @@ PyResult call_double(Fn fn, std::string_view name, std::span<const PyValue> args
     }
     case Fn::Fsum: return fsum(first);
     case Fn::Quad:
-      // TODO(quadrature): mpmath_quad once the tanh-sinh and Gauss-Kronrod
-      // rules are built.
-      return PyError::unsupported("mpmath.quad");
+      if (args.size() < 2) return missing_argument(name);
+      return mpmath_quad(args[0], args[1], keywords);
     case Fn::Diff:
       // TODO(symbolic algebra): mpmath_diff with all positional and keyword
       // arguments.
       return PyError::unsupported("mpmath.diff");
-    case Fn::Polyroots:
-      // TODO(polynomial roots): read maxsteps, extraprec and error and hand
-      // over to polyroots_extended / polyroots_f64.
-      return PyError::unsupported("mpmath.polyroots");
+    case Fn::Polyroots: return mpmath_polyroots(args, keywords);
     case Fn::Beta: {
       QV_TRY(double a, to_float(first));
       if (args.size() < 2) return missing_argument(name);

@@ -114,6 +114,9 @@ const Row kRows[] = {
     {100, "mpc", "[3, 4]", "{}", "complex(3.0, 4.0)"},
     {100, "sqrt", "[complex(3.0, 4.0)]", "{}", "complex(2.0, 1.0)"},
     {100, "cosh", "[complex(0.0, 0.0)]", "{}", "complex(1.0, 0.0)"},
+    {103, "sinh", "[complex(0.25, 1.5)]", "{}", "complex(0.017869088397805058, 1.0288293962476212)"},
+    {103, "cosh", "[complex(0.25, 1.5)]", "{}", "complex(0.07295927644889197, 0.251979519570583)"},
+    {103, "sqrt", "[complex(0.25, 1.5)]", "{}", "complex(0.9409279017476724, 0.7970855137858657)"},
     {100, "sqrt", "['4']", "{}", "!Type: a number is required"},
     {100, "log", "[-1]", "{}", "!Unsupported: mpc"},
     {53, "re", "[complex(1.0, 2.0)]", "{}", "1.0"},
@@ -191,12 +194,14 @@ const Row kRows[] = {
     // fsum
     {53, "fsum", "[[0.1, 0.2]]", "{}", "0.30000000000000004"},
     {100, "fsum", "[['a']]", "{}", "!Type: fsum of a non-number"},
-    // names outside the table, and those whose routines are not built here
+    // names outside the table; quadrature and roots are handed over
     {53, "pi", "[1]", "{}", "!Unsupported: mpmath.pi"},
     {53, "hyp2f1", "[1]", "{}", "!Unsupported: mpmath.hyp2f1"},
     {53, "x", "[1]", "{}", "!Unsupported: mpmath.x"},
-    {53, "quad", "[1, [0, 1]]", "{}", "!Unsupported: mpmath.quad"},
-    {53, "polyroots", "[[1, 0, -1]]", "{'maxsteps': 5}", "!Unsupported: mpmath.polyroots"},
+    {53, "quad", "[1]", "{}", "!Type: quad() missing an argument"},
+    {53, "quad", "[1, [0, 1]]", "{}", "!Type: object is not callable"},
+    {53, "polyroots", "[[1, 0, -1]]", "{'maxsteps': 50}", "[-1.0, 1.0]"},
+    {53, "polyroots", "[[1, 0, -1]]", "{'maxsteps': 'x'}", "!Type: an integer is required"},
     {53, "gamma", "[]", "{}", "!Type: gamma() missing an argument"},
     // taylor's own argument checks
     {53, "taylor", "[1]", "{}", "!Type: taylor() needs a point"},
@@ -225,6 +230,13 @@ TEST(MpmathModule, IncompleteGammaNearItsClosedForm) {
   EXPECT_NEAR(Q, 0.005569683072945571, 1e-17);  // python mpmath: gammainc(3.5, 10, regularized=True)
   EXPECT_EQ(incomplete_gamma_pq(2, -1), std::make_pair(0.0, 1.0));
   EXPECT_EQ(incomplete_gamma_pq(2, std::numeric_limits<double>::infinity()), std::make_pair(1.0, 0.0));
+}
+
+TEST(MpmathModule, BetaTakesTheSignOfTheGammas) {
+  // through exp of a sum of log-gammas: a few units in the last place
+  EXPECT_NEAR(call_literal("beta", "[0.5, 0.5]")->float_value(), 3.141592653589793, 1e-14);
+  EXPECT_NEAR(call_literal("beta", "[-0.5, 1]")->float_value(), -2.0, 1e-14);  // Gamma(-0.5) < 0
+  EXPECT_NEAR(call_literal("beta", "[2, 3]")->float_value(), 1.0 / 12, 1e-15);
 }
 
 TEST(MpmathModule, KindsAtExtendedPrecision) {

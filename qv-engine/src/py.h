@@ -404,6 +404,8 @@ std::optional<mpq_class> to_ratio(const PyValue& v);
 Result<mpq_class> fraction_from_float(double x);
 std::optional<std::pair<std::int64_t, std::int64_t>> int_pair(const PyValue& a, const PyValue& b);
 
+// Never fails; containers nested more than 1000 deep (a list that holds
+// itself) stop the computation with a ProgrammingFault.
 bool values_equal(const PyValue& a, const PyValue& b);
 bool expr_equal(const PyValue& a, const PyValue& b);
 Result<Ordering> py_compare(const PyValue& a, const PyValue& b);

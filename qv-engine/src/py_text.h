@@ -27,9 +27,9 @@ namespace qv {
 // ---------------------------------------------------------------------------
 // 1. repr and str of values
 
-// repr(v). Never fails; recursive over containers (no cycle check: the
-// runtime never builds a container that holds itself). Reads lists, dicts
-// and sets under a read borrow.
+// repr(v). Recursive over containers; containers nested more than 1000
+// deep (a list that holds itself) stop the computation with a
+// ProgrammingFault. Reads lists, dicts and sets under a read borrow.
 std::string py_repr(const PyValue& v);
 
 // str(v): a str's own text, a Fraction as "n/d" (or "n" when d is 1) with no

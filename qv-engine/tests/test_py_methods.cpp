@@ -209,6 +209,8 @@ TEST(Methods, ListHoldingItself) {
   EXPECT_TRUE(a.list_cell().items[1].same_body(a));
   EXPECT_THROW((void)py_repr(a), ProgrammingFault);
   EXPECT_THROW((void)values_equal(a, b), ProgrammingFault);
+  EXPECT_THROW((void)py_compare(a, b), ProgrammingFault);
+  EXPECT_THROW((void)call_method(a, "index", std::span<const PyValue>(&b, 1)), ProgrammingFault);
   PyValue t = new_tuple({a});
   EXPECT_THROW((void)values_equal(t, new_tuple({b})), ProgrammingFault);
   // Borrows were released on the way out: the lists still change.

@@ -184,6 +184,7 @@ qv::Result<bool> near_zero(const PyValue& v) {
 }  // namespace
 
 PyResult check_procedure(const ProcedureEntry& entry, const PyValue& inputs, const PyValue& first) {
+  if (!entry.body) throw qv::ProgrammingFault("a procedure without a body was checked");
   QV_TRY(std::optional<PyValue> second, second_run(entry, inputs));
   if (!second) return PyValue::from_float(kInfinity);
   PyValue worst = PyValue::from_float(0.0);

@@ -8,10 +8,11 @@
 //
 // Sections:
 //   1. Names
-//   2. Keyword arguments and small helpers
+//   2. Small helpers
 //   3. Rows with their own steps (polyval, linspace, taylor, gammainc,
-//      orthogonal polynomials, besselj)
-//   4. mpmath_call
+//      orthogonal polynomials, besselj, fsum) and the double-precision way
+//   4. Keyword arguments and linspace_values
+//   5. mpmath_call
 #include "pympf_module.h"
 
 #include <cmath>
@@ -100,7 +101,7 @@ bool has_extended_form(std::string_view name) {
 }
 
 // ---------------------------------------------------------------------------
-// 2. Keyword arguments and small helpers
+// 2. Small helpers
 
 PyError missing_argument(std::string_view name) {
   return PyError::type(std::string(name) + "() missing an argument");
@@ -147,8 +148,7 @@ PyResult linspace(std::span<const PyValue> args) {
 
 PyResult taylor(std::span<const PyValue> args) {
   if (args.size() < 2) return PyError::type("taylor() needs a point");
-  QV_TRY(double x, to_float(args[1]));
-  (void)x;
+  QV_CHECK(to_float(args[1]));  // the point; read again once an expression can be evaluated there
   if (args.size() != 3) return PyError::type("taylor() needs an order");
   QV_TRY(double order, to_float(args[2]));
   const std::uint64_t n = saturating_u64(order);
@@ -331,7 +331,7 @@ PyResult call_double(Fn fn, std::string_view name, std::span<const PyValue> args
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// 2. Keyword arguments (public)
+// 4. Keyword arguments and linspace_values
 
 bool precision_is_extended() { return working_precision() > 53; }
 
@@ -359,7 +359,7 @@ PyValue linspace_values(double a, double b, std::uint64_t n) {
 }
 
 // ---------------------------------------------------------------------------
-// 4. mpmath_call
+// 5. mpmath_call
 
 PyResult mpmath_call(std::string_view name, std::span<const PyValue> args, std::span<const KeywordArg> keywords) {
   if (args.size() == 1 && precision_is_extended() && has_extended_form(name)) {

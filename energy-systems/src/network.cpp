@@ -46,18 +46,22 @@ PyResult solve_linear(const PyValue& A, const PyValue& b) {
   QV_TRY(std::vector<PyValue> rows, qv::iter_values(A));
   std::vector<Row> M;
   M.reserve(rows.size());
-  std::vector<PyValue> magnitudes;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     QV_TRY(Row row, qv::iter_values(rows[i]));
-    for (const PyValue& a : row) {
-      QV_TRY(PyValue magnitude, qv::py_abs(a));
-      magnitudes.push_back(std::move(magnitude));
-    }
     QV_TRY(PyValue rhs, qv::get_item(b, PyValue::from_int(static_cast<std::int64_t>(i))));
     row.push_back(std::move(rhs));
     M.push_back(std::move(row));
   }
 
+  // The scale of the singularity test: the largest magnitude in A (the rows
+  // without their right-hand side), or 1.0 when that is zero or A is empty.
+  std::vector<PyValue> magnitudes;
+  for (const Row& row : M) {
+    for (std::size_t j = 0; j + 1 < row.size(); ++j) {
+      QV_TRY(PyValue magnitude, qv::py_abs(row[j]));
+      magnitudes.push_back(std::move(magnitude));
+    }
+  }
   PyValue scale = PyValue::from_float(1.0);
   if (!magnitudes.empty()) {
     const std::array<PyValue, 1> all{qv::new_list(std::move(magnitudes))};

@@ -1,5 +1,6 @@
-// The re module over a 1 MB text: one search that runs to the end, and the
-// successive matches of findall (the subject's UTF-8 check is paid once).
+// The re module over a 1 MB text: searches that run to the end, the
+// successive matches of findall, and a scan that searches again from the end
+// of each match (the subject's UTF-8 check is paid once).
 //
 // The same text and patterns in CPython 3.11's re on the development machine
 // (timeit, best of 5), beside this runtime (PCRE2 10.42 with its JIT), both

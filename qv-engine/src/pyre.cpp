@@ -3,15 +3,15 @@
 //
 // Sections:
 //   1. Tuning constants
-//   2. Engine plumbing (contexts, errors, one search, subject check)
+//   2. Engine plumbing (contexts, errors, one search, subject check,
+//      character positions)
 //   3. Translation
 //   4. Compilation and the pattern cache
 //
-// Pattern operations are in pyre_ops.cpp, match objects and text forms in
-// pyre_match.cpp.
+// Pattern operations are in pyre_ops.cpp, match objects in pyre_match.cpp;
+// the text forms of patterns and matches belong to py_repr.
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <unordered_map>
 
 #include "pyre_engine.h"
@@ -33,8 +33,8 @@ constexpr std::size_t kErrorTextSize = 256;
 // case folding, as Python's str patterns are.
 constexpr std::uint32_t kCompileOptions = PCRE2_UTF | PCRE2_UCP;
 // The JIT's backtracking stack per thread: it starts small and may grow to
-// the larger size, beyond which a search fails with "JIT stack limit
-// reached" (the interpreter's own heap limit is 20 MB).
+// the larger size (address space is reserved, memory used as needed). A
+// search that needs more is run again by the interpreter.
 constexpr std::size_t kJitStackStart = 32 * 1024;
 constexpr std::size_t kJitStackMax = 8 * 1024 * 1024;
 

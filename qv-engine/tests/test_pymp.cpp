@@ -6,6 +6,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 #include "differential.h"
 #include "pymp.h"
@@ -359,6 +361,109 @@ TEST(Polyroots, ErrorEstimate) {
   ASSERT_TRUE(items[1].is(Tag::Float));
   EXPECT_GE(items[1].float_value(), 2.220446049250313e-16);
 }
+
+// ---------------------------------------------------------------------------
+// Differential table diff_quad.tsv (gen_quad_cases.py)
+
+// The integrands the table names, in doubles.
+PyResult table_integrand(const std::string& name, double x) {
+  if (name == "cexp") return PyValue::from_complex(std::cos(x), std::sin(x));
+  double v;
+  if (name == "x2") v = x * x;
+  else if (name == "exp") v = std::exp(x);
+  else if (name == "cos") v = std::cos(x);
+  else if (name == "rational") v = 1 / (1 + x * x);
+  else if (name == "inv_sqrt") v = 1 / std::sqrt(x);
+  else if (name == "log") v = std::log(x);
+  else if (name == "sqrt_1mx2") v = std::sqrt(1 - x * x);
+  else if (name == "exp_neg") v = std::exp(-x);
+  else if (name == "gauss") v = std::exp(-x * x);
+  else if (name == "x_gauss") v = x * std::exp(-x * x);
+  else throw std::runtime_error("unknown integrand " + name);
+  return PyValue::from_float(v);
+}
+
+std::vector<KeywordArg> keywords_of(const PyValue& dict) {
+  std::vector<KeywordArg> keywords;
+  for (const auto& [key, value] : dict.dict_cell().items) keywords.push_back({key.str(), value});
+  return keywords;
+}
+
+// |got - reference| for a reference given as decimal texts, at 256 bits.
+double distance_to(const PyValue& got, const std::string& re_text, const std::string& im_text) {
+  BigFloat got_re = BigFloat::from_double(0.0);
+  BigFloat got_im = BigFloat::from_double(0.0);
+  if (got.is(Tag::Mpf)) got_re = mpf_value(got);
+  else if (got.is(Tag::Complex)) {
+    got_re = BigFloat::from_double(got.real());
+    got_im = BigFloat::from_double(got.imag());
+  } else {
+    got_re = BigFloat::from_double(to_float(got).value());
+  }
+  BigFloat d_re(256), d_im(256);
+  mpfr_sub(d_re.get(), got_re.get(), parse_bigfloat(re_text, 256).get(), MPFR_RNDN);
+  mpfr_sub(d_im.get(), got_im.get(), parse_bigfloat(im_text, 256).get(), MPFR_RNDN);
+  return std::hypot(bigfloat_to_f64(d_re), bigfloat_to_f64(d_im));
+}
+
+double reference_size(const std::string& re_text, const std::string& im_text) {
+  return std::max(1.0, std::hypot(bigfloat_to_f64(parse_bigfloat(re_text, 64)), bigfloat_to_f64(parse_bigfloat(im_text, 64))));
+}
+
+QV_DIFF_OP("quad_close", [](std::span<const PyValue> args) -> PyResult {
+  PrecisionFor prec(static_cast<std::uint64_t>(args[0].int_value()));
+  const std::string name = args[1].str();
+  PyValue f = function_of([name](double x) { return table_integrand(name, x); });
+  std::vector<KeywordArg> keywords = keywords_of(args[3]);
+  QV_TRY(PyValue got, mpmath_quad(f, args[2], keywords));
+  const std::string& re = args[4].str();
+  const std::string& im = args[5].str();
+  const bool real_expected = parse_bigfloat(im, 64).is_zero();
+  if (real_expected != got.is(Tag::Float)) return PyError::other("kind " + describe(got));
+  const double d = distance_to(got, re, im);
+  if (!(d <= args[6].float_value() * reference_size(re, im)))
+    return PyError::other(describe(got) + " off by " + describe(PyValue::from_float(d)));
+  return PyValue::from_bool(true);
+});
+
+constexpr double kComplexRootTol = 1e-15;
+
+QV_DIFF_OP("polyroots_close", [](std::span<const PyValue> args) -> PyResult {
+  PrecisionFor prec(static_cast<std::uint64_t>(args[0].int_value()));
+  std::vector<KeywordArg> keywords = keywords_of(args[2]);
+  QV_TRY(PyValue got, mpmath_polyroots(std::span<const PyValue>(&args[1], 1), keywords));
+  std::vector<PyValue> roots = iter_values(got).value();
+  std::vector<PyValue> refs = iter_values(args[3]).value();
+  if (roots.size() != refs.size()) return PyError::other("count " + describe(got));
+  const double tol = args[4].float_value();
+  std::vector<bool> used(roots.size(), false);
+  for (const PyValue& ref : refs) {
+    const std::vector<PyValue> parts = iter_values(ref).value();
+    const std::string& re = parts[0].str();
+    const std::string& im = parts[1].str();
+    std::size_t best = roots.size();
+    double best_d = kInf;
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+      if (used[i]) continue;
+      const double d = distance_to(roots[i], re, im);
+      if (d < best_d) {
+        best_d = d;
+        best = i;
+      }
+    }
+    // Complex roots are complex doubles at every precision.
+    const double root_tol = best < roots.size() && roots[best].is(Tag::Complex) ? std::max(tol, kComplexRootTol) : tol;
+    if (best == roots.size() || !(best_d <= root_tol * reference_size(re, im)))
+      return PyError::other("no root near " + re + " " + im + " in " + describe(got));
+    used[best] = true;
+    const bool real_expected = parse_bigfloat(im, 64).is_zero();
+    const bool real_got = roots[best].is(Tag::Float) || roots[best].is(Tag::Mpf);
+    if (real_expected != real_got) return PyError::other("kind of " + describe(roots[best]));
+    if (real_got && (args[0].int_value() > 53) != roots[best].is(Tag::Mpf))
+      return PyError::other("mpf expected above 53 bits: " + describe(roots[best]));
+  }
+  return PyValue::from_bool(true);
+});
 
 }  // namespace
 }  // namespace qv

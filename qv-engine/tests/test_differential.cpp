@@ -52,17 +52,22 @@ TEST(Differential, TablesMatchReference) {
       ++line_no;
       if (line.empty() || line[0] == '#') continue;
       auto cols = split_tabs(line);
-      ASSERT_GE(cols.size(), 2u) << path.filename() << ":" << line_no;
-      auto op = diff_ops().find(cols[0]);
-      ASSERT_NE(op, diff_ops().end()) << "unregistered operation " << cols[0] << " in " << path.filename();
-      std::vector<PyValue> args;
-      for (std::size_t i = 1; i + 1 < cols.size(); ++i) args.push_back(parse_literal(cols[i]));
-      Expected expected = parse_expected(cols.back());
+      if (cols.size() < 2) {
+        ADD_FAILURE() << path.filename().string() << ":" << line_no << ": a row needs an operation and a result";
+        continue;
+      }
       std::string mismatch;
-      try {
-        mismatch = check_result(expected, op->second(args));
-      } catch (const std::exception& e) {
-        mismatch = std::string("threw ") + e.what();
+      auto op = diff_ops().find(cols[0]);
+      if (op == diff_ops().end()) {
+        mismatch = "unregistered operation " + cols[0];
+      } else {
+        try {
+          std::vector<PyValue> args;
+          for (std::size_t i = 1; i + 1 < cols.size(); ++i) args.push_back(parse_literal(cols[i]));
+          mismatch = check_result(parse_expected(cols.back()), op->second(args));
+        } catch (const std::exception& e) {
+          mismatch = std::string("threw ") + e.what();
+        }
       }
       if (!mismatch.empty() && ++failures <= 20)
         ADD_FAILURE() << path.filename().string() << ":" << line_no << ": " << line << "\n  " << mismatch;

@@ -209,6 +209,16 @@ TEST(Quad, Failures) {
   }
 }
 
+TEST(Quad, ThroughTheModule) {
+  const PyValue args[] = {real_function(identity), points_of({0, 1, 2})};
+  PyResult r = mpmath_call("quad", args, {});
+  ASSERT_TRUE(r.ok());
+  EXPECT_TRUE(identical(*r, PyValue::from_float(2.0))) << describe(*r);
+  PyResult missing = mpmath_call("quad", std::span<const PyValue>(args, 1), {});
+  ASSERT_FALSE(missing.ok());
+  EXPECT_EQ(missing.error(), PyError::type("quad() missing an argument"));
+}
+
 TEST(Quad, ExtendedPrecisionStillGivesAFloat) {
   PrecisionFor prec(100);
   PyResult r = mpmath_quad(real_function(square), points_of({0, 1}), {});
@@ -238,7 +248,7 @@ PyResult roots_of(const char* coefficients, const char* keywords = "{}") {
   PyValue dict = parse_literal(keywords);
   std::vector<KeywordArg> kw;
   for (const auto& [key, value] : dict.dict_cell().items) kw.push_back({key.str(), value});
-  return mpmath_polyroots(std::span<const PyValue>(&args, 1), kw);
+  return mpmath_call("polyroots", std::span<const PyValue>(&args, 1), kw);
 }
 
 struct RootsRow {
@@ -415,7 +425,9 @@ QV_DIFF_OP("quad_close", [](std::span<const PyValue> args) -> PyResult {
   const std::string name = args[1].str();
   PyValue f = function_of([name](double x) { return table_integrand(name, x); });
   std::vector<KeywordArg> keywords = keywords_of(args[3]);
-  QV_TRY(PyValue got, mpmath_quad(f, args[2], keywords));
+  std::vector<PyValue> call_args(1, f);
+  call_args.push_back(args[2]);
+  QV_TRY(PyValue got, mpmath_call("quad", call_args, keywords));
   const std::string& re = args[4].str();
   const std::string& im = args[5].str();
   const bool real_expected = parse_bigfloat(im, 64).is_zero();
@@ -431,7 +443,7 @@ constexpr double kComplexRootTol = 1e-15;
 QV_DIFF_OP("polyroots_close", [](std::span<const PyValue> args) -> PyResult {
   PrecisionFor prec(static_cast<std::uint64_t>(args[0].int_value()));
   std::vector<KeywordArg> keywords = keywords_of(args[2]);
-  QV_TRY(PyValue got, mpmath_polyroots(std::span<const PyValue>(&args[1], 1), keywords));
+  QV_TRY(PyValue got, mpmath_call("polyroots", std::span<const PyValue>(&args[1], 1), keywords));
   std::vector<PyValue> roots = iter_values(got).value();
   std::vector<PyValue> refs = iter_values(args[3]).value();
   if (roots.size() != refs.size()) return PyError::other("count " + describe(got));

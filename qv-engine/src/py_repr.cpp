@@ -116,31 +116,52 @@ std::string format_float_short(double x) {
   if (std::isnan(x)) return "nan";
   if (std::isinf(x)) return x > 0 ? "inf" : "-inf";
   if (x == 0) return std::signbit(x) ? "-0.0" : "0.0";
-  DecimalDigits d = shortest_digits(x);
-  const int k = static_cast<int>(d.digits.size());
-  const int e = d.exponent;
-  std::string out = std::signbit(x) ? "-" : "";
-  if (e < -4 || e >= 16) {
-    out += d.digits[0];
-    if (k > 1) {
-      out += '.';
-      out.append(d.digits, 1);
-    }
-    out += exponent_text(e);
-  } else if (e < 0) {
-    out += "0.";
-    out.append(static_cast<std::size_t>(-e - 1), '0');
-    out += d.digits;
-  } else if (e + 1 < k) {
-    out.append(d.digits, 0, static_cast<std::size_t>(e + 1));
-    out += '.';
-    out.append(d.digits, static_cast<std::size_t>(e + 1));
-  } else {
-    out += d.digits;
-    out.append(static_cast<std::size_t>(e + 1 - k), '0');
-    out += ".0";
+  // Laid out in a local buffer from to_chars' scientific text, so that the
+  // only allocation is the result's (repr runs for every number printed).
+  char sci[40];
+  const char* sci_end = std::to_chars(sci, sci + sizeof sci, std::fabs(x), std::chars_format::scientific).ptr;
+  const char* e_pos = static_cast<const char*>(std::memchr(sci, 'e', static_cast<std::size_t>(sci_end - sci)));
+  char digits[24];
+  int k = 0;
+  for (const char* p = sci; p < e_pos; ++p) {
+    if (*p != '.') digits[k++] = *p;
   }
-  return out;
+  int e = 0;
+  std::from_chars(e_pos[1] == '+' ? e_pos + 2 : e_pos + 1, sci_end, e);
+
+  char out[48];
+  char* o = out;
+  if (std::signbit(x)) *o++ = '-';
+  auto put = [&o](const char* from, int count) {
+    std::memcpy(o, from, static_cast<std::size_t>(count));
+    o += count;
+  };
+  auto zeros = [&o](int count) {
+    std::memset(o, '0', static_cast<std::size_t>(count));
+    o += count;
+  };
+  if (e < -4 || e >= 16) {
+    *o++ = digits[0];
+    if (k > 1) {
+      *o++ = '.';
+      put(digits + 1, k - 1);
+    }
+    std::string exp = exponent_text(e);
+    put(exp.data(), static_cast<int>(exp.size()));
+  } else if (e < 0) {
+    put("0.", 2);
+    zeros(-e - 1);
+    put(digits, k);
+  } else if (e + 1 < k) {
+    put(digits, e + 1);
+    *o++ = '.';
+    put(digits + e + 1, k - e - 1);
+  } else {
+    put(digits, k);
+    zeros(e + 1 - k);
+    put(".0", 2);
+  }
+  return std::string(out, o);
 }
 
 std::string complex_part_text(double x) {

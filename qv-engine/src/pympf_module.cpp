@@ -90,16 +90,6 @@ std::optional<Fn> find_function(std::string_view name) {
   }
 }
 
-// The nineteen names that the extended-precision way serves.
-bool has_extended_form(std::string_view name) {
-  static constexpr std::string_view kExtended[] = {"ln",   "exp",  "log",  "sin",  "cos",   "tan",  "sec",
-                                                   "csc",  "cot",  "sqrt", "asin", "acos",  "atan", "sinh",
-                                                   "cosh", "tanh", "fabs", "expm1", "log1p"};
-  for (std::string_view n : kExtended)
-    if (n == name) return true;
-  return false;
-}
-
 // ---------------------------------------------------------------------------
 // 2. Small helpers
 
@@ -362,7 +352,9 @@ PyValue linspace_values(double a, double b, std::uint64_t n) {
 // 5. mpmath_call
 
 PyResult mpmath_call(std::string_view name, std::span<const PyValue> args, std::span<const KeywordArg> keywords) {
-  if (args.size() == 1 && precision_is_extended() && has_extended_form(name)) {
+  if (args.size() == 1 && precision_is_extended()) {
+    // Not handled for names without an extended form and for arguments that
+    // are no real number (complex ones go on to cmath).
     HookResult extended = mpmath_extended_unary(name, args[0]);
     if (extended.handled()) return std::move(extended).take();
   }

@@ -37,9 +37,10 @@ constexpr double kZeroRoot = 1e-14;
 constexpr double kNegligiblePart = 1e-10;
 // Floor of the returned error estimate: one unit in the last place of 1.
 constexpr double kErrorFloor = 0x1p-52;
-// The rescaling exponent s is kept within kMaxScaleBits / n so that
-// c_k / 2^(s k) cannot leave the range of doubles.
-constexpr int kMaxScaleBits = 900;
+// Shifts of a double by more than this many binary places give zero or an
+// infinity whatever the double, so larger shifts are cut to it (which keeps
+// s * k within an int).
+constexpr long kMaxShiftBits = 2200;
 // Roots within a factor 2^kUnscaledBits of 1 are iterated unscaled: there
 // the tolerance of unit-scale coefficients already suits them, the three
 // Newton steps make up for what it leaves, and the iteration keeps the
@@ -146,7 +147,10 @@ double largest(const std::vector<double>& v) {
 
 // The exponent s of the power of two nearest the root scale
 // max_k |c_k|^(1/k) (which bounds every root within a factor of two), or 0
-// when no coefficient past the first gives a finite, non-zero scale.
+// when no coefficient past the first gives a finite, non-zero scale. Since
+// |c_k| <= scale^k, dividing c_k by 2^(s k) cannot overflow; a coefficient
+// far below scale^k may underflow, which only drops roots too small to
+// matter beside the largest.
 int root_scale_exponent(const std::vector<Complex>& c) {
   const std::size_t n = c.size() - 1;
   double scale = 0.0;
@@ -157,10 +161,9 @@ int root_scale_exponent(const std::vector<Complex>& c) {
     if (r > scale) scale = r;
   }
   if (!(scale > 0) || !std::isfinite(scale)) return 0;
-  const int limit = kMaxScaleBits / static_cast<int>(std::min<std::size_t>(n, kMaxScaleBits));
   const long s = std::lround(std::log2(scale));
   if (std::labs(s) <= kUnscaledBits) return 0;
-  return static_cast<int>(std::clamp<long>(s, -limit, limit));
+  return static_cast<int>(s);
 }
 
 // The IEEE total order of doubles as an integer key.
@@ -234,8 +237,9 @@ PyResult polyroots_f64(std::span<const PyValue> coefficients, std::int64_t maxst
   // the original polynomial started from estimates of the right size.
   const int s = root_scale_exponent(c);
   for (std::size_t k = 0; k <= n; ++k) {
-    const int shift = -s * static_cast<int>(k);
-    c[k] = {std::ldexp(c[k].first, shift), std::ldexp(c[k].second, shift)};
+    const long shift = std::clamp(-static_cast<long>(s) * static_cast<long>(std::min<std::size_t>(k, kMaxShiftBits)),
+                                  -kMaxShiftBits, kMaxShiftBits);
+    c[k] = {std::ldexp(c[k].first, static_cast<int>(shift)), std::ldexp(c[k].second, static_cast<int>(shift))};
   }
 
   std::vector<Complex> z(n);

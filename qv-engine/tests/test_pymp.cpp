@@ -281,6 +281,10 @@ TEST(Polyroots, DoublePrecision) {
       {"[1, nan]", "{}", "!Unsupported: polyroots did not converge"},
       {"[1, complex(0.0, -1.0)]", "{}", "[complex(0.0, 1.0)]"},
       {"[1, -3, 3, -1]", "{'maxsteps': 0}", "!Other: NoConvergence"},
+      {"[1, -4, 6, -4, 1]", "{}", "!Other: NoConvergence"},
+      // The tiny root underflows beside the huge one in the rescaled
+      // polynomial and is cleaned to 0, as mpmath does.
+      {"[1, 1e200, 1]", "{}", "[-1e200, 0.0]"},
   };
   check_rows(rows);
 }

@@ -35,26 +35,12 @@ import operator
 import random
 import sys
 from fractions import Fraction
+from pyliteral import lit
 
 sys.set_int_max_str_digits(0)
 rng = random.Random(20261214)
 I64 = (-2**63, 2**63 - 1)
 MAX_BITS = 4194304
-
-
-def lit(v):
-    """The literal syntax of the test reader."""
-    if isinstance(v, bool) or v is None:
-        return repr(v)
-    if isinstance(v, int):
-        return str(v)
-    if isinstance(v, float):
-        return repr(v)
-    if isinstance(v, complex):
-        return 'complex(%r, %r)' % (v.real, v.imag)
-    if isinstance(v, Fraction):
-        return 'Fraction(%d, %d)' % (v.numerator, v.denominator)
-    raise TypeError(type(v))
 
 
 def is_small_int(v):

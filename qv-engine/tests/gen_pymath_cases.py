@@ -47,6 +47,7 @@ import os
 import struct
 import sys
 from fractions import Fraction
+from pyliteral import lit
 
 MASK = (1 << 64) - 1
 COUNT = 100000
@@ -225,23 +226,6 @@ def dump(name, block):
 
 # ---------------------------------------------------------------------------
 # math and cmath calls (diff_pymath.tsv)
-
-def lit(v):
-    if isinstance(v, bool) or v is None:
-        return repr(v)
-    if isinstance(v, int):
-        return str(v)
-    if isinstance(v, float):
-        return repr(v)
-    if isinstance(v, complex):
-        return 'complex(%r, %r)' % (v.real, v.imag)
-    if isinstance(v, Fraction):
-        return 'Fraction(%d, %d)' % (v.numerator, v.denominator)
-    if isinstance(v, str):
-        return repr(v)
-    if isinstance(v, tuple):
-        return '(' + ', '.join(lit(x) for x in v) + (',)' if len(v) == 1 else ')')
-    raise TypeError(type(v))
 
 
 def expect(f, *args):

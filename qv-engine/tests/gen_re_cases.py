@@ -29,6 +29,7 @@ The runtime deliberately differs from CPython in these places:
 import random
 import re
 import sys
+from pyliteral import lit
 
 rng = random.Random(20261213)
 
@@ -94,18 +95,6 @@ def never_empty(compiled, subjects):
             if m is not None and m.start() == m.end():
                 return False
     return True
-
-
-def lit(v):
-    if v is None or isinstance(v, (bool, int)):
-        return repr(v)
-    if isinstance(v, str):
-        return repr(v)
-    if isinstance(v, list):
-        return "[" + ", ".join(lit(x) for x in v) + "]"
-    if isinstance(v, tuple):
-        return "(" + ", ".join(lit(x) for x in v) + (",)" if len(v) == 1 else ")")
-    raise TypeError(type(v))
 
 
 def project(compiled, m):

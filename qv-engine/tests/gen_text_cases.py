@@ -30,33 +30,9 @@ import random
 import struct
 import sys
 from fractions import Fraction
+from pyliteral import lit
 
 rng = random.Random(20261213)
-
-
-def lit(v):
-    """The literal syntax of the test reader."""
-    if isinstance(v, bool) or v is None:
-        return repr(v)
-    if isinstance(v, int):
-        return str(v)
-    if isinstance(v, float):
-        return repr(v)
-    if isinstance(v, complex):
-        return 'complex(%r, %r)' % (v.real, v.imag)
-    if isinstance(v, Fraction):
-        return 'Fraction(%d, %d)' % (v.numerator, v.denominator)
-    if isinstance(v, str):
-        return repr(v)
-    if isinstance(v, list):
-        return '[' + ', '.join(lit(x) for x in v) + ']'
-    if isinstance(v, tuple):
-        return '(' + ', '.join(lit(x) for x in v) + (',)' if len(v) == 1 else ')')
-    if isinstance(v, dict):
-        return '{' + ', '.join(lit(k) + ': ' + lit(x) for k, x in v.items()) + '}'
-    if isinstance(v, set):
-        return 'set([' + ', '.join(lit(x) for x in v) + '])'
-    raise TypeError(type(v))
 
 
 def random_double():

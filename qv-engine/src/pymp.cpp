@@ -37,6 +37,9 @@ constexpr double kRoundOffSecond = 1e-13;
 // Relative tolerance of the adaptive rule and its floor for a zero integral.
 constexpr double kAdaptiveRelTol = 1e-14;
 constexpr double kAdaptiveAbsTol = 1e-300;
+// Floor of the magnitude the round-off test compares with: the smallest
+// normal double, so that the test still means something for a zero integral.
+constexpr double kSmallestNormal = 0x1p-1022;
 
 double magnitude(QuadComplex z) { return std::hypot(z.first, z.second); }
 
@@ -84,7 +87,7 @@ double tanh_sinh_error(const std::vector<QuadComplex>& results, double magnitude
     if (!std::isnan(candidate) && candidate > D4) D4 = candidate;
   D4 = std::min(0.0, D4);
   double E = std::pow(10.0, static_cast<int>(std::trunc(D4)));
-  const double Mx = std::max({magnitude(last), magnitude_sum, 0x1p-1022});
+  const double Mx = std::max({magnitude(last), magnitude_sum, kSmallestNormal});
   if (diff_last <= kRoundOffLast * Mx && diff_second <= kRoundOffSecond * Mx) E = std::min(E, eps);
   return E;
 }

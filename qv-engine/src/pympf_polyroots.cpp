@@ -47,6 +47,10 @@ constexpr long kMaxShiftBits = 2200;
 // paths of the classic method (a double root such as that of x^2 - 2x + 1
 // lands exactly on the real axis).
 constexpr int kUnscaledBits = 4;
+// Guard bits of the truncated sums inside a big complex quotient and a big
+// modulus: enough that the one rounding of the result decides.
+constexpr std::uint64_t kQuotientGuardBits = 10;
+constexpr std::uint64_t kModulusGuardBits = 4;
 // Defaults of the keywords.
 constexpr std::int64_t kDefaultMaxsteps = 50;
 constexpr std::uint64_t kDefaultExtraprec = 10;
@@ -309,10 +313,6 @@ PyResult polyroots_f64(std::span<const PyValue> coefficients, std::int64_t maxst
 namespace qv {
 
 namespace {
-
-// Guard bits of the sums inside a complex quotient and a modulus.
-constexpr std::uint64_t kQuotientGuardBits = 10;
-constexpr std::uint64_t kModulusGuardBits = 4;
 
 struct BigComplex {
   BigFloat re;

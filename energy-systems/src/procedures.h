@@ -155,7 +155,8 @@ struct ProcedureEntry {
   constexpr ProcedureEntry(std::string_view key_, std::initializer_list<ProcedureInput> inputs_,
                            ProcedureBody body_ = {}, ArgumentStyle style_ = ArgumentStyle::Positional)
       : key(key_), body(body_), style(style_) {
-    if (inputs_.size() > kMaxProcedureInputs) throw "a procedure with more inputs than kMaxProcedureInputs";
+    if (inputs_.size() > kMaxProcedureInputs)
+      throw qv::ProgrammingFault("a procedure with more inputs than kMaxProcedureInputs");
     for (const ProcedureInput& input : inputs_) input_storage[input_count++] = input;
   }
 

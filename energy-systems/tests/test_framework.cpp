@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <latch>
 #include <limits>
 #include <string>
 #include <thread>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "lib.h"
+#include "model_data.h"
 #include "procedure_support.h"
 #include "procedures.h"
 #include "py_builtins.h"
@@ -75,7 +77,10 @@ class DebugSwitch {
 // The table
 
 TEST(ProcedureTable, MatchesTheBuiltInModelData) {
-  const qv::ModelData& data = energy::native_model().data;
+  // A load of its own, so that the first use of the process-wide model is
+  // the one of the NativeModel tests.
+  const qv::NativeModel loaded = energy::load_native_model(energy::model_data_text());
+  const qv::ModelData& data = loaded.data;
   const auto table = energy::procedure_table();
   ASSERT_EQ(table.size(), 79u);
   ASSERT_EQ(data.procedures.size(), 79u);
@@ -591,10 +596,12 @@ TEST(ThreadConstants, BuiltOncePerThread) {
 
 TEST(NativeModel, LoadedOnceForThreadsThatStartTogether) {
   const qv::NativeModel* seen[2] = {nullptr, nullptr};
+  std::latch start(2);
   std::vector<std::thread> threads;
   for (auto& slot : seen) {
-    threads.emplace_back([&slot] {
+    threads.emplace_back([&slot, &start] {
       try {
+        start.arrive_and_wait();
         slot = &energy::native_model();
       } catch (const std::exception&) {
         slot = nullptr;

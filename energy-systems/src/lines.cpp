@@ -425,6 +425,8 @@ PyResult energy_line_parameters(PyValue D_ab, PyValue D_bc, PyValue D_ca, PyValu
 }
 
 PyResult check_energy_line_parameters(const PyValue& inputs, const PyValue& outputs) {
+  // A missing required input is the caller's Key error, not a failed run.
+  for (const char* symbol : {"D_ab", "D_bc", "D_ca", "r", "f"}) QV_CHECK(qv::get_item(inputs, qv::new_str(symbol)));
   const ProcedureEntry* entry = find_procedure("energy_line_parameters");
   if (!entry || !entry->body) throw qv::ProgrammingFault("the line parameters have no procedure row with a body");
   return check_procedure(*entry, inputs, outputs);

@@ -43,6 +43,14 @@ qv::Answer solve_inputs(const std::string& key, const std::string& inputs) {
   return qv::solve_request_text(energy::native_model(), "{\"key\": \"" + key + "\", \"inputs\": {" + inputs + "}}");
 }
 
+// The answer of a request whose inputs are a JSON object.
+qv::Answer solve_json_inputs(const std::string& key, const qv::JsonValue& inputs) {
+  qv::JsonValue request = qv::JsonValue::object();
+  request.set("key", qv::JsonValue::string(key));
+  request.set("inputs", inputs);
+  return qv::solve_request_text(energy::native_model(), qv::json_write(request));
+}
+
 // An output of an answer as a double; NaN when absent.
 double output_of(const qv::Answer& answer, const std::string& symbol) {
   for (const qv::OutputValue& out : answer.values)
@@ -212,6 +220,30 @@ TEST(LinesSolve, AnswerOfThreePhasePowerAndTheLongLine) {
   EXPECT_LT(std::abs(output_of(medium, "Vs") - 457691.6), 0.1);
 }
 
+// Rows computed by CPython in the bodies' order of operations
+// (gen_lines_cases.py): every output equal to the last digit.
+TEST(LinesSolve, ReferenceCases) {
+  struct ReferenceCase {
+    const char* name;
+    const char* key;
+    const char* inputs;
+    const char* outputs;
+  };
+  const ReferenceCase cases[] = {
+#include "lines_reference_cases.inc"
+  };
+  for (const ReferenceCase& c : cases) {
+    const qv::JsonParseResult inputs = qv::json_parse(c.inputs);
+    const qv::JsonParseResult expected = qv::json_parse(c.outputs);
+    ASSERT_TRUE(inputs.ok() && expected.ok()) << c.name;
+    const qv::Answer answer = solve_json_inputs(c.key, inputs.value());
+    ASSERT_EQ(answer.outcome, qv::kSolved) << c.name << ": " << answer.message;
+    EXPECT_EQ(answer.values.size(), expected.value().members().size()) << c.name;
+    for (const qv::JsonMember& out : expected.value().members())
+      EXPECT_EQ(output_of(answer, out.key), out.value.as_f64().value_or(kNaN)) << c.name << ": " << out.key;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Refusals through solve: one table per capability
 
@@ -369,13 +401,6 @@ bool is_line_key(const std::string& key) {
   for (const std::string& k : kLineKeys)
     if (k == key) return true;
   return false;
-}
-
-qv::Answer solve_json_inputs(const std::string& key, const qv::JsonValue& inputs) {
-  qv::JsonValue request = qv::JsonValue::object();
-  request.set("key", qv::JsonValue::string(key));
-  request.set("inputs", inputs);
-  return qv::solve_request_text(energy::native_model(), qv::json_write(request));
 }
 
 TEST(LinesDocumentedQuestions, SolvedFormsSolveAndTheirVariationsAnswer) {

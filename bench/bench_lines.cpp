@@ -39,7 +39,9 @@ void BM_solve_line_capability(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_solve_line_capability)->DenseRange(0, std::size(kWorkedExamples) - 1)->Repetitions(5)
+BENCHMARK(BM_solve_line_capability)
+    ->DenseRange(0, std::size(kWorkedExamples) - 1)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -8,6 +8,8 @@
 //   3. Short, medium and long lines
 //   4. Line parameters
 //   5. Geometric mean distance
+#include "lines.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -15,7 +17,6 @@
 #include <utility>
 #include <vector>
 
-#include "lines.h"
 #include "procedure_support.h"
 #include "procedures.h"
 #include "py_builtins.h"
@@ -95,8 +96,8 @@ PyResult complex_magnitude(const PyValue& x) {
   return qv::hypot_values(parts);
 }
 
-PyResult line_two_port(PyValue A, PyValue B, PyValue C, PyValue D, PyValue Vr, PyValue P, PyValue pf,
-                       PyValue pf_type, PyValue R) {
+PyResult line_two_port(PyValue A, PyValue B, PyValue C, PyValue D, PyValue Vr, PyValue P, PyValue pf, PyValue pf_type,
+                       PyValue R) {
   QV_TRY(PyValue load, load_current(Vr, P, std::move(pf), std::move(pf_type)));
   QV_TRY(PyValue Ir, qv::get_item(load, int_value(2)));
 
@@ -233,15 +234,15 @@ PyResult energy_medium_line(PyValue Vr, PyValue P, PyValue pf, PyValue R, PyValu
   QV_TRY(PyValue quarter_ZY, qv::py_truediv(ZY_again, int_value(4)));
   QV_TRY(PyValue C_factor, qv::py_add(int_value(1), quarter_ZY));
   QV_TRY(PyValue C, qv::py_mul(Y, C_factor));
-  return line_two_port(A, std::move(Z), std::move(C), A, std::move(Vr), std::move(P), std::move(pf),
-                       std::move(pf_type), std::move(R));
+  return line_two_port(A, std::move(Z), std::move(C), A, std::move(Vr), std::move(P), std::move(pf), std::move(pf_type),
+                       std::move(R));
 }
 
 namespace {
 
 struct LongLineConstants {
-  PyValue A, B, C;        // rounded to double-precision complex values
-  PyValue gamma_l, Z_c;   // likewise
+  PyValue A, B, C;       // rounded to double-precision complex values
+  PyValue gamma_l, Z_c;  // likewise
 };
 
 // The exact line constants at kLongLineDigits: gamma l = sqrt(ZY), Zc =
@@ -280,8 +281,8 @@ PyResult energy_long_line(PyValue Vr, PyValue P, PyValue pf, PyValue R, PyValue 
     QV_TRY(qv::PrecisionGuard restore, qv::enter_precision_scoped("workdps", int_value(kLongLineDigits)));
     QV_TRY(line, long_line_constants(R, X, B));
   }  // the thread's previous precision is back from here on
-  QV_TRY(PyValue result, line_two_port(line->A, line->B, line->C, line->A, std::move(Vr), std::move(P),
-                                       std::move(pf), std::move(pf_type), std::move(R)));
+  QV_TRY(PyValue result, line_two_port(line->A, line->B, line->C, line->A, std::move(Vr), std::move(P), std::move(pf),
+                                       std::move(pf_type), std::move(R)));
 
   std::vector<qv::ValuePair> extra;
   QV_TRY(PyValue Zc_mag, qv::py_abs(line->Z_c));

@@ -41,8 +41,8 @@ qv::PyResult load_current(qv::PyValue Vr, qv::PyValue P, qv::PyValue pf, qv::PyV
 qv::PyResult energy_three_phase_power(qv::PyValue VL, qv::PyValue IL, qv::PyValue pf, qv::PyValue connection,
                                       qv::PyValue pf_type);
 qv::PyResult energy_per_unit_impedance(qv::PyValue R, qv::PyValue X, qv::PyValue S_base, qv::PyValue V_base);
-qv::PyResult energy_per_unit_change_of_base(qv::PyValue R_pu, qv::PyValue X_pu, qv::PyValue S_old,
-                                            qv::PyValue V_old, qv::PyValue S_new, qv::PyValue V_new);
+qv::PyResult energy_per_unit_change_of_base(qv::PyValue R_pu, qv::PyValue X_pu, qv::PyValue S_old, qv::PyValue V_old,
+                                            qv::PyValue S_new, qv::PyValue V_new);
 
 // ---------------------------------------------------------------------------
 // 3. Line two-port results
@@ -57,8 +57,8 @@ qv::PyResult complex_magnitude(const qv::PyValue& x);
 // decides, by equality with 0, that Ps is exactly P. A line whose A constant
 // is zero has no no-load voltage: Value "the line constant A must not be
 // zero (the line has no voltage at no load)".
-qv::PyResult line_two_port(qv::PyValue A, qv::PyValue B, qv::PyValue C, qv::PyValue D, qv::PyValue Vr,
-                           qv::PyValue P, qv::PyValue pf, qv::PyValue pf_type, qv::PyValue R);
+qv::PyResult line_two_port(qv::PyValue A, qv::PyValue B, qv::PyValue C, qv::PyValue D, qv::PyValue Vr, qv::PyValue P,
+                           qv::PyValue pf, qv::PyValue pf_type, qv::PyValue R);
 
 // ---------------------------------------------------------------------------
 // 4. Short, medium and long lines
@@ -87,9 +87,8 @@ qv::PyResult mu0_const();
 qv::PyResult eps0_const();
 
 // gmr, spacing and V may be None; n_bundle is 1 when absent.
-qv::PyResult energy_line_parameters(qv::PyValue D_ab, qv::PyValue D_bc, qv::PyValue D_ca, qv::PyValue r,
-                                    qv::PyValue f, qv::PyValue gmr, qv::PyValue n_bundle, qv::PyValue spacing,
-                                    qv::PyValue V);
+qv::PyResult energy_line_parameters(qv::PyValue D_ab, qv::PyValue D_bc, qv::PyValue D_ca, qv::PyValue r, qv::PyValue f,
+                                    qv::PyValue gmr, qv::PyValue n_bundle, qv::PyValue spacing, qv::PyValue V);
 
 // The self-check of energy_line_parameters: runs it again on the inputs
 // dict (gmr, n_bundle, spacing, V read with get and their defaults) and

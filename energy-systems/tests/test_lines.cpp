@@ -78,12 +78,14 @@ TEST(LinesSolve, WorkedExamples) {
       {"three-phase star, lagging",
        "energy_three_phase_power",
        R"("VL": "400 V", "IL": "50 A", "pf": 0.8, "connection": "star")",
-       {{"P", 27712.8129211}, {"Q", 20784.6096908}, {"S", 34641.0161514}, {"V_phase", 230.940107676},
-        {"I_phase", 50}}},
+       {{"P", 27712.8129211}, {"Q", 20784.6096908}, {"S", 34641.0161514}, {"V_phase", 230.940107676}, {"I_phase", 50}}},
       {"three-phase delta, leading",
        "energy_three_phase_power",
        R"("VL": "11 kV", "IL": "100 A", "pf": 0.9, "connection": "delta", "pf_type": "leading")",
-       {{"P", 1714730.29949}, {"Q", -830481.78788}, {"S", 1905255.88833}, {"V_phase", 11000},
+       {{"P", 1714730.29949},
+        {"Q", -830481.78788},
+        {"S", 1905255.88833},
+        {"V_phase", 11000},
         {"I_phase", 57.735026919}}},
       {"three-phase unit power factor",
        "energy_three_phase_power",
@@ -92,7 +94,10 @@ TEST(LinesSolve, WorkedExamples) {
       {"per-unit impedance",
        "energy_per_unit_impedance",
        R"("R": "5 ohm", "X": "20 ohm", "S_base": "100 MVA", "V_base": "132 kV")",
-       {{"Z_base", 174.24}, {"I_base", 437.386567568}, {"R_pu", 0.0286960514233}, {"X_pu", 0.114784205693},
+       {{"Z_base", 174.24},
+        {"I_base", 437.386567568},
+        {"R_pu", 0.0286960514233},
+        {"X_pu", 0.114784205693},
         {"Z_pu", 0.118316851057}}},
       {"per-unit pure reactance",
        "energy_per_unit_impedance",
@@ -109,44 +114,86 @@ TEST(LinesSolve, WorkedExamples) {
       {"short line without impedance",
        "energy_short_line",
        R"("Vr": "33 kV", "P": "10 MW", "pf": 1, "R": "0 ohm", "X": "0 ohm")",
-       {{"Vs", 33000.0}, {"delta_deg", 0.0}, {"I", 174.954627027}, {"losses", 0.0}, {"Ps", 10000000.0},
-        {"regulation_pct", 0.0}, {"efficiency_pct", 100.0}}},
+       {{"Vs", 33000.0},
+        {"delta_deg", 0.0},
+        {"I", 174.954627027},
+        {"losses", 0.0},
+        {"Ps", 10000000.0},
+        {"regulation_pct", 0.0},
+        {"efficiency_pct", 100.0}}},
       {"short line, lagging",
        "energy_short_line",
        R"("Vr": "33 kV", "P": "10 MW", "pf": 0.8, "R": "5 ohm", "X": "20 ohm")",
-       {{"Vs", 39369.7740567}, {"delta_deg", 7.18518660457}, {"I", 218.693283784}, {"losses", 717401.285583},
-        {"Ps", 10717401.2856}, {"regulation_pct", 19.3023456263}, {"efficiency_pct", 93.3062011353}}},
+       {{"Vs", 39369.7740567},
+        {"delta_deg", 7.18518660457},
+        {"I", 218.693283784},
+        {"losses", 717401.285583},
+        {"Ps", 10717401.2856},
+        {"regulation_pct", 19.3023456263},
+        {"efficiency_pct", 93.3062011353}}},
       // The leading load belongs to the short line: its sending-end voltage
       // falls below the receiving end's.
       {"short line, leading",
        "energy_short_line",
        R"("Vr": "33 kV", "P": "10 MW", "pf": 0.8, "R": "5 ohm", "X": "20 ohm", "pf_type": "leading")",
-       {{"Vs", 30821.7311207}, {"delta_deg", 13.5034019319}, {"I", 218.693283784}, {"losses", 717401.285583},
-        {"Ps", 10717401.2856}, {"regulation_pct", -6.60081478586}, {"efficiency_pct", 93.3062011353}}},
+       {{"Vs", 30821.7311207},
+        {"delta_deg", 13.5034019319},
+        {"I", 218.693283784},
+        {"losses", 717401.285583},
+        {"Ps", 10717401.2856},
+        {"regulation_pct", -6.60081478586},
+        {"efficiency_pct", 93.3062011353}}},
       {"medium line, lossless",
        "energy_medium_line",
        R"("Vr": "132 kV", "P": "50 MW", "pf": 1, "R": "0 ohm", "X": "40 ohm", "B": "0.0005 S")",
-       {{"Vs", 131555.428666}, {"delta_deg", 6.61355168182}, {"Is", 219.801083482}, {"Ps", 50000000.0},
-        {"losses", 0.0}, {"regulation_pct", 0.669902560138}, {"efficiency_pct", 100.0}, {"A_mag", 0.99},
-        {"A_angle_deg", 0.0}, {"B_mag", 40.0}, {"B_angle_deg", 90.0}}},
+       {{"Vs", 131555.428666},
+        {"delta_deg", 6.61355168182},
+        {"Is", 219.801083482},
+        {"Ps", 50000000.0},
+        {"losses", 0.0},
+        {"regulation_pct", 0.669902560138},
+        {"efficiency_pct", 100.0},
+        {"A_mag", 0.99},
+        {"A_angle_deg", 0.0},
+        {"B_mag", 40.0},
+        {"B_angle_deg", 90.0}}},
       {"medium line, lagging",
        "energy_medium_line",
        R"("Vr": "132 kV", "P": "50 MW", "pf": 0.8, "R": "10 ohm", "X": "40 ohm", "B": "0.0003 S")",
-       {{"Vs", 146893.066211}, {"delta_deg", 4.88490945694}, {"Is", 258.708045123}, {"Ps", 52133299.4174},
-        {"losses", 2133299.41745}, {"regulation_pct", 11.9542245563}, {"efficiency_pct", 95.9079907827},
-        {"A_mag", 0.99400113179}, {"A_angle_deg", 0.0864623783013}, {"B_mag", 41.2310562562},
+       {{"Vs", 146893.066211},
+        {"delta_deg", 4.88490945694},
+        {"Is", 258.708045123},
+        {"Ps", 52133299.4174},
+        {"losses", 2133299.41745},
+        {"regulation_pct", 11.9542245563},
+        {"efficiency_pct", 95.9079907827},
+        {"A_mag", 0.99400113179},
+        {"A_angle_deg", 0.0864623783013},
+        {"B_mag", 41.2310562562},
         {"B_angle_deg", 75.9637565321}}},
       {"long line, light load",
        "energy_long_line",
        R"("Vr": "400 kV", "P": "1 MW", "pf": 1, "R": "0 ohm", "X": "100 ohm", "B": "0.0004 S")",
-       {{"Zc_mag", 500.0}, {"Zc_angle_deg", 0.0}, {"alpha_l", 0.0}, {"beta_l", 0.2}, {"A_mag", 0.980066577841},
-        {"B_mag", 99.3346653975}, {"B_angle_deg", 90.0}, {"Is", 91.7723364903}, {"Ps", 1000000.0},
-        {"losses", 0.0}, {"efficiency_pct", 100.0}}},
+       {{"Zc_mag", 500.0},
+        {"Zc_angle_deg", 0.0},
+        {"alpha_l", 0.0},
+        {"beta_l", 0.2},
+        {"A_mag", 0.980066577841},
+        {"B_mag", 99.3346653975},
+        {"B_angle_deg", 90.0},
+        {"Is", 91.7723364903},
+        {"Ps", 1000000.0},
+        {"losses", 0.0},
+        {"efficiency_pct", 100.0}}},
       {"line parameters",
        "energy_line_parameters",
        R"("D_ab": "5 m", "D_bc": "5 m", "D_ca": "5 m", "r": "0.01 m", "f": "50 Hz", "gmr": "0.005 m")",
-       {{"GMR", 0.005}, {"L_mH_per_km", 1.3815510558}, {"C_nF_per_km", 8.9518923686},
-        {"X_ohm_per_km", 0.434027064745}, {"B_uS_per_km", 2.81231993009}, {"Zc", 392.84935424}}},
+       {{"GMR", 0.005},
+        {"L_mH_per_km", 1.3815510558},
+        {"C_nF_per_km", 8.9518923686},
+        {"X_ohm_per_km", 0.434027064745},
+        {"B_uS_per_km", 2.81231993009},
+        {"Zc", 392.84935424}}},
       {"line parameters with surge-impedance loading",
        "energy_line_parameters",
        R"("D_ab": "5 m", "D_bc": "5 m", "D_ca": "5 m", "r": "0.01 m", "f": "50 Hz", "gmr": "0.005 m",
@@ -155,14 +202,21 @@ TEST(LinesSolve, WorkedExamples) {
       {"line parameters of a solid conductor",
        "energy_line_parameters",
        R"("D_ab": "4 m", "D_bc": "4 m", "D_ca": "8 m", "r": "1.5 cm", "f": "50 Hz")",
-       {{"GMR", 0.0116820117461}, {"L_mH_per_km", 1.21340969984}, {"C_nF_per_km", 9.56369932585},
-        {"X_ohm_per_km", 0.38120389988}, {"B_uS_per_km", 3.00452475432}, {"Zc", 356.197423917}}},
+       {{"GMR", 0.0116820117461},
+        {"L_mH_per_km", 1.21340969984},
+        {"C_nF_per_km", 9.56369932585},
+        {"X_ohm_per_km", 0.38120389988},
+        {"B_uS_per_km", 3.00452475432},
+        {"Zc", 356.197423917}}},
       {"line parameters, bundle of two",
        "energy_line_parameters",
        R"("D_ab": "10 m", "D_bc": "10 m", "D_ca": "20 m", "r": "1.5 cm", "f": "50 Hz", "n_bundle": 2,
           "spacing": "0.4 m", "V": "400 kV")",
-       {{"GMR", 0.0683579161358}, {"L_mH_per_km", 1.04332641161}, {"C_nF_per_km", 10.9262613983},
-        {"Zc", 309.01126197}, {"SIL_MW", 517.780481462}}},
+       {{"GMR", 0.0683579161358},
+        {"L_mH_per_km", 1.04332641161},
+        {"C_nF_per_km", 10.9262613983},
+        {"Zc", 309.01126197},
+        {"SIL_MW", 517.780481462}}},
       {"line parameters, bundle of four",
        "energy_line_parameters",
        R"("D_ab": "10 m", "D_bc": "10 m", "D_ca": "20 m", "r": "1.5 cm", "f": "50 Hz", "n_bundle": 4,
@@ -208,15 +262,17 @@ TEST(LinesSolve, AnswerOfThreePhasePowerAndTheLongLine) {
   // The lightly loaded line's sending end lies below its receiving end.
   EXPECT_LT(std::abs(output_of(line, "Vs") - 392030.0), 10.0);
 
-  const qv::Answer loaded = solve_inputs(
-      "energy_long_line", R"("Vr": "400 kV", "P": "500 MW", "pf": 0.95, "R": "10 ohm", "X": "120 ohm", "B": "0.0012 S")");
+  const qv::Answer loaded =
+      solve_inputs("energy_long_line",
+                   R"("Vr": "400 kV", "P": "500 MW", "pf": 0.95, "R": "10 ohm", "X": "120 ohm", "B": "0.0012 S")");
   EXPECT_LT(std::abs(output_of(loaded, "Vs") - 455252.4), 0.1);
   EXPECT_LT(std::abs(output_of(loaded, "Zc_mag") - 316.775), 0.001);
   EXPECT_LT(std::abs(output_of(loaded, "Zc_angle_deg") + 2.38182), 0.00001);
   EXPECT_LT(std::abs(output_of(loaded, "alpha_l") - 0.0157977), 1e-7);
   EXPECT_LT(std::abs(output_of(loaded, "beta_l") - 0.379802), 1e-6);
-  const qv::Answer medium = solve_inputs(
-      "energy_medium_line", R"("Vr": "400 kV", "P": "500 MW", "pf": 0.95, "R": "10 ohm", "X": "120 ohm", "B": "0.0012 S")");
+  const qv::Answer medium =
+      solve_inputs("energy_medium_line",
+                   R"("Vr": "400 kV", "P": "500 MW", "pf": 0.95, "R": "10 ohm", "X": "120 ohm", "B": "0.0012 S")");
   EXPECT_LT(std::abs(output_of(medium, "Vs") - 457691.6), 0.1);
 }
 
@@ -262,34 +318,34 @@ void expect_refusals(const char* key, const char* procedure_name, const std::vec
 }
 
 TEST(LinesRefusals, ThreePhasePower) {
-  expect_refusals(
-      "energy_three_phase_power", "Balanced three-phase power from line quantities",
-      {
-          {"zero voltage before a bad pf", R"("VL": "0 V", "IL": "50 A", "pf": 1.2, "connection": "star")",
-           "the line voltage and line current must be a positive number"},
-          {"negative current", R"("VL": "400 V", "IL": "-50 A", "pf": 0.8, "connection": "star")",
-           "the line voltage and line current must be a positive number"},
-          {"pf above 1", R"("VL": "400 V", "IL": "50 A", "pf": 1.2, "connection": "star")",
-           "the power factor must lie in (0, 1]"},
-          {"pf zero", R"("VL": "400 V", "IL": "50 A", "pf": 0, "connection": "delta")",
-           "the power factor must lie in (0, 1]"},
-          {"pf negative", R"("VL": "400 V", "IL": "50 A", "pf": -0.5, "connection": "star")",
-           "the power factor must lie in (0, 1]"},
-      });
+  expect_refusals("energy_three_phase_power", "Balanced three-phase power from line quantities",
+                  {
+                      {"zero voltage before a bad pf", R"("VL": "0 V", "IL": "50 A", "pf": 1.2, "connection": "star")",
+                       "the line voltage and line current must be a positive number"},
+                      {"negative current", R"("VL": "400 V", "IL": "-50 A", "pf": 0.8, "connection": "star")",
+                       "the line voltage and line current must be a positive number"},
+                      {"pf above 1", R"("VL": "400 V", "IL": "50 A", "pf": 1.2, "connection": "star")",
+                       "the power factor must lie in (0, 1]"},
+                      {"pf zero", R"("VL": "400 V", "IL": "50 A", "pf": 0, "connection": "delta")",
+                       "the power factor must lie in (0, 1]"},
+                      {"pf negative", R"("VL": "400 V", "IL": "50 A", "pf": -0.5, "connection": "star")",
+                       "the power factor must lie in (0, 1]"},
+                  });
 }
 
 TEST(LinesRefusals, PerUnitImpedance) {
-  expect_refusals("energy_per_unit_impedance", "Base impedance and per-unit impedance",
-                  {
-                      {"negative resistance", R"("R": "-5 ohm", "X": "20 ohm", "S_base": "100 MVA", "V_base": "132 kV")",
-                       "the resistance must be zero or positive"},
-                      {"negative reactance", R"("R": "5 ohm", "X": "-20 ohm", "S_base": "100 MVA", "V_base": "132 kV")",
-                       "the reactance must be zero or positive"},
-                      {"no impedance", R"("R": "0 ohm", "X": "0 ohm", "S_base": "0 MVA", "V_base": "132 kV")",
-                       "the impedance must not be zero"},
-                      {"zero base power", R"("R": "5 ohm", "X": "20 ohm", "S_base": "0 MVA", "V_base": "132 kV")",
-                       "the base power and base voltage must be a positive number"},
-                  });
+  expect_refusals(
+      "energy_per_unit_impedance", "Base impedance and per-unit impedance",
+      {
+          {"negative resistance", R"("R": "-5 ohm", "X": "20 ohm", "S_base": "100 MVA", "V_base": "132 kV")",
+           "the resistance must be zero or positive"},
+          {"negative reactance", R"("R": "5 ohm", "X": "-20 ohm", "S_base": "100 MVA", "V_base": "132 kV")",
+           "the reactance must be zero or positive"},
+          {"no impedance", R"("R": "0 ohm", "X": "0 ohm", "S_base": "0 MVA", "V_base": "132 kV")",
+           "the impedance must not be zero"},
+          {"zero base power", R"("R": "5 ohm", "X": "20 ohm", "S_base": "0 MVA", "V_base": "132 kV")",
+           "the base power and base voltage must be a positive number"},
+      });
 }
 
 TEST(LinesRefusals, PerUnitChangeOfBase) {
@@ -309,17 +365,18 @@ TEST(LinesRefusals, PerUnitChangeOfBase) {
 }
 
 TEST(LinesRefusals, ShortLine) {
-  expect_refusals("energy_short_line", "Short transmission line: sending-end voltage, regulation and efficiency",
-                  {
-                      {"zero voltage", R"("Vr": "0 kV", "P": "10 MW", "pf": 0, "R": "5 ohm", "X": "20 ohm")",
-                       "the receiving-end voltage and the load power must be a positive number"},
-                      {"negative resistance before pf", R"("Vr": "33 kV", "P": "10 MW", "pf": 0, "R": "-5 ohm", "X": "20 ohm")",
-                       "the line resistance and reactance must be zero or positive"},
-                      {"pf zero", R"("Vr": "33 kV", "P": "10 MW", "pf": 0, "R": "5 ohm", "X": "20 ohm")",
-                       "the power factor must lie in (0, 1]"},
-                      {"pf above 1", R"("Vr": "33 kV", "P": "10 MW", "pf": 1.5, "R": "5 ohm", "X": "20 ohm")",
-                       "the power factor must lie in (0, 1]"},
-                  });
+  expect_refusals(
+      "energy_short_line", "Short transmission line: sending-end voltage, regulation and efficiency",
+      {
+          {"zero voltage", R"("Vr": "0 kV", "P": "10 MW", "pf": 0, "R": "5 ohm", "X": "20 ohm")",
+           "the receiving-end voltage and the load power must be a positive number"},
+          {"negative resistance before pf", R"("Vr": "33 kV", "P": "10 MW", "pf": 0, "R": "-5 ohm", "X": "20 ohm")",
+           "the line resistance and reactance must be zero or positive"},
+          {"pf zero", R"("Vr": "33 kV", "P": "10 MW", "pf": 0, "R": "5 ohm", "X": "20 ohm")",
+           "the power factor must lie in (0, 1]"},
+          {"pf above 1", R"("Vr": "33 kV", "P": "10 MW", "pf": 1.5, "R": "5 ohm", "X": "20 ohm")",
+           "the power factor must lie in (0, 1]"},
+      });
 }
 
 // The medium and long lines validate alike; the rows run against both.
@@ -343,9 +400,10 @@ TEST(LinesRefusals, MediumLine) {
   expect_refusals("energy_medium_line", "Medium transmission line (nominal pi)", shunt_line_refusals());
   // A nominal pi with Z Y = -2 has A = 0: no voltage at no load, and no
   // regulation to report.
-  expect_refusals("energy_medium_line", "Medium transmission line (nominal pi)",
-                  {{"A constant zero", R"("Vr": "132 kV", "P": "50 MW", "pf": 1, "R": "0 ohm", "X": "40 ohm", "B": "0.05 S")",
-                    "the line constant A must not be zero (the line has no voltage at no load)"}});
+  expect_refusals(
+      "energy_medium_line", "Medium transmission line (nominal pi)",
+      {{"A constant zero", R"("Vr": "132 kV", "P": "50 MW", "pf": 1, "R": "0 ohm", "X": "40 ohm", "B": "0.05 S")",
+        "the line constant A must not be zero (the line has no voltage at no load)"}});
 }
 
 TEST(LinesRefusals, LongLine) {
@@ -372,7 +430,8 @@ TEST(LinesRefusals, LineParameters) {
            "a bundle needs a subconductor spacing larger than the conductor diameter"},
           {"phases too close", R"("D_ab": "0.05 m", "D_bc": "0.05 m", "D_ca": "0.05 m", "r": "1 cm", "f": "50 Hz")",
            "the phase spacing must be much larger than the conductor (bundle) size"},
-          {"zero line voltage", R"("D_ab": "5 m", "D_bc": "5 m", "D_ca": "5 m", "r": "1 cm", "f": "50 Hz", "V": "0 kV")",
+          {"zero line voltage",
+           R"("D_ab": "5 m", "D_bc": "5 m", "D_ca": "5 m", "r": "1 cm", "f": "50 Hz", "V": "0 kV")",
            "the line voltage must be a positive number"},
       });
 }
@@ -392,10 +451,14 @@ TEST(LinesRefusals, GeometricMeanDistance) {
 // ---------------------------------------------------------------------------
 // The documented questions of these capabilities
 
-const std::vector<std::string> kLineKeys = {
-    "energy_three_phase_power", "energy_per_unit_impedance", "energy_per_unit_change_of_base",
-    "energy_short_line",        "energy_medium_line",        "energy_long_line",
-    "energy_line_parameters",   "energy_geometric_mean_distance"};
+const std::vector<std::string> kLineKeys = {"energy_three_phase_power",
+                                            "energy_per_unit_impedance",
+                                            "energy_per_unit_change_of_base",
+                                            "energy_short_line",
+                                            "energy_medium_line",
+                                            "energy_long_line",
+                                            "energy_line_parameters",
+                                            "energy_geometric_mean_distance"};
 
 bool is_line_key(const std::string& key) {
   for (const std::string& k : kLineKeys)
@@ -572,29 +635,33 @@ TEST(LineRoutines, BundleRadiusAndConstants) {
 TEST(LineRoutines, LineParametersBodyAndItsCheck) {
   // The bundle size is refused before the geometric mean radius is looked at.
   for (std::int64_t n : {0, 5})
-    EXPECT_EQ(shown(energy::energy_line_parameters(f(5.0), f(5.0), f(5.0), f(0.01), f(50.0), f(0.02), i(n), none(),
-                                                   none())),
-              "error Value(\"the bundle has 1 to 4 subconductors\")")
+    EXPECT_EQ(
+        shown(energy::energy_line_parameters(f(5.0), f(5.0), f(5.0), f(0.01), f(50.0), f(0.02), i(n), none(), none())),
+        "error Value(\"the bundle has 1 to 4 subconductors\")")
         << n;
-  EXPECT_EQ(shown(energy::energy_line_parameters(f(5.0), f(5.0), f(5.0), f(0.01), f(50.0), none(), f(2.0), f(0.4),
-                                                 none())),
-            "error Value(\"the bundle has 1 to 4 subconductors\")");
+  EXPECT_EQ(
+      shown(energy::energy_line_parameters(f(5.0), f(5.0), f(5.0), f(0.01), f(50.0), none(), f(2.0), f(0.4), none())),
+      "error Value(\"the bundle has 1 to 4 subconductors\")");
   // A spacing given for a single conductor changes nothing.
   const std::string single =
       shown(energy::energy_line_parameters(f(4.0), f(4.0), f(8.0), f(0.015), f(50.0), none(), i(1), none(), none()));
-  EXPECT_EQ(shown(energy::energy_line_parameters(f(4.0), f(4.0), f(8.0), f(0.015), f(50.0), none(), i(1), f(0.5),
-                                                 none())),
-            single);
+  EXPECT_EQ(
+      shown(energy::energy_line_parameters(f(4.0), f(4.0), f(8.0), f(0.015), f(50.0), none(), i(1), f(0.5), none())),
+      single);
 
   // The check runs the body again; without n_bundle it is one conductor.
-  PyValue inputs = qv::new_dict({{s("D_ab"), f(4.0)}, {s("D_bc"), f(4.0)}, {s("D_ca"), f(8.0)}, {s("r"), f(0.015)},
-                                 {s("f"), f(50.0)}});
+  PyValue inputs = qv::new_dict(
+      {{s("D_ab"), f(4.0)}, {s("D_bc"), f(4.0)}, {s("D_ca"), f(8.0)}, {s("r"), f(0.015)}, {s("f"), f(50.0)}});
   PyValue outputs =
       energy::energy_line_parameters(f(4.0), f(4.0), f(8.0), f(0.015), f(50.0), none(), i(1), none(), none()).value();
   EXPECT_EQ(shown(energy::check_energy_line_parameters(inputs, outputs)), "0.0");
   // An output the first run lacks is not reproduced.
-  PyValue with_voltage = qv::new_dict({{s("D_ab"), f(4.0)}, {s("D_bc"), f(4.0)}, {s("D_ca"), f(8.0)},
-                                       {s("r"), f(0.015)}, {s("f"), f(50.0)}, {s("V"), f(400000.0)}});
+  PyValue with_voltage = qv::new_dict({{s("D_ab"), f(4.0)},
+                                       {s("D_bc"), f(4.0)},
+                                       {s("D_ca"), f(8.0)},
+                                       {s("r"), f(0.015)},
+                                       {s("f"), f(50.0)},
+                                       {s("V"), f(400000.0)}});
   EXPECT_EQ(shown(energy::check_energy_line_parameters(with_voltage, outputs)), "inf");
   EXPECT_EQ(shown(energy::check_energy_line_parameters(qv::new_dict({}), outputs)), "error Key(\"'D_ab'\")");
 }

@@ -486,6 +486,37 @@ TEST(LinesDocumentedQuestions, SolvedFormsSolveAndTheirVariationsAnswer) {
   EXPECT_EQ(forms, 14u);  // the solved documented questions of the eight capabilities
 }
 
+// The request of a record's structured example "solve('key', a='1 V',
+// b=0.8, ...)": texts stay texts, numbers stay numbers.
+std::string example_inputs(const std::string& example) {
+  std::string inputs;
+  std::size_t at = example.find(", ");
+  while (at != std::string::npos) {
+    const std::size_t name_start = at + 2;
+    const std::size_t equals = example.find('=', name_start);
+    std::size_t value_end = example.find(", ", equals);
+    if (value_end == std::string::npos) value_end = example.size() - 1;  // before the closing parenthesis
+    std::string value = example.substr(equals + 1, value_end - equals - 1);
+    if (value.front() == '\'') value = "\"" + value.substr(1, value.size() - 2) + "\"";
+    if (!inputs.empty()) inputs += ", ";
+    inputs += "\"" + example.substr(name_start, equals - name_start) + "\": " + value;
+    at = value_end < example.size() - 1 ? value_end : std::string::npos;
+  }
+  return inputs;
+}
+
+TEST(LinesDocumentedQuestions, StructuredExamplesSolve) {
+  std::size_t examples = 0;
+  for (const qv::ProcedureRecord& record : energy::native_model().data.procedures) {
+    if (!is_line_key(record.key)) continue;
+    ++examples;
+    const std::string inputs = example_inputs(record.structured_example);
+    const qv::Answer answer = solve_inputs(record.key, inputs);
+    EXPECT_EQ(answer.outcome, qv::kSolved) << record.structured_example << " as " << inputs << ": " << answer.message;
+  }
+  EXPECT_EQ(examples, kLineKeys.size());
+}
+
 TEST(LinesDocumentedQuestions, RefusedFormsAreRefusedWithAMessage) {
   // The INVALID_INPUT questions, their values written as a request.
   const std::vector<std::pair<std::string, std::string>> refused = {

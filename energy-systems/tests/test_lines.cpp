@@ -556,7 +556,7 @@ TEST(LongLine, RestoresTheWorkingPrecision) {
   ASSERT_TRUE(solved.ok()) << shown(solved);
   EXPECT_EQ(qv::working_precision(), 80u);
   // ... and after one that fails inside the raised precision: Z Y overflows
-  // to -inf, so gamma l is an infinite imaginary number and cosh fails.
+  // to an infinity, whose square root the module refuses.
   PyResult failed = energy::energy_long_line(f(400000.0), f(1e6), i(1), f(0.0), f(1e200), f(1e200), s("lagging"));
   EXPECT_FALSE(failed.ok()) << shown(failed);
   EXPECT_EQ(qv::working_precision(), 80u);

@@ -51,9 +51,11 @@ extern thread_local constinit bool exceeded;
 // The calling thread's counted steps since it started (never reset), its
 // ceiling (kNoWorkLimit: none) and its exceeded flag (cleared only by
 // callers). Plain reads and writes for the figures and the desktop.
-inline std::uint64_t& work_counter() { return work_detail::counter; }
-inline std::uint64_t& work_limit() { return work_detail::limit; }
-inline bool& work_exceeded() { return work_detail::exceeded; }
+// Out of line: not hot, and g++ 12's sanitizer misreads stores through an
+// inlined reference to a thread-local as null-pointer stores.
+std::uint64_t& work_counter();
+std::uint64_t& work_limit();
+bool& work_exceeded();
 
 // One counted step. The counter grows before the test, so a refused step is
 // counted too; past the limit: Unsupported "work limit". Allocates nothing

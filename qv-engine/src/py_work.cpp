@@ -35,4 +35,8 @@ WorkBudget::~WorkBudget() {
   work_exceeded() = false;
 }
 
+std::uint64_t& work_counter() { return work_detail::counter; }
+std::uint64_t& work_limit() { return work_detail::limit; }
+bool& work_exceeded() { return work_detail::exceeded; }
+
 }  // namespace qv

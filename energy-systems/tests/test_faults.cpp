@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "procedure_test_support.h"
 #include "engine.h"
 #include "faults.h"
 #include "json.h"
@@ -22,11 +23,7 @@ namespace {
 using qv::PyResult;
 using qv::PyValue;
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-PyValue f(double x) { return PyValue::from_float(x); }
-PyValue s(const char* text) { return qv::new_str(text); }
+using namespace energy::testing;
 
 // The repr of a result, or "error: <message>": one text to compare.
 std::string shown(const PyResult& r) {

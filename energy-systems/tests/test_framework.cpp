@@ -16,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "procedure_test_support.h"
 #include "lib.h"
 #include "model_data.h"
 #include "procedure_support.h"
@@ -35,12 +36,7 @@ using qv::PyError;
 using qv::PyResult;
 using qv::PyValue;
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-PyValue f(double x) { return PyValue::from_float(x); }
-PyValue i(std::int64_t n) { return PyValue::from_int(n); }
-PyValue s(const char* text) { return qv::new_str(text); }
+using namespace energy::testing;
 PyValue list(std::vector<PyValue> items) { return qv::new_list(std::move(items)); }
 PyValue tuple(std::vector<PyValue> items) { return qv::new_tuple(std::move(items)); }
 PyValue dict(std::vector<qv::ValuePair> pairs) { return qv::new_dict(std::move(pairs)); }

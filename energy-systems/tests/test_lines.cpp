@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "procedure_test_support.h"
 #include "engine.h"
 #include "lib.h"
 #include "lines.h"
@@ -25,12 +26,7 @@ namespace {
 using qv::PyResult;
 using qv::PyValue;
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-PyValue f(double x) { return PyValue::from_float(x); }
-PyValue i(std::int64_t n) { return PyValue::from_int(n); }
-PyValue s(const char* text) { return qv::new_str(text); }
+using namespace energy::testing;
 PyValue none() { return PyValue::none(); }
 
 std::string shown(const PyResult& r) {

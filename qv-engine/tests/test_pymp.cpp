@@ -10,6 +10,7 @@
 #include <string>
 
 #include "differential.h"
+#include "test_functions.h"
 #include "pymp.h"
 #include "pympf.h"
 #include "pympf_module.h"
@@ -28,26 +29,8 @@ using testing::parse_literal;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// The working precision for the life of the object.
-class PrecisionFor {
- public:
-  explicit PrecisionFor(std::uint64_t bits) { set_working_precision(bits); }
-
- private:
-  PrecisionGuard guard_;
-};
-
-// A function value calling a C++ callable of one double; counts its calls.
-struct Integrand : FunctionBody {
-  explicit Integrand(std::function<PyResult(double)> f) : body(std::move(f)) {}
-  PyResult call(std::span<const PyValue> args) override {
-    ++calls;
-    QV_TRY(double x, to_float(args[0]));
-    return body(x);
-  }
-  std::function<PyResult(double)> body;
-  int calls = 0;
-};
+using testing::PrecisionFor;
+using Integrand = testing::DoubleFunction;
 
 PyValue function_of(std::function<PyResult(double)> f) { return new_function(new Integrand(std::move(f))); }
 

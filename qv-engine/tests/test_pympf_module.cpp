@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "differential.h"
+#include "test_functions.h"
 #include "py_ops.h"
 #include "pympf.h"
 #include "pympf_module.h"
@@ -23,26 +24,8 @@ using testing::describe;
 using testing::parse_expected;
 using testing::parse_literal;
 
-// The working precision for the life of the object.
-class PrecisionFor {
- public:
-  explicit PrecisionFor(std::uint64_t bits) { set_working_precision(bits); }
-
- private:
-  PrecisionGuard guard_;
-};
-
-// A function value calling a C++ callable; counts its calls.
-struct TestFunction : FunctionBody {
-  explicit TestFunction(std::function<PyResult(double)> f) : body(std::move(f)) {}
-  PyResult call(std::span<const PyValue> args) override {
-    ++calls;
-    QV_TRY(double x, to_float(args[0]));
-    return body(x);
-  }
-  std::function<PyResult(double)> body;
-  int calls = 0;
-};
+using testing::PrecisionFor;
+using TestFunction = testing::DoubleFunction;
 
 // mpmath_call with the positional arguments of a list literal and the
 // keyword arguments of a dict literal (its keys are texts).

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine.h"
-#include "lib.h"
+#include "model/engine.h"
+#include "framework/lib.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 // (about 2.5-3x), a float < 1 ns against 19 ns.
 #include <benchmark/benchmark.h>
 
-#include "py_ops.h"
+#include "runtime/py_ops.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <random>
 #include <vector>
 
-#include "pymath.h"
+#include "numeric/pymath.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 //   python3 -m timeit -s "import mpmath; mpmath.mp.prec=100; x=mpmath.mpf('0.7')" "mpmath.exp(x)"
 #include <benchmark/benchmark.h>
 
-#include "pympf.h"
+#include "modules/mpmath/pympf.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 
 #include <string>
 
-#include "pyre.h"
+#include "modules/re/pyre.h"
 
 namespace {
 

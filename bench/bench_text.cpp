@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "json.h"
-#include "py_text.h"
-#include "pyfmt.h"
+#include "base/json.h"
+#include "runtime/py_text.h"
+#include "runtime/pyfmt.h"
 
 namespace {
 

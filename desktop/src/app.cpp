@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "lib.h"
+#include "framework/lib.h"
 
 namespace desktop {
 
 namespace {
-constexpr std::string_view kVersion = "1.2.0";
+constexpr std::string_view kVersion = TESMIR_VERSION;
 
 bool has(const std::vector<std::string>& args, std::string_view a, std::string_view b = {}) {
   return std::any_of(args.begin(), args.end(), [&](const std::string& s) { return s == a || (!b.empty() && s == b); });

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "py.h"
+#include "runtime/py.h"
 
 namespace energy::testing {
 

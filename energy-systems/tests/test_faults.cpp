@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "procedure_test_support.h"
-#include "engine.h"
-#include "faults.h"
-#include "json.h"
-#include "lib.h"
-#include "py_text.h"
+#include "model/engine.h"
+#include "procedures/faults.h"
+#include "base/json.h"
+#include "framework/lib.h"
+#include "runtime/py_text.h"
 
 namespace {
 

@@ -17,13 +17,13 @@
 #include <vector>
 
 #include "procedure_test_support.h"
-#include "lib.h"
-#include "model_data.h"
-#include "procedure_support.h"
-#include "procedures.h"
-#include "py_builtins.h"
-#include "py_ops.h"
-#include "py_text.h"
+#include "framework/lib.h"
+#include "framework/model_data.h"
+#include "framework/procedure_support.h"
+#include "framework/procedures.h"
+#include "modules/py_builtins.h"
+#include "runtime/py_ops.h"
+#include "runtime/py_text.h"
 
 namespace {
 

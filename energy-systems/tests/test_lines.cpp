@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "procedure_test_support.h"
-#include "engine.h"
-#include "lib.h"
-#include "lines.h"
-#include "procedure_support.h"
-#include "procedures.h"
-#include "py_builtins.h"
-#include "py_ops.h"
-#include "py_text.h"
-#include "pympf.h"
+#include "model/engine.h"
+#include "framework/lib.h"
+#include "procedures/lines.h"
+#include "framework/procedure_support.h"
+#include "framework/procedures.h"
+#include "modules/py_builtins.h"
+#include "runtime/py_ops.h"
+#include "runtime/py_text.h"
+#include "modules/mpmath/pympf.h"
 
 namespace {
 

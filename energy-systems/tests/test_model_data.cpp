@@ -17,10 +17,10 @@
 #include <utility>
 #include <vector>
 
-#include "json.h"
-#include "model_data.h"
-#include "pack.h"
-#include "units.h"
+#include "base/json.h"
+#include "framework/model_data.h"
+#include "model/pack.h"
+#include "model/units.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <span>
 #include <string>
 
-#include "py.h"
+#include "runtime/py.h"
 
 namespace qv::testing {
 

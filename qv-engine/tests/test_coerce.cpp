@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "coerce.h"
-#include "py_text.h"
+#include "model/coerce.h"
+#include "runtime/py_text.h"
 
 namespace qv {
 namespace {

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "engine.h"
-#include "py.h"
+#include "model/engine.h"
+#include "runtime/py.h"
 
 namespace qv {
 namespace {

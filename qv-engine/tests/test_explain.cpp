@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "explain.h"
+#include "model/explain.h"
 
 namespace qv {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "differential.h"
-#include "expr.h"
-#include "json.h"
+#include "model/expr.h"
+#include "base/json.h"
 
 namespace qv {
 namespace {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <utility>
 
-#include "py.h"
-#include "pympf.h"
+#include "runtime/py.h"
+#include "modules/mpmath/pympf.h"
 
 namespace qv::testing {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "json.h"
+#include "base/json.h"
 
 namespace qv {
 namespace {

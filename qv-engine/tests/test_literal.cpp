@@ -5,7 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "utf8.h"
+#include "base/utf8.h"
 
 namespace qv::testing {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "py.h"
+#include "runtime/py.h"
 
 namespace qv::testing {
 

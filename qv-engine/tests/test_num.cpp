@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "num.h"
-#include "py.h"
+#include "runtime/num.h"
+#include "runtime/py.h"
 #include "test_literal.h"
 
 namespace qv {

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "pack.h"
+#include "model/pack.h"
 
 namespace qv {
 namespace {

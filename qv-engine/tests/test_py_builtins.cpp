@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "differential.h"
-#include "py.h"
-#include "py_builtins.h"
-#include "py_ops.h"
-#include "pympf.h"
-#include "pyre.h"
+#include "runtime/py.h"
+#include "modules/py_builtins.h"
+#include "runtime/py_ops.h"
+#include "modules/mpmath/pympf.h"
+#include "modules/re/pyre.h"
 #include "test_literal.h"
 
 namespace qv {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "differential.h"
-#include "py_ops.h"
+#include "runtime/py_ops.h"
 #include "test_literal.h"
 
 namespace qv {

@@ -3,10 +3,11 @@
 
 #include <cmath>
 
-#include "json.h"
-#include "py_containers.h"
-#include "py_json.h"
-#include "py_text.h"
+#include "base/json.h"
+#include "model/coerce.h"
+#include "runtime/py_containers.h"
+#include "runtime/py_json.h"
+#include "runtime/py_text.h"
 #include "test_literal.h"
 
 namespace qv {

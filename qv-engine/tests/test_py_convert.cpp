@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "differential.h"
-#include "py.h"
+#include "runtime/py.h"
 #include "test_literal.h"
 
 namespace qv {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "differential.h"
-#include "py_methods.h"
-#include "py_text.h"
+#include "modules/py_methods.h"
+#include "runtime/py_text.h"
 #include "test_literal.h"
 
 namespace qv {

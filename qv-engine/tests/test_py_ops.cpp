@@ -7,7 +7,7 @@
 #include <map>
 
 #include "differential.h"
-#include "py_ops.h"
+#include "runtime/py_ops.h"
 #include "test_literal.h"
 
 namespace qv {
@@ -130,6 +130,9 @@ TEST(WorkLimit, StepsCountedPerOperation) {
 
 TEST(WorkLimit, BudgetSaturatesAndRestores) {
   WorkLimitReset reset;
+  // One counted step first, so that counter + allowance really overflows
+  // whatever ran before on this thread.
+  ASSERT_TRUE(py_mul(PyValue::from_int(2), PyValue::from_int(3)).ok());
   {
     WorkBudget budget(kNoWorkLimit - 1);
     EXPECT_EQ(work_limit(), kNoWorkLimit);  // saturated, not wrapped

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "differential.h"
-#include "py_ops.h"
+#include "runtime/py_ops.h"
 #include "test_literal.h"
 
 namespace qv {

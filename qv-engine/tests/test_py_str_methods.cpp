@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "py_methods.h"
+#include "modules/py_methods.h"
 #include "test_literal.h"
 
 namespace qv {

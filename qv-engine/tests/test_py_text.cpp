@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "differential.h"
-#include "py_text.h"
+#include "runtime/py_text.h"
 #include "test_literal.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "py.h"
+#include "runtime/py.h"
 #include "test_literal.h"
 
 namespace qv {

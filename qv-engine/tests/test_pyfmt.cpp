@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "differential.h"
-#include "pyfmt.h"
-#include "py_text.h"
+#include "runtime/pyfmt.h"
+#include "runtime/py_text.h"
 #include "test_literal.h"
 
 namespace qv {

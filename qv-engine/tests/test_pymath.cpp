@@ -22,7 +22,8 @@
 #include <vector>
 
 #include "differential.h"
-#include "pymath.h"
+#include "modules/math_module.h"
+#include "numeric/pymath.h"
 
 namespace qv {
 namespace {

@@ -11,10 +11,10 @@
 
 #include "differential.h"
 #include "test_functions.h"
-#include "pymp.h"
-#include "pympf.h"
-#include "pympf_module.h"
-#include "pympf_polyroots.h"
+#include "modules/mpmath/pymp.h"
+#include "modules/mpmath/pympf.h"
+#include "modules/mpmath/pympf_module.h"
+#include "modules/mpmath/pympf_polyroots.h"
 #include "test_literal.h"
 
 namespace qv {

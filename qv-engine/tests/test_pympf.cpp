@@ -9,9 +9,9 @@
 #include <thread>
 
 #include "differential.h"
-#include "py.h"
-#include "py_ops.h"
-#include "pympf.h"
+#include "runtime/py.h"
+#include "runtime/py_ops.h"
+#include "modules/mpmath/pympf.h"
 #include "test_literal.h"
 
 namespace qv {

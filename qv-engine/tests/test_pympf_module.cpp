@@ -11,9 +11,9 @@
 
 #include "differential.h"
 #include "test_functions.h"
-#include "py_ops.h"
-#include "pympf.h"
-#include "pympf_module.h"
+#include "runtime/py_ops.h"
+#include "modules/mpmath/pympf.h"
+#include "modules/mpmath/pympf_module.h"
 #include "test_literal.h"
 
 namespace qv {

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "differential.h"
-#include "pyre.h"
+#include "modules/re/pyre.h"
 #include "test_literal.h"
 
 namespace qv {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "units.h"
+#include "model/units.h"
 
 namespace qv {
 namespace {

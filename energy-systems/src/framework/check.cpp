@@ -1,0 +1,260 @@
+// The check wrapper: every native procedure runs twice, and its answer counts
+// only when the second run reproduces the first.
+//
+// Sections:
+//   1. Traces
+//   2. relative_difference
+//   3. The check step
+//   4. The wrapper
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/procedures.h"
+#include "modules/py_builtins.h"
+#include "runtime/py_containers.h"
+#include "runtime/py_json.h"
+#include "modules/py_methods.h"
+#include "runtime/py_ops.h"
+#include "runtime/py_text.h"
+
+namespace energy {
+
+using qv::ErrorKind;
+using qv::PyError;
+using qv::PyResult;
+using qv::PyValue;
+using qv::Tag;
+
+namespace {
+
+// Below this magnitude two outputs count as the same zero: the second run of
+// a difference of nearly equal terms may land on another rounding of 0.
+constexpr double kNearZero = 1e-15;
+// The smallest scale a difference is divided by; below it the quotient would
+// overflow or mean nothing.
+constexpr double kSmallestScale = 1e-300;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// ---------------------------------------------------------------------------
+// 1. Traces
+
+// One diagnostic line on standard error, written in one call so that lines of
+// threads that trace at once do not interleave within a line.
+void trace_line(const std::string& line) {
+  const std::string text = line + "\n";
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+}  // namespace
+
+bool debug_traces_enabled() { return std::getenv("QV_DEBUG") != nullptr; }
+
+std::string residual_text(double residual) {
+  if (std::isnan(residual)) return "NaN";
+  if (std::isinf(residual)) return residual < 0 ? "-inf" : "inf";
+  std::string text = std::signbit(residual) ? "-" : "";
+  if (residual == 0.0) return text + "0";
+  const qv::DecimalDigits d = qv::shortest_digits(residual);
+  const auto count = static_cast<int>(d.digits.size());
+  if (d.exponent >= 0) {
+    // The integer part takes exponent + 1 digits, padded with zeros.
+    const int whole = d.exponent + 1;
+    if (count <= whole) return text + d.digits + std::string(static_cast<std::size_t>(whole - count), '0');
+    return text + d.digits.substr(0, static_cast<std::size_t>(whole)) + "." +
+           d.digits.substr(static_cast<std::size_t>(whole));
+  }
+  return text + "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+}
+
+// ---------------------------------------------------------------------------
+// 2. relative_difference
+
+namespace {
+
+bool is_sequence(const PyValue& v) { return v.is(Tag::List) || v.is(Tag::Tuple); }
+
+// The larger of best and item by the runtime's max of two values: item
+// replaces best only when best < item, so a NaN never replaces and, once
+// best, is never replaced.
+PyResult running_max(PyValue best, PyValue item) {
+  const std::array<PyValue, 2> pair{std::move(best), std::move(item)};
+  return qv::min_max(pair, true);
+}
+
+}  // namespace
+
+PyResult relative_difference(PyValue a, PyValue b) {
+  if (is_sequence(a) || is_sequence(b)) {
+    if (!is_sequence(a) || !is_sequence(b)) return PyValue::from_float(kInfinity);
+    QV_TRY(std::vector<PyValue> first, qv::iter_values(a));
+    QV_TRY(std::vector<PyValue> second, qv::iter_values(b));
+    if (first.size() != second.size()) return PyValue::from_float(kInfinity);
+    std::vector<PyValue> differences;
+    differences.reserve(first.size() + 1);
+    for (std::size_t i = 0; i < first.size(); ++i) {
+      QV_TRY(PyValue r, relative_difference(first[i], second[i]));
+      differences.push_back(std::move(r));
+    }
+    differences.push_back(PyValue::from_float(0.0));
+    const std::array<PyValue, 1> all{qv::new_list(std::move(differences))};
+    return qv::min_max(all, true);
+  }
+  if (a.is(Tag::Str) || b.is(Tag::Str) || a.is(Tag::Bool) || b.is(Tag::Bool))
+    return PyValue::from_float(qv::values_equal(a, b) ? 0.0 : kInfinity);
+  // A value with no complex reading (None, a dict, a number beyond the float
+  // range) cannot be compared: the check fails rather than passes.
+  const auto za = qv::as_complex(a);
+  if (!za) return PyValue::from_float(kInfinity);
+  const auto zb = qv::as_complex(b);
+  if (!zb) return PyValue::from_float(kInfinity);
+  const PyValue ca = PyValue::from_complex(za->first, za->second);
+  const PyValue cb = PyValue::from_complex(zb->first, zb->second);
+  QV_TRY(PyValue difference, qv::py_sub(ca, cb));
+  QV_TRY(PyValue d, qv::py_abs(difference));
+  if (qv::values_equal(d, PyValue::from_int(0))) return PyValue::from_float(0.0);
+  QV_TRY(PyValue magnitude_a, qv::py_abs(ca));
+  QV_TRY(PyValue magnitude_b, qv::py_abs(cb));
+  QV_TRY(PyValue scale, running_max(std::move(magnitude_a), std::move(magnitude_b)));
+  QV_TRY(bool divisible, qv::py_lt(PyValue::from_float(kSmallestScale), scale));
+  if (!divisible) return PyValue::from_float(kInfinity);
+  return qv::py_truediv(d, scale);
+}
+
+// ---------------------------------------------------------------------------
+// 3. The check step
+
+PyValue inputs_dict(const qv::CoercedInputs& inputs) {
+  std::vector<qv::ValuePair> pairs;
+  pairs.reserve(inputs.size());
+  for (const auto& [symbol, value] : inputs) pairs.emplace_back(qv::new_str(symbol), qv::value_from_coerced(value));
+  return qv::new_dict(std::move(pairs));
+}
+
+namespace {
+
+// The second run's arguments, read from the inputs dict as the dispatcher
+// fetched them from the map.
+qv::Result<std::vector<PyValue>> second_run_arguments(const ProcedureEntry& entry, const PyValue& inputs) {
+  std::vector<PyValue> args;
+  if (entry.style == ArgumentStyle::KeywordDict) {
+    args.push_back(inputs);
+    return args;
+  }
+  args.reserve(entry.input_count);
+  for (const ProcedureInput& input : entry.inputs()) {
+    PyValue symbol = qv::new_str(input.symbol);
+    if (input.required()) {
+      QV_TRY(PyValue value, qv::get_item(inputs, symbol));
+      args.push_back(std::move(value));
+      continue;
+    }
+    QV_TRY(PyValue fallback, default_value(input));
+    const std::array<PyValue, 2> get_args{std::move(symbol), std::move(fallback)};
+    QV_TRY(PyValue value, qv::call_method(inputs, "get", get_args));
+    args.push_back(std::move(value));
+  }
+  return args;
+}
+
+// The second run's dict, or its failure: Unsupported (the work limit ran
+// out) is the check's error, any other failure means "not reproduced".
+qv::Result<std::optional<PyValue>> second_run(const ProcedureEntry& entry, const PyValue& inputs) {
+  auto args = second_run_arguments(entry, inputs);
+  PyResult second = args.ok() ? entry.body.call(std::move(args).value()) : PyResult(std::move(args).error());
+  if (second.ok()) return std::optional<PyValue>(std::move(second).value());
+  if (second.error().kind() == ErrorKind::Unsupported) return std::move(second).error();
+  return std::optional<PyValue>();
+}
+
+bool is_plain_real(const PyValue& v) { return v.is(Tag::Int) || v.is(Tag::BigInt) || v.is(Tag::Float); }
+
+// |v| < kNearZero by the runtime.
+qv::Result<bool> near_zero(const PyValue& v) {
+  QV_TRY(PyValue magnitude, qv::py_abs(v));
+  return qv::py_lt(magnitude, PyValue::from_float(kNearZero));
+}
+
+}  // namespace
+
+PyResult check_procedure(const ProcedureEntry& entry, const PyValue& inputs, const PyValue& first) {
+  if (!entry.body) throw qv::ProgrammingFault("a procedure without a body was checked");
+  QV_TRY(std::optional<PyValue> second, second_run(entry, inputs));
+  if (!second) return PyValue::from_float(kInfinity);
+  PyValue worst = PyValue::from_float(0.0);
+  QV_TRY(PyValue items, qv::call_method(*second, "items", {}));
+  QV_TRY(qv::ValueIter walk, qv::iter_begin(items));
+  while (qv::OptValue item = walk.next()) {
+    QV_TRY(PyValue key, qv::get_item(*item, PyValue::from_int(0)));
+    QV_TRY(PyValue fresh, qv::get_item(*item, PyValue::from_int(1)));
+    QV_TRY(PyValue known, qv::py_contains(first, key));
+    if (!qv::py_truth(known)) return PyValue::from_float(kInfinity);
+    QV_TRY(PyValue before, qv::get_item(first, key));
+    QV_TRY(PyValue r, relative_difference(before, fresh));
+    QV_TRY(bool differs, qv::py_lt(PyValue::from_float(0.0), r));
+    bool both_zero = differs && is_plain_real(fresh);
+    if (both_zero) {
+      QV_TRY(both_zero, near_zero(fresh));
+    }
+    if (both_zero) {
+      QV_TRY(both_zero, near_zero(before));
+    }
+    if (both_zero) r = PyValue::from_float(0.0);
+    QV_TRY(worst, running_max(std::move(worst), std::move(r)));
+  }
+  return worst;
+}
+
+// ---------------------------------------------------------------------------
+// 4. The wrapper
+
+void checked_procedure(qv::NativeResult& result, const ProcedureEntry& entry, PyResult first,
+                       const qv::CoercedInputs& inputs) {
+  if (!first.ok()) {
+    PyError error = std::move(first).error();
+    if (error.kind() == ErrorKind::Value) {
+      result = qv::NativeInvalid{error.message()};
+      return;
+    }
+    if (debug_traces_enabled()) trace_line("internal error: " + error.debug_text());
+    result = qv::NativeDeclined{};
+    return;
+  }
+  PyValue outputs = std::move(first).value();
+  if (!outputs.is(Tag::Dict)) {
+    result = qv::NativeDeclined{};
+    return;
+  }
+
+  // The answer's outputs are fixed before the check runs, so nothing the
+  // second run does can change them.
+  qv::NativeComputed computed;
+  {
+    qv::DictCell& cell = outputs.dict_cell();
+    qv::ReadBorrow borrow(cell.borrow);
+    computed.outputs.reserve(cell.items.size());
+    for (const auto& [key, value] : cell.items)
+      computed.outputs.emplace_back(qv::py_str(key), qv::value_to_json(value));
+  }
+
+  const PyValue check_inputs = inputs_dict(inputs);
+  PyResult check = check_procedure(entry, check_inputs, outputs);
+  qv::Result<double> residual = check.ok() ? qv::to_float(check.value()) : qv::Result<double>(check.error());
+  if (residual.ok()) {
+    computed.residual = residual.value();
+  } else {
+    if (debug_traces_enabled()) trace_line("check error: " + residual.error().debug_text());
+    computed.residual = std::numeric_limits<double>::quiet_NaN();
+  }
+  if (debug_traces_enabled() && !(computed.residual <= kResidualTolerance))
+    trace_line("check failed: residual " + residual_text(computed.residual));
+  result = std::move(computed);
+}
+
+}  // namespace energy

@@ -1,0 +1,79 @@
+#include "framework/lib.h"
+
+#include <atomic>
+#include <string>
+
+#include "framework/model_data.h"
+#include "model/pack.h"
+#include "framework/procedures.h"
+#include "runtime/py.h"
+
+namespace energy {
+
+namespace {
+
+std::atomic<std::uint64_t> loads{0};
+
+// The loader's message as a quoted text with backslash escapes, so that a
+// message with quotes or line breaks stays one readable line.
+std::string quoted(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out + "\"";
+}
+
+constexpr ModelRecord kModelRecords[] = {
+    {"energy_systems", &native_model, &capability_catalogue_text},
+};
+
+}  // namespace
+
+std::string_view model_id() { return kModelRecords[0].id; }
+
+qv::NativeModel load_native_model(std::string_view model_data) {
+  auto loaded = qv::load_pack(model_data);
+  if (!loaded.ok()) throw qv::ProgrammingFault("the bundled model data is valid: " + quoted(loaded.message()));
+  return qv::NativeModel{std::move(loaded).value(), &call_native};
+}
+
+const qv::NativeModel& native_model() {
+  // A function-local static is the once-guard: concurrent first callers wait
+  // for the one initialisation, and an initialisation that throws leaves the
+  // guard open for the next caller.
+  static const qv::NativeModel model = [] {
+    qv::NativeModel built = load_native_model(model_data_text());
+    loads.fetch_add(1, std::memory_order_relaxed);
+    return built;
+  }();
+  return model;
+}
+
+void init_model_once() { (void)native_model(); }
+
+std::uint64_t native_model_loads() { return loads.load(std::memory_order_relaxed); }
+
+std::string_view capability_catalogue_text() { return {}; }
+
+std::span<const ModelRecord> model_records() { return kModelRecords; }
+
+}  // namespace energy

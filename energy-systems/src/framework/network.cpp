@@ -1,0 +1,152 @@
+// Network linear algebra: the dense solver of the fault and power-flow
+// procedures, bus names and the small value-vector helpers.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/procedure_support.h"
+#include "modules/py_builtins.h"
+#include "runtime/py_ops.h"
+#include "runtime/py_text.h"
+#include "modules/re/pyre.h"
+
+namespace energy {
+
+using qv::PyError;
+using qv::PyResult;
+using qv::PyValue;
+
+namespace {
+
+// A pivot must exceed this fraction of the largest magnitude in the matrix:
+// below it the elimination divides by rounding noise, and the network leaves
+// some bus voltage undetermined.
+constexpr double kSingularPivot = 1e-13;
+// range_values starts with room for this many values (every caller's ranges
+// are bus lists of a few entries).
+constexpr std::size_t kRangeInitialRoom = 4;
+
+using Row = std::vector<PyValue>;
+
+// M[i][j], or the runtime's Index error for a row that was too short.
+qv::Result<PyValue*> entry_at(std::vector<Row>& M, std::size_t i, std::size_t j) {
+  if (i >= M.size() || j >= M[i].size()) return PyError::index();
+  return &M[i][j];
+}
+
+}  // namespace
+
+PyResult solve_linear(const PyValue& A, const PyValue& b) {
+  QV_TRY(PyValue order, qv::py_len(A));
+  const auto n = static_cast<std::size_t>(order.int_value());
+
+  // The augmented matrix: each row's items followed by b[i].
+  QV_TRY(std::vector<PyValue> rows, qv::iter_values(A));
+  std::vector<Row> M;
+  M.reserve(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    QV_TRY(Row row, qv::iter_values(rows[i]));
+    QV_TRY(PyValue rhs, qv::get_item(b, PyValue::from_int(static_cast<std::int64_t>(i))));
+    row.push_back(std::move(rhs));
+    M.push_back(std::move(row));
+  }
+
+  // The scale of the singularity test: the largest magnitude in A (the rows
+  // without their right-hand side), or 1.0 when that is zero or A is empty.
+  std::vector<PyValue> magnitudes;
+  for (const Row& row : M) {
+    for (std::size_t j = 0; j + 1 < row.size(); ++j) {
+      QV_TRY(PyValue magnitude, qv::py_abs(row[j]));
+      magnitudes.push_back(std::move(magnitude));
+    }
+  }
+  PyValue scale = PyValue::from_float(1.0);
+  if (!magnitudes.empty()) {
+    const std::array<PyValue, 1> all{qv::new_list(std::move(magnitudes))};
+    QV_TRY(PyValue largest, qv::min_max(all, true));
+    if (qv::py_truth(largest)) scale = std::move(largest);
+  }
+  QV_TRY(PyValue threshold, qv::py_mul(PyValue::from_float(kSingularPivot), scale));
+
+  for (std::size_t k = 0; k < n; ++k) {
+    // Partial pivoting: the first row of strictly largest magnitude.
+    std::size_t p = k;
+    QV_TRY(PyValue * candidate, entry_at(M, k, k));
+    QV_TRY(PyValue best, qv::py_abs(*candidate));
+    for (std::size_t i = k + 1; i < n; ++i) {
+      QV_TRY(PyValue * entry, entry_at(M, i, k));
+      QV_TRY(PyValue key, qv::py_abs(*entry));
+      QV_TRY(bool larger, qv::py_lt(best, key));
+      if (larger) {
+        best = std::move(key);
+        p = i;
+      }
+    }
+    QV_TRY(bool regular, qv::py_lt(threshold, best));
+    QV_CHECK(require(regular, "the system is singular: the network does not determine every unknown"));
+    std::swap(M[k], M[p]);
+
+    for (std::size_t i = k + 1; i < n; ++i) {
+      QV_TRY(PyValue * below, entry_at(M, i, k));
+      QV_TRY(PyValue * pivot, entry_at(M, k, k));
+      QV_TRY(PyValue f, qv::py_truediv(*below, *pivot));
+      if (qv::values_equal(f, PyValue::from_int(0))) continue;  // nothing to eliminate in this row
+      for (std::size_t j = k; j <= n; ++j) {
+        QV_TRY(PyValue * target, entry_at(M, i, j));
+        QV_TRY(PyValue * source, entry_at(M, k, j));
+        QV_TRY(PyValue product, qv::py_mul(f, *source));
+        QV_TRY(PyValue reduced, qv::py_sub(*target, product));
+        *target = std::move(reduced);
+      }
+    }
+  }
+
+  std::vector<PyValue> x(n, PyValue::from_float(0.0));
+  for (std::size_t i = n; i-- > 0;) {
+    std::vector<PyValue> products;
+    products.reserve(n - i - 1);
+    for (std::size_t j = i + 1; j < n; ++j) {
+      QV_TRY(PyValue * coefficient, entry_at(M, i, j));
+      QV_TRY(PyValue product, qv::py_mul(*coefficient, x[j]));
+      products.push_back(std::move(product));
+    }
+    QV_TRY(PyValue s, qv::py_sum(qv::new_list(std::move(products)), PyValue::from_int(0)));
+    QV_TRY(PyValue * rhs, entry_at(M, i, n));
+    QV_TRY(PyValue * diagonal, entry_at(M, i, i));
+    QV_TRY(PyValue numerator, qv::py_sub(*rhs, s));
+    QV_TRY(PyValue xi, qv::py_truediv(numerator, *diagonal));
+    x[i] = std::move(xi);
+  }
+  return qv::new_list(std::move(x));
+}
+
+PyResult parse_bus_name(const PyValue& name) {
+  QV_TRY(PyValue pattern, qv::re_compile("\\d+"));
+  QV_TRY(PyValue match,
+         qv::pattern_match(qv::pattern_of(pattern), qv::MatchMode::FullMatch, qv::new_str(qv::py_str(name)), 0));
+  QV_CHECK(require(!match.is_none(), "bus names must be whole numbers 1, 2, 3, ... (got " + qv::py_repr(name) + ")"));
+  return qv::int_builtin(name);
+}
+
+std::vector<PyValue> range_values(std::int64_t start, std::int64_t stop, std::int64_t step) {
+  std::vector<PyValue> values;
+  values.reserve(kRangeInitialRoom);
+  if (step > 0) {
+    for (std::int64_t v = start; v < stop; v += step) {
+      values.push_back(PyValue::from_int(v));
+      if (stop - v <= step) break;  // the next value would reach stop (and could overflow)
+    }
+  } else if (step < 0) {
+    for (std::int64_t v = start; v > stop; v += step) {
+      values.push_back(PyValue::from_int(v));
+      if (v - stop <= -step) break;
+    }
+  }
+  return values;
+}
+
+void push_value(std::vector<PyValue>& values, PyValue value) { values.push_back(std::move(value)); }
+
+}  // namespace energy

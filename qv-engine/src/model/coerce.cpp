@@ -1,0 +1,643 @@
+// Input coercion.
+//
+// Sections:
+//   1. Text helpers
+//   2. Displays
+//   3. Lists from values and numbers inside lists
+//   4. One routine per declared type
+//   5. Dispatch, the input map and the unreadable-quantity answer
+#include "model/coerce.h"
+
+#include <unicode/uchar.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "runtime/num.h"  // is_white_space, parse_float_text
+#include "runtime/py_text.h"
+#include "modules/re/pyre.h"
+#include "base/utf8.h"
+
+namespace qv {
+
+namespace {
+
+// A double beyond 2^53 may not be the integer its text wrote, so the
+// integer type refuses it rather than round silently.
+constexpr double kLargestExactInteger = 9007199254740992.0;
+
+// The minus sign U+2212, which users paste from typeset documents.
+constexpr std::string_view kMinusSign = "\xE2\x88\x92";
+
+// Edge lists: the separator between edges, then the two forms of one edge.
+// The dash may be "-" or the en dash U+2013; a weight may start with U+2212.
+constexpr std::string_view kEdgeSeparator = R"([;,]\s*)";
+constexpr std::string_view kEdgeDashForm =
+    "\\s*([^\\s\\-\xE2\x80\x93]+)\\s*[-\xE2\x80\x93]\\s*([^\\s\\-\xE2\x80\x93]+)"
+    "(?:\\s+([-+\xE2\x88\x92]?[\\d.]+(?:[eE][-+]?\\d+)?))?\\s*";
+constexpr std::string_view kEdgeSpaceForm =
+    "\\s*(\\S+)\\s+(\\S+)(?:\\s+([-+\xE2\x88\x92]?[\\d.]+(?:[eE][-+]?\\d+)?))?\\s*";
+
+// ---------------------------------------------------------------------------
+// 1. Text helpers
+
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t pos = 0;
+  while (true) {
+    std::size_t hit = text.find(from, pos);
+    if (hit == std::string_view::npos) break;
+    out.append(text.substr(pos, hit - pos));
+    out.append(to);
+    pos = hit + from.size();
+  }
+  out.append(text.substr(pos));
+  return out;
+}
+
+std::string remove_chars(std::string_view text, std::string_view chars) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text)
+    if (chars.find(c) == std::string_view::npos) out += c;
+  return out;
+}
+
+// Lower case, one code point at a time (the simple Unicode mapping).
+std::string lower_text(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();)
+    utf8::append(out, static_cast<char32_t>(u_tolower(static_cast<UChar32>(utf8::decode(text, i)))));
+  return out;
+}
+
+std::string_view trim(std::string_view text) { return trim_white_space(text); }
+
+bool is_blank(std::string_view text) { return trim(text).empty(); }
+
+// One single-character text per character.
+std::vector<InputValue> characters_of(std::string_view text) {
+  std::vector<InputValue> cells;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t start = i;
+    utf8::decode(text, i);
+    cells.emplace_back(std::string(text.substr(start, i - start)));
+  }
+  return cells;
+}
+
+CoerceResult fail(std::string message) { return CoerceFailure{std::move(message)}; }
+CoerceResult fail_silently() { return CoerceFailure{std::nullopt}; }
+
+std::string prefixed(std::string_view symbol, std::string_view rest) {
+  std::string out(symbol);
+  out += ": ";
+  out += rest;
+  return out;
+}
+
+std::string length_error(std::string_view symbol, const InputDecl& decl, std::uint64_t count) {
+  if (decl.min_length && count < *decl.min_length)
+    return prefixed(symbol,
+                    "needs at least " + std::to_string(*decl.min_length) + " entries, got " + std::to_string(count));
+  if (decl.max_length && count > *decl.max_length)
+    return prefixed(symbol,
+                    "allows at most " + std::to_string(*decl.max_length) + " entries, got " + std::to_string(count));
+  return {};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 2. Displays
+
+std::string display_json_value(const JsonValue& json) {
+  switch (json.kind()) {
+    case JsonValue::Kind::Null:
+      return "None";
+    case JsonValue::Kind::Bool:
+      return *json.as_bool() ? "True" : "False";
+    case JsonValue::Kind::Number: {
+      if (auto n = json.as_i64()) return format_int(*n);
+      auto x = json.as_f64();
+      return format_float_short(x && std::isfinite(*x) ? *x : std::numeric_limits<double>::quiet_NaN());
+    }
+    case JsonValue::Kind::String:
+      return quote_text(json.text());
+    case JsonValue::Kind::Array: {
+      std::string out = "[";
+      bool first = true;
+      for (const JsonValue& item : json.items()) {
+        if (!first) out += ", ";
+        first = false;
+        out += display_json_value(item);
+      }
+      return out + "]";
+    }
+    case JsonValue::Kind::Object: {
+      std::string out = "{";
+      bool first = true;
+      for (const JsonMember& member : json.members()) {
+        if (!first) out += ", ";
+        first = false;
+        out += quote_text(member.key);
+        out += ": ";
+        out += display_json_value(member.value);
+      }
+      return out + "}";
+    }
+  }
+  return "None";
+}
+
+std::string display_input_value(const InputValue& input) {
+  if (const auto* text = std::get_if<std::string>(&input)) return quote_text(*text);
+  if (const auto* n = std::get_if<std::int64_t>(&input)) return format_int(*n);
+  if (const auto* x = std::get_if<double>(&input)) return format_float_short(*x);
+  return display_json_value(std::get<JsonValue>(input));
+}
+
+std::string cell_text(const InputValue& input) {
+  if (const auto* text = std::get_if<std::string>(&input)) return *text;
+  return display_input_value(input);
+}
+
+std::string display_cell_list(const std::vector<InputValue>& items) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i) out += ", ";
+    out += display_input_value(items[i]);
+  }
+  return out + "]";
+}
+
+// ---------------------------------------------------------------------------
+// 3. Lists from values and numbers inside lists
+
+namespace {
+
+// The elements of a list made from a value: a JSON array's elements (read as
+// request inputs), a JSON object's keys as texts; none for anything else.
+std::optional<std::vector<InputValue>> input_to_cells(const InputValue& input) {
+  const auto* json = std::get_if<JsonValue>(&input);
+  if (!json) return std::nullopt;
+  std::vector<InputValue> cells;
+  if (json->is_array()) {
+    cells.reserve(json->items().size());
+    for (const JsonValue& item : json->items()) cells.push_back(input_from_json(item));
+    return cells;
+  }
+  if (json->is_object()) {
+    cells.reserve(json->members().size());
+    for (const JsonMember& member : json->members()) cells.emplace_back(member.key);
+    return cells;
+  }
+  return std::nullopt;
+}
+
+// One row of an edge list or a matrix given as JSON: a text becomes its
+// characters, an array or object its cells; none for anything else.
+std::optional<std::vector<InputValue>> next_cell_row(const InputValue& element) {
+  if (const auto* text = std::get_if<std::string>(&element)) return characters_of(*text);
+  if (const auto* json = std::get_if<JsonValue>(&element); json && json->is_string())
+    return characters_of(json->text());
+  return input_to_cells(element);
+}
+
+}  // namespace
+
+std::variant<double, std::string> read_number_cell(const InputValue& input, std::string_view symbol) {
+  auto not_a_number = [&] { return prefixed(symbol, display_input_value(input) + " is not a number"); };
+  auto not_finite = [&] { return prefixed(symbol, display_input_value(input) + " is not a finite number"); };
+
+  if (const auto* n = std::get_if<std::int64_t>(&input)) return static_cast<double>(*n);
+  if (const auto* x = std::get_if<double>(&input)) {
+    if (!std::isfinite(*x)) return not_finite();
+    return *x;
+  }
+  const std::string* text = std::get_if<std::string>(&input);
+  if (const auto* json = std::get_if<JsonValue>(&input)) {
+    if (json->is_bool())
+      return prefixed(symbol, std::string("expected a number, got ") + (*json->as_bool() ? "True" : "False"));
+    if (json->is_number()) {
+      auto x = json->as_f64();
+      if (!x || !std::isfinite(*x)) return not_a_number();
+      return *x;
+    }
+    if (!json->is_string()) return not_a_number();
+    text = &json->text();
+  }
+  std::string cleaned = remove_chars(replace_all(*text, kMinusSign, "-"), ",");
+  auto x = parse_float_text(cleaned);
+  if (!x) return not_a_number();
+  if (!std::isfinite(*x)) return not_finite();
+  return *x;
+}
+
+namespace {
+
+// Reads a row of cells as numbers; the first failure's message is returned.
+std::variant<std::vector<double>, std::string> next_number_row(const std::vector<InputValue>& cells,
+                                                               std::string_view symbol) {
+  std::vector<double> row;
+  row.reserve(cells.size());
+  for (const InputValue& cell : cells) {
+    auto number = read_number_cell(cell, symbol);
+    if (auto* message = std::get_if<std::string>(&number)) return std::move(*message);
+    row.push_back(std::get<double>(number));
+  }
+  return row;
+}
+
+// ---------------------------------------------------------------------------
+// 4. One routine per declared type
+
+CoerceResult coerce_text(const InputDecl& decl, const InputValue& input) {
+  if (const auto* text = std::get_if<std::string>(&input)) {
+    std::string error = length_error(decl.symbol, decl, utf8::length(*text));
+    if (!error.empty()) return fail(std::move(error));
+    return CoercedValue::from_text(*text);
+  }
+  if (const auto* json = std::get_if<JsonValue>(&input); json && json->is_string())
+    return CoercedValue::from_text(json->text());
+  return fail(prefixed(decl.symbol, "expected text, got " + display_input_value(input)));
+}
+
+// After trimming: an optional sign ("+", "-", U+2212), an ASCII digit, then
+// only ASCII digits, "," and "_".
+bool is_integer_text(std::string_view trimmed) {
+  std::string_view rest = trimmed;
+  if (rest.starts_with(kMinusSign)) {
+    rest.remove_prefix(kMinusSign.size());
+  } else if (!rest.empty() && (rest[0] == '+' || rest[0] == '-')) {
+    rest.remove_prefix(1);
+  }
+  if (rest.empty() || rest[0] < '0' || rest[0] > '9') return false;
+  for (char c : rest)
+    if (!((c >= '0' && c <= '9') || c == ',' || c == '_')) return false;
+  return true;
+}
+
+// An optional sign and ASCII digits, within the signed 64-bit range.
+std::optional<std::int64_t> parse_i64_text(std::string_view text) {
+  bool negative = false;
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+    negative = text[0] == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty()) return std::nullopt;
+  // Accumulate the magnitude negatively so that INT64_MIN fits.
+  std::int64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    int digit = c - '0';
+    if (value < (std::numeric_limits<std::int64_t>::min() + digit) / 10) return std::nullopt;
+    value = value * 10 - digit;
+  }
+  if (!negative) {
+    if (value == std::numeric_limits<std::int64_t>::min()) return std::nullopt;
+    value = -value;
+  }
+  return value;
+}
+
+CoerceResult not_whole_number_error(const InputDecl& decl, const InputValue& input) {
+  return fail(prefixed(decl.symbol, "expected a whole number written exactly, got " + display_input_value(input)));
+}
+
+CoerceResult coerce_integer(const InputDecl& decl, const InputValue& input) {
+  const auto* json = std::get_if<JsonValue>(&input);
+  if (json && json->is_bool())
+    return fail(
+        prefixed(decl.symbol, std::string("expected a whole number, got ") + (*json->as_bool() ? "True" : "False")));
+
+  std::optional<std::int64_t> integer;
+  if (const auto* n = std::get_if<std::int64_t>(&input)) {
+    integer = *n;
+  } else if (json && json->is_number()) {
+    integer = json->as_i64();
+  } else if (const auto* text = std::get_if<std::string>(&input)) {
+    std::string_view trimmed = trim(*text);
+    if (is_integer_text(trimmed)) {
+      integer = parse_i64_text(remove_chars(replace_all(trimmed, kMinusSign, "-"), ",_"));
+      if (!integer) return not_whole_number_error(decl, input);
+    }
+  }
+  if (!integer) {
+    auto number = read_number_cell(input, decl.symbol);
+    if (auto* message = std::get_if<std::string>(&number)) return fail(std::move(*message));
+    double x = std::get<double>(number);
+    if (std::trunc(x) != x || std::fabs(x) > kLargestExactInteger) return not_whole_number_error(decl, input);
+    integer = static_cast<std::int64_t>(x);
+  }
+
+  const double as_double = static_cast<double>(*integer);
+  if (decl.min && decl.min->value > as_double)
+    return fail(prefixed(decl.symbol, "must be at least " + decl.min->text + ", got " + format_sig(as_double, 6)));
+  if (decl.max && as_double > decl.max->value)
+    return fail(prefixed(decl.symbol, "must be at most " + decl.max->text + ", got " + format_sig(as_double, 6)));
+  return CoercedValue::from_int(*integer);
+}
+
+CoerceResult coerce_boolean(const InputDecl& decl, const InputValue& input) {
+  if (const auto* json = std::get_if<JsonValue>(&input); json && json->is_bool())
+    return CoercedValue::from_bool(*json->as_bool());
+  std::string word = lower_text(trim(cell_text(input)));
+  if (word == "1" || word == "yes" || word == "true") return CoercedValue::from_bool(true);
+  if (word == "0" || word == "no" || word == "false") return CoercedValue::from_bool(false);
+  return fail(prefixed(decl.symbol, "expected true or false, got " + display_input_value(input)));
+}
+
+CoerceResult coerce_choice(const InputDecl& decl, const InputValue& input) {
+  std::string word = lower_text(trim(cell_text(input)));
+  for (const std::string& choice : decl.choices)
+    if (lower_text(choice) == word) return CoercedValue::from_text(choice);
+  std::string listed;
+  for (std::size_t i = 0; i < decl.choices.size(); ++i) {
+    if (i) listed += ", ";
+    listed += decl.choices[i];
+  }
+  return fail(prefixed(decl.symbol, "one of " + listed + "; got " + display_input_value(input)));
+}
+
+// Whether the code point separates the numbers of a vector text.
+bool is_vector_separator(char32_t c) { return c == U',' || c == U';' || is_white_space(c); }
+
+// "1, 2, 3", "[1 2 3]" and "1;2;3" all give the texts 1, 2, 3.
+std::vector<InputValue> split_vector_text(std::string_view text) {
+  std::string_view body = trim(text);
+  if (body.size() >= 2 && body.front() == '[' && body.back() == ']') body = body.substr(1, body.size() - 2);
+  std::vector<InputValue> pieces;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < body.size();) {
+    std::size_t here = i;
+    char32_t c = utf8::decode(body, i);
+    if (!is_vector_separator(c)) continue;
+    if (here > start) pieces.emplace_back(std::string(body.substr(start, here - start)));
+    start = i;
+  }
+  if (body.size() > start) pieces.emplace_back(std::string(body.substr(start)));
+  return pieces;
+}
+
+CoerceResult coerce_vector(const InputDecl& decl, const InputValue& input) {
+  std::vector<InputValue> cells;
+  if (const auto* text = std::get_if<std::string>(&input)) {
+    cells = split_vector_text(*text);
+  } else {
+    auto list = input_to_cells(input);
+    if (!list) return fail_silently();
+    cells = std::move(*list);
+  }
+  auto row = next_number_row(cells, decl.symbol);
+  if (auto* message = std::get_if<std::string>(&row)) return fail(std::move(*message));
+  auto& values = std::get<std::vector<double>>(row);
+  std::string error = length_error(decl.symbol, decl, values.size());
+  if (!error.empty()) return fail(std::move(error));
+  return CoercedValue::from_vector(std::move(values));
+}
+
+// Every leading and trailing "[" and "]".
+std::string_view strip_brackets(std::string_view text) {
+  auto bracket = [](char c) { return c == '[' || c == ']'; };
+  while (!text.empty() && bracket(text.front())) text.remove_prefix(1);
+  while (!text.empty() && bracket(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Length of a run of white space starting at byte i.
+std::size_t white_space_run(std::string_view text, std::size_t i) {
+  std::size_t j = i;
+  while (j < text.size()) {
+    std::size_t next = j;
+    if (!is_white_space(utf8::decode(text, next))) break;
+    j = next;
+  }
+  return j - i;
+}
+
+// Row texts of "1, 2], [3, 4" (the brackets of "[[...]]" already stripped):
+// cut where "]" is followed by optional white space, at most one ",",
+// optional white space and "[".
+std::vector<std::string_view> split_matrix_rows(std::string_view body) {
+  std::vector<std::string_view> rows;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    if (body[i] != ']') continue;
+    std::size_t j = i + 1;
+    j += white_space_run(body, j);
+    if (j < body.size() && body[j] == ',') ++j;
+    j += white_space_run(body, j);
+    if (j < body.size() && body[j] == '[') {
+      rows.push_back(body.substr(start, i - start));
+      start = j + 1;
+      i = j;
+    }
+  }
+  rows.push_back(body.substr(start));
+  return rows;
+}
+
+std::vector<std::vector<InputValue>> matrix_text_rows(std::string_view text) {
+  std::string_view trimmed = trim(text);
+  std::vector<std::string_view> row_texts;
+  if (trimmed.starts_with("[[")) {
+    row_texts = split_matrix_rows(strip_brackets(trimmed));
+  } else {
+    std::size_t start = 0;
+    while (true) {
+      std::size_t cut = trimmed.find(';', start);
+      row_texts.push_back(trimmed.substr(start, cut == std::string_view::npos ? std::string_view::npos : cut - start));
+      if (cut == std::string_view::npos) break;
+      start = cut + 1;
+    }
+  }
+  std::vector<std::vector<InputValue>> rows;
+  for (std::string_view row : row_texts)
+    if (!is_blank(row)) rows.push_back(split_vector_text(row));
+  return rows;
+}
+
+bool rows_differ_in_length(const std::vector<std::vector<double>>& rows) {
+  for (const auto& row : rows)
+    if (row.size() != rows.front().size()) return true;
+  return false;
+}
+
+CoerceResult coerce_matrix(const InputDecl& decl, const InputValue& input) {
+  std::vector<std::vector<InputValue>> cell_rows;
+  if (const auto* text = std::get_if<std::string>(&input)) {
+    cell_rows = matrix_text_rows(*text);
+  } else {
+    auto elements = input_to_cells(input);
+    if (!elements) return fail_silently();
+    for (const InputValue& element : *elements) {
+      auto row = next_cell_row(element);
+      if (!row) return fail_silently();
+      cell_rows.push_back(std::move(*row));
+    }
+  }
+  std::vector<std::vector<double>> rows;
+  rows.reserve(cell_rows.size());
+  for (const auto& cells : cell_rows) {
+    auto row = next_number_row(cells, decl.symbol);
+    if (auto* message = std::get_if<std::string>(&row)) return fail(std::move(*message));
+    rows.push_back(std::move(std::get<std::vector<double>>(row)));
+  }
+  if (rows.empty() || rows.front().empty() || rows_differ_in_length(rows))
+    return fail(prefixed(decl.symbol, "expected a rectangular matrix (rows of equal length)"));
+  return CoercedValue::from_matrix(std::move(rows));
+}
+
+// The rows of an edge-list text, or a failure (with the unreadable piece's
+// message, or none when the pattern machinery itself failed).
+std::variant<std::vector<std::vector<InputValue>>, CoerceFailure> edge_text_rows(std::string_view text,
+                                                                                 std::string_view symbol) {
+  const CoerceFailure machinery_failed{std::nullopt};
+  PyResult separator = re_compile(kEdgeSeparator);
+  PyResult dash_form = re_compile(kEdgeDashForm);
+  PyResult space_form = re_compile(kEdgeSpaceForm);
+  if (!separator.ok() || !dash_form.ok() || !space_form.ok()) return machinery_failed;
+
+  PyResult pieces = pattern_split(pattern_of(*separator), new_str(trim(text)), 0);
+  if (!pieces.ok() || !pieces->is(Tag::List)) return machinery_failed;
+  std::vector<PyValue> piece_values;
+  {
+    ReadBorrow borrow(pieces->list_cell().borrow);
+    piece_values = pieces->list_cell().items;
+  }
+
+  std::vector<std::vector<InputValue>> rows;
+  for (const PyValue& piece : piece_values) {
+    if (!piece.is(Tag::Str)) continue;
+    if (is_blank(piece.str())) continue;
+    PyResult match = pattern_match(pattern_of(*dash_form), MatchMode::FullMatch, piece, 0);
+    if (!match.ok()) return machinery_failed;
+    if (match->is_none()) {
+      match = pattern_match(pattern_of(*space_form), MatchMode::FullMatch, piece, 0);
+      if (!match.ok()) return machinery_failed;
+    }
+    if (match->is_none())
+      return CoerceFailure{
+          prefixed(symbol, "cannot read the edge " + quote_text(piece.str()) + "; write 'A-B 4' or 'A B 4'")};
+    PyResult groups = match_call(match_of(*match), "groups", {});
+    if (!groups.ok() || !groups->is(Tag::Tuple)) return machinery_failed;
+    std::vector<InputValue> row;  // collect_cells: the groups that took part
+    for (const PyValue& group : groups->tuple_cell().items)
+      if (group.is(Tag::Str)) row.emplace_back(group.str());
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+CoerceResult coerce_edges(const InputDecl& decl, const InputValue& input) {
+  std::vector<std::vector<InputValue>> rows;
+  if (const auto* text = std::get_if<std::string>(&input)) {
+    auto read = edge_text_rows(*text, decl.symbol);
+    if (auto* failure = std::get_if<CoerceFailure>(&read)) return std::move(*failure);
+    rows = std::move(std::get<0>(read));
+  } else {
+    auto elements = input_to_cells(input);
+    if (!elements) return fail_silently();
+    for (const InputValue& element : *elements) {
+      auto row = next_cell_row(element);
+      if (!row) return fail_silently();
+      rows.push_back(std::move(*row));
+    }
+  }
+
+  CoercedValue::Edges edges;
+  edges.reserve(rows.size());
+  std::size_t weighted = 0;
+  for (const auto& row : rows) {
+    if (row.size() != 2 && row.size() != 3)
+      return fail(prefixed(decl.symbol, "each edge is (u, v) or (u, v, weight); got " + display_cell_list(row)));
+    CoercedEdge edge{cell_text(row[0]), cell_text(row[1]), std::nullopt};
+    if (edge.from.empty() || edge.to.empty())
+      return fail(prefixed(decl.symbol, "an edge needs two node names; got " + display_cell_list(row)));
+    if (row.size() == 3) {
+      auto weight = read_number_cell(row[2], decl.symbol);
+      if (auto* message = std::get_if<std::string>(&weight)) return fail(std::move(*message));
+      edge.weight = std::get<double>(weight);
+      ++weighted;
+    }
+    edges.push_back(std::move(edge));
+  }
+  if (weighted != 0 && weighted != edges.size())
+    return fail(prefixed(decl.symbol, "give a weight for every edge or for none"));
+  std::string error = length_error(decl.symbol, decl, edges.size());
+  if (!error.empty()) return fail(std::move(error));
+  return CoercedValue::from_edges(std::move(edges));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 5. Dispatch, the input map and the unreadable-quantity answer
+
+CoerceResult coerce_input(const InputDecl& decl, const InputValue& input) {
+  const std::string& type = decl.type;
+  if (type == "text") return coerce_text(decl, input);
+  if (type == "edges") return coerce_edges(decl, input);
+  if (type == "vector") return coerce_vector(decl, input);
+  if (type == "matrix") return coerce_matrix(decl, input);
+  if (type == "choice") return coerce_choice(decl, input);
+  if (type == "integer") return coerce_integer(decl, input);
+  if (type == "boolean") return coerce_boolean(decl, input);
+  return fail(prefixed(decl.symbol, "unknown input type " + quote_text(type)));
+}
+
+std::optional<CoercedValue> insert_coerced(CoercedInputs& inputs, const std::string& symbol, CoercedValue value) {
+  auto [it, inserted] = inputs.try_emplace(symbol, std::move(value));
+  if (inserted) return std::nullopt;
+  std::optional<CoercedValue> previous = std::move(it->second);
+  it->second = std::move(value);
+  return previous;
+}
+
+Answer unit_read_error_answer(const InputValue& input, const QuantityKind& kind, std::string_view name) {
+  std::string kind_words = kind.name;
+  for (char& c : kind_words)
+    if (c == '_') c = ' ';
+  return make_outcome_answer(kInvalidInput, "cannot read " + std::string(name) + "=" + display_input_value(input) +
+                                                ": give a number and a unit of " + kind_words + " (e.g. '3 " +
+                                                kind.unit + "').");
+}
+
+PyValue value_from_coerced(const CoercedValue& input) {
+  return std::visit(
+      [](const auto& x) -> PyValue {
+        using T = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<T, double>) {
+          return PyValue::from_float(x);
+        } else if constexpr (std::is_same_v<T, std::int64_t>) {
+          return PyValue::from_int(x);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+          return new_str(std::string_view(x));
+        } else if constexpr (std::is_same_v<T, bool>) {
+          return PyValue::from_bool(x);
+        } else if constexpr (std::is_same_v<T, std::vector<double>>) {
+          return list_of_floats(x);
+        } else if constexpr (std::is_same_v<T, CoercedValue::Matrix>) {
+          std::vector<PyValue> rows;
+          rows.reserve(x.size());
+          for (const auto& row : x) rows.push_back(list_of_floats(row));
+          return new_list(std::move(rows));
+        } else {
+          std::vector<PyValue> edges;
+          edges.reserve(x.size());
+          for (const CoercedEdge& e : x) {
+            std::vector<PyValue> fields{new_str(std::string_view(e.from)), new_str(std::string_view(e.to))};
+            if (e.weight) fields.push_back(PyValue::from_float(*e.weight));
+            edges.push_back(new_tuple(std::move(fields)));
+          }
+          return new_list(std::move(edges));
+        }
+      },
+      input.value);
+}
+
+}  // namespace qv

@@ -1,0 +1,103 @@
+// Input coercion: a request input whose declared type is not a plain number
+// becomes the typed CoercedValue that the native procedures receive.
+//
+// Sections:
+//   1. Results and the input map
+//   2. Coercion by declared type
+//   3. Displays used in messages
+//   4. The answer for an unreadable quantity
+//
+// Every message begins with the input's symbol and has no final full stop;
+// the solve driver closes the sentence. Values inside messages are shown in
+// the runtime's repr style ('abc', None, True, [1, 2.5]).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "model/answer.h"
+#include "model/coerced.h"
+#include "model/pack.h"   // InputDecl
+#include "model/units.h"  // InputValue, QuantityKind
+#include "runtime/py.h"
+
+namespace qv {
+
+// ---------------------------------------------------------------------------
+// 1. Results and the input map
+
+// The coerced inputs of one request, by symbol.
+using CoercedInputs = std::unordered_map<std::string, CoercedValue>;
+
+// A coercion failure: a message for the user, or none when the caller words
+// it ("<symbol>: expected a <type>, got <value>.").
+struct CoerceFailure {
+  std::optional<std::string> message;
+};
+
+class [[nodiscard]] CoerceResult {
+ public:
+  CoerceResult(CoercedValue value) : v_(std::in_place_index<0>, std::move(value)) {}
+  CoerceResult(CoerceFailure failure) : v_(std::in_place_index<1>, std::move(failure)) {}
+
+  bool ok() const { return v_.index() == 0; }
+  CoercedValue& value() { return std::get<0>(v_); }
+  const CoercedValue& value() const { return std::get<0>(v_); }
+  // The failure's message, or none; assumes !ok().
+  const std::optional<std::string>& message() const { return std::get<1>(v_).message; }
+
+ private:
+  std::variant<CoercedValue, CoerceFailure> v_;
+};
+
+// Stores value under symbol; returns the value stored there before, if any.
+std::optional<CoercedValue> insert_coerced(CoercedInputs& inputs, const std::string& symbol, CoercedValue value);
+
+// ---------------------------------------------------------------------------
+// 2. Coercion by declared type
+
+// Coerces a request input by decl.type: "text", "integer", "boolean",
+// "choice", "vector", "matrix" or "edges" (compared exactly). Any other type
+// fails with "<symbol>: unknown input type '<type>'". Reads its arguments
+// only; the first failure ends the coercion.
+CoerceResult coerce_input(const InputDecl& decl, const InputValue& input);
+
+// One list element or edge weight to a finite double, or the message
+// ("<symbol>: 'x' is not a number", "... is not a finite number",
+// "... expected a number, got True").
+std::variant<double, std::string> read_number_cell(const InputValue& input, std::string_view symbol);
+
+// ---------------------------------------------------------------------------
+// 3. Displays
+
+// Text quoted, integer in decimal, float as its repr, JSON by
+// display_json_value.
+std::string display_input_value(const InputValue& input);
+// A JSON value in repr style: None, True, False, integers in decimal, other
+// numbers as the repr of their nearest double (nan when unreadable or not
+// finite), strings quoted, [a, b], {'k': v}.
+std::string display_json_value(const JsonValue& json);
+// display_input_value, but a text as itself, unquoted.
+std::string cell_text(const InputValue& input);
+// "[" + the items' displays joined by ", " + "]".
+std::string display_cell_list(const std::vector<InputValue>& items);
+
+// ---------------------------------------------------------------------------
+// 4. The answer for an unreadable quantity
+
+// INVALID_INPUT "cannot read <name>=<value>: give a number and a unit of
+// <kind name with spaces> (e.g. '3 <SI unit>')."
+Answer unit_read_error_answer(const InputValue& input, const QuantityKind& kind, std::string_view name);
+
+// The runtime value of a coerced input: Float -> float, Int -> int,
+// Text -> str, Bool -> bool, Vector -> list of floats, Matrix -> list of
+// lists of floats, Edges -> list of (from, to) or (from, to, weight) tuples.
+// Never fails.
+PyValue value_from_coerced(const CoercedValue& input);
+
+}  // namespace qv

@@ -1,0 +1,447 @@
+// The solve driver.
+//
+// Sections:
+//   1. Plain numbers
+//   2. Reading the given inputs
+//   3. Missing inputs, integer kinds and conditions
+//   4. Computing: the native hook, or the model data's own expressions
+//   5. solve and the JSON request
+#include "model/engine.h"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+
+#include "runtime/num.h"  // is_white_space, parse_float_text
+#include "runtime/py.h"   // ProgrammingFault
+#include "base/utf8.h"
+
+namespace qv {
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// An imaginary part this small against the real part (or against 1) is
+// rounding noise of a real computation.
+constexpr double kImaginaryTolerance = 1e-12;
+// A "!=" condition holds only beyond this distance from zero.
+constexpr double kNotEqualTolerance = 1e-12;
+// Below 1e-307 an output of the model data's expressions is reported as an
+// underflow rather than shown as zero.
+constexpr double kUnderflowExponent = -307.0;
+
+// ---------------------------------------------------------------------------
+// 1. Plain numbers
+
+bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+// An optional sign, then digits with an optional point (at least one digit
+// in all: "5." and ".5" pass) and an optional exponent, or one of the words
+// inf, infinity and nan in any letter case.
+bool is_decimal_float_text(std::string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::string word;
+  for (std::size_t k = i; k < text.size(); ++k)
+    word += static_cast<char>(std::tolower(static_cast<unsigned char>(text[k])));
+  if (word == "inf" || word == "infinity" || word == "nan") return true;
+  std::size_t digits = 0;
+  while (i < text.size() && ascii_digit(text[i])) ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && ascii_digit(text[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t exponent_digits = 0;
+    while (i < text.size() && ascii_digit(text[i])) ++i, ++exponent_digits;
+    if (exponent_digits == 0) return false;
+  }
+  return i == text.size();
+}
+
+std::optional<double> read_decimal_float(std::string_view text) {
+  if (!is_decimal_float_text(text)) return std::nullopt;
+  return parse_float_text(text);
+}
+
+std::optional<double> read_plain_number_text(std::string_view text) {
+  std::string rest;
+  rest.reserve(text.size());
+  bool has_letter = false;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t start = i;
+    char32_t c = utf8::decode(text, i);
+    if (is_white_space(c)) continue;
+    if (c != U'e' && c != U'E' && u_isUAlphabetic(static_cast<UChar32>(c))) has_letter = true;
+    rest.append(text.substr(start, i - start));
+  }
+  if (std::size_t slash = rest.find('/'); slash != std::string::npos) {
+    auto numerator = read_decimal_float(std::string_view(rest).substr(0, slash));
+    auto denominator = read_decimal_float(std::string_view(rest).substr(slash + 1));
+    if (!numerator || !denominator || *denominator == 0.0) return std::nullopt;
+    return *numerator / *denominator;
+  }
+  if (rest.empty() || has_letter) return std::nullopt;
+  return read_decimal_float(rest);
+}
+
+}  // namespace
+
+std::optional<double> read_plain_number(const InputValue& input) {
+  if (const auto* x = std::get_if<double>(&input)) return *x;
+  if (const auto* n = std::get_if<std::int64_t>(&input)) return static_cast<double>(*n);
+  if (const auto* text = std::get_if<std::string>(&input)) return read_plain_number_text(*text);
+  const JsonValue& json = std::get<JsonValue>(input);
+  if (json.is_bool()) return *json.as_bool() ? 1.0 : 0.0;
+  return std::nullopt;
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// 2. Reading the given inputs
+
+// The working state of one procedure request.
+struct Reading {
+  SymbolValues symbol_values;
+  std::vector<std::string> given_order;
+  TextInputs text_inputs;
+  CoercedInputs coerced;
+};
+
+const InputDecl* find_input(const ProcedureRecord& procedure, std::string_view symbol) {
+  for (const InputDecl& decl : procedure.inputs)
+    if (decl.symbol == symbol) return &decl;
+  return nullptr;
+}
+
+std::string with_spaces(std::string text) {
+  std::replace(text.begin(), text.end(), '_', ' ');
+  return text;
+}
+
+Answer not_an_input_answer(const ProcedureRecord& procedure, std::string_view name) {
+  std::string takes;
+  for (std::size_t i = 0; i < procedure.inputs.size(); ++i) {
+    if (i) takes += ", ";
+    takes += procedure.inputs[i].symbol + " (" + procedure.inputs[i].meaning + ")";
+  }
+  return make_outcome_answer(
+      kInvalidInput, "'" + std::string(name) + "' is not an input of " + procedure.key + ". It takes: " + takes + ".");
+}
+
+// The SI value of a quantity input, or the answer that refuses it.
+std::variant<double, Answer> read_quantity(const ModelData& model, const InputDecl& decl, const std::string& name,
+                                           const InputValue& input) {
+  auto kind_it = decl.kind == "number" || model.kinds.empty() ? model.kinds.end() : model.kinds.find(decl.kind);
+  if (kind_it == model.kinds.end()) {
+    auto number = read_plain_number(input);
+    if (!number)
+      return make_outcome_answer(kInvalidInput, name + "=" + display_input_value(input) + " is not a number.");
+    return *number;
+  }
+  const QuantityKind& kind = kind_it->second;
+  auto split = split_quantity_text(input, kind.unit);
+  if (!split) return unit_read_error_answer(input, kind, name);
+  auto unit = parse_unit(split->second);
+  if (!unit.ok()) return unit_read_error_answer(input, kind, name);
+  if (!same_dimension(*unit, kind))
+    return make_outcome_answer(kInvalidInput, name + " is a " + with_spaces(kind.name) + ": its unit must be like " +
+                                                  kind.unit + ", not '" + split->second + "'.");
+  return convert_to_si(split->first, *unit, kind);
+}
+
+void set_text_input(TextInputs& texts, const std::string& name, std::string text) {
+  for (auto& [existing, value] : texts) {
+    if (existing == name) {
+      value = std::move(text);
+      return;
+    }
+  }
+  texts.emplace_back(name, std::move(text));
+}
+
+// Reads every given input in request order; the first refusal ends the
+// request with its answer.
+std::optional<Answer> read_inputs(const ModelData& model, const ProcedureRecord& procedure, const RequestInputs& inputs,
+                                  Reading& reading) {
+  for (const auto& [name, input] : inputs) {
+    const InputDecl* decl = find_input(procedure, name);
+    if (!decl) return not_an_input_answer(procedure, name);
+
+    if (decl->type.empty() || decl->type == "number") {
+      auto value = read_quantity(model, *decl, name, input);
+      if (auto* refused = std::get_if<Answer>(&value)) return std::move(*refused);
+      double si = std::get<double>(value);
+      if (!reading.symbol_values.contains(name)) reading.given_order.push_back(name);
+      reading.symbol_values[name] = si;
+      insert_coerced(reading.coerced, name, CoercedValue::from_float(si));
+      continue;
+    }
+    if (decl->type != "choice" && !procedure.native)
+      return make_outcome_answer(kInvalidInput, name + ": a " + decl->type + " input is not supported by this build.");
+
+    CoerceResult coerced = coerce_input(*decl, input);
+    if (!coerced.ok()) {
+      if (coerced.message()) return make_outcome_answer(kInvalidInput, *coerced.message() + ".");
+      return make_outcome_answer(kInvalidInput,
+                                 name + ": expected a " + decl->type + ", got " + display_input_value(input) + ".");
+    }
+    if (const auto* text = std::get_if<std::string>(&coerced.value().value))
+      set_text_input(reading.text_inputs, name, *text);
+    insert_coerced(reading.coerced, name, std::move(coerced.value()));
+  }
+  return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------
+// 3. Missing inputs, integer kinds and conditions
+
+std::optional<Answer> missing_inputs_answer(const ProcedureRecord& procedure, const Reading& reading) {
+  std::string symbols;
+  std::string meanings;
+  for (const InputDecl& decl : procedure.inputs) {
+    if (!decl.required || reading.coerced.contains(decl.symbol)) continue;
+    if (!symbols.empty()) {
+      symbols += ", ";
+      meanings += "; ";
+    }
+    symbols += decl.symbol;
+    meanings += decl.meaning;
+  }
+  if (symbols.empty()) return std::nullopt;
+  return make_outcome_answer(kNeedsInput, procedure.key + " needs " + symbols + " (" + meanings +
+                                              "). Example: " + procedure.structured_example + ".");
+}
+
+std::optional<Answer> integer_kind_answer(const ProcedureRecord& procedure, const Reading& reading,
+                                          const std::vector<SiValue>& si) {
+  for (const InputDecl& decl : procedure.inputs) {
+    if (decl.kind != "integer") continue;
+    auto it = reading.symbol_values.find(decl.symbol);
+    if (it == reading.symbol_values.end()) continue;
+    // NaN differs from its truncation; an infinity does not.
+    if (std::trunc(it->second) != it->second)
+      return input_error_answer(procedure, si, decl.symbol + " must be a whole number");
+  }
+  return std::nullopt;
+}
+
+// The real value of an expression for a condition; NaN when it cannot be
+// evaluated or is not real.
+double condition_value(const ExprNode& diff, const SymbolValues& values) {
+  auto result = eval_complex(diff, values);
+  if (!result.ok()) return kNaN;
+  const Cx z = *result;
+  if (std::fabs(z.im) <= kImaginaryTolerance * std::max(std::fabs(z.re), 1.0)) return z.re;
+  return kNaN;
+}
+
+bool condition_holds(std::string_view op, double v) {
+  if (op == ">") return v > 0;
+  if (op == "<") return v < 0;
+  if (op == ">=") return v >= 0;
+  if (op == "<=") return v <= 0;
+  if (op == "!=") return std::fabs(v) > kNotEqualTolerance;
+  return false;
+}
+
+std::optional<Answer> condition_answer(const ProcedureRecord& procedure, const Reading& reading,
+                                       const std::vector<SiValue>& si) {
+  for (const ConditionDecl& condition : procedure.conditions) {
+    double v = condition_value(condition.diff, reading.symbol_values);
+    if (!condition_holds(condition.op, v))
+      return input_error_answer(procedure, si, "the condition " + condition.text + " does not hold for these inputs");
+  }
+  return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------
+// 4. Computing
+
+// Whether a returned output holds a value that is not a finite number. A
+// non-finite float reaches us as null (JSON has no infinities), alone or
+// inside a list or a complex number; the check run cannot see it when both
+// runs give the same infinity.
+bool holds_non_finite(const JsonValue& value) {
+  switch (value.kind()) {
+    case JsonValue::Kind::Null:
+      return true;
+    case JsonValue::Kind::Number: {
+      if (value.as_i64()) return false;
+      const std::string& text = value.number_text();
+      bool is_integer_text = text.find_first_of(".eE") == std::string::npos;
+      if (is_integer_text) return false;  // a big integer is exact, however large
+      auto x = value.as_f64();
+      return !x || !std::isfinite(*x);
+    }
+    case JsonValue::Kind::Array:
+      return std::any_of(value.items().begin(), value.items().end(), holds_non_finite);
+    case JsonValue::Kind::Object:
+      return std::any_of(value.members().begin(), value.members().end(),
+                         [](const JsonMember& m) { return holds_non_finite(m.value); });
+    default:
+      return false;
+  }
+}
+
+Answer build_answer(const ModelData& model, const ProcedureRecord& procedure, std::vector<OutputValue> values,
+                    double residual, std::vector<SiValue> si, const Reading& reading) {
+  const bool withheld =
+      std::any_of(values.begin(), values.end(), [](const OutputValue& out) { return holds_non_finite(out.value); });
+  Answer answer = check_and_build_answer(procedure, std::move(values), residual, std::move(si), reading.given_order,
+                                         reading.symbol_values, reading.text_inputs, model);
+  // A solved answer carries finite outputs only: withhold the result as the
+  // model data's own expressions do for a value that is not finite.
+  if (withheld && answer.outcome == kSolved) return internal_error_answer();
+  return answer;
+}
+
+Answer call_native_hook(const NativeModel& model, const ProcedureRecord& procedure, std::vector<SiValue> si,
+                        const Reading& reading) {
+  if (!model.hook) return internal_error_answer();
+  NativeResult result;
+  model.hook(result, procedure.key, reading.coerced);
+  if (const auto* invalid = std::get_if<NativeInvalid>(&result))
+    return input_error_answer(procedure, si, invalid->message);
+  if (std::holds_alternative<NativeDeclined>(result)) return internal_error_answer();
+  auto& computed = std::get<NativeComputed>(result);
+  return build_answer(model.data, procedure, collect_outputs(computed.outputs, procedure, model.data),
+                      computed.residual, std::move(si), reading);
+}
+
+// The largest relative mismatch of the procedure's equations with the
+// outputs bound, NaN terms ignored; 0 without equations.
+double equation_residual(const ProcedureRecord& procedure, const SymbolValues& inputs,
+                         const std::vector<OutputValue>& values) {
+  SymbolValues bound = inputs;
+  for (const OutputValue& out : values) {
+    auto x = out.value.as_f64();
+    bound[out.symbol] = x && std::isfinite(*x) ? *x : kNaN;
+  }
+  double residual = 0.0;
+  for (const EquationDecl& equation : procedure.equations) {
+    auto lhs = eval_complex(equation.lhs, bound);
+    auto rhs = eval_complex(equation.rhs, bound);
+    double term = kInf;
+    if (lhs.ok() && rhs.ok()) {
+      double difference = cx_abs(lhs->re - rhs->re, lhs->im - rhs->im);
+      double scale = std::max(cx_abs(lhs->re, lhs->im) + cx_abs(rhs->re, rhs->im), 1.0);
+      term = difference / scale;
+    }
+    if (term > residual) residual = term;  // a NaN term never wins
+  }
+  return residual;
+}
+
+// Evaluates the output expressions of a procedure that is not native.
+Answer evaluate_outputs(const ModelData& model, const ProcedureRecord& procedure, std::vector<SiValue> si,
+                        const Reading& reading) {
+  std::vector<OutputValue> values;
+  for (const OutputDecl& out : procedure.outputs) {
+    if (!out.expr) return internal_error_answer();
+    auto result = eval_complex(*out.expr, reading.symbol_values);
+    if (!result.ok()) return internal_error_answer();
+    const Cx z = *result;
+    if (!std::isfinite(z.re) || !std::isfinite(z.im)) return internal_error_answer();
+    if (std::fabs(z.im) > kImaginaryTolerance * std::max(std::fabs(z.re), 1.0))
+      return input_error_answer(procedure, si, out.symbol + " has no real value for these inputs");
+    if (z.re == 0.0 || std::fpclassify(z.re) == FP_SUBNORMAL) {
+      auto estimate = log10_estimate(*out.expr, reading.symbol_values);
+      if (estimate && std::isfinite(*estimate) && *estimate < kUnderflowExponent) {
+        auto exponent = static_cast<long long>(std::floor(*estimate));
+        return input_error_answer(
+            procedure, si, "with these inputs, " + out.symbol + " comes out at about 1e" + std::to_string(exponent));
+      }
+    }
+    values.push_back(OutputValue{out.symbol, JsonValue::from_f64(z.re + 0.0), kind_unit(model, out.kind)});
+  }
+  double residual = equation_residual(procedure, reading.symbol_values, values);
+  return build_answer(model, procedure, std::move(values), residual, std::move(si), reading);
+}
+
+Answer solve_procedure(const NativeModel& model, const ProcedureRecord& procedure, const RequestInputs& inputs) {
+  Reading reading;
+  if (auto refused = read_inputs(model.data, procedure, inputs, reading)) return std::move(*refused);
+  if (auto needs = missing_inputs_answer(procedure, reading)) return std::move(*needs);
+
+  std::vector<SiValue> si;
+  si.reserve(reading.given_order.size());
+  for (const std::string& name : reading.given_order) si.push_back(SiValue{name, reading.symbol_values.at(name)});
+
+  if (auto refused = integer_kind_answer(procedure, reading, si)) return std::move(*refused);
+  if (auto refused = condition_answer(procedure, reading, si)) return std::move(*refused);
+  if (procedure.native) return call_native_hook(model, procedure, std::move(si), reading);
+  return evaluate_outputs(model.data, procedure, std::move(si), reading);
+}
+
+// TODO(relation solver): replace with solve_relation once relation models
+// are solved; this model's data holds none, so only fixtures reach here.
+Answer solve_relation_stand_in(const NativeModel&, const RelationRecord&, const RequestInputs&,
+                               const std::optional<std::string>&) {
+  return internal_error_answer();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 5. solve and the JSON request
+
+Answer solve(const NativeModel& model, std::string_view key, const RequestInputs& inputs,
+             const std::optional<std::string>& target) {
+  try {
+    if (const ProcedureRecord* procedure = find_record(model.data.procedures, key))
+      return solve_procedure(model, *procedure, inputs);
+    for (const RelationRecord& relation : model.data.relations)
+      if (relation.key == key) return solve_relation_stand_in(model, relation, inputs, target);
+    return make_outcome_answer(kInvalidInput, "unknown capability '" + std::string(key) + "'");
+  } catch (const ProgrammingFault&) {
+    // A fault inside a procedure (a container changed while it was read) is
+    // a defect; the caller still gets a document.
+    return internal_error_answer();
+  }
+}
+
+RequestInputs request_inputs(const JsonValue& request) {
+  RequestInputs inputs;
+  const JsonValue* given = request.find("inputs");
+  if (!given) return inputs;
+  if (given->is_object()) {
+    inputs.reserve(given->members().size());
+    for (const JsonMember& member : given->members()) inputs.emplace_back(member.key, input_from_json(member.value));
+  } else if (given->is_array()) {
+    inputs.reserve(given->items().size());
+    for (const JsonValue& element : given->items()) {
+      std::string name;
+      JsonValue value;
+      if (element.is_array()) {
+        const auto& pair = element.items();
+        if (!pair.empty() && pair[0].is_string()) name = pair[0].text();
+        if (pair.size() > 1) value = pair[1];
+      }
+      inputs.emplace_back(std::move(name), input_from_json(value));
+    }
+  }
+  return inputs;
+}
+
+Answer solve_request_text(const NativeModel& model, std::string_view request_text) {
+  JsonParseResult parsed = json_parse(request_text);
+  if (!parsed.ok()) return make_outcome_answer(kUnrecognizedFormat, "not a JSON request: " + parsed.error().text());
+  const JsonValue& request = parsed.value();
+  std::string key;
+  std::optional<std::string> target;
+  if (const JsonValue* k = request.find("key"); k && k->is_string()) key = k->text();
+  if (const JsonValue* t = request.find("target"); t && t->is_string()) target = t->text();
+  return solve(model, key, request_inputs(request), target);
+}
+
+}  // namespace qv

@@ -1,0 +1,94 @@
+// The solve driver: one compute request against the loaded model, always
+// ending in an Answer.
+//
+// Sections:
+//   1. The native hook and the model it belongs to
+//   2. Solving
+//   3. Compute requests as JSON
+//
+// A request is one synchronous call on the caller's thread; the model is
+// read without locks and nothing survives the call. Failures of every kind
+// (unknown keys, bad inputs, missing inputs, failed conditions, refused
+// results, a programming fault inside a procedure) come back as an answer
+// with an outcome code and a message, never as an exception.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "model/answer.h"
+#include "model/coerce.h"
+#include "base/json.h"
+#include "model/pack.h"
+#include "model/units.h"
+
+namespace qv {
+
+// ---------------------------------------------------------------------------
+// 1. The native hook
+
+// The procedure ran: its outputs in the order it returned them, and the
+// residual of its second run (0 for a reproducible result).
+struct NativeComputed {
+  std::vector<std::pair<std::string, JsonValue>> outputs;
+  double residual = 0.0;
+};
+// The procedure rejected its inputs; the message is its own, unchanged.
+struct NativeInvalid {
+  std::string message;
+};
+// The hook does not answer (an unknown key, a missing input, a failure that
+// is no user error).
+struct NativeDeclined {};
+
+using NativeResult = std::variant<NativeDeclined, NativeInvalid, NativeComputed>;
+
+// Supplied by the model layer: runs the procedure of key on the coerced
+// inputs (read only) and writes exactly one alternative into result.
+using NativeHook = void (*)(NativeResult& result, std::string_view key, const CoercedInputs& inputs);
+
+// The loaded model data and the hook that computes its native procedures;
+// without a hook every native procedure answers INTERNAL_ERROR.
+struct NativeModel {
+  ModelData data;
+  NativeHook hook = nullptr;
+};
+
+// ---------------------------------------------------------------------------
+// 2. Solving
+
+// The request's inputs in the order given; a name may repeat (the later
+// value wins, the first position is kept).
+using RequestInputs = std::vector<std::pair<std::string, InputValue>>;
+
+// Evaluates the capability key with the inputs. The target is read only by
+// relation models; on the procedure path the answer's target is the
+// primary output. Never throws for any input.
+Answer solve(const NativeModel& model, std::string_view key, const RequestInputs& inputs,
+             const std::optional<std::string>& target);
+
+// A plain number given for an input of kind "number" (or of a kind the
+// model does not define): a float as is, an integer converted, JSON true and
+// false as 1 and 0, a text with all white space removed as a decimal number
+// or a quotient "a/b" of two; none for everything else.
+std::optional<double> read_plain_number(const InputValue& input);
+
+// ---------------------------------------------------------------------------
+// 3. Compute requests as JSON
+
+// The inputs of a parsed request: an object's members in order; an array of
+// [name, value] pairs (a pair without a text name gets the empty name, one
+// without a value null); nothing for any other "inputs".
+RequestInputs request_inputs(const JsonValue& request);
+
+// Reads the request text {"key": ..., "inputs": {...}, "target": ...} and
+// solves it. A text that is not JSON answers UNRECOGNIZED_FORMAT with "not a
+// JSON request: " and the reader's error; a key that is no text is the
+// empty key, a target that is no text is none.
+Answer solve_request_text(const NativeModel& model, std::string_view request_text);
+
+}  // namespace qv

@@ -1,0 +1,185 @@
+// Quantities with units: the text form of a quantity, the unit grammar and
+// vocabulary, exact dimension exponents and the conversion to SI.
+//
+// Sections:
+//   1. Results whose failure is a message text
+//   2. Exact exponents (Rational64) and dimensions
+//   3. Quantity kinds and parsed units
+//   4. Reading quantities and units, converting to SI
+//
+// Everything here is a pure function of its arguments over constant tables;
+// any thread may call it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+
+#include "base/json.h"
+
+namespace qv {
+
+// ---------------------------------------------------------------------------
+// 1. Results whose failure is a message text
+
+// The failure of an engine step: a message for the caller to word or pass on.
+struct TextError {
+  std::string message;
+};
+
+// Success with a T, or a TextError. Works with QV_TRY / QV_CHECK.
+template <class T>
+class [[nodiscard]] TextResult {
+ public:
+  TextResult(T value) : v_(std::in_place_index<0>, std::move(value)) {}
+  TextResult(TextError error) : v_(std::in_place_index<1>, std::move(error)) {}
+
+  bool ok() const { return v_.index() == 0; }
+  explicit operator bool() const { return ok(); }
+
+  T& value() & { return std::get<0>(v_); }
+  const T& value() const& { return std::get<0>(v_); }
+  T&& value() && { return std::get<0>(std::move(v_)); }
+  const TextError& error() const& { return std::get<1>(v_); }
+  TextError&& error() && { return std::get<1>(std::move(v_)); }
+  // The failure's text; assumes !ok().
+  const std::string& message() const { return std::get<1>(v_).message; }
+
+  T& operator*() & { return value(); }
+  const T& operator*() const& { return value(); }
+  T* operator->() { return &value(); }
+  const T* operator->() const { return &value(); }
+
+ private:
+  std::variant<T, TextError> v_;
+};
+
+inline TextError text_error(std::string message) { return TextError{std::move(message)}; }
+
+// ---------------------------------------------------------------------------
+// 2. Exact exponents and dimensions
+
+// A fraction of two signed 64-bit integers, always in lowest terms with a
+// positive denominator (zero is 0/1). Build one with make_rational.
+struct Rational64 {
+  std::int64_t num = 0;
+  std::int64_t den = 1;
+  bool operator==(const Rational64&) const = default;
+  bool is_zero() const { return num == 0; }
+};
+
+// n/d reduced with the sign on the numerator; none when d is 0 or the reduced
+// fraction leaves the 64-bit range.
+std::optional<Rational64> make_rational(std::int64_t n, std::int64_t d);
+// Exact sums, differences and products; none when a reduced result does not
+// fit in 64 bits.
+std::optional<Rational64> checked_add(Rational64 a, Rational64 b);
+std::optional<Rational64> checked_sub(Rational64 a, Rational64 b);
+std::optional<Rational64> checked_mul(Rational64 a, Rational64 b);
+
+// The base dimensions, in the fixed order of a Dimension's exponents. Angle
+// is a base of its own: an angle and a plain ratio are different quantities.
+enum class BaseDimension : std::uint8_t {
+  Mass = 0,
+  Length = 1,
+  Time = 2,
+  Current = 3,
+  Temperature = 4,
+  Amount = 5,
+  LuminousIntensity = 6,
+  Angle = 7,
+};
+inline constexpr std::size_t kDimensionCount = 8;
+
+struct Dimension {
+  std::array<Rational64, kDimensionCount> exponents{};
+
+  Rational64& operator[](BaseDimension b) { return exponents[static_cast<std::size_t>(b)]; }
+  const Rational64& operator[](BaseDimension b) const { return exponents[static_cast<std::size_t>(b)]; }
+  bool operator==(const Dimension&) const = default;
+  bool is_dimensionless() const;
+};
+
+// a × b, a ÷ b (exponents added or subtracted) and d^p (each exponent times
+// p); none when an exponent leaves the 64-bit range.
+std::optional<Dimension> multiply_dimensions(const Dimension& a, const Dimension& b);
+std::optional<Dimension> divide_dimensions(const Dimension& a, const Dimension& b);
+std::optional<Dimension> scale_dimension(const Dimension& d, Rational64 p);
+
+// ---------------------------------------------------------------------------
+// 3. Quantity kinds and parsed units
+
+// A quantity kind of the model data, keyed by its name.
+struct QuantityKind {
+  std::string name;
+  std::string unit;  // the kind's SI unit text, e.g. "m/s", "J/(mol*K)", "1"
+  Dimension dim;
+  // A difference (a temperature difference): offset units convert without
+  // their offset.
+  bool difference = false;
+};
+
+// A unit text after reading.
+struct ParsedUnit {
+  Dimension dim;
+  double factor = 1.0;  // the SI value of one of this unit
+  double offset = 0.0;  // added after scaling; 273.15 for a Celsius unit alone
+};
+
+// One entry of the unit table.
+struct UnitEntry {
+  std::string_view name;  // matched exactly, case-sensitive
+  std::array<std::int8_t, kDimensionCount> exponents;
+  double factor;
+  bool prefixes;  // whether the SI prefixes apply
+};
+
+// ---------------------------------------------------------------------------
+// 4. Reading quantities and units, converting to SI
+
+// The text without the characters of the Unicode White_Space property at
+// either end.
+std::string_view trim_white_space(std::string_view s);
+
+// The value of one request input, one of: a JSON value (numbers kept as their
+// text), a text, a signed 64-bit integer, a double.
+using InputValue = std::variant<JsonValue, std::string, std::int64_t, double>;
+
+// The number and unit text of a request input: a double or an integer with
+// kind_unit, a text through split_quantity_str; none for any JSON value.
+std::optional<std::pair<double, std::string>> split_quantity_text(const InputValue& input,
+                                                                 std::string_view kind_unit);
+
+// The number and the unit text of a quantity written as text: optional
+// leading white space, a decimal number (sign, digits, point, exponent), then
+// the unit text trimmed; an empty unit text becomes kind_unit. None when the
+// text does not start with a number.
+std::optional<std::pair<double, std::string>> split_quantity_str(std::string_view text,
+                                                                std::string_view kind_unit);
+
+// Reads a unit text (see the grammar in units.cpp). Fails with one of
+// "empty or oversized unit", "not a unit: <text>", "unknown unit: <name>",
+// "unbalanced parenthesis", "an offset unit cannot be raised to a power",
+// "an offset unit cannot be combined with another unit".
+TextResult<ParsedUnit> parse_unit(std::string_view text);
+
+// An exact rational from "2", "-2", "1/2", "2/-4", "0.25" (white space around
+// the parts allowed); none for anything else, a zero denominator, more than
+// 18 decimals or a value beyond 64 bits.
+std::optional<Rational64> parse_ratio(std::string_view text);
+
+// The unit table entry of that exact name, or none (special names such as
+// "deg" and prefixed names such as "km" are not entries).
+std::optional<UnitEntry> lookup_unit(std::string_view name);
+
+// Whether the unit's eight exponents equal the kind's exactly.
+bool same_dimension(const ParsedUnit& unit, const QuantityKind& kind);
+
+// number × factor, then + offset unless the kind is a difference kind.
+double convert_to_si(double number, const ParsedUnit& unit, const QuantityKind& kind);
+
+}  // namespace qv

@@ -1,0 +1,464 @@
+// Working precision, mpf values, conversions and the mpf operator hook.
+//
+// Sections:
+//   1. Tuning constants and per-thread state
+//   2. BigFloat
+//   3. Working precision
+//   4. Constants object
+//   5. Conversions (value_to_bigfloat, parse_bigfloat, bigfloat_to_f64, ...)
+//   6. mpf() and the text forms
+//   7. The operator hook and the other slots
+#include "modules/mpmath/pympf.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <mutex>
+
+#include "runtime/num.h"
+#include "runtime/py_text.h"
+
+namespace qv {
+
+static_assert(GMP_NUMB_BITS == 64, "big floats are read in 64-bit mantissa words");
+
+// ---------------------------------------------------------------------------
+// 1. Tuning constants and per-thread state
+
+namespace {
+
+// Exponents of two are signed 32-bit: a result beyond them is an infinity or
+// a zero, the same on every thread.
+constexpr mpfr_exp_t kMinExponent = std::numeric_limits<std::int32_t>::min();
+constexpr mpfr_exp_t kMaxExponent = std::numeric_limits<std::int32_t>::max();
+// Numbers convert exactly (bool, int, float) and read (big int, Fraction) at
+// no fewer bits than this.
+constexpr std::uint64_t kMinConversionBits = 64;
+// The operators compute with this many guard bits above max(p, 53).
+constexpr std::uint64_t kOperatorGuardBits = 64;
+// Integer exponents of this magnitude or more go through the general power.
+constexpr double kIntegerPowerLimit = 1e9;
+// The largest double below 2^64, the edge of saturating_u64.
+constexpr double kSaturationEdge = 1.844674407370955e19;
+// log2(10), for digits_to_bits.
+constexpr double kBitsPerDigit = 3.3219280948873626;
+
+// Built on a thread's first touch of the module: sets MPFR's exponent range
+// for this thread before any of its big floats exists.
+struct ThreadState {
+  ThreadState() {
+    mpfr_set_emin(kMinExponent);
+    mpfr_set_emax(kMaxExponent);
+  }
+  // MPFR's own per-thread caches (pi, ln 2) go with the thread.
+  ~ThreadState() { mpfr_free_cache2(MPFR_FREE_LOCAL_CACHE); }
+  ThreadState(const ThreadState&) = delete;
+  ThreadState& operator=(const ThreadState&) = delete;
+  std::uint64_t precision = kInitialPrecision;
+};
+
+ThreadState& thread_state() {
+  thread_local ThreadState state;
+  return state;
+}
+
+mpfr_prec_t clamp_prec(std::uint64_t bits) {
+  if (bits < static_cast<std::uint64_t>(MPFR_PREC_MIN)) return MPFR_PREC_MIN;
+  if (bits > static_cast<std::uint64_t>(MPFR_PREC_MAX)) return MPFR_PREC_MAX;
+  return static_cast<mpfr_prec_t>(bits);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 2. BigFloat
+
+BigFloat::BigFloat(std::uint64_t bits) {
+  thread_state();
+  mpfr_init2(v_, clamp_prec(bits));
+}
+
+BigFloat::BigFloat(const BigFloat& other) {
+  mpfr_init2(v_, mpfr_get_prec(other.v_));
+  mpfr_set(v_, other.v_, MPFR_RNDN);
+}
+
+BigFloat::BigFloat(BigFloat&& other) noexcept {
+  std::memcpy(v_, other.v_, sizeof(mpfr_t));
+  other.v_->_mpfr_d = nullptr;
+}
+
+BigFloat& BigFloat::operator=(const BigFloat& other) {
+  if (this != &other) {
+    BigFloat copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+BigFloat& BigFloat::operator=(BigFloat&& other) noexcept {
+  if (this != &other) {
+    if (v_->_mpfr_d != nullptr) mpfr_clear(v_);
+    std::memcpy(v_, other.v_, sizeof(mpfr_t));
+    other.v_->_mpfr_d = nullptr;
+  }
+  return *this;
+}
+
+BigFloat::~BigFloat() {
+  if (v_->_mpfr_d != nullptr) mpfr_clear(v_);
+}
+
+BigFloat BigFloat::from_i64(std::int64_t v, std::uint64_t bits) {
+  BigFloat out(std::max<std::uint64_t>(bits, 64));
+  mpfr_set_si(out.get(), v, MPFR_RNDN);
+  return out;
+}
+
+BigFloat BigFloat::from_double(double v, std::uint64_t bits) {
+  BigFloat out(std::max<std::uint64_t>(bits, 53));
+  mpfr_set_d(out.get(), v, MPFR_RNDN);
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// 3. Working precision
+
+std::uint64_t working_precision() { return thread_state().precision; }
+
+void set_working_precision(std::uint64_t bits) { thread_state().precision = bits; }
+
+std::uint64_t saturating_u64(double y) {
+  if (std::isnan(y) || y < 0.0) return 0;
+  if (y > kSaturationEdge) return std::numeric_limits<std::uint64_t>::max();
+  return static_cast<std::uint64_t>(y);
+}
+
+std::uint64_t digits_to_bits(double d) {
+  return std::max<std::uint64_t>(1, saturating_u64(std::round((std::trunc(d) + 1.0) * kBitsPerDigit)));
+}
+
+Result<std::uint64_t> enter_precision(std::string_view name, const PyValue& value) {
+  QV_TRY(double d, to_float(value));
+  const std::uint64_t previous = working_precision();
+  // Unsigned arithmetic that wraps, then read as signed: a sum at or below
+  // zero stores 1.
+  std::uint64_t fresh;
+  if (name == "workdps") {
+    fresh = digits_to_bits(d);
+  } else if (name == "workprec") {
+    fresh = saturating_u64(d);
+  } else if (name == "extradps") {
+    fresh = previous + digits_to_bits(d) - 3;
+  } else {
+    fresh = previous + saturating_u64(d);
+  }
+  const auto as_signed = static_cast<std::int64_t>(fresh);
+  set_working_precision(as_signed <= 0 ? 1 : fresh);
+  return previous;
+}
+
+Result<PrecisionGuard> enter_precision_scoped(std::string_view name, const PyValue& value) {
+  QV_TRY(std::uint64_t previous, enter_precision(name, value));
+  return PrecisionGuard(previous);
+}
+
+// ---------------------------------------------------------------------------
+// 4. Constants object
+
+void Constants::pi(mpfr_ptr dst) { mpfr_const_pi(dst, MPFR_RNDN); }
+
+void Constants::ln2(mpfr_ptr dst) { mpfr_const_log2(dst, MPFR_RNDN); }
+
+void Constants::e(mpfr_ptr dst) {
+  if (!e_cache_ || e_cache_->bits() != static_cast<std::uint64_t>(mpfr_get_prec(dst))) {
+    BigFloat e(static_cast<std::uint64_t>(mpfr_get_prec(dst)));
+    mpfr_set_ui(e.get(), 1, MPFR_RNDN);
+    mpfr_exp(e.get(), e.get(), MPFR_RNDN);
+    e_cache_ = std::move(e);
+  }
+  mpfr_set(dst, e_cache_->get(), MPFR_RNDN);
+}
+
+ConstantsCache& constants_cache() {
+  thread_state();
+  thread_local ConstantsCache cache;
+  return cache;
+}
+
+ConstantsHold::ConstantsHold() : cache_(constants_cache()) {
+  if (cache_.in_use) throw ProgrammingFault("mpmath constants already in use");
+  cache_.in_use = true;
+  if (!cache_.constants) cache_.constants.emplace();
+}
+
+// ---------------------------------------------------------------------------
+// 5. Conversions
+
+std::optional<BigFloat> value_to_bigfloat(const PyValue& v) {
+  const std::uint64_t bits = std::max(working_precision(), kMinConversionBits);
+  switch (v.tag()) {
+    case Tag::Bool: return BigFloat::from_i64(v.bool_value() ? 1 : 0);
+    case Tag::Int: return BigFloat::from_i64(v.int_value());
+    case Tag::Float: return BigFloat::from_double(v.float_value(), kMinConversionBits);
+    case Tag::BigInt: {
+      // Correctly rounded, the same number that reading its decimal text at
+      // these bits gives, without the text.
+      BigFloat out(bits);
+      mpfr_set_z(out.get(), v.bigint().get_mpz_t(), MPFR_RNDN);
+      return out;
+    }
+    case Tag::Fraction: {
+      // Numerator and denominator are rounded first, then divided: two
+      // roundings, as the arithmetic has always done it.
+      BigFloat num(bits), den(bits);
+      mpfr_set_z(num.get(), v.fraction().get_num_mpz_t(), MPFR_RNDN);
+      mpfr_set_z(den.get(), v.fraction().get_den_mpz_t(), MPFR_RNDN);
+      mpfr_div(num.get(), num.get(), den.get(), MPFR_RNDN);
+      return num;
+    }
+    case Tag::Mpf: return mpf_value(v);
+    default: return std::nullopt;
+  }
+}
+
+namespace {
+
+bool ascii_iequals(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char c = a[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != b[i]) return false;
+  }
+  return true;
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether text (sign already removed) is digits with an optional point and an
+// optional exponent, with at least one digit before the exponent.
+bool decimal_grammar(std::string_view t) {
+  std::size_t i = 0;
+  std::size_t digits = 0;
+  while (i < t.size() && is_digit(t[i])) ++i, ++digits;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    while (i < t.size() && is_digit(t[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t exp_digits = 0;
+    while (i < t.size() && is_digit(t[i])) ++i, ++exp_digits;
+    if (exp_digits == 0) return false;
+  }
+  return i == t.size();
+}
+
+}  // namespace
+
+BigFloat parse_bigfloat(std::string_view text, std::uint64_t bits) {
+  BigFloat out(bits);  // NaN unless the text reads
+  std::string_view body = text;
+  bool negative = false;
+  if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
+    negative = body[0] == '-';
+    body.remove_prefix(1);
+  }
+  if (ascii_iequals(body, "inf") || ascii_iequals(body, "infinity")) {
+    mpfr_set_inf(out.get(), negative ? -1 : 1);
+    return out;
+  }
+  if (!decimal_grammar(body)) return out;
+  const std::string copy(text);
+  with_constants([&](Constants&) { mpfr_strtofr(out.get(), copy.c_str(), nullptr, 10, MPFR_RNDN); });
+  return out;
+}
+
+double bigfloat_to_f64(const BigFloat& x) {
+  if (x.is_nan()) return std::numeric_limits<double>::quiet_NaN();
+  if (x.is_inf()) return x.sign_negative() ? -HUGE_VAL : HUGE_VAL;
+  if (x.is_zero()) return 0.0;
+  const auto* words = static_cast<const std::uint64_t*>(mpfr_custom_get_significand(x.get()));
+  const std::size_t count = (x.bits() + 63) / 64;
+  const std::uint64_t top = words[count - 1];
+  std::uint64_t n = top >> 11;
+  const std::uint64_t r = top & 0x7FF;
+  bool sticky = false;
+  for (std::size_t i = 0; i + 1 < count; ++i) sticky = sticky || words[i] != 0;
+  if (r > 1024 || (r == 1024 && (sticky || (n & 1) != 0))) ++n;
+  const long scale = static_cast<long>(mpfr_get_exp(x.get())) - 53;
+  const double magnitude = std::scalbln(static_cast<double>(n), scale);
+  return x.sign_negative() ? -magnitude : magnitude;
+}
+
+BigFloat round_to_bits(BigFloat x, std::uint64_t bits) {
+  if (!x.is_finite() || x.is_zero() || bits == 0 || x.bits() <= bits) return x;
+  mpfr_prec_round(x.get(), clamp_prec(bits), MPFR_RNDN);
+  return x;
+}
+
+PyValue bigfloat_to_value(BigFloat x) {
+  const std::uint64_t p = working_precision();
+  if (p <= 53) return PyValue::from_float(bigfloat_to_f64(x));
+  static std::once_flag hooks_installed;
+  std::call_once(hooks_installed, install_mpf_hooks);
+  return PyValue::from_body(Tag::Mpf, new MpfBody(round_to_bits(std::move(x), p)));
+}
+
+std::vector<PyValue> f64s_into_values(std::vector<double> values) {
+  std::vector<PyValue> out;
+  out.reserve(values.size());
+  for (double d : values) out.push_back(PyValue::from_float(d));
+  return out;
+}
+
+std::string bigfloat_exact_text(const BigFloat& x) {
+  if (x.is_nan()) return "nan";
+  if (x.is_inf()) return x.sign_negative() ? "-inf" : "inf";
+  if (x.is_zero()) return "0";
+  mpz_class m;
+  mpfr_exp_t e = mpfr_get_z_2exp(m.get_mpz_t(), x.get());
+  const auto zeros = mpz_scan1(m.get_mpz_t(), 0);
+  mpz_tdiv_q_2exp(m.get_mpz_t(), m.get_mpz_t(), zeros);
+  e += static_cast<mpfr_exp_t>(zeros);
+  std::string out = m < 0 ? "-0x" : "0x";
+  mpz_class magnitude = abs(m);
+  out += magnitude.get_str(16);
+  out += "p" + std::to_string(static_cast<long long>(e));
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// 6. mpf() and the text forms
+
+PyResult mpf_builtin(const PyValue& x) {
+  const std::uint64_t p = working_precision();
+  if (p <= 53) {
+    QV_TRY(double d, to_float(x));
+    return PyValue::from_float(d);
+  }
+  if (x.is(Tag::Str)) {
+    BigFloat read = parse_bigfloat(strip_white_space(x.str()), p);
+    if (read.is_nan()) return PyError::value("cannot create mpf from " + py_repr(x));
+    return bigfloat_to_value(std::move(read));
+  }
+  auto converted = value_to_bigfloat(x);
+  if (!converted) return PyError::type("cannot create mpf from this value");
+  return bigfloat_to_value(std::move(*converted));
+}
+
+std::string mpf_repr(const PyValue& v) {
+  return "mpf('" + format_float_short(bigfloat_to_f64(mpf_value(v))) + "')";
+}
+
+// ---------------------------------------------------------------------------
+// 7. The operator hook and the other slots
+
+namespace {
+
+// An operand's big float: the mpf's own (borrowed) or a converted copy.
+class OperandFloat {
+ public:
+  explicit OperandFloat(const PyValue& v) {
+    if (v.is(Tag::Mpf)) {
+      ptr_ = &mpf_value(v);
+    } else {
+      owned_ = value_to_bigfloat(v);
+      if (owned_) ptr_ = &*owned_;
+    }
+  }
+  explicit operator bool() const { return ptr_ != nullptr; }
+  const BigFloat& operator*() const { return *ptr_; }
+  mpfr_srcptr get() const { return ptr_->get(); }
+
+ private:
+  std::optional<BigFloat> owned_;
+  const BigFloat* ptr_ = nullptr;
+};
+
+// Whether a finite e has no 1 bit of value below 1.
+bool is_integral(const BigFloat& e) { return e.is_finite() && (e.is_zero() || mpfr_integer_p(e.get()) != 0); }
+
+Result<BigFloat> mpf_power(const BigFloat& b, const BigFloat& e, std::uint64_t g) {
+  BigFloat out(g);
+  if (is_integral(e)) {
+    const double d = bigfloat_to_f64(e);
+    if (std::fabs(d) < kIntegerPowerLimit) {
+      const auto n = static_cast<long>(d);
+      if (n < 0 && b.is_zero()) return PyError::zero_division();
+      if (n >= 0) {
+        mpfr_pow_ui(out.get(), b.get(), static_cast<unsigned long>(n), MPFR_RNDN);
+      } else {
+        mpfr_pow_ui(out.get(), b.get(), static_cast<unsigned long>(-n), MPFR_RNDN);
+        mpfr_ui_div(out.get(), 1, out.get(), MPFR_RNDN);
+      }
+      return out;
+    }
+  }
+  if (b.is_nan() || (b.is_inf() && !b.sign_negative())) {
+    with_constants([&](Constants&) { mpfr_pow(out.get(), b.get(), e.get(), MPFR_RNDN); });
+    return out;
+  }
+  if (b.sign_negative()) return PyError::unsupported("a complex power (mpc) of a negative mpf");
+  if (b.is_zero()) {
+    if (!e.is_nan() && e.sign_negative() && !e.is_zero()) return PyError::zero_division();
+    mpfr_set_zero(out.get(), 1);
+    return out;
+  }
+  with_constants([&](Constants&) { mpfr_pow(out.get(), b.get(), e.get(), MPFR_RNDN); });
+  return out;
+}
+
+bool mpf_truth(const PyValue& v) { return !mpf_value(v).is_zero(); }
+
+double mpf_to_double(const PyValue& v) { return bigfloat_to_f64(mpf_value(v)); }
+
+}  // namespace
+
+HookResult mpf_binary_op(const PyValue& a, const PyValue& b, std::string_view op) {
+  if (!a.is(Tag::Mpf) && !b.is(Tag::Mpf)) return HookResult::not_handled();
+  if (a.is(Tag::Complex) || b.is(Tag::Complex)) return HookResult::not_handled();
+  OperandFloat x(a);
+  OperandFloat y(b);
+  if (!x || !y) return PyError::type("unsupported operand type(s) for " + std::string(op));
+  const std::uint64_t g = std::max<std::uint64_t>(working_precision(), 53) + kOperatorGuardBits;
+  BigFloat out(g);
+  if (op == "+") {
+    mpfr_add(out.get(), x.get(), y.get(), MPFR_RNDN);
+  } else if (op == "-") {
+    mpfr_sub(out.get(), x.get(), y.get(), MPFR_RNDN);
+  } else if (op == "*") {
+    mpfr_mul(out.get(), x.get(), y.get(), MPFR_RNDN);
+  } else if (op == "/") {
+    if ((*y).is_zero()) return PyError::zero_division();
+    mpfr_div(out.get(), x.get(), y.get(), MPFR_RNDN);
+  } else {
+    auto power = mpf_power(*x, *y, g);
+    if (!power.ok()) return std::move(power).error();
+    out = std::move(power).value();
+  }
+  return bigfloat_to_value(std::move(out));
+}
+
+MaybeOrdering mpf_order(const PyValue& a, const PyValue& b) {
+  OperandFloat x(a);
+  OperandFloat y(b);
+  if (!x || !y) return std::nullopt;
+  if (mpfr_unordered_p(x.get(), y.get())) return std::nullopt;
+  const int c = mpfr_cmp(x.get(), y.get());
+  return c < 0 ? Ordering::Less : c > 0 ? Ordering::Greater : Ordering::Equal;
+}
+
+void install_mpf_hooks() {
+  MpfHooks& hooks = mpf_hooks();
+  hooks.binary_op = &mpf_binary_op;
+  hooks.truth = &mpf_truth;
+  hooks.to_double = &mpf_to_double;
+  hooks.compare = &mpf_order;
+  hooks.repr = &mpf_repr;
+}
+
+}  // namespace qv

@@ -1,0 +1,530 @@
+// The dynamic value of the script runtime: PyValue, its errors and results.
+//
+// Sections:
+//   1. Kinds and names
+//   2. Errors (PyError) and results (PyResult)
+//   3. Shared bodies and the programming fault
+//   4. PyValue
+//   5. Constructors, truthiness and borrows
+//   6. Conversions, equality, ordering and iteration
+//   7. Hook slots of the arbitrary-precision and symbolic kinds
+//
+// Values follow Python's semantics. They are reference-counted without locks
+// and never cross threads: every value and every body it reaches belongs to
+// the thread that made it.
+#pragma once
+
+#include <gmpxx.h>
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace qv {
+
+// ---------------------------------------------------------------------------
+// 1. Kinds and names
+
+// Tag numbers are fixed: operations test ranges of them (the iterable kinds
+// are Str..Set, the plain numeric kinds Bool..Float).
+enum class Tag : std::uint8_t {
+  None = 0,
+  Bool = 1,
+  Int = 2,
+  BigInt = 3,
+  Float = 4,
+  Complex = 5,
+  Fraction = 6,
+  Str = 7,
+  List = 8,
+  Tuple = 9,
+  Dict = 10,
+  Set = 11,
+  Function = 12,
+  Pattern = 13,
+  Match = 14,
+  Expr = 15,
+  Poly = 16,
+  Mpf = 17,
+};
+
+// The runtime's name of a kind ("int" for a big int too).
+std::string_view type_name(Tag tag);
+
+// ---------------------------------------------------------------------------
+// 2. Errors and results
+
+enum class ErrorKind : std::uint8_t {
+  Value = 0,
+  ZeroDivision = 1,
+  Overflow = 2,
+  Type = 3,
+  Key = 4,
+  Index = 5,
+  Unsupported = 6,
+  Other = 7,
+};
+
+std::string_view error_kind_name(ErrorKind kind);
+// Whether errors of this kind carry a message (ZeroDivision, Overflow and
+// Index never do).
+bool error_kind_has_message(ErrorKind kind);
+
+class PyError {
+ public:
+  PyError(ErrorKind kind, std::string message = {})
+      : kind_(kind), message_(error_kind_has_message(kind) ? std::move(message) : std::string()) {}
+
+  static PyError value(std::string m) { return {ErrorKind::Value, std::move(m)}; }
+  static PyError type(std::string m) { return {ErrorKind::Type, std::move(m)}; }
+  static PyError key(std::string m) { return {ErrorKind::Key, std::move(m)}; }
+  static PyError unsupported(std::string m) { return {ErrorKind::Unsupported, std::move(m)}; }
+  static PyError other(std::string m) { return {ErrorKind::Other, std::move(m)}; }
+  static PyError zero_division() { return {ErrorKind::ZeroDivision}; }
+  static PyError overflow() { return {ErrorKind::Overflow}; }
+  static PyError index() { return {ErrorKind::Index}; }
+
+  ErrorKind kind() const { return kind_; }
+  const std::string& message() const { return message_; }
+
+  // `Value("x must be positive")`, or the bare kind name for the kinds
+  // without a message. The alternate form puts the message on its own line.
+  std::string debug_text(bool alternate = false) const;
+
+  bool operator==(const PyError&) const = default;
+
+ private:
+  ErrorKind kind_;
+  std::string message_;
+};
+
+// Success with a T, or a PyError. Every runtime operation that can fail
+// returns one; QV_TRY propagates the error.
+template <class T>
+class [[nodiscard]] Result {
+ public:
+  Result(T value) : v_(std::in_place_index<0>, std::move(value)) {}
+  Result(PyError error) : v_(std::in_place_index<1>, std::move(error)) {}
+
+  bool ok() const { return v_.index() == 0; }
+  explicit operator bool() const { return ok(); }
+
+  T& value() & { return std::get<0>(v_); }
+  const T& value() const& { return std::get<0>(v_); }
+  T&& value() && { return std::get<0>(std::move(v_)); }
+  const PyError& error() const& { return std::get<1>(v_); }
+  PyError&& error() && { return std::get<1>(std::move(v_)); }
+
+  T& operator*() & { return value(); }
+  const T& operator*() const& { return value(); }
+  T* operator->() { return &value(); }
+  const T* operator->() const { return &value(); }
+
+ private:
+  std::variant<T, PyError> v_;
+};
+
+// Result of an operation that yields nothing on success.
+struct Unit {};
+using Status = Result<Unit>;
+inline Status ok_status() { return Unit{}; }
+
+#define QV_CONCAT_INNER(a, b) a##b
+#define QV_CONCAT(a, b) QV_CONCAT_INNER(a, b)
+
+// QV_TRY(auto x, expr): evaluates expr (a Result); on error returns the error
+// from the enclosing function, else binds the value.
+#define QV_TRY(decl, expr)                                           \
+  auto QV_CONCAT(qv_try_, __LINE__) = (expr);                       \
+  if (!QV_CONCAT(qv_try_, __LINE__).ok())                           \
+    return std::move(QV_CONCAT(qv_try_, __LINE__)).error();         \
+  decl = std::move(QV_CONCAT(qv_try_, __LINE__)).value()
+
+// QV_CHECK(expr): returns the error of a Result, ignoring its value.
+#define QV_CHECK(expr)                                               \
+  do {                                                               \
+    auto qv_check_result = (expr);                                   \
+    if (!qv_check_result.ok()) return std::move(qv_check_result).error(); \
+  } while (0)
+
+// ---------------------------------------------------------------------------
+// 3. Shared bodies and the programming fault
+
+// A programming fault: a conflicting borrow of a list, dict or set, a count
+// that would wrap. It stops the current computation; every thread that runs
+// computations catches it at its boundary.
+class ProgrammingFault : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+// Every body starts with a strong and a weak count, both 1 at creation.
+// Weak references are never taken; the weak count exists for the layout the
+// rest of the system describes and stays 1.
+struct Body {
+  Body() = default;
+  Body(const Body&) = delete;
+  Body& operator=(const Body&) = delete;
+  virtual ~Body() = default;
+
+  std::uint64_t strong = 1;
+  std::uint64_t weak = 1;
+};
+
+class PyValue;
+using PyResult = Result<PyValue>;
+using ValuePair = std::pair<PyValue, PyValue>;
+
+struct StrBody : Body {
+  explicit StrBody(std::string t) : text(std::move(t)) {}
+  std::string text;  // UTF-8; never changed after creation
+};
+
+struct BigIntBody : Body {
+  explicit BigIntBody(mpz_class v) : value(std::move(v)) {}
+  mpz_class value;  // always outside the signed 64-bit range
+};
+
+struct FractionBody : Body {
+  explicit FractionBody(mpq_class v) : value(std::move(v)) {}
+  mpq_class value;  // canonical: lowest terms, positive denominator
+};
+
+// Borrow flag of a mutable container: 0 free, -1 one writer, n > 0 readers.
+struct BorrowFlag {
+  std::int64_t state = 0;
+};
+
+struct ListCell : Body {
+  explicit ListCell(std::vector<PyValue> v);
+  ~ListCell() override;
+  BorrowFlag borrow;
+  std::vector<PyValue> items;  // list elements, or set members in insertion order
+};
+
+struct DictCell : Body {
+  explicit DictCell(std::vector<ValuePair> v);
+  ~DictCell() override;
+  BorrowFlag borrow;
+  std::vector<ValuePair> items;  // (key, value) in insertion order
+};
+
+struct TupleCell : Body {
+  explicit TupleCell(std::vector<PyValue> v);
+  ~TupleCell() override;
+  std::vector<PyValue> items;
+};
+
+// The callable behind a function value.
+struct FunctionBody : Body {
+  virtual PyResult call(std::span<const PyValue> args) = 0;
+};
+
+// RAII borrows of a mutable container. A read while a writer holds the cell,
+// or a write while anyone holds it, raises ProgrammingFault.
+class ReadBorrow {
+ public:
+  explicit ReadBorrow(BorrowFlag& flag);
+  ~ReadBorrow() { --flag_.state; }
+  ReadBorrow(const ReadBorrow&) = delete;
+  ReadBorrow& operator=(const ReadBorrow&) = delete;
+
+ private:
+  BorrowFlag& flag_;
+};
+
+class WriteBorrow {
+ public:
+  explicit WriteBorrow(BorrowFlag& flag);
+  ~WriteBorrow() { flag_.state = 0; }
+  WriteBorrow(const WriteBorrow&) = delete;
+  WriteBorrow& operator=(const WriteBorrow&) = delete;
+
+ private:
+  BorrowFlag& flag_;
+};
+
+// ---------------------------------------------------------------------------
+// 4. PyValue
+
+// 24 bytes: the tag, a bool payload byte, and two payload words. Scalars live
+// inline; every other kind refers to a shared body. Copying shares the body
+// (adds one to its strong count); destruction releases it. Moving and the
+// scalar constructors are inline, so that arithmetic on scalars makes and
+// drops values without a call.
+class PyValue {
+ public:
+  PyValue() noexcept : tag_(Tag::None) {}
+  PyValue(const PyValue& other) noexcept;
+  PyValue(PyValue&& other) noexcept : tag_(other.tag_), flag_(other.flag_), a_(other.a_), b_(other.b_) {
+    other.tag_ = Tag::None;
+  }
+  PyValue& operator=(const PyValue& other) noexcept;
+  PyValue& operator=(PyValue&& other) noexcept {
+    if (this != &other) {
+      if (has_body()) release();
+      tag_ = other.tag_;
+      flag_ = other.flag_;
+      a_ = other.a_;
+      b_ = other.b_;
+      other.tag_ = Tag::None;
+    }
+    return *this;
+  }
+  ~PyValue() {
+    if (has_body()) release();
+  }
+
+  static PyValue none() { return PyValue(); }
+  static PyValue from_bool(bool b) noexcept {
+    PyValue v;
+    v.tag_ = Tag::Bool;
+    v.flag_ = b ? 1 : 0;
+    return v;
+  }
+  static PyValue from_int(std::int64_t i) noexcept {
+    PyValue v;
+    v.tag_ = Tag::Int;
+    v.a_.i = i;
+    return v;
+  }
+  static PyValue from_float(double f) noexcept {
+    PyValue v;
+    v.tag_ = Tag::Float;
+    v.a_.f = f;
+    return v;
+  }
+  static PyValue from_complex(double re, double im) noexcept {
+    PyValue v;
+    v.tag_ = Tag::Complex;
+    v.a_.f = re;
+    v.b_.f = im;
+    return v;
+  }
+  // Takes over one strong count of the body (a fresh body has count 1).
+  static PyValue from_body(Tag tag, Body* body, std::uint64_t extra = 0) noexcept;
+
+  Tag tag() const { return tag_; }
+  bool is(Tag t) const { return tag_ == t; }
+  bool is_none() const { return tag_ == Tag::None; }
+
+  // Payload accessors; each assumes the matching tag.
+  bool bool_value() const { return flag_ != 0; }
+  std::int64_t int_value() const { return a_.i; }
+  double float_value() const { return a_.f; }
+  double real() const { return a_.f; }
+  double imag() const { return b_.f; }
+  Body* body() const { return a_.body; }
+
+  const mpz_class& bigint() const { return static_cast<BigIntBody*>(a_.body)->value; }
+  const mpq_class& fraction() const { return static_cast<FractionBody*>(a_.body)->value; }
+  const std::string& str() const { return static_cast<StrBody*>(a_.body)->text; }
+  std::uint64_t str_length_bytes() const { return b_.len; }
+  ListCell& list_cell() const { return *static_cast<ListCell*>(a_.body); }
+  ListCell& set_cell() const { return *static_cast<ListCell*>(a_.body); }
+  DictCell& dict_cell() const { return *static_cast<DictCell*>(a_.body); }
+  TupleCell& tuple_cell() const { return *static_cast<TupleCell*>(a_.body); }
+  FunctionBody& function() const { return *static_cast<FunctionBody*>(a_.body); }
+
+  // Whether the kind refers to a shared body.
+  bool has_body() const { return tag_ >= Tag::BigInt && tag_ != Tag::Float && tag_ != Tag::Complex; }
+  // Identity of shared bodies (the `is` test of two containers).
+  bool same_body(const PyValue& other) const { return has_body() && other.has_body() && a_.body == other.a_.body; }
+
+ private:
+  void release() noexcept;
+  void retain() const;
+
+  Tag tag_;
+  std::uint8_t flag_ = 0;
+  union A {
+    std::int64_t i;
+    double f;
+    Body* body;
+  } a_{};
+  union B {
+    double f;
+    std::uint64_t len;
+  } b_{};
+};
+
+static_assert(sizeof(PyValue) == 24, "PyValue is a 24-byte tagged value");
+
+using OptValue = std::optional<PyValue>;
+
+// ---------------------------------------------------------------------------
+// 5. Constructors, truthiness
+
+PyValue new_str(std::string utf8);
+PyValue new_str(std::string_view utf8);
+inline PyValue new_str(const char* utf8) { return new_str(std::string_view(utf8)); }
+PyValue new_list(std::vector<PyValue> items);
+PyValue new_tuple(std::vector<PyValue> items);
+// Trusts its caller that the keys are distinct.
+PyValue new_dict(std::vector<ValuePair> pairs);
+// A set from members already known to be distinct (set_from_iterable removes
+// duplicates first).
+PyValue new_set_unchecked(std::vector<PyValue> members);
+PyValue list_of_floats(std::span<const double> values);
+PyValue new_function(FunctionBody* body);
+
+// An exact rational as a Fraction value (canonicalised here).
+PyValue new_fraction(mpq_class q);
+// An integer result: an int when it fits in 64 bits, else a big int.
+PyValue value_from_bigint(const mpz_class& n);
+PyValue value_from_bigint(mpz_class&& n);
+
+bool py_truth(const PyValue& v);
+inline std::string_view type_name(const PyValue& v) { return type_name(v.tag()); }
+
+// The double nearest to a big integer or an exact ratio (ties to even);
+// +-inf when the magnitude rounds beyond the largest finite double, a
+// signed zero below the smallest subnormal.
+double bigint_nearest_double(const mpz_class& n);
+double ratio_nearest_double(const mpq_class& q);
+
+// ---------------------------------------------------------------------------
+// 6. Conversions, equality, ordering and iteration
+
+enum class Ordering : std::int8_t { Less = -1, Equal = 0, Greater = 1 };
+// The internal comparison helpers' answer: an ordering, or none (unordered).
+using MaybeOrdering = std::optional<Ordering>;
+
+Result<double> to_float(const PyValue& v);
+Result<std::int64_t> to_i64(const PyValue& v);
+std::optional<std::pair<double, double>> as_complex(const PyValue& v);
+std::optional<mpq_class> to_ratio(const PyValue& v);
+Result<mpq_class> fraction_from_float(double x);
+std::optional<std::pair<std::int64_t, std::int64_t>> int_pair(const PyValue& a, const PyValue& b);
+
+// Never fails; containers nested more than 1000 deep (a list that holds
+// itself) stop the computation with a ProgrammingFault.
+bool values_equal(const PyValue& a, const PyValue& b);
+bool expr_equal(const PyValue& a, const PyValue& b);
+Result<Ordering> py_compare(const PyValue& a, const PyValue& b);
+Result<MaybeOrdering> exact_compare(const PyValue& a, const PyValue& b);
+MaybeOrdering mpf_compare(const PyValue& a, const PyValue& b);
+
+Result<std::vector<PyValue>> iter_values(const PyValue& v);
+
+// A walk over a value's elements. A list is walked live (an element appended
+// during the walk is seen); every other kind is walked over a snapshot.
+class ValueIter {
+ public:
+  explicit ValueIter(PyValue list) : list_(std::move(list)) {}
+  explicit ValueIter(std::vector<PyValue> owned) : owned_(std::move(owned)) {}
+  OptValue next();
+
+ private:
+  PyValue list_;  // None for an owned walk
+  std::vector<PyValue> owned_;
+  std::size_t pos_ = 0;
+};
+
+Result<ValueIter> iter_begin(const PyValue& v);
+inline OptValue value_iter_next(ValueIter& it) { return it.next(); }
+
+// ---------------------------------------------------------------------------
+// 7. Hook slots of the arbitrary-precision and symbolic kinds
+//
+// The runtime reaches mpf, Expr and Poly values only through these slots. A
+// module fills its slots when it creates its first value, so a slot is never
+// empty while a value of its kind exists. An empty operator slot answers
+// "not handled".
+
+// Answer of an operator hook: a value, an error, or not handled.
+class HookResult {
+ public:
+  static HookResult not_handled() { return HookResult(); }
+  HookResult(PyResult r) : r_(std::move(r)) {}
+  HookResult(PyValue v) : r_(PyResult(std::move(v))) {}
+  HookResult(PyError e) : r_(PyResult(std::move(e))) {}
+  bool handled() const { return r_.has_value(); }
+  PyResult take() && { return std::move(*r_); }
+
+ private:
+  HookResult() = default;
+  std::optional<PyResult> r_;
+};
+
+struct MpfHooks {
+  HookResult (*binary_op)(const PyValue& a, const PyValue& b, std::string_view op) = nullptr;
+  bool (*truth)(const PyValue& v) = nullptr;          // value is not zero
+  double (*to_double)(const PyValue& v) = nullptr;    // nearest double
+  MaybeOrdering (*compare)(const PyValue& a, const PyValue& b) = nullptr;
+  std::string (*repr)(const PyValue& v) = nullptr;
+};
+
+struct SymHooks {
+  HookResult (*binary_op)(const PyValue& a, const PyValue& b, std::string_view op) = nullptr;
+  bool (*expr_truth)(const PyValue& v) = nullptr;
+  bool (*poly_truth)(const PyValue& v) = nullptr;
+  // Numeric value with no symbol bound; nullopt when it has none.
+  std::optional<double> (*expr_to_double)(const PyValue& v) = nullptr;
+  // exact_of_value: a number, or an Expr, as an Expr value; nullopt otherwise.
+  OptValue (*exact_of_value)(const PyValue& v) = nullptr;
+  bool (*expr_equal)(const PyValue& a, const PyValue& b) = nullptr;
+  bool (*poly_equal)(const PyValue& a, const PyValue& b) = nullptr;
+  std::string (*to_text)(const PyValue& v) = nullptr;  // Expr or Poly
+  // A Poly's generator name (its repr shows it after the expression text).
+  std::string (*poly_generator)(const PyValue& v) = nullptr;
+  // The exact rational of an Expr that is a number node; nullopt for every
+  // other node (int() truncates it exactly).
+  std::optional<mpq_class> (*expr_number)(const PyValue& v) = nullptr;
+
+  // Services of the Expr and Poly methods (call_method). Every expression
+  // or polynomial result is a new Expr or Poly value.
+  // expr.has(target): the target Expr equals the expression or one of its
+  // sub-expressions.
+  bool (*expr_has)(const PyValue& expr, const PyValue& target) = nullptr;
+  // expr.subs: each pair names a variable (a str or a Symbol, else Type "a
+  // variable is expected") and gives its replacement (a number, Expr or
+  // Poly, else Type "cannot use <type name> as an expression"); the first
+  // failure is the result.
+  PyResult (*expr_subs)(const PyValue& expr, std::span<const ValuePair> pairs) = nullptr;
+  PyValue (*expr_expand)(const PyValue& expr) = nullptr;
+  // expr.integrate(args): an antiderivative, or F(b) - F(a) for a
+  // (variable, a, b) tuple.
+  PyResult (*expr_integrate)(const PyValue& expr, std::span<const PyValue> args) = nullptr;
+  // A function of the symbolic module by name ("diff", "N").
+  PyResult (*sympy_call)(std::string_view name, std::span<const PyValue> args) = nullptr;
+  // A Poly's rational coefficients, lowest degree first, no trailing zeros.
+  std::vector<mpq_class> (*poly_coefficients)(const PyValue& poly) = nullptr;
+  // The length of a Poly's symbolic coefficient list; nullopt when it has
+  // none (all coefficients rational).
+  std::optional<std::size_t> (*poly_symbolic_length)(const PyValue& poly) = nullptr;
+  // The Poly as an Expr value: the canonical sum of coefficient * gen ** k
+  // (from the symbolic coefficients when present).
+  PyValue (*poly_as_expr)(const PyValue& poly) = nullptr;
+  PyValue (*poly_derivative)(const PyValue& poly) = nullptr;
+  PyValue (*poly_integrate)(const PyValue& poly) = nullptr;  // constant 0
+  PyValue (*poly_monic)(const PyValue& poly) = nullptr;
+  PyValue (*poly_sqf_part)(const PyValue& poly) = nullptr;
+  // The content (an Expr number value) and one (Poly, int multiplicity)
+  // tuple per square-free factor, in order.
+  std::pair<PyValue, std::vector<PyValue>> (*poly_sqf_list)(const PyValue& poly) = nullptr;
+};
+
+// The text forms of the re module's values. The module installs it before it
+// makes its first pattern or match, so a Pattern or Match value never meets
+// an empty slot.
+struct ReHooks {
+  std::string (*repr)(const PyValue& v) = nullptr;  // Pattern or Match
+};
+
+MpfHooks& mpf_hooks();
+ReHooks& re_hooks();
+SymHooks& sym_hooks();
+
+// exact_of_value through the symbolic slot; nullopt while no symbolic
+// algebra is present.
+OptValue exact_of_value(const PyValue& v);
+
+}  // namespace qv

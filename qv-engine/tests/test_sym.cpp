@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -395,6 +396,78 @@ TEST(SymValues, ExprValuesInTheRuntime) {
   auto g = to_float(v);
   ASSERT_FALSE(g.ok());
   EXPECT_EQ(g.error().message(), "Cannot convert expression to float");
+}
+
+}  // namespace
+
+namespace {
+
+// Reads the prefix form of the generated cases: integers, p/q, x, y, pi, E,
+// and (op a b) or (f a).
+class PrefixReader {
+ public:
+  explicit PrefixReader(std::string_view text) : text_(text) {}
+
+  Expr read() {
+    skip_blanks();
+    if (text_[pos_] != '(') return atom();
+    ++pos_;
+    const std::string op = word();
+    if (op == "neg" || op == "sin" || op == "cos" || op == "exp") {
+      Expr a = read();
+      close();
+      if (op == "neg") return expr_neg(std::move(a));
+      return fn(op == "sin" ? FuncCode::Sin : op == "cos" ? FuncCode::Cos : FuncCode::Exp, std::move(a));
+    }
+    Expr a = read();
+    Expr b = read();
+    close();
+    if (op == "add") return add(std::move(a), std::move(b));
+    if (op == "sub") return sub(std::move(a), std::move(b));
+    if (op == "mul") return mul(std::move(a), std::move(b));
+    if (op == "div") return expr_div(std::move(a), std::move(b));
+    return pw(std::move(a), std::move(b));
+  }
+
+ private:
+  void skip_blanks() {
+    while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+  }
+  std::string word() {
+    skip_blanks();
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && text_[pos_] != ' ' && text_[pos_] != '(' && text_[pos_] != ')') ++pos_;
+    return std::string(text_.substr(start, pos_ - start));
+  }
+  void close() {
+    skip_blanks();
+    ++pos_;  // ')'
+  }
+  Expr atom() {
+    const std::string w = word();
+    if (w == "pi") return pi();
+    if (w == "E") return Expr::e();
+    if (w == "x" || w == "y") return s(w.c_str());
+    return Expr::number(mpq_class(w));
+  }
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+TEST(SymPrint, AgreesWithSympyOnGeneratedExpressions) {
+  std::ifstream in(std::string(QV_TEST_DATA_DIR) + "/sym_print_cases.tsv");
+  ASSERT_TRUE(in) << "sym_print_cases.tsv";
+  std::string line;
+  int rows = 0;
+  while (std::getline(in, line)) {
+    const std::size_t tab = line.find('\t');
+    ASSERT_NE(tab, std::string::npos) << line;
+    const std::string prefix = line.substr(0, tab);
+    EXPECT_EQ(expr_to_text(PrefixReader(prefix).read()), line.substr(tab + 1)) << prefix;
+    ++rows;
+  }
+  EXPECT_GT(rows, 0);
 }
 
 }  // namespace

@@ -170,19 +170,17 @@ Expr expr_pow(Expr base, Expr exponent) {
     if (base.is(ExprKind::Func) && base.code() == FuncCode::Abs && is_even_integer(e)) {
       return expr_pow(base.argument(), std::move(exponent));
     }
-    bool skip_to_integer_rules = false;
     if (base.is(ExprKind::Pow) && e == mpq_class(1, 2)) {
+      // sqrt(b0 ** k) for an even k > 0 and a b0 with free symbols is
+      // Abs(b0) ** (k/2); any other root of a power stays a node.
       const Expr& k = base.exponent();
       if (k.is(ExprKind::Number) && sgn(k.rational()) > 0 && is_even_integer(k.rational()) && has_free_symbols(base.base())) {
         return expr_pow(expr_apply_func(FuncCode::Abs, base.base()), Expr::number(k.rational() / 2));
       }
-      skip_to_integer_rules = true;
     }
-    if (!skip_to_integer_rules) {
-      if (base.is(ExprKind::Number)) {
-        if (auto exact = exact_number_power(base.rational(), e)) return std::move(*exact);
-        if (sgn(base.rational()) == 0) return sgn(e) > 0 ? Expr::integer(0) : Expr::complex_infinity();
-      }
+    if (base.is(ExprKind::Number)) {
+      if (auto exact = exact_number_power(base.rational(), e)) return std::move(*exact);
+      if (sgn(base.rational()) == 0) return sgn(e) > 0 ? Expr::integer(0) : Expr::complex_infinity();
     }
     if (e.get_den() == 1) {
       if (base.is(ExprKind::Func) && base.code() == FuncCode::Exp) {

@@ -369,15 +369,6 @@ TEST_F(Engine, AnswerDocument) {
             R"("si":[["v",null]]})");
 }
 
-TEST_F(Engine, SerializeAssumptions) {
-  std::string object = "{\"name\":\"x\"";
-  serialize_assumptions(object, true, {"still air", "a \"quoted\" word"});
-  EXPECT_EQ(object + "}", R"({"name":"x","assumptions":["still air","a \"quoted\" word"]})");
-  std::string empty_object = "{";
-  serialize_assumptions(empty_object, false, {"one"});
-  EXPECT_EQ(empty_object + "}", R"({"assumptions":["one"]})");
-}
-
 TEST_F(Engine, RequestText) {
   fake.next = computed(R"({"F": 2})", 0.0);
   Answer bad = solve_request_text(hooked(), "{\"key\": ");

@@ -203,7 +203,7 @@ TEST(Builtins, IntOfExpr) {
     auto* body = new FakeExpr;
     body->number = std::move(number);
     body->value = value;
-    return PyValue::from_body(Tag::Expr, body);
+    return new_module_value(Tag::Expr, body);
   };
   mpq_class huge(mpz_class("-100000000000000000000000000007"), mpz_class(2));
   expect_result(int_builtin(expr(huge, std::nullopt)), "-50000000000000000000000000003", "number node, exact");

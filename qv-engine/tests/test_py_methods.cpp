@@ -246,12 +246,12 @@ TEST(Methods, SymbolicThroughHooks) {
     auto* body = new FakeSym;
     body->coefficients = std::move(c);
     body->symbolic = symbolic;
-    return PyValue::from_body(Tag::Poly, body);
+    return new_module_value(Tag::Poly, body);
   };
   PyValue p = poly({1, 0, mpq_class(1, 2)});  // 1 + x**2/2
   PyValue zero = poly({});
   PyValue irrational = poly({}, 3);
-  PyValue expr = PyValue::from_body(Tag::Expr, new FakeSym);
+  PyValue expr = new_module_value(Tag::Expr, new FakeSym);
   struct Row {
     const char* what;
     PyResult got;

@@ -319,7 +319,7 @@ TEST(Arithmetic, ResultsShareElementsNotContainers) {
 // The body of the stand-in mpf and Expr values of these tests.
 struct OpaqueBody : Body {};
 
-PyValue opaque(Tag tag) { return PyValue::from_body(tag, new OpaqueBody); }
+PyValue opaque(Tag tag) { return new_module_value(tag, new OpaqueBody); }
 
 // What the stand-in hooks saw and will answer.
 struct HookLog {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/py.h"
+#include "runtime/py_text.h"
 #include "test_literal.h"
 
 namespace qv {
@@ -71,6 +72,20 @@ TEST(PyValue, ClonesShareContainerBodies) {
   a = PyValue::none();
   EXPECT_EQ(b.body()->strong, 1u);
   EXPECT_EQ(b.list_cell().items.size(), 2u);
+}
+
+// The source of a move may live inside the body the target gives up.
+TEST(PyValue, MoveAssignFromOwnElement) {
+  PyValue v = parse_literal("[[1, 2], 3]");
+  v = std::move(v.list_cell().items[0]);
+  ASSERT_TRUE(v.is(Tag::List));
+  EXPECT_EQ(v.body()->strong, 1u);
+  EXPECT_EQ(py_repr(v), "[1, 2]");
+
+  PyValue self = parse_literal("[4]");
+  PyValue& same = self;
+  self = std::move(same);
+  EXPECT_EQ(py_repr(self), "[4]");
 }
 
 // A body whose destruction is observable, to see nested releases.

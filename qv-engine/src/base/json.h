@@ -32,6 +32,8 @@
 #include <variant>
 #include <vector>
 
+#include "base/result.h"
+
 namespace qv {
 
 // ---------------------------------------------------------------------------
@@ -138,18 +140,7 @@ struct JsonParseError {
 };
 
 // A parsed document or the first error found.
-class JsonParseResult {
- public:
-  JsonParseResult(JsonValue v) : v_(std::move(v)) {}
-  JsonParseResult(JsonParseError e) : v_(std::move(e)) {}
-  bool ok() const { return v_.index() == 0; }
-  const JsonValue& value() const& { return std::get<0>(v_); }
-  JsonValue&& value() && { return std::get<0>(std::move(v_)); }
-  const JsonParseError& error() const { return std::get<1>(v_); }
-
- private:
-  std::variant<JsonValue, JsonParseError> v_;
-};
+using JsonParseResult = Result<JsonValue, JsonParseError>;
 
 // Reads exactly one JSON document (RFC 8259): no comments, no trailing
 // commas, no NaN or Infinity, valid UTF-8, nothing but white space after the

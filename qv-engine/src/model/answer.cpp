@@ -31,7 +31,7 @@ Answer internal_error_answer() { return make_outcome_answer(kInternalError, std:
 
 Answer input_error_answer(const ProcedureRecord& procedure, const std::vector<SiValue>& si, std::string_view message) {
   Answer answer = make_outcome_answer(kInvalidInput, procedure.name + ": " + std::string(message) + ".");
-  answer.si = clone_si_list(si);
+  answer.si = si;
   answer.solved_for = procedure.primary;
   return answer;
 }
@@ -146,15 +146,5 @@ JsonValue answer_to_json(const Answer& answer) {
 }
 
 std::string answer_text(const Answer& answer) { return json_write(answer_to_json(answer)); }
-
-void serialize_assumptions(std::string& object_text, bool has_entries, const std::vector<std::string>& assumptions) {
-  if (has_entries) object_text += ',';
-  object_text += "\"assumptions\":[";
-  for (std::size_t i = 0; i < assumptions.size(); ++i) {
-    if (i) object_text += ',';
-    object_text += json_write(JsonValue::string(assumptions[i]));
-  }
-  object_text += ']';
-}
 
 }  // namespace qv

@@ -94,11 +94,6 @@ struct Answer {
   std::optional<std::string> target;
 };
 
-// Deep copies (an Answer shares nothing, so these are plain copies; the
-// names say where a second owner is made on purpose).
-inline Answer clone_answer(const Answer& answer) { return answer; }
-inline std::vector<SiValue> clone_si_list(const std::vector<SiValue>& si) { return si; }
-
 // Text inputs of one request, in the order they were first given.
 using TextInputs = std::vector<std::pair<std::string, std::string>>;
 
@@ -149,11 +144,5 @@ Answer check_and_build_answer(const ProcedureRecord& procedure, std::vector<Outp
 JsonValue answer_to_json(const Answer& answer);
 // Its compact text.
 std::string answer_text(const Answer& answer);
-
-// Appends the entry "assumptions":["...",...] to the compact text of an
-// object being written (opening brace already there, closing brace not
-// yet), with a "," first when the object already holds an entry. Writers
-// call it only for a non-empty list.
-void serialize_assumptions(std::string& object_text, bool has_entries, const std::vector<std::string>& assumptions);
 
 }  // namespace qv

@@ -209,9 +209,11 @@ std::optional<std::vector<InputValue>> next_cell_row(const InputValue& element) 
 
 }  // namespace
 
-std::variant<double, std::string> read_number_cell(const InputValue& input, std::string_view symbol) {
-  auto not_a_number = [&] { return prefixed(symbol, display_input_value(input) + " is not a number"); };
-  auto not_finite = [&] { return prefixed(symbol, display_input_value(input) + " is not a finite number"); };
+TextResult<double> read_number_cell(const InputValue& input, std::string_view symbol) {
+  auto not_a_number = [&] { return text_error(prefixed(symbol, display_input_value(input) + " is not a number")); };
+  auto not_finite = [&] {
+    return text_error(prefixed(symbol, display_input_value(input) + " is not a finite number"));
+  };
 
   if (const auto* n = std::get_if<std::int64_t>(&input)) return static_cast<double>(*n);
   if (const auto* x = std::get_if<double>(&input)) {
@@ -221,7 +223,7 @@ std::variant<double, std::string> read_number_cell(const InputValue& input, std:
   const std::string* text = std::get_if<std::string>(&input);
   if (const auto* json = std::get_if<JsonValue>(&input)) {
     if (json->is_bool())
-      return prefixed(symbol, std::string("expected a number, got ") + (*json->as_bool() ? "True" : "False"));
+      return text_error(prefixed(symbol, std::string("expected a number, got ") + (*json->as_bool() ? "True" : "False")));
     if (json->is_number()) {
       auto x = json->as_f64();
       if (!x || !std::isfinite(*x)) return not_a_number();
@@ -240,14 +242,12 @@ std::variant<double, std::string> read_number_cell(const InputValue& input, std:
 namespace {
 
 // Reads a row of cells as numbers; the first failure's message is returned.
-std::variant<std::vector<double>, std::string> next_number_row(const std::vector<InputValue>& cells,
-                                                               std::string_view symbol) {
+TextResult<std::vector<double>> next_number_row(const std::vector<InputValue>& cells, std::string_view symbol) {
   std::vector<double> row;
   row.reserve(cells.size());
   for (const InputValue& cell : cells) {
-    auto number = read_number_cell(cell, symbol);
-    if (auto* message = std::get_if<std::string>(&number)) return std::move(*message);
-    row.push_back(std::get<double>(number));
+    QV_TRY(double number, read_number_cell(cell, symbol));
+    row.push_back(number);
   }
   return row;
 }
@@ -328,8 +328,8 @@ CoerceResult coerce_integer(const InputDecl& decl, const InputValue& input) {
   }
   if (!integer) {
     auto number = read_number_cell(input, decl.symbol);
-    if (auto* message = std::get_if<std::string>(&number)) return fail(std::move(*message));
-    double x = std::get<double>(number);
+    if (!number.ok()) return fail(std::move(number).error().message);
+    double x = *number;
     if (std::trunc(x) != x || std::fabs(x) > kLargestExactInteger) return not_whole_number_error(decl, input);
     integer = static_cast<std::int64_t>(x);
   }
@@ -393,8 +393,8 @@ CoerceResult coerce_vector(const InputDecl& decl, const InputValue& input) {
     cells = std::move(*list);
   }
   auto row = next_number_row(cells, decl.symbol);
-  if (auto* message = std::get_if<std::string>(&row)) return fail(std::move(*message));
-  auto& values = std::get<std::vector<double>>(row);
+  if (!row.ok()) return fail(std::move(row).error().message);
+  auto& values = *row;
   std::string error = length_error(decl.symbol, decl, values.size());
   if (!error.empty()) return fail(std::move(error));
   return CoercedValue::from_vector(std::move(values));
@@ -484,8 +484,8 @@ CoerceResult coerce_matrix(const InputDecl& decl, const InputValue& input) {
   rows.reserve(cell_rows.size());
   for (const auto& cells : cell_rows) {
     auto row = next_number_row(cells, decl.symbol);
-    if (auto* message = std::get_if<std::string>(&row)) return fail(std::move(*message));
-    rows.push_back(std::move(std::get<std::vector<double>>(row)));
+    if (!row.ok()) return fail(std::move(row).error().message);
+    rows.push_back(std::move(*row));
   }
   if (rows.empty() || rows.front().empty() || rows_differ_in_length(rows))
     return fail(prefixed(decl.symbol, "expected a rectangular matrix (rows of equal length)"));
@@ -494,8 +494,8 @@ CoerceResult coerce_matrix(const InputDecl& decl, const InputValue& input) {
 
 // The rows of an edge-list text, or a failure (with the unreadable piece's
 // message, or none when the pattern machinery itself failed).
-std::variant<std::vector<std::vector<InputValue>>, CoerceFailure> edge_text_rows(std::string_view text,
-                                                                                 std::string_view symbol) {
+Result<std::vector<std::vector<InputValue>>, CoerceFailure> edge_text_rows(std::string_view text,
+                                                                           std::string_view symbol) {
   const CoerceFailure machinery_failed{std::nullopt};
   PyResult separator = re_compile(kEdgeSeparator);
   PyResult dash_form = re_compile(kEdgeDashForm);
@@ -536,9 +536,7 @@ std::variant<std::vector<std::vector<InputValue>>, CoerceFailure> edge_text_rows
 CoerceResult coerce_edges(const InputDecl& decl, const InputValue& input) {
   std::vector<std::vector<InputValue>> rows;
   if (const auto* text = std::get_if<std::string>(&input)) {
-    auto read = edge_text_rows(*text, decl.symbol);
-    if (auto* failure = std::get_if<CoerceFailure>(&read)) return std::move(*failure);
-    rows = std::move(std::get<0>(read));
+    QV_TRY(rows, edge_text_rows(*text, decl.symbol));
   } else {
     auto elements = input_to_cells(input);
     if (!elements) return fail_silently();
@@ -560,8 +558,8 @@ CoerceResult coerce_edges(const InputDecl& decl, const InputValue& input) {
       return fail(prefixed(decl.symbol, "an edge needs two node names; got " + display_cell_list(row)));
     if (row.size() == 3) {
       auto weight = read_number_cell(row[2], decl.symbol);
-      if (auto* message = std::get_if<std::string>(&weight)) return fail(std::move(*message));
-      edge.weight = std::get<double>(weight);
+      if (!weight.ok()) return fail(std::move(weight).error().message);
+      edge.weight = *weight;
       ++weighted;
     }
     edges.push_back(std::move(edge));

@@ -40,20 +40,8 @@ struct CoerceFailure {
   std::optional<std::string> message;
 };
 
-class [[nodiscard]] CoerceResult {
- public:
-  CoerceResult(CoercedValue value) : v_(std::in_place_index<0>, std::move(value)) {}
-  CoerceResult(CoerceFailure failure) : v_(std::in_place_index<1>, std::move(failure)) {}
-
-  bool ok() const { return v_.index() == 0; }
-  CoercedValue& value() { return std::get<0>(v_); }
-  const CoercedValue& value() const { return std::get<0>(v_); }
-  // The failure's message, or none; assumes !ok().
-  const std::optional<std::string>& message() const { return std::get<1>(v_).message; }
-
- private:
-  std::variant<CoercedValue, CoerceFailure> v_;
-};
+// A coerced value, or the failure; message() is the failure's message.
+using CoerceResult = Result<CoercedValue, CoerceFailure>;
 
 // Stores value under symbol; returns the value stored there before, if any.
 std::optional<CoercedValue> insert_coerced(CoercedInputs& inputs, const std::string& symbol, CoercedValue value);
@@ -70,7 +58,7 @@ CoerceResult coerce_input(const InputDecl& decl, const InputValue& input);
 // One list element or edge weight to a finite double, or the message
 // ("<symbol>: 'x' is not a number", "... is not a finite number",
 // "... expected a number, got True").
-std::variant<double, std::string> read_number_cell(const InputValue& input, std::string_view symbol);
+TextResult<double> read_number_cell(const InputValue& input, std::string_view symbol);
 
 // ---------------------------------------------------------------------------
 // 3. Displays

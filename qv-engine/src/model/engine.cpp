@@ -138,9 +138,14 @@ Answer not_an_input_answer(const ProcedureRecord& procedure, std::string_view na
       kInvalidInput, "'" + std::string(name) + "' is not an input of " + procedure.key + ". It takes: " + takes + ".");
 }
 
+// A step of the request that either goes on or ends it with its answer.
+template <class T>
+using Refusable = Result<T, Answer>;
+using Refusal = StatusOf<Answer>;
+
 // The SI value of a quantity input, or the answer that refuses it.
-std::variant<double, Answer> read_quantity(const ModelData& model, const InputDecl& decl, const std::string& name,
-                                           const InputValue& input) {
+Refusable<double> read_quantity(const ModelData& model, const InputDecl& decl, const std::string& name,
+                                const InputValue& input) {
   auto kind_it = decl.kind == "number" || model.kinds.empty() ? model.kinds.end() : model.kinds.find(decl.kind);
   if (kind_it == model.kinds.end()) {
     auto number = read_plain_number(input);
@@ -171,16 +176,14 @@ void set_text_input(TextInputs& texts, const std::string& name, std::string text
 
 // Reads every given input in request order; the first refusal ends the
 // request with its answer.
-std::optional<Answer> read_inputs(const ModelData& model, const ProcedureRecord& procedure, const RequestInputs& inputs,
-                                  Reading& reading) {
+Refusal read_inputs(const ModelData& model, const ProcedureRecord& procedure, const RequestInputs& inputs,
+                    Reading& reading) {
   for (const auto& [name, input] : inputs) {
     const InputDecl* decl = find_input(procedure, name);
     if (!decl) return not_an_input_answer(procedure, name);
 
     if (decl->type.empty() || decl->type == "number") {
-      auto value = read_quantity(model, *decl, name, input);
-      if (auto* refused = std::get_if<Answer>(&value)) return std::move(*refused);
-      double si = std::get<double>(value);
+      QV_TRY(double si, read_quantity(model, *decl, name, input));
       if (!reading.symbol_values.contains(name)) reading.given_order.push_back(name);
       reading.symbol_values[name] = si;
       insert_coerced(reading.coerced, name, CoercedValue::from_float(si));
@@ -199,13 +202,13 @@ std::optional<Answer> read_inputs(const ModelData& model, const ProcedureRecord&
       set_text_input(reading.text_inputs, name, *text);
     insert_coerced(reading.coerced, name, std::move(coerced.value()));
   }
-  return std::nullopt;
+  return Unit{};
 }
 
 // ---------------------------------------------------------------------------
 // 3. Missing inputs, integer kinds and conditions
 
-std::optional<Answer> missing_inputs_answer(const ProcedureRecord& procedure, const Reading& reading) {
+Refusal missing_inputs_answer(const ProcedureRecord& procedure, const Reading& reading) {
   std::string symbols;
   std::string meanings;
   for (const InputDecl& decl : procedure.inputs) {
@@ -217,13 +220,13 @@ std::optional<Answer> missing_inputs_answer(const ProcedureRecord& procedure, co
     symbols += decl.symbol;
     meanings += decl.meaning;
   }
-  if (symbols.empty()) return std::nullopt;
+  if (symbols.empty()) return Unit{};
   return make_outcome_answer(kNeedsInput, procedure.key + " needs " + symbols + " (" + meanings +
                                               "). Example: " + procedure.structured_example + ".");
 }
 
-std::optional<Answer> integer_kind_answer(const ProcedureRecord& procedure, const Reading& reading,
-                                          const std::vector<SiValue>& si) {
+Refusal integer_kind_answer(const ProcedureRecord& procedure, const Reading& reading,
+                            const std::vector<SiValue>& si) {
   for (const InputDecl& decl : procedure.inputs) {
     if (decl.kind != "integer") continue;
     auto it = reading.symbol_values.find(decl.symbol);
@@ -232,7 +235,7 @@ std::optional<Answer> integer_kind_answer(const ProcedureRecord& procedure, cons
     if (std::trunc(it->second) != it->second)
       return input_error_answer(procedure, si, decl.symbol + " must be a whole number");
   }
-  return std::nullopt;
+  return Unit{};
 }
 
 // The real value of an expression for a condition; NaN when it cannot be
@@ -254,14 +257,14 @@ bool condition_holds(std::string_view op, double v) {
   return false;
 }
 
-std::optional<Answer> condition_answer(const ProcedureRecord& procedure, const Reading& reading,
-                                       const std::vector<SiValue>& si) {
+Refusal condition_answer(const ProcedureRecord& procedure, const Reading& reading,
+                         const std::vector<SiValue>& si) {
   for (const ConditionDecl& condition : procedure.conditions) {
     double v = condition_value(condition.diff, reading.symbol_values);
     if (!condition_holds(condition.op, v))
       return input_error_answer(procedure, si, "the condition " + condition.text + " does not hold for these inputs");
   }
-  return std::nullopt;
+  return Unit{};
 }
 
 // ---------------------------------------------------------------------------
@@ -370,15 +373,15 @@ Answer evaluate_outputs(const ModelData& model, const ProcedureRecord& procedure
 
 Answer solve_procedure(const NativeModel& model, const ProcedureRecord& procedure, const RequestInputs& inputs) {
   Reading reading;
-  if (auto refused = read_inputs(model.data, procedure, inputs, reading)) return std::move(*refused);
-  if (auto needs = missing_inputs_answer(procedure, reading)) return std::move(*needs);
+  QV_CHECK(read_inputs(model.data, procedure, inputs, reading));
+  QV_CHECK(missing_inputs_answer(procedure, reading));
 
   std::vector<SiValue> si;
   si.reserve(reading.given_order.size());
   for (const std::string& name : reading.given_order) si.push_back(SiValue{name, reading.symbol_values.at(name)});
 
-  if (auto refused = integer_kind_answer(procedure, reading, si)) return std::move(*refused);
-  if (auto refused = condition_answer(procedure, reading, si)) return std::move(*refused);
+  QV_CHECK(integer_kind_answer(procedure, reading, si));
+  QV_CHECK(condition_answer(procedure, reading, si));
   if (procedure.native) return call_native_hook(model, procedure, std::move(si), reading);
   return evaluate_outputs(model.data, procedure, std::move(si), reading);
 }

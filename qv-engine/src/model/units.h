@@ -20,6 +20,7 @@
 #include <variant>
 
 #include "base/json.h"
+#include "base/result.h"
 
 namespace qv {
 
@@ -31,32 +32,9 @@ struct TextError {
   std::string message;
 };
 
-// Success with a T, or a TextError. Works with QV_TRY / QV_CHECK.
+// Success with a T, or a TextError; message() is the failure's text.
 template <class T>
-class [[nodiscard]] TextResult {
- public:
-  TextResult(T value) : v_(std::in_place_index<0>, std::move(value)) {}
-  TextResult(TextError error) : v_(std::in_place_index<1>, std::move(error)) {}
-
-  bool ok() const { return v_.index() == 0; }
-  explicit operator bool() const { return ok(); }
-
-  T& value() & { return std::get<0>(v_); }
-  const T& value() const& { return std::get<0>(v_); }
-  T&& value() && { return std::get<0>(std::move(v_)); }
-  const TextError& error() const& { return std::get<1>(v_); }
-  TextError&& error() && { return std::get<1>(std::move(v_)); }
-  // The failure's text; assumes !ok().
-  const std::string& message() const { return std::get<1>(v_).message; }
-
-  T& operator*() & { return value(); }
-  const T& operator*() const& { return value(); }
-  T* operator->() { return &value(); }
-  const T* operator->() const { return &value(); }
-
- private:
-  std::variant<T, TextError> v_;
-};
+using TextResult = Result<T, TextError>;
 
 inline TextError text_error(std::string message) { return TextError{std::move(message)}; }
 

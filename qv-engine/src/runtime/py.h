@@ -3,7 +3,7 @@
 // Sections:
 //   1. Kinds and names
 //   2. Errors (PyError) and results (PyResult)
-//   3. Shared bodies and the programming fault
+//   3. Shared bodies
 //   4. PyValue
 //   5. Constructors, truthiness and borrows
 //   6. Conversions, equality, ordering and iteration
@@ -26,6 +26,8 @@
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "base/result.h"
 
 namespace qv {
 
@@ -105,69 +107,15 @@ class PyError {
   std::string message_;
 };
 
-// Success with a T, or a PyError. Every runtime operation that can fail
-// returns one; QV_TRY propagates the error.
-template <class T>
-class [[nodiscard]] Result {
- public:
-  Result(T value) : v_(std::in_place_index<0>, std::move(value)) {}
-  Result(PyError error) : v_(std::in_place_index<1>, std::move(error)) {}
-
-  bool ok() const { return v_.index() == 0; }
-  explicit operator bool() const { return ok(); }
-
-  T& value() & { return std::get<0>(v_); }
-  const T& value() const& { return std::get<0>(v_); }
-  T&& value() && { return std::get<0>(std::move(v_)); }
-  const PyError& error() const& { return std::get<1>(v_); }
-  PyError&& error() && { return std::get<1>(std::move(v_)); }
-
-  T& operator*() & { return value(); }
-  const T& operator*() const& { return value(); }
-  T* operator->() { return &value(); }
-  const T* operator->() const { return &value(); }
-
- private:
-  std::variant<T, PyError> v_;
-};
-
-// Result of an operation that yields nothing on success.
-struct Unit {};
-using Status = Result<Unit>;
+// Every runtime operation that can fail returns a Result<T> (base/result.h)
+// whose error is a PyError; QV_TRY propagates the error.
 inline Status ok_status() { return Unit{}; }
 
-#define QV_CONCAT_INNER(a, b) a##b
-#define QV_CONCAT(a, b) QV_CONCAT_INNER(a, b)
-
-// QV_TRY(auto x, expr): evaluates expr (a Result); on error returns the error
-// from the enclosing function, else binds the value.
-#define QV_TRY(decl, expr)                                           \
-  auto QV_CONCAT(qv_try_, __LINE__) = (expr);                       \
-  if (!QV_CONCAT(qv_try_, __LINE__).ok())                           \
-    return std::move(QV_CONCAT(qv_try_, __LINE__)).error();         \
-  decl = std::move(QV_CONCAT(qv_try_, __LINE__)).value()
-
-// QV_CHECK(expr): returns the error of a Result, ignoring its value.
-#define QV_CHECK(expr)                                               \
-  do {                                                               \
-    auto qv_check_result = (expr);                                   \
-    if (!qv_check_result.ok()) return std::move(qv_check_result).error(); \
-  } while (0)
-
 // ---------------------------------------------------------------------------
-// 3. Shared bodies and the programming fault
+// 3. Shared bodies
 
-// A programming fault: a conflicting borrow of a list, dict or set, a count
-// that would wrap. It stops the current computation; every thread that runs
-// computations catches it at its boundary.
-class ProgrammingFault : public std::logic_error {
- public:
-  using std::logic_error::logic_error;
-};
-
-// Every body starts with a strong and a weak count, both 1 at creation.
-// Weak references are never taken; the weak count exists for the layout the
-// rest of the system describes and stays 1.
+// Every body starts with a strong count of 1 at creation; the last value
+// that drops it deletes the body.
 struct Body {
   Body() = default;
   Body(const Body&) = delete;
@@ -175,7 +123,6 @@ struct Body {
   virtual ~Body() = default;
 
   std::uint64_t strong = 1;
-  std::uint64_t weak = 1;
 };
 
 class PyValue;
@@ -268,15 +215,14 @@ class PyValue {
   }
   PyValue& operator=(const PyValue& other) noexcept;
   PyValue& operator=(PyValue&& other) noexcept {
-    if (this != &other) {
-      if (has_body()) release();
-      tag_ = other.tag_;
-      flag_ = other.flag_;
-      a_ = other.a_;
-      b_ = other.b_;
-      other.tag_ = Tag::None;
-    }
-    return *this;
+    // The source may live inside the body this value releases
+    // (v = std::move(v.list_cell().items[0])): take it over first.
+    PyValue old(std::move(other));
+    std::swap(tag_, old.tag_);
+    std::swap(flag_, old.flag_);
+    std::swap(a_, old.a_);
+    std::swap(b_, old.b_);
+    return *this;  // old releases the previous body
   }
   ~PyValue() {
     if (has_body()) release();
@@ -308,9 +254,6 @@ class PyValue {
     v.b_.f = im;
     return v;
   }
-  // Takes over one strong count of the body (a fresh body has count 1).
-  static PyValue from_body(Tag tag, Body* body, std::uint64_t extra = 0) noexcept;
-
   Tag tag() const { return tag_; }
   bool is(Tag t) const { return tag_ == t; }
   bool is_none() const { return tag_ == Tag::None; }
@@ -339,8 +282,13 @@ class PyValue {
   bool same_body(const PyValue& other) const { return has_body() && other.has_body() && a_.body == other.a_.body; }
 
  private:
+  // Only the constructors of the body kinds (new_str, new_list, ...,
+  // new_module_value) wrap a body.
+  friend struct BodyAdoption;
+  // Takes over one strong count of the body (a fresh body has count 1).
+  static PyValue from_body(Tag tag, Body* body, std::uint64_t extra = 0) noexcept;
+
   void release() noexcept;
-  void retain() const;
 
   Tag tag_;
   std::uint8_t flag_ = 0;
@@ -374,6 +322,10 @@ PyValue new_dict(std::vector<ValuePair> pairs);
 PyValue new_set_unchecked(std::vector<PyValue> members);
 PyValue list_of_floats(std::span<const double> values);
 PyValue new_function(FunctionBody* body);
+// A value of a kind that a module defines (Pattern, Match, Expr, Poly, Mpf)
+// over a fresh body, whose one strong count it takes over. Any other tag is
+// a ProgrammingFault (the body is deleted first).
+PyValue new_module_value(Tag tag, Body* body);
 
 // An exact rational as a Fraction value (canonicalised here).
 PyValue new_fraction(mpq_class q);

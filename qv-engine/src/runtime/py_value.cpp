@@ -85,21 +85,10 @@ TupleCell::~TupleCell() = default;
 
 // --- sharing and release -----------------------------------------------------
 
-void PyValue::retain() const {
-  if (has_body()) {
-    if (++a_.body->strong == 0) throw ProgrammingFault("reference count overflow");
-  }
-}
-
 void PyValue::release() noexcept {
   if (has_body()) {
     Body* b = a_.body;
-    if (--b->strong == 0) {
-      // The weak count is 1 while strong references exist; it drops with the
-      // last of them and the block goes.
-      --b->weak;
-      delete b;
-    }
+    if (--b->strong == 0) delete b;
   }
   tag_ = Tag::None;
 }
@@ -130,21 +119,28 @@ PyValue PyValue::from_body(Tag tag, Body* body, std::uint64_t extra) noexcept {
 
 // --- constructors ------------------------------------------------------------
 
+// The one door through which the constructors below wrap a fresh body.
+struct BodyAdoption {
+  static PyValue adopt(Tag tag, Body* body, std::uint64_t extra = 0) noexcept {
+    return PyValue::from_body(tag, body, extra);
+  }
+};
+
 PyValue new_str(std::string_view utf8) { return new_str(std::string(utf8)); }
 
 PyValue new_str(std::string utf8) {
   auto len = utf8.size();
-  return PyValue::from_body(Tag::Str, new StrBody(std::move(utf8)), len);
+  return BodyAdoption::adopt(Tag::Str, new StrBody(std::move(utf8)), len);
 }
 
-PyValue new_list(std::vector<PyValue> items) { return PyValue::from_body(Tag::List, new ListCell(std::move(items))); }
+PyValue new_list(std::vector<PyValue> items) { return BodyAdoption::adopt(Tag::List, new ListCell(std::move(items))); }
 
-PyValue new_tuple(std::vector<PyValue> items) { return PyValue::from_body(Tag::Tuple, new TupleCell(std::move(items))); }
+PyValue new_tuple(std::vector<PyValue> items) { return BodyAdoption::adopt(Tag::Tuple, new TupleCell(std::move(items))); }
 
-PyValue new_dict(std::vector<ValuePair> pairs) { return PyValue::from_body(Tag::Dict, new DictCell(std::move(pairs))); }
+PyValue new_dict(std::vector<ValuePair> pairs) { return BodyAdoption::adopt(Tag::Dict, new DictCell(std::move(pairs))); }
 
 PyValue new_set_unchecked(std::vector<PyValue> members) {
-  return PyValue::from_body(Tag::Set, new ListCell(std::move(members)));
+  return BodyAdoption::adopt(Tag::Set, new ListCell(std::move(members)));
 }
 
 PyValue list_of_floats(std::span<const double> values) {
@@ -154,21 +150,29 @@ PyValue list_of_floats(std::span<const double> values) {
   return new_list(std::move(items));
 }
 
-PyValue new_function(FunctionBody* body) { return PyValue::from_body(Tag::Function, body); }
+PyValue new_function(FunctionBody* body) { return BodyAdoption::adopt(Tag::Function, body); }
+
+PyValue new_module_value(Tag tag, Body* body) {
+  if (tag < Tag::Pattern || tag > Tag::Mpf) {
+    delete body;
+    throw ProgrammingFault("a module value of the kind " + std::string(type_name(tag)) + " was made");
+  }
+  return BodyAdoption::adopt(tag, body);
+}
 
 PyValue new_fraction(mpq_class q) {
   q.canonicalize();
-  return PyValue::from_body(Tag::Fraction, new FractionBody(std::move(q)));
+  return BodyAdoption::adopt(Tag::Fraction, new FractionBody(std::move(q)));
 }
 
 PyValue value_from_bigint(const mpz_class& n) {
   if (mpz_fits_slong_p(n.get_mpz_t())) return PyValue::from_int(mpz_get_si(n.get_mpz_t()));
-  return PyValue::from_body(Tag::BigInt, new BigIntBody(n));
+  return BodyAdoption::adopt(Tag::BigInt, new BigIntBody(n));
 }
 
 PyValue value_from_bigint(mpz_class&& n) {
   if (mpz_fits_slong_p(n.get_mpz_t())) return PyValue::from_int(mpz_get_si(n.get_mpz_t()));
-  return PyValue::from_body(Tag::BigInt, new BigIntBody(std::move(n)));
+  return BodyAdoption::adopt(Tag::BigInt, new BigIntBody(std::move(n)));
 }
 
 static_assert(sizeof(long) == 8, "the runtime assumes 64-bit long for GMP's si conversions");

@@ -305,7 +305,7 @@ PyValue bigfloat_to_value(BigFloat x) {
   if (p <= 53) return PyValue::from_float(bigfloat_to_f64(x));
   static std::once_flag hooks_installed;
   std::call_once(hooks_installed, install_mpf_hooks);
-  return PyValue::from_body(Tag::Mpf, new MpfBody(round_to_bits(std::move(x), p)));
+  return new_module_value(Tag::Mpf, new MpfBody(round_to_bits(std::move(x), p)));
 }
 
 std::vector<PyValue> f64s_into_values(std::vector<double> values) {

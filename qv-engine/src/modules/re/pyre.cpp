@@ -377,7 +377,7 @@ Result<PyValue> compile_pattern(std::string_view text, std::int64_t flags) {
   pattern->text = std::string(text);
   pattern->flags = flags;
   install_re_hooks();
-  return PyValue::from_body(Tag::Pattern, pattern.release());
+  return new_module_value(Tag::Pattern, pattern.release());
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ PyValue make_match(const RePattern& pattern, const PyValue& subject, GroupSpans 
   match->group_names = pattern.group_names;
   match->subject = subject;
   install_re_hooks();
-  return PyValue::from_body(Tag::Match, match);
+  return new_module_value(Tag::Match, match);
 }
 
 namespace {

@@ -50,7 +50,7 @@ const Expr& expr_of(const PyValue& v) { return static_cast<ExprBody*>(v.body())-
 
 PyValue expr_into_value(Expr expr) {
   install_sym_hooks();
-  return PyValue::from_body(Tag::Expr, new ExprBody(std::move(expr)));
+  return new_module_value(Tag::Expr, new ExprBody(std::move(expr)));
 }
 
 std::optional<Expr> exact_expr_of(const PyValue& v) {

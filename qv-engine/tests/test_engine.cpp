@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <limits>
 #include <random>
 #include <sstream>
@@ -33,6 +36,7 @@ std::string fixture(const char* name) {
 struct FakeHook {
   NativeResult next = NativeDeclined{};
   bool throw_fault = false;
+  std::function<void()> raise;  // called before answering when set
   int calls = 0;
   CoercedInputs seen;
 };
@@ -42,6 +46,7 @@ void fake_hook(NativeResult& result, std::string_view, const CoercedInputs& inpu
   ++fake.calls;
   fake.seen = inputs;
   if (fake.throw_fault) throw ProgrammingFault("list changed while it was read");
+  if (fake.raise) fake.raise();
   result = fake.next;
 }
 
@@ -222,6 +227,28 @@ TEST_F(Engine, HookResults) {
   Answer fault = run("fixture_motion", inputs);
   EXPECT_EQ(fault.outcome, "INTERNAL_ERROR");
   EXPECT_EQ(fault.message, kDefectMessage);
+}
+
+// Whatever a hook throws, solve still answers with a document.
+TEST_F(Engine, AnyExceptionFromTheHookIsAnInternalError) {
+  struct Row {
+    const char* name;
+    std::function<void()> raise;
+  };
+  const std::vector<Row> rows = {
+      {"out of memory", [] { throw std::bad_alloc(); }},
+      {"library error", [] { throw std::runtime_error("regex engine gave up"); }},
+      {"out of range", [] { (void)std::vector<int>().at(3); }},
+      {"not a std exception", [] { throw 42; }},
+  };
+  for (const Row& row : rows) {
+    fake = FakeHook{};
+    fake.raise = row.raise;
+    Answer a = run("fixture_motion", R"({"v": 1, "x": 2})");
+    EXPECT_EQ(a.outcome, "INTERNAL_ERROR") << row.name;
+    EXPECT_EQ(a.message, kDefectMessage) << row.name;
+    EXPECT_EQ(fake.calls, 1) << row.name;
+  }
 }
 
 TEST_F(Engine, AcceptanceAtTheResidualLimit) {

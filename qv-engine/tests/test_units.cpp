@@ -188,6 +188,12 @@ TEST(Units, ParseRatio) {
       {"0.1234567890123456789", std::nullopt},
       {"9223372036854775808", std::nullopt},
       {"1/-9223372036854775808", std::nullopt},  // 1/2^63 does not fit
+      {"+-0.5", std::nullopt},  // one sign at most
+      {"--0.5", std::nullopt},
+      {"-+1", std::nullopt},
+      {".-5", std::nullopt},
+      {"-.5", Rational64{-1, 2}},
+      {"+0.5", Rational64{1, 2}},
   };
   for (const auto& c : cases) EXPECT_EQ(parse_ratio(c.text), c.expected) << c.text;
 }

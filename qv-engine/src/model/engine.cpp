@@ -16,7 +16,6 @@
 #include <limits>
 
 #include "runtime/num.h"  // is_white_space, parse_float_text
-#include "runtime/py.h"   // ProgrammingFault
 #include "base/utf8.h"
 
 namespace qv {
@@ -406,9 +405,10 @@ Answer solve(const NativeModel& model, std::string_view key, const RequestInputs
     for (const RelationRecord& relation : model.data.relations)
       if (relation.key == key) return solve_relation_stand_in(model, relation, inputs, target);
     return make_outcome_answer(kInvalidInput, "unknown capability '" + std::string(key) + "'");
-  } catch (const ProgrammingFault&) {
-    // A fault inside a procedure (a container changed while it was read) is
-    // a defect; the caller still gets a document.
+  } catch (...) {
+    // solve never fails: a fault inside a procedure (a container changed
+    // while it was read), an allocation failure or a library's exception is
+    // a defect of this request, and the caller still gets a document.
     return internal_error_answer();
   }
 }

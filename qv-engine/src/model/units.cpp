@@ -20,6 +20,7 @@
 
 #include <unicode/uchar.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -369,15 +370,19 @@ std::optional<Rational64> parse_ratio(std::string_view text) {
   }
   if (auto point = t.find('.'); point != std::string_view::npos) {
     std::string_view whole = t.substr(0, point);
-    while (!whole.empty() && (whole.front() == '+' || whole.front() == '-')) whole.remove_prefix(1);
+    const bool negative = !whole.empty() && whole.front() == '-';
+    if (!whole.empty() && (whole.front() == '+' || whole.front() == '-')) whole.remove_prefix(1);
     std::string_view decimals = t.substr(point + 1);
     if (decimals.size() > kMaxRatioDecimals) return std::nullopt;
-    auto digits = parse_signed_i64(std::string(whole) + std::string(decimals));
+    // One sign at most, in front: the rest is digits only.
+    const std::string digit_text = std::string(whole) + std::string(decimals);
+    if (digit_text.empty() || !std::all_of(digit_text.begin(), digit_text.end(), is_ascii_digit)) return std::nullopt;
+    auto digits = parse_signed_i64(digit_text);
     if (!digits) return std::nullopt;
     std::int64_t scale = 1;
     for (std::size_t k = 0; k < decimals.size(); ++k) scale *= 10;
     Wide n = *digits;
-    if (t.front() == '-') n = -n;
+    if (negative) n = -n;
     return reduce_wide(n, scale);
   }
   auto n = parse_signed_i64(t);

@@ -1,9 +1,24 @@
-// Short constructors of runtime values for the procedure tests.
+// What every procedure test shares: short constructors of runtime values,
+// requests from symbol/value pairs through the solve driver, an output by
+// symbol, a table of refusals with their messages, and the documented
+// questions of a capability read from the model data.
 #pragma once
 
-#include <cstdint>
-#include <limits>
+#include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/json.h"
+#include "framework/lib.h"
+#include "model/engine.h"
 #include "runtime/py.h"
 
 namespace energy::testing {
@@ -14,5 +29,219 @@ inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 inline qv::PyValue f(double x) { return qv::PyValue::from_float(x); }
 inline qv::PyValue i(std::int64_t n) { return qv::PyValue::from_int(n); }
 inline qv::PyValue s(const char* text) { return qv::new_str(text); }
+
+// ---------------------------------------------------------------------------
+// Requests
+
+// One input of a request: a text ("33 kV", "star") or a number.
+struct Input {
+  Input(const char* symbol_, const char* text) : symbol(symbol_), value(qv::JsonValue::string(text)) {}
+  Input(const char* symbol_, double x) : symbol(symbol_), value(qv::JsonValue::from_f64(x)) {}
+  Input(const char* symbol_, int n) : symbol(symbol_), value(qv::JsonValue::from_i64(n)) {}
+  Input(const char* symbol_, qv::JsonValue v) : symbol(symbol_), value(std::move(v)) {}
+  std::string symbol;
+  qv::JsonValue value;
+};
+
+// The answer of {"key": key, "inputs": inputs} through the solve driver.
+inline qv::Answer solve_json(std::string_view key, const qv::JsonValue& inputs) {
+  qv::JsonValue request = qv::JsonValue::object();
+  request.set("key", qv::JsonValue::string(std::string(key)));
+  request.set("inputs", inputs);
+  return qv::solve_request_text(energy::native_model(), qv::json_write(request));
+}
+
+// The answer of a request from symbol/value pairs:
+//   solve_with("energy_short_line", {{"Vr", "33 kV"}, {"pf", 0.8}})
+inline qv::Answer solve_with(std::string_view key, std::initializer_list<Input> inputs) {
+  qv::JsonValue object = qv::JsonValue::object();
+  for (const Input& input : inputs) object.set(input.symbol, input.value);
+  return solve_json(key, object);
+}
+
+// The answer of a request whose inputs are written as the members of a JSON
+// object without its braces: R"("Vr": "33 kV", "pf": 0.8)".
+inline qv::Answer solve_text(std::string_view key, std::string_view members) {
+  return qv::solve_request_text(energy::native_model(),
+                                "{\"key\": \"" + std::string(key) + "\", \"inputs\": {" + std::string(members) + "}}");
+}
+
+// An output of an answer as a double; NaN when absent or not a number.
+inline double output_of(const qv::Answer& answer, std::string_view symbol) {
+  for (const qv::OutputValue& out : answer.values)
+    if (out.symbol == symbol) return out.value.as_f64().value_or(kNaN);
+  return kNaN;
+}
+
+// The symbols of an answer's outputs, in order.
+inline std::vector<std::string> output_symbols(const qv::Answer& answer) {
+  std::vector<std::string> symbols;
+  for (const qv::OutputValue& out : answer.values) symbols.push_back(out.symbol);
+  return symbols;
+}
+
+// ---------------------------------------------------------------------------
+// The model's record of a capability
+
+// The record of key in the built-in model data; a missing key fails the
+// calling test.
+inline const qv::ProcedureRecord* record_of(std::string_view key) {
+  for (const qv::ProcedureRecord& record : energy::native_model().data.procedures)
+    if (record.key == key) return &record;
+  ADD_FAILURE() << "no record " << key;
+  return nullptr;
+}
+
+// Whether a refusal text of a body keeps the house rule: lower case first
+// letter, no final full stop (the engine adds the procedure's name and the
+// stop).
+inline bool is_house_refusal_text(std::string_view text) {
+  if (text.empty()) return false;
+  if (std::isupper(static_cast<unsigned char>(text.front()))) return false;
+  return text.back() != '.';
+}
+
+// The body's own text of an INVALID_INPUT message "<name>: <text>.", or
+// nullopt when the message is not in that shape.
+inline std::optional<std::string> refusal_text(const qv::Answer& answer, std::string_view procedure_name) {
+  const std::string prefix = std::string(procedure_name) + ": ";
+  const std::string& m = answer.message;
+  if (m.size() < prefix.size() + 1 || m.compare(0, prefix.size(), prefix) != 0 || m.back() != '.') return std::nullopt;
+  return m.substr(prefix.size(), m.size() - prefix.size() - 1);
+}
+
+// ---------------------------------------------------------------------------
+// Tables of refusals
+
+// One refused request: its inputs as JSON object members without braces,
+// and the body's text ("the line voltage ... must be a positive number").
+struct Refusal {
+  const char* name;
+  const char* inputs;
+  const char* message;
+};
+
+// Each row is INVALID_INPUT with "<procedure name>: <message>." where the
+// name is the record's, and its text keeps the house rule.
+inline void expect_refusals(std::string_view key, const std::vector<Refusal>& rows) {
+  const qv::ProcedureRecord* record = record_of(key);
+  if (!record) return;
+  for (const Refusal& row : rows) {
+    SCOPED_TRACE(std::string(key) + ": " + row.name);
+    const qv::Answer answer = solve_text(key, row.inputs);
+    EXPECT_EQ(answer.outcome, qv::kInvalidInput);
+    EXPECT_EQ(answer.message, record->name + ": " + row.message + ".");
+    EXPECT_TRUE(is_house_refusal_text(row.message)) << row.message;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Documented questions
+
+// One documented question of a capability: its text, the outcome the model
+// data gives for it, and its inputs. Solved questions carry their inputs and
+// their one-number variations (checks) in the data; the others are read from
+// the question "Title: a = 1 V, b = 0.8, ...": a value that is a JSON number
+// or array stays one, anything else is a text.
+struct DocumentedQuestion {
+  std::string q;
+  std::string outcome;
+  qv::JsonValue inputs;
+  std::vector<std::pair<std::string, qv::JsonValue>> checks;  // (q, inputs)
+};
+
+// The parts of text split at ", " outside brackets and single quotes.
+inline std::vector<std::string> split_top_level(std::string_view text) {
+  std::vector<std::string> parts;
+  std::string part;
+  int depth = 0;
+  bool quoted = false;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c == '\'') quoted = !quoted;
+    if (!quoted && (c == '[' || c == '(')) ++depth;
+    if (!quoted && (c == ']' || c == ')')) --depth;
+    if (!quoted && depth == 0 && c == ',' && at + 1 < text.size() && text[at + 1] == ' ') {
+      parts.push_back(part);
+      part.clear();
+      ++at;
+      continue;
+    }
+    part += c;
+  }
+  if (!part.empty()) parts.push_back(part);
+  return parts;
+}
+
+// A value as a request carries it: a JSON number or list stays one,
+// anything else is a text.
+inline qv::JsonValue request_value(const std::string& value) {
+  const qv::JsonParseResult parsed = qv::json_parse(value);
+  const bool keeps_json = parsed.ok() && (parsed.value().as_f64() || value.front() == '[');
+  return keeps_json ? parsed.value() : qv::JsonValue::string(value);
+}
+
+// The values of "a = 1 V, b = [1, 2], c = star" as a request's inputs.
+inline qv::JsonValue inputs_of_assignments(std::string_view text) {
+  qv::JsonValue inputs = qv::JsonValue::object();
+  for (const std::string& assignment : split_top_level(text)) {
+    const std::size_t equals = assignment.find(" = ");
+    if (equals == std::string::npos) continue;
+    inputs.set(assignment.substr(0, equals), request_value(assignment.substr(equals + 3)));
+  }
+  return inputs;
+}
+
+// The inputs of a record's structured example "solve('key', a='1 V', b=0.8)":
+// quoted values are texts, the others JSON numbers or lists.
+inline qv::JsonValue inputs_of_example(std::string_view example) {
+  qv::JsonValue inputs = qv::JsonValue::object();
+  const std::size_t open = example.find('(');
+  const std::size_t close = example.rfind(')');
+  if (open == std::string_view::npos || close == std::string_view::npos || close < open) return inputs;
+  const std::vector<std::string> parts = split_top_level(example.substr(open + 1, close - open - 1));
+  for (std::size_t at = 1; at < parts.size(); ++at) {  // parts[0] is the key
+    const std::string& assignment = parts[at];
+    const std::size_t equals = assignment.find('=');
+    if (equals == std::string::npos) continue;
+    const std::string value = assignment.substr(equals + 1);
+    const bool quoted = value.size() >= 2 && value.front() == '\'' && value.back() == '\'';
+    inputs.set(assignment.substr(0, equals),
+               quoted ? qv::JsonValue::string(value.substr(1, value.size() - 2)) : request_value(value));
+  }
+  return inputs;
+}
+
+// The documented questions of key in the model data, in the record's order.
+// Questions the data leaves to the question reader (UNRECOGNIZED_FORMAT)
+// are included with their outcome; callers skip what they cannot ask.
+inline std::vector<DocumentedQuestion> documented_questions(std::string_view key) {
+  std::vector<DocumentedQuestion> questions;
+  const qv::ProcedureRecord* record = record_of(key);
+  if (!record) return questions;
+  for (const std::string& q : record->questions) {
+    for (const qv::JsonValue& form : energy::native_model().data.forms) {
+      const qv::JsonValue* text = form.find("q");
+      if (!text || !text->is_string() || text->text() != q) continue;
+      DocumentedQuestion question;
+      question.q = q;
+      question.outcome = form.find("outcome")->text();
+      if (const qv::JsonValue* inputs = form.find("inputs")) {
+        question.inputs = *inputs;
+      } else {
+        // "Title: a = 1 V, ..."; the title may be all there is.
+        const std::size_t colon = q.find(": ");
+        question.inputs = inputs_of_assignments(colon == std::string::npos ? "" : std::string_view(q).substr(colon + 2));
+      }
+      if (const qv::JsonValue* checks = form.find("checks")) {
+        for (const qv::JsonValue& check : checks->items())
+          question.checks.emplace_back(check.find("q")->text(), *check.find("inputs"));
+      }
+      questions.push_back(std::move(question));
+      break;
+    }
+  }
+  return questions;
+}
 
 }  // namespace energy::testing

@@ -34,26 +34,6 @@ std::string shown(const PyResult& r) {
   return qv::py_repr(r.value());
 }
 
-// The answer of {"key": key, "inputs": {inputs}} through the solve driver.
-qv::Answer solve_inputs(const std::string& key, const std::string& inputs) {
-  return qv::solve_request_text(energy::native_model(), "{\"key\": \"" + key + "\", \"inputs\": {" + inputs + "}}");
-}
-
-// The answer of a request whose inputs are a JSON object.
-qv::Answer solve_json_inputs(const std::string& key, const qv::JsonValue& inputs) {
-  qv::JsonValue request = qv::JsonValue::object();
-  request.set("key", qv::JsonValue::string(key));
-  request.set("inputs", inputs);
-  return qv::solve_request_text(energy::native_model(), qv::json_write(request));
-}
-
-// An output of an answer as a double; NaN when absent.
-double output_of(const qv::Answer& answer, const std::string& symbol) {
-  for (const qv::OutputValue& out : answer.values)
-    if (out.symbol == symbol) return out.value.as_f64().value_or(kNaN);
-  return kNaN;
-}
-
 struct Expected {
   const char* symbol;
   double value;
@@ -232,7 +212,7 @@ TEST(LinesSolve, WorkedExamples) {
        {{"GMD", 3.91486764117}, {"ratio_to_mean", 0.978716910292}}},
   };
   for (const WorkedCase& c : cases) {
-    const qv::Answer answer = solve_inputs(c.key, c.inputs);
+    const qv::Answer answer = solve_text(c.key, c.inputs);
     ASSERT_EQ(answer.outcome, qv::kSolved) << c.name << ": " << answer.message;
     for (const Expected& e : c.outputs) EXPECT_EQ(output_of(answer, e.symbol), e.value) << c.name << ": " << e.symbol;
   }
@@ -240,7 +220,7 @@ TEST(LinesSolve, WorkedExamples) {
 
 TEST(LinesSolve, AnswerOfThreePhasePowerAndTheLongLine) {
   const qv::Answer power =
-      solve_inputs("energy_three_phase_power", R"("VL": "400 V", "IL": "50 A", "pf": 0.8, "connection": "star")");
+      solve_text("energy_three_phase_power", R"("VL": "400 V", "IL": "50 A", "pf": 0.8, "connection": "star")");
   EXPECT_EQ(power.outcome, qv::kSolved);
   EXPECT_EQ(power.value, 27712.8129211);
   EXPECT_EQ(power.unit, "W");
@@ -249,7 +229,7 @@ TEST(LinesSolve, AnswerOfThreePhasePowerAndTheLongLine) {
   EXPECT_EQ(power.values[1].unit, "var");
 
   // The long line's own outputs follow the eleven of the two-port step.
-  const qv::Answer line = solve_inputs(
+  const qv::Answer line = solve_text(
       "energy_long_line", R"("Vr": "400 kV", "P": "1 MW", "pf": 1, "R": "0 ohm", "X": "100 ohm", "B": "0.0004 S")");
   ASSERT_EQ(line.values.size(), 15u);
   EXPECT_EQ(line.values[10].symbol, "B_angle_deg");
@@ -259,7 +239,7 @@ TEST(LinesSolve, AnswerOfThreePhasePowerAndTheLongLine) {
   EXPECT_LT(std::abs(output_of(line, "Vs") - 392030.0), 10.0);
 
   const qv::Answer loaded =
-      solve_inputs("energy_long_line",
+      solve_text("energy_long_line",
                    R"("Vr": "400 kV", "P": "500 MW", "pf": 0.95, "R": "10 ohm", "X": "120 ohm", "B": "0.0012 S")");
   EXPECT_LT(std::abs(output_of(loaded, "Vs") - 455252.4), 0.1);
   EXPECT_LT(std::abs(output_of(loaded, "Zc_mag") - 316.775), 0.001);
@@ -267,7 +247,7 @@ TEST(LinesSolve, AnswerOfThreePhasePowerAndTheLongLine) {
   EXPECT_LT(std::abs(output_of(loaded, "alpha_l") - 0.0157977), 1e-7);
   EXPECT_LT(std::abs(output_of(loaded, "beta_l") - 0.379802), 1e-6);
   const qv::Answer medium =
-      solve_inputs("energy_medium_line",
+      solve_text("energy_medium_line",
                    R"("Vr": "400 kV", "P": "500 MW", "pf": 0.95, "R": "10 ohm", "X": "120 ohm", "B": "0.0012 S")");
   EXPECT_LT(std::abs(output_of(medium, "Vs") - 457691.6), 0.1);
 }
@@ -288,7 +268,7 @@ TEST(LinesSolve, ReferenceCases) {
     const qv::JsonParseResult inputs = qv::json_parse(c.inputs);
     const qv::JsonParseResult expected = qv::json_parse(c.outputs);
     ASSERT_TRUE(inputs.ok() && expected.ok()) << c.name;
-    const qv::Answer answer = solve_json_inputs(c.key, inputs.value());
+    const qv::Answer answer = solve_json(c.key, inputs.value());
     ASSERT_EQ(answer.outcome, qv::kSolved) << c.name << ": " << answer.message;
     EXPECT_EQ(answer.values.size(), expected.value().members().size()) << c.name;
     for (const qv::JsonMember& out : expected.value().members())
@@ -307,7 +287,7 @@ struct FailureCase {
 
 void expect_refusals(const char* key, const char* procedure_name, const std::vector<FailureCase>& cases) {
   for (const FailureCase& c : cases) {
-    const qv::Answer answer = solve_inputs(key, c.inputs);
+    const qv::Answer answer = solve_text(key, c.inputs);
     EXPECT_EQ(answer.outcome, qv::kInvalidInput) << key << ": " << c.name;
     EXPECT_EQ(answer.message, std::string(procedure_name) + ": " + c.message + ".") << key << ": " << c.name;
   }
@@ -469,12 +449,12 @@ TEST(LinesDocumentedQuestions, SolvedFormsSolveAndTheirVariationsAnswer) {
     if (!key || !key->is_string() || !is_line_key(key->text())) continue;
     ++forms;
     const std::string& q = form.find("q")->text();
-    const qv::Answer answer = solve_json_inputs(key->text(), *form.find("inputs"));
+    const qv::Answer answer = solve_json(key->text(), *form.find("inputs"));
     EXPECT_EQ(answer.outcome, qv::kSolved) << q << ": " << answer.message;
     // A variation changes one number, which may leave the capability's
     // range: it computes, or is refused with a message, never fails.
     for (const qv::JsonValue& check : form.find("checks")->items()) {
-      const qv::Answer varied = solve_json_inputs(key->text(), *check.find("inputs"));
+      const qv::Answer varied = solve_json(key->text(), *check.find("inputs"));
       const bool refused = varied.outcome == qv::kInvalidInput && !varied.message.empty();
       EXPECT_TRUE(varied.outcome == qv::kSolved || refused) << check.find("q")->text() << ": " << varied.message;
     }
@@ -507,7 +487,7 @@ TEST(LinesDocumentedQuestions, StructuredExamplesSolve) {
     if (!is_line_key(record.key)) continue;
     ++examples;
     const std::string inputs = example_inputs(record.structured_example);
-    const qv::Answer answer = solve_inputs(record.key, inputs);
+    const qv::Answer answer = solve_text(record.key, inputs);
     EXPECT_EQ(answer.outcome, qv::kSolved) << record.structured_example << " as " << inputs << ": " << answer.message;
   }
   EXPECT_EQ(examples, kLineKeys.size());
@@ -535,7 +515,7 @@ TEST(LinesDocumentedQuestions, RefusedFormsAreRefusedWithAMessage) {
   }
   EXPECT_EQ(documented, refused.size());
   for (const auto& [key, inputs] : refused) {
-    const qv::Answer answer = solve_inputs(key, inputs);
+    const qv::Answer answer = solve_text(key, inputs);
     EXPECT_EQ(answer.outcome, qv::kInvalidInput) << key << " " << inputs;
     EXPECT_FALSE(answer.message.empty()) << key << " " << inputs;
   }
@@ -558,7 +538,7 @@ TEST(LongLine, RestoresTheWorkingPrecision) {
   EXPECT_EQ(qv::working_precision(), 80u);
   // Through solve, starting from the thread's first precision.
   qv::set_working_precision(qv::kInitialPrecision);
-  const qv::Answer answer = solve_inputs(
+  const qv::Answer answer = solve_text(
       "energy_long_line", R"("Vr": "400 kV", "P": "1 MW", "pf": 1, "R": "0 ohm", "X": "100 ohm", "B": "0.0004 S")");
   EXPECT_EQ(answer.outcome, qv::kSolved);
   EXPECT_EQ(qv::working_precision(), qv::kInitialPrecision);

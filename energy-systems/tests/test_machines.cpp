@@ -12,7 +12,6 @@
 #include "base/json.h"
 #include "framework/lib.h"
 #include "model/engine.h"
-#include "model/pack.h"
 #include "procedure_test_support.h"
 #include "procedures/machines.h"
 
@@ -22,27 +21,6 @@ using qv::PyResult;
 using qv::PyValue;
 
 using namespace energy::testing;
-
-// The answer of {"key": key, "inputs": inputs} through the solve driver.
-qv::Answer solve_json_inputs(const std::string& key, const qv::JsonValue& inputs) {
-  qv::JsonValue request = qv::JsonValue::object();
-  request.set("key", qv::JsonValue::string(key));
-  request.set("inputs", inputs);
-  return qv::solve_request_text(energy::native_model(), qv::json_write(request));
-}
-
-qv::Answer solve_inputs(const std::string& key, const std::string& inputs) {
-  const qv::JsonParseResult parsed = qv::json_parse("{" + inputs + "}");
-  if (!parsed.ok()) return {};
-  return solve_json_inputs(key, parsed.value());
-}
-
-// An output of an answer as a double; NaN when absent.
-double output_of(const qv::Answer& answer, const std::string& symbol) {
-  for (const qv::OutputValue& out : answer.values)
-    if (out.symbol == symbol) return out.value.as_f64().value_or(kNaN);
-  return kNaN;
-}
 
 // ---------------------------------------------------------------------------
 // Solved cases: every output equal to the last digit
@@ -61,7 +39,7 @@ TEST(MachinesSolve, ReferenceCases) {
     const qv::JsonParseResult inputs = qv::json_parse(k.inputs);
     const qv::JsonParseResult expected = qv::json_parse(k.outputs);
     ASSERT_TRUE(inputs.ok() && expected.ok()) << k.name;
-    const qv::Answer answer = solve_json_inputs(k.key, inputs.value());
+    const qv::Answer answer = solve_json(k.key, inputs.value());
     ASSERT_EQ(answer.outcome, qv::kSolved) << k.name << ": " << answer.message;
     ASSERT_EQ(answer.values.size(), expected.value().members().size()) << k.name;
     for (std::size_t n = 0; n < answer.values.size(); ++n) {
@@ -75,7 +53,7 @@ TEST(MachinesSolve, ReferenceCases) {
 // The rotor speed in rpm reaches the body in rad/s; the slip it implies
 // comes back to the rpm the question gave.
 TEST(MachinesSolve, RotorSpeedInRpm) {
-  const qv::Answer answer = solve_inputs("energy_synchronous_speed", R"("f": "60 Hz", "poles": 6, "n_r": "1150 rpm")");
+  const qv::Answer answer = solve_text("energy_synchronous_speed", R"("f": "60 Hz", "poles": 6, "n_r": "1150 rpm")");
   ASSERT_EQ(answer.outcome, qv::kSolved) << answer.message;
   EXPECT_EQ(output_of(answer, "n_rotor_rpm"), 1150.0);
   EXPECT_EQ(output_of(answer, "slip"), 0.0416666666667);
@@ -84,22 +62,6 @@ TEST(MachinesSolve, RotorSpeedInRpm) {
 
 // ---------------------------------------------------------------------------
 // Refusals through solve: one table per capability
-
-struct FailureCase {
-  const char* name;
-  const char* inputs;
-  const char* message;
-};
-
-void expect_refusals(const char* key, const std::vector<FailureCase>& cases) {
-  const qv::ProcedureRecord* record = qv::find_record(energy::native_model().data.procedures, key);
-  ASSERT_NE(record, nullptr) << key;
-  for (const FailureCase& k : cases) {
-    const qv::Answer answer = solve_inputs(key, k.inputs);
-    EXPECT_EQ(answer.outcome, qv::kInvalidInput) << key << ": " << k.name;
-    EXPECT_EQ(answer.message, record->name + ": " + k.message + ".") << key << ": " << k.name;
-  }
-}
 
 const char* const kPositiveVoltageCurrentReactance =
     "the terminal voltage, the current and the synchronous reactance must be a positive number";

@@ -12,10 +12,9 @@
 #include "base/json.h"
 #include "framework/lib.h"
 #include "model/engine.h"
-#include "model/pack.h"
+#include "modules/py_builtins.h"
 #include "procedure_test_support.h"
 #include "procedures/transformers.h"
-#include "modules/py_builtins.h"
 
 namespace {
 
@@ -25,27 +24,6 @@ using qv::PyValue;
 using namespace energy::testing;
 
 PyValue c(double re, double im) { return PyValue::from_complex(re, im); }
-
-// The answer of {"key": key, "inputs": inputs} through the solve driver.
-qv::Answer solve_json_inputs(const std::string& key, const qv::JsonValue& inputs) {
-  qv::JsonValue request = qv::JsonValue::object();
-  request.set("key", qv::JsonValue::string(key));
-  request.set("inputs", inputs);
-  return qv::solve_request_text(energy::native_model(), qv::json_write(request));
-}
-
-qv::Answer solve_inputs(const std::string& key, const std::string& inputs) {
-  const qv::JsonParseResult parsed = qv::json_parse("{" + inputs + "}");
-  if (!parsed.ok()) return {};
-  return solve_json_inputs(key, parsed.value());
-}
-
-// An output of an answer as a double; NaN when absent.
-double output_of(const qv::Answer& answer, const std::string& symbol) {
-  for (const qv::OutputValue& out : answer.values)
-    if (out.symbol == symbol) return out.value.as_f64().value_or(kNaN);
-  return kNaN;
-}
 
 // The real and imaginary parts of a complex result element.
 std::pair<double, double> parts(const PyValue& tuple, std::int64_t index) {
@@ -132,7 +110,7 @@ TEST(TransformersSolve, ReferenceCases) {
     const qv::JsonParseResult inputs = qv::json_parse(k.inputs);
     const qv::JsonParseResult expected = qv::json_parse(k.outputs);
     ASSERT_TRUE(inputs.ok() && expected.ok()) << k.name;
-    const qv::Answer answer = solve_json_inputs(k.key, inputs.value());
+    const qv::Answer answer = solve_json(k.key, inputs.value());
     ASSERT_EQ(answer.outcome, qv::kSolved) << k.name << ": " << answer.message;
     ASSERT_EQ(answer.values.size(), expected.value().members().size()) << k.name;
     for (std::size_t n = 0; n < answer.values.size(); ++n) {
@@ -145,22 +123,6 @@ TEST(TransformersSolve, ReferenceCases) {
 
 // ---------------------------------------------------------------------------
 // Refusals through solve: one table per capability
-
-struct FailureCase {
-  const char* name;
-  const char* inputs;
-  const char* message;
-};
-
-void expect_refusals(const char* key, const std::vector<FailureCase>& cases) {
-  const qv::ProcedureRecord* record = qv::find_record(energy::native_model().data.procedures, key);
-  ASSERT_NE(record, nullptr) << key;
-  for (const FailureCase& k : cases) {
-    const qv::Answer answer = solve_inputs(key, k.inputs);
-    EXPECT_EQ(answer.outcome, qv::kInvalidInput) << key << ": " << k.name;
-    EXPECT_EQ(answer.message, record->name + ": " + k.message + ".") << key << ": " << k.name;
-  }
-}
 
 // The inputs of a documented question with some of them given again: in a
 // request a later key replaces an earlier one.

@@ -171,6 +171,7 @@ NAMED = [
     ("loading, first documented question", "energy_transformer_loading", LOADING_Q1),
     ("loading, the check with 21 kV", "energy_transformer_loading", dict(LOADING_Q1, V_hv=21000.0)),
     ("loading, 3 MW and 0.9 Mvar", "energy_transformer_loading", dict(LOADING_Q1, P=3e6, Q=9e5)),
+    ("loading, near the largest load", "energy_transformer_loading", dict(LOADING_Q1, P=3209000.0, Q=1203375.0)),
     ("loading, capacitive load", "energy_transformer_loading", dict(LOADING_Q1, Q=-300000.0)),
     ("loading, no load", "energy_transformer_loading", dict(LOADING_Q1, P=0.0, Q=0.0, P0=0.0, i0=0.0)),
     ("loading, no real power", "energy_transformer_loading", dict(LOADING_Q1, P=0.0)),

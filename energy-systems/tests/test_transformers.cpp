@@ -144,12 +144,17 @@ TEST(TransformersRefusals, Loading) {
           {"vkr zero", LOADING_WITH(R"("vkr": 0)"), vk_message},
           {"vk at 50%", LOADING_WITH(R"("vk": 0.5)"), vk_message},
           {"vk as a bare percentage", LOADING_WITH(R"("vk": 6)"), vk_message},
-          {"negative no-load loss", LOADING_WITH(R"("P0": -1)"), "the no-load loss and current must be zero or positive"},
+          {"negative no-load loss", LOADING_WITH(R"("P0": -1)"),
+           "the no-load loss and current must be zero or positive"},
           {"no-load current below the loss", LOADING_WITH(R"("i0": 0.002)"),
            "the no-load current must cover the no-load loss (i0 >= P0/sn)"},
           {"negative load power", LOADING_WITH(R"("P": -1)"), "the load real power must be zero or positive"},
           {"overload", LOADING_WITH(R"("P": 4000000, "Q": 1200000)"),
            "the transformer cannot supply this load (no load-flow solution)"},
+          // Just past the largest load the steps circle the vanished solution
+          // without leaving the voltage window.
+          {"just past the largest load", LOADING_WITH(R"("P": 3209800, "Q": 1203675)"),
+           "the transformer load flow did not converge"},
       });
 }
 
@@ -236,7 +241,8 @@ TEST(TransformersRefusals, Parallel) {
                       {"vk at 50%", PARALLEL_WITH(R"("vk1": 0.5)"), vk_message},
                       {"vk as a bare percentage", PARALLEL_WITH(R"("vk1": 5)"), vk_message},
                       {"negative vkr of the second unit", PARALLEL_WITH(R"("vkr2": -0.01)"), vk_message},
-                      {"zero rating before bad short-circuit data", PARALLEL_WITH(R"("S1": 0, "vkr1": 0.06)"), positive},
+                      {"zero rating before bad short-circuit data",
+                       PARALLEL_WITH(R"("S1": 0, "vkr1": 0.06)"), positive},
                       {"negative second rating", PARALLEL_WITH(R"("S2": -500000)"), positive},
                       {"zero voltage", PARALLEL_WITH(R"("V_lv": 0)"), positive},
                   });

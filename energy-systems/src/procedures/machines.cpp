@@ -50,8 +50,8 @@ Calc synchronous_angular_speed(const PyValue& f, const PyValue& poles) { return 
 // 2. Synchronous generator
 
 PyResult energy_synchronous_generator(PyValue VL, PyValue IL, PyValue pf, PyValue Xs, PyValue Ra, PyValue pf_type) {
-  QV_CHECK(check_positive("the terminal voltage, the current and the synchronous reactance",
-                          qv::new_tuple({VL, IL, Xs})));
+  QV_CHECK(
+      check_positive("the terminal voltage, the current and the synchronous reactance", qv::new_tuple({VL, IL, Xs})));
   QV_CHECK(check_nonnegative("the armature resistance", qv::new_tuple({Ra})));
   const Calc phi = power_factor_angle(pf, pf_type);
 
@@ -80,8 +80,8 @@ PyResult check_induction_inputs(PyValue VL, PyValue f, PyValue poles, PyValue R1
   QV_TRY(const bool even, is_even_pole_count(poles));
   QV_CHECK(require(even, "the number of poles must be an even whole number (2, 4, 6, ...)"));
   QV_CHECK(check_nonnegative("the stator resistance and reactance", qv::new_tuple({R1, X1})));
-  QV_CHECK(check_positive("the rotor resistance and reactance and the magnetizing reactance",
-                          qv::new_tuple({R2, X2, Xm})));
+  QV_CHECK(
+      check_positive("the rotor resistance and reactance and the magnetizing reactance", qv::new_tuple({R2, X2, Xm})));
   return PyValue::none();
 }
 

@@ -107,13 +107,8 @@ PyResult transformer_load_flow(const PyValue& z, const PyValue& y_m, const PyVal
     QV_TRY(const PyValue rhs_value, rhs.result());
     const Calc d = solve_linear(A_value, rhs_value);
     V = V + complex_of(d[0], d[1]);
-    const Calc modulus = abs(V);
-    bool inside = false;
-    QV_TRY(inside, truth(Calc(kLowestVoltage) < modulus));
-    if (inside) {
-      QV_TRY(inside, truth(modulus < kHighestVoltage));
-    }
-    QV_CHECK(require(inside, "the transformer cannot supply this load (no load-flow solution)"));
+    QV_CHECK(require(in_range(abs(V), kLowestVoltage, kHighestVoltage, Ends::Open),
+                     "the transformer cannot supply this load (no load-flow solution)"));
   }
   QV_TRY(const bool converged, truth(abs(mismatch(V)) < kFinalTolerance));
   QV_CHECK(require(converged, "the transformer load flow did not converge"));
@@ -224,7 +219,8 @@ PyResult energy_transformer_performance(PyValue S, PyValue V1, PyValue V2, PyVal
   QV_CHECK(check_positive("the rating and the rated voltages", qv::new_tuple({S, V1, V2})));
   QV_CHECK(check_nonnegative("the series resistance and reactance", qv::new_tuple({Req, Xeq})));
   QV_CHECK(check_positive("the core-loss resistance and the magnetizing reactance", qv::new_tuple({Rc, Xm})));
-  QV_CHECK(require(in_range(load, 0, 2, Ends::OpenBelow), "the load must lie between 0 and 2 times the rating (a fraction, or a percentage)"));
+  QV_CHECK(require(in_range(load, 0, 2, Ends::OpenBelow),
+                   "the load must lie between 0 and 2 times the rating (a fraction, or a percentage)"));
   const Calc phi = power_factor_angle(pf, pf_type);
 
   // Referred to the primary, with a V2 as the reference phasor:

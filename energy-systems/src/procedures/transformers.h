@@ -40,10 +40,8 @@ qv::PyResult transformer_load_flow(const qv::PyValue& z, const qv::PyValue& y_m,
 // 2. Loading, maximum efficiency and the two tests
 
 qv::PyResult energy_transformer_loading(qv::PyValue sn, qv::PyValue V_hv, qv::PyValue V_lv, qv::PyValue vk,
-                                        qv::PyValue vkr, qv::PyValue P0, qv::PyValue i0, qv::PyValue P,
-                                        qv::PyValue Q);
-qv::PyResult energy_transformer_max_efficiency(qv::PyValue S, qv::PyValue P_core, qv::PyValue P_cu_fl,
-                                               qv::PyValue pf);
+                                        qv::PyValue vkr, qv::PyValue P0, qv::PyValue i0, qv::PyValue P, qv::PyValue Q);
+qv::PyResult energy_transformer_max_efficiency(qv::PyValue S, qv::PyValue P_core, qv::PyValue P_cu_fl, qv::PyValue pf);
 // Open-circuit readings whose power rounds to V I leave no magnetizing
 // current: Value "the open-circuit readings leave no magnetizing current
 // (their power equals V I)" rather than a division by zero.

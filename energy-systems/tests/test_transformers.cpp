@@ -195,6 +195,10 @@ TEST(TransformersRefusals, Tests) {
           {"open-circuit power within rounding of V I",
            R"("Voc": 3, "Ioc": 0.1, "Poc": 0.3, "Vsc": 50, "Isc": 10, "Psc": 300)",
            "the open-circuit readings leave no magnetizing current (their power equals V I)"},
+          // Z^2 - R^2 rounds below zero although P < V I: the square root's
+          // own refusal.
+          {"short-circuit power within rounding of V I, below zero",
+           R"("Voc": 100, "Ioc": 1, "Poc": 60, "Vsc": 393.9, "Isc": 4.163, "Psc": 1639.8057)", "math domain error"},
       });
 }
 

@@ -2,7 +2,7 @@
 // torque, and the synchronous speed.
 //
 // Sections:
-//   1. Constants
+//   1. Constants and the pole rule
 //   2. Synchronous generator
 //   3. Induction machine: shared checks and phase voltage
 //   4. Induction motor
@@ -24,11 +24,11 @@ using qv::PyValue;
 namespace {
 
 // ---------------------------------------------------------------------------
-// 1. Constants
+// 1. Constants and the pole rule
 
 constexpr double kPi = 3.141592653589793;
-// The largest pole count of the synchronous speed; beyond it the speed is a
-// few revolutions per minute and no machine is built so.
+// The largest pole count of the synchronous speed (30 rpm at 50 Hz), the
+// same limit the request checks before the body runs.
 constexpr std::int64_t kMaxSpeedPoles = 200;
 
 // poles is a whole number (bool, int or big int; a float such as 4.0 is
@@ -189,8 +189,8 @@ PyResult energy_synchronous_speed(PyValue f, PyValue poles, PyValue s, PyValue n
   }
   if (!n_r.is_none()) {
     QV_CHECK(check_finite("the rotor speed", n_r));
-    // The rotor speed arrives in rad/s: n = n_r 60 / (2 pi) rpm, s = (n_s -
-    // n) / n_s
+    // The rotor speed arrives in rad/s: n = 60 n_r / (2 pi) in rpm, and the
+    // slip s = (n_s - n) / n_s
     const Calc n = (Calc(n_r) * 60) / (2 * Calc(kPi));
     const Calc slip = (n_s - n) / n_s;
     speeds.add("n_rotor_rpm", n);

@@ -27,30 +27,10 @@ using qv::PyValue;
 
 using namespace energy::testing;
 
-// The answer of {"key": key, "inputs": {inputs}} through the solve driver.
-qv::Answer solve_inputs(const std::string& key, const std::string& inputs) {
-  return qv::solve_request_text(energy::native_model(), "{\"key\": \"" + key + "\", \"inputs\": {" + inputs + "}}");
-}
-
-// The answer of a request whose inputs are a JSON object.
-qv::Answer solve_json_inputs(const std::string& key, const qv::JsonValue& inputs) {
-  qv::JsonValue request = qv::JsonValue::object();
-  request.set("key", qv::JsonValue::string(key));
-  request.set("inputs", inputs);
-  return qv::solve_request_text(energy::native_model(), qv::json_write(request));
-}
-
 const qv::OutputValue* find_output(const qv::Answer& answer, const std::string& symbol) {
   for (const qv::OutputValue& out : answer.values)
     if (out.symbol == symbol) return &out;
   return nullptr;
-}
-
-// The display name of a procedure, which the engine puts before its message.
-std::string procedure_name(const std::string& key) {
-  for (const qv::ProcedureRecord& p : energy::native_model().data.procedures)
-    if (p.key == key) return p.name;
-  return "?";
 }
 
 // An expected output: a number compared exactly, or a bool.
@@ -80,7 +60,7 @@ struct WorkedCase {
 
 void expect_worked(const std::vector<WorkedCase>& cases) {
   for (const WorkedCase& c : cases) {
-    const qv::Answer answer = solve_inputs(c.key, c.inputs);
+    const qv::Answer answer = solve_text(c.key, c.inputs);
     ASSERT_EQ(answer.outcome, qv::kSolved) << c.name << ": " << answer.message;
     expect_outputs(answer, c.outputs, c.name);
   }
@@ -93,11 +73,17 @@ struct FailureCase {
   const char* message;
 };
 
-void expect_refusals(const std::vector<FailureCase>& cases) {
+// The refusals of several capabilities in one table: INVALID_INPUT with
+// "<record's name>: <message>.". A message may begin with a symbol ("Rs must
+// be zero or positive"), so the first letter is not checked here.
+void expect_refusals_of(const std::vector<FailureCase>& cases) {
   for (const FailureCase& c : cases) {
-    const qv::Answer answer = solve_inputs(c.key, c.inputs);
-    EXPECT_EQ(answer.outcome, qv::kInvalidInput) << c.name << ": " << answer.message;
-    EXPECT_EQ(answer.message, procedure_name(c.key) + ": " + c.message + ".") << c.name;
+    SCOPED_TRACE(c.name);
+    const qv::Answer answer = solve_text(c.key, c.inputs);
+    EXPECT_EQ(answer.outcome, qv::kInvalidInput) << answer.message;
+    const qv::ProcedureRecord* record = record_of(c.key);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(answer.message, record->name + ": " + c.message + ".");
   }
 }
 
@@ -365,7 +351,7 @@ TEST(PvSolve, ReferenceCases) {
     const qv::JsonParseResult inputs = qv::json_parse(c.inputs);
     const qv::JsonParseResult expected = qv::json_parse(c.outputs);
     ASSERT_TRUE(inputs.ok() && expected.ok()) << c.name;
-    const qv::Answer answer = solve_json_inputs(c.key, inputs.value());
+    const qv::Answer answer = solve_json(c.key, inputs.value());
     ASSERT_EQ(answer.outcome, qv::kSolved) << c.name << ": " << answer.message;
     ASSERT_EQ(answer.values.size(), expected.value().members().size()) << c.name;
     for (std::size_t k = 0; k < answer.values.size(); ++k) {
@@ -381,7 +367,7 @@ TEST(PvSolve, ReferenceCases) {
 
 TEST(PvRefusals, ThroughSolve) {
   const char* const sd_message = "the photocurrent, saturation current, shunt resistance and nNsVth must be a positive number";
-  expect_refusals({
+  expect_refusals_of({
       // Single-diode procedures
       {"zero saturation current", "energy_single_diode_voltage",
        R"("I": "0 A", "IL": "5 A", "I0": "0 A", "Rs": "0 ohm", "Rsh": "100 ohm", "nNsVth": "1 V")", sd_message},
@@ -537,13 +523,13 @@ TEST(PvRefusals, ThroughSolve) {
 TEST(PvRefusals, EngineAnswersBeforeTheBody) {
   // A mounting outside the four choices and a missing wind speed never reach
   // a body.
-  EXPECT_EQ(solve_inputs("energy_cell_temperature_sapm",
+  EXPECT_EQ(solve_text("energy_cell_temperature_sapm",
                          R"("poa": "1000 W/m^2", "T_air": "283.15 K", "wind": "0 m/s", "mount": "on_the_moon")")
                 .outcome,
             qv::kInvalidInput);
-  EXPECT_EQ(solve_inputs("energy_cell_temperature_faiman", R"("poa": "1000 W/m^2", "T_air": "298.15 K")").outcome,
+  EXPECT_EQ(solve_text("energy_cell_temperature_faiman", R"("poa": "1000 W/m^2", "T_air": "298.15 K")").outcome,
             qv::kNeedsInput);
-  EXPECT_EQ(solve_inputs("energy_single_diode_mpp", R"("IL": "5 A", "I0": "1e-10 A", "Rs": "0 ohm", "nNsVth": "1 V")")
+  EXPECT_EQ(solve_text("energy_single_diode_mpp", R"("IL": "5 A", "I0": "1e-10 A", "Rs": "0 ohm", "nNsVth": "1 V")")
                 .outcome,
             qv::kNeedsInput);
 }

@@ -27,8 +27,6 @@
 #include "framework/calc.h"
 #include "framework/procedure_support.h"
 #include "modules/py_builtins.h"
-#include "modules/py_methods.h"
-#include "runtime/py_ops.h"
 #include "runtime/py_text.h"
 
 namespace energy {

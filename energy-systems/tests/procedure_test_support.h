@@ -94,10 +94,13 @@ inline const qv::ProcedureRecord* record_of(std::string_view key) {
 
 // Whether a refusal text of a body keeps the house rule: lower case first
 // letter, no final full stop (the engine adds the procedure's name and the
-// stop).
+// stop). A text may open with an input's symbol as written ("R0, the current
+// and the time ..."): a first word holding a digit or an underscore.
 inline bool is_house_refusal_text(std::string_view text) {
   if (text.empty()) return false;
-  if (std::isupper(static_cast<unsigned char>(text.front()))) return false;
+  const std::string_view first_word = text.substr(0, text.find_first_of(" ,"));
+  const bool opens_with_symbol = first_word.find_first_of("0123456789_") != std::string_view::npos;
+  if (std::isupper(static_cast<unsigned char>(text.front())) && !opens_with_symbol) return false;
   return text.back() != '.';
 }
 
@@ -212,6 +215,24 @@ inline qv::JsonValue inputs_of_example(std::string_view example) {
   return inputs;
 }
 
+// A percentage as the question reader places it: on a number input without
+// a kind, "90%" is 0.9 unless the input's meaning speaks of percent (then
+// the number itself). The engine takes no unit on such an input, so a
+// question read without this would be refused for its text.
+inline void read_percentages(const qv::ProcedureRecord& record, qv::JsonValue& inputs) {
+  for (const qv::InputDecl& decl : record.inputs) {
+    if (decl.kind != "number" || decl.type != "number") continue;
+    qv::JsonValue* value = inputs.find(decl.symbol);
+    if (!value || !value->is_string() || value->text().empty() || value->text().back() != '%') continue;
+    const qv::JsonParseResult number = qv::json_parse(value->text().substr(0, value->text().size() - 1));
+    if (!number.ok() || !number.value().as_f64()) continue;
+    std::string meaning = decl.meaning;
+    for (char& c : meaning) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const double x = *number.value().as_f64();
+    *value = qv::JsonValue::from_f64(meaning.find("percent") == std::string::npos ? x / 100 : x);
+  }
+}
+
 // The documented questions of key in the model data, in the record's order.
 // Questions the data leaves to the question reader (UNRECOGNIZED_FORMAT)
 // are included with their outcome; callers skip what they cannot ask.
@@ -232,6 +253,7 @@ inline std::vector<DocumentedQuestion> documented_questions(std::string_view key
         // "Title: a = 1 V, ..."; the title may be all there is.
         const std::size_t colon = q.find(": ");
         question.inputs = inputs_of_assignments(colon == std::string::npos ? "" : std::string_view(q).substr(colon + 2));
+        read_percentages(*record, question.inputs);
       }
       if (const qv::JsonValue* checks = form.find("checks")) {
         for (const qv::JsonValue& check : checks->items())

@@ -136,6 +136,8 @@ TEST(EveryProcedure, QuestionsAndExamplesAreReadAsRequests) {
             R"({"a":0.5,"b":"1.2 kg/m^3","c":[1,2],"d":"0-1 0.2, 1-2 0.3"})");
   EXPECT_TRUE(is_house_refusal_text("the voltage must be positive"));
   EXPECT_FALSE(is_house_refusal_text("The voltage must be positive"));
+  EXPECT_TRUE(is_house_refusal_text("R0, the current and the time must be zero or positive"));
+  EXPECT_FALSE(is_house_refusal_text("Resistance must be positive"));
   EXPECT_FALSE(is_house_refusal_text("the voltage must be positive."));
 }
 

@@ -38,30 +38,6 @@ PyValue list_of(std::initializer_list<double> xs) {
   return qv::new_list(std::move(items));
 }
 
-// The answer of {"key": key, "inputs": {inputs}} through the solve driver.
-qv::Answer solve_inputs(const std::string& key, const std::string& inputs) {
-  return qv::solve_request_text(energy::native_model(), "{\"key\": \"" + key + "\", \"inputs\": {" + inputs + "}}");
-}
-
-qv::Answer solve_json_inputs(const std::string& key, const qv::JsonValue& inputs) {
-  qv::JsonValue request = qv::JsonValue::object();
-  request.set("key", qv::JsonValue::string(key));
-  request.set("inputs", inputs);
-  return qv::solve_request_text(energy::native_model(), qv::json_write(request));
-}
-
-const qv::OutputValue* find_output(const qv::Answer& answer, const std::string& symbol) {
-  for (const qv::OutputValue& out : answer.values)
-    if (out.symbol == symbol) return &out;
-  return nullptr;
-}
-
-// An output of an answer as a double; NaN when absent.
-double output_of(const qv::Answer& answer, const std::string& symbol) {
-  const qv::OutputValue* out = find_output(answer, symbol);
-  return out ? out->value.as_f64().value_or(kNaN) : kNaN;
-}
-
 // The residual of two doubles relative to the larger magnitude.
 double relative_error(double got, double want) { return std::abs(got - want) / std::max(std::abs(got), std::abs(want)); }
 
@@ -248,7 +224,7 @@ TEST(StorageSolve, WorkedExamples) {
        {{"N_series", 1}, {"N_parallel", 1}, {"N_cells", 1}}},
   };
   for (const WorkedCase& c : cases) {
-    const qv::Answer answer = solve_inputs(c.key, c.inputs);
+    const qv::Answer answer = solve_text(c.key, c.inputs);
     ASSERT_EQ(answer.outcome, qv::kSolved) << c.name << ": " << answer.message;
     for (const Expected& e : c.outputs) EXPECT_EQ(output_of(answer, e.symbol), e.value) << c.name << ": " << e.symbol;
   }
@@ -270,7 +246,7 @@ TEST(StorageSolve, ReferenceCases) {
     const qv::JsonParseResult inputs = qv::json_parse(c.inputs);
     const qv::JsonParseResult expected = qv::json_parse(c.outputs);
     ASSERT_TRUE(inputs.ok() && expected.ok()) << c.name;
-    const qv::Answer answer = solve_json_inputs(c.key, inputs.value());
+    const qv::Answer answer = solve_json(c.key, inputs.value());
     ASSERT_EQ(answer.outcome, qv::kSolved) << c.name << ": " << answer.message;
     EXPECT_EQ(answer.values.size(), expected.value().members().size()) << c.name;
     for (const qv::JsonMember& out : expected.value().members())
@@ -280,15 +256,15 @@ TEST(StorageSolve, ReferenceCases) {
 
 TEST(StorageSolve, AnswersCarryThePrimaryOutputAndIntegerCounts) {
   const qv::Answer stack =
-      solve_inputs("energy_fuel_cell_stack", R"("I": "192970.66424 A", "N": 1, "V_cell": "0.7 V")");
+      solve_text("energy_fuel_cell_stack", R"("I": "192970.66424 A", "N": 1, "V_cell": "0.7 V")");
   EXPECT_EQ(stack.value, 0.00201588);
   EXPECT_EQ(stack.unit, "kg/s");
-  const qv::Answer power = solve_inputs("energy_stack_electrical_power", R"("I": "200 A", "N": 100, "V_cell": "0.7 V")");
+  const qv::Answer power = solve_text("energy_stack_electrical_power", R"("I": "200 A", "N": 100, "V_cell": "0.7 V")");
   EXPECT_EQ(power.value, 14000.0);
   EXPECT_EQ(power.unit, "W");
 
   // The three counts are integers in the answer, the other outputs floats.
-  const qv::Answer pack = solve_inputs("energy_battery_pack_sizing",
+  const qv::Answer pack = solve_text("energy_battery_pack_sizing",
                                        R"("V_target": "48 V", "E_target": "10 kWh", "V_cell": "3.2 V", "Q_cell": "100 Ah")");
   ASSERT_EQ(pack.outcome, qv::kSolved) << pack.message;
   ASSERT_EQ(pack.values.size(), 6u);
@@ -296,29 +272,28 @@ TEST(StorageSolve, AnswersCarryThePrimaryOutputAndIntegerCounts) {
   for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(pack.values[k].value.number_text(), texts[k]) << pack.values[k].symbol;
 }
 
+// The documented questions written in words carry "SOC0 = 90%": read as the
+// question reader places a percentage on a plain number, 0.9, so the one
+// without a time step needs that input rather than failing on the text.
+TEST(StorageSolve, DocumentedQuestionsReadTheirPercentages) {
+  std::size_t read = 0;
+  for (const DocumentedQuestion& question : documented_questions("energy_coulomb_counting")) {
+    if (question.outcome == qv::kSolved) continue;
+    ++read;
+    EXPECT_EQ(qv::json_write(*question.inputs.find("SOC0")), "0.9") << question.q;
+    EXPECT_EQ(solve_json("energy_coulomb_counting", question.inputs).outcome, question.outcome) << question.q;
+  }
+  EXPECT_EQ(read, 2u);
+}
+
 // ---------------------------------------------------------------------------
 // Refusals through solve: one table per capability
-
-struct FailureCase {
-  const char* name;
-  const char* inputs;
-  const char* message;
-};
-
-void expect_refusals(const char* key, const char* procedure_name, const std::vector<FailureCase>& cases) {
-  for (const FailureCase& c : cases) {
-    const qv::Answer answer = solve_inputs(key, c.inputs);
-    EXPECT_EQ(answer.outcome, qv::kInvalidInput) << key << ": " << c.name;
-    EXPECT_EQ(answer.message, std::string(procedure_name) + ": " + c.message + ".") << key << ": " << c.name;
-  }
-}
 
 TEST(StorageRefusals, FuelCellStack) {
   const char* voltage = "a hydrogen fuel cell's voltage must stay below the thermoneutral (LHV) voltage of about 1.25 V";
   const char* utilization = "the fuel utilization must lie in (0, 1]";
   const char* positive = "the current and the cell voltage must be a positive number";
-  expect_refusals("energy_fuel_cell_stack", "Hydrogen fuel-cell stack: consumption, power and efficiency",
-                  {
+  expect_refusals("energy_fuel_cell_stack", {
                       {"1.25 V, the strict bound", R"("I": "200 A", "N": 100, "V_cell": "1.25 V")", voltage},
                       {"1.4 V", R"("I": "200 A", "N": 100, "V_cell": "1.4 V")", voltage},
                       {"negative voltage before its bound", R"("I": "200 A", "N": 100, "V_cell": "-1 V")", positive},
@@ -334,8 +309,7 @@ TEST(StorageRefusals, FuelCellStack) {
 TEST(StorageRefusals, Electrolyser) {
   const char* voltage = "an electrolysis cell operates between the reversible voltage 1.23 V and about 3 V";
   const char* faradaic = "the Faradaic efficiency must lie in (0, 1]";
-  expect_refusals("energy_electrolyser", "Water electrolyser: hydrogen production and energy per kilogram",
-                  {
+  expect_refusals("energy_electrolyser", {
                       {"1 V", R"("I": "1000 A", "N": 100, "V_cell": "1 V")", voltage},
                       {"3.01 V", R"("I": "1000 A", "N": 100, "V_cell": "3.01 V")", voltage},
                       {"0 V", R"("I": "1000 A", "N": 100, "V_cell": "0 V")", voltage},
@@ -349,8 +323,7 @@ TEST(StorageRefusals, Electrolyser) {
 }
 
 TEST(StorageRefusals, StackElectricalPower) {
-  expect_refusals("energy_stack_electrical_power", "Electrical power of a fuel-cell or electrolyser stack",
-                  {
+  expect_refusals("energy_stack_electrical_power", {
                       {"5.01 V", R"("I": "200 A", "N": 100, "V_cell": "5.01 V")", "the cell voltage must be at most 5 V"},
                       {"zero voltage", R"("I": "200 A", "N": 100, "V_cell": "0 V")",
                        "the current and the cell voltage must be a positive number"},
@@ -358,15 +331,14 @@ TEST(StorageRefusals, StackElectricalPower) {
                        "the current and the cell voltage must be a positive number"},
                   });
   // The engine refuses N = 0 by its declared bounds before the body runs.
-  EXPECT_EQ(solve_inputs("energy_stack_electrical_power", R"("I": "200 A", "N": 0, "V_cell": "0.7 V")").outcome,
+  EXPECT_EQ(solve_text("energy_stack_electrical_power", R"("I": "200 A", "N": 0, "V_cell": "0.7 V")").outcome,
             qv::kInvalidInput);
 }
 
 TEST(StorageRefusals, HydrogenTank) {
   const char* pressure = "the pressure must lie between 1 kPa and 1500 bar";
   const char* temperature = "the temperature must lie between 200 K and 700 K (gaseous hydrogen)";
-  expect_refusals("energy_hydrogen_tank", "Hydrogen stored in a tank at pressure (real gas)",
-                  {
+  expect_refusals("energy_hydrogen_tank", {
                       {"50 K", R"("V": "1 m^3", "p": "700 bar", "T": "50 K")", temperature},
                       {"199.9 K", R"("V": "1 m^3", "p": "700 bar", "T": "199.9 K")", temperature},
                       {"700.1 K", R"("V": "1 m^3", "p": "700 bar", "T": "700.1 K")", temperature},
@@ -382,8 +354,7 @@ TEST(StorageRefusals, HydrogenTank) {
 
 TEST(StorageRefusals, HydrogenCompression) {
   const char* order = "the final pressure must exceed the initial pressure";
-  expect_refusals("energy_hydrogen_isothermal_compression", "Minimum (isothermal) work to compress hydrogen",
-                  {
+  expect_refusals("energy_hydrogen_isothermal_compression", {
                       {"equal pressures", R"("p1": "2 bar", "p2": "2 bar", "T": "300 K")", order},
                       {"700 to 20 bar", R"("p1": "700 bar", "p2": "20 bar", "T": "300 K")", order},
                       {"199 K", R"("p1": "20 bar", "p2": "700 bar", "T": "199 K")",
@@ -393,8 +364,7 @@ TEST(StorageRefusals, HydrogenCompression) {
                       {"range before order", R"("p1": "20 bar", "p2": "0.5 kPa", "T": "300 K")",
                        "the pressure must lie between 1 kPa and 1500 bar"},
                   });
-  expect_refusals("energy_hydrogen_isentropic_compression", "Isentropic (adiabatic) compression of hydrogen",
-                  {
+  expect_refusals("energy_hydrogen_isentropic_compression", {
                       {"30 to 10 bar", R"("p1": "30 bar", "T1": "300 K", "p2": "10 bar")", order},
                       {"outlet below 1 kPa: the order, not the range", R"("p1": "30 bar", "T1": "300 K", "p2": "0.5 kPa")",
                        order},
@@ -409,7 +379,7 @@ TEST(StorageRefusals, HydrogenCompression) {
                   });
   // 1500 bar itself is accepted as the outlet pressure.
   const qv::Answer bound =
-      solve_inputs("energy_hydrogen_isentropic_compression", R"("p1": "1000 bar", "T1": "300 K", "p2": "150000000 Pa")");
+      solve_text("energy_hydrogen_isentropic_compression", R"("p1": "1000 bar", "T1": "300 K", "p2": "150000000 Pa")");
   EXPECT_EQ(bound.outcome, qv::kSolved) << bound.message;
   EXPECT_GT(output_of(bound, "T2"), 300.0);
 }
@@ -417,8 +387,7 @@ TEST(StorageRefusals, HydrogenCompression) {
 TEST(StorageRefusals, Batteries) {
   const char* soc_range = "the state of charge leaves the range 0 to 100% (more charge than the capacity)";
   const char* initial = "the initial state of charge must lie between 0 and 1 (or 0 and 100%)";
-  expect_refusals("energy_coulomb_counting", "State of charge by coulomb counting",
-                  {
+  expect_refusals("energy_coulomb_counting", {
                       {"twice the capacity", R"("SOC0": 0.9, "Q": "50 Ah", "currents": [100, 20], "dt": "1 h")",
                        soc_range},
                       {"below 0 and back", R"("SOC0": 0.1, "Q": "3600 C", "currents": [0.2, -0.2], "dt": "3600 s")",
@@ -434,8 +403,7 @@ TEST(StorageRefusals, Batteries) {
   const char* positive_tests = "test currents and run times must be positive";
   const char* different = "the test currents must be different";
   const char* falling = "the run time must fall as the current rises (Peukert exponent k > 0)";
-  expect_refusals("energy_peukert", "Peukert exponent and run time at a new discharge current",
-                  {
+  expect_refusals("energy_peukert", {
                       {"equal currents", R"("currents": [5, 5], "times": [20, 4], "I": "10 A")", different},
                       {"two of three equal", R"("currents": [1, 10, 1], "times": [100, 10, 50], "I": "5 A")",
                        different},
@@ -456,7 +424,7 @@ TEST(StorageRefusals, Batteries) {
   const char* positive_rc = "the open-circuit voltage, R1 and C1 must be a positive number";
   const char* nonnegative = "R0, the current and the time must be zero or positive";
   expect_refusals(
-      "energy_battery_rc_discharge", "Battery terminal voltage under constant current (one-RC equivalent circuit)",
+      "energy_battery_rc_discharge",
       {
           {"500 A", R"("OCV": "4 V", "R0": "10 mohm", "R1": "20 mohm", "C1": "1000 F", "I": "500 A", "t": "60 s")",
            terminal},
@@ -473,8 +441,7 @@ TEST(StorageRefusals, Batteries) {
           {"negative time", R"("OCV": "4 V", "R0": "10 mohm", "R1": "20 mohm", "C1": "1000 F", "I": "1 A", "t": "-1 s")",
            nonnegative},
       });
-  expect_refusals("energy_battery_pack_sizing", "Battery pack series-parallel sizing",
-                  {
+  expect_refusals("energy_battery_pack_sizing", {
                       {"zero cell voltage",
                        R"("V_target": "48 V", "E_target": "10 kWh", "V_cell": "0 V", "Q_cell": "100 Ah")",
                        "the target voltage and energy and the cell voltage and capacity must be a positive number"},

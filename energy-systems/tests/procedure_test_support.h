@@ -176,9 +176,20 @@ inline std::vector<std::string> split_top_level(std::string_view text) {
   return parts;
 }
 
-// A value as a request carries it: a JSON number or list stays one,
-// anything else is a text.
+// A clock time "h:mm" or "hh:mm" as the question reader reads it, in
+// decimal hours (14:30 is 14.5); nullopt for any other text.
+inline std::optional<double> clock_hours(const std::string& value) {
+  const std::size_t colon = value.find(':');
+  if (colon == std::string::npos || colon == 0 || colon > 2 || value.size() != colon + 3) return std::nullopt;
+  for (std::size_t at = 0; at < value.size(); ++at)
+    if (at != colon && !std::isdigit(static_cast<unsigned char>(value[at]))) return std::nullopt;
+  return std::stoi(value.substr(0, colon)) + std::stoi(value.substr(colon + 1)) / 60.0;
+}
+
+// A value as a request carries it: a JSON number or list stays one, a clock
+// time becomes decimal hours, anything else is a text.
 inline qv::JsonValue request_value(const std::string& value) {
+  if (const std::optional<double> hours = clock_hours(value)) return qv::JsonValue::from_f64(*hours);
   const qv::JsonParseResult parsed = qv::json_parse(value);
   const bool keeps_json = parsed.ok() && (parsed.value().as_f64() || value.front() == '[');
   return keeps_json ? parsed.value() : qv::JsonValue::string(value);

@@ -125,7 +125,8 @@ TEST(EveryProcedure, QuestionsAndExamplesAreReadAsRequests) {
       {"currents = [100, 20], dt = 1 h", R"({"currents":[100,20],"dt":"1 h"})"},
       {"network = 0-1 0.2; 1-2 0.3, fault_bus = 5", R"({"network":"0-1 0.2; 1-2 0.3","fault_bus":5})"},
       {"costs = [500 5.3]; [400 5.5], demand = 900 MW", R"({"costs":"[500 5.3]; [400 5.5]","demand":"900 MW"})"},
-      {"SOC0 = 90%, mount = on_the_moon, clock = 13:00", R"({"SOC0":"90%","mount":"on_the_moon","clock":"13:00"})"},
+      {"SOC0 = 90%, mount = on_the_moon, clock = 13:00", R"({"SOC0":"90%","mount":"on_the_moon","clock":13.0})"},
+      {"clock = 14:30, at = 9:05, ratio = 1:2, time = 123:45", R"({"clock":14.5,"at":9.083333333333334,"ratio":"1:2","time":"123:45"})"},
       {"", "{}"},
   };
   for (const Row& row : assignments) {

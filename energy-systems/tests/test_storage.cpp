@@ -39,7 +39,9 @@ PyValue list_of(std::initializer_list<double> xs) {
 }
 
 // The residual of two doubles relative to the larger magnitude.
-double relative_error(double got, double want) { return std::abs(got - want) / std::max(std::abs(got), std::abs(want)); }
+double relative_error(double got, double want) {
+  return std::abs(got - want) / std::max(std::abs(got), std::abs(want));
+}
 
 struct Expected {
   const char* symbol;
@@ -139,12 +141,16 @@ TEST(StorageSolve, WorkedExamples) {
       {"isothermal 1 to 2 bar",
        "energy_hydrogen_isothermal_compression",
        R"("p1": "100000 Pa", "p2": "200000 Pa", "T": "300 K")",
-       {{"w", 858386.420354}, {"w_kWh_per_kg", 0.238440672321}, {"w_ideal", 857663.078851},
+       {{"w", 858386.420354},
+        {"w_kWh_per_kg", 0.238440672321},
+        {"w_ideal", 857663.078851},
         {"real_over_ideal", 1.00084338655}}},
       {"isothermal 20 to 700 bar",
        "energy_hydrogen_isothermal_compression",
        R"("p1": "20 bar", "p2": "700 bar", "T": "300 K")",
-       {{"w", 4923330.47224}, {"w_kWh_per_kg", 1.36759179784}, {"w_ideal", 4399196.66461},
+       {{"w", 4923330.47224},
+        {"w_kWh_per_kg", 1.36759179784},
+        {"w_ideal", 4399196.66461},
         {"real_over_ideal", 1.11914307261}}},
       {"isentropic 30 to 100 bar",
        "energy_hydrogen_isentropic_compression",
@@ -207,12 +213,20 @@ TEST(StorageSolve, WorkedExamples) {
       {"pack sizing",
        "energy_battery_pack_sizing",
        R"("V_target": "48 V", "E_target": "10 kWh", "V_cell": "3.2 V", "Q_cell": "100 Ah")",
-       {{"N_series", 15}, {"N_parallel", 3}, {"N_cells", 45}, {"V_pack", 48.0}, {"E_pack_kWh", 14.4},
+       {{"N_series", 15},
+        {"N_parallel", 3},
+        {"N_cells", 45},
+        {"V_pack", 48.0},
+        {"E_pack_kWh", 14.4},
         {"Q_pack_Ah", 300.0}}},
       {"pack sizing at 49 V",
        "energy_battery_pack_sizing",
        R"("V_target": "49 V", "E_target": "10 kWh", "V_cell": "3.2 V", "Q_cell": "100 Ah")",
-       {{"N_series", 16}, {"N_parallel", 2}, {"N_cells", 32}, {"V_pack", 51.2}, {"E_pack_kWh", 10.24},
+       {{"N_series", 16},
+        {"N_parallel", 2},
+        {"N_cells", 32},
+        {"V_pack", 51.2},
+        {"E_pack_kWh", 10.24},
         {"Q_pack_Ah", 200.0}}},
       {"pack sizing of 4.48 V cells",
        "energy_battery_pack_sizing",
@@ -255,8 +269,7 @@ TEST(StorageSolve, ReferenceCases) {
 }
 
 TEST(StorageSolve, AnswersCarryThePrimaryOutputAndIntegerCounts) {
-  const qv::Answer stack =
-      solve_text("energy_fuel_cell_stack", R"("I": "192970.66424 A", "N": 1, "V_cell": "0.7 V")");
+  const qv::Answer stack = solve_text("energy_fuel_cell_stack", R"("I": "192970.66424 A", "N": 1, "V_cell": "0.7 V")");
   EXPECT_EQ(stack.value, 0.00201588);
   EXPECT_EQ(stack.unit, "kg/s");
   const qv::Answer power = solve_text("energy_stack_electrical_power", R"("I": "200 A", "N": 100, "V_cell": "0.7 V")");
@@ -264,8 +277,9 @@ TEST(StorageSolve, AnswersCarryThePrimaryOutputAndIntegerCounts) {
   EXPECT_EQ(power.unit, "W");
 
   // The three counts are integers in the answer, the other outputs floats.
-  const qv::Answer pack = solve_text("energy_battery_pack_sizing",
-                                       R"("V_target": "48 V", "E_target": "10 kWh", "V_cell": "3.2 V", "Q_cell": "100 Ah")");
+  const qv::Answer pack =
+      solve_text("energy_battery_pack_sizing",
+                 R"("V_target": "48 V", "E_target": "10 kWh", "V_cell": "3.2 V", "Q_cell": "100 Ah")");
   ASSERT_EQ(pack.outcome, qv::kSolved) << pack.message;
   ASSERT_EQ(pack.values.size(), 6u);
   const char* texts[] = {"15", "3", "45", "48.0", "14.4", "300.0"};
@@ -290,46 +304,49 @@ TEST(StorageSolve, DocumentedQuestionsReadTheirPercentages) {
 // Refusals through solve: one table per capability
 
 TEST(StorageRefusals, FuelCellStack) {
-  const char* voltage = "a hydrogen fuel cell's voltage must stay below the thermoneutral (LHV) voltage of about 1.25 V";
+  const char* voltage =
+      "a hydrogen fuel cell's voltage must stay below the thermoneutral (LHV) voltage of about 1.25 V";
   const char* utilization = "the fuel utilization must lie in (0, 1]";
   const char* positive = "the current and the cell voltage must be a positive number";
-  expect_refusals("energy_fuel_cell_stack", {
-                      {"1.25 V, the strict bound", R"("I": "200 A", "N": 100, "V_cell": "1.25 V")", voltage},
-                      {"1.4 V", R"("I": "200 A", "N": 100, "V_cell": "1.4 V")", voltage},
-                      {"negative voltage before its bound", R"("I": "200 A", "N": 100, "V_cell": "-1 V")", positive},
-                      {"zero current", R"("I": "0 A", "N": 100, "V_cell": "0.7 V")", positive},
-                      {"utilization 0", R"("I": "200 A", "N": 100, "V_cell": "0.7 V", "utilization": 0)", utilization},
-                      {"utilization above 1",
-                       R"("I": "200 A", "N": 100, "V_cell": "0.7 V", "utilization": 1.01)", utilization},
-                      {"utilization 80", R"("I": "200 A", "N": 100, "V_cell": "0.7 V", "utilization": 80)",
-                       utilization},
-                  });
+  expect_refusals(
+      "energy_fuel_cell_stack",
+      {
+          {"1.25 V, the strict bound", R"("I": "200 A", "N": 100, "V_cell": "1.25 V")", voltage},
+          {"1.4 V", R"("I": "200 A", "N": 100, "V_cell": "1.4 V")", voltage},
+          {"negative voltage before its bound", R"("I": "200 A", "N": 100, "V_cell": "-1 V")", positive},
+          {"zero current", R"("I": "0 A", "N": 100, "V_cell": "0.7 V")", positive},
+          {"utilization 0", R"("I": "200 A", "N": 100, "V_cell": "0.7 V", "utilization": 0)", utilization},
+          {"utilization above 1", R"("I": "200 A", "N": 100, "V_cell": "0.7 V", "utilization": 1.01)", utilization},
+          {"utilization 80", R"("I": "200 A", "N": 100, "V_cell": "0.7 V", "utilization": 80)", utilization},
+      });
 }
 
 TEST(StorageRefusals, Electrolyser) {
   const char* voltage = "an electrolysis cell operates between the reversible voltage 1.23 V and about 3 V";
   const char* faradaic = "the Faradaic efficiency must lie in (0, 1]";
-  expect_refusals("energy_electrolyser", {
-                      {"1 V", R"("I": "1000 A", "N": 100, "V_cell": "1 V")", voltage},
-                      {"3.01 V", R"("I": "1000 A", "N": 100, "V_cell": "3.01 V")", voltage},
-                      {"0 V", R"("I": "1000 A", "N": 100, "V_cell": "0 V")", voltage},
-                      {"faradaic 0", R"("I": "1000 A", "N": 100, "V_cell": "1.9 V", "faradaic": 0)", faradaic},
-                      {"faradaic 95", R"("I": "1000 A", "N": 100, "V_cell": "1.9 V", "faradaic": 95)", faradaic},
-                      {"negative faradaic", R"("I": "1000 A", "N": 100, "V_cell": "1.9 V", "faradaic": -0.5)",
-                       faradaic},
-                      {"zero current first", R"("I": "0 A", "N": 100, "V_cell": "1 V")",
-                       "the current must be a positive number"},
-                  });
+  expect_refusals(
+      "energy_electrolyser",
+      {
+          {"1 V", R"("I": "1000 A", "N": 100, "V_cell": "1 V")", voltage},
+          {"3.01 V", R"("I": "1000 A", "N": 100, "V_cell": "3.01 V")", voltage},
+          {"0 V", R"("I": "1000 A", "N": 100, "V_cell": "0 V")", voltage},
+          {"faradaic 0", R"("I": "1000 A", "N": 100, "V_cell": "1.9 V", "faradaic": 0)", faradaic},
+          {"faradaic 95", R"("I": "1000 A", "N": 100, "V_cell": "1.9 V", "faradaic": 95)", faradaic},
+          {"negative faradaic", R"("I": "1000 A", "N": 100, "V_cell": "1.9 V", "faradaic": -0.5)", faradaic},
+          {"zero current first", R"("I": "0 A", "N": 100, "V_cell": "1 V")", "the current must be a positive number"},
+      });
 }
 
 TEST(StorageRefusals, StackElectricalPower) {
-  expect_refusals("energy_stack_electrical_power", {
-                      {"5.01 V", R"("I": "200 A", "N": 100, "V_cell": "5.01 V")", "the cell voltage must be at most 5 V"},
-                      {"zero voltage", R"("I": "200 A", "N": 100, "V_cell": "0 V")",
-                       "the current and the cell voltage must be a positive number"},
-                      {"negative current", R"("I": "-200 A", "N": 100, "V_cell": "9 V")",
-                       "the current and the cell voltage must be a positive number"},
-                  });
+  expect_refusals(
+      "energy_stack_electrical_power",
+      {
+          {"5.01 V", R"("I": "200 A", "N": 100, "V_cell": "5.01 V")", "the cell voltage must be at most 5 V"},
+          {"zero voltage", R"("I": "200 A", "N": 100, "V_cell": "0 V")",
+           "the current and the cell voltage must be a positive number"},
+          {"negative current", R"("I": "-200 A", "N": 100, "V_cell": "9 V")",
+           "the current and the cell voltage must be a positive number"},
+      });
   // The engine refuses N = 0 by its declared bounds before the body runs.
   EXPECT_EQ(solve_text("energy_stack_electrical_power", R"("I": "200 A", "N": 0, "V_cell": "0.7 V")").outcome,
             qv::kInvalidInput);
@@ -338,7 +355,8 @@ TEST(StorageRefusals, StackElectricalPower) {
 TEST(StorageRefusals, HydrogenTank) {
   const char* pressure = "the pressure must lie between 1 kPa and 1500 bar";
   const char* temperature = "the temperature must lie between 200 K and 700 K (gaseous hydrogen)";
-  expect_refusals("energy_hydrogen_tank", {
+  expect_refusals("energy_hydrogen_tank",
+                  {
                       {"50 K", R"("V": "1 m^3", "p": "700 bar", "T": "50 K")", temperature},
                       {"199.9 K", R"("V": "1 m^3", "p": "700 bar", "T": "199.9 K")", temperature},
                       {"700.1 K", R"("V": "1 m^3", "p": "700 bar", "T": "700.1 K")", temperature},
@@ -354,7 +372,8 @@ TEST(StorageRefusals, HydrogenTank) {
 
 TEST(StorageRefusals, HydrogenCompression) {
   const char* order = "the final pressure must exceed the initial pressure";
-  expect_refusals("energy_hydrogen_isothermal_compression", {
+  expect_refusals("energy_hydrogen_isothermal_compression",
+                  {
                       {"equal pressures", R"("p1": "2 bar", "p2": "2 bar", "T": "300 K")", order},
                       {"700 to 20 bar", R"("p1": "700 bar", "p2": "20 bar", "T": "300 K")", order},
                       {"199 K", R"("p1": "20 bar", "p2": "700 bar", "T": "199 K")",
@@ -364,19 +383,19 @@ TEST(StorageRefusals, HydrogenCompression) {
                       {"range before order", R"("p1": "20 bar", "p2": "0.5 kPa", "T": "300 K")",
                        "the pressure must lie between 1 kPa and 1500 bar"},
                   });
-  expect_refusals("energy_hydrogen_isentropic_compression", {
-                      {"30 to 10 bar", R"("p1": "30 bar", "T1": "300 K", "p2": "10 bar")", order},
-                      {"outlet below 1 kPa: the order, not the range", R"("p1": "30 bar", "T1": "300 K", "p2": "0.5 kPa")",
-                       order},
-                      {"above 1500 bar", R"("p1": "30 bar", "T1": "300 K", "p2": "150000001 Pa")",
-                       "the final pressure must not exceed 1500 bar"},
-                      {"inlet temperature", R"("p1": "30 bar", "T1": "100 K", "p2": "100 bar")",
-                       "the temperature must lie between 200 K and 700 K (gaseous hydrogen)"},
-                      {"outlet above 1000 K", R"("p1": "1 bar", "T1": "300 K", "p2": "100 bar")",
-                       "the outlet temperature leaves the range of the equation of state (1000 K)"},
-                      {"no root below 20 T1", R"("p1": "1000 Pa", "T1": "200 K", "p2": "150000000 Pa")",
-                       "no root in the interval"},
-                  });
+  expect_refusals(
+      "energy_hydrogen_isentropic_compression",
+      {
+          {"30 to 10 bar", R"("p1": "30 bar", "T1": "300 K", "p2": "10 bar")", order},
+          {"outlet below 1 kPa: the order, not the range", R"("p1": "30 bar", "T1": "300 K", "p2": "0.5 kPa")", order},
+          {"above 1500 bar", R"("p1": "30 bar", "T1": "300 K", "p2": "150000001 Pa")",
+           "the final pressure must not exceed 1500 bar"},
+          {"inlet temperature", R"("p1": "30 bar", "T1": "100 K", "p2": "100 bar")",
+           "the temperature must lie between 200 K and 700 K (gaseous hydrogen)"},
+          {"outlet above 1000 K", R"("p1": "1 bar", "T1": "300 K", "p2": "100 bar")",
+           "the outlet temperature leaves the range of the equation of state (1000 K)"},
+          {"no root below 20 T1", R"("p1": "1000 Pa", "T1": "200 K", "p2": "150000000 Pa")", "no root in the interval"},
+      });
   // 1500 bar itself is accepted as the outlet pressure.
   const qv::Answer bound =
       solve_text("energy_hydrogen_isentropic_compression", R"("p1": "1000 bar", "T1": "300 K", "p2": "150000000 Pa")");
@@ -387,39 +406,38 @@ TEST(StorageRefusals, HydrogenCompression) {
 TEST(StorageRefusals, Batteries) {
   const char* soc_range = "the state of charge leaves the range 0 to 100% (more charge than the capacity)";
   const char* initial = "the initial state of charge must lie between 0 and 1 (or 0 and 100%)";
-  expect_refusals("energy_coulomb_counting", {
-                      {"twice the capacity", R"("SOC0": 0.9, "Q": "50 Ah", "currents": [100, 20], "dt": "1 h")",
-                       soc_range},
-                      {"below 0 and back", R"("SOC0": 0.1, "Q": "3600 C", "currents": [0.2, -0.2], "dt": "3600 s")",
-                       soc_range},
-                      {"above 1", R"("SOC0": 0.9, "Q": "3600 C", "currents": [-0.2], "dt": "3600 s")", soc_range},
-                      {"negative start", R"("SOC0": -0.01, "Q": "50 Ah", "currents": [1], "dt": "1 h")", initial},
-                      {"start above 1", R"("SOC0": 1.01, "Q": "50 Ah", "currents": [1], "dt": "1 h")", initial},
-                      {"zero capacity", R"("SOC0": 0.5, "Q": "0 Ah", "currents": [1], "dt": "1 h")",
-                       "the capacity and the time step must be a positive number"},
-                      {"zero time step", R"("SOC0": 0.5, "Q": "50 Ah", "currents": [1], "dt": "0 s")",
-                       "the capacity and the time step must be a positive number"},
-                  });
+  expect_refusals(
+      "energy_coulomb_counting",
+      {
+          {"twice the capacity", R"("SOC0": 0.9, "Q": "50 Ah", "currents": [100, 20], "dt": "1 h")", soc_range},
+          {"below 0 and back", R"("SOC0": 0.1, "Q": "3600 C", "currents": [0.2, -0.2], "dt": "3600 s")", soc_range},
+          {"above 1", R"("SOC0": 0.9, "Q": "3600 C", "currents": [-0.2], "dt": "3600 s")", soc_range},
+          {"negative start", R"("SOC0": -0.01, "Q": "50 Ah", "currents": [1], "dt": "1 h")", initial},
+          {"start above 1", R"("SOC0": 1.01, "Q": "50 Ah", "currents": [1], "dt": "1 h")", initial},
+          {"zero capacity", R"("SOC0": 0.5, "Q": "0 Ah", "currents": [1], "dt": "1 h")",
+           "the capacity and the time step must be a positive number"},
+          {"zero time step", R"("SOC0": 0.5, "Q": "50 Ah", "currents": [1], "dt": "0 s")",
+           "the capacity and the time step must be a positive number"},
+      });
   const char* positive_tests = "test currents and run times must be positive";
   const char* different = "the test currents must be different";
   const char* falling = "the run time must fall as the current rises (Peukert exponent k > 0)";
-  expect_refusals("energy_peukert", {
-                      {"equal currents", R"("currents": [5, 5], "times": [20, 4], "I": "10 A")", different},
-                      {"two of three equal", R"("currents": [1, 10, 1], "times": [100, 10, 50], "I": "5 A")",
-                       different},
-                      {"lengths differ", R"("currents": [1, 10], "times": [100, 10, 5], "I": "5 A")",
-                       "give at least two discharge tests (a current and its run time each)"},
-                      {"zero time", R"("currents": [1, 10], "times": [0, 10], "I": "5 A")", positive_tests},
-                      {"negative current", R"("currents": [-1, 10], "times": [100, 10], "I": "5 A")", positive_tests},
-                      {"positivity before distinctness", R"("currents": [-1, -1], "times": [100, 10], "I": "5 A")",
-                       positive_tests},
-                      {"equal run times", R"("currents": [1, 10], "times": [10, 10], "I": "5 A")", falling},
-                      {"rising run times", R"("currents": [1, 10], "times": [10, 20], "I": "5 A")", falling},
-                      {"zero new current", R"("currents": [1, 10], "times": [100, 10], "I": "0 A")",
-                       "the new discharge current must be a positive number"},
-                      {"tests before the new current", R"("currents": [1, 1], "times": [100, 10], "I": "0 A")",
-                       different},
-                  });
+  expect_refusals(
+      "energy_peukert",
+      {
+          {"equal currents", R"("currents": [5, 5], "times": [20, 4], "I": "10 A")", different},
+          {"two of three equal", R"("currents": [1, 10, 1], "times": [100, 10, 50], "I": "5 A")", different},
+          {"lengths differ", R"("currents": [1, 10], "times": [100, 10, 5], "I": "5 A")",
+           "give at least two discharge tests (a current and its run time each)"},
+          {"zero time", R"("currents": [1, 10], "times": [0, 10], "I": "5 A")", positive_tests},
+          {"negative current", R"("currents": [-1, 10], "times": [100, 10], "I": "5 A")", positive_tests},
+          {"positivity before distinctness", R"("currents": [-1, -1], "times": [100, 10], "I": "5 A")", positive_tests},
+          {"equal run times", R"("currents": [1, 10], "times": [10, 10], "I": "5 A")", falling},
+          {"rising run times", R"("currents": [1, 10], "times": [10, 20], "I": "5 A")", falling},
+          {"zero new current", R"("currents": [1, 10], "times": [100, 10], "I": "0 A")",
+           "the new discharge current must be a positive number"},
+          {"tests before the new current", R"("currents": [1, 1], "times": [100, 10], "I": "0 A")", different},
+      });
   const char* terminal = "the terminal voltage would fall to zero: the current is too large for this cell model";
   const char* positive_rc = "the open-circuit voltage, R1 and C1 must be a positive number";
   const char* nonnegative = "R0, the current and the time must be zero or positive";
@@ -434,21 +452,22 @@ TEST(StorageRefusals, Batteries) {
            positive_rc},
           {"zero C1", R"("OCV": "4 V", "R0": "10 mohm", "R1": "20 mohm", "C1": "0 F", "I": "10 A", "t": "0 s")",
            positive_rc},
-          {"positivity first", R"("OCV": "0 V", "R0": "10 mohm", "R1": "20 mohm", "C1": "1000 F", "I": "-1 A", "t": "0 s")",
-           positive_rc},
-          {"charging current", R"("OCV": "4 V", "R0": "10 mohm", "R1": "20 mohm", "C1": "1000 F", "I": "-1 A", "t": "0 s")",
-           nonnegative},
-          {"negative time", R"("OCV": "4 V", "R0": "10 mohm", "R1": "20 mohm", "C1": "1000 F", "I": "1 A", "t": "-1 s")",
-           nonnegative},
+          {"positivity first",
+           R"("OCV": "0 V", "R0": "10 mohm", "R1": "20 mohm", "C1": "1000 F", "I": "-1 A", "t": "0 s")", positive_rc},
+          {"charging current",
+           R"("OCV": "4 V", "R0": "10 mohm", "R1": "20 mohm", "C1": "1000 F", "I": "-1 A", "t": "0 s")", nonnegative},
+          {"negative time",
+           R"("OCV": "4 V", "R0": "10 mohm", "R1": "20 mohm", "C1": "1000 F", "I": "1 A", "t": "-1 s")", nonnegative},
       });
-  expect_refusals("energy_battery_pack_sizing", {
-                      {"zero cell voltage",
-                       R"("V_target": "48 V", "E_target": "10 kWh", "V_cell": "0 V", "Q_cell": "100 Ah")",
-                       "the target voltage and energy and the cell voltage and capacity must be a positive number"},
-                      {"one string too many",
-                       R"("V_target": "1000 V", "E_target": "36000001000 J", "V_cell": "1 V", "Q_cell": "3600 C")",
-                       "more than ten million cells"},
-                  });
+  expect_refusals(
+      "energy_battery_pack_sizing",
+      {
+          {"zero cell voltage", R"("V_target": "48 V", "E_target": "10 kWh", "V_cell": "0 V", "Q_cell": "100 Ah")",
+           "the target voltage and energy and the cell voltage and capacity must be a positive number"},
+          {"one string too many",
+           R"("V_target": "1000 V", "E_target": "36000001000 J", "V_cell": "1 V", "Q_cell": "3600 C")",
+           "more than ten million cells"},
+      });
 }
 
 // ---------------------------------------------------------------------------
@@ -627,8 +646,7 @@ TEST(HydrogenRootFinder, FalsePositionWithIllinoisSteps) {
   EXPECT_EQ(line_evaluations, 2);
   EXPECT_EQ(shown(energy::hydrogen_root_find(less_one, f(-3.0), i(1), i(200))), "1");
   EXPECT_EQ(line_evaluations, 4);
-  EXPECT_EQ(shown(energy::hydrogen_root_find(i(3), f(0.0), f(2.0), i(200))),
-            "error Type(\"object is not callable\")");
+  EXPECT_EQ(shown(energy::hydrogen_root_find(i(3), f(0.0), f(2.0), i(200))), "error Type(\"object is not callable\")");
   EXPECT_EQ(shown(energy::hydrogen_root_find(square_less_two, f(0.0), f(2.0), f(200.0))),
             "error Type(\"an integer is required\")");
 }
@@ -706,7 +724,7 @@ TEST(HydrogenDensity, AgreesWithPublishedDensitiesOfNormalHydrogen) {
     double p, T, density, half_unit;
   };
   const std::vector<Published> published = {
-      {3.5e7, 288.15, 24.0, 0.05},   {7e7, 288.15, 40.2, 0.05},    {2.25e7, 293.15, 16.31, 0.005},
+      {3.5e7, 288.15, 24.0, 0.05},   {7e7, 288.15, 40.2, 0.05},     {2.25e7, 293.15, 16.31, 0.005},
       {3.5e7, 293.15, 23.65, 0.005}, {4.5e7, 293.15, 28.83, 0.005}, {7e7, 293.15, 39.69, 0.005},
       {8.5e7, 293.15, 45.12, 0.005},
   };

@@ -312,9 +312,9 @@ PyResult helmholtz_residual(const PyValue& delta, const PyValue& tau) {
     alpha_r_tau = alpha_r_tau + g * ((Calc(t) / tau) - ((Calc(2) * beta) * (Calc(tau) - gamma)));
   }
 
-  QV_TRY(PyValue a, PyResult(alpha_r));
-  QV_TRY(PyValue a_delta, PyResult(alpha_r_delta));
-  QV_TRY(PyValue a_tau, PyResult(alpha_r_tau));
+  QV_TRY(PyValue a, alpha_r);
+  QV_TRY(PyValue a_delta, alpha_r_delta);
+  QV_TRY(PyValue a_tau, alpha_r_tau);
   return qv::new_tuple({std::move(a), std::move(a_delta), std::move(a_tau)});
 }
 
@@ -337,8 +337,8 @@ PyResult helmholtz_ideal(const PyValue& delta, const PyValue& tau) {
     alpha_0_tau = alpha_0_tau + (Calc(a) * (Calc(v) / Tc)) / (exp((Calc(v) * tau) / Tc) - 1);
   }
 
-  QV_TRY(PyValue a0, PyResult(alpha_0));
-  QV_TRY(PyValue a0_tau, PyResult(alpha_0_tau));
+  QV_TRY(PyValue a0, alpha_0);
+  QV_TRY(PyValue a0_tau, alpha_0_tau);
   return qv::new_tuple({std::move(a0), std::move(a0_tau)});
 }
 
@@ -354,8 +354,8 @@ PyResult check_hydrogen_state_range(const PyValue& p, const PyValue& T) {
 }
 
 PyResult hydrogen_root_find(const PyValue& f, PyValue a, PyValue b, const PyValue& n) {
-  QV_TRY(PyValue fa, PyResult(call(f, a)));
-  QV_TRY(PyValue fb, PyResult(call(f, b)));
+  QV_TRY(PyValue fa, call(f, a));
+  QV_TRY(PyValue fb, call(f, b));
   const PyValue zero = PyValue::from_int(0);
   if (qv::values_equal(fa, zero)) return a;
   if (qv::values_equal(fb, zero)) return b;
@@ -371,12 +371,12 @@ PyResult hydrogen_root_find(const PyValue& f, PyValue a, PyValue b, const PyValu
   QV_TRY(std::int64_t steps, qv::to_i64(n));
   for (std::int64_t step = 0; step < steps; ++step) {
     // the false-position point, or the midpoint when it leaves the bracket
-    QV_TRY(c, PyResult((Calc(a) * fb - Calc(b) * fa) / (Calc(fb) - fa)));
+    QV_TRY(c, (Calc(a) * fb - Calc(b) * fa) / (Calc(fb) - fa));
     QV_TRY(bool inside, both([&] { return min_of(a, b) < c; }, [&] { return Calc(c) < max_of(a, b); }));
     if (!inside) {
-      QV_TRY(c, PyResult(Calc(0.5) * (Calc(a) + b)));
+      QV_TRY(c, Calc(0.5) * (Calc(a) + b));
     }
-    QV_TRY(PyValue fc, PyResult(call(f, c)));
+    QV_TRY(PyValue fc, call(f, c));
     if (qv::values_equal(fc, zero)) return c;
     QV_TRY(bool narrow, truth(abs(Calc(b) - a) <= Calc(kRootRelativeWidth) * max_of(abs(a), abs(b))));
     if (narrow) return c;
@@ -416,16 +416,16 @@ PyValue density_closure(PyValue T, PyValue p) {
 }
 
 PyResult hydrogen_density(const PyValue& p, const PyValue& T) {
-  QV_TRY(PyValue rho_ideal, PyResult(Calc(p) / (Calc(gas_constant_const()) * T)));
+  QV_TRY(PyValue rho_ideal, Calc(p) / (Calc(gas_constant_const()) * T));
   const PyValue closure = density_closure(T, p);
-  QV_TRY(PyValue low, PyResult(Calc(rho_ideal) * kDensityBracketLow));
+  QV_TRY(PyValue low, Calc(rho_ideal) * kDensityBracketLow);
   return hydrogen_root_find(closure, low, rho_ideal, PyValue::from_int(kRootFindSteps));
 }
 
 PyResult hydrogen_state(const PyValue& p, const PyValue& T) {
   QV_TRY(PyValue rho, hydrogen_density(p, T));
-  QV_TRY(PyValue delta, PyResult(Calc(rho) / h2_critical_density_const()));
-  QV_TRY(PyValue tau, PyResult(Calc(h2_critical_temperature_const()) / T));
+  QV_TRY(PyValue delta, Calc(rho) / h2_critical_density_const());
+  QV_TRY(PyValue tau, Calc(h2_critical_temperature_const()) / T);
   QV_TRY(std::vector<PyValue> residual, unpacked(helmholtz_residual(delta, tau), 3));
   QV_TRY(std::vector<PyValue> ideal, unpacked(helmholtz_ideal(delta, tau), 2));
   const PyValue& alpha_r = residual[0];
@@ -435,13 +435,12 @@ PyResult hydrogen_state(const PyValue& p, const PyValue& T) {
   const PyValue& alpha_0_tau = ideal[1];
   const Calc R = gas_constant_const();
   // s = R (tau (alpha_0_tau + alpha_r_tau) - alpha_0 - alpha_r) / M
-  QV_TRY(PyValue s, PyResult((R * ((Calc(tau) * (Calc(alpha_0_tau) + alpha_r_tau) - alpha_0) - alpha_r)) /
-                              molar_mass_h2_const()));
+  const Calc s = (R * ((Calc(tau) * (Calc(alpha_0_tau) + alpha_r_tau) - alpha_0) - alpha_r)) / molar_mass_h2_const();
   // h = R T (1 + tau (alpha_0_tau + alpha_r_tau) + delta alpha_r_delta) / M
-  QV_TRY(PyValue h, PyResult(((Calc(gas_constant_const()) * T) *
-                               ((Calc(1) + Calc(tau) * (Calc(alpha_0_tau) + alpha_r_tau)) + Calc(delta) * alpha_r_delta)) /
-                              molar_mass_h2_const()));
-  return qv::new_tuple({std::move(s), std::move(h)});
+  const Calc h = ((Calc(gas_constant_const()) * T) *
+                  ((Calc(1) + Calc(tau) * (Calc(alpha_0_tau) + alpha_r_tau)) + Calc(delta) * alpha_r_delta)) /
+                 molar_mass_h2_const();
+  return tuple_of({s, h});
 }
 
 PyValue isentropic_closure(PyValue p2, PyValue s1) {
@@ -478,14 +477,14 @@ PyResult energy_hydrogen_isothermal_compression(PyValue p1, PyValue p2, PyValue 
   QV_CHECK(check_hydrogen_state_range(p2, T));
   QV_CHECK(require(Calc(p1) < p2, "the final pressure must exceed the initial pressure"));
   const Calc tau = Calc(h2_critical_temperature_const()) / T;
-  QV_TRY(PyValue tau_value, PyResult(tau));
+  QV_TRY(PyValue tau_value, tau);
 
   // g / (R T) = ln delta + alpha_r + delta d alpha_r / d delta, less the terms
   // in T alone, which cancel in the difference
   std::vector<Calc> g;
   for (const PyValue& p : {p1, p2}) {
     QV_TRY(PyValue rho, hydrogen_density(p, T));
-    QV_TRY(PyValue delta, PyResult(Calc(rho) / h2_critical_density_const()));
+    QV_TRY(PyValue delta, Calc(rho) / h2_critical_density_const());
     QV_TRY(std::vector<PyValue> residual, unpacked(helmholtz_residual(delta, tau_value), 3));
     const PyValue& alpha_r = residual[0];
     const PyValue& alpha_r_delta = residual[1];
@@ -513,7 +512,7 @@ PyResult energy_hydrogen_isentropic_compression(PyValue p1, PyValue T1, PyValue 
 
   // s(p2, T2) = s(p1, T1); the entropy rises with T along the outlet isobar
   const PyValue f = isentropic_closure(p2, s1);
-  QV_TRY(PyValue T_high, PyResult(Calc(kOutletBracketFactor) * T1));
+  QV_TRY(PyValue T_high, Calc(kOutletBracketFactor) * T1);
   QV_TRY(PyValue T2, hydrogen_root_find(f, T1, T_high, PyValue::from_int(kRootFindSteps)));
   QV_CHECK(require(Calc(T2) <= kEquationOfStateMaxTemperature,
                    "the outlet temperature leaves the range of the equation of state (1000 K)"));
@@ -602,16 +601,16 @@ PyResult energy_peukert(PyValue currents, PyValue times, PyValue I) {
     y.push_back(std::move(ln_t));
   }
   const Calc n = PyValue::from_int(static_cast<std::int64_t>(x.size()));
-  QV_TRY(PyValue mean_x, PyResult(sum_of(x) / n));
-  QV_TRY(PyValue mean_y, PyResult(sum_of(y) / n));
+  QV_TRY(PyValue mean_x, sum_of(x) / n);
+  QV_TRY(PyValue mean_y, sum_of(y) / n);
   std::vector<PyValue> products;
   std::vector<PyValue> squares;
   for (std::size_t k = 0; k < x.size() && k < y.size(); ++k) {
-    QV_TRY(PyValue product, PyResult((Calc(x[k]) - mean_x) * (Calc(y[k]) - mean_y)));
+    QV_TRY(PyValue product, (Calc(x[k]) - mean_x) * (Calc(y[k]) - mean_y));
     products.push_back(std::move(product));
   }
   for (const PyValue& a : x) {
-    QV_TRY(PyValue square, PyResult(pow(Calc(a) - mean_x, 2)));
+    QV_TRY(PyValue square, pow(Calc(a) - mean_x, 2));
     squares.push_back(std::move(square));
   }
   const Calc S_xy = sum_of(std::move(products));
@@ -661,12 +660,12 @@ PyResult energy_battery_pack_sizing(PyValue V_target, PyValue E_target, PyValue 
   QV_CHECK(check_positive("the target voltage and energy and the cell voltage and capacity",
                           qv::new_tuple({V_target, E_target, V_cell, Q_cell})));
   // N_s = ceil(V / V_cell); N_p = ceil(E / (N_s V_cell Q_cell)), at least 1
-  QV_TRY(PyValue voltage_ratio, PyResult(Calc(V_target) / V_cell));
+  QV_TRY(PyValue voltage_ratio, Calc(V_target) / V_cell);
   QV_TRY(PyValue series_ceiling, ceil_tolerant(voltage_ratio));
-  QV_TRY(PyValue N_s, PyResult(max_of(1, series_ceiling)));
-  QV_TRY(PyValue energy_ratio, PyResult(Calc(E_target) / ((Calc(N_s) * V_cell) * Q_cell)));
+  QV_TRY(PyValue N_s, max_of(1, series_ceiling));
+  QV_TRY(PyValue energy_ratio, Calc(E_target) / ((Calc(N_s) * V_cell) * Q_cell));
   QV_TRY(PyValue parallel_ceiling, ceil_tolerant(energy_ratio));
-  QV_TRY(PyValue N_p, PyResult(max_of(1, parallel_ceiling)));
+  QV_TRY(PyValue N_p, max_of(1, parallel_ceiling));
   QV_CHECK(require(Calc(N_s) * N_p <= pow(Calc(kPackCellLimitBase), kPackCellLimitExponent),
                    "more than ten million cells"));
   return outputs({

@@ -29,12 +29,12 @@ namespace energy {
 // Per-thread floats in SI units per mole; each accessor hands out a copy of
 // its thread's value, built by its initialiser on first use.
 
-qv::PyResult faraday_const();          // 96485.33212 C/mol
-qv::PyResult molar_mass_h2_const();    // 0.00201588 kg/mol
-qv::PyResult molar_mass_o2_const();    // 0.0319988 kg/mol
-qv::PyResult molar_mass_h2o_const();   // 0.01801528 kg/mol
-qv::PyResult hhv_h2_const();           // 285826.0 J/mol, liquid water product, 25 degC
-qv::PyResult lhv_h2_const();           // 241826.0 J/mol, water vapour product, 25 degC
+qv::PyResult faraday_const();         // 96485.33212 C/mol
+qv::PyResult molar_mass_h2_const();   // 0.00201588 kg/mol
+qv::PyResult molar_mass_o2_const();   // 0.0319988 kg/mol
+qv::PyResult molar_mass_h2o_const();  // 0.01801528 kg/mol
+qv::PyResult hhv_h2_const();          // 285826.0 J/mol, liquid water product, 25 degC
+qv::PyResult lhv_h2_const();          // 241826.0 J/mol, water vapour product, 25 degC
 qv::PyResult faraday_const_init();
 qv::PyResult molar_mass_h2_const_init();
 qv::PyResult molar_mass_o2_const_init();
@@ -114,8 +114,8 @@ qv::PyResult energy_hydrogen_isentropic_compression(qv::PyValue p1, qv::PyValue 
 
 qv::PyResult energy_coulomb_counting(qv::PyValue SOC0, qv::PyValue Q, qv::PyValue currents, qv::PyValue dt);
 qv::PyResult energy_peukert(qv::PyValue currents, qv::PyValue times, qv::PyValue I);
-qv::PyResult energy_battery_rc_discharge(qv::PyValue OCV, qv::PyValue R0, qv::PyValue R1, qv::PyValue C1,
-                                         qv::PyValue I, qv::PyValue t);
+qv::PyResult energy_battery_rc_discharge(qv::PyValue OCV, qv::PyValue R0, qv::PyValue R1, qv::PyValue C1, qv::PyValue I,
+                                         qv::PyValue t);
 // The counts N_series, N_parallel and N_cells are ints.
 qv::PyResult energy_battery_pack_sizing(qv::PyValue V_target, qv::PyValue E_target, qv::PyValue V_cell,
                                         qv::PyValue Q_cell);

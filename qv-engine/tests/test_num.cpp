@@ -1,8 +1,10 @@
 // Number texts: float spellings, integer texts and their digit limit, and the
 // exact rational of a double's shortest text.
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -138,6 +140,42 @@ TEST(Num, FractionFromLiteral) {
   EXPECT_FALSE(fraction_from_literal(kInf).has_value());
   EXPECT_FALSE(fraction_from_literal(-kInf).has_value());
   EXPECT_FALSE(fraction_from_literal(std::nan("")).has_value());
+}
+
+// The one white-space rule of the engine is the Unicode White_Space
+// property, whoever asks (str methods, units, number texts).
+TEST(Num, WhiteSpaceIsTheUnicodeProperty) {
+  for (char32_t c = 0; c <= 0x10FFFF; ++c)
+    ASSERT_EQ(is_white_space(c), u_isUWhiteSpace(static_cast<UChar32>(c)) != 0) << "U+" << std::hex << static_cast<std::uint32_t>(c);
+  struct Case {
+    const char* text;
+    const char* stripped;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {" \t\n", ""},
+      {"\u00A0 3 m\u3000", "3 m"},
+      {"\u2009x\u2009y\u205F", "x\u2009y"},
+      {"\u001Fx", "\u001Fx"},  // a control character that is no white space
+  };
+  for (const Case& c : cases) EXPECT_EQ(strip_white_space(c.text), c.stripped) << c.text;
+}
+
+TEST(Num, DecimalGrammar) {
+  struct Case {
+    const char* text;
+    bool decimal;
+  };
+  const Case cases[] = {
+      {"5", true},     {"5.", true},    {".5", true},    {"1.5e-3", true}, {"2E+10", true},
+      {"", false},     {".", false},    {"e5", false},   {"5e", false},    {"5e+", false},
+      {"-5", false},   {"+.5", false},  {" 5", false},   {"1_0", false},   {"5.5.5", false},
+      {"inf", false},  {"0x10", false}, {"1e5.5", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(is_decimal_text(c.text), c.decimal) << c.text;
+  EXPECT_TRUE(equals_ignoring_ascii_case("InFiNiTy", "infinity"));
+  EXPECT_FALSE(equals_ignoring_ascii_case("infinit", "infinity"));
+  EXPECT_FALSE(equals_ignoring_ascii_case("\u0130nf", "inf"));
 }
 
 }  // namespace

@@ -252,7 +252,7 @@ void checked_procedure(qv::NativeResult& result, const ProcedureEntry& entry, Py
     if (debug_traces_enabled()) trace_line("check error: " + residual.error().debug_text());
     computed.residual = std::numeric_limits<double>::quiet_NaN();
   }
-  if (debug_traces_enabled() && !(computed.residual <= kResidualTolerance))
+  if (debug_traces_enabled() && !(computed.residual <= qv::kResidualLimit))
     trace_line("check failed: residual " + residual_text(computed.residual));
   result = std::move(computed);
 }

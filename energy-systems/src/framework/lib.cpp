@@ -14,34 +14,6 @@ namespace {
 
 std::atomic<std::uint64_t> loads{0};
 
-// The loader's message as a quoted text with backslash escapes, so that a
-// message with quotes or line breaks stays one readable line.
-std::string quoted(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out + "\"";
-}
-
 constexpr ModelRecord kModelRecords[] = {
     {"energy_systems", &native_model, &capability_catalogue_text},
 };
@@ -52,7 +24,7 @@ std::string_view model_id() { return kModelRecords[0].id; }
 
 qv::NativeModel load_native_model(std::string_view model_data) {
   auto loaded = qv::load_pack(model_data);
-  if (!loaded.ok()) throw qv::ProgrammingFault("the bundled model data is valid: " + quoted(loaded.message()));
+  if (!loaded.ok()) throw qv::ProgrammingFault("the bundled model data is valid: " + qv::quote_debug(loaded.message()));
   return qv::NativeModel{std::move(loaded).value(), &call_native};
 }
 

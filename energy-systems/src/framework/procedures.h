@@ -199,9 +199,6 @@ void call_native(qv::NativeResult& result, std::string_view key, const qv::Coerc
 // ---------------------------------------------------------------------------
 // 3. The check wrapper and the residual
 
-// Outputs above this residual are not reproducible; the trace reports them.
-inline constexpr double kResidualTolerance = 1e-9;
-
 // Turns the body's first result into the NativeResult: a Value error is
 // Invalid with its message; any other error, or a value that is no dict, is
 // Declined; a dict is Computed with its entries as outputs and the residual

@@ -42,8 +42,6 @@ namespace {
 // constants A, B and C are rounded to doubles only once they are complete.
 constexpr std::int64_t kLongLineDigits = 30;
 
-constexpr double kPi = 3.141592653589793;
-
 // Unit scale factors of the line parameter outputs.
 constexpr double kHenryPerMetreToMilliHenryPerKm = 1000000.0;
 constexpr double kFaradPerMetreToNanoFaradPerKm = 1000000000000.0;
@@ -329,7 +327,7 @@ PyResult eps0_const() { return ThreadConstant<build_eps0>::get(); }
 namespace {
 
 // 2 pi, the int 2 times the float pi.
-PyResult two_pi() { return qv::py_mul(int_value(2), float_value(kPi)); }
+PyResult two_pi() { return qv::py_mul(int_value(2), float_value(qv::kPi)); }
 
 }  // namespace
 

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "runtime/num.h"  // is_white_space, parse_float_text
+#include "runtime/num.h"  // is_white_space, strip_white_space, parse_float_text
 #include "runtime/py_text.h"
 #include "modules/re/pyre.h"
 #include "base/utf8.h"
@@ -74,9 +74,7 @@ std::string lower_text(std::string_view text) {
   return out;
 }
 
-std::string_view trim(std::string_view text) { return trim_white_space(text); }
-
-bool is_blank(std::string_view text) { return trim(text).empty(); }
+bool is_blank(std::string_view text) { return strip_white_space(text).empty(); }
 
 // One single-character text per character.
 std::vector<InputValue> characters_of(std::string_view text) {
@@ -320,7 +318,7 @@ CoerceResult coerce_integer(const InputDecl& decl, const InputValue& input) {
   } else if (json && json->is_number()) {
     integer = json->as_i64();
   } else if (const auto* text = std::get_if<std::string>(&input)) {
-    std::string_view trimmed = trim(*text);
+    std::string_view trimmed = strip_white_space(*text);
     if (is_integer_text(trimmed)) {
       integer = parse_i64_text(remove_chars(replace_all(trimmed, kMinusSign, "-"), ",_"));
       if (!integer) return not_whole_number_error(decl, input);
@@ -345,14 +343,14 @@ CoerceResult coerce_integer(const InputDecl& decl, const InputValue& input) {
 CoerceResult coerce_boolean(const InputDecl& decl, const InputValue& input) {
   if (const auto* json = std::get_if<JsonValue>(&input); json && json->is_bool())
     return CoercedValue::from_bool(*json->as_bool());
-  std::string word = lower_text(trim(cell_text(input)));
+  std::string word = lower_text(strip_white_space(cell_text(input)));
   if (word == "1" || word == "yes" || word == "true") return CoercedValue::from_bool(true);
   if (word == "0" || word == "no" || word == "false") return CoercedValue::from_bool(false);
   return fail(prefixed(decl.symbol, "expected true or false, got " + display_input_value(input)));
 }
 
 CoerceResult coerce_choice(const InputDecl& decl, const InputValue& input) {
-  std::string word = lower_text(trim(cell_text(input)));
+  std::string word = lower_text(strip_white_space(cell_text(input)));
   for (const std::string& choice : decl.choices)
     if (lower_text(choice) == word) return CoercedValue::from_text(choice);
   std::string listed;
@@ -368,7 +366,7 @@ bool is_vector_separator(char32_t c) { return c == U',' || c == U';' || is_white
 
 // "1, 2, 3", "[1 2 3]" and "1;2;3" all give the texts 1, 2, 3.
 std::vector<InputValue> split_vector_text(std::string_view text) {
-  std::string_view body = trim(text);
+  std::string_view body = strip_white_space(text);
   if (body.size() >= 2 && body.front() == '[' && body.back() == ']') body = body.substr(1, body.size() - 2);
   std::vector<InputValue> pieces;
   std::size_t start = 0;
@@ -442,7 +440,7 @@ std::vector<std::string_view> split_matrix_rows(std::string_view body) {
 }
 
 std::vector<std::vector<InputValue>> matrix_text_rows(std::string_view text) {
-  std::string_view trimmed = trim(text);
+  std::string_view trimmed = strip_white_space(text);
   std::vector<std::string_view> row_texts;
   if (trimmed.starts_with("[[")) {
     row_texts = split_matrix_rows(strip_brackets(trimmed));
@@ -502,7 +500,7 @@ Result<std::vector<std::vector<InputValue>>, CoerceFailure> edge_text_rows(std::
   PyResult space_form = re_compile(kEdgeSpaceForm);
   if (!separator.ok() || !dash_form.ok() || !space_form.ok()) return machinery_failed;
 
-  PyResult pieces = pattern_split(pattern_of(*separator), new_str(trim(text)), 0);
+  PyResult pieces = pattern_split(pattern_of(*separator), new_str(strip_white_space(text)), 0);
   if (!pieces.ok() || !pieces->is(Tag::List)) return machinery_failed;
   std::vector<PyValue> piece_values;
   {

@@ -15,7 +15,7 @@
 #include <cmath>
 #include <limits>
 
-#include "runtime/num.h"  // is_white_space, parse_float_text
+#include "runtime/num.h"  // is_white_space, is_decimal_text, parse_float_text
 #include "base/utf8.h"
 
 namespace qv {
@@ -37,33 +37,12 @@ constexpr double kUnderflowExponent = -307.0;
 // ---------------------------------------------------------------------------
 // 1. Plain numbers
 
-bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
-
-// An optional sign, then digits with an optional point (at least one digit
-// in all: "5." and ".5" pass) and an optional exponent, or one of the words
-// inf, infinity and nan in any letter case.
+// An optional sign, then an unsigned decimal ("5." and ".5" pass) or one of
+// the words inf, infinity and nan in any letter case.
 bool is_decimal_float_text(std::string_view text) {
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  std::string word;
-  for (std::size_t k = i; k < text.size(); ++k)
-    word += static_cast<char>(std::tolower(static_cast<unsigned char>(text[k])));
-  if (word == "inf" || word == "infinity" || word == "nan") return true;
-  std::size_t digits = 0;
-  while (i < text.size() && ascii_digit(text[i])) ++i, ++digits;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && ascii_digit(text[i])) ++i, ++digits;
-  }
-  if (digits == 0) return false;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    std::size_t exponent_digits = 0;
-    while (i < text.size() && ascii_digit(text[i])) ++i, ++exponent_digits;
-    if (exponent_digits == 0) return false;
-  }
-  return i == text.size();
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
+  return equals_ignoring_ascii_case(text, "inf") || equals_ignoring_ascii_case(text, "infinity") ||
+         equals_ignoring_ascii_case(text, "nan") || is_decimal_text(text);
 }
 
 std::optional<double> read_decimal_float(std::string_view text) {

@@ -30,10 +30,7 @@ namespace {
 // procedures; sin, cos, atan, atan2, asin, acos, cbrt, floor and fmod are the
 // platform's.
 
-constexpr double kE = 2.718281828459045;
-constexpr double kPi = 3.141592653589793;
 constexpr double kHalfPi = 1.5707963267948966;
-constexpr double kLn10 = 2.302585092994046;
 constexpr double kInvLn10 = 0.4342944819032518;
 // log10(2) in two parts, so that k·log10(2) keeps its digits for large k.
 constexpr double kLog10TwoHigh = 0.30102999566361177;

@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "runtime/num.h"      // strip_white_space
 #include "runtime/py.h"       // QV_TRY
 #include "runtime/py_text.h"  // format_float_short, format_int
 
@@ -97,7 +98,7 @@ std::optional<std::uint64_t> length_bound(const JsonValue& object, std::string_v
 // A float from a text by the loader's rules: trimmed, a sign, then digits
 // with an optional point and exponent, or inf, infinity, nan in any case.
 TextResult<double> float_from_text(std::string_view raw) {
-  std::string_view t = trim_white_space(raw);
+  std::string_view t = strip_white_space(raw);
   if (t.empty()) return text_error("cannot parse float from empty string");
   std::string_view body = t;
   bool negative = false;

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "numeric/pymath.h"
+#include "runtime/num.h"  // is_white_space, strip_white_space
 #include "base/utf8.h"
 
 namespace qv {
@@ -231,9 +232,6 @@ namespace {
 // ---------------------------------------------------------------------------
 // 3. Characters and white space
 
-// The Unicode White_Space property.
-bool is_white_space(char32_t c) { return u_isUWhiteSpace(static_cast<UChar32>(c)); }
-
 // A letter or digit of any script (Alphabetic, or a number category).
 bool is_alphanumeric(char32_t c) {
   auto u = static_cast<UChar32>(c);
@@ -264,22 +262,6 @@ std::string to_utf8(std::u32string_view s) {
 }
 
 }  // namespace
-
-std::string_view trim_white_space(std::string_view s) {
-  std::size_t begin = 0;
-  while (begin < s.size()) {
-    std::size_t next = begin;
-    if (!is_white_space(utf8::decode(s, next))) break;
-    begin = next;
-  }
-  // Walk forward remembering where the last non-space character ends.
-  std::size_t end = begin;
-  for (std::size_t i = begin; i < s.size();) {
-    char32_t c = utf8::decode(s, i);
-    if (!is_white_space(c)) end = i;
-  }
-  return s.substr(begin, end - begin);
-}
 
 // ---------------------------------------------------------------------------
 // 4. The text form of a quantity
@@ -321,7 +303,7 @@ std::optional<std::pair<double, std::string>> split_quantity_str(std::string_vie
   }
   // Rounded to nearest; beyond the double range an infinity.
   double number = parse_decimal_double(text.substr(start, i - start)).value_or(0.0);
-  std::string_view unit = trim_white_space(text.substr(i));
+  std::string_view unit = strip_white_space(text.substr(i));
   if (unit.empty()) unit = kind_unit;
   return std::pair<double, std::string>(number, std::string(unit));
 }
@@ -360,11 +342,11 @@ std::optional<std::int64_t> parse_signed_i64(std::string_view s) {
 }  // namespace
 
 std::optional<Rational64> parse_ratio(std::string_view text) {
-  std::string_view t = trim_white_space(text);
+  std::string_view t = strip_white_space(text);
   if (t.empty()) return std::nullopt;
   if (auto slash = t.find('/'); slash != std::string_view::npos) {
-    auto n = parse_signed_i64(trim_white_space(t.substr(0, slash)));
-    auto d = parse_signed_i64(trim_white_space(t.substr(slash + 1)));
+    auto n = parse_signed_i64(strip_white_space(t.substr(0, slash)));
+    auto d = parse_signed_i64(strip_white_space(t.substr(slash + 1)));
     if (!n || !d) return std::nullopt;
     return make_rational(*n, *d);
   }

@@ -119,10 +119,6 @@ struct UnitEntry {
 // ---------------------------------------------------------------------------
 // 4. Reading quantities and units, converting to SI
 
-// The text without the characters of the Unicode White_Space property at
-// either end.
-std::string_view trim_white_space(std::string_view s);
-
 // The value of one request input, one of: a JSON value (numbers kept as their
 // text), a text, a signed 64-bit integer, a double.
 using InputValue = std::variant<JsonValue, std::string, std::int64_t, double>;

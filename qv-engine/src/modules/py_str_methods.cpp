@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "modules/py_methods.h"
+#include "runtime/num.h"  // is_white_space
 #include "base/utf8.h"
 
 namespace qv {
@@ -79,7 +80,6 @@ class ByteSearch {
 // ---------------------------------------------------------------------------
 // 2. Characters
 
-bool is_white_space(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_WHITE_SPACE); }
 bool is_alphabetic(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC); }
 bool is_lowercase(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_LOWERCASE); }
 bool is_uppercase(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE); }

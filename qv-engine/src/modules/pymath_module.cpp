@@ -286,9 +286,6 @@ constexpr double kCmLargeDouble = DBL_MAX / 4.0;                // 4.49423283715
 constexpr double kCmLogLargeDouble = 708.3964185322641;         // log(DBL_MAX / 4)
 constexpr double kCmSqrtLargeDouble = 6.703903964971298e153;    // sqrt(DBL_MAX / 4)
 constexpr double kCmSqrtDblMin = 1.4916681462400413e-154;       // sqrt(DBL_MIN)
-constexpr double kE = 2.718281828459045;
-constexpr double kPi = 3.141592653589793;
-constexpr double kLn10 = 2.302585092994046;
 constexpr int kMantDig = DBL_MANT_DIG;  // 53: subnormal moduli are scaled by 2^53
 constexpr double kScaledLogCorrection = kMantDig * kLn2;  // 36.7368005696771
 

@@ -158,7 +158,6 @@ constexpr double kLanczosNum[kLanczosN] = {
 constexpr double kLanczosDen[kLanczosN] = {0.0,       39916800.0, 120543840.0, 150917976.0, 105258076.0,
                                            45995730.0, 13339535.0, 2637558.0,   357423.0,    32670.0,
                                            1925.0,     66.0,       1.0};
-constexpr double kPi = 3.141592653589793238462643383279502884197;
 constexpr double kLogPi = 1.144729885849400174143427351353058711647;
 // Below this |x|, Gamma(x) is 1/x and log|Gamma(x)| is -log|x| to double precision.
 constexpr double kGammaTiny = 1e-20;

@@ -22,6 +22,11 @@
 
 namespace qv {
 
+// The doubles nearest to pi, e and ln 10 (math.pi, math.e, math.log(10)).
+inline constexpr double kPi = 3.141592653589793;
+inline constexpr double kE = 2.718281828459045;
+inline constexpr double kLn10 = 2.302585092994046;
+
 // ---------------------------------------------------------------------------
 // 1. Float kernels
 //

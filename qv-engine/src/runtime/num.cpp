@@ -2,7 +2,7 @@
 // rational of a double's shortest decimal text.
 //
 // Sections:
-//   1. White space
+//   1. White space, letter case and the decimal grammar
 //   2. Float texts (parse_float_text)
 //   3. Integer texts (int_from_text)
 //   4. Literal fractions (fraction_from_literal)
@@ -24,17 +24,10 @@ bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool equals_ignoring_ascii_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (ascii_lower(a[i]) != b[i]) return false;
-  return true;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// 1. White space
+// 1. White space, letter case and the decimal grammar
 
 bool is_white_space(char32_t c) {
   return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
@@ -58,6 +51,32 @@ std::string_view strip_white_space(std::string_view text) {
     end = lead;
   }
   return text.substr(begin, end - begin);
+}
+
+bool equals_ignoring_ascii_case(std::string_view text, std::string_view lower_word) {
+  if (text.size() != lower_word.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (ascii_lower(text[i]) != lower_word[i]) return false;
+  return true;
+}
+
+bool is_decimal_text(std::string_view text) {
+  std::size_t i = 0;
+  std::size_t digits = 0;
+  while (i < text.size() && is_ascii_digit(text[i])) ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && is_ascii_digit(text[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t exponent_digits = 0;
+    while (i < text.size() && is_ascii_digit(text[i])) ++i, ++exponent_digits;
+    if (exponent_digits == 0) return false;
+  }
+  return i == text.size();
 }
 
 // ---------------------------------------------------------------------------

@@ -22,6 +22,16 @@ bool is_white_space(char32_t c);
 // The text without white space at either end (valid UTF-8 assumed).
 std::string_view strip_white_space(std::string_view text);
 
+// Whether text equals lower_word with its ASCII letters in any case
+// (lower_word is written in lower case).
+bool equals_ignoring_ascii_case(std::string_view text, std::string_view lower_word);
+
+// Whether text is an unsigned decimal: digits with an optional point (at
+// least one digit in all: "5." and ".5" pass), then optionally e or E, an
+// optional sign and at least one digit. No sign in front, no white space,
+// no underscores.
+bool is_decimal_text(std::string_view text);
+
 // Reads a decimal float the way float() of a str does: surrounding white
 // space, one sign, "inf"/"infinity"/"nan" in any ASCII case, underscores
 // only between digits, then a correctly rounded decimal. A magnitude beyond

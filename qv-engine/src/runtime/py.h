@@ -107,6 +107,11 @@ class PyError {
   std::string message_;
 };
 
+// A text as a quoted debug string, one line whatever it holds: double
+// quotes, backslash escapes for quotes, backslashes, \t, \r and \n, and
+// \u{hex} for the other control characters.
+std::string quote_debug(std::string_view text);
+
 // Every runtime operation that can fail returns a Result<T> (base/result.h)
 // whose error is a PyError; QV_TRY propagates the error.
 inline Status ok_status() { return Unit{}; }
@@ -196,6 +201,31 @@ class WriteBorrow {
 
  private:
   BorrowFlag& flag_;
+};
+
+// Containers nested deeper than this stop a recursive walk over values
+// (equality, repr): a list that holds itself would otherwise recurse until
+// the stack runs out. JSON nests at most kMaxJsonDepth (512) levels, well
+// inside it.
+inline constexpr int kMaxNestingDepth = 1000;
+
+// One level of container nesting in a recursive walk; `depth` is the walk's
+// own per-thread count. Beyond kMaxNestingDepth levels it stops the
+// computation with ProgrammingFault(fault).
+class NestingGuard {
+ public:
+  NestingGuard(int& depth, const char* fault) : depth_(depth) {
+    if (++depth_ > kMaxNestingDepth) {
+      --depth_;
+      throw ProgrammingFault(fault);
+    }
+  }
+  ~NestingGuard() { --depth_; }
+  NestingGuard(const NestingGuard&) = delete;
+  NestingGuard& operator=(const NestingGuard&) = delete;
+
+ private:
+  int& depth_;
 };
 
 // ---------------------------------------------------------------------------

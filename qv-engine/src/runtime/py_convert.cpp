@@ -130,26 +130,13 @@ std::optional<std::pair<std::int64_t, std::int64_t>> int_pair(const PyValue& a, 
 
 namespace {
 
-// Containers nested deeper than this stop the comparison: two lists that
-// hold themselves would otherwise recurse until the stack runs out. JSON
-// nests at most kMaxJsonDepth (512) levels, well inside it.
-constexpr int kMaxCompareDepth = 1000;
+// The nesting of the containers values_equal is inside, on this thread.
 thread_local int compare_depth = 0;
 
-// One level of container nesting in values_equal; beyond kMaxCompareDepth
-// it stops the computation with a ProgrammingFault (values_equal cannot
-// fail otherwise).
-class CompareDepth {
- public:
-  CompareDepth() {
-    if (++compare_depth > kMaxCompareDepth) {
-      --compare_depth;
-      throw ProgrammingFault("maximum recursion depth exceeded in comparison");
-    }
-  }
-  ~CompareDepth() { --compare_depth; }
-  CompareDepth(const CompareDepth&) = delete;
-  CompareDepth& operator=(const CompareDepth&) = delete;
+// One level of container nesting in values_equal (which cannot fail
+// otherwise).
+struct CompareDepth : NestingGuard {
+  CompareDepth() : NestingGuard(compare_depth, "maximum recursion depth exceeded in comparison") {}
 };
 
 bool sequences_equal(const std::vector<PyValue>& x, const std::vector<PyValue>& y) {

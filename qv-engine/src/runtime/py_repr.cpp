@@ -299,25 +299,12 @@ std::string bigint_repr(const mpz_class& n) {
   return "<int of " + std::to_string(mpz_sizeinbase(n.get_mpz_t(), 2)) + " bits>";
 }
 
-// Containers nested deeper than this are refused: a list that holds itself
-// would otherwise recurse until the stack runs out. JSON nests at most
-// kMaxJsonDepth (512) levels, well inside it.
-constexpr int kMaxReprDepth = 1000;
+// The nesting of the containers py_repr is inside, on this thread.
 thread_local int repr_depth = 0;
 
-// One level of container nesting in py_repr; beyond kMaxReprDepth it stops
-// the computation with a ProgrammingFault (py_repr cannot fail otherwise).
-class ReprDepth {
- public:
-  ReprDepth() {
-    if (++repr_depth > kMaxReprDepth) {
-      --repr_depth;
-      throw ProgrammingFault("maximum recursion depth exceeded while getting the repr of an object");
-    }
-  }
-  ~ReprDepth() { --repr_depth; }
-  ReprDepth(const ReprDepth&) = delete;
-  ReprDepth& operator=(const ReprDepth&) = delete;
+// One level of container nesting in py_repr (which cannot fail otherwise).
+struct ReprDepth : NestingGuard {
+  ReprDepth() : NestingGuard(repr_depth, "maximum recursion depth exceeded while getting the repr of an object") {}
 };
 
 }  // namespace

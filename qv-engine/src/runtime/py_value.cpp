@@ -17,9 +17,20 @@ constexpr std::string_view kErrorKindNames[] = {
     "Value", "ZeroDivision", "Overflow", "Type", "Key", "Index", "Unsupported", "Other",
 };
 
-// The message of an error as a quoted debug string: double quotes, backslash
-// escapes for quotes, backslashes and control characters.
-std::string quote_debug(const std::string& s) {
+}  // namespace
+
+std::string_view type_name(Tag tag) {
+  auto i = static_cast<std::size_t>(tag);
+  return i < std::size(kTypeNames) ? kTypeNames[i] : std::string_view("?");
+}
+
+std::string_view error_kind_name(ErrorKind kind) { return kErrorKindNames[static_cast<std::size_t>(kind)]; }
+
+bool error_kind_has_message(ErrorKind kind) {
+  return kind != ErrorKind::ZeroDivision && kind != ErrorKind::Overflow && kind != ErrorKind::Index;
+}
+
+std::string quote_debug(std::string_view s) {
   std::string out = "\"";
   for (unsigned char c : s) {
     switch (c) {
@@ -40,19 +51,6 @@ std::string quote_debug(const std::string& s) {
   }
   out += '"';
   return out;
-}
-
-}  // namespace
-
-std::string_view type_name(Tag tag) {
-  auto i = static_cast<std::size_t>(tag);
-  return i < std::size(kTypeNames) ? kTypeNames[i] : std::string_view("?");
-}
-
-std::string_view error_kind_name(ErrorKind kind) { return kErrorKindNames[static_cast<std::size_t>(kind)]; }
-
-bool error_kind_has_message(ErrorKind kind) {
-  return kind != ErrorKind::ZeroDivision && kind != ErrorKind::Overflow && kind != ErrorKind::Index;
 }
 
 std::string PyError::debug_text(bool alternate) const {

@@ -225,8 +225,8 @@ std::optional<double> eval_func(const Expr& x, const FloatLookup& lookup) {
 std::optional<double> eval(const Expr& x, const FloatLookup& lookup) {
   switch (x.kind()) {
     case ExprKind::Number: return finite(ratio_nearest_double(x.rational()));
-    case ExprKind::Pi: return 3.141592653589793;
-    case ExprKind::E: return 2.718281828459045;
+    case ExprKind::Pi: return kPi;
+    case ExprKind::E: return kE;
     case ExprKind::Symbol: {
       auto v = lookup ? lookup(x.name()) : std::nullopt;
       if (!v) return std::nullopt;

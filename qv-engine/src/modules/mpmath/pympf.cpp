@@ -222,43 +222,6 @@ std::optional<BigFloat> value_to_bigfloat(const PyValue& v) {
   }
 }
 
-namespace {
-
-bool ascii_iequals(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char c = a[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != b[i]) return false;
-  }
-  return true;
-}
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// Whether text (sign already removed) is digits with an optional point and an
-// optional exponent, with at least one digit before the exponent.
-bool decimal_grammar(std::string_view t) {
-  std::size_t i = 0;
-  std::size_t digits = 0;
-  while (i < t.size() && is_digit(t[i])) ++i, ++digits;
-  if (i < t.size() && t[i] == '.') {
-    ++i;
-    while (i < t.size() && is_digit(t[i])) ++i, ++digits;
-  }
-  if (digits == 0) return false;
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    std::size_t exp_digits = 0;
-    while (i < t.size() && is_digit(t[i])) ++i, ++exp_digits;
-    if (exp_digits == 0) return false;
-  }
-  return i == t.size();
-}
-
-}  // namespace
-
 BigFloat parse_bigfloat(std::string_view text, std::uint64_t bits) {
   BigFloat out(bits);  // NaN unless the text reads
   std::string_view body = text;
@@ -267,11 +230,11 @@ BigFloat parse_bigfloat(std::string_view text, std::uint64_t bits) {
     negative = body[0] == '-';
     body.remove_prefix(1);
   }
-  if (ascii_iequals(body, "inf") || ascii_iequals(body, "infinity")) {
+  if (equals_ignoring_ascii_case(body, "inf") || equals_ignoring_ascii_case(body, "infinity")) {
     mpfr_set_inf(out.get(), negative ? -1 : 1);
     return out;
   }
-  if (!decimal_grammar(body)) return out;
+  if (!is_decimal_text(body)) return out;
   const std::string copy(text);
   with_constants([&](Constants&) { mpfr_strtofr(out.get(), copy.c_str(), nullptr, 10, MPFR_RNDN); });
   return out;

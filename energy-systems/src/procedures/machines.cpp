@@ -14,6 +14,7 @@
 
 #include "framework/calc.h"
 #include "framework/procedure_support.h"
+#include "numeric/pymath.h"  // kPi
 #include "procedures/lines.h"
 
 namespace energy {
@@ -26,7 +27,7 @@ namespace {
 // ---------------------------------------------------------------------------
 // 1. Constants and the pole rule
 
-constexpr double kPi = 3.141592653589793;
+using qv::kPi;
 // The largest pole count of the synchronous speed (30 rpm at 50 Hz), the
 // same limit the request checks before the body runs.
 constexpr std::int64_t kMaxSpeedPoles = 200;

@@ -205,6 +205,21 @@ std::optional<std::vector<InputValue>> next_cell_row(const InputValue& element) 
   return input_to_cells(element);
 }
 
+// The rows of an edge list or a matrix given as JSON, each by next_cell_row;
+// none when the input or one of its elements is no list of cells.
+std::optional<std::vector<std::vector<InputValue>>> cell_rows_of(const InputValue& input) {
+  auto elements = input_to_cells(input);
+  if (!elements) return std::nullopt;
+  std::vector<std::vector<InputValue>> rows;
+  rows.reserve(elements->size());
+  for (const InputValue& element : *elements) {
+    auto row = next_cell_row(element);
+    if (!row) return std::nullopt;
+    rows.push_back(std::move(*row));
+  }
+  return rows;
+}
+
 }  // namespace
 
 TextResult<double> read_number_cell(const InputValue& input, std::string_view symbol) {
@@ -470,13 +485,9 @@ CoerceResult coerce_matrix(const InputDecl& decl, const InputValue& input) {
   if (const auto* text = std::get_if<std::string>(&input)) {
     cell_rows = matrix_text_rows(*text);
   } else {
-    auto elements = input_to_cells(input);
-    if (!elements) return fail_silently();
-    for (const InputValue& element : *elements) {
-      auto row = next_cell_row(element);
-      if (!row) return fail_silently();
-      cell_rows.push_back(std::move(*row));
-    }
+    auto rows = cell_rows_of(input);
+    if (!rows) return fail_silently();
+    cell_rows = std::move(*rows);
   }
   std::vector<std::vector<double>> rows;
   rows.reserve(cell_rows.size());
@@ -536,13 +547,9 @@ CoerceResult coerce_edges(const InputDecl& decl, const InputValue& input) {
   if (const auto* text = std::get_if<std::string>(&input)) {
     QV_TRY(rows, edge_text_rows(*text, decl.symbol));
   } else {
-    auto elements = input_to_cells(input);
-    if (!elements) return fail_silently();
-    for (const InputValue& element : *elements) {
-      auto row = next_cell_row(element);
-      if (!row) return fail_silently();
-      rows.push_back(std::move(*row));
-    }
+    auto cell_rows = cell_rows_of(input);
+    if (!cell_rows) return fail_silently();
+    rows = std::move(*cell_rows);
   }
 
   CoercedValue::Edges edges;

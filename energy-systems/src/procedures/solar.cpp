@@ -71,17 +71,16 @@ PyResult declination_spencer(PyValue n) {
   Calc G = day_angle(std::move(n), PyValue::from_int(1));
   // delta = 0.006918 - 0.399912 cos G + 0.070257 sin G - 0.006758 cos 2G
   //         + 0.000907 sin 2G - 0.002697 cos 3G + 0.00148 sin 3G
-  return Calc(0.006918) - Calc(0.399912) * cos(G) + Calc(0.070257) * sin(G) -
-         Calc(0.006758) * cos(Calc(2.0) * G) + Calc(0.000907) * sin(Calc(2.0) * G) -
-         Calc(0.002697) * cos(Calc(3.0) * G) + Calc(0.00148) * sin(Calc(3.0) * G);
+  return Calc(0.006918) - Calc(0.399912) * cos(G) + Calc(0.070257) * sin(G) - Calc(0.006758) * cos(Calc(2.0) * G) +
+         Calc(0.000907) * sin(Calc(2.0) * G) - Calc(0.002697) * cos(Calc(3.0) * G) + Calc(0.00148) * sin(Calc(3.0) * G);
 }
 
 PyResult equation_of_time_spencer(PyValue n) {
   Calc G = day_angle(std::move(n), PyValue::from_int(1));
   // The minutes of a day over 2 pi.
   Calc k = Calc(1440.0) / 2 / Calc(kPi);
-  Calc S = Calc(0.000075) + Calc(0.001868) * cos(G) - Calc(0.032077) * sin(G) -
-           Calc(0.014615) * cos(Calc(2.0) * G) - Calc(0.040849) * sin(Calc(2.0) * G);
+  Calc S = Calc(0.000075) + Calc(0.001868) * cos(G) - Calc(0.032077) * sin(G) - Calc(0.014615) * cos(Calc(2.0) * G) -
+           Calc(0.040849) * sin(Calc(2.0) * G);
   return k * S;
 }
 

@@ -90,8 +90,7 @@ qv::PyResult energy_solar_time_hour_angle(qv::PyValue n, qv::PyValue clock, qv::
 // the geometric sunrise (no refraction); Value "the sun does not rise or
 // does not set on this day at this latitude (polar day or night)" when
 // -tan(latitude) tan(declination) is not strictly between -1 and 1.
-qv::PyResult energy_sunrise_sunset(qv::PyValue latitude, qv::PyValue longitude, qv::PyValue n,
-                                   qv::PyValue utc_offset);
+qv::PyResult energy_sunrise_sunset(qv::PyValue latitude, qv::PyValue longitude, qv::PyValue n, qv::PyValue utc_offset);
 
 // ---------------------------------------------------------------------------
 // 3. Extraterrestrial irradiance and air mass
@@ -163,22 +162,20 @@ qv::PyResult check_irradiances(qv::PyValue dni, qv::PyValue ghi, qv::PyValue dhi
 // poa_ground_diffuse, aoi_deg on a tilted plane with the sky-diffuse model
 // "isotropic", "klucher", "haydavies" or Reindl (any other text); n is read
 // (and checked) only by Hay-Davies and Reindl, after the albedo.
-qv::PyResult transpose_to_plane(qv::PyValue model, qv::PyValue tilt, qv::PyValue surface_azimuth,
-                                qv::PyValue zenith, qv::PyValue azimuth, qv::PyValue dni, qv::PyValue ghi,
-                                qv::PyValue dhi, qv::PyValue albedo, qv::PyValue n);
+qv::PyResult transpose_to_plane(qv::PyValue model, qv::PyValue tilt, qv::PyValue surface_azimuth, qv::PyValue zenith,
+                                qv::PyValue azimuth, qv::PyValue dni, qv::PyValue ghi, qv::PyValue dhi,
+                                qv::PyValue albedo, qv::PyValue n);
 
 qv::PyResult energy_poa_isotropic(qv::PyValue tilt, qv::PyValue surface_azimuth, qv::PyValue zenith,
                                   qv::PyValue azimuth, qv::PyValue dni, qv::PyValue ghi, qv::PyValue dhi,
                                   qv::PyValue albedo);
-qv::PyResult energy_poa_klucher(qv::PyValue tilt, qv::PyValue surface_azimuth, qv::PyValue zenith,
-                                qv::PyValue azimuth, qv::PyValue dni, qv::PyValue ghi, qv::PyValue dhi,
-                                qv::PyValue albedo);
+qv::PyResult energy_poa_klucher(qv::PyValue tilt, qv::PyValue surface_azimuth, qv::PyValue zenith, qv::PyValue azimuth,
+                                qv::PyValue dni, qv::PyValue ghi, qv::PyValue dhi, qv::PyValue albedo);
 qv::PyResult energy_poa_haydavies(qv::PyValue tilt, qv::PyValue surface_azimuth, qv::PyValue zenith,
                                   qv::PyValue azimuth, qv::PyValue dni, qv::PyValue ghi, qv::PyValue dhi,
                                   qv::PyValue albedo, qv::PyValue n);
-qv::PyResult energy_poa_reindl(qv::PyValue tilt, qv::PyValue surface_azimuth, qv::PyValue zenith,
-                               qv::PyValue azimuth, qv::PyValue dni, qv::PyValue ghi, qv::PyValue dhi,
-                               qv::PyValue albedo, qv::PyValue n);
+qv::PyResult energy_poa_reindl(qv::PyValue tilt, qv::PyValue surface_azimuth, qv::PyValue zenith, qv::PyValue azimuth,
+                               qv::PyValue dni, qv::PyValue ghi, qv::PyValue dhi, qv::PyValue albedo, qv::PyValue n);
 
 // The thread's Perez tables, shared and only read: the 8 lower bin edges of
 // the sky clearness (a floor 0.0, then 1.065 ... 6.2) and the 8 rows of
@@ -191,8 +188,7 @@ qv::PyResult perez_coefficients();
 qv::PyResult perez_clearness_bin(qv::PyValue epsilon);
 // The Perez (1990) plane-of-array irradiance, outputs as transpose_to_plane;
 // zenith below 87 degrees and a positive dhi.
-qv::PyResult energy_poa_perez(qv::PyValue tilt, qv::PyValue surface_azimuth, qv::PyValue zenith,
-                              qv::PyValue azimuth, qv::PyValue dni, qv::PyValue ghi, qv::PyValue dhi,
-                              qv::PyValue albedo, qv::PyValue n);
+qv::PyResult energy_poa_perez(qv::PyValue tilt, qv::PyValue surface_azimuth, qv::PyValue zenith, qv::PyValue azimuth,
+                              qv::PyValue dni, qv::PyValue ghi, qv::PyValue dhi, qv::PyValue albedo, qv::PyValue n);
 
 }  // namespace energy

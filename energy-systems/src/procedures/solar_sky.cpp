@@ -73,10 +73,10 @@ PyResult build_perez_bin_edges() {
 // direct and global irradiance", Solar Energy 44 (1990) 271-289.
 PyResult build_perez_coefficients() {
   constexpr double kRows[8][6] = {
-      {-0.008, 0.588, -0.062, -0.06, 0.072, -0.022},  {0.13, 0.683, -0.151, -0.019, 0.066, -0.029},
-      {0.33, 0.487, -0.221, 0.055, -0.064, -0.026},   {0.568, 0.187, -0.295, 0.109, -0.152, -0.014},
-      {0.873, -0.392, -0.362, 0.226, -0.462, 0.001},  {1.132, -1.237, -0.412, 0.288, -0.823, 0.056},
-      {1.06, -1.6, -0.359, 0.264, -1.127, 0.131},     {0.678, -0.327, -0.25, 0.156, -1.377, 0.251},
+      {-0.008, 0.588, -0.062, -0.06, 0.072, -0.022}, {0.13, 0.683, -0.151, -0.019, 0.066, -0.029},
+      {0.33, 0.487, -0.221, 0.055, -0.064, -0.026},  {0.568, 0.187, -0.295, 0.109, -0.152, -0.014},
+      {0.873, -0.392, -0.362, 0.226, -0.462, 0.001}, {1.132, -1.237, -0.412, 0.288, -0.823, 0.056},
+      {1.06, -1.6, -0.359, 0.264, -1.127, 0.131},    {0.678, -0.327, -0.25, 0.156, -1.377, 0.251},
   };
   std::vector<PyValue> rows;
   for (const auto& row : kRows) {
@@ -310,8 +310,8 @@ PyResult check_orientation(PyValue tilt, PyValue surface_azimuth) {
 
 PyResult cos_incidence(PyValue tilt, PyValue surface_azimuth, PyValue zenith, PyValue azimuth) {
   // cos(theta) = cos(tilt) cos z + sin(tilt) sin z cos(azimuth - surface azimuth)
-  Calc x = Calc(cosd(tilt)) * cosd(zenith) +
-           Calc(sind(tilt)) * sind(zenith) * cos(radians(Calc(azimuth) - surface_azimuth));
+  Calc x =
+      Calc(cosd(tilt)) * cosd(zenith) + Calc(sind(tilt)) * sind(zenith) * cos(radians(Calc(azimuth) - surface_azimuth));
   return max_of(-Calc(1.0), min_of(Calc(1.0), x));
 }
 
@@ -319,8 +319,7 @@ PyResult energy_angle_of_incidence(PyValue tilt, PyValue surface_azimuth, PyValu
   QV_CHECK(check_orientation(tilt, surface_azimuth));
   QV_CHECK(require(is_real_number(zenith) ? in_range(zenith, 0, 180) : Calc(false),
                    "the solar zenith must lie between 0 and 180 degrees"));
-  QV_CHECK(require(is_real_number(azimuth) ? in_range(azimuth, 0, 360) : Calc(false),
-                   kSolarAzimuthMessage));
+  QV_CHECK(require(is_real_number(azimuth) ? in_range(azimuth, 0, 360) : Calc(false), kSolarAzimuthMessage));
   Calc c = cos_incidence(tilt, surface_azimuth, zenith, azimuth);
   return outputs({{"aoi_deg", degrees(acos(c))}, {"cos_aoi", c}});
 }
@@ -442,8 +441,8 @@ PyResult energy_poa_perez(PyValue tilt, PyValue surface_azimuth, PyValue zenith,
   Calc z = radians(zenith);
   // The sky brightness Delta and the sky clearness epsilon.
   Calc delta = Calc(dhi) * AM / extraterrestrial_normal_irradiance(n);
-  Calc epsilon = ((Calc(dhi) + dni) / dhi + Calc(kPerezKappa) * pow(z, Calc(3))) /
-                 (Calc(1) + Calc(kPerezKappa) * pow(z, Calc(3)));
+  Calc epsilon =
+      ((Calc(dhi) + dni) / dhi + Calc(kPerezKappa) * pow(z, Calc(3))) / (Calc(1) + Calc(kPerezKappa) * pow(z, Calc(3)));
   QV_TRY(PyValue epsilon_value, epsilon.result());
   QV_TRY(PyValue bin, perez_clearness_bin(epsilon_value));
   Calc row = Calc(perez_coefficients())[bin];

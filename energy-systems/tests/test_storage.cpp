@@ -513,6 +513,10 @@ TEST(StorageBodies, OwnChecksOfWhatTheEngineRefusesFirst) {
        "error Value(\"give at least two discharge tests (a current and its run time each)\")"},
   };
   for (const Case& c : cases) EXPECT_EQ(shown(c.result), c.expected) << c.name;
+  // A comparison that cannot be made ends the body with its own error, not
+  // the check's message.
+  EXPECT_EQ(shown(energy::energy_fuel_cell_stack(f(200.0), i(100), f(0.7), s("most"))).rfind("error Type(", 0), 0u);
+  EXPECT_EQ(shown(energy::energy_hydrogen_tank(f(1.0), s("700 bar"), f(300.0))).rfind("error Type(", 0), 0u);
 }
 
 TEST(StorageBodies, PackSizingCeilingsAndTheCellLimit) {

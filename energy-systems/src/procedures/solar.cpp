@@ -13,18 +13,18 @@
 #include <string_view>
 
 #include "framework/calc.h"
+#include "numeric/pymath.h"  // kPi
 
 namespace energy {
 
 using qv::PyResult;
 using qv::PyValue;
+using qv::kPi;
 
 namespace {
 
 // ---------------------------------------------------------------------------
 // 1. Constants
-
-constexpr double kPi = 3.141592653589793;
 
 // An azimuth divisor this small means the sun stands in the zenith or the
 // site on a pole: the azimuth is then taken as due south (180).

@@ -8,8 +8,6 @@
 //   5. Dispatch, the input map and the unreadable-quantity answer
 #include "model/coerce.h"
 
-#include <unicode/uchar.h>
-
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -17,6 +15,7 @@
 #include "runtime/num.h"  // is_white_space, strip_white_space, parse_float_text
 #include "runtime/py_text.h"
 #include "modules/re/pyre.h"
+#include "base/text_case.h"
 #include "base/utf8.h"
 
 namespace qv {
@@ -62,15 +61,6 @@ std::string remove_chars(std::string_view text, std::string_view chars) {
   out.reserve(text.size());
   for (char c : text)
     if (chars.find(c) == std::string_view::npos) out += c;
-  return out;
-}
-
-// Lower case, one code point at a time (the simple Unicode mapping).
-std::string lower_text(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();)
-    utf8::append(out, static_cast<char32_t>(u_tolower(static_cast<UChar32>(utf8::decode(text, i)))));
   return out;
 }
 
@@ -358,16 +348,16 @@ CoerceResult coerce_integer(const InputDecl& decl, const InputValue& input) {
 CoerceResult coerce_boolean(const InputDecl& decl, const InputValue& input) {
   if (const auto* json = std::get_if<JsonValue>(&input); json && json->is_bool())
     return CoercedValue::from_bool(*json->as_bool());
-  std::string word = lower_text(strip_white_space(cell_text(input)));
+  std::string word = to_lower_case(strip_white_space(cell_text(input)));
   if (word == "1" || word == "yes" || word == "true") return CoercedValue::from_bool(true);
   if (word == "0" || word == "no" || word == "false") return CoercedValue::from_bool(false);
   return fail(prefixed(decl.symbol, "expected true or false, got " + display_input_value(input)));
 }
 
 CoerceResult coerce_choice(const InputDecl& decl, const InputValue& input) {
-  std::string word = lower_text(strip_white_space(cell_text(input)));
+  std::string word = to_lower_case(strip_white_space(cell_text(input)));
   for (const std::string& choice : decl.choices)
-    if (lower_text(choice) == word) return CoercedValue::from_text(choice);
+    if (to_lower_case(choice) == word) return CoercedValue::from_text(choice);
   std::string listed;
   for (std::size_t i = 0; i < decl.choices.size(); ++i) {
     if (i) listed += ", ";

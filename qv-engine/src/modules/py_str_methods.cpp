@@ -14,7 +14,6 @@
 // and ends on character boundaries: searches run over bytes and convert a
 // byte position into a character position only for find and index.
 #include <unicode/uchar.h>
-#include <unicode/ucasemap.h>
 
 #include <algorithm>
 #include <climits>
@@ -26,6 +25,7 @@
 
 #include "modules/py_methods.h"
 #include "runtime/num.h"  // is_white_space
+#include "base/text_case.h"
 #include "base/utf8.h"
 
 namespace qv {
@@ -97,48 +97,6 @@ char32_t decode_before(std::string_view s, std::size_t& end) {
 // Number of characters (lead bytes) in s.
 std::size_t chars_in(std::string_view s) { return utf8::length(s); }
 
-// The thread's root-locale case mapper, opened on first use.
-struct CaseMapClose {
-  void operator()(UCaseMap* m) const { ucasemap_close(m); }
-};
-
-UCaseMap* root_case_map() {
-  thread_local std::unique_ptr<UCaseMap, CaseMapClose> map = [] {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<UCaseMap, CaseMapClose> m(ucasemap_open("", 0, &status));
-    if (U_FAILURE(status)) throw ProgrammingFault("ICU case mapping is not available");
-    return m;
-  }();
-  return map.get();
-}
-
-enum class CaseKind { Upper, Lower };
-
-// The full Unicode case mapping of UTF-8 text in the root locale (a character
-// may become several; a capital sigma at the end of a word becomes the final
-// sigma).
-std::string map_case(std::string_view text, CaseKind kind) {
-  if (text.empty()) return {};
-  if (text.size() > static_cast<std::size_t>(INT32_MAX / 4)) throw ProgrammingFault("text too long for case mapping");
-  auto run = [&](std::string& out) {
-    UErrorCode status = U_ZERO_ERROR;
-    auto fn = kind == CaseKind::Upper ? ucasemap_utf8ToUpper : ucasemap_utf8ToLower;
-    int32_t n = fn(root_case_map(), out.data(), static_cast<int32_t>(out.size()), text.data(),
-                   static_cast<int32_t>(text.size()), &status);
-    return std::pair{n, status};
-  };
-  // Full mappings grow a text at most threefold.
-  std::string out(text.size() * 3 + 4, '\0');
-  auto [n, status] = run(out);
-  if (status == U_BUFFER_OVERFLOW_ERROR) {
-    out.assign(static_cast<std::size_t>(n), '\0');
-    std::tie(n, status) = run(out);
-  }
-  if (U_FAILURE(status)) throw ProgrammingFault("ICU case mapping failed");
-  out.resize(static_cast<std::size_t>(n));
-  return out;
-}
-
 // ---------------------------------------------------------------------------
 // 3. Argument helpers
 
@@ -188,12 +146,12 @@ std::string title_case(std::string_view text) {
     if (!word.empty()) {
       std::size_t first_end = utf8::sequence_length(static_cast<unsigned char>(word[0]));
       std::string_view first = word.substr(0, first_end);
-      out += map_case(first, CaseKind::Upper);
+      out += to_upper_case(first);
       // Lower the whole word so that a final sigma sees the letters before
       // it, then drop the first character's own lower-case form (no rule
       // depends on what precedes the first character of a word).
-      std::string lower_word = map_case(word, CaseKind::Lower);
-      out.append(lower_word, map_case(first, CaseKind::Lower).size());
+      std::string lower_word = to_lower_case(word);
+      out.append(lower_word, to_lower_case(first).size());
     }
     if (space == std::string_view::npos) break;
     out += ' ';
@@ -469,8 +427,8 @@ PyResult translate_text(std::string_view text, const PyValue& table) {
 }
 
 PyResult str_method(std::string_view text, std::string_view name, std::span<const PyValue> args) {
-  if (name == "upper") return new_str(map_case(text, CaseKind::Upper));
-  if (name == "lower") return new_str(map_case(text, CaseKind::Lower));
+  if (name == "upper") return new_str(to_upper_case(text));
+  if (name == "lower") return new_str(to_lower_case(text));
   if (name == "title") return new_str(title_case(text));
   if (name == "strip") return strip_text(text, args, StripSide::Both);
   if (name == "lstrip") return strip_text(text, args, StripSide::Left);

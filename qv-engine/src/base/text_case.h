@@ -1,0 +1,19 @@
+// Unicode case mapping of UTF-8 text: the full mappings of the root locale,
+// the same for every thread and every user setting.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// The full lower-case mapping of valid UTF-8 text in the root locale: a
+// character may become several ("İ" becomes "i̇"), a capital sigma at the end
+// of a word becomes the final sigma. Pure ASCII text takes a fast path that
+// allocates only the result.
+std::string to_lower_case(std::string_view text);
+
+// The full upper-case mapping in the root locale ("ß" becomes "SS").
+std::string to_upper_case(std::string_view text);
+
+}  // namespace qv

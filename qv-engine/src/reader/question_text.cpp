@@ -1,0 +1,187 @@
+// The question span, unit runs and number lists.
+#include "reader/question_text.h"
+
+#include <array>
+#include <cmath>
+
+#include "base/utf8.h"
+#include "runtime/num.h"  // is_white_space, strip_white_space, parse_float_text
+
+namespace qv {
+
+namespace {
+
+// Courtesy phrases removed from the front, tried in this order; each word is
+// compared with one token's lower-case text.
+constexpr std::array<std::array<std::string_view, 2>, 19> kLeadingPhrases{{
+    {"please", ""},    {"can", "you"},    {"could", "you"}, {"what", "is"},   {"what", "are"},
+    {"what's", ""},    {"whats", ""},     {"find", ""},     {"compute", ""},  {"calculate", ""},
+    {"determine", ""}, {"evaluate", ""},  {"give", ""},     {"get", ""},      {"obtain", ""},
+    {"tell", "me"},    {"work", "out"},   {"me", ""},       {"the", ""},
+}};
+
+bool phrase_applies(const std::vector<AskToken>& tokens, std::size_t start,
+                    const std::array<std::string_view, 2>& phrase) {
+  const std::size_t n = phrase[1].empty() ? 1 : 2;
+  if (tokens.size() - start <= n) return false;
+  for (std::size_t k = 0; k < n; ++k) {
+    const AskToken& t = tokens[start + k];
+    if (t.kind != TokenKind::Word || t.text != phrase[k]) return false;
+  }
+  return true;
+}
+
+bool opens_nothing_yet(std::string_view text) {
+  if (text.empty()) return false;
+  const char last = text.back();
+  return last == '(' || last == '*' || last == '-' || last == '/' || last == '^';
+}
+
+bool unit_symbol(std::string_view raw, std::size_t k) {
+  if (raw == "%" || raw == "°") return true;
+  if (k == 1) return false;
+  return raw == "/" || raw == "^" || raw == "*" || raw == "(" || raw == ")" || raw == "-";
+}
+
+// Checks a read list: arrays of numbers or of such arrays, within the limits.
+bool is_number_list(const JsonValue& v, std::size_t depth) {
+  if (!v.is_array() || depth > kMaxListDepth) return false;
+  if (v.items().size() > kMaxListElements) return false;
+  for (const JsonValue& item : v.items()) {
+    if (item.is_number()) continue;
+    if (!is_number_list(item, depth + 1)) return false;
+  }
+  return true;
+}
+
+// The shortest number text that reads back to x: 1.50 gives 1.5, 2.0 gives 2.
+JsonValue shortest_number(double x) {
+  std::string text = JsonValue::from_f64(x).number_text();
+  if (text.size() > 2 && text.ends_with(".0")) text.resize(text.size() - 2);
+  return JsonValue::number_text(std::move(text));
+}
+
+bool is_list_space(char32_t c) { return is_white_space(c); }
+
+bool is_number_char(char32_t c) {
+  return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
+}
+
+}  // namespace
+
+std::pair<std::size_t, std::size_t> trim_question(const std::vector<AskToken>& tokens) {
+  std::size_t start = 0;
+  for (bool again = true; again;) {
+    again = false;
+    for (const auto& phrase : kLeadingPhrases) {
+      if (phrase_applies(tokens, start, phrase)) {
+        start += phrase[1].empty() ? 1 : 2;
+        again = true;
+        break;
+      }
+    }
+  }
+  std::size_t end = tokens.size();
+  while (end > start) {
+    const AskToken& t = tokens[end - 1];
+    if (t.kind != TokenKind::Symbol || (t.raw != "." && t.raw != "?" && t.raw != "!")) break;
+    --end;
+  }
+  return {start, end};
+}
+
+std::optional<UnitRun> read_unit_after(const std::vector<AskToken>& tokens, std::size_t i) {
+  std::optional<UnitRun> best;
+  std::string text;
+  for (std::size_t k = 1; k <= kMaxUnitTokens && i + k < tokens.size(); ++k) {
+    const AskToken& t = tokens[i + k];
+    if (k >= 2 && t.after_space) break;
+    if (t.kind == TokenKind::Group) break;
+    if (t.kind == TokenKind::Symbol && !unit_symbol(t.raw, k)) break;
+    if (t.kind == TokenKind::Number && k == 1) break;
+    text += t.raw;
+    if (opens_nothing_yet(text)) continue;
+    TextResult<ParsedUnit> unit = parse_unit(text);
+    if (unit.ok()) best = UnitRun{text, k, unit.value()};
+  }
+  return best;
+}
+
+bool dimensions_equal(const Dimension& a, const Dimension& b) { return a == b; }
+bool is_dimensionless(const Dimension& d) { return d.is_dimensionless(); }
+
+std::optional<JsonValue> read_number_list(std::string_view text) {
+  std::string t(strip_white_space(text));
+  if (t.size() >= 2 && t.front() == '(' && t.back() == ')') t = "[" + t.substr(1, t.size() - 2) + "]";
+  std::optional<JsonValue> list;
+  JsonParseResult parsed = json_parse(t);
+  if (parsed.ok()) {
+    list = std::move(parsed.value());
+  } else {
+    const std::vector<char32_t> chars = utf8::decode_all(strip_white_space(t));
+    std::size_t pos = 0;
+    list = parse_number_list(chars, pos, 0);
+    if (!list || pos != chars.size()) return std::nullopt;
+  }
+  if (!is_number_list(*list, 1)) return std::nullopt;
+  return list;
+}
+
+std::optional<JsonValue> parse_number_list(const std::vector<char32_t>& chars, std::size_t& pos,
+                                           std::size_t depth) {
+  if (depth > kMaxListDepth || pos >= chars.size() || chars[pos] != U'[') return std::nullopt;
+  ++pos;
+  JsonValue list = JsonValue::array();
+  auto skip_space = [&] {
+    while (pos < chars.size() && is_list_space(chars[pos])) ++pos;
+  };
+  for (;;) {
+    skip_space();
+    if (pos >= chars.size()) return std::nullopt;
+    if (chars[pos] == U']') {
+      ++pos;
+      return list;
+    }
+    if (chars[pos] == U'[') {
+      std::optional<JsonValue> inner = parse_number_list(chars, pos, depth + 1);
+      if (!inner) return std::nullopt;
+      list.push_back(std::move(*inner));
+    } else {
+      std::string run;
+      while (pos < chars.size() && is_number_char(chars[pos])) run += static_cast<char>(chars[pos++]);
+      std::optional<double> x = run.empty() ? std::nullopt : parse_float_text(run);
+      if (!x || !std::isfinite(*x)) return std::nullopt;
+      list.push_back(shortest_number(*x));
+    }
+    if (list.items().size() > kMaxListElements) return std::nullopt;
+    skip_space();
+    if (pos >= chars.size()) return std::nullopt;
+    if (chars[pos] == U',') {
+      ++pos;
+    } else if (chars[pos] != U']') {
+      return std::nullopt;
+    }
+  }
+}
+
+bool close_within(double a, double b, double tol) {
+  if (!std::isfinite(a) || !std::isfinite(b)) return false;
+  return std::fabs(a - b) <= tol * std::max({std::fabs(a), std::fabs(b), 1e-300});
+}
+
+bool numbers_equal(const JsonValue& a, const JsonValue& b) {
+  if (a.is_array() && b.is_array()) {
+    if (a.items().size() != b.items().size()) return false;
+    for (std::size_t k = 0; k < a.items().size(); ++k)
+      if (!numbers_equal(a.items()[k], b.items()[k])) return false;
+    return true;
+  }
+  if (a.is_number() && b.is_number()) {
+    const std::optional<double> x = a.as_f64();
+    const std::optional<double> y = b.as_f64();
+    return x && y && close_within(*x, *y, 1e-9);
+  }
+  return false;
+}
+
+}  // namespace qv

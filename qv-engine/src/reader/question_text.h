@@ -1,0 +1,82 @@
+// Readers over a question's tokens that several steps share: the span of
+// the question proper, the unit written after a number, lists of numbers,
+// and the comparisons of such lists and of unit dimensions.
+//
+// Sections:
+//   1. The question span
+//   2. Units after a number
+//   3. Number lists
+//
+// All functions are pure; none reports why something could not be read.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/json.h"
+#include "model/units.h"
+#include "reader/words.h"
+
+namespace qv {
+
+// ---------------------------------------------------------------------------
+// 1. The question span
+
+// The span [start, end) of the question proper: courtesy phrases such as
+// "please", "what is", "tell me", "the" removed from the front (only while
+// a token remains after the phrase), and the final run of ".", "?" and "!"
+// symbols removed from the back.
+std::pair<std::size_t, std::size_t> trim_question(const std::vector<AskToken>& tokens);
+
+// ---------------------------------------------------------------------------
+// 2. Units after a number
+
+inline constexpr std::size_t kMaxUnitTokens = 7;  // tokens a written unit may span
+
+struct UnitRun {
+  std::string text;        // the raw texts of the tokens used, joined
+  std::size_t tokens = 0;  // 1 to kMaxUnitTokens
+  ParsedUnit unit;
+};
+
+// The longest unit written directly after the token at i: "1.225 kg/m^3,"
+// gives "kg/m^3" over 5 tokens, "45 °C" gives "°C". Only "%" and "°" may
+// open a run; later tokens must not follow white space. None when no
+// prefix of the tokens reads as a unit.
+std::optional<UnitRun> read_unit_after(const std::vector<AskToken>& tokens, std::size_t i);
+
+// Whether two dimensions have the same eight exponents; whether all are zero.
+bool dimensions_equal(const Dimension& a, const Dimension& b);
+bool is_dimensionless(const Dimension& d);
+
+// ---------------------------------------------------------------------------
+// 3. Number lists
+
+inline constexpr std::size_t kMaxListElements = 2000;  // per array; longer lists are refused
+inline constexpr std::size_t kMaxListDepth = 3;        // arrays along any path, the outer one included
+
+// The list of numbers (or lists of them) that text writes: JSON first, then
+// a lenient reading that accepts a final comma and writes each number as its
+// shortest text ("(1, 2)" and "[1, 2,]" both give [1, 2]). None for
+// anything else, more than kMaxListElements elements in one array or more
+// than kMaxListDepth levels.
+std::optional<JsonValue> read_number_list(std::string_view text);
+
+// The lenient reader: a "[" at pos, numbers and inner lists separated by
+// commas, a "]". Moves pos past the list; none when it does not read.
+std::optional<JsonValue> parse_number_list(const std::vector<char32_t>& chars, std::size_t& pos,
+                                           std::size_t depth);
+
+// Two numbers within a relative 1e-9 (both finite), or two arrays of equal
+// length whose elements are equal so; false for anything else.
+bool numbers_equal(const JsonValue& a, const JsonValue& b);
+
+// a and b within a relative tolerance: |a - b| <= tol * max(|a|, |b|, 1e-300),
+// both finite.
+bool close_within(double a, double b, double tol);
+
+}  // namespace qv

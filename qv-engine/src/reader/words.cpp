@@ -1,0 +1,332 @@
+// Tokens and words of a question.
+//
+// Sections:
+//   1. Character classes and normalisation
+//   2. The token scanner
+//   3. Words
+#include "reader/words.h"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "base/json.h"  // parse_decimal_double
+#include "base/text_case.h"
+#include "base/utf8.h"
+#include "runtime/num.h"  // is_white_space, parse_float_text
+
+namespace qv {
+
+namespace {
+
+// Most pieces a parenthesised list of numbers may have; longer ones stay
+// separate tokens.
+constexpr std::size_t kMaxParenPieces = 2000;
+
+// ---------------------------------------------------------------------------
+// 1. Character classes and normalisation
+
+bool is_space(char32_t c) { return is_white_space(c); }
+bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }
+bool is_ascii_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool is_letter(char32_t c) {
+  return is_ascii_letter(c) || (c >= 0x80 && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC));
+}
+
+bool is_numeric(char32_t c) {
+  if (is_digit(c)) return true;
+  if (c < 0x80) return false;
+  const std::int8_t type = u_charType(static_cast<UChar32>(c));
+  return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
+}
+
+// The first kMaxQuestionChars characters with the typographic ones replaced.
+std::vector<char32_t> normalized_chars(std::string_view text) {
+  std::vector<char32_t> out;
+  std::size_t i = 0;
+  for (std::size_t count = 0; i < text.size() && count < kMaxQuestionChars; ++count) {
+    const char32_t c = utf8::decode(text, i);
+    switch (c) {
+      case 0x00A0: out.push_back(U' '); break;
+      case 0x00B7: case 0x00D7: case 0x22C5: out.push_back(U'*'); break;
+      case 0x2013: case 0x2014: case 0x2212: out.push_back(U'-'); break;
+      case 0x2018: case 0x2019: out.push_back(U'\''); break;
+      case 0x201C: case 0x201D: out.push_back(U'"'); break;
+      case 0x2264: out.push_back(U'<'); out.push_back(U'='); break;
+      case 0x2265: out.push_back(U'>'); out.push_back(U'='); break;
+      default: out.push_back(c);
+    }
+  }
+  return out;
+}
+
+std::string encode(const std::vector<char32_t>& chars, std::size_t begin, std::size_t end) {
+  std::string out;
+  for (std::size_t k = begin; k < end; ++k) utf8::append(out, chars[k]);
+  return out;
+}
+
+std::string_view trim_spaces(std::string_view s) { return strip_white_space(s); }
+
+// ---------------------------------------------------------------------------
+// 2. The token scanner
+
+class Scanner {
+ public:
+  explicit Scanner(std::vector<char32_t> chars) : c_(std::move(chars)) {}
+
+  std::vector<AskToken> run() {
+    std::size_t p = 0;
+    while (p < c_.size() && out_.size() < kMaxQuestionTokens) {
+      if (is_space(c_[p])) {
+        ++p;
+        continue;
+      }
+      const bool after_space = p == 0 || is_space(c_[p - 1]);
+      if (c_[p] == U'(' && paren_group(p, after_space)) continue;
+      if (c_[p] == U'[' && bracket_group(p, after_space)) continue;
+      if (starts_number(p)) {
+        number(p, after_space);
+        continue;
+      }
+      if (is_letter(c_[p]) || c_[p] == U'_') {
+        word(p, after_space);
+        continue;
+      }
+      push(TokenKind::Symbol, p, p + 1, after_space);
+      ++p;
+    }
+    return std::move(out_);
+  }
+
+ private:
+  char32_t at(std::size_t p) const { return p < c_.size() ? c_[p] : 0; }
+
+  void push(TokenKind kind, std::size_t begin, std::size_t end, bool after_space,
+            double value = std::numeric_limits<double>::quiet_NaN()) {
+    std::string raw = encode(c_, begin, end);
+    std::string text = to_lower_case(raw);
+    out_.push_back(AskToken{std::move(text), std::move(raw), value, after_space, kind});
+  }
+
+  // "(" up to the first ")" with two or more plain numbers between commas.
+  bool paren_group(std::size_t& p, bool after_space) {
+    std::size_t close = p + 1;
+    while (close < c_.size() && c_[close] != U'(' && c_[close] != U')') ++close;
+    if (close >= c_.size() || c_[close] != U')') return false;
+    std::vector<std::string> pieces;
+    std::size_t start = p + 1;
+    for (std::size_t k = p + 1; k <= close; ++k) {
+      if (k == close || c_[k] == U',') {
+        pieces.emplace_back(trim_spaces(encode(c_, start, k)));
+        if (pieces.size() > kMaxParenPieces) return false;
+        start = k + 1;
+      }
+    }
+    if (pieces.size() < 2) return false;
+    for (const std::string& piece : pieces) {
+      if (piece.empty()) return false;
+      bool digit = false;
+      for (char ch : piece) {
+        if (ch >= '0' && ch <= '9') digit = true;
+        else if (ch != '+' && ch != '-' && ch != '.' && ch != 'e' && ch != 'E') return false;
+      }
+      if (!digit || !parse_float_text(piece)) return false;
+    }
+    std::string rebuilt = "(";
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+      if (k > 0) rebuilt += ", ";
+      rebuilt += pieces[k];
+    }
+    rebuilt += ")";
+    out_.push_back(AskToken{rebuilt, rebuilt, std::numeric_limits<double>::quiet_NaN(), after_space, TokenKind::Group});
+    p = close + 1;
+    return true;
+  }
+
+  // "[" up to its matching "]", nested brackets included.
+  bool bracket_group(std::size_t& p, bool after_space) {
+    std::size_t depth = 0;
+    for (std::size_t k = p; k < c_.size(); ++k) {
+      if (c_[k] == U'[') ++depth;
+      else if (c_[k] == U']' && --depth == 0) {
+        push(TokenKind::Group, p, k + 1, after_space);
+        p = k + 1;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  bool sign_allowed_before(std::size_t p) const {
+    if (p == 0) return true;
+    const char32_t b = c_[p - 1];
+    return is_space(b) || b == U'(' || b == U',' || b == U':' || b == U';' || b == U'<' || b == U'=' ||
+           b == U'>' || b == U'[' || b == U'{';
+  }
+
+  bool starts_number(std::size_t p) const {
+    const char32_t c = c_[p];
+    if (is_digit(c)) return true;
+    if (c == U'.' && is_digit(at(p + 1))) return true;
+    if (c == U'+' || c == U'-') {
+      const bool digits_follow = is_digit(at(p + 1)) || (at(p + 1) == U'.' && is_digit(at(p + 2)));
+      return digits_follow && sign_allowed_before(p);
+    }
+    return false;
+  }
+
+  void number(std::size_t& p, bool after_space) {
+    const std::size_t begin = p;
+    std::size_t k = p;
+    if (c_[k] == U'+' || c_[k] == U'-') ++k;
+    while (is_digit(at(k))) ++k;
+    if (at(k) == U'.' && is_digit(at(k + 1))) {
+      ++k;
+      while (is_digit(at(k))) ++k;
+    }
+    if (at(k) == U'e' || at(k) == U'E') {
+      std::size_t e = k + 1;
+      if (at(e) == U'+' || at(e) == U'-') ++e;
+      if (is_digit(at(e))) {
+        while (is_digit(at(e))) ++e;
+        if (e >= c_.size() || !is_letter(c_[e])) k = e;
+      }
+    }
+    const std::string raw = encode(c_, begin, k);
+    const double value = parse_decimal_double(raw).value_or(std::numeric_limits<double>::quiet_NaN());
+    push(TokenKind::Number, begin, k, after_space, value);
+    p = k;
+  }
+
+  void word(std::size_t& p, bool after_space) {
+    const std::size_t begin = p;
+    std::size_t k = p + 1;
+    while (k < c_.size()) {
+      const char32_t c = c_[k];
+      if (is_letter(c) || is_numeric(c) || c == U'_') {
+        ++k;
+      } else if ((c == U'-' || c == U'\'') && k + 1 < c_.size() && is_letter(c_[k + 1])) {
+        ++k;
+      } else {
+        break;
+      }
+    }
+    push(TokenKind::Word, begin, k, after_space);
+    p = k;
+  }
+
+  std::vector<char32_t> c_;
+  std::vector<AskToken> out_;
+};
+
+// ---------------------------------------------------------------------------
+// 3. Words
+
+struct GreekName {
+  char32_t letter;
+  std::string_view name;
+};
+
+constexpr std::array<GreekName, 12> kGreekNames{{
+    {0x03C3, "sigma"}, {0x03BC, "mu"},    {0x00B5, "mu"},    {0x03BB, "lambda"},
+    {0x03B1, "alpha"}, {0x03B2, "beta"},  {0x03C1, "rho"},   {0x03B8, "theta"},
+    {0x03C9, "omega"}, {0x03B4, "delta"}, {0x0394, "delta"}, {0x03C0, "pi"},
+}};
+
+bool ends_with(std::string_view s, std::string_view tail) {
+  return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+std::string without_apostrophes(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (char c : s)
+    if (c != '\'') out += c;
+  return out;
+}
+
+}  // namespace
+
+const std::array<std::string_view, 110> kStopWords{
+    "a",       "an",     "the",      "of",     "in",        "on",      "at",      "to",       "for",
+    "and",     "or",     "is",       "are",    "was",       "were",    "be",      "been",     "by",
+    "with",    "from",   "as",       "that",   "this",      "these",   "those",   "it",       "its",
+    "what",    "which",  "who",      "whom",   "find",      "compute", "calculate", "determine", "given",
+    "give",    "using",  "use",      "how",    "does",      "do",      "if",      "when",     "where",
+    "there",   "then",   "than",     "into",   "per",       "has",     "have",    "had",      "will",
+    "would",   "can",    "could",    "should", "must",      "we",      "you",     "your",     "our",
+    "i",       "me",     "my",       "they",   "their",     "he",      "she",     "his",      "her",
+    "them",    "so",     "such",     "each",   "any",       "all",     "some",    "about",    "after",
+    "before",  "over",   "under",    "between", "through",  "during",  "out",     "up",       "down",
+    "off",     "not",    "no",       "only",   "also",      "very",    "just",    "please",   "evaluate",
+    "obtain",  "get",    "whats",    "what's", "let",       "suppose", "assume",  "consider", "value",
+    "result",  "answer",
+};
+
+std::vector<AskToken> tokenize(std::string_view text) { return Scanner(normalized_chars(text)).run(); }
+
+bool is_stop_word(std::string_view word) {
+  return std::find(kStopWords.begin(), kStopWords.end(), word) != kStopWords.end();
+}
+
+std::string normalize_word(std::string_view word) {
+  std::size_t i = 0;
+  if (!word.empty()) {
+    const char32_t first = utf8::decode(word, i);
+    if (i == word.size()) {
+      for (const GreekName& g : kGreekNames)
+        if (g.letter == first) return std::string(g.name);
+    }
+  }
+  if (word == "times") return std::string(word);
+  const std::size_t n = utf8::length(word);
+  if (n < 4) return std::string(word);
+  if (n >= 5 && ends_with(word, "ies")) return std::string(word.substr(0, word.size() - 3)) + "y";
+  if (ends_with(word, "s") && !ends_with(word, "ss") && !ends_with(word, "us") && !ends_with(word, "is"))
+    return std::string(word.substr(0, word.size() - 1));
+  return std::string(word);
+}
+
+std::vector<std::string> content_words(std::string_view text) {
+  std::vector<std::string> out;
+  for (const AskToken& t : tokenize(text)) {
+    if (t.kind != TokenKind::Word) continue;
+    const std::string w = without_apostrophes(t.text);
+    std::string normal = normalize_word(w);
+    if (!is_stop_word(w) && !is_stop_word(normal)) out.push_back(std::move(normal));
+    if (w.find('-') == std::string::npos) continue;
+    std::size_t start = 0;
+    while (start <= w.size()) {
+      std::size_t dash = w.find('-', start);
+      if (dash == std::string::npos) dash = w.size();
+      const std::string_view piece = std::string_view(w).substr(start, dash - start);
+      if (!piece.empty() && !is_stop_word(piece)) out.push_back(normalize_word(piece));
+      start = dash + 1;
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> word_pieces(const std::vector<AskToken>& tokens) {
+  std::vector<std::string> out;
+  for (const AskToken& t : tokens) {
+    if (t.kind != TokenKind::Word) continue;
+    std::size_t start = 0;
+    while (start <= t.text.size()) {
+      std::size_t dash = t.text.find('-', start);
+      if (dash == std::string::npos) dash = t.text.size();
+      if (dash > start) {
+        std::string piece = without_apostrophes(std::string_view(t.text).substr(start, dash - start));
+        if (!piece.empty()) out.push_back(std::move(piece));
+      }
+      start = dash + 1;
+    }
+  }
+  return out;
+}
+
+}  // namespace qv

@@ -1,0 +1,74 @@
+// The words of a question: tokens, content words, normalised words, stop
+// words and hyphen pieces.
+//
+// Sections:
+//   1. Tokens
+//   2. Words
+//
+// Every piece of the question reader that looks at words goes through here:
+// the reading of a question, the capability ranking of the search box, the
+// reader index built from the capability texts and the matching of the
+// documented questions. All functions are pure, take no locks and never fail.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+// ---------------------------------------------------------------------------
+// 1. Tokens
+
+inline constexpr std::size_t kMaxQuestionChars = 2000;  // characters read; the rest is dropped
+inline constexpr std::size_t kMaxQuestionTokens = 400;  // tokens made; the scan stops there
+
+enum class TokenKind : unsigned char {
+  Word,    // letters, numeric characters, "_", inner "-" and "'" before a letter
+  Number,  // a decimal number with optional sign, fraction and exponent
+  Group,   // "[ ... ]" taken whole, or "(n1, n2, ...)" of plain numbers
+  Symbol,  // any other single character
+};
+
+struct AskToken {
+  std::string text;  // lower case (full Unicode mapping); a "( )" group: its rebuilt list
+  std::string raw;   // as typed, after character normalisation
+  double value;      // a Number's decimal value; quiet NaN for other kinds
+  bool after_space;  // first of the text, or white space just before it
+  TokenKind kind;
+};
+
+// The tokens of the first kMaxQuestionChars characters of text, at most
+// kMaxQuestionTokens of them, in text order. Typographic characters are
+// normalised first: a no-break space becomes a space, "·", "×", "⋅" become
+// "*", dashes and the minus sign "-", curly quotes straight ones, "≤" and
+// "≥" the two characters "<=" and ">=".
+std::vector<AskToken> tokenize(std::string_view text);
+
+// ---------------------------------------------------------------------------
+// 2. Words
+
+// The fixed stop words, compared byte for byte.
+extern const std::array<std::string_view, 110> kStopWords;
+
+// Whether word equals a stop word exactly (no case folding, no normalising).
+bool is_stop_word(std::string_view word);
+
+// The form under which a lower-case word is compared: a lone Greek letter
+// spelled out ("θ" gives "theta"), plurals made singular ("batteries" gives
+// "battery", "cells" gives "cell"; "bus", "mass", "axis" stay; words under
+// four characters and "times" stay). Case is not changed.
+std::string normalize_word(std::string_view word);
+
+// The normalised content words of text in order, duplicates kept: stop words
+// dropped, apostrophes removed, and a hyphenated word followed by its pieces
+// ("three-phase" gives "three-phase", "three", "phase").
+std::vector<std::string> content_words(std::string_view text);
+
+// For each Word token in order, its text cut at every "-" (empty pieces
+// dropped) with every "'" removed; not normalised.
+std::vector<std::string> word_pieces(const std::vector<AskToken>& tokens);
+
+}  // namespace qv

@@ -1,0 +1,223 @@
+// The question reader's words, question span, unit runs, number lists and
+// value comparisons.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "reader/input_values.h"
+#include "reader/question_text.h"
+#include "reader/words.h"
+
+namespace qv {
+namespace {
+
+// A token list written compactly: kind letter and text, "N3 W:kg".
+std::string describe(const std::vector<AskToken>& tokens) {
+  std::string out;
+  for (const AskToken& t : tokens) {
+    if (!out.empty()) out += ' ';
+    out += "WNGS"[static_cast<int>(t.kind)];
+    out += t.text;
+  }
+  return out;
+}
+
+TEST(ReaderWords, TokenizeTable) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string tokens;
+  };
+  const std::vector<Case> cases = {
+      {"empty", "", ""},
+      {"white space only", " \t\n", ""},
+      {"number glued to unit", "3kg", "N3 Wkg"},
+      {"assignment with sign", "x=-5", "Wx S= N-5"},
+      {"minus between numbers", "5-3", "N5 S- N3"},
+      {"paren list rebuilt", "(1,2)", "G(1, 2)"},
+      {"paren list kept", "(1, 2.5, 3)", "G(1, 2.5, 3)"},
+      {"single paren number", "(3)", "S( N3 S)"},
+      {"paren final comma", "(1, 2,)", "S( N1 S, N2 S, S)"},
+      {"nested brackets", "[1, [2, 3]]", "G[1, [2, 3]]"},
+      {"unclosed bracket", "[1, 2", "S[ N1 S, N2"},
+      {"less or equal", "\u2264", "S< S="},
+      {"typographic", "a\u00D7b \u2212 c\u2013d \u2018x\u2019", "Wa S* Wb S- Wc-d S' Wx S'"},
+      {"no-break space", "a\u00A0b", "Wa Wb"},
+      {"superscript in word", "m\u00B2", "Wm\u00B2"},
+      {"degree celsius", "\u00B0C", "S\u00B0 Wc"},
+      {"possessive", "ohm's", "Wohm's"},
+      {"apostrophe before blank", "rock 'n' roll", "Wrock S' Wn S' Wroll"},
+      {"exponent with blank", "3e8 m", "N3e8 Wm"},
+      {"exponent glued to letters", "3e8m", "N3 We8m"},
+      {"two points", "1.5.2", "N1.5 N.2"},
+      {"lower case", "Three-Phase", "Wthree-phase"},
+      {"greek capital", "\u0394T", "W\u03B4t"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(describe(tokenize(c.text)), c.tokens) << c.name;
+}
+
+TEST(ReaderWords, TokenFields) {
+  std::vector<AskToken> t = tokenize("3kg");
+  ASSERT_EQ(t.size(), 2u);
+  EXPECT_TRUE(t[0].after_space);
+  EXPECT_FALSE(t[1].after_space);
+  EXPECT_EQ(t[0].value, 3.0);
+  EXPECT_TRUE(std::isnan(t[1].value));
+  t = tokenize("3 kg");
+  EXPECT_TRUE(t[1].after_space);
+  t = tokenize("x=-5");
+  EXPECT_EQ(t[2].value, -5.0);
+  t = tokenize("1e400");
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0].value, INFINITY);
+  t = tokenize("Pmax");
+  EXPECT_EQ(t[0].raw, "Pmax");
+  EXPECT_EQ(t[0].text, "pmax");
+}
+
+TEST(ReaderWords, Limits) {
+  std::string long_text(2100, 'a');
+  std::vector<AskToken> t = tokenize(long_text);
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0].raw.size(), 2000u);
+  std::string words;
+  for (int k = 0; k < 500; ++k) words += "w ";
+  EXPECT_EQ(tokenize(words).size(), 400u);
+  // The 2000 characters are counted as characters, not bytes.
+  std::string greek;
+  for (int k = 0; k < 2100; ++k) greek += "\u03B1";
+  EXPECT_EQ(tokenize(greek)[0].raw.size(), 4000u);
+}
+
+TEST(ReaderWords, NormalizeWord) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"ties", "tie"},       {"series", "sery"},   {"losses", "losse"}, {"bus", "bus"},
+      {"\u03B8", "theta"},   {"\u00B5", "mu"},     {"\u0394", "delta"}, {"times", "times"},
+      {"gas", "gas"},        {"batteries", "battery"}, {"cells", "cell"}, {"ohms", "ohm"},
+      {"mass", "mass"},      {"radius", "radius"}, {"axis", "axis"},    {"\u03B8\u03B8", "\u03B8\u03B8"},
+  };
+  for (const auto& [word, normal] : cases) EXPECT_EQ(normalize_word(word), normal) << word;
+}
+
+TEST(ReaderWords, ContentWordsAndPieces) {
+  EXPECT_EQ(content_words("The losses of the batteries"), (std::vector<std::string>{"losse", "battery"}));
+  EXPECT_EQ(content_words("What's the power?"), (std::vector<std::string>{"power"}));
+  EXPECT_EQ(content_words("three-phase line-to-line"),
+            (std::vector<std::string>{"three-phase", "three", "phase", "line-to-line", "line", "line"}));
+  EXPECT_EQ(word_pieces(tokenize("Don't use the counter-clockwise value")),
+            (std::vector<std::string>{"dont", "use", "the", "counter", "clockwise", "value"}));
+  EXPECT_TRUE(is_stop_word("what's"));
+  EXPECT_FALSE(is_stop_word("The"));
+  EXPECT_EQ(kStopWords.size(), 110u);
+}
+
+std::string trimmed(const std::string& text) {
+  std::vector<AskToken> t = tokenize(text);
+  auto [start, end] = trim_question(t);
+  std::string out;
+  for (std::size_t k = start; k < end; ++k) out += (out.empty() ? "" : " ") + t[k].raw;
+  return out;
+}
+
+TEST(ReaderQuestionText, TrimQuestion) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"what is the power", "power"},
+      {"what is", "what is"},
+      {"Please, what is the power?", ", what is the power"},
+      {"Solar declination:", "Solar declination :"},
+      {"Tell me the torque?!", "torque"},
+      {"?", ""},
+      {"power. Really.", "power . Really"},
+  };
+  for (const auto& [text, span] : cases) EXPECT_EQ(trimmed(text), span) << text;
+}
+
+TEST(ReaderQuestionText, UnitRuns) {
+  struct Case {
+    std::string text;
+    std::string unit;  // empty: no run
+    std::size_t tokens;
+  };
+  const std::vector<Case> cases = {
+      {"1.225 kg/m^3,", "kg/m^3", 5}, {"10 m/s", "m/s", 3}, {"10 m and", "m", 1},
+      {"45 \u00B0C", "\u00B0C", 2},    {"5 6", "", 0},        {"5 %", "%", 1},
+      {"5 /s", "", 0},                {"5 kW", "kW", 1},     {"5 zorkmid", "", 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<AskToken> t = tokenize(c.text);
+    std::optional<UnitRun> run = read_unit_after(t, 0);
+    if (c.unit.empty()) {
+      EXPECT_FALSE(run) << c.text;
+      continue;
+    }
+    ASSERT_TRUE(run) << c.text;
+    EXPECT_EQ(run->text, c.unit) << c.text;
+    EXPECT_EQ(run->tokens, c.tokens) << c.text;
+  }
+}
+
+TEST(ReaderQuestionText, NumberLists) {
+  struct Case {
+    std::string text;
+    std::string list;  // compact JSON; empty: none
+  };
+  std::string many = "[";
+  for (int k = 0; k < 2001; ++k) many += (k ? ",1" : "1");
+  many += "]";
+  const std::vector<Case> cases = {
+      {"(1, 2)", "[1,2]"},       {"[1, 2,]", "[1,2]"},   {"[1 2]", ""},
+      {"[a]", ""},               {"[[[[1]]]]", ""},      {"[[[1]]]", "[[[1]]]"},
+      {many, ""},                {"[1.50, 2]", "[1.50,2]"}, {"[1.50, 2,]", "[1.5,2]"},
+      {"[1e400,]", ""},          {" [1, [2, 3]] ", "[1,[2,3]]"}, {"[]", "[]"},
+      {"5", ""},
+  };
+  for (const Case& c : cases) {
+    std::optional<JsonValue> list = read_number_list(c.text);
+    if (c.list.empty()) {
+      EXPECT_FALSE(list) << c.text;
+    } else {
+      ASSERT_TRUE(list) << c.text;
+      EXPECT_EQ(json_write(*list), c.list) << c.text;
+    }
+  }
+  EXPECT_TRUE(numbers_equal(*read_number_list("[1, 2]"), *read_number_list("[1.0000000001, 2]")));
+  EXPECT_FALSE(numbers_equal(*read_number_list("[1, 2]"), *read_number_list("[1, 2, 3]")));
+}
+
+TEST(ReaderInputValues, JsonFromInputValue) {
+  EXPECT_EQ(json_write(json_from_input_value(InputValue(0.1))), "0.1");
+  EXPECT_EQ(json_write(json_from_input_value(InputValue(std::nan("")))), "null");
+  EXPECT_EQ(json_write(json_from_input_value(InputValue(std::int64_t{-5}))), "-5");
+  EXPECT_EQ(json_write(json_from_input_value(InputValue(std::string("8 m/s")))), "\"8 m/s\"");
+}
+
+TEST(ReaderInputValues, Equality) {
+  auto j = [](const char* text) { return json_parse(text).value(); };
+  struct Case {
+    const char* a;
+    const char* b;
+    bool by_si;
+    bool equal;
+  };
+  const std::vector<Case> cases = {
+      {R"("80 m")", R"("80.00000001 m")", false, true},
+      {R"("80 m")", R"("80 cm")", false, false},
+      {R"("[1, 2]")", R"("1, 2")", false, true},
+      {R"("[1, 2]")", "[1, 2.0000001]", false, true},
+      {"3", R"("3")", false, false},
+      {"0.25", "0.2500001", false, true},
+      {"0.25", "0.26", false, false},
+      {R"({"si": 80})", R"({"si": 80.00001})", true, true},
+      {R"({"si": 80})", R"({"si": 81})", true, false},
+      {"80", "80", true, false},
+      {R"("star")", R"("star")", false, true},
+      {R"("star")", R"("delta")", false, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(input_values_equal(j(c.a), j(c.b), c.by_si), c.equal) << c.a << " vs " << c.b;
+}
+
+}  // namespace
+}  // namespace qv

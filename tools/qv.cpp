@@ -1,12 +1,19 @@
 // qv: a command-line driver of the engine for tests and measurements.
 //
 //   qv solve [--model FILE] < request.json
+//   qv figures [--model FILE] [--fake-clock] < request.json
 //
-// reads one compute request ({"key": ..., "inputs": {...}, "target": ...})
-// on standard input and prints the answer document on one line. Without
-// --model the built-in model data is used. Exit status: 0 when an answer
-// was printed (whatever its outcome), 1 when the model data does not load,
-// 2 for a usage error.
+// `solve` reads one compute request ({"key": ..., "inputs": {...},
+// "target": ...}) on standard input and prints the answer document on one
+// line. `figures` reads a figure request (a compute request with the
+// optional "budget" and "ms") and prints {"answer": <the answer document>,
+// "figures": [{"slug", "title", "svg", "caption"}, ...]} on one line; the
+// figures are those of a SOLVED answer, computed as the desktop does with the
+// answer's own solve as the cached one. --fake-clock stops the clock, so the
+// time budget never ends a run and the output is the same on any machine.
+// Without --model the built-in model data is used. Exit status: 0 when an
+// answer was printed (whatever its outcome), 1 when the model data does not
+// load, 2 for a usage error.
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -17,25 +24,60 @@
 #include <string>
 #include <string_view>
 
+#include "figures/figures.h"
 #include "model/engine.h"
+#include "runtime/py_ops.h"
 #include "framework/lib.h"
 #include "framework/procedures.h"
 
 namespace {
 
-constexpr std::string_view kUsage = "usage: qv solve [--model FILE] < request.json\n";
+constexpr std::string_view kUsage =
+    "usage: qv solve [--model FILE] < request.json\n"
+    "       qv figures [--model FILE] [--fake-clock] < request.json\n";
 
 int usage_error() {
   std::cerr << kUsage;
   return 2;
 }
 
-int run_solve(int argc, char** argv) {
+// The answer document and the figures of one figure request.
+std::string figures_document(const qv::NativeModel& model, std::string_view request_text, bool fake_clock) {
+  const std::uint64_t before = qv::work_counter();
+  qv::Answer answer = qv::solve_request_text(model, request_text);
+  const std::uint64_t steps = qv::work_counter() - before;
+  qv::JsonValue document = qv::JsonValue::object();
+  document.append("answer", qv::answer_to_json(answer));
+  qv::JsonValue figures = qv::JsonValue::array();
+  auto parsed = qv::json_parse(request_text);
+  if (answer.outcome == qv::kSolved && parsed.ok()) {
+    const qv::JsonValue& request = parsed.value();
+    const qv::JsonValue* key = request.find("key");
+    const qv::JsonValue* target = request.find("target");
+    std::optional<std::string> target_text;
+    if (target && target->is_string()) target_text = target->text();
+    qv::figures::FigureClock clock =
+        fake_clock ? qv::figures::FigureClock([] { return std::uint64_t{0}; }) : qv::figures::steady_figure_clock();
+    const qv::RequestInputs inputs = qv::request_inputs(request);
+    for (const qv::figures::Figure& figure : qv::figures::build_figures(
+             model, key && key->is_string() ? key->text() : "", inputs, target_text,
+             qv::figures::request_sample_budget(request), qv::figures::request_time_per_solve(request),
+             qv::figures::CachedSolve{std::move(answer), steps}, std::move(clock)))
+      figures.push_back(qv::figures::figure_to_json(figure));
+  }
+  document.append("figures", std::move(figures));
+  return qv::json_write(document);
+}
+
+int run(int argc, char** argv, bool figures) {
   std::optional<std::string> model_path;
+  bool fake_clock = false;
   for (int i = 2; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (arg == "--model" && i + 1 < argc) {
       model_path = argv[++i];
+    } else if (figures && arg == "--fake-clock") {
+      fake_clock = true;
     } else {
       return usage_error();
     }
@@ -63,7 +105,10 @@ int run_solve(int argc, char** argv) {
   try {
     const qv::NativeModel& model = file_model ? *file_model : energy::native_model();
     std::string request((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
-    std::cout << qv::answer_text(qv::solve_request_text(model, request)) << "\n";
+    if (figures)
+      std::cout << figures_document(model, request, fake_clock) << "\n";
+    else
+      std::cout << qv::answer_text(qv::solve_request_text(model, request)) << "\n";
   } catch (const std::exception& fault) {
     std::cerr << "qv: " << fault.what() << "\n";
     return 1;
@@ -74,6 +119,7 @@ int run_solve(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 2 && std::string_view(argv[1]) == "solve") return run_solve(argc, argv);
+  if (argc >= 2 && std::string_view(argv[1]) == "solve") return run(argc, argv, false);
+  if (argc >= 2 && std::string_view(argv[1]) == "figures") return run(argc, argv, true);
   return usage_error();
 }

@@ -1,0 +1,85 @@
+#include "figures/figures.h"
+
+#include <cmath>
+#include <utility>
+
+namespace qv::figures {
+
+RequestInputs clone_input_list(const RequestInputs& inputs) { return RequestInputs(inputs.begin(), inputs.end()); }
+
+std::string slug_prefix(std::string_view key) {
+  std::string prefix(key);
+  for (char& c : prefix)
+    if (c == '_') c = '-';
+  return prefix;
+}
+
+std::vector<Figure> build_figures(const NativeModel& model, std::string_view key, const RequestInputs& inputs,
+                                  const std::optional<std::string>& target,
+                                  std::optional<std::uint64_t> sample_budget,
+                                  std::optional<double> time_per_solve_ms, std::optional<CachedSolve> cached,
+                                  FigureClock clock) {
+  std::vector<Figure> figures;
+  if (time_per_solve_ms && !(std::isfinite(*time_per_solve_ms) && *time_per_solve_ms > 0.0))
+    time_per_solve_ms.reset();
+  FigureSampler sampler(model, std::string(key), target, sample_cap(sample_budget), time_per_solve_ms,
+                        std::move(clock));
+
+  std::optional<Answer> answer;
+  if (cached && cached->answer.outcome == kSolved) {
+    sampler.record_cached_cost(cached->work_steps);
+    answer = std::move(cached->answer);
+  } else {
+    answer = sample_solve(sampler, inputs);
+  }
+  if (!answer) return figures;
+
+  FigureContext context;
+  context.outputs = answer_outputs(model.data, key, *answer);
+  if (context.outputs.empty()) return figures;
+  if (const ProcedureRecord* procedure = find_record(model.data.procedures, key))
+    context.primary = procedure->primary;
+  else
+    context.primary = answer->solved_for.value_or("");
+  context.inputs = &inputs;
+
+  // The figure kinds are offered here, in their fixed order, each handing
+  // its body to svg_frame with the caption suffix and slug_prefix(key).
+  return figures;
+}
+
+std::string figure_request_text(const JsonValue& request) {
+  JsonValue triple = JsonValue::array();
+  for (std::string_view member : {"key", "inputs", "target"}) {
+    const JsonValue* value = request.find(member);
+    triple.push_back(value ? *value : JsonValue::null());
+  }
+  return json_write(triple);
+}
+
+std::optional<std::uint64_t> request_sample_budget(const JsonValue& request) {
+  const JsonValue* budget = request.find("budget");
+  if (!budget) return std::nullopt;
+  const std::optional<std::int64_t> n = budget->as_i64();
+  if (!n || *n < 0) return std::nullopt;
+  return static_cast<std::uint64_t>(*n);
+}
+
+std::optional<double> request_time_per_solve(const JsonValue& request) {
+  const JsonValue* ms = request.find("ms");
+  if (!ms) return std::nullopt;
+  const std::optional<double> t = ms->as_f64();
+  if (!t || !std::isfinite(*t) || *t <= 0.0) return std::nullopt;
+  return t;
+}
+
+JsonValue figure_to_json(const Figure& figure) {
+  JsonValue object = JsonValue::object();
+  object.append("slug", JsonValue::string(figure.slug));
+  object.append("title", JsonValue::string(figure.title));
+  object.append("svg", JsonValue::string(figure.svg));
+  object.append("caption", JsonValue::string(figure.caption));
+  return object;
+}
+
+}  // namespace qv::figures

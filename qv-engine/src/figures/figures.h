@@ -1,0 +1,88 @@
+// The figure engine's entry: build_figures illustrates a solved answer with
+// at most four figures, each a self-contained SVG document with a title and
+// a caption, computed within one budget of samples, work and time.
+//
+// Sections:
+//   1. The cached solve and the figure context
+//   2. The entry
+//   3. Figure requests as JSON
+//
+// The engine knows no particular model: it works from the model data, the
+// solve driver and the answer alone. It runs on the calling thread, one call
+// at a time per thread, and shares nothing with other threads.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/json.h"
+#include "figures/frame.h"
+#include "figures/sampler.h"
+#include "figures/sweep.h"
+#include "model/engine.h"
+
+namespace qv::figures {
+
+// ---------------------------------------------------------------------------
+// 1. The cached solve and the figure context
+
+// The caller's own solve of the very same request, when it has one: the
+// answer and the work steps that solve used.
+struct CachedSolve {
+  Answer answer;
+  std::uint64_t work_steps = 0;
+};
+
+// What every figure kind reads; built once per call.
+struct FigureContext {
+  std::string primary;               // the output to illustrate first
+  std::vector<OutputEntry> outputs;  // of the user's answer, in its order
+  std::vector<TrackedSeries> series;
+  std::string answer_text;           // the headline of plots, at most 64 characters
+  std::optional<std::string> text_output;
+  const RequestInputs* inputs = nullptr;  // the user's, in request order
+};
+
+// An independent copy of request inputs in the same order.
+RequestInputs clone_input_list(const RequestInputs& inputs);
+
+// ---------------------------------------------------------------------------
+// 2. The entry
+
+// Figures of the solved request (key, inputs, target). sample_budget: the
+// most sampled solves (absent 400, 0 as 1, at most 400); time_per_solve_ms:
+// the caller's measure of one solve, used only when positive and finite;
+// cached: used only when its answer is SOLVED (its cost then replaces the
+// measuring solve). The clock bounds the call to 250 ms. An empty list is
+// the normal answer when nothing fits; no error reaches the caller.
+std::vector<Figure> build_figures(const NativeModel& model, std::string_view key, const RequestInputs& inputs,
+                                  const std::optional<std::string>& target,
+                                  std::optional<std::uint64_t> sample_budget,
+                                  std::optional<double> time_per_solve_ms, std::optional<CachedSolve> cached,
+                                  FigureClock clock = steady_figure_clock());
+
+// The capability key with every "_" turned into "-": names the figures of
+// one answer.
+std::string slug_prefix(std::string_view key);
+
+// ---------------------------------------------------------------------------
+// 3. Figure requests as JSON
+
+// The compact JSON text of [request["key"], request["inputs"],
+// request["target"]] (a missing member as null): the key under which the
+// desktop keeps the last solved answer. Requests whose inputs differ only in
+// order give different texts.
+std::string figure_request_text(const JsonValue& request);
+
+// The figure request's "budget" (an unsigned integer) and "ms" (a positive
+// finite number); none when absent or not of that form.
+std::optional<std::uint64_t> request_sample_budget(const JsonValue& request);
+std::optional<double> request_time_per_solve(const JsonValue& request);
+
+// One figure as the desktop reads it: {"slug", "title", "svg", "caption"}.
+JsonValue figure_to_json(const Figure& figure);
+
+}  // namespace qv::figures

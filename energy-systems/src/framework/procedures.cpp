@@ -22,6 +22,7 @@
 #include "procedures/solar.h"
 #include "procedures/storage.h"
 #include "procedures/transformers.h"
+#include "procedures/wind.h"
 #include "framework/procedure_support.h"
 #include "runtime/py_containers.h"
 #include "runtime/py_ops.h"
@@ -75,7 +76,8 @@ PyResult default_value(const ProcedureInput& input) {
 namespace {
 
 constexpr ProcedureEntry kProcedures[] = {
-    {"energy_actuator_disc", {req("a"), req("rho"), req("D"), req("v")}},
+    {"energy_actuator_disc", {req("a"), req("rho"), req("D"), req("v")},
+     body_of<energy_actuator_disc>()},
     {"energy_air_mass", {req("zenith"), opt_str("model", "kastenyoung1989"), opt_float("pressure", 101325.0)},
      body_of<energy_air_mass>()},
     {"energy_angle_of_incidence", {req("tilt"), req("surface_azimuth"), req("zenith"), req("azimuth")},
@@ -124,7 +126,8 @@ constexpr ProcedureEntry kProcedures[] = {
     {"energy_geometric_mean_distance", {req("D_ab"), req("D_bc"), req("D_ca")},
      body_of<energy_geometric_mean_distance>()},
     {"energy_hub_air_density",
-     {req("p"), req("h_p"), req("T"), req("h_T"), req("hub"), opt_str("model", "barometric")}},
+     {req("p"), req("h_p"), req("T"), req("h_T"), req("hub"), opt_str("model", "barometric")},
+     body_of<energy_hub_air_density>()},
     {"energy_hydrogen_isentropic_compression", {req("p1"), req("T1"), req("p2")},
      body_of<energy_hydrogen_isentropic_compression>()},
     {"energy_hydrogen_isothermal_compression", {req("p1"), req("p2"), req("T")},
@@ -185,8 +188,10 @@ constexpr ProcedureEntry kProcedures[] = {
       req("albedo"), req("n")},
      body_of<energy_poa_reindl>()},
     {"energy_power_angle", {req("V1"), req("V2"), req("X"), req("P")}},
-    {"energy_power_curve_density_corrected", {req("speeds"), req("powers"), req("v"), req("rho")}},
-    {"energy_power_curve_output", {req("speeds"), req("powers"), req("v")}},
+    {"energy_power_curve_density_corrected", {req("speeds"), req("powers"), req("v"), req("rho")},
+     body_of<energy_power_curve_density_corrected>()},
+    {"energy_power_curve_output", {req("speeds"), req("powers"), req("v")},
+     body_of<energy_power_curve_output>()},
     {"energy_pv_array_output", {req("poa"), req("T_air"), req("noct"), req("pdc0"), req("gamma")},
      body_of<energy_pv_array_output>()},
     {"energy_pv_module_at_conditions",
@@ -250,11 +255,16 @@ constexpr ProcedureEntry kProcedures[] = {
     {"energy_transformer_tests", {req("Voc"), req("Ioc"), req("Poc"), req("Vsc"), req("Isc"), req("Psc")},
      body_of<energy_transformer_tests>()},
     {"energy_two_bus_load_flow", {req("Vs"), req("R"), req("X"), req("P"), req("Q")}},
-    {"energy_weibull_aep", {req("speeds"), req("powers"), req("k"), req("c"), opt_float("hours", 8760.0)}},
-    {"energy_weibull_wind", {req("k"), req("c"), req("rho")}},
-    {"energy_wind_power", {req("rho"), req("D"), req("v"), opt_none("cp")}},
-    {"energy_wind_shear_log", {req("v1"), req("h1"), req("h2"), req("z0"), opt_float("d", 0.0)}},
-    {"energy_wind_shear_power_law", {req("v1"), req("h1"), req("h2"), opt_built("alpha", default_alpha)}},
+    {"energy_weibull_aep", {req("speeds"), req("powers"), req("k"), req("c"), opt_float("hours", 8760.0)},
+     body_of<energy_weibull_aep>()},
+    {"energy_weibull_wind", {req("k"), req("c"), req("rho")},
+     body_of<energy_weibull_wind>()},
+    {"energy_wind_power", {req("rho"), req("D"), req("v"), opt_none("cp")},
+     body_of<energy_wind_power>()},
+    {"energy_wind_shear_log", {req("v1"), req("h1"), req("h2"), req("z0"), opt_float("d", 0.0)},
+     body_of<energy_wind_shear_log>()},
+    {"energy_wind_shear_power_law", {req("v1"), req("h1"), req("h2"), opt_built("alpha", default_alpha)},
+     body_of<energy_wind_shear_power_law>()},
 };
 
 }  // namespace

@@ -1,0 +1,585 @@
+// Wind power: worked examples and refusals end to end through solve,
+// reference cases computed by CPython, the bodies called directly for what
+// a request cannot carry (overflows, short curves, other models), the shared
+// curve and Weibull checks, and the per-thread Betz limit.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "framework/lib.h"
+#include "framework/procedure_support.h"
+#include "model/engine.h"
+#include "modules/py_builtins.h"
+#include "procedure_test_support.h"
+#include "procedures/wind.h"
+#include "runtime/py_json.h"
+#include "runtime/py_text.h"
+
+namespace {
+
+using qv::PyResult;
+using qv::PyValue;
+
+using namespace energy::testing;
+
+PyValue none() { return PyValue::none(); }
+PyValue list(std::vector<PyValue> items) { return qv::new_list(std::move(items)); }
+PyValue floats(std::initializer_list<double> xs) {
+  std::vector<PyValue> items;
+  for (double x : xs) items.push_back(f(x));
+  return qv::new_list(std::move(items));
+}
+
+std::string shown(const PyResult& r) {
+  if (!r.ok()) return r.error().debug_text();
+  return qv::py_repr(r.value());
+}
+
+qv::Answer solve_inputs(const std::string& key, const std::string& inputs) {
+  return qv::solve_request_text(energy::native_model(), "{\"key\": \"" + key + "\", \"inputs\": {" + inputs + "}}");
+}
+
+qv::Answer solve_json_inputs(const std::string& key, const qv::JsonValue& inputs) {
+  qv::JsonValue request = qv::JsonValue::object();
+  request.set("key", qv::JsonValue::string(key));
+  request.set("inputs", inputs);
+  return qv::solve_request_text(energy::native_model(), qv::json_write(request));
+}
+
+double output_of(const qv::Answer& answer, const std::string& symbol) {
+  for (const qv::OutputValue& out : answer.values)
+    if (out.symbol == symbol) return out.value.as_f64().value_or(kNaN);
+  return kNaN;
+}
+
+std::vector<std::string> symbols_of(const qv::Answer& answer) {
+  std::vector<std::string> symbols;
+  for (const qv::OutputValue& out : answer.values) symbols.push_back(out.symbol);
+  return symbols;
+}
+
+struct Expected {
+  const char* symbol;
+  double value;
+};
+
+struct WorkedCase {
+  const char* name;
+  const char* key;
+  std::string inputs;
+  std::vector<Expected> outputs;
+};
+
+constexpr const char* kCurve = R"("speeds": [3, 5, 8, 12, 25], "powers": [0, 150, 800, 2000, 2000])";
+
+std::string with_curve(const char* rest) { return std::string(kCurve) + ", " + rest; }
+
+// ---------------------------------------------------------------------------
+// Worked examples through solve
+
+TEST(WindSolve, WorkedExamples) {
+  const std::vector<WorkedCase> cases = {
+      {"power in the wind through one square metre",
+       "energy_wind_power",
+       R"("rho": "1.2 kg/m^3", "D": 1.1283791670955126, "v": "10 m/s")",
+       {{"P_wind", 600.0}, {"P_betz", 355.555555556}, {"power_density", 600.0}, {"area", 1.0}}},
+      {"power in the wind at cp 0.4",
+       "energy_wind_power",
+       R"("rho": "1.225 kg/m^3", "D": "80 m", "v": "10 m/s", "cp": 0.4)",
+       {{"P_wind", 3078760.80052},
+        {"P_betz", 1824450.84475},
+        {"power_density", 612.5},
+        {"area", 5026.54824574},
+        {"P", 1231504.32021}}},
+      {"cp at the Betz limit",
+       "energy_wind_power",
+       R"("rho": "1.2 kg/m^3", "D": 1.1283791670955126, "v": "10 m/s", "cp": 0.5925925925925926)",
+       {{"P", 355.555555556}}},
+      {"cp within the tolerance above the Betz limit",
+       "energy_wind_power",
+       R"("rho": "1.2 kg/m^3", "D": 1.1283791670955126, "v": "10 m/s", "cp": 0.5925925925930926)",
+       {{"P", 355.555555556}}},
+      {"actuator disc at a quarter",
+       "energy_actuator_disc",
+       R"("a": 0.25, "rho": "1.2 kg/m^3", "D": "10 m", "v": "8 m/s")",
+       {{"Cp", 0.5625}, {"Ct", 0.75}, {"v_disc", 6.0}, {"v_wake", 4.0}, {"P", 13571.6802635}, {"T", 2261.94671058}}},
+      {"actuator disc at a third",
+       "energy_actuator_disc",
+       R"("a": 0.3333333333333333, "rho": "1.2 kg/m^3", "D": "10 m", "v": "8 m/s")",
+       {{"Cp", 0.592592592593},
+        {"Ct", 0.888888888889},
+        {"v_disc", 5.33333333333},
+        {"v_wake", 2.66666666667},
+        {"P", 14297.7372323},
+        {"T", 2680.82573106}}},
+      {"actuator disc of a large rotor",
+       "energy_actuator_disc",
+       R"("a": 0.3333333333333333, "rho": "1.225 kg/m^3", "D": "80 m", "v": "10 m/s")",
+       {{"P", 1824450.84475}, {"T", 273667.626713}}},
+      {"actuator disc without induction",
+       "energy_actuator_disc",
+       R"("a": 0, "rho": "1.2 kg/m^3", "D": "10 m", "v": "8 m/s")",
+       {{"Cp", 0.0}, {"Ct", 0.0}, {"v_disc", 8.0}, {"v_wake", 8.0}, {"P", 0.0}, {"T", 0.0}}},
+      {"power law, one seventh",
+       "energy_wind_shear_power_law",
+       R"("v1": "5 m/s", "h1": "10 m", "h2": "80 m")",
+       {{"v2", 6.72950096316}}},
+      {"power law to 1280 m",
+       "energy_wind_shear_power_law",
+       R"("v1": "6 m/s", "h1": "10 m", "h2": "1280 m")",
+       {{"v2", 12.0}}},
+      {"power law, a third",
+       "energy_wind_shear_power_law",
+       R"("v1": "5 m/s", "h1": "10 m", "h2": "80 m", "alpha": 0.3333333333333333)",
+       {{"v2", 10.0}}},
+      {"power law, 0.333333",
+       "energy_wind_shear_power_law",
+       R"("v1": "5 m/s", "h1": "10 m", "h2": "80 m", "alpha": 0.333333)",
+       {{"v2", 9.99999306853}}},
+      {"power law, 0.2",
+       "energy_wind_shear_power_law",
+       R"("v1": "6 m/s", "h1": "10 m", "h2": "100 m", "alpha": 0.2)",
+       {{"v2", 9.50935915477}}},
+      {"power law, exponent 0",
+       "energy_wind_shear_power_law",
+       R"("v1": "5 m/s", "h1": "10 m", "h2": "80 m", "alpha": 0)",
+       {{"v2", 5.0}}},
+      {"power law, exponent 1",
+       "energy_wind_shear_power_law",
+       R"("v1": "5 m/s", "h1": "10 m", "h2": "80 m", "alpha": 1)",
+       {{"v2", 40.0}}},
+      {"power law, same height",
+       "energy_wind_shear_power_law",
+       R"("v1": "5 m/s", "h1": "10 m", "h2": "10 m")",
+       {{"v2", 5.0}}},
+      {"log law, z0 1 m",
+       "energy_wind_shear_log",
+       R"("v1": "5 m/s", "h1": "10 m", "h2": "100 m", "z0": "1 m")",
+       {{"v2", 10.0}}},
+      {"log law, z0 0.1 m",
+       "energy_wind_shear_log",
+       R"("v1": "5 m/s", "h1": "10 m", "h2": "80 m", "z0": "0.1 m")",
+       {{"v2", 7.25772496748}}},
+      {"log law behind obstacles",
+       "energy_wind_shear_log",
+       R"("v1": "5 m/s", "h1": "10 m", "h2": "100 m", "z0": "1 m", "d": "5 m")",
+       {{"v2", 12.2062658777}}},
+      {"log law, same height",
+       "energy_wind_shear_log",
+       R"("v1": "5 m/s", "h1": "10 m", "h2": "10 m", "z0": "0.1 m")",
+       {{"v2", 5.0}}},
+      {"log law downwards",
+       "energy_wind_shear_log",
+       R"("v1": "5 m/s", "h1": "100 m", "h2": "10 m", "z0": "0.1 m")",
+       {{"v2", 3.33333333333}}},
+      {"standard air",
+       "energy_hub_air_density",
+       R"("p": "101330 Pa", "h_p": "0 m", "T": "288.15 K", "h_T": "0 m", "hub": "0 m")",
+       {{"T_hub", 288.15}, {"p_hub", 101330.0}, {"rho", 1.225}}},
+      {"standard air as an ideal gas",
+       "energy_hub_air_density",
+       R"("p": "101330 Pa", "h_p": "0 m", "T": "288.15 K", "h_T": "0 m", "hub": "0 m", "model": "ideal_gas")",
+       {{"rho", 1.22503857418}}},
+      {"1013 hPa and 15 degC carried to 100 m",
+       "energy_hub_air_density",
+       R"("p": "101300 Pa", "h_p": "0 m", "T": "15 degC", "h_T": "2 m", "hub": "100 m")",
+       {{"T_hub", 287.513}, {"p_hub", 100050.0}, {"rho", 1.21220557408}}},
+      {"the same as an ideal gas",
+       "energy_hub_air_density",
+       R"("p": "101300 Pa", "h_p": "0 m", "T": "288.15 K", "h_T": "2 m", "hub": "100 m", "model": "ideal_gas")",
+       {{"rho", 1.21224374537}}},
+      {"power curve between points",
+       "energy_power_curve_output",
+       with_curve(R"("v": "6.5 m/s")"),
+       {{"P_kW", 475.0}, {"P", 475000.0}}},
+      {"power curve at the last point",
+       "energy_power_curve_output",
+       with_curve(R"("v": "25 m/s")"),
+       {{"P_kW", 2000.0}}},
+      {"power curve past cut-out",
+       "energy_power_curve_output",
+       with_curve(R"("v": "25.0001 m/s")"),
+       {{"P_kW", 0.0}, {"P", 0.0}}},
+      {"power curve at the first point", "energy_power_curve_output", with_curve(R"("v": "3 m/s")"), {{"P_kW", 0.0}}},
+      {"power curve below cut-in", "energy_power_curve_output", with_curve(R"("v": "2.9 m/s")"), {{"P_kW", 0.0}}},
+      {"power curve at an inner point", "energy_power_curve_output", with_curve(R"("v": "8 m/s")"), {{"P_kW", 800.0}}},
+      {"power curve in calm", "energy_power_curve_output", with_curve(R"("v": "0 m/s")"), {{"P_kW", 0.0}}},
+      {"density correction at standard air",
+       "energy_power_curve_density_corrected",
+       with_curve(R"("v": "6.5 m/s", "rho": "1.225 kg/m^3")"),
+       {{"P_kW", 475.0}, {"P", 475000.0}}},
+      {"density correction in thin air",
+       "energy_power_curve_density_corrected",
+       with_curve(R"("v": "7 m/s", "rho": "1.1 kg/m^3")"),
+       {{"P_kW", 526.278190721}, {"P", 526278.190721}}},
+      // Points at both ends of the exponent's ramp: 7.5 m/s takes 1/3 and
+      // 12.5 m/s takes 2/3.
+      {"density correction at the ends of the ramp",
+       "energy_power_curve_density_corrected",
+       R"("speeds": [3, 7.5, 12.5, 25], "powers": [0, 500, 1800, 2000], "v": "10 m/s", "rho": "1.1 kg/m^3")",
+       {{"P_kW", 1011.64943466}}},
+      {"density correction in dense air",
+       "energy_power_curve_density_corrected",
+       R"("speeds": [3, 7.5, 12.5, 25], "powers": [0, 500, 1800, 2000], "v": "13 m/s", "rho": "1.4 kg/m^3")",
+       {{"P_kW", 1827.36553487}}},
+      {"density just inside the upper limit",
+       "energy_power_curve_density_corrected",
+       with_curve(R"("v": "7 m/s", "rho": 1.5999999)"),
+       {{"P_kW", 738.447430684}}},
+      {"density just inside the lower limit",
+       "energy_power_curve_density_corrected",
+       with_curve(R"("v": "7 m/s", "rho": 0.5000001)"),
+       {{"P_kW", 188.587208917}}},
+      {"Weibull k 2",
+       "energy_weibull_wind",
+       R"("k": 2, "c": "8 m/s", "rho": "1.225 kg/m^3")",
+       {{"v_mean", 7.08981540362},
+        {"power_density", 416.881145733},
+        {"energy_pattern_factor", 1.9098593171},
+        {"v_most_probable", 5.65685424949},
+        {"v_max_energy", 11.313708499}}},
+      {"Weibull k 5, the upper end",
+       "energy_weibull_wind",
+       R"("k": 5, "c": "8 m/s", "rho": "1.225 kg/m^3")",
+       {{"v_mean", 7.3453499392}, {"energy_pattern_factor", 1.15434202268}, {"v_most_probable", 7.65081999832}}},
+      {"Weibull k just above 1",
+       "energy_weibull_wind",
+       R"("k": 1.0000001, "c": "8 m/s", "rho": "1.225 kg/m^3")",
+       {{"energy_pattern_factor", 5.9999985}, {"v_most_probable", 8.00001209916e-07}}},
+      {"annual energy of the curve",
+       "energy_weibull_aep",
+       with_curve(R"("k": 2, "c": "7 m/s")"),
+       {{"mean_power_kW", 554.161506901}, {"AEP_MWh", 4854.45480045}, {"capacity_factor", 0.277080753451}}},
+      {"energy of the curve over a day",
+       "energy_weibull_aep",
+       with_curve(R"("k": 2, "c": "7 m/s", "hours": 24)"),
+       {{"mean_power_kW", 554.161506901}, {"AEP_MWh", 13.2998761656}, {"capacity_factor", 0.277080753451}}},
+      {"a flat curve over every wind",
+       "energy_weibull_aep",
+       R"("speeds": [0, 100], "powers": [1000, 1000], "k": 2, "c": "7 m/s")",
+       {{"mean_power_kW", 1000.0}, {"AEP_MWh", 8760.0}, {"capacity_factor", 1.0}}},
+      {"a line through the origin gives the mean speed",
+       "energy_weibull_aep",
+       R"("speeds": [0, 1000], "powers": [0, 1000], "k": 2, "c": "7 m/s")",
+       {{"mean_power_kW", 6.20358847817}}},
+      {"a curve of zeros",
+       "energy_weibull_aep",
+       R"("speeds": [3, 5, 25], "powers": [0, 0, 0], "k": 2, "c": "7 m/s")",
+       {{"mean_power_kW", 0.0}, {"AEP_MWh", 0.0}, {"capacity_factor", 0.0}}},
+  };
+  for (const WorkedCase& c : cases) {
+    const qv::Answer answer = solve_inputs(c.key, c.inputs);
+    ASSERT_EQ(answer.outcome, qv::kSolved) << c.name << ": " << answer.message;
+    for (const Expected& e : c.outputs) EXPECT_EQ(output_of(answer, e.symbol), e.value) << c.name << ": " << e.symbol;
+  }
+}
+
+// The power at a coefficient is the one output that only some requests
+// carry: absent without cp, last with it.
+TEST(WindSolve, PowerAtACoefficientOnlyWhenOneIsGiven) {
+  const qv::Answer bare = solve_inputs("energy_wind_power", R"("rho": "1.225 kg/m^3", "D": "80 m", "v": "10 m/s")");
+  ASSERT_EQ(bare.outcome, qv::kSolved) << bare.message;
+  EXPECT_EQ(symbols_of(bare), (std::vector<std::string>{"P_wind", "P_betz", "power_density", "area"}));
+  const qv::Answer with_cp =
+      solve_inputs("energy_wind_power", R"("rho": "1.225 kg/m^3", "D": "80 m", "v": "10 m/s", "cp": 0.4)");
+  ASSERT_EQ(with_cp.outcome, qv::kSolved) << with_cp.message;
+  EXPECT_EQ(symbols_of(with_cp), (std::vector<std::string>{"P_wind", "P_betz", "power_density", "area", "P"}));
+}
+
+// Rows computed by CPython and python mpmath in the bodies' order of
+// operations (gen_wind_cases.py): every output equal to the last digit.
+TEST(WindSolve, ReferenceCases) {
+  struct ReferenceCase {
+    const char* name;
+    const char* key;
+    const char* inputs;
+    const char* outputs;
+  };
+  const ReferenceCase cases[] = {
+#include "wind_reference_cases.inc"
+  };
+  for (const ReferenceCase& c : cases) {
+    const qv::JsonParseResult inputs = qv::json_parse(c.inputs);
+    const qv::JsonParseResult expected = qv::json_parse(c.outputs);
+    ASSERT_TRUE(inputs.ok() && expected.ok()) << c.name;
+    const qv::Answer answer = solve_json_inputs(c.key, inputs.value());
+    ASSERT_EQ(answer.outcome, qv::kSolved) << c.name << ": " << answer.message;
+    EXPECT_EQ(answer.values.size(), expected.value().members().size()) << c.name;
+    for (const qv::JsonMember& out : expected.value().members())
+      EXPECT_EQ(output_of(answer, out.key), out.value.as_f64().value_or(kNaN)) << c.name << ": " << out.key;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Refusals through solve
+
+struct RefusalCase {
+  const char* name;
+  const char* key;
+  std::string inputs;
+  const char* message;
+};
+
+TEST(WindRefusals, ThroughSolve) {
+  const char* const cp_message =
+      "Power in the wind: the power coefficient must lie between 0 and the Betz limit 16/27 = 0.593.";
+  const char* const positive_wind =
+      "Power in the wind: the air density, rotor diameter and wind speed must be a positive number.";
+  const char* const induction =
+      "Actuator disc: the axial induction factor a must lie in [0, 0.5) (momentum theory fails beyond 0.5).";
+  const char* const disc_positive =
+      "Actuator disc: the air density, rotor diameter and wind speed must be a positive number.";
+  const char* const alpha_range = "Wind shear (power law): the shear exponent alpha must lie between 0 and 1.";
+  const char* const shear_positive =
+      "Wind shear (power law): the wind speed and the heights must be a positive number.";
+  const char* const log_heights =
+      "Wind shear (log profile): both heights must exceed the displacement height 0.7 d plus the roughness length.";
+  const char* const log_positive =
+      "Wind shear (log profile): the wind speed, the heights and the roughness length must be a positive number.";
+  const char* const hub_cold = "Air density at hub height: the temperature at hub height must stay above 150 K.";
+  const char* const increase = "Power curve output: the wind speeds of the curve must increase strictly.";
+  const char* const density_range =
+      "Density-corrected power curve: the air density must lie between 0.5 and 1.6 kg/m^3.";
+  const char* const shape = "Weibull wind statistics: the Weibull shape k must lie in (1, 5].";
+  const char* const aep_shape = "Annual energy production: the Weibull shape k must lie in (1, 5].";
+  const std::vector<RefusalCase> cases = {
+      {"cp 0.7", "energy_wind_power", R"("rho": "1.2 kg/m^3", "D": "100 m", "v": "12 m/s", "cp": 0.7)", cp_message},
+      {"cp 0", "energy_wind_power", R"("rho": "1.2 kg/m^3", "D": "100 m", "v": "12 m/s", "cp": 0)", cp_message},
+      {"cp negative", "energy_wind_power", R"("rho": "1.2 kg/m^3", "D": "100 m", "v": "12 m/s", "cp": -0.1)",
+       cp_message},
+      {"cp just past the tolerance", "energy_wind_power",
+       R"("rho": "1.2 kg/m^3", "D": "100 m", "v": "12 m/s", "cp": 0.5925925925935926)", cp_message},
+      {"cp 0.5926 above 16/27", "energy_wind_power",
+       R"("rho": "1.2 kg/m^3", "D": "100 m", "v": "12 m/s", "cp": 0.5926)", cp_message},
+      {"zero diameter", "energy_wind_power", R"("rho": "1.2 kg/m^3", "D": "0 m", "v": "12 m/s", "cp": 0.7)",
+       positive_wind},
+      {"negative speed", "energy_wind_power", R"("rho": "1.2 kg/m^3", "D": "100 m", "v": "-3 m/s")", positive_wind},
+      {"induction 0.5", "energy_actuator_disc", R"("a": 0.5, "rho": "1.2 kg/m^3", "D": "10 m", "v": "8 m/s")",
+       induction},
+      {"induction 0.6 before a zero diameter", "energy_actuator_disc",
+       R"("a": 0.6, "rho": "1.2 kg/m^3", "D": "0 m", "v": "8 m/s")", induction},
+      {"negative induction", "energy_actuator_disc", R"("a": -0.01, "rho": "1.2 kg/m^3", "D": "10 m", "v": "8 m/s")",
+       induction},
+      {"disc of zero diameter", "energy_actuator_disc", R"("a": 0.25, "rho": "1.2 kg/m^3", "D": "0 m", "v": "8 m/s")",
+       disc_positive},
+      {"disc in negative wind", "energy_actuator_disc", R"("a": 0.25, "rho": "1.2 kg/m^3", "D": "10 m", "v": "-8 m/s")",
+       disc_positive},
+      {"alpha negative", "energy_wind_shear_power_law", R"("v1": "5 m/s", "h1": "10 m", "h2": "80 m", "alpha": -0.1)",
+       alpha_range},
+      {"alpha 1.5", "energy_wind_shear_power_law", R"("v1": "5 m/s", "h1": "10 m", "h2": "80 m", "alpha": 1.5)",
+       alpha_range},
+      {"zero measurement height", "energy_wind_shear_power_law", R"("v1": "5 m/s", "h1": "0 m", "h2": "80 m")",
+       shear_positive},
+      {"calm", "energy_wind_shear_power_law", R"("v1": "0 m/s", "h1": "10 m", "h2": "80 m")", shear_positive},
+      {"roughness above the measurement", "energy_wind_shear_log",
+       R"("v1": "5 m/s", "h1": "10 m", "h2": "100 m", "z0": "20 m")", log_heights},
+      {"height equal to the roughness", "energy_wind_shear_log",
+       R"("v1": "5 m/s", "h1": "1 m", "h2": "100 m", "z0": "1 m")", log_heights},
+      {"negative obstacles", "energy_wind_shear_log",
+       R"("v1": "5 m/s", "h1": "10 m", "h2": "100 m", "z0": "1 m", "d": "-1 m")",
+       "Wind shear (log profile): the obstacle height must be zero or positive."},
+      {"zero roughness before negative obstacles", "energy_wind_shear_log",
+       R"("v1": "5 m/s", "h1": "10 m", "h2": "100 m", "z0": "0 m", "d": "-1 m")", log_positive},
+      {"too cold at the hub although the pressure holds", "energy_hub_air_density",
+       R"("p": "101330 Pa", "h_p": "0 m", "T": "200 K", "h_T": "0 m", "hub": "8000 m")", hub_cold},
+      {"exactly 150 K at the hub", "energy_hub_air_density",
+       R"("p": "101330 Pa", "h_p": "0 m", "T": "202 K", "h_T": "0 m", "hub": "8000 m")", hub_cold},
+      {"no pressure left at the hub", "energy_hub_air_density",
+       R"("p": "100000 Pa", "h_p": "0 m", "T": "288.15 K", "h_T": "0 m", "hub": "8000 m")",
+       "Air density at hub height: the pressure at hub height must stay positive."},
+      {"zero pressure", "energy_hub_air_density",
+       R"("p": "0 Pa", "h_p": "0 m", "T": "288.15 K", "h_T": "0 m", "hub": "0 m")",
+       "Air density at hub height: the pressure and the temperature must be a positive number."},
+      {"negative height", "energy_hub_air_density",
+       R"("p": "101330 Pa", "h_p": "-1 m", "T": "288.15 K", "h_T": "0 m", "hub": "0 m")",
+       "Air density at hub height: the heights must be zero or positive."},
+      {"speeds out of order", "energy_power_curve_output",
+       R"("speeds": [3, 5, 4, 12, 25], "powers": [0, 150, 800, 2000, 2000], "v": "6.5 m/s")", increase},
+      {"a repeated speed", "energy_power_curve_output", R"("speeds": [5, 5], "powers": [0, 150], "v": "6.5 m/s")",
+       increase},
+      {"five speeds, four powers", "energy_power_curve_output",
+       R"("speeds": [3, 5, 4, 12, 25], "powers": [0, 150, 800, 2000], "v": "-1 m/s")",
+       "Power curve output: give one power for every wind speed of the curve."},
+      {"negative first speed", "energy_power_curve_output", R"("speeds": [-1, 5], "powers": [0, 150], "v": "6.5 m/s")",
+       "Power curve output: speeds and powers must not be negative."},
+      {"a negative power", "energy_power_curve_output",
+       R"("speeds": [1, 5, 9], "powers": [0, -0.5, 150], "v": "6.5 m/s")",
+       "Power curve output: speeds and powers must not be negative."},
+      {"negative wind on a good curve", "energy_power_curve_output", with_curve(R"("v": "-1 m/s")"),
+       "Power curve output: the wind speed must be zero or positive."},
+      {"density 0.5", "energy_power_curve_density_corrected", with_curve(R"("v": "6.5 m/s", "rho": 0.5)"),
+       density_range},
+      {"density 1.6", "energy_power_curve_density_corrected", with_curve(R"("v": "6.5 m/s", "rho": 1.6)"),
+       density_range},
+      {"density 3", "energy_power_curve_density_corrected", with_curve(R"("v": "6.5 m/s", "rho": "3 kg/m^3")"),
+       density_range},
+      // Within the accepted densities the correction keeps a curve increasing;
+      // only speeds that the correction carries past the floats meet.
+      {"a corrected curve beyond the floats", "energy_power_curve_density_corrected",
+       R"("speeds": [1.2e308, 1.5e308], "powers": [0, 1], "v": "0 m/s", "rho": "0.6 kg/m^3")",
+       "Density-corrected power curve: the density-corrected curve is not increasing; the correction does not "
+       "apply."},
+      {"k 0.5 before a zero scale", "energy_weibull_wind", R"("k": 0.5, "c": "0 m/s", "rho": "1.225 kg/m^3")", shape},
+      {"k 1", "energy_weibull_wind", R"("k": 1, "c": "8 m/s", "rho": "1.225 kg/m^3")", shape},
+      {"k 5.0000001", "energy_weibull_wind", R"("k": 5.0000001, "c": "8 m/s", "rho": "1.225 kg/m^3")", shape},
+      {"zero scale", "energy_weibull_wind", R"("k": 2, "c": "0 m/s", "rho": "1.225 kg/m^3")",
+       "Weibull wind statistics: the Weibull scale c must be a positive number."},
+      {"no air", "energy_weibull_wind", R"("k": 2, "c": "8 m/s", "rho": "0 kg/m^3")",
+       "Weibull wind statistics: the air density must be a positive number."},
+      {"annual energy at k 7", "energy_weibull_aep", with_curve(R"("k": 7, "c": "7 m/s")"), aep_shape},
+      {"a bad curve before a bad k", "energy_weibull_aep",
+       R"("speeds": [3, 5, 4, 12, 25], "powers": [0, 150, 800, 2000, 2000], "k": 7, "c": "7 m/s")",
+       "Annual energy production: the wind speeds of the curve must increase strictly."},
+      {"no hours", "energy_weibull_aep", with_curve(R"("k": 2, "c": "7 m/s", "hours": 0)"),
+       "Annual energy production: the hours per year must be a positive number."},
+  };
+  for (const RefusalCase& c : cases) {
+    const qv::Answer answer = solve_inputs(c.key, c.inputs);
+    EXPECT_EQ(answer.outcome, qv::kInvalidInput) << c.name << ": " << answer.message;
+    EXPECT_EQ(answer.message, c.message) << c.name;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The bodies called directly: values a request cannot carry
+
+TEST(WindBodies, DirectCalls) {
+  struct Case {
+    const char* name;
+    PyResult result;
+    const char* expected;
+  };
+  const Case cases[] = {
+      // Runtime errors pass through unchanged, before any refusal that
+      // would follow them.
+      {"wind cubed beyond the floats, cp also refused", energy::energy_wind_power(f(1.2), f(10.0), f(1e103), f(0.7)),
+       "Overflow"},
+      {"disc in a wind whose square overflows", energy::energy_actuator_disc(f(0.25), f(1.2), f(10.0), f(1e155)),
+       "Overflow"},
+      {"Weibull scale whose cube overflows", energy::energy_weibull_wind(f(2.0), f(1e103), f(1.225)), "Overflow"},
+      {"annual energy on a curve far beyond the scale",
+       energy::energy_weibull_aep(floats({0.0, 1e200}), floats({0.0, 1.0}), f(2.0), f(1.0), f(8760.0)), "Overflow"},
+      // Values that the request's checks would stop.
+      {"cp is None", energy::energy_wind_power(f(1.2), f(1.1283791670955126), f(10.0), none()),
+       "{'P_wind': 600.0, 'P_betz': 355.555555556, 'power_density': 600.0, 'area': 1.0}"},
+      {"an infinite diameter", energy::energy_wind_power(f(1.2), f(kInf), f(10.0), none()),
+       "Value(\"the air density, rotor diameter and wind speed must be a positive number\")"},
+      {"an induction factor given as text", energy::energy_actuator_disc(s("0.25"), f(1.2), f(10.0), f(8.0)),
+       "Value(\"the axial induction factor a must lie in [0, 0.5) (momentum theory fails beyond 0.5)\")"},
+      {"a NaN induction factor", energy::energy_actuator_disc(f(kNaN), f(1.2), f(10.0), f(8.0)),
+       "Value(\"the axial induction factor a must lie in [0, 0.5) (momentum theory fails beyond 0.5)\")"},
+      {"a NaN shear exponent", energy::energy_wind_shear_power_law(f(5.0), f(10.0), f(80.0), f(kNaN)),
+       "Value(\"the shear exponent alpha must lie between 0 and 1\")"},
+      {"an infinite height", energy::energy_wind_shear_power_law(f(5.0), f(10.0), f(kInf), f(0.2)),
+       "Value(\"the wind speed and the heights must be a positive number\")"},
+      {"any other density model is the ideal gas",
+       energy::energy_hub_air_density(f(101330.0), f(0.0), f(288.15), f(0.0), f(0.0), s("Barometric")),
+       "{'T_hub': 288.15, 'p_hub': 101330.0, 'rho': 1.22503857418}"},
+      {"a one-point curve", energy::energy_power_curve_output(floats({3.0}), floats({0.0}), f(3.0)),
+       "Value(\"the power curve needs at least two points\")"},
+      {"a NaN speed in the curve",
+       energy::energy_power_curve_output(floats({3.0, kNaN, 25.0}), floats({0, 1, 2}), f(3.0)),
+       "Value(\"the wind speeds of the curve must increase strictly\")"},
+      {"a NaN power in the curve", energy::energy_power_curve_output(floats({3.0, 5.0}), floats({0.0, kNaN}), f(3.0)),
+       "Value(\"speeds and powers must not be negative\")"},
+      {"a NaN wind speed", energy::energy_power_curve_output(floats({3.0, 5.0}), floats({0.0, 1.0}), f(kNaN)),
+       "Value(\"the wind speed must be zero or positive\")"},
+      {"a NaN density",
+       energy::energy_power_curve_density_corrected(floats({3.0, 5.0}), floats({0.0, 1.0}), f(4.0), f(kNaN)),
+       "Value(\"the air density must lie between 0.5 and 1.6 kg/m^3\")"},
+      {"a NaN Weibull shape", energy::energy_weibull_wind(f(kNaN), f(8.0), f(1.225)),
+       "Value(\"the Weibull shape k must lie in (1, 5]\")"},
+      {"a shape given as text", energy::energy_weibull_wind(s("2"), f(8.0), f(1.225)),
+       "Value(\"the Weibull shape k must lie in (1, 5]\")"},
+      {"a curve of whole numbers", energy::energy_power_curve_output(list({i(3), i(5)}), list({i(0), i(150)}), i(5)),
+       "{'P_kW': 150.0, 'P': 150000.0}"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(shown(c.result), c.expected) << c.name;
+}
+
+// ---------------------------------------------------------------------------
+// Shared routines
+
+TEST(WindRoutines, InterpolationOfACurve) {
+  struct Case {
+    const char* name;
+    PyValue v;
+    const char* expected;
+  };
+  const PyValue speeds = floats({3.0, 5.0, 8.0, 12.0, 25.0});
+  const PyValue powers = list({i(0), i(150), i(800), i(2000), i(2000)});
+  const Case cases[] = {
+      {"between points", f(6.5), "475.0"},
+      // A point's own power comes back as a float even for an int power.
+      {"an inner point", f(8.0), "800.0"},
+      {"an inner point as an int", i(8), "800.0"},
+      {"the first point", f(3.0), "0.0"},  // the segment's first power plus a zero share
+      {"the last point", f(25.0), "2000.0"},
+      {"below the curve", f(2.9), "0.0"},
+      {"above the curve", f(25.0001), "0.0"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(shown(energy::interpolate_power_curve(c.v, speeds, powers)), c.expected) << c.name;
+}
+
+TEST(WindRoutines, TheCheckOfTheCurveAndOfTheWeibullParameters) {
+  struct Case {
+    const char* name;
+    PyResult result;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"a valid curve", energy::check_power_curve(floats({0.0, 1.0}), floats({0.0, 0.0})), "None"},
+      {"lengths before everything", energy::check_power_curve(floats({-1.0}), floats({1.0, -1.0})),
+       "Value(\"give one power for every wind speed of the curve\")"},
+      {"an empty curve", energy::check_power_curve(list({}), list({})),
+       "Value(\"the power curve needs at least two points\")"},
+      {"a curve that is no list", energy::check_power_curve(f(1.0), f(1.0)), "Type(\"object has no len()\")"},
+      {"valid Weibull", energy::check_weibull(i(2), f(7.0)), "None"},
+      {"a bool shape", energy::check_weibull(PyValue::from_bool(true), f(7.0)),
+       "Value(\"the Weibull shape k must lie in (1, 5]\")"},
+      {"an infinite scale", energy::check_weibull(f(2.0), f(kInf)),
+       "Value(\"the Weibull scale c must be a positive number\")"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(shown(c.result), c.expected) << c.name;
+}
+
+TEST(WindRoutines, WeibullDistributionFunction) {
+  const PyValue F = energy::weibull_cdf_closure(f(7.0), f(2.0));
+  struct Case {
+    PyValue v;
+    const char* expected;
+  };
+  // -expm1(-(v / 7) ** 2), by CPython.
+  const Case cases[] = {
+      {f(0.0), "0.0"}, {f(7.0), "0.6321205588285577"}, {f(1e-9), "2.040816326530612e-20"}, {f(1000.0), "1.0"}};
+  for (const Case& c : cases) {
+    const std::array<PyValue, 1> args{c.v};
+    EXPECT_EQ(shown(qv::call_value(F, args)), c.expected) << shown(c.v);
+  }
+  EXPECT_EQ(shown(qv::call_value(F, std::array<PyValue, 0>{})),
+            "Type(\"the Weibull distribution function takes one wind speed\")");
+}
+
+// Every thread has its own Betz limit, built on its first use.
+TEST(WindRoutines, BetzLimitPerThread) {
+  EXPECT_EQ(shown(energy::betz_limit_const()), "0.5925925925925926");
+  std::string first_use;
+  std::string second_use;
+  std::string body;
+  std::thread other([&] {
+    first_use = shown(energy::betz_limit_const());
+    second_use = shown(energy::betz_limit_const());
+    body = shown(energy::energy_wind_power(f(1.2), f(1.1283791670955126), f(10.0), f(0.5)));
+  });
+  other.join();
+  EXPECT_EQ(first_use, "0.5925925925925926");
+  EXPECT_EQ(second_use, "0.5925925925925926");
+  EXPECT_EQ(body, "{'P_wind': 600.0, 'P_betz': 355.555555556, 'power_density': 600.0, 'area': 1.0, 'P': 300.0}");
+}
+
+}  // namespace

@@ -20,6 +20,7 @@
 #include "framework/lib.h"
 #include "model/engine.h"
 #include "runtime/py.h"
+#include "runtime/py_text.h"
 
 namespace energy::testing {
 
@@ -195,13 +196,23 @@ inline qv::JsonValue request_value(const std::string& value) {
   return keeps_json ? parsed.value() : qv::JsonValue::string(value);
 }
 
+// A pressure in hPa, a unit the unit reader does not know, in Pa as the
+// model data's solved forms write it: "1013 hPa" becomes "101300.0 Pa".
+inline std::string in_known_units(const std::string& value) {
+  constexpr std::string_view kHectopascal = " hPa";
+  if (value.size() <= kHectopascal.size() || !value.ends_with(kHectopascal)) return value;
+  const qv::JsonParseResult number = qv::json_parse(value.substr(0, value.size() - kHectopascal.size()));
+  if (!number.ok() || !number.value().as_f64()) return value;
+  return qv::py_repr(qv::PyValue::from_float(*number.value().as_f64() * 100.0)) + " Pa";
+}
+
 // The values of "a = 1 V, b = [1, 2], c = star" as a request's inputs.
 inline qv::JsonValue inputs_of_assignments(std::string_view text) {
   qv::JsonValue inputs = qv::JsonValue::object();
   for (const std::string& assignment : split_top_level(text)) {
     const std::size_t equals = assignment.find(" = ");
     if (equals == std::string::npos) continue;
-    inputs.set(assignment.substr(0, equals), request_value(assignment.substr(equals + 3)));
+    inputs.set(assignment.substr(0, equals), request_value(in_known_units(assignment.substr(equals + 3))));
   }
   return inputs;
 }

@@ -127,6 +127,7 @@ TEST(EveryProcedure, QuestionsAndExamplesAreReadAsRequests) {
       {"costs = [500 5.3]; [400 5.5], demand = 900 MW", R"({"costs":"[500 5.3]; [400 5.5]","demand":"900 MW"})"},
       {"SOC0 = 90%, mount = on_the_moon, clock = 13:00", R"({"SOC0":"90%","mount":"on_the_moon","clock":13.0})"},
       {"clock = 14:30, at = 9:05, ratio = 1:2, time = 123:45", R"({"clock":14.5,"at":9.083333333333334,"ratio":"1:2","time":"123:45"})"},
+      {"p = 1013 hPa, pressure = 694.1763 hPa", R"({"p":"101300.0 Pa","pressure":"69417.62999999999 Pa"})"},
       {"", "{}"},
   };
   for (const Row& row : assignments) {

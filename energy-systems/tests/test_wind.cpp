@@ -10,8 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "framework/lib.h"
-#include "framework/procedure_support.h"
 #include "model/engine.h"
 #include "modules/py_builtins.h"
 #include "procedure_test_support.h"
@@ -37,29 +35,6 @@ PyValue floats(std::initializer_list<double> xs) {
 std::string shown(const PyResult& r) {
   if (!r.ok()) return r.error().debug_text();
   return qv::py_repr(r.value());
-}
-
-qv::Answer solve_inputs(const std::string& key, const std::string& inputs) {
-  return qv::solve_request_text(energy::native_model(), "{\"key\": \"" + key + "\", \"inputs\": {" + inputs + "}}");
-}
-
-qv::Answer solve_json_inputs(const std::string& key, const qv::JsonValue& inputs) {
-  qv::JsonValue request = qv::JsonValue::object();
-  request.set("key", qv::JsonValue::string(key));
-  request.set("inputs", inputs);
-  return qv::solve_request_text(energy::native_model(), qv::json_write(request));
-}
-
-double output_of(const qv::Answer& answer, const std::string& symbol) {
-  for (const qv::OutputValue& out : answer.values)
-    if (out.symbol == symbol) return out.value.as_f64().value_or(kNaN);
-  return kNaN;
-}
-
-std::vector<std::string> symbols_of(const qv::Answer& answer) {
-  std::vector<std::string> symbols;
-  for (const qv::OutputValue& out : answer.values) symbols.push_back(out.symbol);
-  return symbols;
 }
 
 struct Expected {
@@ -272,7 +247,7 @@ TEST(WindSolve, WorkedExamples) {
        {{"mean_power_kW", 0.0}, {"AEP_MWh", 0.0}, {"capacity_factor", 0.0}}},
   };
   for (const WorkedCase& c : cases) {
-    const qv::Answer answer = solve_inputs(c.key, c.inputs);
+    const qv::Answer answer = solve_text(c.key, c.inputs);
     ASSERT_EQ(answer.outcome, qv::kSolved) << c.name << ": " << answer.message;
     for (const Expected& e : c.outputs) EXPECT_EQ(output_of(answer, e.symbol), e.value) << c.name << ": " << e.symbol;
   }
@@ -281,13 +256,13 @@ TEST(WindSolve, WorkedExamples) {
 // The power at a coefficient is the one output that only some requests
 // carry: absent without cp, last with it.
 TEST(WindSolve, PowerAtACoefficientOnlyWhenOneIsGiven) {
-  const qv::Answer bare = solve_inputs("energy_wind_power", R"("rho": "1.225 kg/m^3", "D": "80 m", "v": "10 m/s")");
+  const qv::Answer bare = solve_text("energy_wind_power", R"("rho": "1.225 kg/m^3", "D": "80 m", "v": "10 m/s")");
   ASSERT_EQ(bare.outcome, qv::kSolved) << bare.message;
-  EXPECT_EQ(symbols_of(bare), (std::vector<std::string>{"P_wind", "P_betz", "power_density", "area"}));
+  EXPECT_EQ(output_symbols(bare), (std::vector<std::string>{"P_wind", "P_betz", "power_density", "area"}));
   const qv::Answer with_cp =
-      solve_inputs("energy_wind_power", R"("rho": "1.225 kg/m^3", "D": "80 m", "v": "10 m/s", "cp": 0.4)");
+      solve_text("energy_wind_power", R"("rho": "1.225 kg/m^3", "D": "80 m", "v": "10 m/s", "cp": 0.4)");
   ASSERT_EQ(with_cp.outcome, qv::kSolved) << with_cp.message;
-  EXPECT_EQ(symbols_of(with_cp), (std::vector<std::string>{"P_wind", "P_betz", "power_density", "area", "P"}));
+  EXPECT_EQ(output_symbols(with_cp), (std::vector<std::string>{"P_wind", "P_betz", "power_density", "area", "P"}));
 }
 
 // Rows computed by CPython and python mpmath in the bodies' order of
@@ -306,7 +281,7 @@ TEST(WindSolve, ReferenceCases) {
     const qv::JsonParseResult inputs = qv::json_parse(c.inputs);
     const qv::JsonParseResult expected = qv::json_parse(c.outputs);
     ASSERT_TRUE(inputs.ok() && expected.ok()) << c.name;
-    const qv::Answer answer = solve_json_inputs(c.key, inputs.value());
+    const qv::Answer answer = solve_json(c.key, inputs.value());
     ASSERT_EQ(answer.outcome, qv::kSolved) << c.name << ": " << answer.message;
     EXPECT_EQ(answer.values.size(), expected.value().members().size()) << c.name;
     for (const qv::JsonMember& out : expected.value().members())
@@ -317,131 +292,144 @@ TEST(WindSolve, ReferenceCases) {
 // ---------------------------------------------------------------------------
 // Refusals through solve
 
-struct RefusalCase {
-  const char* name;
-  const char* key;
-  std::string inputs;
-  const char* message;
-};
+constexpr const char* kTheBetzMessage = "the power coefficient must lie between 0 and the Betz limit 16/27 = 0.593";
+constexpr const char* kTheRotorMessage = "the air density, rotor diameter and wind speed must be a positive number";
+constexpr const char* kTheInductionMessage =
+    "the axial induction factor a must lie in [0, 0.5) (momentum theory fails beyond 0.5)";
+constexpr const char* kTheIncreaseMessage = "the wind speeds of the curve must increase strictly";
+constexpr const char* kTheDensityMessage = "the air density must lie between 0.5 and 1.6 kg/m^3";
+constexpr const char* kTheShapeMessage = "the Weibull shape k must lie in (1, 5]";
 
-TEST(WindRefusals, ThroughSolve) {
-  const char* const cp_message =
-      "Power in the wind: the power coefficient must lie between 0 and the Betz limit 16/27 = 0.593.";
-  const char* const positive_wind =
-      "Power in the wind: the air density, rotor diameter and wind speed must be a positive number.";
-  const char* const induction =
-      "Actuator disc: the axial induction factor a must lie in [0, 0.5) (momentum theory fails beyond 0.5).";
-  const char* const disc_positive =
-      "Actuator disc: the air density, rotor diameter and wind speed must be a positive number.";
-  const char* const alpha_range = "Wind shear (power law): the shear exponent alpha must lie between 0 and 1.";
-  const char* const shear_positive =
-      "Wind shear (power law): the wind speed and the heights must be a positive number.";
-  const char* const log_heights =
-      "Wind shear (log profile): both heights must exceed the displacement height 0.7 d plus the roughness length.";
-  const char* const log_positive =
-      "Wind shear (log profile): the wind speed, the heights and the roughness length must be a positive number.";
-  const char* const hub_cold = "Air density at hub height: the temperature at hub height must stay above 150 K.";
-  const char* const increase = "Power curve output: the wind speeds of the curve must increase strictly.";
-  const char* const density_range =
-      "Density-corrected power curve: the air density must lie between 0.5 and 1.6 kg/m^3.";
-  const char* const shape = "Weibull wind statistics: the Weibull shape k must lie in (1, 5].";
-  const char* const aep_shape = "Annual energy production: the Weibull shape k must lie in (1, 5].";
-  const std::vector<RefusalCase> cases = {
-      {"cp 0.7", "energy_wind_power", R"("rho": "1.2 kg/m^3", "D": "100 m", "v": "12 m/s", "cp": 0.7)", cp_message},
-      {"cp 0", "energy_wind_power", R"("rho": "1.2 kg/m^3", "D": "100 m", "v": "12 m/s", "cp": 0)", cp_message},
-      {"cp negative", "energy_wind_power", R"("rho": "1.2 kg/m^3", "D": "100 m", "v": "12 m/s", "cp": -0.1)",
-       cp_message},
-      {"cp just past the tolerance", "energy_wind_power",
-       R"("rho": "1.2 kg/m^3", "D": "100 m", "v": "12 m/s", "cp": 0.5925925925935926)", cp_message},
-      {"cp 0.5926 above 16/27", "energy_wind_power",
-       R"("rho": "1.2 kg/m^3", "D": "100 m", "v": "12 m/s", "cp": 0.5926)", cp_message},
-      {"zero diameter", "energy_wind_power", R"("rho": "1.2 kg/m^3", "D": "0 m", "v": "12 m/s", "cp": 0.7)",
-       positive_wind},
-      {"negative speed", "energy_wind_power", R"("rho": "1.2 kg/m^3", "D": "100 m", "v": "-3 m/s")", positive_wind},
-      {"induction 0.5", "energy_actuator_disc", R"("a": 0.5, "rho": "1.2 kg/m^3", "D": "10 m", "v": "8 m/s")",
-       induction},
-      {"induction 0.6 before a zero diameter", "energy_actuator_disc",
-       R"("a": 0.6, "rho": "1.2 kg/m^3", "D": "0 m", "v": "8 m/s")", induction},
-      {"negative induction", "energy_actuator_disc", R"("a": -0.01, "rho": "1.2 kg/m^3", "D": "10 m", "v": "8 m/s")",
-       induction},
-      {"disc of zero diameter", "energy_actuator_disc", R"("a": 0.25, "rho": "1.2 kg/m^3", "D": "0 m", "v": "8 m/s")",
-       disc_positive},
-      {"disc in negative wind", "energy_actuator_disc", R"("a": 0.25, "rho": "1.2 kg/m^3", "D": "10 m", "v": "-8 m/s")",
-       disc_positive},
-      {"alpha negative", "energy_wind_shear_power_law", R"("v1": "5 m/s", "h1": "10 m", "h2": "80 m", "alpha": -0.1)",
-       alpha_range},
-      {"alpha 1.5", "energy_wind_shear_power_law", R"("v1": "5 m/s", "h1": "10 m", "h2": "80 m", "alpha": 1.5)",
-       alpha_range},
-      {"zero measurement height", "energy_wind_shear_power_law", R"("v1": "5 m/s", "h1": "0 m", "h2": "80 m")",
-       shear_positive},
-      {"calm", "energy_wind_shear_power_law", R"("v1": "0 m/s", "h1": "10 m", "h2": "80 m")", shear_positive},
-      {"roughness above the measurement", "energy_wind_shear_log",
-       R"("v1": "5 m/s", "h1": "10 m", "h2": "100 m", "z0": "20 m")", log_heights},
-      {"height equal to the roughness", "energy_wind_shear_log",
-       R"("v1": "5 m/s", "h1": "1 m", "h2": "100 m", "z0": "1 m")", log_heights},
-      {"negative obstacles", "energy_wind_shear_log",
-       R"("v1": "5 m/s", "h1": "10 m", "h2": "100 m", "z0": "1 m", "d": "-1 m")",
-       "Wind shear (log profile): the obstacle height must be zero or positive."},
-      {"zero roughness before negative obstacles", "energy_wind_shear_log",
-       R"("v1": "5 m/s", "h1": "10 m", "h2": "100 m", "z0": "0 m", "d": "-1 m")", log_positive},
-      {"too cold at the hub although the pressure holds", "energy_hub_air_density",
-       R"("p": "101330 Pa", "h_p": "0 m", "T": "200 K", "h_T": "0 m", "hub": "8000 m")", hub_cold},
-      {"exactly 150 K at the hub", "energy_hub_air_density",
-       R"("p": "101330 Pa", "h_p": "0 m", "T": "202 K", "h_T": "0 m", "hub": "8000 m")", hub_cold},
-      {"no pressure left at the hub", "energy_hub_air_density",
-       R"("p": "100000 Pa", "h_p": "0 m", "T": "288.15 K", "h_T": "0 m", "hub": "8000 m")",
-       "Air density at hub height: the pressure at hub height must stay positive."},
-      {"zero pressure", "energy_hub_air_density",
-       R"("p": "0 Pa", "h_p": "0 m", "T": "288.15 K", "h_T": "0 m", "hub": "0 m")",
-       "Air density at hub height: the pressure and the temperature must be a positive number."},
-      {"negative height", "energy_hub_air_density",
-       R"("p": "101330 Pa", "h_p": "-1 m", "T": "288.15 K", "h_T": "0 m", "hub": "0 m")",
-       "Air density at hub height: the heights must be zero or positive."},
-      {"speeds out of order", "energy_power_curve_output",
-       R"("speeds": [3, 5, 4, 12, 25], "powers": [0, 150, 800, 2000, 2000], "v": "6.5 m/s")", increase},
-      {"a repeated speed", "energy_power_curve_output", R"("speeds": [5, 5], "powers": [0, 150], "v": "6.5 m/s")",
-       increase},
-      {"five speeds, four powers", "energy_power_curve_output",
-       R"("speeds": [3, 5, 4, 12, 25], "powers": [0, 150, 800, 2000], "v": "-1 m/s")",
-       "Power curve output: give one power for every wind speed of the curve."},
-      {"negative first speed", "energy_power_curve_output", R"("speeds": [-1, 5], "powers": [0, 150], "v": "6.5 m/s")",
-       "Power curve output: speeds and powers must not be negative."},
-      {"a negative power", "energy_power_curve_output",
-       R"("speeds": [1, 5, 9], "powers": [0, -0.5, 150], "v": "6.5 m/s")",
-       "Power curve output: speeds and powers must not be negative."},
-      {"negative wind on a good curve", "energy_power_curve_output", with_curve(R"("v": "-1 m/s")"),
-       "Power curve output: the wind speed must be zero or positive."},
-      {"density 0.5", "energy_power_curve_density_corrected", with_curve(R"("v": "6.5 m/s", "rho": 0.5)"),
-       density_range},
-      {"density 1.6", "energy_power_curve_density_corrected", with_curve(R"("v": "6.5 m/s", "rho": 1.6)"),
-       density_range},
-      {"density 3", "energy_power_curve_density_corrected", with_curve(R"("v": "6.5 m/s", "rho": "3 kg/m^3")"),
-       density_range},
-      // Within the accepted densities the correction keeps a curve increasing;
-      // only speeds that the correction carries past the floats meet.
-      {"a corrected curve beyond the floats", "energy_power_curve_density_corrected",
-       R"("speeds": [1.2e308, 1.5e308], "powers": [0, 1], "v": "0 m/s", "rho": "0.6 kg/m^3")",
-       "Density-corrected power curve: the density-corrected curve is not increasing; the correction does not "
-       "apply."},
-      {"k 0.5 before a zero scale", "energy_weibull_wind", R"("k": 0.5, "c": "0 m/s", "rho": "1.225 kg/m^3")", shape},
-      {"k 1", "energy_weibull_wind", R"("k": 1, "c": "8 m/s", "rho": "1.225 kg/m^3")", shape},
-      {"k 5.0000001", "energy_weibull_wind", R"("k": 5.0000001, "c": "8 m/s", "rho": "1.225 kg/m^3")", shape},
-      {"zero scale", "energy_weibull_wind", R"("k": 2, "c": "0 m/s", "rho": "1.225 kg/m^3")",
-       "Weibull wind statistics: the Weibull scale c must be a positive number."},
-      {"no air", "energy_weibull_wind", R"("k": 2, "c": "8 m/s", "rho": "0 kg/m^3")",
-       "Weibull wind statistics: the air density must be a positive number."},
-      {"annual energy at k 7", "energy_weibull_aep", with_curve(R"("k": 7, "c": "7 m/s")"), aep_shape},
-      {"a bad curve before a bad k", "energy_weibull_aep",
-       R"("speeds": [3, 5, 4, 12, 25], "powers": [0, 150, 800, 2000, 2000], "k": 7, "c": "7 m/s")",
-       "Annual energy production: the wind speeds of the curve must increase strictly."},
-      {"no hours", "energy_weibull_aep", with_curve(R"("k": 2, "c": "7 m/s", "hours": 0)"),
-       "Annual energy production: the hours per year must be a positive number."},
-  };
-  for (const RefusalCase& c : cases) {
-    const qv::Answer answer = solve_inputs(c.key, c.inputs);
-    EXPECT_EQ(answer.outcome, qv::kInvalidInput) << c.name << ": " << answer.message;
-    EXPECT_EQ(answer.message, c.message) << c.name;
-  }
+TEST(WindRefusals, PowerInTheWindAndTheActuatorDisc) {
+  expect_refusals(
+      "energy_wind_power",
+      {
+          {"cp 0.7", R"("rho": "1.2 kg/m^3", "D": "100 m", "v": "12 m/s", "cp": 0.7)", kTheBetzMessage},
+          {"cp 0", R"("rho": "1.2 kg/m^3", "D": "100 m", "v": "12 m/s", "cp": 0)", kTheBetzMessage},
+          {"cp negative", R"("rho": "1.2 kg/m^3", "D": "100 m", "v": "12 m/s", "cp": -0.1)", kTheBetzMessage},
+          {"cp just past the tolerance",
+           R"("rho": "1.2 kg/m^3", "D": "100 m", "v": "12 m/s", "cp": 0.5925925925935926)", kTheBetzMessage},
+          {"cp 0.5926 above 16/27", R"("rho": "1.2 kg/m^3", "D": "100 m", "v": "12 m/s", "cp": 0.5926)",
+           kTheBetzMessage},
+          {"zero diameter before a bad cp", R"("rho": "1.2 kg/m^3", "D": "0 m", "v": "12 m/s", "cp": 0.7)",
+           kTheRotorMessage},
+          {"negative speed", R"("rho": "1.2 kg/m^3", "D": "100 m", "v": "-3 m/s")", kTheRotorMessage},
+      });
+  expect_refusals(
+      "energy_actuator_disc",
+      {
+          {"induction 0.5", R"("a": 0.5, "rho": "1.2 kg/m^3", "D": "10 m", "v": "8 m/s")", kTheInductionMessage},
+          {"induction 0.6 before a zero diameter", R"("a": 0.6, "rho": "1.2 kg/m^3", "D": "0 m", "v": "8 m/s")",
+           kTheInductionMessage},
+          {"negative induction", R"("a": -0.01, "rho": "1.2 kg/m^3", "D": "10 m", "v": "8 m/s")", kTheInductionMessage},
+          {"zero diameter", R"("a": 0.25, "rho": "1.2 kg/m^3", "D": "0 m", "v": "8 m/s")", kTheRotorMessage},
+          {"negative wind", R"("a": 0.25, "rho": "1.2 kg/m^3", "D": "10 m", "v": "-8 m/s")", kTheRotorMessage},
+      });
+}
+
+TEST(WindRefusals, ShearAndHubAirDensity) {
+  expect_refusals("energy_wind_shear_power_law",
+                  {
+                      {"alpha negative", R"("v1": "5 m/s", "h1": "10 m", "h2": "80 m", "alpha": -0.1)",
+                       "the shear exponent alpha must lie between 0 and 1"},
+                      {"alpha 1.5", R"("v1": "5 m/s", "h1": "10 m", "h2": "80 m", "alpha": 1.5)",
+                       "the shear exponent alpha must lie between 0 and 1"},
+                      {"zero measurement height", R"("v1": "5 m/s", "h1": "0 m", "h2": "80 m")",
+                       "the wind speed and the heights must be a positive number"},
+                      {"calm", R"("v1": "0 m/s", "h1": "10 m", "h2": "80 m")",
+                       "the wind speed and the heights must be a positive number"},
+                  });
+  const char* const heights = "both heights must exceed the displacement height 0.7 d plus the roughness length";
+  expect_refusals(
+      "energy_wind_shear_log",
+      {
+          {"roughness above the measurement", R"("v1": "5 m/s", "h1": "10 m", "h2": "100 m", "z0": "20 m")", heights},
+          {"height equal to the roughness", R"("v1": "5 m/s", "h1": "1 m", "h2": "100 m", "z0": "1 m")", heights},
+          {"negative obstacles", R"("v1": "5 m/s", "h1": "10 m", "h2": "100 m", "z0": "1 m", "d": "-1 m")",
+           "the obstacle height must be zero or positive"},
+          {"zero roughness before negative obstacles",
+           R"("v1": "5 m/s", "h1": "10 m", "h2": "100 m", "z0": "0 m", "d": "-1 m")",
+           "the wind speed, the heights and the roughness length must be a positive number"},
+      });
+  const char* const cold = "the temperature at hub height must stay above 150 K";
+  expect_refusals(
+      "energy_hub_air_density",
+      {
+          {"too cold at the hub although the pressure holds",
+           R"("p": "101330 Pa", "h_p": "0 m", "T": "200 K", "h_T": "0 m", "hub": "8000 m")", cold},
+          {"exactly 150 K at the hub", R"("p": "101330 Pa", "h_p": "0 m", "T": "202 K", "h_T": "0 m", "hub": "8000 m")",
+           cold},
+          {"no pressure left at the hub",
+           R"("p": "100000 Pa", "h_p": "0 m", "T": "288.15 K", "h_T": "0 m", "hub": "8000 m")",
+           "the pressure at hub height must stay positive"},
+          {"zero pressure", R"("p": "0 Pa", "h_p": "0 m", "T": "288.15 K", "h_T": "0 m", "hub": "0 m")",
+           "the pressure and the temperature must be a positive number"},
+          {"negative height", R"("p": "101330 Pa", "h_p": "-1 m", "T": "288.15 K", "h_T": "0 m", "hub": "0 m")",
+           "the heights must be zero or positive"},
+      });
+}
+
+TEST(WindRefusals, PowerCurves) {
+  expect_refusals(
+      "energy_power_curve_output",
+      {
+          {"speeds out of order", R"("speeds": [3, 5, 4, 12, 25], "powers": [0, 150, 800, 2000, 2000], "v": "6.5 m/s")",
+           kTheIncreaseMessage},
+          {"a repeated speed", R"("speeds": [5, 5], "powers": [0, 150], "v": "6.5 m/s")", kTheIncreaseMessage},
+          {"five speeds, four powers, a negative wind",
+           R"("speeds": [3, 5, 4, 12, 25], "powers": [0, 150, 800, 2000], "v": "-1 m/s")",
+           "give one power for every wind speed of the curve"},
+          {"negative first speed", R"("speeds": [-1, 5], "powers": [0, 150], "v": "6.5 m/s")",
+           "speeds and powers must not be negative"},
+          {"a negative power", R"("speeds": [1, 5, 9], "powers": [0, -0.5, 150], "v": "6.5 m/s")",
+           "speeds and powers must not be negative"},
+          {"negative wind on a good curve",
+           R"("speeds": [3, 5, 8, 12, 25], "powers": [0, 150, 800, 2000, 2000], "v": "-1 m/s")",
+           "the wind speed must be zero or positive"},
+      });
+  expect_refusals(
+      "energy_power_curve_density_corrected",
+      {
+          {"density 0.5",
+           R"("speeds": [3, 5, 8, 12, 25], "powers": [0, 150, 800, 2000, 2000], "v": "6.5 m/s", "rho": 0.5)",
+           kTheDensityMessage},
+          {"density 1.6",
+           R"("speeds": [3, 5, 8, 12, 25], "powers": [0, 150, 800, 2000, 2000], "v": "6.5 m/s", "rho": 1.6)",
+           kTheDensityMessage},
+          {"density 3",
+           R"("speeds": [3, 5, 8, 12, 25], "powers": [0, 150, 800, 2000, 2000], "v": "6.5 m/s", "rho": "3 kg/m^3")",
+           kTheDensityMessage},
+          // Within the accepted densities the correction keeps a curve
+          // increasing; only speeds that it carries past the floats meet.
+          {"a corrected curve beyond the floats",
+           R"("speeds": [1.2e308, 1.5e308], "powers": [0, 1], "v": "0 m/s", "rho": "0.6 kg/m^3")",
+           "the density-corrected curve is not increasing; the correction does not apply"},
+      });
+}
+
+TEST(WindRefusals, TheWeibullWindAndAnnualEnergy) {
+  expect_refusals(
+      "energy_weibull_wind",
+      {
+          {"k 0.5 before a zero scale", R"("k": 0.5, "c": "0 m/s", "rho": "1.225 kg/m^3")", kTheShapeMessage},
+          {"k 1", R"("k": 1, "c": "8 m/s", "rho": "1.225 kg/m^3")", kTheShapeMessage},
+          {"k 5.0000001", R"("k": 5.0000001, "c": "8 m/s", "rho": "1.225 kg/m^3")", kTheShapeMessage},
+          {"zero scale", R"("k": 2, "c": "0 m/s", "rho": "1.225 kg/m^3")",
+           "the Weibull scale c must be a positive number"},
+          {"no air", R"("k": 2, "c": "8 m/s", "rho": "0 kg/m^3")", "the air density must be a positive number"},
+      });
+  expect_refusals(
+      "energy_weibull_aep",
+      {
+          {"k 7", R"("speeds": [3, 5, 8, 12, 25], "powers": [0, 150, 800, 2000, 2000], "k": 7, "c": "7 m/s")",
+           kTheShapeMessage},
+          {"a bad curve before a bad k",
+           R"("speeds": [3, 5, 4, 12, 25], "powers": [0, 150, 800, 2000, 2000], "k": 7, "c": "7 m/s")",
+           kTheIncreaseMessage},
+          {"no hours",
+           R"("speeds": [3, 5, 8, 12, 25], "powers": [0, 150, 800, 2000, 2000], "k": 2, "c": "7 m/s", "hours": 0)",
+           "the hours per year must be a positive number"},
+      });
 }
 
 // ---------------------------------------------------------------------------

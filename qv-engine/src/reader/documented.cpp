@@ -1,0 +1,519 @@
+// Documented questions.
+//
+// Sections:
+//   1. Small helpers
+//   2. Slot candidates
+//   3. Confirmation by the checks
+//   4. Building
+//   5. Matching
+#include "reader/documented.h"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "base/utf8.h"
+#include "model/units.h"
+#include "reader/input_values.h"
+#include "reader/question_text.h"
+#include "runtime/num.h"  // is_white_space, strip_white_space
+
+namespace qv {
+
+namespace {
+
+// Numbers read from a question match documented numbers within this
+// relative tolerance.
+constexpr double kMatchTolerance = 1e-9;
+// The largest whole number read as an integer: comfortably inside the
+// doubles that hold every integer exactly.
+constexpr double kMaxWholeNumber = 9e15;
+
+// ---------------------------------------------------------------------------
+// 1. Small helpers
+
+std::vector<AskToken> question_words(std::string_view text) {
+  std::vector<AskToken> tokens = tokenize(text);
+  auto [start, end] = trim_question(tokens);
+  return std::vector<AskToken>(tokens.begin() + static_cast<std::ptrdiff_t>(start),
+                               tokens.begin() + static_cast<std::ptrdiff_t>(end));
+}
+
+bool close(double a, double b) { return close_within(a, b, kMatchTolerance); }
+
+bool follows_caret(const std::vector<AskToken>& words, std::size_t i) { return i > 0 && words[i - 1].raw == "^"; }
+
+// A documented number whose text is an integer: digits with an optional sign.
+bool whole_number_text(const JsonValue& v) {
+  const std::string& t = v.number_text();
+  std::size_t k = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
+  if (k == t.size()) return false;
+  for (; k < t.size(); ++k)
+    if (t[k] < '0' || t[k] > '9') return false;
+  return true;
+}
+
+std::optional<double> finite_number(const JsonValue* v) {
+  if (v == nullptr || !v->is_number()) return std::nullopt;
+  std::optional<double> x = v->as_f64();
+  if (!x || !std::isfinite(*x)) return std::nullopt;
+  return x;
+}
+
+std::optional<double> si_member(const JsonValue& v) { return v.is_object() ? finite_number(v.find("si")) : std::nullopt; }
+
+const InputDecl* find_input(const ProcedureRecord& record, std::string_view symbol) {
+  for (const InputDecl& d : record.inputs)
+    if (d.symbol == symbol) return &d;
+  return nullptr;
+}
+
+const QuantityKind* find_kind(const ModelData& model, const ProcedureRecord& record, std::string_view symbol) {
+  const InputDecl* decl = find_input(record, symbol);
+  if (decl == nullptr) return nullptr;
+  auto it = model.kinds.find(decl->kind);
+  return it == model.kinds.end() ? nullptr : &it->second;
+}
+
+double to_si(double number, const ParsedUnit& unit, const QuantityKind& kind) {
+  return number * unit.factor + (kind.difference ? 0.0 : unit.offset);
+}
+
+std::optional<InputValue> whole_or_float(double x, bool whole) {
+  if (!std::isfinite(x)) return std::nullopt;
+  if (!whole) return InputValue(x);
+  if (x != std::floor(x) || std::fabs(x) > kMaxWholeNumber) return std::nullopt;
+  return InputValue(static_cast<std::int64_t>(x));
+}
+
+// Arrays along the chain of first elements; an empty array ends the chain.
+std::size_t first_chain_depth(const JsonValue& v) {
+  std::size_t depth = 0;
+  const JsonValue* p = &v;
+  while (p->is_array()) {
+    ++depth;
+    if (p->items().empty()) break;
+    p = &p->items().front();
+  }
+  return depth;
+}
+
+std::string without_white_space(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t start = i;
+    if (!is_white_space(utf8::decode(text, i))) out.append(text.substr(start, i - start));
+  }
+  return out;
+}
+
+bool is_upper_letter(char32_t c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 0x80 && u_isUUppercase(static_cast<UChar32>(c)));
+}
+
+// ---------------------------------------------------------------------------
+// 2. Slot candidates
+
+struct Candidate {
+  std::string symbol;
+  std::size_t word;
+  std::optional<std::size_t> element;
+  SlotReading reading;
+};
+
+SlotReading reading_of(SlotKind kind) {
+  SlotReading r;
+  r.kind = kind;
+  return r;
+}
+
+void procedure_number_candidate(const std::vector<AskToken>& words, std::size_t i, const std::string& symbol,
+                                const JsonValue& v, const ModelData& model, const ProcedureRecord& record,
+                                std::vector<Candidate>& out) {
+  const QuantityKind* kind = find_kind(model, record, symbol);
+  const std::optional<double> x = si_member(v);
+  if (kind == nullptr || !x) return;
+  double si = 0.0;
+  std::string unit_text;
+  const std::optional<UnitRun> run = read_unit_after(words, i);
+  if (run && dimensions_equal(run->unit.dim, kind->dim)) {
+    si = to_si(words[i].value, run->unit, *kind);
+    unit_text = run->text;
+  } else if (is_dimensionless(kind->dim)) {
+    si = words[i].value;
+  } else {
+    return;
+  }
+  SlotReading r = reading_of(SlotKind::NumberText);
+  r.unit_text = unit_text;
+  if (close(si, *x)) {
+    out.push_back({symbol, i, std::nullopt, r});
+  } else if (close(-si, *x)) {
+    r.negated = true;
+    out.push_back({symbol, i, std::nullopt, r});
+  }
+}
+
+void plain_number_candidate(const std::vector<AskToken>& words, std::size_t i, const std::string& symbol,
+                            const JsonValue& v, std::vector<Candidate>& out) {
+  const double w = words[i].value;
+  if (v.is_number()) {
+    const std::optional<double> x = finite_number(&v);
+    if (!x) return;
+    if (close(w, *x)) {
+      SlotReading r = reading_of(SlotKind::Plain);
+      r.whole = whole_number_text(v);
+      out.push_back({symbol, i, std::nullopt, r});
+    } else if (i + 1 < words.size() && words[i + 1].raw == "%" && close(w / 100, *x)) {
+      out.push_back({symbol, i, std::nullopt, reading_of(SlotKind::Percent)});
+    } else if (const std::optional<UnitRun> run = read_unit_after(words, i);
+               run && close(w * run->unit.factor + run->unit.offset, *x)) {
+      SlotReading r = reading_of(SlotKind::Converted);
+      r.unit_text = run->text;
+      out.push_back({symbol, i, std::nullopt, r});
+    }
+    return;
+  }
+  if (!v.is_string()) return;
+  const std::vector<AskToken> vt = tokenize(v.text());
+  if (vt.empty() || vt[0].kind != TokenKind::Number || !close(vt[0].value, w)) return;
+  std::string_view rest = strip_white_space(v.text());
+  rest = rest.substr(std::min(rest.size(), vt[0].raw.size()));
+  const std::string unit_text(strip_white_space(rest));
+  if (unit_text.empty()) return;
+  const std::optional<UnitRun> run = read_unit_after(words, i);
+  if (!run || run->text != unit_text) return;
+  SlotReading r = reading_of(SlotKind::NumberText);
+  r.unit_text = unit_text;
+  out.push_back({symbol, i, std::nullopt, r});
+}
+
+void group_candidates(const std::vector<AskToken>& words, std::size_t i, const std::string& symbol,
+                      const JsonValue& v, std::vector<Candidate>& out) {
+  const std::optional<JsonValue> list = read_number_list(words[i].raw);
+  const std::size_t before = out.size();
+  if (v.is_string()) {
+    const std::string t(strip_white_space(v.text()));
+    const bool bracketed = !t.empty() && t[0] == '[';
+    const std::optional<JsonValue> m = read_number_list(bracketed ? t : "[" + t + "]");
+    if (list && m && numbers_equal(*list, *m)) {
+      SlotReading r = reading_of(SlotKind::ListText);
+      r.bracketed = bracketed;
+      out.push_back({symbol, i, std::nullopt, r});
+    }
+  } else if (v.is_array()) {
+    if (list && numbers_equal(*list, v)) out.push_back({symbol, i, std::nullopt, reading_of(SlotKind::WholeList)});
+  }
+  if (out.size() != before || !list) return;
+  const std::optional<double> x = finite_number(&v);
+  if (!x) return;
+  const JsonValue::Array& items = list->items();
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    const std::optional<double> e = finite_number(&items[k]);
+    if (!e || !close(*e, *x)) continue;
+    SlotReading r = reading_of(SlotKind::ListElement);
+    r.element = k;
+    r.whole = whole_number_text(v);
+    out.push_back({symbol, i, k, r});
+  }
+}
+
+std::vector<Candidate> slot_candidates(const std::vector<AskToken>& words, const JsonValue& inputs,
+                                       const ModelData& model, const ProcedureRecord* record) {
+  std::vector<Candidate> out;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const AskToken& w = words[i];
+    if (w.kind != TokenKind::Number && w.kind != TokenKind::Group) continue;
+    if (follows_caret(words, i)) continue;
+    for (const JsonMember& m : inputs.members()) {
+      if (record != nullptr) {
+        if (w.kind == TokenKind::Number) procedure_number_candidate(words, i, m.key, m.value, model, *record, out);
+      } else if (w.kind == TokenKind::Number) {
+        plain_number_candidate(words, i, m.key, m.value, out);
+      } else {
+        group_candidates(words, i, m.key, m.value, out);
+      }
+    }
+  }
+  return out;
+}
+
+// Whether another word of the question has the same kind and text; words
+// right after "^" (exponents of units) do not count.
+bool repeated_word(const std::vector<AskToken>& words, std::size_t i) {
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    if (k == i || follows_caret(words, k)) continue;
+    if (words[k].kind == words[i].kind && words[k].text == words[i].text) return true;
+  }
+  return false;
+}
+
+using SlotMap = std::map<std::string, std::pair<std::size_t, SlotReading>>;
+
+SlotMap unambiguous(const std::vector<Candidate>& candidates, const std::vector<AskToken>& words) {
+  SlotMap map;
+  for (std::size_t a = 0; a < candidates.size(); ++a) {
+    const Candidate& c = candidates[a];
+    bool alone = true;
+    for (std::size_t b = 0; b < candidates.size() && alone; ++b) {
+      if (a == b) continue;
+      const Candidate& d = candidates[b];
+      if (d.word == c.word && (!d.element || !c.element || d.element == c.element)) alone = false;
+      if (d.symbol == c.symbol) alone = false;
+    }
+    if (alone && !repeated_word(words, c.word)) map.emplace(c.symbol, std::pair{c.word, c.reading});
+  }
+  return map;
+}
+
+// ---------------------------------------------------------------------------
+// 3. Confirmation by the checks
+
+std::set<std::string> changed_inputs(const JsonValue& form_inputs, const JsonValue& check_inputs, bool by_si) {
+  std::set<std::string> changed;
+  for (const JsonMember& m : form_inputs.members()) {
+    const JsonValue* other = check_inputs.find(m.key);
+    if (other == nullptr || !input_values_equal(m.value, *other, by_si)) changed.insert(m.key);
+  }
+  for (const JsonMember& m : check_inputs.members())
+    if (form_inputs.find(m.key) == nullptr) changed.insert(m.key);
+  return changed;
+}
+
+bool check_confirms_slot(const std::string& symbol, std::size_t p, const SlotReading& reading,
+                         const std::vector<AskToken>& check_words, const JsonValue& check_inputs,
+                         const std::set<std::string>& changed, const std::string& key, const ModelData& model,
+                         const ProcedureRecord* record) {
+  if (!changed.contains(symbol)) return false;
+  DocumentedQuestion one;
+  one.words = check_words;
+  one.unit_marks.assign(check_words.size(), 0);
+  one.outcome = "SOLVED";
+  one.key = key;
+  one.slots.push_back(FormSlot{symbol, p, reading, JsonValue()});
+  const std::optional<RequestInputs> read = match_documented_question(one, check_words);
+  if (!read || read->empty()) return false;
+  const InputValue& value = read->front().second;
+  JsonValue compared;
+  if (record != nullptr) {
+    const QuantityKind* kind = find_kind(model, *record, symbol);
+    const std::string* text = std::get_if<std::string>(&value);
+    if (kind == nullptr || text == nullptr) return false;
+    const std::vector<AskToken> tokens = tokenize(*text);
+    if (tokens.empty() || tokens[0].kind != TokenKind::Number) return false;
+    double si = tokens[0].value;
+    if (const std::optional<UnitRun> run = read_unit_after(tokens, 0)) si = to_si(si, run->unit, *kind);
+    compared = JsonValue::object();
+    compared.set("si", JsonValue::from_f64(si));
+  } else {
+    compared = json_from_input_value(value);
+  }
+  const JsonValue* documented = check_inputs.find(symbol);
+  return documented != nullptr && input_values_equal(compared, *documented, record != nullptr);
+}
+
+void confirm_by_checks(SlotMap& map, const JsonValue& checks, const JsonValue& form_inputs,
+                       const std::vector<AskToken>& words, const std::string& key, const ModelData& model,
+                       const ProcedureRecord* record) {
+  std::set<std::string> confirmed, refuted;
+  const JsonValue::Array& list = checks.items();
+  for (std::size_t n = 0; n < list.size() && n < kMaxFormChecks; ++n) {
+    const JsonValue& check = list[n];
+    const JsonValue* q = check.find("q");
+    const JsonValue* inputs = check.find("inputs");
+    if (q == nullptr || !q->is_string() || inputs == nullptr || !inputs->is_object()) continue;
+    const std::vector<AskToken> check_words = question_words(q->text());
+    if (check_words.size() != words.size()) continue;
+    std::optional<std::size_t> p;
+    std::size_t differing = 0;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+      if (words[k].raw == check_words[k].raw) continue;
+      ++differing;
+      p = k;
+    }
+    if (differing != 1) continue;
+    std::vector<const SlotMap::value_type*> at_p;
+    for (const auto& entry : map)
+      if (entry.second.first == *p) at_p.push_back(&entry);
+    if (at_p.empty()) continue;
+    const std::set<std::string> changed = changed_inputs(form_inputs, *inputs, record != nullptr);
+    bool ok = at_p.size() == changed.size();
+    for (std::size_t k = 0; ok && k < at_p.size(); ++k)
+      ok = check_confirms_slot(at_p[k]->first, *p, at_p[k]->second.second, check_words, *inputs, changed, key,
+                               model, record);
+    for (const auto* entry : at_p) (ok ? confirmed : refuted).insert(entry->first);
+  }
+  for (auto it = map.begin(); it != map.end();) {
+    if (confirmed.contains(it->first) && !refuted.contains(it->first)) ++it;
+    else it = map.erase(it);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// 5. Matching, one value
+
+std::optional<InputValue> read_slot(const FormSlot& slot, const AskToken& t, const AskToken& d) {
+  const SlotReading& r = slot.reading;
+  switch (r.kind) {
+    case SlotKind::Plain:
+      return whole_or_float(t.value, r.whole);
+    case SlotKind::Percent:
+      return InputValue(t.value / 100);
+    case SlotKind::NumberText: {
+      std::string number = t.raw;
+      if (r.negated) {
+        std::size_t plus = 0;
+        while (plus < number.size() && number[plus] == '+') ++plus;
+        number = "-" + number.substr(plus);
+      }
+      for (std::size_t at; (at = number.find("--")) != std::string::npos;) number.erase(at, 2);
+      if (!r.unit_text.empty()) number += " " + r.unit_text;
+      return InputValue(std::move(number));
+    }
+    case SlotKind::Converted: {
+      TextResult<ParsedUnit> unit = parse_unit(r.unit_text);
+      if (!unit.ok()) return std::nullopt;
+      return InputValue(t.value * unit.value().factor + unit.value().offset);
+    }
+    case SlotKind::ListElement: {
+      const std::optional<JsonValue> list = read_number_list(t.raw);
+      if (!list || r.element >= list->items().size()) return std::nullopt;
+      const std::optional<double> x = finite_number(&list->items()[r.element]);
+      if (!x) return std::nullopt;
+      return whole_or_float(*x, r.whole);
+    }
+    case SlotKind::WholeList:
+    case SlotKind::ListText: {
+      if (d.kind != TokenKind::Group) return std::nullopt;
+      std::optional<JsonValue> list = read_number_list(t.raw);
+      const std::optional<JsonValue> documented = read_number_list(d.raw);
+      if (!list || !documented || first_chain_depth(*list) != first_chain_depth(*documented)) return std::nullopt;
+      if (r.kind == SlotKind::WholeList) return InputValue(std::move(*list));
+      std::string_view text = strip_white_space(t.raw);
+      text = text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string_view();
+      return InputValue(r.bracketed ? "[" + std::string(text) + "]" : std::string(text));
+    }
+  }
+  return std::nullopt;
+}
+
+// Whether the list words t and d agree on every element no ListElement slot
+// at this word reads.
+bool other_elements_agree(const AskToken& t, const AskToken& d, const std::vector<const FormSlot*>& slots) {
+  const std::optional<JsonValue> a = read_number_list(t.raw);
+  const std::optional<JsonValue> b = read_number_list(d.raw);
+  if (!a || !b || a->items().size() != b->items().size()) return false;
+  for (std::size_t k = 0; k < a->items().size(); ++k) {
+    if (!a->items()[k].is_number() || !b->items()[k].is_number()) return false;
+    const bool read = std::any_of(slots.begin(), slots.end(), [&](const FormSlot* s) {
+      return s->reading.kind == SlotKind::ListElement && s->reading.element == k;
+    });
+    if (!read && !numbers_equal(a->items()[k], b->items()[k])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool is_significant_word(const AskToken& token) {
+  if (token.kind != TokenKind::Word || is_stop_word(token.text)) return false;
+  const std::vector<char32_t> chars = utf8::decode_all(token.raw);
+  if (chars.size() < 3) return true;
+  return std::any_of(chars.begin() + 1, chars.end(), is_upper_letter);
+}
+
+// ---------------------------------------------------------------------------
+// 4. Building
+
+std::optional<DocumentedQuestion> build_documented_question(const JsonValue& form, const ModelData& model) {
+  const JsonValue* q = form.find("q");
+  if (q == nullptr || !q->is_string()) return std::nullopt;
+  DocumentedQuestion out;
+  out.words = question_words(q->text());
+  out.unit_marks.assign(out.words.size(), 0);
+  out.outcome = json_string_field(form, "outcome");
+  if (out.outcome != "SOLVED") return out;
+
+  const std::string key = json_string_field(form, "key");
+  const JsonValue* inputs = form.find("inputs");
+  if (key.empty() || inputs == nullptr || !inputs->is_object()) return std::nullopt;
+  const ProcedureRecord* record = find_record(model.procedures, key);
+  SlotMap map = unambiguous(slot_candidates(out.words, *inputs, model, record), out.words);
+  if (const JsonValue* checks = form.find("checks"); checks != nullptr && checks->is_array())
+    confirm_by_checks(map, *checks, *inputs, out.words, key, model, record);
+
+  for (const JsonMember& m : inputs->members()) {
+    if (auto it = map.find(m.key); it != map.end()) {
+      const auto& [i, reading] = it->second;
+      const bool unit_after = (reading.kind == SlotKind::NumberText || reading.kind == SlotKind::Converted) &&
+                              !reading.unit_text.empty();
+      if (unit_after) {
+        if (const std::optional<UnitRun> run = read_unit_after(out.words, i))
+          for (std::size_t k = i + 1; k <= i + run->tokens && k < out.unit_marks.size(); ++k) out.unit_marks[k] = 1;
+      }
+      out.slots.push_back(FormSlot{m.key, i, reading, JsonValue()});
+    } else if (record != nullptr) {
+      const JsonValue* si = m.value.is_object() ? m.value.find("si") : nullptr;
+      if (!finite_number(si)) return std::nullopt;
+      out.slots.push_back(FormSlot{m.key, std::nullopt, SlotReading{}, *si});
+    } else {
+      out.slots.push_back(FormSlot{m.key, std::nullopt, SlotReading{}, m.value});
+    }
+  }
+  out.key = key;
+  if (const JsonValue* target = form.find("target"); target != nullptr && target->is_string())
+    out.target = target->text();
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// 5. Matching
+
+std::optional<RequestInputs> match_documented_question(const DocumentedQuestion& question,
+                                                       const std::vector<AskToken>& tokens) {
+  const std::vector<AskToken>& words = question.words;
+  if (tokens.size() != words.size()) return std::nullopt;
+  std::vector<std::vector<const FormSlot*>> at(words.size());
+  for (const FormSlot& s : question.slots)
+    if (s.word && *s.word < words.size()) at[*s.word].push_back(&s);
+
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const AskToken& t = tokens[i];
+    const AskToken& d = words[i];
+    if (!at[i].empty()) {
+      if (t.kind != d.kind) return std::nullopt;
+      const bool element_slot = std::any_of(at[i].begin(), at[i].end(), [](const FormSlot* s) {
+        return s->reading.kind == SlotKind::ListElement;
+      });
+      if (element_slot && !other_elements_agree(t, d, at[i])) return std::nullopt;
+      continue;
+    }
+    bool equal;
+    if (!question.unit_marks[i] && !is_significant_word(t) && !is_significant_word(d)) {
+      equal = t.kind == d.kind && t.text == d.text;
+    } else {
+      equal = t.raw == d.raw;
+    }
+    if (!equal) {
+      if (t.kind != TokenKind::Group || d.kind != TokenKind::Group) return std::nullopt;
+      if (without_white_space(t.text) != without_white_space(d.text)) return std::nullopt;
+    }
+  }
+
+  RequestInputs values;
+  for (const FormSlot& s : question.slots) {
+    if (!s.word) {
+      values.emplace_back(s.symbol, input_from_json(s.fixed));
+      continue;
+    }
+    std::optional<InputValue> v = read_slot(s, tokens[*s.word], words[*s.word]);
+    if (!v) return std::nullopt;
+    values.emplace_back(s.symbol, std::move(*v));
+  }
+  return values;
+}
+
+}  // namespace qv

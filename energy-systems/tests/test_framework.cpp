@@ -230,6 +230,13 @@ PyResult fake_keywords(PyValue inputs) {
   return dict({{s("count"), std::move(count)}, {s("b"), std::move(b)}});
 }
 
+// The keys of its inputs dict in the order it holds them, as one text.
+PyResult fake_key_order(PyValue inputs) {
+  std::string order;
+  for (const auto& [key, value] : inputs.dict_cell().items) order += qv::py_str(key);
+  return dict({{s("order"), qv::new_str(order)}});
+}
+
 struct WrapperCase {
   const char* name;
   ProcedureEntry entry;
@@ -321,6 +328,17 @@ TEST(CheckWrapper, OutcomesAndTraces) {
         energy::ArgumentStyle::KeywordDict},
        {{"b", num(2)}},
        "computed count=1 b=2.0 residual 0",
+       ""},
+      {"keyword dict in the declared order on both runs",
+       {"fake",
+        {energy::opt_omitted("k"), energy::opt_omitted("j"), energy::opt_omitted("i"), energy::opt_omitted("h"),
+         energy::opt_omitted("g"), energy::opt_omitted("f"), energy::opt_omitted("e"), energy::opt_omitted("d"),
+         energy::opt_omitted("c"), energy::opt_omitted("b"), energy::opt_omitted("a")},
+        body_of<fake_key_order>(),
+        energy::ArgumentStyle::KeywordDict},
+       {{"a", num(1)}, {"b", num(1)}, {"c", num(1)}, {"d", num(1)}, {"e", num(1)}, {"f", num(1)},
+        {"g", num(1)}, {"h", num(1)}, {"i", num(1)}, {"j", num(1)}, {"k", num(1)}, {"extra", num(1)}},
+       "computed order=\"kjihgfedcba\" residual 0",
        ""},
   };
   for (bool debug : {false, true}) {

@@ -130,10 +130,13 @@ PyResult relative_difference(PyValue a, PyValue b) {
 // ---------------------------------------------------------------------------
 // 3. The check step
 
-PyValue inputs_dict(const qv::CoercedInputs& inputs) {
+PyValue inputs_dict(const ProcedureEntry& entry, const qv::CoercedInputs& inputs) {
   std::vector<qv::ValuePair> pairs;
-  pairs.reserve(inputs.size());
-  for (const auto& [symbol, value] : inputs) pairs.emplace_back(qv::new_str(symbol), qv::value_from_coerced(value));
+  pairs.reserve(entry.input_count);
+  for (const ProcedureInput& input : entry.inputs()) {
+    auto found = inputs.find(std::string(input.symbol));
+    if (found != inputs.end()) pairs.emplace_back(qv::new_str(input.symbol), qv::value_from_coerced(found->second));
+  }
   return qv::new_dict(std::move(pairs));
 }
 
@@ -243,7 +246,7 @@ void checked_procedure(qv::NativeResult& result, const ProcedureEntry& entry, Py
       computed.outputs.emplace_back(qv::py_str(key), qv::value_to_json(value));
   }
 
-  const PyValue check_inputs = inputs_dict(inputs);
+  const PyValue check_inputs = inputs_dict(entry, inputs);
   PyResult check = check_procedure(entry, check_inputs, outputs);
   qv::Result<double> residual = check.ok() ? qv::to_float(check.value()) : qv::Result<double>(check.error());
   if (residual.ok()) {

@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 
+#include "framework/calc.h"
 #include "modules/py_builtins.h"
 #include "modules/py_methods.h"
 #include "runtime/py_ops.h"
@@ -35,11 +36,6 @@ constexpr std::string_view kOutputFormat = ".12g";
 // above an integer: the noise of a quotient that should be whole.
 constexpr double kCeilTolerance = 1e-9;
 constexpr double kZeroCelsiusInKelvin = 273.15;
-
-// The real numbers of the checks: bool, int, big int and float.
-bool is_real_number(const PyValue& v) {
-  return v.is(Tag::Bool) || v.is(Tag::Int) || v.is(Tag::BigInt) || v.is(Tag::Float);
-}
 
 qv::Result<bool> is_finite(const PyValue& v) {
   QV_TRY(PyValue finite, qv::math_call("isfinite", v));

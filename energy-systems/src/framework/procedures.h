@@ -208,9 +208,11 @@ void call_native(qv::NativeResult& result, std::string_view key, const qv::Coerc
 void checked_procedure(qv::NativeResult& result, const ProcedureEntry& entry, qv::PyResult first,
                        const qv::CoercedInputs& inputs);
 
-// The inputs as the second run reads them: a dict of every entry of the map,
-// keyed by symbol.
-qv::PyValue inputs_dict(const qv::CoercedInputs& inputs);
+// The inputs as the second run reads them: a dict keyed by symbol of the
+// entry's declared inputs that the map holds, in the entry's order, so that
+// a body taking its inputs as one dict sees them in the order of its first
+// run (never in the map's hash order).
+qv::PyValue inputs_dict(const ProcedureEntry& entry, const qv::CoercedInputs& inputs);
 
 // The self-check: runs the body again on arguments read from the inputs dict
 // (required ones by subscript, optional ones with get and their default) and

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/calc.h"
 #include "framework/procedure_support.h"
 #include "modules/py_builtins.h"
 #include "runtime/py_containers.h"
@@ -25,10 +26,8 @@
 
 namespace energy {
 
-using qv::PyError;
 using qv::PyResult;
 using qv::PyValue;
-using qv::Tag;
 
 namespace {
 
@@ -48,31 +47,31 @@ constexpr double kPrefaultMax = 1.5;
 
 constexpr std::string_view kPrefaultMessage = "the prefault voltage must lie between 0.5 and 1.5 pu";
 
-PyValue int_value(std::int64_t n) { return PyValue::from_int(n); }
-
-// complex(re, im) with two arguments, as the runtime builds it.
-PyResult complex_of(const PyValue& re, const PyValue& im) {
-  const std::array<PyValue, 2> parts{re, im};
-  return qv::complex_builtin(parts);
-}
-
-// max(a, b) by the runtime: a unless it is smaller than b.
-PyResult max_of(const PyValue& a, const PyValue& b) {
-  const std::array<PyValue, 2> pair{a, b};
-  return qv::min_max(pair, true);
-}
-
 // The prefault-voltage rule, a chained comparison: 0.5 <= Vf, and only then
 // Vf <= 1.5.
 PyResult check_prefault_voltage(const PyValue& Vf) {
-  QV_TRY(bool in_range, qv::py_le(PyValue::from_float(kPrefaultMin), Vf));
-  if (in_range) {
-    QV_TRY(in_range, qv::py_le(Vf, PyValue::from_float(kPrefaultMax)));
-  }
-  return require(in_range, kPrefaultMessage);
+  return require(in_range(Vf, kPrefaultMin, kPrefaultMax), kPrefaultMessage);
 }
 
 PyResult build_rotation_operator() { return PyValue::from_complex(kRotationReal, kRotationImag); }
+
+// The phase values (x0 + x1 + x2, x0 + a^2 x1 + a x2, x0 + a x1 + a^2 x2)
+// as a tuple, each a^2 formed as a * a where it is used.
+Calc phase_values(const Calc& x0, const Calc& x1, const Calc& x2) {
+  const Calc a = rotation_operator_const();
+  return tuple_of({x0 + x1 + x2, x0 + a * a * x1 + a * x2, x0 + a * x1 + a * a * x2});
+}
+
+// 0.0 when |x| is at most kChopFraction of max(scale, kChopScaleFloor), else
+// x.
+Calc chop(const Calc& x, const Calc& scale) {
+  auto residue = truth(abs(x) <= kChopFraction * max_of(scale, kChopScaleFloor));
+  if (!residue.ok()) return residue.error();
+  return *residue ? Calc(0.0) : x;
+}
+
+// The magnitude of x, chopped against scale.
+Calc chopped_magnitude(const Calc& x, const Calc& scale) { return chop(abs(x), scale); }
 
 }  // namespace
 
@@ -81,42 +80,9 @@ PyResult build_rotation_operator() { return PyValue::from_complex(kRotationReal,
 
 PyResult rotation_operator_const() { return ThreadConstant<build_rotation_operator>::get(); }
 
-PyResult sequence_to_phase(PyValue x0, PyValue x1, PyValue x2) {
-  // first = (x0 + x1) + x2
-  QV_TRY(PyValue sum01, qv::py_add(x0, x1));
-  QV_TRY(PyValue first, qv::py_add(sum01, x2));
+PyResult sequence_to_phase(PyValue x0, PyValue x1, PyValue x2) { return phase_values(x0, x1, x2); }
 
-  // second = (x0 + (a·a)·x1) + a·x2
-  QV_TRY(PyValue a, rotation_operator_const());
-  QV_TRY(PyValue a_again, rotation_operator_const());
-  QV_TRY(PyValue a_squared, qv::py_mul(a, a_again));
-  QV_TRY(PyValue a2_x1, qv::py_mul(a_squared, x1));
-  QV_TRY(PyValue second_head, qv::py_add(x0, a2_x1));
-  QV_TRY(PyValue a_for_x2, rotation_operator_const());
-  QV_TRY(PyValue a_x2, qv::py_mul(a_for_x2, x2));
-  QV_TRY(PyValue second, qv::py_add(second_head, a_x2));
-
-  // third = (x0 + a·x1) + (a·a)·x2
-  QV_TRY(PyValue a_for_x1, rotation_operator_const());
-  QV_TRY(PyValue a_x1, qv::py_mul(a_for_x1, x1));
-  QV_TRY(PyValue third_head, qv::py_add(x0, a_x1));
-  QV_TRY(PyValue b, rotation_operator_const());
-  QV_TRY(PyValue b_again, rotation_operator_const());
-  QV_TRY(PyValue b_squared, qv::py_mul(b, b_again));
-  QV_TRY(PyValue a2_x2, qv::py_mul(b_squared, x2));
-  QV_TRY(PyValue third, qv::py_add(third_head, a2_x2));
-
-  return qv::new_tuple({std::move(first), std::move(second), std::move(third)});
-}
-
-PyResult chop_small(PyValue x, PyValue scale) {
-  QV_TRY(PyValue m, qv::py_abs(x));
-  QV_TRY(PyValue floor_scale, max_of(scale, PyValue::from_float(kChopScaleFloor)));
-  QV_TRY(PyValue threshold, qv::py_mul(PyValue::from_float(kChopFraction), floor_scale));
-  QV_TRY(bool residue, qv::py_le(m, threshold));
-  if (residue) return PyValue::from_float(0.0);
-  return x;
-}
+PyResult chop_small(PyValue x, PyValue scale) { return chop(x, scale); }
 
 // ---------------------------------------------------------------------------
 // 2. Unsymmetrical faults
@@ -125,74 +91,30 @@ namespace {
 
 // The sequence currents of one fault kind.
 struct SequenceCurrents {
-  PyValue I1, I2, I0;
+  Calc I1, I2, I0;
 };
 
-// "slg": I1 = Vf / (((Z1 + Z2) + Z0) + 3·Zf); I2 = I1; I0 = I1.
-qv::Result<SequenceCurrents> slg_currents(const PyValue& Vf, const PyValue& Z1, const PyValue& Z2, const PyValue& Z0,
-                                         const PyValue& Zf) {
-  QV_TRY(PyValue z12, qv::py_add(Z1, Z2));
-  QV_TRY(PyValue z120, qv::py_add(z12, Z0));
-  QV_TRY(PyValue three_zf, qv::py_mul(int_value(3), Zf));
-  QV_TRY(PyValue total, qv::py_add(z120, three_zf));
-  QV_TRY(PyValue I1, qv::py_truediv(Vf, total));
-  return SequenceCurrents{I1, I1, I1};
+// "slg": the three sequence networks and 3 Zf in series.
+SequenceCurrents slg_currents(const Calc& Vf, const Calc& Z1, const Calc& Z2, const Calc& Z0, const Calc& Zf) {
+  Calc I1 = Vf / (Z1 + Z2 + Z0 + 3 * Zf);
+  return {I1, I1, I1};
 }
 
-// "ll": I1 = Vf / ((Z1 + Z2) + Zf); I2 = -I1; I0 = 0j.
-qv::Result<SequenceCurrents> ll_currents(const PyValue& Vf, const PyValue& Z1, const PyValue& Z2, const PyValue& Zf) {
-  QV_TRY(PyValue z12, qv::py_add(Z1, Z2));
-  QV_TRY(PyValue total, qv::py_add(z12, Zf));
-  QV_TRY(PyValue I1, qv::py_truediv(Vf, total));
-  QV_TRY(PyValue I2, qv::py_neg(I1));
-  return SequenceCurrents{std::move(I1), std::move(I2), PyValue::from_complex(0.0, 0.0)};
+// "ll": the positive and negative networks and Zf in series; no zero
+// sequence.
+SequenceCurrents ll_currents(const Calc& Vf, const Calc& Z1, const Calc& Z2, const Calc& Zf) {
+  Calc I1 = Vf / (Z1 + Z2 + Zf);
+  return {I1, -I1, PyValue::from_complex(0.0, 0.0)};
 }
 
-// (Z2 + Z0) + 3·Zf, the negative and the zero-sequence network (with 3·Zf in
-// series) in series; recomputed wherever it occurs.
-PyResult dlg_denominator(const PyValue& Z2, const PyValue& Z0, const PyValue& Zf) {
-  QV_TRY(PyValue z20, qv::py_add(Z2, Z0));
-  QV_TRY(PyValue three_zf, qv::py_mul(int_value(3), Zf));
-  return qv::py_add(z20, three_zf);
-}
-
-// Z0 + 3·Zf, the zero-sequence branch of the double line-to-ground fault.
-PyResult dlg_zero_branch(const PyValue& Z0, const PyValue& Zf) {
-  QV_TRY(PyValue three_zf, qv::py_mul(int_value(3), Zf));
-  return qv::py_add(Z0, three_zf);
-}
-
-// "dlg", with D = (Z2 + Z0) + 3·Zf: I1 = Vf / (Z1 + ((Z2·(Z0 + 3·Zf)) / D)),
-// I2 = ((-I1)·(Z0 + 3·Zf)) / D, I0 = ((-I1)·Z2) / D.
-qv::Result<SequenceCurrents> dlg_currents(const PyValue& Vf, const PyValue& Z1, const PyValue& Z2, const PyValue& Z0,
-                                         const PyValue& Zf) {
-  QV_TRY(PyValue zero_branch, dlg_zero_branch(Z0, Zf));
-  QV_TRY(PyValue parallel_numerator, qv::py_mul(Z2, zero_branch));
-  QV_TRY(PyValue D, dlg_denominator(Z2, Z0, Zf));
-  QV_TRY(PyValue parallel, qv::py_truediv(parallel_numerator, D));
-  QV_TRY(PyValue total, qv::py_add(Z1, parallel));
-  QV_TRY(PyValue I1, qv::py_truediv(Vf, total));
-
-  QV_TRY(PyValue minus_I1, qv::py_neg(I1));
-  QV_TRY(PyValue zero_branch_2, dlg_zero_branch(Z0, Zf));
-  QV_TRY(PyValue I2_numerator, qv::py_mul(minus_I1, zero_branch_2));
-  QV_TRY(PyValue D_2, dlg_denominator(Z2, Z0, Zf));
-  QV_TRY(PyValue I2, qv::py_truediv(I2_numerator, D_2));
-
-  QV_TRY(PyValue minus_I1_again, qv::py_neg(I1));
-  QV_TRY(PyValue I0_numerator, qv::py_mul(minus_I1_again, Z2));
-  QV_TRY(PyValue D_0, dlg_denominator(Z2, Z0, Zf));
-  QV_TRY(PyValue I0, qv::py_truediv(I0_numerator, D_0));
-  return SequenceCurrents{std::move(I1), std::move(I2), std::move(I0)};
-}
-
-// One output pair: key and value.
-qv::ValuePair output(std::string_view key, PyValue value) { return {qv::new_str(key), std::move(value)}; }
-
-// The magnitude of x, chopped against scale.
-PyResult chopped_magnitude(const PyValue& x, const PyValue& scale) {
-  QV_TRY(PyValue magnitude, qv::py_abs(x));
-  return chop_small(std::move(magnitude), scale);
+// "dlg": the negative network in parallel with the zero network (3 Zf in
+// series with it), both after the positive network; the denominator
+// (Z2 + Z0) + 3 Zf is formed again wherever it occurs.
+SequenceCurrents dlg_currents(const Calc& Vf, const Calc& Z1, const Calc& Z2, const Calc& Z0, const Calc& Zf) {
+  Calc I1 = Vf / (Z1 + Z2 * (Z0 + 3 * Zf) / (Z2 + Z0 + 3 * Zf));
+  Calc I2 = -I1 * (Z0 + 3 * Zf) / (Z2 + Z0 + 3 * Zf);
+  Calc I0 = -I1 * Z2 / (Z2 + Z0 + 3 * Zf);
+  return {I1, I2, I0};
 }
 
 }  // namespace
@@ -202,59 +124,30 @@ PyResult fault_analysis(PyValue kind, PyValue X1, PyValue X2, PyValue X0, PyValu
   QV_CHECK(check_nonnegative("the fault resistance and reactance", qv::new_tuple({Rf, Xf})));
   QV_CHECK(check_prefault_voltage(Vf));
 
-  const PyValue zero = int_value(0);
-  QV_TRY(PyValue Z1, complex_of(zero, X1));
-  QV_TRY(PyValue Z2, complex_of(zero, X2));
-  QV_TRY(PyValue Z0, complex_of(zero, X0));
-  QV_TRY(PyValue Zf, complex_of(Rf, Xf));
+  Calc Z1 = complex_of(0, X1);
+  Calc Z2 = complex_of(0, X2);
+  Calc Z0 = complex_of(0, X0);
+  Calc Zf = complex_of(Rf, Xf);
+  const SequenceCurrents I = equals(kind, "slg")  ? slg_currents(Vf, Z1, Z2, Z0, Zf)
+                             : equals(kind, "ll") ? ll_currents(Vf, Z1, Z2, Zf)
+                                                  : dlg_currents(Vf, Z1, Z2, Z0, Zf);
+  Calc V1 = Vf - Z1 * I.I1;
+  Calc V2 = -Z2 * I.I2;
+  Calc V0 = -Z0 * I.I0;
+  Calc currents = phase_values(I.I0, I.I1, I.I2);
+  Calc voltages = phase_values(V0, V1, V2);
 
-  SequenceCurrents I;
-  if (qv::values_equal(kind, qv::new_str("slg"))) {
-    QV_TRY(I, slg_currents(Vf, Z1, Z2, Z0, Zf));
-  } else if (qv::values_equal(kind, qv::new_str("ll"))) {
-    QV_TRY(I, ll_currents(Vf, Z1, Z2, Zf));
-  } else {
-    QV_TRY(I, dlg_currents(Vf, Z1, Z2, Z0, Zf));
-  }
-
-  // V1 = Vf - Z1·I1, V2 = (-Z2)·I2, V0 = (-Z0)·I0
-  QV_TRY(PyValue z1_i1, qv::py_mul(Z1, I.I1));
-  QV_TRY(PyValue V1, qv::py_sub(Vf, z1_i1));
-  QV_TRY(PyValue minus_Z2, qv::py_neg(Z2));
-  QV_TRY(PyValue V2, qv::py_mul(minus_Z2, I.I2));
-  QV_TRY(PyValue minus_Z0, qv::py_neg(Z0));
-  QV_TRY(PyValue V0, qv::py_mul(minus_Z0, I.I0));
-
-  QV_TRY(PyValue currents, sequence_to_phase(I.I0, I.I1, I.I2));
-  QV_TRY(PyValue voltages, sequence_to_phase(V0, V1, V2));
-  const auto& phase_I = currents.tuple_cell().items;
-  const auto& phase_V = voltages.tuple_cell().items;
-
-  QV_TRY(PyValue s, qv::py_abs(I.I1));
-  QV_TRY(PyValue Ia, chopped_magnitude(phase_I[0], s));
-  QV_TRY(PyValue Ib, chopped_magnitude(phase_I[1], s));
-  QV_TRY(PyValue Ic, chopped_magnitude(phase_I[2], s));
-  QV_TRY(PyValue three_I0, qv::py_mul(int_value(3), I.I0));
-  QV_TRY(PyValue In, chopped_magnitude(three_I0, s));
-  QV_TRY(PyValue I2, chopped_magnitude(I.I2, s));
-  QV_TRY(PyValue I0, chopped_magnitude(I.I0, s));
-  QV_TRY(PyValue Va, chopped_magnitude(phase_V[0], Vf));
-  QV_TRY(PyValue Vb, chopped_magnitude(phase_V[1], Vf));
-  QV_TRY(PyValue Vc, chopped_magnitude(phase_V[2], Vf));
-
-  std::vector<qv::ValuePair> outputs;
-  outputs.reserve(10);
-  outputs.push_back(output("Ia", std::move(Ia)));
-  outputs.push_back(output("Ib", std::move(Ib)));
-  outputs.push_back(output("Ic", std::move(Ic)));
-  outputs.push_back(output("In", std::move(In)));
-  outputs.push_back(output("I1", std::move(s)));
-  outputs.push_back(output("I2", std::move(I2)));
-  outputs.push_back(output("I0", std::move(I0)));
-  outputs.push_back(output("Va", std::move(Va)));
-  outputs.push_back(output("Vb", std::move(Vb)));
-  outputs.push_back(output("Vc", std::move(Vc)));
-  return finish_outputs(qv::new_dict(std::move(outputs)));
+  Calc s = abs(I.I1);
+  return outputs({{"Ia", chopped_magnitude(currents[0], s)},
+                  {"Ib", chopped_magnitude(currents[1], s)},
+                  {"Ic", chopped_magnitude(currents[2], s)},
+                  {"In", chopped_magnitude(3 * I.I0, s)},
+                  {"I1", s},
+                  {"I2", chopped_magnitude(I.I2, s)},
+                  {"I0", chopped_magnitude(I.I0, s)},
+                  {"Va", chopped_magnitude(voltages[0], Vf)},
+                  {"Vb", chopped_magnitude(voltages[1], Vf)},
+                  {"Vc", chopped_magnitude(voltages[2], Vf)}});
 }
 
 // ---------------------------------------------------------------------------
@@ -326,8 +219,7 @@ qv::Result<std::vector<std::vector<PyValue>>> admittance_matrix(const PyValue& b
     const auto& ends = branch.tuple_cell().items;
     const PyValue& i = ends[0];
     const PyValue& j = ends[1];
-    QV_TRY(PyValue reactance, complex_of(zero, ends[2]));
-    QV_TRY(PyValue y, qv::py_truediv(int_value(1), reactance));
+    QV_TRY(PyValue y, 1 / complex_of(0, ends[2]));
     const bool i_is_bus = !qv::values_equal(i, zero);
     const bool j_is_bus = !qv::values_equal(j, zero);
     QV_TRY(std::int64_t i_number, qv::to_i64(i));
@@ -356,13 +248,7 @@ PyResult energy_symmetrical_fault(PyValue network, PyValue fault_bus, PyValue Vf
   const PyValue branches = parsed.tuple_cell().items[0];
   const PyValue n = parsed.tuple_cell().items[1];
 
-  bool valid_bus = fault_bus.is(Tag::Bool) || fault_bus.is(Tag::Int) || fault_bus.is(Tag::BigInt);
-  if (valid_bus) {
-    QV_TRY(valid_bus, qv::py_le(int_value(1), fault_bus));
-  }
-  if (valid_bus) {
-    QV_TRY(valid_bus, qv::py_le(fault_bus, n));
-  }
+  QV_TRY(bool valid_bus, truth(is_whole_number(fault_bus) ? in_range(fault_bus, 1, n) : Calc(false)));
   if (!valid_bus) {
     QV_TRY(std::string n_text, qv::py_format(n, ""));
     return require(false, "the faulted bus must be one of 1.." + n_text);
@@ -386,40 +272,22 @@ PyResult energy_symmetrical_fault(PyValue network, PyValue fault_bus, PyValue Vf
   QV_TRY(PyValue z, solve_linear(qv::new_list(std::move(rows)), qv::new_list(std::move(e))));
   QV_TRY(PyValue Zff, qv::get_item(z, int_value(faulted - 1)));
 
-  // If = Vf / (Zff + complex(0, Xf))
-  QV_TRY(PyValue Zf, complex_of(int_value(0), Xf));
-  QV_TRY(PyValue driving_point, qv::py_add(Zff, Zf));
-  QV_TRY(PyValue If, qv::py_truediv(Vf, driving_point));
-
-  // V_i = abs(Vf - z[i]·If) for the buses 1..n
+  Calc If = Vf / (Zff + complex_of(0, Xf));
+  // The voltage of each bus during the fault.
   std::vector<PyValue> V;
   V.reserve(static_cast<std::size_t>(bus_count));
   QV_TRY(std::vector<PyValue> z_values, qv::iter_values(z));
   for (const PyValue& z_i : z_values) {
-    QV_TRY(PyValue drop, qv::py_mul(z_i, If));
-    QV_TRY(PyValue voltage, qv::py_sub(Vf, drop));
-    QV_TRY(PyValue magnitude, qv::py_abs(voltage));
+    QV_TRY(PyValue magnitude, abs(Vf - z_i * If));
     V.push_back(std::move(magnitude));
   }
 
-  std::vector<qv::ValuePair> outputs;
-  QV_TRY(PyValue If_magnitude, qv::py_abs(If));
-  outputs.push_back(output("If", std::move(If_magnitude)));
-  QV_TRY(PyValue X_th, qv::imag_of(Zff));
-  outputs.push_back(output("X_th", std::move(X_th)));
-  outputs.push_back(output("V", qv::new_list(std::move(V))));
-
+  Outputs result = outputs({{"If", abs(If)}, {"X_th", imag(Zff)}, {"V", qv::new_list(std::move(V))}});
   if (!S_base.is_none() && !V_base.is_none()) {
     QV_CHECK(check_positive("the base power and voltage", qv::new_tuple({S_base, V_base})));
-    // If_A = (abs(If)·S_base) / (√3·V_base)
-    QV_TRY(PyValue magnitude, qv::py_abs(If));
-    QV_TRY(PyValue numerator, qv::py_mul(magnitude, S_base));
-    QV_TRY(PyValue sqrt3, sqrt3_const());
-    QV_TRY(PyValue denominator, qv::py_mul(sqrt3, V_base));
-    QV_TRY(PyValue If_A, qv::py_truediv(numerator, denominator));
-    outputs.push_back(output("If_A", std::move(If_A)));
+    result.add("If_A", abs(If) * S_base / (sqrt3_const() * V_base));
   }
-  return finish_outputs(qv::new_dict(std::move(outputs)));
+  return result;
 }
 
 PyResult energy_slg_fault(PyValue X1, PyValue X2, PyValue X0, PyValue Rf, PyValue Xf, PyValue Vf) {

@@ -384,6 +384,20 @@ TEST(LinesRefusals, MediumLine) {
 
 TEST(LinesRefusals, LongLine) {
   expect_refusals("energy_long_line", "Long transmission line (exact distributed parameters)", shunt_line_refusals());
+  // Valid-looking inputs whose constants leave the range of doubles are the
+  // user's to change, not a defect: Z Y overflows, cosh of the propagation
+  // constant overflows, or Z / Y underflows so that Zc is 0.
+  const char* beyond = "the series impedance and shunt susceptance give line constants beyond the range of numbers";
+  energy::testing::expect_refusals(
+      "energy_long_line",
+      {
+          {"Z Y overflows", R"("Vr": "400 kV", "P": "1 MW", "pf": 1, "R": "0 ohm", "X": "1e200 ohm", "B": "1e200 S")",
+           beyond},
+          {"cosh overflows", R"("Vr": "400 kV", "P": "1 MW", "pf": 1, "R": "1e5 ohm", "X": "1e5 ohm", "B": "1e5 S")",
+           beyond},
+          {"Zc underflows", R"("Vr": "400 kV", "P": "1 MW", "pf": 1, "R": "0 ohm", "X": "1e-300 ohm", "B": "1e300 S")",
+           beyond},
+      });
 }
 
 TEST(LinesRefusals, LineParameters) {
@@ -535,6 +549,9 @@ TEST(LongLine, RestoresTheWorkingPrecision) {
   // to an infinity, whose square root the module refuses.
   PyResult failed = energy::energy_long_line(f(400000.0), f(1e6), i(1), f(0.0), f(1e200), f(1e200), s("lagging"));
   EXPECT_FALSE(failed.ok()) << shown(failed);
+  EXPECT_EQ(shown(failed),
+            "error Value(\"the series impedance and shunt susceptance give line constants beyond the range of "
+            "numbers\")");
   EXPECT_EQ(qv::working_precision(), 80u);
   // Through solve, starting from the thread's first precision.
   qv::set_working_precision(qv::kInitialPrecision);

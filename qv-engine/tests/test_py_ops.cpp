@@ -349,19 +349,25 @@ HookResult fake_sym_hook(const PyValue& a, const PyValue&, std::string_view op) 
 // whatever was there.
 class HookSwap {
  public:
-  HookSwap() : mpf_(mpf_hooks().binary_op), sym_(sym_hooks().binary_op) {
+  HookSwap() : mpf_(mpf_hooks().binary_op), sym_(sym_hooks().binary_op), negate_(sym_hooks().negate) {
     mpf_hooks().binary_op = fake_mpf_hook;
     sym_hooks().binary_op = fake_sym_hook;
+    sym_hooks().negate = [](const PyValue&) {
+      hook_log.calls += "sym-neg ";
+      return PyValue::from_int(-42);
+    };
     hook_log = HookLog{};
   }
   ~HookSwap() {
     mpf_hooks().binary_op = mpf_;
     sym_hooks().binary_op = sym_;
+    sym_hooks().negate = negate_;
   }
 
  private:
   decltype(MpfHooks::binary_op) mpf_;
   decltype(SymHooks::binary_op) sym_;
+  decltype(SymHooks::negate) negate_;
 };
 
 TEST(OperatorHooks, ChainOrderAndAnswers) {
@@ -385,7 +391,8 @@ TEST(OperatorHooks, ChainOrderAndAnswers) {
        "!Type: unsupported operand for /", "sym/ "},
       {"power passes its text", [&] { return py_pow(one, expr); }, 0, 1, "42", "sym**(int) "},
       {"plain numbers ask no hook", [&] { return py_add(one, PyValue::from_float(0.5)); }, 1, 1, "1.5", ""},
-      {"unary minus is -1 times", [&] { return py_neg(expr); }, 0, 1, "42", "sym*(int) "},
+      {"unary minus of an mpf is -1 times", [&] { return py_neg(mpf); }, 1, 0, "42", "mpf* "},
+      {"unary minus of an Expr is its negation slot", [&] { return py_neg(expr); }, 0, 0, "-42", "sym-neg "},
       {"% asks no hook", [&] { return py_mod(expr, one); }, 1, 1, "!Type: unsupported operand for %", ""},
   };
   for (const auto& c : cases) {

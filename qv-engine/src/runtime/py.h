@@ -446,6 +446,9 @@ struct MpfHooks {
 
 struct SymHooks {
   HookResult (*binary_op)(const PyValue& a, const PyValue& b, std::string_view op) = nullptr;
+  // Unary minus of an Expr (the canonical -1 * x) or a Poly (every
+  // coefficient negated).
+  PyValue (*negate)(const PyValue& v) = nullptr;
   bool (*expr_truth)(const PyValue& v) = nullptr;
   bool (*poly_truth)(const PyValue& v) = nullptr;
   // Numeric value with no symbol bound; nullopt when it has none.

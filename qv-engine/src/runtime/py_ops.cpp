@@ -489,11 +489,11 @@ PyResult py_neg(const PyValue& a) {
     case Tag::Fraction: return new_fraction(mpq_class(-a.fraction()));
     case Tag::Expr:
     case Tag::Poly:
+      if (auto* negate = sym_hooks().negate) return negate(a);
+      break;
     case Tag::Mpf: {
-      // The product with -1 is the negation each of these kinds defines: the
-      // canonical product -1 * expression, the polynomial with every
-      // coefficient negated, the mpf with its sign flipped (exact at any
-      // precision).
+      // The product with -1 is the mpf's negation: its sign flipped, exact
+      // at any precision.
       HookResult r = ask_hooks(PyValue::from_int(-1), a, "*");
       if (r.handled()) return std::move(r).take();
       break;

@@ -50,7 +50,7 @@ PyValue expr_into_value(Expr expr) {
 
 PyValue poly_into_value(Poly p) {
   install_sym_hooks();
-  return PyValue::from_body(Tag::Poly, new PolyBody(std::move(p)));
+  return new_module_value(Tag::Poly, new PolyBody(std::move(p)));
 }
 
 // ---------------------------------------------------------------------------

@@ -280,6 +280,7 @@ qv::PyResult require(const Calc& cond, std::string_view message);
 class Outputs {
  public:
   struct Entry {
+    // A text that outlives the builder: the symbols are string literals.
     std::string_view symbol;
     Calc value;
   };

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "framework/lib.h"
+#include "base/json.h"
 #include "reader/documented.h"
+#include "reader/index.h"
+#include "reader/scoring.h"
 #include "reader/question_text.h"
 #include "reader/words.h"
 
@@ -39,6 +42,40 @@ TEST(ReaderData, DocumentedQuestionsAreTheUnsolvedForms) {
   }
   EXPECT_EQ(unsolved, 101u);
   EXPECT_EQ(indexed, 101u);
+}
+
+}  // namespace
+
+namespace {
+
+// Rarity weights in 32-bit floats: every key begins with energy_, so the
+// word energy is in all 79 capabilities (ln 2); a word of one capability
+// weighs ln 80.
+TEST(ReaderData, RarityWeights) {
+  const std::shared_ptr<const qv::ReaderIndex> index = qv::reader_index(energy::native_model().data);
+  ASSERT_EQ(index->capabilities.size(), 79u);
+  EXPECT_EQ(static_cast<double>(index->idf.at("energy")), 0.6931471824645996);
+  std::size_t single = 0;
+  for (const auto& [word, weight] : index->idf) {
+    if (weight == index->idf.at("energy")) continue;
+    if (static_cast<double>(weight) == 4.382026672363281) ++single;
+  }
+  EXPECT_GT(single, 0u);
+  EXPECT_EQ(index->documented_questions.size(), 101u);
+  EXPECT_EQ(qv::reader_index(energy::native_model().data).get(), index.get());
+}
+
+TEST(ReaderData, RankingTypedWords) {
+  const qv::ModelData& model = energy::native_model().data;
+  auto top_key = [&](const char* text) -> std::string {
+    const qv::JsonValue ranked = qv::json_parse(qv::rank_capabilities(model, text, 3)).value();
+    return ranked.items().empty() ? "" : ranked.items()[0].find("key")->text();
+  };
+  EXPECT_EQ(qv::rank_capabilities(model, "", 5), "[]");
+  EXPECT_EQ(qv::rank_capabilities(model, "the ", 5), "[]");
+  EXPECT_NE(top_key("trasnformer").find("transformer"), std::string::npos);
+  EXPECT_NE(top_key("batery").find("battery"), std::string::npos);
+  EXPECT_EQ(top_key("energy actuator disc"), "energy_actuator_disc");
 }
 
 }  // namespace

@@ -1,0 +1,256 @@
+// Building the reader index, its fingerprint and the process-wide cache.
+//
+// Sections:
+//   1. Word groups and weights
+//   2. The builder
+//   3. The fingerprint (SipHash-1-3)
+//   4. The cache
+#include "reader/index.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+#include "reader/words.h"
+
+namespace qv {
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// 1. Word groups and weights
+
+// How much a word counts by where it stands in a procedure's texts.
+constexpr float kNameWeight = 4.0f;
+constexpr float kKeyWeight = 3.5f;
+constexpr float kKeywordsWeight = 3.0f;
+constexpr float kTopicWeight = 2.0f;
+constexpr float kMeaningsWeight = 1.5f;
+constexpr float kQuestionsWeight = 1.0f;
+constexpr float kMethodWeight = 0.7f;
+
+std::string blanks_for_underscores(std::string text) {
+  std::replace(text.begin(), text.end(), '_', ' ');
+  return text;
+}
+
+void add_word_group(std::vector<WordGroup>& groups, float weight, const std::vector<std::string>& texts) {
+  WordGroup group;
+  group.weight = weight;
+  for (const std::string& text : texts)
+    for (std::string& w : content_words(text)) group.words.insert(std::move(w));
+  groups.push_back(std::move(group));
+}
+
+template <class... Lists>
+std::vector<std::string> joined(const Lists&... lists) {
+  std::vector<std::string> out;
+  (out.insert(out.end(), lists.begin(), lists.end()), ...);
+  return out;
+}
+
+IndexedCapability relation_capability(const RelationRecord& r) {
+  IndexedCapability c;
+  add_word_group(c.word_groups, kNameWeight, {r.name});
+  add_word_group(c.word_groups, kKeyWeight, {blanks_for_underscores(r.key)});
+  add_word_group(c.word_groups, kTopicWeight, {blanks_for_underscores(r.family)});
+  std::vector<std::string> symbols;
+  for (const RelationSymbol& s : r.symbols) symbols.push_back(s.desc + " " + blanks_for_underscores(s.kind));
+  add_word_group(c.word_groups, kMeaningsWeight, symbols);
+  add_word_group(c.word_groups, kQuestionsWeight, r.examples);
+  add_word_group(c.word_groups, kMethodWeight, r.assumptions);
+  c.key = r.key;
+  c.name = r.name;
+  c.topic = r.family.empty() ? "formulas" : blanks_for_underscores(r.family);
+  c.texts = joined(r.examples, std::vector<std::string>{r.equation});
+  c.method = r.equation;
+  c.kind = "formula";
+  return c;
+}
+
+IndexedCapability procedure_capability(const ProcedureRecord& p) {
+  IndexedCapability c;
+  add_word_group(c.word_groups, kNameWeight, {p.name});
+  add_word_group(c.word_groups, kKeyWeight, {blanks_for_underscores(p.key)});
+  add_word_group(c.word_groups, kKeywordsWeight, p.keywords);
+  add_word_group(c.word_groups, kTopicWeight, {blanks_for_underscores(p.topic)});
+  std::vector<std::string> meanings;
+  for (const InputDecl& d : p.inputs) meanings.push_back(d.meaning);
+  for (const OutputDecl& d : p.outputs) meanings.push_back(d.meaning);
+  add_word_group(c.word_groups, kMeaningsWeight, meanings);
+  add_word_group(c.word_groups, kQuestionsWeight, joined(p.templates, p.questions));
+  add_word_group(c.word_groups, kMethodWeight, {p.method});
+  c.key = p.key;
+  c.name = p.name;
+  c.topic = p.topic.empty() ? "other" : blanks_for_underscores(p.topic);
+  c.texts = joined(p.templates, p.questions, std::vector<std::string>{p.method});
+  c.method = p.method;
+  c.kind = "procedure";
+  return c;
+}
+
+// ---------------------------------------------------------------------------
+// 3. The fingerprint: SipHash-1-3, zero key, 64-bit output
+
+class SipHash13 {
+ public:
+  void text(std::string_view s) {
+    for (char c : s) byte(static_cast<std::uint8_t>(c));
+    byte(0xFF);
+  }
+  void count(std::uint64_t n) {
+    for (int k = 0; k < 8; ++k) byte(static_cast<std::uint8_t>(n >> (8 * k)));
+  }
+  std::uint64_t finish() {
+    const std::uint64_t b = (static_cast<std::uint64_t>(length_ & 0xFF) << 56) | tail_;
+    compress(b);
+    v2_ ^= 0xFF;
+    for (int k = 0; k < 3; ++k) round();
+    return v0_ ^ v1_ ^ v2_ ^ v3_;
+  }
+
+ private:
+  static std::uint64_t rotl(std::uint64_t x, int b) { return (x << b) | (x >> (64 - b)); }
+  void round() {
+    v0_ += v1_; v1_ = rotl(v1_, 13); v1_ ^= v0_; v0_ = rotl(v0_, 32);
+    v2_ += v3_; v3_ = rotl(v3_, 16); v3_ ^= v2_;
+    v0_ += v3_; v3_ = rotl(v3_, 21); v3_ ^= v0_;
+    v2_ += v1_; v1_ = rotl(v1_, 17); v1_ ^= v2_; v2_ = rotl(v2_, 32);
+  }
+  void compress(std::uint64_t m) {
+    v3_ ^= m;
+    round();
+    v0_ ^= m;
+  }
+  void byte(std::uint8_t b) {
+    tail_ |= static_cast<std::uint64_t>(b) << (8 * (length_ % 8));
+    ++length_;
+    if (length_ % 8 == 0) {
+      compress(tail_);
+      tail_ = 0;
+    }
+  }
+  std::uint64_t v0_ = 0x736f6d6570736575ULL;
+  std::uint64_t v1_ = 0x646f72616e646f6dULL;
+  std::uint64_t v2_ = 0x6c7967656e657261ULL;
+  std::uint64_t v3_ = 0x7465646279746573ULL;
+  std::uint64_t tail_ = 0;
+  std::uint64_t length_ = 0;
+};
+
+// ---------------------------------------------------------------------------
+// 4. The cache
+
+struct CacheEntry {
+  const ModelData* model;
+  std::uint64_t fingerprint;
+  std::shared_ptr<const ReaderIndex> index;
+};
+
+struct ReaderIndexCache {
+  std::mutex lock;
+  std::vector<CacheEntry> entries;  // oldest first
+};
+
+ReaderIndexCache& reader_index_cache() {
+  static ReaderIndexCache* cache = new ReaderIndexCache();  // lives to the end of the process
+  return *cache;
+}
+
+}  // namespace
+
+InputSignature input_signature(const std::vector<InputDecl>& inputs, bool required_only) {
+  InputSignature out;
+  for (const InputDecl& d : inputs) {
+    if (required_only && !d.required) continue;
+    out.emplace_back(d.type.empty() ? "number" : d.type, d.kind);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// 2. The builder
+
+ReaderIndex build_reader_index(const ModelData& model) {
+  ReaderIndex index;
+  for (const RelationRecord& r : model.relations) index.capabilities.push_back(relation_capability(r));
+  for (const ProcedureRecord& p : model.procedures) index.capabilities.push_back(procedure_capability(p));
+
+  // Document frequencies: a word counts once per capability.
+  std::unordered_map<std::string, std::uint32_t> df;
+  for (const IndexedCapability& c : index.capabilities) {
+    std::unordered_set<std::string> seen;
+    for (const WordGroup& g : c.word_groups)
+      for (const std::string& w : g.words)
+        if (seen.insert(w).second) ++df[w];
+  }
+  const float n = index.capabilities.empty() ? 1.0f : static_cast<float>(index.capabilities.size());
+  for (const auto& [word, count] : df) {
+    const float ratio = n / static_cast<float>(count) + 1.0f;
+    index.idf.emplace(word, static_cast<float>(std::log(static_cast<double>(ratio))));
+    index.vocabulary.push_back(word);
+  }
+  std::sort(index.vocabulary.begin(), index.vocabulary.end());
+
+  for (const JsonValue& form : model.forms)
+    if (std::optional<DocumentedQuestion> q = build_documented_question(form, model))
+      index.documented_questions.push_back(std::move(*q));
+
+  for (const RelationRecord& r : model.relations)
+    for (const RelationSymbol& s : r.symbols) index.input_symbols.insert(s.name);
+  for (const ProcedureRecord& p : model.procedures)
+    for (const InputDecl& d : p.inputs) index.input_symbols.insert(d.symbol);
+
+  for (const IndexedCapability& c : index.capabilities) {
+    NameProfile profile;
+    profile.words = content_words(c.name);
+    std::sort(profile.words.begin(), profile.words.end());
+    profile.words.erase(std::unique(profile.words.begin(), profile.words.end()), profile.words.end());
+    for (const std::string& w : profile.words) {
+      auto it = index.idf.find(w);
+      profile.weight += it == index.idf.end() ? 0.0f : it->second;
+    }
+    index.name_profiles.push_back(std::move(profile));
+  }
+
+  for (const ProcedureRecord& p : model.procedures) {
+    index.by_signature[input_signature(p.inputs, true)].push_back(p.key);
+    InputSignature all = input_signature(p.inputs, false);
+    all.push_back(kAllInputsMarker);
+    index.by_signature[all].push_back(p.key);
+  }
+  return index;
+}
+
+std::uint64_t model_fingerprint(const ModelData& model) {
+  SipHash13 h;
+  h.text(model.model);
+  h.text(model.version);
+  h.count(model.forms.size());
+  for (const RelationRecord& r : model.relations) h.text(r.key);
+  for (const ProcedureRecord& p : model.procedures) {
+    h.text(p.key);
+    h.text(p.name);
+    h.count(p.templates.size());
+    h.count(p.inputs.size());
+  }
+  return h.finish();
+}
+
+std::shared_ptr<const ReaderIndex> reader_index(const ModelData& model) {
+  const std::uint64_t fingerprint = model_fingerprint(model);
+  ReaderIndexCache& cache = reader_index_cache();
+  {
+    std::lock_guard<std::mutex> hold(cache.lock);
+    for (const CacheEntry& e : cache.entries)
+      if (e.model == &model && e.fingerprint == fingerprint) return e.index;
+  }
+  auto index = std::make_shared<const ReaderIndex>(build_reader_index(model));
+  std::lock_guard<std::mutex> hold(cache.lock);
+  if (cache.entries.size() >= kMaxCachedIndexes) cache.entries.erase(cache.entries.begin());
+  cache.entries.push_back(CacheEntry{&model, fingerprint, index});
+  return index;
+}
+
+}  // namespace qv

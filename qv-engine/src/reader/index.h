@@ -1,0 +1,97 @@
+// The reader index of a model: everything the question reader needs about a
+// model that does not depend on the question, built once and shared.
+//
+// Sections:
+//   1. Records
+//   2. Building, the fingerprint and the shared cache
+//
+// The index is immutable once built and shared by reference counting with
+// atomic counts, so the thread that built it may hand it to any other. The
+// cache holds at most kMaxCachedIndexes entries behind one lock that is
+// held only to look an entry up or to add one, never while an index is
+// built.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "model/pack.h"
+#include "reader/documented.h"
+
+namespace qv {
+
+// ---------------------------------------------------------------------------
+// 1. Records
+
+// Content words of some texts of a capability and how much a match counts.
+struct WordGroup {
+  float weight = 0.0f;
+  std::unordered_set<std::string> words;
+};
+
+// One capability as the reader sees it.
+struct IndexedCapability {
+  std::string key;
+  std::string name;
+  std::string topic;                  // "_" as blanks; "other" (procedure) or "formulas" (relation) when empty
+  std::vector<WordGroup> word_groups;  // seven for a procedure, six for a relation
+  std::vector<std::string> texts;     // templates, questions, method (relation: examples, equation)
+  std::string method;                 // relation: its equation
+  std::string kind;                   // "procedure" or "formula"
+};
+
+// The sorted, distinct content words of a capability's name and the sum of
+// their rarity weights.
+struct NameProfile {
+  std::vector<std::string> words;
+  float weight = 0.0f;
+};
+
+// (type, kind) pairs of a procedure's inputs, sorted; "number" for an empty
+// type. The all-inputs form ends with the marker ("*", "all").
+using InputSignature = std::vector<std::pair<std::string, std::string>>;
+inline const std::pair<std::string, std::string> kAllInputsMarker{"*", "all"};
+
+struct ReaderIndex {
+  std::vector<IndexedCapability> capabilities;  // relations first, then procedures, in model order
+  std::vector<std::string> vocabulary;          // every group word, sorted by bytes, distinct
+  std::vector<DocumentedQuestion> documented_questions;
+  std::vector<NameProfile> name_profiles;  // one per capability, same order
+  std::unordered_map<std::string, float> idf;  // ln(N / df + 1) per vocabulary word
+  std::set<std::string> input_symbols;         // as declared ("V_other", "X1")
+  std::map<InputSignature, std::vector<std::string>> by_signature;  // procedure keys in model order
+};
+
+// ---------------------------------------------------------------------------
+// 2. Building, the fingerprint and the shared cache
+
+inline constexpr std::size_t kMaxCachedIndexes = 64;  // oldest evicted beyond this
+
+// The index of the model: the cached one when this very ModelData object,
+// with an unchanged fingerprint, was indexed before; else a new one, built
+// without any lock held (two threads that miss together both build, and
+// later lookups find the older). Never fails.
+std::shared_ptr<const ReaderIndex> reader_index(const ModelData& model);
+
+// Builds the index of a model. Never fails.
+ReaderIndex build_reader_index(const ModelData& model);
+
+// The sorted (type, kind) pairs of the declarations, or of the required
+// ones only. The all-inputs key of by_signature appends kAllInputsMarker.
+InputSignature input_signature(const std::vector<InputDecl>& inputs, bool required_only);
+
+// SipHash-1-3 (zero key) over the model id, the version, the number of
+// forms, the relation keys, and per procedure its key, name and the numbers
+// of its templates and inputs: what decides whether a cached index still
+// describes the model.
+std::uint64_t model_fingerprint(const ModelData& model);
+
+}  // namespace qv

@@ -8,6 +8,13 @@
 #include "framework/procedures.h"
 #include "runtime/py.h"
 
+// Defined by the sources that embed the data documents (embed_data_file in
+// energy-systems/CMakeLists.txt).
+extern "C" const char energy_catalogue_begin[];
+extern "C" const char energy_catalogue_end[];
+extern "C" const char energy_family_index_begin[];
+extern "C" const char energy_family_index_end[];
+
 namespace energy {
 
 namespace {
@@ -44,7 +51,14 @@ void init_model_once() { (void)native_model(); }
 
 std::uint64_t native_model_loads() { return loads.load(std::memory_order_relaxed); }
 
-std::string_view capability_catalogue_text() { return {}; }
+std::string_view capability_catalogue_text() {
+  return std::string_view(energy_catalogue_begin, static_cast<std::size_t>(energy_catalogue_end - energy_catalogue_begin));
+}
+
+std::string_view family_index_text() {
+  return std::string_view(energy_family_index_begin,
+                          static_cast<std::size_t>(energy_family_index_end - energy_family_index_begin));
+}
 
 std::span<const ModelRecord> model_records() { return kModelRecords; }
 

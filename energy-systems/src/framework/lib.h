@@ -36,9 +36,14 @@ qv::NativeModel load_native_model(std::string_view model_data);
 // How many times this process has loaded the built-in model (1 once loaded).
 std::uint64_t native_model_loads();
 
-// The capability catalogue: the JSON text the desktop reads to list and find
-// capabilities. Empty until the catalogue is built into the program.
+// The capability catalogue: the JSON text (data/catalogue.json, carried in
+// the program) from which the desktop describes each capability. The view
+// never dangles; a NUL follows its last byte.
 std::string_view capability_catalogue_text();
+
+// The family index: the JSON text (data/family_index.json, carried in the
+// program) listing the family's models with their topics and capabilities.
+std::string_view family_index_text();
 
 // The model's static registration record.
 struct ModelRecord {

@@ -1,7 +1,7 @@
 #include "framework/model_data.h"
 
-// Defined by the generated source that embeds data/model.json (see
-// energy-systems/CMakeLists.txt).
+// Defined by the generated source that embeds data/model.json
+// (embed_data_file in energy-systems/CMakeLists.txt).
 extern "C" const char energy_model_data_begin[];
 extern "C" const char energy_model_data_end[];
 

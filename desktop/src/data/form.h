@@ -1,0 +1,47 @@
+// The data model of a capability's compute form: one field per input, with
+// its meaning, the SI unit of its kind, its type and choices, and a value
+// and unit prefilled from the catalogue's worked example.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/pack.h"
+
+namespace desktop {
+
+struct FormField {
+  std::string symbol;   // the input's name in a request
+  std::string meaning;  // one line shown beside the input
+  std::string si_unit;  // of the input's kind; empty for a kind the model does not define
+  std::string type;     // "number", "integer", "choice", "vector", "matrix", "edges", "boolean"
+  std::vector<std::string> choices;
+  std::string value;  // as the user edits it
+  std::string unit;
+  std::string example_value;  // as prefilled, to restore the worked example
+  std::string example_unit;
+  bool required = true;
+};
+
+struct CapForm {
+  std::string key;
+  std::vector<FormField> fields;  // in the model data's order of the inputs
+  std::optional<std::string> target;
+  std::optional<std::string> default_target;  // target as built
+  std::string model_id;
+  bool target_choice = false;  // whether the form offers a choice of target
+};
+
+// The SI unit text of the model data's kind of that name ("1" for a
+// dimensionless kind), or the empty text when the model has no such kind.
+std::string kind_si_unit(const qv::ModelData& data, std::string_view kind);
+
+// The compute form of a capability of the built-in model, prefilled from
+// the catalogue's worked example; none when neither a relation nor a
+// procedure of the model data has that key. Loads the model and the
+// catalogue on first use; callable from any thread.
+std::optional<CapForm> build_capability_screen(std::string_view key);
+
+}  // namespace desktop

@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/catalog.h"
+#include "data/family_index.h"
+#include "data/form.h"
+#include "framework/lib.h"
+
+namespace desktop {
+namespace {
+
+// A small catalogue around one capability; each reading case edits a copy.
+constexpr std::string_view kCatalogue = R"({
+  "id": "m", "dist": "d", "display": "M", "version": "1",
+  "caps": {
+    "k": {"name": "K", "kind": "procedure", "purpose": "p",
+          "eq": [["P = V", 0], ["L", 2], ["3", 7]],
+          "math": ["g", [["i", "P"]]],
+          "conditions": ["a", "b"], "cond_math": [null, ["g", [["i", "b"]]]],
+          "outputs": [{"symbol": "P", "meaning": "power", "unit": "W"}, ["Q"]],
+          "question": "q", "example": {"V": ["400", ""], "I": ["5", "A"]}}
+  },
+  "explain": {"k": {"standard": "s {out:P}", "short": null}}
+})";
+
+std::string edited(std::string_view from, std::string_view to) {
+  std::string text(kCatalogue);
+  const auto at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+TEST(Catalog, ReadsEveryField) {
+  auto read = read_catalog(kCatalogue);
+  ASSERT_TRUE(read.ok()) << read.error();
+  const Catalog& c = read.value();
+  EXPECT_EQ(c.id, "m");
+  EXPECT_EQ(c.display, "M");
+  const CapData& k = c.caps.at("k");
+  ASSERT_EQ(k.eq.size(), 3u);
+  EXPECT_EQ(k.eq[1].text, "L");
+  EXPECT_EQ(k.eq[1].style, 2);
+  EXPECT_EQ(k.eq[2].style, 7);  // read, drawn as plain
+  ASSERT_TRUE(k.math.has_value());
+  ASSERT_EQ(k.cond_math.size(), 2u);
+  EXPECT_FALSE(k.cond_math[0].has_value());
+  EXPECT_TRUE(k.cond_math[1].has_value());
+  ASSERT_EQ(k.outputs.size(), 2u);
+  EXPECT_EQ(k.outputs[0].unit, "W");
+  EXPECT_EQ(k.outputs[1].symbol, "Q");  // array form, trailing fields defaulted
+  EXPECT_EQ(k.outputs[1].meaning, "");
+  EXPECT_EQ(k.example.at("I").unit, "A");
+  EXPECT_FALSE(k.target.has_value());
+  EXPECT_EQ(c.explain.at("k").standard, "s {out:P}");
+  EXPECT_FALSE(c.explain.at("k").brief.has_value());
+}
+
+TEST(Catalog, ReadingRules) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool reads;
+  };
+  const Case cases[] = {
+      {"duplicate name", edited(R"("name": "K",)", R"("name": "K", "name": "K2",)"), false},
+      {"unknown keys skipped", edited(R"("name": "K",)", R"("name": "K", "extra": [null, {"x": 1}], "extra": 2,)"),
+       true},
+      {"unknown document key", edited(R"("dist": "d",)", R"("dist": "d", "topics": null,)"), true},
+      {"null math absent", edited(R"("math": ["g", [["i", "P"]]])", R"("math": null)"), true},
+      {"null target absent", edited(R"("question": "q",)", R"("question": "q", "target": null,)"), true},
+      {"null conditions", edited(R"("conditions": ["a", "b"])", R"("conditions": null)"), false},
+      {"null question", edited(R"("question": "q")", R"("question": null)"), false},
+      {"null inside a condition", edited(R"("conditions": ["a", "b"])", R"("conditions": ["a", [null]])"), true},
+      {"missing name", edited(R"("name": "K",)", ""), false},
+      {"missing purpose", edited(R"("purpose": "p",)", ""), true},
+      {"missing display", edited(R"("display": "M",)", ""), false},
+      {"style 300", edited(R"(["3", 7])", R"(["3", 300])"), false},
+      {"style -1", edited(R"(["3", 7])", R"(["3", -1])"), false},
+      {"style 1.5", edited(R"(["3", 7])", R"(["3", 1.5])"), false},
+      {"run of three", edited(R"(["3", 7])", R"(["3", 7, 0])"), false},
+      {"example of one", edited(R"(["5", "A"])", R"(["5"])"), false},
+      {"example unit a number", edited(R"(["5", "A"])", R"(["5", 1])"), false},
+      {"capability as array", edited(R"({"name": "K", "kind")", R"(["K"], "x": {"name": "X", "kind")"), true},
+      {"capability as empty array", edited(R"("caps": {)", R"("caps": {"e": [],)"), false},
+      {"capability array too long", edited(R"("caps": {)", R"("caps": {"e": ["E",1,2,3,4,5,6,7,8,9,10,11],)"),
+       false},
+      {"output array too long", edited(R"(["Q"])", R"(["Q", "m", "u", "x"])"), false},
+      {"trailing garbage", std::string(kCatalogue) + " x", false},
+      {"trailing white space", std::string(kCatalogue) + " \t\r\n", true},
+      {"document an array", "[]", false},
+      {"empty text", "", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read_catalog(c.text).ok(), c.reads) << c.name;
+}
+
+TEST(Catalog, NestingLimit) {
+  auto nested = [](int depth) {
+    // The document counts as the first level; the rest nest in "math".
+    std::string tree = std::string(depth - 3, '[') + std::string(depth - 3, ']');
+    return edited(R"(["g", [["i", "P"]]])", tree);
+  };
+  EXPECT_TRUE(read_catalog(nested(127)).ok());
+  EXPECT_FALSE(read_catalog(nested(128)).ok());
+}
+
+TEST(Catalog, LaterMapEntryWins) {
+  auto read = read_catalog(edited(R"("caps": {)", R"("caps": {"k": {"name": "first"},)"));
+  ASSERT_TRUE(read.ok()) << read.error();
+  EXPECT_EQ(read.value().caps.at("k").name, "K");
+  auto example = read_catalog(edited(R"("I": ["5", "A"])", R"("I": ["5", "A"], "I": ["6", ""])"));
+  ASSERT_TRUE(example.ok());
+  EXPECT_EQ(example.value().caps.at("k").example.at("I").value, "6");
+}
+
+TEST(Catalog, FaultNamesThePlace) {
+  auto read = read_catalog(edited(R"("name": "K",)", R"("name": "K", "name": "K2",)"));
+  ASSERT_FALSE(read.ok());
+  EXPECT_EQ(read.error(), "caps: k: duplicate field `name` in struct CapData");
+  auto empty = read_catalog(edited(R"("caps": {)", R"("caps": {"e": [],)"));
+  ASSERT_FALSE(empty.ok());
+  EXPECT_EQ(empty.error(), "caps: e: invalid length 0, expected struct CapData with 11 elements");
+}
+
+TEST(Catalog, UnreadableTextGivesTheEmptyCatalogueAndSaysSo) {
+  ::testing::internal::CaptureStderr();
+  Catalog c = load_catalog_text(edited(R"("name": "K",)", ""));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(c.id.empty() && c.display.empty() && c.caps.empty() && c.explain.empty());
+  EXPECT_EQ(said, "the bundled catalogue is valid: caps: k: missing field `name` in struct CapData\n");
+
+  ::testing::internal::CaptureStderr();
+  Catalog fine = load_catalog_text(kCatalogue);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(fine.caps.size(), 1u);
+}
+
+TEST(Catalog, BuiltInCatalogue) {
+  ::testing::internal::CaptureStderr();
+  const Catalog& c = catalog_for_model(0);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(&c, &catalog_for_model(0));
+  EXPECT_EQ(c.id, "energy_systems");
+  EXPECT_EQ(c.dist, "energy-systems-tesmir");
+  EXPECT_EQ(c.display, "Energy Systems");
+  EXPECT_EQ(c.version, "1.0.3");
+  EXPECT_EQ(c.caps.size(), 79u);
+  EXPECT_TRUE(c.caps.at("energy_pvwatts_losses").example.empty());
+  EXPECT_EQ(c.explain.count("energy_induction_max_torque"), 0u);
+  EXPECT_EQ(c.explain.count("energy_two_bus_load_flow"), 0u);
+  for (const auto& [key, cap] : c.caps) {
+    EXPECT_EQ(cap.kind, "procedure") << key;
+    EXPECT_FALSE(cap.question.empty()) << key;
+    EXPECT_TRUE(cap.math.has_value()) << key;
+    EXPECT_FALSE(cap.target.has_value()) << key;
+    if (!cap.cond_math.empty()) {
+      EXPECT_EQ(cap.cond_math.size(), cap.conditions.size()) << key;
+    }
+  }
+  EXPECT_THROW(catalog_for_model(energy::model_records().size()), qv::ProgrammingFault);
+}
+
+// An index around the model's own row and a row of another model.
+constexpr std::string_view kIndex = R"([
+  {"id": "other", "display": "O", "field": "F", "summary": "S", "version": "1", "topics": []},
+  {"id": "energy_systems", "display": "E", "field": "F", "summary": "S", "version": "2",
+   "topics": [{"name": "T1", "caps": [["a", "A", "procedure"], ["b", "B", "procedure"]]},
+              ["T2", [["b", "B", "procedure"]]]]}
+])";
+
+std::string index_edited(std::string_view from, std::string_view to) {
+  std::string text(kIndex);
+  const auto at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+TEST(FamilyIndex, KeepsOnlyThisProgramsModels) {
+  auto rows = load_family_index_text(kIndex);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].id, "energy_systems");
+  ASSERT_EQ(rows[0].topics.size(), 2u);
+  EXPECT_EQ(rows[0].topics[1].name, "T2");
+  EXPECT_EQ(rows[0].topics[0].caps[1].title, "B");
+  EXPECT_TRUE(load_family_index_text(R"([{"id": "x", "display": "", "field": "", "summary": "", "version": "",
+                                          "topics": []}])")
+                  .empty());
+}
+
+TEST(FamilyIndex, ReadingRules) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool reads;
+  };
+  const Case cases[] = {
+      {"missing field", index_edited(R"("field": "F", "summary": "S", "version": "2")", R"("summary": "S", "version": "2")"),
+       false},
+      {"entry of two", index_edited(R"(["a", "A", "procedure"])", R"(["a", "A"])"), false},
+      {"entry of four", index_edited(R"(["a", "A", "procedure"])", R"(["a", "A", "procedure", "x"])"), false},
+      {"unknown keys skipped", index_edited(R"("name": "T1",)", R"("name": "T1", "x": null, "x": 1,)"), true},
+      {"duplicate key", index_edited(R"("name": "T1",)", R"("name": "T1", "name": "T3",)"), false},
+      {"null value", index_edited(R"("version": "2")", R"("version": null)"), false},
+      {"topic array too short", index_edited(R"(["T2", [["b", "B", "procedure"]]])", R"(["T2"])"), false},
+      {"topic array too long", index_edited(R"(["T2", [["b", "B", "procedure"]]])", R"(["T2", [], 1])"), false},
+      {"row as array", index_edited(R"({"id": "other", "display": "O", "field": "F", "summary": "S", "version": "1", "topics": []})",
+                                    R"(["other", "O", "F", "S", "1", []])"),
+       true},
+      {"not an array", "{}", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read_family_index(c.text).ok(), c.reads) << c.name;
+}
+
+TEST(FamilyIndex, BrokenIndexStopsWithAMessage) {
+  try {
+    load_family_index_text(index_edited(R"("field": "F", "summary": "S", "version": "2")", R"("summary": "S", "version": "2")"));
+    FAIL() << "no fault";
+  } catch (const qv::ProgrammingFault& fault) {
+    EXPECT_EQ(std::string(fault.what()).rfind("the bundled index is valid: ", 0), 0u) << fault.what();
+    EXPECT_NE(std::string(fault.what()).find("missing field `field`"), std::string::npos) << fault.what();
+  }
+  try {
+    load_family_index_text(R"([["energy_systems", "E", "F", "S", "2"]])");
+    FAIL() << "no fault";
+  } catch (const qv::ProgrammingFault& fault) {
+    EXPECT_NE(std::string(fault.what()).find("expected struct IndexModel with 6 elements"), std::string::npos);
+  }
+}
+
+TEST(FamilyIndex, BuiltInIndex) {
+  const auto& index = family_index();
+  ASSERT_EQ(index.size(), 1u);
+  const IndexModel& row = index[0];
+  EXPECT_EQ(row.display, "Energy Systems");
+  EXPECT_EQ(row.field, "Engineering");
+  EXPECT_EQ(row.version, "1.0.3");
+  ASSERT_EQ(row.topics.size(), 10u);
+  EXPECT_EQ(row.topics[0].name, "Batteries");
+  EXPECT_EQ(row.topics[0].caps[0].key, "energy_battery_pack_sizing");
+  const std::pair<const char*, std::size_t> counts[] = {
+      {"Batteries", 4},      {"Fuel cells", 3},     {"Hydrogen", 3},          {"Machines", 4},     {"Photovoltaics", 14},
+      {"Power systems", 18}, {"Solar resource", 18}, {"Three-phase power", 1}, {"Transformers", 5}, {"Wind power", 9}};
+  std::size_t total = 0;
+  const Catalog& catalog = catalog_for_model(0);
+  for (std::size_t i = 0; i < 10; ++i) {
+    EXPECT_EQ(row.topics[i].name, counts[i].first);
+    EXPECT_EQ(row.topics[i].caps.size(), counts[i].second) << counts[i].first;
+    for (const auto& cap : row.topics[i].caps) {
+      ++total;
+      EXPECT_EQ(cap.kind, "procedure");
+      // Titles are the catalogue's names.
+      auto found = catalog.caps.find(cap.key);
+      ASSERT_NE(found, catalog.caps.end()) << cap.key;
+      EXPECT_EQ(cap.title, found->second.name);
+    }
+  }
+  EXPECT_EQ(total, 79u);
+  EXPECT_EQ(topic_of("energy_systems", "energy_three_phase_power"), "Three-phase power");
+  EXPECT_EQ(topic_of("energy_systems", "nothing"), "");
+  EXPECT_EQ(topic_of("other", "energy_three_phase_power"), "");
+}
+
+TEST(FamilyIndex, FirstTopicListingTheKeyIsItsTopic) {
+  auto rows = load_family_index_text(kIndex);
+  // "b" stands under T1 and T2; the first is its topic.
+  ASSERT_EQ(rows.size(), 1u);
+  std::string topic;
+  for (const auto& t : rows[0].topics)
+    for (const auto& c : t.caps)
+      if (topic.empty() && c.key == "b") topic = t.name;
+  EXPECT_EQ(topic, "T1");
+}
+
+TEST(Form, ThreePhasePowerForm) {
+  auto form = build_capability_screen("energy_three_phase_power");
+  ASSERT_TRUE(form.has_value());
+  EXPECT_EQ(form->key, "energy_three_phase_power");
+  EXPECT_EQ(form->model_id, "energy_systems");
+  EXPECT_FALSE(form->target.has_value());
+  EXPECT_FALSE(form->default_target.has_value());
+  EXPECT_FALSE(form->target_choice);
+  struct Expected {
+    const char* symbol;
+    const char* si_unit;
+    const char* type;
+    std::vector<std::string> choices;
+    const char* value;
+    const char* unit;
+    bool required;
+  };
+  const Expected expected[] = {
+      {"VL", "V", "number", {}, "400", "V", true},
+      {"IL", "A", "number", {}, "50", "A", true},
+      {"pf", "", "number", {}, "0.8", "", true},
+      {"connection", "", "choice", {"star", "delta"}, "star", "", true},
+      {"pf_type", "", "choice", {"lagging", "leading"}, "", "", false},
+  };
+  ASSERT_EQ(form->fields.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    const FormField& f = form->fields[i];
+    const Expected& e = expected[i];
+    EXPECT_EQ(f.symbol, e.symbol);
+    EXPECT_EQ(f.si_unit, e.si_unit) << e.symbol;
+    EXPECT_EQ(f.type, e.type) << e.symbol;
+    EXPECT_EQ(f.choices, e.choices) << e.symbol;
+    EXPECT_EQ(f.value, e.value) << e.symbol;
+    EXPECT_EQ(f.unit, e.unit) << e.symbol;
+    EXPECT_EQ(f.example_value, e.value) << e.symbol;
+    EXPECT_EQ(f.example_unit, e.unit) << e.symbol;
+    EXPECT_EQ(f.required, e.required) << e.symbol;
+    EXPECT_FALSE(f.meaning.empty()) << e.symbol;
+  }
+}
+
+TEST(Form, LossesFormStartsEmpty) {
+  auto form = build_capability_screen("energy_pvwatts_losses");
+  ASSERT_TRUE(form.has_value());
+  ASSERT_EQ(form->fields.size(), 10u);
+  for (const auto& f : form->fields) {
+    EXPECT_FALSE(f.required) << f.symbol;
+    EXPECT_EQ(f.value, "") << f.symbol;
+    EXPECT_EQ(f.unit, "") << f.symbol;
+  }
+}
+
+TEST(Form, UnknownKeyAndIndependentForms) {
+  EXPECT_FALSE(build_capability_screen("energy_no_such_capability").has_value());
+  auto a = build_capability_screen("energy_wind_power");
+  auto b = build_capability_screen("energy_wind_power");
+  ASSERT_TRUE(a && b);
+  a->fields[0].value = "edited";
+  EXPECT_NE(a->fields[0].example_value, "edited");
+  EXPECT_EQ(b->fields[0].value, b->fields[0].example_value);
+  EXPECT_EQ(kind_si_unit(energy::native_model().data, "power"), "W");
+  EXPECT_EQ(kind_si_unit(energy::native_model().data, "number"), "");
+}
+
+}  // namespace
+}  // namespace desktop

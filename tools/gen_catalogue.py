@@ -1,0 +1,220 @@
+#!/usr/bin/env python3
+"""Assembles the desktop's capability catalogue and family index.
+
+    python3 tools/gen_catalogue.py
+
+Reads energy-systems/data/model.json (names, topics, conditions, outputs,
+documented questions and the structured example of every procedure) and
+tools/catalogue/texts.json (what the model data does not hold: each
+capability's purpose, equation line, typeset conditions, worked example
+where it differs from the structured one, and explanation templates), and
+writes energy-systems/data/catalogue.json and energy-systems/data/family_index.json.
+
+An equation line is plain text in which "_x" or "_{xy}" writes a subscript
+and "^x" or "^{xy}" a superscript; it becomes both the styled runs ("eq")
+and the typeset tree ("math") unless the texts give a tree of their own.
+"""
+import ast
+import json
+import pathlib
+import re
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+MODEL = ROOT / "energy-systems" / "data" / "model.json"
+TEXTS = ROOT / "tools" / "catalogue" / "texts.json"
+CATALOGUE = ROOT / "energy-systems" / "data" / "catalogue.json"
+INDEX = ROOT / "energy-systems" / "data" / "family_index.json"
+
+DISPLAY = "Energy Systems"
+FIELD = "Engineering"
+SUMMARY = ("power systems and load flow, three-phase power, transformers and machines, solar photovoltaics, "
+           "wind power, batteries, fuel cells and hydrogen")
+VERSION = "1.0.3"
+DIST = "energy-systems-tesmir"
+
+# Styles of an equation run.
+PLAIN, SUPER, SUB = 0, 1, 2
+
+OPERATORS = {"=", "+", "−", "-", "≤", "<", ">", "≥", "·", "⇒", "×", "∈", "≈", "∘"}
+FUNCTIONS = {"cos", "sin", "tan", "ln", "exp", "sinh", "cosh", "acos", "asin", "atan", "log", "max", "min", "sqrt"}
+UPRIGHT = set("()[]|/√∛Δ∂Γ∞′∗%")
+PUNCT = {",", ";"}
+
+
+def topic_name(topic):
+    area = topic.split(" / ")[0]
+    return area[:1].upper() + area[1:]
+
+
+def script_of(text, i):
+    """The script after "_" or "^" at text[i]: ({...} or one word), next index."""
+    if i < len(text) and text[i] == "{":
+        j = text.index("}", i)
+        return text[i + 1:j], j + 1
+    m = re.match(r"[A-Za-z0-9α-ωΑ-Ωϕ,.]+?(?=[\s_^)(=/,;]|$)", text[i:]) or re.match(r".", text[i:])
+    word = m.group(0).rstrip(",.")
+    if not word:
+        word = text[i]
+    return word, i + len(word)
+
+
+def runs_of(line):
+    """The styled runs of an equation line."""
+    runs = []
+
+    def add(text, style):
+        if not text:
+            return
+        if runs and runs[-1][1] == style:
+            runs[-1][0] += text
+        else:
+            runs.append([text, style])
+
+    i = 0
+    while i < len(line):
+        c = line[i]
+        if c in "_^" and i + 1 < len(line):
+            word, i = script_of(line, i + 1)
+            add(word, SUB if c == "_" else SUPER)
+            continue
+        if c in "²³":
+            add("2" if c == "²" else "3", SUPER)
+            i += 1
+            continue
+        add(c, PLAIN)
+        i += 1
+    return runs
+
+
+TOKEN = re.compile(r"\s+|[A-Za-zα-ωΑ-Ωϕ][A-Za-z0-9α-ωΑ-Ωϕ]*|[0-9]+(?:\.[0-9]+)?|.")
+
+
+def atom(tok):
+    if re.fullmatch(r"[0-9]+(?:\.[0-9]+)?", tok):
+        return ["n", tok]
+    if tok in FUNCTIONS:
+        return ["r", tok]
+    if tok in OPERATORS:
+        return ["o", "−" if tok == "-" else tok]
+    if tok in PUNCT:
+        return ["p", tok]
+    if re.fullmatch(r"[A-Za-zα-ωΑ-Ωϕ][A-Za-z0-9α-ωΑ-Ωϕ]*", tok):
+        return ["i", tok]
+    return ["r", tok]
+
+
+def script_tree(word):
+    return ["g", [atom(t) for t in TOKEN.findall(word) if not t.isspace()]]
+
+
+def tree_of(line):
+    """A typeset tree of an equation line: a group of atoms with scripts."""
+    nodes = []
+    i = 0
+    while i < len(line):
+        c = line[i]
+        if c.isspace():
+            i += 1
+            continue
+        if c in "_^" and nodes:
+            word, i = script_of(line, i + 1)
+            base = nodes.pop()
+            tag = "_" if c == "_" else "^"
+            if tag == "^" and base[0] == "_":  # x_a^b
+                nodes.append(["^_", base[1], base[2], script_tree(word)])
+            else:
+                nodes.append([tag, base, script_tree(word)])
+            continue
+        if c in "²³" and nodes:
+            base = nodes.pop()
+            sup = ["g", [["n", "2" if c == "²" else "3"]]]
+            nodes.append(["^_", base[1], base[2], sup] if base[0] == "_" else ["^", base, sup])
+            i += 1
+            continue
+        tok = TOKEN.match(line, i).group(0)
+        i += len(tok)
+        nodes.append(atom(tok))
+    # A comma between two equations is followed by a 1 em space.
+    out = []
+    for n in nodes:
+        out.append(n)
+        if n == ["p", ","]:
+            out.append(["s", 1.0])
+    return ["g", out]
+
+
+def number_text(value):
+    """The example value text of a Python literal of the structured example."""
+    if isinstance(value, bool):
+        return "true" if value else "false"
+    if isinstance(value, float) and value.is_integer() and abs(value) < 1e16:
+        return str(int(value))
+    if isinstance(value, (list, tuple)):
+        return "[" + ", ".join(number_text(v) for v in value) + "]"
+    return str(value)
+
+
+def example_of(procedure):
+    """The structured example's inputs as value texts in SI units."""
+    call = ast.parse(procedure["structured_example"], mode="eval").body
+    example = {}
+    for kw in call.keywords:
+        value = ast.literal_eval(kw.value)
+        if isinstance(value, str):
+            m = re.fullmatch(r"([-+0-9.eE]+) (\S+)", value)
+            if m:
+                try:
+                    value = number_text(float(m.group(1))) if re.search(r"[eE.]", m.group(1)) else m.group(1)
+                except ValueError:
+                    pass
+        example[kw.arg] = [number_text(value), ""]
+    return example
+
+
+def unit_of(kinds, kind):
+    unit = kinds.get(kind, {}).get("unit", "")
+    return "" if unit == "1" else unit
+
+
+def main():
+    model = json.loads(MODEL.read_text())
+    texts = json.loads(TEXTS.read_text()) if TEXTS.exists() else {}
+    kinds = model["kinds"]
+    caps, explain, topics = {}, {}, {}
+    for p in model["procedures"]:
+        key = p["key"]
+        t = texts.get(key, {})
+        line = t.get("equation", p.get("method", ""))
+        cap = {
+            "name": p["name"],
+            "kind": "procedure",
+            "purpose": t.get("purpose", ""),
+            "eq": t.get("eq") or runs_of(line),
+            "math": t.get("math") or tree_of(line),
+            "conditions": t.get("conditions", p["assumptions"]),
+        }
+        if "cond_math" in t:
+            cap["cond_math"] = t["cond_math"]
+        cap["outputs"] = [{"symbol": o["symbol"], "meaning": o["meaning"],
+                           "unit": t.get("units", {}).get(o["symbol"], unit_of(kinds, o["kind"]))}
+                          for o in p["outputs"]]
+        cap["question"] = t.get("question", p["questions"][0] if p["questions"] else "")
+        cap["example"] = t["example"] if "example" in t else example_of(p)
+        caps[key] = cap
+        if t.get("short") or t.get("standard"):
+            explain[key] = {"standard": t.get("standard"), "short": t.get("short")}
+        topic = t.get("topic", topic_name(p["topic"]))
+        topics.setdefault(topic, []).append([key, p["name"], "procedure"])
+    topic_list = [{"name": name, "caps": topics[name]} for name in sorted(topics)]
+    catalogue = {
+        "id": model["model"], "dist": DIST, "display": DISPLAY, "field": FIELD, "summary": SUMMARY,
+        "version": VERSION, "topics": topic_list, "caps": caps, "explain": explain,
+    }
+    index = [{"id": model["model"], "display": DISPLAY, "field": FIELD, "summary": SUMMARY,
+              "version": VERSION, "topics": topic_list}]
+    CATALOGUE.write_text(json.dumps(catalogue, ensure_ascii=False, indent=1) + "\n")
+    INDEX.write_text(json.dumps(index, ensure_ascii=False, indent=1) + "\n")
+
+
+if __name__ == "__main__":
+    main()

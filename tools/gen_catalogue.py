@@ -32,6 +32,13 @@ SUMMARY = ("power systems and load flow, three-phase power, transformers and mac
 VERSION = "1.0.3"
 DIST = "energy-systems-tesmir"
 
+# Topics whose capabilities are listed in an order of their own; the others
+# keep the model data's order.
+CAP_ORDER = {
+    "Batteries": ["energy_battery_pack_sizing", "energy_battery_rc_discharge", "energy_peukert",
+                  "energy_coulomb_counting"],
+}
+
 # Styles of an equation run.
 PLAIN, SUPER, SUB = 0, 1, 2
 
@@ -138,7 +145,7 @@ def tree_of(line):
     out = []
     for n in nodes:
         out.append(n)
-        if n == ["p", ","]:
+        if n in (["p", ","], ["p", ";"]):
             out.append(["s", 1.0])
     return ["g", out]
 
@@ -205,6 +212,8 @@ def main():
             explain[key] = {"standard": t.get("standard"), "short": t.get("short")}
         topic = t.get("topic", topic_name(p["topic"]))
         topics.setdefault(topic, []).append([key, p["name"], "procedure"])
+    for name, order in CAP_ORDER.items():
+        topics[name].sort(key=lambda entry: order.index(entry[0]))
     topic_list = [{"name": name, "caps": topics[name]} for name in sorted(topics)]
     catalogue = {
         "id": model["model"], "dist": DIST, "display": DISPLAY, "field": FIELD, "summary": SUMMARY,

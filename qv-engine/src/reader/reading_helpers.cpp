@@ -1,0 +1,304 @@
+// Shared reading helpers.
+//
+// Sections:
+//   1. Word tables
+//   2. Noun phrases and the asked words
+//   3. Context words and their score
+//   4. Assignment and word sets
+#include "reader/reading_helpers.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "base/text_case.h"
+
+namespace qv {
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// 1. Word tables (lower case, compared byte for byte, never normalised)
+
+// Words that end a noun phrase once it has a head word.
+constexpr std::array<std::string_view, 55> kConnectorWords{
+    "given", "with", "when",   "if",     "where", "using",  "that",  "which",  "whose",  "assuming", "for",
+    "from",  "of",   "in",     "at",     "to",    "by",     "on",    "after",  "before", "under",    "between",
+    "while", "as",   "than",   "and",    "or",    "is",     "are",   "was",    "were",   "be",       "will",
+    "does",  "do",   "would",  "should", "can",   "could",  "must",  "has",    "have",   "had",      "about",
+    "around", "over", "across", "among", "within", "per",   "versus", "vs",    "into",   "onto",     "through"};
+
+// Words passed over before the first head word.
+constexpr std::array<std::string_view, 29> kLeadingFillers{
+    "a",     "is",     "an",     "be",       "are",      "was",       "the",      "its",         "new",
+    "were",  "this",   "that",   "will",     "much",     "many",      "their",    "these",       "would",
+    "value", "exact",  "total",  "values",   "needed",   "required",  "expected", "resulting",   "numerical",
+    "approximate", "corresponding"};
+
+constexpr std::array<std::string_view, 5> kComplementOpeners{"of", "in", "for", "about", "around"};
+
+constexpr std::array<std::string_view, 10> kComplementFillers{"a",   "an",   "of",   "the",   "its",
+                                                               "for", "this", "each", "these", "their"};
+
+constexpr std::array<std::string_view, 14> kQuestionWords{
+    "how",     "what",    "find",     "give",     "which",     "state",     "obtain",
+    "compute", "express", "predict",  "estimate", "evaluate",  "calculate", "determine"};
+
+// A question without a question word that opens with one of these states
+// something rather than naming what it asks.
+constexpr std::array<std::string_view, 50> kStatementOpeners{
+    "verify", "check",   "show",  "prove", "decide", "test",    "confirm", "is",    "are",   "does",
+    "do",     "can",     "will",  "would", "should", "could",   "if",      "given", "suppose", "assume",
+    "consider", "let",   "use",   "using", "with",   "for",     "in",      "a",     "an",    "there",
+    "we",     "i",       "you",   "they",  "it",     "here",    "this",    "that",  "these", "those",
+    "imagine", "assess", "tell",  "say",   "on",     "at",      "after",   "when",  "two",   "three"};
+
+// Weights of the context words by their place.
+constexpr std::size_t kWordsBefore = 6;
+constexpr std::size_t kWordsAfter = 3;
+constexpr float kNearBefore = 1.0f;  // first and second word before
+constexpr float kFarBefore = 0.8f;
+constexpr float kFirstAfter = 1.5f;
+constexpr float kLaterAfter = 0.5f;
+constexpr float kLeastWordWeight = 0.5f;
+
+template <std::size_t N>
+bool in(const std::array<std::string_view, N>& table, std::string_view word) {
+  return std::find(table.begin(), table.end(), word) != table.end();
+}
+
+std::string without_apostrophes(std::string_view s) {
+  std::string out;
+  for (char c : s)
+    if (c != '\'') out += c;
+  return out;
+}
+
+bool is_mark(const AskToken& t, bool clause) {
+  if (t.kind != TokenKind::Symbol) return false;
+  return t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == ";" || (clause && t.raw == ",");
+}
+
+// The pieces of a word between hyphens, apostrophes removed.
+std::vector<std::string> hyphen_pieces(std::string_view text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t dash = text.find('-', start);
+    if (dash == std::string_view::npos) dash = text.size();
+    if (dash > start) out.push_back(without_apostrophes(text.substr(start, dash - start)));
+    start = dash + 1;
+  }
+  return out;
+}
+
+void complement_at(const std::vector<AskToken>& tokens, std::size_t p, std::size_t limit, NounPhrase& phrase) {
+  if (p >= limit || !in(kComplementOpeners, tokens[p].text)) return;
+  for (std::size_t q = p + 1; q < limit && phrase.complement.size() < kMaxComplementWords; ++q) {
+    if (tokens[q].kind != TokenKind::Word) return;
+    std::string w = without_apostrophes(tokens[q].text);
+    if (in(kComplementFillers, w)) continue;
+    if (in(kConnectorWords, w)) return;
+    phrase.complement.push_back(std::move(w));
+  }
+}
+
+// Takes the words on one side of a value into out.
+template <class Step>
+void take_context(const std::vector<AskToken>& tokens, std::size_t count, Step next_index,
+                  float (*weight_of)(std::size_t), std::vector<ContextWord>& out) {
+  std::size_t taken = 0;
+  for (std::optional<std::size_t> i = next_index(std::nullopt); i && taken < count; i = next_index(i)) {
+    const AskToken& t = tokens[*i];
+    if (t.kind == TokenKind::Number || t.kind == TokenKind::Group) return;
+    if (t.kind == TokenKind::Symbol) {
+      if (is_mark(t, true)) return;
+      continue;
+    }
+    if (t.text == "and") return;
+    const float weight = weight_of(taken);
+    ++taken;
+    for (const std::string& piece : hyphen_pieces(t.text)) {
+      std::string normal = normalize_word(piece);
+      if (!is_stop_word(normal)) out.push_back({std::move(normal), weight});
+    }
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 2. Noun phrases and the asked words
+
+NounPhrase read_noun_phrase(const std::vector<AskToken>& tokens, std::size_t start, std::size_t limit) {
+  NounPhrase phrase;
+  const std::size_t end = std::min(limit, tokens.size());
+  std::size_t p = start;
+  bool headed = false;
+  while (p < end && !headed) {
+    const AskToken& t = tokens[p];
+    if (t.kind == TokenKind::Word) {
+      std::string w = without_apostrophes(t.text);
+      ++p;
+      if (in(kLeadingFillers, w)) continue;
+      phrase.head.push_back(std::move(w));
+      headed = true;
+    } else if (t.kind == TokenKind::Number || (t.kind == TokenKind::Symbol && (t.raw == "'" || t.raw == "%"))) {
+      ++p;
+    } else {
+      complement_at(tokens, p, end, phrase);
+      return phrase;
+    }
+  }
+  while (p < end) {
+    const AskToken& t = tokens[p];
+    if (t.kind != TokenKind::Word) break;
+    std::string w = without_apostrophes(t.text);
+    if (in(kConnectorWords, w)) break;
+    phrase.head.push_back(std::move(w));
+    ++p;
+    if (phrase.head.size() == kMaxHeadWords) break;
+  }
+  if (p < end) complement_at(tokens, p, end, phrase);
+  return phrase;
+}
+
+std::pair<std::size_t, std::size_t> find_question_clause(const std::vector<AskToken>& tokens) {
+  std::size_t start = 0;
+  for (std::size_t k = 0; k < tokens.size(); ++k)
+    if (tokens[k].kind == TokenKind::Word && in(kQuestionWords, tokens[k].text)) start = k;
+  std::size_t end = tokens.size();
+  for (std::size_t k = start + 1; k < tokens.size(); ++k) {
+    if (is_mark(tokens[k], false)) {
+      end = k;
+      break;
+    }
+  }
+  return {start, end};
+}
+
+std::vector<std::string> asked_words(const std::vector<AskToken>& tokens) {
+  const auto [start, end] = find_question_clause(tokens);
+  if (start < tokens.size() && tokens[start].kind == TokenKind::Word && in(kQuestionWords, tokens[start].text))
+    return read_noun_phrase(tokens, start + 1, end).head;
+  if (tokens.empty() || tokens[0].kind != TokenKind::Word || in(kStatementOpeners, tokens[0].text)) return {};
+  return read_noun_phrase(tokens, start, end).head;
+}
+
+// ---------------------------------------------------------------------------
+// 3. Context words and their score
+
+std::vector<ContextWord> context_words(const std::vector<AskToken>& tokens, std::size_t position, std::size_t extent) {
+  std::vector<ContextWord> out;
+  take_context(
+      tokens, kWordsBefore,
+      [&](std::optional<std::size_t> i) -> std::optional<std::size_t> {
+        const std::size_t from = i ? *i : std::min(position, tokens.size());
+        if (from == 0) return std::nullopt;
+        return from - 1;
+      },
+      [](std::size_t taken) { return taken < 2 ? kNearBefore : kFarBefore; }, out);
+  take_context(
+      tokens, kWordsAfter,
+      [&](std::optional<std::size_t> i) -> std::optional<std::size_t> {
+        const std::size_t next = i ? *i + 1 : position + extent + 1;
+        if (next >= tokens.size()) return std::nullopt;
+        return next;
+      },
+      [](std::size_t taken) { return taken == 0 ? kFirstAfter : kLaterAfter; }, out);
+  return out;
+}
+
+float context_score(const std::vector<ContextWord>& words, const WordSet& slot_words,
+                    const std::unordered_map<std::string, float>& word_weights) {
+  if (words.empty() || slot_words.empty()) return 0.0f;
+  WordSet counted;
+  float score = 0.0f;
+  for (const ContextWord& w : words) {
+    if (!slot_words.contains(w.word) || !counted.insert(w.word).second) continue;
+    auto it = word_weights.find(w.word);
+    const float factor = it == word_weights.end() ? 1.0f : std::max(it->second, kLeastWordWeight);
+    score = score + w.weight * factor;
+  }
+  return score;
+}
+
+// ---------------------------------------------------------------------------
+// 4. Assignment and word sets
+
+PairAssignment assign_best_pairs(const std::vector<std::vector<float>>& rows, float margin) {
+  PairAssignment out;
+  const std::size_t r_count = rows.size();
+  const std::size_t c_count = rows.empty() ? 0 : rows[0].size();
+  std::vector<bool> row_free(r_count, true), row_doubted(r_count, false);
+  std::vector<bool> col_free(c_count, true), col_doubted(c_count, false);
+  auto at = [&](std::size_t r, std::size_t c) { return c < rows[r].size() ? rows[r][c] : 0.0f; };
+  for (std::size_t step = 0; r_count > 0 && c_count > 0 && step < r_count + c_count; ++step) {
+    bool found = false;
+    std::size_t br = 0, bc = 0;
+    float best = 0.0f;
+    for (std::size_t r = 0; r < r_count; ++r) {
+      if (!row_free[r] || row_doubted[r]) continue;
+      for (std::size_t c = 0; c < c_count; ++c) {
+        if (!col_free[c] || col_doubted[c]) continue;
+        const float s = at(r, c);
+        if (s > 0.0f && (!found || s > best)) {
+          found = true;
+          best = s;
+          br = r;
+          bc = c;
+        }
+      }
+    }
+    if (!found) break;
+    float row_rival = 0.0f, col_rival = 0.0f;
+    for (std::size_t c = 0; c < c_count; ++c)
+      if (c != bc && at(br, c) > row_rival) row_rival = at(br, c);
+    for (std::size_t r = 0; r < r_count; ++r)
+      if (r != br && at(r, bc) > col_rival) col_rival = at(r, bc);
+    if (best < row_rival * margin) {
+      row_doubted[br] = true;
+    } else if (best < col_rival * margin) {
+      col_doubted[bc] = true;
+    } else {
+      out.pairs.emplace_back(br, bc);
+      row_free[br] = false;
+      col_free[bc] = false;
+    }
+  }
+  for (std::size_t r = 0; r < r_count; ++r)
+    if (row_free[r]) out.free_rows.push_back(r);
+  for (std::size_t c = 0; c < c_count; ++c)
+    if (col_free[c]) out.free_columns.push_back(c);
+  return out;
+}
+
+std::vector<std::string> name_words(std::string_view name) {
+  std::string text = to_lower_case(name);
+  std::replace(text.begin(), text.end(), '-', ' ');
+  std::replace(text.begin(), text.end(), '_', ' ');
+  std::vector<std::string> out;
+  for (const AskToken& t : tokenize(text)) {
+    if (t.kind != TokenKind::Word) continue;
+    for (std::string& piece : hyphen_pieces(t.text))
+      if (!piece.empty()) out.push_back(std::move(piece));
+  }
+  return out;
+}
+
+std::size_t count_shared_words(const WordSet& a, const WordSet& b) {
+  std::size_t n = 0;
+  for (const std::string& w : a) n += b.contains(w) ? 1 : 0;
+  return n;
+}
+
+std::vector<std::string> words_not_in(const WordSet& a, const WordSet& b) {
+  std::vector<std::string> out;
+  for (const std::string& w : a)
+    if (w != "how" && !b.contains(w)) out.push_back(w);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+}  // namespace qv

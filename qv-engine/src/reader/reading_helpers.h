@@ -1,0 +1,84 @@
+// Operations on a question's tokens that the readings share: the noun
+// phrase at a position, the clause that asks, the words of the asked
+// quantity, the weighted words around a stated value and their score, a
+// one-to-one assignment of values to inputs that refuses close calls, and
+// the words of a symbol.
+//
+// All functions are pure, keep no state and never fail.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "reader/words.h"
+
+namespace qv {
+
+inline constexpr std::size_t kMaxHeadWords = 8;        // words naming the thing
+inline constexpr std::size_t kMaxComplementWords = 6;  // words of what it belongs to
+
+struct NounPhrase {
+  std::vector<std::string> head;
+  std::vector<std::string> complement;  // after "of", "in", "for", "about", "around"
+};
+
+struct ContextWord {
+  std::string word;
+  float weight = 1.0f;
+};
+
+struct PairAssignment {
+  std::vector<std::pair<std::size_t, std::size_t>> pairs;  // (row, column) in the order made
+  std::vector<std::size_t> free_rows;                       // ascending, doubted rows included
+  std::vector<std::size_t> free_columns;
+};
+
+using WordSet = std::unordered_set<std::string>;
+
+// The noun phrase read from start, below min(limit, tokens): leading fillers
+// ("the", "total", "much", ...) passed over, head words up to a connector
+// word, then the complement after an opener. "what is the total energy
+// stored in the battery pack" read after "what" gives head [energy, stored]
+// and complement [battery, pack].
+NounPhrase read_noun_phrase(const std::vector<AskToken>& tokens, std::size_t start, std::size_t limit);
+
+// (start, end): the last question word ("how", "what", "calculate", ...;
+// 0 when none) up to the first sentence mark after it (or the end).
+std::pair<std::size_t, std::size_t> find_question_clause(const std::vector<AskToken>& tokens);
+
+// The head of the asked quantity's noun phrase: after the question word, or
+// from the first word of a question without one unless that word opens a
+// statement ("given", "verify", "if", ...).
+std::vector<std::string> asked_words(const std::vector<AskToken>& tokens);
+
+// Normalised content words around the value at position (extent: tokens of
+// its unit): up to 6 words before (weights 1.0, 1.0, then 0.8) and 3 after
+// (1.5, then 0.5), stopping at numbers, lists, clause marks and "and".
+std::vector<ContextWord> context_words(const std::vector<AskToken>& tokens, std::size_t position, std::size_t extent);
+
+// The sum of the weights of the distinct context words that slot_words
+// holds, each times max(its weight in word_weights, 0.5) when present there.
+float context_score(const std::vector<ContextWord>& words, const WordSet& slot_words,
+                    const std::unordered_map<std::string, float>& word_weights);
+
+// Rows assigned to columns one to one by best score first; a best entry
+// that its row's or its column's runner-up times margin beats marks that
+// row or column doubted instead. Scores at or below 0 never pair.
+PairAssignment assign_best_pairs(const std::vector<std::vector<float>>& rows, float margin);
+
+// The words of a symbol or label: lower case, "-" and "_" as blanks,
+// apostrophes removed, not normalised ("V_cell" gives v, cell).
+std::vector<std::string> name_words(std::string_view name);
+
+// The number of words of a that b holds.
+std::size_t count_shared_words(const WordSet& a, const WordSet& b);
+
+// The words of a that b does not hold, "how" left out, sorted.
+std::vector<std::string> words_not_in(const WordSet& a, const WordSet& b);
+
+}  // namespace qv

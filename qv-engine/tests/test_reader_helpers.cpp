@@ -1,0 +1,100 @@
+// The shared reading helpers: noun phrases, the asked words, context words
+// and their score, the one-to-one assignment, and word sets.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "reader/reading_helpers.h"
+
+namespace qv {
+namespace {
+
+using Words = std::vector<std::string>;
+
+TEST(ReaderHelpers, NounPhrase) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::size_t start;
+    Words head;
+    Words complement;
+  };
+  const std::vector<Case> cases = {
+      {"head and complement", "what is the total energy stored in the battery pack", 1, {"energy", "stored"},
+       {"battery", "pack"}},
+      {"connector as first head word", "the 3 values of x", 0, {"of", "x"}, {}},
+      {"start beyond the end", "power", 5, {}, {}},
+      {"eight head words at most", "a b c d e f g h i j", 0, {"b", "c", "d", "e", "f", "g", "h", "i"}, {}},
+      {"six complement words at most", "power of u v w x y z q", 0, {"power"}, {"u", "v", "w", "x", "y", "z"}},
+      {"group ends before a head", "[1, 2] of x", 0, {}, {}},
+      {"connector ends the complement", "current in the line given 3 A", 0, {"current"}, {"line"}},
+  };
+  for (const Case& c : cases) {
+    const NounPhrase p = read_noun_phrase(tokenize(c.text), c.start, 100);
+    EXPECT_EQ(p.head, c.head) << c.name;
+    EXPECT_EQ(p.complement, c.complement) << c.name;
+  }
+}
+
+TEST(ReaderHelpers, AskedWords) {
+  const std::vector<std::pair<std::string, Words>> cases = {
+      {"what is the total energy stored in the battery pack", {"energy", "stored"}},
+      {"how much current flows in the wire", {"current", "flows"}},
+      {"Given 3 A and 2 ohm.", {}},
+      {"Power of a 3 kW motor", {"power"}},
+      {"A 3 kg body falls 10 m. How fast does it hit the ground?", {"fast"}},
+      {"", {}},
+  };
+  for (const auto& [text, words] : cases) EXPECT_EQ(asked_words(tokenize(text)), words) << text;
+  const std::vector<AskToken> t = tokenize("A 3 kg body falls 10 m. How fast does it hit the ground?");
+  EXPECT_EQ(find_question_clause(t), (std::pair<std::size_t, std::size_t>{8, 15}));
+  EXPECT_EQ(find_question_clause(tokenize("what is the power")).second, 4u);
+}
+
+TEST(ReaderHelpers, ContextWords) {
+  // Before the value, stopped at the comma: "of" is taken but dropped as a
+  // stop word, so the hyphenated word is the third (0.8) and its "to" is
+  // dropped; after the unit, three words.
+  const std::vector<AskToken> t = tokenize("loads, the line-to-line voltage of 400 V measured phase side and more");
+  const std::vector<ContextWord> words = context_words(t, 6, 1);
+  std::string described;
+  for (const ContextWord& w : words) described += w.word + ":" + std::to_string(w.weight).substr(0, 3) + " ";
+  EXPECT_EQ(described, "voltage:1.0 line:0.8 line:0.8 measured:1.5 phase:0.5 side:0.5 ");
+  EXPECT_TRUE(context_words(tokenize("x and 5"), 2, 0).empty());
+  // A repeated word counts once; a weight below 0.5 counts as 0.5.
+  const std::vector<ContextWord> scored = {{"line", 1.0f}, {"line", 1.0f}, {"voltage", 1.5f}, {"other", 1.0f}};
+  EXPECT_EQ(context_score(scored, {"line", "voltage"}, {{"voltage", 0.2f}}), 1.0f + 1.5f * 0.5f);
+  EXPECT_EQ(context_score(scored, {}, {}), 0.0f);
+}
+
+TEST(ReaderHelpers, AssignBestPairs) {
+  PairAssignment a = assign_best_pairs({{0.9f, 0.8f}}, 1.25f);
+  EXPECT_TRUE(a.pairs.empty()) << "0.9 against 0.8 is a close call";
+  EXPECT_EQ(a.free_rows, (std::vector<std::size_t>{0}));
+  a = assign_best_pairs({{0.9f, 0.5f}}, 1.25f);
+  ASSERT_EQ(a.pairs.size(), 1u);
+  EXPECT_EQ(a.pairs[0], (std::pair<std::size_t, std::size_t>{0, 0}));
+  EXPECT_EQ(a.free_columns, (std::vector<std::size_t>{1}));
+  a = assign_best_pairs({{2.0f, 0.0f}, {0.0f, 1.0f}}, 1.5f);
+  EXPECT_EQ(a.pairs.size(), 2u);
+  a = assign_best_pairs({{0.0f, -1.0f}}, 1.25f);
+  EXPECT_TRUE(a.pairs.empty());
+  a = assign_best_pairs({}, 1.25f);
+  EXPECT_TRUE(a.pairs.empty() && a.free_rows.empty() && a.free_columns.empty());
+  a = assign_best_pairs({{}, {}}, 1.25f);
+  EXPECT_EQ(a.free_rows, (std::vector<std::size_t>{0, 1}));
+}
+
+TEST(ReaderHelpers, NameWordsAndSets) {
+  EXPECT_EQ(name_words("V_cell"), (Words{"v", "cell"}));
+  EXPECT_EQ(name_words("line-to-line"), (Words{"line", "to", "line"}));
+  EXPECT_EQ(name_words("P_max's"), (Words{"p", "maxs"}));
+  const WordSet a = {"how", "power", "line"}, b = {"line"};
+  EXPECT_EQ(count_shared_words(a, b), 1u);
+  EXPECT_EQ(count_shared_words(a, {}), 0u);
+  EXPECT_EQ(words_not_in(a, b), (Words{"power"}));
+}
+
+}  // namespace
+}  // namespace qv

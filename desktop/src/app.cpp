@@ -14,12 +14,18 @@ bool has(const std::vector<std::string>& args, std::string_view a, std::string_v
 }
 }  // namespace
 
-std::string_view window_title() { return "TESMIR Energy Systems"; }
+std::string window_title_of(const std::vector<IndexModel>& index) {
+  for (const IndexModel& row : index)
+    if (row.id == energy::model_id()) return "TESMIR " + row.display;
+  return "TESMIR";
+}
+
+std::string window_title() { return window_title_of(family_index()); }
 
 std::string program_id() { return "tesmir-energy-systems"; }
 
 std::string version_line() {
-  return std::string(window_title()) + " " + std::string(kVersion) + " (model " + std::string(energy::model_id()) + ")";
+  return window_title() + " " + std::string(kVersion) + " (model " + std::string(energy::model_id()) + ")";
 }
 
 std::string usage_line() {

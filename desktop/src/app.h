@@ -5,9 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "data/family_index.h"
+
 namespace desktop {
 
-std::string_view window_title();
+// "TESMIR " and the display name of this model's row of the family index,
+// or "TESMIR" alone when the index has no such row.
+std::string window_title();
+std::string window_title_of(const std::vector<IndexModel>& index);
 std::string program_id();
 std::string version_line();
 std::string usage_line();

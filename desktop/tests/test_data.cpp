@@ -5,6 +5,7 @@
 #include "data/catalog.h"
 #include "data/family_index.h"
 #include "data/form.h"
+#include "app.h"
 #include "framework/lib.h"
 
 namespace desktop {
@@ -227,6 +228,16 @@ TEST(FamilyIndex, BrokenIndexStopsWithAMessage) {
   } catch (const qv::ProgrammingFault& fault) {
     EXPECT_NE(std::string(fault.what()).find("expected struct IndexModel with 6 elements"), std::string::npos);
   }
+}
+
+TEST(FamilyIndex, WindowTitleFromTheModelsRow) {
+  EXPECT_EQ(window_title_of(load_family_index_text(kIndex)), "TESMIR E");
+  // Rows of other models only: they are dropped and the title falls back.
+  const auto others = load_family_index_text(R"([{"id": "x", "display": "X", "field": "", "summary": "", "version": "",
+                                                  "topics": []}])");
+  EXPECT_TRUE(others.empty());
+  EXPECT_EQ(window_title_of(others), "TESMIR");
+  EXPECT_EQ(window_title(), "TESMIR Energy Systems");
 }
 
 TEST(FamilyIndex, BuiltInIndex) {

@@ -8,6 +8,8 @@
 //   5. solve and the JSON request
 #include "model/engine.h"
 
+#include "model/relation.h"
+
 #include <unicode/uchar.h>
 
 #include <algorithm>
@@ -364,13 +366,6 @@ Answer solve_procedure(const NativeModel& model, const ProcedureRecord& procedur
   return evaluate_outputs(model.data, procedure, std::move(si), reading);
 }
 
-// TODO(relation solver): replace with solve_relation once relation models
-// are solved; this model's data holds none, so only fixtures reach here.
-Answer solve_relation_stand_in(const NativeModel&, const RelationRecord&, const RequestInputs&,
-                               const std::optional<std::string>&) {
-  return internal_error_answer();
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -382,7 +377,7 @@ Answer solve(const NativeModel& model, std::string_view key, const RequestInputs
     if (const ProcedureRecord* procedure = find_record(model.data.procedures, key))
       return solve_procedure(model, *procedure, inputs);
     for (const RelationRecord& relation : model.data.relations)
-      if (relation.key == key) return solve_relation_stand_in(model, relation, inputs, target);
+      if (relation.key == key) return solve_relation(model.data, relation, inputs, target);
     return make_outcome_answer(kInvalidInput, "unknown capability '" + std::string(key) + "'");
   } catch (...) {
     // solve never fails: a fault inside a procedure (a container changed

@@ -42,9 +42,14 @@ std::vector<Figure> build_figures(const NativeModel& model, std::string_view key
   else
     context.primary = answer->solved_for.value_or("");
   context.inputs = &inputs;
+  fill_context_texts(context);
+  const std::string suffix = caption_suffix(inputs);
+  const std::string prefix = slug_prefix(key);
 
   // The figure kinds are offered here, in their fixed order, each handing
-  // its body to svg_frame with the caption suffix and slug_prefix(key).
+  // its body to svg_frame with the suffix and the prefix.
+  (void)suffix;
+  (void)prefix;
   return figures;
 }
 

@@ -3,7 +3,7 @@
 // a caption, computed within one budget of samples, work and time.
 //
 // Sections:
-//   1. The cached solve and the figure context
+//   1. The cached solve and the copy of inputs
 //   2. The entry
 //   3. Figure requests as JSON
 //
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "base/json.h"
+#include "figures/context.h"
 #include "figures/frame.h"
 #include "figures/sampler.h"
 #include "figures/sweep.h"
@@ -27,23 +28,13 @@
 namespace qv::figures {
 
 // ---------------------------------------------------------------------------
-// 1. The cached solve and the figure context
+// 1. The cached solve and the copy of inputs
 
 // The caller's own solve of the very same request, when it has one: the
 // answer and the work steps that solve used.
 struct CachedSolve {
   Answer answer;
   std::uint64_t work_steps = 0;
-};
-
-// What every figure kind reads; built once per call.
-struct FigureContext {
-  std::string primary;               // the output to illustrate first
-  std::vector<OutputEntry> outputs;  // of the user's answer, in its order
-  std::vector<TrackedSeries> series;
-  std::string answer_text;           // the headline of plots, at most 64 characters
-  std::optional<std::string> text_output;
-  const RequestInputs* inputs = nullptr;  // the user's, in request order
 };
 
 // An independent copy of request inputs in the same order.

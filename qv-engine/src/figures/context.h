@@ -1,0 +1,49 @@
+// The figure context: what every figure kind reads, built once per
+// build_figures call after the user's answer is known: the outputs, the
+// series that plots follow, the headline that states the result, an output
+// with a short text value, and the sentence of the user's inputs that ends
+// every caption.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "figures/sampler.h"
+#include "figures/sweep.h"
+#include "model/engine.h"
+
+namespace qv::figures {
+
+// Plots follow at most this many series, and at most three scalar ones.
+inline constexpr std::size_t kMaxSeries = 4;
+inline constexpr std::size_t kMaxScalarSeries = 3;
+
+struct FigureContext {
+  std::string primary;               // the output to illustrate first
+  std::vector<OutputEntry> outputs;  // of the user's answer, in its order
+  std::vector<TrackedSeries> series;
+  std::string answer_text;           // the headline of plots, at most 64 characters
+  std::optional<std::string> text_output;
+  const RequestInputs* inputs = nullptr;  // the user's, in request order
+};
+
+// The tracked series: the primary numeric output (else the first), with the
+// other numeric outputs of its unit within a factor 30 of it; with no
+// numeric output, the first entries of a short list output.
+std::vector<TrackedSeries> tracked_series(const std::vector<OutputEntry>& outputs, const std::string& primary);
+// The first output with a short text value whose symbol neither ends with
+// "_exact" nor contains "form".
+std::optional<std::string> text_output_symbol(const std::vector<OutputEntry>& outputs);
+// The headline: the leading output's value text, joined by ";  " to another
+// output's when both fit; at most 64 characters.
+std::string answer_headline(const std::vector<OutputEntry>& outputs, const std::string& primary,
+                            const std::vector<TrackedSeries>& series);
+// " Your inputs: a = 3 m, n = 2." for the first eight inputs; empty without
+// inputs.
+std::string caption_suffix(const RequestInputs& inputs);
+
+// Fills series, text_output and answer_text from primary and outputs.
+void fill_context_texts(FigureContext& context);
+
+}  // namespace qv::figures

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/json.h"
 #include "figures/sampler.h"
@@ -19,14 +20,18 @@
 
 namespace qv::figures_test {
 
-// Calls of the fixture hook on this thread.
+// Calls of the fixture hook on this thread, and the sides and counts it saw.
 inline thread_local int hook_calls = 0;
+inline thread_local std::vector<double> seen_a;
+inline thread_local std::vector<std::int64_t> seen_n;
 
 // fig_square_area: A = a^2 and p = 4a, after spending `work` counted steps
-// (declined when the thread's work limit stops it).
+// (declined when the thread's work limit stops it); n changes nothing.
 inline void square_hook(NativeResult& result, std::string_view, const CoercedInputs& inputs) {
   ++hook_calls;
   const double a = std::get<double>(inputs.at("a").value);
+  seen_a.push_back(a);
+  if (auto n = inputs.find("n"); n != inputs.end()) seen_n.push_back(std::get<std::int64_t>(n->second.value));
   if (auto work = inputs.find("work"); work != inputs.end()) {
     for (std::int64_t i = 0; i < std::get<std::int64_t>(work->second.value); ++i)
       if (!work_guard().ok()) {

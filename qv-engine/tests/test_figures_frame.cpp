@@ -49,15 +49,17 @@ TEST_F(FigureBudget, ACachedSolvedAnswerIsNotSolvedAgain) {
 
   Answer cached = solve(square_model(), "fig_square_area", side(3.0), std::nullopt);
   ASSERT_EQ(cached.outcome, "SOLVED");
-  hook_calls = 0;
+  figures_test::seen_a.clear();
   build_figures(square_model(), "fig_square_area", side(3.0), std::nullopt, std::nullopt, std::nullopt,
                 CachedSolve{cached, 500}, clock.reader());
-  EXPECT_EQ(hook_calls, 0);
+  for (double a : figures_test::seen_a) EXPECT_NE(a, 3.0);  // only changed sides are solved
 
   // A cached answer that is not SOLVED is ignored: the user's point is solved.
+  figures_test::seen_a.clear();
   build_figures(square_model(), "fig_square_area", side(3.0), std::nullopt, std::nullopt, std::nullopt,
                 CachedSolve{make_outcome_answer(kInvalidInput, "no"), 500}, clock.reader());
-  EXPECT_EQ(hook_calls, 1);
+  ASSERT_FALSE(figures_test::seen_a.empty());
+  EXPECT_EQ(figures_test::seen_a.front(), 3.0);
 }
 
 TEST_F(FigureBudget, NoUsableAnswerGivesNoFigures) {

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <utility>
 
+#include "figures/kinds.h"
+#include "figures/probe.h"
+
 namespace qv::figures {
 
 RequestInputs clone_input_list(const RequestInputs& inputs) { return RequestInputs(inputs.begin(), inputs.end()); }
@@ -46,10 +49,8 @@ std::vector<Figure> build_figures(const NativeModel& model, std::string_view key
   const std::string suffix = caption_suffix(inputs);
   const std::string prefix = slug_prefix(key);
 
-  // The figure kinds are offered here, in their fixed order, each handing
-  // its body to svg_frame with the suffix and the prefix.
-  (void)suffix;
-  (void)prefix;
+  const std::vector<InputRecord> records = input_records(model.data, key);
+  offer_figure_kinds(context, records, sampler, suffix, prefix, figures);
   return figures;
 }
 

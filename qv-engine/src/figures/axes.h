@@ -1,0 +1,75 @@
+// Axes, ticks and scales: the one plot area every plot shares, the mapping
+// of data values onto it, the choice of tick values and the writer of grid
+// lines, tick labels, frame, axis titles and headline.
+//
+// Sections:
+//   1. The plot area and AxisScale
+//   2. Ticks
+//   3. Writers
+//   4. Number texts of coordinates
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv::figures {
+
+// ---------------------------------------------------------------------------
+// 1. The plot area and AxisScale
+
+inline constexpr double kPlotLeft = 96;
+inline constexpr double kPlotRight = 504;
+inline constexpr double kPlotTop = 44;
+inline constexpr double kPlotBottom = 278;
+inline constexpr double kPlotWidth = kPlotRight - kPlotLeft;   // 408
+inline constexpr double kPlotHeight = kPlotBottom - kPlotTop;  // 234
+
+// The mapping of one axis: lo maps to the pixel start, hi to end (a
+// vertical axis starts at the bottom). Callers give finite lo < hi, both
+// positive on a logarithmic axis.
+struct AxisScale {
+  double lo = 0;
+  double hi = 1;
+  double start = kPlotLeft;
+  double end = kPlotRight;
+  bool log = false;
+
+  // The pixel of v, not clamped; NaN for v <= 0 on a logarithmic axis.
+  double map(double v) const;
+};
+
+AxisScale horizontal_scale(double lo, double hi, bool log = false);
+AxisScale vertical_scale(double lo, double hi, bool log = false);
+
+// ---------------------------------------------------------------------------
+// 2. Ticks
+
+// Tick values in increasing order: steps of 1, 2 or 5 times a power of ten,
+// about five per axis and at most 12 (a residue near 0 written as 0); on a
+// logarithmic axis powers of ten, at most about six, or the geometric middle
+// when no power of ten lies inside.
+std::vector<double> axis_ticks(const AxisScale& scale);
+
+// ---------------------------------------------------------------------------
+// 3. Writers
+
+// Appends the grid lines with their tick labels for each scale given, the
+// frame of the plot area, the x title (cut to 62 characters), the y title
+// (cut to 34) and the headline. Empty titles write nothing.
+void plot_axes(std::string& out, const std::optional<AxisScale>& x, const std::optional<AxisScale>& y,
+               std::string_view x_title, std::string_view y_title, std::string_view headline);
+// Appends the headline at the top left of the plot; nothing when empty.
+void plot_headline(std::string& out, std::string_view headline);
+
+// ---------------------------------------------------------------------------
+// 4. Number texts of coordinates
+
+// A pixel coordinate with exactly one decimal: "96.0", "283.5".
+std::string px_text(double x);
+// The shortest text that reads back to the same double, without ".0" for a
+// whole number: "44", "104", "2.5".
+std::string short_number(double x);
+
+}  // namespace qv::figures

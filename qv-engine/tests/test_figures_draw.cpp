@@ -1,0 +1,317 @@
+// The figure engine's writers: ticks and axes, paths and legends, the plot
+// body and the bar chart, checked on their texts and, framed, by an XML
+// parser.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "figures/axes.h"
+#include "figures/bars.h"
+#include "figures/draw.h"
+#include "figures/frame.h"
+#include "figures/plot.h"
+#include "figures_test_support.h"
+
+namespace qv::figures {
+namespace {
+
+using figures_test::well_formed_xml;
+
+std::size_t count(const std::string& text, std::string_view part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// Every value of the attribute, in order.
+std::vector<std::string> attributes(const std::string& text, const std::string& element, const std::string& name) {
+  std::vector<std::string> values;
+  const std::regex pattern("<" + element + "[^>]* " + name + "=\"([^\"]*)\"");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
+    values.push_back((*it)[1]);
+  return values;
+}
+
+bool framed_well_formed(const std::string& body) {
+  std::vector<Figure> list;
+  svg_frame(" Your inputs: a = 1.", "fig", list, FigureBody{"T", body, "C."});
+  return well_formed_xml(list.at(0).svg);
+}
+
+// ---------------------------------------------------------------------------
+// Axes
+
+TEST(FigureAxes, Ticks) {
+  struct Row {
+    const char* name;
+    AxisScale scale;
+    std::vector<double> ticks;
+  };
+  const std::vector<Row> rows = {
+      {"0..10", horizontal_scale(0, 10), {0, 2, 4, 6, 8, 10}},
+      {"0..1", horizontal_scale(0, 1), {0, 0.2, 0.4, 0.6000000000000001, 0.8, 1}},
+      {"0..7.4", horizontal_scale(0, 7.4), {0, 1, 2, 3, 4, 5, 6, 7}},
+      {"0..750", horizontal_scale(0, 750), {0, 200, 400, 600}},
+      {"1e16 + 4", horizontal_scale(1e16, 1e16 + 4), std::vector<double>(12, 1e16)},
+      {"empty span", horizontal_scale(3, 3), {3}},
+      {"log 1..1000", horizontal_scale(1, 1000, true), {1, 10, 100, 1000}},
+      {"log 1..1e12", horizontal_scale(1, 1e12, true), {1, 1e3, 1e6, 1e9, 1e12}},
+      {"log 2..8", horizontal_scale(2, 8, true), {4}},
+  };
+  for (const Row& row : rows) EXPECT_EQ(axis_ticks(row.scale), row.ticks) << row.name;
+  // The residue of the additions near 0 is written as 0 exactly.
+  const std::vector<double> around_zero = axis_ticks(horizontal_scale(-0.7, 0.5));
+  const std::vector<double> expected = {-0.6, -0.4, -0.2, 0, 0.2, 0.4};
+  ASSERT_EQ(around_zero.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(around_zero[i], expected[i], 1e-15) << i;
+  EXPECT_EQ(around_zero[3], 0.0);
+}
+
+TEST(FigureAxes, Writer) {
+  std::string out;
+  plot_axes(out, horizontal_scale(0, 1), vertical_scale(0, 1), std::string(70, 'x'), "Power (W)", "P = 1 W");
+  EXPECT_NE(out.find("<line class=\"qvp-g\" x1=\"177.6\" y1=\"44\" x2=\"177.6\" y2=\"278\"/>"
+                     "<text class=\"qvp-t\" x=\"177.6\" y=\"298\" text-anchor=\"middle\">0.2</text>"),
+            std::string::npos);
+  EXPECT_EQ(count(out, ">0.6</text>"), 2u);  // the residue 0.6000000000000001 is labelled 0.6 on both axes
+  EXPECT_NE(out.find("<text class=\"qvp-l\" x=\"300.0\" y=\"326\" text-anchor=\"middle\">" + std::string(59, 'x') +
+                     "...</text>"),
+            std::string::npos);
+  EXPECT_NE(out.find("<text class=\"qvp-l\" transform=\"translate(16,161.0) rotate(-90)\" text-anchor=\"middle\">"
+                     "Power (W)</text>"),
+            std::string::npos);
+  EXPECT_NE(out.find("<text class=\"qvp-mt\" x=\"96\" y=\"20\">P = 1 W</text>"), std::string::npos);
+  EXPECT_LT(out.find("<line"), out.find("<rect class=\"qvp-f\""));
+
+  std::string y_only;
+  plot_axes(y_only, std::nullopt, vertical_scale(0, 234 / 78.0 * 0 + 3, false), "", "", "");
+  // 0..3 maps 1 to 200.0: the grid line and its label 5 below
+  EXPECT_NE(y_only.find("<line class=\"qvp-g\" x1=\"96\" y1=\"200.0\" x2=\"504\" y2=\"200.0\"/>"
+                        "<text class=\"qvp-t\" x=\"90\" y=\"205.0\" text-anchor=\"end\">1</text>"),
+            std::string::npos);
+  EXPECT_EQ(y_only.find("qvp-l"), std::string::npos);
+  EXPECT_EQ(y_only.find("qvp-mt"), std::string::npos);
+  EXPECT_TRUE(framed_well_formed(out));
+}
+
+// ---------------------------------------------------------------------------
+// Paths and legends
+
+TEST(FigureDraw, PolylinePath) {
+  const AxisScale x = horizontal_scale(0, 2);
+  const AxisScale y = vertical_scale(0, 234);  // y pixel = 278 - value
+  struct Row {
+    const char* name;
+    std::vector<PlotPoint> points;
+    AxisScale x;
+    std::string d;
+  };
+  const std::vector<Row> rows = {
+      {"three points", {{true, 0, 78}, {true, 1, 128}, {true, 2, 178}}, x, "M96.0,200.0 L300.0,150.0 L504.0,100.0"},
+      {"missing middle", {{true, 0, 78}, {false, 1, 128}, {true, 2, 178}}, x, "M96.0,200.0 M504.0,100.0"},
+      {"nothing drawable", {{false, 0, 1}}, x, ""},
+      {"no points", {}, x, ""},
+      {"log x lifts at 0", {{true, 1, 78}, {true, 0, 78}, {true, 10, 78}}, horizontal_scale(1, 10, true),
+       "M96.0,200.0 M504.0,200.0"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(polyline_path(row.points, row.x, y), row.d) << row.name;
+
+  // A change of sign: 150 pixels apart is a jump, 140 is a line; from 0 never.
+  const AxisScale signed_y = vertical_scale(-117, 117);
+  EXPECT_EQ(polyline_path({{true, 0, 75}, {true, 1, -75}}, x, signed_y), "M96.0,86.0 M300.0,236.0");
+  EXPECT_EQ(polyline_path({{true, 0, 70}, {true, 1, -70}}, x, signed_y), "M96.0,91.0 L300.0,231.0");
+  EXPECT_EQ(polyline_path({{true, 0, 0}, {true, 1, -117}}, x, signed_y), "M96.0,161.0 L300.0,278.0");
+}
+
+TEST(FigureDraw, LegendRow) {
+  std::string out;
+  legend_row(out, {{"Voltage", "qvp-c"}, {"Current", "qvp-c2"}});
+  EXPECT_EQ(out,
+            "<rect class=\"qvp-c2\" x=\"433.0\" y=\"28\" width=\"12\" height=\"10\"/>"
+            "<text class=\"qvp-lt\" x=\"449.0\" y=\"37\">Current</text>"
+            "<rect class=\"qvp-c\" x=\"362.0\" y=\"28\" width=\"12\" height=\"10\"/>"
+            "<text class=\"qvp-lt\" x=\"378.0\" y=\"37\">Voltage</text>");
+
+  std::string six;
+  legend_row(six, {{"e1", "a"}, {"e2", "b"}, {"", "skip"}, {"e3", "c"}, {"e4", "d"}, {"e5", "e"}, {"e6", "f"}});
+  EXPECT_EQ(attributes(six, "text", "class").size(), 4u);
+  EXPECT_EQ(six.find(">e2<"), std::string::npos);
+  EXPECT_NE(six.find(">e3<"), std::string::npos);
+  EXPECT_EQ(six.find("skip"), std::string::npos);
+
+  std::string long_label;
+  legend_row(long_label, {{std::string(30, 'a') + " <b>", "qvp-c"}});
+  EXPECT_NE(long_label.find("x=\"328.0\""), std::string::npos);  // 504 - (7 x 22 + 22)
+  EXPECT_NE(long_label.find(">" + std::string(19, 'a') + "...</text>"), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------
+// The plot body
+
+TEST(FigurePlot, Scales) {
+  struct Row {
+    const char* name;
+    AxisScale scale;
+    double lo;
+    double hi;
+    bool log;
+  };
+  const std::vector<Row> rows = {
+      {"equal zero ends", plot_x_scale(0, 0, false, false), -1.12, 1.12, false},
+      {"discrete", plot_x_scale(1, 11, true, false), 0.4, 11.6, false},
+      {"plain", plot_x_scale(1, 11, false, false), 1, 11, false},
+      {"log needs positive ends", plot_x_scale(0, 10, false, true), 0, 10, false},
+      {"log discrete", plot_x_scale(1, 100, true, true), 1 / 1.3, 130, true},
+      {"log y", *plot_y_scale({1, 10, 2000}, std::nullopt), 1 / 1.3, 2600, true},
+      {"flat y", *plot_y_scale({0, 0}, std::nullopt), -1.12, 1.12, false},
+      {"ten values, nothing cut", *plot_y_scale({1, 2, 3, 4, 5, 6, 7, 8, 9, 1000}, std::nullopt), 1 - 0.06 * 999,
+       1000 + 0.06 * 999, false},
+  };
+  for (const Row& row : rows) {
+    EXPECT_NEAR(row.scale.lo, row.lo, 1e-12) << row.name;
+    EXPECT_NEAR(row.scale.hi, row.hi, 1e-9) << row.name;
+    EXPECT_EQ(row.scale.log, row.log) << row.name;
+  }
+  std::vector<double> twenty;
+  for (int i = 0; i < 19; ++i) twenty.push_back(1.0 + 0.1 * i);
+  twenty.push_back(1000);
+  const AxisScale cut = *plot_y_scale(twenty, std::nullopt);
+  EXPECT_NEAR(cut.lo, 0.796, 1e-9);
+  EXPECT_NEAR(cut.hi, 4.604, 1e-9);
+  EXPECT_EQ(plot_y_scale({}, std::nullopt), std::nullopt);
+}
+
+PlotSeries line(std::string label, int points, double slope = 1) {
+  PlotSeries s{std::move(label), {}};
+  for (int i = 0; i < points; ++i) s.points.push_back({true, static_cast<double>(i), slope * i});
+  return s;
+}
+
+TEST(FigurePlot, DotsLegendAndMarker) {
+  PlotRequest request;
+  request.series = {line("a", 12)};
+  request.x_lo = 0;
+  request.x_hi = 11;
+  request.headline = "a = 1";
+  std::string body = plot_body(request);
+  EXPECT_EQ(count(body, "<circle class=\"qvp-d\""), 12u);
+  EXPECT_EQ(body.find("qvp-lt"), std::string::npos);  // one series: no legend
+  EXPECT_NE(body.find("<clipPath id=\"CLIPID\">"), std::string::npos);
+  EXPECT_TRUE(framed_well_formed(body));
+
+  request.series = {line("a", 13), line("b", 13, 2)};
+  body = plot_body(request);
+  EXPECT_EQ(count(body, "<circle"), 0u);
+  EXPECT_EQ(count(body, "<path class=\"qvp-c\""), 1u);
+  EXPECT_EQ(count(body, "<path class=\"qvp-c2\""), 1u);
+  EXPECT_EQ(count(body, "class=\"qvp-lt\""), 2u);
+  request.discrete = true;
+  EXPECT_EQ(count(plot_body(request), "<circle"), 26u);
+
+  struct Row {
+    const char* name;
+    std::pair<double, double> marker;
+    std::string anchor;
+  };
+  request.series = {line("a", 11)};
+  request.discrete = false;
+  request.x_lo = 0;
+  request.x_hi = 10;
+  request.marker_label = "your point";  // 90 units wide
+  const std::vector<Row> rows = {
+      {"room on the right", {1, 5}, "start"},
+      {"near the right edge", {9.5, 5}, "end"},
+  };
+  for (const Row& row : rows) {
+    request.marker = row.marker;
+    body = plot_body(request);
+    EXPECT_EQ(attributes(body, "text class=\"qvp-mt\"", "text-anchor").back(), row.anchor) << row.name;
+  }
+  request.marker_label = std::string(38, 'w');  // 342 units: fits on neither side
+  request.marker = std::pair<double, double>{5, 10};  // the top: label below
+  body = plot_body(request);
+  const std::string marker_text = body.substr(body.rfind("<text class=\"qvp-mt\""));
+  EXPECT_NE(marker_text.find("text-anchor=\"middle\""), std::string::npos);
+  EXPECT_NE(marker_text.find("x=\"300.0\""), std::string::npos);
+  const double cy = std::stod(attributes(body, "circle class=\"qvp-m\"", "cy").at(0));
+  EXPECT_LT(cy, 74);
+  EXPECT_NE(marker_text.find("y=\"" + px_text(cy + 22) + "\""), std::string::npos);
+  EXPECT_TRUE(framed_well_formed(body));
+}
+
+TEST(FigurePlot, Bands) {
+  PlotRequest request;
+  request.series = {line("a", 5)};
+  request.x_lo = 0;
+  request.x_hi = 4;
+  request.bands = {{0, "open"}, {1, "open"}, {2, std::nullopt}, {3, "shut"}, {4, "open"}};
+  const std::string body = plot_body(request);
+  // open: 0 .. 1.5, shut: 2.5 .. 3.5, open again: 3.5 .. 4
+  EXPECT_NE(body.find("<rect class=\"qvp-s\" x=\"96.0\" y=\"44\" width=\"153.0\" height=\"234\"/>"), std::string::npos);
+  EXPECT_NE(body.find("<rect class=\"qvp-s2\" x=\"351.0\" y=\"44\" width=\"102.0\" height=\"234\"/>"),
+            std::string::npos);
+  EXPECT_NE(body.find("<rect class=\"qvp-s\" x=\"453.0\" y=\"44\" width=\"51.0\" height=\"234\"/>"), std::string::npos);
+  EXPECT_NE(body.find("<rect class=\"qvp-s\" x=\"104\" y=\"245.0\" width=\"12\" height=\"10\"/>"
+                      "<text class=\"qvp-lt\" x=\"120\" y=\"254.0\">open</text>"),
+            std::string::npos);
+  EXPECT_NE(body.find("<text class=\"qvp-lt\" x=\"120\" y=\"270.0\">shut</text>"), std::string::npos);
+  EXPECT_LT(body.find("qvp-s2"), body.find("qvp-f"));  // bands lie under the axes
+}
+
+// ---------------------------------------------------------------------------
+// The bar chart
+
+TEST(FigureBars, RangesAndBars) {
+  const std::string zeros = bar_chart_single({"a", "b"}, {"", {0.0, 0.0}}, std::nullopt, "", "", "");
+  const std::vector<std::string> heights = attributes(zeros, "rect class=\"qvp-b\"", "height");
+  EXPECT_EQ(heights, (std::vector<std::string>{"0.5", "0.5"}));
+  EXPECT_EQ(attributes(zeros, "rect class=\"qvp-b\"", "y").at(0), "161.0");  // the baseline y(0) of -1.12..1.12
+  EXPECT_NE(zeros.find(">-1</text>"), std::string::npos);
+
+  const std::string logarithmic = bar_chart_single({"a", "b"}, {"", {1.0, 100000.0}}, std::nullopt, "", "", "");
+  EXPECT_NE(logarithmic.find(">1e+04</text>"), std::string::npos);  // decade ticks
+  const std::string linear = bar_chart_single({"a", "b"}, {"", {1.0, 10000.0}}, std::nullopt, "", "", "");
+  EXPECT_NE(linear.find(">0</text>"), std::string::npos);  // a linear scale holds 0
+  EXPECT_EQ(logarithmic.find(">0</text>"), std::string::npos);
+
+  const std::string highlighted = bar_chart_single({"x", "y", "z"}, {"", {1.0, 2.0, 3.0}}, 1, "", "", "");
+  EXPECT_EQ(attributes(highlighted, "rect", "class"),
+            (std::vector<std::string>{"qvp-f", "qvp-b4", "qvp-b", "qvp-b4"}));
+  EXPECT_EQ(count(highlighted, "class=\"qvp-bt\""), 3u);
+
+  const std::string one = bar_chart_single({"only"}, {"", {5.0}}, std::nullopt, "", "", "");
+  EXPECT_NE(one.find("<rect class=\"qvp-b\" x=\"270.0\""), std::string::npos);
+  EXPECT_NE(one.find("width=\"59.0\""), std::string::npos);
+
+  const std::string negative = bar_chart_single({"a", "b"}, {"", {-2.0, 1.0}}, std::nullopt, "", "", "");
+  EXPECT_TRUE(framed_well_formed(negative));
+  EXPECT_EQ(bar_chart_single({}, {"", {1.0}}, std::nullopt, "", "", ""), "");
+  EXPECT_EQ(bar_chart_single({"a"}, {"", {std::nullopt}}, std::nullopt, "", "", ""), "");
+}
+
+TEST(FigureBars, LabelsAndLegend) {
+  std::vector<std::string> nine;
+  for (int i = 0; i < 9; ++i) nine.push_back("category" + std::to_string(i));
+  BarSeries values{"first", std::vector<std::optional<double>>(9, 1.0)};
+  const std::string nine_body = bar_chart_single(nine, values, std::nullopt, "", "", "");
+  EXPECT_NE(nine_body.find(">cat...</text>"), std::string::npos);
+
+  std::vector<std::string> fifteen;
+  for (int i = 0; i < 15; ++i) fifteen.push_back(std::to_string(i));
+  const std::string fifteen_body =
+      bar_chart_single(fifteen, {"", std::vector<std::optional<double>>(15, 1.0)}, std::nullopt, "", "", "");
+  EXPECT_EQ(count(fifteen_body, "y=\"298\" text-anchor=\"middle\""), 8u);
+  EXPECT_NE(fifteen_body.find(">14</text>"), std::string::npos);
+  EXPECT_EQ(fifteen_body.find(">13</text>"), std::string::npos);
+
+  const std::string two = bar_chart_body(nine, {values, BarSeries{"second", values.values}}, {}, "", "", "");
+  EXPECT_EQ(count(two, "class=\"qvp-bt\""), 0u);
+  EXPECT_EQ(count(two, "<rect class=\"qvp-b2\""), 10u);  // nine bars and the swatch
+  EXPECT_NE(two.find("<text class=\"qvp-lt\" x=\"456.0\" y=\"37\">second</text>"), std::string::npos);
+  EXPECT_TRUE(framed_well_formed(two));
+}
+
+}  // namespace
+}  // namespace qv::figures

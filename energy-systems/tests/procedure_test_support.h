@@ -1,6 +1,7 @@
 // What every procedure test shares: short constructors of runtime values,
 // requests from symbol/value pairs through the solve driver, an output by
-// symbol, a table of refusals with their messages, and the documented
+// symbol, a table of refusals with their messages, the generated
+// reference cases, and the documented
 // questions of a capability read from the model data.
 #pragma once
 
@@ -136,6 +137,55 @@ inline void expect_refusals(std::string_view key, const std::vector<Refusal>& ro
     EXPECT_EQ(answer.outcome, qv::kInvalidInput);
     EXPECT_EQ(answer.message, record->name + ": " + row.message + ".");
     EXPECT_TRUE(is_house_refusal_text(row.message)) << row.message;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Generated reference cases
+
+// One generated row of a *_reference_cases.inc file: its name, the key, the
+// inputs as a JSON object and the expected outputs as a JSON object, each
+// output written to the last digit.
+struct ReferenceCase {
+  const char* name;
+  const char* key;
+  const char* inputs;
+  const char* outputs;
+};
+
+// How a row's outputs are held against the answer.
+enum class OutputsCompared {
+  kInOrder,        // same symbols in the same order, each number equal
+  kAnyOrder,       // as many outputs, each expected symbol's number equal
+  kInOrderAsJson,  // same symbols in the same order, each value equal as JSON
+};
+
+// Each row solves and its outputs match; a failing row names its case (and
+// the output). A row whose JSON does not parse, that is not solved or, in
+// order, has another number of outputs, stops the run.
+inline void expect_reference_cases(const std::vector<ReferenceCase>& cases, OutputsCompared compared) {
+  for (const ReferenceCase& c : cases) {
+    const qv::JsonParseResult inputs = qv::json_parse(c.inputs);
+    const qv::JsonParseResult expected = qv::json_parse(c.outputs);
+    ASSERT_TRUE(inputs.ok() && expected.ok()) << c.name;
+    const qv::Answer answer = solve_json(c.key, inputs.value());
+    ASSERT_EQ(answer.outcome, qv::kSolved) << c.name << ": " << answer.message;
+    const std::vector<qv::JsonMember>& outputs = expected.value().members();
+    if (compared == OutputsCompared::kAnyOrder) {
+      EXPECT_EQ(answer.values.size(), outputs.size()) << c.name;
+      for (const qv::JsonMember& out : outputs)
+        EXPECT_EQ(output_of(answer, out.key), out.value.as_f64().value_or(kNaN)) << c.name << ": " << out.key;
+      continue;
+    }
+    ASSERT_EQ(answer.values.size(), outputs.size()) << c.name;
+    for (std::size_t k = 0; k < answer.values.size(); ++k) {
+      const qv::JsonMember& out = outputs[k];
+      EXPECT_EQ(answer.values[k].symbol, out.key) << c.name;
+      if (compared == OutputsCompared::kInOrderAsJson)
+        EXPECT_EQ(answer.values[k].value, out.value) << c.name << ": " << out.key;
+      else
+        EXPECT_EQ(output_of(answer, out.key), out.value.as_f64().value_or(kNaN)) << c.name << ": " << out.key;
+    }
   }
 }
 

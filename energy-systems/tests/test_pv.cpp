@@ -338,28 +338,11 @@ TEST(PvSolve, IncidenceAngleModifiers) {
 // Random requests over the working ranges, against the same formulas in
 // CPython (gen_pv_cases.py).
 TEST(PvSolve, ReferenceCases) {
-  struct ReferenceCase {
-    const char* name;
-    const char* key;
-    const char* inputs;
-    const char* outputs;
-  };
-  const std::vector<ReferenceCase> cases = {
+  expect_reference_cases(
+      {
 #include "pv_reference_cases.inc"
-  };
-  for (const ReferenceCase& c : cases) {
-    const qv::JsonParseResult inputs = qv::json_parse(c.inputs);
-    const qv::JsonParseResult expected = qv::json_parse(c.outputs);
-    ASSERT_TRUE(inputs.ok() && expected.ok()) << c.name;
-    const qv::Answer answer = solve_json(c.key, inputs.value());
-    ASSERT_EQ(answer.outcome, qv::kSolved) << c.name << ": " << answer.message;
-    ASSERT_EQ(answer.values.size(), expected.value().members().size()) << c.name;
-    for (std::size_t k = 0; k < answer.values.size(); ++k) {
-      const qv::JsonMember& want = expected.value().members()[k];
-      EXPECT_EQ(answer.values[k].symbol, want.key) << c.name;
-      EXPECT_EQ(answer.values[k].value, want.value) << c.name << ": " << want.key;
-    }
-  }
+      },
+      OutputsCompared::kInOrderAsJson);
 }
 
 // ---------------------------------------------------------------------------

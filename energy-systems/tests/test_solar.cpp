@@ -52,28 +52,11 @@ std::string value_message(const PyResult& r) {
 // Rows computed by CPython in the bodies' order of operations
 // (gen_solar_cases.py): every output equal to the last digit.
 TEST(SolarSolve, ReferenceCases) {
-  struct ReferenceCase {
-    const char* name;
-    const char* key;
-    const char* inputs;
-    const char* outputs;
-  };
-  const ReferenceCase cases[] = {
+  expect_reference_cases(
+      {
 #include "solar_reference_cases.inc"
-  };
-  for (const ReferenceCase& c : cases) {
-    const qv::JsonParseResult inputs = qv::json_parse(c.inputs);
-    const qv::JsonParseResult expected = qv::json_parse(c.outputs);
-    ASSERT_TRUE(inputs.ok() && expected.ok()) << c.name;
-    const qv::Answer answer = solve_json(c.key, inputs.value());
-    ASSERT_EQ(answer.outcome, qv::kSolved) << c.name << ": " << answer.message;
-    ASSERT_EQ(answer.values.size(), expected.value().members().size()) << c.name;
-    for (std::size_t k = 0; k < answer.values.size(); ++k) {
-      const qv::JsonMember& out = expected.value().members()[k];
-      EXPECT_EQ(answer.values[k].symbol, out.key) << c.name;
-      EXPECT_EQ(output_of(answer, out.key), out.value.as_f64().value_or(kNaN)) << c.name << ": " << out.key;
-    }
-  }
+      },
+      OutputsCompared::kInOrder);
 }
 
 // ---------------------------------------------------------------------------

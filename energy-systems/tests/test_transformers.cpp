@@ -97,28 +97,11 @@ TEST(TransformerLoadFlow, LoadsAndOverloads) {
 // Solved cases: every output equal to the last digit
 
 TEST(TransformersSolve, ReferenceCases) {
-  struct ReferenceCase {
-    const char* name;
-    const char* key;
-    const char* inputs;
-    const char* outputs;
-  };
-  const ReferenceCase cases[] = {
+  expect_reference_cases(
+      {
 #include "transformers_reference_cases.inc"
-  };
-  for (const ReferenceCase& k : cases) {
-    const qv::JsonParseResult inputs = qv::json_parse(k.inputs);
-    const qv::JsonParseResult expected = qv::json_parse(k.outputs);
-    ASSERT_TRUE(inputs.ok() && expected.ok()) << k.name;
-    const qv::Answer answer = solve_json(k.key, inputs.value());
-    ASSERT_EQ(answer.outcome, qv::kSolved) << k.name << ": " << answer.message;
-    ASSERT_EQ(answer.values.size(), expected.value().members().size()) << k.name;
-    for (std::size_t n = 0; n < answer.values.size(); ++n) {
-      const qv::JsonMember& out = expected.value().members()[n];
-      EXPECT_EQ(answer.values[n].symbol, out.key) << k.name;
-      EXPECT_EQ(output_of(answer, out.key), out.value.as_f64().value_or(kNaN)) << k.name << ": " << out.key;
-    }
-  }
+      },
+      OutputsCompared::kInOrder);
 }
 
 // ---------------------------------------------------------------------------

@@ -268,25 +268,11 @@ TEST(WindSolve, PowerAtACoefficientOnlyWhenOneIsGiven) {
 // Rows computed by CPython and python mpmath in the bodies' order of
 // operations (gen_wind_cases.py): every output equal to the last digit.
 TEST(WindSolve, ReferenceCases) {
-  struct ReferenceCase {
-    const char* name;
-    const char* key;
-    const char* inputs;
-    const char* outputs;
-  };
-  const ReferenceCase cases[] = {
+  expect_reference_cases(
+      {
 #include "wind_reference_cases.inc"
-  };
-  for (const ReferenceCase& c : cases) {
-    const qv::JsonParseResult inputs = qv::json_parse(c.inputs);
-    const qv::JsonParseResult expected = qv::json_parse(c.outputs);
-    ASSERT_TRUE(inputs.ok() && expected.ok()) << c.name;
-    const qv::Answer answer = solve_json(c.key, inputs.value());
-    ASSERT_EQ(answer.outcome, qv::kSolved) << c.name << ": " << answer.message;
-    EXPECT_EQ(answer.values.size(), expected.value().members().size()) << c.name;
-    for (const qv::JsonMember& out : expected.value().members())
-      EXPECT_EQ(output_of(answer, out.key), out.value.as_f64().value_or(kNaN)) << c.name << ": " << out.key;
-  }
+      },
+      OutputsCompared::kAnyOrder);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 // What every procedure test shares: short constructors of runtime values,
 // requests from symbol/value pairs through the solve driver, an output by
-// symbol, a table of refusals with their messages, the generated
+// symbol, a table of refusals with their messages, worked examples, the generated
 // reference cases, and the documented
 // questions of a capability read from the model data.
 #pragma once
@@ -137,6 +137,22 @@ inline void expect_refusals(std::string_view key, const std::vector<Refusal>& ro
     EXPECT_EQ(answer.outcome, qv::kInvalidInput);
     EXPECT_EQ(answer.message, record->name + ": " + row.message + ".");
     EXPECT_TRUE(is_house_refusal_text(row.message)) << row.message;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Worked examples
+
+// Each row (a name, a key, inputs as JSON object members without braces and
+// outputs of {symbol, value}) solves, and every listed output equals its
+// value exactly; a failing row names its case and output. A row that is not
+// solved stops the run.
+template <typename WorkedRow>
+void expect_worked_cases(const std::vector<WorkedRow>& cases) {
+  for (const WorkedRow& c : cases) {
+    const qv::Answer answer = solve_text(c.key, c.inputs);
+    ASSERT_EQ(answer.outcome, qv::kSolved) << c.name << ": " << answer.message;
+    for (const auto& e : c.outputs) EXPECT_EQ(output_of(answer, e.symbol), e.value) << c.name << ": " << e.symbol;
   }
 }
 

@@ -211,11 +211,7 @@ TEST(LinesSolve, WorkedExamples) {
        R"("D_ab": "3 m", "D_bc": "4 m", "D_ca": "5 m")",
        {{"GMD", 3.91486764117}, {"ratio_to_mean", 0.978716910292}}},
   };
-  for (const WorkedCase& c : cases) {
-    const qv::Answer answer = solve_text(c.key, c.inputs);
-    ASSERT_EQ(answer.outcome, qv::kSolved) << c.name << ": " << answer.message;
-    for (const Expected& e : c.outputs) EXPECT_EQ(output_of(answer, e.symbol), e.value) << c.name << ": " << e.symbol;
-  }
+  expect_worked_cases(cases);
 }
 
 TEST(LinesSolve, AnswerOfThreePhasePowerAndTheLongLine) {

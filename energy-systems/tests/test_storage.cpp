@@ -237,11 +237,7 @@ TEST(StorageSolve, WorkedExamples) {
        R"("V_target": "1 V", "E_target": "1 J", "V_cell": "3.2 V", "Q_cell": "100 Ah")",
        {{"N_series", 1}, {"N_parallel", 1}, {"N_cells", 1}}},
   };
-  for (const WorkedCase& c : cases) {
-    const qv::Answer answer = solve_text(c.key, c.inputs);
-    ASSERT_EQ(answer.outcome, qv::kSolved) << c.name << ": " << answer.message;
-    for (const Expected& e : c.outputs) EXPECT_EQ(output_of(answer, e.symbol), e.value) << c.name << ": " << e.symbol;
-  }
+  expect_worked_cases(cases);
 }
 
 // Rows computed by CPython in the bodies' order of operations

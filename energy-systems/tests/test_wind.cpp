@@ -246,11 +246,7 @@ TEST(WindSolve, WorkedExamples) {
        R"("speeds": [3, 5, 25], "powers": [0, 0, 0], "k": 2, "c": "7 m/s")",
        {{"mean_power_kW", 0.0}, {"AEP_MWh", 0.0}, {"capacity_factor", 0.0}}},
   };
-  for (const WorkedCase& c : cases) {
-    const qv::Answer answer = solve_text(c.key, c.inputs);
-    ASSERT_EQ(answer.outcome, qv::kSolved) << c.name << ": " << answer.message;
-    for (const Expected& e : c.outputs) EXPECT_EQ(output_of(answer, e.symbol), e.value) << c.name << ": " << e.symbol;
-  }
+  expect_worked_cases(cases);
 }
 
 // The power at a coefficient is the one output that only some requests

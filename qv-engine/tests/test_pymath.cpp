@@ -154,16 +154,16 @@ TEST(PyMathKernels, VectorNormAndGammaCases) {
 
   EXPECT_EQ(gamma_checked(5.0).value(), 24.0);
   EXPECT_LE(ulp_distance(gamma_checked(0.5).value(), std::sqrt(3.141592653589793)), 2u);
-  EXPECT_EQ(gamma_checked(-1.0).failure(), MathFailure::Domain);
-  EXPECT_EQ(gamma_checked(0.0).failure(), MathFailure::Domain);
-  EXPECT_EQ(gamma_checked(171.7).failure(), MathFailure::Range);
+  EXPECT_EQ(gamma_checked(-1.0).error(), MathFailure::Domain);
+  EXPECT_EQ(gamma_checked(0.0).error(), MathFailure::Domain);
+  EXPECT_EQ(gamma_checked(171.7).error(), MathFailure::Range);
   EXPECT_EQ(gamma_checked(-200.5).value(), 0.0);
   const double tiny = gamma_checked(-170.5).value();
   EXPECT_NE(tiny, 0.0);
   EXPECT_LT(std::fabs(tiny), 1e-300);
   EXPECT_EQ(lgamma_checked(1.0).value(), 0.0);
   EXPECT_EQ(lgamma_checked(2.0).value(), 0.0);
-  EXPECT_EQ(lgamma_checked(-3.0).failure(), MathFailure::Domain);
+  EXPECT_EQ(lgamma_checked(-3.0).error(), MathFailure::Domain);
   EXPECT_NEAR(lgamma_checked(1e-30).value(), 69.0775527898214, 1e-12);
 }
 
@@ -359,7 +359,7 @@ constexpr std::uint64_t kRangeCode = 0x7ff4000000000002;
 constexpr std::uint64_t kNaNCode = 0x7ff8000000000000;
 
 std::uint64_t code_of(const MathResult& r) {
-  if (!r.ok()) return r.failure() == MathFailure::Domain ? kDomainCode : kRangeCode;
+  if (!r.ok()) return r.error() == MathFailure::Domain ? kDomainCode : kRangeCode;
   return std::isnan(r.value()) ? kNaNCode : bits_of(r.value());
 }
 

@@ -76,7 +76,7 @@ class [[nodiscard]] Result {
     return std::move(*std::get_if<1>(&v_));
   }
 
-  // The failure's message; assumes !ok().
+  // The failure's message; a ProgrammingFault when ok().
   const auto& message() const
     requires requires(const E& e) { e.message; }
   {

@@ -219,7 +219,7 @@ PyResult math_of_float(MathFn fn, double x) {
     case MathFn::Lgamma: {
       const MathResult r = fn == MathFn::Gamma ? gamma_checked(x) : lgamma_checked(x);
       if (r.ok()) return PyValue::from_float(r.value());
-      if (r.failure() == MathFailure::Range) return PyError::overflow();
+      if (r.error() == MathFailure::Range) return PyError::overflow();
       return math_domain_error();
     }
     case MathFn::Radians: return PyValue::from_float(x * kRadiansPerDegree);

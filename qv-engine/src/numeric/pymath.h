@@ -20,6 +20,8 @@
 #include <span>
 #include <string_view>
 
+#include "base/result.h"
+
 namespace qv {
 
 // The doubles nearest to pi, e and ln 10 (math.pi, math.e, math.log(10)).
@@ -39,18 +41,7 @@ inline constexpr double kLn10 = 2.302585092994046;
 enum class MathFailure : std::uint8_t { Domain, Range };
 
 // A checked kernel's answer: a double, or a MathFailure.
-class MathResult {
- public:
-  MathResult(double value) : value_(value) {}
-  MathResult(MathFailure failure) : failure_(failure) {}
-  bool ok() const { return !failure_.has_value(); }
-  double value() const { return value_; }
-  MathFailure failure() const { return *failure_; }
-
- private:
-  double value_ = 0.0;
-  std::optional<MathFailure> failure_;
-};
+using MathResult = Result<double, MathFailure>;
 
 // e^x.
 double float_exp(double x);

@@ -8,6 +8,7 @@
 
 #include "framework/procedure_support.h"
 #include "modules/py_builtins.h"
+#include "runtime/py_containers.h"
 #include "runtime/py_ops.h"
 #include "runtime/py_text.h"
 #include "modules/re/pyre.h"
@@ -128,6 +129,17 @@ PyResult parse_bus_name(const PyValue& name) {
          qv::pattern_match(qv::pattern_of(pattern), qv::MatchMode::FullMatch, qv::new_str(qv::py_str(name)), 0));
   QV_CHECK(require(!match.is_none(), "bus names must be whole numbers 1, 2, 3, ... (got " + qv::py_repr(name) + ")"));
   return qv::int_builtin(name);
+}
+
+qv::Result<bool> buses_numbered_without_gaps(std::vector<PyValue> ends, const PyValue& n, bool reference_allowed) {
+  const PyValue reference = PyValue::from_int(0);
+  QV_TRY(PyValue distinct, qv::set_from_iterable(qv::new_list(std::move(ends))));
+  QV_TRY(PyValue distinct_count, qv::py_len(distinct));
+  QV_TRY(PyValue has_reference, qv::py_contains(distinct, reference));
+  const bool with_reference = qv::py_truth(has_reference);
+  if (with_reference && !reference_allowed) return false;
+  const std::int64_t bus_count = distinct_count.int_value() - (with_reference ? 1 : 0);
+  return qv::values_equal(PyValue::from_int(bus_count), n);
 }
 
 std::vector<PyValue> range_values(std::int64_t start, std::int64_t stop, std::int64_t step) {

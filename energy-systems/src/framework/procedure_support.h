@@ -152,6 +152,16 @@ qv::PyResult solve_linear(const qv::PyValue& A, const qv::PyValue& b);
 // numbers 1, 2, 3, ... (got " + repr(name) + ")".
 qv::PyResult parse_bus_name(const qv::PyValue& name);
 
+// Whether the bus numbers of a network's branches name every bus 1..n: ends
+// holds both ends of every branch, each a whole number from 0 up to n, the
+// largest of them (0 being the reference node of a network that has one).
+// True exactly when the distinct numbers other than 0 are n in count and,
+// unless reference_allowed, 0 is not among them. Counting keeps the rule
+// linear in the branches whatever the numbers: a bus 1000000000 fails at
+// once, and a number beyond 64 bits never equals a count.
+qv::Result<bool> buses_numbered_without_gaps(std::vector<qv::PyValue> ends, const qv::PyValue& n,
+                                             bool reference_allowed);
+
 // start, start + step, ... while below stop (step > 0) or above it (step <
 // 0), as int values; empty for an empty range or step 0.
 std::vector<qv::PyValue> range_values(std::int64_t start, std::int64_t stop, std::int64_t step);

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "procedures/faults.h"
+#include "procedures/flow.h"
 #include "procedures/lines.h"
 #include "procedures/machines.h"
 #include "procedures/pv.h"
@@ -99,8 +100,9 @@ constexpr ProcedureEntry kProcedures[] = {
      body_of<energy_clear_sky_ineichen>()},
     {"energy_coulomb_counting", {req("SOC0"), req("Q"), req("currents"), req("dt")}, body_of<energy_coulomb_counting>()},
     {"energy_critical_clearing",
-     {req("Pm"), req("Pmax_pre"), req("Pmax_fault"), req("Pmax_post"), opt_none("H"), opt_none("f")}},
-    {"energy_dc_power_flow", {req("lines"), req("P")}},
+     {req("Pm"), req("Pmax_pre"), req("Pmax_fault"), req("Pmax_post"), opt_none("H"), opt_none("f")},
+     body_of<energy_critical_clearing>()},
+    {"energy_dc_power_flow", {req("lines"), req("P")}, body_of<energy_dc_power_flow>()},
     {"energy_desoto_parameters",
      {req("G"), req("T_cell"), req("alpha_sc"), req("a_ref"), req("IL_ref"), req("I0_ref"), req("Rsh_ref"), req("Rs"),
       opt_float("EgRef", 1.121), opt_built("dEgdT", default_degdt)},
@@ -110,8 +112,9 @@ constexpr ProcedureEntry kProcedures[] = {
     {"energy_dlg_fault",
      {req("X1"), req("X2"), req("X0"), opt_float("Rf", 0.0), opt_float("Xf", 0.0), opt_float("Vf", 1.0)},
      body_of<energy_dlg_fault>()},
-    {"energy_droop_sharing", {req("R"), req("ratings"), req("dP"), req("f0"), opt_float("D", 0.0)}},
-    {"energy_economic_dispatch", {req("costs"), req("demand")}},
+    {"energy_droop_sharing", {req("R"), req("ratings"), req("dP"), req("f0"), opt_float("D", 0.0)},
+     body_of<energy_droop_sharing>()},
+    {"energy_economic_dispatch", {req("costs"), req("demand")}, body_of<energy_economic_dispatch>()},
     {"energy_electrolyser", {req("I"), req("N"), req("V_cell"), opt_float("faradaic", 1.0)},
      body_of<energy_electrolyser>()},
     {"energy_equation_of_time", {req("n"), opt_str("method", "spencer")},
@@ -157,7 +160,8 @@ constexpr ProcedureEntry kProcedures[] = {
     {"energy_medium_line",
      {req("Vr"), req("P"), req("pf"), req("R"), req("X"), req("B"), opt_str("pf_type", "lagging")},
      body_of<energy_medium_line>()},
-    {"energy_newton_load_flow", {req("lines"), req("loads"), opt_none("gens"), opt_float("V1", 1.0)}},
+    {"energy_newton_load_flow", {req("lines"), req("loads"), opt_none("gens"), opt_float("V1", 1.0)},
+     body_of<energy_newton_load_flow>()},
     {"energy_parallel_transformers",
      {req("S1"), req("vk1"), req("vkr1"), req("S2"), req("vk2"), req("vkr2"), req("V_lv"), req("P"), req("Q")},
      body_of<energy_parallel_transformers>()},
@@ -187,7 +191,7 @@ constexpr ProcedureEntry kProcedures[] = {
      {req("tilt"), req("surface_azimuth"), req("zenith"), req("azimuth"), req("dni"), req("ghi"), req("dhi"),
       req("albedo"), req("n")},
      body_of<energy_poa_reindl>()},
-    {"energy_power_angle", {req("V1"), req("V2"), req("X"), req("P")}},
+    {"energy_power_angle", {req("V1"), req("V2"), req("X"), req("P")}, body_of<energy_power_angle>()},
     {"energy_power_curve_density_corrected", {req("speeds"), req("powers"), req("v"), req("rho")},
      body_of<energy_power_curve_density_corrected>()},
     {"energy_power_curve_output", {req("speeds"), req("powers"), req("v")},
@@ -254,7 +258,8 @@ constexpr ProcedureEntry kProcedures[] = {
      body_of<energy_transformer_performance>()},
     {"energy_transformer_tests", {req("Voc"), req("Ioc"), req("Poc"), req("Vsc"), req("Isc"), req("Psc")},
      body_of<energy_transformer_tests>()},
-    {"energy_two_bus_load_flow", {req("Vs"), req("R"), req("X"), req("P"), req("Q")}},
+    {"energy_two_bus_load_flow", {req("Vs"), req("R"), req("X"), req("P"), req("Q")},
+     body_of<energy_two_bus_load_flow>()},
     {"energy_weibull_aep", {req("speeds"), req("powers"), req("k"), req("c"), opt_float("hours", 8760.0)},
      body_of<energy_weibull_aep>()},
     {"energy_weibull_wind", {req("k"), req("c"), req("rho")},

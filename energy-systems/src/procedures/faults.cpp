@@ -188,15 +188,8 @@ PyResult parse_fault_network(PyValue network) {
   const std::array<PyValue, 1> all_largest{qv::new_list(std::move(largest_ends))};
   QV_TRY(PyValue n, qv::min_max(all_largest, true));
 
-  // The buses 1..n are all present exactly when the distinct non-zero bus
-  // numbers, each a whole number of at most n, are n in count. Counting keeps
-  // the rule linear in the branches whatever the numbers; a bus number
-  // beyond 64 bits can never be matched by a count and fails here too.
-  QV_TRY(PyValue distinct, qv::set_from_iterable(qv::new_list(std::move(ends))));
-  QV_TRY(PyValue distinct_count, qv::py_len(distinct));
-  QV_TRY(PyValue has_reference, qv::py_contains(distinct, zero));
-  std::int64_t bus_count = distinct_count.int_value() - (qv::py_truth(has_reference) ? 1 : 0);
-  QV_CHECK(require(qv::values_equal(int_value(bus_count), n), "buses must be numbered 1 to n without gaps"));
+  QV_TRY(bool numbered, buses_numbered_without_gaps(std::move(ends), n, true));
+  QV_CHECK(require(numbered, "buses must be numbered 1 to n without gaps"));
 
   QV_CHECK(require(has_source, "at least one branch must connect to the reference node 0 (a source)"));
   return qv::new_tuple({qv::new_list(std::move(branches)), std::move(n)});

@@ -579,6 +579,37 @@ TEST(FlowNetwork, BusesNumberedWithoutGaps) {
   }
 }
 
+// A system of floats is solved without a value per entry; its solution must
+// be the general path's to the bit. An int right-hand side entry of the same
+// value sends the same system down the general path.
+TEST(FlowNetwork, FloatSystemsSolveAsTheGeneralPath) {
+  std::uint64_t state = 20261213;
+  auto next = [&state] {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<double>(state >> 11) / 9007199254740992.0 - 0.5;
+  };
+  for (int order : {1, 2, 5, 12, 30}) {
+    for (int trial = 0; trial < 4; ++trial) {
+      std::vector<PyValue> rows, floats, mixed;
+      for (int r = 0; r < order; ++r) {
+        std::vector<PyValue> row;
+        for (int c = 0; c < order; ++c) row.push_back(f(next() + (r == c && trial % 2 == 0 ? 3.0 : 0.0)));
+        rows.push_back(qv::new_list(std::move(row)));
+        const double rhs = r == 0 ? 0.0 : next();
+        floats.push_back(f(rhs));
+        mixed.push_back(r == 0 ? i(0) : f(rhs));
+      }
+      const PyValue A = qv::new_list(std::move(rows));
+      const PyResult fast = energy::solve_linear(A, qv::new_list(std::move(floats)));
+      const PyResult general = energy::solve_linear(A, qv::new_list(std::move(mixed)));
+      EXPECT_EQ(shown(fast), shown(general)) << "order " << order << " trial " << trial;
+    }
+  }
+  // A singular system of floats fails with the general path's message.
+  EXPECT_EQ(shown(energy::solve_linear(matrix({{1, 2}, {2, 4}}), qv::new_list({f(1), f(2)}))),
+            "error: the system is singular: the network does not determine every unknown");
+}
+
 // ---------------------------------------------------------------------------
 // The documented questions of these capabilities
 

@@ -1,7 +1,9 @@
 // Network linear algebra: the dense solver of the fault and power-flow
 // procedures, bus names and the small value-vector helpers.
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,11 +39,111 @@ qv::Result<PyValue*> entry_at(std::vector<Row>& M, std::size_t i, std::size_t j)
   return &M[i][j];
 }
 
+// The rows of A and the first n entries of b as doubles when every one of
+// them is a float and A is n rows of exactly n: the load flows' Jacobians
+// and susceptance matrices. Anything else takes the general path.
+std::optional<std::vector<std::vector<double>>> float_system(const PyValue& A, const PyValue& b, std::size_t n) {
+  if (!A.is(qv::Tag::List) || !b.is(qv::Tag::List)) return std::nullopt;
+  auto rows = qv::iter_values(A);
+  auto rhs = qv::iter_values(b);
+  if (!rows.ok() || !rhs.ok() || rows->size() != n || rhs->size() < n) return std::nullopt;
+  std::vector<std::vector<double>> M(n, std::vector<double>(n + 1));
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!(*rows)[i].is(qv::Tag::List) || !(*rhs)[i].is(qv::Tag::Float)) return std::nullopt;
+    auto items = qv::iter_values((*rows)[i]);
+    if (!items.ok()) return std::nullopt;
+    const std::vector<PyValue>& row = *items;
+    if (row.size() != n) return std::nullopt;
+    for (std::size_t j = 0; j < n; ++j) {
+      if (!row[j].is(qv::Tag::Float)) return std::nullopt;
+      M[i][j] = row[j].float_value();
+    }
+    M[i][n] = (*rhs)[i].float_value();
+  }
+  return M;
+}
+
+// Counts steps work steps at once (at least one), failing as the step that
+// crosses the thread's work limit would.
+qv::Status charge_work(std::uint64_t steps) {
+  qv::work_counter() += steps - 1;
+  return qv::work_guard();
+}
+
+// solve_linear on a system of floats: the same operations in the same order
+// as the general path below, each a double operation where the general path
+// makes a runtime one (the runtime's float arithmetic is the machine's), so
+// the solution is the same to the bit, without a value per entry. Counts a
+// work step wherever the general path's operators would.
+PyResult solve_float_system(std::vector<std::vector<double>> M) {
+  const std::size_t n = M.size();
+  double scale = 1.0;
+  if (n > 0) {
+    double largest = std::fabs(M[0][0]);
+    for (std::size_t i = 0; i < n; ++i) {
+      for (std::size_t j = 0; j < n; ++j) {
+        QV_CHECK(qv::work_guard());
+        const double magnitude = std::fabs(M[i][j]);
+        if (largest < magnitude) largest = magnitude;
+      }
+    }
+    if (largest != 0.0) scale = largest;  // the truth of a NaN is true, as in the runtime
+  }
+  QV_CHECK(qv::work_guard());
+  const double threshold = kSingularPivot * scale;
+
+  for (std::size_t k = 0; k < n; ++k) {
+    std::size_t p = k;
+    double best = std::fabs(M[k][k]);
+    for (std::size_t i = k + 1; i < n; ++i) {
+      QV_CHECK(qv::work_guard());
+      const double key = std::fabs(M[i][k]);
+      if (best < key) {
+        best = key;
+        p = i;
+      }
+    }
+    QV_CHECK(qv::work_guard());
+    QV_CHECK(require(threshold < best, "the system is singular: the network does not determine every unknown"));
+    std::swap(M[k], M[p]);
+
+    const std::vector<double>& pivot_row = M[k];
+    for (std::size_t i = k + 1; i < n; ++i) {
+      std::vector<double>& target = M[i];
+      QV_CHECK(qv::work_guard());
+      const double f = target[k] / pivot_row[k];
+      if (f == 0.0) continue;  // nothing to eliminate in this row
+      QV_CHECK(charge_work(2 * (n + 1 - k)));  // a product and a difference per entry
+      for (std::size_t j = k; j <= n; ++j) target[j] = target[j] - f * pivot_row[j];
+    }
+  }
+
+  std::vector<double> x(n, 0.0);
+  std::vector<PyValue> solution(n);
+  for (std::size_t i = n; i-- > 0;) {
+    std::vector<PyValue> products;
+    products.reserve(n - i - 1);
+    for (std::size_t j = i + 1; j < n; ++j) {
+      QV_CHECK(qv::work_guard());
+      products.push_back(PyValue::from_float(M[i][j] * x[j]));
+    }
+    // The runtime's sum, whose compensated float addition decides the bits.
+    QV_TRY(PyValue s, qv::py_sum(qv::new_list(std::move(products)), PyValue::from_int(0)));
+    QV_TRY(double sum, qv::to_float(s));
+    QV_CHECK(qv::work_guard());
+    QV_CHECK(qv::work_guard());
+    x[i] = (M[i][n] - sum) / M[i][i];
+    solution[i] = PyValue::from_float(x[i]);
+  }
+  return qv::new_list(std::move(solution));
+}
+
 }  // namespace
 
 PyResult solve_linear(const PyValue& A, const PyValue& b) {
   QV_TRY(PyValue order, qv::py_len(A));
   const auto n = static_cast<std::size_t>(order.int_value());
+  if (auto floats = float_system(A, b, n)) return solve_float_system(std::move(*floats));
 
   // The augmented matrix: each row's items followed by b[i].
   QV_TRY(std::vector<PyValue> rows, qv::iter_values(A));

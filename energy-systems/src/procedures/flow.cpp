@@ -247,6 +247,14 @@ qv::Result<NetworkData> read_network(const PyValue& lines, const PyValue& loads,
 // ---------------------------------------------------------------------------
 // 3. Newton-Raphson load flow: iteration and results
 
+// Whether buses are joined in Y: an entry with a non-zero part. The terms
+// of unjoined buses are skipped where they would add only zeros: a zero
+// admittance times a finite voltage is a zero whose sign cannot change a sum
+// that started from 0 (0.0 + -0.0 is 0.0), nor a Jacobian entry that the
+// elimination never divides by, so every result keeps its bits and a
+// network costs its lines rather than its bus count squared.
+bool linked(const PyValue& admittance) { return admittance.real() != 0.0 || admittance.imag() != 0.0; }
+
 // The bus voltages V[k] = rect(Vm[k], th[k]) and the complex injections
 // S[i] = V[i] conj(sum over c of Y[i][c] V[c]).
 struct Injections {
@@ -265,7 +273,10 @@ qv::Result<Injections> bus_injection(const std::vector<std::vector<PyValue>>& Y,
   }
   for (std::size_t i = 0; i < n; ++i) {
     Calc I = 0;
-    for (std::size_t c = 0; c < n; ++c) I = I + Y[i][c] * out.V[c];
+    for (std::size_t c = 0; c < n; ++c) {
+      if (!linked(Y[i][c])) continue;
+      I = I + Y[i][c] * out.V[c];
+    }
     QV_TRY(PyValue S, (out.V[i] * conjugate(I)).result());
     out.S.push_back(std::move(S));
   }
@@ -283,24 +294,28 @@ class Jacobian {
   // dP_i/dth_k
   Calc H(std::size_t i, std::size_t k) const {
     if (i == k) return (-imag(S_[i])) - (pow(Vm_[i], 2) * imag(net_.Y[i][i]));
+    if (!linked(net_.Y[i][k])) return 0.0;
     const Off o = off(i, k);
     return (Vm_[i] * Vm_[k]) * ((o.G * sin(o.d)) - (o.B * cos(o.d)));
   }
   // dP_i/dV_k
   Calc N(std::size_t i, std::size_t k) const {
     if (i == k) return (real(S_[i]) / Vm_[i]) + (Vm_[i] * real(net_.Y[i][i]));
+    if (!linked(net_.Y[i][k])) return 0.0;
     const Off o = off(i, k);
     return Vm_[i] * ((o.G * cos(o.d)) + (o.B * sin(o.d)));
   }
   // dQ_i/dth_k
   Calc M(std::size_t i, std::size_t k) const {
     if (i == k) return real(S_[i]) - (pow(Vm_[i], 2) * real(net_.Y[i][i]));
+    if (!linked(net_.Y[i][k])) return 0.0;
     const Off o = off(i, k);
     return ((-Calc(Vm_[i])) * Vm_[k]) * ((o.G * cos(o.d)) + (o.B * sin(o.d)));
   }
   // dQ_i/dV_k
   Calc L(std::size_t i, std::size_t k) const {
     if (i == k) return (imag(S_[i]) / Vm_[i]) - (Vm_[i] * imag(net_.Y[i][i]));
+    if (!linked(net_.Y[i][k])) return 0.0;
     const Off o = off(i, k);
     return Vm_[i] * ((o.G * sin(o.d)) - (o.B * cos(o.d)));
   }

@@ -10,10 +10,7 @@
 #include <vector>
 
 #include "procedure_test_support.h"
-#include "base/json.h"
-#include "framework/lib.h"
 #include "framework/procedure_support.h"
-#include "model/engine.h"
 #include "procedures/flow.h"
 #include "runtime/py_text.h"
 
@@ -23,18 +20,6 @@ using qv::PyResult;
 using qv::PyValue;
 
 using namespace energy::testing;
-
-// The answer of {"key": key, "inputs": {inputs}} through the solve driver.
-qv::Answer solve_inputs(const std::string& key, const std::string& inputs) {
-  return qv::solve_request_text(energy::native_model(), "{\"key\": \"" + key + "\", \"inputs\": {" + inputs + "}}");
-}
-
-qv::Answer solve_json_inputs(const std::string& key, const qv::JsonValue& inputs) {
-  qv::JsonValue request = qv::JsonValue::object();
-  request.set("key", qv::JsonValue::string(key));
-  request.set("inputs", inputs);
-  return qv::solve_request_text(energy::native_model(), qv::json_write(request));
-}
 
 // The outputs of an answer as "sym=json sym=json ...".
 std::string outputs_text(const qv::Answer& answer) {
@@ -77,15 +62,14 @@ struct SolveCase {
 };
 
 // The model data's name of each capability, which starts every refusal.
-std::string procedure_name(const std::string& key) {
-  for (const qv::ProcedureRecord& record : energy::native_model().data.procedures)
-    if (record.key == key) return record.name;
-  return "";
+std::string procedure_name(std::string_view key) {
+  const qv::ProcedureRecord* record = record_of(key);
+  return record ? record->name : "";
 }
 
 void expect_answers(const std::vector<SolveCase>& cases) {
   for (const SolveCase& c : cases) {
-    const qv::Answer answer = solve_inputs(c.key, c.inputs);
+    const qv::Answer answer = solve_text(c.key, c.inputs);
     EXPECT_EQ(answer.outcome, c.outcome) << c.name << ": " << answer.message;
     if (answer.outcome == qv::kSolved) {
       EXPECT_EQ(outputs_text(answer), c.expected) << c.name;
@@ -159,7 +143,7 @@ TEST(FlowSolve, DispatchDroopTwoBusPowerAngleClearing) {
       {std::string(units3) + R"(, "demand": 451)", "lambda_=6.908 P=[201.0,150.0,100.0] cost=3956.904"},
   };
   for (const auto& [inputs, expected] : dispatch_cases)
-    EXPECT_EQ(outputs_text(solve_inputs(dispatch, inputs)), expected) << inputs;
+    EXPECT_EQ(outputs_text(solve_text(dispatch, inputs)), expected) << inputs;
 
   expect_answers({
       {"dispatch: unit 2 priced above the others", "energy_economic_dispatch",
@@ -242,7 +226,7 @@ TEST(FlowSolve, ReferenceCases) {
     const qv::JsonParseResult inputs = qv::json_parse(c.inputs);
     const qv::JsonParseResult expected = qv::json_parse(c.outputs);
     ASSERT_TRUE(inputs.ok() && expected.ok()) << c.name;
-    const qv::Answer answer = solve_json_inputs(c.key, inputs.value());
+    const qv::Answer answer = solve_json(c.key, inputs.value());
     ASSERT_EQ(answer.outcome, qv::kSolved) << c.name << ": " << answer.message;
     ASSERT_EQ(answer.values.size(), expected.value().members().size()) << c.name;
     for (std::size_t k = 0; k < answer.values.size(); ++k) {
@@ -259,21 +243,6 @@ TEST(FlowSolve, ReferenceCases) {
 // ---------------------------------------------------------------------------
 // Refusals through solve: one table per capability, in the order the checks
 // run (an earlier rule wins over a later one in the same request)
-
-struct FailureCase {
-  const char* name;
-  const char* inputs;
-  const char* message;
-};
-
-void expect_refusals(const char* key, const std::vector<FailureCase>& cases) {
-  const std::string name = procedure_name(key);
-  for (const FailureCase& c : cases) {
-    const qv::Answer answer = solve_inputs(key, c.inputs);
-    EXPECT_EQ(answer.outcome, qv::kInvalidInput) << key << ": " << c.name << ": " << answer.message;
-    EXPECT_EQ(answer.message, name + ": " + c.message + ".") << key << ": " << c.name;
-  }
-}
 
 TEST(FlowRefusals, NewtonLoadFlow) {
   expect_refusals(
@@ -367,7 +336,7 @@ TEST(FlowRefusals, EconomicDispatch) {
   };
   const std::string name = procedure_name("energy_economic_dispatch");
   for (const auto& [inputs, message] : cases) {
-    const qv::Answer answer = solve_inputs("energy_economic_dispatch", inputs);
+    const qv::Answer answer = solve_text("energy_economic_dispatch", inputs);
     EXPECT_EQ(answer.outcome, qv::kInvalidInput) << inputs;
     EXPECT_EQ(answer.message, name + ": " + message + ".") << inputs;
   }
@@ -445,12 +414,14 @@ TEST(FlowRefusals, CriticalClearing) {
            "the clearing time needs both H and f"},
           {"only f", R"("Pm": 1, "Pmax_pre": 2, "Pmax_fault": 0, "Pmax_post": 2, "f": "50 Hz")",
            "the clearing time needs both H and f"},
-          {"zero H", R"("Pm": 1, "Pmax_pre": 2, "Pmax_fault": 0, "Pmax_post": 2, "H": "0 s", "f": "50 Hz")",
-           "H and f must be a positive number"},
           {"clearing time with transfer during the fault",
            R"("Pm": 1, "Pmax_pre": 2, "Pmax_fault": 0.5, "Pmax_post": 2, "H": "5 s", "f": "50 Hz")",
            "a closed-form clearing time exists only for a fault with zero transfer (Pmax_fault = 0)"},
       });
+  // The label names the symbols H and f, so this text starts with a capital.
+  expect_answers({{"zero H", "energy_critical_clearing",
+                   R"("Pm": 1, "Pmax_pre": 2, "Pmax_fault": 0, "Pmax_post": 2, "H": "0 s", "f": "50 Hz")",
+                   "INVALID_INPUT", "H and f must be a positive number"}});
 }
 
 // ---------------------------------------------------------------------------
@@ -631,10 +602,10 @@ TEST(FlowDocumentedQuestions, SolvedFormsSolveAndTheirVariationsAnswer) {
     if (!key || !key->is_string() || !is_flow_key(key->text())) continue;
     ++forms;
     const std::string& q = form.find("q")->text();
-    const qv::Answer answer = solve_json_inputs(key->text(), *form.find("inputs"));
+    const qv::Answer answer = solve_json(key->text(), *form.find("inputs"));
     EXPECT_EQ(answer.outcome, qv::kSolved) << q << ": " << answer.message;
     for (const qv::JsonValue& check : form.find("checks")->items()) {
-      const qv::Answer varied = solve_json_inputs(key->text(), *check.find("inputs"));
+      const qv::Answer varied = solve_json(key->text(), *check.find("inputs"));
       const bool refused = varied.outcome == qv::kInvalidInput && !varied.message.empty();
       EXPECT_TRUE(varied.outcome == qv::kSolved || refused) << check.find("q")->text() << ": " << varied.message;
     }

@@ -234,9 +234,16 @@ PyResult split_text(std::string_view text, std::span<const PyValue> args) {
 PyResult join_texts(std::string_view sep, std::span<const PyValue> args) {
   if (args.empty()) return PyError::type("join");
   QV_TRY(auto values, iter_values(args[0]));
-  std::string out;
+  // The joined size is known before anything is copied.
+  std::uint64_t total = 0;
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (!values[i].is(Tag::Str)) return PyError::type("a str is required");
+    total += values[i].str().size() + (i > 0 ? sep.size() : 0);
+    QV_CHECK(check_produced_bytes(total));
+  }
+  std::string out;
+  out.reserve(total);
+  for (std::size_t i = 0; i < values.size(); ++i) {
     if (i > 0) out += sep;
     out += values[i].str();
   }
@@ -248,6 +255,11 @@ PyResult replace_text(std::string_view text, std::span<const PyValue> args) {
   QV_TRY(std::string_view new_text, text_arg(args, 1));
   std::string out;
   if (old_text.empty()) {
+    // One copy of the new text before each character and one at the end.
+    std::uint64_t total;
+    if (__builtin_mul_overflow(chars_in(text) + 1, new_text.size(), &total)) return PyError::overflow();
+    QV_CHECK(check_produced_bytes(total + text.size()));
+    out.reserve(total + text.size());
     for (std::size_t i = 0; i < text.size();) {
       std::size_t at = i;
       i += utf8::sequence_length(static_cast<unsigned char>(text[i]));
@@ -258,6 +270,13 @@ PyResult replace_text(std::string_view text, std::span<const PyValue> args) {
     return new_str(std::move(out));
   }
   ByteSearch search(old_text);
+  // The result's size, from the number of occurrences, before building it.
+  std::uint64_t occurrences = 0;
+  for (std::size_t at = 0; (at = search.find(text, at)) != std::string_view::npos; at += old_text.size()) ++occurrences;
+  std::uint64_t added;
+  if (__builtin_mul_overflow(occurrences, new_text.size(), &added)) return PyError::overflow();
+  QV_CHECK(check_produced_bytes(text.size() + added));
+  out.reserve(text.size() + added - occurrences * old_text.size());
   std::size_t pos = 0;
   for (std::size_t at; (at = search.find(text, pos)) != std::string_view::npos; pos = at + old_text.size()) {
     out += text.substr(pos, at - pos);
@@ -325,6 +344,9 @@ PyResult fill_text(std::string_view text, std::span<const PyValue> args, Align a
   const auto length = static_cast<std::int64_t>(chars_in(text));
   if (width <= length) return new_str(text);
   const std::int64_t pad = width - length;
+  std::uint64_t total;
+  if (__builtin_mul_overflow(static_cast<std::uint64_t>(pad), fill.size(), &total)) return PyError::overflow();
+  QV_CHECK(check_produced_bytes(total + text.size()));
   std::int64_t left = 0;
   if (align == Align::Right) left = pad;
   if (align == Align::Center) left = pad / 2 + ((pad & width & 1) ? 1 : 0);
@@ -342,6 +364,7 @@ PyResult zero_fill(std::string_view text, std::span<const PyValue> args) {
   const auto length = static_cast<std::int64_t>(chars_in(text));
   if (width <= length) return new_str(text);
   const auto zeros = static_cast<std::size_t>(width - length);
+  QV_CHECK(check_produced_bytes(std::uint64_t(zeros) + text.size()));
   std::string out;
   out.reserve(text.size() + zeros);
   std::size_t sign = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;

@@ -209,6 +209,24 @@ class WriteBorrow {
 // inside it.
 inline constexpr int kMaxNestingDepth = 1000;
 
+// The largest text, in bytes, and the largest container, in elements, that
+// any operation produces (repetition, join, replace, filling, re.sub, ...):
+// a result past them is refused with Overflow before it is allocated, so
+// that no single call asks a desktop for more than a few hundred MB.
+inline constexpr std::uint64_t kMaxProducedBytes = std::uint64_t(1) << 28;     // 256 MiB
+inline constexpr std::uint64_t kMaxProducedElements = std::uint64_t(1) << 24;  // 16 Mi values, 384 MiB
+
+// Overflow when a produced text of `bytes` bytes, or a container of
+// `elements` elements, would pass its cap.
+inline Status check_produced_bytes(std::uint64_t bytes) {
+  if (bytes > kMaxProducedBytes) return PyError::overflow();
+  return Unit{};
+}
+inline Status check_produced_elements(std::uint64_t elements) {
+  if (elements > kMaxProducedElements) return PyError::overflow();
+  return Unit{};
+}
+
 // One level of container nesting in a recursive walk; `depth` is the walk's
 // own per-thread count. Beyond kMaxNestingDepth levels it stops the
 // computation with ProgrammingFault(fault).

@@ -9,6 +9,13 @@ namespace qv {
 
 namespace {
 
+thread_local int json_depth = 0;
+
+// One level of container nesting in value_to_json.
+struct JsonDepth : NestingGuard {
+  JsonDepth() : NestingGuard(json_depth, "maximum recursion depth exceeded while converting to JSON") {}
+};
+
 // The float rule: x + 0.0 turns -0.0 into 0.0; NaN and the infinities,
 // which JSON cannot hold, become null.
 JsonValue float_json(double x) { return JsonValue::from_f64(x + 0.0); }
@@ -42,12 +49,17 @@ JsonValue value_to_json(const PyValue& v) {
     case Tag::Str: return JsonValue::string(v.str());
     case Tag::List:
     case Tag::Set: {
+      JsonDepth depth;
       ListCell& cell = v.list_cell();
       ReadBorrow borrow(cell.borrow);
       return items_json(cell.items);
     }
-    case Tag::Tuple: return items_json(v.tuple_cell().items);
+    case Tag::Tuple: {
+      JsonDepth depth;
+      return items_json(v.tuple_cell().items);
+    }
     case Tag::Dict: {
+      JsonDepth depth;
       DictCell& cell = v.dict_cell();
       ReadBorrow borrow(cell.borrow);
       JsonValue obj = JsonValue::object();

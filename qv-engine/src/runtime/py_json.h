@@ -9,7 +9,9 @@
 
 namespace qv {
 
-// The JSON form of a value; never fails.
+// The JSON form of a value. It fails only for containers nested beyond
+// kMaxNestingDepth (a list that holds itself), which stop the computation
+// with ProgrammingFault, as repr and equality do.
 //   None -> null; bool -> boolean; int -> its decimal text; big int -> its
 //   decimal text, null beyond 4300 digits; float -> the shortest round-trip
 //   text of x + 0.0 (so -0.0 gives 0.0), null for NaN and the infinities;

@@ -26,11 +26,6 @@ namespace qv {
 
 namespace {
 
-// A repetition (str * n, list * n) whose result would hold more bytes or
-// elements than this is refused with Overflow instead of exhausting memory.
-constexpr std::uint64_t kMaxRepeatedBytes = std::uint64_t(1) << 32;
-constexpr std::uint64_t kMaxRepeatedElements = std::uint64_t(1) << 28;
-
 // ---------------------------------------------------------------------------
 // 1. Kind tests, the operator hooks and the pair helpers
 
@@ -277,20 +272,22 @@ PyResult bigint_product(const mpz_class& x, const mpz_class& y) {
 }
 
 // A text or list repeated n times; n <= 0 gives an empty one. Overflow
-// beyond kMaxRepeatedBytes or kMaxRepeatedElements.
+// beyond kMaxProducedBytes or kMaxProducedElements.
 PyResult repeated(const PyValue& seq, std::int64_t n) {
   auto count = static_cast<std::uint64_t>(std::max<std::int64_t>(n, 0));
   std::uint64_t total;
   if (seq.is(Tag::Str)) {
     const std::string& text = seq.str();
-    if (__builtin_mul_overflow(text.size(), count, &total) || total > kMaxRepeatedBytes) return PyError::overflow();
+    if (__builtin_mul_overflow(text.size(), count, &total)) return PyError::overflow();
+    QV_CHECK(check_produced_bytes(total));
     std::string out;
     out.reserve(total);
     for (std::uint64_t i = 0; i < count; ++i) out += text;
     return new_str(std::move(out));
   }
   std::vector<PyValue> items = elements_of(seq);
-  if (__builtin_mul_overflow(items.size(), count, &total) || total > kMaxRepeatedElements) return PyError::overflow();
+  if (__builtin_mul_overflow(items.size(), count, &total)) return PyError::overflow();
+  QV_CHECK(check_produced_elements(total));
   std::vector<PyValue> out;
   out.reserve(total);
   for (std::uint64_t i = 0; i < count; ++i) out.insert(out.end(), items.begin(), items.end());

@@ -204,7 +204,8 @@ PyResult float_power(double x, double y);
 // (bit length of |base| - 1) * e exceeds kMaxBigIntBits.
 PyResult bigint_pow_bounded(const mpz_class& base, std::uint64_t e);
 // An exact power of a ratio; ZeroDivision for 0 ** negative, Unsupported "an
-// exact power beyond 100000" for |e| beyond that.
+// exact power beyond 100000" for |e| beyond that, Unsupported "an integer
+// beyond 64 bits" when the numerator or denominator would pass kMaxBigIntBits.
 Result<mpq_class> fraction_int_power(const mpq_class& r, std::int64_t e);
 // n as a signed 64-bit integer, or Unsupported "an integer beyond 64 bits".
 Result<std::int64_t> fraction_exponent_to_i64(const mpz_class& n);

@@ -5,6 +5,7 @@
 // for an absurd amount of memory: an integer power is refused past
 // kMaxBigIntBits bits (see py_ops.h), an exact power of a Fraction past an
 // exponent of kMaxFractionExponent.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -145,6 +146,12 @@ Result<mpq_class> fraction_int_power(const mpq_class& r, std::int64_t e) {
   if (e > kMaxFractionExponent || e < -kMaxFractionExponent) {
     return PyError::unsupported("an exact power beyond 100000");
   }
+  // The result has about |e| times the bits of the larger of numerator and
+  // denominator: refuse it before GMP is asked for it.
+  std::uint64_t k = std::max(mpz_sizeinbase(r.get_num_mpz_t(), 2), mpz_sizeinbase(r.get_den_mpz_t(), 2));
+  std::uint64_t magnitude = e < 0 ? static_cast<std::uint64_t>(-e) : static_cast<std::uint64_t>(e);
+  std::uint64_t bits;
+  if (__builtin_mul_overflow(k - 1, magnitude, &bits) || bits > kMaxBigIntBits) return integer_too_large();
   mpq_class base = r;
   if (e < 0) {
     if (sgn(base) == 0) return PyError::zero_division();

@@ -1,4 +1,5 @@
 // PyValue: sharing and release of bodies, constructors, truthiness, errors.
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 
@@ -83,10 +84,40 @@ TupleCell::~TupleCell() = default;
 
 // --- sharing and release -----------------------------------------------------
 
+namespace {
+
+// Deleting a container releases its items, which may delete their own
+// bodies in turn: a list nested a million deep would recurse a million
+// frames. Instead, a body whose count reaches zero while another deletion
+// is under way waits in this per-thread chain, and the outermost release
+// deletes the chain one body at a time. A waiting body has no owner left,
+// so its count field holds the address of the next waiting body; the state
+// is trivial so that it outlives every thread-local value.
+thread_local bool deleting_bodies = false;
+thread_local Body* waiting_bodies = nullptr;
+
+static_assert(sizeof(std::uintptr_t) <= sizeof(std::uint64_t), "a body address fits in its count field");
+
+}  // namespace
+
 void PyValue::release() noexcept {
   if (has_body()) {
     Body* b = a_.body;
-    if (--b->strong == 0) delete b;
+    if (--b->strong == 0) {
+      if (deleting_bodies) {
+        b->strong = reinterpret_cast<std::uintptr_t>(waiting_bodies);
+        waiting_bodies = b;
+      } else {
+        deleting_bodies = true;
+        delete b;
+        while (waiting_bodies != nullptr) {
+          Body* next = waiting_bodies;
+          waiting_bodies = reinterpret_cast<Body*>(static_cast<std::uintptr_t>(next->strong));
+          delete next;
+        }
+        deleting_bodies = false;
+      }
+    }
   }
   tag_ = Tag::None;
 }

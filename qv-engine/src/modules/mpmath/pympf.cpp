@@ -140,21 +140,24 @@ std::uint64_t digits_to_bits(double d) {
 
 Result<std::uint64_t> enter_precision(std::string_view name, const PyValue& value) {
   QV_TRY(double d, to_float(value));
+  if (!std::isfinite(d)) return PyError::value("the precision must be a finite number");
   const std::uint64_t previous = working_precision();
-  // Unsigned arithmetic that wraps, then read as signed: a sum at or below
-  // zero stores 1.
+  // A precision past the cap is refused before anything is sized by it; a
+  // sum that would wrap is past it too. A result at or below zero stores 1.
   std::uint64_t fresh;
+  bool wrapped = false;
   if (name == "workdps") {
     fresh = digits_to_bits(d);
   } else if (name == "workprec") {
     fresh = saturating_u64(d);
   } else if (name == "extradps") {
-    fresh = previous + digits_to_bits(d) - 3;
+    wrapped = __builtin_add_overflow(previous, digits_to_bits(d), &fresh);
+    fresh = fresh <= 3 ? 1 : fresh - 3;
   } else {
-    fresh = previous + saturating_u64(d);
+    wrapped = __builtin_add_overflow(previous, saturating_u64(d), &fresh);
   }
-  const auto as_signed = static_cast<std::int64_t>(fresh);
-  set_working_precision(as_signed <= 0 ? 1 : fresh);
+  if (wrapped || fresh > kMaxWorkingPrecision) return PyError::value(kPrecisionBeyondCap);
+  set_working_precision(fresh == 0 ? 1 : fresh);
   return previous;
 }
 

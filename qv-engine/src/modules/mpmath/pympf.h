@@ -68,6 +68,12 @@ class BigFloat {
 // 2. Working precision
 
 inline constexpr std::uint64_t kInitialPrecision = 53;  // a thread's first reading
+// The largest working precision a computation may ask for: at it the slowest
+// elementary function of one argument still answers in about a second. A
+// larger one, or one that is not finite, is refused with Value
+// kPrecisionBeyondCap before anything is sized by it.
+inline constexpr std::uint64_t kMaxWorkingPrecision = std::uint64_t(1) << 20;
+inline constexpr const char* kPrecisionBeyondCap = "a precision beyond 1048576 bits";
 
 // The thread's working precision in bits (53 on first use).
 std::uint64_t working_precision();
@@ -81,7 +87,9 @@ std::uint64_t digits_to_bits(double d);
 
 // Sets the working precision by "workdps", "workprec", "extradps" or (any
 // other name) the extraprec form; returns the previous precision. A value
-// that to_float refuses is that error, and the precision stays.
+// that to_float refuses is that error, a value that is not finite is Value
+// "the precision must be a finite number", a precision past
+// kMaxWorkingPrecision is Value kPrecisionBeyondCap; the precision then stays.
 Result<std::uint64_t> enter_precision(std::string_view name, const PyValue& value);
 
 // Restores the precision it saw at construction when it goes out of scope,

@@ -211,16 +211,17 @@ Status expand_template(std::string_view tpl, const RePattern& pattern, std::stri
                        std::span<const GroupSpan> spans, std::string& out) {
   std::size_t i = 0;
   while (i < tpl.size()) {
-    char c = tpl[i];
-    if (c != '\\') {
-      out += c;
-      ++i;
+    // A long template over many matches may grow the result past its cap.
+    QV_CHECK(check_produced_bytes(out.size()));
+    if (tpl[i] != '\\') {
+      // A run of plain characters is copied at once.
+      std::size_t run_end = std::min(tpl.find('\\', i), tpl.size());
+      out.append(tpl.substr(i, run_end - i));
+      i = run_end;
       continue;
     }
-    if (i + 1 == tpl.size()) {
-      out += '\\';
-      break;
-    }
+    // A lone backslash at the end escapes nothing.
+    if (i + 1 == tpl.size()) return PyError::other("re.error: bad escape (end of pattern)");
     char d = tpl[i + 1];
     if (d >= '0' && d <= '9') {
       std::uint64_t g = static_cast<std::uint64_t>(d - '0');
@@ -269,18 +270,43 @@ Status expand_template(std::string_view tpl, const RePattern& pattern, std::stri
   return ok_status();
 }
 
+// The bytes a template gives whatever the groups hold: its plain
+// characters and its one-character escapes. A lower bound of each
+// expansion, so that a result past its cap is refused before it is built.
+std::uint64_t template_fixed_bytes(std::string_view tpl) {
+  std::uint64_t fixed = 0;
+  for (std::size_t i = 0; i < tpl.size();) {
+    if (tpl[i] != '\\' || i + 1 == tpl.size()) {
+      ++fixed;
+      ++i;
+    } else if (tpl[i + 1] == 'g' || (tpl[i + 1] >= '0' && tpl[i + 1] <= '9')) {
+      i += 2;  // a group: counted as empty
+    } else {
+      ++fixed;
+      i += 2;
+    }
+  }
+  return fixed;
+}
+
 }  // namespace
 
 PyResult pattern_sub(const RePattern& pattern, const PyValue& repl, const PyValue& subject) {
   QV_CHECK(re_detail::check_subject(subject));
   std::string_view text = text_of(subject);
   QV_TRY(CaptureTable matches, successive_matches(pattern, text));
+  if (repl.is(Tag::Str)) {
+    std::uint64_t fixed;
+    if (__builtin_mul_overflow(template_fixed_bytes(text_of(repl)), matches.size(), &fixed)) return PyError::overflow();
+    QV_CHECK(check_produced_bytes(fixed));
+  }
   std::string out;
   std::uint64_t last_end = 0;
   for (std::size_t k = 0; k < matches.size(); ++k) {
     std::span<const GroupSpan> spans = matches[k];
     std::uint64_t start = spans[0].start, end = spans[0].end;
     out.append(text.substr(last_end, start - last_end));
+    QV_CHECK(check_produced_bytes(std::uint64_t(out.size()) + (start - last_end)));
     if (repl.is(Tag::Str)) {
       QV_CHECK(expand_template(text_of(repl), pattern, text, spans, out));
     } else if (repl.is(Tag::Function)) {

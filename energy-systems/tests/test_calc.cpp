@@ -103,7 +103,9 @@ TEST(Calc, EachOperatorIsOneRuntimeOperationWithItsWorkCount) {
       const std::uint64_t calc_steps = steps_of([&] { got = c.through_calc(a, b); });
       EXPECT_EQ(calc_steps, direct_steps);
       EXPECT_EQ(repr_of(got), repr_of(expected));
-      if (got.ok() && expected.ok()) EXPECT_EQ(got.value().tag(), expected.value().tag());
+      if (got.ok() && expected.ok()) {
+        EXPECT_EQ(got.value().tag(), expected.value().tag());
+      }
     }
   }
 }

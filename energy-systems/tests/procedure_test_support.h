@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <initializer_list>
@@ -352,6 +353,29 @@ inline std::vector<DocumentedQuestion> documented_questions(std::string_view key
     }
   }
   return questions;
+}
+
+// Each solved documented question of these keys solves, and each of its
+// one-number variations either solves or is refused with a message (a
+// changed number may leave the capability's range, but never fails).
+// Returns how many solved forms were met.
+inline std::size_t expect_solved_forms_and_variations(const std::vector<std::string>& keys) {
+  std::size_t forms = 0;
+  for (const qv::JsonValue& form : energy::native_model().data.forms) {
+    const qv::JsonValue* key = form.find("key");
+    if (!key || !key->is_string()) continue;
+    if (std::find(keys.begin(), keys.end(), key->text()) == keys.end()) continue;
+    ++forms;
+    const std::string& q = form.find("q")->text();
+    const qv::Answer answer = solve_json(key->text(), *form.find("inputs"));
+    EXPECT_EQ(answer.outcome, qv::kSolved) << q << ": " << answer.message;
+    for (const qv::JsonValue& check : form.find("checks")->items()) {
+      const qv::Answer varied = solve_json(key->text(), *check.find("inputs"));
+      const bool refused = varied.outcome == qv::kInvalidInput && !varied.message.empty();
+      EXPECT_TRUE(varied.outcome == qv::kSolved || refused) << check.find("q")->text() << ": " << varied.message;
+    }
+  }
+  return forms;
 }
 
 }  // namespace energy::testing

@@ -589,28 +589,9 @@ const std::vector<std::string> kFlowKeys = {"energy_newton_load_flow", "energy_d
                                             "energy_two_bus_load_flow", "energy_power_angle",
                                             "energy_critical_clearing"};
 
-bool is_flow_key(const std::string& key) {
-  for (const std::string& k : kFlowKeys)
-    if (k == key) return true;
-  return false;
-}
-
 TEST(FlowDocumentedQuestions, SolvedFormsSolveAndTheirVariationsAnswer) {
-  std::size_t forms = 0;
-  for (const qv::JsonValue& form : energy::native_model().data.forms) {
-    const qv::JsonValue* key = form.find("key");
-    if (!key || !key->is_string() || !is_flow_key(key->text())) continue;
-    ++forms;
-    const std::string& q = form.find("q")->text();
-    const qv::Answer answer = solve_json(key->text(), *form.find("inputs"));
-    EXPECT_EQ(answer.outcome, qv::kSolved) << q << ": " << answer.message;
-    for (const qv::JsonValue& check : form.find("checks")->items()) {
-      const qv::Answer varied = solve_json(key->text(), *check.find("inputs"));
-      const bool refused = varied.outcome == qv::kInvalidInput && !varied.message.empty();
-      EXPECT_TRUE(varied.outcome == qv::kSolved || refused) << check.find("q")->text() << ": " << varied.message;
-    }
-  }
-  EXPECT_EQ(forms, 13u);  // the solved documented questions of the seven capabilities
+  // the solved documented questions of the seven capabilities
+  EXPECT_EQ(expect_solved_forms_and_variations(kFlowKeys), 13u);
 }
 
 }  // namespace

@@ -432,30 +432,9 @@ const std::vector<std::string> kLineKeys = {"energy_three_phase_power",
                                             "energy_line_parameters",
                                             "energy_geometric_mean_distance"};
 
-bool is_line_key(const std::string& key) {
-  for (const std::string& k : kLineKeys)
-    if (k == key) return true;
-  return false;
-}
-
 TEST(LinesDocumentedQuestions, SolvedFormsSolveAndTheirVariationsAnswer) {
-  std::size_t forms = 0;
-  for (const qv::JsonValue& form : energy::native_model().data.forms) {
-    const qv::JsonValue* key = form.find("key");
-    if (!key || !key->is_string() || !is_line_key(key->text())) continue;
-    ++forms;
-    const std::string& q = form.find("q")->text();
-    const qv::Answer answer = solve_json(key->text(), *form.find("inputs"));
-    EXPECT_EQ(answer.outcome, qv::kSolved) << q << ": " << answer.message;
-    // A variation changes one number, which may leave the capability's
-    // range: it computes, or is refused with a message, never fails.
-    for (const qv::JsonValue& check : form.find("checks")->items()) {
-      const qv::Answer varied = solve_json(key->text(), *check.find("inputs"));
-      const bool refused = varied.outcome == qv::kInvalidInput && !varied.message.empty();
-      EXPECT_TRUE(varied.outcome == qv::kSolved || refused) << check.find("q")->text() << ": " << varied.message;
-    }
-  }
-  EXPECT_EQ(forms, 14u);  // the solved documented questions of the eight capabilities
+  // the solved documented questions of the eight capabilities
+  EXPECT_EQ(expect_solved_forms_and_variations(kLineKeys), 14u);
 }
 
 // The request of a record's structured example "solve('key', a='1 V',

@@ -432,6 +432,12 @@ const std::vector<std::string> kLineKeys = {"energy_three_phase_power",
                                             "energy_line_parameters",
                                             "energy_geometric_mean_distance"};
 
+bool is_line_key(const std::string& key) {
+  for (const std::string& k : kLineKeys)
+    if (k == key) return true;
+  return false;
+}
+
 TEST(LinesDocumentedQuestions, SolvedFormsSolveAndTheirVariationsAnswer) {
   // the solved documented questions of the eight capabilities
   EXPECT_EQ(expect_solved_forms_and_variations(kLineKeys), 14u);

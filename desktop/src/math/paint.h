@@ -1,0 +1,98 @@
+// Math painting: typeset math drawn with Dear ImGui, and the two widgets of
+// the capability screen that use it (the equation and one condition line).
+//
+// Sections:
+//   1. The toolkit's fonts as a text measurer
+//   2. Painting a box
+//   3. Wrapping an equation
+//   4. Widgets
+//
+// Everything here runs on the GUI thread inside a frame; nothing is kept
+// between frames, so an equation follows window resizes and theme changes
+// at once.
+#pragma once
+
+#include <imgui.h>
+
+#include <array>
+#include <vector>
+
+#include "base/json.h"
+#include "data/catalog.h"
+#include "math/layout.h"
+
+namespace desktop::math {
+
+// ---------------------------------------------------------------------------
+// 1. Fonts
+
+// Sizes of the two widgets, in points.
+inline constexpr float kEquationSize = 21;
+inline constexpr float kEquationMinScale = 0.7f;  // a line too wide shrinks no further
+inline constexpr float kConditionSize = 15.5f;
+inline constexpr float kConditionMinSize = 11.625f;
+
+// The math families as fonts of an ImGui font atlas: the fonts whose
+// configuration is named "math", "math-it" and "math-bf"; prose is the
+// atlas's first font (the toolkit's ordinary text font). A family without
+// its font falls back to "math", and "math" to the first font, so a bare
+// atlas (the default font only) still sets every tree.
+class ImGuiMathFonts final : public TextMeasurer {
+ public:
+  explicit ImGuiMathFonts(const ImFontAtlas& atlas);
+  // The fonts of the current context's atlas.
+  static ImGuiMathFonts current();
+
+  ImFont* font(Family family) const { return fonts_[static_cast<std::size_t>(family)]; }
+  // Width from the font's advances; baseline at the font's ascent scaled to
+  // the size; no baseline for the empty text.
+  TextMetrics measure(std::string_view text, Family family, float size) const override;
+
+ private:
+  std::array<ImFont*, 4> fonts_{};
+};
+
+// ---------------------------------------------------------------------------
+// 2. Painting
+
+// Draws the items of `box` in list order, positions added to `origin` (the
+// point where the box's baseline starts): text in its own colour, rules,
+// paths (nothing for a stroke width of 0 or less), dots and rings in
+// `colour`.
+void paint_math_box(ImDrawList& painter, ImVec2 origin, const MathBox& box, const ImGuiMathFonts& fonts,
+                    ImU32 colour);
+
+// ---------------------------------------------------------------------------
+// 3. Wrapping
+
+// One line of a wrapped equation: a new "g" tree and the size to set it at.
+struct EquationLine {
+  qv::JsonValue tree;
+  float size = kEquationSize;
+};
+
+// The lines of an equation in `avail` points. A root group splits at its
+// spaces of at least 0.99 em (the separators between equations; one at the
+// very start stays in the first piece); the pieces fill lines greedily,
+// each line joining its pieces with a 1 em space, and a line still too
+// wide is set smaller, down to 0.7 of the equation size. The catalogue's
+// tree is not changed.
+std::vector<EquationLine> equation_lines(const TextMeasurer& fonts, const qv::JsonValue& tree, float avail);
+
+// ---------------------------------------------------------------------------
+// 4. Widgets
+
+// The capability's equation at the cursor, in `text_colour`: its math tree
+// when it has one that validates (wrapped to the available width, at least
+// 80 points), else its styled runs as one wrapping label.
+void show_equation(const CapData& cap, ImU32 text_colour);
+
+// One line of "Holds when": a bullet in `bullet_colour`, then the
+// condition's tree in `math_colour` (shrunk to the available width, down to
+// 11.625 points) or, without a tree, the condition's text (a JSON string as
+// itself, any other value as its compact JSON text). The caller passes the
+// tree only when validate_math_node accepts it.
+void show_condition_line(ImU32 math_colour, ImU32 bullet_colour, const qv::JsonValue* tree,
+                         const qv::JsonValue& condition);
+
+}  // namespace desktop::math

@@ -80,6 +80,23 @@ MathBox empty_box(float width = 0) {
   return box;
 }
 
+// Sets boxes side by side on one baseline from x = 0.
+struct Pen {
+  MathBox box;
+  float x = 0;
+
+  void place(MathBox part) {
+    const float w = part.width;
+    append_box(box, std::move(part), x, 0);
+    x += w;
+  }
+  // The row set so far, as wide as the pen has moved.
+  MathBox finish() {
+    box.width = x;
+    return std::move(box);
+  }
+};
+
 MathStyle script_style(MathStyle style) { return {script_size(style.size, style.base), style.base, false}; }
 
 // ---------------------------------------------------------------------------
@@ -128,13 +145,8 @@ std::string_view class_of(const JsonValue& node) {
 MathBox layout_group(const MathContext& cx, const JsonValue::Array& elements, MathStyle style) {
   const float S = style.size;
   const bool text_style = S >= 0.99f * style.base || style.display;
-  MathBox group;
-  float x = 0;
-  auto place = [&](MathBox box) {
-    const float w = box.width;
-    append_box(group, std::move(box), x, 0);
-    x += w;
-  };
+  Pen pen;
+  auto place = [&](MathBox box) { pen.place(std::move(box)); };
   std::string_view previous;  // the previous child's class; empty before the first
   for (std::size_t i = 0; i < elements.size(); ++i) {
     const JsonValue& child = elements[i];
@@ -161,11 +173,10 @@ MathBox layout_group(const MathContext& cx, const JsonValue::Array& elements, Ma
     } else {
       place(layout_math_node(cx, child, style));
     }
-    if (tag == "p") x += kPunctuationSpace * S;
+    if (tag == "p") pen.x += kPunctuationSpace * S;
     previous = class_of(child);
   }
-  group.width = x;
-  return group;
+  return pen.finish();
 }
 
 // ---------------------------------------------------------------------------
@@ -485,20 +496,13 @@ MathBox layout_delimited(const MathContext& cx, std::string_view opening, std::s
     return tall ? build_delimiter_glyph(cx, text, A, D, S) : math_run(cx, text, S);
   };
   const float space = (tall ? 0.10f : 0.04f) * S;
-  MathBox box;
-  float x = 0;
-  auto place = [&](MathBox part) {
-    const float w = part.width;
-    append_box(box, std::move(part), x, 0);
-    x += w;
-  };
-  place(delimiter(opening));
-  x += space;
-  place(std::move(inner));
-  x += space;
-  place(delimiter(closing));
-  box.width = x;
-  return box;
+  Pen pen;
+  pen.place(delimiter(opening));
+  pen.x += space;
+  pen.place(std::move(inner));
+  pen.x += space;
+  pen.place(delimiter(closing));
+  return pen.finish();
 }
 
 MathBox layout_matrix(const MathContext& cx, const JsonValue* rows_value, std::string_view opening,
@@ -560,20 +564,13 @@ MathBox layout_matrix(const MathContext& cx, const JsonValue* rows_value, std::s
   if (opening.empty() && closing.empty()) return body;
 
   const float A = body.height + 0.06f * S, D = body.depth + 0.06f * S;
-  MathBox box;
-  float x = 0;
-  auto place = [&](MathBox part) {
-    const float w = part.width;
-    append_box(box, std::move(part), x, 0);
-    x += w;
-  };
-  if (!opening.empty()) place(build_delimiter_glyph(cx, opening, A, D, S));
-  x += 0.18f * S;
-  place(std::move(body));
-  x += 0.18f * S;
-  if (!closing.empty()) place(build_delimiter_glyph(cx, closing, A, D, S));
-  box.width = x;
-  return box;
+  Pen pen;
+  if (!opening.empty()) pen.place(build_delimiter_glyph(cx, opening, A, D, S));
+  pen.x += 0.18f * S;
+  pen.place(std::move(body));
+  pen.x += 0.18f * S;
+  if (!closing.empty()) pen.place(build_delimiter_glyph(cx, closing, A, D, S));
+  return pen.finish();
 }
 
 const JsonValue& or_null(const JsonValue* v) {

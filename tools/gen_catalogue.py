@@ -13,15 +13,29 @@ writes energy-systems/data/catalogue.json and energy-systems/data/family_index.j
 An equation line is plain text in which "_x" or "_{xy}" writes a subscript
 and "^x" or "^{xy}" a superscript; it becomes both the styled runs ("eq")
 and the typeset tree ("math") unless the texts give a tree of their own.
+
+tools/catalogue/equations.txt holds the typeset equations: for each
+capability (a line "== key") its equation runs ("eq:", a line in the
+notation above; made from the tree when absent), its tree ("math:", in the
+notation of typeset.py or as JSON), one "cond:" line per condition, in order,
+when the conditions are typeset ("-" for a condition left as text; those
+after the last line stay text too) and the catalogue
+units of its outputs ("units: sym=unit ...", "sym=" for none) where they
+differ from the SI unit of the output's kind.
 """
 import ast
 import json
 import pathlib
 import re
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent / "catalogue"))
+import typeset  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 MODEL = ROOT / "energy-systems" / "data" / "model.json"
 TEXTS = ROOT / "tools" / "catalogue" / "texts.json"
+EQUATIONS = ROOT / "tools" / "catalogue" / "equations.txt"
 CATALOGUE = ROOT / "energy-systems" / "data" / "catalogue.json"
 INDEX = ROOT / "energy-systems" / "data" / "family_index.json"
 
@@ -183,27 +197,73 @@ def unit_of(kinds, kind):
     return "" if unit == "1" else unit
 
 
+def tree_text(text):
+    """A tree written as JSON or in the notation of typeset.py."""
+    text = text.strip()
+    return json.loads(text) if text.startswith("[") else typeset.tree(text)
+
+
+def read_equations():
+    """The typeset equations by capability key."""
+    entries, entry = {}, None
+    for number, line in enumerate(EQUATIONS.read_text().splitlines(), 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        if line.startswith("== "):
+            entry = entries.setdefault(line[3:].strip(), {})
+            continue
+        field, _, value = line.partition(":")
+        value = value.strip()
+        try:
+            if field == "eq":
+                entry["eq"] = json.loads(value) if value.startswith("[[") else runs_of(value)
+            elif field == "math":
+                entry["math"] = tree_text(value)
+            elif field == "cond":
+                entry.setdefault("cond_math", []).append(None if value == "-" else tree_text(value))
+            elif field == "units":
+                entry["units"] = dict(pair.split("=", 1) for pair in value.split())
+            else:
+                raise ValueError("unknown field " + field)
+        except Exception as e:
+            raise SystemExit(f"{EQUATIONS.name}:{number}: {e}")
+    for key, entry in entries.items():
+        if "math" in entry and "eq" not in entry:
+            entry["eq"] = typeset.runs_of_tree(entry["math"])
+    return entries
+
+
 def main():
     model = json.loads(MODEL.read_text())
     texts = json.loads(TEXTS.read_text()) if TEXTS.exists() else {}
+    equations = read_equations()
     kinds = model["kinds"]
     caps, explain, topics = {}, {}, {}
     for p in model["procedures"]:
         key = p["key"]
         t = texts.get(key, {})
+        e = equations.get(key, {})
         line = t.get("equation", p.get("method", ""))
         cap = {
             "name": p["name"],
             "kind": "procedure",
             "purpose": t.get("purpose", ""),
-            "eq": t.get("eq") or runs_of(line),
-            "math": t.get("math") or tree_of(line),
+            "eq": e.get("eq") or t.get("eq") or runs_of(line),
+            "math": e.get("math") or t.get("math") or tree_of(line),
             "conditions": t.get("conditions", p["assumptions"]),
         }
-        if "cond_math" in t:
-            cap["cond_math"] = t["cond_math"]
+        cond_math = e.get("cond_math", t.get("cond_math"))
+        if cond_math is not None:
+            if len(cond_math) > len(cap["conditions"]):
+                raise SystemExit(f"{key}: {len(cond_math)} condition trees for {len(cap['conditions'])} conditions")
+            # Conditions after the last tree stay text.
+            cap["cond_math"] = cond_math + [None] * (len(cap["conditions"]) - len(cond_math))
+        units = e.get("units", t.get("units", {}))
+        unknown = set(units) - {o["symbol"] for o in p["outputs"]}
+        if unknown:
+            raise SystemExit(f"{key}: units of unknown outputs {sorted(unknown)}")
         cap["outputs"] = [{"symbol": o["symbol"], "meaning": o["meaning"],
-                           "unit": t.get("units", {}).get(o["symbol"], unit_of(kinds, o["kind"]))}
+                           "unit": units.get(o["symbol"], unit_of(kinds, o["kind"]))}
                           for o in p["outputs"]]
         cap["question"] = t.get("question", p["questions"][0] if p["questions"] else "")
         cap["example"] = t["example"] if "example" in t else example_of(p)

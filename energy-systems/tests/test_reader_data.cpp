@@ -8,6 +8,8 @@
 #include "base/json.h"
 #include "reader/documented.h"
 #include "reader/index.h"
+#include "reader/input_values.h"
+#include "reader/reading.h"
 #include "reader/scoring.h"
 #include "reader/question_text.h"
 #include "reader/words.h"
@@ -76,6 +78,28 @@ TEST(ReaderData, RankingTypedWords) {
   EXPECT_NE(top_key("trasnformer").find("transformer"), std::string::npos);
   EXPECT_NE(top_key("batery").find("battery"), std::string::npos);
   EXPECT_EQ(top_key("energy actuator disc"), "energy_actuator_disc");
+}
+
+// The value a question gives one input of a capability of the model, as
+// JSON text; "" when the reading places none.
+std::string placed_value(const char* key, const char* symbol, const char* question) {
+  const qv::ModelData& model = energy::native_model().data;
+  const qv::Reading r = qv::read_with_capability(*qv::reader_index(model), model, *qv::find_record(model.procedures, key),
+                                                 qv::tokenize(question));
+  for (const auto& [name, value] : r.inputs)
+    if (name == symbol) return qv::json_write(qv::json_from_input_value(value));
+  return "";
+}
+
+// Symbols are matched in lower case whatever their declared case; a "%"
+// on a plain number divides by 100 unless the meaning asks for percent
+// (the no-load current is "a fraction or percentage", so 0.3 % is 0.003).
+TEST(ReaderData, PlacedValues) {
+  EXPECT_EQ(placed_value("energy_three_phase_power", "pf", "Three-phase power: PF = 0.9, V = 400 V, I = 10 A"), "0.9");
+  EXPECT_EQ(placed_value("energy_dlg_fault", "X1", "DLG fault: x1 = 0.1, X2 = 0.1, X0 = 0.05"), "0.1");
+  EXPECT_EQ(placed_value("energy_transformer_loading", "i0",
+                         "What is the transformer loading with a no-load current of 0.3 %?"),
+            "0.003");
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
-// The small model the question reader's tests read: two procedures and a
-// set of documented questions, one per way of reading a stated value.
+// The small models the question reader's tests read.
 #pragma once
 
 #include <fstream>
@@ -11,15 +10,26 @@
 
 namespace qv {
 
+// A fixture model of tests/data, loaded on first use; a fixture that does
+// not load is a fault of the tests.
+inline ModelData load_fixture_model(const std::string& file) {
+  std::ifstream in(std::string(QV_TEST_DATA_DIR) + "/" + file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  TextResult<ModelData> loaded = load_pack(text.str());
+  if (!loaded.ok()) throw std::runtime_error(file + ": " + loaded.message());
+  return std::move(loaded.value());
+}
+
 inline const ModelData& reader_fixture_model() {
-  static const ModelData model = [] {
-    std::ifstream in(std::string(QV_TEST_DATA_DIR) + "/reader_model.json", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    TextResult<ModelData> loaded = load_pack(text.str());
-    if (!loaded.ok()) throw std::runtime_error("reader_model.json: " + loaded.message());
-    return std::move(loaded.value());
-  }();
+  static const ModelData model = load_fixture_model("reader_model.json");
+  return model;
+}
+
+// Five procedures with the input types the reading places values on:
+// quantities, plain and integer numbers, a vector and a matrix, choices.
+inline const ModelData& reading_fixture_model() {
+  static const ModelData model = load_fixture_model("reading_model.json");
   return model;
 }
 

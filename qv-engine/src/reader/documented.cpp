@@ -110,10 +110,6 @@ std::string without_white_space(std::string_view text) {
   return out;
 }
 
-bool is_upper_letter(char32_t c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 0x80 && u_isUUppercase(static_cast<UChar32>(c)));
-}
-
 // ---------------------------------------------------------------------------
 // 2. Slot candidates
 

@@ -54,13 +54,6 @@ bool is_number_list(const JsonValue& v, std::size_t depth) {
   return true;
 }
 
-// The shortest number text that reads back to x: 1.50 gives 1.5, 2.0 gives 2.
-JsonValue shortest_number(double x) {
-  std::string text = JsonValue::from_f64(x).number_text();
-  if (text.size() > 2 && text.ends_with(".0")) text.resize(text.size() - 2);
-  return JsonValue::number_text(std::move(text));
-}
-
 bool is_list_space(char32_t c) { return is_white_space(c); }
 
 bool is_number_char(char32_t c) {
@@ -167,6 +160,14 @@ std::optional<JsonValue> parse_number_list(const std::vector<char32_t>& chars, s
 bool close_within(double a, double b, double tol) {
   if (!std::isfinite(a) || !std::isfinite(b)) return false;
   return std::fabs(a - b) <= tol * std::max({std::fabs(a), std::fabs(b), 1e-300});
+}
+
+JsonValue shortest_number(double x) {
+  JsonValue number = JsonValue::from_f64(x);
+  if (!number.is_number()) return number;
+  std::string text = number.number_text();
+  if (text.size() > 2 && text.ends_with(".0")) text.resize(text.size() - 2);
+  return JsonValue::number_text(std::move(text));
 }
 
 bool numbers_equal(const JsonValue& a, const JsonValue& b) {

@@ -71,6 +71,10 @@ std::optional<JsonValue> read_number_list(std::string_view text);
 std::optional<JsonValue> parse_number_list(const std::vector<char32_t>& chars, std::size_t& pos,
                                            std::size_t depth);
 
+// The shortest number text that reads back to x (1.50 gives 1.5, 2.0
+// gives 2); null when x is not finite.
+JsonValue shortest_number(double x);
+
 // Two numbers within a relative 1e-9 (both finite), or two arrays of equal
 // length whose elements are equal so; false for anything else.
 bool numbers_equal(const JsonValue& a, const JsonValue& b);

@@ -178,6 +178,8 @@ std::pair<std::size_t, std::size_t> find_question_clause(const std::vector<AskTo
   return {start, end};
 }
 
+bool is_question_word(std::string_view word) { return in(kQuestionWords, word); }
+
 std::vector<std::string> asked_words(const std::vector<AskToken>& tokens) {
   const auto [start, end] = find_question_clause(tokens);
   if (start < tokens.size() && tokens[start].kind == TokenKind::Word && in(kQuestionWords, tokens[start].text))

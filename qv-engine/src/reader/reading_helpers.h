@@ -51,6 +51,10 @@ NounPhrase read_noun_phrase(const std::vector<AskToken>& tokens, std::size_t sta
 // 0 when none) up to the first sentence mark after it (or the end).
 std::pair<std::size_t, std::size_t> find_question_clause(const std::vector<AskToken>& tokens);
 
+// Whether a lower-case word is one of the words that open a question
+// ("how", "what", "find", "calculate", ...).
+bool is_question_word(std::string_view word);
+
 // The head of the asked quantity's noun phrase: after the question word, or
 // from the first word of a question without one unless that word opens a
 // statement ("given", "verify", "if", ...).

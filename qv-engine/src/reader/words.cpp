@@ -32,10 +32,6 @@ bool is_space(char32_t c) { return is_white_space(c); }
 bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }
 bool is_ascii_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-bool is_letter(char32_t c) {
-  return is_ascii_letter(c) || (c >= 0x80 && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC));
-}
-
 bool is_numeric(char32_t c) {
   if (is_digit(c)) return true;
   if (c < 0x80) return false;
@@ -327,6 +323,17 @@ std::vector<std::string> word_pieces(const std::vector<AskToken>& tokens) {
     }
   }
   return out;
+}
+
+// ---------------------------------------------------------------------------
+// 3. Letters
+
+bool is_letter(char32_t c) {
+  return is_ascii_letter(c) || (c >= 0x80 && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC));
+}
+
+bool is_upper_letter(char32_t c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 0x80 && u_isUUppercase(static_cast<UChar32>(c)));
 }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 // Sections:
 //   1. Tokens
 //   2. Words
+//   3. Letters
 //
 // Every piece of the question reader that looks at words goes through here:
 // the reading of a question, the capability ranking of the search box, the
@@ -70,5 +71,13 @@ std::vector<std::string> content_words(std::string_view text);
 // For each Word token in order, its text cut at every "-" (empty pieces
 // dropped) with every "'" removed; not normalised.
 std::vector<std::string> word_pieces(const std::vector<AskToken>& tokens);
+
+// ---------------------------------------------------------------------------
+// 3. Letters
+
+// A letter: an ASCII letter or a character with the Alphabetic property.
+bool is_letter(char32_t c);
+// An upper-case letter: A to Z or a character with the Uppercase property.
+bool is_upper_letter(char32_t c);
 
 }  // namespace qv

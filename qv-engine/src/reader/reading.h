@@ -1,0 +1,74 @@
+// Reading a question against one capability: which stated value goes to
+// which input, which required inputs are still missing, which output the
+// question asks for, and what in the question the capability cannot
+// account for.
+//
+// Sections:
+//   1. The reading record
+//   2. The asked output
+//   3. Reading against one capability
+//
+// Everything here is a pure function of its arguments; nothing fails.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/engine.h"  // RequestInputs
+#include "model/pack.h"
+#include "reader/index.h"
+#include "reader/words.h"
+
+namespace qv {
+
+// ---------------------------------------------------------------------------
+// 1. The reading record
+
+// What reading one question against one capability gave.
+struct Reading {
+  std::string capability;           // the capability's key
+  RequestInputs inputs;             // placed values, in the capability's declaration order
+  std::vector<std::string> needs;   // required inputs without a value, in declaration order
+  std::vector<std::string> doubts;  // lower-case phrases without a final stop, in the order met
+  std::optional<std::string> target;  // the asked output, when the question names one
+  std::size_t unread = 0;           // stated values placed on no input
+  float score = 0.0f;               // ranking score plus word_score, set by the question entry
+  float word_score = 0.0f;          // how well the asked words fit the target output
+
+  // Nothing missing, nothing left over, nothing in doubt.
+  bool complete() const { return unread == 0 && needs.empty() && doubts.empty(); }
+};
+
+// Words that say something is a value or a collection but not what it is;
+// compared byte for byte with normalised lower-case words.
+extern const std::array<std::string_view, 26> kGenericNouns;
+bool is_generic_noun(std::string_view word);
+
+// ---------------------------------------------------------------------------
+// 2. The asked output
+
+// The symbol of the one output of the procedure that the question asks for
+// (by the words after its question word, matched against each output's
+// symbol and meaning, or by the procedure's name), or none when the words do
+// not single one out.
+std::optional<std::string> find_asked_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens);
+
+// ---------------------------------------------------------------------------
+// 3. Reading against one capability
+
+// Reads the question's whole token list against one procedure of the
+// model: assignments, stated lists, numbers and choices placed on the
+// inputs, the target found, the asked quantity checked and the word score
+// set. Every field but `score` is filled.
+Reading read_with_capability(const ReaderIndex& index, const ModelData& model, const ProcedureRecord& procedure,
+                             const std::vector<AskToken>& tokens);
+
+// The rarity a question word needs to count as mentioned: ln(1 + N / 15)
+// in 32-bit floats, N the number of capabilities of the index.
+float mention_threshold(const ReaderIndex& index);
+
+}  // namespace qv

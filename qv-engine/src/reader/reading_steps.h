@@ -1,0 +1,59 @@
+// The steps of one reading against a capability and the working state they
+// share: the tokens some step has taken, and the values placed so far.
+// Only the reading itself (reading.cpp) runs them, in this order:
+// assignments, stated lists, numbers, choices, then, after the values are
+// gathered and the target found, the checks of the asked quantity.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/pack.h"
+#include "reader/index.h"
+#include "reader/reading.h"
+#include "reader/reading_helpers.h"
+
+namespace qv {
+
+struct ReadingWork {
+  const ReaderIndex& index;
+  const ModelData& model;
+  const ProcedureRecord& procedure;
+  const std::vector<AskToken>& tokens;
+  std::vector<bool> used;                   // one per token: taken by some step
+  std::map<std::string, InputValue> placed;  // by input symbol; a later value replaces
+  Reading& reading;
+};
+
+// Values written as "symbol = value" or "symbol: value".
+void read_assignments(ReadingWork& work);
+// Bracketed lists and runs of numbers, placed on vector, matrix and edges inputs.
+void read_stated_lists(ReadingWork& work);
+// The remaining numbers placed on number inputs by unit and surrounding words.
+void place_numbers(ReadingWork& work);
+// Choice words of the question placed on choice inputs.
+void place_choices(ReadingWork& work);
+// Doubts about the asked quantity, and the reading's word score.
+void check_asked_quantity(ReadingWork& work);
+
+// Type tests on input declarations; the type texts compare exactly.
+bool is_number_input(const InputDecl& input);  // "", "number", "integer"
+bool is_choice_input(const InputDecl& input);  // "choice"
+bool is_list_input(const InputDecl& input);    // "vector", "matrix", "edges"
+bool is_text_input(const InputDecl& input);    // "text"
+
+// The dimension of a kind, or null when the model does not know the kind or
+// the kind is dimensionless.
+const Dimension* kind_dimension(const ModelData& model, std::string_view kind);
+
+// The words of an input or output declaration: the content words of its
+// meaning and the normalised pieces of its lower-case symbol cut at "_".
+WordSet declaration_words(std::string_view meaning, std::string_view symbol);
+
+// A word with at least two characters, every one a capital or a digit.
+bool written_in_capitals(std::string_view raw);
+
+}  // namespace qv

@@ -1,0 +1,271 @@
+// Reading a question against one capability, on the reading fixture model:
+// the asked output, assignments, stated lists, numbers, choices and the
+// checks of the asked quantity.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "reader/input_values.h"
+#include "reader/reading.h"
+#include "reader_fixture.h"
+
+namespace qv {
+namespace {
+
+const ReaderIndex& fixture_index() {
+  static const ReaderIndex index = build_reader_index(reading_fixture_model());
+  return index;
+}
+
+const ProcedureRecord& record(const std::string& key) { return *find_record(reading_fixture_model().procedures, key); }
+
+Reading read_as(const std::string& key, const std::string& question) {
+  return read_with_capability(fixture_index(), reading_fixture_model(), record(key), tokenize(question));
+}
+
+// The placed inputs as "symbol=json" texts, in the reading's order.
+std::vector<std::string> placed(const Reading& r) {
+  std::vector<std::string> out;
+  for (const auto& [symbol, value] : r.inputs) out.push_back(symbol + "=" + json_write(json_from_input_value(value)));
+  return out;
+}
+
+bool has_doubt(const Reading& r, const std::string& doubt) {
+  return std::find(r.doubts.begin(), r.doubts.end(), doubt) != r.doubts.end();
+}
+
+std::string doubts_of(const Reading& r) {
+  std::string out;
+  for (const std::string& d : r.doubts) out += "[" + d + "] ";
+  return out;
+}
+
+// One question read against one capability: the inputs placed (as
+// "symbol=json", in declaration order), doubts that must be among the
+// reading's, and the unread count.
+struct PlacingCase {
+  const char* key;
+  const char* question;
+  std::vector<std::string> inputs;
+  std::vector<std::string> doubts;
+  std::size_t unread;
+};
+
+void expect_placing(const std::vector<PlacingCase>& cases) {
+  for (const PlacingCase& c : cases) {
+    const Reading r = read_as(c.key, c.question);
+    EXPECT_EQ(placed(r), c.inputs) << c.question << ": " << doubts_of(r);
+    for (const std::string& d : c.doubts) EXPECT_TRUE(has_doubt(r, d)) << c.question << ": " << doubts_of(r);
+    EXPECT_EQ(r.unread, c.unread) << c.question << ": " << doubts_of(r);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The asked output
+
+TEST(ReaderAskedOutput, TermsNamesAndClause) {
+  struct Case {
+    const char* key;
+    const char* question;
+    std::optional<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      // P (real power) and Q (reactive power) are both named by "power".
+      {"fx_three_phase", "What is the power of the load?", std::nullopt},
+      {"fx_three_phase", "What is the reactive power of the load?", "Q"},
+      {"fx_three_phase", "Find the apparent power", "S"},
+      // The whole lower-cased symbol names an output.
+      {"fx_machine", "find n_s", "n_s"},
+      // "speed" is the head word of the name; the primary output answers.
+      {"fx_wind", "What is the speed of the rotor?", std::nullopt},
+      {"fx_machine", "What is the speed of the motor?", "n_s"},
+      // Only collection words: the clause path, where "rotor" singles out P_out.
+      {"fx_wind", "what are the values for the rotor", "P_out"},
+      // Two one-character terms and no output word in the clause.
+      {"fx_three_phase", "what is x and y", std::nullopt},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(find_asked_output(record(c.key), tokenize(c.question)), c.expected) << c.question;
+}
+
+// ---------------------------------------------------------------------------
+// Assignments
+
+TEST(ReaderReading, Assignments) {
+  expect_placing({
+      {"fx_wind", "Rotor power: v = 8 m/s", {"v=\"8 m/s\""}, {}, 0},
+      {"fx_wind", "Rotor power: v = 8", {}, {"v needs a unit of its kind"}, 1},
+      {"fx_wind", "Rotor power: v = 8 m/s, a = 25 %", {"v=\"8 m/s\"", "a=0.25"}, {}, 0},
+      {"fx_wind", "Rotor power: v = 8 m/s, a = 25", {"v=\"8 m/s\"", "a=25.0"}, {}, 0},
+      {"fx_wind",
+       "Rotor power: v = 8 m/s, a = 0.3 m",
+       {"v=\"8 m/s\""},
+       {"a is a pure number, but a unit is written after it"},
+       1},
+      {"fx_wind",
+       "Rotor power: v = 8 m/s, P = 3 kW and P = 4 kW",
+       {"v=\"8 m/s\"", "P=\"4 kW\""},
+       {"P is given twice"},
+       0},
+      {"fx_wind", "Rotor power: v = 8 m/s, mode = pitch.", {"v=\"8 m/s\"", "mode=\"pitch\""}, {}, 0},
+      // Not read as an assignment; the choice step then finds both choices.
+      {"fx_wind",
+       "Rotor power: v = 8 m/s, mode = pitch stall",
+       {"v=\"8 m/s\""},
+       {"mode is written as an expression this reader does not read", "several values of mode are written"},
+       0},
+      // A symbol of another capability: its value is taken and counted unread.
+      {"fx_wind", "Rotor power: v = 8 m/s, loads = 12 W", {"v=\"8 m/s\""}, {}, 1},
+      // Names compare in lower case.
+      {"fx_wind", "Rotor power: v = 8 m/s, x1 = 0.1", {"v=\"8 m/s\"", "X1=0.1"}, {}, 0},
+      {"fx_three_phase", "Three-phase power: PF = 0.9, I = 20 A, V = 400 V",
+       {"I=\"20 A\"", "V=\"400 V\"", "pf=0.9"}, {}, 0},
+  });
+}
+
+TEST(ReaderReading, ShortQuestionsReadNoAssignments) {
+  const Reading r = read_as("fx_bare", "x=3");
+  // "x", "=", "3": two tokens or fewer would skip; three are read.
+  EXPECT_EQ(placed(r), std::vector<std::string>{"x=3.0"});
+  const Reading two = read_as("fx_bare", "x=");
+  EXPECT_TRUE(two.inputs.empty());
+}
+
+// ---------------------------------------------------------------------------
+// Stated lists
+
+TEST(ReaderReading, StatedLists) {
+  expect_placing({
+      {"fx_profile", "What energy is delivered with hourly loads of 2, 3 and 5 kW?", {"loads=[2,3,5]"}, {}, 0},
+      {"fx_profile", "What energy is delivered with hourly loads of 2, 3, and 5 kW?", {"loads=[2,3,5]"}, {}, 0},
+      // The run stops before a number followed by a comma: two numbers are no list.
+      {"fx_profile", "What energy is delivered with hourly loads of 1, 2 and 3, 4?", {}, {}, 4},
+      {"fx_profile", "What energy is delivered with hourly loads [2, 3, 5] kW?", {"loads=[2,3,5]"}, {}, 0},
+      {"fx_profile",
+       "What energy is delivered with hourly loads [2, 3] and coupling matrix [[1, 0], [0, 1]]?",
+       {"loads=[2,3]", "M=[[1,0],[0,1]]"},
+       {},
+       0},
+      {"fx_profile", "What energy is delivered with hourly loads [a, b]?", {}, {"a list that is not a list of numbers"}, 0},
+      {"fx_three_phase", "What is the power with [1, 2]?", {}, {}, 1},
+      {"fx_three_phase",
+       "What is the power with (1, 2) and (3, 4)?",
+       {},
+       {"points written as pairs are read only by a documented form"},
+       2},
+  });
+  const Reading pairs = read_as("fx_three_phase", "What is the power with (1, 2) and (3, 4)?");
+  EXPECT_EQ(std::count(pairs.doubts.begin(), pairs.doubts.end(),
+                       "points written as pairs are read only by a documented form"),
+            2);
+}
+
+// ---------------------------------------------------------------------------
+// Numbers and choices
+
+TEST(ReaderReading, NumbersAndChoices) {
+  expect_placing({
+      // Placed by kind, whatever the order.
+      {"fx_three_phase",
+       "What is the real power of a load at a voltage of 400 V drawing a current of 20 A with a power factor of 0.85?",
+       {"I=\"20 A\"", "V=\"400 V\"", "pf=0.85"},
+       {},
+       0},
+      {"fx_three_phase",
+       "What is the real power at a line voltage of 400 V, a line current of 20 A, power factor 0.85 and drive efficiency of 95 %?",
+       {"I=\"20 A\"", "V=\"400 V\"", "pf=0.85", "eff=0.95"},
+       {},
+       0},
+      {"fx_three_phase",
+       "What is the real power at a line voltage of 400 V, a line current of 20 A, power factor 0.85 in star or delta?",
+       {"I=\"20 A\"", "V=\"400 V\"", "pf=0.85"},
+       {"several values of conn are written"},
+       0},
+      {"fx_three_phase",
+       "What is the real power at a line voltage of 400 V, a line current of 20 A, power factor 0.85 in delta?",
+       {"I=\"20 A\"", "V=\"400 V\"", "pf=0.85", "conn=\"delta\""},
+       {},
+       0},
+      {"fx_machine", "What is the synchronous speed of a machine with 4 poles at a supply frequency of 50 Hz?",
+       {"p=4", "f=\"50 Hz\""}, {}, 0},
+      {"fx_machine", "What is the synchronous speed with 4.5 poles at a supply frequency of 50 Hz?", {"f=\"50 Hz\""}, {}, 1},
+      {"fx_machine", "What is the synchronous speed with 40 % poles at a supply frequency of 50 Hz?", {"f=\"50 Hz\""}, {}, 1},
+      // "percentage" is no request for percent: 0.3 % is 0.003.
+      {"fx_machine",
+       "What is the synchronous speed with 4 poles, a supply frequency of 50 Hz and a no-load current of 0.3 %?",
+       {"p=4", "f=\"50 Hz\"", "i0=0.003"},
+       {},
+       0},
+      // A meaning in percent keeps the number.
+      {"fx_machine",
+       "What is the synchronous speed with 4 poles, a supply frequency of 50 Hz and a slip of 3 %?",
+       {"p=4", "f=\"50 Hz\"", "k=3.0"},
+       {},
+       0},
+      // The exponent of a unit is no number.
+      {"fx_bare", "What is the square of the value 10 m^2?", {}, {}, 1},
+      // The lone number goes to the one bare value, unless its words name a result.
+      {"fx_bare", "Find y for 7", {"x=7.0"}, {}, 0},
+      {"fx_bare", "Find the square of 7", {}, {}, 1},
+  });
+}
+
+TEST(ReaderReading, IntegerInputGetsAnInteger) {
+  const Reading r = read_as("fx_machine", "What is the synchronous speed with 4 poles at 50 Hz?");
+  ASSERT_FALSE(r.inputs.empty());
+  EXPECT_EQ(r.inputs[0].first, "p");
+  EXPECT_TRUE(std::holds_alternative<std::int64_t>(r.inputs[0].second));
+}
+
+// ---------------------------------------------------------------------------
+// The record, assembly and checks of the asked quantity
+
+TEST(ReaderReading, AssemblyAndChecks) {
+  const Reading empty = read_as("fx_three_phase", "");
+  EXPECT_TRUE(empty.inputs.empty());
+  EXPECT_EQ(empty.needs, (std::vector<std::string>{"I", "V", "pf"}));
+  EXPECT_TRUE(has_doubt(empty, "the question does not name a result this capability gives"));
+  EXPECT_TRUE(has_doubt(empty, "the question does not say which quantity it asks for"));
+  EXPECT_FALSE(empty.target);
+  EXPECT_EQ(empty.word_score, 0.0f);
+  EXPECT_FALSE(empty.complete());
+
+  const Reading given = read_as("fx_three_phase", "Given 3 A and 2 ohm.");
+  EXPECT_TRUE(has_doubt(given, "the question does not say which quantity it asks for")) << doubts_of(given);
+
+  const Reading symbol = read_as("fx_three_phase", "What is P?");
+  EXPECT_EQ(symbol.target, "P");
+  EXPECT_TRUE(has_doubt(symbol, "the asked quantity is written as the symbol 'p'")) << doubts_of(symbol);
+
+  // The primary output, with both asked words in its meaning: 2 + 1.5.
+  const Reading real = read_as(
+      "fx_three_phase",
+      "What is the real power of a load at a line voltage of 400 V, a line current of 20 A and a power factor of 0.85?");
+  EXPECT_EQ(real.target, "P");
+  EXPECT_EQ(real.word_score, 3.5f);
+  EXPECT_TRUE(real.complete()) << doubts_of(real);
+
+  // The asked output's qualifier is not said.
+  const Reading apparent = read_as("fx_three_phase", "What is the power at 400 V, 20 A and power factor 0.85?");
+  EXPECT_FALSE(apparent.target);
+
+  // An optional input's meaning word mentioned without a value.
+  const Reading mention = read_as("fx_machine", "What is the synchronous speed with 4 poles at 50 Hz and some slip?");
+  EXPECT_TRUE(has_doubt(mention, "the question mentions 'slip' of the optional input k, which is not read"))
+      << doubts_of(mention);
+
+  // A word of the asked complement that the capability never says.
+  const Reading turbine = read_as("fx_wind", "What is the power of the turbine at v = 8 m/s?");
+  EXPECT_TRUE(has_doubt(turbine, "the question asks about a result of 'turbine', which this capability does not name"))
+      << doubts_of(turbine);
+
+  // Operator words and symbols in the asking clause.
+  const Reading ratio = read_as("fx_three_phase", "What is the ratio of real power at 400 V, 20 A, power factor 0.85?");
+  EXPECT_TRUE(has_doubt(ratio, "the question asks about 'ratio', which this capability does not mention"))
+      << doubts_of(ratio);
+}
+
+}  // namespace
+}  // namespace qv

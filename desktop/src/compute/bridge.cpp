@@ -178,6 +178,14 @@ FormRequest form_request(const CapForm& form) {
 // ---------------------------------------------------------------------------
 // The engine side
 
+RequestedCapability requested_capability(const qv::JsonValue& request) {
+  RequestedCapability requested;
+  if (const qv::JsonValue* key = request.find("key"); key && key->is_string()) requested.key = key->text();
+  if (const qv::JsonValue* target = request.find("target"); target && target->is_string())
+    requested.target = target->text();
+  return requested;
+}
+
 const std::optional<LastSolved>& last_solved() { return this_thread_last_solved; }
 
 std::string answer_request(const qv::NativeModel& model, std::string_view request_text) {
@@ -186,11 +194,8 @@ std::string answer_request(const qv::NativeModel& model, std::string_view reques
   const qv::JsonValue& request = parsed.value();
   const qv::RequestInputs inputs = qv::request_inputs(request);
   const std::uint64_t work_before = qv::work_counter();
-  std::string key;
-  std::optional<std::string> target;
-  if (const qv::JsonValue* k = request.find("key"); k && k->is_string()) key = k->text();
-  if (const qv::JsonValue* t = request.find("target"); t && t->is_string()) target = t->text();
-  qv::Answer answer = qv::solve(model, key, inputs, target);
+  const RequestedCapability requested = requested_capability(request);
+  qv::Answer answer = qv::solve(model, requested.key, inputs, requested.target);
   const std::uint64_t work_after = qv::work_counter();
   std::string request_key = qv::figures::figure_request_text(request);
   this_thread_last_solved.reset();

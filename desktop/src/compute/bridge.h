@@ -94,6 +94,14 @@ struct FormRequest {
 };
 FormRequest form_request(const CapForm& form);
 
+// The capability key and the target a parsed request names: its "key" when
+// that is a text, else the empty text; its "target" when a text, else none.
+struct RequestedCapability {
+  std::string key;
+  std::optional<std::string> target;
+};
+RequestedCapability requested_capability(const qv::JsonValue& request);
+
 // How an input value text shows in an explanation: a boolean for "true" or
 // "false" (any ASCII case) of a boolean field, an integer for signed digits
 // (leading zeros dropped, every digit kept), a number for a finite decimal

@@ -4,24 +4,22 @@
     python3 tools/gen_catalogue.py
 
 Reads energy-systems/data/model.json (names, topics, conditions, outputs,
-documented questions and the structured example of every procedure) and
-tools/catalogue/texts.json (what the model data does not hold: each
-capability's purpose, equation line, typeset conditions, worked example
-where it differs from the structured one, and explanation templates), and
-writes energy-systems/data/catalogue.json and energy-systems/data/family_index.json.
+documented questions and the structured example of every procedure),
+tools/catalogue/texts.json (the words the model data does not hold: each
+capability's purpose, worked question and example where they differ from
+the model data's, and explanation templates) and
+tools/catalogue/equations.txt (the equations), and writes
+energy-systems/data/catalogue.json and energy-systems/data/family_index.json.
 
-An equation line is plain text in which "_x" or "_{xy}" writes a subscript
-and "^x" or "^{xy}" a superscript; it becomes both the styled runs ("eq")
-and the typeset tree ("math") unless the texts give a tree of their own.
-
-tools/catalogue/equations.txt holds the typeset equations: for each
-capability (a line "== key") its equation runs ("eq:", a line in the
-notation above; made from the tree when absent), its tree ("math:", in the
-notation of typeset.py or as JSON), one "cond:" line per condition, in order,
-when the conditions are typeset ("-" for a condition left as text; those
-after the last line stay text too) and the catalogue
-units of its outputs ("units: sym=unit ...", "sym=" for none) where they
-differ from the SI unit of the output's kind.
+equations.txt holds, for each capability (a line "== key"): its equation
+runs ("eq:", either JSON runs or a line of plain text in which "_x" or
+"_{xy}" writes a subscript and "^x" or "^{xy}" a superscript; made from the
+tree when absent), its typeset tree ("math:", in the notation of
+catalogue/typeset.py or as JSON), one "cond:" line per condition, in order,
+when its conditions are typeset ("-" for a condition left as text; those
+after the last line stay text too), and the catalogue units of its outputs
+("units: sym=unit ...", "sym=" for none) where they differ from the SI unit
+of the output's kind.
 """
 import ast
 import json
@@ -55,12 +53,6 @@ CAP_ORDER = {
 
 # Styles of an equation run.
 PLAIN, SUPER, SUB = 0, 1, 2
-
-OPERATORS = {"=", "+", "−", "-", "≤", "<", ">", "≥", "·", "⇒", "×", "∈", "≈", "∘"}
-FUNCTIONS = {"cos", "sin", "tan", "ln", "exp", "sinh", "cosh", "acos", "asin", "atan", "log", "max", "min", "sqrt"}
-UPRIGHT = set("()[]|/√∛Δ∂Γ∞′∗%")
-PUNCT = {",", ";"}
-
 
 def topic_name(topic):
     area = topic.split(" / ")[0]
@@ -105,63 +97,6 @@ def runs_of(line):
         add(c, PLAIN)
         i += 1
     return runs
-
-
-TOKEN = re.compile(r"\s+|[A-Za-zα-ωΑ-Ωϕ][A-Za-z0-9α-ωΑ-Ωϕ]*|[0-9]+(?:\.[0-9]+)?|.")
-
-
-def atom(tok):
-    if re.fullmatch(r"[0-9]+(?:\.[0-9]+)?", tok):
-        return ["n", tok]
-    if tok in FUNCTIONS:
-        return ["r", tok]
-    if tok in OPERATORS:
-        return ["o", "−" if tok == "-" else tok]
-    if tok in PUNCT:
-        return ["p", tok]
-    if re.fullmatch(r"[A-Za-zα-ωΑ-Ωϕ][A-Za-z0-9α-ωΑ-Ωϕ]*", tok):
-        return ["i", tok]
-    return ["r", tok]
-
-
-def script_tree(word):
-    return ["g", [atom(t) for t in TOKEN.findall(word) if not t.isspace()]]
-
-
-def tree_of(line):
-    """A typeset tree of an equation line: a group of atoms with scripts."""
-    nodes = []
-    i = 0
-    while i < len(line):
-        c = line[i]
-        if c.isspace():
-            i += 1
-            continue
-        if c in "_^" and nodes:
-            word, i = script_of(line, i + 1)
-            base = nodes.pop()
-            tag = "_" if c == "_" else "^"
-            if tag == "^" and base[0] == "_":  # x_a^b
-                nodes.append(["^_", base[1], base[2], script_tree(word)])
-            else:
-                nodes.append([tag, base, script_tree(word)])
-            continue
-        if c in "²³" and nodes:
-            base = nodes.pop()
-            sup = ["g", [["n", "2" if c == "²" else "3"]]]
-            nodes.append(["^_", base[1], base[2], sup] if base[0] == "_" else ["^", base, sup])
-            i += 1
-            continue
-        tok = TOKEN.match(line, i).group(0)
-        i += len(tok)
-        nodes.append(atom(tok))
-    # A comma between two equations is followed by a 1 em space.
-    out = []
-    for n in nodes:
-        out.append(n)
-        if n in (["p", ","], ["p", ";"]):
-            out.append(["s", 1.0])
-    return ["g", out]
 
 
 def number_text(value):
@@ -242,23 +177,24 @@ def main():
     for p in model["procedures"]:
         key = p["key"]
         t = texts.get(key, {})
-        e = equations.get(key, {})
-        line = t.get("equation", p.get("method", ""))
+        if key not in equations or "math" not in equations[key]:
+            raise SystemExit(f"{EQUATIONS.name}: no equation of {key}")
+        e = equations[key]
         cap = {
             "name": p["name"],
             "kind": "procedure",
             "purpose": t.get("purpose", ""),
-            "eq": e.get("eq") or t.get("eq") or runs_of(line),
-            "math": e.get("math") or t.get("math") or tree_of(line),
+            "eq": e["eq"],
+            "math": e["math"],
             "conditions": t.get("conditions", p["assumptions"]),
         }
-        cond_math = e.get("cond_math", t.get("cond_math"))
+        cond_math = e.get("cond_math")
         if cond_math is not None:
             if len(cond_math) > len(cap["conditions"]):
                 raise SystemExit(f"{key}: {len(cond_math)} condition trees for {len(cap['conditions'])} conditions")
             # Conditions after the last tree stay text.
             cap["cond_math"] = cond_math + [None] * (len(cap["conditions"]) - len(cond_math))
-        units = e.get("units", t.get("units", {}))
+        units = e.get("units", {})
         unknown = set(units) - {o["symbol"] for o in p["outputs"]}
         if unknown:
             raise SystemExit(f"{key}: units of unknown outputs {sorted(unknown)}")

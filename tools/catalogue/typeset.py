@@ -222,12 +222,14 @@ def runs_of_tree(node):
     def opens(n):
         return n[0] == "g" and bool(n[1]) and n[1][0] == ["r", "("]
 
-    def walk(n, style):
+    def walk(n, style, first=False):
+        """Adds the runs of node n; first: n opens its group (a sign, not an operator)."""
         tag = n[0]
         if tag in ("i", "k", "n", "r", "t"):
             add(n[1], style)
         elif tag == "o":
-            add(f" {n[1]} " if n[1] in RELATIONS or n[1] in "+−" else n[1], style)
+            spaced = style == PLAIN and not first and (n[1] in RELATIONS or n[1] in "+−")
+            add(f" {n[1]} " if spaced else n[1], style)
         elif tag == "p":
             add(n[1], style)
         elif tag == "s":
@@ -236,9 +238,10 @@ def runs_of_tree(node):
             previous = None
             for c in n[1]:
                 joined = previous is not None and previous[0] == "n" and c[0] in ("i", "g", "d")
-                if previous is not None and operand(previous) and operand(c) and not joined and not opens(c):
+                if (style == PLAIN and previous is not None and operand(previous) and operand(c) and not joined
+                        and not opens(c)):
                     add(" ", style)
-                walk(c, style)
+                walk(c, style, previous is None)
                 previous = c
         elif tag in ("_", "^"):
             walk(n[1], style)

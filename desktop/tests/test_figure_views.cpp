@@ -88,36 +88,60 @@ TEST(FigureViews, SolvedWorkedExampleHasFigures) {
   auto [result, request] = compute_capability(record, *form);
   ASSERT_TRUE(result.solved);
 
+  // The figure engine works within a time budget, so two calls may differ
+  // under load: each check reads one document.
   const std::vector<FigureView> views = compute_figures(record.accessor, request, false, 2.0f);
   ASSERT_FALSE(views.empty());
-  // The views carry the engine's texts unchanged, in the engine's order.
-  const qv::JsonValue document = parsed(figures_for_request(energy::native_model(), request));
-  ASSERT_TRUE(document.is_array());
-  ASSERT_EQ(document.items().size(), views.size());
-  for (std::size_t i = 0; i < views.size(); ++i) {
-    const FigureView& view = views[i];
+  for (const FigureView& view : views) {
     SCOPED_TRACE(view.slug);
-    const qv::JsonValue& figure = document.items()[i];
-    EXPECT_EQ(view.slug, figure.find("slug")->text());
-    EXPECT_EQ(view.title, figure.find("title")->text());
-    EXPECT_EQ(view.caption, figure.find("caption")->text());
-    EXPECT_EQ(view.svg, figure.find("svg")->text());
     EXPECT_EQ(view.slug.rfind("energy-three-phase-power", 0), 0u);
+    EXPECT_FALSE(view.title.empty());
+    EXPECT_EQ(view.svg.rfind("<svg", 0), 0u);
     ASSERT_NE(view.image, nullptr);
     EXPECT_EQ(view.image->width, 1040u);
     EXPECT_EQ(view.image->height, 680u);
   }
-  // The figures document: exactly four members per figure, in order.
-  std::vector<std::string> keys;
-  for (const qv::JsonMember& member : document.items()[0].members()) keys.push_back(member.key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"slug", "title", "svg", "caption"}));
 
-  // The self-test's call: light theme at scale 1.
-  const std::vector<FigureView> small = compute_figures(record.accessor, request, false, 1.0f);
-  ASSERT_EQ(small.size(), views.size());
-  ASSERT_NE(small[0].image, nullptr);
-  EXPECT_EQ(small[0].image->width, 520u);
-  EXPECT_EQ(small[0].svg, views[0].svg);
+  // The views carry the engine's texts unchanged, in the document's order.
+  const std::string text = figures_for_request(energy::native_model(), request);
+  const qv::JsonValue document = parsed(text);
+  ASSERT_TRUE(document.is_array());
+  ASSERT_FALSE(document.items().empty());
+  const std::vector<FigureView> small = figure_views_of_document(text, false, 1.0f);
+  ASSERT_EQ(small.size(), document.items().size());
+  for (std::size_t i = 0; i < small.size(); ++i) {
+    const qv::JsonValue& figure = document.items()[i];
+    std::vector<std::string> keys;
+    for (const qv::JsonMember& member : figure.members()) keys.push_back(member.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"slug", "title", "svg", "caption"}));
+    EXPECT_EQ(small[i].slug, figure.find("slug")->text());
+    EXPECT_EQ(small[i].title, figure.find("title")->text());
+    EXPECT_EQ(small[i].caption, figure.find("caption")->text());
+    EXPECT_EQ(small[i].svg, figure.find("svg")->text());
+    // The self-test's call: light theme at scale 1.
+    ASSERT_NE(small[i].image, nullptr);
+    EXPECT_EQ(small[i].image->width, 520u);
+    EXPECT_EQ(small[i].image->height, 340u);
+  }
+}
+
+TEST(FigureViews, ViewsOfADocument) {
+  const char* svg = R"(<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"2\"/>)";
+  const std::string document = std::string(R"([{"slug":"a","title":"T","svg":")") + svg +
+                               R"(","caption":"C"},{"slug":7,"svg":"<svg"},5] )" "\n";
+  const std::vector<FigureView> views = figure_views_of_document(document, true, 2.0f);
+  ASSERT_EQ(views.size(), 3u);
+  EXPECT_EQ(views[0].slug, "a");
+  EXPECT_EQ(views[0].caption, "C");
+  ASSERT_NE(views[0].image, nullptr);
+  EXPECT_EQ(views[0].image->width, 8u);
+  // An unreadable figure keeps its texts and has no image.
+  EXPECT_EQ(views[1].slug, "");
+  EXPECT_EQ(views[1].svg, "<svg");
+  EXPECT_EQ(views[1].image, nullptr);
+  EXPECT_EQ(views[2].svg, "");
+  EXPECT_EQ(views[2].image, nullptr);
+  for (const char* text : {"{}", "[] x", "", "[1,"}) EXPECT_TRUE(figure_views_of_document(text, false, 1.0f).empty()) << text;
 }
 
 }  // namespace

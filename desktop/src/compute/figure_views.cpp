@@ -61,7 +61,10 @@ std::string figures_for_request(const qv::NativeModel& model, std::string_view r
 
 std::vector<FigureView> compute_figures(NativeModelAccessor model, std::string_view request_text, bool dark,
                                         float scale) {
-  const std::string document = figures_for_request(model(), request_text);
+  return figure_views_of_document(figures_for_request(model(), request_text), dark, scale);
+}
+
+std::vector<FigureView> figure_views_of_document(std::string_view document, bool dark, float scale) {
   std::vector<FigureView> views;
   const qv::JsonParseResult parsed = qv::json_parse(document);
   if (!parsed.ok() || !parsed.value().is_array()) return views;

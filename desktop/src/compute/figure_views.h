@@ -65,6 +65,11 @@ std::string figures_for_request(const qv::NativeModel& model, std::string_view r
 // ---------------------------------------------------------------------------
 // 3. Steps
 
+// The views of a figures document, each figure rasterised for the theme at
+// scale: empty unless the document is a JSON array (white space may
+// follow); a member that is missing or not a text reads as empty.
+std::vector<FigureView> figure_views_of_document(std::string_view document, bool dark, float scale);
+
 // Inputs beyond this many are not passed to the figure engine.
 inline constexpr std::size_t kMaxFigureInputs = 64;
 

@@ -20,6 +20,7 @@
 #include "runtime/py_ops.h"
 #include "sym/calculus.h"
 #include "sym/pysym.h"
+#include "sym/symparse.h"
 
 namespace qv::sym {
 
@@ -374,8 +375,11 @@ PyResult sympy_call(std::string_view name, std::span<const PyValue> args) {
   if (name == "N") return sympy_n(x);
   if (name == "S") {
     if (x.is(Tag::Poly)) return x;
-    // TODO(typed expressions): a str is read by the typed-expression reader.
-    if (x.is(Tag::Str)) return PyError::unsupported("sympy.S of a text");
+    if (x.is(Tag::Str)) {
+      auto read = parse_expression(x.str());
+      if (auto* message = std::get_if<std::string>(&read)) return PyError::value(std::move(*message));
+      return expr_into_value(std::get<Expr>(std::move(read)));
+    }
     QV_TRY(Expr e, value_to_expr(x));
     return expr_into_value(std::move(e));
   }

@@ -7,11 +7,13 @@
 #include <imgui.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "base/utf8.h"
 #include "data/catalog.h"
+#include "math/fonts.h"
 #include "math/layout.h"
 #include "math/paint.h"
 #include "math/tree.h"
@@ -480,12 +482,31 @@ TEST(MathPaint, OnlyWideSpacesSplitAnEquation) {
 // ---------------------------------------------------------------------------
 // The built-in catalogue in a headless frame
 
+// The glyphs the catalogue's equations use: Latin, Greek, combining marks,
+// punctuation, arrows, mathematical operators and brackets.
+constexpr ImWchar kMathGlyphs[] = {0x0020, 0x024F, 0x0300, 0x036F, 0x0370, 0x03FF, 0x2000, 0x22FF, 0x2300, 0x23FF, 0};
+
+// Registers the DejaVu serif faces under the names the math families look
+// for, from the program's embedded bytes (the atlas does not own them).
+void add_math_fonts(ImFontAtlas& atlas) {
+  for (auto [family, file] : {std::pair{"math", "serif"}, {"math-it", "serif-it"}, {"math-bf", "serif-bf"}}) {
+    const std::string_view bytes = font_bytes(file);
+    ASSERT_FALSE(bytes.empty()) << file;
+    ImFontConfig config;
+    config.FontDataOwnedByAtlas = false;
+    std::snprintf(config.Name, sizeof config.Name, "%s", family);
+    atlas.AddFontFromMemoryTTF(const_cast<char*>(bytes.data()), static_cast<int>(bytes.size()), 21, &config,
+                               kMathGlyphs);
+  }
+}
+
 class HeadlessFrame : public ::testing::Test {
  protected:
   void SetUp() override {
     context_ = ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.Fonts->AddFontDefault();
+    add_math_fonts(*io.Fonts);
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
     io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
@@ -497,6 +518,32 @@ class HeadlessFrame : public ::testing::Test {
 
   ImGuiContext* context_ = nullptr;
 };
+
+TEST_F(HeadlessFrame, MathFamiliesAreTheFontsOfTheirNames) {
+  const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+  const ImGuiMathFonts fonts(atlas);
+  EXPECT_STREQ(fonts.font(Family::Math)->GetDebugName(), "math");
+  EXPECT_STREQ(fonts.font(Family::MathIt)->GetDebugName(), "math-it");
+  EXPECT_STREQ(fonts.font(Family::MathBf)->GetDebugName(), "math-bf");
+  EXPECT_EQ(fonts.font(Family::Prose), atlas.Fonts[0]);
+  // Real metrics: an italic x is narrower than a bold W, widths scale with the
+  // size, and the baseline lies inside the run.
+  const TextMetrics x = fonts.measure("x", Family::MathIt, 21);
+  EXPECT_GT(x.width, 5);
+  EXPECT_LT(x.width, fonts.measure("W", Family::MathBf, 21).width);
+  EXPECT_NEAR(fonts.measure("x", Family::MathIt, 42).width, 2 * x.width, 0.01f);
+  ASSERT_TRUE(x.baseline.has_value());
+  EXPECT_GT(*x.baseline, 0.5f * 21);
+  EXPECT_LT(*x.baseline, 21);
+  EXPECT_FALSE(fonts.measure("", Family::Math, 21).baseline.has_value());
+
+  // An atlas without the math fonts sets everything in its first font.
+  ImFontAtlas bare;
+  bare.AddFontDefault();
+  const ImGuiMathFonts fallback(bare);
+  EXPECT_EQ(fallback.font(Family::MathIt), bare.Fonts[0]);
+  EXPECT_EQ(fallback.font(Family::Math), bare.Fonts[0]);
+}
 
 TEST_F(HeadlessFrame, EveryCatalogueTreeValidatesTypesetsAndPaints) {
   const Catalog& catalog = catalog_for_model(0);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
 #include <string>
 
 #include "data/catalog.h"
@@ -346,6 +348,43 @@ TEST(Form, UnknownKeyAndIndependentForms) {
   EXPECT_EQ(b->fields[0].value, b->fields[0].example_value);
   EXPECT_EQ(kind_si_unit(energy::native_model().data, "power"), "W");
   EXPECT_EQ(kind_si_unit(energy::native_model().data, "number"), "");
+}
+
+// The built-in catalogue describes the model's own capabilities: every entry
+// lists the outputs of its procedure in the procedure's order, and every
+// placeholder of its templates names one of its inputs ({in:}) or outputs
+// ({out:}), or either ({val:}). A template copied from another capability
+// names symbols this one does not have, and would never be filled.
+TEST(Catalog, BuiltInEntriesMatchTheirProcedures) {
+  const Catalog& catalog = catalog_for_model(0);
+  const auto& procedures = energy::native_model().data.procedures;
+  ASSERT_EQ(catalog.caps.size(), procedures.size());
+  const std::regex placeholder(R"(\{(out|in|val):([^}]+)\})");
+  for (const auto& procedure : procedures) {
+    const CapData* cap = find_capability(procedure.key);
+    ASSERT_NE(cap, nullptr) << procedure.key;
+    ASSERT_EQ(cap->outputs.size(), procedure.outputs.size()) << procedure.key;
+    for (std::size_t i = 0; i < cap->outputs.size(); ++i)
+      EXPECT_EQ(cap->outputs[i].symbol, procedure.outputs[i].symbol) << procedure.key;
+    auto is_input = [&](const std::string& s) {
+      return std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const auto& in) { return in.symbol == s; });
+    };
+    auto is_output = [&](const std::string& s) {
+      return std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
+                         [&](const auto& out) { return out.symbol == s; });
+    };
+    const auto explain = catalog.explain.find(procedure.key);
+    if (explain == catalog.explain.end()) continue;
+    for (const auto& text : {explain->second.brief, explain->second.standard}) {
+      if (!text) continue;
+      for (std::sregex_iterator m(text->begin(), text->end(), placeholder), end; m != end; ++m) {
+        const std::string kind = (*m)[1], symbol = (*m)[2];
+        const bool known = kind == "in" ? is_input(symbol) : kind == "out" ? is_output(symbol)
+                                                                            : is_input(symbol) || is_output(symbol);
+        EXPECT_TRUE(known) << procedure.key << ": {" << kind << ":" << symbol << "}";
+      }
+    }
+  }
 }
 
 }  // namespace

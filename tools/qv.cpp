@@ -2,6 +2,7 @@
 //
 //   qv solve [--model FILE] < request.json
 //   qv figures [--model FILE] [--fake-clock] < request.json
+//   qv ask [--model FILE] < question.txt
 //
 // `solve` reads one compute request ({"key": ..., "inputs": {...},
 // "target": ...}) on standard input and prints the answer document on one
@@ -9,8 +10,10 @@
 // optional "budget" and "ms") and prints {"answer": <the answer document>,
 // "figures": [{"slug", "title", "svg", "caption"}, ...]} on one line; the
 // figures are those of a SOLVED answer, computed as the desktop does with the
-// answer's own solve as the cached one. --fake-clock stops the clock, so the
-// time budget never ends a run and the output is the same on any machine.
+// answer's own solve as the cached one. --fake-clock stops the clock, so
+// the time budget never ends a run and the output is the same on any
+// machine. `ask` reads one question in words (UTF-8) and prints the ask
+// result document on one line.
 // Without --model the built-in model data is used. Exit status: 0 when an
 // answer was printed (whatever its outcome), 1 when the model data does not
 // load, 2 for a usage error.
@@ -26,6 +29,7 @@
 
 #include "figures/figures.h"
 #include "model/engine.h"
+#include "reader/ask.h"
 #include "runtime/py_ops.h"
 #include "framework/lib.h"
 #include "framework/procedures.h"
@@ -34,7 +38,8 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: qv solve [--model FILE] < request.json\n"
-    "       qv figures [--model FILE] [--fake-clock] < request.json\n";
+    "       qv figures [--model FILE] [--fake-clock] < request.json\n"
+    "       qv ask [--model FILE] < question.txt\n";
 
 int usage_error() {
   std::cerr << kUsage;
@@ -69,7 +74,10 @@ std::string figures_document(const qv::NativeModel& model, std::string_view requ
   return qv::json_write(document);
 }
 
-int run(int argc, char** argv, bool figures) {
+enum class Command { Solve, Figures, Ask };
+
+int run(int argc, char** argv, Command command) {
+  const bool figures = command == Command::Figures;
   std::optional<std::string> model_path;
   bool fake_clock = false;
   for (int i = 2; i < argc; ++i) {
@@ -107,6 +115,8 @@ int run(int argc, char** argv, bool figures) {
     std::string request((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
     if (figures)
       std::cout << figures_document(model, request, fake_clock) << "\n";
+    else if (command == Command::Ask)
+      std::cout << qv::json_write(qv::answer_question(model, request)) << "\n";
     else
       std::cout << qv::answer_text(qv::solve_request_text(model, request)) << "\n";
   } catch (const std::exception& fault) {
@@ -119,7 +129,8 @@ int run(int argc, char** argv, bool figures) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 2 && std::string_view(argv[1]) == "solve") return run(argc, argv, false);
-  if (argc >= 2 && std::string_view(argv[1]) == "figures") return run(argc, argv, true);
+  if (argc >= 2 && std::string_view(argv[1]) == "solve") return run(argc, argv, Command::Solve);
+  if (argc >= 2 && std::string_view(argv[1]) == "figures") return run(argc, argv, Command::Figures);
+  if (argc >= 2 && std::string_view(argv[1]) == "ask") return run(argc, argv, Command::Ask);
   return usage_error();
 }

@@ -1,0 +1,449 @@
+// The question entry and the ask result document.
+//
+// Sections:
+//   1. The ask result document
+//   2. Documented questions
+//   3. Readings: candidates, order, the debug listing
+//   4. The choice among the readings
+//   5. The entry
+#include "reader/ask.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+
+#include "base/utf8.h"
+#include "reader/documented.h"
+#include "reader/index.h"
+#include "reader/input_values.h"
+#include "reader/question_text.h"
+#include "reader/reading_helpers.h"
+#include "reader/scoring.h"
+
+namespace qv {
+
+// ---------------------------------------------------------------------------
+// 1. The ask result document
+
+CapabilityInfo capability_info(const ModelData& model, std::string_view key) {
+  for (const RelationRecord& r : model.relations)
+    if (r.key == key) return {r.name, "formula"};
+  if (const ProcedureRecord* p = find_record(model.procedures, key)) return {p->name, "procedure"};
+  return {};
+}
+
+std::vector<Alternative> alternatives_for(const ModelData& model, const std::vector<std::string>& keys) {
+  std::vector<Alternative> out;
+  for (const std::string& key : keys) out.push_back({key, capability_info(model, key).name});
+  return out;
+}
+
+AskResult outcome_result(std::string_view code, std::string_view message) {
+  AskResult result = JsonValue::object();
+  result.append("outcome", JsonValue::string(std::string(code)));
+  result.append("capability", JsonValue::null());
+  result.append("inputs", JsonValue::object());
+  result.append("target", JsonValue::null());
+  result.append("message", JsonValue::string(std::string(message)));
+  return result;
+}
+
+RequestInputs clone_input_list(const RequestInputs& inputs) { return inputs; }
+
+namespace {
+
+JsonValue alternatives_json(const std::vector<Alternative>& alternatives) {
+  JsonValue list = JsonValue::array();
+  for (const Alternative& a : alternatives) {
+    JsonValue entry = JsonValue::object();
+    entry.append("capability", JsonValue::string(a.capability));
+    entry.append("name", JsonValue::string(a.name));
+    list.push_back(std::move(entry));
+  }
+  return list;
+}
+
+JsonValue strings_json(const std::vector<std::string>& texts) {
+  JsonValue list = JsonValue::array();
+  for (const std::string& t : texts) list.push_back(JsonValue::string(t));
+  return list;
+}
+
+std::string joined(const std::vector<std::string>& texts, std::string_view separator) {
+  std::string out;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) out += separator;
+    out += texts[i];
+  }
+  return out;
+}
+
+// The problems of an incomplete reading, in the order the user reads them.
+std::vector<std::string> reading_problems(const Reading& reading) {
+  std::vector<std::string> problems;
+  if (!reading.needs.empty()) problems.push_back("it needs: " + joined(reading.needs, ", "));
+  if (reading.unread > 0) problems.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
+  problems.insert(problems.end(), reading.doubts.begin(), reading.doubts.end());
+  return problems;
+}
+
+void remove_member(AskResult& result, std::string_view key) {
+  std::erase_if(result.members(), [&](const JsonMember& m) { return m.key == key; });
+}
+
+// Turns a reading result into an AMBIGUOUS one with the entry's message.
+void make_ambiguous(AskResult& result, std::string message) {
+  result.set("outcome", JsonValue::string(std::string(kAmbiguous)));
+  remove_member(result, "answer");
+  result.set("message", JsonValue::string(std::move(message)));
+}
+
+}  // namespace
+
+AskResult run_reading(const NativeModel& model, const Reading& reading, std::string_view reading_word,
+                      const std::vector<Alternative>& alternatives) {
+  const CapabilityInfo info = capability_info(model.data, reading.capability);
+  JsonValue inputs = JsonValue::object();
+  for (const auto& [symbol, value] : reading.inputs) inputs.append(symbol, json_from_input_value(value));
+  const bool formula = info.kind == "formula";
+  const JsonValue target = reading.target ? JsonValue::string(*reading.target) : JsonValue::null();
+
+  JsonValue request = JsonValue::object();
+  request.append("key", JsonValue::string(reading.capability));
+  request.append("inputs", inputs);
+  request.append("target", formula ? target : JsonValue::null());
+
+  AskResult result = JsonValue::object();
+  result.append("capability", JsonValue::string(reading.capability));
+  result.append("name", JsonValue::string(info.name));
+  result.append("kind", JsonValue::string(info.kind));
+  result.append("inputs", std::move(inputs));
+  result.append("target", target);
+  result.append("request", std::move(request));
+  result.append("reading", JsonValue::string(std::string(reading_word)));
+  if (!alternatives.empty()) result.append("alternatives", alternatives_json(alternatives));
+
+  if (!reading.complete()) {
+    result.append("outcome", JsonValue::string(std::string(kNeedsInput)));
+    result.append("needs", strings_json(reading.needs));
+    result.append("message", JsonValue::string("This looks like " + info.name +
+                                               ", but the question could not be read completely (" +
+                                               joined(reading_problems(reading), "; ") +
+                                               "). Check the inputs and solve it from the form."));
+    return result;
+  }
+  const Answer answer = solve(model, reading.capability, reading.inputs,
+                              formula ? reading.target : std::optional<std::string>{});
+  result.append("outcome", JsonValue::string(answer.outcome));
+  result.append("message", JsonValue::string(answer.outcome == kSolved ? info.name + "." : answer.message));
+  result.append("answer", answer_to_json(answer));
+  return result;
+}
+
+// ---------------------------------------------------------------------------
+// 2. Documented questions
+
+namespace {
+
+constexpr std::string_view kNotAnsweredMessage =
+    "This documented question is not answered by the package: see the capability's guide for what it computes.";
+constexpr std::string_view kDocumentedAmbiguousMessage =
+    "This question matches documented questions of different capabilities, or reads its values differently: "
+    "choose one.";
+
+struct DocumentedMatch {
+  const DocumentedQuestion* question;
+  RequestInputs values;
+};
+
+// JSON values equal as the matches compare them: objects by their members
+// in any order, everything else structurally.
+bool same_json(const JsonValue& a, const JsonValue& b) {
+  if (a.is_object() && b.is_object()) {
+    if (a.members().size() != b.members().size()) return false;
+    for (const JsonMember& m : a.members()) {
+      const JsonValue* other = b.find(m.key);
+      if (!other || !same_json(m.value, *other)) return false;
+    }
+    return true;
+  }
+  if (a.is_array() && b.is_array()) {
+    if (a.items().size() != b.items().size()) return false;
+    for (std::size_t i = 0; i < a.items().size(); ++i)
+      if (!same_json(a.items()[i], b.items()[i])) return false;
+    return true;
+  }
+  return a == b;
+}
+
+bool matches_agree(const DocumentedMatch& a, const DocumentedMatch& b) {
+  if (a.question->target != b.question->target || a.values.size() != b.values.size()) return false;
+  for (std::size_t i = 0; i < a.values.size(); ++i) {
+    if (a.values[i].first != b.values[i].first) return false;
+    if (!same_json(json_from_input_value(a.values[i].second), json_from_input_value(b.values[i].second)))
+      return false;
+  }
+  return true;
+}
+
+std::string match_key(const DocumentedMatch& m) {
+  return m.question->key.empty() ? "!" + m.question->outcome : m.question->key;
+}
+
+AskResult answer_documented(const NativeModel& model, const std::vector<DocumentedMatch>& matches,
+                            const std::vector<AskToken>& tokens) {
+  std::vector<std::string> keys;
+  for (const DocumentedMatch& m : matches) keys.push_back(match_key(m));
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  const bool agree = std::all_of(matches.begin(), matches.end(),
+                                 [&](const DocumentedMatch& m) { return matches_agree(matches[0], m); });
+  const DocumentedQuestion& first = *matches[0].question;
+  if (keys.size() == 1 && agree && !first.key.empty()) {
+    Reading reading;
+    reading.capability = first.key;
+    reading.inputs = clone_input_list(matches[0].values);
+    reading.target = first.target;
+    if (const ProcedureRecord* p = find_record(model.data.procedures, first.key))
+      reading.target = find_asked_output(*p, tokens);
+    return run_reading(model, reading, "form", {});
+  }
+  if (keys.size() == 1 && agree) {
+    AskResult result = outcome_result(first.outcome.empty() ? kUnrecognizedFormat : first.outcome, kNotAnsweredMessage);
+    result.append("reading", JsonValue::string("form"));
+    return result;
+  }
+  std::vector<std::string> capability_keys;
+  for (const std::string& k : keys)
+    if (!k.starts_with("!")) capability_keys.push_back(k);
+  AskResult result = outcome_result(kAmbiguous, kDocumentedAmbiguousMessage);
+  result.append("alternatives", alternatives_json(alternatives_for(model.data, capability_keys)));
+  result.append("reading", JsonValue::string("form"));
+  return result;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 3. Readings: candidates, order, the debug listing
+
+const std::array<std::string_view, 27> kMeaningWords{
+    "no",      "not",     "nor",      "cant",     "dont",      "isnt",     "wont",      "omit",       "never",
+    "arent",   "except",  "ignore",   "rather",   "cannot",    "doesnt",   "without",   "neither",    "instead",
+    "neglect", "ignoring", "shouldnt", "omitting", "excluding", "clockwise", "neglecting", "anticlockwise",
+    "counterclockwise"};
+
+namespace {
+
+std::vector<QueryTerm> candidate_words(const std::vector<AskToken>& tokens, std::size_t start, std::size_t end) {
+  std::vector<QueryTerm> terms;
+  std::vector<std::string> taken;
+  for (std::size_t k = start; k < end && taken.size() < kMaxCandidateWords; ++k) {
+    if (tokens[k].kind != TokenKind::Word) continue;
+    std::string text;
+    for (char c : tokens[k].text)
+      if (c != '\'') text += c;
+    std::string word = normalize_word(text);
+    if (is_stop_word(word) || std::find(taken.begin(), taken.end(), word) != taken.end()) continue;
+    taken.push_back(word);
+    terms.push_back({WordMatch{std::move(word), 1.0f}});
+  }
+  return terms;
+}
+
+void sort_readings(std::vector<Reading>& readings) {
+  std::stable_sort(readings.begin(), readings.end(), [](const Reading& a, const Reading& b) {
+    if (a.score != b.score) return a.score > b.score;
+    return a.capability < b.capability;
+  });
+}
+
+void add_meaning_doubt(std::vector<Reading>& readings, const std::vector<AskToken>& tokens) {
+  for (const std::string& piece : word_pieces(tokens)) {
+    if (std::find(kMeaningWords.begin(), kMeaningWords.end(), piece) == kMeaningWords.end()) continue;
+    for (Reading& r : readings)
+      r.doubts.push_back("the word '" + piece + "' changes the meaning in a way this reader does not read");
+    return;
+  }
+}
+
+bool is_relation_key(const ModelData& model, std::string_view key) {
+  return std::any_of(model.relations.begin(), model.relations.end(),
+                     [&](const RelationRecord& r) { return r.key == key; });
+}
+
+// A complete reading of a formula is preferred to every procedure reading.
+void keep_formula_readings(std::vector<Reading>& readings, const ModelData& model) {
+  if (model.relations.empty()) return;
+  const bool formula = std::any_of(readings.begin(), readings.end(), [&](const Reading& r) {
+    return r.complete() && is_relation_key(model, r.capability);
+  });
+  if (formula) std::erase_if(readings, [&](const Reading& r) { return !is_relation_key(model, r.capability); });
+}
+
+// A text in double quotes, with backslash escapes for quotes, backslashes
+// and control characters: its JSON string.
+std::string quoted(std::string_view text) { return json_write(JsonValue::string(std::string(text))); }
+
+std::string quoted_list(const std::vector<std::string>& texts) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < texts.size(); ++i) out += (i > 0 ? ", " : "") + quoted(texts[i]);
+  return out + "]";
+}
+
+bool ask_debug_enabled() {
+  const char* value = std::getenv("QV_ASK_DEBUG");
+  return value && std::string_view(value) == "1";
+}
+
+}  // namespace
+
+std::string debug_listing(const std::vector<Reading>& readings) {
+  std::string out;
+  for (std::size_t i = 0; i < readings.size() && i < kMaxDebugReadings; ++i) {
+    const Reading& r = readings[i];
+    std::string line = r.capability;
+    if (line.size() < 40) line.append(40 - line.size(), ' ');
+    char score[32];
+    std::snprintf(score, sizeof score, "%7.3f", static_cast<double>(r.score));
+    line += " score " + std::string(score) + " complete " + (r.complete() ? "true" : "false") + " needs " +
+            quoted_list(r.needs) + " unread " + std::to_string(r.unread) + " doubt " + quoted_list(r.doubts) +
+            " target " + (r.target ? "Some(" + quoted(*r.target) + ")" : "None") + "\n";
+    out += line;
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// 4. The choice among the readings
+
+namespace {
+
+constexpr float kCloseRatio = 1.2f;
+constexpr float kSameResultRatio = 2.0f;
+constexpr float kPreferenceRatio = 1.5f;
+
+// The normalised head words of the meaning of the reading's target output.
+std::optional<std::vector<std::string>> output_phrase_words(const ModelData& model, const Reading& r) {
+  const ProcedureRecord* p = find_record(model.procedures, r.capability);
+  if (!p || !r.target) return std::nullopt;
+  for (const OutputDecl& o : p->outputs) {
+    if (o.symbol != *r.target) continue;
+    const std::vector<AskToken> tokens = tokenize(o.meaning);
+    std::vector<std::string> words;
+    for (const std::string& w : read_noun_phrase(tokens, 0, tokens.size()).head) words.push_back(normalize_word(w));
+    if (words.empty()) return std::nullopt;
+    return words;
+  }
+  return std::nullopt;
+}
+
+bool competes(const ModelData& model, const Reading& best, const Reading& r) {
+  if (r.score * kCloseRatio >= best.score) return true;
+  if (r.score * kSameResultRatio < best.score) return false;
+  if (best.target && r.target && *best.target == *r.target) return true;
+  const auto a = output_phrase_words(model, best);
+  const auto b = output_phrase_words(model, r);
+  return a && b && *a == *b;
+}
+
+}  // namespace
+
+AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& readings,
+                         const std::vector<std::string>& candidate_keys, const std::vector<std::string>& term_messages) {
+  const ModelData& data = model.data;
+  if (readings.empty()) {
+    const std::string terms = term_messages.empty() ? "" : " (" + joined(term_messages, "; ") + ")";
+    AskResult result = outcome_result(kOutOfScope, "No capability of this model reads this question" + terms +
+                                                       ". Search the capabilities, or use a documented example.");
+    const std::vector<std::string> keys(candidate_keys.begin(),
+                                        candidate_keys.begin() +
+                                            static_cast<std::ptrdiff_t>(std::min(candidate_keys.size(), kMaxAlternatives)));
+    result.append("alternatives", alternatives_json(alternatives_for(data, keys)));
+    return result;
+  }
+  const Reading& first = readings[0];
+  auto best = std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); });
+  if (best == readings.end()) {
+    std::vector<std::string> keys;
+    for (const Reading& r : readings)
+      if (r.capability != first.capability && keys.size() < kMaxAlternatives) keys.push_back(r.capability);
+    return run_reading(model, first, "reader", alternatives_for(data, keys));
+  }
+  std::vector<std::string> competitors;
+  for (auto r = best + 1; r != readings.end(); ++r)
+    if (r->complete() && competes(data, *best, *r)) competitors.push_back(r->capability);
+  if (!competitors.empty()) {
+    AskResult result = run_reading(model, *best, "reader", alternatives_for(data, competitors));
+    std::vector<std::string> keys{best->capability};
+    keys.insert(keys.end(), competitors.begin(), competitors.end());
+    make_ambiguous(result, "This question can be read by several capabilities (" + joined(keys, ", ") +
+                               "): choose one.");
+    return result;
+  }
+  if (first.capability == best->capability || best->score * kPreferenceRatio > first.score)
+    return run_reading(model, *best, "reader", {});
+  AskResult result = run_reading(model, first, "reader", alternatives_for(data, {best->capability}));
+  make_ambiguous(result, "This could be " + capability_info(data, first.capability).name + " or " +
+                             capability_info(data, best->capability).name + ": choose one.");
+  return result;
+}
+
+// ---------------------------------------------------------------------------
+// 5. The entry
+
+AskResult answer_question(const NativeModel& model, std::string_view question) {
+  const ModelData& data = model.data;
+  if (utf8::length(question) > kMaxQuestionChars)
+    return outcome_result(kInvalidInput,
+                          "The question is longer than " + std::to_string(kMaxQuestionChars) + " characters.");
+  const std::vector<AskToken> tokens = tokenize(question);
+  if (tokens.size() >= kMaxQuestionTokens) return outcome_result(kInvalidInput, "The question is too long to read.");
+  if (tokens.empty())
+    return outcome_result(kUnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
+
+  const std::shared_ptr<const ReaderIndex> index = reader_index(data);
+  const auto [start, end] = trim_question(tokens);
+  const std::vector<AskToken> span(tokens.begin() + static_cast<std::ptrdiff_t>(start),
+                                   tokens.begin() + static_cast<std::ptrdiff_t>(end));
+
+  std::vector<DocumentedMatch> matches;
+  for (const DocumentedQuestion& q : index->documented_questions) {
+    if (std::optional<RequestInputs> values = match_documented_question(q, span))
+      matches.push_back({&q, std::move(*values)});
+    if (matches.size() == kMaxDocumentedMatches) break;
+  }
+  if (!matches.empty()) return answer_documented(model, matches, tokens);
+
+  const std::vector<CapabilityScore> candidates = score_capabilities(*index, candidate_words(tokens, start, end));
+  if (candidates.empty())
+    return outcome_result(kUnrecognizedFormat,
+                          "No capability of this model matches these words. Search the capabilities or use one of "
+                          "the documented examples.");
+
+  std::vector<Reading> readings;
+  std::vector<std::string> term_messages;
+  const float limit = kReadingCutOff * candidates[0].score;
+  for (std::size_t i = 0; i < candidates.size() && i < kMaxVisitedCandidates; ++i) {
+    if (candidates[i].score < limit) break;
+    const ProcedureRecord* procedure = find_record(data.procedures, index->capabilities[candidates[i].capability].key);
+    if (!procedure) continue;
+    Reading reading = read_with_capability(*index, data, *procedure, tokens);
+    reading.score = candidates[i].score + reading.word_score;
+    for (const std::string& m : term_messages)
+      if (m.starts_with("the wording")) reading.doubts.push_back(m);
+    readings.push_back(std::move(reading));
+  }
+  sort_readings(readings);
+  add_meaning_doubt(readings, tokens);
+  keep_formula_readings(readings, data);
+  if (ask_debug_enabled()) std::cerr << debug_listing(readings) << std::flush;
+  std::vector<std::string> candidate_keys;
+  for (std::size_t i = 0; i < candidates.size() && i < kMaxAlternatives; ++i)
+    candidate_keys.push_back(index->capabilities[candidates[i].capability].key);
+  return choose_reading(model, readings, candidate_keys, term_messages);
+}
+
+}  // namespace qv

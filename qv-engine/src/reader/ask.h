@@ -1,0 +1,99 @@
+// The question entry: a question typed in words answered end to end, and
+// the ask result document it returns.
+//
+// Sections:
+//   1. The ask result document
+//   2. The question entry
+//
+// The entry never fails towards its caller: every question ends in an ask
+// result with an outcome code and a message. It may run on several threads
+// at once; the model and its reader index are read-only and shared.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/json.h"
+#include "model/engine.h"
+#include "reader/reading.h"
+
+namespace qv {
+
+// ---------------------------------------------------------------------------
+// 1. The ask result document
+
+// A JSON object whose members keep their order. Short shape: "outcome",
+// "capability" (null), "inputs" ({}), "target" (null), "message". Reading
+// shape: "capability", "name", "kind", "inputs", "target", "request",
+// "reading", ["alternatives"], then "outcome", "needs", "message" for an
+// incomplete reading or "outcome", "message", "answer" for a solved one.
+using AskResult = JsonValue;
+
+// Another capability the question could mean.
+struct Alternative {
+  std::string capability;
+  std::string name;
+};
+
+struct CapabilityInfo {
+  std::string name;
+  std::string kind;  // "formula", "procedure", or empty for an unknown key
+};
+
+// The name and kind of a capability: relations searched first, then
+// procedures; empty texts for a key the model does not hold.
+CapabilityInfo capability_info(const ModelData& model, std::string_view key);
+
+// One alternative per key, in order, repeats kept.
+std::vector<Alternative> alternatives_for(const ModelData& model, const std::vector<std::string>& keys);
+
+// An ask result of the short shape.
+AskResult outcome_result(std::string_view code, std::string_view message);
+
+// The reading made a request and, when complete, run through the solve
+// driver; an incomplete reading answers NEEDS_INPUT with what it needs and
+// what it could not read, without solving. reading_word is "reader" or
+// "form".
+AskResult run_reading(const NativeModel& model, const Reading& reading, std::string_view reading_word,
+                      const std::vector<Alternative>& alternatives);
+
+// A copy of the inputs in the same order.
+RequestInputs clone_input_list(const RequestInputs& inputs);
+
+// ---------------------------------------------------------------------------
+// 2. The question entry
+
+inline constexpr std::size_t kMaxDocumentedMatches = 17;
+inline constexpr std::size_t kMaxCandidateWords = 60;
+inline constexpr std::size_t kMaxVisitedCandidates = 12;
+inline constexpr float kReadingCutOff = 0.3f;
+inline constexpr std::size_t kMaxAlternatives = 4;
+inline constexpr std::size_t kMaxDebugReadings = 8;
+
+// Words that change a question's meaning in a way the reader does not read.
+extern const std::array<std::string_view, 27> kMeaningWords;
+
+// Answers a question typed in words: rejected when too long or empty,
+// answered from a documented question it restates, or read against the
+// best-scoring capabilities and answered by the one reading chosen (or
+// AMBIGUOUS, OUT_OF_SCOPE, UNRECOGNIZED_FORMAT, NEEDS_INPUT). With the
+// environment variable QV_ASK_DEBUG set to exactly "1" the first readings
+// are listed on standard error.
+AskResult answer_question(const NativeModel& model, std::string_view question);
+
+// The choice among readings sorted best first (the candidates and term
+// messages only shape the answer when there is no reading): one reading
+// run, AMBIGUOUS between close complete readings or between an incomplete
+// reading and a much weaker complete one, NEEDS_INPUT for the best
+// incomplete reading, OUT_OF_SCOPE without any.
+AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& readings,
+                         const std::vector<std::string>& candidate_keys, const std::vector<std::string>& term_messages);
+
+// The listing of the readings that QV_ASK_DEBUG prints: the first
+// kMaxDebugReadings, one line each.
+std::string debug_listing(const std::vector<Reading>& readings);
+
+}  // namespace qv

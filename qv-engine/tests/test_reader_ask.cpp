@@ -1,0 +1,201 @@
+// The question entry and the ask result document, on the reading fixture
+// model (no native hook: a complete reading that is run answers
+// INTERNAL_ERROR, which the tests of the choice do not depend on).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "reader/ask.h"
+#include "reader_fixture.h"
+
+namespace qv {
+namespace {
+
+const NativeModel& fixture() {
+  static const NativeModel model{reading_fixture_model(), nullptr};
+  return model;
+}
+
+std::string text_of(const AskResult& r, std::string_view member) {
+  const JsonValue* v = r.find(member);
+  return v && v->is_string() ? v->text() : "";
+}
+
+std::vector<std::string> member_names(const AskResult& r) {
+  std::vector<std::string> out;
+  for (const JsonMember& m : r.members()) out.push_back(m.key);
+  return out;
+}
+
+Reading reading(const char* key, float score, bool complete, std::optional<std::string> target = std::nullopt) {
+  Reading r;
+  r.capability = key;
+  r.score = score;
+  r.target = std::move(target);
+  if (!complete) r.needs.push_back("I");
+  return r;
+}
+
+TEST(ReaderAsk, LimitsAndEmptyQuestions) {
+  struct Case {
+    std::string question;
+    const char* outcome;  // "" when the question must be read past the limits
+    const char* message;
+  };
+  auto repeat = [](std::string_view piece, std::size_t n) {
+    std::string out;
+    for (std::size_t i = 0; i < n; ++i) out += piece;
+    return out;
+  };
+  const std::vector<Case> cases{
+      {repeat("x", 2000), "", ""},
+      {repeat("x", 2001), "INVALID_INPUT", "The question is longer than 2000 characters."},
+      {repeat("\xC3\xA9", 2000), "", ""},  // 2000 two-byte characters
+      {repeat("x ", 399), "", ""},
+      {repeat("x ", 400), "INVALID_INPUT", "The question is too long to read."},
+      {"", "UNRECOGNIZED_FORMAT", "Type a question, e.g. one of the documented examples."},
+      {" \t\n ", "UNRECOGNIZED_FORMAT", "Type a question, e.g. one of the documented examples."},
+      {"the of and", "UNRECOGNIZED_FORMAT",
+       "No capability of this model matches these words. Search the capabilities or use one of the documented "
+       "examples."},
+  };
+  for (const Case& c : cases) {
+    const AskResult r = answer_question(fixture(), c.question);
+    if (*c.outcome == '\0') {
+      EXPECT_NE(text_of(r, "message"), "The question is longer than 2000 characters.") << c.question.size();
+      EXPECT_NE(text_of(r, "message"), "The question is too long to read.") << c.question.size();
+      EXPECT_NE(text_of(r, "outcome"), "");
+      continue;
+    }
+    EXPECT_EQ(text_of(r, "outcome"), c.outcome) << c.question;
+    EXPECT_EQ(text_of(r, "message"), c.message) << c.question;
+    EXPECT_EQ(member_names(r), (std::vector<std::string>{"outcome", "capability", "inputs", "target", "message"}));
+  }
+}
+
+TEST(ReaderAsk, RunReadingDocument) {
+  Reading r = reading("fx_three_phase", 0, true, "Q");
+  r.needs = {"P", "V"};
+  r.unread = 1;
+  r.inputs = {{"pf", 0.85}};
+  AskResult a = run_reading(fixture(), r, "reader", {});
+  EXPECT_EQ(member_names(a), (std::vector<std::string>{"capability", "name", "kind", "inputs", "target", "request",
+                                                       "reading", "outcome", "needs", "message"}));
+  EXPECT_EQ(json_write(a),
+            R"({"capability":"fx_three_phase","name":"Three-phase load power","kind":"procedure",)"
+            R"("inputs":{"pf":0.85},"target":"Q","request":{"key":"fx_three_phase","inputs":{"pf":0.85},)"
+            R"("target":null},"reading":"reader","outcome":"NEEDS_INPUT","needs":["P","V"],)"
+            R"("message":"This looks like Three-phase load power, but the question could not be read completely )"
+            R"((it needs: P, V; 1 stated value(s) could not be placed). Check the inputs and solve it from the form."})");
+
+  Reading doubt = reading("fx_wind", 0, true);
+  doubt.doubts = {"v needs a unit of its kind"};
+  a = run_reading(fixture(), doubt, "form", alternatives_for(fixture().data, {"fx_bare", "no_such_key"}));
+  EXPECT_EQ(json_write(*a.find("needs")), "[]");
+  EXPECT_EQ(json_write(*a.find("alternatives")),
+            R"([{"capability":"fx_bare","name":"Square of a value"},{"capability":"no_such_key","name":""}])");
+  EXPECT_NE(text_of(a, "message").find("completely (v needs a unit of its kind)."), std::string::npos);
+
+  // A complete reading goes to the solve driver, whose answer comes back
+  // (here: x was not given).
+  a = run_reading(fixture(), reading("fx_bare", 0, true), "reader", {});
+  EXPECT_EQ(text_of(a, "outcome"), "NEEDS_INPUT");
+  EXPECT_EQ(a.find("needs"), nullptr);
+  EXPECT_EQ(text_of(a, "message"), text_of(*a.find("answer"), "message"));
+
+  const CapabilityInfo unknown = capability_info(fixture().data, "no_such_key");
+  EXPECT_EQ(unknown.name, "");
+  EXPECT_EQ(unknown.kind, "");
+}
+
+TEST(ReaderAsk, ChoiceAmongReadings) {
+  const NativeModel& m = fixture();
+  // 8.5 * 1.2 >= 10: the two complete readings compete.
+  AskResult a = choose_reading(m, {reading("fx_three_phase", 10, true), reading("fx_wind", 8.5f, true)}, {}, {});
+  EXPECT_EQ(text_of(a, "outcome"), "AMBIGUOUS");
+  EXPECT_EQ(text_of(a, "message"), "This question can be read by several capabilities (fx_three_phase, fx_wind): choose one.");
+  EXPECT_EQ(text_of(a, "capability"), "fx_three_phase");
+  EXPECT_EQ(a.find("answer"), nullptr);
+  EXPECT_EQ(json_write(*a.find("alternatives")), R"([{"capability":"fx_wind","name":"Wind rotor power"}])");
+
+  // 6 * 2 >= 10 competes only with the same target.
+  a = choose_reading(m, {reading("fx_three_phase", 10, true, "P"), reading("fx_wind", 6, true, "P")}, {}, {});
+  EXPECT_EQ(text_of(a, "outcome"), "AMBIGUOUS");
+  a = choose_reading(m, {reading("fx_three_phase", 10, true, "P"), reading("fx_wind", 6, true, "P_out")}, {}, {});
+  EXPECT_EQ(text_of(a, "capability"), "fx_three_phase");
+  EXPECT_NE(text_of(a, "outcome"), "AMBIGUOUS");
+  EXPECT_EQ(a.find("alternatives"), nullptr);
+
+  // An incomplete first reading: a complete one within 1.5 times runs...
+  a = choose_reading(m, {reading("fx_three_phase", 10, false), reading("fx_wind", 7, true)}, {}, {});
+  EXPECT_EQ(text_of(a, "capability"), "fx_wind");
+  EXPECT_NE(text_of(a, "outcome"), "AMBIGUOUS");
+  // ...a weaker one makes the answer a choice between the two.
+  a = choose_reading(m, {reading("fx_three_phase", 10, false), reading("fx_wind", 6, true)}, {}, {});
+  EXPECT_EQ(text_of(a, "outcome"), "AMBIGUOUS");
+  EXPECT_EQ(text_of(a, "message"), "This could be Three-phase load power or Wind rotor power: choose one.");
+  EXPECT_EQ(text_of(a, "capability"), "fx_three_phase");
+  EXPECT_EQ(json_write(*a.find("needs")), R"(["I"])");
+  EXPECT_EQ(json_write(*a.find("alternatives")), R"([{"capability":"fx_wind","name":"Wind rotor power"}])");
+
+  // No complete reading: the first one's needs, the others as alternatives (at most 4).
+  std::vector<Reading> incomplete;
+  for (const char* key : {"fx_bare", "fx_wind", "fx_machine", "fx_profile", "fx_three_phase", "fx_extra"})
+    incomplete.push_back(reading(key, 5, false));
+  a = choose_reading(m, incomplete, {}, {});
+  EXPECT_EQ(text_of(a, "outcome"), "NEEDS_INPUT");
+  EXPECT_EQ(a.find("alternatives")->items().size(), 4u);
+
+  // No reading at all.
+  a = choose_reading(m, {}, {"fx_bare", "fx_wind", "fx_machine", "fx_profile", "fx_three_phase"},
+                     {"the wording 'x' is not read", "'y' is a sign"});
+  EXPECT_EQ(text_of(a, "outcome"), "OUT_OF_SCOPE");
+  EXPECT_EQ(text_of(a, "message"),
+            "No capability of this model reads this question (the wording 'x' is not read; 'y' is a sign). Search the "
+            "capabilities, or use a documented example.");
+  EXPECT_EQ(a.find("alternatives")->items().size(), 4u);
+}
+
+TEST(ReaderAsk, MeaningWords) {
+  struct Case {
+    const char* question;
+    const char* word;
+  };
+  for (const Case c : {Case{"What is the real power with a line current of 20 A, don't round", "dont"},
+                       Case{"What is the real power turning counter-clockwise", "clockwise"},
+                       Case{"What is the real power, no losses and not the reactive power", "no"}}) {
+    const AskResult a = answer_question(fixture(), c.question);
+    const std::string doubt = "the word '" + std::string(c.word) + "' changes the meaning in a way this reader does not read";
+    EXPECT_NE(text_of(a, "message").find(doubt), std::string::npos) << c.question << ": " << text_of(a, "message");
+    const std::string message = text_of(a, "message");
+    EXPECT_EQ(message.find("changes the meaning", message.find(doubt) + doubt.size()), std::string::npos);
+  }
+}
+
+TEST(ReaderAsk, DebugListing) {
+  std::vector<Reading> readings;
+  for (int i = 0; i < 10; ++i) readings.push_back(reading("fx_bare", static_cast<float>(10 - i), i % 2 == 0));
+  readings[0].doubts = {"a \"quoted\" doubt"};
+  readings[0].target = "y";
+  const std::string listing = debug_listing(readings);
+  EXPECT_EQ(std::count(listing.begin(), listing.end(), '\n'), 8);
+  EXPECT_EQ(listing.substr(0, listing.find('\n')),
+            "fx_bare                                  score  10.000 complete false needs [] unread 0 doubt "
+            "[\"a \\\"quoted\\\" doubt\"] target Some(\"y\")");
+  EXPECT_NE(listing.find("needs [\"I\"] unread 0 doubt [] target None"), std::string::npos);
+
+  // Only the exact value "1" turns the listing on.
+  for (const char* value : {"1", "1 ", "true"}) {
+    ::setenv("QV_ASK_DEBUG", value, 1);
+    testing::internal::CaptureStderr();
+    answer_question(fixture(), "What is the real power at a line current of 20 A?");
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed.empty(), std::string_view(value) != "1") << value;
+  }
+  ::unsetenv("QV_ASK_DEBUG");
+}
+
+}  // namespace
+}  // namespace qv

@@ -164,6 +164,43 @@ TEST(Catalog, BuiltInCatalogue) {
   EXPECT_THROW(catalog_for_model(energy::model_records().size()), qv::ProgrammingFault);
 }
 
+// The three-phase power entry as the catalogue describes it, and the power
+// in the wind's runs.
+TEST(Catalog, BuiltInThreePhaseEntry) {
+  const CapData& cap = catalog_for_model(0).caps.at("energy_three_phase_power");
+  EXPECT_EQ(cap.name, "Balanced three-phase power from line quantities");
+  const std::vector<std::pair<std::string, int>> runs = {
+      {"P = √3 V", 0}, {"L", 2}, {" I", 0}, {"L", 2}, {"cosϕ,    Q = √3 V", 0}, {"L", 2}, {" I", 0}, {"L", 2},
+      {"sinϕ", 0}};
+  ASSERT_EQ(cap.eq.size(), runs.size());
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    EXPECT_EQ(cap.eq[i].text, runs[i].first) << i;
+    EXPECT_EQ(cap.eq[i].style, runs[i].second) << i;
+  }
+  ASSERT_EQ(cap.conditions.size(), 2u);
+  EXPECT_EQ(cap.conditions[0], qv::JsonValue::string("balanced load"));
+  EXPECT_EQ(cap.conditions[1], qv::JsonValue::string("0 < pf <= 1"));
+  ASSERT_EQ(cap.cond_math.size(), 2u);
+  EXPECT_FALSE(cap.cond_math[0].has_value());
+  EXPECT_TRUE(cap.cond_math[1].has_value());
+  const std::vector<std::pair<std::string, std::string>> units = {
+      {"P", "W"}, {"Q", "var"}, {"S", "VA"}, {"V_phase", "V"}, {"I_phase", "A"}};
+  ASSERT_EQ(cap.outputs.size(), units.size());
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    EXPECT_EQ(cap.outputs[i].symbol, units[i].first);
+    EXPECT_EQ(cap.outputs[i].unit, units[i].second) << units[i].first;
+  }
+  EXPECT_EQ(cap.question, "Three-phase power: VL = 400 V, IL = 50 A, pf = 0.8, connection = star");
+  EXPECT_EQ(cap.example.at("connection").value, "star");
+  EXPECT_EQ(cap.example.at("pf").unit, "");
+
+  const CapData& wind = catalog_for_model(0).caps.at("energy_wind_power");
+  ASSERT_EQ(wind.eq.size(), 2u);
+  EXPECT_EQ(wind.eq[0].text, "P = 1/2ρ A v");
+  EXPECT_EQ(wind.eq[1].text, "3");
+  EXPECT_EQ(wind.eq[1].style, 1);
+}
+
 // An index around the model's own row and a row of another model.
 constexpr std::string_view kIndex = R"([
   {"id": "other", "display": "O", "field": "F", "summary": "S", "version": "1", "topics": []},

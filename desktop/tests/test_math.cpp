@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -589,6 +590,52 @@ TEST_F(HeadlessFrame, EveryCatalogueTreeValidatesTypesetsAndPaints) {
     ImGui::Render();
     EXPECT_GT(commands, 0u);
   }
+}
+
+// The height a widget takes: its rectangle and the item spacing after it.
+float advance_of(const std::function<void()>& draw) {
+  const float before = ImGui::GetCursorPosY();
+  draw();
+  return ImGui::GetCursorPosY() - before;
+}
+
+TEST_F(HeadlessFrame, WidgetsShrinkAndWrapToTheAvailableWidth) {
+  const ImGuiMathFonts fonts(*ImGui::GetIO().Fonts);
+  const float spacing = ImGui::GetStyle().ItemSpacing.y;
+  const JsonValue wide_condition = tree(
+      R"(["g", [["n", "0"], ["o", "≤"], ["i", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"], ["o", "≤"], ["n", "1"]]])");
+  CapData battery;
+  battery.math = tree(kBatteryPack);
+
+  ImGui::NewFrame();
+  ImGui::SetNextWindowSize(ImVec2(300, 800));
+  ImGui::Begin("narrow");
+  // A condition far wider than the window is set at the smallest condition size.
+  const MathBox smallest = layout_math_node({fonts, 0, 0}, wide_condition, {11.625f, 11.625f, false});
+  const float room = std::max(ImGui::GetContentRegionAvail().x - ImGui::CalcTextSize("\u2022").x -
+                                   ImGui::GetStyle().ItemSpacing.x,
+                               80.0f);
+  show_condition_line(IM_COL32_WHITE, IM_COL32_WHITE, &wide_condition, JsonValue());
+  EXPECT_NEAR(ImGui::GetItemRectSize().y, smallest.height + smallest.depth + 2, 0.01f);
+  EXPECT_NEAR(ImGui::GetItemRectSize().x, room, 0.01f);  // cut at the available width
+  EXPECT_GT(smallest.width, room);
+  // The battery-pack equation takes two lines, each with its margins.
+  const float avail = ImGui::GetContentRegionAvail().x;
+  const auto lines = equation_lines(fonts, *battery.math, avail);
+  ASSERT_EQ(lines.size(), 2u);
+  float expected = 0;
+  for (const auto& line : lines) {
+    const MathBox box = layout_math_node({fonts, 0, 0}, line.tree, {line.size, line.size, true});
+    expected += box.height + box.depth + 4 + spacing;
+  }
+  EXPECT_NEAR(advance_of([&] { show_equation(battery, IM_COL32_WHITE); }), expected, 2.0f);  // rows start on whole points
+  ImGui::End();
+
+  ImGui::SetNextWindowSize(ImVec2(1300, 800));
+  ImGui::Begin("wide");
+  EXPECT_EQ(equation_lines(fonts, *battery.math, ImGui::GetContentRegionAvail().x).size(), 1u);
+  ImGui::End();
+  ImGui::Render();
 }
 
 TEST_F(HeadlessFrame, AnEquationWithoutAValidTreeShowsItsRuns) {

@@ -538,6 +538,23 @@ TEST_F(HeadlessFrame, MathFamiliesAreTheFontsOfTheirNames) {
   EXPECT_LT(*x.baseline, 21);
   EXPECT_FALSE(fonts.measure("", Family::Math, 21).baseline.has_value());
 
+  // The same family baked at several sizes: text takes the smallest bake at
+  // least as large, else the largest.
+  ImFontAtlas sizes;
+  sizes.AddFontDefault();
+  for (auto [name, size] : {std::pair{"math-it 30.0", 30.0f}, {"math-it", 15.5f}, {"math-it 21.0", 21.0f}}) {
+    ImFontConfig config;
+    config.SizePixels = size;
+    std::snprintf(config.Name, sizeof config.Name, "%s", name);
+    sizes.AddFontDefault(&config);
+  }
+  const ImGuiMathFonts baked(sizes);
+  EXPECT_EQ(baked.font(Family::MathIt, 11), sizes.Fonts[2]);
+  EXPECT_EQ(baked.font(Family::MathIt, 21), sizes.Fonts[3]);
+  EXPECT_EQ(baked.font(Family::MathIt, 22), sizes.Fonts[1]);
+  EXPECT_EQ(baked.font(Family::MathIt, 40), sizes.Fonts[1]);
+  EXPECT_EQ(baked.font(Family::Math, 21), sizes.Fonts[0]);  // no "math": the first font
+
   // An atlas without the math fonts sets everything in its first font.
   ImFontAtlas bare;
   bare.AddFontDefault();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <cstring>
 
 #include "math/tree.h"
 
@@ -20,10 +19,21 @@ constexpr float kConditionMargin = 1;      // above and below a condition
 constexpr float kFallbackSize = 20;        // the plain-text equation
 constexpr float kFallbackScriptSize = 13.2f;
 
-ImFont* find_font(const ImFontAtlas& atlas, const char* name) {
-  for (ImFont* font : atlas.Fonts)
-    if (font->ConfigData && std::strcmp(font->ConfigData->Name, name) == 0) return font;
-  return nullptr;
+// The fonts of a family: those whose first configuration is named after
+// it, alone or followed by a blank and more, with the size each is baked at,
+// smallest first. Read from the configurations, so it works before the atlas
+// is built.
+std::vector<std::pair<float, ImFont*>> family_fonts(const ImFontAtlas& atlas, std::string_view family) {
+  std::vector<std::pair<float, ImFont*>> found;
+  for (const ImFontConfig& config : atlas.ConfigData) {
+    if (config.MergeMode || !config.DstFont) continue;
+    const std::string_view name = config.Name;
+    if (name == family || (name.size() > family.size() && name.substr(0, family.size()) == family &&
+                           name[family.size()] == ' '))
+      found.emplace_back(config.SizePixels, config.DstFont);
+  }
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return found;
 }
 
 const MathStyle kEquationStyle{kEquationSize, kEquationSize, true};
@@ -119,19 +129,32 @@ void show_equation_runs(const std::vector<EqRun>& runs, ImU32 colour) {
 // ---------------------------------------------------------------------------
 // 1. Fonts
 
-ImGuiMathFonts::ImGuiMathFonts(const ImFontAtlas& atlas) {
-  ImFont* prose = atlas.Fonts.empty() ? nullptr : atlas.Fonts[0];
-  ImFont* math = find_font(atlas, "math");
-  if (!math) math = prose;
-  ImFont* italic = find_font(atlas, "math-it");
-  ImFont* bold = find_font(atlas, "math-bf");
-  fonts_ = {math, italic ? italic : math, bold ? bold : math, prose};
+ImGuiMathFonts::ImGuiMathFonts(const ImFontAtlas& atlas, ImFont* prose) {
+  if (!prose && !atlas.Fonts.empty()) prose = atlas.Fonts[0];
+  auto& [math, italic, bold, text] = fonts_;
+  if (prose) text = {{prose->FontSize, prose}};
+  math = family_fonts(atlas, "math");
+  if (math.empty()) math = text;
+  italic = family_fonts(atlas, "math-it");
+  if (italic.empty()) italic = math;
+  bold = family_fonts(atlas, "math-bf");
+  if (bold.empty()) bold = math;
 }
 
-ImGuiMathFonts ImGuiMathFonts::current() { return ImGuiMathFonts(*ImGui::GetIO().Fonts); }
+ImGuiMathFonts ImGuiMathFonts::current() {
+  const ImGuiIO& io = ImGui::GetIO();
+  return ImGuiMathFonts(*io.Fonts, io.FontDefault);
+}
+
+ImFont* ImGuiMathFonts::font(Family family, float size) const {
+  const auto& bakes = fonts_[static_cast<std::size_t>(family)];
+  for (const auto& [baked, f] : bakes)
+    if (baked >= size - 1e-3f) return f;
+  return bakes.empty() ? nullptr : bakes.back().second;
+}
 
 TextMetrics ImGuiMathFonts::measure(std::string_view text, Family family, float size) const {
-  ImFont* f = font(family);
+  ImFont* f = font(family, size);
   if (!f) return {};
   TextMetrics metrics;
   metrics.width = f->CalcTextSizeA(size, FLT_MAX, 0, text.data(), text.data() + text.size()).x;
@@ -147,7 +170,7 @@ void paint_math_box(ImDrawList& painter, ImVec2 origin, const MathBox& box, cons
   auto at = [&](Point p) { return ImVec2(origin.x + p.x, origin.y + p.y); };
   for (const MathItem& item : box.items) {
     if (const auto* text = std::get_if<TextItem>(&item)) {
-      ImFont* font = fonts.font(text->family);
+      ImFont* font = fonts.font(text->family, text->size);
       if (text->text.empty() || !font) continue;
       painter.AddText(font, text->size, at(text->position), text->colour, text->text.data(),
                       text->text.data() + text->text.size());

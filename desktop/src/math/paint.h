@@ -15,6 +15,8 @@
 #include <imgui.h>
 
 #include <array>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/json.h"
@@ -33,23 +35,27 @@ inline constexpr float kConditionSize = 15.5f;
 inline constexpr float kConditionMinSize = 11.625f;
 
 // The math families as fonts of an ImGui font atlas: the fonts whose
-// configuration is named "math", "math-it" and "math-bf"; prose is the
-// atlas's first font (the toolkit's ordinary text font). A family without
-// its font falls back to "math", and "math" to the first font, so a bare
-// atlas (the default font only) still sets every tree.
+// configuration is named "math", "math-it" and "math-bf", or that name
+// followed by a blank and more (the same family baked at other sizes); prose
+// is the given font, by default the atlas's first (the toolkit's ordinary
+// text font). A family without fonts falls back to "math", and "math" to
+// prose, so a bare atlas (the default font only) still sets every tree.
 class ImGuiMathFonts final : public TextMeasurer {
  public:
-  explicit ImGuiMathFonts(const ImFontAtlas& atlas);
-  // The fonts of the current context's atlas.
+  explicit ImGuiMathFonts(const ImFontAtlas& atlas, ImFont* prose = nullptr);
+  // The fonts of the current context's atlas, with its default font as prose.
   static ImGuiMathFonts current();
 
-  ImFont* font(Family family) const { return fonts_[static_cast<std::size_t>(family)]; }
+  // The family's font for text at `size`: the smallest bake at least that
+  // large, else the largest; null only for an atlas without fonts.
+  ImFont* font(Family family, float size = 0) const;
   // Width from the font's advances; baseline at the font's ascent scaled to
   // the size; no baseline for the empty text.
   TextMetrics measure(std::string_view text, Family family, float size) const override;
 
  private:
-  std::array<ImFont*, 4> fonts_{};
+  // Each family's fonts with the size they are baked at, smallest first.
+  std::array<std::vector<std::pair<float, ImFont*>>, 4> fonts_;
 };
 
 // ---------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -433,6 +434,43 @@ TEST(MathLayout, MatricesSetRowsAndColumns) {
   const MathBox rl = lay(R"(["m", [[["i", "ab"], ["i", "c"]], [["i", "d"], ["i", "ef"]]], "", "", "rl"])");
   EXPECT_NEAR(text_of(rl, "d").position.x, run(1, S), kTolerance);
   EXPECT_NEAR(text_of(rl, "c").position.x, run(2, S) + S, kTolerance);
+}
+
+// Layout is safe on any JSON value, valid tree or not: random trees with
+// missing, surplus and mistyped arguments lay out without a fault, and
+// validation either accepts them or names a fault.
+TEST(MathLayout, AnyJsonValueLaysOutSafely) {
+  std::mt19937 random(20261214);
+  const char* tags[] = {"g", "i", "k", "n", "o", "p", "r", "t", "s", "f", "^", "_", "^_", "d", "L", "q", "a", "m", "x", ""};
+  std::function<JsonValue(int)> make = [&](int depth) -> JsonValue {
+    switch (random() % (depth > 0 ? 8 : 4)) {
+      case 0: return JsonValue::string(random() % 2 ? "x" : "(");
+      case 1: return JsonValue::number_text(random() % 2 ? "0" : "-1.5e3");
+      case 2: return JsonValue();
+      case 3: return JsonValue::array();
+      case 4: {  // an array of values, such as a group's row or a matrix's rows
+        JsonValue::Array items;
+        for (int n = static_cast<int>(random() % 4); n > 0; --n) items.push_back(make(depth - 1));
+        return JsonValue::array(std::move(items));
+      }
+      default: {  // a node with 0 to 4 arguments
+        JsonValue::Array items{JsonValue::string(tags[random() % std::size(tags)])};
+        for (int n = static_cast<int>(random() % 5); n > 0; --n) items.push_back(make(depth - 1));
+        return JsonValue::array(std::move(items));
+      }
+    }
+  };
+  int valid = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const JsonValue node = make(5);
+    const auto check = validate_math_node(node);
+    valid += check.ok();
+    if (!check.ok()) {
+      EXPECT_FALSE(check.error().empty());
+    }
+    for (bool display : {true, false}) EXPECT_NO_THROW(lay(qv::json_write(node), {21, 21, display}));
+  }
+  EXPECT_GT(valid, 0);
 }
 
 // ---------------------------------------------------------------------------

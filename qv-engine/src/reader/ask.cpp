@@ -20,6 +20,7 @@
 #include "reader/input_values.h"
 #include "reader/question_text.h"
 #include "reader/reading_helpers.h"
+#include "reader/relation_reading.h"
 #include "reader/scoring.h"
 
 namespace qv {
@@ -425,6 +426,11 @@ AskResult answer_question(const NativeModel& model, std::string_view question) {
 
   std::vector<Reading> readings;
   std::vector<std::string> term_messages;
+  if (!data.relations.empty()) {
+    RelationReadings relation_readings = read_with_relations(*index, data, tokens, candidates);
+    readings = std::move(relation_readings.readings);
+    term_messages = std::move(relation_readings.term_messages);
+  }
   const float limit = kReadingCutOff * candidates[0].score;
   for (std::size_t i = 0; i < candidates.size() && i < kMaxVisitedCandidates; ++i) {
     if (candidates[i].score < limit) break;

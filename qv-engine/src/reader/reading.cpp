@@ -51,19 +51,6 @@ bool is_operator_word(std::string_view word) {
 
 bool passed_over(std::string_view word) { return is_stop_word(word) || is_generic_noun(word); }
 
-// The non-empty pieces of text cut at every occurrence of sep.
-std::vector<std::string> pieces_of(std::string_view text, char sep) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t cut = text.find(sep, start);
-    if (cut == std::string_view::npos) cut = text.size();
-    if (cut > start) out.emplace_back(text.substr(start, cut - start));
-    start = cut + 1;
-  }
-  return out;
-}
-
 std::string without_apostrophes(std::string_view s) {
   std::string out;
   for (char c : s)
@@ -99,7 +86,7 @@ WordSet question_word_set(const std::vector<AskToken>& tokens) {
 WordSet declaration_words(std::string_view meaning, std::string_view symbol) {
   WordSet words;
   add_content_words(words, meaning);
-  for (const std::string& piece : pieces_of(to_lower_case(symbol), '_')) words.insert(normalize_word(piece));
+  for (const std::string& piece : cut_pieces(to_lower_case(symbol), '_')) words.insert(normalize_word(piece));
   return words;
 }
 
@@ -130,7 +117,7 @@ WordSet output_terms(const OutputDecl& output) {
 bool named_by(const OutputDecl& output, const std::string& head) {
   const std::vector<std::string> meaning_head = opening_head(output.meaning);
   if (!meaning_head.empty() && normalize_word(meaning_head.back()) == head) return true;
-  for (const std::string& piece : pieces_of(to_lower_case(output.symbol), '_'))
+  for (const std::string& piece : cut_pieces(to_lower_case(output.symbol), '_'))
     if (normalize_word(piece) == head) return true;
   return false;
 }
@@ -173,7 +160,7 @@ std::optional<std::string> find_asked_output(const ProcedureRecord& procedure, c
   for (const std::string& w : asked_words(tokens)) {
     asked.push_back(normalize_word(w));
     if (w.find('-') != std::string::npos)
-      for (const std::string& piece : pieces_of(w, '-')) asked.push_back(normalize_word(piece));
+      for (const std::string& piece : cut_pieces(w, '-')) asked.push_back(normalize_word(piece));
   }
   std::erase_if(asked, [](const std::string& t) { return passed_over(t); });
 
@@ -306,7 +293,7 @@ bool capability_has_word(const IndexedCapability& capability, const std::string&
 std::optional<std::string> unsaid_qualifier(const OutputDecl& output, const WordSet& q) {
   const std::vector<std::string> head = opening_head(output.meaning);
   for (std::size_t i = 0; i + 1 < head.size(); ++i)
-    for (const std::string& piece : pieces_of(head[i], '-'))
+    for (const std::string& piece : cut_pieces(head[i], '-'))
       if (utf8::length(piece) > 2 && !passed_over(piece) && !q.contains(piece)) return piece;
   return std::nullopt;
 }
@@ -331,7 +318,7 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
     }
     if (t.kind != TokenKind::Word) continue;
     const bool capitals = written_in_capitals(t.raw);
-    for (const std::string& raw_piece : pieces_of(t.text, '-')) {
+    for (const std::string& raw_piece : cut_pieces(t.text, '-')) {
       std::string piece = normalize_word(without_apostrophes(raw_piece));
       if (is_stop_word(piece) || utf8::length(piece) < 2) continue;
       if (capitals || is_operator_word(piece)) {
@@ -420,7 +407,7 @@ std::optional<std::string> head_word_doubt(const std::vector<std::string>& head,
     if (utf8::length(w) < 3) return "the asked quantity is written as the symbol '" + w + "'";
     bool passes = v.contains(w);
     if (!passes && h.find('-') != std::string::npos)
-      for (const std::string& piece : pieces_of(h, '-')) {
+      for (const std::string& piece : cut_pieces(h, '-')) {
         if (utf8::length(piece) <= 2 || passed_over(piece)) continue;
         if (v.contains(normalize_word(piece))) passes = true;
       }
@@ -470,7 +457,7 @@ void check_asked_quantity(ReadingWork& work) {
   if (!asked.phrase.complement.empty()) {
     const WordSet w = result_vocabulary(procedure);
     for (const std::string& word : asked.phrase.complement)
-      for (const std::string& piece : pieces_of(word, '-')) {
+      for (const std::string& piece : cut_pieces(word, '-')) {
         if (passed_over(piece) || w.contains(piece)) continue;
         reading.doubts.push_back("the question asks about a result of '" + piece +
                                  "', which this capability does not name");

@@ -83,13 +83,7 @@ bool is_mark(const AskToken& t, bool clause) {
 // The pieces of a word between hyphens, apostrophes removed.
 std::vector<std::string> hyphen_pieces(std::string_view text) {
   std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t dash = text.find('-', start);
-    if (dash == std::string_view::npos) dash = text.size();
-    if (dash > start) out.push_back(without_apostrophes(text.substr(start, dash - start)));
-    start = dash + 1;
-  }
+  for (const std::string& piece : cut_pieces(text, '-')) out.push_back(without_apostrophes(piece));
   return out;
 }
 
@@ -285,6 +279,17 @@ std::vector<std::string> name_words(std::string_view name) {
     if (t.kind != TokenKind::Word) continue;
     for (std::string& piece : hyphen_pieces(t.text))
       if (!piece.empty()) out.push_back(std::move(piece));
+  }
+  return out;
+}
+
+std::vector<std::string> cut_pieces(std::string_view text, char separator) {
+  std::vector<std::string> out;
+  for (std::size_t from = 0; from <= text.size();) {
+    std::size_t cut = text.find(separator, from);
+    if (cut == std::string_view::npos) cut = text.size();
+    if (cut > from) out.emplace_back(text.substr(from, cut - from));
+    from = cut + 1;
   }
   return out;
 }

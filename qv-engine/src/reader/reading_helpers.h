@@ -79,6 +79,9 @@ PairAssignment assign_best_pairs(const std::vector<std::vector<float>>& rows, fl
 // apostrophes removed, not normalised ("V_cell" gives v, cell).
 std::vector<std::string> name_words(std::string_view name);
 
+// The non-empty pieces of text cut at every separator ("a--b" gives a, b).
+std::vector<std::string> cut_pieces(std::string_view text, char separator);
+
 // The number of words of a that b holds.
 std::size_t count_shared_words(const WordSet& a, const WordSet& b);
 

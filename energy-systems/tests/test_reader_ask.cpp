@@ -53,6 +53,7 @@ TEST(ReaderAskData, DocumentedQuestions) {
     const qv::AskResult r = ask(question);
     const std::string outcome = text_of(r, "outcome");
     ++tally[expected + " -> " + outcome];
+    RecordProperty("q" + std::to_string(asked), outcome + " " + text_of(r, "capability"));
     if (expected != "SOLVED") {
       EXPECT_EQ(outcome, expected) << question;
       EXPECT_EQ(text_of(r, "reading"), "form") << question;

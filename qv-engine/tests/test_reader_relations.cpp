@@ -59,6 +59,11 @@ TEST(ReaderRelations, TermMessages) {
       {"What is the final speed at first and at last after 3 s?",
        {"the wording sets which state a stated quantity belongs to",
         "the wording sets which state a stated quantity belongs to"}},
+      // A sign phrase of 6 bytes or more also matches the start of a word.
+      {"What is the final speed of a ball thrown upwards after 3 s?",
+       {"the wording 'upward' is not read by this reader", "the wording 'upward' is not read by this reader"}},
+      // The exponent written after "^" is no stated value; the value has its unit.
+      {"What is the final speed after 3 s at 2 m ^ 2?", {}},
       // "fall" and "time" are labels of one word each, of different kinds.
       {"What is the fall time of a stone dropped from 20 m?", {"the asked quantity is not named"}},
   };
@@ -113,6 +118,10 @@ TEST(ReaderRelations, Readings) {
   EXPECT_NE(std::find(reading_of(r, "motion")->doubts.begin(), reading_of(r, "motion")->doubts.end(),
                       "the asked 'rocket' is not part of final speed"),
             reading_of(r, "motion")->doubts.end());
+
+  // A number without a unit fits no symbol of a kind with a dimension.
+  r = read("What is the final speed after 3 s at an acceleration of 2?");
+  EXPECT_EQ(reading_of(r, "motion"), nullptr);
 
   // Two stated values of one dimension that the words do not tell apart.
   r = read("What is the final speed after 3 s and 4 s?");

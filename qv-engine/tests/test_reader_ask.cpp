@@ -75,6 +75,25 @@ TEST(ReaderAsk, LimitsAndEmptyQuestions) {
   }
 }
 
+// A question that restates a documented question is answered from it,
+// without a free reading.
+TEST(ReaderAsk, DocumentedQuestions) {
+  const NativeModel model{reader_fixture_model(), nullptr};
+  AskResult a = answer_question(model, "Wind power: v = 9 m/s, D = 80 m, dT = 5 °C, r = 0.5");
+  EXPECT_EQ(text_of(a, "reading"), "form");
+  EXPECT_EQ(text_of(a, "capability"), "fixture_wind_power");
+  EXPECT_EQ(text_of(a, "target"), "P");
+  EXPECT_EQ(json_write(*a.find("request")),
+            R"({"key":"fixture_wind_power","inputs":{"v":"9 m/s","D":"80 m","dT":"5 °C","r":"0.5"},"target":null})");
+
+  // Documented with another outcome and no capability.
+  a = answer_question(model, "Solar declination:");
+  EXPECT_EQ(json_write(a),
+            R"({"outcome":"NEEDS_INPUT","capability":null,"inputs":{},"target":null,"message":"This documented )"
+            R"(question is not answered by the package: see the capability's guide for what it computes.",)"
+            R"("reading":"form"})");
+}
+
 TEST(ReaderAsk, RunReadingDocument) {
   Reading r = reading("fx_three_phase", 0, true, "Q");
   r.needs = {"P", "V"};

@@ -129,6 +129,25 @@ TEST(ReaderAsk, RunReadingDocument) {
   EXPECT_EQ(unknown.kind, "");
 }
 
+TEST(ReaderAsk, CandidatesReadAndOrder) {
+  auto scored = [](std::vector<float> scores) {
+    std::vector<CapabilityScore> out;
+    for (std::size_t i = 0; i < scores.size(); ++i) out.push_back({i, scores[i]});
+    return out;
+  };
+  EXPECT_EQ(candidates_to_read(scored({10, 4, 2.9f, 2.8f})), 2u);  // 2.9 < 0.3 * 10 stops
+  EXPECT_EQ(candidates_to_read(scored({10, 3})), 2u);              // exactly at the cut-off is read
+  EXPECT_EQ(candidates_to_read(scored(std::vector<float>(13, 5.0f))), 12u);
+  EXPECT_EQ(candidates_to_read({}), 0u);
+
+  std::vector<Reading> readings{reading("fx_b", 3, true), reading("fx_ab", 3, true), reading("fx_a", 3, true),
+                                reading("fx_c", 4, true)};
+  sort_readings(readings);
+  std::vector<std::string> keys;
+  for (const Reading& r : readings) keys.push_back(r.capability);
+  EXPECT_EQ(keys, (std::vector<std::string>{"fx_c", "fx_a", "fx_ab", "fx_b"}));
+}
+
 TEST(ReaderAsk, ChoiceAmongReadings) {
   const NativeModel& m = fixture();
   // 8.5 * 1.2 >= 10: the two complete readings compete.

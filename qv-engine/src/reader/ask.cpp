@@ -254,12 +254,24 @@ std::vector<QueryTerm> candidate_words(const std::vector<AskToken>& tokens, std:
   return terms;
 }
 
+}  // namespace
+
+std::size_t candidates_to_read(const std::vector<CapabilityScore>& candidates) {
+  if (candidates.empty()) return 0;
+  const float limit = kReadingCutOff * candidates[0].score;
+  std::size_t n = 0;
+  while (n < candidates.size() && n < kMaxVisitedCandidates && !(candidates[n].score < limit)) ++n;
+  return n;
+}
+
 void sort_readings(std::vector<Reading>& readings) {
   std::stable_sort(readings.begin(), readings.end(), [](const Reading& a, const Reading& b) {
     if (a.score != b.score) return a.score > b.score;
     return a.capability < b.capability;
   });
 }
+
+namespace {
 
 void add_meaning_doubt(std::vector<Reading>& readings, const std::vector<AskToken>& tokens) {
   for (const std::string& piece : word_pieces(tokens)) {
@@ -431,9 +443,7 @@ AskResult answer_question(const NativeModel& model, std::string_view question) {
     readings = std::move(relation_readings.readings);
     term_messages = std::move(relation_readings.term_messages);
   }
-  const float limit = kReadingCutOff * candidates[0].score;
-  for (std::size_t i = 0; i < candidates.size() && i < kMaxVisitedCandidates; ++i) {
-    if (candidates[i].score < limit) break;
+  for (std::size_t i = 0, n = candidates_to_read(candidates); i < n; ++i) {
     const ProcedureRecord* procedure = find_record(data.procedures, index->capabilities[candidates[i].capability].key);
     if (!procedure) continue;
     Reading reading = read_with_capability(*index, data, *procedure, tokens);

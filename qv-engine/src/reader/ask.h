@@ -19,6 +19,7 @@
 #include "base/json.h"
 #include "model/engine.h"
 #include "reader/reading.h"
+#include "reader/scoring.h"
 
 namespace qv {
 
@@ -83,6 +84,15 @@ extern const std::array<std::string_view, 27> kMeaningWords;
 // environment variable QV_ASK_DEBUG set to exactly "1" the first readings
 // are listed on standard error.
 AskResult answer_question(const NativeModel& model, std::string_view question);
+
+// How many of the candidates, best first, are read: at most
+// kMaxVisitedCandidates, stopping at the first that scores below
+// kReadingCutOff times the best.
+std::size_t candidates_to_read(const std::vector<CapabilityScore>& candidates);
+
+// Readings by score, highest first; equal scores by capability key in byte
+// order (a key that begins another comes first).
+void sort_readings(std::vector<Reading>& readings);
 
 // The choice among readings sorted best first (the candidates and term
 // messages only shape the answer when there is no reading): one reading

@@ -329,7 +329,7 @@ PyResult Outputs::finish() const {
   finished.reserve(entries_.size());
   for (const Entry& entry : entries_) {
     QV_TRY(PyValue normalised, normalise_output(entry.value.value()));
-    finished.emplace_back(qv::new_str(entry.symbol), std::move(normalised));
+    finished.emplace_back(symbol_str(entry.symbol), std::move(normalised));
   }
   return qv::new_dict(std::move(finished));
 }

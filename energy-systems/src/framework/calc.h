@@ -243,6 +243,13 @@ bool is_whole_number(const qv::PyValue& v);
 // Whether v equals the value of a literal (values_equal), for choosing a
 // branch by an option such as "star". The literal must hold a value.
 bool equals(const qv::PyValue& v, const Calc& literal);
+// The same for a text literal ("star"), without making a str of it: only a
+// str equals a str. (An array reference, so that the literal 0 still means
+// the int.)
+template <std::size_t N>
+bool equals(const qv::PyValue& v, const char (&text)[N]) {
+  return v.is(qv::Tag::Str) && v.str() == std::string_view(text, N - 1);
+}
 
 // Which ends of a range belong to it.
 enum class Ends : std::uint8_t {

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/procedure_support.h"
 #include "framework/procedures.h"
 #include "modules/py_builtins.h"
 #include "runtime/py_containers.h"
@@ -135,7 +136,7 @@ PyValue inputs_dict(const ProcedureEntry& entry, const qv::CoercedInputs& inputs
   pairs.reserve(entry.input_count);
   for (const ProcedureInput& input : entry.inputs()) {
     auto found = inputs.find(std::string(input.symbol));
-    if (found != inputs.end()) pairs.emplace_back(qv::new_str(input.symbol), qv::value_from_coerced(found->second));
+    if (found != inputs.end()) pairs.emplace_back(symbol_str(input.symbol), qv::value_from_coerced(found->second));
   }
   return qv::new_dict(std::move(pairs));
 }
@@ -152,7 +153,7 @@ qv::Result<std::vector<PyValue>> second_run_arguments(const ProcedureEntry& entr
   }
   args.reserve(entry.input_count);
   for (const ProcedureInput& input : entry.inputs()) {
-    PyValue symbol = qv::new_str(input.symbol);
+    PyValue symbol = symbol_str(input.symbol);
     if (input.required()) {
       QV_TRY(PyValue value, qv::get_item(inputs, symbol));
       args.push_back(std::move(value));

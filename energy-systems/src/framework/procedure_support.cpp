@@ -9,7 +9,12 @@
 #include "framework/procedure_support.h"
 
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
 #include <string>
+#include <system_error>
+#include <unordered_map>
 
 #include "framework/calc.h"
 #include "modules/py_builtins.h"
@@ -32,31 +37,67 @@ namespace {
 // Significant digits every output is rounded to: beyond them the outputs of
 // two runs may differ in rounding noise only.
 constexpr std::string_view kOutputFormat = ".12g";
+constexpr int kOutputSignificantDigits = 12;  // the precision of kOutputFormat
 // Ceilings forgive values this far (relative to x, at least absolutely)
 // above an integer: the noise of a quotient that should be whole.
 constexpr double kCeilTolerance = 1e-9;
 constexpr double kZeroCelsiusInKelvin = 273.15;
 
 qv::Result<bool> is_finite(const PyValue& v) {
+  // The two kinds the outputs and checks meet nearly always, answered as
+  // math.isfinite answers them without its call by name.
+  if (v.is(Tag::Float)) return std::isfinite(v.float_value());
+  if (v.is(Tag::Int) || v.is(Tag::Bool)) return true;
   QV_TRY(PyValue finite, qv::math_call("isfinite", v));
   return qv::py_truth(finite);
+}
+
+// float(format(x, ".12g")) for a finite, non-zero double, without the text
+// or its value: the same correctly rounded 12 significant digits as the
+// formatter (scientific_digits rounds with to_chars), read back as float()
+// reads them, where a result out of the double range reads as zero or
+// infinity.
+double round_to_output_digits(double x) {
+  char text[40];
+  const auto written = std::to_chars(text, text + sizeof text, std::fabs(x), std::chars_format::scientific,
+                                     kOutputSignificantDigits - 1);
+  double magnitude = 0.0;
+  const auto read = std::from_chars(text, written.ptr, magnitude, std::chars_format::general);
+  if (read.ec == std::errc::result_out_of_range)
+    magnitude = std::fabs(x) > 1.0 ? std::numeric_limits<double>::infinity() : 0.0;
+  const double sign = std::signbit(x) ? -1.0 : 1.0;
+  return sign * magnitude;
 }
 
 // The shared walk of check_positive and check_nonnegative: each value must be
 // a real number, finite, and pass the bound test against int 0.
 template <class Bound>
 PyResult check_each(std::string_view label, const PyValue& values, Bound bound, std::string_view ending) {
-  QV_TRY(qv::ValueIter walk, qv::iter_begin(values));
   const PyValue zero = PyValue::from_int(0);
+  auto check_one = [&](const PyValue& v) -> qv::Result<bool> {
+    bool passes = is_real_number(v);
+    if (passes) {
+      QV_TRY(passes, is_finite(v));
+    }
+    if (passes) {
+      QV_TRY(passes, bound(zero, v));
+    }
+    return passes;
+  };
+  auto refusal = [&] { return require(false, std::string(label) + std::string(ending)); };
+  // A tuple cannot change while it is walked: its items are read in place
+  // rather than through a snapshot.
+  if (values.is(Tag::Tuple)) {
+    for (const PyValue& v : values.tuple_cell().items) {
+      QV_TRY(bool passes, check_one(v));
+      if (!passes) return refusal();
+    }
+    return PyValue::none();
+  }
+  QV_TRY(qv::ValueIter walk, qv::iter_begin(values));
   while (qv::OptValue v = walk.next()) {
-    bool passes = is_real_number(*v);
-    if (passes) {
-      QV_TRY(passes, is_finite(*v));
-    }
-    if (passes) {
-      QV_TRY(passes, bound(zero, *v));
-    }
-    if (!passes) return require(false, std::string(label) + std::string(ending));
+    QV_TRY(bool passes, check_one(*v));
+    if (!passes) return refusal();
   }
   return PyValue::none();
 }
@@ -149,6 +190,12 @@ PyResult normalise_output(const PyValue& x) {
     default:
       break;
   }
+  if (x.is(Tag::Float)) {
+    const double v = x.float_value();
+    if (v == 0.0) return PyValue::from_float(0.0);
+    if (!std::isfinite(v)) return x;
+    return qv::py_add(PyValue::from_float(round_to_output_digits(v)), PyValue::from_float(0.0));
+  }
   if (qv::values_equal(x, PyValue::from_int(0))) return PyValue::from_float(0.0);
   QV_TRY(bool finite, is_finite(x));
   if (!finite) return x;
@@ -196,5 +243,14 @@ PyResult build_sqrt3() { return PyValue::from_float(1.7320508075688772); }
 }  // namespace
 
 PyResult sqrt3_const() { return ThreadConstant<build_sqrt3>::get(); }
+
+PyValue symbol_str(std::string_view symbol) {
+  // The map's key views the text of the body it holds.
+  thread_local std::unordered_map<std::string_view, PyValue> symbols;
+  if (auto it = symbols.find(symbol); it != symbols.end()) return it->second;
+  PyValue text = qv::new_str(symbol);
+  const std::string_view key = text.str();
+  return symbols.emplace(key, std::move(text)).first->second;
+}
 
 }  // namespace energy

@@ -75,6 +75,11 @@ qv::PyResult kelvin_to_celsius(const qv::PyValue& x);
 
 // ---------------------------------------------------------------------------
 // 3. Per-thread constants
+
+// The str value of a symbol (an output key, an input name), made once per
+// thread: every solve names the same few symbols and a str never changes, so
+// the dicts of all the solves on a thread share one body per symbol.
+qv::PyValue symbol_str(std::string_view symbol);
 //
 // A constant that is a script value (a number, a complex operator, a table)
 // cannot be shared between threads, since values are counted without locks.

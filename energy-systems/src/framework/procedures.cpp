@@ -292,7 +292,7 @@ std::optional<std::vector<PyValue>> procedure_arguments(const ProcedureEntry& en
     for (const ProcedureInput& input : entry.inputs()) {
       auto found = inputs.find(std::string(input.symbol));
       if (found != inputs.end()) {
-        pairs.emplace_back(qv::new_str(input.symbol), qv::value_from_coerced(found->second));
+        pairs.emplace_back(symbol_str(input.symbol), qv::value_from_coerced(found->second));
       } else if (input.required()) {
         return std::nullopt;
       }

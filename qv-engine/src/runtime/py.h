@@ -17,6 +17,7 @@
 #include <gmpxx.h>
 
 #include <compare>
+#include <cstdlib>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -77,12 +78,39 @@ enum class ErrorKind : std::uint8_t {
 std::string_view error_kind_name(ErrorKind kind);
 // Whether errors of this kind carry a message (ZeroDivision, Overflow and
 // Index never do).
-bool error_kind_has_message(ErrorKind kind);
+inline bool error_kind_has_message(ErrorKind kind) {
+  return kind != ErrorKind::ZeroDivision && kind != ErrorKind::Overflow && kind != ErrorKind::Index;
+}
 
+// One word: a failure travels back through every caller, so the error of a
+// Result stays small and the Result of a float operation (Result<double>) is
+// two words. A message lives in its own block behind the word; an error
+// without one (ZeroDivision, Overflow, Index, or an empty text) keeps its
+// kind in the word and allocates nothing.
 class PyError {
  public:
-  PyError(ErrorKind kind, std::string message = {})
-      : kind_(kind), message_(error_kind_has_message(kind) ? std::move(message) : std::string()) {}
+  PyError(ErrorKind kind, std::string message = {}) {
+    if (message.empty() || !error_kind_has_message(kind)) {
+      bits_ = inline_kind(kind);
+    } else {
+      bits_ = reinterpret_cast<std::uintptr_t>(new Block{kind, std::move(message)});
+    }
+  }
+  PyError(const PyError& other) : bits_(other.bits_) {
+    if (!other.is_inline()) bits_ = reinterpret_cast<std::uintptr_t>(new Block(*other.block()));
+  }
+  PyError(PyError&& other) noexcept : bits_(other.bits_) { other.bits_ = inline_kind(ErrorKind::Other); }
+  PyError& operator=(const PyError& other) {
+    if (this != &other) *this = PyError(other);
+    return *this;
+  }
+  PyError& operator=(PyError&& other) noexcept {
+    std::swap(bits_, other.bits_);
+    return *this;  // other releases what this held
+  }
+  ~PyError() {
+    if (!is_inline()) delete block();
+  }
 
   static PyError value(std::string m) { return {ErrorKind::Value, std::move(m)}; }
   static PyError type(std::string m) { return {ErrorKind::Type, std::move(m)}; }
@@ -93,19 +121,34 @@ class PyError {
   static PyError overflow() { return {ErrorKind::Overflow}; }
   static PyError index() { return {ErrorKind::Index}; }
 
-  ErrorKind kind() const { return kind_; }
-  const std::string& message() const { return message_; }
+  ErrorKind kind() const {
+    return is_inline() ? static_cast<ErrorKind>(bits_ >> 1) : block()->kind;
+  }
+  const std::string& message() const { return is_inline() ? no_message() : block()->message; }
 
   // `Value("x must be positive")`, or the bare kind name for the kinds
   // without a message. The alternate form puts the message on its own line.
   std::string debug_text(bool alternate = false) const;
 
-  bool operator==(const PyError&) const = default;
+  friend bool operator==(const PyError& a, const PyError& b) {
+    return a.kind() == b.kind() && a.message() == b.message();
+  }
 
  private:
-  ErrorKind kind_;
-  std::string message_;
+  struct Block {
+    ErrorKind kind;
+    std::string message;  // never empty
+  };
+  // An odd word holds a kind; an even one points at a Block.
+  static std::uintptr_t inline_kind(ErrorKind kind) { return (static_cast<std::uintptr_t>(kind) << 1) | 1u; }
+  bool is_inline() const { return (bits_ & 1u) != 0; }
+  Block* block() const { return reinterpret_cast<Block*>(bits_); }
+  static const std::string& no_message();
+
+  std::uintptr_t bits_;
 };
+
+static_assert(sizeof(PyError) == sizeof(void*), "PyError is one word");
 
 // A text as a quoted debug string, one line whatever it holds: double
 // quotes, backslash escapes for quotes, backslashes, \t, \r and \n, and
@@ -251,13 +294,16 @@ class NestingGuard {
 
 // 24 bytes: the tag, a bool payload byte, and two payload words. Scalars live
 // inline; every other kind refers to a shared body. Copying shares the body
-// (adds one to its strong count); destruction releases it. Moving and the
-// scalar constructors are inline, so that arithmetic on scalars makes and
-// drops values without a call.
+// (adds one to its strong count); destruction releases it. Copying, moving
+// and the scalar constructors are inline, so that arithmetic on scalars
+// makes and drops values without a call.
 class PyValue {
  public:
   PyValue() noexcept : tag_(Tag::None) {}
-  PyValue(const PyValue& other) noexcept;
+  PyValue(const PyValue& other) noexcept : tag_(other.tag_), flag_(other.flag_), a_(other.a_), b_(other.b_) {
+    // A count that wraps would need 2^64 live references; treat it as fatal.
+    if (has_body() && ++a_.body->strong == 0) std::abort();
+  }
   PyValue(PyValue&& other) noexcept : tag_(other.tag_), flag_(other.flag_), a_(other.a_), b_(other.b_) {
     other.tag_ = Tag::None;
   }

@@ -60,7 +60,7 @@ bool& work_exceeded();
 // One counted step. The counter grows before the test, so a refused step is
 // counted too; past the limit: Unsupported "work limit". Allocates nothing
 // while the step is allowed.
-inline Status work_guard() {
+[[gnu::always_inline]] inline Status work_guard() {
   if (++work_detail::counter <= work_detail::limit) [[likely]]
     return Unit{};
   return work_detail::work_limit_error();
@@ -112,8 +112,9 @@ Result<bool> le_cases(const PyValue& a, const PyValue& b);
 // asks the mpf hook and then the symbolic hook, then applies its own cases;
 // Type "unsupported operand for <op>" when none applies. Two ints whose
 // result fits in 64 bits, and two floats, are settled inline without a call
-// (neither hook is interested in them).
-inline PyResult py_add(const PyValue& a, const PyValue& b) {
+// (neither hook is interested in them); g++ would otherwise call them out
+// of line, which costs more than the operation.
+[[gnu::always_inline]] inline PyResult py_add(const PyValue& a, const PyValue& b) {
   QV_CHECK(work_guard());
   if (a.is(Tag::Int) && b.is(Tag::Int)) {
     std::int64_t sum;
@@ -125,7 +126,7 @@ inline PyResult py_add(const PyValue& a, const PyValue& b) {
   return ops_detail::add_cases(a, b);
 }
 
-inline PyResult py_sub(const PyValue& a, const PyValue& b) {
+[[gnu::always_inline]] inline PyResult py_sub(const PyValue& a, const PyValue& b) {
   QV_CHECK(work_guard());
   if (a.is(Tag::Int) && b.is(Tag::Int)) {
     std::int64_t difference;
@@ -137,7 +138,7 @@ inline PyResult py_sub(const PyValue& a, const PyValue& b) {
   return ops_detail::sub_cases(a, b);
 }
 
-inline PyResult py_mul(const PyValue& a, const PyValue& b) {
+[[gnu::always_inline]] inline PyResult py_mul(const PyValue& a, const PyValue& b) {
   QV_CHECK(work_guard());
   if (a.is(Tag::Int) && b.is(Tag::Int)) {
     std::int64_t product;
@@ -149,7 +150,7 @@ inline PyResult py_mul(const PyValue& a, const PyValue& b) {
   return ops_detail::mul_cases(a, b);
 }
 
-inline PyResult py_truediv(const PyValue& a, const PyValue& b) {
+[[gnu::always_inline]] inline PyResult py_truediv(const PyValue& a, const PyValue& b) {
   QV_CHECK(work_guard());
   if (a.is(Tag::Float) && b.is(Tag::Float) && b.float_value() != 0.0) [[likely]]
     return PyValue::from_float(a.float_value() / b.float_value());
@@ -215,14 +216,14 @@ Result<std::int64_t> fraction_exponent_to_i64(const mpz_class& n);
 
 // a < b and a <= b; each counts one work step. There are no > and >=: ask
 // b < a and b <= a. Two ints and two floats are settled inline.
-inline Result<bool> py_lt(const PyValue& a, const PyValue& b) {
+[[gnu::always_inline]] inline Result<bool> py_lt(const PyValue& a, const PyValue& b) {
   QV_CHECK(work_guard());
   if (a.is(Tag::Int) && b.is(Tag::Int)) return a.int_value() < b.int_value();
   if (a.is(Tag::Float) && b.is(Tag::Float)) return a.float_value() < b.float_value();
   return ops_detail::lt_cases(a, b);
 }
 
-inline Result<bool> py_le(const PyValue& a, const PyValue& b) {
+[[gnu::always_inline]] inline Result<bool> py_le(const PyValue& a, const PyValue& b) {
   QV_CHECK(work_guard());
   if (a.is(Tag::Int) && b.is(Tag::Int)) return a.int_value() <= b.int_value();
   if (a.is(Tag::Float) && b.is(Tag::Float)) return a.float_value() <= b.float_value();

@@ -27,10 +27,6 @@ std::string_view type_name(Tag tag) {
 
 std::string_view error_kind_name(ErrorKind kind) { return kErrorKindNames[static_cast<std::size_t>(kind)]; }
 
-bool error_kind_has_message(ErrorKind kind) {
-  return kind != ErrorKind::ZeroDivision && kind != ErrorKind::Overflow && kind != ErrorKind::Index;
-}
-
 std::string quote_debug(std::string_view s) {
   std::string out = "\"";
   for (unsigned char c : s) {
@@ -54,11 +50,16 @@ std::string quote_debug(std::string_view s) {
   return out;
 }
 
+const std::string& PyError::no_message() {
+  static const std::string empty;
+  return empty;
+}
+
 std::string PyError::debug_text(bool alternate) const {
-  std::string out(error_kind_name(kind_));
-  if (!error_kind_has_message(kind_)) return out;
+  std::string out(error_kind_name(kind()));
+  if (!error_kind_has_message(kind())) return out;
   out.append(alternate ? "(\n    " : "(");
-  out.append(quote_debug(message_));
+  out.append(quote_debug(message()));
   out.append(alternate ? ",\n)" : ")");
   return out;
 }
@@ -122,10 +123,6 @@ void PyValue::release() noexcept {
   tag_ = Tag::None;
 }
 
-PyValue::PyValue(const PyValue& other) noexcept : tag_(other.tag_), flag_(other.flag_), a_(other.a_), b_(other.b_) {
-  // A count that wraps would need 2^64 live references; treat it as fatal.
-  if (has_body() && ++a_.body->strong == 0) std::abort();
-}
 
 
 PyValue& PyValue::operator=(const PyValue& other) noexcept {

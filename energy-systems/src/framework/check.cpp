@@ -85,8 +85,9 @@ bool is_sequence(const PyValue& v) { return v.is(Tag::List) || v.is(Tag::Tuple);
 // replaces best only when best < item, so a NaN never replaces and, once
 // best, is never replaced.
 PyResult running_max(PyValue best, PyValue item) {
-  const std::array<PyValue, 2> pair{std::move(best), std::move(item)};
-  return qv::min_max(pair, true);
+  // max(best, item) of two values: the same one comparison, no list.
+  QV_TRY(bool better, qv::py_lt(best, item));
+  return better ? std::move(item) : std::move(best);
 }
 
 }  // namespace
@@ -185,6 +186,26 @@ qv::Result<bool> near_zero(const PyValue& v) {
   return qv::py_lt(magnitude, PyValue::from_float(kNearZero));
 }
 
+// How far the second run's output key = fresh strays from the first run's:
+// its relative_difference, 0.0 when both are plain reals near zero; none
+// when the first run has no output key.
+qv::Result<std::optional<PyValue>> output_difference(const PyValue& first, const PyValue& key, const PyValue& fresh) {
+  QV_TRY(PyValue known, qv::py_contains(first, key));
+  if (!qv::py_truth(known)) return std::optional<PyValue>();
+  QV_TRY(PyValue before, qv::get_item(first, key));
+  QV_TRY(PyValue r, relative_difference(before, fresh));
+  QV_TRY(bool differs, qv::py_lt(PyValue::from_float(0.0), r));
+  bool both_zero = differs && is_plain_real(fresh);
+  if (both_zero) {
+    QV_TRY(both_zero, near_zero(fresh));
+  }
+  if (both_zero) {
+    QV_TRY(both_zero, near_zero(before));
+  }
+  if (both_zero) r = PyValue::from_float(0.0);
+  return std::optional<PyValue>(std::move(r));
+}
+
 }  // namespace
 
 PyResult check_procedure(const ProcedureEntry& entry, const PyValue& inputs, const PyValue& first) {
@@ -192,25 +213,30 @@ PyResult check_procedure(const ProcedureEntry& entry, const PyValue& inputs, con
   QV_TRY(std::optional<PyValue> second, second_run(entry, inputs));
   if (!second) return PyValue::from_float(kInfinity);
   PyValue worst = PyValue::from_float(0.0);
+  if (second->is(Tag::Dict)) {
+    // The dict's items as dict.items() would list them, without the list
+    // and its tuples.
+    std::vector<qv::ValuePair> outputs;
+    {
+      qv::DictCell& cell = second->dict_cell();
+      qv::ReadBorrow borrow(cell.borrow);
+      outputs = cell.items;
+    }
+    for (const auto& [key, fresh] : outputs) {
+      QV_TRY(std::optional<PyValue> r, output_difference(first, key, fresh));
+      if (!r) return PyValue::from_float(kInfinity);
+      QV_TRY(worst, running_max(std::move(worst), std::move(*r)));
+    }
+    return worst;
+  }
   QV_TRY(PyValue items, qv::call_method(*second, "items", {}));
   QV_TRY(qv::ValueIter walk, qv::iter_begin(items));
   while (qv::OptValue item = walk.next()) {
     QV_TRY(PyValue key, qv::get_item(*item, PyValue::from_int(0)));
     QV_TRY(PyValue fresh, qv::get_item(*item, PyValue::from_int(1)));
-    QV_TRY(PyValue known, qv::py_contains(first, key));
-    if (!qv::py_truth(known)) return PyValue::from_float(kInfinity);
-    QV_TRY(PyValue before, qv::get_item(first, key));
-    QV_TRY(PyValue r, relative_difference(before, fresh));
-    QV_TRY(bool differs, qv::py_lt(PyValue::from_float(0.0), r));
-    bool both_zero = differs && is_plain_real(fresh);
-    if (both_zero) {
-      QV_TRY(both_zero, near_zero(fresh));
-    }
-    if (both_zero) {
-      QV_TRY(both_zero, near_zero(before));
-    }
-    if (both_zero) r = PyValue::from_float(0.0);
-    QV_TRY(worst, running_max(std::move(worst), std::move(r)));
+    QV_TRY(std::optional<PyValue> r, output_difference(first, key, fresh));
+    if (!r) return PyValue::from_float(kInfinity);
+    QV_TRY(worst, running_max(std::move(worst), std::move(*r)));
   }
   return worst;
 }

@@ -22,6 +22,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "numeric/pymath.h"
@@ -37,6 +40,9 @@ namespace {
 // Longer unit texts are refused before tokenising: no real unit comes near
 // this, and it bounds the work of a hostile input.
 constexpr std::size_t kMaxUnitChars = 60;
+// Unit texts a thread remembers the reading of: every request of a form
+// names the same few units. Past this many the memory starts afresh.
+constexpr std::size_t kRememberedUnits = 256;
 // A decimal exponent text with more digits after the point cannot be scaled
 // by a power of ten that fits in 64 bits.
 constexpr std::size_t kMaxRatioDecimals = 18;
@@ -604,12 +610,35 @@ std::u32string normalise_unit_text(std::string_view text) {
 
 }  // namespace
 
-TextResult<ParsedUnit> parse_unit(std::string_view text) {
+namespace {
+
+TextResult<ParsedUnit> read_unit(std::string_view text) {
   std::u32string normal = normalise_unit_text(text);
   if (normal.empty() || normal.size() > kMaxUnitChars) return text_error("empty or oversized unit");
   auto tokens = tokenize_unit(normal);
   if (!tokens) return text_error("not a unit: " + std::string(text));
   return UnitParser(std::move(*tokens), text).parse();
+}
+
+// Lookup of a remembered text by its view, without making a string of it.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+}  // namespace
+
+TextResult<ParsedUnit> parse_unit(std::string_view text) {
+  // The reading is a function of the text alone: a thread keeps the units
+  // it has read (not the refusals, whose texts are anyone's).
+  thread_local std::unordered_map<std::string, ParsedUnit, TextHash, std::equal_to<>> remembered;
+  if (auto it = remembered.find(text); it != remembered.end()) return it->second;
+  TextResult<ParsedUnit> unit = read_unit(text);
+  if (unit.ok()) {
+    if (remembered.size() >= kRememberedUnits) remembered.clear();
+    remembered.emplace(std::string(text), unit.value());
+  }
+  return unit;
 }
 
 std::optional<UnitEntry> lookup_unit(std::string_view name) {

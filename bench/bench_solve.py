@@ -20,15 +20,16 @@ import gen_storage_cases as storage  # noqa: E402
 import gen_transformers_cases as transformers  # noqa: E402
 import gen_wind_cases as wind  # noqa: E402
 
-# The rows of kExamples in bench_solve.cpp, in order.
+# The rows of kWorkedExamples in worked_examples.h, in order.
 CASES = [
     ("energy_three_phase_power", lines.three_phase_power, (400.0, 50.0, 0.8, "star", "lagging")),
     ("energy_per_unit_impedance", lines.per_unit_impedance, (5.0, 20.0, 100e6, 132e3)),
     ("energy_per_unit_change_of_base", lines.change_of_base, (0, 0.1, 50e6, 132e3, 100e6, 138e3)),
     ("energy_short_line", lines.short_line, (33e3, 10e6, 0.8, 5.0, 20.0, "lagging")),
     ("energy_medium_line", lines.medium_line, (132e3, 50e6, 1, 0.0, 40.0, 0.0005, "lagging")),
-    ("energy_geometric_mean_distance", lines.geometric_mean_distance, (4.0, 4.0, 8.0)),
+    ("energy_long_line", lines.long_line, (400e3, 1e6, 1, 0.0, 100.0, 0.0004, "lagging")),
     ("energy_line_parameters", lines.line_parameters, (5.0, 5.0, 5.0, 0.01, 50.0, 0.005, 1, None, None)),
+    ("energy_geometric_mean_distance", lines.geometric_mean_distance, (4.0, 4.0, 8.0)),
     ("energy_synchronous_generator", machines.synchronous_generator, (173.205, 10.0, 1, 10.0)),
     ("energy_transformer_max_efficiency", transformers.transformer_max_efficiency, (100000.0, 500.0, 2000.0, 1)),
     ("energy_wind_power", wind.wind_power, (1.225, 80.0, 10.0, None)),

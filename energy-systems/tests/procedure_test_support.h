@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <concepts>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
@@ -16,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "base/json.h"
@@ -98,11 +100,14 @@ inline const qv::ProcedureRecord* record_of(std::string_view key) {
 // Whether a refusal text of a body keeps the house rule: lower case first
 // letter, no final full stop (the engine adds the procedure's name and the
 // stop). A text may open with an input's symbol as written ("R0, the current
-// and the time ..."): a first word holding a digit or an underscore.
-inline bool is_house_refusal_text(std::string_view text) {
+// and the time ...", "Rs must be ..."): a first word holding a digit or an
+// underscore, or one of the inputs of record when it is given.
+inline bool is_house_refusal_text(std::string_view text, const qv::ProcedureRecord* record = nullptr) {
   if (text.empty()) return false;
   const std::string_view first_word = text.substr(0, text.find_first_of(" ,"));
-  const bool opens_with_symbol = first_word.find_first_of("0123456789_") != std::string_view::npos;
+  bool opens_with_symbol = first_word.find_first_of("0123456789_") != std::string_view::npos;
+  if (record)
+    for (const qv::InputDecl& input : record->inputs) opens_with_symbol = opens_with_symbol || input.symbol == first_word;
   if (std::isupper(static_cast<unsigned char>(text.front())) && !opens_with_symbol) return false;
   return text.back() != '.';
 }
@@ -127,33 +132,109 @@ struct Refusal {
   const char* message;
 };
 
-// Each row is INVALID_INPUT with "<procedure name>: <message>." where the
-// name is the record's, and its text keeps the house rule.
+// One refused request of a table that spans capabilities: a Refusal with
+// the key it is sent to.
+struct KeyedRefusal {
+  const char* name;
+  const char* key;
+  const char* inputs;
+  const char* message;
+};
+
+// The request is INVALID_INPUT with "<record's name>: <message>." and its
+// text keeps the house rule.
+inline void expect_refusal(const qv::ProcedureRecord& record, const char* inputs, const char* message) {
+  const qv::Answer answer = solve_text(record.key, inputs);
+  EXPECT_EQ(answer.outcome, qv::kInvalidInput) << answer.message;
+  EXPECT_EQ(answer.message, record.name + ": " + message + ".");
+  EXPECT_TRUE(is_house_refusal_text(message, &record)) << message;
+}
+
+// Each row is refused as expect_refusal says; a failing row names its case.
 inline void expect_refusals(std::string_view key, const std::vector<Refusal>& rows) {
   const qv::ProcedureRecord* record = record_of(key);
   if (!record) return;
   for (const Refusal& row : rows) {
     SCOPED_TRACE(std::string(key) + ": " + row.name);
-    const qv::Answer answer = solve_text(key, row.inputs);
-    EXPECT_EQ(answer.outcome, qv::kInvalidInput);
-    EXPECT_EQ(answer.message, record->name + ": " + row.message + ".");
-    EXPECT_TRUE(is_house_refusal_text(row.message)) << row.message;
+    expect_refusal(*record, row.inputs, row.message);
+  }
+}
+
+// The same, where the procedure's name is part of what is checked: the
+// record of key is named procedure_name.
+inline void expect_refusals(std::string_view key, std::string_view procedure_name, const std::vector<Refusal>& rows) {
+  if (const qv::ProcedureRecord* record = record_of(key)) EXPECT_EQ(record->name, procedure_name) << key;
+  expect_refusals(key, rows);
+}
+
+// Each row of a table that spans capabilities is refused as expect_refusal
+// says; a failing row names its case.
+inline void expect_refusals_of(const std::vector<KeyedRefusal>& rows) {
+  for (const KeyedRefusal& row : rows) {
+    SCOPED_TRACE(std::string(row.key) + ": " + row.name);
+    const qv::ProcedureRecord* record = record_of(row.key);
+    if (record) expect_refusal(*record, row.inputs, row.message);
   }
 }
 
 // ---------------------------------------------------------------------------
 // Worked examples
 
-// Each row (a name, a key, inputs as JSON object members without braces and
-// outputs of {symbol, value}) solves, and every listed output equals its
-// value exactly; a failing row names its case and output. A row that is not
-// solved stops the run.
-template <typename WorkedRow>
-void expect_worked_cases(const std::vector<WorkedRow>& cases) {
-  for (const WorkedRow& c : cases) {
+// An output of an answer by symbol; nullptr when absent.
+inline const qv::OutputValue* find_output(const qv::Answer& answer, std::string_view symbol) {
+  for (const qv::OutputValue& out : answer.values)
+    if (out.symbol == symbol) return &out;
+  return nullptr;
+}
+
+// An expected output: a number compared exactly (tolerance 0) or within a
+// tolerance (0.005 for a figure published to two decimals), or a bool.
+struct Expected {
+  Expected(const char* symbol_, double value_, double tolerance_ = 0)
+      : symbol(symbol_), value(value_), tolerance(tolerance_) {}
+  // Only a true bool: an int literal stays a number.
+  template <std::same_as<bool> Bool>
+  Expected(const char* symbol_, Bool flag) : symbol(symbol_), value(flag) {}
+  const char* symbol;
+  std::variant<double, bool> value;
+  double tolerance = 0;
+};
+
+// One worked example: a name, a key, the inputs as JSON object members
+// without braces and the outputs it must give.
+struct WorkedCase {
+  const char* name;
+  const char* key;
+  std::string inputs;
+  std::vector<Expected> outputs;
+};
+
+// Every listed output is present and equals its value; a failing output
+// names the case and its symbol.
+inline void expect_outputs(const qv::Answer& answer, const std::vector<Expected>& outputs, std::string_view name) {
+  for (const Expected& e : outputs) {
+    const qv::OutputValue* out = find_output(answer, e.symbol);
+    ASSERT_NE(out, nullptr) << name << ": " << e.symbol;
+    if (const bool* flag = std::get_if<bool>(&e.value)) {
+      EXPECT_EQ(out->value.as_bool(), *flag) << name << ": " << e.symbol;
+      continue;
+    }
+    const double got = out->value.as_f64().value_or(kNaN);
+    if (e.tolerance == 0) {
+      EXPECT_EQ(got, std::get<double>(e.value)) << name << ": " << e.symbol;
+    } else {
+      EXPECT_NEAR(got, std::get<double>(e.value), e.tolerance) << name << ": " << e.symbol;
+    }
+  }
+}
+
+// Each row solves and gives its outputs; a row that is not solved stops the
+// run.
+inline void expect_worked_cases(const std::vector<WorkedCase>& cases) {
+  for (const WorkedCase& c : cases) {
     const qv::Answer answer = solve_text(c.key, c.inputs);
     ASSERT_EQ(answer.outcome, qv::kSolved) << c.name << ": " << answer.message;
-    for (const auto& e : c.outputs) EXPECT_EQ(output_of(answer, e.symbol), e.value) << c.name << ": " << e.symbol;
+    expect_outputs(answer, c.outputs, c.name);
   }
 }
 

@@ -34,18 +34,6 @@ std::string shown(const PyResult& r) {
   return qv::py_repr(r.value());
 }
 
-struct Expected {
-  const char* symbol;
-  double value;
-};
-
-struct WorkedCase {
-  const char* name;
-  const char* key;
-  const char* inputs;
-  std::vector<Expected> outputs;
-};
-
 // ---------------------------------------------------------------------------
 // Worked examples through solve
 
@@ -261,20 +249,6 @@ TEST(LinesSolve, ReferenceCases) {
 // ---------------------------------------------------------------------------
 // Refusals through solve: one table per capability
 
-struct FailureCase {
-  const char* name;
-  const char* inputs;
-  const char* message;
-};
-
-void expect_refusals(const char* key, const char* procedure_name, const std::vector<FailureCase>& cases) {
-  for (const FailureCase& c : cases) {
-    const qv::Answer answer = solve_text(key, c.inputs);
-    EXPECT_EQ(answer.outcome, qv::kInvalidInput) << key << ": " << c.name;
-    EXPECT_EQ(answer.message, std::string(procedure_name) + ": " + c.message + ".") << key << ": " << c.name;
-  }
-}
-
 TEST(LinesRefusals, ThreePhasePower) {
   expect_refusals("energy_three_phase_power", "Balanced three-phase power from line quantities",
                   {
@@ -338,8 +312,8 @@ TEST(LinesRefusals, ShortLine) {
 }
 
 // The medium and long lines validate alike; the rows run against both.
-const std::vector<FailureCase>& shunt_line_refusals() {
-  static const std::vector<FailureCase> cases = {
+const std::vector<Refusal>& shunt_line_refusals() {
+  static const std::vector<Refusal> cases = {
       {"zero load", R"("Vr": "132 kV", "P": "0 MW", "pf": 1, "R": "0 ohm", "X": "40 ohm", "B": "0 S")",
        "the receiving-end voltage and the load power must be a positive number"},
       {"negative reactance", R"("Vr": "132 kV", "P": "50 MW", "pf": 1, "R": "0 ohm", "X": "-40 ohm", "B": "0 S")",

@@ -27,66 +27,6 @@ using qv::PyValue;
 
 using namespace energy::testing;
 
-const qv::OutputValue* find_output(const qv::Answer& answer, const std::string& symbol) {
-  for (const qv::OutputValue& out : answer.values)
-    if (out.symbol == symbol) return &out;
-  return nullptr;
-}
-
-// An expected output: a number compared exactly, or a bool.
-struct Expected {
-  const char* symbol;
-  std::variant<double, bool> value;
-};
-
-void expect_outputs(const qv::Answer& answer, const std::vector<Expected>& outputs, const std::string& name) {
-  for (const Expected& e : outputs) {
-    const qv::OutputValue* out = find_output(answer, e.symbol);
-    ASSERT_NE(out, nullptr) << name << ": " << e.symbol;
-    if (std::holds_alternative<bool>(e.value)) {
-      EXPECT_EQ(out->value.as_bool(), std::get<bool>(e.value)) << name << ": " << e.symbol;
-    } else {
-      EXPECT_EQ(out->value.as_f64().value_or(kNaN), std::get<double>(e.value)) << name << ": " << e.symbol;
-    }
-  }
-}
-
-struct WorkedCase {
-  const char* name;
-  const char* key;
-  const char* inputs;
-  std::vector<Expected> outputs;
-};
-
-void expect_worked(const std::vector<WorkedCase>& cases) {
-  for (const WorkedCase& c : cases) {
-    const qv::Answer answer = solve_text(c.key, c.inputs);
-    ASSERT_EQ(answer.outcome, qv::kSolved) << c.name << ": " << answer.message;
-    expect_outputs(answer, c.outputs, c.name);
-  }
-}
-
-struct FailureCase {
-  const char* name;
-  const char* key;
-  const char* inputs;
-  const char* message;
-};
-
-// The refusals of several capabilities in one table: INVALID_INPUT with
-// "<record's name>: <message>.". A message may begin with a symbol ("Rs must
-// be zero or positive"), so the first letter is not checked here.
-void expect_refusals_of(const std::vector<FailureCase>& cases) {
-  for (const FailureCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    const qv::Answer answer = solve_text(c.key, c.inputs);
-    EXPECT_EQ(answer.outcome, qv::kInvalidInput) << answer.message;
-    const qv::ProcedureRecord* record = record_of(c.key);
-    ASSERT_NE(record, nullptr);
-    EXPECT_EQ(answer.message, record->name + ": " + c.message + ".");
-  }
-}
-
 std::string shown(const PyResult& r) {
   if (!r.ok()) return "error " + r.error().debug_text();
   return qv::py_repr(r.value());
@@ -120,7 +60,7 @@ struct Module {
 // Worked examples through solve
 
 TEST(PvSolve, SingleDiode) {
-  expect_worked({
+  expect_worked_cases({
       {"voltage at 8 A", "energy_single_diode_voltage",
        R"("I": "8 A", "IL": "9 A", "I0": "1e-10 A", "Rs": "0.3 ohm", "Rsh": "400 ohm", "nNsVth": "1.9 V")",
        {{"V", 41.1302081792}, {"P", 329.041665434}}},
@@ -171,7 +111,7 @@ TEST(PvSolve, DeSotoAndModule) {
   const std::vector<Expected> mpp_at_reference = {{"Isc", 8.99325505839}, {"Voc", 47.8983940745},
                                                   {"Imp", 8.46542140962}, {"Vmp", 39.6025119317},
                                                   {"Pmp", 335.251952381}, {"FF", 0.778275666973}};
-  expect_worked({
+  expect_worked_cases({
       {"de soto at 800 W/m^2 and 45 degC", "energy_desoto_parameters", at_45C,
        {{"IL", 7.264}, {"I0", 2.34884122034e-09}, {"Rs", 0.3}, {"Rsh", 500.0}, {"nNsVth", 2.02745262452}}},
       {"de soto at the reference conditions", "energy_desoto_parameters", at_reference,
@@ -213,7 +153,7 @@ TEST(PvSolve, DeSotoAndModule) {
 }
 
 TEST(PvSolve, PvWatts) {
-  expect_worked({
+  expect_worked_cases({
       {"dc at 800 W/m^2 and 45 degC", "energy_pvwatts_dc",
        R"("G_eff": "800 W/m^2", "T_cell": "318.15 K", "pdc0": "5000 W", "gamma": -0.004)",
        {{"pdc", 3680.0}, {"pdc_kW", 3.68}}},
@@ -256,7 +196,7 @@ TEST(PvSolve, PvWatts) {
 }
 
 TEST(PvSolve, CellTemperatureAndArray) {
-  expect_worked({
+  expect_worked_cases({
       {"sapm open rack glass/glass, still air", "energy_cell_temperature_sapm",
        R"("poa": "1000 W/m^2", "T_air": "283.15 K", "wind": "0 m/s", "mount": "open_rack_glass_glass")",
        {{"T_module_C", 41.1170306611}, {"T_cell_C", 44.1170306611}, {"T_cell", 317.267030661}}},
@@ -312,7 +252,7 @@ TEST(PvSolve, CellTemperatureAndArray) {
 }
 
 TEST(PvSolve, IncidenceAngleModifiers) {
-  expect_worked({
+  expect_worked_cases({
       {"physical at normal incidence", "energy_iam_physical", R"("aoi": 0)", {{"iam", 1.0}}},
       {"physical at 30", "energy_iam_physical", R"("aoi": 30)", {{"iam", 0.99788686302}}},
       {"physical at 45", "energy_iam_physical", R"("aoi": 45)", {{"iam", 0.987977881486}}},

@@ -62,40 +62,12 @@ TEST(SolarSolve, ReferenceCases) {
 // ---------------------------------------------------------------------------
 // Published values through solve
 
-struct Expected {
-  const char* symbol;
-  double value;
-  double tolerance;  // 0 for an exact value; 0.005 for one given to two decimals
-};
-
 constexpr double kTwoDecimals = 0.005 + 1e-9;
-
-struct PublishedCase {
-  const char* name;
-  const char* key;
-  const char* inputs;
-  std::vector<Expected> outputs;
-};
-
-void expect_published(const std::vector<PublishedCase>& cases) {
-  for (const PublishedCase& c : cases) {
-    const qv::Answer answer = solve_text(c.key, c.inputs);
-    ASSERT_EQ(answer.outcome, qv::kSolved) << c.name << ": " << answer.message;
-    for (const Expected& e : c.outputs) {
-      const double got = output_of(answer, e.symbol);
-      if (e.tolerance == 0) {
-        EXPECT_EQ(got, e.value) << c.name << ": " << e.symbol;
-      } else {
-        EXPECT_NEAR(got, e.value, e.tolerance) << c.name << ": " << e.symbol;
-      }
-    }
-  }
-}
 
 constexpr double D = kTwoDecimals;
 
 TEST(SolarSolve, SolarGeometry) {
-  expect_published({
+  expect_worked_cases({
       {"declination, Spencer, n 1",
        "energy_solar_declination",
        R"("n": 1, "method": "spencer")",
@@ -211,7 +183,7 @@ TEST(SolarSolve, SolarGeometry) {
 }
 
 TEST(SolarSolve, SunlightThroughTheAtmosphere) {
-  expect_published({
+  expect_worked_cases({
       {"extraterrestrial, day 1",
        "energy_extraterrestrial_irradiance",
        R"("n": 1)",
@@ -324,10 +296,10 @@ TEST(SolarSolve, TiltedSurfaces) {
   // model, only the sky part differs.
   const std::vector<Expected> common = {
       {"aoi_deg", 0.0, 0}, {"poa_direct", 800.0, 0}, {"poa_ground_diffuse", 10.62, D}};
-  for (const char* key : {"energy_poa_isotropic", "energy_poa_klucher"}) expect_published({{key, key, plane, common}});
+  for (const char* key : {"energy_poa_isotropic", "energy_poa_klucher"}) expect_worked_cases({{key, key, plane, common}});
   for (const char* key : {"energy_poa_haydavies", "energy_poa_reindl", "energy_poa_perez"})
-    expect_published({{key, key, with_day.c_str(), common}});
-  expect_published({
+    expect_worked_cases({{key, key, with_day.c_str(), common}});
+  expect_worked_cases({
       {"Perez sky", "energy_poa_perez", with_day.c_str(), {{"poa_sky_diffuse", 113.16, D}, {"poa_global", 923.78, D}}},
       {"isotropic sky", "energy_poa_isotropic", plane, {{"poa_sky_diffuse", 93.30, D}}},
       {"angle of incidence",

@@ -43,18 +43,6 @@ double relative_error(double got, double want) {
   return std::abs(got - want) / std::max(std::abs(got), std::abs(want));
 }
 
-struct Expected {
-  const char* symbol;
-  double value;
-};
-
-struct WorkedCase {
-  const char* name;
-  const char* key;
-  const char* inputs;
-  std::vector<Expected> outputs;
-};
-
 // ---------------------------------------------------------------------------
 // Worked examples through solve
 

@@ -37,18 +37,6 @@ std::string shown(const PyResult& r) {
   return qv::py_repr(r.value());
 }
 
-struct Expected {
-  const char* symbol;
-  double value;
-};
-
-struct WorkedCase {
-  const char* name;
-  const char* key;
-  std::string inputs;
-  std::vector<Expected> outputs;
-};
-
 constexpr const char* kCurve = R"("speeds": [3, 5, 8, 12, 25], "powers": [0, 150, 800, 2000, 2000])";
 
 std::string with_curve(const char* rest) { return std::string(kCurve) + ", " + rest; }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -16,6 +17,7 @@
 #include "procedures/faults.h"
 #include "base/json.h"
 #include "framework/lib.h"
+#include "runtime/py_ops.h"
 #include "runtime/py_text.h"
 
 namespace {
@@ -24,6 +26,11 @@ using qv::PyResult;
 using qv::PyValue;
 
 using namespace energy::testing;
+
+// A network whose highest bus is 10^12 is refused within these; both are
+// far above what the refusal takes, so a loaded machine does not fail it.
+constexpr std::uint64_t kHugeBusStepBound = 1000;
+constexpr std::chrono::seconds kHugeBusTimeBound{10};
 
 // The repr of a result, or "error: <message>": one text to compare.
 std::string shown(const PyResult& r) {
@@ -343,15 +350,22 @@ TEST(FaultNetwork, AReactanceTextIsReadAsAFloat) {
 }
 
 // The gap rule counts buses and never walks up to the highest number, so a
-// huge one is refused at once.
+// huge one is refused at once. A walk in counted steps would pass the step
+// bound (the refusal takes a handful); a native walk would pass the clock's,
+// which is kept generous: the refusal takes a few milliseconds once the model
+// is loaded, so only a walk of 10^12 buses comes near it.
 TEST(FaultNetwork, AHugeBusIsRefusedAtOnce) {
+  energy::native_model();  // loaded before the count and the clock
+  const std::uint64_t before = qv::work_counter();
   const auto start = std::chrono::steady_clock::now();
   const qv::Answer answer = solve_text(
       R"({"key":"energy_symmetrical_fault","inputs":{"network":"0-1000000000000 0.1","fault_bus":1}})");
   const auto elapsed = std::chrono::steady_clock::now() - start;
+  const std::uint64_t steps = qv::work_counter() - before;
   EXPECT_EQ(answer.outcome, "INVALID_INPUT");
   EXPECT_TRUE(answer.message.ends_with(": buses must be numbered 1 to n without gaps.")) << answer.message;
-  EXPECT_LT(elapsed, std::chrono::seconds(1));
+  EXPECT_LT(steps, kHugeBusStepBound);
+  EXPECT_LT(elapsed, kHugeBusTimeBound);
 }
 
 }  // namespace

@@ -364,7 +364,9 @@ TEST(MpmathModule, HugeCountsAreRefusedBeforeAllocating) {
 }
 
 TEST(MpmathModule, OrthogonalPolynomialsCountTheirWork) {
-  // degree 5000 at the smallest subnormal: numbers of millions of bits
+  // degree 5000 at the smallest subnormal: numbers of millions of bits. The
+  // budgets bound the steps and the clock what they cost: the refusals take
+  // under 0.1 s, up to 0.5 s on a loaded machine; the bound is ten times that.
   const auto start = std::chrono::steady_clock::now();
   {
     WorkBudget budget(100000);
@@ -375,7 +377,7 @@ TEST(MpmathModule, OrthogonalPolynomialsCountTheirWork) {
     WorkBudget budget(100000);
     EXPECT_EQ(call_literal("chebyt", "[5000, 5e-324]").error(), PyError::unsupported("work limit"));
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   // a low degree takes a few steps
   const std::uint64_t before = work_counter();
   EXPECT_EQ(call_literal("legendre", "[3, 0.5]")->float_value(), -0.4375);

@@ -1,8 +1,8 @@
-// What every procedure test shares: short constructors of runtime values,
-// requests from symbol/value pairs through the solve driver, an output by
-// symbol, a table of refusals with their messages, worked examples, the generated
-// reference cases, and the documented
-// questions of a capability read from the model data.
+// What every procedure test shares: short constructors of runtime values
+// and results shown as text, requests from symbol/value pairs through the
+// solve driver, an output by symbol, a table of refusals with their
+// messages, worked examples, the generated reference cases, and the
+// documented questions of a capability read from the model data.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -34,6 +34,20 @@ inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 inline qv::PyValue f(double x) { return qv::PyValue::from_float(x); }
 inline qv::PyValue i(std::int64_t n) { return qv::PyValue::from_int(n); }
 inline qv::PyValue s(const char* text) { return qv::new_str(text); }
+inline qv::PyValue none() { return qv::PyValue::none(); }
+
+// The repr of a body's result, or "error " and the error's debug text
+// ("error Value(\"...\")"): one text to compare, kind included.
+inline std::string shown(const qv::PyResult& r) {
+  if (!r.ok()) return "error " + r.error().debug_text();
+  return qv::py_repr(r.value());
+}
+
+// The repr of a body's result, or "error: <message>" without the kind.
+inline std::string shown_message(const qv::PyResult& r) {
+  if (!r.ok()) return "error: " + r.error().message();
+  return qv::py_repr(r.value());
+}
 
 // ---------------------------------------------------------------------------
 // Requests
@@ -76,6 +90,16 @@ inline double output_of(const qv::Answer& answer, std::string_view symbol) {
   for (const qv::OutputValue& out : answer.values)
     if (out.symbol == symbol) return out.value.as_f64().value_or(kNaN);
   return kNaN;
+}
+
+// The outputs of an answer as "sym=json sym=json ...".
+inline std::string outputs_text(const qv::Answer& answer) {
+  std::string text;
+  for (const qv::OutputValue& out : answer.values) {
+    if (!text.empty()) text += ' ';
+    text += out.symbol + "=" + qv::json_write(out.value);
+  }
+  return text;
 }
 
 // The symbols of an answer's outputs, in order.

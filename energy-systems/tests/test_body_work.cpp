@@ -22,8 +22,6 @@ using qv::PyResult;
 using qv::PyValue;
 using namespace energy::testing;
 
-PyValue none() { return PyValue::none(); }
-
 // A branch (from, to, reactance) as the engine hands it over.
 PyValue branch(const char* from, const char* to, double x) { return qv::new_tuple({s(from), s(to), f(x)}); }
 

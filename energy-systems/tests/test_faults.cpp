@@ -32,22 +32,6 @@ using namespace energy::testing;
 constexpr std::uint64_t kHugeBusStepBound = 1000;
 constexpr std::chrono::seconds kHugeBusTimeBound{10};
 
-// The repr of a result, or "error: <message>": one text to compare.
-std::string shown(const PyResult& r) {
-  if (!r.ok()) return "error: " + r.error().message();
-  return qv::py_repr(r.value());
-}
-
-// The outputs of an answer as "sym=json sym=json ...".
-std::string outputs_text(const qv::Answer& answer) {
-  std::string text;
-  for (const qv::OutputValue& out : answer.values) {
-    if (!text.empty()) text += ' ';
-    text += out.symbol + "=" + qv::json_write(out.value);
-  }
-  return text;
-}
-
 qv::Answer solve_text(const std::string& request) {
   return qv::solve_request_text(energy::native_model(), request);
 }
@@ -272,18 +256,18 @@ TEST(FaultAnalysis, Cases) {
   };
   for (const AnalysisCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(shown(energy::fault_analysis(s(c.kind), f(c.X1), f(c.X2), f(c.X0), f(c.Rf), f(c.Xf), f(c.Vf))),
+    EXPECT_EQ(shown_message(energy::fault_analysis(s(c.kind), f(c.X1), f(c.X2), f(c.X0), f(c.Rf), f(c.Xf), f(c.Vf))),
               c.expected);
   }
 }
 
 TEST(FaultAnalysis, ChopSmallAndPhaseValues) {
-  EXPECT_EQ(shown(energy::chop_small(f(1e-12), f(1.0))), "0.0");  // at the threshold
-  EXPECT_EQ(shown(energy::chop_small(f(2e-12), f(1.0))), "2e-12");
-  EXPECT_EQ(shown(energy::chop_small(f(1e-313), f(0.0))), "0.0");  // the scale floor
-  EXPECT_EQ(shown(energy::rotation_operator_const()), "(-0.4999999999999998+0.8660254037844387j)");
+  EXPECT_EQ(shown_message(energy::chop_small(f(1e-12), f(1.0))), "0.0");  // at the threshold
+  EXPECT_EQ(shown_message(energy::chop_small(f(2e-12), f(1.0))), "2e-12");
+  EXPECT_EQ(shown_message(energy::chop_small(f(1e-313), f(0.0))), "0.0");  // the scale floor
+  EXPECT_EQ(shown_message(energy::rotation_operator_const()), "(-0.4999999999999998+0.8660254037844387j)");
   // A positive-sequence unit phasor: phases b and c lag by 120 and 240 degrees.
-  EXPECT_EQ(shown(energy::sequence_to_phase(PyValue::from_int(0), f(1.0), PyValue::from_int(0))),
+  EXPECT_EQ(shown_message(energy::sequence_to_phase(PyValue::from_int(0), f(1.0), PyValue::from_int(0))),
             "(1.0, (-0.5000000000000003-0.8660254037844384j), (-0.4999999999999998+0.8660254037844387j))");
 }
 
@@ -338,15 +322,15 @@ TEST(FaultNetwork, Reader) {
   };
   for (const NetworkCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(shown(energy::parse_fault_network(network(c.branches))), c.expected);
+    EXPECT_EQ(shown_message(energy::parse_fault_network(network(c.branches))), c.expected);
   }
 }
 
 TEST(FaultNetwork, AReactanceTextIsReadAsAFloat) {
   PyValue typed = qv::new_list({qv::new_tuple({s("0"), s("1"), s("0.25")})});
-  EXPECT_EQ(shown(energy::parse_fault_network(typed)), "([(0, 1, 0.25)], 1)");
+  EXPECT_EQ(shown_message(energy::parse_fault_network(typed)), "([(0, 1, 0.25)], 1)");
   PyValue bad = qv::new_list({qv::new_tuple({s("0"), s("1"), s("x")})});
-  EXPECT_EQ(shown(energy::parse_fault_network(bad)), "error: could not convert string to float: 'x'");
+  EXPECT_EQ(shown_message(energy::parse_fault_network(bad)), "error: could not convert string to float: 'x'");
 }
 
 // The gap rule counts buses and never walks up to the highest number, so a

@@ -21,22 +21,6 @@ using qv::PyValue;
 
 using namespace energy::testing;
 
-// The outputs of an answer as "sym=json sym=json ...".
-std::string outputs_text(const qv::Answer& answer) {
-  std::string text;
-  for (const qv::OutputValue& out : answer.values) {
-    if (!text.empty()) text += ' ';
-    text += out.symbol + "=" + qv::json_write(out.value);
-  }
-  return text;
-}
-
-// The repr of a body's result, or "error: <message>".
-std::string shown(const PyResult& r) {
-  if (!r.ok()) return "error: " + r.error().message();
-  return qv::py_repr(r.value());
-}
-
 // A list of rows of floats, as the dispatcher delivers a matrix input.
 PyValue matrix(std::initializer_list<std::initializer_list<double>> rows) {
   std::vector<PyValue> values;
@@ -47,8 +31,6 @@ PyValue matrix(std::initializer_list<std::initializer_list<double>> rows) {
   }
   return qv::new_list(std::move(values));
 }
-
-PyValue none() { return PyValue::none(); }
 
 // ---------------------------------------------------------------------------
 // Worked values through solve
@@ -201,13 +183,6 @@ TEST(FlowSolve, DispatchDroopTwoBusPowerAngleClearing) {
 
 // ---------------------------------------------------------------------------
 // Reference cases computed by CPython in the bodies' order of operations
-
-struct ReferenceCase {
-  const char* name;
-  const char* key;
-  const char* inputs;
-  const char* outputs;
-};
 
 // Every number of a JSON value, lists flattened, in order.
 void numbers_of(const qv::JsonValue& v, std::vector<double>& out) {
@@ -453,7 +428,7 @@ TEST(FlowBodies, NewtonInputsBeyondTheEngine) {
       {"slack voltage 0.8 allowed", energy::energy_newton_load_flow(one_line, no_rows, none(), f(0.8)),
        "{'V': [0.8, 0.8], 'angle_deg': [0.0, 0.0], 'P_slack': 0.0, 'Q_slack': 0.0, 'P_loss': 0.0, 'Q_gen': []}"},
   };
-  for (const Case& c : cases) EXPECT_EQ(shown(c.result), c.expected) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(shown_message(c.result), c.expected) << c.name;
 }
 
 TEST(FlowBodies, NewtonRefusesMoreThan200Buses) {
@@ -464,10 +439,10 @@ TEST(FlowBodies, NewtonRefusesMoreThan200Buses) {
     return qv::new_list(std::move(rows));
   };
   const PyValue load = matrix({{2, 0.1, 0.05}});
-  EXPECT_EQ(shown(energy::energy_newton_load_flow(chain(201), load, none(), f(1.0))),
+  EXPECT_EQ(shown_message(energy::energy_newton_load_flow(chain(201), load, none(), f(1.0))),
             "error: the load flow handles at most 200 buses");
   const PyResult largest = energy::energy_newton_load_flow(chain(200), load, none(), f(1.0));
-  ASSERT_TRUE(largest.ok()) << shown(largest);
+  ASSERT_TRUE(largest.ok()) << shown_message(largest);
 }
 
 TEST(FlowBodies, DcPowerFlowInputsBeyondTheEngine) {
@@ -491,7 +466,7 @@ TEST(FlowBodies, DcPowerFlowInputsBeyondTheEngine) {
       {"a two-bus network", energy::energy_dc_power_flow(qv::new_list({edge("1", "2", 0.5)}), qv::new_list({f(0.2)})),
        "{'theta_deg': [0.0, 5.72957795131], 'flows': [-0.2], 'P_slack': -0.2}"},
   };
-  for (const Case& c : cases) EXPECT_EQ(shown(c.result), c.expected) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(shown_message(c.result), c.expected) << c.name;
 }
 
 TEST(FlowBodies, DispatchDroopAndClearingBeyondTheEngine) {
@@ -521,7 +496,7 @@ TEST(FlowBodies, DispatchDroopAndClearingBeyondTheEngine) {
        energy::energy_critical_clearing(f(kNaN), f(2), f(0), f(2), none(), none()),
        "error: the mechanical power and the pre- and post-fault limits must be a positive number"},
   };
-  for (const Case& c : cases) EXPECT_EQ(shown(c.result), c.expected) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(shown_message(c.result), c.expected) << c.name;
 }
 
 // ---------------------------------------------------------------------------
@@ -573,11 +548,11 @@ TEST(FlowNetwork, FloatSystemsSolveAsTheGeneralPath) {
       const PyValue A = qv::new_list(std::move(rows));
       const PyResult fast = energy::solve_linear(A, qv::new_list(std::move(floats)));
       const PyResult general = energy::solve_linear(A, qv::new_list(std::move(mixed)));
-      EXPECT_EQ(shown(fast), shown(general)) << "order " << order << " trial " << trial;
+      EXPECT_EQ(shown_message(fast), shown_message(general)) << "order " << order << " trial " << trial;
     }
   }
   // A singular system of floats fails with the general path's message.
-  EXPECT_EQ(shown(energy::solve_linear(matrix({{1, 2}, {2, 4}}), qv::new_list({f(1), f(2)}))),
+  EXPECT_EQ(shown_message(energy::solve_linear(matrix({{1, 2}, {2, 4}}), qv::new_list({f(1), f(2)}))),
             "error: the system is singular: the network does not determine every unknown");
 }
 

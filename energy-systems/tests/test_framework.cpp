@@ -41,12 +41,6 @@ PyValue list(std::vector<PyValue> items) { return qv::new_list(std::move(items))
 PyValue tuple(std::vector<PyValue> items) { return qv::new_tuple(std::move(items)); }
 PyValue dict(std::vector<qv::ValuePair> pairs) { return qv::new_dict(std::move(pairs)); }
 
-// The repr of a result, or "error Kind(...)": one text to compare.
-std::string shown(const PyResult& r) {
-  if (!r.ok()) return "error " + r.error().debug_text();
-  return qv::py_repr(r.value());
-}
-
 // Sets QV_DEBUG for the life of the guard (or clears it) and restores the
 // previous state.
 class DebugSwitch {

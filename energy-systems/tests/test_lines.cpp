@@ -27,12 +27,6 @@ using qv::PyResult;
 using qv::PyValue;
 
 using namespace energy::testing;
-PyValue none() { return PyValue::none(); }
-
-std::string shown(const PyResult& r) {
-  if (!r.ok()) return "error " + r.error().debug_text();
-  return qv::py_repr(r.value());
-}
 
 // ---------------------------------------------------------------------------
 // Worked examples through solve

@@ -27,11 +27,6 @@ using qv::PyValue;
 
 using namespace energy::testing;
 
-std::string shown(const PyResult& r) {
-  if (!r.ok()) return "error " + r.error().debug_text();
-  return qv::py_repr(r.value());
-}
-
 // The message of a Value error, or a description of what came instead.
 std::string value_message(const PyResult& r) {
   if (r.ok()) return "no error: " + qv::py_repr(r.value());

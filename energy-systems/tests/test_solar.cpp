@@ -23,12 +23,6 @@ using qv::PyResult;
 using qv::PyValue;
 
 using namespace energy::testing;
-PyValue none() { return PyValue::none(); }
-
-std::string shown(const PyResult& r) {
-  if (!r.ok()) return "error " + r.error().debug_text();
-  return qv::py_repr(r.value());
-}
 
 // An entry of a body's finished dict as a double; NaN when absent or no
 // float.

@@ -27,11 +27,6 @@ using qv::PyValue;
 
 using namespace energy::testing;
 
-std::string shown(const PyResult& r) {
-  if (!r.ok()) return "error " + r.error().debug_text();
-  return qv::py_repr(r.value());
-}
-
 PyValue list_of(std::initializer_list<double> xs) {
   std::vector<PyValue> items;
   for (double x : xs) items.push_back(f(x));

@@ -24,17 +24,11 @@ using qv::PyValue;
 
 using namespace energy::testing;
 
-PyValue none() { return PyValue::none(); }
 PyValue list(std::vector<PyValue> items) { return qv::new_list(std::move(items)); }
 PyValue floats(std::initializer_list<double> xs) {
   std::vector<PyValue> items;
   for (double x : xs) items.push_back(f(x));
   return qv::new_list(std::move(items));
-}
-
-std::string shown(const PyResult& r) {
-  if (!r.ok()) return r.error().debug_text();
-  return qv::py_repr(r.value());
 }
 
 constexpr const char* kCurve = R"("speeds": [3, 5, 8, 12, 25], "powers": [0, 150, 800, 2000, 2000])";
@@ -415,44 +409,44 @@ TEST(WindBodies, DirectCalls) {
       // Runtime errors pass through unchanged, before any refusal that
       // would follow them.
       {"wind cubed beyond the floats, cp also refused", energy::energy_wind_power(f(1.2), f(10.0), f(1e103), f(0.7)),
-       "Overflow"},
+       "error Overflow"},
       {"disc in a wind whose square overflows", energy::energy_actuator_disc(f(0.25), f(1.2), f(10.0), f(1e155)),
-       "Overflow"},
-      {"Weibull scale whose cube overflows", energy::energy_weibull_wind(f(2.0), f(1e103), f(1.225)), "Overflow"},
+       "error Overflow"},
+      {"Weibull scale whose cube overflows", energy::energy_weibull_wind(f(2.0), f(1e103), f(1.225)), "error Overflow"},
       {"annual energy on a curve far beyond the scale",
-       energy::energy_weibull_aep(floats({0.0, 1e200}), floats({0.0, 1.0}), f(2.0), f(1.0), f(8760.0)), "Overflow"},
+       energy::energy_weibull_aep(floats({0.0, 1e200}), floats({0.0, 1.0}), f(2.0), f(1.0), f(8760.0)), "error Overflow"},
       // Values that the request's checks would stop.
       {"cp is None", energy::energy_wind_power(f(1.2), f(1.1283791670955126), f(10.0), none()),
        "{'P_wind': 600.0, 'P_betz': 355.555555556, 'power_density': 600.0, 'area': 1.0}"},
       {"an infinite diameter", energy::energy_wind_power(f(1.2), f(kInf), f(10.0), none()),
-       "Value(\"the air density, rotor diameter and wind speed must be a positive number\")"},
+       "error Value(\"the air density, rotor diameter and wind speed must be a positive number\")"},
       {"an induction factor given as text", energy::energy_actuator_disc(s("0.25"), f(1.2), f(10.0), f(8.0)),
-       "Value(\"the axial induction factor a must lie in [0, 0.5) (momentum theory fails beyond 0.5)\")"},
+       "error Value(\"the axial induction factor a must lie in [0, 0.5) (momentum theory fails beyond 0.5)\")"},
       {"a NaN induction factor", energy::energy_actuator_disc(f(kNaN), f(1.2), f(10.0), f(8.0)),
-       "Value(\"the axial induction factor a must lie in [0, 0.5) (momentum theory fails beyond 0.5)\")"},
+       "error Value(\"the axial induction factor a must lie in [0, 0.5) (momentum theory fails beyond 0.5)\")"},
       {"a NaN shear exponent", energy::energy_wind_shear_power_law(f(5.0), f(10.0), f(80.0), f(kNaN)),
-       "Value(\"the shear exponent alpha must lie between 0 and 1\")"},
+       "error Value(\"the shear exponent alpha must lie between 0 and 1\")"},
       {"an infinite height", energy::energy_wind_shear_power_law(f(5.0), f(10.0), f(kInf), f(0.2)),
-       "Value(\"the wind speed and the heights must be a positive number\")"},
+       "error Value(\"the wind speed and the heights must be a positive number\")"},
       {"any other density model is the ideal gas",
        energy::energy_hub_air_density(f(101330.0), f(0.0), f(288.15), f(0.0), f(0.0), s("Barometric")),
        "{'T_hub': 288.15, 'p_hub': 101330.0, 'rho': 1.22503857418}"},
       {"a one-point curve", energy::energy_power_curve_output(floats({3.0}), floats({0.0}), f(3.0)),
-       "Value(\"the power curve needs at least two points\")"},
+       "error Value(\"the power curve needs at least two points\")"},
       {"a NaN speed in the curve",
        energy::energy_power_curve_output(floats({3.0, kNaN, 25.0}), floats({0, 1, 2}), f(3.0)),
-       "Value(\"the wind speeds of the curve must increase strictly\")"},
+       "error Value(\"the wind speeds of the curve must increase strictly\")"},
       {"a NaN power in the curve", energy::energy_power_curve_output(floats({3.0, 5.0}), floats({0.0, kNaN}), f(3.0)),
-       "Value(\"speeds and powers must not be negative\")"},
+       "error Value(\"speeds and powers must not be negative\")"},
       {"a NaN wind speed", energy::energy_power_curve_output(floats({3.0, 5.0}), floats({0.0, 1.0}), f(kNaN)),
-       "Value(\"the wind speed must be zero or positive\")"},
+       "error Value(\"the wind speed must be zero or positive\")"},
       {"a NaN density",
        energy::energy_power_curve_density_corrected(floats({3.0, 5.0}), floats({0.0, 1.0}), f(4.0), f(kNaN)),
-       "Value(\"the air density must lie between 0.5 and 1.6 kg/m^3\")"},
+       "error Value(\"the air density must lie between 0.5 and 1.6 kg/m^3\")"},
       {"a NaN Weibull shape", energy::energy_weibull_wind(f(kNaN), f(8.0), f(1.225)),
-       "Value(\"the Weibull shape k must lie in (1, 5]\")"},
+       "error Value(\"the Weibull shape k must lie in (1, 5]\")"},
       {"a shape given as text", energy::energy_weibull_wind(s("2"), f(8.0), f(1.225)),
-       "Value(\"the Weibull shape k must lie in (1, 5]\")"},
+       "error Value(\"the Weibull shape k must lie in (1, 5]\")"},
       {"a curve of whole numbers", energy::energy_power_curve_output(list({i(3), i(5)}), list({i(0), i(150)}), i(5)),
        "{'P_kW': 150.0, 'P': 150000.0}"},
   };
@@ -493,15 +487,15 @@ TEST(WindRoutines, TheCheckOfTheCurveAndOfTheWeibullParameters) {
   const Case cases[] = {
       {"a valid curve", energy::check_power_curve(floats({0.0, 1.0}), floats({0.0, 0.0})), "None"},
       {"lengths before everything", energy::check_power_curve(floats({-1.0}), floats({1.0, -1.0})),
-       "Value(\"give one power for every wind speed of the curve\")"},
+       "error Value(\"give one power for every wind speed of the curve\")"},
       {"an empty curve", energy::check_power_curve(list({}), list({})),
-       "Value(\"the power curve needs at least two points\")"},
-      {"a curve that is no list", energy::check_power_curve(f(1.0), f(1.0)), "Type(\"object has no len()\")"},
+       "error Value(\"the power curve needs at least two points\")"},
+      {"a curve that is no list", energy::check_power_curve(f(1.0), f(1.0)), "error Type(\"object has no len()\")"},
       {"valid Weibull", energy::check_weibull(i(2), f(7.0)), "None"},
       {"a bool shape", energy::check_weibull(PyValue::from_bool(true), f(7.0)),
-       "Value(\"the Weibull shape k must lie in (1, 5]\")"},
+       "error Value(\"the Weibull shape k must lie in (1, 5]\")"},
       {"an infinite scale", energy::check_weibull(f(2.0), f(kInf)),
-       "Value(\"the Weibull scale c must be a positive number\")"},
+       "error Value(\"the Weibull scale c must be a positive number\")"},
   };
   for (const Case& c : cases) EXPECT_EQ(shown(c.result), c.expected) << c.name;
 }
@@ -520,7 +514,7 @@ TEST(WindRoutines, WeibullDistributionFunction) {
     EXPECT_EQ(shown(qv::call_value(F, args)), c.expected) << shown(c.v);
   }
   EXPECT_EQ(shown(qv::call_value(F, std::array<PyValue, 0>{})),
-            "Type(\"the Weibull distribution function takes one wind speed\")");
+            "error Type(\"the Weibull distribution function takes one wind speed\")");
 }
 
 // Every thread has its own Betz limit, built on its first use.

@@ -280,7 +280,19 @@ enum class OutputsCompared {
   kInOrder,        // same symbols in the same order, each number equal
   kAnyOrder,       // as many outputs, each expected symbol's number equal
   kInOrderAsJson,  // same symbols in the same order, each value equal as JSON
+  kInOrderNumbers,  // same symbols in the same order, each value's numbers
+                    // (lists flattened) equal
 };
+
+// Every number of a JSON value, lists flattened, in order; NaN for a value
+// that is not a number.
+inline void numbers_of(const qv::JsonValue& v, std::vector<double>& out) {
+  if (v.is_array()) {
+    for (const qv::JsonValue& item : v.items()) numbers_of(item, out);
+  } else {
+    out.push_back(v.as_f64().value_or(kNaN));
+  }
+}
 
 // Each row solves and its outputs match; a failing row names its case (and
 // the output). A row whose JSON does not parse, that is not solved or, in
@@ -303,10 +315,16 @@ inline void expect_reference_cases(const std::vector<ReferenceCase>& cases, Outp
     for (std::size_t k = 0; k < answer.values.size(); ++k) {
       const qv::JsonMember& out = outputs[k];
       EXPECT_EQ(answer.values[k].symbol, out.key) << c.name;
-      if (compared == OutputsCompared::kInOrderAsJson)
+      if (compared == OutputsCompared::kInOrderAsJson) {
         EXPECT_EQ(answer.values[k].value, out.value) << c.name << ": " << out.key;
-      else
+      } else if (compared == OutputsCompared::kInOrderNumbers) {
+        std::vector<double> got_numbers, want_numbers;
+        numbers_of(answer.values[k].value, got_numbers);
+        numbers_of(out.value, want_numbers);
+        EXPECT_EQ(got_numbers, want_numbers) << c.name << ": " << out.key;
+      } else {
         EXPECT_EQ(output_of(answer, out.key), out.value.as_f64().value_or(kNaN)) << c.name << ": " << out.key;
+      }
     }
   }
 }

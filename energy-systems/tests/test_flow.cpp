@@ -184,35 +184,12 @@ TEST(FlowSolve, DispatchDroopTwoBusPowerAngleClearing) {
 // ---------------------------------------------------------------------------
 // Reference cases computed by CPython in the bodies' order of operations
 
-// Every number of a JSON value, lists flattened, in order.
-void numbers_of(const qv::JsonValue& v, std::vector<double>& out) {
-  if (v.is_array()) {
-    for (const qv::JsonValue& item : v.items()) numbers_of(item, out);
-  } else {
-    out.push_back(v.as_f64().value_or(kNaN));
-  }
-}
-
 TEST(FlowSolve, ReferenceCases) {
-  const ReferenceCase cases[] = {
+  expect_reference_cases(
+      {
 #include "flow_reference_cases.inc"
-  };
-  for (const ReferenceCase& c : cases) {
-    const qv::JsonParseResult inputs = qv::json_parse(c.inputs);
-    const qv::JsonParseResult expected = qv::json_parse(c.outputs);
-    ASSERT_TRUE(inputs.ok() && expected.ok()) << c.name;
-    const qv::Answer answer = solve_json(c.key, inputs.value());
-    ASSERT_EQ(answer.outcome, qv::kSolved) << c.name << ": " << answer.message;
-    ASSERT_EQ(answer.values.size(), expected.value().members().size()) << c.name;
-    for (std::size_t k = 0; k < answer.values.size(); ++k) {
-      const qv::JsonMember& want = expected.value().members()[k];
-      EXPECT_EQ(answer.values[k].symbol, want.key) << c.name;
-      std::vector<double> got_numbers, want_numbers;
-      numbers_of(answer.values[k].value, got_numbers);
-      numbers_of(want.value, want_numbers);
-      EXPECT_EQ(got_numbers, want_numbers) << c.name << ": " << want.key;
-    }
-  }
+      },
+      OutputsCompared::kInOrderNumbers);
 }
 
 // ---------------------------------------------------------------------------

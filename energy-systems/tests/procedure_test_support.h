@@ -22,6 +22,7 @@
 
 #include "base/json.h"
 #include "framework/lib.h"
+#include "framework/procedures.h"
 #include "model/engine.h"
 #include "runtime/py.h"
 #include "runtime/py_text.h"
@@ -119,6 +120,17 @@ inline const qv::ProcedureRecord* record_of(std::string_view key) {
     if (record.key == key) return &record;
   ADD_FAILURE() << "no record " << key;
   return nullptr;
+}
+
+// The records of every procedure-table row that has a body, in the table's
+// order; a row without a record fails the calling test and is left out.
+inline std::vector<const qv::ProcedureRecord*> records_with_bodies() {
+  std::vector<const qv::ProcedureRecord*> records;
+  for (const energy::ProcedureEntry& entry : energy::procedure_table()) {
+    if (!entry.body) continue;
+    if (const qv::ProcedureRecord* record = record_of(entry.key)) records.push_back(record);
+  }
+  return records;
 }
 
 // Whether a refusal text of a body keeps the house rule: lower case first

@@ -75,14 +75,10 @@ class RowChecks {
 };
 
 TEST(EveryProcedure, ExamplesQuestionsOutputsAndRefusals) {
-  std::size_t rows = 0;
-  for (const energy::ProcedureEntry& entry : energy::procedure_table()) {
-    if (!entry.body) continue;
-    ++rows;
-    const std::string key(entry.key);
+  const std::vector<const qv::ProcedureRecord*> records = records_with_bodies();
+  for (const qv::ProcedureRecord* record : records) {
+    const std::string& key = record->key;
     SCOPED_TRACE(key);
-    const qv::ProcedureRecord* record = record_of(key);
-    ASSERT_NE(record, nullptr);
     RowChecks checks(*record);
 
     // The structured example solves.
@@ -110,7 +106,7 @@ TEST(EveryProcedure, ExamplesQuestionsOutputsAndRefusals) {
     }
     checks.finish();
   }
-  EXPECT_GE(rows, 1u);
+  EXPECT_FALSE(records.empty());
 }
 
 // The reading of documented questions and structured examples the test

@@ -82,15 +82,10 @@ TEST(FiguresOfExamples, ThreePhasePowerGivesALinePlot) {
 }
 
 TEST(FiguresOfExamples, EveryWorkedExampleIsIllustrated) {
-  std::size_t rows = 0;
-  for (const energy::ProcedureEntry& entry : energy::procedure_table()) {
-    if (!entry.body) continue;
-    ++rows;
-    const std::string key(entry.key);
-    SCOPED_TRACE(key);
-    const qv::ProcedureRecord* record = record_of(key);
-    ASSERT_NE(record, nullptr);
-    const auto figures = figures_of(key, inputs_of_example(record->structured_example));
+  const std::vector<const qv::ProcedureRecord*> records = records_with_bodies();
+  for (const qv::ProcedureRecord* record : records) {
+    SCOPED_TRACE(record->key);
+    const auto figures = figures_of(record->key, inputs_of_example(record->structured_example));
     EXPECT_FALSE(figures.empty()) << record->structured_example;
     for (const qv::figures::Figure& figure : figures) {
       EXPECT_TRUE(well_formed_xml(figure.svg)) << figure.slug;
@@ -99,7 +94,7 @@ TEST(FiguresOfExamples, EveryWorkedExampleIsIllustrated) {
       EXPECT_FALSE(figure.caption.empty());
     }
   }
-  EXPECT_GT(rows, 0u);
+  EXPECT_FALSE(records.empty());
 }
 
 }  // namespace

@@ -16,12 +16,13 @@
 // result document on one line.
 // Without --model the built-in model data is used. Exit status: 0 when an
 // answer was printed (whatever its outcome), 1 when the model data does not
-// load, 2 for a usage error.
+// load, 2 for a usage error. A request longer than the engine reads is
+// refused without being read whole; a failure while answering (memory
+// exhausted) still prints the INTERNAL_ERROR answer document.
 #include <cstdio>
 #include <exception>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -110,19 +111,25 @@ int run(int argc, char** argv, Command command) {
     file_model = qv::NativeModel{std::move(loaded).value(), &energy::call_native};
   }
 
+  std::string document;
   try {
     const qv::NativeModel& model = file_model ? *file_model : energy::native_model();
-    std::string request((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+    // Only so much of the input is read: a longer request is refused unread.
+    std::string request(qv::kMaxRequestBytes + 1, '\0');
+    std::cin.read(request.data(), static_cast<std::streamsize>(request.size()));
+    request.resize(static_cast<std::size_t>(std::cin.gcount()));
     if (figures)
-      std::cout << figures_document(model, request, fake_clock) << "\n";
+      document = figures_document(model, request, fake_clock);
     else if (command == Command::Ask)
-      std::cout << qv::json_write(qv::answer_question(model, request)) << "\n";
+      document = qv::json_write(qv::answer_question(model, request));
     else
-      std::cout << qv::answer_text(qv::solve_request_text(model, request)) << "\n";
+      document = qv::answer_text(qv::solve_request_text(model, request));
   } catch (const std::exception& fault) {
+    // Whatever failed (memory, most likely), the caller still gets a document.
     std::cerr << "qv: " << fault.what() << "\n";
-    return 1;
+    document = qv::answer_text(qv::internal_error_answer());
   }
+  std::cout << document << "\n";
   return std::cout.good() ? 0 : 1;
 }
 

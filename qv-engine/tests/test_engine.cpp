@@ -491,8 +491,12 @@ TEST_F(Engine, FuzzedRequestsAlwaysGiveADocument) {
   std::string deep =
       R"({"key": "fixture_motion", "inputs": {"values": )" + std::string(400, '[') + std::string(400, ']') + "}}";
   EXPECT_EQ(solve_request_text(hooked(), deep).outcome, "INVALID_INPUT");
+  // The largest text a request may hold, then one byte more.
   std::string huge = R"({"key": "fixture_motion", "inputs": {"network": ")" + std::string(1 << 20, 'A') + R"("}})";
+  huge.erase(50, huge.size() - kMaxRequestBytes);
   EXPECT_EQ(solve_request_text(hooked(), huge).outcome, "INVALID_INPUT");
+  huge.insert(50, "A");
+  EXPECT_EQ(solve_request_text(hooked(), huge).outcome, "UNRECOGNIZED_FORMAT");
 }
 
 }  // namespace

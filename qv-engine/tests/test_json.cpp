@@ -36,13 +36,14 @@ TEST(Json, LongNumbersSurvive) {
   EXPECT_EQ(r.value().items()[4].as_i64(), 3);
 }
 
-TEST(Json, DuplicateKeysFindFirstAndSetReplacesInPlace) {
+TEST(Json, DuplicateKeysFindLastAndSetReplacesInPlace) {
   JsonValue doc = std::move(json_parse(R"({"a":1,"b":2,"a":3})")).value();
-  EXPECT_EQ(doc.find("a")->number_text(), "1");
+  EXPECT_EQ(doc.find("a")->number_text(), "3");
   EXPECT_EQ(doc.find("c"), nullptr);
   doc.set("b", JsonValue::string("x"));
   doc.set("c", JsonValue::null());
-  EXPECT_EQ(json_write(doc), R"({"a":1,"b":"x","a":3,"c":null})");
+  doc.set("a", JsonValue::from_i64(4));
+  EXPECT_EQ(json_write(doc), R"({"a":1,"b":"x","a":4,"c":null})");
 }
 
 TEST(Json, NumberAccessors) {

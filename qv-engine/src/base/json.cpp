@@ -203,8 +203,9 @@ JsonValue::Object& JsonValue::members() { return std::get<Object>(v_); }
 const JsonValue* JsonValue::find(std::string_view key) const {
   const Object* obj = std::get_if<Object>(&v_);
   if (obj == nullptr) return nullptr;
-  for (const JsonMember& m : *obj) {
-    if (m.key == key) return &m.value;
+  // The last member wins, as in Python's reader: a repeated key overrides.
+  for (auto m = obj->rbegin(); m != obj->rend(); ++m) {
+    if (m->key == key) return &m->value;
   }
   return nullptr;
 }
@@ -214,13 +215,11 @@ JsonValue* JsonValue::find(std::string_view key) {
 }
 
 void JsonValue::set(std::string key, JsonValue value) {
-  Object& obj = members();
-  for (JsonMember& m : obj) {
-    if (m.key == key) {
-      m.value = std::move(value);
-      return;
-    }
+  if (JsonValue* existing = find(key)) {
+    *existing = std::move(value);
+    return;
   }
+  Object& obj = members();
   obj.push_back({std::move(key), std::move(value)});
 }
 

@@ -10,7 +10,8 @@
 // compute requests and answers, the figure requests. Two properties matter
 // to every reader of such a document:
 //   - objects keep their members in the order of the text, and a key that
-//     appears twice is kept twice, as read (`find` answers the first);
+//     appears twice is kept twice, as read; `find` answers the last, so a
+//     repeated key overrides the earlier one as in Python's JSON reader;
 //   - numbers keep their decimal text exactly as written until somebody asks
 //     for an integer (`as_i64`) or a double (`as_f64`), so that 1, 1.0 and
 //     1e0 stay distinguishable and a read-then-write keeps every digit.
@@ -90,11 +91,11 @@ class JsonValue {
   const Object& members() const;           // Object
   Object& members();
 
-  // The value of the first member named key, or null when this is no object
+  // The value of the last member named key, or null when this is no object
   // or has no such member.
   const JsonValue* find(std::string_view key) const;
   JsonValue* find(std::string_view key);
-  // Object building. `set` replaces the value of the first member named key
+  // Object building. `set` replaces the value of the member `find` answers
   // (keeping its position) or appends a new member; `append` always appends,
   // as the reader does with a repeated key. Both require an object.
   void set(std::string key, JsonValue value);

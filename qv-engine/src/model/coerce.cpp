@@ -97,6 +97,27 @@ std::string length_error(std::string_view symbol, const InputDecl& decl, std::ui
   return {};
 }
 
+// The declared upper limit checked on a list's count alone, before the list
+// is expanded: a long text is refused without splitting it.
+std::string too_many_entries(std::string_view symbol, const InputDecl& decl, std::uint64_t count) {
+  if (decl.max_length && count > *decl.max_length) return length_error(symbol, decl, count);
+  return {};
+}
+
+// Calls on_piece with each non-empty run of text between separators (code
+// points for which is_separator holds), in order.
+template <class IsSeparator, class OnPiece>
+void for_each_piece(std::string_view text, IsSeparator is_separator, OnPiece on_piece) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t here = i;
+    if (!is_separator(utf8::decode(text, i))) continue;
+    if (here > start) on_piece(text.substr(start, here - start));
+    start = i;
+  }
+  if (text.size() > start) on_piece(text.substr(start));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -141,11 +162,22 @@ std::string display_json_value(const JsonValue& json) {
   return "None";
 }
 
+std::string echoed_text(std::string_view text) {
+  std::size_t end = 0;
+  for (std::size_t chars = 0; end < text.size(); ++chars) {
+    if (chars == kMaxEchoedChars) return std::string(text.substr(0, end)) + "...";
+    utf8::decode(text, end);
+  }
+  return std::string(text);
+}
+
 std::string display_input_value(const InputValue& input) {
-  if (const auto* text = std::get_if<std::string>(&input)) return quote_text(*text);
+  if (const auto* text = std::get_if<std::string>(&input)) return quote_text(echoed_text(*text));
   if (const auto* n = std::get_if<std::int64_t>(&input)) return format_int(*n);
   if (const auto* x = std::get_if<double>(&input)) return format_float_short(*x);
-  return display_json_value(std::get<JsonValue>(input));
+  const JsonValue& json = std::get<JsonValue>(input);
+  if (json.is_string()) return quote_text(echoed_text(json.text()));
+  return echoed_text(display_json_value(json));
 }
 
 std::string cell_text(const InputValue& input) {
@@ -158,8 +190,9 @@ std::string display_cell_list(const std::vector<InputValue>& items) {
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i) out += ", ";
     out += display_input_value(items[i]);
+    if (out.size() > 4 * kMaxEchoedChars) break;  // enough for the shortened text
   }
-  return out + "]";
+  return echoed_text(out + "]");
 }
 
 // ---------------------------------------------------------------------------
@@ -369,24 +402,44 @@ CoerceResult coerce_choice(const InputDecl& decl, const InputValue& input) {
 // Whether the code point separates the numbers of a vector text.
 bool is_vector_separator(char32_t c) { return c == U',' || c == U';' || is_white_space(c); }
 
-// "1, 2, 3", "[1 2 3]" and "1;2;3" all give the texts 1, 2, 3.
-std::vector<InputValue> split_vector_text(std::string_view text) {
+// The text between the outer brackets of "[1 2 3]", or the trimmed text.
+std::string_view vector_body(std::string_view text) {
   std::string_view body = strip_white_space(text);
   if (body.size() >= 2 && body.front() == '[' && body.back() == ']') body = body.substr(1, body.size() - 2);
+  return body;
+}
+
+// "1, 2, 3", "[1 2 3]" and "1;2;3" all give the texts 1, 2, 3.
+std::vector<InputValue> split_vector_text(std::string_view text) {
   std::vector<InputValue> pieces;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < body.size();) {
-    std::size_t here = i;
-    char32_t c = utf8::decode(body, i);
-    if (!is_vector_separator(c)) continue;
-    if (here > start) pieces.emplace_back(std::string(body.substr(start, here - start)));
-    start = i;
-  }
-  if (body.size() > start) pieces.emplace_back(std::string(body.substr(start)));
+  for_each_piece(vector_body(text), is_vector_separator,
+                 [&](std::string_view piece) { pieces.emplace_back(std::string(piece)); });
   return pieces;
 }
 
+// The number of entries of a list input as given (a text's pieces, a JSON
+// array's elements), counted without expanding it; none for other values.
+template <class CountTextPieces>
+std::optional<std::uint64_t> given_entry_count(const InputValue& input, CountTextPieces count_text_pieces) {
+  if (const auto* text = std::get_if<std::string>(&input)) return count_text_pieces(*text);
+  if (const auto* json = std::get_if<JsonValue>(&input)) {
+    if (json->is_array()) return json->items().size();
+    if (json->is_object()) return json->members().size();
+  }
+  return std::nullopt;
+}
+
+std::uint64_t vector_text_count(std::string_view text) {
+  std::uint64_t count = 0;
+  for_each_piece(vector_body(text), is_vector_separator, [&](std::string_view) { ++count; });
+  return count;
+}
+
 CoerceResult coerce_vector(const InputDecl& decl, const InputValue& input) {
+  if (auto count = given_entry_count(input, vector_text_count)) {
+    std::string error = too_many_entries(decl.symbol, decl, *count);
+    if (!error.empty()) return fail(std::move(error));
+  }
   std::vector<InputValue> cells;
   if (const auto* text = std::get_if<std::string>(&input)) {
     cells = split_vector_text(*text);
@@ -521,7 +574,7 @@ Result<std::vector<std::vector<InputValue>>, CoerceFailure> edge_text_rows(std::
     }
     if (match->is_none())
       return CoerceFailure{
-          prefixed(symbol, "cannot read the edge " + quote_text(piece.str()) + "; write 'A-B 4' or 'A B 4'")};
+          prefixed(symbol, "cannot read the edge " + quote_text(echoed_text(piece.str())) + "; write 'A-B 4' or 'A B 4'")};
     PyResult groups = match_call(match_of(*match), "groups", {});
     if (!groups.ok() || !groups->is(Tag::Tuple)) return machinery_failed;
     std::vector<InputValue> row;  // collect_cells: the groups that took part
@@ -532,7 +585,21 @@ Result<std::vector<std::vector<InputValue>>, CoerceFailure> edge_text_rows(std::
   return rows;
 }
 
+bool is_edge_separator(char32_t c) { return c == U';' || c == U','; }
+
+// The edges of an edge-list text as edge_text_rows reads them: the
+// non-blank pieces between separators.
+std::uint64_t edge_text_count(std::string_view text) {
+  std::uint64_t count = 0;
+  for_each_piece(text, is_edge_separator, [&](std::string_view piece) { count += is_blank(piece) ? 0 : 1; });
+  return count;
+}
+
 CoerceResult coerce_edges(const InputDecl& decl, const InputValue& input) {
+  if (auto count = given_entry_count(input, edge_text_count)) {
+    std::string error = too_many_entries(decl.symbol, decl, *count);
+    if (!error.empty()) return fail(std::move(error));
+  }
   std::vector<std::vector<InputValue>> rows;
   if (const auto* text = std::get_if<std::string>(&input)) {
     QV_TRY(rows, edge_text_rows(*text, decl.symbol));
@@ -581,6 +648,20 @@ CoerceResult coerce_input(const InputDecl& decl, const InputValue& input) {
   if (type == "integer") return coerce_integer(decl, input);
   if (type == "boolean") return coerce_boolean(decl, input);
   return fail(prefixed(decl.symbol, "unknown input type " + quote_text(type)));
+}
+
+std::vector<std::size_t> effective_input_positions(const std::vector<std::pair<std::string, InputValue>>& inputs) {
+  std::unordered_map<std::string_view, std::size_t> last_position;
+  for (std::size_t i = 0; i < inputs.size(); ++i) last_position[inputs[i].first] = i;
+  std::vector<std::size_t> positions;
+  positions.reserve(last_position.size());
+  for (const auto& given : inputs) {
+    auto last = last_position.find(given.first);
+    if (last == last_position.end()) continue;  // placed already, at its first appearance
+    positions.push_back(last->second);
+    last_position.erase(last);
+  }
+  return positions;
 }
 
 std::optional<CoercedValue> insert_coerced(CoercedInputs& inputs, const std::string& symbol, CoercedValue value) {

@@ -43,6 +43,13 @@ struct CoerceFailure {
 // A coerced value, or the failure; message() is the failure's message.
 using CoerceResult = Result<CoercedValue, CoerceFailure>;
 
+// Where to read a request's inputs, given as (name, value) pairs in request
+// order: one position per distinct name, in the order of each name's first
+// appearance, each the position of that name's last value. A repeated name
+// thus keeps its first place and takes its last value (as a Python dict
+// built from the pairs does); a value it overrides is never read.
+std::vector<std::size_t> effective_input_positions(const std::vector<std::pair<std::string, InputValue>>& inputs);
+
 // Stores value under symbol; returns the value stored there before, if any.
 std::optional<CoercedValue> insert_coerced(CoercedInputs& inputs, const std::string& symbol, CoercedValue value);
 
@@ -64,15 +71,21 @@ TextResult<double> read_number_cell(const InputValue& input, std::string_view sy
 // 3. Displays
 
 // Text quoted, integer in decimal, float as its repr, JSON by
-// display_json_value.
+// display_json_value; shortened as echoed_text does.
 std::string display_input_value(const InputValue& input);
 // A JSON value in repr style: None, True, False, integers in decimal, other
 // numbers as the repr of their nearest double (nan when unreadable or not
 // finite), strings quoted, [a, b], {'k': v}.
 std::string display_json_value(const JsonValue& json);
+// At most kMaxEchoedChars characters of a user's text for a message: the
+// text itself when short enough, else its first characters and "...". No
+// message repeats more of what the user typed, however long it was.
+inline constexpr std::size_t kMaxEchoedChars = 40;
+std::string echoed_text(std::string_view text);
 // display_input_value, but a text as itself, unquoted.
 std::string cell_text(const InputValue& input);
-// "[" + the items' displays joined by ", " + "]".
+// "[" + the items' displays joined by ", " + "]", shortened as echoed_text
+// does.
 std::string display_cell_list(const std::vector<InputValue>& items);
 
 // ---------------------------------------------------------------------------

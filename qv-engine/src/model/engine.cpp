@@ -115,7 +115,7 @@ Answer not_an_input_answer(const ProcedureRecord& procedure, std::string_view na
     takes += procedure.inputs[i].symbol + " (" + procedure.inputs[i].meaning + ")";
   }
   return make_outcome_answer(
-      kInvalidInput, "'" + std::string(name) + "' is not an input of " + procedure.key + ". It takes: " + takes + ".");
+      kInvalidInput, "'" + echoed_text(name) + "' is not an input of " + procedure.key + ". It takes: " + takes + ".");
 }
 
 // A step of the request that either goes on or ends it with its answer.
@@ -155,10 +155,13 @@ void set_text_input(TextInputs& texts, const std::string& name, std::string text
 }
 
 // Reads every given input in request order; the first refusal ends the
-// request with its answer.
+// request with its answer. A repeated name is read once, at its first
+// position, with its last value: an earlier value it overrides is never
+// read, so it cannot refuse the request.
 Refusal read_inputs(const ModelData& model, const ProcedureRecord& procedure, const RequestInputs& inputs,
                     Reading& reading) {
-  for (const auto& [name, input] : inputs) {
+  for (std::size_t at : effective_input_positions(inputs)) {
+    const auto& [name, input] = inputs[at];
     const InputDecl* decl = find_input(procedure, name);
     if (!decl) return not_an_input_answer(procedure, name);
 
@@ -378,7 +381,7 @@ Answer solve(const NativeModel& model, std::string_view key, const RequestInputs
       return solve_procedure(model, *procedure, inputs);
     for (const RelationRecord& relation : model.data.relations)
       if (relation.key == key) return solve_relation(model.data, relation, inputs, target);
-    return make_outcome_answer(kInvalidInput, "unknown capability '" + std::string(key) + "'");
+    return make_outcome_answer(kInvalidInput, "unknown capability '" + echoed_text(key) + "'");
   } catch (...) {
     // solve never fails: a fault inside a procedure (a container changed
     // while it was read), an allocation failure or a library's exception is
@@ -411,6 +414,9 @@ RequestInputs request_inputs(const JsonValue& request) {
 }
 
 Answer solve_request_text(const NativeModel& model, std::string_view request_text) {
+  if (request_text.size() > kMaxRequestBytes)
+    return make_outcome_answer(kUnrecognizedFormat,
+                               "the request is longer than " + std::to_string(kMaxRequestBytes) + " bytes");
   JsonParseResult parsed = json_parse(request_text);
   if (!parsed.ok()) return make_outcome_answer(kUnrecognizedFormat, "not a JSON request: " + parsed.error().text());
   const JsonValue& request = parsed.value();

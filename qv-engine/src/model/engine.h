@@ -62,7 +62,8 @@ struct NativeModel {
 // 2. Solving
 
 // The request's inputs in the order given; a name may repeat (the later
-// value wins, the first position is kept).
+// value wins, the first position is kept, and the earlier value is never
+// read: see effective_input_positions).
 using RequestInputs = std::vector<std::pair<std::string, InputValue>>;
 
 // Evaluates the capability key with the inputs. The target is read only by
@@ -85,10 +86,18 @@ std::optional<double> read_plain_number(const InputValue& input);
 // without a value null); nothing for any other "inputs".
 RequestInputs request_inputs(const JsonValue& request);
 
+// The largest request text that is read. A desktop form never produces
+// more; a longer text is refused before it is parsed, so no request can
+// make the reader build a document larger than memory.
+inline constexpr std::size_t kMaxRequestBytes = std::size_t{1} << 20;
+
 // Reads the request text {"key": ..., "inputs": {...}, "target": ...} and
-// solves it. A text that is not JSON answers UNRECOGNIZED_FORMAT with "not a
-// JSON request: " and the reader's error; a key that is no text is the
-// empty key, a target that is no text is none.
+// solves it. A text longer than kMaxRequestBytes answers UNRECOGNIZED_FORMAT
+// "the request is longer than 1048576 bytes"; a text that is not
+// JSON answers UNRECOGNIZED_FORMAT with "not a JSON request: " and the
+// reader's error. A repeated member counts once, with its last value (for
+// "key" and "target" as for each input); a key that is no text is the empty
+// key, a target that is no text is none.
 Answer solve_request_text(const NativeModel& model, std::string_view request_text);
 
 }  // namespace qv

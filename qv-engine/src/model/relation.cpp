@@ -112,10 +112,11 @@ Answer solve_relation(const ModelData& model, const RelationRecord& relation,
   std::vector<std::string> assumptions = relation.assumptions;
 
   // C. The inputs, in request order.
-  for (const auto& [given_name, value] : inputs) {
+  for (std::size_t at : effective_input_positions(inputs)) {
+    const auto& [given_name, value] = inputs[at];
     auto name = resolve_relation_symbol(relation.symbols, model.labels, given_name);
     if (!name) {
-      return make_outcome_answer(kInvalidInput, "'" + given_name + "' is not an input of " + relation.key +
+      return make_outcome_answer(kInvalidInput, "'" + echoed_text(given_name) + "' is not an input of " + relation.key +
                                                     ". It takes: " + described + ".");
     }
     const RelationSymbol& symbol = symbol_named(relation, *name);
@@ -142,7 +143,7 @@ Answer solve_relation(const ModelData& model, const RelationRecord& relation,
   if (target_text) {
     target = resolve_relation_symbol(relation.symbols, model.labels, *target_text);
     if (!target) {
-      return make_outcome_answer(kInvalidInput, "target '" + *target_text + "' is not a quantity of " + relation.key +
+      return make_outcome_answer(kInvalidInput, "target '" + echoed_text(*target_text) + "' is not a quantity of " + relation.key +
                                                     ". It has: " + described + ".");
     }
     if (values.contains(*target)) {

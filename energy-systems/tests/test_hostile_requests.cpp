@@ -1,0 +1,135 @@
+// Requests chosen to break the request road of the built-in model: sizes a
+// desktop cannot hold, repeated members, numbers beyond the double range
+// and inputs that push a procedure's outputs out of range. Each row is one
+// reproducer; each must come back quickly as an answer with its outcome,
+// never as a crash, an exhausted memory or a result that is wrong.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "procedure_test_support.h"
+
+namespace energy {
+namespace {
+
+using testing::Input;
+using testing::solve_text;
+
+// n branches "0-1 0.1, 1-2 0.1, ..." of an edge-list text.
+std::string chain_text(int n) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += (i ? ", " : "") + std::to_string(i) + "-" + std::to_string(i + 1) + " 0.1";
+  return text;
+}
+
+// The same chain as a JSON array of [from, to, x] rows.
+std::string chain_json(int n) {
+  std::string text = "[";
+  for (int i = 0; i < n; ++i) text += (i ? ", [" : "[") + std::to_string(i) + ", " + std::to_string(i + 1) + ", 0.1]";
+  return text + "]";
+}
+
+qv::Answer solve_inputs(std::string_view key, qv::RequestInputs inputs) {
+  return qv::solve(native_model(), key, inputs, std::nullopt);
+}
+
+struct RequestCase {
+  const char* name;
+  std::function<qv::Answer()> solve;
+  const char* outcome;
+  const char* message;  // the whole message, or "" when only the outcome is checked
+};
+
+void expect_answers(std::span<const RequestCase> cases) {
+  for (const RequestCase& c : cases) {
+    qv::Answer a = c.solve();
+    EXPECT_EQ(a.outcome, c.outcome) << c.name << ": " << a.message;
+    if (*c.message) {
+      EXPECT_EQ(a.message, c.message) << c.name;
+    }
+    // No message repeats much of what the user typed.
+    EXPECT_LT(a.message.size(), 1000u) << c.name;
+  }
+}
+
+TEST(HostileRequests, LargeRequestsAreRefusedBeforeTheyAreExpanded) {
+  const std::string ten_megabytes = chain_text(600'000);
+  const std::string padding(qv::kMaxRequestBytes, ' ');
+  const std::string long_name(100'000, 'V');
+  const std::string long_edge = "0-1-" + std::string(100'000, '9');
+  const RequestCase cases[] = {
+      {"a 10 MB network text, given directly",
+       [&] { return solve_inputs("energy_symmetrical_fault", {{"network", ten_megabytes}, {"fault_bus", 2}}); },
+       "INVALID_INPUT", "network: allows at most 40 entries, got 600000."},
+      {"41 edges as a JSON array",
+       [] { return solve_text("energy_symmetrical_fault", R"("network": )" + chain_json(41) + R"(, "fault_bus": 2)"); },
+       "INVALID_INPUT", "network: allows at most 40 entries, got 41."},
+      {"40 edges are still read",
+       [] { return solve_text("energy_symmetrical_fault", R"("network": ")" + chain_text(40) + R"(", "fault_bus": 2)"); },
+       "SOLVED", ""},
+      {"a vector of 31 injections",
+       [] {
+         std::string p = "0";
+         for (int i = 0; i < 30; ++i) p += ", 0";
+         return solve_text("energy_dc_power_flow", R"("lines": "1-2 0.1", "P": ")" + p + R"(")");
+       },
+       "INVALID_INPUT", "P: allows at most 30 entries, got 31."},
+      {"a request text beyond the limit",
+       [&] {
+         return qv::solve_request_text(native_model(), R"({"key": "energy_symmetrical_fault",)" + padding + "}");
+       },
+       "UNRECOGNIZED_FORMAT", "the request is longer than 1048576 bytes"},
+      {"a long unknown input name is echoed shortly",
+       [&] { return solve_inputs("energy_symmetrical_fault", {{long_name, 1.0}}); }, "INVALID_INPUT", ""},
+      {"a long unreadable edge is echoed shortly",
+       [&] { return solve_inputs("energy_symmetrical_fault", {{"network", long_edge}, {"fault_bus", 2}}); },
+       "INVALID_INPUT",
+       "network: cannot read the edge '0-1-999999999999999999999999999999999999...'; write 'A-B 4' or 'A B 4'."},
+      {"a long number text is echoed shortly",
+       [&] { return solve_inputs("energy_short_line", {{"Vr", long_edge}}); }, "INVALID_INPUT", ""},
+      {"a long capability key is echoed shortly", [&] { return solve_inputs(long_name, {}); }, "INVALID_INPUT",
+       "unknown capability 'VVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVV...'"},
+  };
+  expect_answers(cases);
+}
+
+TEST(HostileRequests, ARepeatedMemberTakesItsLastValue) {
+  const RequestCase cases[] = {
+      {"the last key of the request",
+       [] {
+         return qv::solve_request_text(
+             native_model(),
+             R"({"key": "no_such_capability", "inputs": {"network": "0-1 0.2", "fault_bus": 1}, "key": "energy_symmetrical_fault"})");
+       },
+       "SOLVED", ""},
+      {"an overridden invalid input is never read",
+       [] { return solve_text("energy_symmetrical_fault", R"("network": "x", "fault_bus": 1, "network": "0-1 0.2")"); },
+       "SOLVED", ""},
+      {"the last input value refuses",
+       [] { return solve_text("energy_symmetrical_fault", R"("network": "0-1 0.2", "fault_bus": 1, "fault_bus": 0)"); },
+       "INVALID_INPUT", "fault_bus: must be at least 1, got 0."},
+      {"the last of [name, value] pairs",
+       [] {
+         return qv::solve_request_text(
+             native_model(),
+             R"({"key": "energy_symmetrical_fault", "inputs": [["fault_bus", 7], ["network", "0-1 0.2"], ["fault_bus", 1]]})");
+       },
+       "SOLVED", ""},
+  };
+  expect_answers(cases);
+}
+
+TEST(HostileRequests, ARepeatedInputKeepsItsFirstPlace) {
+  qv::Answer a = solve_text("energy_short_line",
+                            R"("Vr": "30 kV", "P": "10 MW", "pf": 0.8, "R": "2 ohm", "X": "4 ohm", "Vr": "33 kV")");
+  ASSERT_EQ(a.outcome, "SOLVED") << a.message;
+  ASSERT_FALSE(a.si.empty());
+  EXPECT_EQ(a.si[0].name, "Vr");
+  EXPECT_EQ(a.si[0].value, 33000.0);
+}
+
+}  // namespace
+}  // namespace energy

@@ -131,5 +131,20 @@ TEST(HostileRequests, ARepeatedInputKeepsItsFirstPlace) {
   EXPECT_EQ(a.si[0].value, 33000.0);
 }
 
+TEST(HostileRequests, NonFiniteInputsAreRefusedWithTheirName) {
+  const RequestCase cases[] = {
+      {"a JSON number beyond the double range",
+       [] { return solve_text("energy_short_line", R"("Vr": 1e400, "P": "10 MW", "pf": 0.8, "R": "1 ohm", "X": "2 ohm")"); },
+       "INVALID_INPUT", "Vr=nan is not a finite number."},
+      {"a quantity text beyond the double range",
+       [] { return solve_text("energy_short_line", R"("Vr": "1e400 V", "P": "10 MW", "pf": 0.8, "R": "1 ohm", "X": "2 ohm")"); },
+       "INVALID_INPUT", "Vr='1e400 V' is not a finite number."},
+      {"a plain number written nan",
+       [] { return solve_text("energy_short_line", R"("Vr": "33 kV", "P": "10 MW", "pf": "nan", "R": "1 ohm", "X": "2 ohm")"); },
+       "INVALID_INPUT", "pf='nan' is not a number."},
+  };
+  expect_answers(cases);
+}
+
 }  // namespace
 }  // namespace energy

@@ -123,8 +123,23 @@ template <class T>
 using Refusable = Result<T, Answer>;
 using Refusal = StatusOf<Answer>;
 
-// The SI value of a quantity input, or the answer that refuses it.
+// The SI value of a quantity input, or the answer that refuses it. A value
+// that is not finite (a JSON number beyond the double range, "1e400 V",
+// "nan") is refused here, with the input's name, so that no body, output
+// or echoed input ever holds one.
+// The SI value of a quantity input as written, finite or not.
+Refusable<double> read_si_value(const ModelData& model, const InputDecl& decl, const std::string& name,
+                                const InputValue& input);
+
 Refusable<double> read_quantity(const ModelData& model, const InputDecl& decl, const std::string& name,
+                                const InputValue& input) {
+  QV_TRY(double si, read_si_value(model, decl, name, input));
+  if (!std::isfinite(si))
+    return make_outcome_answer(kInvalidInput, name + "=" + display_input_value(input) + " is not a finite number.");
+  return si;
+}
+
+Refusable<double> read_si_value(const ModelData& model, const InputDecl& decl, const std::string& name,
                                 const InputValue& input) {
   auto kind_it = decl.kind == "number" || model.kinds.empty() ? model.kinds.end() : model.kinds.find(decl.kind);
   if (kind_it == model.kinds.end()) {

@@ -133,6 +133,10 @@ Answer solve_relation(const ModelData& model, const RelationRecord& relation,
     }
     double si = split->first * unit->factor;
     if (!kind.difference) si += unit->offset;
+    if (!std::isfinite(si)) {
+      return make_outcome_answer(kInvalidInput,
+                                 given_name + "=" + display_input_value(value) + " is not a finite number.");
+    }
     if (!values.contains(*name)) given_order.push_back(*name);
     values[*name] = si;
     given_texts[*name] = std::string(strip_white_space(format_sig(split->first, 6) + " " + split->second));

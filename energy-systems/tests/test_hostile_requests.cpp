@@ -146,5 +146,44 @@ TEST(HostileRequests, NonFiniteInputsAreRefusedWithTheirName) {
   expect_answers(cases);
 }
 
+TEST(HostileRequests, OutputsBeyondTheRangeOfNumbersAreRefused) {
+  const std::string beyond =
+      "comes out larger than the largest number this program can represent (about 1e308).";
+  const std::string below =
+      "comes out smaller than the smallest number this program can represent (about 1e-308): it is effectively zero.";
+  struct Row {
+    const char* name;
+    std::string key;
+    std::string members;
+    std::string message_end;  // the end of the INVALID_INPUT message
+  };
+  const Row rows[] = {
+      {"short line at pf 1e-300", "energy_short_line",
+       R"("Vr": "33 kV", "P": "10 MW", "pf": 1e-300, "R": "1 ohm", "X": "2 ohm")", beyond},
+      {"long line with R 1e9 ohm", "energy_long_line",
+       R"("Vr": "400 kV", "P": "1 MW", "pf": 1, "R": "1e9 ohm", "X": "100 ohm", "B": "0.0004 S")", ""},
+      {"per unit with V_base 1e-308", "energy_per_unit_impedance",
+       R"("R": "5 ohm", "X": "20 ohm", "S_base": "100 MVA", "V_base": "1e-308 V")", ""},
+      {"geometric mean of 1e-110 m spacings", "energy_geometric_mean_distance",
+       R"("D_ab": "1e-110 m", "D_bc": "1e-110 m", "D_ca": "1e-110 m")", below},
+      {"double line-to-ground fault at X 1e-170", "energy_dlg_fault",
+       R"("X1": 1e-170, "X2": 1e-170, "X0": 1e-170)", below},
+  };
+  for (const Row& row : rows) {
+    qv::Answer a = solve_text(row.key, row.members);
+    EXPECT_EQ(a.outcome, "INVALID_INPUT") << row.name << ": " << a.message;
+    EXPECT_EQ(a.message.find("defect"), std::string::npos) << row.name;
+    if (!row.message_end.empty()) {
+      EXPECT_TRUE(a.message.ends_with(row.message_end)) << row.name << ": " << a.message;
+    }
+  }
+  // In range, the same capabilities still solve.
+  EXPECT_EQ(solve_text("energy_geometric_mean_distance", R"("D_ab": "1e-100 m", "D_bc": "1e-100 m", "D_ca": "1e-100 m")")
+                .outcome,
+            "SOLVED");
+  EXPECT_EQ(solve_text("energy_dlg_fault", R"("X1": 1e-150, "X2": 1e-150, "X0": 1e-150)").outcome, "SOLVED");
+}
+
+
 }  // namespace
 }  // namespace energy

@@ -12,6 +12,9 @@
 #include "framework/procedures.h"
 
 #include <algorithm>
+#include <cfenv>
+#include <cmath>
+#include <optional>
 #include <exception>
 #include <string>
 
@@ -27,6 +30,7 @@
 #include "framework/procedure_support.h"
 #include "runtime/py_containers.h"
 #include "runtime/py_ops.h"
+#include "runtime/py_text.h"
 
 namespace energy {
 
@@ -317,6 +321,89 @@ std::optional<std::vector<PyValue>> procedure_arguments(const ProcedureEntry& en
   return args;
 }
 
+// Outputs beyond the range of numbers: a body's result that left the range
+// of doubles is the user's input beyond what can be computed, never a
+// defect of the engine and never a solved answer.
+namespace {
+
+constexpr std::string_view kBeyondLargest =
+    "comes out larger than the largest number this program can represent (about 1e308)";
+constexpr std::string_view kBelowSmallest =
+    "comes out smaller than the smallest number this program can represent (about 1e-308): it is effectively zero";
+
+using qv::ErrorKind;
+using qv::Tag;
+
+enum class OutOfRange { None, NotFinite, Underflowed };
+
+bool is_sequence(const PyValue& v) { return v.is(Tag::List) || v.is(Tag::Tuple); }
+
+// How an output value leaves the range of doubles: a float or a complex
+// part that is not finite, or (when the run underflowed) a float or a
+// complex whose magnitude is zero or subnormal; lists and tuples by their
+// first such element.
+OutOfRange out_of_range(const PyValue& v, bool underflowed) {
+  auto tiny = [](double x) { return x == 0.0 || std::fpclassify(x) == FP_SUBNORMAL; };
+  if (v.is(Tag::Float)) {
+    if (!std::isfinite(v.float_value())) return OutOfRange::NotFinite;
+    return underflowed && tiny(v.float_value()) ? OutOfRange::Underflowed : OutOfRange::None;
+  }
+  if (v.is(Tag::Complex)) {
+    if (!std::isfinite(v.real()) || !std::isfinite(v.imag())) return OutOfRange::NotFinite;
+    return underflowed && tiny(v.real()) && tiny(v.imag()) ? OutOfRange::Underflowed : OutOfRange::None;
+  }
+  if (!is_sequence(v)) return OutOfRange::None;
+  std::vector<PyValue> items;
+  {
+    const auto& cells = v.is(Tag::List) ? v.list_cell().items : v.tuple_cell().items;
+    std::optional<qv::ReadBorrow> borrow;
+    if (v.is(Tag::List)) borrow.emplace(v.list_cell().borrow);
+    items = cells;
+  }
+  for (const PyValue& item : items)
+    if (OutOfRange r = out_of_range(item, underflowed); r != OutOfRange::None) return r;
+  return OutOfRange::None;
+}
+
+// Whether every number among the inputs is non-zero: a zero output from a
+// zero input is an answer, not an underflow.
+bool numeric_inputs_nonzero(const qv::CoercedInputs& inputs) {
+  for (const auto& [symbol, input] : inputs) {
+    if (const auto* x = std::get_if<double>(&input.value); x && *x == 0.0) return false;
+    if (const auto* n = std::get_if<std::int64_t>(&input.value); n && *n == 0) return false;
+  }
+  return true;
+}
+
+std::optional<std::string> out_of_range_message_of(const PyValue& outputs, bool underflowed,
+                                                const qv::CoercedInputs& inputs) {
+  if (!outputs.is(Tag::Dict)) return std::nullopt;
+  underflowed = underflowed && numeric_inputs_nonzero(inputs);
+  std::vector<std::pair<PyValue, PyValue>> items;
+  {
+    qv::DictCell& cell = outputs.dict_cell();
+    qv::ReadBorrow borrow(cell.borrow);
+    items.assign(cell.items.begin(), cell.items.end());
+  }
+  for (const auto& [key, value] : items) {
+    OutOfRange r = out_of_range(value, underflowed);
+    if (r == OutOfRange::None) continue;
+    return "with these inputs, " + qv::py_str(key) + " " +
+           std::string(r == OutOfRange::NotFinite ? kBeyondLargest : kBelowSmallest);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> out_of_range_error_message(const PyError& error, bool underflowed) {
+  if (error.kind() == ErrorKind::Overflow)
+    return "with these inputs, a quantity of the computation " + std::string(kBeyondLargest);
+  if (error.kind() == ErrorKind::ZeroDivision && underflowed)
+    return "with these inputs, a quantity of the computation " + std::string(kBelowSmallest);
+  return std::nullopt;
+}
+
+}  // namespace
+
 void dispatch_procedure(qv::NativeResult& result, const ProcedureEntry& entry, const qv::CoercedInputs& inputs) {
   if (!entry.body) {
     result = qv::NativeDeclined{};
@@ -327,7 +414,17 @@ void dispatch_procedure(qv::NativeResult& result, const ProcedureEntry& entry, c
     result = qv::NativeDeclined{};
     return;
   }
+  // The underflow flag tells a zero that underflow made from a true zero.
+  std::feclearexcept(FE_UNDERFLOW);
   PyResult first = entry.body.call(std::move(*args));
+  const bool underflowed = std::fetestexcept(FE_UNDERFLOW) != 0;
+  std::optional<std::string> out_of_range =
+      first.ok() ? out_of_range_message_of(first.value(), underflowed, inputs)
+                 : out_of_range_error_message(first.error(), underflowed);
+  if (out_of_range) {
+    result = qv::NativeInvalid{std::move(*out_of_range)};
+    return;
+  }
   checked_procedure(result, entry, std::move(first), inputs);
 }
 

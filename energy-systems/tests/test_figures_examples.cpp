@@ -3,10 +3,6 @@
 // every figure is well-formed XML that librsvg renders to a non-empty image.
 #include <gtest/gtest.h>
 
-#include <cairo.h>
-#include <librsvg/rsvg.h>
-#include <libxml/parser.h>
-
 #include <string>
 #include <vector>
 
@@ -16,44 +12,14 @@
 #include "model/engine.h"
 #include "procedure_test_support.h"
 #include "runtime/py_ops.h"
+#include "svg_check.h"
 
 namespace {
 
 using namespace energy::testing;
 
-bool well_formed_xml(const std::string& text) {
-  xmlDocPtr doc = xmlReadMemory(text.data(), static_cast<int>(text.size()), "figure.svg", nullptr,
-                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-  if (!doc) return false;
-  xmlFreeDoc(doc);
-  return true;
-}
-
-// How many pixels of the 520 x 340 rendering are not fully transparent;
-// -1 when librsvg refuses the document.
-long rendered_pixels(const std::string& svg) {
-  GError* error = nullptr;
-  RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
-  if (!handle) {
-    g_clear_error(&error);
-    return -1;
-  }
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 520, 340);
-  cairo_t* cr = cairo_create(surface);
-  const RsvgRectangle viewport{0, 0, 520, 340};
-  const bool ok = rsvg_handle_render_document(handle, cr, &viewport, &error);
-  g_clear_error(&error);
-  cairo_surface_flush(surface);
-  long painted = 0;
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int row = 0; row < 340; ++row)
-    for (int col = 0; col < 520; ++col) painted += data[row * stride + col * 4 + 3] != 0;
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
-  g_object_unref(handle);
-  return ok ? painted : -1;
-}
+using qv::svg_check::rendered_pixels;
+using qv::svg_check::well_formed_xml;
 
 // The figures of a request as the desktop makes them: the answer's own solve
 // is the cached one, the clock stands still.
@@ -79,6 +45,44 @@ TEST(FiguresOfExamples, ThreePhasePowerGivesALinePlot) {
   EXPECT_EQ(figures[0].slug, "energy-three-phase-power-live-1");
   EXPECT_NE(figures[0].title.find(" varies"), std::string::npos) << figures[0].title;
   EXPECT_NE(figures[0].svg.find("<path class=\"qvp-c\""), std::string::npos);
+}
+
+const qv::figures::Figure* network_figure(const std::vector<qv::figures::Figure>& figures) {
+  for (const qv::figures::Figure& figure : figures)
+    if (figure.title.starts_with("The network of ")) return &figure;
+  return nullptr;
+}
+
+TEST(FiguresOfExamples, DcPowerFlowDrawsItsNetwork) {
+  const auto example = figures_of("energy_dc_power_flow", inputs_of_example(record_of("energy_dc_power_flow")->structured_example));
+  const qv::figures::Figure* network = network_figure(example);
+  ASSERT_NE(network, nullptr);
+  EXPECT_EQ(network->title, "The network of lines (3 nodes, 2 edges)");
+  // The flows are whole floats (1.0): they name no bus, so nothing is filled.
+  EXPECT_EQ(network->caption.find("Filled"), std::string::npos) << network->caption;
+  EXPECT_NE(network->caption.find(" Under each node: its theta_deg."), std::string::npos);
+
+  // The angles are in bus order: typed in another order, bus 1 (the third
+  // node met, lower left) still shows the slack's angle 0.
+  qv::JsonValue inputs = qv::JsonValue::object();
+  inputs.set("lines", qv::JsonValue::string("2-3 0.2, 1-2 0.1"));
+  inputs.set("P", qv::JsonValue::string("0, -1"));
+  const qv::figures::Figure* reordered = network_figure(figures_of("energy_dc_power_flow", inputs));
+  ASSERT_NE(reordered, nullptr);
+  EXPECT_NE(reordered->svg.find("<text class=\"qvp-bt\" x=\"182.0\" y=\"224.0\" text-anchor=\"middle\">1</text>"
+                                "<text class=\"qvp-vt\" x=\"182.0\" y=\"247.5\" text-anchor=\"middle\">0</text>"),
+            std::string::npos);
+  EXPECT_NE(reordered->svg.find(">2</text><text class=\"qvp-vt\" x=\"300.0\" y=\"84.0\" text-anchor=\"middle\">-5.73</text>"),
+            std::string::npos);
+}
+
+TEST(FiguresOfExamples, SymmetricalFaultRingsTheFaultedBus) {
+  const auto figures =
+      figures_of("energy_symmetrical_fault", inputs_of_example(record_of("energy_symmetrical_fault")->structured_example));
+  const qv::figures::Figure* network = network_figure(figures);
+  ASSERT_NE(network, nullptr);
+  EXPECT_NE(network->caption.find(" Ringed: nodes named in the inputs (2)."), std::string::npos) << network->caption;
+  EXPECT_NE(network->svg.find("<circle class=\"qvp-k\" cx=\"182.0\" cy=\"219.5\" r=\"18.0\"/>"), std::string::npos);
 }
 
 TEST(FiguresOfExamples, EveryWorkedExampleIsIllustrated) {

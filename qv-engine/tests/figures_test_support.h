@@ -1,10 +1,9 @@
 // Shared by the figure tests on small fixture models: the fixture model
-// figures_model.json with its native hook, a fake clock, and a
-// well-formedness check of SVG documents by a real XML parser.
+// figures_model.json with its native hook, a fake clock, and the checks of
+// SVG documents by real readers.
 #pragma once
 
-#include <libxml/parser.h>
-
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
@@ -14,9 +13,11 @@
 #include <vector>
 
 #include "base/json.h"
+#include "figures/logic.h"
 #include "figures/sampler.h"
 #include "model/engine.h"
 #include "runtime/py_ops.h"
+#include "svg_check.h"
 
 namespace qv::figures_test {
 
@@ -61,6 +62,91 @@ inline const NativeModel& square_model() {
   return model;
 }
 
+// Calls of the kinds fixture on this thread: the switch positions it saw
+// and how many solves it ran.
+inline thread_local std::vector<bool> seen_on;
+inline thread_local int kinds_calls = 0;
+
+inline std::string text_input(const CoercedInputs& inputs, const char* name) {
+  return std::get<std::string>(inputs.at(name).value);
+}
+
+inline int upper_letters(const std::string& text) {
+  int n = 0;
+  for (char c : text) n += c >= 'A' && c <= 'Z';
+  return n;
+}
+
+// The procedures of figure_kinds_model.json:
+//   fig_switch: y = a x (2 when on, else 1) x (1, 2, 3 for slow, fast, max);
+//   fig_logic: ok = whether an odd number of the assignment's values is true;
+//   fig_genes: score = upper-case letters of p1 + 3 x those of p2;
+//   fig_letters: n = the sum of the alphabet positions of msg's letters;
+//   fig_three: x = a b, the matrix [[a, b], [b, a]] and the chain 1-2-3;
+//   fig_zone: zone = "z" and floor(a + b) mod k.
+inline void kinds_hook(NativeResult& result, std::string_view key, const CoercedInputs& inputs) {
+  ++kinds_calls;
+  NativeComputed computed;
+  if (key == "fig_switch") {
+    const bool on = inputs.contains("on") && std::get<bool>(inputs.at("on").value);
+    seen_on.push_back(on);
+    double factor = 1;
+    if (inputs.contains("mode")) {
+      const std::string mode = text_input(inputs, "mode");
+      factor = mode == "fast" ? 2 : mode == "max" ? 3 : 1;
+    }
+    computed.outputs.emplace_back("y", JsonValue::from_f64(std::get<double>(inputs.at("a").value) * (on ? 2 : 1) * factor));
+  } else if (key == "fig_logic") {
+    const std::string text = text_input(inputs, "assign");
+    const auto entries = figures::read_assignment_list(text);
+    if (!entries) {
+      result = NativeInvalid{"assign must be an assignment list"};
+      return;
+    }
+    bool odd = false;
+    for (const auto& entry : *entries)
+      odd ^= figures::assignment_value_true(std::string_view(text).substr(entry.value_start, entry.value_end - entry.value_start));
+    computed.outputs.emplace_back("ok", JsonValue::boolean(odd));
+  } else if (key == "fig_genes") {
+    const int score = upper_letters(text_input(inputs, "p1")) + 3 * upper_letters(text_input(inputs, "p2"));
+    computed.outputs.emplace_back("score", JsonValue::from_i64(score));
+  } else if (key == "fig_letters") {
+    std::int64_t n = 0;
+    for (char c : text_input(inputs, "msg"))
+      if (c >= 'a' && c <= 'z') n += c - 'a' + 1;
+    computed.outputs.emplace_back("n", JsonValue::from_i64(n));
+  } else if (key == "fig_three") {
+    const double a = std::get<double>(inputs.at("a").value);
+    const double b = std::get<double>(inputs.at("b").value);
+    computed.outputs.emplace_back("x", JsonValue::from_f64(a * b));
+    computed.outputs.emplace_back(
+        "M", JsonValue::array({JsonValue::array({JsonValue::from_f64(a), JsonValue::from_f64(b)}),
+                               JsonValue::array({JsonValue::from_f64(b), JsonValue::from_f64(a)})}));
+    computed.outputs.emplace_back(
+        "edges", JsonValue::array({JsonValue::array({JsonValue::from_i64(1), JsonValue::from_i64(2)}),
+                                   JsonValue::array({JsonValue::from_i64(2), JsonValue::from_i64(3)})}));
+  } else if (key == "fig_zone") {
+    const double sum = std::get<double>(inputs.at("a").value) + std::get<double>(inputs.at("b").value);
+    const std::int64_t k = std::get<std::int64_t>(inputs.at("k").value);
+    const auto zone = static_cast<std::int64_t>(std::floor(sum)) % k;
+    computed.outputs.emplace_back("zone", JsonValue::string("z" + std::to_string(zone)));
+    computed.outputs.emplace_back("s", JsonValue::from_f64(sum));
+  } else {
+    result = NativeDeclined{};
+    return;
+  }
+  result = computed;
+}
+
+inline const NativeModel& kinds_model() {
+  static const NativeModel model = [] {
+    auto loaded = load_pack(read_test_file("figure_kinds_model.json"));
+    if (!loaded.ok()) throw std::runtime_error("figure_kinds_model.json: " + loaded.message());
+    return NativeModel{std::move(loaded).value(), kinds_hook};
+  }();
+  return model;
+}
+
 // A clock that moves only when a test moves it.
 struct FakeClock {
   std::uint64_t now_us = 1'000'000;
@@ -69,13 +155,7 @@ struct FakeClock {
   }
 };
 
-// Whether the text is a well-formed XML document, by libxml2.
-inline bool well_formed_xml(std::string_view text) {
-  xmlDocPtr doc = xmlReadMemory(text.data(), static_cast<int>(text.size()), "figure.svg", nullptr,
-                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-  if (!doc) return false;
-  xmlFreeDoc(doc);
-  return true;
-}
+using svg_check::rendered_pixels;
+using svg_check::well_formed_xml;
 
 }  // namespace qv::figures_test

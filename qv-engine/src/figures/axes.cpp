@@ -1,6 +1,7 @@
 #include "figures/axes.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 
 #include "figures/frame.h"
@@ -17,6 +18,9 @@ constexpr double kTickSlack = 1e-9;         // a tick this close to the end (in 
 constexpr int kMaxLogTickSteps = 6;         // a logarithmic axis labels at most about six decades
 constexpr std::size_t kMaxXTitle = 62;
 constexpr std::size_t kMaxYTitle = 34;
+constexpr double kRangeMargin = 0.06;       // share of the span added at both ends of a padded range
+constexpr double kEqualBoxShare = 0.58;     // half the box height over the larger data span
+constexpr double kMinEqualSpan = 1e-300;    // a single point still gets a box
 
 int clamp_to_int(double x) {
   if (std::isnan(x)) return 0;
@@ -38,6 +42,45 @@ double AxisScale::map(double v) const {
 
 AxisScale horizontal_scale(double lo, double hi, bool log) { return AxisScale{lo, hi, kPlotLeft, kPlotRight, log}; }
 AxisScale vertical_scale(double lo, double hi, bool log) { return AxisScale{lo, hi, kPlotBottom, kPlotTop, log}; }
+
+void widen_range(double& lo, double& hi) {
+  if (lo >= hi || !std::isfinite(hi - lo)) {
+    const double p = lo == 0 ? 1 : std::fabs(lo) * 0.1;
+    lo -= p;
+    hi += p;
+  }
+}
+
+std::pair<double, double> padded_range(double lo, double hi) {
+  widen_range(lo, hi);
+  const double margin = kRangeMargin * (hi - lo);
+  return {lo - margin, hi + margin};
+}
+
+std::pair<AxisScale, AxisScale> equal_axes(const std::vector<double>& xs, const std::vector<double>& ys) {
+  double xmin = INFINITY, xmax = -INFINITY, ymin = INFINITY, ymax = -INFINITY;
+  for (double x : xs)
+    if (!std::isnan(x)) {
+      xmin = std::min(xmin, x);
+      xmax = std::max(xmax, x);
+    }
+  for (double y : ys)
+    if (!std::isnan(y)) {
+      ymin = std::min(ymin, y);
+      ymax = std::max(ymax, y);
+    }
+  double span = kMinEqualSpan;
+  for (double d : {xmax - xmin, ymax - ymin})
+    if (!std::isnan(d)) span = std::max(span, d);
+  const double cx = (xmax + xmin) * 0.5;
+  const double cy = (ymax + ymin) * 0.5;
+  const double h = span * kEqualBoxShare;
+  const double hx = kPlotWidth * h / kPlotHeight;
+  double x0 = cx - hx, x1 = cx + hx, y0 = cy - h, y1 = cy + h;
+  widen_range(x0, x1);
+  widen_range(y0, y1);
+  return {horizontal_scale(x0, x1), vertical_scale(y0, y1)};
+}
 
 std::vector<double> axis_ticks(const AxisScale& scale) {
   const double lo = scale.lo;
@@ -73,6 +116,12 @@ std::string px_text(double x) {
 }
 
 std::string short_number(double x) { return complex_part_text(x); }
+
+void open_plot_clip(std::string& out) {
+  const std::string id(kClipPlaceholder);
+  out += "<clipPath id=\"" + id + "\"><rect x=\"96\" y=\"44\" width=\"408\" height=\"234\"/></clipPath><g clip-path=\"url(#" +
+         id + ")\">";
+}
 
 void plot_headline(std::string& out, std::string_view headline) {
   if (headline.empty()) return;

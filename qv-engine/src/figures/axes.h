@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qv::figures {
@@ -43,6 +44,18 @@ struct AxisScale {
 AxisScale horizontal_scale(double lo, double hi, bool log = false);
 AxisScale vertical_scale(double lo, double hi, bool log = false);
 
+// Pushes ends that meet, cross or lie infinitely apart away from each other:
+// by 1 when lo is 0, else by a tenth of |lo|.
+void widen_range(double& lo, double& hi);
+// widen_range, then a margin of 6 % of the span on both ends.
+std::pair<double, double> padded_range(double lo, double hi);
+
+// Scales over the same data unit on both axes: the box is centred on the
+// extremes of xs and ys (NaN ignored), its half-height is 0.58 times the
+// larger span (at least 1e-300) and its half-width that times 408 / 234;
+// ends that do not part are widened.
+std::pair<AxisScale, AxisScale> equal_axes(const std::vector<double>& xs, const std::vector<double>& ys);
+
 // ---------------------------------------------------------------------------
 // 2. Ticks
 
@@ -60,6 +73,10 @@ std::vector<double> axis_ticks(const AxisScale& scale);
 // (cut to 34) and the headline. Empty titles write nothing.
 void plot_axes(std::string& out, const std::optional<AxisScale>& x, const std::optional<AxisScale>& y,
                std::string_view x_title, std::string_view y_title, std::string_view headline);
+// Appends the opening of a group clipped to the plot area, its clip path
+// named by the placeholder that the frame replaces; the caller closes it
+// with "</g>".
+void open_plot_clip(std::string& out);
 // Appends the headline at the top left of the plot; nothing when empty.
 void plot_headline(std::string& out, std::string_view headline);
 

@@ -25,6 +25,20 @@ std::size_t length(const std::string& text) { return utf8::length(text); }
 
 }  // namespace
 
+const InputRecord* FigureContext::record_of(std::string_view name) const {
+  if (!records) return nullptr;
+  for (const InputRecord& record : *records)
+    if (record.symbol == name) return &record;
+  return nullptr;
+}
+
+std::optional<CoercedValue> coerced_input(const InputRecord& record, const InputValue& value) {
+  if (!record.declaration) return std::nullopt;
+  CoerceResult coerced = coerce_input(*record.declaration, value);
+  if (!coerced.ok()) return std::nullopt;
+  return std::move(coerced).value();
+}
+
 std::vector<TrackedSeries> tracked_series(const std::vector<OutputEntry>& outputs, const std::string& primary) {
   std::vector<TrackedSeries> series;
   std::vector<std::size_t> numeric;

@@ -7,10 +7,12 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "figures/sampler.h"
 #include "figures/sweep.h"
+#include "model/coerce.h"
 #include "model/engine.h"
 
 namespace qv::figures {
@@ -19,6 +21,19 @@ namespace qv::figures {
 inline constexpr std::size_t kMaxSeries = 4;
 inline constexpr std::size_t kMaxScalarSeries = 3;
 
+// One input declaration as the figures read it.
+struct InputRecord {
+  std::string symbol;
+  std::string kind;
+  std::string meaning;
+  std::string type;  // "number" when declared empty
+  std::string unit;  // the SI unit of the kind; empty for "number" or an unknown kind
+  std::vector<std::string> choices;  // "true" and "false" for a boolean
+  std::optional<double> min;
+  std::optional<double> max;
+  const InputDecl* declaration = nullptr;  // for coercing vectors, matrices and edges
+};
+
 struct FigureContext {
   std::string primary;               // the output to illustrate first
   std::vector<OutputEntry> outputs;  // of the user's answer, in its order
@@ -26,7 +41,15 @@ struct FigureContext {
   std::string answer_text;           // the headline of plots, at most 64 characters
   std::optional<std::string> text_output;
   const RequestInputs* inputs = nullptr;  // the user's, in request order
+  const std::vector<InputRecord>* records = nullptr;  // the capability's inputs, in declaration order
+
+  // The record of the input of that name; none when it has none.
+  const InputRecord* record_of(std::string_view name) const;
 };
+
+// The input coerced by its declaration; none without a declaration or when
+// the coercion refuses it (its message is not wanted).
+std::optional<CoercedValue> coerced_input(const InputRecord& record, const InputValue& value);
 
 // The tracked series: the primary numeric output (else the first), with the
 // other numeric outputs of its unit within a factor 30 of it; with no

@@ -45,12 +45,13 @@ std::vector<Figure> build_figures(const NativeModel& model, std::string_view key
   else
     context.primary = answer->solved_for.value_or("");
   context.inputs = &inputs;
+  const std::vector<InputRecord> records = input_records(model.data, key);
+  context.records = &records;
   fill_context_texts(context);
   const std::string suffix = caption_suffix(inputs);
   const std::string prefix = slug_prefix(key);
 
-  const std::vector<InputRecord> records = input_records(model.data, key);
-  offer_figure_kinds(context, records, sampler, suffix, prefix, figures);
+  offer_figure_kinds(context, sampler, suffix, prefix, figures);
   return figures;
 }
 

@@ -21,11 +21,14 @@ std::size_t first_line_points(std::uint64_t allowance);
 // the plot is not tried.
 std::size_t further_line_points(std::uint64_t allowance);
 
-// Offers the kinds in their order: the swept inputs are probed, then the
-// first line plot, then further line plots while fewer than three figures
-// exist.
-void offer_figure_kinds(const FigureContext& context, const std::vector<InputRecord>& records,
-                        FigureSampler& sampler, std::string_view caption_suffix, std::string_view slug_prefix,
-                        std::vector<Figure>& figures);
+// Offers the kinds in their order: the swept inputs are probed; the first
+// line plot; bars for every choice; the truth table; the genotype figures;
+// the structural kinds (network, plane, complex roots, list entries, matrix,
+// named numbers, letter shift), of which the first two that draw are kept;
+// the heat map over two inputs; further line plots while fewer than three
+// figures exist; growing prefixes while fewer than two; and the fallbacks
+// of numbers the answer already holds while the list is short.
+void offer_figure_kinds(const FigureContext& context, FigureSampler& sampler, std::string_view caption_suffix,
+                        std::string_view slug_prefix, std::vector<Figure>& figures);
 
 }  // namespace qv::figures

@@ -106,13 +106,6 @@ std::vector<std::size_t> bisection_order(std::size_t count) {
   return order;
 }
 
-bool sampler_spent(const FigureSampler& sampler) {
-  if (sampler.started >= sampler.count_limit()) return true;
-  if (const std::optional<std::uint64_t> budget = sampler.work_budget(); budget && sampler.spent >= *budget)
-    return true;
-  return sampler.elapsed_us() >= kTimeBudgetUs;
-}
-
 LineSamples sample_line(FigureSampler& sampler, const FigureContext& context, const SweptInput& input, std::size_t n) {
   LineSamples samples;
   std::vector<double> grid = sweep_values(input, std::max(n, kMinGrid));
@@ -224,7 +217,10 @@ std::optional<FigureBody> line_plot_from_samples(const LineSamples& samples, con
     named = input.series.front();
   const std::optional<double> user_y = named ? output_number(context.outputs, *named) : std::nullopt;
   const bool marked = !flat && user_y.has_value();
-  if (marked) request.marker = std::pair<double, double>(input.v, *user_y);
+  // Read once: the marker, its label and the caption all name this value.
+  const double marked_y = user_y.value_or(0.0);
+  const std::string marked_y_text = format_sig(marked_y, kValueDigits);
+  if (marked) request.marker = std::pair<double, double>(input.v, marked_y);
 
   const OutputEntry* named_entry = nullptr;
   if (named)
@@ -251,7 +247,7 @@ std::optional<FigureBody> line_plot_from_samples(const LineSamples& samples, con
   const std::string user_value = format_sig(input.v, kValueDigits);
   if (marked)
     request.marker_label =
-        target_name_text(*named) + " = " + format_sig(*user_y, kValueDigits) + " at " + entry_name + " = " + user_value;
+        target_name_text(*named) + " = " + marked_y_text + " at " + entry_name + " = " + user_value;
   request.x_lo = shown_lo;
   request.x_hi = shown_hi;
   request.headline = context.answer_text;
@@ -282,7 +278,7 @@ std::optional<FigureBody> line_plot_from_samples(const LineSamples& samples, con
                " that would take too long to compute here " + (slow == 1 ? "is" : "are") + " left out.";
   if (marked)
     caption += " Marked: your " + entry_name + " = " + user_value + unit_suffix + " gives " + target_name_text(*named) +
-               " = " + format_sig(*user_y, kValueDigits) + ".";
+               " = " + marked_y_text + ".";
   if (bands) {
     caption += " Shaded by " + lowercase_first_word(output_display_name(context.outputs, *input.text_output)) + ": ";
     for (std::size_t i = 0; i < categories.size(); ++i) caption += (i ? ", " : "") + categories[i];

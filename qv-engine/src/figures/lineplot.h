@@ -29,9 +29,6 @@ struct LinePoint {
 // ever smaller intervals (5 gives 0, 4, 2, 1, 3).
 std::vector<std::size_t> bisection_order(std::size_t count);
 
-// Whether sample_solve would refuse now (count, work or time spent).
-bool sampler_spent(const FigureSampler& sampler);
-
 // The sampling of a line plot: the points with and without an answer, in x
 // order, and the values whose solve was cut off by its work limit.
 struct LineSamples {

@@ -30,15 +30,6 @@ const char* const kDotClasses[] = {"qvp-d", "qvp-d2", "qvp-d3", "qvp-d4"};
 const char* const kSwatchClasses[] = {"qvp-b", "qvp-b2", "qvp-b3", "qvp-b4"};
 const char* const kBandClasses[] = {"qvp-s", "qvp-s2", "qvp-s3", "qvp-s4"};
 
-// Pushes equal or non-finite ends apart: by 1 around 0, else by a tenth.
-void widen(double& lo, double& hi) {
-  if (lo >= hi || !std::isfinite(hi - lo)) {
-    const double p = lo == 0 ? 1 : std::fabs(lo) * 0.1;
-    lo -= p;
-    hi += p;
-  }
-}
-
 void write_bands(std::string& out, const std::vector<CategoryPoint>& bands, const AxisScale& x) {
   std::vector<std::string> categories;
   std::size_t j = 0;
@@ -102,7 +93,7 @@ AxisScale plot_x_scale(double x_lo, double x_hi, bool discrete, bool logarithmic
     return horizontal_scale(x_lo, x_hi, true);
   }
   const bool ends_met = x_lo == x_hi;
-  widen(x_lo, x_hi);
+  widen_range(x_lo, x_hi);
   if (discrete || ends_met) {
     const double pad = (x_hi - x_lo) * kRangePad;
     x_lo -= pad;
@@ -165,8 +156,7 @@ std::string plot_body(const PlotRequest& request) {
   plot_axes(out, x, y, request.x_label, request.y_label, request.headline);
   if (!y) return out;
 
-  out += "<clipPath id=\"CLIPID\"><rect x=\"96\" y=\"44\" width=\"408\" height=\"234\"/></clipPath>"
-         "<g clip-path=\"url(#CLIPID)\">";
+  open_plot_clip(out);
   for (std::size_t i = 0; i < request.series.size(); ++i) {
     const PlotSeries& series = request.series[i];
     const std::string d = polyline_path(series.points, x, *y);

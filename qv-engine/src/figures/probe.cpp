@@ -119,16 +119,16 @@ std::vector<Rung> rungs_for(const SweptInput& c) {
   const bool scalar = c.kind == SweptInput::Kind::Input;
   std::vector<Rung> rungs;
   if (!c.whole_number && x != 0) {
-    rungs.push_back({{0.6 * x, 1.4 * x}});
-    rungs.push_back({{0.9 * x, 1.1 * x}});
-    rungs.push_back({{0.99 * x, 1.01 * x}});
+    rungs.push_back({{0.6 * x, 1.4 * x}, RungStyle::Plain, std::nullopt});
+    rungs.push_back({{0.9 * x, 1.1 * x}, RungStyle::Plain, std::nullopt});
+    rungs.push_back({{0.99 * x, 1.01 * x}, RungStyle::Plain, std::nullopt});
   } else if (!c.whole_number) {
-    rungs.push_back({{-0.5, 0.5}});
-    rungs.push_back({{-0.05, 0.05}});
+    rungs.push_back({{-0.5, 0.5}, RungStyle::Plain, std::nullopt});
+    rungs.push_back({{-0.05, 0.05}, RungStyle::Plain, std::nullopt});
   } else {
     const double h = std::max(round_half_away(0.4 * std::fabs(x)), 1.0);
-    rungs.push_back({{x - h, x + h}});
-    for (double d : {1.0, 2.0, 3.0, 4.0, 6.0}) rungs.push_back({{x - d, x + d}});
+    rungs.push_back({{x - h, x + h}, RungStyle::Plain, std::nullopt});
+    for (double d : {1.0, 2.0, 3.0, 4.0, 6.0}) rungs.push_back({{x - d, x + d}, RungStyle::Plain, std::nullopt});
   }
   if (!c.whole_number && std::fabs(x) <= 50 && 2 * x == std::round(2 * x) && !c.text && scalar) {
     rungs.push_back({{x - 0.5, x + 0.5}, RungStyle::Plain, 0.5});
@@ -136,12 +136,12 @@ std::vector<Rung> rungs_for(const SweptInput& c) {
   }
   if (!c.whole_number) {
     const double w = x == 0 ? 3 : 2 * std::fabs(x);
-    rungs.push_back({{x - w, x + w}, RungStyle::Wide});
+    rungs.push_back({{x - w, x + w}, RungStyle::Wide, std::nullopt});
   }
   if (!c.whole_number && x > 0 && !c.text && !c.column_count)
-    rungs.push_back({{x / 10, 10 * x, x / 3, 3 * x}, RungStyle::Logarithmic});
+    rungs.push_back({{x / 10, 10 * x, x / 3, 3 * x}, RungStyle::Logarithmic, std::nullopt});
   if (c.whole_number && std::fabs(x) >= 10 && !c.text && scalar) {
-    Rung steps{{}, RungStyle::IntegerSteps};
+    Rung steps{{}, RungStyle::IntegerSteps, std::nullopt};
     for (int k = 1; k <= kIntegerStepReach; ++k) {
       steps.values.push_back(x - k);
       steps.values.push_back(x + k);

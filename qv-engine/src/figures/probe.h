@@ -22,19 +22,6 @@ namespace qv::figures {
 // ---------------------------------------------------------------------------
 // 1. Input records
 
-// One input declaration as the figures read it.
-struct InputRecord {
-  std::string symbol;
-  std::string kind;
-  std::string meaning;
-  std::string type;  // "number" when declared empty
-  std::string unit;  // the SI unit of the kind; empty for "number" or an unknown kind
-  std::vector<std::string> choices;  // "true" and "false" for a boolean
-  std::optional<double> min;
-  std::optional<double> max;
-  const InputDecl* declaration = nullptr;  // for coercing vectors, matrices and edges
-};
-
 // The records of the procedure's inputs in declaration order (of a
 // relation's variables for a relation key); empty for an unknown key.
 std::vector<InputRecord> input_records(const ModelData& model, std::string_view key);

@@ -142,4 +142,11 @@ std::vector<OutputEntry> answer_outputs(const ModelData& model, std::string_view
   return entries;
 }
 
+bool sampler_spent(const FigureSampler& sampler) {
+  if (sampler.started >= sampler.count_limit()) return true;
+  if (const std::optional<std::uint64_t> budget = sampler.work_budget(); budget && sampler.spent >= *budget)
+    return true;
+  return sampler.elapsed_us() >= kTimeBudgetUs;
+}
+
 }  // namespace qv::figures

@@ -92,6 +92,9 @@ struct FigureSampler {
 // answer was cut off by the work limit (its work is charged in full).
 std::optional<Answer> sample_solve(FigureSampler& sampler, const RequestInputs& inputs);
 
+// Whether sample_solve would refuse now (count, work or time spent).
+bool sampler_spent(const FigureSampler& sampler);
+
 // ---------------------------------------------------------------------------
 // 4. The outputs of an answer
 

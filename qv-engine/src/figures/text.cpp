@@ -37,6 +37,15 @@ bool is_lower_letter(char32_t c) { return u_isUAlphabetic(static_cast<UChar32>(c
 
 }  // namespace
 
+std::string join_texts(const std::vector<std::string>& texts, std::string_view separator) {
+  std::string text;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i) text += separator;
+    text += texts[i];
+  }
+  return text;
+}
+
 bool has_unit(std::string_view unit) { return !unit.empty() && unit != "1"; }
 
 std::string shorten_text(std::string_view text, std::size_t n) {

@@ -1,0 +1,263 @@
+#include "figures/network.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "figures/axes.h"
+#include "figures/read.h"
+#include "figures/text.h"
+#include "runtime/num.h"
+#include "runtime/py_text.h"
+
+namespace qv::figures {
+
+namespace {
+
+constexpr std::size_t kMaxEdges = 60;
+constexpr std::size_t kMaxNodes = 32;
+constexpr std::size_t kMaxWeightedEdges = 30;  // more edges carry no weight labels
+constexpr std::size_t kMaxNamedArray = 64;
+constexpr unsigned kNodeValueDigits = 3;
+constexpr std::size_t kMaxNodeLabel = 4;
+constexpr std::size_t kManyNodes = 16;  // more nodes get smaller discs
+constexpr double kLargeDisc = 13;
+constexpr double kSmallDisc = 9;
+constexpr double kRingGap = 5;
+constexpr double kEllipseX = 300;
+constexpr double kEllipseY = 165;
+constexpr double kEllipseRx = 136.25;
+constexpr double kEllipseRy = 109;
+
+bool contains(const std::vector<std::string>& list, const std::string& text) {
+  return std::find(list.begin(), list.end(), text) != list.end();
+}
+
+// A node text named by a JSON item: a string, or a number written as an
+// integer (a whole float such as 1.0 names no node).
+std::optional<std::string> node_text(const JsonValue& item) {
+  if (item.is_string()) return item.text();
+  if (const std::optional<std::int64_t> n = item.as_i64()) return format_int(*n);
+  return std::nullopt;
+}
+
+// The row a node text names: decimal digits with an optional "+", no "-".
+std::optional<std::uint64_t> row_index(const std::string& text) {
+  std::string_view digits = text;
+  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  if (digits.empty() || digits.size() > 19) return std::nullopt;
+  std::uint64_t k = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    k = k * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  return k;
+}
+
+// Buses numbered 1..n in some order: values given in bus order then belong
+// to the node of each number, not to the order in which the edges name them.
+std::optional<std::vector<std::size_t>> bus_order(const std::vector<std::string>& nodes) {
+  std::vector<std::size_t> position(nodes.size());
+  std::vector<bool> seen(nodes.size(), false);
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const std::optional<std::uint64_t> k = row_index(nodes[i]);
+    if (!k || nodes[i].front() == '+' || (nodes[i].size() > 1 && nodes[i].front() == '0')) return std::nullopt;
+    if (*k < 1 || *k > nodes.size() || seen[*k - 1]) return std::nullopt;
+    seen[*k - 1] = true;
+    position[i] = static_cast<std::size_t>(*k - 1);
+  }
+  return position;
+}
+
+}  // namespace
+
+std::optional<FigureBody> network_figure(const FigureContext& context) {
+  std::vector<NetworkEdge> edges;
+  std::string network_name;
+  bool given = false;
+  for (const auto& [name, value] : *context.inputs) {
+    const InputRecord* record = context.record_of(name);
+    if (!record || record->type != "edges") continue;
+    const std::optional<CoercedValue> coerced = coerced_input(*record, value);
+    if (!coerced) continue;
+    const auto* list = std::get_if<CoercedValue::Edges>(&coerced->value);
+    if (!list) continue;
+    for (const CoercedEdge& edge : *list) edges.push_back(NetworkEdge{edge.from, edge.to, edge.weight});
+    network_name = name;
+    given = true;
+    break;
+  }
+  if (edges.empty()) {
+    given = false;
+    for (const OutputEntry& entry : context.outputs) {
+      if (entry.symbol.find("edge") == std::string::npos || !entry.value.is_array()) continue;
+      network_name = entry.symbol;
+      const auto& items = entry.value.items();
+      for (std::size_t i = 0; i < items.size() && i < kMaxEdges; ++i) {
+        const JsonValue& item = items[i];
+        if (!item.is_array() || item.items().size() < 2) return std::nullopt;
+        auto text = [](const JsonValue& v) { return v.is_string() ? v.text() : json_write(v); };
+        edges.push_back(NetworkEdge{text(item.items()[0]), text(item.items()[1]), std::nullopt});
+      }
+    }
+  }
+  return network_of_edges(context, std::move(edges), network_name, given);
+}
+
+std::optional<FigureBody> network_of_edges(const FigureContext& context, std::vector<NetworkEdge> edges,
+                                           const std::string& network_name, bool given) {
+  if (edges.empty() || edges.size() > kMaxEdges) return std::nullopt;
+  std::vector<std::string> nodes;
+  for (const NetworkEdge& edge : edges)
+    for (const std::string* end : {&edge.from, &edge.to})
+      if (!contains(nodes, *end)) nodes.push_back(*end);
+  if (nodes.size() > kMaxNodes) return std::nullopt;
+  const std::size_t n = nodes.size();
+
+  // Coordinates from a two-column matrix input whose rows every node names.
+  std::optional<std::vector<std::pair<double, double>>> given_at;
+  for (const auto& [name, value] : *context.inputs) {
+    const InputRecord* record = context.record_of(name);
+    if (!record || record->type != "matrix") continue;
+    const std::optional<CoercedValue> coerced = coerced_input(*record, value);
+    if (!coerced) continue;
+    const auto* matrix = std::get_if<CoercedValue::Matrix>(&coerced->value);
+    if (!matrix || matrix->empty() || matrix->front().size() != 2) continue;
+    std::vector<std::pair<double, double>> at;
+    for (const std::string& node : nodes) {
+      const std::optional<std::uint64_t> k = row_index(node);
+      if (!k || *k >= matrix->size()) break;
+      at.emplace_back((*matrix)[*k][0], (*matrix)[*k][1]);
+    }
+    if (at.size() == n) given_at = std::move(at);
+  }
+
+  std::vector<std::string> filled;
+  std::optional<std::string> values_symbol;
+  std::vector<std::string> node_values(n);
+  for (const OutputEntry& entry : context.outputs) {
+    const JsonValue& value = entry.value;
+    if (value.is_array()) {
+      const auto& items = value.items();
+      if (items.empty() || items.size() > kMaxNamedArray) continue;
+      std::vector<std::optional<std::string>> texts;
+      for (const JsonValue& item : items) texts.push_back(node_text(item));
+      if (!values_symbol && items.size() == n) {
+        const std::optional<std::vector<double>> numbers = json_numbers(items);
+        const bool names_all = std::all_of(texts.begin(), texts.end(), [&](const auto& t) { return t && contains(nodes, *t); });
+        if (numbers && !names_all) {
+          values_symbol = entry.symbol;
+          const std::optional<std::vector<std::size_t>> buses = bus_order(nodes);
+          for (std::size_t i = 0; i < n; ++i)
+            node_values[i] = format_sig((*numbers)[buses ? (*buses)[i] : i], kNodeValueDigits);
+          continue;
+        }
+      }
+      if (items.size() < n &&
+          std::all_of(texts.begin(), texts.end(), [&](const auto& t) { return t && contains(nodes, *t); }))
+        for (const auto& t : texts)
+          if (!contains(filled, *t)) filled.push_back(*t);
+      continue;
+    }
+    if (const std::optional<std::string> text = node_text(value); text && contains(nodes, *text)) {
+      const std::string& s = entry.symbol;
+      for (std::string_view word : {"best", "most", "node", "nearest", "farthest"})
+        if (s.find(word) != std::string::npos) {
+          filled.push_back(*text);
+          break;
+        }
+    }
+  }
+
+  std::vector<std::string> ringed;
+  for (const auto& [name, value] : *context.inputs) {
+    if (name == network_name) continue;
+    const InputRecord* record = context.record_of(name);
+    if (!record) continue;
+    const std::string text = input_value_text(value).value_or("");
+    std::vector<std::string> pieces;
+    if (record->type == "text" || record->type == "integer" || record->type == "vector") {
+      std::size_t start = 0;
+      for (std::size_t i = 0; i <= text.size(); ++i)
+        if (i == text.size() || text[i] == ',' || text[i] == ';' || text[i] == ' ') {
+          const std::string_view piece = strip_white_space(std::string_view(text).substr(start, i - start));
+          if (!piece.empty()) pieces.emplace_back(piece);
+          start = i + 1;
+        }
+    } else if (record->type == "number") {
+      pieces.emplace_back(strip_white_space(text));
+    } else {
+      continue;
+    }
+    if (pieces.empty() || pieces.size() >= n ||
+        !std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return contains(nodes, p); }))
+      continue;
+    for (const std::string& piece : pieces)
+      if (!contains(ringed, piece)) ringed.push_back(piece);
+  }
+
+  std::vector<std::pair<double, double>> at(n);
+  if (given_at) {
+    std::vector<double> xs, ys;
+    for (const auto& [x, y] : *given_at) {
+      xs.push_back(x);
+      ys.push_back(y);
+    }
+    const auto [sx, sy] = equal_axes(xs, ys);
+    for (std::size_t i = 0; i < n; ++i) at[i] = {sx.map((*given_at)[i].first), sy.map((*given_at)[i].second)};
+  } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      const double theta = 2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n) - std::numbers::pi / 2;
+      at[i] = {kEllipseX + kEllipseRx * std::cos(theta), kEllipseY + kEllipseRy * std::sin(theta)};
+    }
+  }
+  auto position = [&](const std::string& node) {
+    return at[static_cast<std::size_t>(std::find(nodes.begin(), nodes.end(), node) - nodes.begin())];
+  };
+
+  std::string out;
+  plot_headline(out, context.answer_text);
+  bool weighted = false;
+  for (const NetworkEdge& edge : edges) {
+    const auto [x1, y1] = position(edge.from);
+    const auto [x2, y2] = position(edge.to);
+    out += "<line class=\"qvp-k\" x1=\"" + px_text(x1) + "\" y1=\"" + px_text(y1) + "\" x2=\"" + px_text(x2) +
+           "\" y2=\"" + px_text(y2) + "\"/>";
+    if (!edge.weight) continue;
+    weighted = true;
+    if (edges.size() <= kMaxWeightedEdges)
+      out += "<text class=\"qvp-vt\" x=\"" + px_text((x1 + x2) / 2 + 4) + "\" y=\"" + px_text((y1 + y2) / 2 - 4) +
+             "\" text-anchor=\"middle\">" + xml_escape(format_sig(*edge.weight, kValueDigits)) + "</text>";
+  }
+  const double r = n <= kManyNodes ? kLargeDisc : kSmallDisc;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::string x = px_text(at[i].first);
+    const double y = at[i].second;
+    if (contains(ringed, nodes[i]))
+      out += "<circle class=\"qvp-k\" cx=\"" + x + "\" cy=\"" + px_text(y) + "\" r=\"" + px_text(r + kRingGap) + "\"/>";
+    out += std::string("<circle class=\"") + (contains(filled, nodes[i]) ? "qvp-d" : "qvp-d4") + "\" cx=\"" + x +
+           "\" cy=\"" + px_text(y) + "\" r=\"" + short_number(r) + "\"/><text class=\"qvp-bt\" x=\"" + x + "\" y=\"" +
+           px_text(y + 4.5) + "\" text-anchor=\"middle\">" + xml_escape(shorten_text(nodes[i], kMaxNodeLabel)) +
+           "</text>";
+    if (values_symbol)
+      out += "<text class=\"qvp-vt\" x=\"" + x + "\" y=\"" + px_text(y + r + 15) + "\" text-anchor=\"middle\">" +
+             xml_escape(node_values[i]) + "</text>";
+  }
+
+  FigureBody body;
+  body.title = given ? "The network of " + network_name + " (" + std::to_string(n) + " nodes, " +
+                           std::to_string(edges.size()) + " edges)"
+                     : "The computed " + network_name + " as a graph";
+  body.body = std::move(out);
+  // The weight phrase says that the edges carry weights only where they are
+  // written on them: up to 30 edges.
+  body.caption_start = "The " + std::to_string(edges.size()) + " edges as given" +
+                       (weighted && edges.size() <= kMaxWeightedEdges ? " (weights written on them)" : "") +
+                       ", drawn " + (given_at ? "at the given coordinates" : "with the nodes on a circle") + ".";
+  if (!filled.empty()) body.caption_start += " Filled: nodes named by the answer (" + join_texts(filled, ", ") + ").";
+  if (!ringed.empty()) body.caption_start += " Ringed: nodes named in the inputs (" + join_texts(ringed, ", ") + ").";
+  if (values_symbol) body.caption_start += " Under each node: its " + *values_symbol + ".";
+  return body;
+}
+
+}  // namespace qv::figures

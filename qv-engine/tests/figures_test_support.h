@@ -83,7 +83,9 @@ inline int upper_letters(const std::string& text) {
 //   fig_genes: score = upper-case letters of p1 + 3 x those of p2;
 //   fig_letters: n = the sum of the alphabet positions of msg's letters;
 //   fig_three: x = a b, the matrix [[a, b], [b, a]] and the chain 1-2-3;
-//   fig_zone: zone = "z" and floor(a + b) mod k.
+//   fig_zone: zone = "z" and floor(a + b) mod k;
+//   fig_roots: the roots z1, z2 of z^2 + p z + q as {"re", "im"}, and the
+//     discriminant d (a number, so that probing sees the inputs act).
 inline void kinds_hook(NativeResult& result, std::string_view key, const CoercedInputs& inputs) {
   ++kinds_calls;
   NativeComputed computed;
@@ -131,6 +133,22 @@ inline void kinds_hook(NativeResult& result, std::string_view key, const Coerced
     const auto zone = static_cast<std::int64_t>(std::floor(sum)) % k;
     computed.outputs.emplace_back("zone", JsonValue::string("z" + std::to_string(zone)));
     computed.outputs.emplace_back("s", JsonValue::from_f64(sum));
+  } else if (key == "fig_roots") {
+    const double p = std::get<double>(inputs.at("p").value);
+    const double q = std::get<double>(inputs.at("q").value);
+    const double d = p * p / 4 - q;
+    const double re = -p / 2;
+    const double im = d < 0 ? std::sqrt(-d) : 0;
+    const double spread = d < 0 ? 0 : std::sqrt(d);
+    auto root = [](double x, double y) {
+      JsonValue z = JsonValue::object();
+      z.append("re", JsonValue::from_f64(x));
+      z.append("im", JsonValue::from_f64(y));
+      return z;
+    };
+    computed.outputs.emplace_back("z1", root(re + spread, im));
+    computed.outputs.emplace_back("z2", root(re - spread, -im));
+    computed.outputs.emplace_back("d", JsonValue::from_f64(p * p - 4 * q));
   } else {
     result = NativeDeclined{};
     return;

@@ -1,0 +1,316 @@
+// Figure kinds that the energy model never draws but other models of the
+// family do: heat maps of matrices, complex roots, truth tables and
+// Karnaugh maps, letter text inputs, growing prefixes, letter shifts and
+// genotypes. On the fixture model figure_kinds_model.json and a fake clock;
+// every figure is parsed as XML and rendered by librsvg.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "figures/figures.h"
+#include "figures/genotype.h"
+#include "figures/grid.h"
+#include "figures/letters.h"
+#include "figures/probe.h"
+#include "figures/roots.h"
+#include "figures/truth.h"
+#include "figures_test_support.h"
+
+namespace qv::figures {
+namespace {
+
+using figures_test::FakeClock;
+using figures_test::kinds_calls;
+using figures_test::kinds_model;
+using figures_test::rendered_pixels;
+using figures_test::well_formed_xml;
+
+JsonValue parse(std::string_view text) { return json_parse(text).value(); }
+
+std::size_t count(std::string_view text, std::string_view part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// The texts of the elements in the order written: ">AA</text>" and so on.
+std::vector<std::string> texts_of_class(std::string_view svg, std::string_view css) {
+  std::vector<std::string> texts;
+  const std::string open = "<text class=\"" + std::string(css) + "\"";
+  for (std::size_t at = svg.find(open); at != std::string_view::npos; at = svg.find(open, at + 1)) {
+    const std::size_t start = svg.find('>', at) + 1;
+    texts.emplace_back(svg.substr(start, svg.find("</text>", start) - start));
+  }
+  return texts;
+}
+
+void expect_renders(const std::vector<Figure>& figures) {
+  for (const Figure& f : figures) {
+    EXPECT_TRUE(well_formed_xml(f.svg)) << f.title;
+    EXPECT_GT(rendered_pixels(f.svg), 1000) << f.title;
+  }
+}
+
+Figure framed(const std::optional<FigureBody>& body) {
+  std::vector<Figure> figures;
+  svg_frame("", "fig-family", figures, body);
+  EXPECT_EQ(figures.size(), 1u);
+  if (figures.empty()) return {};
+  expect_renders(figures);
+  return figures[0];
+}
+
+class FigureFamily : public ::testing::Test {
+ protected:
+  void SetUp() override { kinds_calls = 0; }
+  std::vector<Figure> figures_of(std::string_view key, const RequestInputs& inputs) {
+    return build_figures(kinds_model(), key, inputs, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                         clock.reader());
+  }
+  FigureContext context_of(std::string_view key, std::vector<OutputEntry> outputs, const RequestInputs& inputs) {
+    records = input_records(kinds_model().data, key);
+    FigureContext context;
+    context.outputs = std::move(outputs);
+    context.inputs = &inputs;
+    context.records = &records;
+    context.answer_text = "headline";
+    return context;
+  }
+  FakeClock clock;
+  std::vector<InputRecord> records;
+};
+
+// ---------------------------------------------------------------------------
+// Heat grids
+
+TEST(FigureGrid, ThreeByThree) {
+  const std::string body =
+      heat_grid_body({{-2, 0, 1}, {2, 1, 1}, {1, 1, NAN}}, {"a", "b", "c"}, {"x", "y", "z"}, "headline");
+  for (const char* square : {"x=\"202.0\" y=\"52.0\" width=\"69.0\" height=\"69.0\" fill-opacity=\"0.90\"",
+                             "x=\"272.0\" y=\"52.0\" width=\"69.0\" height=\"69.0\" fill-opacity=\"0.12\"",
+                             "x=\"342.0\" y=\"52.0\" width=\"69.0\" height=\"69.0\" fill-opacity=\"0.51\"",
+                             "x=\"202.0\" y=\"122.0\"", "x=\"272.0\" y=\"192.0\""})
+    EXPECT_NE(body.find(square), std::string::npos) << square;
+  EXPECT_NE(body.find("<rect class=\"qvp-hn\" x=\"202.0\" y=\"52.0\""), std::string::npos);
+  EXPECT_NE(body.find("<rect class=\"qvp-hp\" x=\"272.0\" y=\"52.0\""), std::string::npos);
+  // the missing entry: an outlined square of the full cell, no value
+  EXPECT_NE(body.find("<rect class=\"qvp-f\" x=\"342.0\" y=\"192.0\" width=\"70.0\" height=\"70.0\"/>"), std::string::npos);
+  EXPECT_EQ(count(body, "<text class=\"qvp-ht\""), 8u);
+  EXPECT_NE(body.find("font-size=\"14\">-2</text>"), std::string::npos);
+  for (const char* y : {"y=\"91.0\"", "y=\"161.0\"", "y=\"231.0\""})
+    EXPECT_NE(body.find(std::string("<text class=\"qvp-lt\" x=\"197.0\" ") + y + " text-anchor=\"end\" font-size=\"12\""),
+              std::string::npos)
+        << y;
+}
+
+TEST(FigureGrid, ValuesOnlyInSmallGrids) {
+  const std::vector<std::vector<double>> twelve(12, std::vector<double>(12, 1.0));
+  const std::vector<std::vector<double>> thirteen(12, std::vector<double>(13, 1.0));
+  EXPECT_EQ(count(heat_grid_body(twelve, {}, {}, ""), "<text class=\"qvp-ht\""), 144u);
+  EXPECT_EQ(count(heat_grid_body(thirteen, {}, {}, ""), "<text class=\"qvp-ht\""), 0u);
+}
+
+TEST(FigureGrid, TheMatrixOfAnAnswer) {
+  const RequestInputs inputs;
+  FigureContext context;
+  context.inputs = &inputs;
+  context.outputs = {{"one", "", "", parse("[[5]]")},
+                     {"edges", "", "", parse("[[1, 2], [2, 3]]")},
+                     {"K", "", "stiffness", parse("[[1, 2, 3], [4, 5, 6]]")}};
+  const std::optional<FigureBody> map = matrix_heat_map_figure(context);
+  ASSERT_TRUE(map);
+  EXPECT_EQ(map->title, "The computed stiffness (2 x 3)");
+  EXPECT_EQ(map->caption_start, "Each cell is one entry of K for your inputs (row by row; shade by size and sign).");
+  EXPECT_NE(map->body.find("y=\"207.0\" text-anchor=\"middle\" font-size=\"12\">3</text>"), std::string::npos);
+  framed(map);
+  context.outputs.pop_back();
+  EXPECT_FALSE(matrix_heat_map_figure(context));  // a 1 x 1 matrix and a matrix of edges
+}
+
+// ---------------------------------------------------------------------------
+// Roots in the complex plane
+
+TEST_F(FigureFamily, OneRootWithoutASweep) {
+  const RequestInputs inputs;
+  FigureContext context = context_of("fig_roots", {{"z", "", "root", parse(R"({"re": 0.5, "im": 0.866})")}}, inputs);
+  FigureSampler sampler(kinds_model(), "fig_roots", std::nullopt, 400, std::nullopt, clock.reader());
+  const std::optional<FigureBody> roots = roots_figure(sampler, context, nullptr);
+  ASSERT_TRUE(roots);
+  EXPECT_EQ(roots->title, "The roots in the complex plane");
+  EXPECT_EQ(roots->caption_start, "Your inputs give z = 0.5 + 0.866i.");
+  EXPECT_NE(roots->body.find("<circle class=\"qvp-m\" cx=\"358.2\" cy=\"60.1\" r=\"6\"/><text class=\"qvp-mt\" "
+                             "x=\"367.2\" y=\"52.1\">z = 0.5 + 0.866i</text>"),
+            std::string::npos);
+  EXPECT_EQ(roots->body.find("<path"), std::string::npos);
+  EXPECT_EQ(roots->body.find("stroke-dasharray"), std::string::npos);
+  EXPECT_EQ(sampler.started, 0u);
+  framed(roots);
+
+  context.outputs.push_back({"r", "", "spectral radius", parse("1")});
+  const std::optional<FigureBody> circled = roots_figure(sampler, context, nullptr);
+  ASSERT_TRUE(circled);
+  EXPECT_NE(circled->body.find("<circle class=\"qvp-c4\" stroke-dasharray=\"5 4\" cx=\"300.0\" cy=\"161.0\" r=\"100.9\"/>"),
+            std::string::npos);
+  EXPECT_EQ(circled->caption_start, "Your inputs give z = 0.5 + 0.866i. Dashed: the unit circle.");
+}
+
+TEST_F(FigureFamily, RootPathsAsAnInputVaries) {
+  EXPECT_EQ(root_path_samples(0), 2u);
+  EXPECT_EQ(root_path_samples(20), 9u);
+  EXPECT_EQ(root_path_samples(50), 15u);
+  EXPECT_EQ(root_path_samples(100), 30u);
+  EXPECT_EQ(root_path_samples(104), 31u);
+  const RequestInputs inputs{{"p", InputValue(1.0)}, {"q", InputValue(1.0)}};
+  const auto figures = figures_of("fig_roots", inputs);
+  const Figure* roots = nullptr;
+  for (const Figure& f : figures)
+    if (f.title.starts_with("The roots in the complex plane as ")) roots = &f;
+  ASSERT_NE(roots, nullptr);
+  EXPECT_EQ(count(roots->svg, "<path class=\"qvp-c\""), 1u);
+  EXPECT_EQ(count(roots->svg, "<path class=\"qvp-c2\""), 1u);
+  EXPECT_NE(roots->caption.find("Your inputs give z1 = -0.5 + 0.866i, z2 = -0.5 - 0.866i. The lines trace each root as "),
+            std::string::npos);
+  expect_renders(figures);
+}
+
+// ---------------------------------------------------------------------------
+// Truth tables and Karnaugh maps
+
+TEST_F(FigureFamily, TruthTableOfAnAssignment) {
+  const RequestInputs inputs{{"assign", InputValue(std::string("a=1, b=0"))}};
+  const auto figures = figures_of("fig_logic", inputs);
+  ASSERT_FALSE(figures.empty());
+  const Figure& table = figures[0];
+  EXPECT_EQ(table.title, "Truth table: ok for every value of a, b");
+  EXPECT_EQ(table.caption,
+            "Parity of the true values for each of the 4 assignments of 0 and 1 to a, b, each computed with that "
+            "assignment as assign and your other inputs as entered; 2 of 4 give a nonzero value. Ringed row: your "
+            "assign (a=1, b=0) gives ok = 1. Your inputs: assign = a=1, b=0.");
+  EXPECT_EQ(kinds_calls, 4);  // the user's own row is the answer: three more solves
+  EXPECT_EQ(texts_of_class(table.svg, "qvp-t"), (std::vector<std::string>{"0", "0", "0", "1", "1", "0", "1", "1"}));
+  EXPECT_NE(table.svg.find("<rect class=\"qvp-k\" x=\"150.0\" y=\"196.0\" width=\"220.0\" height=\"24.0\"/>"),
+            std::string::npos);  // row number 2
+  expect_renders(figures);
+}
+
+TEST_F(FigureFamily, KarnaughMapOfFiveVariables) {
+  const RequestInputs inputs{{"assign", InputValue(std::string("a=1, b=0, c=1, d=0, e=1"))}};
+  const auto figures = figures_of("fig_logic", inputs);
+  ASSERT_FALSE(figures.empty());
+  const Figure& map = figures[0];
+  EXPECT_NE(map.caption.find(" (cells ordered as a Karnaugh map)"), std::string::npos);
+  EXPECT_NE(map.caption.find("Ringed cell: your assign"), std::string::npos);
+  EXPECT_EQ(texts_of_class(map.svg, "qvp-lt"),
+            (std::vector<std::string>{"000", "001", "011", "010", "110", "111", "101", "100", "00", "01", "11", "10"}));
+  EXPECT_EQ(texts_of_class(map.svg, "qvp-l"), (std::vector<std::string>{"c d e", "a b"}));
+  EXPECT_EQ(count(map.svg, "<rect class=\"qvp-b"), 32u);
+  EXPECT_EQ(count(map.svg, "<rect class=\"qvp-k\""), 1u);
+  EXPECT_EQ(gray_label(1, 0, 2), "01");
+  expect_renders(figures);
+}
+
+// ---------------------------------------------------------------------------
+// Letters
+
+TEST_F(FigureFamily, LetterTextInputs) {
+  const RequestInputs inputs{{"msg", InputValue(std::string("ab"))}};
+  const FigureContext context = context_of("fig_letters", {}, inputs);
+  EXPECT_TRUE(letter_text_inputs(context, 2).empty());
+  for (const char* text : {"abc", "Hi there", "élan vital"}) {
+    const RequestInputs one{{"msg", InputValue(std::string(text))}};
+    EXPECT_EQ(letter_text_inputs(context_of("fig_letters", {}, one), 2).size(), 1u) << text;
+  }
+  for (const char* text : {"a-b c", "abc1", "a\tb c"}) {
+    const RequestInputs one{{"msg", InputValue(std::string(text))}};
+    EXPECT_TRUE(letter_text_inputs(context_of("fig_letters", {}, one), 2).empty()) << text;
+  }
+}
+
+TEST_F(FigureFamily, GrowingPrefixes) {
+  const RequestInputs inputs{{"msg", InputValue(std::string("figure"))}};
+  const auto figures = figures_of("fig_letters", inputs);
+  ASSERT_EQ(figures.size(), 1u);
+  EXPECT_EQ(figures[0].title, "Letter score for growing prefixes of msg");
+  EXPECT_EQ(figures[0].caption,
+            "Letter score for the first 1, 2, ... letters of msg; the last point is your full input (n = 66). Your "
+            "inputs: msg = figure.");
+  EXPECT_EQ(kinds_calls, 6);  // the answer, then the prefixes of 1 to 5 letters
+  EXPECT_NE(figures[0].svg.find(">your full input</text>"), std::string::npos);
+  expect_renders(figures);
+}
+
+TEST_F(FigureFamily, LetterShift) {
+  const RequestInputs inputs{{"msg", InputValue(std::string("Hello"))}};
+  const std::optional<FigureBody> shift =
+      letter_shift_figure(context_of("fig_letters", {{"out", "", "", JsonValue::string("Khoor")}}, inputs));
+  ASSERT_TRUE(shift);
+  EXPECT_EQ(shift->title, "How far each letter of msg moves");
+  const std::vector<std::string> labels = texts_of_class(shift->body, "qvp-t");  // ticks, then the letters
+  EXPECT_EQ(std::vector<std::string>(labels.end() - 5, labels.end()),
+            (std::vector<std::string>{"HK", "eh", "lo", "lo", "or"}));
+  EXPECT_EQ(texts_of_class(shift->body, "qvp-bt"), std::vector<std::string>(5, "3"));
+  EXPECT_EQ(shift->caption_start,
+            "For each letter of msg and the same position of out: how many places along the alphabet (A to Z, "
+            "wrapping round) it moved.");
+  framed(shift);
+
+  const RequestInputs wrap{{"msg", InputValue(std::string("abc"))}};
+  const std::optional<FigureBody> back =
+      letter_shift_figure(context_of("fig_letters", {{"out", "", "", JsonValue::string("zab")}}, wrap));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(texts_of_class(back->body, "qvp-bt"), std::vector<std::string>(3, "25"));
+
+  std::string sixty;
+  for (int i = 0; i < 60; ++i) sixty += static_cast<char>('a' + i % 26);
+  const RequestInputs longer{{"msg", InputValue(sixty)}};
+  const std::optional<FigureBody> forty =
+      letter_shift_figure(context_of("fig_letters", {{"out", "", "", JsonValue::string(sixty)}}, longer));
+  ASSERT_TRUE(forty);
+  EXPECT_EQ(count(forty->body, "<rect class=\"qvp-b\""), 40u);
+  EXPECT_TRUE(forty->caption_start.ends_with(" it moved (first 40 letters)."));
+  framed(forty);
+}
+
+// ---------------------------------------------------------------------------
+// Genotypes
+
+TEST_F(FigureFamily, GenotypeBarsAndGrid) {
+  const RequestInputs inputs{{"p1", InputValue(std::string("AaBb"))}, {"p2", InputValue(std::string("aabb"))}};
+  const auto figures = figures_of("fig_genes", inputs);
+  ASSERT_EQ(figures.size(), 2u);
+  EXPECT_EQ(figures[0].title, "Dominant letters for each genotype of each gene of p2");
+  EXPECT_EQ(figures[1].title, "Dominant letters for every genotype of the first gene of p1 and p2");
+  const std::vector<std::string> labels = texts_of_class(figures[0].svg, "qvp-t");
+  EXPECT_EQ(std::vector<std::string>(labels.end() - 6, labels.end()),
+            (std::vector<std::string>{"AA", "Aa", "aa", "BB", "Bb", "bb"}));
+  EXPECT_EQ(count(figures[0].svg, "<rect class=\"qvp-b\""), 2u);  // your aa and your bb
+  EXPECT_EQ(figures[0].caption,
+            "Each bar: dominant letters with one gene of p2 changed to the genotype under it, every other gene and "
+            "input as you entered them. Highlighted: your p2 = aabb, which gives score = 2. Your inputs: p1 = AaBb, "
+            "p2 = aabb.");
+  EXPECT_EQ(count(figures[1].svg, "<rect class=\"qvp-hp\""), 9u);
+  expect_renders(figures);
+
+  const auto three = three_genotypes('a', 'A');
+  EXPECT_EQ(std::vector<std::string>(three.begin(), three.end()), (std::vector<std::string>{"AA", "aA", "aa"}));
+  const RequestInputs swapped{{"p1", InputValue(std::string("Aa"))}, {"p2", InputValue(std::string("aA"))}};
+  const auto again = figures_of("fig_genes", swapped);
+  ASSERT_FALSE(again.empty());
+  const std::string& bars = again[0].svg;
+  const std::size_t first = bars.find("<rect class=\"qvp-b");
+  EXPECT_EQ(bars.compare(first, 21, "<rect class=\"qvp-b4\" "), 0);
+  EXPECT_NE(bars.find(">aA</text>"), std::string::npos);
+  EXPECT_EQ(count(bars, "<rect class=\"qvp-b\" "), 1u);
+  EXPECT_LT(bars.find("<rect class=\"qvp-b\" "), bars.rfind("<rect class=\"qvp-b4\" "));
+
+  const RequestInputs other_genes{{"p1", InputValue(std::string("AaBb"))}, {"p2", InputValue(std::string("AaCc"))}};
+  FigureSampler sampler(kinds_model(), "fig_genes", std::nullopt, 400, std::nullopt, clock.reader());
+  const FigureContext keys_differ = context_of("fig_genes", {{"score", "", "", parse("2")}}, other_genes);
+  EXPECT_TRUE(genotype_figures(sampler, keys_differ).empty());  // gene keys ab and ac
+  EXPECT_EQ(sampler.started, 0u);
+}
+
+}  // namespace
+}  // namespace qv::figures

@@ -3,6 +3,8 @@
 // SVG documents by real readers.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "base/json.h"
+#include "figures/frame.h"
 #include "figures/logic.h"
 #include "figures/sampler.h"
 #include "model/engine.h"
@@ -175,5 +178,30 @@ struct FakeClock {
 
 using svg_check::rendered_pixels;
 using svg_check::well_formed_xml;
+
+// How many times part occurs in text.
+inline std::size_t count_of(std::string_view text, std::string_view part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// Every figure parses as XML and librsvg paints it.
+inline void expect_renders(const std::vector<figures::Figure>& figures) {
+  for (const figures::Figure& f : figures) {
+    EXPECT_TRUE(well_formed_xml(f.svg)) << f.title;
+    EXPECT_GT(rendered_pixels(f.svg), 1000) << f.title;
+  }
+}
+
+// The body framed as the first figure of an answer, checked as above.
+inline figures::Figure framed(const std::optional<figures::FigureBody>& body) {
+  std::vector<figures::Figure> figures;
+  figures::svg_frame(" Your inputs: test.", "fig-test", figures, body);
+  EXPECT_EQ(figures.size(), 1u);
+  if (figures.empty()) return {};
+  expect_renders(figures);
+  return figures[0];
+}
 
 }  // namespace qv::figures_test

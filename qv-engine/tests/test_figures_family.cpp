@@ -21,19 +21,14 @@
 namespace qv::figures {
 namespace {
 
+using figures_test::count_of;
+using figures_test::expect_renders;
 using figures_test::FakeClock;
+using figures_test::framed;
 using figures_test::kinds_calls;
 using figures_test::kinds_model;
-using figures_test::rendered_pixels;
-using figures_test::well_formed_xml;
 
 JsonValue parse(std::string_view text) { return json_parse(text).value(); }
-
-std::size_t count(std::string_view text, std::string_view part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
 
 // The texts of the elements in the order written: ">AA</text>" and so on.
 std::vector<std::string> texts_of_class(std::string_view svg, std::string_view css) {
@@ -44,22 +39,6 @@ std::vector<std::string> texts_of_class(std::string_view svg, std::string_view c
     texts.emplace_back(svg.substr(start, svg.find("</text>", start) - start));
   }
   return texts;
-}
-
-void expect_renders(const std::vector<Figure>& figures) {
-  for (const Figure& f : figures) {
-    EXPECT_TRUE(well_formed_xml(f.svg)) << f.title;
-    EXPECT_GT(rendered_pixels(f.svg), 1000) << f.title;
-  }
-}
-
-Figure framed(const std::optional<FigureBody>& body) {
-  std::vector<Figure> figures;
-  svg_frame("", "fig-family", figures, body);
-  EXPECT_EQ(figures.size(), 1u);
-  if (figures.empty()) return {};
-  expect_renders(figures);
-  return figures[0];
 }
 
 class FigureFamily : public ::testing::Test {
@@ -97,7 +76,7 @@ TEST(FigureGrid, ThreeByThree) {
   EXPECT_NE(body.find("<rect class=\"qvp-hp\" x=\"272.0\" y=\"52.0\""), std::string::npos);
   // the missing entry: an outlined square of the full cell, no value
   EXPECT_NE(body.find("<rect class=\"qvp-f\" x=\"342.0\" y=\"192.0\" width=\"70.0\" height=\"70.0\"/>"), std::string::npos);
-  EXPECT_EQ(count(body, "<text class=\"qvp-ht\""), 8u);
+  EXPECT_EQ(count_of(body, "<text class=\"qvp-ht\""), 8u);
   EXPECT_NE(body.find("font-size=\"14\">-2</text>"), std::string::npos);
   for (const char* y : {"y=\"91.0\"", "y=\"161.0\"", "y=\"231.0\""})
     EXPECT_NE(body.find(std::string("<text class=\"qvp-lt\" x=\"197.0\" ") + y + " text-anchor=\"end\" font-size=\"12\""),
@@ -108,8 +87,8 @@ TEST(FigureGrid, ThreeByThree) {
 TEST(FigureGrid, ValuesOnlyInSmallGrids) {
   const std::vector<std::vector<double>> twelve(12, std::vector<double>(12, 1.0));
   const std::vector<std::vector<double>> thirteen(12, std::vector<double>(13, 1.0));
-  EXPECT_EQ(count(heat_grid_body(twelve, {}, {}, ""), "<text class=\"qvp-ht\""), 144u);
-  EXPECT_EQ(count(heat_grid_body(thirteen, {}, {}, ""), "<text class=\"qvp-ht\""), 0u);
+  EXPECT_EQ(count_of(heat_grid_body(twelve, {}, {}, ""), "<text class=\"qvp-ht\""), 144u);
+  EXPECT_EQ(count_of(heat_grid_body(thirteen, {}, {}, ""), "<text class=\"qvp-ht\""), 0u);
 }
 
 TEST(FigureGrid, TheMatrixOfAnAnswer) {
@@ -168,8 +147,8 @@ TEST_F(FigureFamily, RootPathsAsAnInputVaries) {
   for (const Figure& f : figures)
     if (f.title.starts_with("The roots in the complex plane as ")) roots = &f;
   ASSERT_NE(roots, nullptr);
-  EXPECT_EQ(count(roots->svg, "<path class=\"qvp-c\""), 1u);
-  EXPECT_EQ(count(roots->svg, "<path class=\"qvp-c2\""), 1u);
+  EXPECT_EQ(count_of(roots->svg, "<path class=\"qvp-c\""), 1u);
+  EXPECT_EQ(count_of(roots->svg, "<path class=\"qvp-c2\""), 1u);
   EXPECT_NE(roots->caption.find("Your inputs give z1 = -0.5 + 0.866i, z2 = -0.5 - 0.866i. The lines trace each root as "),
             std::string::npos);
   expect_renders(figures);
@@ -205,8 +184,8 @@ TEST_F(FigureFamily, KarnaughMapOfFiveVariables) {
   EXPECT_EQ(texts_of_class(map.svg, "qvp-lt"),
             (std::vector<std::string>{"000", "001", "011", "010", "110", "111", "101", "100", "00", "01", "11", "10"}));
   EXPECT_EQ(texts_of_class(map.svg, "qvp-l"), (std::vector<std::string>{"c d e", "a b"}));
-  EXPECT_EQ(count(map.svg, "<rect class=\"qvp-b"), 32u);
-  EXPECT_EQ(count(map.svg, "<rect class=\"qvp-k\""), 1u);
+  EXPECT_EQ(count_of(map.svg, "<rect class=\"qvp-b"), 32u);
+  EXPECT_EQ(count_of(map.svg, "<rect class=\"qvp-k\""), 1u);
   EXPECT_EQ(gray_label(1, 0, 2), "01");
   expect_renders(figures);
 }
@@ -268,7 +247,7 @@ TEST_F(FigureFamily, LetterShift) {
   const std::optional<FigureBody> forty =
       letter_shift_figure(context_of("fig_letters", {{"out", "", "", JsonValue::string(sixty)}}, longer));
   ASSERT_TRUE(forty);
-  EXPECT_EQ(count(forty->body, "<rect class=\"qvp-b\""), 40u);
+  EXPECT_EQ(count_of(forty->body, "<rect class=\"qvp-b\""), 40u);
   EXPECT_TRUE(forty->caption_start.ends_with(" it moved (first 40 letters)."));
   framed(forty);
 }
@@ -285,12 +264,12 @@ TEST_F(FigureFamily, GenotypeBarsAndGrid) {
   const std::vector<std::string> labels = texts_of_class(figures[0].svg, "qvp-t");
   EXPECT_EQ(std::vector<std::string>(labels.end() - 6, labels.end()),
             (std::vector<std::string>{"AA", "Aa", "aa", "BB", "Bb", "bb"}));
-  EXPECT_EQ(count(figures[0].svg, "<rect class=\"qvp-b\""), 2u);  // your aa and your bb
+  EXPECT_EQ(count_of(figures[0].svg, "<rect class=\"qvp-b\""), 2u);  // your aa and your bb
   EXPECT_EQ(figures[0].caption,
             "Each bar: dominant letters with one gene of p2 changed to the genotype under it, every other gene and "
             "input as you entered them. Highlighted: your p2 = aabb, which gives score = 2. Your inputs: p1 = AaBb, "
             "p2 = aabb.");
-  EXPECT_EQ(count(figures[1].svg, "<rect class=\"qvp-hp\""), 9u);
+  EXPECT_EQ(count_of(figures[1].svg, "<rect class=\"qvp-hp\""), 9u);
   expect_renders(figures);
 
   const auto three = three_genotypes('a', 'A');
@@ -302,7 +281,7 @@ TEST_F(FigureFamily, GenotypeBarsAndGrid) {
   const std::size_t first = bars.find("<rect class=\"qvp-b");
   EXPECT_EQ(bars.compare(first, 21, "<rect class=\"qvp-b4\" "), 0);
   EXPECT_NE(bars.find(">aA</text>"), std::string::npos);
-  EXPECT_EQ(count(bars, "<rect class=\"qvp-b\" "), 1u);
+  EXPECT_EQ(count_of(bars, "<rect class=\"qvp-b\" "), 1u);
   EXPECT_LT(bars.find("<rect class=\"qvp-b\" "), bars.rfind("<rect class=\"qvp-b4\" "));
 
   const RequestInputs other_genes{{"p1", InputValue(std::string("AaBb"))}, {"p2", InputValue(std::string("AaCc"))}};

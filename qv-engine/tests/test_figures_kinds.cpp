@@ -22,32 +22,15 @@
 namespace qv::figures {
 namespace {
 
+using figures_test::count_of;
+using figures_test::expect_renders;
 using figures_test::FakeClock;
+using figures_test::framed;
 using figures_test::kinds_calls;
 using figures_test::kinds_model;
-using figures_test::rendered_pixels;
 using figures_test::seen_on;
-using figures_test::well_formed_xml;
 
 JsonValue parse(std::string_view text) { return json_parse(text).value(); }
-
-std::size_t count(std::string_view text, std::string_view part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
-// The body framed as the first figure of an answer: it must parse as XML
-// and librsvg must paint it.
-Figure framed(const std::optional<FigureBody>& body) {
-  std::vector<Figure> figures;
-  svg_frame(" Your inputs: test.", "fig-test", figures, body);
-  EXPECT_EQ(figures.size(), 1u);
-  if (figures.empty()) return {};
-  EXPECT_TRUE(well_formed_xml(figures[0].svg)) << figures[0].svg;
-  EXPECT_GT(rendered_pixels(figures[0].svg), 0) << figures[0].title;
-  return figures[0];
-}
 
 std::vector<Figure> figures_of(std::string_view key, const RequestInputs& inputs, FakeClock& clock) {
   return build_figures(kinds_model(), key, inputs, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
@@ -125,10 +108,7 @@ TEST_F(FigureKinds, ChoiceBarsHighlightTheUsersChoice) {
   EXPECT_NE(bars->svg.find("<rect class=\"qvp-b\""), std::string::npos);   // the user's "true"
   EXPECT_NE(bars->svg.find("<rect class=\"qvp-b4\""), std::string::npos);  // "false" in grey
   EXPECT_LT(bars->svg.find("class=\"qvp-b\""), bars->svg.find("class=\"qvp-b4\""));
-  for (const Figure& f : figures) {
-    EXPECT_TRUE(well_formed_xml(f.svg)) << f.title;
-    EXPECT_GT(rendered_pixels(f.svg), 1000) << f.title;
-  }
+  expect_renders(figures);
 }
 
 TEST_F(FigureKinds, ChoiceBarsSkipAnInputOfThirteenChoices) {
@@ -162,7 +142,7 @@ TEST(FigureValues, OneBarPerUnitGroupAndTheCaption) {
   ASSERT_TRUE(one);
   EXPECT_EQ(one->title, "The computed active power");
   EXPECT_EQ(one->caption_start, "The answer for your inputs: P (active power) = 3.");
-  EXPECT_EQ(count(one->body, "<rect class=\"qvp-b\""), 1u);
+  EXPECT_EQ(count_of(one->body, "<rect class=\"qvp-b\""), 1u);
   EXPECT_NE(one->body.find(">Value (kW)</text>"), std::string::npos);
   framed(one);
 
@@ -172,7 +152,7 @@ TEST(FigureValues, OneBarPerUnitGroupAndTheCaption) {
   const std::optional<FigureBody> twelve = values_side_by_side(many, 2);
   ASSERT_TRUE(twelve);
   EXPECT_EQ(twelve->title, "The computed values side by side");
-  EXPECT_EQ(count(twelve->body, "<rect class=\"qvp-b\""), 12u);
+  EXPECT_EQ(count_of(twelve->body, "<rect class=\"qvp-b\""), 12u);
   EXPECT_NE(twelve->caption_start.find("; x12 (x12) = 12."), std::string::npos);
   EXPECT_EQ(twelve->caption_start.find("x13"), std::string::npos);
   EXPECT_EQ(twelve->caption_start.rfind("Every answer of one unit for your inputs: x1 (x1) = 1; ", 0), 0u);
@@ -205,9 +185,9 @@ TEST(FigureLists, APlottedPair) {
   ASSERT_TRUE(pair);
   EXPECT_EQ(pair->caption_start, "The computed P plotted against t (4 points, from your inputs).");
   EXPECT_EQ(pair->title, "Power against time");
-  EXPECT_EQ(count(pair->body, "<path class=\"qvp-c\""), 1u);
-  EXPECT_EQ(count(pair->body, "<circle class=\"qvp-d\""), 4u);
-  EXPECT_EQ(count(pair->body, "\"/><circle class=\"qvp-d\""), 4u);  // each dot on its stem
+  EXPECT_EQ(count_of(pair->body, "<path class=\"qvp-c\""), 1u);
+  EXPECT_EQ(count_of(pair->body, "<circle class=\"qvp-d\""), 4u);
+  EXPECT_EQ(count_of(pair->body, "\"/><circle class=\"qvp-d\""), 4u);  // each dot on its stem
   EXPECT_EQ(pair->body.find("<rect class=\"qvp-b\""), std::string::npos);  // no legend
   framed(pair);
 }
@@ -222,7 +202,7 @@ TEST(FigureLists, FortyEntriesAreBarsFortyOneAreLines) {
   };
   const std::optional<FigureBody> bars = list_entries_figure(context_of({{"v", "", "", parse(list(40))}}, inputs, records));
   ASSERT_TRUE(bars);
-  EXPECT_GE(count(bars->body, "<rect class=\"qvp-b\""), 36u);  // zero values draw thin bars too
+  EXPECT_GE(count_of(bars->body, "<rect class=\"qvp-b\""), 36u);  // zero values draw thin bars too
   EXPECT_EQ(bars->body.find("<path"), std::string::npos);
   EXPECT_NE(bars->caption_start.find("(40 entries: 0, 7, 3, 10, 6, 2, 9, 5, ...)."), std::string::npos);
   framed(bars);
@@ -319,7 +299,7 @@ TEST(FigureNetwork, ATriangleOnTheCircle) {
   EXPECT_EQ(network->caption_start,
             "The 3 edges as given (weights written on them), drawn with the nodes on a circle.");
   EXPECT_NE(network->body.find("<circle class=\"qvp-d4\" cx=\"300.0\" cy=\"56.0\" r=\"13\"/>"), std::string::npos);
-  EXPECT_EQ(count(network->body, "<text class=\"qvp-vt\""), 2u);
+  EXPECT_EQ(count_of(network->body, "<text class=\"qvp-vt\""), 2u);
   framed(network);
   // the whole-weighted network read from the input gives the same picture
   const std::optional<FigureBody> read = network_figure(context);
@@ -430,10 +410,7 @@ TEST_F(FigureKinds, ThreeFiguresAfterTheStructuralKindsEndTheList) {
   EXPECT_NE(figures[0].title.find(" varies"), std::string::npos) << figures[0].title;
   EXPECT_EQ(figures[1].title, "The computed edges as a graph");
   EXPECT_EQ(figures[2].title, "The computed matrix of the factors (2 x 2)");
-  for (const Figure& f : figures) {
-    EXPECT_TRUE(well_formed_xml(f.svg)) << f.title;
-    EXPECT_GT(rendered_pixels(f.svg), 1000) << f.title;
-  }
+  expect_renders(figures);
 }
 
 }  // namespace

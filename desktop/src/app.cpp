@@ -24,6 +24,8 @@ std::string window_title() { return window_title_of(family_index()); }
 
 std::string program_id() { return "tesmir-energy-systems"; }
 
+std::string program_version() { return std::string(kVersion); }
+
 std::string version_line() {
   return window_title() + " " + std::string(kVersion) + " (model " + std::string(energy::model_id()) + ")";
 }
@@ -38,6 +40,15 @@ Action action_of(const std::vector<std::string>& args) {
   if (has(args, "--help", "-h")) return Action::Help;
   if (has(args, "--selftest")) return Action::SelfTest;
   return Action::Run;
+}
+
+Options options_of(const std::vector<std::string>& args) {
+  auto value_of = [&](std::string_view option) -> std::optional<std::string> {
+    auto found = std::find(args.begin(), args.end(), option);
+    if (found == args.end() || found + 1 == args.end()) return std::nullopt;
+    return *(found + 1);
+  };
+  return {value_of("--open"), value_of("--theme"), value_of("--ask")};
 }
 
 }  // namespace desktop

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/update.h"
 #include "data/family_index.h"
 
 namespace desktop {
@@ -14,6 +15,8 @@ namespace desktop {
 std::string window_title();
 std::string window_title_of(const std::vector<IndexModel>& index);
 std::string program_id();
+// The program's version, "1.2.0".
+std::string program_version();
 std::string version_line();
 std::string usage_line();
 
@@ -21,5 +24,9 @@ std::string usage_line();
 // take the next argument as their value.
 enum class Action { Version, Help, SelfTest, Run };
 Action action_of(const std::vector<std::string>& args);
+
+// The values of --open, --theme and --ask: each the argument after the
+// option's first occurrence, absent when the option is last or missing.
+Options options_of(const std::vector<std::string>& args);
 
 }  // namespace desktop

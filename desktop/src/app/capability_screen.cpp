@@ -1,0 +1,173 @@
+// The central page and the capability screen: a column of cards naming the
+// capability, its equation and conditions, the form, the outcome, its
+// explanation and the figures.
+#include <algorithm>
+#include <cmath>
+
+#include "app/jobs.h"
+#include "app/screens.h"
+#include "base/json.h"
+#include "base/text_case.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr float kCardGap = 10.0f;
+constexpr float kMaxColumn = 1180.0f;
+
+std::string upper(std::string_view text) { return qv::to_upper_case(text); }
+
+// The condition as text, when it is not typeset.
+std::string condition_text(const qv::JsonValue& condition) {
+  if (const std::string* text = condition.as_string()) return *text;
+  return qv::json_write(condition);
+}
+
+void show_equation_runs(const CapData& cap, const Palette& palette) {
+  // The equation's runs on one wrapped line.
+  std::string line;
+  for (const EqRun& run : cap.eq) line += run.text;
+  ui::label(line, {ui::kProportional, 20.0f, palette.text.u32(), false});
+}
+
+}  // namespace
+
+void card(const Palette& palette, const std::function<void()>& body) {
+  ui::frame({palette.card.u32(), palette.border.u32(), 1.0f, 10.0f, {16, 16, 16, 16}}, body);
+}
+
+void section_heading(Rgb colour, std::string_view text) { ui::label(upper(text), ui::bold(11.5f, colour.u32())); }
+
+PageColumn page_column(float available) {
+  const float width = std::min(available - 14.0f, kMaxColumn);
+  return {width, std::max((available - width) / 2.0f, 0.0f)};
+}
+
+int figure_columns(float available) { return available >= 900.0f ? 2 : 1; }
+int form_columns(float available) { return std::clamp(static_cast<int>(std::floor(available / 330.0f)), 1, 3); }
+int home_columns(float available) { return std::clamp(static_cast<int>(std::floor(available / 360.0f)), 1, 3); }
+
+void show_heading_card(std::string_view model_id, const CapData* cap, std::string_view title,
+                       std::string_view topic, const Palette& palette) {
+  const IndexModel* row = find_index_model(model_id);
+  const std::string display = row ? row->display : std::string(model_id);
+  ui::label(upper(display + " · " + std::string(topic)), ui::bold(11.5f, palette.muted.u32()));
+  ui::label(title, ui::bold(24.0f));
+  if (!cap) return;
+  if (!cap->eq.empty() || cap->math) {
+    ui::space(4);
+    ui::frame({palette.inset.u32(), palette.border.u32(), 1.0f, 8.0f, {14, 14, 10, 10}},
+              [&] { show_equation_runs(*cap, palette); });
+  }
+  if (!cap->purpose.empty()) {
+    ui::space(4);
+    ui::label(cap->purpose, ui::body());
+  }
+  if (!cap->conditions.empty()) {
+    ui::space(4);
+    section_heading(palette.muted, "Holds when");
+    for (const qv::JsonValue& condition : cap->conditions)
+      ui::label(condition_text(condition), {ui::kProportional, 15.5f, palette.text.u32(), false});
+  }
+}
+
+void show_figure_card(const ShownFigure& figure, Rgb muted, Rgb bad) {
+  ui::label(figure.view.title, ui::bold(15.0f));
+  if (!figure.texture) {
+    ui::label("This figure could not be drawn.", ui::body(bad.u32()));
+  } else {
+    const float w = static_cast<float>(figure.texture->width());
+    const float h = static_cast<float>(figure.texture->height());
+    const float avail = ImGui::GetContentRegionAvail().x;
+    const float width = std::min(avail, 0.5f * 1.6f * w);
+    const float height = width * h / w;
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max((avail - width) / 2.0f, 0.0f));
+    ImGui::Image(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(figure.texture->id())),
+                 ImVec2(width, height));
+  }
+  if (!figure.view.caption.empty()) ui::label(figure.view.caption, ui::small(muted.u32()));
+}
+
+namespace {
+
+void show_capability(App& app, CapView& view, const Palette& palette) {
+  const std::optional<std::string> focus = std::exchange(app.focus_field, std::nullopt);
+  const std::optional<AskReading> reading = app.ask_reading;
+  const std::string model_id(view.model ? view.model->id : energy::model_id());
+  FormRequests requests;
+  std::optional<CapRef> chosen_reading;
+
+  if (app.asked && app.asked->first == model_id && app.asked->second == view.key && reading) {
+    const bool own = reading->hit.model_id == model_id && reading->hit.key == view.key;
+    bool listed = own;
+    for (const SearchHit& hit : reading->alternatives)
+      if (hit.model_id == model_id && hit.key == view.key) listed = true;
+    if (listed) {
+      card(palette, [&] { chosen_reading = show_reading_card(*reading, view, own, app.ask_text, palette); });
+      ui::space(kCardGap);
+    }
+  }
+  card(palette, [&] { show_heading_card(model_id, view.cap, view.title, view.topic, palette); });
+  ui::space(kCardGap);
+  card(palette, [&] { show_input_form(view.form, view.key, view.busy, focus, requests, palette); });
+  ui::space(kCardGap);
+  if (view.result) {
+    card(palette, [&] { show_result_card(*view.result, palette, view.figures_failed); });
+    ui::space(kCardGap);
+    if (view.result->solved && view.result->explanation) {
+      card(palette, [&] { show_explanation_card(*view.result->explanation); });
+      ui::space(kCardGap);
+    }
+  }
+  if (!view.figures.empty()) {
+    section_heading(palette.muted, "Figures for these inputs");
+    const int n = figure_columns(ImGui::GetContentRegionAvail().x);
+    for (std::size_t first = 0; first < view.figures.size(); first += static_cast<std::size_t>(n)) {
+      ui::columns(n, [&](int j) {
+        const std::size_t i = first + static_cast<std::size_t>(j);
+        if (i < view.figures.size())
+          card(palette, [&] { show_figure_card(view.figures[i], palette.muted, palette.bad); });
+      });
+      ui::space(8);
+    }
+  } else if (view.result && view.result->solved && !view.busy && !view.figures_failed) {
+    ui::label("No figure is drawn for these inputs.", ui::small(palette.muted.u32()));
+  }
+
+  if (requests.reset) {
+    for (FormField& field : view.form.fields) {
+      field.value = field.example_value;
+      field.unit = field.example_unit;
+    }
+    view.form.target = view.form.default_target;
+  }
+  if (requests.compute || requests.reset) start_compute_job(app);
+  if (chosen_reading) open_with_reading(app, chosen_reading->first, chosen_reading->second);
+}
+
+}  // namespace
+
+void show_central_page(App& app, const Palette& palette) {
+  if (app.ask_notice) {
+    std::optional<CapRef> chosen;
+    const AskNotice notice = *app.ask_notice;
+    card(palette, [&] { chosen = show_ask_notice(notice, app.ask_text, palette); });
+    ui::space(kCardGap);
+    if (chosen) {
+      app.ask_notice.reset();
+      select_capability(app, chosen->first, chosen->second, true);
+    }
+  }
+  if (std::holds_alternative<HomePage>(app.page)) {
+    show_model_home(app, palette, energy::model_id());
+  } else if (auto* home = std::get_if<ModelHomePage>(&app.page)) {
+    const std::string id = home->model_id;
+    show_model_home(app, palette, id);
+  } else if (CapView* view = open_view(app)) {
+    show_capability(app, *view, palette);
+  }
+  ui::space(24);
+}
+
+}  // namespace desktop

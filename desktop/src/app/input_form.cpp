@@ -1,0 +1,176 @@
+// The input form: one cell per input, prefilled with the worked example, the
+// choice of the quantity to find, and the row of actions.
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <algorithm>
+
+#include "app/screens.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr float kUnitAllowance = 96.0f;  // unit box and its gap
+constexpr float kMinValueWidth = 60.0f;
+constexpr float kUnitBoxWidth = 84.0f;
+const ImU32 kComputeFill = IM_COL32(0xe0, 0x30, 0x6f, 0xff);  // the same in both themes
+
+bool has_unit_box(const FormField& field) { return !field.si_unit.empty() && field.si_unit != "1"; }
+
+std::string field_choice_text(const FormField& field) { return field.symbol + " — " + field.meaning; }
+
+// A one-line text box with the form's margins; Enter in it requests a
+// computation.
+void text_box(const char* id, const char* hint, std::string& text, float width, bool focus, FormRequests& requests) {
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(6.0f, 4.0f));
+  ImGui::SetNextItemWidth(width);
+  if (focus) ImGui::SetKeyboardFocusHere();
+  ImGui::InputTextWithHint(id, hint, &text);
+  if (ImGui::IsItemDeactivated() && ui::enter_pressed()) requests.compute = true;
+  ImGui::PopStyleVar();
+}
+
+void show_target_row(CapForm& form, std::string_view key) {
+  ui::WrapRow row;
+  const ui::TextStyle find = ui::bold(ui::kBodySize);
+  row.next(ui::text_size("Find", find).x);
+  ui::label_line("Find", find);
+  std::string shown;
+  if (form.target) {
+    shown = *form.target;
+    for (const FormField& field : form.fields)
+      if (field.symbol == *form.target) shown = field_choice_text(field);
+  }
+  const float avail = ui::region_right() - (ImGui::GetItemRectMax().x + 8.0f);
+  const float width = std::min(avail - 8.0f, 460.0f);
+  row.next(width);
+  ImGui::SetNextItemWidth(width);
+  const std::string id = "##target-" + std::string(key);
+  if (ImGui::BeginCombo(id.c_str(), shown.c_str())) {
+    for (const FormField& field : form.fields) {
+      const bool selected = form.target && *form.target == field.symbol;
+      if (ImGui::Selectable(field_choice_text(field).c_str(), selected) && !selected) form.target = field.symbol;
+    }
+    ImGui::EndCombo();
+  }
+}
+
+void show_field_label(const FormField& field, const Palette& palette) {
+  ui::WrapRow row;
+  const ui::TextStyle symbol{ui::kMonospace, ui::kMonospaceSize, palette.accent.u32(), false};
+  row.next(ui::text_size(field.symbol, symbol).x);
+  ui::label_line(field.symbol, symbol);
+  const std::string meaning = field.meaning + (field.required ? "" : " (optional)");
+  const ui::TextStyle small = ui::small(palette.muted.u32());
+  row.next(std::min(ui::text_size(meaning, small).x, 200.0f));
+  ui::label(meaning, small);
+}
+
+void show_field_inputs(FormField& field, std::size_t position, const std::optional<std::string>& focus,
+                       FormRequests& requests) {
+  const float avail = ImGui::GetContentRegionAvail().x;
+  const float width = value_box_width(field, avail);
+  const std::string id = "##value-" + std::to_string(position) + "-" + field.symbol;
+  if (field.type == "boolean" || field.type == "choice") {
+    static const std::vector<std::string> kBoolean = {"true", "false"};
+    const std::vector<std::string>& options = field.type == "boolean" ? kBoolean : field.choices;
+    const std::string shown =
+        !field.value.empty() ? field.value : (field.required ? "— choose —" : "— default —");
+    ImGui::SetNextItemWidth(width);
+    if (ImGui::BeginCombo(id.c_str(), shown.c_str())) {
+      if (!field.required && ImGui::Selectable("— default —", field.value.empty()) && !field.value.empty())
+        field.value.clear();
+      for (const std::string& option : options)
+        if (ImGui::Selectable(option.c_str(), option == field.value) && option != field.value) field.value = option;
+      ImGui::EndCombo();
+    }
+  } else {
+    const char* hint = field.type == "vector"   ? "e.g. 1, 2, 3"
+                       : field.type == "matrix" ? "e.g. [[1, 2], [3, 4]]"
+                       : field.required         ? ""
+                                                : "leave empty for the default";
+    text_box(id.c_str(), hint, field.value, width, focus && *focus == field.symbol, requests);
+  }
+  if (has_unit_box(field)) {
+    ImGui::SameLine();
+    const std::string unit_id = "##unit-" + std::to_string(position) + "-" + field.symbol;
+    const std::string hint = "Unit (any unit of the same kind, e.g. " + field.si_unit + ")";
+    text_box(unit_id.c_str(), hint.c_str(), field.unit, kUnitBoxWidth, false, requests);
+    ui::tooltip(hint);
+  }
+}
+
+void show_action_row(bool busy, FormRequests& requests, const Palette& palette) {
+  ui::WrapRow row;
+  row.next(110.0f);
+  ImGui::BeginDisabled(busy);
+  ImGui::PushStyleColor(ImGuiCol_Button, kComputeFill);
+  ImGui::PushStyleColor(ImGuiCol_ButtonHovered, IM_COL32(0xe8, 0x45, 0x80, 0xff));
+  ImGui::PushStyleColor(ImGuiCol_ButtonActive, IM_COL32(0xc0, 0x25, 0x5d, 0xff));
+  ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32(0xff, 0xff, 0xff, 0xff));
+  {
+    ui::FontScope bold("bold", ui::kButtonSize);
+    if (ImGui::Button("Compute", ImVec2(110.0f, 30.0f))) requests.compute = true;
+  }
+  ImGui::PopStyleColor(4);
+  ImGui::EndDisabled();
+  if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) ImGui::SetTooltip("Enter");
+  row.next(80.0f);
+  {
+    ui::FontScope button(ui::kProportional, ui::kButtonSize);
+    if (ImGui::Button("Reset", ImVec2(80.0f, 30.0f))) requests.reset = true;
+  }
+  ui::tooltip("Back to the worked example");
+  if (busy) {
+    row.next(26.0f);
+    ui::spinner(26.0f, palette.accent.u32());
+  }
+  const char* note = "Runs on this computer, offline.";
+  const ui::TextStyle small = ui::small(palette.muted.u32());
+  row.next(ui::text_size(note, small).x);
+  // Centred on the buttons' line.
+  ImGui::SetCursorPosY(ImGui::GetCursorPosY() + 8.0f);
+  ui::label_line(note, small);
+}
+
+}  // namespace
+
+float value_box_width(const FormField& field, float available) {
+  const float unit = has_unit_box(field) ? kUnitAllowance : 0.0f;
+  return std::max(available - unit - 8.0f, kMinValueWidth);
+}
+
+void show_input_form(CapForm& form, std::string_view key, bool busy, const std::optional<std::string>& focus,
+                     FormRequests& requests, const Palette& palette) {
+  ui::label("Compute", ui::bold(17.0f));
+  ui::label(form.target_choice
+                ? "Choose the quantity to find, fill in the others (any unit of the right kind), then press Compute."
+                : "Fill in the inputs (prefilled with a worked example), then press Compute.",
+            ui::small(palette.muted.u32()));
+  ui::space(6);
+  if (form.target_choice) {
+    show_target_row(form, key);
+    ui::space(4);
+  }
+  std::vector<std::size_t> shown;
+  for (std::size_t i = 0; i < form.fields.size(); ++i)
+    if (!form.target || form.fields[i].symbol != *form.target) shown.push_back(i);
+  const int n = form_columns(ImGui::GetContentRegionAvail().x);
+  for (std::size_t first = 0; first < shown.size(); first += static_cast<std::size_t>(n)) {
+    ui::columns(n, [&](int j) {
+      const std::size_t k = first + static_cast<std::size_t>(j);
+      if (k >= shown.size()) return;
+      FormField& field = form.fields[shown[k]];
+      ImGui::PushID(static_cast<int>(shown[k]));
+      show_field_label(field, palette);
+      show_field_inputs(field, shown[k], focus, requests);
+      ImGui::PopID();
+    });
+    ui::space(4);
+  }
+  ui::space(6);
+  show_action_row(busy, requests, palette);
+}
+
+}  // namespace desktop

@@ -1,0 +1,86 @@
+// The screens of the window, drawn every frame from the App on the GUI
+// thread. Screens report what was clicked and act after drawing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/state.h"
+#include "app/theme.h"
+#include "app/ui.h"
+#include "data/family_index.h"
+
+namespace desktop {
+
+// Card style: 1-point border outline, card fill, corner radius 10, inner
+// margin 16; the card is as wide as the region.
+void card(const Palette& palette, const std::function<void()>& body);
+
+// One label in upper case, bold at 11.5 points.
+void section_heading(Rgb colour, std::string_view text);
+
+// Column width and left inset of the central page for an available width.
+struct PageColumn {
+  float width;
+  float inset;
+};
+PageColumn page_column(float available);
+
+// Figure columns per row for an available width.
+int figure_columns(float available);
+// Input form columns per row for an available width in the card.
+int form_columns(float available);
+// Model home columns per row for an available width.
+int home_columns(float available);
+
+// Central page: the question notice, then the home page or the capability
+// screen.
+void show_central_page(App& app, const Palette& palette);
+
+// Capability screen parts.
+void show_heading_card(std::string_view model_id, const CapData* cap, std::string_view title,
+                       std::string_view topic, const Palette& palette);
+void show_figure_card(const ShownFigure& figure, Rgb muted, Rgb bad);
+
+// Input form. `compute` and `reset` are the frame's requests.
+struct FormRequests {
+  bool compute = false;
+  bool reset = false;
+};
+void show_input_form(CapForm& form, std::string_view key, bool busy, const std::optional<std::string>& focus,
+                     FormRequests& requests, const Palette& palette);
+// The value box width for a field of the form at an available width.
+float value_box_width(const FormField& field, float available);
+
+// Result view.
+std::string outcome_heading(std::string_view outcome);
+std::string elapsed_text(double ms);
+// The text "Copy every digit" puts on the clipboard.
+std::string copied_text(const ResultRow& row);
+void show_result_card(const ComputeResult& result, const Palette& palette, bool figures_failed);
+void show_explanation_card(std::string_view explanation);
+std::vector<SearchHit> reading_alternatives(const AskReading& reading, std::string_view model_id,
+                                            std::string_view key);
+std::optional<CapRef> show_reading_card(const AskReading& reading, const CapView& view, bool own_choice,
+                                        std::string_view ask_text, const Palette& palette);
+std::optional<CapRef> show_ask_notice(const AskNotice& notice, std::string_view ask_text, const Palette& palette);
+
+// Model home page.
+void show_model_home(App& app, const Palette& palette, std::string_view model_id);
+
+// Topic browser of the side panel.
+void show_topic_browser(App& app, const Palette& palette);
+std::size_t capability_count(const IndexModel& row);
+
+// Top bar and About.
+void top_bar(Rgb accent, App& app);
+void about_contents(Rgb muted, Rgb accent);
+std::string group_thousands(unsigned long long count);
+std::string about_count_line();
+// The theme switch's click: flips the theme and has the shown figures drawn
+// again for it.
+void switch_theme(App& app);
+
+}  // namespace desktop

@@ -1,0 +1,193 @@
+// The desktop's state: the page the central panel shows, the open capability
+// screen, the messages workers send back, and what a search or a question
+// leaves behind.
+//
+// Sections:
+//   1. Search hits and question readings
+//   2. Worker messages and the result channel
+//   3. The capability screen and the page
+//   4. The App
+//
+// Everything here lives on the GUI thread; workers reach it only through the
+// result channel.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "app/bridge.h"
+#include "data/catalog.h"
+#include "data/form.h"
+#include "framework/lib.h"
+
+namespace desktop {
+
+// ---------------------------------------------------------------------------
+// 1. Search hits and question readings
+
+struct SearchHit {
+  std::string key;
+  std::string name;
+  std::string topic;
+  std::string model_name;
+  std::string model_id;  // always "energy_systems"
+  float score = 0;
+};
+
+struct ReadInput {
+  std::string symbol;
+  std::string value;
+  std::string unit;
+};
+
+struct AskReading {
+  SearchHit hit;
+  std::vector<ReadInput> inputs;
+  std::vector<SearchHit> alternatives;  // at most 6
+  std::string outcome;
+  std::string message;
+  std::vector<std::string> needs;
+  std::optional<std::string> target;
+  bool has_answer = false;
+};
+
+struct AskNotice {
+  std::string message;
+  std::vector<SearchHit> closest;  // at most 6
+};
+
+// A model id and a capability key.
+using CapRef = std::pair<std::string, std::string>;
+
+// ---------------------------------------------------------------------------
+// 2. Worker messages and the result channel
+
+struct Computed {
+  ComputeResult result;
+  std::vector<FigureView> figures;
+  std::uint64_t job = 0;
+  bool dark = false;
+  bool figures_failed = false;  // the answer stands; its figures could not be drawn
+};
+
+// Figures drawn again for another theme. `job` is the job whose result the
+// figures belong to.
+struct Rerendered {
+  std::vector<FigureView> figures;
+  std::uint64_t job = 0;
+  bool dark = false;
+};
+
+using AppMessage = std::variant<Computed, Rerendered>;
+
+// Unbounded, many senders and one receiver; sending never blocks.
+class ResultChannel {
+ public:
+  void send(AppMessage message);
+  std::optional<AppMessage> try_receive();
+
+ private:
+  std::mutex mutex_;
+  std::deque<AppMessage> queue_;
+};
+
+// A GUI texture made from a figure image; released with the object.
+class Texture {
+ public:
+  Texture(std::uint32_t id, std::uint32_t width, std::uint32_t height) : id_(id), width_(width), height_(height) {}
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  std::uint32_t id() const { return id_; }
+  std::uint32_t width() const { return width_; }
+  std::uint32_t height() const { return height_; }
+
+ private:
+  std::uint32_t id_;
+  std::uint32_t width_;
+  std::uint32_t height_;
+};
+
+struct ShownFigure {
+  std::unique_ptr<Texture> texture;  // none when the figure has no image
+  FigureView view;
+};
+
+// ---------------------------------------------------------------------------
+// 3. The capability screen and the page
+
+struct CapView {
+  std::string key;
+  std::string title;
+  std::string topic;
+  CapForm form;
+  std::vector<ShownFigure> figures;
+  std::optional<ComputeResult> result;
+  const energy::ModelRecord* model = nullptr;
+  const CapData* cap = nullptr;
+  bool figures_dark = false;
+  bool busy = false;
+  std::uint64_t figures_job = 0;  // the job whose result the figures belong to
+  bool figures_failed = false;
+};
+
+struct HomePage {};
+struct ModelHomePage {
+  std::string model_id;
+};
+using Page = std::variant<HomePage, ModelHomePage, std::unique_ptr<CapView>>;
+
+// ---------------------------------------------------------------------------
+// 4. The App
+
+// How the App reaches the world outside the GUI thread. The defaults are the
+// real ones; tests put in slow or failing stand-ins.
+struct Services {
+  // One computation of a form for a theme: the result and its figures. May
+  // throw; the worker turns that into an INTERNAL_ERROR answer.
+  std::function<std::pair<ComputeResult, std::string>(const CapForm&)> compute;
+  std::function<std::vector<FigureView>(const std::string& request, bool dark)> figures;
+  std::function<std::optional<FigureImage>(const std::string& svg, bool dark)> rasterise;
+  // Starts a detached worker; false when the thread could not be started.
+  std::function<bool(std::function<void()>)> start_thread;
+  // Asks the window for a frame; callable from any thread.
+  std::function<void()> request_repaint;
+  // Makes a texture of an image on the GUI thread; none where there is no
+  // GUI (tests without a window).
+  std::function<std::unique_ptr<Texture>(const FigureView&)> upload;
+};
+
+Services default_services();
+
+struct App {
+  Page page = HomePage{};
+  std::shared_ptr<ResultChannel> tx = std::make_shared<ResultChannel>();
+  std::shared_ptr<ResultChannel> rx = tx;
+  std::string query;
+  std::string ask_text;
+  std::optional<AskReading> ask_reading;
+  std::optional<AskNotice> ask_notice;
+  std::optional<std::string> focus_field;
+  std::optional<CapRef> asked;
+  std::optional<CapRef> reveal;
+  std::size_t search_selected = 0;
+  std::uint64_t job = 0;
+  bool dark = true;
+  bool focus_search = false;
+  bool about_open = false;
+  bool scroll_to_top = false;
+  Services services = default_services();
+};
+
+// The open capability screen, or null.
+CapView* open_view(App& app);
+
+}  // namespace desktop

@@ -1,0 +1,368 @@
+#include "app/ui.h"
+
+#include <GLFW/glfw3.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+namespace desktop::ui {
+
+namespace {
+
+// Sizes at which each family is baked; text at other sizes is drawn scaled
+// from the nearest larger bake. Only sizes the screens use are baked, which
+// keeps the atlas small.
+struct Bakes {
+  std::string_view family;
+  std::vector<float> sizes;
+};
+const std::vector<Bakes>& bake_sizes() {
+  static const std::vector<Bakes> bakes = {
+      {kProportional, {12.0f, 13.2f, 13.5f, 14.0f, 14.5f, 16.0f, 20.0f}},
+      {kMonospace, {14.0f, 17.0f}},
+      {"bold", {11.5f, 14.0f, 14.5f, 15.0f, 17.0f, 19.0f, 22.0f, 24.0f, 26.0f}},
+      {"math", {15.5f, 21.0f}},
+      {"math-it", {15.5f, 21.0f}},
+      {"math-bf", {15.5f, 21.0f}},
+  };
+  return bakes;
+}
+
+// Latin, Greek, punctuation, letterlike and number forms, arrows,
+// mathematical operators, technical and geometric shapes, and the few
+// symbols the screens draw (sun and moon of the theme switch).
+const ImWchar kGlyphRanges[] = {
+    0x0020, 0x024F, 0x0370, 0x03FF, 0x2000, 0x206F, 0x2070, 0x209F, 0x2100, 0x218F, 0x2190, 0x21FF,
+    0x2200, 0x22FF, 0x2300, 0x23FF, 0x25A0, 0x25FF, 0x2600, 0x263F, 0x27E8, 0x27EF, 0,
+};
+
+struct BakedFont {
+  std::string family;
+  float size;
+  ImFont* font;
+};
+
+// The layer's state of one ImGui context, kept in its io.UserData.
+struct LayerState {
+  FontDefinitions pending = default_font_definitions();
+  std::optional<FontDefinitions> built;
+  std::vector<BakedFont> baked;
+  float side_width = 330.0f;
+  std::vector<std::unique_ptr<ImDrawListSplitter>> splitters;
+  int splitter_depth = 0;
+};
+
+LayerState& state() {
+  ImGuiIO& io = ImGui::GetIO();
+  if (!io.UserData) {
+    // Owned by the context for its whole life; a context is made once.
+    io.UserData = new LayerState();
+  }
+  return *static_cast<LayerState*>(io.UserData);
+}
+
+ImU32 colour_or_text(ImU32 colour) { return colour ? colour : ImGui::GetColorU32(ImGuiCol_Text); }
+
+// Overrides the window's right edge of content for a scope.
+class RightEdge {
+ public:
+  explicit RightEdge(float right_x) : window_(ImGui::GetCurrentWindow()) {
+    content_ = window_->ContentRegionRect.Max.x;
+    work_ = window_->WorkRect.Max.x;
+    window_->ContentRegionRect.Max.x = right_x;
+    window_->WorkRect.Max.x = right_x;
+  }
+  ~RightEdge() {
+    window_->ContentRegionRect.Max.x = content_;
+    window_->WorkRect.Max.x = work_;
+  }
+  RightEdge(const RightEdge&) = delete;
+  RightEdge& operator=(const RightEdge&) = delete;
+
+ private:
+  ImGuiWindow* window_;
+  float content_;
+  float work_;
+};
+
+void draw_text(std::string_view text, const TextStyle& style, bool wrap) {
+  ImFont* f = font(style.family, style.size);
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  if (window->SkipItems) return;
+  const char* begin = text.data();
+  const char* end = text.data() + text.size();
+  const float right = ImGui::GetContentRegionMaxAbs().x;
+  const ImVec2 pos = window->DC.CursorPos;
+  const float wrap_width = wrap ? std::max(right - pos.x, 1.0f) : -1.0f;
+  const ImVec2 size = f->CalcTextSizeA(style.size, FLT_MAX, wrap_width > 0 ? wrap_width : 0.0f, begin, end);
+  const ImRect box(pos, ImVec2(pos.x + size.x, pos.y + size.y));
+  ImGui::ItemSize(size, 0.0f);
+  if (!ImGui::ItemAdd(box, 0)) return;
+  ImDrawList* list = window->DrawList;
+  const int first_vertex = list->VtxBuffer.Size;
+  list->AddText(f, style.size, pos, colour_or_text(style.colour), begin, end, wrap_width > 0 ? wrap_width : 0.0f);
+  if (style.italic) {
+    // A slanted copy of the upright glyphs: shear about each line's bottom.
+    for (int i = first_vertex; i < list->VtxBuffer.Size; ++i) {
+      ImDrawVert& v = list->VtxBuffer[i];
+      const float line = std::floor((v.pos.y - pos.y) / style.size);
+      const float base = pos.y + (line + 1) * style.size;
+      v.pos.x += 0.2f * (base - v.pos.y);
+    }
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 1. Fonts
+
+FontDefinitions default_font_definitions() {
+  FontDefinitions definitions;
+  definitions.fonts[std::string(kToolkitFont)] = FontBytes{};
+  definitions.families[std::string(kProportional)] = {std::string(kToolkitFont)};
+  definitions.families[std::string(kMonospace)] = {std::string(kToolkitFont)};
+  return definitions;
+}
+
+void set_font_definitions(FontDefinitions definitions) { state().pending = std::move(definitions); }
+
+const FontDefinitions& font_definitions() { return state().pending; }
+
+bool build_fonts() {
+  LayerState& s = state();
+  ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+  if (s.built && *s.built == s.pending && atlas->IsBuilt()) return false;
+  atlas->Clear();
+  s.baked.clear();
+  for (const Bakes& bakes : bake_sizes()) {
+    auto family = s.pending.families.find(std::string(bakes.family));
+    if (family == s.pending.families.end()) continue;
+    for (float size : bakes.sizes) {
+      ImFont* made = nullptr;
+      bool merge = false;
+      for (const std::string& name : family->second) {
+        auto found = s.pending.fonts.find(name);
+        if (found == s.pending.fonts.end()) continue;
+        ImFontConfig config;
+        config.MergeMode = merge;
+        config.SizePixels = size;
+        config.FontDataOwnedByAtlas = false;  // the bytes are the program's own
+        config.OversampleH = 2;
+        config.OversampleV = 1;
+        if (found->second.data) {
+          config.GlyphRanges = kGlyphRanges;
+          ImFormatString(config.Name, IM_ARRAYSIZE(config.Name), "%s %.1f", name.c_str(), size);
+          made = atlas->AddFontFromMemoryTTF(const_cast<unsigned char*>(found->second.data),
+                                             static_cast<int>(found->second.size), size, &config, kGlyphRanges);
+        } else {
+          made = atlas->AddFontDefault(&config);
+        }
+        if (!merge) s.baked.push_back({family->first, size, made});
+        merge = true;
+      }
+    }
+  }
+  if (s.baked.empty()) s.baked.push_back({std::string(kProportional), 13.0f, atlas->AddFontDefault()});
+  // Ordinary text is the proportional family at the body size.
+  ImGui::GetIO().FontDefault = font(kProportional, kBodySize);
+  atlas->Build();
+  s.built = s.pending;
+  return true;
+}
+
+ImFont* font(std::string_view family, float size) {
+  LayerState& s = state();
+  ImFont* best = nullptr;
+  float best_size = 0;
+  ImFont* largest = nullptr;
+  float largest_size = 0;
+  for (const BakedFont& baked : s.baked) {
+    if (baked.family != family) continue;
+    if (baked.size >= size - 1e-3f && (!best || baked.size < best_size)) {
+      best = baked.font;
+      best_size = baked.size;
+    }
+    if (!largest || baked.size > largest_size) {
+      largest = baked.font;
+      largest_size = baked.size;
+    }
+  }
+  if (best) return best;
+  if (largest) return largest;
+  return ImGui::GetIO().Fonts->Fonts.empty() ? nullptr : ImGui::GetIO().Fonts->Fonts[0];
+}
+
+// ---------------------------------------------------------------------------
+// 2. Text
+
+TextStyle body(ImU32 colour) { return {kProportional, kBodySize, colour, false}; }
+TextStyle small(ImU32 colour) { return {kProportional, kSmallSize, colour, false}; }
+TextStyle bold(float size, ImU32 colour) { return {"bold", size, colour, false}; }
+
+void label(std::string_view text, const TextStyle& style) { draw_text(text, style, true); }
+void label_line(std::string_view text, const TextStyle& style) { draw_text(text, style, false); }
+
+ImVec2 text_size(std::string_view text, const TextStyle& style) {
+  return font(style.family, style.size)->CalcTextSizeA(style.size, FLT_MAX, 0.0f, text.data(), text.data() + text.size());
+}
+
+FontScope::FontScope(std::string_view family, float size) {
+  ImFont* f = font(family, size);
+  // The bake closest above is drawn at the size asked for.
+  f->Scale = size / f->FontSize;
+  ImGui::PushFont(f);
+  f->Scale = 1.0f;
+}
+
+FontScope::~FontScope() { ImGui::PopFont(); }
+
+// ---------------------------------------------------------------------------
+// 3. Frames
+
+void frame(const FrameStyle& style, const std::function<void()>& body) {
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  ImDrawList* list = window->DrawList;
+  LayerState& s = state();
+  if (s.splitter_depth == static_cast<int>(s.splitters.size()))
+    s.splitters.push_back(std::make_unique<ImDrawListSplitter>());
+  ImDrawListSplitter& splitter = *s.splitters[s.splitter_depth++];
+  const ImVec2 start = ImGui::GetCursorScreenPos();
+  const float width = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
+  splitter.Split(list, 2);
+  splitter.SetCurrentChannel(list, 1);
+  ImGui::SetCursorScreenPos(ImVec2(start.x + style.margin.left, start.y + style.margin.top));
+  ImGui::BeginGroup();
+  {
+    RightEdge edge(start.x + width - style.margin.right);
+    body();
+  }
+  ImGui::EndGroup();
+  const float bottom = std::max(ImGui::GetItemRectMax().y, start.y + style.margin.top) + style.margin.bottom;
+  const ImVec2 end(start.x + width, bottom);
+  splitter.SetCurrentChannel(list, 0);
+  if (style.fill) list->AddRectFilled(start, end, style.fill, style.rounding);
+  if (style.stroke)
+    list->AddRect(ImVec2(start.x + 0.5f, start.y + 0.5f), ImVec2(end.x - 0.5f, end.y - 0.5f), style.stroke,
+                  style.rounding, 0, style.stroke_width);
+  splitter.Merge(list);
+  --s.splitter_depth;
+  ImGui::SetCursorScreenPos(start);
+  ImGui::Dummy(ImVec2(width, end.y - start.y));
+}
+
+void region(float right_x, const std::function<void()>& body) {
+  ImGui::BeginGroup();
+  {
+    RightEdge edge(right_x);
+    body();
+  }
+  ImGui::EndGroup();
+}
+
+void columns(int count, const std::function<void(int)>& body) {
+  count = std::max(count, 1);
+  const ImVec2 start = ImGui::GetCursorScreenPos();
+  const float avail = ImGui::GetContentRegionAvail().x;
+  const float gap = ImGui::GetStyle().ItemSpacing.x;
+  const float width = std::max((avail - gap * static_cast<float>(count - 1)) / static_cast<float>(count), 1.0f);
+  float bottom = start.y;
+  for (int i = 0; i < count; ++i) {
+    const float x = start.x + static_cast<float>(i) * (width + gap);
+    ImGui::SetCursorScreenPos(ImVec2(x, start.y));
+    region(x + width, [&] { body(i); });
+    bottom = std::max(bottom, ImGui::GetItemRectMax().y);
+  }
+  ImGui::SetCursorScreenPos(start);
+  ImGui::Dummy(ImVec2(avail, bottom - start.y));
+}
+
+float region_right() { return ImGui::GetContentRegionMaxAbs().x; }
+
+void space(float points) { ImGui::Dummy(ImVec2(0.0f, points)); }
+
+WrapRow::WrapRow() : right_(ImGui::GetContentRegionMaxAbs().x) {}
+
+void WrapRow::next(float width) {
+  if (!first_) {
+    const float x = ImGui::GetItemRectMax().x + ImGui::GetStyle().ItemSpacing.x;
+    if (x + width <= right_) ImGui::SameLine();
+  }
+  first_ = false;
+}
+
+// ---------------------------------------------------------------------------
+// 4. Widgets
+
+bool link(std::string_view id_text, std::string_view text, const TextStyle& style, ImU32 colour) {
+  ImGui::PushID(id_text.data(), id_text.data() + id_text.size());
+  const ImVec2 pos = ImGui::GetCursorScreenPos();
+  ImFont* f = font(style.family, style.size);
+  // A link longer than the region wraps like a label.
+  const float wrap = std::max(region_right() - pos.x, 1.0f);
+  const char* begin = text.data();
+  const char* end = text.data() + text.size();
+  const ImVec2 size = f->CalcTextSizeA(style.size, FLT_MAX, wrap, begin, end);
+  const bool clicked = ImGui::InvisibleButton("##link", ImVec2(std::max(size.x, 1.0f), std::max(size.y, 1.0f)));
+  const bool hovered = ImGui::IsItemHovered();
+  ImDrawList* list = ImGui::GetWindowDrawList();
+  list->AddText(f, style.size, pos, colour, begin, end, wrap);
+  if (hovered) {
+    list->AddLine(ImVec2(pos.x, pos.y + size.y), ImVec2(pos.x + size.x, pos.y + size.y), colour, 1.0f);
+    ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+  }
+  ImGui::PopID();
+  return clicked;
+}
+
+void spinner(float height, ImU32 colour) {
+  const ImVec2 pos = ImGui::GetCursorScreenPos();
+  ImGui::Dummy(ImVec2(height, height));
+  const float radius = height * 0.5f - 3.0f;
+  const ImVec2 centre(pos.x + height * 0.5f, pos.y + height * 0.5f);
+  const float start = static_cast<float>(ImGui::GetTime()) * 6.0f;
+  ImDrawList* list = ImGui::GetWindowDrawList();
+  list->PathClear();
+  for (int i = 0; i <= 24; ++i) {
+    const float a = start + static_cast<float>(i) / 24.0f * 4.2f;
+    list->PathLineTo(ImVec2(centre.x + std::cos(a) * radius, centre.y + std::sin(a) * radius));
+  }
+  list->PathStroke(colour, 0, 3.0f);
+}
+
+void tooltip(std::string_view text) {
+  if (!ImGui::IsItemHovered()) return;
+  ImGui::BeginTooltip();
+  ImGui::PushTextWrapPos(ImGui::GetFontSize() * 40.0f);
+  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ImGui::PopTextWrapPos();
+  ImGui::EndTooltip();
+}
+
+// ---------------------------------------------------------------------------
+// 5. Keys
+
+bool consume_ctrl_press(int key) {
+  ImGuiIO& io = ImGui::GetIO();
+  if (!io.KeyCtrl || !ImGui::IsKeyPressed(key, true)) return false;
+  // Up until it is pressed again: no widget sees this press or its repeats.
+  io.KeysDown[key] = false;
+  io.KeysDownDuration[key] = -1.0f;
+  io.KeysDownDurationPrev[key] = -1.0f;
+  return true;
+}
+
+bool enter_pressed() { return ImGui::IsKeyPressed(GLFW_KEY_ENTER, true) || ImGui::IsKeyPressed(GLFW_KEY_KP_ENTER, true); }
+
+float& side_panel_width() { return state().side_width; }
+
+void release_layer() {
+  ImGuiIO& io = ImGui::GetIO();
+  delete static_cast<LayerState*>(io.UserData);
+  io.UserData = nullptr;
+}
+
+}  // namespace desktop::ui

@@ -1,0 +1,178 @@
+// A thin layer over Dear ImGui for what the screens use and the toolkit
+// lacks: named font families built from merged fonts and text at a chosen
+// size, framed cards, regions and equal columns, rows that wrap, links,
+// italic text, a spinner, key presses taken before widgets see them, and
+// the side panel's width. GUI thread only.
+//
+// Sections:
+//   1. Font definitions and families
+//   2. Text
+//   3. Frames, regions, columns and wrapping rows
+//   4. Widgets the toolkit lacks
+//   5. Keys
+#pragma once
+
+#include <imgui.h>
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace desktop::ui {
+
+// ---------------------------------------------------------------------------
+// 1. Font definitions and families
+
+// Family names of the toolkit's own two families; the others are named
+// families ("bold", "math", "math-it", "math-bf").
+inline constexpr std::string_view kProportional = "proportional";
+inline constexpr std::string_view kMonospace = "monospace";
+
+// The toolkit's own font, under the name the definitions give it.
+inline constexpr std::string_view kToolkitFont = "ProggyClean";
+
+struct FontBytes {
+  const unsigned char* data = nullptr;  // null: the toolkit's own font
+  std::size_t size = 0;
+  friend bool operator==(const FontBytes&, const FontBytes&) = default;
+};
+
+// Fonts by name and families as ordered lists of font names: the first font
+// of a family that has a glyph draws it.
+struct FontDefinitions {
+  std::map<std::string, FontBytes> fonts;
+  std::map<std::string, std::vector<std::string>> families;
+  friend bool operator==(const FontDefinitions&, const FontDefinitions&) = default;
+};
+
+// The toolkit's own definitions: its one font in both families.
+FontDefinitions default_font_definitions();
+
+// Hands definitions to the current context; they are taken into use before
+// the next frame when they differ from the ones in use.
+void set_font_definitions(FontDefinitions definitions);
+
+// The definitions handed over last (the toolkit's own before any).
+const FontDefinitions& font_definitions();
+
+// Builds the font atlas of the current context from the definitions handed
+// over, when they differ from the ones it was built from. True when it was
+// rebuilt (a renderer must then upload the atlas again).
+bool build_fonts();
+
+// The font of a family for text at `size` points: the one baked at that
+// size, else the nearest larger bake (drawn scaled). The toolkit's default
+// font when the family is unknown or the atlas is not built.
+ImFont* font(std::string_view family, float size);
+
+// ---------------------------------------------------------------------------
+// 2. Text
+
+struct TextStyle {
+  std::string_view family = kProportional;
+  float size = 14.5f;
+  ImU32 colour = 0;  // 0: the style's text colour
+  bool italic = false;
+};
+
+// The text styles of the screens.
+inline constexpr float kBodySize = 14.5f;
+inline constexpr float kButtonSize = 14.0f;
+inline constexpr float kSmallSize = 12.0f;
+inline constexpr float kMonospaceSize = 14.0f;
+inline constexpr float kHeadingSize = 22.0f;
+
+TextStyle body(ImU32 colour = 0);
+TextStyle small(ImU32 colour = 0);
+TextStyle bold(float size, ImU32 colour = 0);
+
+// A label that wraps at the region's right edge.
+void label(std::string_view text, const TextStyle& style);
+// A label on one line, not wrapped.
+void label_line(std::string_view text, const TextStyle& style);
+ImVec2 text_size(std::string_view text, const TextStyle& style);
+
+// Scoped font and size for the toolkit's own widgets.
+class FontScope {
+ public:
+  FontScope(std::string_view family, float size);
+  ~FontScope();
+  FontScope(const FontScope&) = delete;
+  FontScope& operator=(const FontScope&) = delete;
+};
+
+// ---------------------------------------------------------------------------
+// 3. Frames, regions, columns and wrapping rows
+
+struct Margin {
+  float left = 0, right = 0, top = 0, bottom = 0;
+};
+
+struct FrameStyle {
+  ImU32 fill = 0;
+  ImU32 stroke = 0;  // 0: no outline
+  float stroke_width = 1;
+  float rounding = 0;
+  Margin margin;
+};
+
+// A filled, outlined frame as wide as the region, around what `body` draws.
+void frame(const FrameStyle& style, const std::function<void()>& body);
+
+// Runs `body` in a region from the cursor to `right_x` (screen x): labels
+// wrap there and the available width ends there.
+void region(float right_x, const std::function<void()>& body);
+
+// `count` equal columns across the available width, item spacing apart;
+// `body(i)` fills column i. The cursor ends below the tallest.
+void columns(int count, const std::function<void(int)>& body);
+
+// The screen x where the current region ends.
+float region_right();
+
+// Vertical space of `points` (beside the item spacing).
+void space(float points);
+
+// A row whose items go on the same line while they fit and wrap otherwise.
+class WrapRow {
+ public:
+  WrapRow();
+  // Call before an item of the given width.
+  void next(float width);
+
+ private:
+  bool first_ = true;
+  float right_;
+};
+
+// ---------------------------------------------------------------------------
+// 4. Widgets the toolkit lacks
+
+// A text that acts as a link; true when clicked.
+bool link(std::string_view id_text, std::string_view text, const TextStyle& style, ImU32 colour);
+// A spinner of the given height.
+void spinner(float height, ImU32 colour);
+// The tooltip of the last item while the pointer rests on it.
+void tooltip(std::string_view text);
+
+// ---------------------------------------------------------------------------
+// 5. Keys
+
+// Takes every press of `key` (a GLFW key code) with Ctrl in this frame out
+// of the input so no widget receives it; true when there was one. Call after
+// the frame has begun and before any widget.
+bool consume_ctrl_press(int key);
+// Whether Enter (main or keypad) was pressed in this frame, repeats included.
+bool enter_pressed();
+
+// The side panel's width, kept by the layer for the life of the context.
+float& side_panel_width();
+
+// Releases the layer's state of the current context; call before the
+// context is destroyed.
+void release_layer();
+
+}  // namespace desktop::ui

@@ -1,0 +1,187 @@
+#include "app/window.h"
+
+#include <GL/gl.h>
+#include <GLFW/glfw3.h>
+#include <backends/imgui_impl_glfw.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
+#include <stb_image.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+
+#include "app.h"
+#include "app/theme.h"
+#include "app/ui.h"
+
+extern "C" const char desktop_icon_png_begin[];
+extern "C" const char desktop_icon_png_end[];
+
+namespace desktop {
+
+namespace {
+
+constexpr double kIdleWait = 0.5;       // seconds between frames with nothing to do (cursor blink)
+constexpr double kBusyWait = 1.0 / 60;  // while something moves
+constexpr int kSettleFrames = 3;        // frames after an event, for the toolkit to settle
+
+std::mutex window_mutex;
+bool window_alive = false;
+std::atomic<int> frames_wanted{kSettleFrames};
+std::string last_glfw_error;
+
+void on_glfw_error(int, const char* description) { last_glfw_error = description ? description : "unknown error"; }
+
+void want_frames() { frames_wanted.store(kSettleFrames); }
+void on_key(GLFWwindow*, int, int, int, int) { want_frames(); }
+void on_char(GLFWwindow*, unsigned int) { want_frames(); }
+void on_cursor(GLFWwindow*, double, double) { want_frames(); }
+void on_button(GLFWwindow*, int, int, int) { want_frames(); }
+void on_scroll(GLFWwindow*, double, double) { want_frames(); }
+void on_size(GLFWwindow*, int, int) { want_frames(); }
+void on_focus(GLFWwindow*, int) { want_frames(); }
+
+int fail(const std::string& reason) {
+  std::fprintf(stderr, "TESMIR could not open its window: %s\n", reason.c_str());
+  return 1;
+}
+
+void set_icon(GLFWwindow* window) {
+  int width = 0, height = 0, channels = 0;
+  stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(desktop_icon_png_begin),
+                                          static_cast<int>(desktop_icon_png_end - desktop_icon_png_begin), &width,
+                                          &height, &channels, 4);
+  if (!pixels) return;  // no icon, no message
+  GLFWimage image{width, height, pixels};
+  glfwSetWindowIcon(window, 1, &image);
+  stbi_image_free(pixels);
+}
+
+std::unique_ptr<Texture> upload_texture(const FigureView& view) {
+  if (!view.image || view.image->width == 0 || view.image->height == 0) return nullptr;
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  // The images are straight alpha, which is what the renderer blends.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(view.image->width),
+               static_cast<GLsizei>(view.image->height), 0, GL_RGBA, GL_UNSIGNED_BYTE, view.image->rgba.data());
+  return std::make_unique<Texture>(id, view.image->width, view.image->height);
+}
+
+bool something_moves(App& app) {
+  CapView* view = open_view(app);
+  return (view && view->busy) || ImGui::IsAnyItemActive() || ImGui::GetIO().WantTextInput;
+}
+
+}  // namespace
+
+Texture::~Texture() {
+  if (id_) {
+    GLuint id = id_;
+    glDeleteTextures(1, &id);
+  }
+}
+
+void request_repaint() {
+  want_frames();
+  std::lock_guard lock(window_mutex);
+  if (window_alive) glfwPostEmptyEvent();
+}
+
+void disable_driver_caches() {
+  setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+  setenv("MESA_GLSL_CACHE_DISABLE", "true", 1);
+  setenv("__GL_SHADER_DISK_CACHE", "0", 1);
+}
+
+int run_window(const Options& options) {
+  disable_driver_caches();
+  glfwSetErrorCallback(on_glfw_error);
+  if (!glfwInit()) return fail(last_glfw_error.empty() ? "no display" : last_glfw_error);
+  const std::string title = window_title();
+  const std::string id = program_id();
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 2);
+  glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+  glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+  glfwWindowHintString(GLFW_X11_CLASS_NAME, id.c_str());
+  glfwWindowHintString(GLFW_X11_INSTANCE_NAME, id.c_str());
+  GLFWwindow* window = glfwCreateWindow(kWindowWidth, kWindowHeight, title.c_str(), nullptr, nullptr);
+  if (!window) {
+    const std::string reason = last_glfw_error.empty() ? "the window could not be created" : last_glfw_error;
+    glfwTerminate();
+    return fail(reason);
+  }
+  glfwSetWindowSizeLimits(window, kMinWindowWidth, kMinWindowHeight, GLFW_DONT_CARE, GLFW_DONT_CARE);
+  set_icon(window);
+  glfwMakeContextCurrent(window);
+  glfwSwapInterval(1);
+  glfwSetKeyCallback(window, on_key);
+  glfwSetCharCallback(window, on_char);
+  glfwSetCursorPosCallback(window, on_cursor);
+  glfwSetMouseButtonCallback(window, on_button);
+  glfwSetScrollCallback(window, on_scroll);
+  glfwSetWindowSizeCallback(window, on_size);
+  glfwSetWindowFocusCallback(window, on_focus);
+
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // the program writes no files
+  io.LogFilename = nullptr;
+  ImGui_ImplGlfw_InitForOpenGL(window, true);
+  ImGui_ImplOpenGL3_Init("#version 150");
+  {
+    std::lock_guard lock(window_mutex);
+    window_alive = true;
+  }
+  {
+    App app;
+    app.services.request_repaint = request_repaint;
+    app.services.upload = upload_texture;
+    create_app(app, options);
+    while (!glfwWindowShouldClose(window)) {
+      if (frames_wanted.load() > 0 || something_moves(app))
+        glfwWaitEventsTimeout(kBusyWait);
+      else
+        glfwWaitEventsTimeout(kIdleWait);
+      if (frames_wanted.load() > 0) frames_wanted.fetch_sub(1);
+      if (ui::build_fonts()) {
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        ImGui_ImplOpenGL3_CreateFontsTexture();
+      }
+      ImGui_ImplOpenGL3_NewFrame();
+      ImGui_ImplGlfw_NewFrame();
+      ImGui::NewFrame();
+      update(app);
+      ImGui::Render();
+      int width = 0, height = 0;
+      glfwGetFramebufferSize(window, &width, &height);
+      glViewport(0, 0, width, height);
+      const Rgb bg = palette_for(app.dark).bg;
+      glClearColor(bg.r / 255.0f, bg.g / 255.0f, bg.b / 255.0f, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT);
+      ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+      glfwSwapBuffers(window);
+    }
+  }  // the App's textures go while the context is current
+  {
+    std::lock_guard lock(window_mutex);
+    window_alive = false;
+  }
+  ui::release_layer();
+  ImGui_ImplOpenGL3_Shutdown();
+  ImGui_ImplGlfw_Shutdown();
+  ImGui::DestroyContext();
+  glfwDestroyWindow(window);
+  glfwTerminate();
+  return 0;
+}
+
+}  // namespace desktop

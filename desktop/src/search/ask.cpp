@@ -1,0 +1,209 @@
+#include "search/ask.h"
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <algorithm>
+
+#include "app/jobs.h"
+#include "app/ui.h"
+#include "reader/scoring.h"
+#include "search/search.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr std::size_t kMaxHits = 6;
+constexpr std::size_t kScoringLimit = 20;
+constexpr std::string_view kEmptyQuestion = "Type a question, e.g. one of the worked examples.";
+constexpr std::string_view kNotRead =
+    "No model reads this question. Try other words, use a worked example's wording, or search on the left.";
+
+std::string trim(std::string_view text) {
+  const char* blanks = " \t\n\r\f\v";
+  const auto first = text.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(blanks);
+  return std::string(text.substr(first, last - first + 1));
+}
+
+std::string text_or_empty(const qv::JsonValue* value) {
+  const std::string* text = value ? value->as_string() : nullptr;
+  return text ? *text : std::string();
+}
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool is_scalar(const qv::JsonValue& v) { return v.is_null() || v.is_bool() || v.is_number() || v.is_string(); }
+
+ReadInput read_input(const std::string& symbol, const qv::JsonValue& value) {
+  if (value.is_null()) return {symbol, "", ""};
+  if (value.is_bool()) return {symbol, *value.as_bool() ? "true" : "false", ""};
+  if (value.is_number()) return {symbol, value.number_text(), ""};
+  if (value.is_string()) return split_value_text(symbol, value.text());
+  if (value.is_array() && std::all_of(value.items().begin(), value.items().end(), is_scalar)) {
+    std::string joined;
+    for (std::size_t i = 0; i < value.items().size(); ++i) {
+      if (i) joined += ", ";
+      const qv::JsonValue& item = value.items()[i];
+      joined += item.is_string() ? item.text() : qv::json_write(item);
+    }
+    return {symbol, joined, ""};
+  }
+  return {symbol, qv::json_write(value), ""};
+}
+
+// The hits of an ask result's "alternatives", in order.
+std::vector<SearchHit> alternative_hits(const qv::JsonValue& result) {
+  std::vector<SearchHit> hits;
+  const qv::JsonValue* alternatives = result.find("alternatives");
+  if (!alternatives || !alternatives->is_array()) return hits;
+  for (const qv::JsonValue& element : alternatives->items()) {
+    const qv::JsonValue* key = element.is_object() ? element.find("capability") : nullptr;
+    if (!key || !key->is_string()) continue;
+    hits.push_back(make_search_hit(energy::model_id(), key->text(), text_or_empty(element.find("name")), "", 0.0f));
+  }
+  return hits;
+}
+
+float reading_score(std::string_view ranking, const std::string& key) {
+  qv::JsonParseResult parsed = qv::json_parse(ranking);
+  if (!parsed.ok() || !parsed.value().is_array()) return 0.0f;
+  for (const qv::JsonValue& element : parsed.value().items()) {
+    const qv::JsonValue* k = element.is_object() ? element.find("key") : nullptr;
+    if (!k || !k->is_string() || k->text() != key) continue;
+    const qv::JsonValue* score = element.find("score");
+    if (score && score->is_number()) return static_cast<float>(score->as_f64().value_or(0.0));
+    return 0.0f;
+  }
+  return 0.0f;
+}
+
+// The question reader's ask result. The reader is not wired into the
+// desktop yet: every question is answered as not read.
+qv::JsonValue answer_question(std::string_view) {
+  qv::JsonValue result = qv::JsonValue::object();
+  result.append("outcome", qv::JsonValue::string("UNRECOGNIZED_FORMAT"));
+  result.append("message", qv::JsonValue::string(""));
+  return result;
+}
+
+}  // namespace
+
+ReadInput split_value_text(std::string symbol, std::string_view text) {
+  const std::string s = trim(text);
+  if (s.empty()) return {std::move(symbol), "", ""};
+  std::size_t i = (s[0] == '+' || s[0] == '-') ? 1 : 0;
+  std::size_t j = i;
+  while (j < s.size() && (is_digit(s[j]) || s[j] == '.')) ++j;
+  if (j < s.size() && (s[j] == 'e' || s[j] == 'E') && j > i) {
+    std::size_t k = j + 1;
+    if (k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
+    if (k < s.size() && is_digit(s[k])) {
+      while (k < s.size() && is_digit(s[k])) ++k;
+      j = k;
+    }
+  }
+  const bool has_digit = std::any_of(s.begin() + static_cast<std::ptrdiff_t>(i),
+                                     s.begin() + static_cast<std::ptrdiff_t>(j), is_digit);
+  if (j <= i || !has_digit || j >= s.size() || !is_blank(s[j])) return {std::move(symbol), s, ""};
+  return {std::move(symbol), s.substr(0, j), trim(std::string_view(s).substr(j))};
+}
+
+AskOutcome outcome_of_ask_result(const qv::JsonValue& result, std::string_view question,
+                                 std::string_view score_ranking) {
+  const qv::JsonValue* capability = result.is_object() ? result.find("capability") : nullptr;
+  if (capability && capability->is_string()) {
+    const std::string key = capability->text();
+    AskReading reading;
+    const qv::JsonValue* request = result.find("request");
+    const qv::JsonValue* inputs = request && request->is_object() ? request->find("inputs") : nullptr;
+    if (!inputs || !inputs->is_object()) inputs = result.find("inputs");
+    if (inputs && inputs->is_object())
+      for (const auto& member : inputs->members()) reading.inputs.push_back(read_input(member.key, member.value));
+    if (const qv::JsonValue* target = request && request->is_object() ? request->find("target") : nullptr;
+        target && target->is_string())
+      reading.target = target->text();
+    for (SearchHit& hit : alternative_hits(result)) {
+      if (hit.key == key) continue;
+      const bool repeated = std::any_of(reading.alternatives.begin(), reading.alternatives.end(),
+                                        [&](const SearchHit& h) { return h.model_id == hit.model_id && h.key == hit.key; });
+      if (!repeated) reading.alternatives.push_back(std::move(hit));
+    }
+    if (reading.alternatives.size() > kMaxHits) reading.alternatives.resize(kMaxHits);
+    reading.outcome = text_or_empty(result.find("outcome"));
+    reading.message = text_or_empty(result.find("message"));
+    const qv::JsonValue* answer = result.find("answer");
+    reading.has_answer = answer && !answer->is_null();
+    if (const qv::JsonValue* needs = result.find("needs"); needs && needs->is_array())
+      for (const qv::JsonValue& need : needs->items())
+        if (need.is_string()) reading.needs.push_back(need.text());
+    reading.hit = make_search_hit(energy::model_id(), key, text_or_empty(result.find("name")), "",
+                                  reading_score(score_ranking, key));
+    return reading;
+  }
+  AskNotice notice;
+  notice.closest = result.is_object() ? alternative_hits(result) : std::vector<SearchHit>{};
+  const qv::JsonValue* outcome = result.is_object() ? result.find("outcome") : nullptr;
+  if (outcome && outcome->is_string() && outcome->text() == "AMBIGUOUS") notice.message = text_or_empty(result.find("message"));
+  if (notice.closest.empty()) notice.closest = search_capabilities(question, kMaxHits);
+  if (notice.closest.size() > kMaxHits) notice.closest.resize(kMaxHits);
+  if (notice.message.empty()) notice.message = std::string(kNotRead);
+  return notice;
+}
+
+AskOutcome ask_question(std::string_view question) {
+  const std::string trimmed = trim(question);
+  if (trimmed.empty()) return AskNotice{std::string(kEmptyQuestion), {}};
+  energy::init_model_once();
+  const qv::JsonValue result = answer_question(trimmed);
+  const qv::JsonValue* capability = result.is_object() ? result.find("capability") : nullptr;
+  std::string ranking;
+  if (capability && capability->is_string())
+    ranking = qv::rank_capabilities(energy::native_model().data, trimmed, kScoringLimit);
+  return outcome_of_ask_result(result, trimmed, ranking);
+}
+
+void submit_question(App& app) {
+  if (trim(app.ask_text).empty()) return;
+  AskOutcome outcome = ask_question(app.ask_text);
+  if (auto* notice = std::get_if<AskNotice>(&outcome)) {
+    app.ask_reading.reset();
+    app.ask_notice = std::move(*notice);
+    return;
+  }
+  AskReading& reading = std::get<AskReading>(outcome);
+  app.ask_notice.reset();
+  const std::string model_id = reading.hit.model_id;
+  const std::string key = reading.hit.key;
+  app.ask_reading = std::move(reading);
+  open_with_reading(app, model_id, key);
+}
+
+void ask_box(App& app) {
+  const float available = ImGui::GetContentRegionAvail().x;
+  const float width = std::max(available - 190.0f, 160.0f) - 70.0f;
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8.0f, 5.0f));
+  ImGui::SetNextItemWidth(width);
+  {
+    ui::FontScope body(ui::kProportional, ui::kBodySize);
+    ImGui::InputTextWithHint("##ask", "Ask in words, e.g. A 3 kg object moves at 4 m/s. What is its kinetic energy?",
+                             &app.ask_text);
+  }
+  const bool entered = ImGui::IsItemDeactivated() && ui::enter_pressed();
+  ImGui::PopStyleVar();
+  ImGui::SameLine();
+  const bool empty = trim(app.ask_text).empty();
+  ImGui::BeginDisabled(empty);
+  bool clicked;
+  {
+    ui::FontScope button(ui::kProportional, ui::kButtonSize);
+    clicked = ImGui::Button("Ask");
+  }
+  ImGui::EndDisabled();
+  if (clicked || entered) submit_question(app);
+}
+
+}  // namespace desktop

@@ -252,7 +252,7 @@ void drain_messages(App& app) {
     } else if (auto* rerendered = std::get_if<Rerendered>(&*message)) {
       // Figures of an older result, or for a theme no longer in force, are
       // not shown.
-      if (rerendered->job != view->figures_job || rerendered->dark != app.dark) continue;
+      if (view->figures.empty() || rerendered->job != view->figures_job || rerendered->dark != app.dark) continue;
       view->figures = upload_all(app, std::move(rerendered->figures));
       view->figures_dark = rerendered->dark;
     }

@@ -7,6 +7,7 @@
 #include <imgui.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -100,12 +101,17 @@ void disable_driver_caches() {
   setenv("__GL_SHADER_DISK_CACHE", "0", 1);
 }
 
-int run_window(const Options& options) {
+std::unique_ptr<ProgramWindow> ProgramWindow::open(const Options& options, std::string& error) {
   disable_driver_caches();
   glfwSetErrorCallback(on_glfw_error);
-  if (!glfwInit()) return fail(last_glfw_error.empty() ? "no display" : last_glfw_error);
+  last_glfw_error.clear();
+  if (!glfwInit()) {
+    error = last_glfw_error.empty() ? "no display" : last_glfw_error;
+    return nullptr;
+  }
   const std::string title = window_title();
   const std::string id = program_id();
+  glfwDefaultWindowHints();
   glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
   glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 2);
   glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
@@ -114,9 +120,9 @@ int run_window(const Options& options) {
   glfwWindowHintString(GLFW_X11_INSTANCE_NAME, id.c_str());
   GLFWwindow* window = glfwCreateWindow(kWindowWidth, kWindowHeight, title.c_str(), nullptr, nullptr);
   if (!window) {
-    const std::string reason = last_glfw_error.empty() ? "the window could not be created" : last_glfw_error;
+    error = last_glfw_error.empty() ? "the window could not be created" : last_glfw_error;
     glfwTerminate();
-    return fail(reason);
+    return nullptr;
   }
   glfwSetWindowSizeLimits(window, kMinWindowWidth, kMinWindowHeight, GLFW_DONT_CARE, GLFW_DONT_CARE);
   set_icon(window);
@@ -141,36 +147,17 @@ int run_window(const Options& options) {
     std::lock_guard lock(window_mutex);
     window_alive = true;
   }
-  {
-    App app;
-    app.services.request_repaint = request_repaint;
-    app.services.upload = upload_texture;
-    create_app(app, options);
-    while (!glfwWindowShouldClose(window)) {
-      if (frames_wanted.load() > 0 || something_moves(app))
-        glfwWaitEventsTimeout(kBusyWait);
-      else
-        glfwWaitEventsTimeout(kIdleWait);
-      if (frames_wanted.load() > 0) frames_wanted.fetch_sub(1);
-      if (ui::build_fonts()) {
-        ImGui_ImplOpenGL3_DestroyFontsTexture();
-        ImGui_ImplOpenGL3_CreateFontsTexture();
-      }
-      ImGui_ImplOpenGL3_NewFrame();
-      ImGui_ImplGlfw_NewFrame();
-      ImGui::NewFrame();
-      update(app);
-      ImGui::Render();
-      int width = 0, height = 0;
-      glfwGetFramebufferSize(window, &width, &height);
-      glViewport(0, 0, width, height);
-      const Rgb bg = palette_for(app.dark).bg;
-      glClearColor(bg.r / 255.0f, bg.g / 255.0f, bg.b / 255.0f, 1.0f);
-      glClear(GL_COLOR_BUFFER_BIT);
-      ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-      glfwSwapBuffers(window);
-    }
-  }  // the App's textures go while the context is current
+  std::unique_ptr<ProgramWindow> made(new ProgramWindow());
+  made->window_ = window;
+  made->app_ = std::make_unique<App>();
+  made->app_->services.request_repaint = request_repaint;
+  made->app_->services.upload = upload_texture;
+  create_app(*made->app_, options);
+  return made;
+}
+
+ProgramWindow::~ProgramWindow() {
+  app_.reset();  // its textures go while the context is current
   {
     std::lock_guard lock(window_mutex);
     window_alive = false;
@@ -179,8 +166,57 @@ int run_window(const Options& options) {
   ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplGlfw_Shutdown();
   ImGui::DestroyContext();
-  glfwDestroyWindow(window);
+  glfwDestroyWindow(window_);
   glfwTerminate();
+}
+
+bool ProgramWindow::close_requested() const { return glfwWindowShouldClose(window_); }
+
+void ProgramWindow::frame() {
+  if (frames_wanted.load() > 0 || something_moves(*app_))
+    glfwWaitEventsTimeout(kBusyWait);
+  else
+    glfwWaitEventsTimeout(kIdleWait);
+  if (frames_wanted.load() > 0) frames_wanted.fetch_sub(1);
+  if (ui::build_fonts()) {
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    ImGui_ImplOpenGL3_CreateFontsTexture();
+  }
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui_ImplGlfw_NewFrame();
+  ImGui::NewFrame();
+  update(*app_);
+  ImGui::Render();
+  int width = 0, height = 0;
+  glfwGetFramebufferSize(window_, &width, &height);
+  glViewport(0, 0, width, height);
+  const Rgb bg = palette_for(app_->dark).bg;
+  glClearColor(bg.r / 255.0f, bg.g / 255.0f, bg.b / 255.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  glfwSwapBuffers(window_);
+}
+
+std::vector<std::uint8_t> ProgramWindow::read_pixels(int& width, int& height) const {
+  glfwGetFramebufferSize(window_, &width, &height);
+  std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+  glReadBuffer(GL_FRONT);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+  // OpenGL's rows run from the bottom.
+  std::vector<std::uint8_t> flipped(rows.size());
+  const std::size_t stride = static_cast<std::size_t>(width) * 3;
+  for (int y = 0; y < height; ++y)
+    std::copy_n(rows.data() + static_cast<std::size_t>(height - 1 - y) * stride, stride,
+                flipped.data() + static_cast<std::size_t>(y) * stride);
+  return flipped;
+}
+
+int run_window(const Options& options) {
+  std::string error;
+  std::unique_ptr<ProgramWindow> window = ProgramWindow::open(options, error);
+  if (!window) return fail(error);
+  while (!window->close_requested()) window->frame();
   return 0;
 }
 

@@ -2,9 +2,14 @@
 // renderer, the event loop, and the repaint request workers make.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/update.h"
+
+struct GLFWwindow;
 
 namespace desktop {
 
@@ -12,6 +17,29 @@ inline constexpr int kWindowWidth = 1320;
 inline constexpr int kWindowHeight = 860;
 inline constexpr int kMinWindowWidth = 760;
 inline constexpr int kMinWindowHeight = 520;
+
+// The open window with its App. Tests drive it frame by frame.
+class ProgramWindow {
+ public:
+  // Opens the window and sets up the App; null with the reason in `error`
+  // when the window or its OpenGL context cannot be made.
+  static std::unique_ptr<ProgramWindow> open(const Options& options, std::string& error);
+  ~ProgramWindow();
+  ProgramWindow(const ProgramWindow&) = delete;
+  ProgramWindow& operator=(const ProgramWindow&) = delete;
+
+  // Waits for events (or a short while) and draws one frame.
+  void frame();
+  bool close_requested() const;
+  App& app() { return *app_; }
+  // The last frame's pixels, RGB rows from the top.
+  std::vector<std::uint8_t> read_pixels(int& width, int& height) const;
+
+ private:
+  ProgramWindow() = default;
+  ::GLFWwindow* window_ = nullptr;
+  std::unique_ptr<App> app_;
+};
 
 // Opens the window and runs it until it is closed. Returns 0, or 1 after
 // "TESMIR could not open its window: <reason>" on standard error when the

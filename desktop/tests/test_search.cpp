@@ -1,0 +1,137 @@
+// The search's ordering, cache and hits, and the reading of ask results.
+#include <gtest/gtest.h>
+
+#include "search/ask.h"
+#include "search/search.h"
+
+namespace desktop {
+namespace {
+
+std::vector<std::string> keys(const std::vector<SearchHit>& hits) {
+  std::vector<std::string> out;
+  for (const SearchHit& h : hits) out.push_back(h.key);
+  return out;
+}
+
+TEST(Search, RankingOrderTiesAndSkips) {
+  const std::string ranking =
+      R"([{"key":"zeta","score":2},{"key":"alpha","score":2},{"score":9},{"key":7,"score":9},)"
+      R"({"key":"nulls","score":null},{"key":"top","score":3.5,"name":"Top","topic":"T"}])";
+  const std::vector<SearchHit> hits = hits_from_ranking(ranking, 60);
+  EXPECT_EQ(keys(hits), (std::vector<std::string>{"top", "alpha", "zeta", "nulls"}));
+  EXPECT_EQ(hits[3].score, 0.0f);
+  EXPECT_EQ(hits[0].name, "Top");
+  EXPECT_EQ(hits[0].topic, "T");
+  EXPECT_EQ(hits[0].model_name, "Energy Systems");
+  EXPECT_EQ(keys(hits_from_ranking(ranking, 2)), (std::vector<std::string>{"top", "alpha"}));
+  EXPECT_TRUE(hits_from_ranking("not json", 5).empty());
+  EXPECT_TRUE(hits_from_ranking(R"({"key":"x"})", 5).empty());
+}
+
+TEST(Search, HitsTakeTitleAndTopicFromTheIndex) {
+  const SearchHit hit = make_search_hit("energy_systems", "energy_three_phase_power", "engine name", "engine topic", 1);
+  EXPECT_EQ(hit.name, "Balanced three-phase power from line quantities");
+  EXPECT_EQ(hit.topic, "Three-phase power");
+  const SearchHit unknown = make_search_hit("energy_systems", "energy_unknown", "", "t", 1);
+  EXPECT_EQ(unknown.name, "energy_unknown");
+  EXPECT_EQ(unknown.topic, "t");
+}
+
+TEST(Search, BlankQueriesAndTheCache) {
+  const std::size_t before = search_engine_calls();
+  EXPECT_TRUE(search_capabilities(" \t\u00a0\u3000", 60).empty());
+  EXPECT_EQ(search_engine_calls(), before);
+  const auto first = search_capabilities("three phase power", 60);
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first[0].key, "energy_three_phase_power");
+  const auto leading = search_capabilities("  three phase power", 60);
+  EXPECT_EQ(search_engine_calls(), before + 1) << "leading blanks share the entry";
+  EXPECT_EQ(keys(leading), keys(first));
+  search_capabilities("three phase power ", 60);
+  EXPECT_EQ(search_engine_calls(), before + 2) << "a trailing blank has its own entry";
+  search_capabilities("three phase power ", 6);
+  EXPECT_EQ(search_engine_calls(), before + 3) << "another limit misses";
+}
+
+TEST(Search, LeadingUnicodeSpace) {
+  EXPECT_EQ(trim_leading_space("\u2003\u205f x "), "x ");
+  EXPECT_EQ(trim_leading_space("\xff x"), "\xff x");
+}
+
+TEST(Ask, SplittingValueTexts) {
+  struct Case {
+    const char* text;
+    const char* value;
+    const char* unit;
+  };
+  const Case cases[] = {
+      {"3 kg", "3", "kg"},       {"-1.5e-3 kW/m^2", "-1.5e-3", "kW/m^2"}, {"3kg", "3kg", ""},
+      {"12,5 m", "12,5 m", ""},  {"star", "star", ""},                     {"  7  ", "7", ""},
+      {"2e m", "2e m", ""},      {". m", ". m", ""},                       {"", "", ""},
+      {"+4 A", "+4", "A"},
+  };
+  for (const Case& c : cases) {
+    const ReadInput input = split_value_text("x", c.text);
+    EXPECT_EQ(input.value, c.value) << c.text;
+    EXPECT_EQ(input.unit, c.unit) << c.text;
+  }
+}
+
+qv::JsonValue parse(std::string_view text) { return qv::json_parse(text).value(); }
+
+TEST(Ask, ReadingFromAnAskResult) {
+  const qv::JsonValue result = parse(R"({"capability":"energy_three_phase_power","name":"n",
+    "request":{"inputs":{"VL":"400 V","IL":50,"pf":null,"v":[1,2.5,"a"],"m":[[1,2]],"b":true},"target":"P"},
+    "alternatives":[{"capability":"energy_three_phase_power"},{"capability":"b"},{"capability":"b"},{"name":"x"},
+      {"capability":"c"},{"capability":"d"},{"capability":"e"},{"capability":"f"},{"capability":"g"},{"capability":"h"}],
+    "outcome":"NEEDS_INPUT","message":"m","needs":["pf",3],"answer":null})");
+  const AskOutcome outcome =
+      outcome_of_ask_result(result, "q", R"([{"key":"x","score":1},{"key":"energy_three_phase_power","score":4.25}])");
+  const AskReading& r = std::get<AskReading>(outcome);
+  EXPECT_EQ(r.hit.key, "energy_three_phase_power");
+  EXPECT_FLOAT_EQ(r.hit.score, 4.25f);
+  ASSERT_EQ(r.inputs.size(), 6u);
+  const std::pair<const char*, const char*> values[] = {{"400", "V"}, {"50", ""}, {"", ""},
+                                                        {"1, 2.5, a", ""}, {"[[1,2]]", ""}, {"true", ""}};
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(r.inputs[i].value, values[i].first) << i;
+    EXPECT_EQ(r.inputs[i].unit, values[i].second) << i;
+  }
+  EXPECT_EQ(keys(r.alternatives), (std::vector<std::string>{"b", "c", "d", "e", "f", "g"}));
+  EXPECT_EQ(r.target, "P");
+  EXPECT_EQ(r.needs, (std::vector<std::string>{"pf"}));
+  EXPECT_FALSE(r.has_answer);
+  EXPECT_EQ(r.outcome, "NEEDS_INPUT");
+}
+
+TEST(Ask, NoticesOfUnreadQuestions) {
+  const AskOutcome ambiguous = outcome_of_ask_result(
+      parse(R"({"outcome":"AMBIGUOUS","message":"Which one?","alternatives":[{"capability":"a","name":"A"}]})"), "q", "");
+  EXPECT_EQ(std::get<AskNotice>(ambiguous).message, "Which one?");
+  EXPECT_EQ(keys(std::get<AskNotice>(ambiguous).closest), (std::vector<std::string>{"a"}));
+  const AskOutcome other = outcome_of_ask_result(parse(R"({"outcome":"OUT_OF_SCOPE","message":"no"})"),
+                                                 "three phase power", "");
+  const AskNotice& notice = std::get<AskNotice>(other);
+  EXPECT_EQ(notice.message,
+            "No model reads this question. Try other words, use a worked example's wording, or search on the left.");
+  EXPECT_LE(notice.closest.size(), 6u);
+  ASSERT_FALSE(notice.closest.empty());
+  EXPECT_EQ(notice.closest[0].key, "energy_three_phase_power");
+  EXPECT_EQ(std::get<AskNotice>(ask_question("   ")).message, "Type a question, e.g. one of the worked examples.");
+}
+
+TEST(Ask, SubmittingKeepsEitherAReadingOrANotice) {
+  App app;
+  app.services.start_thread = [](std::function<void()>) { return true; };
+  app.ask_reading = AskReading{};
+  app.ask_text = "zzzz qqqq";
+  submit_question(app);
+  EXPECT_FALSE(app.ask_reading);
+  EXPECT_TRUE(app.ask_notice);
+  app.ask_text = "   ";
+  submit_question(app);
+  EXPECT_TRUE(app.ask_notice) << "an empty question changes nothing";
+}
+
+}  // namespace
+}  // namespace desktop

@@ -1,0 +1,207 @@
+// The shell's settings and pure rules: fonts, themes, layout widths, the
+// texts of the result view and the About window, the command line.
+#include <gtest/gtest.h>
+
+#include "app.h"
+#include "app/fonts_install.h"
+#include "app/screens.h"
+#include "app/theme.h"
+#include "gui_test_support.h"
+
+namespace desktop {
+namespace {
+
+using Names = std::vector<std::string>;
+
+TEST(Fonts, FamiliesAfterInstall) {
+  HeadlessGui gui;
+  install_fonts();
+  const ui::FontDefinitions& d = ui::font_definitions();
+  const std::string toolkit(ui::kToolkitFont);
+  EXPECT_EQ(d.families.at("proportional"), (Names{"sans", toolkit}));
+  EXPECT_EQ(d.families.at("monospace"), (Names{"mono", toolkit, "sans"}));
+  EXPECT_EQ(d.families.at("bold"), (Names{"bold", "sans", "sans", toolkit}));
+  EXPECT_EQ(d.families.at("math"), (Names{"serif", "sans", toolkit}));
+  EXPECT_EQ(d.families.at("math-it"), (Names{"serif-it", "serif", "sans", toolkit}));
+  EXPECT_EQ(d.families.at("math-bf"), (Names{"serif-bf", "serif", "sans", toolkit}));
+  EXPECT_EQ(d.families.count("serif-it"), 0u);
+  for (const char* name : {"sans", "bold", "mono", "serif", "serif-it", "serif-bf"}) EXPECT_EQ(d.fonts.count(name), 1u);
+}
+
+TEST(Fonts, InstallingTwiceGivesTheSameDefinitionsAndNoRebuild) {
+  HeadlessGui gui;
+  install_fonts();
+  const ui::FontDefinitions first = ui::font_definitions();
+  EXPECT_TRUE(ui::build_fonts());
+  install_fonts();
+  EXPECT_EQ(ui::font_definitions(), first);
+  EXPECT_FALSE(ui::build_fonts());
+}
+
+TEST(Fonts, EveryFamilyHasAFontAtEverySize) {
+  HeadlessGui gui;
+  install_fonts();
+  ui::build_fonts();
+  for (const char* family : {"proportional", "monospace", "bold", "math", "math-it", "math-bf"})
+    for (float size : {11.5f, 14.5f, 21.0f, 40.0f}) EXPECT_NE(ui::font(family, size), nullptr) << family << size;
+}
+
+TEST(Theme, AccentsAndSelectionFills) {
+  HeadlessGui gui;
+  struct Case {
+    bool dark;
+    Rgb accent;
+    ImVec4 selection;  // 0..255
+  };
+  const Case cases[] = {
+      {true, {0xff, 0x5c, 0x93}, {115, 41, 66, 115}},
+      {false, {0xe0, 0x30, 0x6f}, {56, 12, 28, 64}},
+  };
+  for (const Case& c : cases) {
+    apply_theme(c.dark);
+    EXPECT_EQ(palette_for(c.dark).accent, c.accent);
+    const ImVec4 fill = ImGui::GetStyle().Colors[ImGuiCol_TextSelectedBg];
+    EXPECT_NEAR(fill.x * 255, c.selection.x, 0.01);
+    EXPECT_NEAR(fill.y * 255, c.selection.y, 0.01);
+    EXPECT_NEAR(fill.z * 255, c.selection.z, 0.01);
+    EXPECT_NEAR(fill.w * 255, c.selection.w, 0.01);
+    const ImVec4 check = ImGui::GetStyle().Colors[ImGuiCol_CheckMark];
+    EXPECT_NEAR(check.x * 255, c.accent.r, 0.01);
+    EXPECT_EQ(ImGui::GetStyle().ItemSpacing.x, 8.0f);
+    EXPECT_EQ(ImGui::GetStyle().ItemSpacing.y, 7.0f);
+  }
+}
+
+TEST(Theme, PalettesAreThePublishedColours) {
+  EXPECT_EQ(kDarkPalette.bg, (Rgb{0x12, 0x11, 0x17}));
+  EXPECT_EQ(kDarkPalette.inset, (Rgb{0x14, 0x13, 0x1a}));
+  EXPECT_EQ(kLightPalette.card, (Rgb{0xff, 0xff, 0xff}));
+  EXPECT_EQ(kLightPalette.bad, (Rgb{0xb4, 0x3a, 0x2a}));
+}
+
+TEST(Layout, ColumnWidths) {
+  EXPECT_FLOAT_EQ(page_column(1000).width, 986);
+  EXPECT_FLOAT_EQ(page_column(1000).inset, 7);
+  EXPECT_FLOAT_EQ(page_column(2000).width, 1180);
+  EXPECT_FLOAT_EQ(page_column(2000).inset, 410);
+  EXPECT_EQ(figure_columns(950), 2);
+  EXPECT_EQ(figure_columns(899), 1);
+  EXPECT_EQ(figure_columns(922), 2);
+  struct FormCase {
+    float width;
+    int columns;
+  };
+  for (const FormCase c : {FormCase{700, 2}, FormCase{990, 3}, FormCase{659, 1}, FormCase{100, 1}, FormCase{5000, 3}})
+    EXPECT_EQ(form_columns(c.width), c.columns) << c.width;
+  EXPECT_EQ(home_columns(1180), 3);
+  EXPECT_EQ(home_columns(720), 2);
+  EXPECT_EQ(home_columns(700), 1);
+}
+
+TEST(Layout, ValueBoxWidths) {
+  FormField with_unit;
+  with_unit.si_unit = "V";
+  FormField plain;
+  plain.si_unit = "1";
+  EXPECT_FLOAT_EQ(value_box_width(plain, 400) - value_box_width(with_unit, 400), 96);
+  EXPECT_FLOAT_EQ(value_box_width(with_unit, 20), 60);
+}
+
+TEST(ResultView, OutcomeHeadings) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"SOLVED", "Answer"},
+      {"NO_SOLUTION", "No admissible answer"},
+      {"UNRECOGNIZED_FORMAT", "Not understood"},
+      {"AMBIGUOUS", "More than one reading"},
+      {"OUT_OF_SCOPE", "Outside this model"},
+      {"MISSING_INPUT", "A value is missing"},
+      {"INVALID_INPUT", "An input cannot be used"},
+      {"NEEDS_INPUT", "Not computed"},
+      {"INTERNAL_ERROR", "Not computed"},
+      {"solved", "Not computed"},
+  };
+  for (const auto& [outcome, heading] : cases) EXPECT_EQ(outcome_heading(outcome), heading) << outcome;
+}
+
+TEST(ResultView, ElapsedAndCopiedTexts) {
+  EXPECT_EQ(elapsed_text(0.5), "0.50 ms");
+  EXPECT_EQ(elapsed_text(12.345), "12.3 ms");
+  EXPECT_EQ(elapsed_text(250.4), "250 ms");
+  EXPECT_EQ(copied_text({"P", "", "1234.57", "1234.56789", "W"}), "1234.56789 W");
+  EXPECT_EQ(copied_text({"n", "", "3", "3", ""}), "3");
+}
+
+TEST(ResultView, ReadingAlternativesLeaveOutTheOpenScreen) {
+  AskReading reading;
+  reading.hit.model_id = "energy_systems";
+  reading.hit.key = "a";
+  SearchHit b = reading.hit;
+  b.key = "b";
+  reading.alternatives = {b};
+  auto keys = [](const std::vector<SearchHit>& hits) {
+    std::vector<std::string> out;
+    for (const SearchHit& h : hits) out.push_back(h.key);
+    return out;
+  };
+  EXPECT_EQ(keys(reading_alternatives(reading, "energy_systems", "a")), (Names{"b"}));
+  EXPECT_EQ(keys(reading_alternatives(reading, "energy_systems", "b")), (Names{"a"}));
+}
+
+TEST(About, CountsAndThousands) {
+  EXPECT_EQ(group_thousands(79), "79");
+  EXPECT_EQ(group_thousands(1234), "1,234");
+  EXPECT_EQ(group_thousands(1234567), "1,234,567");
+  EXPECT_EQ(group_thousands(0), "0");
+  EXPECT_EQ(about_count_line().rfind("79 capabilities in 10 topics (model version 1.0.3).", 0), 0u);
+}
+
+TEST(CommandLine, OptionValues) {
+  struct Case {
+    Names args;
+    std::optional<std::string> open, theme, ask;
+  };
+  const Case cases[] = {
+      {{"--open", "energy_systems/x", "--theme", "light"}, "energy_systems/x", "light", std::nullopt},
+      {{"--open", "a", "--open", "b"}, "a", std::nullopt, std::nullopt},
+      {{"--open", "--ask", "q"}, "--ask", std::nullopt, "q"},
+      {{"--theme"}, std::nullopt, std::nullopt, std::nullopt},
+      {{"--ask", ""}, std::nullopt, std::nullopt, ""},
+      {{"--open=x"}, std::nullopt, std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const Options o = options_of(c.args);
+    EXPECT_EQ(o.open, c.open) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(o.theme, c.theme) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(o.ask, c.ask) << ::testing::PrintToString(c.args);
+  }
+}
+
+TEST(CreateApp, OpenAndThemeOptions) {
+  struct Case {
+    Options options;
+    const char* page;  // "home", "model", or a capability key
+    bool dark;
+  };
+  const Case cases[] = {
+      {{"energy_systems/energy_three_phase_power", "light", std::nullopt}, "energy_three_phase_power", false},
+      {{"energy_systems", "Dark", std::nullopt}, "model", true},
+      {{"energy_systems/", "dark", std::nullopt}, "model", true},
+      {{"other/energy_three_phase_power", std::nullopt, std::nullopt}, "home", true},
+      {{"energy_systems/energy_nothing", std::nullopt, std::nullopt}, "home", true},
+  };
+  for (const Case& c : cases) {
+    HeadlessGui gui;
+    App app;
+    app.services.start_thread = [](std::function<void()>) { return true; };
+    create_app(app, c.options);
+    EXPECT_EQ(app.dark, c.dark);
+    const std::string page = std::holds_alternative<HomePage>(app.page)        ? "home"
+                             : std::holds_alternative<ModelHomePage>(app.page) ? "model"
+                                                                               : open_view(app)->key;
+    EXPECT_EQ(page, c.page) << c.options.open.value_or("");
+    if (CapView* view = open_view(app)) EXPECT_TRUE(view->busy);
+  }
+}
+
+}  // namespace
+}  // namespace desktop

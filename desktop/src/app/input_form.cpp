@@ -91,6 +91,7 @@ void show_field_inputs(FormField& field, std::size_t position, const std::option
                        : field.required         ? ""
                                                 : "leave empty for the default";
     text_box(id.c_str(), hint, field.value, width, focus && *focus == field.symbol, requests);
+    ui::mark("value-" + field.symbol);
   }
   if (has_unit_box(field)) {
     ImGui::SameLine();
@@ -113,6 +114,7 @@ void show_action_row(bool busy, FormRequests& requests, const Palette& palette) 
     ui::FontScope bold("bold", ui::kButtonSize);
     if (ImGui::Button("Compute", ImVec2(110.0f, 30.0f))) requests.compute = true;
   }
+  ui::mark("compute");
   ImGui::PopStyleColor(4);
   ImGui::EndDisabled();
   if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) ImGui::SetTooltip("Enter");
@@ -121,6 +123,7 @@ void show_action_row(bool busy, FormRequests& requests, const Palette& palette) 
     ui::FontScope button(ui::kProportional, ui::kButtonSize);
     if (ImGui::Button("Reset", ImVec2(80.0f, 30.0f))) requests.reset = true;
   }
+  ui::mark("reset");
   ui::tooltip("Back to the worked example");
   if (busy) {
     row.next(26.0f);

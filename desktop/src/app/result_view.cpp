@@ -75,6 +75,7 @@ void show_result_row(const ResultRow& row, std::size_t index, const Palette& pal
     ui::FontScope button(ui::kProportional, ui::kSmallSize);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(6.0f, 3.0f));
     if (ImGui::SmallButton("Copy")) ImGui::SetClipboardText(copied_text(row).c_str());
+    ui::mark("copy-" + row.symbol);
     ImGui::PopStyleVar();
   }
   ui::tooltip("Copy every digit");

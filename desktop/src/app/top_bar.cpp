@@ -58,9 +58,11 @@ void top_bar(Rgb accent, App& app) {
   const float right = ui::region_right();
   ImGui::SetCursorScreenPos(ImVec2(std::max(right - right_width, ImGui::GetCursorScreenPos().x), start.y));
   if (ImGui::Button(theme)) switch_theme(app);
+  ui::mark("theme");
   ui::tooltip("Switch theme");
   ImGui::SameLine();
   if (ImGui::Button("About")) app.about_open = true;
+  ui::mark("about");
 }
 
 void about_contents(Rgb muted, Rgb accent) {

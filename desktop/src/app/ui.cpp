@@ -53,6 +53,7 @@ struct LayerState {
   float side_width = 330.0f;
   std::vector<std::unique_ptr<ImDrawListSplitter>> splitters;
   int splitter_depth = 0;
+  std::map<std::string, ImRect, std::less<>> marks;
 };
 
 LayerState& state() {
@@ -356,6 +357,17 @@ bool consume_ctrl_press(int key) {
 }
 
 bool enter_pressed() { return ImGui::IsKeyPressed(GLFW_KEY_ENTER, true) || ImGui::IsKeyPressed(GLFW_KEY_KP_ENTER, true); }
+
+void mark(std::string name) {
+  state().marks[std::move(name)] = ImRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
+}
+
+std::optional<ImRect> marked(std::string_view name) {
+  LayerState& s = state();
+  auto found = s.marks.find(name);
+  if (found == s.marks.end()) return std::nullopt;
+  return found->second;
+}
 
 float& side_panel_width() { return state().side_width; }
 

@@ -13,10 +13,12 @@
 #pragma once
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -167,6 +169,11 @@ void tooltip(std::string_view text);
 bool consume_ctrl_press(int key);
 // Whether Enter (main or keypad) was pressed in this frame, repeats included.
 bool enter_pressed();
+
+// Where the last item was drawn, kept under a name until the next frame
+// marks it again: how tests find the buttons they press.
+void mark(std::string name);
+std::optional<ImRect> marked(std::string_view name);
 
 // The side panel's width, kept by the layer for the life of the context.
 float& side_panel_width();

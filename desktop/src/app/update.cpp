@@ -106,7 +106,6 @@ void update(App& app) {
   const ImGuiViewport* viewport = ImGui::GetMainViewport();
   const ImVec2 origin = viewport->Pos;
   const ImVec2 size = viewport->Size;
-  if (std::getenv("DESKSHELL_DEBUG")) std::fprintf(stderr, "viewport %f %f side %f\n", size.x, size.y, ui::side_panel_width());
   ui::FontScope body(ui::kProportional, ui::kBodySize);
   if (top_height <= 0) top_height = 26.0f + 18.0f;
 

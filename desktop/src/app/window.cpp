@@ -11,6 +11,8 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
+#include <vector>
 #include <memory>
 #include <mutex>
 
@@ -37,8 +39,46 @@ std::string last_glfw_error;
 void on_glfw_error(int, const char* description) { last_glfw_error = description ? description : "unknown error"; }
 
 void want_frames() { frames_wanted.store(kSettleFrames); }
-void on_key(GLFWwindow*, int, int, int, int) { want_frames(); }
-void on_char(GLFWwindow*, unsigned int) { want_frames(); }
+
+// Key and character events wait here and reach the toolkit in order, a key's
+// press and release never in one frame: the toolkit reads key states once
+// per frame, so a press released before the frame would be lost.
+struct KeyEvent {
+  int key = -1;  // -1 for a character
+  int scancode = 0;
+  int action = 0;
+  int mods = 0;
+  unsigned int character = 0;
+};
+std::deque<KeyEvent> key_events;  // GUI thread only
+
+void on_key(GLFWwindow*, int key, int scancode, int action, int mods) {
+  key_events.push_back({key, scancode, action, mods, 0});
+  want_frames();
+}
+void on_char(GLFWwindow*, unsigned int c) {
+  key_events.push_back({-1, 0, 0, 0, c});
+  want_frames();
+}
+
+void feed_key_events(GLFWwindow* window) {
+  std::vector<int> changed;
+  while (!key_events.empty()) {
+    const KeyEvent& e = key_events.front();
+    if (e.key >= 0) {
+      // A release waits for the next frame, so a modifier held for a key
+      // is still down in the frame that sees the key.
+      if (std::find(changed.begin(), changed.end(), e.key) != changed.end()) break;
+      if (e.action == GLFW_RELEASE && !changed.empty()) break;
+      if (e.action != GLFW_REPEAT) changed.push_back(e.key);
+      ImGui_ImplGlfw_KeyCallback(window, e.key, e.scancode, e.action, e.mods);
+    } else {
+      ImGui_ImplGlfw_CharCallback(window, e.character);
+    }
+    key_events.pop_front();
+  }
+  if (!key_events.empty()) want_frames();
+}
 void on_cursor(GLFWwindow*, double, double) { want_frames(); }
 void on_button(GLFWwindow*, int, int, int) { want_frames(); }
 void on_scroll(GLFWwindow*, double, double) { want_frames(); }
@@ -128,8 +168,6 @@ std::unique_ptr<ProgramWindow> ProgramWindow::open(const Options& options, std::
   set_icon(window);
   glfwMakeContextCurrent(window);
   glfwSwapInterval(1);
-  glfwSetKeyCallback(window, on_key);
-  glfwSetCharCallback(window, on_char);
   glfwSetCursorPosCallback(window, on_cursor);
   glfwSetMouseButtonCallback(window, on_button);
   glfwSetScrollCallback(window, on_scroll);
@@ -142,6 +180,10 @@ std::unique_ptr<ProgramWindow> ProgramWindow::open(const Options& options, std::
   io.IniFilename = nullptr;  // the program writes no files
   io.LogFilename = nullptr;
   ImGui_ImplGlfw_InitForOpenGL(window, true);
+  // Keys and characters go through the queue above instead.
+  glfwSetKeyCallback(window, on_key);
+  glfwSetCharCallback(window, on_char);
+  key_events.clear();
   ImGui_ImplOpenGL3_Init("#version 150");
   {
     std::lock_guard lock(window_mutex);
@@ -184,6 +226,7 @@ void ProgramWindow::frame() {
   }
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplGlfw_NewFrame();
+  feed_key_events(window_);
   ImGui::NewFrame();
   update(*app_);
   ImGui::Render();
@@ -200,7 +243,13 @@ void ProgramWindow::frame() {
 std::vector<std::uint8_t> ProgramWindow::read_pixels(int& width, int& height) const {
   glfwGetFramebufferSize(window_, &width, &height);
   std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
-  glReadBuffer(GL_FRONT);
+  // The last frame drawn again into the back buffer, which is read.
+  const Rgb bg = palette_for(app_->dark).bg;
+  glViewport(0, 0, width, height);
+  glClearColor(bg.r / 255.0f, bg.g / 255.0f, bg.b / 255.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
   // OpenGL's rows run from the bottom.

@@ -3,8 +3,11 @@
 #include <GLFW/glfw3.h>
 #include <imgui.h>
 #include <imgui_stdlib.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <atomic>
 #include <cmath>
 #include <mutex>
@@ -184,6 +187,7 @@ void search_results(App& app, const Palette& palette, const std::vector<SearchHi
     ImGui::PushID(static_cast<int>(i));
     if (ImGui::InvisibleButton("##hit", ImVec2(std::max(end.x - start.x, 1.0f), std::max(end.y - start.y, 1.0f))))
       marked = i;
+    ui::mark("hit-" + std::to_string(i));
     ImGui::PopID();
     if (highlighted && hits.size() > 1 && !ImGui::IsRectVisible(start, end)) {
       // Least scrolling that shows the whole row.
@@ -219,7 +223,11 @@ void search_panel(App& app, const Palette& palette) {
     if (ImGui::IsKeyPressed(GLFW_KEY_DOWN, true) && app.search_selected + 1 < hits.size())
       ++app.search_selected;
     if (ImGui::IsKeyPressed(GLFW_KEY_UP, true) && app.search_selected > 0) --app.search_selected;
-    if (ImGui::IsKeyPressed(GLFW_KEY_ESCAPE, true)) app.query.clear();
+    if (ImGui::IsKeyPressed(GLFW_KEY_ESCAPE, true)) {
+      app.query.clear();
+      // The box lets go of its own copy of the text, or it would write it back.
+      if (ImGui::IsItemActive()) ImGui::ClearActiveID();
+    }
   }
   if (lost_focus && ui::enter_pressed() && app.search_selected < hits.size())
     select_capability(app, hits[app.search_selected].model_id, hits[app.search_selected].key, true);

@@ -52,7 +52,7 @@ FigureView figure(std::string svg, bool dark) {
   return view;
 }
 
-bool drawn_dark(const ShownFigure& shown) { return shown.view.image && shown.view.image->rgba[0] == 1; }
+bool drawn_dark(const ShownFigure& shown) { return shown.view.image && shown.view.image->pixels[0] == 1; }
 
 // Drains until `done` holds or two seconds pass.
 bool drain_until(App& app, const std::function<bool()>& done) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app.h"
-#include "app/fonts_install.h"
+#include "math/fonts.h"
 #include "app/screens.h"
 #include "app/theme.h"
 #include "gui_test_support.h"

@@ -8,6 +8,8 @@
 #include "app/screens.h"
 #include "base/json.h"
 #include "base/text_case.h"
+#include "math/paint.h"
+#include "math/tree.h"
 
 namespace desktop {
 
@@ -17,19 +19,6 @@ constexpr float kCardGap = 10.0f;
 constexpr float kMaxColumn = 1180.0f;
 
 std::string upper(std::string_view text) { return qv::to_upper_case(text); }
-
-// The condition as text, when it is not typeset.
-std::string condition_text(const qv::JsonValue& condition) {
-  if (const std::string* text = condition.as_string()) return *text;
-  return qv::json_write(condition);
-}
-
-void show_equation_runs(const CapData& cap, const Palette& palette) {
-  // The equation's runs on one wrapped line.
-  std::string line;
-  for (const EqRun& run : cap.eq) line += run.text;
-  ui::label(line, {ui::kProportional, 20.0f, palette.text.u32(), false});
-}
 
 }  // namespace
 
@@ -58,7 +47,7 @@ void show_heading_card(std::string_view model_id, const CapData* cap, std::strin
   if (!cap->eq.empty() || cap->math) {
     ui::space(4);
     ui::frame({palette.inset.u32(), palette.border.u32(), 1.0f, 8.0f, {14, 14, 10, 10}},
-              [&] { show_equation_runs(*cap, palette); });
+              [&] { math::show_equation(*cap, palette.text.u32()); });
   }
   if (!cap->purpose.empty()) {
     ui::space(4);
@@ -67,8 +56,12 @@ void show_heading_card(std::string_view model_id, const CapData* cap, std::strin
   if (!cap->conditions.empty()) {
     ui::space(4);
     section_heading(palette.muted, "Holds when");
-    for (const qv::JsonValue& condition : cap->conditions)
-      ui::label(condition_text(condition), {ui::kProportional, 15.5f, palette.text.u32(), false});
+    for (std::size_t i = 0; i < cap->conditions.size(); ++i) {
+      const qv::JsonValue* tree = nullptr;
+      if (i < cap->cond_math.size() && cap->cond_math[i] && math::validate_math_node(*cap->cond_math[i]).ok())
+        tree = &*cap->cond_math[i];
+      math::show_condition_line(palette.text.u32(), palette.accent.u32(), tree, cap->conditions[i]);
+    }
   }
 }
 
@@ -83,8 +76,7 @@ void show_figure_card(const ShownFigure& figure, Rgb muted, Rgb bad) {
     const float width = std::min(avail, 0.5f * 1.6f * w);
     const float height = width * h / w;
     ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max((avail - width) / 2.0f, 0.0f));
-    ImGui::Image(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(figure.texture->id())),
-                 ImVec2(width, height));
+    ImGui::Image(figure.texture->id(), ImVec2(width, height));
   }
   if (!figure.view.caption.empty()) ui::label(figure.view.caption, ui::small(muted.u32()));
 }

@@ -6,12 +6,16 @@
 #include <exception>
 #include <utility>
 
+#include "compute/rasterise.h"
 #include "data/family_index.h"
 #include "reader/scoring.h"
 
 namespace desktop {
 
 namespace {
+
+// Figures are rasterised at twice their size, for sharp text when shown.
+constexpr float kRenderScale = 2.0f;
 
 void report_stop(const char* what) { std::fprintf(stderr, "a worker stopped unexpectedly: %s\n", what); }
 
@@ -86,13 +90,9 @@ void rerender_figures_worker(std::vector<FigureView> figures, std::uint64_t job,
 }
 
 std::vector<ShownFigure> upload_all(App& app, std::vector<FigureView> views) {
+  if (app.services.textures) return upload_figure_textures(*app.services.textures, std::move(views));
   std::vector<ShownFigure> shown;
-  shown.reserve(views.size());
-  for (FigureView& view : views) {
-    std::unique_ptr<Texture> texture;
-    if (view.image && app.services.upload) texture = app.services.upload(view);
-    shown.push_back({std::move(texture), std::move(view)});
-  }
+  for (FigureView& view : views) shown.push_back({nullptr, std::move(view)});
   return shown;
 }
 
@@ -281,9 +281,9 @@ Services default_services() {
   Services services;
   services.compute = [](const CapForm& form) { return compute_capability(energy::model_records()[0], form); };
   services.figures = [](const std::string& request, bool dark) {
-    return compute_figures(energy::model_records()[0], request, dark, 2.0f);
+    return compute_figures(energy::model_records()[0].accessor, request, dark, kRenderScale);
   };
-  services.rasterise = [](const std::string& svg, bool dark) { return rasterise_svg(svg, dark, 2.0f); };
+  services.rasterise = [](const std::string& svg, bool dark) { return rasterise_svg(svg, dark, kRenderScale); };
   services.start_thread = start_detached_thread;
   return services;
 }

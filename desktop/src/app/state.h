@@ -23,7 +23,9 @@
 #include <variant>
 #include <vector>
 
-#include "app/bridge.h"
+#include "compute/bridge.h"
+#include "compute/figure_views.h"
+#include "compute/textures.h"
 #include "data/catalog.h"
 #include "data/form.h"
 #include "framework/lib.h"
@@ -99,27 +101,8 @@ class ResultChannel {
   std::deque<AppMessage> queue_;
 };
 
-// A GUI texture made from a figure image; released with the object.
-class Texture {
- public:
-  Texture(std::uint32_t id, std::uint32_t width, std::uint32_t height) : id_(id), width_(width), height_(height) {}
-  ~Texture();
-  Texture(const Texture&) = delete;
-  Texture& operator=(const Texture&) = delete;
-  std::uint32_t id() const { return id_; }
-  std::uint32_t width() const { return width_; }
-  std::uint32_t height() const { return height_; }
-
- private:
-  std::uint32_t id_;
-  std::uint32_t width_;
-  std::uint32_t height_;
-};
-
-struct ShownFigure {
-  std::unique_ptr<Texture> texture;  // none when the figure has no image
-  FigureView view;
-};
+// A shown figure: its texture (none without an image) and its view.
+using ShownFigure = FigureTexturePair;
 
 // ---------------------------------------------------------------------------
 // 3. The capability screen and the page
@@ -160,9 +143,9 @@ struct Services {
   std::function<bool(std::function<void()>)> start_thread;
   // Asks the window for a frame; callable from any thread.
   std::function<void()> request_repaint;
-  // Makes a texture of an image on the GUI thread; none where there is no
-  // GUI (tests without a window).
-  std::function<std::unique_ptr<Texture>(const FigureView&)> upload;
+  // Makes the figures' textures on the GUI thread; none where there is no
+  // GUI (tests without a window): the figures are then shown without.
+  TextureMaker* textures = nullptr;
 };
 
 Services default_services();

@@ -21,12 +21,15 @@ struct Bakes {
 };
 const std::vector<Bakes>& bake_sizes() {
   static const std::vector<Bakes> bakes = {
-      {kProportional, {12.0f, 13.2f, 13.5f, 14.0f, 14.5f, 16.0f, 20.0f}},
+      // The first bake is the atlas's first font, which the math painter
+      // takes as prose: at its largest size it scales down cleanly.
+      {kProportional, {20.0f, 12.0f, 13.2f, 13.5f, 14.0f, 14.5f, 16.0f}},
       {kMonospace, {14.0f, 17.0f}},
       {"bold", {11.5f, 14.0f, 14.5f, 15.0f, 17.0f, 19.0f, 22.0f, 24.0f, 26.0f}},
-      {"math", {15.5f, 21.0f}},
-      {"math-it", {15.5f, 21.0f}},
-      {"math-bf", {15.5f, 21.0f}},
+      // The math painter finds each math family by the name of its first bake.
+      {"math", {21.0f, 15.5f}},
+      {"math-it", {21.0f, 15.5f}},
+      {"math-bf", {21.0f, 15.5f}},
   };
   return bakes;
 }
@@ -156,7 +159,11 @@ bool build_fonts() {
         config.OversampleV = 1;
         if (found->second.data) {
           config.GlyphRanges = kGlyphRanges;
-          ImFormatString(config.Name, IM_ARRAYSIZE(config.Name), "%s %.1f", name.c_str(), size);
+          const bool first_bake = !merge && (s.baked.empty() || s.baked.back().family != family->first);
+          if (first_bake)
+            ImFormatString(config.Name, IM_ARRAYSIZE(config.Name), "%s", family->first.c_str());
+          else
+            ImFormatString(config.Name, IM_ARRAYSIZE(config.Name), "%s %s %.1f", family->first.c_str(), name.c_str(), size);
           made = atlas->AddFontFromMemoryTTF(const_cast<unsigned char*>(found->second.data),
                                              static_cast<int>(found->second.size), size, &config, kGlyphRanges);
         } else {

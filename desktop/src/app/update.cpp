@@ -11,7 +11,7 @@
 #include <cstdlib>
 
 #include "app.h"
-#include "app/fonts_install.h"
+#include "math/fonts.h"
 #include "app/jobs.h"
 #include "app/screens.h"
 #include "app/theme.h"

@@ -19,6 +19,7 @@
 #include "app.h"
 #include "app/theme.h"
 #include "app/ui.h"
+#include "compute/textures.h"
 
 extern "C" const char desktop_icon_png_begin[];
 extern "C" const char desktop_icon_png_end[];
@@ -101,33 +102,12 @@ void set_icon(GLFWwindow* window) {
   stbi_image_free(pixels);
 }
 
-std::unique_ptr<Texture> upload_texture(const FigureView& view) {
-  if (!view.image || view.image->width == 0 || view.image->height == 0) return nullptr;
-  GLuint id = 0;
-  glGenTextures(1, &id);
-  glBindTexture(GL_TEXTURE_2D, id);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  // The images are straight alpha, which is what the renderer blends.
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(view.image->width),
-               static_cast<GLsizei>(view.image->height), 0, GL_RGBA, GL_UNSIGNED_BYTE, view.image->rgba.data());
-  return std::make_unique<Texture>(id, view.image->width, view.image->height);
-}
-
 bool something_moves(App& app) {
   CapView* view = open_view(app);
   return (view && view->busy) || ImGui::IsAnyItemActive() || ImGui::GetIO().WantTextInput;
 }
 
 }  // namespace
-
-Texture::~Texture() {
-  if (id_) {
-    GLuint id = id_;
-    glDeleteTextures(1, &id);
-  }
-}
 
 void request_repaint() {
   want_frames();
@@ -193,7 +173,7 @@ std::unique_ptr<ProgramWindow> ProgramWindow::open(const Options& options, std::
   made->window_ = window;
   made->app_ = std::make_unique<App>();
   made->app_->services.request_repaint = request_repaint;
-  made->app_->services.upload = upload_texture;
+  made->app_->services.textures = &opengl_texture_maker();
   create_app(*made->app_, options);
   return made;
 }

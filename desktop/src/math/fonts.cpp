@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
@@ -133,6 +134,41 @@ void use_figure_fonts_on_this_thread() {
   pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(font_map));
   g_object_unref(font_map);
   installed = true;
+}
+
+// ---------------------------------------------------------------------------
+// 3. The window's fonts
+
+ui::FontDefinitions program_font_definitions(std::span<const NamedFont> fonts) {
+  ui::FontDefinitions definitions = ui::default_font_definitions();
+  for (const auto& [name, bytes] : fonts) definitions.fonts[std::string(name)] = bytes;
+  auto& families = definitions.families;
+  if (auto p = families.find(std::string(ui::kProportional)); p != families.end())
+    p->second.insert(p->second.begin(), "sans");
+  if (auto m = families.find(std::string(ui::kMonospace)); m != families.end()) {
+    m->second.insert(m->second.begin(), "mono");
+    m->second.push_back("sans");
+  }
+  std::vector<std::string> proportional;
+  if (auto p = families.find(std::string(ui::kProportional)); p != families.end()) proportional = p->second;
+  std::vector<std::string> bold = {"bold", "sans"};
+  bold.insert(bold.end(), proportional.begin(), proportional.end());
+  families["bold"] = std::move(bold);
+  const std::pair<const char*, const char*> math[] = {{"math", "serif"}, {"math-it", "serif-it"}, {"math-bf", "serif-bf"}};
+  for (const auto& [family, first] : math) {
+    std::vector<std::string> list = {first};
+    if (std::string_view(first) != "serif") list.push_back("serif");
+    list.insert(list.end(), proportional.begin(), proportional.end());
+    families[family] = std::move(list);
+  }
+  return definitions;
+}
+
+void install_fonts() {
+  std::vector<NamedFont> fonts;
+  for (const EmbeddedFont& font : embedded_fonts())
+    fonts.push_back({font.name, ui::FontBytes{reinterpret_cast<const unsigned char*>(font.bytes.data()), font.bytes.size()}});
+  ui::set_font_definitions(program_font_definitions(fonts));
 }
 
 }  // namespace desktop

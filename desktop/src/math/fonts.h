@@ -4,10 +4,16 @@
 // Sections:
 //   1. The embedded font files
 //   2. Figure fonts (figure_svg_options)
+//   3. The window's fonts (install_fonts)
 //
 // The program uses no font of the operating system: the window's text and
 // the figures' text look the same on every computer.
 #pragma once
+
+#include <span>
+#include <utility>
+
+#include "app/ui.h"
 
 #include <array>
 #include <cstddef>
@@ -70,5 +76,22 @@ const FigureSvgOptions& figure_svg_options();
 // and installs it as the thread's default, which the SVG renderer uses; the
 // map is released with the thread. Later calls return at once.
 void use_figure_fonts_on_this_thread();
+
+// ---------------------------------------------------------------------------
+// 3. The window's fonts
+
+using NamedFont = std::pair<std::string_view, ui::FontBytes>;
+
+// The toolkit's default definitions with `fonts` registered under their
+// names (in order; a name that exists is replaced), "sans" in front of the
+// proportional family, "mono" in front of the monospace family and "sans"
+// after it, and the families "bold", "math", "math-it" and "math-bf" each
+// defined anew in front of a copy of the proportional list.
+ui::FontDefinitions program_font_definitions(std::span<const NamedFont> fonts);
+
+// Hands the six embedded fonts and the program's families to the current
+// GUI context; they are taken into use before the next frame. Calling it
+// again hands over the same definitions.
+void install_fonts();
 
 }  // namespace desktop

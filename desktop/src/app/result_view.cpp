@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/screens.h"
+#include "search/search.h"
 
 namespace desktop {
 
@@ -148,13 +149,6 @@ std::vector<SearchHit> reading_alternatives(const AskReading& reading, std::stri
 
 namespace {
 
-std::string trimmed(std::string_view text) {
-  const char* blanks = " \t\n\r\f\v";
-  const auto first = text.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(blanks);
-  return std::string(text.substr(first, last - first + 1));
-}
 
 // A wrapping row of a small muted lead text and one link per hit; the
 // clicked hit, if any.
@@ -194,7 +188,7 @@ std::optional<CapRef> show_reading_card(const AskReading& reading, const CapView
       ui::label_line("(your choice)", small);
     }
   }
-  ui::label("Your question: " + trimmed(ask_text), {ui::kProportional, ui::kBodySize, palette.muted.u32(), true});
+  ui::label("Your question: " + trim_blanks(ask_text), {ui::kProportional, ui::kBodySize, palette.muted.u32(), true});
   if (own_choice && !reading.has_answer && !reading.message.empty())
     ui::label(reading.message, ui::body(palette.bad.u32()));
   if (own_choice && !reading.inputs.empty()) {
@@ -215,7 +209,7 @@ std::optional<CapRef> show_reading_card(const AskReading& reading, const CapView
 
 std::optional<CapRef> show_ask_notice(const AskNotice& notice, std::string_view ask_text, const Palette& palette) {
   ui::label("Not read", ui::bold(ui::kBodySize));
-  ui::label("Your question: " + trimmed(ask_text), {ui::kProportional, ui::kBodySize, palette.muted.u32(), true});
+  ui::label("Your question: " + trim_blanks(ask_text), {ui::kProportional, ui::kBodySize, palette.muted.u32(), true});
   ui::label(notice.message, ui::body(palette.bad.u32()));
   if (notice.closest.empty()) return std::nullopt;
   return link_row("Closest capabilities:", notice.closest,

@@ -79,8 +79,8 @@ void top_bar(Rgb accent, App& app);
 void about_contents(Rgb muted, Rgb accent);
 std::string group_thousands(unsigned long long count);
 std::string about_count_line();
-// The theme switch's click: flips the theme and has the shown figures drawn
-// again for it.
+// The theme switch's click: flips the theme (the toolkit's look follows
+// from the next frame) and has the shown figures drawn again for it.
 void switch_theme(App& app);
 
 }  // namespace desktop

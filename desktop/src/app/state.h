@@ -167,6 +167,9 @@ struct App {
   bool focus_search = false;
   bool about_open = false;
   bool scroll_to_top = false;
+  // The toolkit's look is changed between frames: a change inside a frame
+  // would be undone by the colours the panels pushed.
+  bool theme_pending = false;
   Services services = default_services();
 };
 

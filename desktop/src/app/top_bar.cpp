@@ -30,7 +30,7 @@ std::string about_count_line() {
 
 void switch_theme(App& app) {
   app.dark = !app.dark;
-  apply_theme(app.dark);
+  app.theme_pending = true;
   start_rerender(app);
 }
 

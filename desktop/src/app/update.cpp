@@ -93,6 +93,10 @@ void create_app(App& app, const Options& options) {
 }
 
 void update(App& app) {
+  if (app.theme_pending) {
+    apply_theme(app.dark);
+    app.theme_pending = false;
+  }
   drain_messages(app);
   const Palette& palette = palette_for(app.dark);
   if (ui::consume_ctrl_press(GLFW_KEY_K)) app.focus_search = true;

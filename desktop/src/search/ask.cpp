@@ -20,13 +20,6 @@ constexpr std::string_view kEmptyQuestion = "Type a question, e.g. one of the wo
 constexpr std::string_view kNotRead =
     "No model reads this question. Try other words, use a worked example's wording, or search on the left.";
 
-std::string trim(std::string_view text) {
-  const char* blanks = " \t\n\r\f\v";
-  const auto first = text.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(blanks);
-  return std::string(text.substr(first, last - first + 1));
-}
 
 std::string text_or_empty(const qv::JsonValue* value) {
   const std::string* text = value ? value->as_string() : nullptr;
@@ -93,7 +86,7 @@ qv::JsonValue answer_question(std::string_view) {
 }  // namespace
 
 ReadInput split_value_text(std::string symbol, std::string_view text) {
-  const std::string s = trim(text);
+  const std::string s = trim_blanks(text);
   if (s.empty()) return {std::move(symbol), "", ""};
   std::size_t i = (s[0] == '+' || s[0] == '-') ? 1 : 0;
   std::size_t j = i;
@@ -109,7 +102,7 @@ ReadInput split_value_text(std::string symbol, std::string_view text) {
   const bool has_digit = std::any_of(s.begin() + static_cast<std::ptrdiff_t>(i),
                                      s.begin() + static_cast<std::ptrdiff_t>(j), is_digit);
   if (j <= i || !has_digit || j >= s.size() || !is_blank(s[j])) return {std::move(symbol), s, ""};
-  return {std::move(symbol), s.substr(0, j), trim(std::string_view(s).substr(j))};
+  return {std::move(symbol), s.substr(0, j), trim_blanks(std::string_view(s).substr(j))};
 }
 
 AskOutcome outcome_of_ask_result(const qv::JsonValue& result, std::string_view question,
@@ -155,7 +148,7 @@ AskOutcome outcome_of_ask_result(const qv::JsonValue& result, std::string_view q
 }
 
 AskOutcome ask_question(std::string_view question) {
-  const std::string trimmed = trim(question);
+  const std::string trimmed = trim_blanks(question);
   if (trimmed.empty()) return AskNotice{std::string(kEmptyQuestion), {}};
   energy::init_model_once();
   const qv::JsonValue result = answer_question(trimmed);
@@ -167,7 +160,7 @@ AskOutcome ask_question(std::string_view question) {
 }
 
 void submit_question(App& app) {
-  if (trim(app.ask_text).empty()) return;
+  if (trim_blanks(app.ask_text).empty()) return;
   AskOutcome outcome = ask_question(app.ask_text);
   if (auto* notice = std::get_if<AskNotice>(&outcome)) {
     app.ask_reading.reset();
@@ -195,7 +188,7 @@ void ask_box(App& app) {
   const bool entered = ImGui::IsItemDeactivated() && ui::enter_pressed();
   ImGui::PopStyleVar();
   ImGui::SameLine();
-  const bool empty = trim(app.ask_text).empty();
+  const bool empty = trim_blanks(app.ask_text).empty();
   ImGui::BeginDisabled(empty);
   bool clicked;
   {

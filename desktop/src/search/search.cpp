@@ -84,6 +84,14 @@ std::string_view trim_leading_space(std::string_view text) {
   return text;
 }
 
+std::string trim_blanks(std::string_view text) {
+  const char* blanks = " \t\n\r\f\v";
+  const auto first = text.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(blanks);
+  return std::string(text.substr(first, last - first + 1));
+}
+
 SearchHit make_search_hit(std::string_view model_id, std::string_view key, std::string_view name,
                           std::string_view topic, float score) {
   SearchHit hit;

@@ -37,4 +37,7 @@ ImU32 highlight_fill(const Palette& palette, bool dark);
 // Leading Unicode white space removed.
 std::string_view trim_leading_space(std::string_view text);
 
+// ASCII white space removed at both ends.
+std::string trim_blanks(std::string_view text);
+
 }  // namespace desktop

@@ -190,13 +190,31 @@ TEST(Screens, CtrlKFocusesTheSearchBox) {
   EXPECT_EQ(open_view(w.app())->form.fields.at(0).value, "400") << "the key went to the form";
 }
 
+TEST(Screens, WorkedQuestionOpensAndComputes) {
+  REQUIRE_DISPLAY(display);
+  const CapData* cap = find_capability("energy_three_phase_power");
+  ASSERT_NE(cap, nullptr);
+  ASSERT_FALSE(cap->question.empty());
+  DrivenWindow w({std::nullopt, "light", cap->question});
+  ASSERT_TRUE(w.ok()) << w.error();
+  ASSERT_TRUE(w.app().ask_reading);
+  EXPECT_FALSE(w.app().ask_notice);
+  CapView* view = open_view(w.app());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->key, "energy_three_phase_power");
+  ASSERT_TRUE(w.frames_until([&] { return has_result(w.app()); }));
+  EXPECT_TRUE(open_view(w.app())->result->solved);
+  w.screenshot("ask-worked-question");
+}
+
 TEST(Screens, UnreadQuestionShowsTheNoticeWithHits) {
   REQUIRE_DISPLAY(display);
-  DrivenWindow w({std::nullopt, "light", std::string("three phase power of a glorp")});
+  DrivenWindow w({std::nullopt, "light", std::string("zqx three phase glorp")});
   ASSERT_TRUE(w.ok()) << w.error();
-  ASSERT_TRUE(w.app().ask_notice || w.app().ask_reading);
-  if (w.app().ask_notice) EXPECT_FALSE(w.app().ask_notice->closest.empty());
-  w.screenshot("ask");
+  ASSERT_TRUE(w.app().ask_notice);
+  EXPECT_FALSE(w.app().ask_reading);
+  EXPECT_FALSE(w.app().ask_notice->closest.empty());
+  w.screenshot("ask-not-read");
 }
 
 TEST(Screens, ThemeSwitchAndAbout) {

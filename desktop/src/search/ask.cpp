@@ -7,6 +7,7 @@
 
 #include "app/jobs.h"
 #include "app/ui.h"
+#include "reader/ask.h"
 #include "reader/scoring.h"
 #include "search/search.h"
 
@@ -72,15 +73,6 @@ float reading_score(std::string_view ranking, const std::string& key) {
     return 0.0f;
   }
   return 0.0f;
-}
-
-// The question reader's ask result. The reader is not wired into the
-// desktop yet: every question is answered as not read.
-qv::JsonValue answer_question(std::string_view) {
-  qv::JsonValue result = qv::JsonValue::object();
-  result.append("outcome", qv::JsonValue::string("UNRECOGNIZED_FORMAT"));
-  result.append("message", qv::JsonValue::string(""));
-  return result;
 }
 
 }  // namespace
@@ -151,7 +143,7 @@ AskOutcome ask_question(std::string_view question) {
   const std::string trimmed = trim_blanks(question);
   if (trimmed.empty()) return AskNotice{std::string(kEmptyQuestion), {}};
   energy::init_model_once();
-  const qv::JsonValue result = answer_question(trimmed);
+  const qv::JsonValue result = qv::answer_question(energy::native_model(), trimmed);
   const qv::JsonValue* capability = result.is_object() ? result.find("capability") : nullptr;
   std::string ranking;
   if (capability && capability->is_string())

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
+#include <string>
 #include <utility>
+#include <variant>
 
+#include "app/ui.h"
 #include "compute/bridge.h"
 #include "compute/figure_views.h"
 #include "data/form.h"
@@ -15,17 +17,12 @@
 #include "math/fonts.h"
 #include "math/paint.h"
 #include "math/tree.h"
-#include "reader/ask.h"
+#include "search/ask.h"
 #include "selftest/selftest.h"
 
 namespace desktop {
 namespace {
 
-// The reading's alternatives the ask bar keeps at most.
-constexpr std::size_t kShownAlternatives = 6;
-// The size the math faces are baked at for measuring: that of an equation,
-// so every measurement scales one bake.
-constexpr float kMathBakeSize = kSelftestEquationSize;
 // The glyphs the catalogue's equations use: Latin, Greek, combining marks,
 // punctuation, arrows, mathematical operators and brackets.
 constexpr ImWchar kMathGlyphs[] = {0x0020, 0x024F, 0x0300, 0x036F, 0x0370, 0x03FF, 0x2000, 0x22FF, 0x2300, 0x23FF, 0};
@@ -71,26 +68,13 @@ std::vector<SelftestModel> program_models() {
 // Questions
 
 AskPlacement place_worked_question(std::string_view question, std::string_view key) {
-  energy::init_model_once();
-  const qv::AskResult result = qv::answer_question(energy::native_model(), question);
-  const qv::JsonValue* read = result.find("capability");
-  // Without a capability the ask bar shows a notice, which places nothing.
-  if (!read || !read->is_string()) return {};
-  if (read->text() == key) return {true, true};
-  // The alternatives the ask bar shows: the read capability and repeats
-  // dropped, the first six kept.
-  std::vector<std::string_view> shown;
-  const qv::JsonValue* alternatives = result.find("alternatives");
-  if (alternatives && alternatives->is_array()) {
-    for (const qv::JsonValue& alternative : alternatives->items()) {
-      const qv::JsonValue* other = alternative.find("capability");
-      if (!other || !other->is_string() || other->text() == read->text()) continue;
-      if (std::find(shown.begin(), shown.end(), other->text()) != shown.end()) continue;
-      shown.push_back(other->text());
-    }
-  }
-  if (shown.size() > kShownAlternatives) shown.resize(kShownAlternatives);
-  return {false, std::find(shown.begin(), shown.end(), key) != shown.end()};
+  const AskOutcome outcome = ask_question(question);
+  // A notice places nothing.
+  const AskReading* reading = std::get_if<AskReading>(&outcome);
+  if (!reading) return {};
+  const auto is_own = [key](const SearchHit& hit) { return hit.model_id == energy::model_id() && hit.key == key; };
+  if (is_own(reading->hit)) return {true, true};
+  return {false, std::any_of(reading->alternatives.begin(), reading->alternatives.end(), is_own)};
 }
 
 AskCounts count_ask(const Catalog& catalog, const AskPlacer& place) {
@@ -134,26 +118,46 @@ MathCounts count_math(const Catalog& catalog, std::string_view model_id, const m
 }
 
 MathCounts count_math_with_program_fonts(const Catalog& catalog, std::string_view model_id) {
-  // A context of its own, destroyed on every way out.
-  std::unique_ptr<ImGuiContext, void (*)(ImGuiContext*)> context(ImGui::CreateContext(),
-                                                                 [](ImGuiContext* c) { ImGui::DestroyContext(c); });
-  ImGui::SetCurrentContext(context.get());
+  // A context of its own, released on every way out; the toolkit's fonts
+  // exist only from the first frame on.
+  struct OwnContext {
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    ImGuiContext* context = ImGui::CreateContext();
+    OwnContext() { ImGui::SetCurrentContext(context); }
+    ~OwnContext() {
+      ui::release_layer();
+      ImGui::DestroyContext(context);
+      ImGui::SetCurrentContext(previous);
+    }
+  } own;
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   io.DisplaySize = ImVec2(1320, 860);
   io.DeltaTime = 1.0f / 60;
-  io.Fonts->AddFontDefault();
-  // The math families as the window names them, from the program's own
-  // serif faces; the atlas keeps the bytes borrowed, as they live as long as
-  // the program.
-  for (auto [family, face] : {std::pair{"math", "serif"}, {"math-it", "serif-it"}, {"math-bf", "serif-bf"}}) {
-    const std::string_view bytes = font_bytes(face);
-    if (bytes.empty()) continue;
-    ImFontConfig config;
-    config.FontDataOwnedByAtlas = false;
-    std::snprintf(config.Name, sizeof config.Name, "%s", family);
-    io.Fonts->AddFontFromMemoryTTF(const_cast<char*>(bytes.data()), static_cast<int>(bytes.size()), kMathBakeSize,
-                                   &config, kMathGlyphs);
+  // The program's font definitions, but only prose and the math families baked and at
+  // the one size of an equation: the window's full atlas (every family at
+  // every size it draws) takes seconds to bake, and a measurement scales the
+  // glyph advances of whichever bake it finds.
+  install_fonts();
+  const ui::FontDefinitions& definitions = ui::font_definitions();
+  // The proportional family first: the atlas's first font sets prose.
+  for (std::string_view family : {ui::kProportional, std::string_view("math"), std::string_view("math-it"),
+                                   std::string_view("math-bf")}) {
+    auto names = definitions.families.find(std::string(family));
+    if (names == definitions.families.end()) continue;
+    bool merge = false;
+    for (const std::string& name : names->second) {
+      auto bytes = definitions.fonts.find(name);
+      if (bytes == definitions.fonts.end() || !bytes->second.data) continue;
+      ImFontConfig config;
+      config.MergeMode = merge;
+      config.FontDataOwnedByAtlas = false;  // the program's own bytes
+      std::snprintf(config.Name, sizeof config.Name, "%.*s", static_cast<int>(family.size()), family.data());
+      io.Fonts->AddFontFromMemoryTTF(const_cast<unsigned char*>(bytes->second.data),
+                                     static_cast<int>(bytes->second.size), kSelftestEquationSize, &config,
+                                     kMathGlyphs);
+      merge = true;
+    }
   }
   unsigned char* pixels = nullptr;
   int width = 0, height = 0;

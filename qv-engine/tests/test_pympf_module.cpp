@@ -350,11 +350,12 @@ TEST(MpmathModule, HugeCountsAreRefusedBeforeAllocating) {
             PyError::value("linspace() of more than 10000000 points"));
   EXPECT_EQ(call_literal("linspace", "[0, 1, inf]").error(),
             PyError::value("linspace() of more than 10000000 points"));
+  // taylor's order has the one cap on derivative orders
   EXPECT_EQ(call_literal("taylor", "[1, 0, 1e18]").error(),
-            PyError::value("taylor() of more than 10000000 coefficients"));
-  EXPECT_EQ(call_literal("taylor", "[1, 0, 10000000]").error(),
-            PyError::value("taylor() of more than 10000000 coefficients"));
-  EXPECT_EQ(call_literal("taylor", "[1, 0, 9999999]").error(),
+            PyError::value("the order of a derivative must be at most 1000"));
+  EXPECT_EQ(call_literal("taylor", "[1, 0, 1001]").error(),
+            PyError::value("the order of a derivative must be at most 1000"));
+  EXPECT_EQ(call_literal("taylor", "[1, 0, 1000]").error(),
             PyError::unsupported("mpmath.taylor of a function with no expression"));
   // the last index of a long list is b up to rounding
   PyResult long_list = call_literal("linspace", "[0, 1, 100001]");

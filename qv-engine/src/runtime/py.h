@@ -559,6 +559,17 @@ struct SymHooks {
   // The content (an Expr number value) and one (Poly, int multiplicity)
   // tuple per square-free factor, in order.
   std::pair<PyValue, std::vector<PyValue>> (*poly_sqf_list)(const PyValue& poly) = nullptr;
+
+  // The mpmath module's diff and taylor of a function value made from an
+  // expression (filled once the first such function is made; while empty no
+  // function has an expression). diff: the derivative of the orders at the
+  // point, point_arg being diff's second argument as given; not handled
+  // when f has no expression or one of another number of parameters.
+  HookResult (*expr_function_diff)(const PyValue& f, const PyValue& point_arg, std::span<const double> point,
+                                   std::span<const std::uint64_t> orders) = nullptr;
+  // taylor: the n + 1 coefficients at x as a new list; not handled when f
+  // has no expression.
+  HookResult (*expr_function_taylor)(const PyValue& f, double x, std::uint64_t n) = nullptr;
 };
 
 // The text forms of the re module's values. The module installs it before it

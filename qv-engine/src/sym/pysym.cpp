@@ -333,9 +333,7 @@ PyResult sympy_diff(std::span<const PyValue> args) {
     }
     // Each order rebuilds the whole tree: a count past the cap would not
     // finish in practice.
-    if (n > kMaxDerivativeCount) {
-      return PyError::value("the order of a derivative must be at most " + std::to_string(kMaxDerivativeCount));
-    }
+    QV_CHECK(check_derivative_order(n));
     for (std::uint64_t k = 0; k < n; ++k) e = expr_diff(e, name);
   }
   return expr_into_value(std::move(e));

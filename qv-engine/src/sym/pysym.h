@@ -14,6 +14,7 @@
 #include <string_view>
 #include <variant>
 
+#include "modules/mpmath/pympf_module.h"  // kMaxDerivativeCount
 #include "runtime/py.h"
 #include "sym/poly.h"
 #include "sym/sym.h"
@@ -62,8 +63,5 @@ PyResult sympy_call(std::string_view name, std::span<const PyValue> args);
 // (variable, lower, upper) tuple, integrated left to right; the result
 // expanded.
 PyResult sym_integrate(const Expr& expr, std::span<const PyValue> args);
-
-// Derivative counts above this are refused: each order rebuilds the tree.
-inline constexpr std::uint64_t kMaxDerivativeCount = 1000;
 
 }  // namespace qv::sym

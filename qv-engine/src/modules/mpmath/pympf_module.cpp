@@ -137,20 +137,6 @@ PyResult linspace(std::span<const PyValue> args) {
   return linspace_values(a, b, n);
 }
 
-PyResult taylor(std::span<const PyValue> args) {
-  if (args.size() < 2) return PyError::type("taylor() needs a point");
-  QV_CHECK(to_float(args[1]));  // the point; read again once an expression can be evaluated there
-  if (args.size() != 3) return PyError::type("taylor() needs an order");
-  QV_TRY(double order, to_float(args[2]));
-  const std::uint64_t n = saturating_u64(order);
-  if (n >= kMaxMpmathListLength)
-    return PyError::value("taylor() of more than " + std::to_string(kMaxMpmathListLength) + " coefficients");
-  // TODO(symbolic algebra): ask function_expression_of for f's expression and
-  // evaluate its coefficients with expr_eval_point. Until that algebra is
-  // built no function value records an expression.
-  return PyError::unsupported("mpmath.taylor of a function with no expression");
-}
-
 PyResult gammainc(std::span<const PyValue> args, std::span<const KeywordArg> keywords) {
   QV_TRY(double z, to_float(args[0]));
   double a = 0;
@@ -275,10 +261,7 @@ PyResult call_double(Fn fn, std::string_view name, std::span<const PyValue> args
     case Fn::Quad:
       if (args.size() < 2) return missing_argument(name);
       return mpmath_quad(args[0], args[1], keywords);
-    case Fn::Diff:
-      // TODO(symbolic algebra): mpmath_diff with all positional and keyword
-      // arguments.
-      return PyError::unsupported("mpmath.diff");
+    case Fn::Diff: return mpmath_diff(args, keywords);
     case Fn::Polyroots: return mpmath_polyroots(args, keywords);
     case Fn::Beta: {
       QV_TRY(double a, to_float(first));
@@ -305,7 +288,7 @@ PyResult call_double(Fn fn, std::string_view name, std::span<const PyValue> args
       if (args.size() < 2) return missing_argument(name);
       return py_pow(PyValue::from_float(x), args[1]);
     }
-    case Fn::Taylor: return taylor(args);
+    case Fn::Taylor: return mpmath_taylor(args);
     case Fn::Chebyt:
     case Fn::Legendre: return orthogonal(name, args);
     case Fn::Besselj: return besselj(args);

@@ -7,6 +7,7 @@
 //   2. Special functions in doubles (pympf_special.cpp)
 //   3. The exponential integral E1 in big floats (pympf_special.cpp)
 //   4. Root finding (pympf_roots.cpp)
+//   5. Derivatives: diff and taylor (pympf_diff.cpp)
 //
 // The module offers no constants by name and keeps no state of its own: it
 // reads the thread's working precision. Except for the extended-precision
@@ -24,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "modules/mpmath/pympf.h"
 #include "runtime/py.h"
 
 namespace qv {
@@ -38,9 +40,18 @@ struct KeywordArg {
   PyValue value;
 };
 
-// The most elements a linspace list or taylor coefficient list may hold; a
-// larger count is refused with a Value error before anything is allocated.
+// The most elements a linspace list may hold; a larger count is refused with
+// a Value error before anything is allocated. (taylor's order has the
+// symbolic algebra's cap on derivative orders.)
 inline constexpr std::uint64_t kMaxMpmathListLength = 10'000'000;
+
+// The one cap on derivative orders: symbolic derivative counts, the order of
+// a series evaluation, taylor's order and diff's total order. Each order
+// costs a rebuild of the tree or a pass over a series whose products grow
+// with the square of the order; past the cap Value "the order of a
+// derivative must be at most 1000", before any work.
+inline constexpr std::uint64_t kMaxDerivativeCount = 1000;
+Status check_derivative_order(std::uint64_t order);
 
 // The mpmath function `name` (without "mpmath.") of the positional and
 // keyword arguments. Unsupported "mpmath.<name>" for a name the module does
@@ -123,5 +134,39 @@ Result<double> call_at_float(const PyValue& f, double x);
 // 200 halvings). Unsupported "mpmath.findroot without a bracket" and
 // "mpmath.findroot: no sign change in the bracket"; f's errors unchanged.
 PyResult mpmath_findroot(const PyValue& f, const PyValue& bracket);
+
+// ---------------------------------------------------------------------------
+// 5. Derivatives: diff and taylor
+//
+// A function value made from an expression is differentiated exactly (up to
+// rounding) by the symbolic algebra, reached through its slots; any other
+// callable gets a numerical first derivative.
+
+// diff(f, x), diff(f, x, n), diff(f, x, n=...): x a number or a list or
+// tuple of numbers, n likewise (default order 1 on the first coordinate).
+// Type "diff() needs a point", "diff(): the orders do not match the point";
+// Unsupported "mpmath.diff of higher order of a function with no
+// expression"; conversion errors and f's errors unchanged.
+PyResult mpmath_diff(std::span<const PyValue> args, std::span<const KeywordArg> keywords);
+
+// taylor(f, x, n): the n + 1 Taylor coefficients of a function made from an
+// expression of one parameter, as a new list of floats. Type "taylor() needs
+// a point" and "taylor() needs an order"; Unsupported "mpmath.taylor of a
+// function with no expression".
+PyResult mpmath_taylor(std::span<const PyValue> args);
+
+// f'(x) by Ridders' extrapolation of central differences (a 12 by 12
+// tableau, steps shrinking by 1.4 from 0.1 * max(|x|, 1)); f's errors
+// unchanged.
+Result<double> ridders_derivative(const PyValue& f, double x);
+
+// The values as doubles (to_float); the first conversion error ends.
+Result<std::vector<double>> next_value_as_f64(std::span<const PyValue> values);
+// The values truncated toward zero and saturated into 0..2^64-1 (NaN and
+// negatives give 0); the first to_float error ends.
+Result<std::vector<std::uint64_t>> next_value_as_u64(std::span<const PyValue> values);
+// The values as big floats (value_to_bigfloat); Type "a number is required"
+// at the first that is not a number.
+Result<std::vector<BigFloat>> next_value_as_bigfloat(std::span<const PyValue> values);
 
 }  // namespace qv

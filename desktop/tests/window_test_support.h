@@ -3,6 +3,7 @@
 // screenshots written as PNG files for a person to look at.
 #pragma once
 
+#include <dlfcn.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -84,10 +85,25 @@ class PrivateDisplay {
   std::string previous_;
 };
 
+// Mesa unloads its software driver when the last context goes, leaving the
+// blocks it never freed attributed to no module, which LeakSanitizer cannot
+// tell from ours. Kept resident, they carry the driver's name and the
+// sanitizer run's suppressions can name them. Failure to load is harmless.
+inline void keep_gl_driver_loaded() {
+  static const bool loaded = [] {
+    for (const char* name : {"libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+      dlopen(name, RTLD_NOW | RTLD_NODELETE);
+    }
+    return true;
+  }();
+  (void)loaded;
+}
+
 // The program's window driven by a test.
 class DrivenWindow {
  public:
   explicit DrivenWindow(const Options& options) {
+    keep_gl_driver_loaded();
     window_ = ProgramWindow::open(options, error_);
     if (window_) frames(5);
   }

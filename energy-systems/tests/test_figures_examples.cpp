@@ -67,7 +67,8 @@ TEST(FiguresOfExamples, DcPowerFlowDrawsItsNetwork) {
   qv::JsonValue inputs = qv::JsonValue::object();
   inputs.set("lines", qv::JsonValue::string("2-3 0.2, 1-2 0.1"));
   inputs.set("P", qv::JsonValue::string("0, -1"));
-  const qv::figures::Figure* reordered = network_figure(figures_of("energy_dc_power_flow", inputs));
+  const auto reordered_figures = figures_of("energy_dc_power_flow", inputs);
+  const qv::figures::Figure* reordered = network_figure(reordered_figures);
   ASSERT_NE(reordered, nullptr);
   EXPECT_NE(reordered->svg.find("<text class=\"qvp-bt\" x=\"182.0\" y=\"224.0\" text-anchor=\"middle\">1</text>"
                                 "<text class=\"qvp-vt\" x=\"182.0\" y=\"247.5\" text-anchor=\"middle\">0</text>"),

@@ -6,15 +6,19 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "modules/mpmath/pymp.h"
 #include "modules/mpmath/pympf.h"
 #include "modules/mpmath/pympf_module.h"
 #include "modules/py_methods.h"
 #include "modules/re/pyre.h"
 #include "runtime/py_json.h"
 #include "runtime/py_ops.h"
+#include "runtime/pyfmt.h"
+#include "test_functions.h"
 #include "test_literal.h"
 
 namespace qv {
@@ -186,6 +190,116 @@ TEST(HostileInputs, PrecisionsBeyondTheCapAreRefused) {
       EXPECT_TRUE(r.ok()) << c.name << " " << c.value;
     }
   }
+}
+
+// A function value of one double.
+PyValue function_of(std::function<PyResult(double)> f) {
+  return new_function(new testing::DoubleFunction(std::move(f)));
+}
+
+PyValue constant_function(double c) {
+  return function_of([c](double) -> PyResult { return PyValue::from_float(c); });
+}
+
+PyValue floats(std::initializer_list<double> xs) {
+  std::vector<PyValue> items;
+  for (double x : xs) items.push_back(PyValue::from_float(x));
+  return new_list(std::move(items));
+}
+
+PyResult findroot(PyValue f, PyValue bracket) {
+  const PyValue args[] = {std::move(f), std::move(bracket)};
+  return mpmath_call("findroot", args);
+}
+
+PyResult quad(PyValue f, PyValue points, const char* method = nullptr) {
+  std::vector<KeywordArg> keywords;
+  if (method) keywords.push_back({"method", text(method)});
+  return mpmath_quad(f, points, keywords);
+}
+
+// True when r is a float within the rule's accuracy (1e-13, relative) of
+// `expected`; otherwise r itself, so that a failing row shows it.
+PyResult near(PyResult r, double expected) {
+  if (r.ok() && r->is(Tag::Float) && std::fabs(r->float_value() / expected - 1) < 1e-13) return PyValue::from_bool(true);
+  return r;
+}
+
+TEST(HostileInputs, RootsAndIntegralsAreNumbersOrErrors) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  // sqrt(x) - 1: NaN below 0, root 1.
+  auto root_of_sqrt = [] { return function_of([](double x) -> PyResult { return PyValue::from_float(std::sqrt(x) - 1); }); };
+  const HostileCall cases[] = {
+      {"findroot of a function NaN everywhere", [] { return findroot(constant_function(kNaN), floats({0, 1})); },
+       "!Value: mpmath.findroot: the function is NaN at both ends of the bracket"},
+      {"findroot closing on a NaN inside the bracket",
+       [] {
+         return findroot(function_of([](double x) -> PyResult {
+                           return PyValue::from_float(x == 0 || x == 1 ? x - 0.5 : kNaN);
+                         }),
+                         floats({0, 1}));
+       },
+       "!Value: mpmath.findroot: the function is NaN where the bracket closes"},
+      {"findroot at the top of the double range",
+       [] {
+         return findroot(function_of([](double x) -> PyResult { return PyValue::from_float(x - 1.5e308); }),
+                         floats({1e308, 1.7e308}));
+       },
+       "1.5e308"},
+      {"findroot across the whole double range",
+       [] {
+         return findroot(function_of([](double x) -> PyResult { return PyValue::from_float(x - 1e300); }),
+                         floats({-1.7e308, 1.7e308}));
+       },
+       "1e300"},
+      {"findroot with a NaN at the lower end", [&] { return findroot(root_of_sqrt(), floats({-1, 4})); }, "1.0"},
+      {"findroot with a NaN at the upper end", [&] { return findroot(root_of_sqrt(), floats({4, -1})); }, "1.0"},
+      {"findroot over an infinite bracket", [&] { return findroot(root_of_sqrt(), floats({0, kInf})); },
+       "!Value: mpmath.findroot: the bracket must be finite"},
+      {"findroot over a NaN bracket", [&] { return findroot(root_of_sqrt(), floats({kNaN, 4})); },
+       "!Value: mpmath.findroot: the bracket must be finite"},
+      {"quad of 1 over the whole double range", [] { return quad(constant_function(1), floats({-1.7e308, 1.7e308})); },
+       "!Overflow"},
+      {"quad of 1 over the whole range by Gauss-Kronrod",
+       [] { return quad(constant_function(1), floats({-1.7e308, 1.7e308}), "gauss"); }, "!Overflow"},
+      {"quad of 1 over two pairs summing past the range",
+       [] { return quad(constant_function(1), floats({-1.7e308, 0, 1.7e308})); }, "!Overflow"},
+      {"quad of 1 over [0, 1.7e308]", [] { return near(quad(constant_function(1), floats({0, 1.7e308})), 1.7e308); },
+       "True"},
+      {"quad of 1 over [0, 1.7e308] by Gauss-Kronrod",
+       [] { return quad(constant_function(1), floats({0, 1.7e308}), "gauss"); }, "1.7e308"},
+      {"quad of 1 over [1e308, 1.7e308]",
+       [] { return near(quad(constant_function(1), floats({1e308, 1.7e308})), 7e307); }, "True"},
+      {"quad of 1e308 over [0, 1]", [] { return near(quad(constant_function(1e308), floats({0, 1})), 1e308); },
+       "True"},
+      {"quad of 1e-300 over the whole double range",
+       [] { return near(quad(constant_function(1e-300), floats({-1.7e308, 1.7e308})), 3.4e8); }, "True"},
+      {"quad of 1e308 over [0, 2]", [] { return quad(constant_function(1e308), floats({0, 2})); }, "!Overflow"},
+      {"quad of an integrand NaN inside keeps its NaN", [] { return quad(constant_function(kNaN), floats({0, 1})); },
+       "nan"},
+  };
+  run_hostile_calls(cases);
+}
+
+TEST(HostileInputs, FractionDecimalsAreExactUpToTheirCap) {
+  const std::string thirds_70000 = "'0." + std::string(70'000, '3') + "'";
+  const std::string two_thirds_cap = "'-0." + std::string(1'048'575, '6') + "7'";
+  const std::string eighth_65536 = "'0.125" + std::string(65'533, '0') + "'";
+  auto format = [](long num, long den, const char* spec) {
+    return [=]() -> PyResult {
+      QV_TRY(std::string t, py_format(new_fraction(mpq_class(num, den)), spec));
+      return text(std::move(t));
+    };
+  };
+  const HostileCall cases[] = {
+      {"70000 decimals of 1/3", format(1, 3, ".70000f"), thirds_70000.c_str()},
+      {"65536 decimals of 1/8", format(1, 8, ".65536f"), eighth_65536.c_str()},
+      {"the most decimals, rounded", format(-2, 3, ".1048576f"), two_thirds_cap.c_str()},
+      {"one decimal past the cap", format(1, 3, ".1048577f"), "!Overflow"},
+      {"decimals beyond 64 bits", format(1, 3, ".99999999999999999999f"), "!Overflow"},
+  };
+  run_hostile_calls(cases);
 }
 
 }  // namespace

@@ -148,8 +148,8 @@ TEST(PyFormat, FractionsComplexAndOthers) {
       {"[1]", "d", "!Unsupported: format spec d for this value"},
   };
   check_cases(cases);
-  EXPECT_EQ(*format_fraction_fixed(mpq_class(1, 8), ".2f"), "0.12");
-  EXPECT_EQ(*format_fraction_fixed(mpq_class(3, 8), ".+2f"), "0.38");
+  EXPECT_EQ(**format_fraction_fixed(mpq_class(1, 8), ".2f"), "0.12");
+  EXPECT_EQ(**format_fraction_fixed(mpq_class(3, 8), ".+2f"), "0.38");
   EXPECT_EQ(format_fraction_fixed(mpq_class(1, 8), "5.2f"), std::nullopt);
 }
 

@@ -21,6 +21,11 @@ namespace {
 // Float precisions are capped here: the digit services are defined up to
 // it, and nobody asks for more.
 constexpr std::uint64_t kMaxFloatPrecision = 65535;
+// A Fraction's exact decimals are refused with Overflow beyond this many:
+// the digits of 2^20 decimals of a quotient of two integers of the
+// runtime's largest size take about a quarter of a second, and the time
+// grows faster than the count (10^8 decimals take half a minute).
+constexpr std::uint64_t kMaxFractionDecimals = std::uint64_t(1) << 20;
 // Integers of more than this many bits (and of kSureDigitBits or more whose
 // text is too long) refuse a decimal presentation type.
 constexpr std::size_t kRefuseDigitBits = 14288;
@@ -312,33 +317,37 @@ std::string format_float_spec(double x, std::string_view spec) {
 // ---------------------------------------------------------------------------
 // 5. Fractions
 
-std::optional<std::string> format_fraction_fixed(const mpq_class& q, std::string_view spec) {
-  // '.', optional '+', digits, 'f'; the whole digit run is read, capped as
-  // float precisions are.
+std::optional<Result<std::string>> format_fraction_fixed(const mpq_class& q, std::string_view spec) {
+  // '.', optional '+', digits, 'f'; the whole digit run is read.
   if (spec.size() < 3 || spec[0] != '.' || spec.back() != 'f') return std::nullopt;
   std::string_view digits = spec.substr(1, spec.size() - 2);
   if (!digits.empty() && digits[0] == '+') digits.remove_prefix(1);
   if (digits.empty()) return std::nullopt;
   std::uint64_t decimals = 0;
+  bool beyond_64_bits = false;
   for (char c : digits) {
-    if (c < '0' || c > '9' || !push_digit(decimals, static_cast<char32_t>(c))) return std::nullopt;
+    if (c < '0' || c > '9') return std::nullopt;
+    beyond_64_bits = beyond_64_bits || !push_digit(decimals, static_cast<char32_t>(c));
   }
-  if (decimals > kMaxFloatPrecision) return std::nullopt;
+  if (beyond_64_bits || decimals > kMaxFractionDecimals) return Result<std::string>(PyError::overflow());
 
-  mpz_class scale;
-  mpz_ui_pow_ui(scale.get_mpz_t(), 10, decimals);
-  const mpq_class scaled = q * scale;
+  // v = |q| 10^N rounded half to even; the sign is put back in front, as
+  // rounding half to even is symmetric.
+  mpz_class scaled;
+  mpz_ui_pow_ui(scaled.get_mpz_t(), 10, decimals);
+  scaled *= abs(q.get_num());
   mpz_class v;
-  mpz_fdiv_q(v.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
-  const mpq_class remainder = scaled - mpq_class(v);
-  const int half = cmp(remainder, mpq_class(1, 2));
+  mpz_class remainder;
+  mpz_fdiv_qr(v.get_mpz_t(), remainder.get_mpz_t(), scaled.get_mpz_t(), q.get_den_mpz_t());
+  remainder *= 2;
+  const int half = cmp(remainder, q.get_den());
   if (half > 0 || (half == 0 && mpz_odd_p(v.get_mpz_t()))) v += 1;
 
-  std::string text = mpz_class(abs(v)).get_str(10);
+  std::string text = v.get_str(10);
   if (text.size() < decimals + 1) text.insert(0, decimals + 1 - text.size(), '0');
   if (decimals > 0) text.insert(text.size() - decimals, ".");
   if (q < 0) text.insert(0, "-");
-  return text;
+  return Result<std::string>(std::move(text));
 }
 
 // ---------------------------------------------------------------------------

@@ -52,7 +52,8 @@ std::optional<FormatSpec> parse_format_spec(std::string_view spec);
 //   Value "Cannot specify ',' with 'x'." (and b, o, X);
 //   Value "%c arg not in range(0x110000)";
 //   Value for integer texts beyond 4300 digits;
-//   Overflow for a big integer beyond the double range under a float type.
+//   Overflow for a big integer beyond the double range under a float type,
+//   and for a Fraction's ".Nf" with more than 1048576 decimals.
 Result<std::string> py_format(const PyValue& value, std::string_view spec);
 
 // An integer by an integer spec; nullopt when the spec is invalid or its
@@ -64,8 +65,9 @@ std::optional<Result<std::string>> format_int_spec(const mpz_class& n, std::stri
 std::string format_float_spec(double x, std::string_view spec);
 
 // A fraction by a ".Nf" spec ('.', an optional '+', digits, 'f'): exact,
-// rounded half to even; nullopt for any other spec.
-std::optional<std::string> format_fraction_fixed(const mpq_class& q, std::string_view spec);
+// rounded half to even; Overflow (no message) for more than 1048576
+// decimals; nullopt for any other spec.
+std::optional<Result<std::string>> format_fraction_fixed(const mpq_class& q, std::string_view spec);
 
 // sign + prefix + body padded with the spec's fill to its width, placed by
 // its alignment or `default_align` ('=' pads between prefix and body).

@@ -3,12 +3,13 @@
 //
 // Sections:
 //   1. Tuning constants and complex helpers
-//   2. Calling the integrand
+//   2. Calling the integrand, and finite pairs scaled away from overflow
 //   3. Tanh-sinh rule and its error estimate
 //   4. mpmath_quad
 //   5. Gauss-Kronrod rule, adaptive driver and infinite intervals
 #include "modules/mpmath/pymp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -40,12 +41,20 @@ constexpr double kAdaptiveAbsTol = 1e-300;
 // Floor of the magnitude the round-off test compares with: the smallest
 // normal double, so that the test still means something for a zero integral.
 constexpr double kSmallestNormal = 0x1p-1022;
+// A finite pair whose rule overflowed is integrated again with its ends
+// scaled to at most 2^kScaledEndBits and the integrand's values to at most
+// 2^kScaledValueBits: a weighted term is then below 2^964, and the sum of the
+// at most 2^25 nodes of a level stays below 2^990, inside the range.
+constexpr int kScaledEndBits = 64;
+constexpr int kScaledValueBits = 896;
 
 double magnitude(QuadComplex z) { return std::hypot(z.first, z.second); }
 
 QuadComplex sub(QuadComplex x, QuadComplex y) { return {x.first - y.first, x.second - y.second}; }
 
 bool finite_parts(QuadComplex z) { return std::isfinite(z.first) && std::isfinite(z.second); }
+
+bool finite_estimate(const QuadEstimate& r) { return finite_parts(r.value) && std::isfinite(r.error); }
 
 // Neumaier's compensated sum of one part: the rounding error of every
 // addition is kept apart and added at the end.
@@ -106,17 +115,47 @@ Result<QuadComplex> call_complex_at(const PyValue& f, double x) {
   return QuadComplex{value, 0.0};
 }
 
-Result<QuadComplex> call_complex_at_node(const PyValue& f, double x, double a, double b) {
-  if (std::min(a, b) < x && x < std::max(a, b)) return call_complex_at(f, x);
-  Result<QuadComplex> r = call_complex_at(f, x);
+Result<QuadComplex> call_complex_at_node(const QuadIntegrand& g, double x, double a, double b) {
+  if (std::min(a, b) < x && x < std::max(a, b)) return g(x);
+  Result<QuadComplex> r = g(x);
   if (!r.ok() || !finite_parts(*r)) return QuadComplex{0.0, 0.0};
   return r;
+}
+
+Result<QuadEstimate> integrate_finite_pair(const PyValue& f, double a, double b, const QuadRule& rule) {
+  double largest_value = 0.0;  // of the finite values f gave
+  const QuadIntegrand at = [&f, &largest_value](double x) -> Result<QuadComplex> {
+    QV_TRY(QuadComplex v, call_complex_at(f, x));
+    if (finite_parts(v)) largest_value = std::max({largest_value, std::fabs(v.first), std::fabs(v.second)});
+    return v;
+  };
+  QV_TRY(QuadEstimate plain, rule(at, a, b));
+  if (finite_estimate(plain) || !std::isfinite(a) || !std::isfinite(b)) return plain;
+  // The integral of f over [a, b] is 2^(s+v) times that of
+  // u -> f(2^s u) 2^-v over [a 2^-s, b 2^-s]. Scaling by powers of two is
+  // exact, so the rule meets the same nodes and calls f at the same points;
+  // only the half-width, the weights and the sums are kept from overflow.
+  const int end_shift = std::max(0, std::ilogb(std::max(std::fabs(a), std::fabs(b))) - kScaledEndBits);
+  const int value_shift = largest_value > 0 ? std::max(0, std::ilogb(largest_value) - kScaledValueBits) : 0;
+  // Nothing to scale: the integrand's own NaN or infinity is the answer.
+  if (end_shift == 0 && value_shift == 0) return plain;
+  const QuadIntegrand scaled = [&f, end_shift, value_shift](double u) -> Result<QuadComplex> {
+    QV_TRY(QuadComplex v, call_complex_at(f, std::ldexp(u, end_shift)));
+    return QuadComplex{std::ldexp(v.first, -value_shift), std::ldexp(v.second, -value_shift)};
+  };
+  QV_TRY(QuadEstimate r, rule(scaled, std::ldexp(a, -end_shift), std::ldexp(b, -end_shift)));
+  if (!finite_parts(r.value)) return r;
+  const int shift = end_shift + value_shift;
+  const QuadEstimate unscaled{{std::ldexp(r.value.first, shift), std::ldexp(r.value.second, shift)},
+                              std::ldexp(r.error, shift)};
+  if (!finite_parts(unscaled.value)) return PyError::overflow();
+  return unscaled;
 }
 
 // ---------------------------------------------------------------------------
 // 3. Tanh-sinh rule
 
-Result<QuadEstimate> tanh_sinh(const PyValue& f, double a, double b, std::uint64_t levels, int p) {
+Result<QuadEstimate> tanh_sinh(const QuadIntegrand& g, double a, double b, std::uint64_t levels, int p) {
   const double eps = std::pow(2.0, -p - 2);
   const double tiny = std::pow(2.0, -p - 10);
   const double C = (b - a) * 0.5;
@@ -132,7 +171,7 @@ Result<QuadEstimate> tanh_sinh(const PyValue& f, double a, double b, std::uint64
     CompensatedSum S_im;
     double A = 0.0;
     if (k == 1) {
-      QV_TRY(QuadComplex v, call_complex_at(f, D0));
+      QV_TRY(QuadComplex v, g(D0));
       S_re.sum = v.first * C_half_pi;
       S_im.sum = v.second * C_half_pi;
       A = magnitude(v) * std::fabs(C_half_pi);
@@ -146,8 +185,8 @@ Result<QuadEstimate> tanh_sinh(const PyValue& f, double a, double b, std::uint64
       const double cosh_s = float_cosh(s);
       const double w = float_cosh(t) * C_half_pi / (cosh_s * cosh_s);
       const double d = C * e;
-      QV_TRY(QuadComplex f1, call_complex_at_node(f, b - d, a, b));
-      QV_TRY(QuadComplex f2, call_complex_at_node(f, a + d, a, b));
+      QV_TRY(QuadComplex f1, call_complex_at_node(g, b - d, a, b));
+      QV_TRY(QuadComplex f2, call_complex_at_node(g, a + d, a, b));
       S_re.add(w * (f1.first + f2.first));
       S_im.add(w * (f1.second + f2.second));
       A = A + std::fabs(w) * (magnitude(f1) + magnitude(f2));
@@ -202,8 +241,12 @@ PyResult mpmath_quad(const PyValue& f, const PyValue& points_value, std::span<co
   if (levels > kMaxQuadDegree) return PyError::value("quad maxdegree must be at most " + std::to_string(kMaxQuadDegree));
   const int p32 = static_cast<int>(std::min<std::uint64_t>(p, std::numeric_limits<int>::max() - 16));
 
+  const QuadRule tanh_sinh_rule = [levels, p32](const QuadIntegrand& g, double a, double b) {
+    return tanh_sinh(g, a, b, levels, p32);
+  };
   QuadComplex total{0.0, 0.0};
   double total_error = 0.0;
+  bool pairs_finite = true;
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
     const double a = points[i];
     const double b = points[i + 1];
@@ -213,13 +256,16 @@ PyResult mpmath_quad(const PyValue& f, const PyValue& points_value, std::span<co
       QV_TRY(QuadEstimate r, quad_adaptive(f, a, b));
       pair = r;
     } else {
-      QV_TRY(QuadEstimate r, tanh_sinh(f, a, b, levels, p32));
+      QV_TRY(QuadEstimate r, integrate_finite_pair(f, a, b, tanh_sinh_rule));
       pair = r;
     }
+    pairs_finite = pairs_finite && finite_parts(pair.value);
     total.first += pair.value.first;
     total.second += pair.value.second;
     total_error += pair.error;
   }
+  // Finite integrals whose sum a double cannot hold.
+  if (pairs_finite && !finite_parts(total)) return PyError::overflow();
 
   PyValue value = total.second != 0 || std::isnan(total.second) ? PyValue::from_complex(total.first, total.second)
                                                                    : PyValue::from_float(total.first);
@@ -341,7 +387,6 @@ Result<QuadEstimate> quad_adaptive(const PyValue& f, double a, double b) {
     return QuadEstimate{{-r.value.first, -r.value.second}, r.error};
   }
   constexpr double inf = std::numeric_limits<double>::infinity();
-  const QuadIntegrand at = [&f](double x) { return call_complex_at(f, x); };
   if (a == -inf && b == inf) {
     const QuadIntegrand lower = [&f](double x) { return integrand_lower_tail(f, 0.0, x); };
     const QuadIntegrand upper = [&f](double x) { return integrand_upper_tail(f, 0.0, x); };
@@ -358,7 +403,7 @@ Result<QuadEstimate> quad_adaptive(const PyValue& f, double a, double b) {
     const QuadIntegrand upper = [&f, a](double x) { return integrand_upper_tail(f, a, x); };
     return gauss_kronrod_adaptive(upper, 0.0, 1.0);
   }
-  return gauss_kronrod_adaptive(at, a, b);
+  return integrate_finite_pair(f, a, b, gauss_kronrod_adaptive);
 }
 
 }  // namespace qv

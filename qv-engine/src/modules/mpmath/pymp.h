@@ -4,7 +4,7 @@
 // asked for.
 //
 // Sections:
-//   1. Calling the integrand
+//   1. Calling the integrand, and finite pairs scaled away from overflow
 //   2. Tanh-sinh quadrature (mpmath_quad)
 //   3. Adaptive Gauss-Kronrod quadrature
 //
@@ -40,11 +40,30 @@ inline constexpr std::uint64_t kMaxQuadDegree = 20;
 // function value; f's and to_float's errors unchanged.
 Result<QuadComplex> call_complex_at(const PyValue& f, double x);
 
-// call_complex_at when x lies strictly inside (min(a, b), max(a, b));
-// otherwise a failing call, or a result with an infinite or NaN part, counts
-// (0, 0): rounding put the node on or past an end the integrand may not
-// accept.
-Result<QuadComplex> call_complex_at_node(const PyValue& f, double x, double a, double b);
+// An integrand of the rules: a double to a complex double or an error.
+using QuadIntegrand = std::function<Result<QuadComplex>(double)>;
+
+// g(x) when x lies strictly inside (min(a, b), max(a, b)); otherwise a
+// failing call, or a result with an infinite or NaN part, counts (0, 0):
+// rounding put the node on or past an end the integrand may not accept.
+Result<QuadComplex> call_complex_at_node(const QuadIntegrand& g, double x, double a, double b);
+
+// The value and error estimate of one rule over [a, b].
+struct QuadEstimate {
+  QuadComplex value;
+  double error;
+};
+using QuadRule = std::function<Result<QuadEstimate>(const QuadIntegrand& g, double a, double b)>;
+
+// The rule over the pair [a, b] of f. When the rule's result is not finite
+// though both ends are, it runs again with the ends and f's values scaled
+// down by powers of two (the nodes, so the calls of f, are the same), and
+// the result is scaled back: a width, a weight or a sum that overflowed in
+// doubles then gives the right value, or Overflow (no message) when the
+// integral itself is beyond the range of a double. When nothing is large
+// enough to scale, or the rule is still not finite, the result is the
+// integrand's own NaN or infinity, returned as it is.
+Result<QuadEstimate> integrate_finite_pair(const PyValue& f, double a, double b, const QuadRule& rule);
 
 // ---------------------------------------------------------------------------
 // 2. Tanh-sinh quadrature
@@ -53,19 +72,16 @@ Result<QuadComplex> call_complex_at_node(const PyValue& f, double x, double a, d
 // integrals over consecutive pairs of points. A float, a complex when the
 // total's imaginary part is not 0, or with `error` a tuple (value, error
 // estimate). Type "quad needs at least two points"; Value "quad maxdegree
-// must be at most 20" for more levels than kMaxQuadDegree; the errors of f,
-// of iter_values and of to_float unchanged.
+// must be at most 20" for more levels than kMaxQuadDegree; Overflow (no
+// message) when finite pairs sum beyond the range of a double; the errors
+// of f, of iter_values and of to_float unchanged.
 PyResult mpmath_quad(const PyValue& f, const PyValue& points, std::span<const KeywordArg> keywords);
 
-// The tanh-sinh rule on the finite interval [a, b] (a != b) with at most
-// `levels` levels: (value, error estimate), the estimate 0 when only level
-// 1 ran. eps is the convergence tolerance, tiny the node cutoff, p the
-// working precision in bits.
-struct QuadEstimate {
-  QuadComplex value;
-  double error;
-};
-Result<QuadEstimate> tanh_sinh(const PyValue& f, double a, double b, std::uint64_t levels, int p);
+// The tanh-sinh rule of g on the finite interval [a, b] (a != b) with at
+// most `levels` levels: (value, error estimate), the estimate 0 when only
+// level 1 ran. p is the working precision in bits, which sets the
+// convergence tolerance and the node cutoff.
+Result<QuadEstimate> tanh_sinh(const QuadIntegrand& g, double a, double b, std::uint64_t levels, int p);
 
 // ---------------------------------------------------------------------------
 // 3. Adaptive Gauss-Kronrod quadrature
@@ -80,9 +96,6 @@ struct QuadSegment {
 
 // The bisections one adaptive integration may make (30 evaluations each).
 inline constexpr int kMaxBisections = 4000;
-
-// An integrand of the rule: a double to a complex double or an error.
-using QuadIntegrand = std::function<Result<QuadComplex>(double)>;
 
 // The 15-point Kronrod result on [a, b] and |K - G| (the 7-point Gauss
 // result's distance, re and im parts added) as its error.
@@ -100,7 +113,8 @@ Result<QuadComplex> integrand_upper_tail(const PyValue& f, double c, double x);
 Result<QuadComplex> integrand_lower_tail(const PyValue& f, double c, double x);
 
 // The integral of f over [a, b] (either end may be infinite; a > b
-// integrates backwards, keeping the error estimate). Errors of f end it.
+// integrates backwards, keeping the error estimate); a finite interval goes
+// through integrate_finite_pair. Errors of f end it.
 Result<QuadEstimate> quad_adaptive(const PyValue& f, double a, double b);
 
 }  // namespace qv

@@ -131,8 +131,13 @@ PyResult mpmath_e1(const PyValue& x);
 Result<double> call_at_float(const PyValue& f, double x);
 
 // A root of f inside the two-point bracket by bisection in doubles (at most
-// 200 halvings). Unsupported "mpmath.findroot without a bracket" and
-// "mpmath.findroot: no sign change in the bracket"; f's errors unchanged.
+// 200 halvings); a NaN value of f at one end counts as a sign change.
+// Unsupported "mpmath.findroot without a bracket" and "mpmath.findroot: no
+// sign change in the bracket"; Value "mpmath.findroot: the bracket must be
+// finite", "mpmath.findroot: the function is NaN at both ends of the
+// bracket" and "mpmath.findroot: the function is NaN where the bracket
+// closes" (the search ended next to a NaN, not at a root); f's errors
+// unchanged.
 PyResult mpmath_findroot(const PyValue& f, const PyValue& bracket);
 
 // ---------------------------------------------------------------------------

@@ -93,6 +93,42 @@ TEST(ReTranslate, Table) {
   for (const auto& c : cases) EXPECT_EQ(translated(c.text, c.multiline), c.expected) << c.text;
 }
 
+// The engine's form with the callouts that count a search's steps: after
+// each quantifier, and at the end of each branch of a group with
+// alternatives; never inside a class, a comment, inline flags or a
+// condition.
+TEST(ReTranslate, StepCallouts) {
+  struct Case {
+    const char* text;
+    bool verbose;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"(a|a)*c", false, "(a(?C)|a(?C))*(?C)c"},
+      {"(?:x|y)z", false, "(?:x(?C)|y(?C))z"},
+      {"a|b", false, "a|b"},
+      {"a+?b{2,}+c??", false, "a+?(?C)b{2,}+(?C)c??(?C)"},
+      {"x{,3}x{a}", false, R"(x{0,3}(?C)x\{a\})"},
+      {"(?i)a*", false, "(?i)a*(?C)"},
+      {"(?i:a|b)", false, "(?i:a(?C)|b(?C))"},
+      {"(?#a|b*)c", false, "(?#a|b*)c"},
+      {"(a)?(?(1)a|b)", false, "(a)?(?C)(?(1)a(?C)|b(?C))"},
+      {"(?P<n>a?)(?P=n)", false, "(?P<n>a?(?C))(?P=n)"},
+      {"(?<=a|bc)d", false, "(?<=a(?C)|bc(?C))d"},
+      {R"([a|*(]\*\|)", false, R"([a|*(]\*\|)"},
+      {"((a|b)|c)", false, "((a(?C)|b(?C))(?C)|c(?C))"},
+      // Under the verbose flag a comment is copied as it stands, brackets
+      // and all.
+      {"a # [x|(y*\n|b*", true, "a # [x|(y*\n|b*(?C)"},
+      {"(?x)a # [x\n$", false, "(?x)a # [x\n(?:\\z|(?=\\n\\z))"},
+      {"a#b*", false, "a#b*(?C)"},
+  };
+  for (const auto& c : cases) {
+    auto r = translate_pattern(c.text, false, nullptr, c.verbose, true);
+    EXPECT_EQ(r.ok() ? *r : "!" + r.error().message(), c.expected) << c.text;
+  }
+}
+
 TEST(ReCompile, FlagsAndErrors) {
   struct Case {
     const char* text;
@@ -251,6 +287,50 @@ TEST(RePattern, Operations) {
       {"a\n", 0, "fullmatch", "['a\\n']", "((0, 2), (), ())"},
   };
   run_op_cases(cases);
+}
+
+// One operation may take a bounded number of steps over all its start
+// positions and successive searches. Each start position here stays well
+// under the engine's own limit, but over 57 KB the searches took 8 to 12 s
+// (CPython takes seconds on a tenth of it); the budget ends each in about a
+// tenth of a second, while a long operation that does not backtrack runs.
+TEST(RePattern, StepBudgetSpansAllStartPositions) {
+  std::string runs;
+  for (int k = 0; k < 3000; ++k) runs += std::string(18, 'a') + "b";
+  const PyValue subject = new_str(runs + "c");
+  const std::string nested = [] {
+    std::string p;
+    for (int k = 0; k < 17; ++k) p += "(?:a|a)";
+    return p + "c";
+  }();
+  struct Case {
+    std::string pattern;
+    const char* method;
+    std::vector<PyValue> args;
+    const char* expected;  // an error message, or "" for a result
+  };
+  const PyValue one = PyValue::from_int(1);
+  const Case cases[] = {
+      {"(a|a)*c", "search", {subject}, "re.error: match limit exceeded"},
+      {"(a|a)*c", "search", {subject, one}, "re.error: match limit exceeded"},
+      {"(a|a)*c", "findall", {subject}, "re.error: match limit exceeded"},
+      {"(a|a)*c", "findall", {subject, one}, "re.error: match limit exceeded"},
+      {"(a|a)*c", "split", {subject}, "re.error: match limit exceeded"},
+      {"(a|a)*c", "sub", {new_str("x"), subject}, "re.error: match limit exceeded"},
+      {nested, "search", {subject}, "re.error: match limit exceeded"},
+      {R"(\w+?b)", "findall", {subject}, ""},
+      {"b", "split", {subject}, ""},
+      {"(a|a)*b", "sub", {new_str("x"), subject}, ""},
+  };
+  for (const auto& c : cases) {
+    PyResult r = call_pattern(c.pattern, 0, c.method, c.args);
+    EXPECT_EQ(r.ok() ? "" : r.error().message(), c.expected) << c.pattern << " ." << c.method;
+  }
+  // The operations that run show that the budget leaves them their answer.
+  auto split = call_pattern("b", 0, "split", std::vector{subject});
+  EXPECT_EQ(split->list_cell().items.size(), 3001u);
+  auto sub = call_pattern("(a|a)*b", 0, "sub", std::vector{new_str("x"), subject});
+  EXPECT_EQ(sub->str(), std::string(3000, 'x') + "c");
 }
 
 TEST(ReMatch, Methods) {

@@ -24,9 +24,18 @@ namespace qv {
 
 namespace {
 
-// Backtracking steps one search may take: a catastrophic pattern fails with
-// "re.error: match limit exceeded" instead of running on.
+// Backtracking steps one search may take from one start position: a
+// catastrophic pattern fails with "re.error: match limit exceeded" instead of
+// running on.
 constexpr std::uint32_t kMatchLimit = 1'000'000;
+// Steps (passes through the step callouts) one whole operation may take over
+// all its start positions and successive searches: a base, which the engine
+// spends in about 0.1 s with machine code and 0.6 s interpreted, and an
+// allowance per byte of subject far above what a pattern that does not
+// backtrack takes (about one step per quantifier per match), so that a long
+// text costs in proportion to its length.
+constexpr std::uint64_t kStepBudgetBase = 10'000'000;
+constexpr std::uint64_t kStepBudgetPerByte = 32;
 // Room for the engine's error descriptions (the longest are about 100 bytes).
 constexpr std::size_t kErrorTextSize = 256;
 // Options of every compilation: UTF-8 text, Unicode-aware \d \w \s \b and
@@ -88,16 +97,31 @@ std::string error_text(int code) {
 
 }  // namespace
 
-MatchData::MatchData(const RePattern& pattern)
-    : data_(pcre2_match_data_create_from_pattern(pattern.search.code(), nullptr)) {
+MatchData::MatchData(const RePattern& pattern, std::size_t subject_bytes)
+    : data_(pcre2_match_data_create_from_pattern(pattern.search.code(), nullptr)),
+      steps_left_(kStepBudgetBase + kStepBudgetPerByte * subject_bytes) {
   if (!data_) throw std::bad_alloc();
 }
+
+namespace {
+
+// The callout the translation places on every way out of a choice: one step
+// of the operation's budget, or the end of the search once it is spent.
+int count_step(pcre2_callout_block*, void* steps_left) {
+  auto& left = *static_cast<std::uint64_t*>(steps_left);
+  if (left == 0) return PCRE2_ERROR_CALLOUT;
+  --left;
+  return 0;
+}
+
+}  // namespace
 
 PyError engine_error(int code) { return PyError::other("re.error: " + error_text(code)); }
 
 Result<bool> search_at(const RePattern& pattern, const ReMatcher& matcher, std::string_view subject,
                        std::size_t start, bool anchored, MatchData& data, GroupSpans& spans) {
   std::uint32_t options = PCRE2_NO_UTF_CHECK | (anchored ? PCRE2_ANCHORED : 0);
+  pcre2_set_callout(contexts().match, count_step, data.steps_left());
   auto run = [&](std::uint32_t opts) {
     return pcre2_match(matcher.code(), reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), start, opts,
                        data.get(), contexts().match);
@@ -109,6 +133,7 @@ Result<bool> search_at(const RePattern& pattern, const ReMatcher& matcher, std::
   if (matcher.jit() && !anchored && (rc == PCRE2_ERROR_JIT_STACKLIMIT || rc == PCRE2_ERROR_MATCHLIMIT))
     rc = run(options | PCRE2_NO_JIT);
   if (rc == PCRE2_ERROR_NOMATCH) return false;
+  if (rc == PCRE2_ERROR_CALLOUT) return engine_error(PCRE2_ERROR_MATCHLIMIT);
   if (rc < 0) return engine_error(rc);
   const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data.get());
   std::uint32_t pairs = pcre2_get_ovector_count(data.get());
@@ -246,70 +271,187 @@ bool leading_flags_verbose(std::string_view text) {
 
 }  // namespace
 
-Result<std::string> translate_pattern(std::string_view text, bool multiline, bool* verbose_inline) {
-  std::string out;
-  out.reserve(text.size() + 16);
-  bool in_class = false;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    char c = text[i];
-    if (c == '\\') {
-      if (i + 1 == text.size()) return PyError::other("re.error: bad escape (end of pattern)");
-      std::size_t len = utf8::sequence_length(static_cast<unsigned char>(text[i + 1]));
-      if (!in_class && text[i + 1] == 'Z') {
-        out += "\\z";
+namespace {
+
+// The engine counts its steps afresh at each start position, so one search
+// over a long subject could take its full step limit once per position. A
+// callout placed after every quantifier and at the end of every branch of a
+// group with alternatives is passed on every way out of a choice the engine
+// can come back to; counting those passes bounds the backtracking of a whole
+// operation, whatever the number of start positions.
+constexpr std::string_view kStepCallout = "(?C)";
+
+// One pass over a pattern text, writing the engine's form.
+class Translator {
+ public:
+  Translator(std::string_view text, bool multiline, bool verbose, bool step_callouts)
+      : text_(text), multiline_(multiline), verbose_(verbose), callouts_(step_callouts) {
+    out_.reserve(text.size() + 16);
+  }
+
+  Result<std::string> run() {
+    while (i_ < text_.size()) {
+      char c = text_[i_];
+      if (c == '\\') {
+        QV_CHECK(escape());
+      } else if (in_class_) {
+        class_member(c);
       } else {
-        out.append(text.substr(i, 1 + len));
+        outside_class(c);
       }
-      i += 1 + len;
-      continue;
     }
-    if (in_class) {
-      if (c == '[') {
-        out += "\\[";
-      } else {
-        out += c;
-        if (c == ']') in_class = false;
-      }
-      ++i;
-      continue;
+    return std::move(out_);
+  }
+
+ private:
+  Status escape() {
+    if (i_ + 1 == text_.size()) return PyError::other("re.error: bad escape (end of pattern)");
+    std::size_t len = utf8::sequence_length(static_cast<unsigned char>(text_[i_ + 1]));
+    if (!in_class_ && text_[i_ + 1] == 'Z') {
+      out_ += "\\z";
+    } else {
+      out_.append(text_.substr(i_, 1 + len));
     }
+    i_ += 1 + len;
+    return ok_status();
+  }
+
+  void class_member(char c) {
+    if (c == '[') {
+      out_ += "\\[";
+    } else {
+      out_ += c;
+      if (c == ']') in_class_ = false;
+    }
+    ++i_;
+  }
+
+  void outside_class(char c) {
     switch (c) {
       case '$':
-        out += multiline ? std::string_view("$") : kDollar;
-        ++i;
+        out_ += multiline_ ? std::string_view("$") : kDollar;
+        ++i_;
         break;
       case '[':
-        out += '[';
-        ++i;
-        in_class = true;
-        if (i < text.size() && text[i] == '^') out += '^', ++i;
-        if (i < text.size() && text[i] == ']') out += "\\]", ++i;
+        out_ += '[';
+        ++i_;
+        in_class_ = true;
+        if (i_ < text_.size() && text_[i_] == '^') out_ += '^', ++i_;
+        if (i_ < text_.size() && text_[i_] == ']') out_ += "\\]", ++i_;
         break;
       case '{': {
-        std::size_t len = repetition_length(text, i);
+        std::size_t len = repetition_length(text_, i_);
         if (len == 0) {
-          out += "\\{";
-          ++i;
+          out_ += "\\{";
+          ++i_;
         } else {
-          out += '{';
-          if (text[i + 1] == ',') out += '0';
-          out.append(text.substr(i + 1, len - 1));
-          i += len;
+          out_ += '{';
+          if (text_[i_ + 1] == ',') out_ += '0';
+          out_.append(text_.substr(i_ + 1, len - 1));
+          i_ += len;
+          quantifier_end();
         }
         break;
       }
       case '}':
-        out += "\\}";
-        ++i;
+        out_ += "\\}";
+        ++i_;
         break;
+      case '*':
+      case '+':
+      case '?':
+        out_ += c;
+        ++i_;
+        quantifier_end();
+        break;
+      case '(':
+        open_group();
+        break;
+      case '|':
+        if (!groups_.empty()) {
+          step_callout();
+          groups_.back() = true;
+        }
+        out_ += c;
+        ++i_;
+        break;
+      case ')':
+        if (!groups_.empty()) {
+          if (groups_.back()) step_callout();
+          groups_.pop_back();
+        }
+        out_ += c;
+        ++i_;
+        break;
+      case '#':
+        if (verbose_) {
+          // A comment runs to the end of the line, brackets and all.
+          std::size_t end = std::min(text_.find('\n', i_), text_.size());
+          out_.append(text_.substr(i_, end - i_));
+          i_ = end;
+          break;
+        }
+        [[fallthrough]];
       default:
-        out += c;
-        ++i;
+        out_ += c;
+        ++i_;
     }
   }
-  if (verbose_inline != nullptr) *verbose_inline = leading_flags_verbose(text);
-  return out;
+
+  // After a quantifier: its lazy or possessive mark, then the step callout.
+  void quantifier_end() {
+    if (i_ < text_.size() && (text_[i_] == '?' || text_[i_] == '+')) out_ += text_[i_++];
+    step_callout();
+  }
+
+  // A group opening. Comments, inline flags and the condition of a
+  // conditional group are copied whole: their brackets enclose no branch.
+  void open_group() {
+    std::string_view rest = text_.substr(i_);
+    std::size_t whole = 0;
+    if (rest.starts_with("(?#") || rest.starts_with("(?(")) {
+      std::size_t close = rest.find(')', 3);
+      whole = close == std::string_view::npos ? rest.size() : close + 1;
+    } else if (rest.starts_with("(?")) {
+      std::size_t k = 2;
+      while (k < rest.size() && (std::isalpha(static_cast<unsigned char>(rest[k])) || rest[k] == '-')) ++k;
+      if (k > 2 && k < rest.size() && rest[k] == ')') whole = k + 1;
+    }
+    if (whole > 0) {
+      out_.append(rest.substr(0, whole));
+      i_ += whole;
+      // A conditional group's branches follow its condition.
+      if (rest.starts_with("(?(")) groups_.push_back(false);
+      return;
+    }
+    groups_.push_back(false);
+    // "(?" opens an extension, not a quantifier.
+    std::size_t len = rest.starts_with("(?") ? 2 : 1;
+    out_.append(rest.substr(0, len));
+    i_ += len;
+  }
+
+  void step_callout() {
+    if (callouts_) out_ += kStepCallout;
+  }
+
+  std::string_view text_;
+  bool multiline_;
+  bool verbose_;
+  bool callouts_;
+  std::string out_;
+  std::size_t i_ = 0;
+  bool in_class_ = false;
+  std::vector<bool> groups_;  // open groups: whether each has had a '|'
+};
+
+}  // namespace
+
+Result<std::string> translate_pattern(std::string_view text, bool multiline, bool* verbose_inline, bool verbose,
+                                      bool step_callouts) {
+  bool leading_verbose = leading_flags_verbose(text);
+  if (verbose_inline != nullptr) *verbose_inline = leading_verbose;
+  return Translator(text, multiline, verbose || leading_verbose, step_callouts).run();
 }
 
 // ---------------------------------------------------------------------------
@@ -361,7 +503,8 @@ Result<PyValue> compile_pattern(std::string_view text, std::int64_t flags) {
   if (flags & ~accepted) return PyError::unsupported("re flags " + std::to_string(flags));
   std::string prefix = flag_prefix(flags);
   bool verbose_inline = false;
-  QV_TRY(std::string body, translate_pattern(text, (flags & kReMultiline) != 0, &verbose_inline));
+  QV_TRY(std::string body, translate_pattern(text, (flags & kReMultiline) != 0, &verbose_inline,
+                                             (flags & kReVerbose) != 0, /*step_callouts=*/true));
   // Under the verbose flag a final comment would swallow the closing of the
   // wrapper; a line end closes the comment first (and is ignored otherwise).
   std::string close = ((flags & kReVerbose) || verbose_inline) ? "\n)" : ")";

@@ -117,8 +117,12 @@ PyResult re_compile(std::string_view text, std::int64_t flags = 0);
 
 // The PCRE2 text of a Python pattern text (no flag prefix, no wrapping). Sets
 // *verbose_inline when the text's leading inline flags switch the verbose
-// flag on. Fails only on a trailing backslash.
-Result<std::string> translate_pattern(std::string_view text, bool multiline, bool* verbose_inline = nullptr);
+// flag on; under either verbose flag a '#' comment is copied as it stands.
+// With step_callouts, a callout that counts the search's steps follows each
+// quantifier and ends each branch of a group with alternatives. Fails only
+// on a trailing backslash.
+Result<std::string> translate_pattern(std::string_view text, bool multiline, bool* verbose_inline = nullptr,
+                                      bool verbose = false, bool step_callouts = false);
 
 // --- pattern operations ------------------------------------------------------
 

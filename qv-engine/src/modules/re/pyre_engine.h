@@ -14,18 +14,21 @@
 
 namespace qv::re_detail {
 
-// Match data sized for a pattern's groups; one per operation, reused by its
-// successive searches.
+// Match data sized for a pattern's groups and the step budget of one
+// operation over a subject of the given length; one per operation, reused
+// (budget and all) by its successive searches.
 class MatchData {
  public:
-  explicit MatchData(const RePattern& pattern);
+  MatchData(const RePattern& pattern, std::size_t subject_bytes);
   pcre2_match_data* get() const { return data_.get(); }
+  std::uint64_t* steps_left() { return &steps_left_; }
 
  private:
   struct Free {
     void operator()(pcre2_match_data* d) const { pcre2_match_data_free(d); }
   };
   std::unique_ptr<pcre2_match_data, Free> data_;
+  std::uint64_t steps_left_;
 };
 
 // "re.error: " + the engine's description of an error code.
@@ -33,7 +36,9 @@ PyError engine_error(int code);
 
 // Searches subject from byte offset start with one matcher. The subject must
 // already be known valid UTF-8. Gives true and fills spans (group_count + 1
-// entries) on a match, false on none, or the engine's run-time error.
+// entries) on a match, false on none, or the engine's run-time error; a
+// search that spends the last of data's step budget fails as one that passes
+// the engine's step limit, "re.error: match limit exceeded".
 Result<bool> search_at(const RePattern& pattern, const ReMatcher& matcher, std::string_view subject,
                        std::size_t start, bool anchored, MatchData& data, GroupSpans& spans);
 

@@ -48,7 +48,7 @@ struct CaptureTable {
 
 // Successive matches over a subject already known valid UTF-8.
 Result<CaptureTable> successive_matches(const RePattern& pattern, std::string_view subject) {
-  MatchData data(pattern);
+  MatchData data(pattern, subject.size());
   CaptureTable found{pattern.group_count + 1, {}};
   GroupSpans spans;
   bool reported = false;
@@ -109,7 +109,7 @@ PyResult pattern_match(const RePattern& pattern, MatchMode mode, const PyValue& 
     if (mode == MatchMode::FullMatch) matcher = &pattern.fullmatch_from;
     anchored = mode != MatchMode::Search;
   }
-  MatchData data(pattern);
+  MatchData data(pattern, text.size());
   GroupSpans spans;
   QV_TRY(bool hit, re_detail::search_at(pattern, *matcher, text, p, anchored, data, spans));
   if (!hit || (anchored && spans[0].start != p)) return PyValue::none();
@@ -128,7 +128,7 @@ PyResult pattern_findall(const RePattern& pattern, const PyValue& subject, std::
     QV_TRY(matches, successive_matches(pattern, text));
   } else {
     // From a position every match is reported, empty ones included.
-    MatchData data(pattern);
+    MatchData data(pattern, text.size());
     GroupSpans spans;
     std::size_t q = p;
     while (q <= text.size()) {

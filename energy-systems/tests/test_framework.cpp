@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <cstdlib>
 #include <latch>
@@ -24,6 +27,7 @@
 #include "modules/py_builtins.h"
 #include "runtime/py_ops.h"
 #include "runtime/py_text.h"
+#include "runtime/pyfmt.h"
 
 namespace {
 
@@ -382,6 +386,43 @@ TEST(CheckWrapper, RelativeDifference) {
   EXPECT_TRUE(std::isnan(energy::relative_difference(f(kInf), f(kInf))->float_value()));
 }
 
+// Two floats are compared in doubles; the same numbers as complex values
+// take the runtime's road (complex difference, modulus, maximum, division)
+// and must give the same bits.
+TEST(CheckWrapper, RelativeDifferenceOfFloatsEqualsTheComplexRoad) {
+  const double specials[] = {0.0, -0.0, 1e-301, 1e-300, 2e-300, 5e-324, 1.0, -1.0, 1e308, -1e308, 1.7976931348623157e308,
+                             kInf, -kInf, kNaN, 3.0, 3.0000000000000004, 1e-16, 2.5};
+  std::vector<std::pair<double, double>> pairs;
+  for (double a : specials)
+    for (double b : specials) pairs.emplace_back(a, b);
+  std::uint64_t state = 0x2545F4914F6CDD1Du;
+  auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  for (int n = 0; n < 20000; ++n) {
+    const double a = std::ldexp(static_cast<double>(next() >> 11), static_cast<int>(next() % 200) - 150);
+    const double nearby = a * (1 + std::ldexp(static_cast<double>(next() % 1000), -60));
+    pairs.emplace_back(n % 2 ? -a : a, nearby);
+    pairs.emplace_back(a, std::ldexp(static_cast<double>(next() >> 11), static_cast<int>(next() % 200) - 150));
+  }
+  for (const auto& [a, b] : pairs) {
+    const PyResult fast = energy::relative_difference(f(a), f(b));
+    const PyResult general =
+        energy::relative_difference(PyValue::from_complex(a, 0.0), PyValue::from_complex(b, 0.0));
+    ASSERT_TRUE(fast.ok() && general.ok()) << a << " " << b;
+    const double x = fast->float_value();
+    const double y = general->float_value();
+    if (std::isnan(y)) {
+      EXPECT_TRUE(std::isnan(x)) << a << " " << b;
+    } else {
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(y)) << a << " " << b;
+    }
+  }
+}
+
 TEST(CheckWrapper, ResidualText) {
   const std::pair<double, const char*> cases[] = {
       {0.0, "0"},
@@ -461,6 +502,47 @@ TEST(ProcedureSupport, OutputFinishingAndConveniences) {
       {"sind 30", energy::sind(f(30.0)), "0.49999999999999994"},
   };
   for (const Case& c : cases) EXPECT_EQ(shown(c.result), c.expected) << c.name;
+}
+
+// normalise_output rounds a float without writing its text; it must give
+// what float(format(x, ".12g")) + 0.0 gives, for the values whose shortest
+// digits number 12 or fewer, exactly 13 (a possible tie) and more, at every
+// scale, subnormals and the ends of the range included.
+TEST(ProcedureSupport, OutputRoundingEqualsTheTextRoad) {
+  auto by_text = [](double x) {
+    const std::string text = qv::py_format(PyValue::from_float(x), ".12g").value();
+    return qv::float_builtin(qv::new_str(text))->float_value() + 0.0;
+  };
+  std::vector<double> values = {0.5,          1.0 / 3,  2.0 / 3,   123456789012.5, 1234567890125.0, 0.1234567890125,
+                                9.999999999995, 9.9999999999995e300, 99999999999.95, 1.7976931348623157e308,
+                                4.9406564584124654e-324, 2.2250738585072014e-308, 1e22, 1e23, 1e-22, 1e-23, 5e-324};
+  std::uint64_t state = 0x9E3779B97F4A7C15u;
+  auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  for (int n = 0; n < 200000; ++n) {
+    const std::uint64_t bits = next();
+    double x = 0.0;
+    std::memcpy(&x, &bits, sizeof x);
+    if (std::isfinite(x) && x != 0.0) values.push_back(x);
+    // Twelve- and thirteen-digit decimals, ties among them, at a random scale.
+    const double scale = std::pow(10.0, static_cast<int>(next() % 600) - 300);
+    values.push_back(static_cast<double>(next() % 1000000000000u) * scale);
+    values.push_back((static_cast<double>(next() % 100000000000u) * 10 + 5) * scale);
+  }
+  for (double x : values) {
+    if (!std::isfinite(x) || x == 0.0) continue;
+    for (double v : {x, -x}) {
+      const PyResult rounded = energy::normalise_output(PyValue::from_float(v));
+      ASSERT_TRUE(rounded.ok());
+      const double expected = by_text(v);
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(rounded->float_value()), std::bit_cast<std::uint64_t>(expected))
+          << "x = " << qv::py_repr(PyValue::from_float(v));
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -86,13 +86,34 @@ bool is_sequence(const PyValue& v) { return v.is(Tag::List) || v.is(Tag::Tuple);
 // best, is never replaced.
 PyResult running_max(PyValue best, PyValue item) {
   // max(best, item) of two values: the same one comparison, no list.
+  if (best.is(Tag::Float) && item.is(Tag::Float)) return best.float_value() < item.float_value() ? std::move(item) : std::move(best);
   QV_TRY(bool better, qv::py_lt(best, item));
   return better ? std::move(item) : std::move(best);
 }
 
 }  // namespace
 
+namespace {
+
+// relative_difference of two floats in doubles, the same operations as the
+// general road takes them: the difference of (a, 0) and (b, 0) is (a - b, 0),
+// whose modulus is |a - b|; the scale is the running maximum of |a| and |b|.
+double float_relative_difference(double a, double b) {
+  const double d = std::fabs(a - b);
+  if (d == 0.0) return 0.0;
+  const double magnitude_a = std::fabs(a);
+  const double magnitude_b = std::fabs(b);
+  const double scale = magnitude_a < magnitude_b ? magnitude_b : magnitude_a;
+  if (!(kSmallestScale < scale)) return kInfinity;
+  return d / scale;
+}
+
+}  // namespace
+
 PyResult relative_difference(PyValue a, PyValue b) {
+  // Nearly every output of every body is a float.
+  if (a.is(Tag::Float) && b.is(Tag::Float))
+    return PyValue::from_float(float_relative_difference(a.float_value(), b.float_value()));
   if (is_sequence(a) || is_sequence(b)) {
     if (!is_sequence(a) || !is_sequence(b)) return PyValue::from_float(kInfinity);
     QV_TRY(std::vector<PyValue> first, qv::iter_values(a));
@@ -190,9 +211,35 @@ qv::Result<bool> near_zero(const PyValue& v) {
 // its relative_difference, 0.0 when both are plain reals near zero; none
 // when the first run has no output key.
 qv::Result<std::optional<PyValue>> output_difference(const PyValue& first, const PyValue& key, const PyValue& fresh) {
-  QV_TRY(PyValue known, qv::py_contains(first, key));
-  if (!qv::py_truth(known)) return std::optional<PyValue>();
-  QV_TRY(PyValue before, qv::get_item(first, key));
+  PyValue before;
+  if (first.is(Tag::Dict)) {
+    // `key in first` and `first[key]` in one walk of the pairs.
+    std::optional<PyValue> found;
+    {
+      qv::DictCell& cell = first.dict_cell();
+      qv::ReadBorrow borrow(cell.borrow);
+      for (const auto& [stored, value] : cell.items) {
+        if (qv::values_equal(stored, key)) {
+          found = value;
+          break;
+        }
+      }
+    }
+    if (!found) return std::optional<PyValue>();
+    before = std::move(*found);
+  } else {
+    QV_TRY(PyValue known, qv::py_contains(first, key));
+    if (!qv::py_truth(known)) return std::optional<PyValue>();
+    QV_TRY(before, qv::get_item(first, key));
+  }
+  if (before.is(Tag::Float) && fresh.is(Tag::Float)) {
+    // The float road of the general one below, in doubles.
+    const double x = before.float_value();
+    const double y = fresh.float_value();
+    double r = float_relative_difference(x, y);
+    if (0.0 < r && std::fabs(y) < kNearZero && std::fabs(x) < kNearZero) r = 0.0;
+    return std::optional<PyValue>(PyValue::from_float(r));
+  }
   QV_TRY(PyValue r, relative_difference(before, fresh));
   QV_TRY(bool differs, qv::py_lt(PyValue::from_float(0.0), r));
   bool both_zero = differs && is_plain_real(fresh);

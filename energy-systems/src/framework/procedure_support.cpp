@@ -8,8 +8,10 @@
 //   4. Per-thread constants
 #include "framework/procedure_support.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -52,21 +54,95 @@ qv::Result<bool> is_finite(const PyValue& v) {
   return qv::py_truth(finite);
 }
 
-// float(format(x, ".12g")) for a finite, non-zero double, without the text
-// or its value: the same correctly rounded 12 significant digits as the
-// formatter (scientific_digits rounds with to_chars), read back as float()
-// reads them, where a result out of the double range reads as zero or
-// infinity.
-double round_to_output_digits(double x) {
-  char text[40];
-  const auto written = std::to_chars(text, text + sizeof text, std::fabs(x), std::chars_format::scientific,
-                                     kOutputSignificantDigits - 1);
+// The powers of ten a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kLargestExactPowerOfTen = 22;
+
+// The double nearest to the 12 digits d.ddd...e±X that to_chars wrote,
+// without a general decimal reader when it can: the 12 digits as an integer
+// M (below 2^53, so exact) times or divided by an exact power of ten is one
+// correctly rounded operation, the same nearest double a reader gives.
+double read_scientific_digits(const char* text, const char* end) {
+  std::uint64_t digits = 0;
+  const char* p = text;
+  for (; p != end && *p != 'e'; ++p)
+    if (*p != '.') digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+  int exponent = 0;
+  if (p != end) {
+    const char* q = p + 1;
+    const bool negative = *q == '-';
+    if (*q == '-' || *q == '+') ++q;
+    for (; q != end; ++q) exponent = exponent * 10 + (*q - '0');
+    if (negative) exponent = -exponent;
+  }
+  const int scale = exponent - (kOutputSignificantDigits - 1);
+  if (scale >= 0 && scale <= kLargestExactPowerOfTen) return static_cast<double>(digits) * kExactPowersOfTen[scale];
+  if (scale < 0 && -scale <= kLargestExactPowerOfTen) return static_cast<double>(digits) / kExactPowersOfTen[-scale];
   double magnitude = 0.0;
-  const auto read = std::from_chars(text, written.ptr, magnitude, std::chars_format::general);
-  if (read.ec == std::errc::result_out_of_range)
-    magnitude = std::fabs(x) > 1.0 ? std::numeric_limits<double>::infinity() : 0.0;
+  const auto read = std::from_chars(text, end, magnitude, std::chars_format::general);
+  if (read.ec == std::errc::result_out_of_range) magnitude = exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  return magnitude;
+}
+
+// float(format(x, ".12g")) for a finite, non-zero double, without the str
+// value: the same correctly rounded 12 significant digits as the formatter
+// (scientific_digits rounds with to_chars), read back as float() reads them,
+// where a result out of the double range reads as zero or infinity.
+//
+// The shortest digits that read back to x (at most 17) decide most cases
+// without the slower fixed-precision conversion. The decimals of 12 digits
+// lie far further apart than the doubles near x, so:
+//   - 12 digits or fewer: they are the 12-digit decimal nearest to x, and
+//     they read back to x itself;
+//   - 14 or more: no decimal of 13 digits (where a tie between two 12-digit
+//     neighbours would lie) is as close to x, so rounding the shortest
+//     digits at the 13th rounds x the same way (never a tie: the last digit
+//     is not 0);
+//   - exactly 13: they may be the tie itself, decided only by x's exact
+//     value, so the fixed-precision conversion rounds x.
+double round_to_output_digits(double x) {
+  const double magnitude = std::fabs(x);
   const double sign = std::signbit(x) ? -1.0 : 1.0;
-  return sign * magnitude;
+  char text[40];
+  const char* const end =
+      std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific).ptr;
+  const char* const mark = std::find(static_cast<const char*>(text), end, 'e');
+  const auto digit_count = static_cast<int>(mark - text) - (mark - text > 1 ? 1 : 0);
+  if (digit_count <= kOutputSignificantDigits) return x;
+  if (digit_count > kOutputSignificantDigits + 1) {
+    // text is d.ddd...e±XX: round its digits at the 13th, carrying upwards.
+    char digits[kOutputSignificantDigits + 1];
+    digits[0] = text[0];
+    std::copy(text + 2, text + 1 + kOutputSignificantDigits, digits + 1);
+    digits[kOutputSignificantDigits] = '\0';
+    int exponent_shift = 0;
+    if (text[1 + kOutputSignificantDigits] >= '5') {
+      int at = kOutputSignificantDigits - 1;
+      while (at >= 0 && digits[at] == '9') digits[at--] = '0';
+      if (at >= 0) {
+        ++digits[at];
+      } else {
+        digits[0] = '1';  // 999...9 became 1000...0: one more decimal place
+        exponent_shift = 1;
+      }
+    }
+    char rounded[40];
+    char* out = rounded;
+    *out++ = digits[0];
+    *out++ = '.';
+    out = std::copy(digits + 1, digits + kOutputSignificantDigits, out);
+    int exponent = 0;
+    std::from_chars(mark + (mark[1] == '+' ? 2 : 1), end, exponent);
+    exponent += exponent_shift;
+    *out++ = 'e';
+    out = std::to_chars(out, rounded + sizeof rounded, exponent).ptr;
+    return sign * read_scientific_digits(rounded, out);
+  }
+  const char* const written = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific,
+                                            kOutputSignificantDigits - 1)
+                                  .ptr;
+  return sign * read_scientific_digits(text, written);
 }
 
 // The shared walk of check_positive and check_nonnegative: each value must be
@@ -245,12 +321,23 @@ PyResult build_sqrt3() { return PyValue::from_float(1.7320508075688772); }
 PyResult sqrt3_const() { return ThreadConstant<build_sqrt3>::get(); }
 
 PyValue symbol_str(std::string_view symbol) {
+  // The symbols come from the tables' string literals, so the same symbol
+  // nearly always arrives at the same address: a small table indexed by the
+  // address answers (its text compared) before the map hashes the text.
+  constexpr std::size_t kSlots = 64;
+  thread_local std::array<PyValue, kSlots> recent;
+  PyValue& slot = recent[(reinterpret_cast<std::uintptr_t>(symbol.data()) >> 2) % kSlots];
+  if (slot.is(Tag::Str) && slot.str() == symbol) return slot;
   // The map's key views the text of the body it holds.
   thread_local std::unordered_map<std::string_view, PyValue> symbols;
-  if (auto it = symbols.find(symbol); it != symbols.end()) return it->second;
-  PyValue text = qv::new_str(symbol);
-  const std::string_view key = text.str();
-  return symbols.emplace(key, std::move(text)).first->second;
+  auto it = symbols.find(symbol);
+  if (it == symbols.end()) {
+    PyValue text = qv::new_str(symbol);
+    const std::string_view key = text.str();
+    it = symbols.emplace(key, std::move(text)).first;
+  }
+  slot = it->second;
+  return it->second;
 }
 
 }  // namespace energy

@@ -651,6 +651,24 @@ CoerceResult coerce_input(const InputDecl& decl, const InputValue& input) {
 }
 
 std::vector<std::size_t> effective_input_positions(const std::vector<std::pair<std::string, InputValue>>& inputs) {
+  // A request names a handful of inputs: comparing names pairwise is
+  // cheaper than hashing them, and stays linear enough below this count.
+  constexpr std::size_t kPairwiseLimit = 16;
+  if (inputs.size() <= kPairwiseLimit) {
+    std::vector<std::size_t> positions;
+    positions.reserve(inputs.size());
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+      const std::string& name = inputs[i].first;
+      bool seen = false;
+      for (std::size_t j = 0; j < i && !seen; ++j) seen = inputs[j].first == name;
+      if (seen) continue;  // placed already, at its first appearance
+      std::size_t last = i;
+      for (std::size_t j = i + 1; j < inputs.size(); ++j)
+        if (inputs[j].first == name) last = j;
+      positions.push_back(last);
+    }
+    return positions;
+  }
   std::unordered_map<std::string_view, std::size_t> last_position;
   for (std::size_t i = 0; i < inputs.size(); ++i) last_position[inputs[i].first] = i;
   std::vector<std::size_t> positions;

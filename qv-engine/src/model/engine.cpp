@@ -32,6 +32,9 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kImaginaryTolerance = 1e-12;
 // A "!=" condition holds only beyond this distance from zero.
 constexpr double kNotEqualTolerance = 1e-12;
+// A decimal text without an exponent needs at least this many characters to
+// reach past the largest double (about 1.8e308, 309 integer digits).
+constexpr std::size_t kShortestOverflowingText = 309;
 // Below 1e-307 an output of the model data's expressions is reported as an
 // underflow rather than shown as zero.
 constexpr double kUnderflowExponent = -307.0;
@@ -277,10 +280,12 @@ bool holds_non_finite(const JsonValue& value) {
     case JsonValue::Kind::Null:
       return true;
     case JsonValue::Kind::Number: {
-      if (value.as_i64()) return false;
       const std::string& text = value.number_text();
-      bool is_integer_text = text.find_first_of(".eE") == std::string::npos;
-      if (is_integer_text) return false;  // a big integer is exact, however large
+      // An integer is exact, however large; a number without an exponent
+      // and shorter than the largest double's 309 integer digits is finite
+      // without reading it.
+      if (text.find_first_of(".eE") == std::string::npos) return false;
+      if (text.size() < kShortestOverflowingText && text.find_first_of("eE") == std::string::npos) return false;
       auto x = value.as_f64();
       return !x || !std::isfinite(*x);
     }

@@ -386,6 +386,14 @@ TEST(CheckWrapper, RelativeDifference) {
   EXPECT_TRUE(std::isnan(energy::relative_difference(f(kInf), f(kInf))->float_value()));
 }
 
+// The next of a reproducible sequence of 64-bit patterns (xorshift).
+std::uint64_t xorshift(std::uint64_t& state) {
+  state ^= state << 13;
+  state ^= state >> 7;
+  state ^= state << 17;
+  return state;
+}
+
 // Two floats are compared in doubles; the same numbers as complex values
 // take the runtime's road (complex difference, modulus, maximum, division)
 // and must give the same bits.
@@ -396,12 +404,7 @@ TEST(CheckWrapper, RelativeDifferenceOfFloatsEqualsTheComplexRoad) {
   for (double a : specials)
     for (double b : specials) pairs.emplace_back(a, b);
   std::uint64_t state = 0x2545F4914F6CDD1Du;
-  auto next = [&state] {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return state;
-  };
+  auto next = [&state] { return xorshift(state); };
   for (int n = 0; n < 20000; ++n) {
     const double a = std::ldexp(static_cast<double>(next() >> 11), static_cast<int>(next() % 200) - 150);
     const double nearby = a * (1 + std::ldexp(static_cast<double>(next() % 1000), -60));
@@ -517,12 +520,7 @@ TEST(ProcedureSupport, OutputRoundingEqualsTheTextRoad) {
                                 9.999999999995, 9.9999999999995e300, 99999999999.95, 1.7976931348623157e308,
                                 4.9406564584124654e-324, 2.2250738585072014e-308, 1e22, 1e23, 1e-22, 1e-23, 5e-324};
   std::uint64_t state = 0x9E3779B97F4A7C15u;
-  auto next = [&state] {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return state;
-  };
+  auto next = [&state] { return xorshift(state); };
   for (int n = 0; n < 200000; ++n) {
     const std::uint64_t bits = next();
     double x = 0.0;

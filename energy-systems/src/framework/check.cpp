@@ -191,8 +191,7 @@ qv::Result<std::vector<PyValue>> second_run_arguments(const ProcedureEntry& entr
 
 // The second run's dict, or its failure: Unsupported (the work limit ran
 // out) is the check's error, any other failure means "not reproduced".
-qv::Result<std::optional<PyValue>> second_run(const ProcedureEntry& entry, const PyValue& inputs) {
-  auto args = second_run_arguments(entry, inputs);
+qv::Result<std::optional<PyValue>> second_run(const ProcedureEntry& entry, qv::Result<std::vector<PyValue>> args) {
   PyResult second = args.ok() ? entry.body.call(std::move(args).value()) : PyResult(std::move(args).error());
   if (second.ok()) return std::optional<PyValue>(std::move(second).value());
   if (second.error().kind() == ErrorKind::Unsupported) return std::move(second).error();
@@ -253,11 +252,8 @@ qv::Result<std::optional<PyValue>> output_difference(const PyValue& first, const
   return std::optional<PyValue>(std::move(r));
 }
 
-}  // namespace
-
-PyResult check_procedure(const ProcedureEntry& entry, const PyValue& inputs, const PyValue& first) {
-  if (!entry.body) throw qv::ProgrammingFault("a procedure without a body was checked");
-  QV_TRY(std::optional<PyValue> second, second_run(entry, inputs));
+// The largest difference of the second run's outputs from the first's.
+PyResult worst_difference(const PyValue& first, std::optional<PyValue> second) {
   if (!second) return PyValue::from_float(kInfinity);
   PyValue worst = PyValue::from_float(0.0);
   if (second->is(Tag::Dict)) {
@@ -288,8 +284,34 @@ PyResult check_procedure(const ProcedureEntry& entry, const PyValue& inputs, con
   return worst;
 }
 
+}  // namespace
+
+PyResult check_procedure(const ProcedureEntry& entry, const PyValue& inputs, const PyValue& first) {
+  if (!entry.body) throw qv::ProgrammingFault("a procedure without a body was checked");
+  QV_TRY(std::optional<PyValue> second, second_run(entry, second_run_arguments(entry, inputs)));
+  return worst_difference(first, std::move(second));
+}
+
 // ---------------------------------------------------------------------------
 // 4. The wrapper
+
+namespace {
+
+// The check step of the wrapper. A body that takes one argument per input
+// never sees the inputs dict: its second run gets the values the dict would
+// hold under the same symbols, or the same defaults, read from the input
+// map as the dispatcher reads them. A required input the map lacks fails
+// as its subscript would: not reproduced.
+PyResult check_first_run(const ProcedureEntry& entry, const qv::CoercedInputs& inputs, const PyValue& first) {
+  if (entry.style == ArgumentStyle::KeywordDict) return check_procedure(entry, inputs_dict(entry, inputs), first);
+  if (!entry.body) throw qv::ProgrammingFault("a procedure without a body was checked");
+  std::optional<std::vector<PyValue>> args = procedure_arguments(entry, inputs);
+  if (!args) return PyValue::from_float(kInfinity);
+  QV_TRY(std::optional<PyValue> second, second_run(entry, std::move(*args)));
+  return worst_difference(first, std::move(second));
+}
+
+}  // namespace
 
 void checked_procedure(qv::NativeResult& result, const ProcedureEntry& entry, PyResult first,
                        const qv::CoercedInputs& inputs) {
@@ -320,8 +342,7 @@ void checked_procedure(qv::NativeResult& result, const ProcedureEntry& entry, Py
       computed.outputs.emplace_back(qv::py_str(key), qv::value_to_json(value));
   }
 
-  const PyValue check_inputs = inputs_dict(entry, inputs);
-  PyResult check = check_procedure(entry, check_inputs, outputs);
+  PyResult check = check_first_run(entry, inputs, outputs);
   qv::Result<double> residual = check.ok() ? qv::to_float(check.value()) : qv::Result<double>(check.error());
   if (residual.ok()) {
     computed.residual = residual.value();

@@ -206,7 +206,7 @@ PyResult check_finite(std::string_view label, const PyValue& x) {
   if (passes) {
     QV_TRY(passes, is_finite(x));
   }
-  QV_CHECK(require(passes, std::string(label) + " must be a finite number"));
+  if (!passes) return PyError::value(std::string(label) + " must be a finite number");
   return qv::float_builtin(x);
 }
 
@@ -218,7 +218,8 @@ PyResult check_temperature_range(std::string_view label, const PyValue& T) {
   if (passes) {
     QV_TRY(passes, qv::py_le(T, PyValue::from_int(400)));
   }
-  return require(passes, "the " + std::string(label) + " must lie between 150 K and 400 K");
+  if (!passes) return PyError::value("the " + std::string(label) + " must lie between 150 K and 400 K");
+  return PyValue::none();
 }
 
 // ---------------------------------------------------------------------------

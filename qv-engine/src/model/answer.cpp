@@ -45,13 +45,13 @@ std::string kind_unit(const ModelData& model, std::string_view kind) {
 namespace {
 
 // The kind of the first output declaration with that symbol, or empty.
-std::string output_kind(const ProcedureRecord& procedure, std::string_view symbol) {
+std::string_view output_kind(const ProcedureRecord& procedure, std::string_view symbol) {
   for (const OutputDecl& out : procedure.outputs)
     if (out.symbol == symbol) return out.kind;
   return {};
 }
 
-std::string input_kind(const ProcedureRecord& procedure, std::string_view symbol) {
+std::string_view input_kind(const ProcedureRecord& procedure, std::string_view symbol) {
   for (const InputDecl& in : procedure.inputs)
     if (in.symbol == symbol) return in.kind;
   return {};

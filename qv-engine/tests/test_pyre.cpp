@@ -46,6 +46,11 @@ PyResult diff_call(const char* method, std::span<const PyValue> a) {
   return project(call_pattern(a[0].str(), 0, method, args));
 }
 
+// Whether a pattern compiles: None, or its error.
+QV_DIFF_OP("re_compile", [](std::span<const PyValue> a) -> PyResult {
+  QV_TRY(PyValue compiled, re_compile(a[0].str(), 0));
+  return PyValue::none();
+});
 QV_DIFF_OP("re_search", [](std::span<const PyValue> a) { return diff_call("search", a); });
 QV_DIFF_OP("re_match", [](std::span<const PyValue> a) { return diff_call("match", a); });
 QV_DIFF_OP("re_fullmatch", [](std::span<const PyValue> a) { return diff_call("fullmatch", a); });
@@ -81,7 +86,7 @@ TEST(ReTranslate, Table) {
       {R"([a[b])", false, R"([a\[b])"},
       {R"([{}])", false, R"([{}])"},
       {R"(a\Z)", false, R"(a\z)"},
-      {R"([\Z])", false, R"([\Z])"},
+      {R"([\Z])", false, "!re.error: bad escape \\Z at position 1"},
       {R"(a$)", false, R"(a(?:\z|(?=\n\z)))"},
       {R"(a$)", true, R"(a$)"},
       {R"([$]$)", false, R"([$](?:\z|(?=\n\z)))"},
@@ -107,7 +112,7 @@ TEST(ReTranslate, StepCallouts) {
       {"(a|a)*c", false, "(a(?C)|a(?C))*(?C)c"},
       {"(?:x|y)z", false, "(?:x(?C)|y(?C))z"},
       {"a|b", false, "a|b"},
-      {"a+?b{2,}+c??", false, "a+?(?C)b{2,}+(?C)c??(?C)"},
+      {"a+?b{2,}+c??", false, R"(a+?(?C)b{2,}+(?C)c??(?C))"},
       {"x{,3}x{a}", false, R"(x{0,3}(?C)x\{a\})"},
       {"(?i)a*", false, "(?i)a*(?C)"},
       {"(?i:a|b)", false, "(?i:a(?C)|b(?C))"},
@@ -143,8 +148,8 @@ TEST(ReCompile, FlagsAndErrors) {
       {"a", 2 | 8 | 16 | 64, ""},
       {"a", 90, ""},
       {R"(ab\)", 0, "re.error: bad escape (end of pattern)"},
-      {"(a", 0, "re.error: missing closing parenthesis"},
-      {"[a", 0, "re.error: missing terminating ] for character class"},
+      {"(a", 0, "re.error: missing ), unterminated subpattern at position 0"},
+      {"[a", 0, "re.error: unterminated character set at position 0"},
   };
   for (const auto& c : cases) {
     auto r = re_compile(c.text, c.flags);
@@ -175,6 +180,23 @@ TEST(ReCompile, CachePerThreadAndErrorsNotCached) {
     EXPECT_TRUE(r.error().message().starts_with("re.error: ")) << r.error().message();
   }
   EXPECT_EQ(pattern_cache().entries.size(), entries);
+}
+
+// The cache keeps the 512 latest patterns of its thread, as CPython's does:
+// a thread that compiles many distinct patterns holds only those.
+TEST(ReCompile, CacheIsBounded) {
+  std::thread([] {
+    PyValue first = *re_compile("p0");
+    PyValue last;
+    for (int k = 1; k < 700; ++k) last = *re_compile("p" + std::to_string(k));
+    EXPECT_EQ(pattern_cache().entries.size(), PatternCache::kMaxEntries);
+    EXPECT_EQ(pattern_cache().order.size(), PatternCache::kMaxEntries);
+    EXPECT_TRUE(re_compile("p699")->same_body(last));
+    // The oldest was dropped; the value that refers to it keeps it alive.
+    EXPECT_FALSE(re_compile("p0")->same_body(first));
+    EXPECT_EQ(pattern_of(first).text, "p0");
+    EXPECT_EQ(pattern_cache().entries.size(), PatternCache::kMaxEntries);
+  }).join();
 }
 
 // One row: pattern and flags, method, arguments as a literal list, expected
@@ -248,6 +270,7 @@ TEST(RePattern, Operations) {
       {R"((\d)\s*(?![eE][-+]?\d)([A-Za-z(]))", 0, "sub", R"(['\\1*\\2', '3 ('])", "'3*('"},
       {R"(\)\s*([A-Za-z0-9(]))", 0, "sub", R"([')*\\1', '(a) (b)'])", "'(a)*(b)'"},
       {"a", 0, "sub", R"(['x\\', 'bab'])", "!Other: re.error: bad escape (end of pattern)"},
+      {"a", 0, "sub", R"(['\\', 'bab'])", "!Other: re.error: bad escape (end of pattern)"},
       {"a", 0, "sub", R"(['\\.', 'a'])", R"('\\.')"},
       {"a", 0, "sub", R"(['\\n\\t\\\\', 'a'])", R"('\n\t\\')"},
       {"(a)(b)", 0, "sub", R"(['\\2\\1\\0', 'ab'])", "'baab'"},
@@ -283,7 +306,8 @@ TEST(RePattern, Operations) {
       {"(?x) a  # letter", 0, "fullmatch", "['a']", "((0, 1), (), ())"},
       {"(?x) a  # letter", 0, "match", "['ab']", "((0, 1), (), ())"},
       {"(?i)(?x) a  # letter", 0, "fullmatch", "['A']", "((0, 1), (), ())"},
-      {"(?:(?x) a )b", 0, "fullmatch", "['ab']", "((0, 2), (), ())"},
+      {"(?:(?x) a )b", 0, "fullmatch", "['ab']",
+       "!Other: re.error: global flags not at the start of the expression at position 3"},
       {"a\n", 0, "fullmatch", "['a\\n']", "((0, 2), (), ())"},
   };
   run_op_cases(cases);

@@ -1,17 +1,16 @@
-// The re module, part 1: engine plumbing, translation of Python pattern
-// syntax, compilation and the per-thread pattern cache.
+// The re module, part 1: engine plumbing, compilation and the per-thread
+// pattern cache.
 //
 // Sections:
 //   1. Tuning constants
 //   2. Engine plumbing (contexts, errors, one search, subject check,
 //      character positions)
-//   3. Translation
-//   4. Compilation and the pattern cache
+//   3. Compilation and the pattern cache
 //
-// Pattern operations are in pyre_ops.cpp, match objects in pyre_match.cpp;
-// the text forms of patterns and matches belong to py_repr.
+// Translation is in pyre_translate.cpp, pattern operations in pyre_ops.cpp,
+// match objects in pyre_match.cpp; the text forms of patterns and matches
+// belong to py_repr.
 #include <algorithm>
-#include <cctype>
 #include <unordered_map>
 
 #include "modules/re/pyre_engine.h"
@@ -217,245 +216,7 @@ std::int64_t subject_chars_before(const PyValue& subject, std::uint64_t off) {
 }  // namespace re_detail
 
 // ---------------------------------------------------------------------------
-// 3. Translation
-
-namespace {
-
-// Python's `$` without the multi-line flag: the end, or just before a final
-// newline.
-constexpr std::string_view kDollar = "(?:\\z|(?=\\n\\z))";
-
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
-
-// The length of a counted repetition "{m}", "{m,}", "{m,n}" or "{,n}" that
-// starts at text[i] == '{', or 0 when the brace is a literal.
-std::size_t repetition_length(std::string_view text, std::size_t i) {
-  std::size_t close = text.find('}', i + 1);
-  if (close == std::string_view::npos) return 0;
-  std::string_view inner = text.substr(i + 1, close - i - 1);
-  std::size_t k = 0;
-  std::size_t lead = 0;
-  while (k < inner.size() && is_ascii_digit(inner[k])) ++k, ++lead;
-  if (k == inner.size()) return lead > 0 ? close - i + 1 : 0;  // {m}
-  if (inner[k] != ',') return 0;
-  ++k;
-  std::size_t trail = 0;
-  while (k < inner.size() && is_ascii_digit(inner[k])) ++k, ++trail;
-  if (k != inner.size()) return 0;
-  if (lead == 0 && trail == 0) return 0;  // {,}
-  return close - i + 1;
-}
-
-// Whether the leading inline flag groups "(?letters)" of a text switch the
-// verbose flag on. Flags that apply to the whole pattern stand at its start
-// (Python refuses them elsewhere), and a group later in the text may be
-// scoped to an enclosing group, so only the leading ones count.
-bool leading_flags_verbose(std::string_view text) {
-  bool verbose = false;
-  std::size_t i = 0;
-  while (text.substr(i, 2) == "(?") {
-    std::size_t k = i + 2;
-    bool negated = false;
-    bool x_seen = false, x_negated = false;
-    while (k < text.size() && (std::isalpha(static_cast<unsigned char>(text[k])) || text[k] == '-')) {
-      if (text[k] == '-') negated = true;
-      if (text[k] == 'x') x_seen = true, x_negated = negated;
-      ++k;
-    }
-    if (k == i + 2 || k >= text.size() || text[k] != ')') break;
-    if (x_seen) verbose = !x_negated;
-    i = k + 1;
-  }
-  return verbose;
-}
-
-}  // namespace
-
-namespace {
-
-// The engine counts its steps afresh at each start position, so one search
-// over a long subject could take its full step limit once per position. A
-// callout placed after every quantifier and at the end of every branch of a
-// group with alternatives is passed on every way out of a choice the engine
-// can come back to; counting those passes bounds the backtracking of a whole
-// operation, whatever the number of start positions.
-constexpr std::string_view kStepCallout = "(?C)";
-
-// One pass over a pattern text, writing the engine's form.
-class Translator {
- public:
-  Translator(std::string_view text, bool multiline, bool verbose, bool step_callouts)
-      : text_(text), multiline_(multiline), verbose_(verbose), callouts_(step_callouts) {
-    out_.reserve(text.size() + 16);
-  }
-
-  Result<std::string> run() {
-    while (i_ < text_.size()) {
-      char c = text_[i_];
-      if (c == '\\') {
-        QV_CHECK(escape());
-      } else if (in_class_) {
-        class_member(c);
-      } else {
-        outside_class(c);
-      }
-    }
-    return std::move(out_);
-  }
-
- private:
-  Status escape() {
-    if (i_ + 1 == text_.size()) return PyError::other("re.error: bad escape (end of pattern)");
-    std::size_t len = utf8::sequence_length(static_cast<unsigned char>(text_[i_ + 1]));
-    if (!in_class_ && text_[i_ + 1] == 'Z') {
-      out_ += "\\z";
-    } else {
-      out_.append(text_.substr(i_, 1 + len));
-    }
-    i_ += 1 + len;
-    return ok_status();
-  }
-
-  void class_member(char c) {
-    if (c == '[') {
-      out_ += "\\[";
-    } else {
-      out_ += c;
-      if (c == ']') in_class_ = false;
-    }
-    ++i_;
-  }
-
-  void outside_class(char c) {
-    switch (c) {
-      case '$':
-        out_ += multiline_ ? std::string_view("$") : kDollar;
-        ++i_;
-        break;
-      case '[':
-        out_ += '[';
-        ++i_;
-        in_class_ = true;
-        if (i_ < text_.size() && text_[i_] == '^') out_ += '^', ++i_;
-        if (i_ < text_.size() && text_[i_] == ']') out_ += "\\]", ++i_;
-        break;
-      case '{': {
-        std::size_t len = repetition_length(text_, i_);
-        if (len == 0) {
-          out_ += "\\{";
-          ++i_;
-        } else {
-          out_ += '{';
-          if (text_[i_ + 1] == ',') out_ += '0';
-          out_.append(text_.substr(i_ + 1, len - 1));
-          i_ += len;
-          quantifier_end();
-        }
-        break;
-      }
-      case '}':
-        out_ += "\\}";
-        ++i_;
-        break;
-      case '*':
-      case '+':
-      case '?':
-        out_ += c;
-        ++i_;
-        quantifier_end();
-        break;
-      case '(':
-        open_group();
-        break;
-      case '|':
-        if (!groups_.empty()) {
-          step_callout();
-          groups_.back() = true;
-        }
-        out_ += c;
-        ++i_;
-        break;
-      case ')':
-        if (!groups_.empty()) {
-          if (groups_.back()) step_callout();
-          groups_.pop_back();
-        }
-        out_ += c;
-        ++i_;
-        break;
-      case '#':
-        if (verbose_) {
-          // A comment runs to the end of the line, brackets and all.
-          std::size_t end = std::min(text_.find('\n', i_), text_.size());
-          out_.append(text_.substr(i_, end - i_));
-          i_ = end;
-          break;
-        }
-        [[fallthrough]];
-      default:
-        out_ += c;
-        ++i_;
-    }
-  }
-
-  // After a quantifier: its lazy or possessive mark, then the step callout.
-  void quantifier_end() {
-    if (i_ < text_.size() && (text_[i_] == '?' || text_[i_] == '+')) out_ += text_[i_++];
-    step_callout();
-  }
-
-  // A group opening. Comments, inline flags and the condition of a
-  // conditional group are copied whole: their brackets enclose no branch.
-  void open_group() {
-    std::string_view rest = text_.substr(i_);
-    std::size_t whole = 0;
-    if (rest.starts_with("(?#") || rest.starts_with("(?(")) {
-      std::size_t close = rest.find(')', 3);
-      whole = close == std::string_view::npos ? rest.size() : close + 1;
-    } else if (rest.starts_with("(?")) {
-      std::size_t k = 2;
-      while (k < rest.size() && (std::isalpha(static_cast<unsigned char>(rest[k])) || rest[k] == '-')) ++k;
-      if (k > 2 && k < rest.size() && rest[k] == ')') whole = k + 1;
-    }
-    if (whole > 0) {
-      out_.append(rest.substr(0, whole));
-      i_ += whole;
-      // A conditional group's branches follow its condition.
-      if (rest.starts_with("(?(")) groups_.push_back(false);
-      return;
-    }
-    groups_.push_back(false);
-    // "(?" opens an extension, not a quantifier.
-    std::size_t len = rest.starts_with("(?") ? 2 : 1;
-    out_.append(rest.substr(0, len));
-    i_ += len;
-  }
-
-  void step_callout() {
-    if (callouts_) out_ += kStepCallout;
-  }
-
-  std::string_view text_;
-  bool multiline_;
-  bool verbose_;
-  bool callouts_;
-  std::string out_;
-  std::size_t i_ = 0;
-  bool in_class_ = false;
-  std::vector<bool> groups_;  // open groups: whether each has had a '|'
-};
-
-}  // namespace
-
-Result<std::string> translate_pattern(std::string_view text, bool multiline, bool* verbose_inline, bool verbose,
-                                      bool step_callouts) {
-  bool leading_verbose = leading_flags_verbose(text);
-  if (verbose_inline != nullptr) *verbose_inline = leading_verbose;
-  return Translator(text, multiline, verbose || leading_verbose, step_callouts).run();
-}
-
-// ---------------------------------------------------------------------------
-// 4. Compilation and the pattern cache
+// 3. Compilation and the pattern cache
 
 namespace {
 
@@ -545,7 +306,11 @@ PyResult re_compile(std::string_view text, std::int64_t flags) {
   QV_TRY(PyValue pattern, compile_pattern(text, flags));
   {
     WriteBorrow write(cache.borrow);
-    cache.entries.emplace(std::move(key), pattern);
+    if (cache.entries.size() >= PatternCache::kMaxEntries) {
+      cache.entries.erase(cache.order.front());
+      cache.order.pop_front();
+    }
+    if (cache.entries.emplace(key, pattern).second) cache.order.push_back(std::move(key));
   }
   return pattern;
 }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <span>
@@ -93,16 +94,21 @@ inline const ReMatch& match_of(const PyValue& v) { return *static_cast<const ReM
 
 // --- compilation -------------------------------------------------------------
 
-// The thread's compiled patterns by (text, flags). Never shrinks: a pattern
-// compiled on a thread lives until the thread ends. The borrow flag guards a
-// lookup (shared) and an insertion (exclusive); compilation holds neither.
+// The thread's compiled patterns by (text, flags). Holds at most
+// kMaxEntries, as CPython 3.11 bounds its own cache: an insertion into a full
+// cache first drops the oldest entry (a pattern still referred to by a value
+// lives on; compiling its text again makes a new one). The borrow flag
+// guards a lookup (shared) and an insertion (exclusive); compilation holds
+// neither.
 struct PatternCache {
+  static constexpr std::size_t kMaxEntries = 512;  // CPython 3.11's re._MAXCACHE
   using Key = std::pair<std::string, std::int64_t>;
   struct KeyHash {
     std::size_t operator()(const Key& key) const;
   };
   BorrowFlag borrow;
   std::unordered_map<Key, PyValue, KeyHash> entries;  // re.Pattern values
+  std::deque<Key> order;                              // the keys, oldest first
 };
 
 // The calling thread's cache, created empty on first use.
@@ -119,8 +125,13 @@ PyResult re_compile(std::string_view text, std::int64_t flags = 0);
 // *verbose_inline when the text's leading inline flags switch the verbose
 // flag on; under either verbose flag a '#' comment is copied as it stands.
 // With step_callouts, a callout that counts the search's steps follows each
-// quantifier and ends each branch of a group with alternatives. Fails only
-// on a trailing backslash.
+// quantifier and ends each branch of a group with alternatives. Escapes that
+// stand for one character are written \x{h...}, group references \g{n}.
+// Fails with Other "re.error: bad escape (end of pattern)" on a trailing
+// backslash, and with Python's own message, position and (for a text of
+// several lines) line and column on what Python refuses: "re.error: bad
+// escape \K at position 3", "unknown extension ?R", "nothing to repeat",
+// "invalid group reference 2", and the like.
 Result<std::string> translate_pattern(std::string_view text, bool multiline, bool* verbose_inline = nullptr,
                                       bool verbose = false, bool step_callouts = false);
 

@@ -96,6 +96,8 @@ namespace {
 struct Reading {
   SymbolValues symbol_values;
   std::vector<std::string> given_order;
+  // The si list, built as the quantities are read: each name is read once.
+  std::vector<SiValue> si;
   TextInputs text_inputs;
   CoercedInputs coerced;
 };
@@ -178,6 +180,8 @@ void set_text_input(TextInputs& texts, const std::string& name, std::string text
 // read, so it cannot refuse the request.
 Refusal read_inputs(const ModelData& model, const ProcedureRecord& procedure, const RequestInputs& inputs,
                     Reading& reading) {
+  reading.si.reserve(inputs.size());
+  reading.given_order.reserve(inputs.size());
   for (std::size_t at : effective_input_positions(inputs)) {
     const auto& [name, input] = inputs[at];
     const InputDecl* decl = find_input(procedure, name);
@@ -185,8 +189,11 @@ Refusal read_inputs(const ModelData& model, const ProcedureRecord& procedure, co
 
     if (decl->type.empty() || decl->type == "number") {
       QV_TRY(double si, read_quantity(model, *decl, name, input));
-      if (!reading.symbol_values.contains(name)) reading.given_order.push_back(name);
-      reading.symbol_values[name] = si;
+      // Each name is read once (effective_input_positions), so it is new here.
+      if (reading.symbol_values.try_emplace(name, si).second) {
+        reading.given_order.push_back(name);
+        reading.si.push_back(SiValue{name, si});
+      }
       insert_coerced(reading.coerced, name, CoercedValue::from_float(si));
       continue;
     }
@@ -379,9 +386,7 @@ Answer solve_procedure(const NativeModel& model, const ProcedureRecord& procedur
   QV_CHECK(read_inputs(model.data, procedure, inputs, reading));
   QV_CHECK(missing_inputs_answer(procedure, reading));
 
-  std::vector<SiValue> si;
-  si.reserve(reading.given_order.size());
-  for (const std::string& name : reading.given_order) si.push_back(SiValue{name, reading.symbol_values.at(name)});
+  std::vector<SiValue> si = std::move(reading.si);
 
   QV_CHECK(integer_kind_answer(procedure, reading, si));
   QV_CHECK(condition_answer(procedure, reading, si));

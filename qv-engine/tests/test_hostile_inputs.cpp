@@ -282,13 +282,26 @@ TEST(HostileInputs, RootsAndIntegralsAreNumbersOrErrors) {
   run_hostile_calls(cases);
 }
 
-TEST(HostileInputs, FractionDecimalsAreExactUpToTheirCap) {
+TEST(HostileInputs, LongDecimalsAreExactUpToTheirCap) {
   const std::string thirds_70000 = "'0." + std::string(70'000, '3') + "'";
+  // The double nearest 1/3 written out exactly (CPython's format(1/3,
+  // '.70000f') and '.70000e'), then zeros.
+  const std::string float_third = "0.333333333333333314829616256247390992939472198486328125";
+  const std::string float_third_70000 = "'" + float_third + std::string(70'002 - float_third.size(), '0') + "'";
+  const std::string float_third_e = "3.33333333333333314829616256247390992939472198486328125";
+  const std::string float_third_e_70000 =
+      "'" + float_third_e + std::string(70'002 - float_third_e.size(), '0') + "e-01'";
   const std::string two_thirds_cap = "'-0." + std::string(1'048'575, '6') + "7'";
   const std::string eighth_65536 = "'0.125" + std::string(65'533, '0') + "'";
   auto format = [](long num, long den, const char* spec) {
     return [=]() -> PyResult {
       QV_TRY(std::string t, py_format(new_fraction(mpq_class(num, den)), spec));
+      return text(std::move(t));
+    };
+  };
+  auto format_float = [](double x, const char* spec) {
+    return [=]() -> PyResult {
+      QV_TRY(std::string t, py_format(PyValue::from_float(x), spec));
       return text(std::move(t));
     };
   };
@@ -298,6 +311,11 @@ TEST(HostileInputs, FractionDecimalsAreExactUpToTheirCap) {
       {"the most decimals, rounded", format(-2, 3, ".1048576f"), two_thirds_cap.c_str()},
       {"one decimal past the cap", format(1, 3, ".1048577f"), "!Overflow"},
       {"decimals beyond 64 bits", format(1, 3, ".99999999999999999999f"), "!Overflow"},
+      {"70000 decimals of the float 1/3", format_float(1.0 / 3, ".70000f"), float_third_70000.c_str()},
+      {"70000 decimals of the float 1/3, scientific", format_float(1.0 / 3, ".70000e"), float_third_e_70000.c_str()},
+      {"float decimals past the text cap", format_float(0.5, ".300000000f"), "!Overflow"},
+      {"float decimals past the text cap, padded", format_float(0.5, ">9.300000000e"), "!Overflow"},
+      {"a float's significant digits end whatever the precision", format_float(0.5, ".300000000g"), "'0.5'"},
   };
   run_hostile_calls(cases);
 }

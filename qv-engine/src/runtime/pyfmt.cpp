@@ -18,9 +18,15 @@ namespace qv {
 
 namespace {
 
-// Float precisions are capped here: the digit services are defined up to
-// it, and nobody asks for more.
+// The digit services compute a double's digits up to this many decimals or
+// significant digits. Beyond it every digit of a double is 0 (2^-1074 has
+// 1074 decimals, and no double has more than 767 significant digits), so
+// longer precisions are written as zeros, up to the cap on produced texts.
 constexpr std::uint64_t kMaxFloatPrecision = 65535;
+// Room beside the decimals of a float text: sign, the 309 digits of the
+// largest double's integer part (311 in percent) with their separators, the
+// point, the exponent and a suffix.
+constexpr std::uint64_t kFloatTextBesideDecimals = 512;
 // A Fraction's exact decimals are refused with Overflow beyond this many:
 // the digits of 2^20 decimals of a quotient of two integers of the
 // runtime's largest size take about a quarter of a second, and the time
@@ -218,7 +224,9 @@ std::optional<Result<std::string>> format_int_spec(const mpz_class& value, std::
 std::string format_fixed(double x, std::uint64_t decimals, bool grouping) {
   if (!std::isfinite(x)) return format_sig(x, 6);
   std::string out = std::signbit(x) ? "-" : "";
-  out += fixed_digits(x, static_cast<int>(std::min(decimals, kMaxFloatPrecision)));
+  const std::uint64_t computed = std::min(decimals, kMaxFloatPrecision);
+  out += fixed_digits(x, static_cast<int>(computed));
+  out.append(decimals - computed, '0');
   return grouping ? group_thousands(out) : out;
 }
 
@@ -226,7 +234,7 @@ namespace {
 
 // The core grammar: [+][,] (or [,][+]) then anything, a precision ".[+]N"
 // directly before the type, the type from the first '%' or ASCII letter.
-std::string format_float_core(double x, std::string_view spec) {
+Result<std::string> format_float_core(double x, std::string_view spec) {
   bool plus = false;
   bool grouping = false;
   std::size_t pos = 0;
@@ -254,34 +262,40 @@ std::string format_float_core(double x, std::string_view spec) {
     std::uint64_t p = 0;
     bool ok = !digits.empty();
     for (char c : digits) ok = ok && c >= '0' && c <= '9' && push_digit(p, static_cast<char32_t>(c));
-    if (ok) precision = std::min(p, kMaxFloatPrecision);
+    if (ok) precision = p;
   }
+  // Fixed and scientific texts hold every decimal asked for; the significant
+  // forms stop at a double's last non-zero digit whatever the precision.
+  const std::uint64_t decimals = precision.value_or(6);
+  const std::uint64_t significant = std::min(decimals, kMaxFloatPrecision);
+  const char t = type.size() == 1 ? type[0] : '\0';
+  const bool writes_every_decimal = t == 'e' || t == 'E' || t == 'f' || t == 'F' || t == '%';
+  if (writes_every_decimal && decimals > kMaxProducedBytes - kFloatTextBesideDecimals) return PyError::overflow();
 
   std::string out;
-  const char t = type.size() == 1 ? type[0] : '\0';
   if (type.empty()) {
-    out = format_sig(x, static_cast<unsigned>(precision.value_or(12)));
+    out = format_sig(x, static_cast<unsigned>(precision ? significant : 12));
   } else if (t == 'e' || t == 'E') {
-    const std::uint64_t p = precision.value_or(6);
     if (!std::isfinite(x)) {
       out = format_sig(x, 6);
     } else {
-      DecimalDigits d = scientific_digits(x, static_cast<int>(p));
+      DecimalDigits d = scientific_digits(x, static_cast<int>(significant));
       out = std::signbit(x) ? "-" : "";
       out += d.digits[0];
-      if (p > 0) {
+      if (decimals > 0) {
         out += '.';
         out.append(d.digits, 1);
+        out.append(decimals - significant, '0');
       }
       out += exponent_text(d.exponent);
     }
   } else if (t == 'f' || t == 'F') {
-    out = format_fixed(x, precision.value_or(6), grouping);
+    out = format_fixed(x, decimals, grouping);
   } else if (t == 'g' || t == 'G') {
-    out = format_sig(x, static_cast<unsigned>(precision.value_or(6)));
+    out = format_sig(x, static_cast<unsigned>(significant));
     if (grouping) out = group_thousands(out);
   } else if (t == '%') {
-    out = format_fixed(100 * x, precision.value_or(6), grouping) + "%";
+    out = format_fixed(100 * x, decimals, grouping) + "%";
   } else {
     out = format_float_short(x);
   }
@@ -291,7 +305,7 @@ std::string format_float_core(double x, std::string_view spec) {
 
 }  // namespace
 
-std::string format_float_spec(double x, std::string_view spec) {
+Result<std::string> format_float_spec(double x, std::string_view spec) {
   if (spec.empty()) return format_float_short(x);
   std::optional<FormatSpec> parsed = parse_format_spec(spec);
   if (parsed && (parsed->width > 0 || parsed->align != 0 || parsed->sign == ' ')) {
@@ -300,7 +314,13 @@ std::string format_float_spec(double x, std::string_view spec) {
     if (parsed->grouping != 0) inner_spec += parsed->grouping;
     if (parsed->precision) inner_spec += "." + std::to_string(*parsed->precision);
     inner_spec += parsed->type;
-    std::string inner = inner_spec.empty() ? format_float_short(x) : format_float_spec(x, inner_spec);
+    std::string inner;
+    if (inner_spec.empty()) {
+      inner = format_float_short(x);
+    } else {
+      QV_TRY(std::string text, format_float_spec(x, inner_spec));
+      inner = std::move(text);
+    }
     std::string_view body = inner;
     std::string_view sign;
     if (!body.empty() && (body[0] == '-' || body[0] == '+')) {
@@ -382,8 +402,8 @@ Result<std::string> py_format(const PyValue& value, std::string_view spec) {
       return spec.empty() ? format_float_short(value.float_value()) : format_float_spec(value.float_value(), spec);
     case Tag::Complex: {
       if (spec.empty()) return py_str(value);
-      std::string re = format_float_spec(value.real(), spec);
-      std::string im = format_float_spec(value.imag(), spec);
+      QV_TRY(std::string re, format_float_spec(value.real(), spec));
+      QV_TRY(std::string im, format_float_spec(value.imag(), spec));
       return "(" + re + (im.starts_with("-") ? "" : "+") + im + "j)";
     }
     case Tag::Fraction: {

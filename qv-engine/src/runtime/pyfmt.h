@@ -53,7 +53,8 @@ std::optional<FormatSpec> parse_format_spec(std::string_view spec);
 //   Value "%c arg not in range(0x110000)";
 //   Value for integer texts beyond 4300 digits;
 //   Overflow for a big integer beyond the double range under a float type,
-//   and for a Fraction's ".Nf" with more than 1048576 decimals.
+//   for a Fraction's ".Nf" with more than 1048576 decimals, and for a float
+//   precision whose text would pass kMaxProducedBytes.
 Result<std::string> py_format(const PyValue& value, std::string_view spec);
 
 // An integer by an integer spec; nullopt when the spec is invalid or its
@@ -61,8 +62,10 @@ Result<std::string> py_format(const PyValue& value, std::string_view spec);
 // value as a float).
 std::optional<Result<std::string>> format_int_spec(const mpz_class& n, std::string_view spec);
 
-// A double by the float rules (never fails).
-std::string format_float_spec(double x, std::string_view spec);
+// A double by the float rules. Fixed and scientific texts are exact to any
+// precision (a double's digits end in zeros); Overflow (no message) when
+// the decimals asked for would pass kMaxProducedBytes.
+Result<std::string> format_float_spec(double x, std::string_view spec);
 
 // A fraction by a ".Nf" spec ('.', an optional '+', digits, 'f'): exact,
 // rounded half to even; Overflow (no message) for more than 1048576

@@ -12,8 +12,6 @@ Operations (registered in test_pyre.cpp), one line each:
 
 The rows under '# differs:' at the end hold the runtime's own results:
   - "(?a)" (ASCII classes) is refused: the engine has no such flag;
-  - a look-behind whose branches have different fixed widths is accepted, as
-    the engine accepts it (CPython refuses every look-behind of varying width);
   - "x{,}" is the literal text, as the runtime's translation writes braces
     that hold only a comma (CPython repeats x from 0 times on);
   - a repetition count above 65535 is refused by the engine (CPython allows
@@ -48,6 +46,11 @@ REFUSED_OR_NOT = [
     "a**", "a{2}{3}", "*", "+a", "?", "{2}", "a|*", "|*", "(*)", "^*", "$*", r"\b*", r"\A*", "(?i)*",
     "a(?#x)*", "(?=a)*", "(?=a)?", "a{,3}", "a{3,2}", "a{2}*", "a*{2}", "(?x)a * ", "(?x)a* ?", "(?x)a*  +",
     "a{2}?", "()*", r"(a)\10", r"\x41\x{",
+    # Look-behinds must be of one width.
+    "(?<=a|bc)d", "(?<=ab|cd)e", "(?<=a{2}|bc)d", "(?<=a{2,3})b", "(?<=(?:a|b)c|de)f", "(?<!a|bc)d",
+    r"(?<=\d\w|[ab]\.)x", r"(?<=a(?=b)|c)x", r"(?<=\b\A|c)x", "(?<=(a)|b)x", "(?<=a{0}|)x", "(?=a|bc)d",
+    r"(?<=(ab|cd)|ef)x", r"(?<=\x41|\N{EM DASH})x", r"(?<=(?:a|bc))x",
+    r"(?<=a+)b", r"(?<=a*)b", r"(?<=a?)b", r"(?<=a{2}b{3})c", r"(?<=x(?<=a|bc))d",
     # Brackets.
     "(a", "((a)", "a)", "[a", "[]", "[]a]", "(?x)a # (", "(?x)a # [\nb",
 ]
@@ -66,7 +69,6 @@ SEARCHES = [
 
 DIFFERS = [
     ("re_compile", r"(?a)\w", "!Other: re.error: unrecognized character after (? or (?-"),
-    ("re_compile", "(?<=a|bc)d", "None"),
     ("re_compile", "a{70000}", "!Other: re.error: number too big in {} quantifier"),
 ]
 DIFFERS_SEARCH = [

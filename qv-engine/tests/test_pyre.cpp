@@ -119,7 +119,7 @@ TEST(ReTranslate, StepCallouts) {
       {"(?#a|b*)c", false, "(?#a|b*)c"},
       {"(a)?(?(1)a|b)", false, "(a)?(?C)(?(1)a(?C)|b(?C))"},
       {"(?P<n>a?)(?P=n)", false, "(?P<n>a?(?C))(?P=n)"},
-      {"(?<=a|bc)d", false, "(?<=a(?C)|bc(?C))d"},
+      {"(?<=ab|cd)e", false, "(?<=ab(?C)|cd(?C))e"},
       {R"([a|*(]\*\|)", false, R"([a|*(]\*\|)"},
       {"((a|b)|c)", false, "((a(?C)|b(?C))(?C)|c(?C))"},
       // Under the verbose flag a comment is copied as it stands, brackets

@@ -139,10 +139,19 @@ std::optional<char32_t> char_from_name(std::string_view name) {
 // or a zero-width assertion that Python will not repeat.
 enum class Item { None, Atom, Quantifier, Anchor };
 
+// Widths count characters; nothing stands for a width that varies (or that
+// the translator does not work out, such as a group reference's).
+using Width = std::optional<std::uint64_t>;
+
 struct OpenGroup {
-  std::size_t at;              // byte offset of its '('
-  std::uint64_t capture;       // its group number, 0 when it captures nothing
-  bool alternation = false;    // whether it has had a '|'
+  std::size_t at;                // byte offset of its '('
+  std::uint64_t capture;         // its group number, 0 when it captures nothing
+  bool lookbehind = false;
+  bool lookaround = false;       // a look-ahead or look-behind: of no width itself
+  bool alternation = false;      // whether it has had a '|'
+  bool reference = false;        // whether it holds a group reference
+  Width width = 0;               // of the present branch so far
+  std::vector<Width> branches;   // the widths of the branches before it
 };
 
 class Translator {
@@ -250,20 +259,20 @@ class Translator {
       case 'A': case 'b': case 'B': case 'Z':
         out_ += c == 'Z' ? std::string_view("\\z") : text_.substr(i_, 2);
         i_ += 2;
-        last_ = Item::Anchor;
+        item(Item::Anchor, 0);
         return ok_status();
       case 'd': case 'D': case 's': case 'S': case 'w': case 'W':
         out_.append(text_.substr(i_, 2));
         i_ += 2;
-        last_ = Item::Atom;
+        item(Item::Atom, 1);
         return ok_status();
       default: break;
     }
-    last_ = Item::Atom;
-    QV_TRY(bool done, character_escape());
-    if (done) return ok_status();
     if (is_ascii_digit(c)) return number_escape();
-    return other_escape();
+    QV_TRY(bool done, character_escape());
+    if (!done) QV_CHECK(other_escape());
+    item(Item::Atom, 1);
+    return ok_status();
   }
 
   // The octal escape from i_ to end: one character of at most 0o377.
@@ -286,12 +295,14 @@ class Translator {
       ++k;
       if (is_octal_digit(digit(k))) ++k;
       if (is_octal_digit(digit(k))) ++k;
+      item(Item::Atom, 1);
       return octal_escape(k);
     }
     ++k;
     if (is_ascii_digit(digit(k))) {
       ++k;
       if (is_octal_digit(text_[at + 1]) && is_octal_digit(text_[at + 2]) && is_octal_digit(digit(k))) {
+        item(Item::Atom, 1);
         return octal_escape(k + 1);
       }
     }
@@ -299,6 +310,7 @@ class Translator {
     if (group > captures_) return error(at + 1, "invalid group reference " + std::to_string(group));
     if (!closed_[group]) return error(at, "cannot refer to an open group");
     out_ += "\\g{" + std::to_string(group) + "}";
+    reference();
     i_ = k;
     return ok_status();
   }
@@ -337,7 +349,7 @@ class Translator {
 
   void open_class() {
     flags_allowed_ = false;
-    last_ = Item::Atom;
+    item(Item::Atom, 1);
     class_at_ = i_;
     out_ += '[';
     ++i_;
@@ -354,13 +366,13 @@ class Translator {
         out_ += multiline_ ? std::string_view("$") : kDollar;
         ++i_;
         flags_allowed_ = false;
-        last_ = Item::Anchor;
+        item(Item::Anchor, 0);
         return ok_status();
       case '^':
         out_ += c;
         ++i_;
         flags_allowed_ = false;
-        last_ = Item::Anchor;
+        item(Item::Anchor, 0);
         return ok_status();
       case '[':
         open_class();
@@ -371,27 +383,33 @@ class Translator {
           out_ += "\\{";
           ++i_;
           flags_allowed_ = false;
-          last_ = Item::Atom;
+          item(Item::Atom, 1);
           return ok_status();
         }
         QV_CHECK(check_repeatable(i_));
         std::string_view inner = text_.substr(i_ + 1, len - 2);
         std::size_t comma = inner.find(',');
-        if (comma != std::string_view::npos && comma > 0 && comma + 1 < inner.size() &&
-            std::stoull(std::string(inner.substr(0, comma))) > std::stoull(std::string(inner.substr(comma + 1))))
-          return error(i_ + 1, "min repeat greater than max repeat");
+        // Counts past the engine's limit are left for it to refuse.
+        auto count = [](std::string_view digits) { return digits.size() > 9 ? 1'000'000'000ull : std::stoull(std::string(digits)); };
+        Width times;
+        if (comma == std::string_view::npos) times = count(inner);
+        if (comma != std::string_view::npos && comma > 0 && comma + 1 < inner.size()) {
+          std::uint64_t low = count(inner.substr(0, comma)), high = count(inner.substr(comma + 1));
+          if (low > high) return error(i_ + 1, "min repeat greater than max repeat");
+          if (low == high) times = low;
+        }
         out_ += '{';
         if (text_[i_ + 1] == ',') out_ += '0';
         out_.append(text_.substr(i_ + 1, len - 1));
         i_ += len;
-        quantifier_end();
+        quantifier_end(times);
         return ok_status();
       }
       case '}':
         out_ += "\\}";
         ++i_;
         flags_allowed_ = false;
-        last_ = Item::Atom;
+        item(Item::Atom, 1);
         return ok_status();
       case '*':
       case '+':
@@ -399,14 +417,17 @@ class Translator {
         QV_CHECK(check_repeatable(i_));
         out_ += c;
         ++i_;
-        quantifier_end();
+        quantifier_end(std::nullopt);
         return ok_status();
       case '(':
         return open_group();
       case '|':
         if (!groups_.empty()) {
           step_callout();
-          groups_.back().alternation = true;
+          OpenGroup& group = groups_.back();
+          group.alternation = true;
+          group.branches.push_back(group.width);
+          group.width = 0;
         }
         out_ += c;
         ++i_;
@@ -414,14 +435,7 @@ class Translator {
         last_ = Item::None;
         return ok_status();
       case ')':
-        if (groups_.empty()) return error(i_, "unbalanced parenthesis");
-        if (groups_.back().alternation) step_callout();
-        closed_[groups_.back().capture] = true;
-        groups_.pop_back();
-        out_ += c;
-        ++i_;
-        last_ = Item::Atom;
-        return ok_status();
+        return close_group();
       default:
         break;
     }
@@ -441,7 +455,44 @@ class Translator {
     out_.append(text_.substr(i_, len));
     i_ += len;
     flags_allowed_ = false;
-    last_ = Item::Atom;
+    item(Item::Atom, 1);
+    return ok_status();
+  }
+
+  // A new item of the present branch, of the given width.
+  void item(Item kind, Width width) {
+    last_ = kind;
+    last_width_ = width;
+    if (groups_.empty()) return;
+    Width& branch = groups_.back().width;
+    branch = branch && width ? Width(*branch + *width) : std::nullopt;
+  }
+
+  // A group reference: its width is the group's, which the translator does
+  // not work out; the engine checks it in a look-behind.
+  void reference() {
+    if (!groups_.empty()) groups_.back().reference = true;
+    item(Item::Atom, std::nullopt);
+  }
+
+  // The end of a group: Python requires a look-behind to be of one width
+  // (the engine lets its branches differ). A group whose branches all have
+  // one width has that width.
+  Status close_group() {
+    if (groups_.empty()) return error(i_, "unbalanced parenthesis");
+    OpenGroup group = std::move(groups_.back());
+    groups_.pop_back();
+    if (group.alternation) step_callout();
+    closed_[group.capture] = true;
+    group.branches.push_back(group.width);
+    bool one_width = std::all_of(group.branches.begin(), group.branches.end(),
+                                 [&](Width w) { return w && w == group.branches[0]; });
+    if (group.lookbehind && !one_width && !group.reference)
+      return PyError::other("re.error: look-behind requires fixed-width pattern");
+    if (group.reference && !groups_.empty()) groups_.back().reference = true;
+    out_ += ')';
+    ++i_;
+    item(Item::Atom, group.lookaround ? Width(0) : one_width ? group.branches[0] : std::nullopt);
     return ok_status();
   }
 
@@ -453,18 +504,26 @@ class Translator {
     return ok_status();
   }
 
-  // After a quantifier: its lazy or possessive mark, then the step callout.
-  void quantifier_end() {
+  // After a quantifier that repeats the last item `times` times (nothing:
+  // a varying number): its lazy or possessive mark, then the step callout.
+  void quantifier_end(Width times) {
     if (i_ < text_.size() && (text_[i_] == '?' || text_[i_] == '+')) out_ += text_[i_++];
     step_callout();
     last_ = Item::Quantifier;
+    if (groups_.empty()) return;
+    Width& branch = groups_.back().width;
+    std::uint64_t repeated = 0;
+    if (branch && last_width_ && times && !__builtin_mul_overflow(*last_width_, *times, &repeated))
+      branch = *branch - *last_width_ + repeated;
+    else
+      branch = std::nullopt;
   }
 
   void step_callout() {
     if (callouts_) out_ += kStepCallout;
   }
 
-  void push_group(std::size_t at, bool capturing) {
+  OpenGroup& push_group(std::size_t at, bool capturing) {
     std::uint64_t number = 0;
     if (capturing) {
       number = ++captures_;
@@ -473,6 +532,7 @@ class Translator {
     groups_.push_back({at, number});
     flags_allowed_ = false;
     last_ = Item::None;
+    return groups_.back();
   }
 
   // The text from from_ up to the terminator, for names; the error names
@@ -519,13 +579,16 @@ class Translator {
     };
     switch (kind) {
       case ':': case '=': case '!': case '>':
-        push_group(at, false);
+        push_group(at, false).lookaround = kind == '=' || kind == '!';
         copy_to(at + 3);
         return ok_status();
       case '<':
         if (at + 3 >= text_.size()) return error(at + 3, "unexpected end of pattern");
         if (text_[at + 3] != '=' && text_[at + 3] != '!') return unknown(3);
-        push_group(at, false);
+        {
+          OpenGroup& group = push_group(at, false);
+          group.lookaround = group.lookbehind = true;
+        }
         copy_to(at + 4);
         return ok_status();
       case 'P': {
@@ -549,7 +612,7 @@ class Translator {
           QV_TRY(std::uint64_t group, known_name(name, name_at));
           if (!closed_[group]) return error(name_at, "cannot refer to an open group");
           flags_allowed_ = false;
-          last_ = Item::Atom;
+          reference();
           copy_to(name_at + name.size() + 1);
           return ok_status();
         }
@@ -651,6 +714,7 @@ class Translator {
   bool in_class_ = false;
   std::size_t class_at_ = 0;
   Item last_ = Item::None;
+  Width last_width_ = 0;
   bool flags_allowed_ = true;  // nothing but flags and comments read yet
   std::vector<OpenGroup> groups_;
   std::uint64_t captures_ = 0;

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "base/json.h"
+#include "base/json_scan.h"
 
 namespace qv {
 namespace {
@@ -142,6 +144,102 @@ TEST(Json, DeepButAllowedNesting) {
   JsonParseResult r = json_parse(text);
   ASSERT_TRUE(r.ok()) << r.error().text();
   EXPECT_EQ(json_write(r.value()), text);
+}
+
+// Counts the scanner's calls; accepts everything.
+struct CountingBuilder {
+  std::size_t calls = 0;
+  void null_value() { ++calls; }
+  void bool_value(bool) { ++calls; }
+  void number(std::string_view) { ++calls; }
+  void string(std::string_view) { ++calls; }
+  void key(std::string_view) { ++calls; }
+  void end_array(std::size_t) { ++calls; }
+  void end_object(std::size_t) { ++calls; }
+};
+
+bool scanner_accepts(std::string_view text) {
+  CountingBuilder builder;
+  return JsonScanner<CountingBuilder>(text, builder).run();
+}
+
+// Valid documents meant to reach every path of the fast scanner.
+const char* const kValidDocuments[] = {
+    R"({"z":1,"a":2.50,"m":[1e3,-0.0,1E-7,0.10,-0,0e+0,12.5E-12]})",
+    " \t\r\n[ 1 , { \"k\" : [ ] , \"k\" : { } } , true ,false, null ] \n",
+    R"("\"\\\/\b\f\n\r\t\u0000\u0041\u00e9\u20AC\ud83d\ude00 tail")",
+    "\"\xc2\x80 \xdf\xbf \xe0\xa0\x80 \xed\x9f\xbf \xee\x80\x80 \xef\xbf\xbf \xf0\x90\x80\x80 \xf4\x8f\xbf\xbf\"",
+    R"(["a long string of more than sixteen bytes, then an escape \" and more text after it", "é and then some plain text"])",
+    R"([123456789012345678901234567890,1e400,-1e-400,9223372036854775807,-9223372036854775808])",
+    R"({"":"","\u00e9":"\\"})",
+    "\"\x7f\"",
+    "0",
+    "-12.5e+3",
+};
+
+TEST(Json, FastScannerAcceptsValidDocuments) {
+  for (const char* text : kValidDocuments) {
+    EXPECT_TRUE(scanner_accepts(text)) << text;
+    JsonParseResult fast = json_parse(text);
+    JsonParseResult checked = json_parse_checked(text);
+    ASSERT_TRUE(checked.ok()) << text << ": " << checked.error().text();
+    ASSERT_TRUE(fast.ok()) << text;
+    EXPECT_EQ(fast.value(), checked.value()) << text;
+  }
+  const std::string deepest = std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']');
+  EXPECT_TRUE(scanner_accepts(deepest));
+  EXPECT_FALSE(scanner_accepts("[" + deepest + "]"));
+  // Texts the checked reader refuses: the scanner gives up on each.
+  const char* const invalid[] = {
+      "\"\xc0\x80\"",          "\"\xc1\xbf\"",     "\"\xe0\x9f\xbf\"", "\"\xed\xa0\x80\"",
+      "\"\xf0\x8f\xbf\xbf\"", "\"\xf4\x90\x80\x80\"", "\"\xf5\x80\x80\x80\"", "\"\x80\"",
+      "\"\xc2\"",              "\"\xe0\xa0\"",     "\"\xc2x\"",         "\"\x1f\"",
+      "\"\\x\"",              "\"\\u12g4\"",      "\"\\u12\"",         "[01]",
+      "[1.]",                  "[.5]",              "[+1]",               "[1e+]",
+      "[-]",                   "[tru]",             "[nul]",              "{\"a\" 1}",
+      "{1:2}",                 "[1 2]",             "{\"a\":1,}",         "[1]x",
+      "\xef\xbb\xbf[]",         "",                  "  ",                 "[\"a\"",
+  };
+  for (const char* text : invalid) {
+    EXPECT_FALSE(scanner_accepts(text)) << text;
+    EXPECT_FALSE(json_parse_checked(text).ok()) << text;
+  }
+  // Lone surrogate escapes go to the checked reader, which refuses them.
+  EXPECT_FALSE(scanner_accepts(R"("\udc00")"));
+  EXPECT_FALSE(scanner_accepts(R"("\ud800x")"));
+}
+
+// The scanner must never accept a text the checked reader refuses, nor read
+// a valid one differently: random mutations of valid documents, each read
+// by both (json_parse runs the checked reader whenever the scanner gives up,
+// so an error always comes from the checked reader).
+TEST(Json, FastAndCheckedReadersAgreeOnMutations) {
+  static constexpr char kAlphabet[] = "{}[]\":,.-+eE0123456789 \t\n\\/ubfnrtx\x00\x1f\x7f\x80\xbf\xc2\xe0\xed\xf0\xf4\xff";
+  std::mt19937 rng(23);
+  int accepted = 0;
+  for (int round = 0; round < 20000; ++round) {
+    std::string text = kValidDocuments[rng() % std::size(kValidDocuments)];
+    const int edits = 1 + static_cast<int>(rng() % 3);
+    for (int e = 0; e < edits && !text.empty(); ++e) {
+      const std::size_t at = rng() % text.size();
+      const char c = kAlphabet[rng() % (sizeof kAlphabet - 1)];
+      switch (rng() % 3) {
+        case 0: text[at] = c; break;
+        case 1: text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), c); break;
+        default: text.erase(at, 1); break;
+      }
+    }
+    JsonParseResult fast = json_parse(text);
+    JsonParseResult checked = json_parse_checked(text);
+    ASSERT_EQ(fast.ok(), checked.ok()) << text;
+    if (checked.ok()) {
+      ++accepted;
+      EXPECT_EQ(fast.value(), checked.value()) << text;
+    } else {
+      EXPECT_EQ(fast.error().text(), checked.error().text()) << text;
+    }
+  }
+  EXPECT_GT(accepted, 1000);  // the mutations also keep documents valid
 }
 
 }  // namespace

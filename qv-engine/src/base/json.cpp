@@ -1,12 +1,12 @@
-// JSON documents: the value, the reader on RapidJSON's SAX parser, the writer.
+// JSON documents: the value, the readers, the writer.
 //
 // Sections:
 //   1. Decimal text helpers
 //   2. JsonValue
-//   3. Reader
+//   3. Readers: the fast one (json_scan.h) and the checked one on RapidJSON's
+//      SAX parser, which decides every error
 //   4. Writer
 #include "base/json.h"
-
 
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "base/json_scan.h"
 #include "base/utf8.h"
 
 namespace qv {
@@ -247,17 +248,59 @@ bool operator==(const JsonValue& a, const JsonValue& b) {
 
 namespace {
 
+}  // namespace
+
+// Builds the tree from the fast scanner's calls. Finished values wait on one
+// stack (and member keys on another) until their container closes, which
+// then takes them with one allocation of its exact size; the stacks are
+// reused from container to container. Scalars are made in place on the
+// stack, so a text is copied once.
+class JsonTreeBuilder {
+ public:
+  void null_value() { values_.emplace_back(); }
+  void bool_value(bool b) { values_.emplace_back().v_.emplace<1>(b); }
+  void number(std::string_view text) {
+    values_.emplace_back().v_.emplace<2>().text.assign(text.data(), text.size());
+  }
+  void string(std::string_view text) { values_.emplace_back().v_.emplace<3>(text.data(), text.size()); }
+  void key(std::string_view text) { keys_.emplace_back(text); }
+  void end_array(std::size_t count) {
+    auto first = values_.end() - static_cast<std::ptrdiff_t>(count);
+    JsonValue::Array items(std::make_move_iterator(first), std::make_move_iterator(values_.end()));
+    values_.erase(first, values_.end());
+    values_.emplace_back().v_.emplace<4>(std::move(items));
+  }
+  void end_object(std::size_t count) {
+    JsonValue::Object members;
+    members.reserve(count);
+    auto value = values_.end() - static_cast<std::ptrdiff_t>(count);
+    auto key = keys_.end() - static_cast<std::ptrdiff_t>(count);
+    auto k = key;
+    for (auto v = value; v != values_.end(); ++v, ++k) members.push_back({std::move(*k), std::move(*v)});
+    values_.erase(value, values_.end());
+    keys_.erase(key, keys_.end());
+    values_.emplace_back().v_.emplace<5>(std::move(members));
+  }
+  JsonValue take_root() { return std::move(values_.back()); }
+
+ private:
+  std::vector<JsonValue> values_;
+  std::vector<std::string> keys_;
+};
+
+namespace {
+
 // Builds the value from the reader's events without recursion. Finished
 // values wait on one stack (and member keys on another) until their
 // container closes; the reader reports how many elements it had, so each
 // container is made with one allocation of its exact size. The scratch
 // stacks are reused from container to container.
-class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
+class CheckedTreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, CheckedTreeBuilder> {
  public:
   // `hidden` maps the end offset of a placeholder number to the number text
   // it replaced (see json_parse). While a number is reported the reader's
   // stream stands right after it.
-  TreeBuilder(const rapidjson::MemoryStream& stream,
+  CheckedTreeBuilder(const rapidjson::MemoryStream& stream,
               const std::unordered_map<std::size_t, std::string>& hidden)
       : stream_(stream), hidden_(hidden) {}
 
@@ -396,7 +439,7 @@ std::string JsonParseError::text() const {
   return message + " at line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-JsonParseResult json_parse(std::string_view text) {
+JsonParseResult json_parse_checked(std::string_view text) {
   constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag |
                               rapidjson::kParseValidateEncodingFlag |
                               rapidjson::kParseIterativeFlag;
@@ -407,7 +450,7 @@ JsonParseResult json_parse(std::string_view text) {
     // The reader sees a NUL byte as the end of the text; one inside the
     // text therefore ends the document early and is refused below.
     rapidjson::MemoryStream stream(input.data(), input.size());
-    TreeBuilder builder(stream, hidden);
+    CheckedTreeBuilder builder(stream, hidden);
     rapidjson::Reader reader;
     rapidjson::ParseResult r = reader.Parse<kFlags>(stream, builder);
     if (r) {
@@ -430,6 +473,13 @@ JsonParseResult json_parse(std::string_view text) {
     return make_error(text, r.Offset(), rapidjson::GetParseError_En(r.Code()));
   }
   return make_error(text, 0, "Number too big");  // not reached: the second try hides them
+}
+
+JsonParseResult json_parse(std::string_view text) {
+  JsonTreeBuilder builder;
+  JsonScanner<JsonTreeBuilder> scanner(text, builder);
+  if (scanner.run()) return builder.take_root();
+  return json_parse_checked(text);
 }
 
 // ---------------------------------------------------------------------------

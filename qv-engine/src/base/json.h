@@ -109,6 +109,8 @@ class JsonValue {
   friend bool operator==(const JsonValue& a, const JsonValue& b);
 
  private:
+  friend class JsonTreeBuilder;  // the reader builds values in place
+
   struct NumberText {
     std::string text;
   };
@@ -147,6 +149,10 @@ using JsonParseResult = Result<JsonValue, JsonParseError>;
 // commas, no NaN or Infinity, valid UTF-8, nothing but white space after the
 // value, nesting at most kMaxJsonDepth deep. Never throws on bad input.
 JsonParseResult json_parse(std::string_view text);
+// The same reading by the checked reader alone, which json_parse runs only
+// when its fast scanner gives up (on every error, and on a few rare valid
+// texts); slower. Kept apart so tests can hold the two to each other.
+JsonParseResult json_parse_checked(std::string_view text);
 
 // ---------------------------------------------------------------------------
 // 3. Writing

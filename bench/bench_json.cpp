@@ -1,0 +1,132 @@
+// JSON reading against its peers, in one run on the same texts:
+//   - our reader (json_parse) into the JSON tree, beside RapidJSON's own DOM
+//     parse (its default flags, and with the checks ours makes: UTF-8
+//     validated, numbers kept as text);
+//   - a document read into runtime values (what Python's json.loads does),
+//     beside bench_json.py, which times CPython's json.loads of the same text;
+//   - the built-in model's load at start (its JSON data into the model's
+//     records).
+// Two documents: "numbers", about 1 MiB of objects of named numbers, strings
+// and small arrays (the shape the engine exchanges), and "data", the
+// program's own data documents (model, catalogue and family index in one
+// array: long texts, indented).
+//   qv_bench --benchmark_filter=BM_json
+//   python3 bench/bench_json.py
+#include <benchmark/benchmark.h>
+
+#include <rapidjson/document.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "base/json.h"
+#include "framework/lib.h"
+#include "framework/model_data.h"
+#include "runtime/py_json.h"
+#include "runtime/py_text.h"
+
+namespace {
+
+constexpr std::size_t kNumbersTargetBytes = 1 << 20;
+
+// A 64-bit linear congruential generator (Knuth's MMIX constants), so that
+// bench_json.py can make the same document.
+struct Lcg {
+  std::uint64_t state = 20261214;
+  // Uniform in [0, 1) with 53 random bits.
+  double uniform() {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<double>(state >> 11) * 0x1p-53;
+  }
+};
+
+// Keep in step with numbers_document() in bench_json.py.
+std::string numbers_document() {
+  Lcg rng;
+  std::string doc = "[";
+  for (int i = 0; doc.size() < kNumbersTargetBytes; ++i) {
+    if (i > 0) doc += ',';
+    const double value = rng.uniform() * 2e6 - 1e6;
+    doc += "{\"symbol\":\"p_" + std::to_string(i) + "\",\"unit\":\"kW\",\"value\":" + qv::format_float_short(value) +
+           ",\"count\":" + std::to_string(i) + ",\"ok\":true,\"note\":null,\"series\":[";
+    for (int k = 0; k < 8; ++k) {
+      if (k > 0) doc += ',';
+      doc += qv::format_float_short(std::floor((rng.uniform() * 2e6 - 1e6) * 1000.0) / 1000.0);
+    }
+    doc += "],\"label\":\"three-phase power \\u00e9 \\\"rated\\\"\"}";
+  }
+  doc += ']';
+  return doc;
+}
+
+// Keep in step with data_document() in bench_json.py.
+std::string data_document() {
+  return "[" + std::string(energy::model_data_text()) + "," + std::string(energy::capability_catalogue_text()) + "," +
+         std::string(energy::family_index_text()) + "]";
+}
+
+const std::string& document(std::int64_t which) {
+  static const std::string numbers = numbers_document();
+  static const std::string data = data_document();
+  return which == 0 ? numbers : data;
+}
+
+void label(benchmark::State& state, const std::string& doc) {
+  state.SetLabel(state.range(0) == 0 ? "numbers" : "data");
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
+}
+
+void BM_json_read(benchmark::State& state) {
+  const std::string& doc = document(state.range(0));
+  for (auto _ : state) {
+    qv::JsonParseResult r = qv::json_parse(doc);
+    if (!r.ok()) state.SkipWithError("the document does not parse");
+    benchmark::DoNotOptimize(r);
+  }
+  label(state, doc);
+}
+BENCHMARK(BM_json_read)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+template <unsigned Flags>
+void rapidjson_dom(benchmark::State& state) {
+  const std::string& doc = document(state.range(0));
+  for (auto _ : state) {
+    rapidjson::Document d;
+    d.Parse<Flags>(doc.data(), doc.size());
+    if (d.HasParseError()) state.SkipWithError("the document does not parse");
+    benchmark::DoNotOptimize(d);
+  }
+  label(state, doc);
+}
+
+void BM_json_read_rapidjson_dom(benchmark::State& state) { rapidjson_dom<rapidjson::kParseDefaultFlags>(state); }
+BENCHMARK(BM_json_read_rapidjson_dom)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_json_read_rapidjson_dom_checked(benchmark::State& state) {
+  rapidjson_dom<rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag>(state);
+}
+BENCHMARK(BM_json_read_rapidjson_dom_checked)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Divide CPython's json.loads time (bench_json.py) by this one for the ratio.
+void BM_json_loads(benchmark::State& state) {
+  const std::string& doc = document(state.range(0));
+  for (auto _ : state) {
+    qv::PyValue v = qv::value_from_json(qv::json_parse(doc).value());
+    benchmark::DoNotOptimize(v);
+  }
+  label(state, doc);
+}
+BENCHMARK(BM_json_loads)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_json_model_load(benchmark::State& state) {
+  const std::string_view text = energy::model_data_text();
+  for (auto _ : state) {
+    qv::NativeModel model = energy::load_native_model(text);
+    benchmark::DoNotOptimize(model);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_json_model_load)->Unit(benchmark::kMillisecond);
+
+}  // namespace

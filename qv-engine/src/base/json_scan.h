@@ -1,0 +1,371 @@
+// The fast JSON scanner behind json_parse and the runtime's JSON reading.
+//
+// Sections:
+//   1. Tuning constants and byte tests
+//   2. JsonScanner
+//
+// One pass over the text, calling a builder for each value, with no copy of
+// a text that holds no escape. The scanner accepts only documents that the
+// checked reader (json_parse_checked) accepts, and reports the same values
+// for them; it gives up (run() answers false) on anything else, including
+// some valid documents it leaves to the checked reader (a lone surrogate
+// escape, nesting beyond kMaxJsonDepth). Its callers then run the checked
+// reader, which finds the error with its message and position. So the
+// scanner never decides an error: giving up is always safe, accepting
+// wrongly never is.
+//
+// The builder receives, in document order:
+//   null_value(), bool_value(b), number(text), string(text) for scalars,
+//   key(text) before each member's value,
+//   end_array(n) and end_object(n) when a container closes, n being the
+//   number of its elements or members (each reported before it).
+// Texts are views valid only during the call: into the document, or into
+// the scanner's buffer for a string with escapes (already decoded).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "base/json.h"
+
+namespace qv {
+
+// ---------------------------------------------------------------------------
+// 1. Tuning constants and byte tests
+
+namespace json_scan_detail {
+
+inline constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+inline constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+
+// Whether any of the 8 bytes of x needs a look inside a string: a quote, a
+// backslash, a control character (< 0x20) or a byte of a multi-byte
+// sequence (>= 0x80). Exact as a yes/no answer.
+inline bool has_special_string_byte(std::uint64_t x) {
+  const std::uint64_t quote = x ^ (kOnes * '"');
+  const std::uint64_t backslash = x ^ (kOnes * '\\');
+  const std::uint64_t zero_quote = (quote - kOnes) & ~quote;
+  const std::uint64_t zero_backslash = (backslash - kOnes) & ~backslash;
+  const std::uint64_t below_space = x - kOnes * 0x20;
+  return ((zero_quote | zero_backslash | below_space | x) & kHighs) != 0;
+}
+
+inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+inline int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace json_scan_detail
+
+// ---------------------------------------------------------------------------
+// 2. JsonScanner
+
+template <class Builder>
+class JsonScanner {
+ public:
+  JsonScanner(std::string_view text, Builder& builder)
+      : p_(text.data()), end_(text.data() + text.size()), builder_(builder) {}
+
+  // Scans the whole document; false when the scanner gives up (see above).
+  bool run() {
+    skip_white_space();
+    if (!value(0)) return false;
+    skip_white_space();
+    return p_ == end_;
+  }
+
+ private:
+  void skip_white_space() {
+    while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+  }
+
+  // One value; depth counts the containers around it.
+  bool value(std::size_t depth) {
+    if (p_ == end_) return false;
+    switch (*p_) {
+      case '{': return object(depth + 1);
+      case '[': return array(depth + 1);
+      case '"': {
+        std::string_view text;
+        if (!string(text)) return false;
+        builder_.string(text);
+        return true;
+      }
+      case 't':
+        if (!literal("true")) return false;
+        builder_.bool_value(true);
+        return true;
+      case 'f':
+        if (!literal("false")) return false;
+        builder_.bool_value(false);
+        return true;
+      case 'n':
+        if (!literal("null")) return false;
+        builder_.null_value();
+        return true;
+      default: return number();
+    }
+  }
+
+  bool literal(std::string_view word) {
+    if (static_cast<std::size_t>(end_ - p_) < word.size() || std::memcmp(p_, word.data(), word.size()) != 0) {
+      return false;
+    }
+    p_ += word.size();
+    return true;
+  }
+
+  bool array(std::size_t depth) {
+    if (depth > kMaxJsonDepth) return false;
+    ++p_;
+    skip_white_space();
+    std::size_t count = 0;
+    if (p_ != end_ && *p_ == ']') {
+      ++p_;
+      builder_.end_array(0);
+      return true;
+    }
+    for (;;) {
+      if (!value(depth)) return false;
+      ++count;
+      skip_white_space();
+      if (p_ == end_) return false;
+      if (*p_ == ',') {
+        ++p_;
+        skip_white_space();
+      } else if (*p_ == ']') {
+        ++p_;
+        builder_.end_array(count);
+        return true;
+      } else {
+        return false;
+      }
+    }
+  }
+
+  bool object(std::size_t depth) {
+    if (depth > kMaxJsonDepth) return false;
+    ++p_;
+    skip_white_space();
+    std::size_t count = 0;
+    if (p_ != end_ && *p_ == '}') {
+      ++p_;
+      builder_.end_object(0);
+      return true;
+    }
+    for (;;) {
+      if (p_ == end_ || *p_ != '"') return false;
+      std::string_view key;
+      if (!string(key)) return false;
+      builder_.key(key);
+      skip_white_space();
+      if (p_ == end_ || *p_ != ':') return false;
+      ++p_;
+      skip_white_space();
+      if (!value(depth)) return false;
+      ++count;
+      skip_white_space();
+      if (p_ == end_) return false;
+      if (*p_ == ',') {
+        ++p_;
+        skip_white_space();
+      } else if (*p_ == '}') {
+        ++p_;
+        builder_.end_object(count);
+        return true;
+      } else {
+        return false;
+      }
+    }
+  }
+
+  // -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?; what follows is the
+  // container's business.
+  bool number() {
+    using json_scan_detail::is_digit;
+    const char* start = p_;
+    if (*p_ == '-') ++p_;
+    if (p_ == end_) return false;
+    if (*p_ == '0') {
+      ++p_;
+    } else if (is_digit(*p_)) {
+      while (p_ != end_ && is_digit(*p_)) ++p_;
+    } else {
+      return false;
+    }
+    if (p_ != end_ && *p_ == '.') {
+      ++p_;
+      if (p_ == end_ || !is_digit(*p_)) return false;
+      while (p_ != end_ && is_digit(*p_)) ++p_;
+    }
+    if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+      ++p_;
+      if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+      if (p_ == end_ || !is_digit(*p_)) return false;
+      while (p_ != end_ && is_digit(*p_)) ++p_;
+    }
+    builder_.number(std::string_view(start, static_cast<std::size_t>(p_ - start)));
+    return true;
+  }
+
+  // A string at the opening quote. Plain strings come out as views into the
+  // document; the first escape switches to decoding into buffer_.
+  bool string(std::string_view& out) {
+    ++p_;
+    const char* start = p_;
+    for (;;) {
+      while (end_ - p_ >= 8) {
+        std::uint64_t chunk;
+        std::memcpy(&chunk, p_, 8);
+        if (json_scan_detail::has_special_string_byte(chunk)) break;
+        p_ += 8;
+      }
+      if (p_ == end_) return false;
+      const unsigned char c = static_cast<unsigned char>(*p_);
+      if (c == '"') {
+        out = std::string_view(start, static_cast<std::size_t>(p_ - start));
+        ++p_;
+        return true;
+      }
+      if (c == '\\') {
+        buffer_.assign(start, static_cast<std::size_t>(p_ - start));
+        return escaped_string(out);
+      }
+      if (c < 0x20) return false;
+      if (c >= 0x80) {
+        if (!multibyte()) return false;
+      } else {
+        ++p_;
+      }
+    }
+  }
+
+  // The rest of a string from its first backslash, decoded into buffer_.
+  bool escaped_string(std::string_view& out) {
+    for (;;) {
+      if (p_ == end_) return false;
+      const unsigned char c = static_cast<unsigned char>(*p_);
+      if (c == '"') {
+        ++p_;
+        out = buffer_;
+        return true;
+      }
+      if (c == '\\') {
+        if (!escape()) return false;
+      } else if (c < 0x20) {
+        return false;
+      } else if (c >= 0x80) {
+        const char* first = p_;
+        if (!multibyte()) return false;
+        buffer_.append(first, static_cast<std::size_t>(p_ - first));
+      } else {
+        buffer_ += static_cast<char>(c);
+        ++p_;
+      }
+    }
+  }
+
+  // One escape at its backslash, appended decoded. A lone surrogate of
+  // either half is left to the checked reader.
+  bool escape() {
+    if (end_ - p_ < 2) return false;
+    const char kind = p_[1];
+    p_ += 2;
+    switch (kind) {
+      case '"': buffer_ += '"'; return true;
+      case '\\': buffer_ += '\\'; return true;
+      case '/': buffer_ += '/'; return true;
+      case 'b': buffer_ += '\b'; return true;
+      case 'f': buffer_ += '\f'; return true;
+      case 'n': buffer_ += '\n'; return true;
+      case 'r': buffer_ += '\r'; return true;
+      case 't': buffer_ += '\t'; return true;
+      case 'u': break;
+      default: return false;
+    }
+    std::uint32_t code = 0;
+    if (!hex4(code)) return false;
+    if (code >= 0xDC00 && code <= 0xDFFF) return false;
+    if (code >= 0xD800 && code <= 0xDBFF) {
+      std::uint32_t low = 0;
+      if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') return false;
+      p_ += 2;
+      if (!hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
+      code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+    }
+    append_utf8(code);
+    return true;
+  }
+
+  bool hex4(std::uint32_t& code) {
+    if (end_ - p_ < 4) return false;
+    for (int i = 0; i < 4; ++i) {
+      const int digit = json_scan_detail::hex_value(p_[i]);
+      if (digit < 0) return false;
+      code = code * 16 + static_cast<std::uint32_t>(digit);
+    }
+    p_ += 4;
+    return true;
+  }
+
+  void append_utf8(std::uint32_t code) {
+    if (code < 0x80) {
+      buffer_ += static_cast<char>(code);
+    } else if (code < 0x800) {
+      buffer_ += static_cast<char>(0xC0 | (code >> 6));
+      buffer_ += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+      buffer_ += static_cast<char>(0xE0 | (code >> 12));
+      buffer_ += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      buffer_ += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      buffer_ += static_cast<char>(0xF0 | (code >> 18));
+      buffer_ += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+      buffer_ += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      buffer_ += static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
+
+  // One multi-byte UTF-8 sequence at its lead byte, checked strictly (no
+  // overlong forms, no surrogates, nothing above U+10FFFF) and skipped.
+  bool multibyte() {
+    const auto byte = [&](std::ptrdiff_t i) { return static_cast<unsigned char>(p_[i]); };
+    const auto tail = [&](std::ptrdiff_t i) { return (byte(i) & 0xC0) == 0x80; };
+    const unsigned char lead = byte(0);
+    const std::ptrdiff_t left = end_ - p_;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      if (left < 2 || !tail(1)) return false;
+      p_ += 2;
+      return true;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+      if (left < 3 || !tail(1) || !tail(2)) return false;
+      if (lead == 0xE0 && byte(1) < 0xA0) return false;  // overlong
+      if (lead == 0xED && byte(1) > 0x9F) return false;  // surrogate
+      p_ += 3;
+      return true;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+      if (left < 4 || !tail(1) || !tail(2) || !tail(3)) return false;
+      if (lead == 0xF0 && byte(1) < 0x90) return false;  // overlong
+      if (lead == 0xF4 && byte(1) > 0x8F) return false;  // above U+10FFFF
+      p_ += 4;
+      return true;
+    }
+    return false;
+  }
+
+  const char* p_;
+  const char* end_;
+  Builder& builder_;
+  std::string buffer_;  // a string with escapes, decoded
+};
+
+}  // namespace qv

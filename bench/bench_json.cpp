@@ -112,7 +112,8 @@ BENCHMARK(BM_json_read_rapidjson_dom_checked)->Arg(0)->Arg(1)->Unit(benchmark::k
 void BM_json_loads(benchmark::State& state) {
   const std::string& doc = document(state.range(0));
   for (auto _ : state) {
-    qv::PyValue v = qv::value_from_json(qv::json_parse(doc).value());
+    qv::Result<qv::PyValue, qv::JsonParseError> v = qv::value_from_json_text(doc);
+    if (!v.ok()) state.SkipWithError("the document does not parse");
     benchmark::DoNotOptimize(v);
   }
   label(state, doc);

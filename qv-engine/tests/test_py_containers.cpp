@@ -143,6 +143,38 @@ TEST(JsonBridge, ValueFromJson) {
     JsonParseResult r = json_parse(c.json);
     ASSERT_TRUE(r.ok()) << c.json;
     EXPECT_EQ(check_result(parse_expected(c.value), value_from_json(r.value())), "") << c.json;
+    Result<PyValue, JsonParseError> direct = value_from_json_text(c.json);
+    ASSERT_TRUE(direct.ok()) << c.json;
+    EXPECT_EQ(check_result(parse_expected(c.value), direct.value()), "") << c.json;
+  }
+}
+
+// Straight from the text: the same values as through the tree (numbers of
+// every range, texts with escapes, repeated keys in small and large
+// objects), and the reader's own errors.
+TEST(JsonBridge, ValueFromJsonText) {
+  std::string large = "{";
+  for (int i = 0; i < 40; ++i) large += "\"k" + std::to_string(i % 25) + "\":" + std::to_string(i) + ",";
+  large += "\"last\":[]}";
+  const std::string texts[] = {
+      R"([0,-0,123456789012345678,-999999999999999999,9223372036854775807,-9223372036854775808,9223372036854775808])",
+      R"([1e400,-1e-400,0.1,1E2,-12.5e-3,123456789012345678901234567890])",
+      "[" + std::string(4300, '9') + "," + std::string(4301, '9') + "]",
+      R"({"a\u00e9":"x\n\"y\"","a\u00e9":{"b":null,"c":true,"b":false},"":""})",
+      large,
+  };
+  for (const std::string& text : texts) {
+    JsonParseResult tree = json_parse(text);
+    ASSERT_TRUE(tree.ok()) << text;
+    Result<PyValue, JsonParseError> direct = value_from_json_text(text);
+    ASSERT_TRUE(direct.ok()) << text;
+    EXPECT_EQ(py_repr(direct.value()), py_repr(value_from_json(tree.value()))) << text;
+  }
+  EXPECT_EQ(py_repr(value_from_json_text(large).value()).substr(0, 24), "{'k0': 25, 'k1': 26, 'k2");
+  for (const char* bad : {"[1,]", "[\"\\udc00\"]", "{\"a\":1 \"b\":2}", ""}) {
+    Result<PyValue, JsonParseError> direct = value_from_json_text(bad);
+    ASSERT_FALSE(direct.ok()) << bad;
+    EXPECT_EQ(direct.error().text(), json_parse(bad).error().text()) << bad;
   }
 }
 

@@ -215,11 +215,13 @@ class JsonScanner {
     return true;
   }
 
-  // A string at the opening quote. Plain strings come out as views into the
-  // document; the first escape switches to decoding into buffer_.
+  // A string at the opening quote. A plain string comes out as a view into
+  // the document; one with escapes is decoded into buffer_, its plain runs
+  // copied whole.
   bool string(std::string_view& out) {
     ++p_;
-    const char* start = p_;
+    const char* run = p_;  // start of the plain run not yet copied
+    bool escaped = false;
     for (;;) {
       while (end_ - p_ >= 8) {
         std::uint64_t chunk;
@@ -230,43 +232,26 @@ class JsonScanner {
       if (p_ == end_) return false;
       const unsigned char c = static_cast<unsigned char>(*p_);
       if (c == '"') {
-        out = std::string_view(start, static_cast<std::size_t>(p_ - start));
+        if (escaped) {
+          buffer_.append(run, static_cast<std::size_t>(p_ - run));
+          out = buffer_;
+        } else {
+          out = std::string_view(run, static_cast<std::size_t>(p_ - run));
+        }
         ++p_;
         return true;
       }
       if (c == '\\') {
-        buffer_.assign(start, static_cast<std::size_t>(p_ - start));
-        return escaped_string(out);
-      }
-      if (c < 0x20) return false;
-      if (c >= 0x80) {
-        if (!multibyte()) return false;
-      } else {
-        ++p_;
-      }
-    }
-  }
-
-  // The rest of a string from its first backslash, decoded into buffer_.
-  bool escaped_string(std::string_view& out) {
-    for (;;) {
-      if (p_ == end_) return false;
-      const unsigned char c = static_cast<unsigned char>(*p_);
-      if (c == '"') {
-        ++p_;
-        out = buffer_;
-        return true;
-      }
-      if (c == '\\') {
+        if (!escaped) buffer_.clear();
+        escaped = true;
+        buffer_.append(run, static_cast<std::size_t>(p_ - run));
         if (!escape()) return false;
+        run = p_;
       } else if (c < 0x20) {
         return false;
       } else if (c >= 0x80) {
-        const char* first = p_;
         if (!multibyte()) return false;
-        buffer_.append(first, static_cast<std::size_t>(p_ - first));
       } else {
-        buffer_ += static_cast<char>(c);
         ++p_;
       }
     }

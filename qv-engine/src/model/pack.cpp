@@ -305,7 +305,7 @@ TextResult<RelationRecord> read_relation(const JsonValue& object, const ModelDat
 TextResult<ModelData> load_pack(std::string_view document) {
   auto parsed = json_parse(document);
   if (!parsed.ok()) return text_error(parsed.error().text());
-  const JsonValue& doc = parsed.value();
+  JsonValue& doc = parsed.value();  // its vocabulary and forms move into the model
   ModelData data;
 
   const JsonValue* kinds = doc.find("kinds");
@@ -341,8 +341,8 @@ TextResult<ModelData> load_pack(std::string_view document) {
   data.model = json_string_field(doc, "model");
   data.distribution = json_string_field(doc, "distribution");
   data.version = json_string_field(doc, "version");
-  if (const JsonValue* terms = doc.find("terms")) data.terms = *terms;
-  if (const JsonValue* forms = doc.find("forms"); forms && forms->is_array()) data.forms = forms->items();
+  if (JsonValue* terms = doc.find("terms")) data.terms = std::move(*terms);
+  if (JsonValue* forms = doc.find("forms"); forms && forms->is_array()) data.forms = std::move(forms->items());
   return data;
 }
 

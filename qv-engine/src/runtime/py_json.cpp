@@ -1,11 +1,23 @@
 // The bridges between runtime values and JSON documents.
+//
+// Sections:
+//   1. Values to JSON
+//   2. JSON to values: from a tree, and straight from a text
 #include "runtime/py_json.h"
 
+#include <charconv>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <unordered_map>
 
+#include "base/json_scan.h"
 #include "runtime/py_text.h"
 
 namespace qv {
+
+// ---------------------------------------------------------------------------
+// 1. Values to JSON
 
 namespace {
 
@@ -90,20 +102,131 @@ std::vector<JsonValue> json_array_items(std::span<const PyValue> values) {
   return out;
 }
 
+// ---------------------------------------------------------------------------
+// 2. JSON to values
+
+namespace {
+
+// Objects with more members than this find a repeated key through a hash
+// table rather than by walking the members read so far.
+constexpr std::size_t kLinearKeySearch = 16;
+// Integer texts of at most this many digits fit in 64 bits without a check.
+constexpr std::size_t kSafeIntDigits = 18;
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The value of a JSON number text (valid by the JSON grammar): an integer
+// text gives an int (a big int beyond 64 bits), any other the float nearest
+// to it. Integer texts longer than the text limit read as floats (an
+// infinity) rather than costing a quadratic conversion.
+PyValue number_value(std::string_view text) {
+  const bool negative = text[0] == '-';
+  const std::string_view digits = text.substr(negative ? 1 : 0);
+  const bool integer_text = text.find_first_of(".eE") == std::string_view::npos;
+  if (integer_text && digits.size() <= kSafeIntDigits) {
+    std::int64_t n = 0;
+    for (char c : digits) n = n * 10 + (c - '0');
+    return PyValue::from_int(negative ? -n : n);
+  }
+  if (integer_text) {
+    std::int64_t n = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec == std::errc() && end == text.data() + text.size()) return PyValue::from_int(n);
+    if (digits.size() <= kMaxIntTextDigits) return value_from_bigint(mpz_class(std::string(text), 10));
+  }
+  return PyValue::from_float(parse_decimal_double(text).value_or(NAN));
+}
+
+// The dict of an object's members, given as keys and values in member
+// order: a repeated key keeps its first position and takes the last value.
+// same_key tells two keys apart.
+template <class SameKey>
+PyValue dict_of_members(std::span<PyValue> keys, std::span<PyValue> values, SameKey same_key) {
+  std::vector<ValuePair> pairs;
+  pairs.reserve(keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    bool replaced = false;
+    for (ValuePair& p : pairs) {
+      if (same_key(p.first, keys[i])) {
+        p.second = std::move(values[i]);
+        replaced = true;
+        break;
+      }
+    }
+    if (!replaced) pairs.emplace_back(std::move(keys[i]), std::move(values[i]));
+  }
+  return new_dict(std::move(pairs));
+}
+
+// Hash and equality for looking up a text key by its view.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// Builds runtime values from the fast scanner's calls, as value_from_json
+// builds them from a tree. Finished values wait on a stack until their
+// container closes. Every key text is made once per document and shared by
+// the members that use it (keys never change), so a repeated key is found by
+// identity.
+class ValueBuilder {
+ public:
+  void null_value() { values_.push_back(PyValue::none()); }
+  void bool_value(bool b) { values_.push_back(PyValue::from_bool(b)); }
+  void number(std::string_view text) { values_.push_back(number_value(text)); }
+  void string(std::string_view text) { values_.push_back(new_str(text)); }
+  void key(std::string_view text) {
+    auto found = key_texts_.find(text);
+    if (found == key_texts_.end()) found = key_texts_.emplace(std::string(text), new_str(text)).first;
+    keys_.push_back(found->second);
+  }
+  void end_array(std::size_t count) {
+    auto first = values_.end() - static_cast<std::ptrdiff_t>(count);
+    std::vector<PyValue> items(std::make_move_iterator(first), std::make_move_iterator(values_.end()));
+    values_.erase(first, values_.end());
+    values_.push_back(new_list(std::move(items)));
+  }
+  void end_object(std::size_t count) {
+    const std::span<PyValue> keys(keys_.data() + keys_.size() - count, count);
+    const std::span<PyValue> values(values_.data() + values_.size() - count, count);
+    PyValue dict = count <= kLinearKeySearch ? dict_of_members(keys, values, same_body) : large_dict(keys, values);
+    keys_.resize(keys_.size() - count);
+    values_.resize(values_.size() - count);
+    values_.push_back(std::move(dict));
+  }
+  PyValue take_root() { return std::move(values_.back()); }
+
+ private:
+  static bool same_body(const PyValue& a, const PyValue& b) { return a.same_body(b); }
+
+  static PyValue large_dict(std::span<PyValue> keys, std::span<PyValue> values) {
+    std::vector<ValuePair> pairs;
+    pairs.reserve(keys.size());
+    std::unordered_map<const Body*, std::size_t> position;  // key -> index in pairs
+    position.reserve(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      auto [at, fresh] = position.try_emplace(keys[i].body(), pairs.size());
+      if (fresh) {
+        pairs.emplace_back(std::move(keys[i]), std::move(values[i]));
+      } else {
+        pairs[at->second].second = std::move(values[i]);
+      }
+    }
+    return new_dict(std::move(pairs));
+  }
+
+  std::vector<PyValue> values_;
+  std::vector<PyValue> keys_;
+  std::unordered_map<std::string, PyValue, TextHash, std::equal_to<>> key_texts_;
+};
+
+}  // namespace
+
 PyValue value_from_json(const JsonValue& json) {
   switch (json.kind()) {
     case JsonValue::Kind::Null: return PyValue::none();
     case JsonValue::Kind::Bool: return PyValue::from_bool(*json.as_bool());
-    case JsonValue::Kind::Number: {
-      if (std::optional<std::int64_t> n = json.as_i64()) return PyValue::from_int(*n);
-      const std::string& text = json.number_text();
-      const std::size_t digits = text.size() - (text[0] == '-' ? 1 : 0);
-      const bool integer_text = text.find_first_of(".eE") == std::string::npos;
-      // Integers longer than the text limit read as floats (an infinity)
-      // rather than costing a quadratic conversion.
-      if (integer_text && digits <= kMaxIntTextDigits) return value_from_bigint(mpz_class(text, 10));
-      return PyValue::from_float(json.as_f64().value_or(NAN));
-    }
+    case JsonValue::Kind::Number: return number_value(json.number_text());
     case JsonValue::Kind::String: return new_str(std::string_view(json.text()));
     case JsonValue::Kind::Array: {
       std::vector<PyValue> items;
@@ -112,23 +235,26 @@ PyValue value_from_json(const JsonValue& json) {
       return new_list(std::move(items));
     }
     case JsonValue::Kind::Object: {
-      std::vector<ValuePair> pairs;
-      pairs.reserve(json.members().size());
+      std::vector<PyValue> keys;
+      std::vector<PyValue> values;
+      keys.reserve(json.members().size());
+      values.reserve(json.members().size());
       for (const JsonMember& m : json.members()) {
-        bool replaced = false;
-        for (ValuePair& p : pairs) {
-          if (p.first.str() == m.key) {
-            p.second = value_from_json(m.value);
-            replaced = true;
-            break;
-          }
-        }
-        if (!replaced) pairs.emplace_back(new_str(std::string_view(m.key)), value_from_json(m.value));
+        keys.push_back(new_str(std::string_view(m.key)));
+        values.push_back(value_from_json(m.value));
       }
-      return new_dict(std::move(pairs));
+      return dict_of_members(keys, values, [](const PyValue& a, const PyValue& b) { return a.str() == b.str(); });
     }
   }
   return PyValue::none();
+}
+
+Result<PyValue, JsonParseError> value_from_json_text(std::string_view text) {
+  ValueBuilder builder;
+  if (JsonScanner<ValueBuilder>(text, builder).run()) return builder.take_root();
+  JsonParseResult tree = json_parse_checked(text);
+  if (!tree.ok()) return std::move(tree).error();
+  return value_from_json(tree.value());
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "base/json.h"
@@ -32,5 +33,10 @@ std::vector<JsonValue> json_array_items(std::span<const PyValue> values);
 // object -> dict with str keys in member order (a repeated key keeps its
 // first position and takes the last value). Never fails.
 PyValue value_from_json(const JsonValue& json);
+
+// The value of a JSON text, as value_from_json(json_parse(text)) gives it,
+// without the tree in between; the reader's error (message and position)
+// when the text is no JSON document.
+Result<PyValue, JsonParseError> value_from_json_text(std::string_view text);
 
 }  // namespace qv

@@ -5,11 +5,13 @@
 //   2. JSON to values: from a tree, and straight from a text
 #include "runtime/py_json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "base/json_scan.h"
 #include "runtime/py_text.h"
@@ -112,6 +114,11 @@ namespace {
 constexpr std::size_t kLinearKeySearch = 16;
 // Integer texts of at most this many digits fit in 64 bits without a check.
 constexpr std::size_t kSafeIntDigits = 18;
+// String values up to this length are shared by text within a document
+// (names, units, labels repeat); longer ones are mostly unique prose.
+constexpr std::size_t kSharedTextBytes = 32;
+// The value stack's first size: most documents nest less than this.
+constexpr std::size_t kFirstStackSize = 256;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -158,28 +165,65 @@ PyValue dict_of_members(std::span<PyValue> keys, std::span<PyValue> values, Same
   return new_dict(std::move(pairs));
 }
 
-// Hash and equality for looking up a text key by its view.
-struct TextHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+// The str values of one document's texts, each made once: an open-addressing
+// table of the strs made so far, found by their text. Strs never change, so
+// members and elements with the same text may share one.
+class TextMemo {
+ public:
+  // The str of text, made on first use.
+  const PyValue& str(std::string_view text) {
+    if (2 * (count_ + 1) > slots_.size()) grow();
+    const std::size_t hash = std::hash<std::string_view>{}(text);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+      Slot& slot = slots_[i];
+      if (slot.value.is_none()) {
+        slot = {hash, new_str(text)};
+        ++count_;
+        return slot.value;
+      }
+      if (slot.hash == hash && slot.value.str() == text) return slot.value;
+    }
+  }
+
+ private:
+  struct Slot {
+    std::size_t hash = 0;
+    PyValue value;  // None while free
+  };
+
+  void grow() {
+    const std::size_t size = std::max<std::size_t>(kFirstSlots, 2 * slots_.size());
+    std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
+    const std::size_t mask = slots_.size() - 1;
+    for (Slot& slot : old) {
+      if (slot.value.is_none()) continue;
+      std::size_t i = slot.hash & mask;
+      while (!slots_[i].value.is_none()) i = (i + 1) & mask;
+      slots_[i] = std::move(slot);
+    }
+  }
+
+  static constexpr std::size_t kFirstSlots = 64;  // a power of two
+  std::vector<Slot> slots_;
+  std::size_t count_ = 0;
 };
 
 // Builds runtime values from the fast scanner's calls, as value_from_json
 // builds them from a tree. Finished values wait on a stack until their
-// container closes. Every key text is made once per document and shared by
-// the members that use it (keys never change), so a repeated key is found by
-// identity.
+// container closes. Every key, and every short string, is made once per
+// document and shared by the members and elements with its text, so a
+// repeated key is found by identity.
 class ValueBuilder {
  public:
+  ValueBuilder() { values_.reserve(kFirstStackSize); }
   void null_value() { values_.push_back(PyValue::none()); }
   void bool_value(bool b) { values_.push_back(PyValue::from_bool(b)); }
   void number(std::string_view text) { values_.push_back(number_value(text)); }
-  void string(std::string_view text) { values_.push_back(new_str(text)); }
-  void key(std::string_view text) {
-    auto found = key_texts_.find(text);
-    if (found == key_texts_.end()) found = key_texts_.emplace(std::string(text), new_str(text)).first;
-    keys_.push_back(found->second);
+  void string(std::string_view text) {
+    values_.push_back(text.size() <= kSharedTextBytes ? texts_.str(text) : new_str(text));
   }
+  void key(std::string_view text) { keys_.push_back(texts_.str(text)); }
   void end_array(std::size_t count) {
     auto first = values_.end() - static_cast<std::ptrdiff_t>(count);
     std::vector<PyValue> items(std::make_move_iterator(first), std::make_move_iterator(values_.end()));
@@ -217,7 +261,7 @@ class ValueBuilder {
 
   std::vector<PyValue> values_;
   std::vector<PyValue> keys_;
-  std::unordered_map<std::string, PyValue, TextHash, std::equal_to<>> key_texts_;
+  TextMemo texts_;
 };
 
 }  // namespace

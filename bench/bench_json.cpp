@@ -66,14 +66,17 @@ std::string data_document() {
          std::string(energy::family_index_text()) + "]";
 }
 
+// 0 numbers, 1 data, 2 the model data alone (what the model load reads).
 const std::string& document(std::int64_t which) {
   static const std::string numbers = numbers_document();
   static const std::string data = data_document();
-  return which == 0 ? numbers : data;
+  static const std::string model(energy::model_data_text());
+  return which == 0 ? numbers : which == 1 ? data : model;
 }
 
 void label(benchmark::State& state, const std::string& doc) {
-  state.SetLabel(state.range(0) == 0 ? "numbers" : "data");
+  static constexpr const char* kNames[] = {"numbers", "data", "model"};
+  state.SetLabel(kNames[state.range(0)]);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
 }
 
@@ -86,7 +89,7 @@ void BM_json_read(benchmark::State& state) {
   }
   label(state, doc);
 }
-BENCHMARK(BM_json_read)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_json_read)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 template <unsigned Flags>
 void rapidjson_dom(benchmark::State& state) {
@@ -101,7 +104,7 @@ void rapidjson_dom(benchmark::State& state) {
 }
 
 void BM_json_read_rapidjson_dom(benchmark::State& state) { rapidjson_dom<rapidjson::kParseDefaultFlags>(state); }
-BENCHMARK(BM_json_read_rapidjson_dom)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_json_read_rapidjson_dom)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_json_read_rapidjson_dom_checked(benchmark::State& state) {
   rapidjson_dom<rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag>(state);

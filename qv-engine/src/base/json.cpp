@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -254,16 +255,24 @@ namespace {
 // stack (and member keys on another) until their container closes, which
 // then takes them with one allocation of its exact size; the stacks are
 // reused from container to container. Scalars are made in place on the
-// stack, so a text is copied once.
+// stack and keys wait as views (into the document, or into a copy for a key
+// with escapes), so each text is copied once.
 class JsonTreeBuilder {
  public:
+  explicit JsonTreeBuilder(std::string_view document) : document_(document) {}
+
   void null_value() { values_.emplace_back(); }
   void bool_value(bool b) { values_.emplace_back().v_.emplace<1>(b); }
   void number(std::string_view text) {
     values_.emplace_back().v_.emplace<2>().text.assign(text.data(), text.size());
   }
   void string(std::string_view text) { values_.emplace_back().v_.emplace<3>(text.data(), text.size()); }
-  void key(std::string_view text) { keys_.emplace_back(text); }
+  void key(std::string_view text) {
+    const auto at = reinterpret_cast<std::uintptr_t>(text.data());
+    const auto start = reinterpret_cast<std::uintptr_t>(document_.data());
+    const bool in_document = at >= start && at - start <= document_.size();
+    keys_.push_back(in_document ? text : std::string_view(decoded_keys_.emplace_back(text)));
+  }
   void end_array(std::size_t count) {
     auto first = values_.end() - static_cast<std::ptrdiff_t>(count);
     JsonValue::Array items(std::make_move_iterator(first), std::make_move_iterator(values_.end()));
@@ -271,12 +280,13 @@ class JsonTreeBuilder {
     values_.emplace_back().v_.emplace<4>(std::move(items));
   }
   void end_object(std::size_t count) {
-    JsonValue::Object members;
-    members.reserve(count);
+    JsonValue::Object members(count);
     auto value = values_.end() - static_cast<std::ptrdiff_t>(count);
     auto key = keys_.end() - static_cast<std::ptrdiff_t>(count);
-    auto k = key;
-    for (auto v = value; v != values_.end(); ++v, ++k) members.push_back({std::move(*k), std::move(*v)});
+    for (std::size_t i = 0; i < count; ++i) {
+      members[i].key.assign(key[static_cast<std::ptrdiff_t>(i)]);
+      members[i].value = std::move(value[static_cast<std::ptrdiff_t>(i)]);
+    }
     values_.erase(value, values_.end());
     keys_.erase(key, keys_.end());
     values_.emplace_back().v_.emplace<5>(std::move(members));
@@ -284,8 +294,10 @@ class JsonTreeBuilder {
   JsonValue take_root() { return std::move(values_.back()); }
 
  private:
+  std::string_view document_;
   std::vector<JsonValue> values_;
-  std::vector<std::string> keys_;
+  std::vector<std::string_view> keys_;
+  std::deque<std::string> decoded_keys_;  // keys with escapes; a deque keeps their places
 };
 
 namespace {
@@ -476,7 +488,7 @@ JsonParseResult json_parse_checked(std::string_view text) {
 }
 
 JsonParseResult json_parse(std::string_view text) {
-  JsonTreeBuilder builder;
+  JsonTreeBuilder builder(text);
   JsonScanner<JsonTreeBuilder> scanner(text, builder);
   if (scanner.run()) return builder.take_root();
   return json_parse_checked(text);

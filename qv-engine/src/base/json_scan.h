@@ -23,6 +23,7 @@
 // the scanner's buffer for a string with escapes (already decoded).
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -30,6 +31,7 @@
 #include <string_view>
 
 #include "base/json.h"
+#include "base/utf8.h"
 
 namespace qv {
 
@@ -41,17 +43,21 @@ namespace json_scan_detail {
 inline constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
 inline constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
 
-// Whether any of the 8 bytes of x needs a look inside a string: a quote, a
-// backslash, a control character (< 0x20) or a byte of a multi-byte
-// sequence (>= 0x80). Exact as a yes/no answer.
-inline bool has_special_string_byte(std::uint64_t x) {
+// The bytes of x (read little-endian) that need a look inside a string: a
+// quote, a backslash, a control character (< 0x20) or a byte of a
+// multi-byte sequence (>= 0x80), as the high bit of each. Bytes above the
+// first such byte may be flagged falsely (borrows run upward); the lowest
+// flag is always exact, and zero means none.
+inline std::uint64_t special_string_bytes(std::uint64_t x) {
   const std::uint64_t quote = x ^ (kOnes * '"');
   const std::uint64_t backslash = x ^ (kOnes * '\\');
   const std::uint64_t zero_quote = (quote - kOnes) & ~quote;
   const std::uint64_t zero_backslash = (backslash - kOnes) & ~backslash;
   const std::uint64_t below_space = x - kOnes * 0x20;
-  return ((zero_quote | zero_backslash | below_space | x) & kHighs) != 0;
+  return (zero_quote | zero_backslash | below_space | x) & kHighs;
 }
+
+inline bool is_special_string_byte(unsigned char c) { return c == '"' || c == '\\' || c < 0x20 || c >= 0x80; }
 
 inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -124,43 +130,22 @@ class JsonScanner {
 
   bool array(std::size_t depth) {
     if (depth > kMaxJsonDepth) return false;
-    ++p_;
-    skip_white_space();
     std::size_t count = 0;
-    if (p_ != end_ && *p_ == ']') {
-      ++p_;
-      builder_.end_array(0);
-      return true;
-    }
-    for (;;) {
+    bool closed = open(']');
+    while (!closed) {
       if (!value(depth)) return false;
       ++count;
-      skip_white_space();
-      if (p_ == end_) return false;
-      if (*p_ == ',') {
-        ++p_;
-        skip_white_space();
-      } else if (*p_ == ']') {
-        ++p_;
-        builder_.end_array(count);
-        return true;
-      } else {
-        return false;
-      }
+      if (!next_or_close(']', closed)) return false;
     }
+    builder_.end_array(count);
+    return true;
   }
 
   bool object(std::size_t depth) {
     if (depth > kMaxJsonDepth) return false;
-    ++p_;
-    skip_white_space();
     std::size_t count = 0;
-    if (p_ != end_ && *p_ == '}') {
-      ++p_;
-      builder_.end_object(0);
-      return true;
-    }
-    for (;;) {
+    bool closed = open('}');
+    while (!closed) {
       if (p_ == end_ || *p_ != '"') return false;
       std::string_view key;
       if (!string(key)) return false;
@@ -171,19 +156,36 @@ class JsonScanner {
       skip_white_space();
       if (!value(depth)) return false;
       ++count;
-      skip_white_space();
-      if (p_ == end_) return false;
-      if (*p_ == ',') {
-        ++p_;
-        skip_white_space();
-      } else if (*p_ == '}') {
-        ++p_;
-        builder_.end_object(count);
-        return true;
-      } else {
-        return false;
-      }
+      if (!next_or_close('}', closed)) return false;
     }
+    builder_.end_object(count);
+    return true;
+  }
+
+  // Steps over a container's opening bracket and the white space after it;
+  // true when the container closes at once (and steps over that too).
+  bool open(char close) {
+    ++p_;
+    skip_white_space();
+    const bool closed = p_ != end_ && *p_ == close;
+    if (closed) ++p_;
+    return closed;
+  }
+
+  // After an element: a comma (closed false, white space after it skipped)
+  // or the closing bracket (closed true); false on anything else.
+  bool next_or_close(char close, bool& closed) {
+    skip_white_space();
+    if (p_ == end_) return false;
+    if (*p_ == ',') {
+      ++p_;
+      skip_white_space();
+      closed = false;
+      return true;
+    }
+    closed = *p_ == close;
+    if (closed) ++p_;
+    return closed;
   }
 
   // -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?; what follows is the
@@ -223,12 +225,7 @@ class JsonScanner {
     const char* run = p_;  // start of the plain run not yet copied
     bool escaped = false;
     for (;;) {
-      while (end_ - p_ >= 8) {
-        std::uint64_t chunk;
-        std::memcpy(&chunk, p_, 8);
-        if (json_scan_detail::has_special_string_byte(chunk)) break;
-        p_ += 8;
-      }
+      skip_plain_string_bytes();
       if (p_ == end_) return false;
       const unsigned char c = static_cast<unsigned char>(*p_);
       if (c == '"') {
@@ -249,12 +246,27 @@ class JsonScanner {
         run = p_;
       } else if (c < 0x20) {
         return false;
-      } else if (c >= 0x80) {
-        if (!multibyte()) return false;
-      } else {
-        ++p_;
+      } else if (!multibyte()) {  // c >= 0x80: nothing else stops the skip
+        return false;
       }
     }
+  }
+
+  // Steps to the next byte that needs a look inside a string (or the end),
+  // eight bytes at a time.
+  void skip_plain_string_bytes() {
+    if constexpr (std::endian::native == std::endian::little) {
+      while (end_ - p_ >= 8) {
+        std::uint64_t chunk;
+        std::memcpy(&chunk, p_, 8);
+        if (const std::uint64_t special = json_scan_detail::special_string_bytes(chunk)) {
+          p_ += std::countr_zero(special) / 8;
+          return;
+        }
+        p_ += 8;
+      }
+    }
+    while (p_ != end_ && !json_scan_detail::is_special_string_byte(static_cast<unsigned char>(*p_))) ++p_;
   }
 
   // One escape at its backslash, appended decoded. A lone surrogate of
@@ -285,7 +297,7 @@ class JsonScanner {
       if (!hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
       code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
     }
-    append_utf8(code);
+    utf8::append(buffer_, static_cast<char32_t>(code));
     return true;
   }
 
@@ -298,24 +310,6 @@ class JsonScanner {
     }
     p_ += 4;
     return true;
-  }
-
-  void append_utf8(std::uint32_t code) {
-    if (code < 0x80) {
-      buffer_ += static_cast<char>(code);
-    } else if (code < 0x800) {
-      buffer_ += static_cast<char>(0xC0 | (code >> 6));
-      buffer_ += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-      buffer_ += static_cast<char>(0xE0 | (code >> 12));
-      buffer_ += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      buffer_ += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-      buffer_ += static_cast<char>(0xF0 | (code >> 18));
-      buffer_ += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-      buffer_ += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      buffer_ += static_cast<char>(0x80 | (code & 0x3F));
-    }
   }
 
   // One multi-byte UTF-8 sequence at its lead byte, checked strictly (no

@@ -88,6 +88,14 @@ TEST(HostileRequests, LargeRequestsAreRefusedBeforeTheyAreExpanded) {
        [&] { return solve_inputs("energy_symmetrical_fault", {{"network", long_edge}, {"fault_bus", 2}}); },
        "INVALID_INPUT",
        "network: cannot read the edge '0-1-999999999999999999999999999999999999...'; write 'A-B 4' or 'A B 4'."},
+      {"a long bus name is echoed shortly",
+       [&] {
+         return solve_inputs("energy_symmetrical_fault",
+                             {{"network", "0-2 0.2, 1-2 0.1, " + std::string(10'000, '[') + "-2 0.1"}, {"fault_bus", 2}});
+       },
+       "INVALID_INPUT",
+       "Three-phase (symmetrical) fault current by the bus impedance matrix: bus names must be whole numbers 1, 2, 3, "
+       "... (got '[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[...')."},
       {"a long number text is echoed shortly",
        [&] { return solve_inputs("energy_short_line", {{"Vr", long_edge}}); }, "INVALID_INPUT", ""},
       {"a long capability key is echoed shortly", [&] { return solve_inputs(long_name, {}); }, "INVALID_INPUT",
@@ -168,6 +176,18 @@ TEST(HostileRequests, OutputsBeyondTheRangeOfNumbersAreRefused) {
        R"("D_ab": "1e-110 m", "D_bc": "1e-110 m", "D_ca": "1e-110 m")", below},
       {"double line-to-ground fault at X 1e-170", "energy_dlg_fault",
        R"("X1": 1e-170, "X2": 1e-170, "X0": 1e-170)", below},
+      // An infinity made by an overflow and met later by a kernel that
+      // refuses it, or as a zero divisor.
+      {"short line at a subnormal pf", "energy_short_line",
+       R"("Vr": "33 kV", "P": "10 MW", "pf": 1.2e-308, "R": "5 ohm", "X": "20 ohm")", beyond},
+      {"short line at a subnormal Vr", "energy_short_line",
+       R"("Vr": "1e-320 kV", "P": "10 MW", "pf": 0.8, "R": "5 ohm", "X": "20 ohm")", beyond},
+      {"medium line at pf 1e-308", "energy_medium_line",
+       R"("Vr": "132 kV", "P": "50 MW", "pf": 1e-308, "R": "0 ohm", "X": "40 ohm", "B": "500 uS")", beyond},
+      {"long line at a subnormal pf", "energy_long_line",
+       R"("Vr": "401 kV", "P": "500 MW", "pf": 9.5e-309, "R": "10 ohm", "X": "120 ohm", "B": "0.0012 S")", beyond},
+      {"line parameters at the largest spacing", "energy_line_parameters",
+       R"("D_ab": "4 m", "D_bc": "1.7976931348623157e308 m", "D_ca": "8 m", "f": "50 Hz", "r": "2.16 cm")", beyond},
   };
   for (const Row& row : rows) {
     qv::Answer a = solve_text(row.key, row.members);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/procedure_support.h"
+#include "model/coerce.h"
 #include "modules/py_builtins.h"
 #include "runtime/py_containers.h"
 #include "runtime/py_ops.h"
@@ -229,7 +230,9 @@ PyResult parse_bus_name(const PyValue& name) {
   QV_TRY(PyValue pattern, qv::re_compile("\\d+"));
   QV_TRY(PyValue match,
          qv::pattern_match(qv::pattern_of(pattern), qv::MatchMode::FullMatch, qv::new_str(qv::py_str(name)), 0));
-  QV_CHECK(require(!match.is_none(), "bus names must be whole numbers 1, 2, 3, ... (got " + qv::py_repr(name) + ")"));
+  // The name is the user's text: only its start is shown.
+  QV_CHECK(require(!match.is_none(), "bus names must be whole numbers 1, 2, 3, ... (got " +
+                                         qv::quote_text(qv::echoed_text(qv::py_str(name))) + ")"));
   return qv::int_builtin(name);
 }
 

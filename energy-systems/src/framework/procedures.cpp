@@ -394,8 +394,12 @@ std::optional<std::string> out_of_range_message_of(const PyValue& outputs, bool 
   return std::nullopt;
 }
 
-std::optional<std::string> out_of_range_error_message(const PyError& error, bool underflowed) {
-  if (error.kind() == ErrorKind::Overflow)
+// A body's failure that comes from a quantity beyond the range: an Overflow
+// error; any failure but a refusal of the inputs (Value) after a float
+// overflowed (an infinity met later as a zero divisor or as the argument of
+// a kernel that refuses it); a zero divisor after an underflow.
+std::optional<std::string> out_of_range_error_message(const PyError& error, bool underflowed, bool overflowed) {
+  if (error.kind() == ErrorKind::Overflow || (overflowed && error.kind() != ErrorKind::Value))
     return "with these inputs, a quantity of the computation " + std::string(kBeyondLargest);
   if (error.kind() == ErrorKind::ZeroDivision && underflowed)
     return "with these inputs, a quantity of the computation " + std::string(kBelowSmallest);
@@ -414,13 +418,15 @@ void dispatch_procedure(qv::NativeResult& result, const ProcedureEntry& entry, c
     result = qv::NativeDeclined{};
     return;
   }
-  // The underflow flag tells a zero that underflow made from a true zero.
-  std::feclearexcept(FE_UNDERFLOW);
+  // The underflow flag tells a zero that underflow made from a true zero;
+  // the overflow flag an infinity made from finite inputs.
+  std::feclearexcept(FE_UNDERFLOW | FE_OVERFLOW);
   PyResult first = entry.body.call(std::move(*args));
   const bool underflowed = std::fetestexcept(FE_UNDERFLOW) != 0;
+  const bool overflowed = std::fetestexcept(FE_OVERFLOW) != 0;
   std::optional<std::string> out_of_range =
       first.ok() ? out_of_range_message_of(first.value(), underflowed, inputs)
-                 : out_of_range_error_message(first.error(), underflowed);
+                 : out_of_range_error_message(first.error(), underflowed, overflowed);
   if (out_of_range) {
     result = qv::NativeInvalid{std::move(*out_of_range)};
     return;

@@ -271,13 +271,15 @@ PyResult bigint_product(const mpz_class& x, const mpz_class& y) {
   return bounded_value_from_bigint(mpz_class(x * y));
 }
 
-// A text or list repeated n times; n <= 0 gives an empty one. Overflow
-// beyond kMaxProducedBytes or kMaxProducedElements.
+// A text or list repeated n times; n <= 0, or an empty one, gives an empty
+// one at once, whatever n. Overflow beyond kMaxProducedBytes or
+// kMaxProducedElements.
 PyResult repeated(const PyValue& seq, std::int64_t n) {
   auto count = static_cast<std::uint64_t>(std::max<std::int64_t>(n, 0));
   std::uint64_t total;
   if (seq.is(Tag::Str)) {
     const std::string& text = seq.str();
+    if (text.empty()) count = 0;
     if (__builtin_mul_overflow(text.size(), count, &total)) return PyError::overflow();
     QV_CHECK(check_produced_bytes(total));
     std::string out;
@@ -286,6 +288,7 @@ PyResult repeated(const PyValue& seq, std::int64_t n) {
     return new_str(std::move(out));
   }
   std::vector<PyValue> items = elements_of(seq);
+  if (items.empty()) count = 0;
   if (__builtin_mul_overflow(items.size(), count, &total)) return PyError::overflow();
   QV_CHECK(check_produced_elements(total));
   std::vector<PyValue> out;

@@ -262,7 +262,7 @@ TEST(FuzzRequests, MutatedDocumentedRequestsGiveADocument) {
   for (const std::string& key : capability_keys()) EXPECT_TRUE(seeded.contains(key)) << key;
 
   const char* corpus = std::getenv("QV_FUZZ_CORPUS");
-  const qv::testing::FuzzSettings settings = qv::testing::fuzz_settings(22, 2000);
+  const qv::testing::FuzzSettings settings = qv::testing::fuzz_settings(22, 3000);
   const qv::testing::FuzzReport report =
       qv::testing::run_fuzz("requests", settings, [&](Random& random, qv::testing::FuzzInput& input) -> std::string {
         const std::string request = mutated_request(random);

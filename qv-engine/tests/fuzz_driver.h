@@ -16,6 +16,7 @@
 #pragma once
 
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,8 +38,9 @@
 
 namespace qv::testing {
 
-// A case still running after this long is reported while it runs, and is a
-// fault when it ends: a hang, not a slow answer.
+// A case still running after this long (real time) is reported while it
+// runs; one that took this long of its thread's processor time is a fault
+// when it ends: a hang, not a slow answer.
 inline constexpr double kFuzzStuckSeconds = 20.0;
 // Threads beyond this are refused: each holds a slot of the crash report.
 inline constexpr unsigned kMaxFuzzThreads = 64;
@@ -183,6 +185,12 @@ inline void install_signal_handlers() {
   for (int s : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL}) ::sigaction(s, &action, nullptr);
 }
 
+inline std::int64_t thread_cpu_ns() {
+  timespec t{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
+}
+
 inline std::int64_t now_ns() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
       .count();
@@ -216,6 +224,7 @@ inline FuzzReport run_fuzz(const char* name, const FuzzSettings& settings, const
       std::mt19937_64 random = fuzz_stream(settings.seed, c);
       input.set("");
       const std::int64_t start = now_ns();
+      const std::int64_t cpu_start = thread_cpu_ns();
       slots[t].started_ns = start;
       slots[t].case_number = c;
       std::string what;
@@ -228,6 +237,7 @@ inline FuzzReport run_fuzz(const char* name, const FuzzSettings& settings, const
       }
       slots[t].case_number = kIdle;
       const double seconds = static_cast<double>(now_ns() - start) * 1e-9;
+      const double cpu_seconds = static_cast<double>(thread_cpu_ns() - cpu_start) * 1e-9;
       std::lock_guard lock(report_lock);
       ++report.done;
       if (seconds > report.slowest_seconds) {
@@ -235,8 +245,10 @@ inline FuzzReport run_fuzz(const char* name, const FuzzSettings& settings, const
         report.slowest_case = c;
         report.slowest_input = input.text().substr(0, kShownInputBytes);
       }
-      // A case that runs this long is a hang, whatever it answers.
-      if (what.empty() && seconds > kFuzzStuckSeconds) what = "ran for " + std::to_string(seconds) + " s";
+      // A case that computes this long is a hang, whatever it answers (its
+      // own processor time: a loaded machine does not make a hang).
+      if (what.empty() && cpu_seconds > kFuzzStuckSeconds)
+        what = "computed for " + std::to_string(cpu_seconds) + " s";
       if (!what.empty()) report.faults.push_back({c, std::move(what), input.text()});
     }
   };

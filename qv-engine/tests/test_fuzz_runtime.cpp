@@ -406,7 +406,7 @@ PyResult random_call(Random& random, testing::FuzzInput& input) {
 }
 
 TEST(FuzzRuntime, MutatedCallsGiveAValueOrAnError) {
-  const testing::FuzzSettings settings = testing::fuzz_settings(22, 4000);
+  const testing::FuzzSettings settings = testing::fuzz_settings(22, 5000);
   const testing::FuzzReport report =
       testing::run_fuzz("runtime", settings, [](Random& random, testing::FuzzInput& input) -> std::string {
         const std::uint64_t precision = working_precision();

@@ -230,9 +230,10 @@ PyResult parse_bus_name(const PyValue& name) {
   QV_TRY(PyValue pattern, qv::re_compile("\\d+"));
   QV_TRY(PyValue match,
          qv::pattern_match(qv::pattern_of(pattern), qv::MatchMode::FullMatch, qv::new_str(qv::py_str(name)), 0));
-  // The name is the user's text: only its start is shown.
-  QV_CHECK(require(!match.is_none(), "bus names must be whole numbers 1, 2, 3, ... (got " +
-                                         qv::quote_text(qv::echoed_text(qv::py_str(name))) + ")"));
+  // A name may be the user's text: only its start is shown.
+  const std::string shown = name.is(qv::Tag::Str) ? qv::quote_text(qv::echoed_text(name.str()))
+                                                  : qv::echoed_text(qv::py_repr(name));
+  QV_CHECK(require(!match.is_none(), "bus names must be whole numbers 1, 2, 3, ... (got " + shown + ")"));
   return qv::int_builtin(name);
 }
 

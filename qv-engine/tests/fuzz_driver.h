@@ -167,15 +167,27 @@ inline void on_fatal_signal(int signal_number) {
   ::raise(signal_number);
 }
 
-// Each worker gets a stack of its own for the handler, so that a stack
-// overflow is reported too.
-inline void use_signal_stack() {
-  thread_local std::vector<char> stack(1 << 16);
-  stack_t ss{};
-  ss.ss_sp = stack.data();
-  ss.ss_size = stack.size();
-  ::sigaltstack(&ss, nullptr);
-}
+// Each worker has a stack of its own for the handler while it runs cases,
+// so that a stack overflow is reported too.
+class SignalStack {
+ public:
+  SignalStack() : stack_(1 << 16) {
+    stack_t ss{};
+    ss.ss_sp = stack_.data();
+    ss.ss_size = stack_.size();
+    ::sigaltstack(&ss, nullptr);
+  }
+  ~SignalStack() {
+    stack_t ss{};
+    ss.ss_flags = SS_DISABLE;
+    ::sigaltstack(&ss, nullptr);
+  }
+  SignalStack(const SignalStack&) = delete;
+  SignalStack& operator=(const SignalStack&) = delete;
+
+ private:
+  std::vector<char> stack_;
+};
 
 inline void install_signal_handlers() {
   struct sigaction action {};
@@ -218,7 +230,9 @@ inline FuzzReport run_fuzz(const char* name, const FuzzSettings& settings, const
   const std::uint64_t end = settings.only_case ? first + 1 : settings.count;
 
   auto worker = [&](unsigned t) {
-    use_signal_stack();
+#if !defined(__SANITIZE_ADDRESS__)
+    const SignalStack signal_stack;
+#endif
     FuzzInput& input = slots[t].input;
     for (std::uint64_t c = first + next.fetch_add(1); c < end; c = first + next.fetch_add(1)) {
       std::mt19937_64 random = fuzz_stream(settings.seed, c);

@@ -91,6 +91,20 @@ void BM_json_read(benchmark::State& state) {
 }
 BENCHMARK(BM_json_read)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// The checked reader alone (RapidJSON's SAX parser feeding the tree), which
+// json_parse runs only when its scanner gives up: the reader as it was
+// before the scanner.
+void BM_json_read_checked(benchmark::State& state) {
+  const std::string& doc = document(state.range(0));
+  for (auto _ : state) {
+    qv::JsonParseResult r = qv::json_parse_checked(doc);
+    if (!r.ok()) state.SkipWithError("the document does not parse");
+    benchmark::DoNotOptimize(r);
+  }
+  label(state, doc);
+}
+BENCHMARK(BM_json_read_checked)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 template <unsigned Flags>
 void rapidjson_dom(benchmark::State& state) {
   const std::string& doc = document(state.range(0));
@@ -122,6 +136,17 @@ void BM_json_loads(benchmark::State& state) {
   label(state, doc);
 }
 BENCHMARK(BM_json_loads)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Through the tree of the checked reader, as before value_from_json_text.
+void BM_json_loads_through_tree(benchmark::State& state) {
+  const std::string& doc = document(state.range(0));
+  for (auto _ : state) {
+    qv::PyValue v = qv::value_from_json(qv::json_parse_checked(doc).value());
+    benchmark::DoNotOptimize(v);
+  }
+  label(state, doc);
+}
+BENCHMARK(BM_json_loads_through_tree)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_json_model_load(benchmark::State& state) {
   const std::string_view text = energy::model_data_text();

@@ -88,8 +88,18 @@ class JsonScanner {
   }
 
  private:
+  // Indented documents hold long runs of spaces: those go eight at a time.
   void skip_white_space() {
-    while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    for (;;) {
+      while (end_ - p_ >= 8) {
+        std::uint64_t chunk;
+        std::memcpy(&chunk, p_, 8);
+        if (chunk != json_scan_detail::kOnes * ' ') break;
+        p_ += 8;
+      }
+      if (p_ == end_ || !(*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) return;
+      ++p_;
+    }
   }
 
   // One value; depth counts the containers around it.

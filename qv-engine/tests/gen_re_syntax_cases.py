@@ -32,7 +32,8 @@ REFUSED_OR_NOT = [
     # Group extensions of the engine that Python does not have.
     "(?R)", "(?1)", "(a)(?1)", "(?|a|b)", "(?C)", "(?C1)", "(*FAIL)", "(*ACCEPT)", "a(*SKIP)", "(?<n>a)",
     "(?'n'a)", r"(?<n>a)\k<n>", "(?P<n>a)(?P>n)", "(?P<n>a)(?&n)", "(?^)", "(?J)", "(?U)", "(?n)", "(?",
-    "(?<", "(?P", "(?Px)", "(?<x)", "(?#x", "(?#x)",
+    "(?<", "(?P", "(?Px)", "(?<x)", "(?#x", "(?#x)", r"(?#x\)y)z", r"(?#x\)", "(?P=a\\b)", "(?P<a'b>x)",
+    r"(?\N{EM DASH})", "(?ié)", "(?<=a|bc)(", "a{,}b{,}",
     # Python's own extensions.
     "a++", "a*+", "a?+", "a{1,2}+", "(?>a)", "(?:a|b)*+", "(?P<n>a)(?P=n)", "(?P=n)", "(?P<n>a(?P=n))",
     "(?P<a b>x)", "(?P<>x)", "(?P<1>x)", "(?P<é>x)", "(a)(?P<a>b)(?P<a>c)", "(a)(?(1)a|b)", "(?(1)a|b)(x)",

@@ -19,6 +19,7 @@
 
 #include "base/utf8.h"
 #include "modules/re/pyre.h"
+#include "runtime/py_text.h"
 
 namespace qv {
 
@@ -92,6 +93,9 @@ bool is_identifier(std::string_view name) {
     return is_ascii_letter(c) || is_ascii_digit(c) || c == '_' || (static_cast<unsigned char>(c) & 0x80) != 0;
   });
 }
+
+// A name as Python's messages quote it (its repr: 'a b', '\\x').
+std::string quoted(std::string_view name) { return py_repr(new_str(name)); }
 
 bool is_decimal(std::string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), is_ascii_digit); }
 
@@ -177,6 +181,7 @@ class Translator {
     if (!groups_.empty()) return error(groups_.back().at, "missing ), unterminated subpattern");
     for (auto [group, at] : condition_refs_)
       if (group > captures_) return error(at, "invalid group reference " + std::to_string(group));
+    if (varying_lookbehind_) return PyError::other("re.error: look-behind requires fixed-width pattern");
     return std::move(out_);
   }
 
@@ -214,7 +219,7 @@ class Translator {
     if (close == std::string_view::npos) return error(name_at, "missing }, unterminated name");
     std::string_view name = text_.substr(name_at, close - name_at);
     auto c = char_from_name(name);
-    if (!c) return error(at, "undefined character name '" + std::string(name) + "'");
+    if (!c) return error(at, "undefined character name " + quoted(name));
     i_ = close + 1;
     return *c;
   }
@@ -487,8 +492,9 @@ class Translator {
     group.branches.push_back(group.width);
     bool one_width = std::all_of(group.branches.begin(), group.branches.end(),
                                  [&](Width w) { return w && w == group.branches[0]; });
-    if (group.lookbehind && !one_width && !group.reference)
-      return PyError::other("re.error: look-behind requires fixed-width pattern");
+    // Python finds this after reading the whole text, so any other fault
+    // is reported first.
+    if (group.lookbehind && !one_width && !group.reference) varying_lookbehind_ = true;
     if (group.reference && !groups_.empty()) groups_.back().reference = true;
     out_ += ')';
     ++i_;
@@ -548,13 +554,13 @@ class Translator {
   }
 
   Status check_name(std::string_view name, std::size_t at) {
-    if (!is_identifier(name)) return error(at, "bad character in group name '" + std::string(name) + "'");
+    if (!is_identifier(name)) return error(at, "bad character in group name " + quoted(name));
     return ok_status();
   }
 
   Result<std::uint64_t> known_name(std::string_view name, std::size_t at) {
     auto found = std::find_if(names_.begin(), names_.end(), [&](const auto& e) { return e.first == name; });
-    if (found == names_.end()) return error(at, "unknown group name '" + std::string(name) + "'");
+    if (found == names_.end()) return error(at, "unknown group name " + quoted(name));
     return found->second;
   }
 
@@ -574,7 +580,10 @@ class Translator {
       i_ = end;
     };
     auto unknown = [&](std::size_t len) {
+      // Python reads an escape as one character here too.
       std::size_t n = utf8::sequence_length(static_cast<unsigned char>(text_[at + len]));
+      if (text_[at + len] == '\\' && at + len + 1 < text_.size())
+        n += utf8::sequence_length(static_cast<unsigned char>(text_[at + len + 1]));
       return error(at + 1, "unknown extension " + std::string(text_.substr(at + 1, len - 1 + n)));
     };
     switch (kind) {
@@ -599,7 +608,7 @@ class Translator {
           QV_CHECK(check_name(name, name_at));
           auto previous = std::find_if(names_.begin(), names_.end(), [&](const auto& e) { return e.first == name; });
           if (previous != names_.end())
-            return error(name_at, "redefinition of group name '" + std::string(name) + "' as group " +
+            return error(name_at, "redefinition of group name " + quoted(name) + " as group " +
                                       std::to_string(captures_ + 1) + "; was group " + std::to_string(previous->second));
           push_group(at, true);
           names_.emplace_back(std::string(name), captures_);
@@ -619,9 +628,16 @@ class Translator {
         return unknown(3);
       }
       case '#': {
-        std::size_t close = text_.find(')', at + 3);
-        if (close == std::string_view::npos) return error(at, "missing ), unterminated comment");
-        copy_to(close + 1);
+        // Python reads "\)" in a comment as an escape, where the engine
+        // would end the comment; the comment is left out of the engine's
+        // form, as it matches nothing.
+        std::size_t k = at + 3;
+        while (k < text_.size() && text_[k] != ')') {
+          if (text_[k] == '\\' && k + 1 == text_.size()) return PyError::other("re.error: bad escape (end of pattern)");
+          k += text_[k] == '\\' ? 1 + utf8::sequence_length(static_cast<unsigned char>(text_[k + 1])) : 1;
+        }
+        if (k >= text_.size()) return error(at, "missing ), unterminated comment");
+        i_ = k + 1;
         return ok_status();
       }
       case '(':
@@ -648,7 +664,7 @@ class Translator {
       if (group == 0) return error(name_at, "bad group number");
       condition_refs_.emplace_back(group, name_at);
     } else {
-      return error(name_at, "bad character in group name '" + std::string(name) + "'");
+      return error(name_at, "bad character in group name " + quoted(name));
     }
     push_group(at, false);
     out_.append(text_.substr(at, name_at + name.size() + 1 - at));
@@ -665,7 +681,8 @@ class Translator {
     std::string on, off;
     auto flag_error = [&](std::size_t j, const char* alpha_msg, const char* other_msg) {
       if (j >= text_.size()) return error(j, other_msg);
-      return error(j, is_ascii_letter(text_[j]) ? alpha_msg : other_msg);
+      std::size_t next = j;
+      return error(j, u_isalpha(static_cast<UChar32>(utf8::decode(text_, next))) ? alpha_msg : other_msg);
     };
     constexpr std::string_view kFlags = "aiLmsux";
     auto has = [](const std::string& flags, char f) { return flags.find(f) != std::string::npos; };
@@ -715,6 +732,7 @@ class Translator {
   std::size_t class_at_ = 0;
   Item last_ = Item::None;
   Width last_width_ = 0;
+  bool varying_lookbehind_ = false;
   bool flags_allowed_ = true;  // nothing but flags and comments read yet
   std::vector<OpenGroup> groups_;
   std::uint64_t captures_ = 0;

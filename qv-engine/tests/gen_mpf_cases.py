@@ -13,10 +13,15 @@ Operations (registered in test_pympf.cpp):
   mpf_op  'op' prec 'a' 'b'      mpf_binary_op at prec bits
   mpf_f64 'x'                    bigfloat_to_f64 against float(mpf)
 
+The operators + - * / of two mpf values round once to p bits, as mpmath
+does: the expected value is mpmath's own. Among them are rows whose exact
+result lies a hair past a tie at p bits, where rounding first to p + 64 bits
+would land on the tie and then on the even neighbour.
+
 Deliberate differences, listed under a '# differs:' comment with the
 expected result made by the runtime's own rule:
-  - the operators compute at g = max(p, 53) + 64 bits and round again to p
-    bits (mpmath rounds once); the expected value here is the exact result
+  - a power computes at g = max(p, 53) + 64 bits and rounds again to p bits
+    (mpmath rounds once); the expected value here is the exact result
     rounded to g bits and then to p bits;
   - a function result is expected correctly rounded (mpmath at p + 80 bits,
     rounded to p); where mpmath's own p-bit result is not, the row differs.
@@ -114,12 +119,69 @@ def op_rows(out, differs):
                     b = -a * (1 + mpf(2) ** -(prec - 3))  # cancellation
                 with mp.workprec(g + REF_EXTRA):
                     exact_result = {'+': a + b, '-': a - b, '*': a * b, '/': a / b, '**': a ** b}[op]
-                ours = rounded(rounded(exact_result, g), prec)
                 mp.prec = prec
                 theirs = {'+': a + b, '-': a - b, '*': a * b, '/': a / b, '**': a ** b}[op]
+                ours = rounded(rounded(exact_result, g), prec) if op == '**' else theirs
                 row = 'mpf_op\t%s\t%d\t%s\t%s\t%s' % (lit(op), prec, lit(exact(a)), lit(exact(b)),
                                                      lit(exact(ours)))
                 (out if ours == theirs else differs).append(row)
+    mp.prec = 53
+
+
+def twice_rounded_differs(exact_result, prec):
+    """Whether rounding to prec + 64 bits and then to prec bits misses the
+    once-rounded result (exact_result must be exact, or correctly rounded far
+    below the tie)."""
+    return rounded(rounded(exact_result, prec + 64), prec) != rounded(exact_result, prec)
+
+
+def near_tie_rows(out):
+    """+ - * / whose exact result lies just past a tie at p bits (the tie's
+    even side below): one rounding goes up, two would go to the tie."""
+    tie_rng = random.Random(2026121423)  # its own, so the other rows stay as they were
+    cases = []  # (op, prec, a, b) with a and b as (mantissa, exponent)
+    for prec in [113, 333]:
+        # 1 + (2^-p + 2^-(2p-1)): the half unit of 1 and a bit far below it.
+        tail = ((1 << (prec - 1)) + 1, -(2 * prec - 1))
+        minus_tail = (-tail[0], tail[1])
+        cases += [('+', prec, (1, 0), tail), ('-', prec, (1, 0), minus_tail), ('+', prec, minus_tail, (-1, 0))]
+    for prec in [113, 333]:  # below 66 bits a second rounding cannot miss these
+        # x * y = 2^(t+1) M + 2^t + 1 with M even and t = p - 2 (a product of
+        # 2p - 1 bits): x odd, y = x^-1 (2^t + 1) modulo 2^(t + 1), plus
+        # 2^(t + 1) to give it p bits.
+        found = 0
+        while found < 2:
+            x = tie_rng.getrandbits(prec) | (1 << (prec - 1)) | 1
+            t = prec - 2
+            y = pow(x, -1, 1 << (t + 1)) * ((1 << t) + 1) % (1 << (t + 1)) + (1 << (t + 1))
+            product = x * y
+            if y.bit_length() != prec or product.bit_length() != 2 * prec - 1 or (product >> (t + 1)) & 1:
+                continue
+            cases.append(('*', prec, (x, -prec), (y, -prec)))
+            found += 1
+        # x / y = 2^e (M + 1/2) + 1 / (2^(p+1) y) with M even: y (2M + 1) = -1
+        # modulo 2^(p + 1), x = (y (2M + 1) + 1) / 2^(p + 1).
+        found = 0
+        while found < 2:
+            y = tie_rng.getrandbits(prec) | (1 << (prec - 1)) | 1
+            odd = (-pow(y, -1, 1 << (prec + 1))) % (1 << (prec + 1))
+            m = (odd - 1) // 2
+            if m >> (prec - 1) != 1 or m & 1:
+                continue
+            x = (y * odd + 1) >> (prec + 1)
+            cases.append(('/', prec, (x, -prec), (y, -prec)))
+            found += 1
+    for op, prec, a, b in cases:
+        mp.prec = prec
+        a, b = mpf(a), mpf(b)  # exact: every mantissa has at most prec bits
+        with mp.workprec(4 * prec + 256):
+            exact_result = {'+': a + b, '-': a - b, '*': a * b, '/': a / b}[op]
+        assert twice_rounded_differs(exact_result, prec), (op, prec)
+        mp.prec = prec
+        theirs = {'+': a + b, '-': a - b, '*': a * b, '/': a / b}[op]
+        assert theirs == rounded(exact_result, prec)
+        out.append('mpf_op\t%s\t%d\t%s\t%s\t%s' % (lit(op), prec, lit(exact(a)), lit(exact(b)),
+                                                   lit(exact(theirs))))
     mp.prec = 53
 
 
@@ -147,6 +209,7 @@ def main():
     out, differs = [], []
     function_rows(out, differs)
     op_rows(out, differs)
+    near_tie_rows(out)
     f64_rows(out, differs)
     write_table('gen_mpf_cases.py', 'python mpmath ' + mpmath.__version__, out, differs or None,
                 'mpmath rounds these once (or not correctly); expected by our rule')

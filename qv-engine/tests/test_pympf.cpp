@@ -314,6 +314,80 @@ TEST(Mpf, BinaryOperatorNotHandledAndFloatResults) {
   EXPECT_EQ(sum.float_value(), 1.1);
 }
 
+// Exact sums a hair past a tie: one rounding goes up, as python mpmath does
+// (expected values from mpmath 1.3.0); rounding first with 64 guard bits
+// would stop on the tie and go to the even side.
+TEST(Mpf, OneRoundingForExactOperands) {
+  PyValue past_half;  // 2^-113 + 2^-225: half a unit of 1 at 113 bits, and a hair
+  PyValue hair;       // 2^-53 + 2^-200, made at 200 bits
+  {
+    AtPrecision at(200);
+    hair = mpf_at("0x8000000000000000000000000000000000001p-200", 200);
+  }
+  AtPrecision at(113);
+  past_half = mpf_at("0x10000000000000000000000000001p-225", 113);
+  const std::string up = "0x10000000000000000000000000001p-112";  // 1 + 2^-112
+  struct Case {
+    PyValue left;
+    const char* op;
+    PyValue right;
+  } cases[] = {
+      {past_half, "+", PyValue::from_int(1)},
+      {PyValue::from_int(1), "+", past_half},
+      {PyValue::from_bool(true), "+", past_half},
+      {PyValue::from_float(1.0), "+", past_half},
+      {PyValue::from_int(1), "-", py_neg(past_half).value()},
+      {past_half, "-", PyValue::from_float(-1.0)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(exact_of(mpf_binary_op(c.left, c.right, c.op).take().value()), up)
+        << exact_of(c.left) << c.op << exact_of(c.right);
+  }
+  // At 53 bits the result is the double of the once-rounded sum.
+  set_working_precision(53);
+  PyValue sum = py_add(PyValue::from_int(1), hair).value();
+  ASSERT_TRUE(sum.is(Tag::Float));
+  EXPECT_EQ(sum.float_value(), 1.0000000000000002);
+  // A big int operand is read rounded to the working precision first, and the
+  // arithmetic keeps its guard bits and second rounding for it: 2^113 +
+  // (1 + 2^-112) stops on the tie and goes to 2^113 (mpmath, reading the
+  // integer exactly, gives 2^113 + 2).
+  set_working_precision(113);
+  PyValue one_and_a_hair = mpf_at("0x10000000000000000000000000001p-112", 113);
+  EXPECT_EQ(exact_of(py_add(parse_literal("10384593717069655257060992658440192"), one_and_a_hair).value()),
+            "0x1p113");
+}
+
+// A result's significand lives in its value's own block, which goes back to
+// the thread when the value dies and is reused by the next result of that
+// size; a copy taken out of a value keeps its own.
+TEST(Mpf, ResultStorageIsTheValuesOwn) {
+  AtPrecision at(113);
+  const PyValue third = mpf_binary_op(mpf_text("1"), PyValue::from_int(3), "/").take().value();
+  BigFloat kept(64);
+  {
+    PyValue sum = py_add(third, third).value();
+    kept = mpf_value(sum);
+    BigFloat moved_copy(std::move(kept));  // a move takes the copy's own significand
+    kept = std::move(moved_copy);
+  }
+  std::vector<PyValue> later;
+  for (int i = 0; i < 100; ++i) later.push_back(py_mul(third, PyValue::from_int(i)).value());
+  EXPECT_EQ(bigfloat_exact_text(kept), "0x15555555555555555555555555555p-113");
+  EXPECT_EQ(exact_of(later[3]), "0x1p0");
+  EXPECT_EQ(kept.bits(), 113u);
+  // Values made on one thread and released on another.
+  std::vector<PyValue> made;
+  std::thread([&] {
+    AtPrecision there(333);
+    PyValue one = mpf_text("1");
+    for (int i = 1; i <= 40; ++i) made.push_back(py_truediv(one, PyValue::from_int(i)).value());
+    for (int i = 0; i < 40; ++i) PyValue dropped = py_add(one, one).value();
+  }).join();
+  EXPECT_EQ(exact_of(made[1]), "0x1p-1");
+  made.clear();
+}
+
 TEST(Mpf, ThroughTheOperators) {
   AtPrecision at(100);
   EXPECT_EQ(exact_of(py_add(mpf_text("0.5"), PyValue::from_int(2)).value()), "0x5p-1");

@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <mutex>
 
 #include "runtime/num.h"
 #include "runtime/py_text.h"
@@ -78,12 +77,25 @@ BigFloat::BigFloat(std::uint64_t bits) {
   mpfr_init2(v_, clamp_prec(bits));
 }
 
+BigFloat::BigFloat(std::uint64_t bits, mp_limb_t* limbs) noexcept : owns_significand_(false) {
+  thread_state();
+  const mpfr_prec_t prec = clamp_prec(bits);
+  mpfr_custom_init(limbs, prec);
+  mpfr_custom_init_set(v_, MPFR_NAN_KIND, 0, prec, limbs);
+}
+
 BigFloat::BigFloat(const BigFloat& other) {
   mpfr_init2(v_, mpfr_get_prec(other.v_));
   mpfr_set(v_, other.v_, MPFR_RNDN);
 }
 
 BigFloat::BigFloat(BigFloat&& other) noexcept {
+  if (!other.owns_significand_) {
+    // Its significand stays with its holder; this one gets its own.
+    mpfr_init2(v_, mpfr_get_prec(other.v_));
+    mpfr_set(v_, other.v_, MPFR_RNDN);
+    return;
+  }
   std::memcpy(v_, other.v_, sizeof(mpfr_t));
   other.v_->_mpfr_d = nullptr;
 }
@@ -97,16 +109,20 @@ BigFloat& BigFloat::operator=(const BigFloat& other) {
 }
 
 BigFloat& BigFloat::operator=(BigFloat&& other) noexcept {
-  if (this != &other) {
-    if (v_->_mpfr_d != nullptr) mpfr_clear(v_);
-    std::memcpy(v_, other.v_, sizeof(mpfr_t));
-    other.v_->_mpfr_d = nullptr;
+  if (this == &other) return *this;
+  if (!other.owns_significand_) {
+    BigFloat copy(std::move(other));  // owns its significand
+    return *this = std::move(copy);
   }
+  if (owns_significand_ && v_->_mpfr_d != nullptr) mpfr_clear(v_);
+  std::memcpy(v_, other.v_, sizeof(mpfr_t));
+  owns_significand_ = true;
+  other.v_->_mpfr_d = nullptr;
   return *this;
 }
 
 BigFloat::~BigFloat() {
-  if (v_->_mpfr_d != nullptr) mpfr_clear(v_);
+  if (owns_significand_ && v_->_mpfr_d != nullptr) mpfr_clear(v_);
 }
 
 BigFloat BigFloat::from_i64(std::int64_t v, std::uint64_t bits) {
@@ -243,22 +259,35 @@ BigFloat parse_bigfloat(std::string_view text, std::uint64_t bits) {
   return out;
 }
 
-double bigfloat_to_f64(const BigFloat& x) {
-  if (x.is_nan()) return std::numeric_limits<double>::quiet_NaN();
-  if (x.is_inf()) return x.sign_negative() ? -HUGE_VAL : HUGE_VAL;
-  if (x.is_zero()) return 0.0;
-  const auto* words = static_cast<const std::uint64_t*>(mpfr_custom_get_significand(x.get()));
-  const std::size_t count = (x.bits() + 63) / 64;
+namespace {
+
+double mpfr_to_f64(mpfr_srcptr x) {
+  if (mpfr_nan_p(x)) return std::numeric_limits<double>::quiet_NaN();
+  if (mpfr_inf_p(x)) return mpfr_signbit(x) ? -HUGE_VAL : HUGE_VAL;
+  if (mpfr_zero_p(x)) return 0.0;
+  const auto* words = static_cast<const std::uint64_t*>(mpfr_custom_get_significand(x));
+  const std::size_t count = (static_cast<std::size_t>(mpfr_get_prec(x)) + 63) / 64;
   const std::uint64_t top = words[count - 1];
   std::uint64_t n = top >> 11;
   const std::uint64_t r = top & 0x7FF;
   bool sticky = false;
   for (std::size_t i = 0; i + 1 < count; ++i) sticky = sticky || words[i] != 0;
   if (r > 1024 || (r == 1024 && (sticky || (n & 1) != 0))) ++n;
-  const long scale = static_cast<long>(mpfr_get_exp(x.get())) - 53;
+  const long scale = static_cast<long>(mpfr_get_exp(x)) - 53;
   const double magnitude = std::scalbln(static_cast<double>(n), scale);
-  return x.sign_negative() ? -magnitude : magnitude;
+  return mpfr_signbit(x) ? -magnitude : magnitude;
 }
+
+// The value of a body just made (its number written).
+PyValue adopt_mpf(MpfBody* body) {
+  static const bool hooks_installed = (install_mpf_hooks(), true);
+  (void)hooks_installed;
+  return new_module_value(Tag::Mpf, body);
+}
+
+}  // namespace
+
+double bigfloat_to_f64(const BigFloat& x) { return mpfr_to_f64(x.get()); }
 
 BigFloat round_to_bits(BigFloat x, std::uint64_t bits) {
   if (!x.is_finite() || x.is_zero() || bits == 0 || x.bits() <= bits) return x;
@@ -269,9 +298,83 @@ BigFloat round_to_bits(BigFloat x, std::uint64_t bits) {
 PyValue bigfloat_to_value(BigFloat x) {
   const std::uint64_t p = working_precision();
   if (p <= 53) return PyValue::from_float(bigfloat_to_f64(x));
-  static std::once_flag hooks_installed;
-  std::call_once(hooks_installed, install_mpf_hooks);
-  return new_module_value(Tag::Mpf, new MpfBody(round_to_bits(std::move(x), p)));
+  return adopt_mpf(new MpfBody(round_to_bits(std::move(x), p)));
+}
+
+namespace {
+
+// Freed blocks of mpf bodies with room, per thread and by significand words.
+// An arithmetic loop frees one number as it makes the next of the same size:
+// handing the block over costs less than the allocator. Trivially
+// destructible, so it can be read while the thread ends; the drain below
+// empties it and closes it then. Sanitizer builds leave every block to the
+// allocator, which watches its use.
+struct FreeMpfBlocks {
+  static constexpr std::uint32_t kLargestWords = 16;  // up to 1024 bits
+  static constexpr std::uint32_t kKeptPerSize = 32;
+  void* head[kLargestWords + 1];
+  std::uint32_t count[kLargestWords + 1];
+  bool drain_registered;
+  bool closed;
+};
+thread_local FreeMpfBlocks free_mpf_blocks{};
+
+struct FreeMpfBlocksDrain {
+  ~FreeMpfBlocksDrain() {
+    FreeMpfBlocks& blocks = free_mpf_blocks;
+    blocks.closed = true;
+    for (void*& head : blocks.head) {
+      while (head != nullptr) {
+        void* next = *static_cast<void**>(head);
+        ::operator delete(head);
+        head = next;
+      }
+    }
+  }
+};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeepFreedBlocks = false;
+#else
+constexpr bool kKeepFreedBlocks = true;
+#endif
+
+}  // namespace
+
+MpfBody* MpfBody::with_room(std::uint64_t bits) {
+  const mpfr_prec_t prec = clamp_prec(bits);
+  const std::size_t room = mpfr_custom_get_size(prec);
+  const auto words = static_cast<std::uint32_t>(room / sizeof(mp_limb_t));
+  static_assert(sizeof(MpfBody) % alignof(mp_limb_t) == 0, "the significand follows the body");
+  void* block = nullptr;
+  FreeMpfBlocks& blocks = free_mpf_blocks;
+  if (kKeepFreedBlocks && words <= FreeMpfBlocks::kLargestWords && blocks.head[words] != nullptr) {
+    block = blocks.head[words];
+    blocks.head[words] = *static_cast<void**>(block);
+    --blocks.count[words];
+  } else {
+    block = ::operator new(sizeof(MpfBody) + room);
+  }
+  auto* limbs = reinterpret_cast<mp_limb_t*>(static_cast<char*>(block) + sizeof(MpfBody));
+  return ::new (block) MpfBody(bits, limbs, words);
+}
+
+void MpfBody::operator delete(MpfBody* body, std::destroying_delete_t) {
+  const std::uint32_t words = body->room_words_;
+  body->~MpfBody();
+  FreeMpfBlocks& blocks = free_mpf_blocks;
+  if (kKeepFreedBlocks && words != 0 && words <= FreeMpfBlocks::kLargestWords && !blocks.closed &&
+      blocks.count[words] < FreeMpfBlocks::kKeptPerSize) {
+    if (!blocks.drain_registered) {
+      thread_local FreeMpfBlocksDrain drain;
+      blocks.drain_registered = true;
+    }
+    *reinterpret_cast<void**>(body) = blocks.head[words];
+    blocks.head[words] = body;
+    ++blocks.count[words];
+    return;
+  }
+  ::operator delete(body);
 }
 
 std::vector<PyValue> f64s_into_values(std::vector<double> values) {
@@ -325,56 +428,90 @@ std::string mpf_repr(const PyValue& v) {
 
 namespace {
 
-// An operand's big float: the mpf's own (borrowed) or a converted copy.
+// An operand's number: an mpf's own; a bool, int or float exactly, in a
+// one-word significand held here; a big int or a Fraction read rounded (see
+// value_to_bigfloat). It points into itself: it is neither copied nor moved.
 class OperandFloat {
  public:
   explicit OperandFloat(const PyValue& v) {
-    if (v.is(Tag::Mpf)) {
-      ptr_ = &mpf_value(v);
-    } else {
-      owned_ = value_to_bigfloat(v);
-      if (owned_) ptr_ = &*owned_;
+    switch (v.tag()) {
+      case Tag::Mpf: ptr_ = mpf_value(v).get(); return;
+      case Tag::Bool: mpfr_set_si(word(), v.bool_value() ? 1 : 0, MPFR_RNDN); return;
+      case Tag::Int: mpfr_set_si(word(), v.int_value(), MPFR_RNDN); return;
+      case Tag::Float: mpfr_set_d(word(), v.float_value(), MPFR_RNDN); return;
+      default:
+        exact_ = false;
+        owned_ = value_to_bigfloat(v);
+        if (owned_) ptr_ = owned_->get();
     }
   }
+  OperandFloat(const OperandFloat&) = delete;
+  OperandFloat& operator=(const OperandFloat&) = delete;
+
   explicit operator bool() const { return ptr_ != nullptr; }
-  const BigFloat& operator*() const { return *ptr_; }
-  mpfr_srcptr get() const { return ptr_->get(); }
+  mpfr_srcptr get() const { return ptr_; }
+  // Whether the number is the operand's value itself, not a rounding of it.
+  bool exact() const { return exact_; }
 
  private:
+  mpfr_ptr word() {
+    mpfr_custom_init(&limb_, kMinConversionBits);
+    mpfr_custom_init_set(word_, MPFR_NAN_KIND, 0, kMinConversionBits, &limb_);
+    ptr_ = word_;
+    return word_;
+  }
+
+  mp_limb_t limb_ = 0;
+  mpfr_t word_;
   std::optional<BigFloat> owned_;
-  const BigFloat* ptr_ = nullptr;
+  mpfr_srcptr ptr_ = nullptr;
+  bool exact_ = true;
 };
 
-// Whether a finite e has no 1 bit of value below 1.
-bool is_integral(const BigFloat& e) { return e.is_finite() && (e.is_zero() || mpfr_integer_p(e.get()) != 0); }
+constexpr std::string_view kOperatorText[] = {"+", "-", "*", "/", "**"};
 
-Result<BigFloat> mpf_power(const BigFloat& b, const BigFloat& e, std::uint64_t g) {
+// x op y for + - * / into out, rounded once to out's precision.
+[[gnu::always_inline]] inline void apply(MpfOp op, mpfr_ptr out, mpfr_srcptr x, mpfr_srcptr y) {
+  switch (op) {
+    case MpfOp::Add: mpfr_add(out, x, y, MPFR_RNDN); return;
+    case MpfOp::Sub: mpfr_sub(out, x, y, MPFR_RNDN); return;
+    case MpfOp::Mul: mpfr_mul(out, x, y, MPFR_RNDN); return;
+    case MpfOp::Div: mpfr_div(out, x, y, MPFR_RNDN); return;
+    case MpfOp::Pow: break;
+  }
+  throw ProgrammingFault("a power is not one rounded operation");
+}
+
+// Whether a finite e has no 1 bit of value below 1.
+bool is_integral(mpfr_srcptr e) { return mpfr_number_p(e) && (mpfr_zero_p(e) || mpfr_integer_p(e) != 0); }
+
+Result<BigFloat> mpf_power(mpfr_srcptr b, mpfr_srcptr e, std::uint64_t g) {
   BigFloat out(g);
   if (is_integral(e)) {
-    const double d = bigfloat_to_f64(e);
+    const double d = mpfr_to_f64(e);
     if (std::fabs(d) < kIntegerPowerLimit) {
       const auto n = static_cast<long>(d);
-      if (n < 0 && b.is_zero()) return PyError::zero_division();
+      if (n < 0 && mpfr_zero_p(b)) return PyError::zero_division();
       if (n >= 0) {
-        mpfr_pow_ui(out.get(), b.get(), static_cast<unsigned long>(n), MPFR_RNDN);
+        mpfr_pow_ui(out.get(), b, static_cast<unsigned long>(n), MPFR_RNDN);
       } else {
-        mpfr_pow_ui(out.get(), b.get(), static_cast<unsigned long>(-n), MPFR_RNDN);
+        mpfr_pow_ui(out.get(), b, static_cast<unsigned long>(-n), MPFR_RNDN);
         mpfr_ui_div(out.get(), 1, out.get(), MPFR_RNDN);
       }
       return out;
     }
   }
-  if (b.is_nan() || (b.is_inf() && !b.sign_negative())) {
-    with_constants([&](Constants&) { mpfr_pow(out.get(), b.get(), e.get(), MPFR_RNDN); });
+  if (mpfr_nan_p(b) || (mpfr_inf_p(b) && !mpfr_signbit(b))) {
+    with_constants([&](Constants&) { mpfr_pow(out.get(), b, e, MPFR_RNDN); });
     return out;
   }
-  if (b.sign_negative()) return PyError::unsupported("a complex power (mpc) of a negative mpf");
-  if (b.is_zero()) {
-    if (!e.is_nan() && e.sign_negative() && !e.is_zero()) return PyError::zero_division();
+  if (mpfr_signbit(b)) return PyError::unsupported("a complex power (mpc) of a negative mpf");
+  if (mpfr_zero_p(b)) {
+    if (!mpfr_nan_p(e) && mpfr_signbit(e) && !mpfr_zero_p(e)) return PyError::zero_division();
     mpfr_set_zero(out.get(), 1);
     return out;
   }
-  with_constants([&](Constants&) { mpfr_pow(out.get(), b.get(), e.get(), MPFR_RNDN); });
+  with_constants([&](Constants&) { mpfr_pow(out.get(), b, e, MPFR_RNDN); });
   return out;
 }
 
@@ -382,31 +519,72 @@ bool mpf_truth(const PyValue& v) { return !mpf_value(v).is_zero(); }
 
 double mpf_to_double(const PyValue& v) { return bigfloat_to_f64(mpf_value(v)); }
 
-}  // namespace
+// x op y for + - * / of exact operands: rounded once, straight into the
+// result's own storage.
+HookResult rounded_once(MpfOp op, mpfr_srcptr x, mpfr_srcptr y, std::uint64_t p) {
+  if (op == MpfOp::Div && mpfr_zero_p(y)) return PyError::zero_division();
+  if (p <= 53) {
+    mp_limb_t limb;
+    mpfr_t out;
+    mpfr_custom_init(&limb, 53);
+    mpfr_custom_init_set(out, MPFR_NAN_KIND, 0, 53, &limb);
+    apply(op, out, x, y);
+    return PyValue::from_float(mpfr_to_f64(out));
+  }
+  MpfBody* body = MpfBody::with_room(p);
+  apply(op, body->value.get(), x, y);
+  return adopt_mpf(body);
+}
 
-HookResult mpf_binary_op(const PyValue& a, const PyValue& b, std::string_view op) {
+// Operands of other kinds, and powers.
+[[gnu::noinline]] HookResult mixed_binary_op(const PyValue& a, const PyValue& b, MpfOp op, std::uint64_t p) {
   if (!a.is(Tag::Mpf) && !b.is(Tag::Mpf)) return HookResult::not_handled();
   if (a.is(Tag::Complex) || b.is(Tag::Complex)) return HookResult::not_handled();
   OperandFloat x(a);
   OperandFloat y(b);
-  if (!x || !y) return PyError::type("unsupported operand type(s) for " + std::string(op));
-  const std::uint64_t g = std::max<std::uint64_t>(working_precision(), 53) + kOperatorGuardBits;
+  const auto index = static_cast<std::size_t>(op);
+  if (!x || !y) return PyError::type("unsupported operand type(s) for " + std::string(kOperatorText[index]));
+  if (op != MpfOp::Pow && x.exact() && y.exact()) return rounded_once(op, x.get(), y.get(), p);
+  // A power, or an operand already rounded once: computed with guard bits
+  // and rounded again, as the arithmetic has always done it.
+  if (op == MpfOp::Div && mpfr_zero_p(y.get())) return PyError::zero_division();
+  const std::uint64_t g = std::max<std::uint64_t>(p, 53) + kOperatorGuardBits;
   BigFloat out(g);
-  if (op == "+") {
-    mpfr_add(out.get(), x.get(), y.get(), MPFR_RNDN);
-  } else if (op == "-") {
-    mpfr_sub(out.get(), x.get(), y.get(), MPFR_RNDN);
-  } else if (op == "*") {
-    mpfr_mul(out.get(), x.get(), y.get(), MPFR_RNDN);
-  } else if (op == "/") {
-    if ((*y).is_zero()) return PyError::zero_division();
-    mpfr_div(out.get(), x.get(), y.get(), MPFR_RNDN);
-  } else {
-    auto power = mpf_power(*x, *y, g);
+  if (op == MpfOp::Pow) {
+    auto power = mpf_power(x.get(), y.get(), g);
     if (!power.ok()) return std::move(power).error();
     out = std::move(power).value();
+  } else {
+    apply(op, out.get(), x.get(), y.get());
   }
   return bigfloat_to_value(std::move(out));
+}
+
+// Two mpf values, the common case, go straight to the single rounding.
+[[gnu::always_inline]] inline HookResult binary_op(const PyValue& a, const PyValue& b, MpfOp op) {
+  const std::uint64_t p = working_precision();  // also readies the thread's exponent range
+  if (a.is(Tag::Mpf) && b.is(Tag::Mpf) && op != MpfOp::Pow) {
+    return rounded_once(op, mpf_value(a).get(), mpf_value(b).get(), p);
+  }
+  return mixed_binary_op(a, b, op, p);
+}
+
+}  // namespace
+
+HookResult mpf_binary_op(const PyValue& a, const PyValue& b, MpfOp op) { return binary_op(a, b, op); }
+
+HookResult mpf_binary_op(const PyValue& a, const PyValue& b, std::string_view op) {
+  MpfOp kind = MpfOp::Pow;  // any other text
+  if (op.size() == 1) {
+    switch (op[0]) {
+      case '+': kind = MpfOp::Add; break;
+      case '-': kind = MpfOp::Sub; break;
+      case '*': kind = MpfOp::Mul; break;
+      case '/': kind = MpfOp::Div; break;
+      default: break;
+    }
+  }
+  return binary_op(a, b, kind);
 }
 
 MaybeOrdering mpf_order(const PyValue& a, const PyValue& b) {

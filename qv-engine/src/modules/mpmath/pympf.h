@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,7 +37,9 @@ namespace qv {
 // 1. Big floats
 
 // One MPFR number with its own precision; NaN when constructed. Moving leaves
-// the source empty (only destructible or assignable).
+// the source empty (only destructible or assignable). A number an mpf body
+// holds may keep its significand in the body's own block: copies and moves of
+// it then get significands of their own.
 class BigFloat {
  public:
   explicit BigFloat(std::uint64_t bits);
@@ -61,7 +64,13 @@ class BigFloat {
   bool sign_negative() const { return mpfr_signbit(v_) != 0; }
 
  private:
+  friend struct MpfBody;
+  // NaN at bits, its significand in limbs: mpfr_custom_get_size(bits) bytes
+  // that the holder owns and keeps for the number's life.
+  BigFloat(std::uint64_t bits, mp_limb_t* limbs) noexcept;
+
   mpfr_t v_;
+  bool owns_significand_ = true;
 };
 
 // ---------------------------------------------------------------------------
@@ -167,9 +176,22 @@ auto with_constants(Op&& op) {
 // ---------------------------------------------------------------------------
 // 4. mpf values and conversions
 
-struct MpfBody : Body {
+struct MpfBody final : Body {
   explicit MpfBody(BigFloat v) : value(std::move(v)) {}
   BigFloat value;  // rounded to the working precision in force when made
+
+  // A body whose value (NaN at bits, to be written by one MPFR call) keeps
+  // its significand in the same block: one block for the whole number, taken
+  // from the thread's freed blocks of that size when there is one.
+  static MpfBody* with_room(std::uint64_t bits);
+  // Gives a block with room back to the thread's freed blocks (a few per
+  // size), any other to the global operator delete.
+  static void operator delete(MpfBody* body, std::destroying_delete_t);
+
+ private:
+  MpfBody(std::uint64_t bits, mp_limb_t* limbs, std::uint32_t words) noexcept
+      : value(bits, limbs), room_words_(words) {}
+  std::uint32_t room_words_ = 0;  // significand words in the block past the body
 };
 
 // The big float of an mpf value (assumes tag 17).
@@ -213,9 +235,17 @@ std::string bigfloat_exact_text(const BigFloat& x);
 // ---------------------------------------------------------------------------
 // 5. The mpf operator hook and the other slots
 
-// "+", "-", "*", "/" and (any other text) "**" when an operand is an mpf and
-// neither is complex; not handled otherwise. Computes at max(p, 53) + 64 bits
-// and rounds the result to the working precision p.
+enum class MpfOp : std::uint8_t { Add, Sub, Mul, Div, Pow };
+
+// a op b when an operand is an mpf and neither is complex; not handled
+// otherwise. With p the working precision: + - * / of mpf, bool, int and
+// float operands (all exact) are rounded once, to p bits (to the nearest
+// double at p <= 53), which is mpmath's correctly rounded result. A power, or
+// an operand that is a big int or a Fraction (read rounded, see
+// value_to_bigfloat), computes at max(p, 53) + 64 bits and rounds the result
+// to p.
+HookResult mpf_binary_op(const PyValue& a, const PyValue& b, MpfOp op);
+// The runtime's slot: "+", "-", "*", "/" and (any other text) "**".
 HookResult mpf_binary_op(const PyValue& a, const PyValue& b, std::string_view op);
 
 // Order of two numbers of which at least one is an mpf; none for NaN or a

@@ -152,6 +152,8 @@ TEST(HostileInputs, ProducedSizesAreCappedBeforeAllocating) {
       {"text repeated past the cap", [&] { return py_mul(text(mb), integer(300)); }, "!Overflow"},
       {"list repeated past the cap",
        [] { return py_mul(new_list({integer(1), integer(2)}), integer(10'000'000)); }, "!Overflow"},
+      {"an empty list repeated 10**12 times", [] { return py_mul(new_list({}), integer(1'000'000'000'000)); }, "[]"},
+      {"an empty text repeated 2**63 - 1 times", [] { return py_mul(integer(INT64_MAX), text("")); }, "''"},
       {"a fill within the cap still works", [] { return method("a", "rjust", {integer(3), text("*")}); }, "'**a'"},
       {"a join within the cap still works",
        [] { return method("-", "join", {new_list({text("a"), text("b")})}); }, "'a-b'"},

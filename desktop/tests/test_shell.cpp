@@ -199,7 +199,9 @@ TEST(CreateApp, OpenAndThemeOptions) {
                              : std::holds_alternative<ModelHomePage>(app.page) ? "model"
                                                                                : open_view(app)->key;
     EXPECT_EQ(page, c.page) << c.options.open.value_or("");
-    if (CapView* view = open_view(app)) EXPECT_TRUE(view->busy);
+    if (CapView* view = open_view(app)) {
+      EXPECT_TRUE(view->busy);
+    }
   }
 }
 

@@ -199,7 +199,9 @@ inline void expect_refusals(std::string_view key, const std::vector<Refusal>& ro
 // The same, where the procedure's name is part of what is checked: the
 // record of key is named procedure_name.
 inline void expect_refusals(std::string_view key, std::string_view procedure_name, const std::vector<Refusal>& rows) {
-  if (const qv::ProcedureRecord* record = record_of(key)) EXPECT_EQ(record->name, procedure_name) << key;
+  if (const qv::ProcedureRecord* record = record_of(key)) {
+    EXPECT_EQ(record->name, procedure_name) << key;
+  }
   expect_refusals(key, rows);
 }
 

@@ -62,7 +62,9 @@ TEST(Relation, ReadingTheRequest) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.answer.outcome, c.outcome) << c.name << ": " << c.answer.message;
-    if (*c.message) EXPECT_EQ(c.answer.message, c.message) << c.name;
+    if (*c.message) {
+      EXPECT_EQ(c.answer.message, c.message) << c.name;
+    }
   }
   const Answer solved = ask("K", given({{"A", "2 m^2"}, {"Q", "3 m^3/s"}}));
   EXPECT_EQ(solved.value, 1.5);

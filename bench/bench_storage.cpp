@@ -3,21 +3,11 @@
 // input reading, the body, and the check wrapper's second run. The hydrogen
 // requests solve the equation of state by false position: the tank twice
 // (one density a run), the isentropic compression about 130 times a run.
-#include <benchmark/benchmark.h>
-
-#include <string>
-
-#include "framework/lib.h"
-#include "model/engine.h"
+#include "worked_examples.h"
 
 namespace {
 
-struct Request {
-  const char* key;
-  const char* inputs;
-};
-
-constexpr Request kWorkedExamples[] = {
+constexpr bench::WorkedExample kStorageExamples[] = {
     {"energy_fuel_cell_stack", R"("I": "192970.66424 A", "N": 1, "V_cell": "0.7 V")"},
     {"energy_electrolyser", R"("I": "192970.66424 A", "N": 1, "V_cell": "2 V")"},
     {"energy_stack_electrical_power", R"("I": "200 A", "N": 100, "V_cell": "0.7 V")"},
@@ -31,20 +21,6 @@ constexpr Request kWorkedExamples[] = {
     {"energy_battery_pack_sizing", R"("V_target": "48 V", "E_target": "10 kWh", "V_cell": "3.2 V", "Q_cell": "100 Ah")"},
 };
 
-void BM_solve_storage_capability(benchmark::State& state) {
-  const Request& request = kWorkedExamples[state.range(0)];
-  const qv::NativeModel& model = energy::native_model();
-  const std::string text = std::string("{\"key\": \"") + request.key + "\", \"inputs\": {" + request.inputs + "}}";
-  state.SetLabel(request.key);
-  for (auto _ : state) {
-    qv::Answer answer = qv::solve_request_text(model, text);
-    benchmark::DoNotOptimize(answer);
-  }
-}
-
-BENCHMARK(BM_solve_storage_capability)
-    ->DenseRange(0, std::size(kWorkedExamples) - 1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+const auto* const registered = bench::register_solve_benchmark("BM_solve_storage_capability", kStorageExamples);
 
 }  // namespace

@@ -9,15 +9,11 @@
 
 #include "framework/lib.h"
 #include "model/engine.h"
+#include "worked_examples.h"
 
 namespace {
 
-struct Request {
-  const char* key;
-  const char* inputs;
-};
-
-constexpr Request kWorkedExamples[] = {
+constexpr bench::WorkedExample kWindExamples[] = {
     {"energy_wind_power", R"("rho": "1.225 kg/m^3", "D": "80 m", "v": "10 m/s", "cp": 0.4)"},
     {"energy_actuator_disc", R"("a": 0.25, "rho": "1.2 kg/m^3", "D": "10 m", "v": "8 m/s")"},
     {"energy_wind_shear_power_law", R"("v1": "5 m/s", "h1": "10 m", "h2": "80 m")"},
@@ -31,21 +27,7 @@ constexpr Request kWorkedExamples[] = {
     {"energy_weibull_aep", R"("speeds": [3, 5, 8, 12, 25], "powers": [0, 150, 800, 2000, 2000], "k": 2, "c": "7 m/s")"},
 };
 
-void BM_solve_wind_capability(benchmark::State& state) {
-  const Request& request = kWorkedExamples[state.range(0)];
-  const qv::NativeModel& model = energy::native_model();
-  const std::string text = std::string("{\"key\": \"") + request.key + "\", \"inputs\": {" + request.inputs + "}}";
-  state.SetLabel(request.key);
-  for (auto _ : state) {
-    qv::Answer answer = qv::solve_request_text(model, text);
-    benchmark::DoNotOptimize(answer);
-  }
-}
-
-BENCHMARK(BM_solve_wind_capability)
-    ->DenseRange(0, std::size(kWorkedExamples) - 1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+const auto* const registered = bench::register_solve_benchmark("BM_solve_wind_capability", kWindExamples);
 
 // The annual energy of a curve of n points from 0 to 30 m/s, rising to
 // 2000 kW at 12 m/s and flat after.

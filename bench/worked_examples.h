@@ -4,8 +4,14 @@
 // in the same order.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <cstddef>
+#include <span>
 #include <string>
+
+#include "framework/lib.h"
+#include "model/engine.h"
 
 namespace bench {
 
@@ -37,6 +43,29 @@ inline constexpr std::size_t kLineExampleCount = 8;
 
 inline std::string request_text(const WorkedExample& example) {
   return std::string("{\"key\": \"") + example.key + "\", \"inputs\": {" + example.inputs + "}}";
+}
+
+// One request through solve per iteration, the way the desktop's compute
+// bridge runs it: input reading, the body, and the check wrapper's second
+// run. The run is labelled with the example's key.
+inline void solve_worked_example(benchmark::State& state, const WorkedExample& example) {
+  const qv::NativeModel& model = energy::native_model();
+  const std::string text = request_text(example);
+  state.SetLabel(example.key);
+  for (auto _ : state) {
+    qv::Answer answer = qv::solve_request_text(model, text);
+    benchmark::DoNotOptimize(answer);
+  }
+}
+
+// Registers the benchmark `name`: solve_worked_example once per row of
+// `rows` (which must outlive the run), five repetitions of each, only their
+// aggregates reported.
+inline benchmark::internal::Benchmark* register_solve_benchmark(const char* name, std::span<const WorkedExample> rows) {
+  benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(name, [rows](benchmark::State& state) {
+    solve_worked_example(state, rows[static_cast<std::size_t>(state.range(0))]);
+  });
+  return b->DenseRange(0, static_cast<int>(rows.size()) - 1)->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
 }  // namespace bench

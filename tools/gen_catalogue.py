@@ -22,6 +22,7 @@ after the last line stay text too), and the catalogue units of its outputs
 of the output's kind.
 """
 import ast
+import functools
 import json
 import pathlib
 import re
@@ -52,7 +53,7 @@ CAP_ORDER = {
 }
 
 # Styles of an equation run.
-PLAIN, SUPER, SUB = 0, 1, 2
+PLAIN, SUPER, SUB = typeset.PLAIN, typeset.SUPER, typeset.SUB
 
 def topic_name(topic):
     area = topic.split(" / ")[0]
@@ -74,14 +75,7 @@ def script_of(text, i):
 def runs_of(line):
     """The styled runs of an equation line."""
     runs = []
-
-    def add(text, style):
-        if not text:
-            return
-        if runs and runs[-1][1] == style:
-            runs[-1][0] += text
-        else:
-            runs.append([text, style])
+    add = functools.partial(typeset.add_run, runs)
 
     i = 0
     while i < len(line):

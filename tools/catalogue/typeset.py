@@ -17,6 +17,7 @@ name of several letters as one identifier. Numbers are
 numerals; = + − < > ≤ ≥ · × ⇒ ∈ ≈ ∘ are operators ("-" becomes "−"); "," and
 ";" punctuation; Greek small letters italic; anything else upright text.
 """
+import functools
 import re
 
 FUNCTIONS = {"cos", "sin", "tan", "ln", "exp", "sinh", "cosh", "tanh", "acos", "asin", "atan", "arccos", "arcsin",
@@ -197,16 +198,20 @@ PLAIN, SUPER, SUB = 0, 1, 2
 RELATIONS = set("=<>≤≥⇒∈≈")
 
 
+def add_run(runs, text, style):
+    """Appends text in style to the runs [[text, style], ...]: joined to the
+    last run when that has the same style; empty text adds nothing."""
+    if not text:
+        return
+    if runs and runs[-1][1] == style:
+        runs[-1][0] += text
+    else:
+        runs.append([text, style])
+
+
 def runs_of_tree(node):
     runs = []
-
-    def add(text, style):
-        if not text:
-            return
-        if runs and runs[-1][1] == style:
-            runs[-1][0] += text
-        else:
-            runs.append([text, style])
+    add = functools.partial(add_run, runs)
 
     def compound(n):
         return n[0] == "g" and (len([c for c in n[1] if c[0] != "s"]) > 1 or n[1][0][0] in ("f",))

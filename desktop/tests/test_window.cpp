@@ -41,14 +41,24 @@ TEST(Window, ProgramSettingsAndNoFilesWritten) {
   std::filesystem::create_directories(home);
   const pid_t pid = spawn_shell("HOME=" + home.string() + " XDG_CACHE_HOME= XDG_CONFIG_HOME= exec " + program +
                                 " --open energy_systems/energy_three_phase_power");
-  const std::string id = run_output("xdotool search --sync --class tesmir-energy-systems | head -1");
+  const std::string id = run_output("timeout 120 xdotool search --sync --class tesmir-energy-systems | head -1");
   ASSERT_FALSE(id.empty());
   const std::string window = id.substr(0, id.find('\n'));
-  std::this_thread::sleep_for(std::chrono::seconds(3));
-  const std::string info = run_output("xwininfo -id " + window);
-  const std::string props = run_output("xprop -id " + window + " WM_CLASS WM_NORMAL_HINTS WM_NAME");
-  const std::string icon =
-      run_output("xprop -id " + window + " -f _NET_WM_ICON 32c ' $0, $1' _NET_WM_ICON");
+  // The size limits and the icon come after the window appears: read until
+  // they are there, or a minute has passed and the checks below say what is
+  // missing.
+  std::string info, props, icon;
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  for (;;) {
+    info = run_output("xwininfo -id " + window);
+    props = run_output("xprop -id " + window + " WM_CLASS WM_NORMAL_HINTS WM_NAME");
+    icon = run_output("xprop -id " + window + " -f _NET_WM_ICON 32c ' $0, $1' _NET_WM_ICON");
+    const bool complete = props.find("minimum size") != std::string::npos &&
+                          props.find("\"TESMIR Energy Systems\"") != std::string::npos &&
+                          icon.find(" 256, 256") != std::string::npos;
+    if (complete || std::chrono::steady_clock::now() > give_up) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
   EXPECT_NE(info.find("Width: 1320"), std::string::npos) << info;
@@ -111,7 +121,7 @@ TEST(Screens, OpenComputesCopiesAndResets) {
   auto value = ui::marked("value-VL");
   ASSERT_TRUE(value);
   w.click(*value);
-  w.xdotool("key ctrl+a type 230");
+  w.type_text("ctrl+a", "230", [&] { return open_view(w.app())->form.fields.at(0).value; });
   EXPECT_EQ(open_view(w.app())->form.fields.at(0).value, "230");
   const std::uint64_t job = w.app().job;
   w.xdotool("key Escape");
@@ -133,7 +143,7 @@ TEST(Screens, TabMovesThroughTheFormAndEnterComputes) {
   w.click(*ui::marked("value-VL"));
   // Tab leaves the voltage for its unit box, then the current's value box.
   w.xdotool("key Tab Tab");
-  w.xdotool("type --delay 50 60");
+  w.type_text("", "60", [&] { return open_view(w.app())->form.fields.at(1).value; });
   CapView* view = open_view(w.app());
   EXPECT_EQ(view->form.fields.at(0).value, "400");
   EXPECT_EQ(view->form.fields.at(1).symbol, "IL");
@@ -151,8 +161,8 @@ TEST(Screens, SearchWithKeysOpensAndComputesTheHighlightedHit) {
   DrivenWindow w({std::nullopt, "dark", std::nullopt});
   ASSERT_TRUE(w.ok()) << w.error();
   w.focus();
-  w.xdotool("key ctrl+k type --delay 50 power");
   App& app = w.app();
+  w.type_text("ctrl+k", "power", [&] { return app.query; });
   EXPECT_EQ(app.query, "power");
   const std::vector<SearchHit> hits = search_capabilities(app.query, 60);
   ASSERT_GE(hits.size(), 3u);
@@ -185,7 +195,7 @@ TEST(Screens, CtrlKFocusesTheSearchBox) {
   ASSERT_TRUE(w.ok()) << w.error();
   w.focus();
   w.click(*ui::marked("value-VL"));
-  w.xdotool("key ctrl+k type abc");
+  w.type_text("ctrl+k", "abc", [&] { return w.app().query; });
   EXPECT_EQ(w.app().query, "abc");
   EXPECT_EQ(open_view(w.app())->form.fields.at(0).value, "400") << "the key went to the form";
 }

@@ -4,12 +4,16 @@
 #pragma once
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -48,25 +52,35 @@ inline std::string run_output(const std::string& command) {
 inline bool have_tool(const char* name) { return run_output(std::string("command -v ") + name).size() > 0; }
 
 // An Xvfb server of this test's own, so tests running at once never send
-// input to each other's windows. DISPLAY points at it while it lives.
+// input to each other's windows. The server picks a free display number
+// itself and writes it to a pipe once it takes connections; it does not
+// reset when its last client leaves, which would refuse the next window
+// for a moment. DISPLAY points at it while it lives.
 class PrivateDisplay {
  public:
   PrivateDisplay() {
     if (!have_tool("Xvfb") || !have_tool("xdotool")) return;
-    for (int attempt = 0; attempt < 20 && !ready_; ++attempt) {
-      number_ = 200 + static_cast<int>((getpid() * 7 + attempt * 13) % 700);
-      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number_);
-      if (std::filesystem::exists(socket)) continue;
-      server_ = spawn_shell("exec Xvfb :" + std::to_string(number_) +
-                            " -screen 0 1400x900x24 -nolisten tcp >/dev/null 2>&1");
-      for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      ready_ = std::filesystem::exists(socket);
-    }
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0) return;
+    fcntl(pipe_ends[0], F_SETFD, FD_CLOEXEC);
+    const std::string write_end = std::to_string(pipe_ends[1]);
+    const char* argv[] = {"Xvfb",     "-displayfd", write_end.c_str(), "-screen", "0", "1400x900x24",
+                          "-nolisten", "tcp",       "-noreset",        nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (posix_spawnp(&server_, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ) != 0) server_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe_ends[1]);
+    const std::string number = server_ > 0 ? read_line(pipe_ends[0], kStartSeconds) : "";
+    close(pipe_ends[0]);
+    ready_ = number.size() > 1 && number.back() == '\n' &&
+             number.find_first_not_of("0123456789") == number.size() - 1;
     if (ready_) {
       const char* old = std::getenv("DISPLAY");
       if (old) previous_ = old;
-      setenv("DISPLAY", (":" + std::to_string(number_)).c_str(), 1);
+      setenv("DISPLAY", (":" + number.substr(0, number.size() - 1)).c_str(), 1);
     }
   }
   ~PrivateDisplay() {
@@ -79,7 +93,22 @@ class PrivateDisplay {
   bool ready() const { return ready_; }
 
  private:
-  int number_ = 0;
+  static constexpr int kStartSeconds = 60;  // a loaded machine starts a server in seconds; this is a hang
+
+  // What `fd` gives up to a newline, or up to its end or `seconds`.
+  static std::string read_line(int fd, int seconds) {
+    std::string line;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (line.empty() || line.back() != '\n') {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+      pollfd readable{fd, POLLIN, 0};
+      char c = 0;
+      if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0 || read(fd, &c, 1) != 1) break;
+      line += c;
+    }
+    return line;
+  }
+
   pid_t server_ = -1;
   bool ready_ = false;
   std::string previous_;
@@ -97,6 +126,13 @@ inline void keep_gl_driver_loaded() {
     return true;
   }();
   (void)loaded;
+}
+
+// `text` as one word for sh.
+inline std::string shell_quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
 }
 
 // The program's window driven by a test.
@@ -126,12 +162,45 @@ class DrivenWindow {
   }
 
   // Runs an xdotool command against this window while drawing frames, then
-  // a few frames more for the toolkit to take it in.
+  // settles: what it sent has reached the screens when this returns.
   void xdotool(const std::string& arguments) {
     const pid_t pid = spawn_shell("xdotool " + arguments);
     int status = 0;
     while (pid > 0 && waitpid(pid, &status, WNOHANG) == 0) window_->frame();
-    frames(4);
+    settle();
+  }
+
+  // Draws frames until the input the X server has taken has reached the
+  // screens. xdotool ends with a round trip to the server, so its events are
+  // on their way to the window; a frame's own round trip (it asks the
+  // window's size) brings them in, the next frame reads them, the window's
+  // key queue hands them out one key change a frame, and the screens act on
+  // the last one a frame or two later (a focus request moves the focus on
+  // the next frame). Counting frames alone loses the tail of a long text
+  // when the machine is loaded.
+  void settle() {
+    frames(2);
+    frames_until([&] { return !window_->keys_waiting(); }, kInputSeconds);
+    frames(kSettleFrames);
+  }
+
+  // Presses the xdotool key names in `keys` (none when empty), types `text`
+  // a key at a time, and returns what `field` reads once the window has
+  // taken both in. Should the field hold a beginning of `text` but not all
+  // of it, the rest is typed again, at most kRetypes times, and a line on
+  // standard error says so: a lost end shows in the log. Nothing is retyped
+  // when nothing arrived, which is a fault of the window to be seen.
+  std::string type_text(const std::string& keys, const std::string& text, const std::function<std::string()>& field) {
+    xdotool((keys.empty() ? "" : "key " + keys + " ") + "type --delay 30 " + shell_quoted(text));
+    std::string got = field();
+    for (int retype = 0; retype < kRetypes && !got.empty() && got.size() < text.size() && text.starts_with(got);
+         ++retype) {
+      std::fprintf(stderr, "window test: the field read \"%s\" after typing \"%s\"; typing the rest again\n",
+                   got.c_str(), text.c_str());
+      xdotool("type --delay 30 " + shell_quoted(text.substr(got.size())));
+      got = field();
+    }
+    return got;
   }
 
   // Focuses the window, as a window manager would on a click.
@@ -172,6 +241,10 @@ class DrivenWindow {
   int width() const { return width_; }
 
  private:
+  static constexpr double kInputSeconds = 60;  // for the key queue to empty: only a hung window takes this long
+  static constexpr int kSettleFrames = 3;      // for the screens to act on the last key (a focus moves a frame later)
+  static constexpr int kRetypes = 2;           // retypings of a text's lost end
+
   std::string error_;
   std::unique_ptr<ProgramWindow> window_;
   int width_ = 0;

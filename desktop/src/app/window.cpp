@@ -194,6 +194,8 @@ ProgramWindow::~ProgramWindow() {
 
 bool ProgramWindow::close_requested() const { return glfwWindowShouldClose(window_); }
 
+bool ProgramWindow::keys_waiting() const { return !key_events.empty(); }
+
 void ProgramWindow::frame() {
   if (frames_wanted.load() > 0 || something_moves(*app_))
     glfwWaitEventsTimeout(kBusyWait);

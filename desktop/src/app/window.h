@@ -32,6 +32,9 @@ class ProgramWindow {
   void frame();
   bool close_requested() const;
   App& app() { return *app_; }
+  // True while key events wait to reach the toolkit, which takes them one
+  // key change per frame; tests draw frames until it is false.
+  bool keys_waiting() const;
   // The last frame's pixels, RGB rows from the top.
   std::vector<std::uint8_t> read_pixels(int& width, int& height) const;
 

@@ -12,14 +12,7 @@
 namespace {
 
 void BM_solve_line_capability(benchmark::State& state) {
-  const bench::WorkedExample& example = bench::kWorkedExamples[state.range(0)];
-  const qv::NativeModel& model = energy::native_model();
-  const std::string text = bench::request_text(example);
-  state.SetLabel(example.key);
-  for (auto _ : state) {
-    qv::Answer answer = qv::solve_request_text(model, text);
-    benchmark::DoNotOptimize(answer);
-  }
+  bench::solve_worked_example(state, bench::kWorkedExamples[state.range(0)]);
 }
 
 BENCHMARK(BM_solve_line_capability)

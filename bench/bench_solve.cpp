@@ -40,14 +40,7 @@ std::vector<qv::PyValue> body_arguments(const WorkedExample& example, const ener
 }
 
 void BM_solve_request(benchmark::State& state) {
-  const WorkedExample& example = kWorkedExamples[state.range(0)];
-  const qv::NativeModel& model = energy::native_model();
-  const std::string text = request_text(example);
-  state.SetLabel(example.key);
-  for (auto _ : state) {
-    qv::Answer answer = qv::solve_request_text(model, text);
-    benchmark::DoNotOptimize(answer);
-  }
+  bench::solve_worked_example(state, kWorkedExamples[state.range(0)]);
 }
 
 void BM_solve_body(benchmark::State& state) {

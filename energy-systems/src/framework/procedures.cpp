@@ -419,8 +419,10 @@ void dispatch_procedure(qv::NativeResult& result, const ProcedureEntry& entry, c
     return;
   }
   // The underflow flag tells a zero that underflow made from a true zero;
-  // the overflow flag an infinity made from finite inputs.
-  std::feclearexcept(FE_UNDERFLOW | FE_OVERFLOW);
+  // the overflow flag an infinity made from finite inputs. They stay clear
+  // between solves unless something underflowed or overflowed, and reading
+  // them costs far less than clearing them.
+  if (std::fetestexcept(FE_UNDERFLOW | FE_OVERFLOW) != 0) std::feclearexcept(FE_UNDERFLOW | FE_OVERFLOW);
   PyResult first = entry.body.call(std::move(*args));
   const bool underflowed = std::fetestexcept(FE_UNDERFLOW) != 0;
   const bool overflowed = std::fetestexcept(FE_OVERFLOW) != 0;

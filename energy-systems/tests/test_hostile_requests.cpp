@@ -188,6 +188,16 @@ TEST(HostileRequests, OutputsBeyondTheRangeOfNumbersAreRefused) {
        R"("Vr": "401 kV", "P": "500 MW", "pf": 9.5e-309, "R": "10 ohm", "X": "120 ohm", "B": "0.0012 S")", beyond},
       {"line parameters at the largest spacing", "energy_line_parameters",
        R"("D_ab": "4 m", "D_bc": "1.7976931348623157e308 m", "D_ca": "8 m", "f": "50 Hz", "r": "2.16 cm")", beyond},
+      // A power that cancels to exactly zero, no flag raised, before it
+      // divides the efficiency.
+      {"medium line with X 1.2e29 ohm", "energy_medium_line",
+       R"("B": "0.0003 S", "P": "50 MW", "R": "10 ohm", "Vr": "132 kV", "X": "123456789012345678901234567890 ohm",
+          "pf": 0.8)",
+       "too large beside the load for the computation to resolve."},
+      {"maximum torque with X2 1e100 ohm", "energy_induction_max_torque",
+       R"("VL": "692.82 V", "f": "50 Hz", "poles": 4, "R1": "0 ohm", "X1": "1 ohm", "R2": "0.2 ohm",
+          "X2": "1e100 ohm", "Xm": "1e+12 ohm", "connection": "star")",
+       "too large beside the resistances for the computation to resolve."},
   };
   for (const Row& row : rows) {
     qv::Answer a = solve_text(row.key, row.members);

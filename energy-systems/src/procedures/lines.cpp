@@ -70,6 +70,10 @@ PyResult build_eps0() { return PyValue::from_float(8.8541878188e-12); }
 // ---------------------------------------------------------------------------
 // 2. Line two-port results
 
+constexpr const char* kPowerCancelled =
+    "with these inputs, the sending-end power comes out as zero: the line's impedances are too large beside the "
+    "load for the computation to resolve";
+
 // The eleven outputs of line_two_port, unfinished so that the long line can
 // add its own.
 qv::Result<Outputs> two_port(const Calc& A, const Calc& B, const Calc& C, const Calc& D, PyValue Vr, PyValue P,
@@ -86,6 +90,9 @@ qv::Result<Outputs> two_port(const Calc& A, const Calc& B, const Calc& C, const 
   Calc Vs = sqrt3_const() * magnitude(Vs_ph);
   // A line without resistance loses nothing: Ps is the load power exactly.
   Calc Ps = equals(R, 0) ? Calc(P) : real(S);
+  // A line with resistance takes more than the load at its sending end; a
+  // zero there is the sum cancelling when the impedances dwarf the load.
+  QV_CHECK(require(Ps != 0, kPowerCancelled));
 
   Calc A_abs = magnitude(A);
   QV_CHECK(require(A_abs != 0, "the line constant A must not be zero (the line has no voltage at no load)"));

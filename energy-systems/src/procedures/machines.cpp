@@ -113,6 +113,11 @@ PyResult energy_induction_motor(PyValue VL, PyValue f, PyValue poles, PyValue R1
   const Calc I2 = E1 / Z2;
   // P_in = 3 Re(V conj(I1)); P_ag = 3 |I2|^2 R2 / s; P_conv = (1 - s) P_ag
   const Calc P_in = 3 * real(V_ph * conjugate(I1));
+  // The rotor resistance always draws real power; a zero here is the sum
+  // cancelling when the reactances dwarf the resistances.
+  QV_CHECK(require(P_in != 0,
+                   "with these inputs, the input power comes out as zero: the reactances are too large beside the "
+                   "resistances for the computation to resolve"));
   const Calc P_ag = ((3 * pow(abs(I2), 2)) * R2) / slip;
   const Calc P_conv = (1 - Calc(slip)) * P_ag;
   const Calc P_out = P_conv - P_rot;

@@ -74,9 +74,34 @@ void BM_ops_float_lt(benchmark::State& state) {
   benchmark::DoNotOptimize(n);
 }
 
+// z = z * w   (complex; |w| = 1 keeps z finite)
+void BM_ops_complex_mul(benchmark::State& state) {
+  PyValue z = PyValue::from_complex(1.0, 0.5);
+  const PyValue w = PyValue::from_complex(0.6, 0.8);
+  for (auto _ : state) z = std::move(qv::py_mul(z, w).value());
+  benchmark::DoNotOptimize(z);
+}
+
+// t = a + b   (str: a 13-byte result, and a 40-byte one that no longer
+// fits in a small-string buffer)
+void str_concat(benchmark::State& state, const char* left, const char* right) {
+  const PyValue a = qv::new_str(left);
+  const PyValue b = qv::new_str(right);
+  PyValue t;
+  for (auto _ : state) t = std::move(qv::py_add(a, b).value());
+  benchmark::DoNotOptimize(t);
+}
+void BM_ops_str_concat_short(benchmark::State& state) { str_concat(state, "power", "_factor"); }
+void BM_ops_str_concat_long(benchmark::State& state) {
+  str_concat(state, "apparent power of the ", "three-phase load (VA)");
+}
+
 BENCHMARK(BM_ops_small_int);
 BENCHMARK(BM_ops_float);
 BENCHMARK(BM_ops_bigint_1000);
 BENCHMARK(BM_ops_float_lt);
+BENCHMARK(BM_ops_complex_mul);
+BENCHMARK(BM_ops_str_concat_short);
+BENCHMARK(BM_ops_str_concat_long);
 
 }  // namespace

@@ -33,6 +33,13 @@ class ProgrammingFault : public std::logic_error {
 // ---------------------------------------------------------------------------
 // 2. Result<T, E>
 
+namespace result_detail {
+// The programming faults of asking a result for what it does not hold, out
+// of line so that every inline value() and error() stays a test and a jump.
+[[noreturn, gnu::cold]] void value_of_failed();
+[[noreturn, gnu::cold]] void error_of_success();
+}  // namespace result_detail
+
 // The runtime's error (runtime/py.h); the default error of a Result.
 class PyError;
 
@@ -92,11 +99,11 @@ class [[nodiscard]] Result {
  private:
   void require_value() const {
     if (!ok()) [[unlikely]]
-      throw ProgrammingFault("the value of a failed result was asked for");
+      result_detail::value_of_failed();
   }
   void require_error() const {
     if (ok()) [[unlikely]]
-      throw ProgrammingFault("the error of a successful result was asked for");
+      result_detail::error_of_success();
   }
 
   std::variant<T, E> v_;

@@ -16,9 +16,12 @@
 
 #include <gmpxx.h>
 
+#include <bit>
 #include <compare>
+#include <cstddef>
 #include <cstdlib>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -174,6 +177,9 @@ struct Body {
 };
 
 class PyValue;
+// A runtime result is the size of a value (section 4).
+template <>
+class Result<PyValue, PyError>;
 using PyResult = Result<PyValue>;
 using ValuePair = std::pair<PyValue, PyValue>;
 
@@ -296,13 +302,16 @@ class NestingGuard {
 // inline; every other kind refers to a shared body. Copying shares the body
 // (adds one to its strong count); destruction releases it. Copying, moving
 // and the scalar constructors are inline, so that arithmetic on scalars
-// makes and drops values without a call.
+// makes and drops values without a call. The payload words are plain
+// integers (a double or a body address is stored by its bits), and nothing
+// inline hands out the address of a value, so that the compiler can keep a
+// scalar value in registers.
 class PyValue {
  public:
   PyValue() noexcept : tag_(Tag::None) {}
   PyValue(const PyValue& other) noexcept : tag_(other.tag_), flag_(other.flag_), a_(other.a_), b_(other.b_) {
     // A count that wraps would need 2^64 live references; treat it as fatal.
-    if (has_body() && ++a_.body->strong == 0) std::abort();
+    if (has_body() && ++body()->strong == 0) std::abort();
   }
   PyValue(PyValue&& other) noexcept : tag_(other.tag_), flag_(other.flag_), a_(other.a_), b_(other.b_) {
     other.tag_ = Tag::None;
@@ -310,16 +319,22 @@ class PyValue {
   PyValue& operator=(const PyValue& other) noexcept;
   PyValue& operator=(PyValue&& other) noexcept {
     // The source may live inside the body this value releases
-    // (v = std::move(v.list_cell().items[0])): take it over first.
-    PyValue old(std::move(other));
-    std::swap(tag_, old.tag_);
-    std::swap(flag_, old.flag_);
-    std::swap(a_, old.a_);
-    std::swap(b_, old.b_);
+    // (v = std::move(v.list_cell().items[0])), or be this value itself:
+    // take it over before letting go of the previous body.
+    Tag tag = other.tag_;
+    std::uint8_t flag = other.flag_;
+    std::uint64_t a = other.a_;
+    std::uint64_t b = other.b_;
+    other.tag_ = Tag::None;
+    PyValue old(std::move(*this));
+    tag_ = tag;
+    flag_ = flag;
+    a_ = a;
+    b_ = b;
     return *this;  // old releases the previous body
   }
   ~PyValue() {
-    if (has_body()) release();
+    if (has_body()) release_body(body());
   }
 
   static PyValue none() { return PyValue(); }
@@ -332,20 +347,20 @@ class PyValue {
   static PyValue from_int(std::int64_t i) noexcept {
     PyValue v;
     v.tag_ = Tag::Int;
-    v.a_.i = i;
+    v.a_ = static_cast<std::uint64_t>(i);
     return v;
   }
   static PyValue from_float(double f) noexcept {
     PyValue v;
     v.tag_ = Tag::Float;
-    v.a_.f = f;
+    v.a_ = std::bit_cast<std::uint64_t>(f);
     return v;
   }
   static PyValue from_complex(double re, double im) noexcept {
     PyValue v;
     v.tag_ = Tag::Complex;
-    v.a_.f = re;
-    v.b_.f = im;
+    v.a_ = std::bit_cast<std::uint64_t>(re);
+    v.b_ = std::bit_cast<std::uint64_t>(im);
     return v;
   }
   Tag tag() const { return tag_; }
@@ -354,50 +369,188 @@ class PyValue {
 
   // Payload accessors; each assumes the matching tag.
   bool bool_value() const { return flag_ != 0; }
-  std::int64_t int_value() const { return a_.i; }
-  double float_value() const { return a_.f; }
-  double real() const { return a_.f; }
-  double imag() const { return b_.f; }
-  Body* body() const { return a_.body; }
+  std::int64_t int_value() const { return static_cast<std::int64_t>(a_); }
+  double float_value() const { return std::bit_cast<double>(a_); }
+  double real() const { return std::bit_cast<double>(a_); }
+  double imag() const { return std::bit_cast<double>(b_); }
+  Body* body() const { return reinterpret_cast<Body*>(static_cast<std::uintptr_t>(a_)); }
 
-  const mpz_class& bigint() const { return static_cast<BigIntBody*>(a_.body)->value; }
-  const mpq_class& fraction() const { return static_cast<FractionBody*>(a_.body)->value; }
-  const std::string& str() const { return static_cast<StrBody*>(a_.body)->text; }
-  std::uint64_t str_length_bytes() const { return b_.len; }
-  ListCell& list_cell() const { return *static_cast<ListCell*>(a_.body); }
-  ListCell& set_cell() const { return *static_cast<ListCell*>(a_.body); }
-  DictCell& dict_cell() const { return *static_cast<DictCell*>(a_.body); }
-  TupleCell& tuple_cell() const { return *static_cast<TupleCell*>(a_.body); }
-  FunctionBody& function() const { return *static_cast<FunctionBody*>(a_.body); }
+  const mpz_class& bigint() const { return static_cast<BigIntBody*>(body())->value; }
+  const mpq_class& fraction() const { return static_cast<FractionBody*>(body())->value; }
+  const std::string& str() const { return static_cast<StrBody*>(body())->text; }
+  std::uint64_t str_length_bytes() const { return b_; }
+  ListCell& list_cell() const { return *static_cast<ListCell*>(body()); }
+  ListCell& set_cell() const { return *static_cast<ListCell*>(body()); }
+  DictCell& dict_cell() const { return *static_cast<DictCell*>(body()); }
+  TupleCell& tuple_cell() const { return *static_cast<TupleCell*>(body()); }
+  FunctionBody& function() const { return *static_cast<FunctionBody*>(body()); }
 
   // Whether the kind refers to a shared body.
   bool has_body() const { return tag_ >= Tag::BigInt && tag_ != Tag::Float && tag_ != Tag::Complex; }
   // Identity of shared bodies (the `is` test of two containers).
-  bool same_body(const PyValue& other) const { return has_body() && other.has_body() && a_.body == other.a_.body; }
+  bool same_body(const PyValue& other) const { return has_body() && other.has_body() && a_ == other.a_; }
 
  private:
+  friend class Result<PyValue, PyError>;
+  friend class BorrowedValue;
   // Only the constructors of the body kinds (new_str, new_list, ...,
   // new_module_value) wrap a body.
   friend struct BodyAdoption;
   // Takes over one strong count of the body (a fresh body has count 1).
   static PyValue from_body(Tag tag, Body* body, std::uint64_t extra = 0) noexcept;
 
-  void release() noexcept;
+  // Drops one strong count of a body, deleting it at zero. Static, so that
+  // the destructor hands out the body's address rather than the value's.
+  static void release_body(Body* body) noexcept;
 
   Tag tag_;
   std::uint8_t flag_ = 0;
-  union A {
-    std::int64_t i;
-    double f;
-    Body* body;
-  } a_{};
-  union B {
-    double f;
-    std::uint64_t len;
-  } b_{};
+  std::uint64_t a_ = 0;  // int, double bits, or the body's address
+  std::uint64_t b_ = 0;  // the imaginary part's bits, or a str's length in bytes
 };
 
 static_assert(sizeof(PyValue) == 24, "PyValue is a 24-byte tagged value");
+
+// A runtime result is the size of a value: a failure keeps its error's word
+// where a value keeps its first payload word, under a tag that no value
+// has. Moving a result moves its three words whichever they hold, so that
+// the result of an operation on scalars is a few register writes.
+template <>
+class [[nodiscard]] Result<PyValue, PyError> {
+ public:
+  using value_type = PyValue;
+  using error_type = PyError;
+
+  Result(PyValue value) noexcept : value_(std::move(value)) {}
+  Result(PyError error) noexcept : failed_(std::move(error)) {}
+  Result(const Result& other) {
+    if (other.ok()) {
+      new (&value_) PyValue(other.value_);
+    } else {
+      new (&failed_) Failed(PyError(other.failed_.error));
+    }
+  }
+  Result(Result&& other) noexcept {
+    new (&value_) PyValue();
+    take_words(other);
+  }
+  Result& operator=(const Result& other) {
+    if (this != &other) *this = Result(other);
+    return *this;
+  }
+  Result& operator=(Result&& other) noexcept {
+    // As with values: the source may live inside what this result drops.
+    Result taken(std::move(other));
+    this->~Result();
+    new (&value_) PyValue();
+    take_words(taken);
+    return *this;
+  }
+  ~Result() {
+    if (ok()) {
+      value_.~PyValue();
+    } else {
+      failed_.error.~PyError();
+    }
+  }
+
+  bool ok() const { return value_.tag_ != kFailed; }
+  explicit operator bool() const { return ok(); }
+
+  PyValue& value() & {
+    require_value();
+    return value_;
+  }
+  const PyValue& value() const& {
+    require_value();
+    return value_;
+  }
+  PyValue&& value() && {
+    require_value();
+    return std::move(value_);
+  }
+  PyError& error() & {
+    require_error();
+    return failed_.error;
+  }
+  const PyError& error() const& {
+    require_error();
+    return failed_.error;
+  }
+  PyError&& error() && {
+    require_error();
+    return std::move(failed_.error);
+  }
+
+  PyValue& operator*() & { return value(); }
+  const PyValue& operator*() const& { return value(); }
+  PyValue&& operator*() && { return std::move(*this).value(); }
+  PyValue* operator->() { return &value(); }
+  const PyValue* operator->() const { return &value(); }
+
+ private:
+  static constexpr Tag kFailed = static_cast<Tag>(0xff);
+  // A failure is laid out as a value: both members begin with the tag, so
+  // either answers ok(), and the error's word lies where the value's first
+  // payload word does. Every word is set, so that a move may copy them all.
+  struct Failed {
+    explicit Failed(PyError e) noexcept : error(std::move(e)) {}
+    Tag tag = kFailed;
+    std::uint8_t flag = 0;
+    PyError error;
+    std::uint64_t unused = 0;
+  };
+  static_assert(offsetof(Failed, error) == 8 && sizeof(Failed) == sizeof(PyValue),
+                "a failure is laid out as a value");
+
+  // Takes the other result's words (this holds an empty value).
+  void take_words(Result& other) noexcept {
+    value_.tag_ = other.value_.tag_;
+    value_.flag_ = other.value_.flag_;
+    value_.a_ = other.value_.a_;
+    value_.b_ = other.value_.b_;
+    other.value_.tag_ = Tag::None;
+  }
+  void require_value() const {
+    if (!ok()) [[unlikely]]
+      result_detail::value_of_failed();
+  }
+  void require_error() const {
+    if (ok()) [[unlikely]]
+      result_detail::error_of_success();
+  }
+
+  union {
+    PyValue value_;
+    Failed failed_;
+  };
+};
+
+static_assert(sizeof(PyResult) == sizeof(PyValue), "a runtime result is the size of a value");
+
+// A bitwise copy of a value that shares its body without counting it, for
+// as long as the copied value lives. The inline operators hand their
+// out-of-line cases such copies, so that the operands' own addresses stay
+// private to the caller and a scalar operand can stay in registers.
+class BorrowedValue {
+ public:
+  explicit BorrowedValue(const PyValue& v) noexcept {
+    new (&value_) PyValue();
+    value_.tag_ = v.tag_;
+    value_.flag_ = v.flag_;
+    value_.a_ = v.a_;
+    value_.b_ = v.b_;
+  }
+  ~BorrowedValue() {}  // the copied value keeps the count
+  BorrowedValue(const BorrowedValue&) = delete;
+  BorrowedValue& operator=(const BorrowedValue&) = delete;
+  const PyValue& get() const { return value_; }
+
+ private:
+  union {
+    PyValue value_;
+  };
+};
 
 using OptValue = std::optional<PyValue>;
 

@@ -93,6 +93,21 @@ std::vector<PyValue> sequence_items(const PyValue& v) {
   return elements_of(v);
 }
 
+// Two texts joined, written once into a text of the final size.
+PyValue str_concatenation(const PyValue& a, const PyValue& b) {
+  const std::string& left = a.str();
+  const std::string& right = b.str();
+  std::string text;
+  text.reserve(left.size() + right.size());
+  text.append(left).append(right);
+  return new_str(std::move(text));
+}
+
+// (x + yi) * (u + vi).
+PyValue complex_product(double x, double y, double u, double v) {
+  return PyValue::from_complex(x * u - y * v, x * v + y * u);
+}
+
 PyValue concatenation(const PyValue& a, const PyValue& b) {
   std::vector<PyValue> items = sequence_items(a);
   std::vector<PyValue> tail = sequence_items(b);
@@ -166,6 +181,10 @@ PyResult ops_detail::add_cases(const PyValue& a, const PyValue& b) {
     return value_from_bigint(mpz_of_i64(a.int_value()) + mpz_of_i64(b.int_value()));
   }
   if (a.is(Tag::Float) && b.is(Tag::Float)) return PyValue::from_float(a.float_value() + b.float_value());
+  // Two complexes and two texts before the general cases, none of which
+  // applies to them.
+  if (a.is(Tag::Complex) && b.is(Tag::Complex)) return PyValue::from_complex(a.real() + b.real(), a.imag() + b.imag());
+  if (a.is(Tag::Str) && b.is(Tag::Str)) return str_concatenation(a, b);
   if (may_hook(a) || may_hook(b)) {
     HookResult r = ask_hooks(a, b, "+");
     if (r.handled()) return std::move(r).take();
@@ -186,7 +205,6 @@ PyResult ops_detail::add_cases(const PyValue& a, const PyValue& b) {
     QV_TRY(double y, to_float(b));
     return PyValue::from_float(x + y);
   }
-  if (a.is(Tag::Str) && b.is(Tag::Str)) return new_str(a.str() + b.str());
   if ((a.is(Tag::List) && b.is(Tag::List)) || (a.is(Tag::Tuple) && b.is(Tag::Tuple))) return concatenation(a, b);
   return unsupported_operand("+");
 }
@@ -213,6 +231,7 @@ PyResult ops_detail::sub_cases(const PyValue& a, const PyValue& b) {
     return value_from_bigint(mpz_of_i64(a.int_value()) - mpz_of_i64(b.int_value()));
   }
   if (a.is(Tag::Float) && b.is(Tag::Float)) return PyValue::from_float(a.float_value() - b.float_value());
+  if (a.is(Tag::Complex) && b.is(Tag::Complex)) return PyValue::from_complex(a.real() - b.real(), a.imag() - b.imag());
   if (may_hook(a) || may_hook(b)) {
     HookResult r = ask_hooks(a, b, "-");
     if (r.handled()) return std::move(r).take();
@@ -306,6 +325,7 @@ PyResult ops_detail::mul_cases(const PyValue& a, const PyValue& b) {
     return value_from_bigint(mpz_of_i64(a.int_value()) * mpz_of_i64(b.int_value()));
   }
   if (a.is(Tag::Float) && b.is(Tag::Float)) return PyValue::from_float(a.float_value() * b.float_value());
+  if (a.is(Tag::Complex) && b.is(Tag::Complex)) return complex_product(a.real(), a.imag(), b.real(), b.imag());
   if (may_hook(a) || may_hook(b)) {
     HookResult r = ask_hooks(a, b, "*");
     if (r.handled()) return std::move(r).take();
@@ -316,11 +336,7 @@ PyResult ops_detail::mul_cases(const PyValue& a, const PyValue& b) {
     return value_from_bigint(mpz_of_i64(small_value(a)) * mpz_of_i64(small_value(b)));
   }
   if (auto p = bigint_pair(a, b)) return bigint_product(p->first, p->second);
-  if (auto p = complex_pair(a, b)) {
-    auto [x, y] = p->first;
-    auto [u, v] = p->second;
-    return PyValue::from_complex(x * u - y * v, x * v + y * u);
-  }
+  if (auto p = complex_pair(a, b)) return complex_product(p->first.first, p->first.second, p->second.first, p->second.second);
   if (auto p = fraction_pair(a, b)) return new_fraction(p->first * p->second);
   if (auto p = fraction_float_pair(a, b)) return py_mul(PyValue::from_float(p->first), PyValue::from_float(p->second));
   // Repetition takes an int count only: a bool or a big int count is refused.

@@ -99,7 +99,8 @@ inline constexpr std::uint64_t kMaxBigIntBits = 4'194'304;
 
 namespace ops_detail {
 // The cases of each counted operator after its work step, out of line; the
-// inline operators below settle two ints and two floats themselves.
+// inline operators below settle two ints and two floats themselves and hand
+// the rest over borrowed (BorrowedValue).
 PyResult add_cases(const PyValue& a, const PyValue& b);
 PyResult sub_cases(const PyValue& a, const PyValue& b);
 PyResult mul_cases(const PyValue& a, const PyValue& b);
@@ -123,7 +124,7 @@ Result<bool> le_cases(const PyValue& a, const PyValue& b);
   } else if (a.is(Tag::Float) && b.is(Tag::Float)) {
     return PyValue::from_float(a.float_value() + b.float_value());
   }
-  return ops_detail::add_cases(a, b);
+  return ops_detail::add_cases(BorrowedValue(a).get(), BorrowedValue(b).get());
 }
 
 [[gnu::always_inline]] inline PyResult py_sub(const PyValue& a, const PyValue& b) {
@@ -135,7 +136,7 @@ Result<bool> le_cases(const PyValue& a, const PyValue& b);
   } else if (a.is(Tag::Float) && b.is(Tag::Float)) {
     return PyValue::from_float(a.float_value() - b.float_value());
   }
-  return ops_detail::sub_cases(a, b);
+  return ops_detail::sub_cases(BorrowedValue(a).get(), BorrowedValue(b).get());
 }
 
 [[gnu::always_inline]] inline PyResult py_mul(const PyValue& a, const PyValue& b) {
@@ -147,14 +148,14 @@ Result<bool> le_cases(const PyValue& a, const PyValue& b);
   } else if (a.is(Tag::Float) && b.is(Tag::Float)) {
     return PyValue::from_float(a.float_value() * b.float_value());
   }
-  return ops_detail::mul_cases(a, b);
+  return ops_detail::mul_cases(BorrowedValue(a).get(), BorrowedValue(b).get());
 }
 
 [[gnu::always_inline]] inline PyResult py_truediv(const PyValue& a, const PyValue& b) {
   QV_CHECK(work_guard());
   if (a.is(Tag::Float) && b.is(Tag::Float) && b.float_value() != 0.0) [[likely]]
     return PyValue::from_float(a.float_value() / b.float_value());
-  return ops_detail::truediv_cases(a, b);
+  return ops_detail::truediv_cases(BorrowedValue(a).get(), BorrowedValue(b).get());
 }
 
 // a // b: floor division of numbers (no work step, no hooks).
@@ -220,14 +221,14 @@ Result<std::int64_t> fraction_exponent_to_i64(const mpz_class& n);
   QV_CHECK(work_guard());
   if (a.is(Tag::Int) && b.is(Tag::Int)) return a.int_value() < b.int_value();
   if (a.is(Tag::Float) && b.is(Tag::Float)) return a.float_value() < b.float_value();
-  return ops_detail::lt_cases(a, b);
+  return ops_detail::lt_cases(BorrowedValue(a).get(), BorrowedValue(b).get());
 }
 
 [[gnu::always_inline]] inline Result<bool> py_le(const PyValue& a, const PyValue& b) {
   QV_CHECK(work_guard());
   if (a.is(Tag::Int) && b.is(Tag::Int)) return a.int_value() <= b.int_value();
   if (a.is(Tag::Float) && b.is(Tag::Float)) return a.float_value() <= b.float_value();
-  return ops_detail::le_cases(a, b);
+  return ops_detail::le_cases(BorrowedValue(a).get(), BorrowedValue(b).get());
 }
 
 // a is b (never fails).

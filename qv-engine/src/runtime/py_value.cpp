@@ -101,29 +101,23 @@ static_assert(sizeof(std::uintptr_t) <= sizeof(std::uint64_t), "a body address f
 
 }  // namespace
 
-void PyValue::release() noexcept {
-  if (has_body()) {
-    Body* b = a_.body;
-    if (--b->strong == 0) {
-      if (deleting_bodies) {
-        b->strong = reinterpret_cast<std::uintptr_t>(waiting_bodies);
-        waiting_bodies = b;
-      } else {
-        deleting_bodies = true;
-        delete b;
-        while (waiting_bodies != nullptr) {
-          Body* next = waiting_bodies;
-          waiting_bodies = reinterpret_cast<Body*>(static_cast<std::uintptr_t>(next->strong));
-          delete next;
-        }
-        deleting_bodies = false;
+void PyValue::release_body(Body* b) noexcept {
+  if (--b->strong == 0) {
+    if (deleting_bodies) {
+      b->strong = reinterpret_cast<std::uintptr_t>(waiting_bodies);
+      waiting_bodies = b;
+    } else {
+      deleting_bodies = true;
+      delete b;
+      while (waiting_bodies != nullptr) {
+        Body* next = waiting_bodies;
+        waiting_bodies = reinterpret_cast<Body*>(static_cast<std::uintptr_t>(next->strong));
+        delete next;
       }
+      deleting_bodies = false;
     }
   }
-  tag_ = Tag::None;
 }
-
-
 
 PyValue& PyValue::operator=(const PyValue& other) noexcept {
   if (this != &other) {
@@ -138,8 +132,8 @@ PyValue& PyValue::operator=(const PyValue& other) noexcept {
 PyValue PyValue::from_body(Tag tag, Body* body, std::uint64_t extra) noexcept {
   PyValue v;
   v.tag_ = tag;
-  v.a_.body = body;
-  v.b_.len = extra;
+  v.a_ = reinterpret_cast<std::uintptr_t>(body);
+  v.b_ = extra;
   return v;
 }
 

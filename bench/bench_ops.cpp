@@ -1,14 +1,16 @@
 // The operators in the loops the procedures run: small-int, float and
-// 1000-bit big-int arithmetic, and < on floats. bench_ops.py beside this file
-// runs the same loops in CPython 3.11; divide its ns per iteration by ours
-// for the ratio:
-//   python3 bench/bench_ops.py
-//   qv_bench --benchmark_filter=BM_ops
-// Measured when the operators were written (g++ 12 -O3, CPython 3.11.7, one
-// busy machine, so a rough guide): small ints 5.6-8 ns against 54 ns (about
-// 7-9x), floats 20 ns against 50 ns (about 2.5x: each result travels through
-// memory as a 48-byte PyResult), 1000-bit big ints 430 ns against 1000-1370 ns
-// (about 2.5-3x), a float < 1 ns against 19 ns.
+// 1000-bit big-int arithmetic, < on floats, complex multiplication and str
+// concatenation. bench_ops.py beside this file runs the same loops in
+// CPython 3.11, alternating rounds with this program when given its path:
+//   python3 bench/bench_ops.py build/bench/qv_bench 5
+// Measured with results the size of a value (g++ 12 -O3, CPython 3.11, a
+// shared machine, CPU medians of 5 rounds, so a rough guide): small ints
+// 3.8 ns against 50 ns, floats 16-17 ns against 44 ns (about 2.6x; 11.5 ns
+// when the out-of-line cases return a separate temporary, but that copy
+// stalls on store forwarding for complexes), complex multiply 12-13 ns
+// against 34 ns, str concatenation 29 ns (12 bytes) and 32 ns (43 bytes)
+// against 39 ns: each new text allocates its body and, past 15 bytes, its
+// buffer.
 #include <benchmark/benchmark.h>
 
 #include "runtime/py_ops.h"
@@ -82,7 +84,7 @@ void BM_ops_complex_mul(benchmark::State& state) {
   benchmark::DoNotOptimize(z);
 }
 
-// t = a + b   (str: a 13-byte result, and a 40-byte one that no longer
+// t = a + b   (str: a 12-byte result, and a 43-byte one that no longer
 // fits in a small-string buffer)
 void str_concat(benchmark::State& state, const char* left, const char* right) {
   const PyValue a = qv::new_str(left);

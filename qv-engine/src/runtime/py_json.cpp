@@ -120,8 +120,6 @@ constexpr std::size_t kSharedTextBytes = 32;
 // The value stack's first size: most documents nest less than this.
 constexpr std::size_t kFirstStackSize = 256;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 // The value of a JSON number text (valid by the JSON grammar): an integer
 // text gives an int (a big int beyond 64 bits), any other the float nearest
 // to it. Integer texts longer than the text limit read as floats (an

@@ -148,8 +148,8 @@ enum class Item { None, Atom, Quantifier, Anchor };
 using Width = std::optional<std::uint64_t>;
 
 struct OpenGroup {
-  std::size_t at;                // byte offset of its '('
-  std::uint64_t capture;         // its group number, 0 when it captures nothing
+  std::size_t at = 0;            // byte offset of its '('
+  std::uint64_t capture = 0;     // its group number, 0 when it captures nothing
   bool lookbehind = false;
   bool lookaround = false;       // a look-ahead or look-behind: of no width itself
   bool alternation = false;      // whether it has had a '|'
@@ -535,7 +535,10 @@ class Translator {
       number = ++captures_;
       closed_.push_back(false);
     }
-    groups_.push_back({at, number});
+    OpenGroup group;
+    group.at = at;
+    group.capture = number;
+    groups_.push_back(std::move(group));
     flags_allowed_ = false;
     last_ = Item::None;
     return groups_.back();

@@ -27,11 +27,11 @@
 namespace energy {
 namespace {
 
-using Random = std::mt19937_64;
+using Random = qv::testing::FuzzRandom;
+using qv::testing::below;
+using qv::testing::one_in;
 using qv::JsonValue;
 
-std::size_t below(Random& random, std::size_t n) { return n ? random() % n : 0; }
-bool one_in(Random& random, std::size_t n) { return below(random, n) == 0; }
 
 // The documented requests of the model: each form's key and inputs, and the
 // inputs of its checks.

@@ -105,6 +105,12 @@ struct FuzzReport {
   std::string slowest_input;
 };
 
+using FuzzRandom = std::mt19937_64;
+
+// A number in [0, n), 0 when n is 0; a chance of one in n.
+inline std::size_t below(FuzzRandom& random, std::size_t n) { return n ? random() % n : 0; }
+inline bool one_in(FuzzRandom& random, std::size_t n) { return below(random, n) == 0; }
+
 // The random stream of one case.
 inline std::mt19937_64 fuzz_stream(std::uint64_t seed, std::uint64_t case_number) {
   std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),

@@ -35,11 +35,11 @@
 namespace qv {
 namespace {
 
-using Random = std::mt19937_64;
+using Random = qv::testing::FuzzRandom;
+using qv::testing::below;
+using qv::testing::one_in;
 using testing::describe;
 
-std::size_t below(Random& random, std::size_t n) { return n ? random() % n : 0; }
-bool one_in(Random& random, std::size_t n) { return below(random, n) == 0; }
 template <typename T, std::size_t N>
 const T& pick(Random& random, const T (&items)[N]) {
   return items[below(random, N)];

@@ -32,6 +32,20 @@ std::string chain_json(int n) {
   return text + "]";
 }
 
+// `n` copies of `row` joined by "; ": the rows of a matrix text.
+std::string rows_text(const std::string& row, int n) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += (i ? "; " : "") + row;
+  return text;
+}
+
+// `n` copies of `entry` joined by ", ": a vector text.
+std::string vector_text(const std::string& entry, int n) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += (i ? ", " : "") + entry;
+  return text;
+}
+
 qv::Answer solve_inputs(std::string_view key, qv::RequestInputs inputs) {
   return qv::solve(native_model(), key, inputs, std::nullopt);
 }
@@ -100,6 +114,76 @@ TEST(HostileRequests, LargeRequestsAreRefusedBeforeTheyAreExpanded) {
        [&] { return solve_inputs("energy_short_line", {{"Vr", long_edge}}); }, "INVALID_INPUT", ""},
       {"a long capability key is echoed shortly", [&] { return solve_inputs(long_name, {}); }, "INVALID_INPUT",
        "unknown capability 'VVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVV...'"},
+  };
+  expect_answers(cases);
+}
+
+// The list inputs of the dispatch, droop and load-flow procedures are
+// bounded like the network input: a solve costs time in proportion to the
+// units (and, for the load flow, to the cube of the buses), so a list far
+// beyond any network typed into a form is refused before it is read.
+TEST(HostileRequests, LongListInputsAreRefusedBeforeTheyAreRead) {
+  const std::string unit = "500 5.3 0.004 0 450";
+  const std::string line = "1 2 0.01 0.05 0";
+  const RequestCase cases[] = {
+      {"30,000 dispatch units (873 KB)",
+       [&] { return solve_inputs("energy_economic_dispatch", {{"costs", rows_text(unit, 30'000)}, {"demand", 800.0}}); },
+       "INVALID_INPUT", "costs: allows at most 100 entries, got 30000."},
+      {"101 dispatch units as a JSON array",
+       [&] {
+         std::string rows = "[[500, 5.3, 0.004, 0, 450]";
+         for (int i = 1; i < 101; ++i) rows += ", [500, 5.3, 0.004, 0, 450]";
+         return solve_text("energy_economic_dispatch", R"("costs": )" + rows + R"(], "demand": 800)");
+       },
+       "INVALID_INPUT", "costs: allows at most 100 entries, got 101."},
+      {"100 dispatch units are still read",
+       [&] { return solve_inputs("energy_economic_dispatch", {{"costs", rows_text(unit, 100)}, {"demand", 800.0}}); },
+       "SOLVED", ""},
+      {"80,000 droops",
+       [] {
+         return solve_inputs("energy_droop_sharing", {{"R", vector_text("0.05", 80'000)},
+                                                      {"ratings", vector_text("500", 80'000)},
+                                                      {"dP", 100.0},
+                                                      {"f0", "50 Hz"}});
+       },
+       "INVALID_INPUT", "R: allows at most 20 entries, got 80000."},
+      {"21 ratings",
+       [] {
+         return solve_inputs("energy_droop_sharing",
+                             {{"R", vector_text("0.05", 20)}, {"ratings", vector_text("500", 21)}, {"dP", 100.0}, {"f0", "50 Hz"}});
+       },
+       "INVALID_INPUT", "ratings: allows at most 20 entries, got 21."},
+      {"20 droops are still read",
+       [] {
+         return solve_inputs("energy_droop_sharing",
+                             {{"R", vector_text("0.05", 20)}, {"ratings", vector_text("500", 20)}, {"dP", 100.0}, {"f0", "50 Hz"}});
+       },
+       "SOLVED", ""},
+      {"1 MiB of load-flow lines",
+       [&] { return solve_inputs("energy_newton_load_flow", {{"lines", rows_text(line, 60'000)}, {"loads", "2 0.1 0.05"}}); },
+       "INVALID_INPUT", "lines: allows at most 400 entries, got 60000."},
+      {"401 load-flow lines in the bracketed form",
+       [&] {
+         std::string rows = "[[1, 2, 0.01, 0.05, 0]";
+         for (int i = 1; i < 401; ++i) rows += ", [1, 2, 0.01, 0.05, 0]";
+         return solve_inputs("energy_newton_load_flow", {{"lines", rows + "]"}, {"loads", "2 0.1 0.05"}});
+       },
+       "INVALID_INPUT", "lines: allows at most 400 entries, got 401."},
+      {"401 load rows",
+       [] { return solve_inputs("energy_newton_load_flow", {{"lines", "1 2 0.01 0.05 0"}, {"loads", rows_text("2 0.001 0", 401)}}); },
+       "INVALID_INPUT", "loads: allows at most 400 entries, got 401."},
+      {"201 generator rows",
+       [] {
+         return solve_inputs("energy_newton_load_flow",
+                             {{"lines", "1 2 0.01 0.05 0"}, {"loads", "2 0.1 0.05"}, {"gens", rows_text("2 0.1 1.0", 201)}});
+       },
+       "INVALID_INPUT", "gens: allows at most 200 entries, got 201."},
+      {"400 parallel lines and 400 load rows are still read",
+       [&] {
+         return solve_inputs("energy_newton_load_flow",
+                             {{"lines", rows_text(line, 400)}, {"loads", rows_text("2 0.001 0.0005", 400)}});
+       },
+       "SOLVED", ""},
   };
   expect_answers(cases);
 }

@@ -212,6 +212,16 @@ TEST(Coerce, Matrix) {
       {"bad element", decl("matrix"), text("[[1, x]]"), "error: s: 'x' is not a number"},
       {"Int", decl("matrix"), InputValue(std::int64_t{5}), "error without message"},
       {"JSON row that is a number", decl("matrix"), json("[1, 2]"), "error without message"},
+      {"rows above max", with_lengths(decl("matrix"), std::nullopt, 2), text("1; 2; 3"),
+       "error: s: allows at most 2 entries, got 3"},
+      {"nested rows above max, unread ones too", with_lengths(decl("matrix"), std::nullopt, 2),
+       text("[[1], [2], [x]]"), "error: s: allows at most 2 entries, got 3"},
+      {"JSON rows above max", with_lengths(decl("matrix"), std::nullopt, 1), json("[[1, 2], [3, 4]]"),
+       "error: s: allows at most 1 entries, got 2"},
+      {"rows at max, blank rows not counted", with_lengths(decl("matrix"), std::nullopt, 2), text("1 2; ; 3 4;"),
+       two_by_two},
+      {"rows below min", with_lengths(decl("matrix"), 3, std::nullopt), text("1 2; 3 4"),
+       "error: s: needs at least 3 entries, got 2"},
   });
 }
 

@@ -13,6 +13,7 @@
 #include "modules/mpmath/pymp.h"
 #include "modules/mpmath/pympf.h"
 #include "modules/mpmath/pympf_module.h"
+#include "modules/py_builtins.h"
 #include "modules/py_methods.h"
 #include "modules/re/pyre.h"
 #include "runtime/py_json.h"
@@ -87,6 +88,47 @@ TEST(HostileInputs, ExactPowersAreBoundedBeforeComputing) {
   run_hostile_calls(cases);
 }
 
+// True when r is an int of exactly `bits` bits; otherwise r itself, so that
+// a failing row shows it.
+PyResult has_bits(PyResult r, std::size_t bits) {
+  if (r.ok() && r->is(Tag::BigInt) && mpz_sizeinbase(r->bigint().get_mpz_t(), 2) == bits) return PyValue::from_bool(true);
+  return r;
+}
+
+TEST(HostileInputs, EveryIntegerResultKeepsTheBigIntegerCap) {
+  const std::size_t cap = kMaxBigIntBits;
+  // The largest int within the cap: 2**cap - 1.
+  auto largest = [] {
+    mpz_class n;
+    mpz_ui_pow_ui(n.get_mpz_t(), 2, kMaxBigIntBits);
+    return value_from_bigint(n - 1);
+  };
+  const HostileCall cases[] = {
+      {"2**(cap-1) + 2**(cap-1)", [] { return py_add(big_power(2, kMaxBigIntBits - 1), big_power(2, kMaxBigIntBits - 1)); },
+       "!Unsupported: an integer beyond 64 bits"},
+      {"the largest int plus one", [&] { return py_add(largest(), integer(1)); }, "!Unsupported: an integer beyond 64 bits"},
+      {"minus the largest int minus one", [&] { return py_sub(integer(-1), largest()); },
+       "!Unsupported: an integer beyond 64 bits"},
+      {"a sum of two halves of the cap",
+       [] { return py_sum(new_list({big_power(2, kMaxBigIntBits - 1), big_power(2, kMaxBigIntBits - 1)})); },
+       "!Unsupported: an integer beyond 64 bits"},
+      {"the largest int minus one stays", [&] { return has_bits(py_sub(largest(), integer(1)), cap); }, "True"},
+      {"the largest int plus zero stays", [&] { return has_bits(py_add(largest(), integer(0)), cap); }, "True"},
+      {"a Fraction's numerator past the cap",
+       [] { return py_mul(fraction(big_power(2, kMaxBigIntBits - 1), 3), integer(2)); },
+       "!Unsupported: an integer beyond 64 bits"},
+      {"a Fraction's denominator past the cap",
+       [] { return py_truediv(new_fraction(mpq_class(mpz_class(1), big_power(2, kMaxBigIntBits - 1).bigint())), integer(2)); },
+       "!Unsupported: an integer beyond 64 bits"},
+      {"a sum of Fractions past the cap",
+       [] { return py_add(fraction(big_power(2, kMaxBigIntBits - 1), 3), fraction(big_power(2, kMaxBigIntBits - 1), 3)); },
+       "!Unsupported: an integer beyond 64 bits"},
+      {"an ordinary Fraction sum is untouched", [] { return py_add(fraction(integer(1), 3), fraction(integer(1), 6)); },
+       "Fraction(1, 2)"},
+  };
+  run_hostile_calls(cases);
+}
+
 // A list nested `depth` deep: [[[...[]...]]].
 PyValue nested_list(int depth) {
   PyValue v = new_list({});
@@ -152,6 +194,19 @@ TEST(HostileInputs, ProducedSizesAreCappedBeforeAllocating) {
       {"text repeated past the cap", [&] { return py_mul(text(mb), integer(300)); }, "!Overflow"},
       {"list repeated past the cap",
        [] { return py_mul(new_list({integer(1), integer(2)}), integer(10'000'000)); }, "!Overflow"},
+      {"split of 16 MiB of commas", [] { return method_on(text(std::string(16 << 20, ',')), "split", {text(",")}); },
+       "!Overflow"},
+      {"split of 16 MiB at every character boundary",
+       [] { return method_on(text(std::string(16 << 20, 'x')), "split", {text("")}); }, "!Overflow"},
+      {"split of 16 Mi words at white space",
+       [] {
+         std::string words;
+         words.reserve(kMaxProducedElements * 2 + 2);
+         for (std::uint64_t i = 0; i <= kMaxProducedElements; ++i) words += "a ";
+         return method_on(text(std::move(words)), "split", {});
+       },
+       "!Overflow"},
+      {"a split within the cap still works", [] { return method("a,,b", "split", {text(",")}); }, "['a', '', 'b']"},
       {"an empty list repeated 10**12 times", [] { return py_mul(new_list({}), integer(1'000'000'000'000)); }, "[]"},
       {"an empty text repeated 2**63 - 1 times", [] { return py_mul(integer(INT64_MAX), text("")); }, "''"},
       {"a fill within the cap still works", [] { return method("a", "rjust", {integer(3), text("*")}); }, "'**a'"},

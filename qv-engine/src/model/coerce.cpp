@@ -497,7 +497,8 @@ std::vector<std::string_view> split_matrix_rows(std::string_view body) {
   return rows;
 }
 
-std::vector<std::vector<InputValue>> matrix_text_rows(std::string_view text) {
+// The row texts of a matrix text that are not blank, as views into it.
+std::vector<std::string_view> matrix_row_texts(std::string_view text) {
   std::string_view trimmed = strip_white_space(text);
   std::vector<std::string_view> row_texts;
   if (trimmed.starts_with("[[")) {
@@ -511,10 +512,8 @@ std::vector<std::vector<InputValue>> matrix_text_rows(std::string_view text) {
       start = cut + 1;
     }
   }
-  std::vector<std::vector<InputValue>> rows;
-  for (std::string_view row : row_texts)
-    if (!is_blank(row)) rows.push_back(split_vector_text(row));
-  return rows;
+  std::erase_if(row_texts, [](std::string_view row) { return is_blank(row); });
+  return row_texts;
 }
 
 bool rows_differ_in_length(const std::vector<std::vector<double>>& rows) {
@@ -523,11 +522,21 @@ bool rows_differ_in_length(const std::vector<std::vector<double>>& rows) {
   return false;
 }
 
+// The rows are counted against the declared upper limit before any is
+// split into numbers.
 CoerceResult coerce_matrix(const InputDecl& decl, const InputValue& input) {
   std::vector<std::vector<InputValue>> cell_rows;
   if (const auto* text = std::get_if<std::string>(&input)) {
-    cell_rows = matrix_text_rows(*text);
+    const std::vector<std::string_view> row_texts = matrix_row_texts(*text);
+    std::string error = too_many_entries(decl.symbol, decl, row_texts.size());
+    if (!error.empty()) return fail(std::move(error));
+    cell_rows.reserve(row_texts.size());
+    for (std::string_view row : row_texts) cell_rows.push_back(split_vector_text(row));
   } else {
+    if (auto count = given_entry_count(input, [](std::string_view) { return std::uint64_t{0}; })) {
+      std::string error = too_many_entries(decl.symbol, decl, *count);
+      if (!error.empty()) return fail(std::move(error));
+    }
     auto rows = cell_rows_of(input);
     if (!rows) return fail_silently();
     cell_rows = std::move(*rows);
@@ -541,6 +550,8 @@ CoerceResult coerce_matrix(const InputDecl& decl, const InputValue& input) {
   }
   if (rows.empty() || rows.front().empty() || rows_differ_in_length(rows))
     return fail(prefixed(decl.symbol, "expected a rectangular matrix (rows of equal length)"));
+  std::string error = length_error(decl.symbol, decl, rows.size());
+  if (!error.empty()) return fail(std::move(error));
   return CoercedValue::from_matrix(std::move(rows));
 }
 

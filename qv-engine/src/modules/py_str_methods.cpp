@@ -191,29 +191,45 @@ PyResult strip_text(std::string_view text, std::span<const PyValue> args, StripS
   return new_str(text.substr(begin, end - begin));
 }
 
+// Calls on_piece with each run of text between runs of white space, in
+// order.
+template <class OnPiece>
+void for_each_word(std::string_view text, OnPiece on_piece) {
+  std::size_t i = 0;
+  std::size_t piece_start = 0;
+  bool in_piece = false;
+  while (i < text.size()) {
+    std::size_t at = i;
+    bool space = is_white_space(utf8::decode(text, i));
+    if (space && in_piece) {
+      on_piece(text.substr(piece_start, at - piece_start));
+      in_piece = false;
+    } else if (!space && !in_piece) {
+      piece_start = at;
+      in_piece = true;
+    }
+  }
+  if (in_piece) on_piece(text.substr(piece_start));
+}
+
+// Every way of splitting counts its pieces, and refuses them past the
+// produced-elements cap, before it makes the first one.
 PyResult split_text(std::string_view text, std::span<const PyValue> args) {
   std::vector<PyValue> pieces;
   if (args.empty()) {
-    std::size_t i = 0;
-    std::size_t piece_start = 0;
-    bool in_piece = false;
-    while (i < text.size()) {
-      std::size_t at = i;
-      bool space = is_white_space(utf8::decode(text, i));
-      if (space && in_piece) {
-        pieces.push_back(new_str(text.substr(piece_start, at - piece_start)));
-        in_piece = false;
-      } else if (!space && !in_piece) {
-        piece_start = at;
-        in_piece = true;
-      }
-    }
-    if (in_piece) pieces.push_back(new_str(text.substr(piece_start)));
+    std::uint64_t count = 0;
+    for_each_word(text, [&](std::string_view) { ++count; });
+    QV_CHECK(check_produced_elements(count));
+    pieces.reserve(count);
+    for_each_word(text, [&](std::string_view word) { pieces.push_back(new_str(word)); });
     return new_list(std::move(pieces));
   }
   QV_TRY(std::string_view sep, text_arg(args, 0));
   if (sep.empty()) {
     // A match at every character boundary: '', each character, ''.
+    const std::uint64_t count = chars_in(text) + 2;
+    QV_CHECK(check_produced_elements(count));
+    pieces.reserve(count);
     pieces.push_back(new_str(""));
     for (std::size_t i = 0; i < text.size();) {
       std::size_t at = i;
@@ -224,6 +240,10 @@ PyResult split_text(std::string_view text, std::span<const PyValue> args) {
     return new_list(std::move(pieces));
   }
   ByteSearch search(sep);
+  std::uint64_t count = 1;
+  for (std::size_t at = 0; (at = search.find(text, at)) != std::string_view::npos; at += sep.size()) ++count;
+  QV_CHECK(check_produced_elements(count));
+  pieces.reserve(count);
   std::size_t pos = 0;
   for (std::size_t at; (at = search.find(text, pos)) != std::string_view::npos; pos = at + sep.size())
     pieces.push_back(new_str(text.substr(pos, at - pos)));

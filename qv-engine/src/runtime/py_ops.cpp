@@ -151,6 +151,12 @@ PyResult bounded_value_from_bigint(mpz_class&& n) {
 
 PyResult bounded_value_from_bigint(const mpz_class& n) { return bounded_value_from_bigint(mpz_class(n)); }
 
+PyResult bounded_fraction(mpq_class&& q) {
+  if (mpz_sizeinbase(q.get_num_mpz_t(), 2) > kMaxBigIntBits || mpz_sizeinbase(q.get_den_mpz_t(), 2) > kMaxBigIntBits)
+    return PyError::unsupported("an integer beyond 64 bits");
+  return new_fraction(std::move(q));
+}
+
 Result<ComplexParts> complex_quotient(ComplexParts x, ComplexParts y) {
   auto [a, b] = x;
   auto [c, d] = y;
@@ -194,11 +200,11 @@ PyResult ops_detail::add_cases(const PyValue& a, const PyValue& b) {
     if (!__builtin_add_overflow(small_value(a), small_value(b), &sum)) return PyValue::from_int(sum);
     return value_from_bigint(mpz_of_i64(small_value(a)) + mpz_of_i64(small_value(b)));
   }
-  if (auto p = bigint_pair(a, b)) return value_from_bigint(p->first + p->second);
+  if (auto p = bigint_pair(a, b)) return bounded_value_from_bigint(p->first + p->second);
   if (auto p = complex_pair(a, b)) {
     return PyValue::from_complex(p->first.first + p->second.first, p->first.second + p->second.second);
   }
-  if (auto p = fraction_pair(a, b)) return new_fraction(p->first + p->second);
+  if (auto p = fraction_pair(a, b)) return bounded_fraction(p->first + p->second);
   if (auto p = fraction_float_pair(a, b)) return py_add(PyValue::from_float(p->first), PyValue::from_float(p->second));
   if (is_numeric(a) && is_numeric(b)) {
     QV_TRY(double x, to_float(a));
@@ -261,11 +267,11 @@ PyResult ops_detail::sub_cases(const PyValue& a, const PyValue& b) {
     if (!__builtin_sub_overflow(small_value(a), small_value(b), &diff)) return PyValue::from_int(diff);
     return value_from_bigint(mpz_of_i64(small_value(a)) - mpz_of_i64(small_value(b)));
   }
-  if (auto p = bigint_pair(a, b)) return value_from_bigint(p->first - p->second);
+  if (auto p = bigint_pair(a, b)) return bounded_value_from_bigint(p->first - p->second);
   if (auto p = complex_pair(a, b)) {
     return PyValue::from_complex(p->first.first - p->second.first, p->first.second - p->second.second);
   }
-  if (auto p = fraction_pair(a, b)) return new_fraction(p->first - p->second);
+  if (auto p = fraction_pair(a, b)) return bounded_fraction(p->first - p->second);
   if (auto p = fraction_float_pair(a, b)) return py_sub(PyValue::from_float(p->first), PyValue::from_float(p->second));
   if (is_numeric(a) && is_numeric(b)) {
     QV_TRY(double x, to_float(a));
@@ -337,7 +343,7 @@ PyResult ops_detail::mul_cases(const PyValue& a, const PyValue& b) {
   }
   if (auto p = bigint_pair(a, b)) return bigint_product(p->first, p->second);
   if (auto p = complex_pair(a, b)) return complex_product(p->first.first, p->first.second, p->second.first, p->second.second);
-  if (auto p = fraction_pair(a, b)) return new_fraction(p->first * p->second);
+  if (auto p = fraction_pair(a, b)) return bounded_fraction(p->first * p->second);
   if (auto p = fraction_float_pair(a, b)) return py_mul(PyValue::from_float(p->first), PyValue::from_float(p->second));
   // Repetition takes an int count only: a bool or a big int count is refused.
   if ((a.is(Tag::Str) || a.is(Tag::List)) && b.is(Tag::Int)) return repeated(a, b.int_value());
@@ -368,7 +374,7 @@ PyResult ops_detail::truediv_cases(const PyValue& a, const PyValue& b) {
   }
   if (auto p = fraction_pair(a, b)) {
     if (sgn(p->second) == 0) return PyError::zero_division();
-    return new_fraction(p->first / p->second);
+    return bounded_fraction(p->first / p->second);
   }
   if (auto p = fraction_float_pair(a, b)) {
     return py_truediv(PyValue::from_float(p->first), PyValue::from_float(p->second));
@@ -478,7 +484,7 @@ PyResult py_mod(const PyValue& a, const PyValue& b) {
     mpq_class ratio = x / y;
     mpz_class floor_q;
     mpz_fdiv_q(floor_q.get_mpz_t(), ratio.get_num_mpz_t(), ratio.get_den_mpz_t());
-    return new_fraction(x - y * mpq_class(floor_q));
+    return bounded_fraction(x - y * mpq_class(floor_q));
   }
   if (auto p = fraction_float_pair(a, b)) return py_mod(PyValue::from_float(p->first), PyValue::from_float(p->second));
   if (!is_numeric(a) || !is_numeric(b)) return unsupported_operand("%");

@@ -93,8 +93,10 @@ class WorkBudget {
 // ---------------------------------------------------------------------------
 // 2. Arithmetic operators
 
-// A product of big integers whose magnitude has more bits than this is
-// refused; so is an integer power beyond it.
+// An integer result (a sum, difference, product or power of big integers,
+// or the numerator or denominator of a Fraction) whose magnitude has more
+// bits than this is refused: 512 KiB a number, beyond any quantity a
+// procedure meets.
 inline constexpr std::uint64_t kMaxBigIntBits = 4'194'304;
 
 namespace ops_detail {
@@ -171,10 +173,13 @@ PyResult py_neg(const PyValue& a);
 // list; no work step); otherwise py_add.
 PyResult py_iadd(const PyValue& a, const PyValue& b);
 
-// Normalising constructor with the size cap of products: Unsupported "an
-// integer beyond 64 bits" beyond kMaxBigIntBits, else value_from_bigint.
+// Normalising constructor with the size cap of every integer result (sums,
+// differences and products alike): Unsupported "an integer beyond 64 bits"
+// beyond kMaxBigIntBits, else value_from_bigint.
 PyResult bounded_value_from_bigint(mpz_class&& n);
 PyResult bounded_value_from_bigint(const mpz_class& n);
+// The same cap on the numerator and the denominator of an exact fraction.
+PyResult bounded_fraction(mpq_class&& q);
 
 // Pair helpers: a usable pair, or nullopt for "not handled".
 using ComplexParts = std::pair<double, double>;

@@ -6,6 +6,7 @@
 #include "math/fonts.h"
 #include "app/screens.h"
 #include "app/theme.h"
+#include "search/search.h"
 #include "gui_test_support.h"
 
 namespace desktop {
@@ -51,7 +52,7 @@ TEST(Theme, AccentsAndSelectionFills) {
   struct Case {
     bool dark;
     Rgb accent;
-    ImVec4 selection;  // 0..255
+    Rgba selection;  // the accent scaled in all four channels
   };
   const Case cases[] = {
       {true, {0xff, 0x5c, 0x93}, {115, 41, 66, 115}},
@@ -60,16 +61,61 @@ TEST(Theme, AccentsAndSelectionFills) {
   for (const Case& c : cases) {
     apply_theme(c.dark);
     EXPECT_EQ(palette_for(c.dark).accent, c.accent);
-    const ImVec4 fill = ImGui::GetStyle().Colors[ImGuiCol_TextSelectedBg];
-    EXPECT_NEAR(fill.x * 255, c.selection.x, 0.01);
-    EXPECT_NEAR(fill.y * 255, c.selection.y, 0.01);
-    EXPECT_NEAR(fill.z * 255, c.selection.z, 0.01);
-    EXPECT_NEAR(fill.w * 255, c.selection.w, 0.01);
+    EXPECT_EQ(scaled_accent(c.accent, c.dark ? 0.45f : 0.25f), c.selection);
+    // The renderer takes the straight colour of the same fill.
+    const Rgba straight = straight_colour(c.selection);
+    for (ImGuiCol role : {ImGuiCol_TextSelectedBg, ImGuiCol_Header}) {
+      const ImVec4 fill = ImGui::GetStyle().Colors[role];
+      EXPECT_NEAR(fill.x * 255, straight.r, 0.01) << c.dark << role;
+      EXPECT_NEAR(fill.y * 255, straight.g, 0.01) << c.dark << role;
+      EXPECT_NEAR(fill.z * 255, straight.b, 0.01) << c.dark << role;
+      EXPECT_NEAR(fill.w * 255, c.selection.a, 0.01) << c.dark << role;
+    }
     const ImVec4 check = ImGui::GetStyle().Colors[ImGuiCol_CheckMark];
     EXPECT_NEAR(check.x * 255, c.accent.r, 0.01);
     EXPECT_EQ(ImGui::GetStyle().ItemSpacing.x, 8.0f);
     EXPECT_EQ(ImGui::GetStyle().ItemSpacing.y, 7.0f);
   }
+}
+
+// What the renderer's blending makes of a straight colour over an opaque fill.
+Rgb blended(ImU32 colour, Rgb below) {
+  const int a = static_cast<int>((colour >> IM_COL32_A_SHIFT) & 0xff);
+  auto mix = [&](int shift, std::uint8_t under) {
+    const int c = static_cast<int>((colour >> shift) & 0xff);
+    return static_cast<std::uint8_t>((c * a + under * (255 - a) + 127) / 255);
+  };
+  return {mix(IM_COL32_R_SHIFT, below.r), mix(IM_COL32_G_SHIFT, below.g), mix(IM_COL32_B_SHIFT, below.b)};
+}
+
+// The fills tint the panel as a premultiplied accent would: panel × (1 − f)
+// + accent × f, clearly apart from the panel. Handed over unconverted they
+// came out #1e151e, #d8d4db, #411e2e and #c0b4bd.
+TEST(Theme, HighlightAndSelectionShowOverThePanel) {
+  HeadlessGui gui;
+  struct Case {
+    const char* name;
+    bool dark;
+    bool selection;  // else the search highlight
+    Rgb expected;
+  };
+  const Case cases[] = {
+      {"dark highlight", true, false, {0x4a, 0x25, 0x37}},
+      {"light highlight", false, false, {0xec, 0xd9, 0xe5}},
+      {"dark selection", true, true, {0x80, 0x35, 0x52}},
+      {"light selection", false, true, {0xea, 0xbd, 0xd2}},
+  };
+  for (const Case& c : cases) {
+    const Palette& p = palette_for(c.dark);
+    apply_theme(c.dark);
+    const ImU32 fill = c.selection ? ImGui::GetColorU32(ImGuiCol_TextSelectedBg) : highlight_fill(p, c.dark);
+    const Rgb shown = blended(fill, p.panel);
+    EXPECT_NEAR(shown.r, c.expected.r, 1) << c.name;
+    EXPECT_NEAR(shown.g, c.expected.g, 1) << c.name;
+    EXPECT_NEAR(shown.b, c.expected.b, 1) << c.name;
+  }
+  EXPECT_EQ(straight_colour({0, 0, 0, 0}), (Rgba{}));
+  EXPECT_EQ(straight_colour({200, 10, 0, 100}), (Rgba{255, 26, 0, 100}));  // at most 255
 }
 
 TEST(Theme, PalettesAreThePublishedColours) {

@@ -1,5 +1,6 @@
 #include "app/theme.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/ui.h"
@@ -14,12 +15,29 @@ ImVec4 rgba(int r, int g, int b, int a = 255) {
 }
 ImVec4 gray(int n, int a = 255) { return rgba(n, n, n, a); }
 
+// The selection fill: this share of the accent over what lies beneath.
+constexpr float kDarkSelection = 0.45f;
+constexpr float kLightSelection = 0.25f;
+
 }  // namespace
 
-ImVec4 scaled_accent(Rgb accent, float factor) {
-  auto scale = [&](std::uint8_t c) { return static_cast<int>(static_cast<float>(c) * factor + 0.5f); };
-  return rgba(scale(accent.r), scale(accent.g), scale(accent.b), static_cast<int>(255.0f * factor + 0.5f));
+Rgba scaled_accent(Rgb accent, float factor) {
+  auto scale = [&](int c) {
+    return static_cast<std::uint8_t>(std::clamp(static_cast<int>(static_cast<float>(c) * factor + 0.5f), 0, 255));
+  };
+  return {scale(accent.r), scale(accent.g), scale(accent.b), scale(255)};
 }
+
+Rgba straight_colour(Rgba premultiplied) {
+  if (premultiplied.a == 0) return {};
+  auto unscale = [&](std::uint8_t c) {
+    return static_cast<std::uint8_t>(std::min((c * 255 + premultiplied.a / 2) / premultiplied.a, 255));
+  };
+  return {unscale(premultiplied.r), unscale(premultiplied.g), unscale(premultiplied.b), premultiplied.a};
+}
+
+ImU32 to_u32(Rgba colour) { return IM_COL32(colour.r, colour.g, colour.b, colour.a); }
+ImVec4 to_vec4(Rgba colour) { return rgba(colour.r, colour.g, colour.b, colour.a); }
 
 void apply_theme(bool dark) {
   ImGuiStyle style;
@@ -29,7 +47,7 @@ void apply_theme(bool dark) {
     ImGui::StyleColorsLight(&style);
   const Palette& p = palette_for(dark);
   const ImVec4 accent = rgba(p.accent.r, p.accent.g, p.accent.b);
-  const ImVec4 selection = scaled_accent(p.accent, dark ? 0.45f : 0.25f);
+  const ImVec4 selection = to_vec4(straight_colour(scaled_accent(p.accent, dark ? kDarkSelection : kLightSelection)));
   ImVec4* c = style.Colors;
   // Widgets at rest, hovered and pressed; labels and frames.
   const ImVec4 text = dark ? rgba(232, 230, 239) : rgba(29, 27, 38);

@@ -38,9 +38,27 @@ inline constexpr Palette kLightPalette = {
 
 inline const Palette& palette_for(bool dark) { return dark ? kDarkPalette : kLightPalette; }
 
+// A colour with its opacity, 0 to 255 in each channel.
+struct Rgba {
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+  friend bool operator==(const Rgba&, const Rgba&) = default;
+};
+
 // The accent scaled as a selection fill: each channel times `factor`,
-// rounded half up; the opacity 255 × factor likewise.
-ImVec4 scaled_accent(Rgb accent, float factor);
+// rounded half up; the opacity 255 × factor likewise. Scaling all four
+// channels makes a premultiplied colour: blended over a fill it gives
+// fill × (1 − factor) + accent × factor.
+Rgba scaled_accent(Rgb accent, float factor);
+
+// The toolkit's OpenGL 3 renderer blends straight colours (source × alpha +
+// destination × (1 − alpha)), so a premultiplied colour handed to it as it
+// is nearly vanishes: its colour is multiplied by its alpha a second time.
+// This is the straight colour that blends as `premultiplied` does: each
+// colour channel divided by the opacity, rounded, at most 255; transparent
+// for opacity 0.
+Rgba straight_colour(Rgba premultiplied);
+ImU32 to_u32(Rgba colour);
+ImVec4 to_vec4(Rgba colour);
 
 // Sets the toolkit's visuals, spacing and the default text size for the
 // theme. Call on the GUI thread between frames or before the first.

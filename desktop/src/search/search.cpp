@@ -24,6 +24,9 @@ namespace desktop {
 namespace {
 
 constexpr std::size_t kPanelLimit = 60;
+// The highlighted hit's fill: this share of the accent over the panel.
+constexpr float kDarkHighlight = 0.22f;
+constexpr float kLightHighlight = 0.1f;
 
 struct SearchCache {
   std::mutex mutex;
@@ -165,9 +168,7 @@ std::vector<SearchHit> search_capabilities(std::string_view query, std::size_t l
 std::size_t search_engine_calls() { return engine_calls.load(); }
 
 ImU32 highlight_fill(const Palette& palette, bool dark) {
-  const float factor = dark ? 0.22f : 0.1f;
-  auto scale = [&](int channel) { return static_cast<int>(std::clamp(std::lround(channel * factor), 0L, 255L)); };
-  return IM_COL32(scale(palette.accent.r), scale(palette.accent.g), scale(palette.accent.b), scale(255));
+  return to_u32(straight_colour(scaled_accent(palette.accent, dark ? kDarkHighlight : kLightHighlight)));
 }
 
 namespace {

@@ -31,7 +31,8 @@ std::vector<SearchHit> hits_from_ranking(std::string_view ranking, std::size_t l
 // The side panel: search box, its keys, and the hits or the topic browser.
 void search_panel(App& app, const Palette& palette);
 
-// The fill of the highlighted row: the accent scaled for the theme.
+// The fill of the highlighted row as the renderer takes it: the straight
+// colour of the accent scaled for the theme (0.22 dark, 0.1 light).
 ImU32 highlight_fill(const Palette& palette, bool dark);
 
 // Leading Unicode white space removed.

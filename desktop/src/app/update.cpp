@@ -26,8 +26,13 @@ namespace {
 constexpr float kSideMin = 250.0f;
 constexpr float kSideMax = 560.0f;
 constexpr float kEdgeGrip = 6.0f;  // width of the side panel's drag handle
+// A window that appears takes the keyboard focus unless told not to, and a
+// focus request made earlier in that frame (an input that a question on the
+// command line left to fill) is then lost: the panels, which appear in the
+// first frame, take none.
 constexpr ImGuiWindowFlags kPanelFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                                         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus;
+                                         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                                         ImGuiWindowFlags_NoFocusOnAppearing;
 
 // The top panel's height as its contents last needed it.
 float top_height = 0;
@@ -52,7 +57,14 @@ void side_edge(float top, float height) {
   ImGui::SetNextWindowPos(ImVec2(width - kEdgeGrip / 2, top));
   ImGui::SetNextWindowSize(ImVec2(kEdgeGrip, height));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+  // No wider than the handle: a wider window would take clicks meant for the
+  // central panel's left edge.
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowMinSize, ImVec2(1, 1));
   ImGui::Begin("##side-edge", nullptr, kPanelFlags | ImGuiWindowFlags_NoBackground);
+  // Windows that never come forward on a click are made behind the others,
+  // so the handle would lie under the central panel, which takes the
+  // pointer: it is put in front each frame, below only the About window.
+  ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
   ImGui::InvisibleButton("##drag", ImVec2(kEdgeGrip, height));
   if (ImGui::IsItemHovered() || ImGui::IsItemActive()) {
     ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeEW);
@@ -61,7 +73,7 @@ void side_edge(float top, float height) {
   }
   if (ImGui::IsItemActive()) width = ImGui::GetIO().MousePos.x;
   ImGui::End();
-  ImGui::PopStyleVar();
+  ImGui::PopStyleVar(2);
   width = std::min(std::clamp(width, kSideMin, kSideMax), available);
 }
 
@@ -76,7 +88,7 @@ void create_app(App& app, const Options& options) {
   app.dark = dark;
   (void)app.services.start_thread(warm_up_worker);
   if (options.ask) {
-    app.ask_text = *options.ask;
+    app.ask_text = ask_bar_text(*options.ask);
     submit_question(app);
   } else if (options.open) {
     const std::string& open = *options.open;
@@ -170,6 +182,7 @@ void update(App& app) {
     ImGui::Begin(title.c_str(), &open,
                  ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                      ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings);
+    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());  // above the side panel's handle
     {
       ui::FontScope text(ui::kProportional, ui::kBodySize);
       about_contents(palette.muted, palette.accent);

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "compute/bridge.h"
+#include "data/catalog.h"
 #include "data/form.h"
 #include "figures/figures.h"
 #include "framework/lib.h"
@@ -54,6 +55,46 @@ TEST(ComputeBridge, WhichFieldsAreSentAndHow) {
   form.target = "g";
   EXPECT_EQ(form_request(form).text,
             R"({"key":"k","inputs":{"a":"13 V","b":"12","c":"3","d":"0.5","f":"1, 2, 3"},"target":"g"})");
+}
+
+// A value box may carry its own unit: it counts when the unit box is blank
+// or names the same unit, and refuses the field when the two disagree.
+TEST(ComputeBridge, ValueBoxEndingInAUnit) {
+  struct Case {
+    const char* name;
+    FormField field;
+    const char* sent;     // the request's text; empty when refused
+    const char* refusal;  // the refusal's beginning; empty when sent
+  };
+  const Case cases[] = {
+      {"bare number, unit box", field("VL", "V", "400", "V"), "400 V", ""},
+      {"unit in both boxes", field("VL", "V", "400 V", "V"), "400 V", ""},
+      {"unit in the value box only", field("VL", "V", " 400 V ", " "), "400 V", ""},
+      {"same unit written alike", field("VL", "V", "0.4 kV", "kV"), "0.4 kV", ""},
+      {"exponent and prefix", field("VL", "V", "4e2 V", "V"), "4e2 V", ""},
+      {"compound unit", field("rho", "kg/m^3", "1.2 kg/m^3", "kg/m^3"), "1.2 kg/m^3", ""},
+      {"units disagree", field("VL", "V", "0.4 kV", "V"), "", "VL = '0.4 kV' but its unit box says V"},
+      {"a unit of another kind", field("VL", "V", "400 A", "V"), "", "VL = '400 A' but its unit box says V"},
+      {"text that is no unit goes to the engine", field("VL", "V", "400 volts", "V"), "400 volts V", ""},
+      {"no number goes to the engine", field("VL", "V", "four hundred", "V"), "four hundred V", ""},
+      {"no unit box", field("pf", "", "0.8 V", "V"), "0.8 V", ""},
+      {"blank value box", field("VL", "V", "  ", "kV"), "", ""},
+  };
+  for (const Case& c : cases) {
+    const FieldInput input = field_input(c.field);
+    EXPECT_EQ(input.text, c.sent) << c.name;
+    EXPECT_EQ(input.refusal.rfind(c.refusal, 0), 0u) << c.name << ": " << input.refusal;
+    EXPECT_EQ(input.refusal.empty(), std::string_view(c.refusal).empty()) << c.name;
+  }
+  // The road refuses such a form without solving it, naming the field.
+  CapForm form = three_phase_form();
+  form.fields.at(0).value = "400 V";
+  EXPECT_EQ(compute_capability(built_in_record(), form).first.outcome, "SOLVED");
+  form.fields.at(1).value = "50 mA";
+  const ComputeResult refused = compute_capability(built_in_record(), form).first;
+  EXPECT_EQ(refused.outcome, "INVALID_INPUT");
+  EXPECT_EQ(refused.message, "IL = '50 mA' but its unit box says A: write the unit in one box only, or the same unit in both.");
+  EXPECT_FALSE(refused.solved);
 }
 
 TEST(ComputeBridge, ExplanationValues) {
@@ -264,6 +305,22 @@ TEST(ComputeBridge, ExplanationTemplates) {
   const ComputeResult foreign = read_answer_text(other, form, full, inputs);
   EXPECT_FALSE(foreign.explanation.has_value());
   EXPECT_EQ(foreign.rows[0].meaning, "");
+}
+
+// Every capability with templates explains its worked example; those whose
+// standard paragraph needs an optional input fall back on the short one.
+TEST(ComputeBridge, EveryWorkedExampleWithTemplatesIsExplained) {
+  const Catalog& catalog = catalog_for_model(0);
+  std::size_t explained = 0;
+  for (const auto& [key, templates] : catalog.explain) {
+    std::optional<CapForm> form = build_capability_screen(key);
+    ASSERT_TRUE(form.has_value()) << key;
+    const ComputeResult result = compute_capability(built_in_record(), *form).first;
+    EXPECT_TRUE(result.solved) << key << ": " << result.message;
+    EXPECT_TRUE(result.explanation.has_value()) << key;
+    explained += result.explanation.has_value();
+  }
+  EXPECT_EQ(explained, 77u);
 }
 
 TEST(ComputeBridge, CapabilitiesWithoutExplainHaveNoExplanation) {

@@ -9,6 +9,8 @@
 #include "data/form.h"
 #include "app.h"
 #include "framework/lib.h"
+#include "model/units.h"
+#include "runtime/num.h"
 
 namespace desktop {
 namespace {
@@ -385,6 +387,85 @@ TEST(Form, UnknownKeyAndIndependentForms) {
   EXPECT_EQ(b->fields[0].value, b->fields[0].example_value);
   EXPECT_EQ(kind_si_unit(energy::native_model().data, "power"), "W");
   EXPECT_EQ(kind_si_unit(energy::native_model().data, "number"), "");
+}
+
+// The units an input's meaning names for it: a parenthesised item, or an
+// item's alternative after "or", that is a unit of the input's kind by
+// itself ("rotor speed (rpm, optional)", "(Wh or kWh)"), and the unit after
+// "in" ("base power in VA").
+std::vector<std::string> units_named(const FormField& field) {
+  const auto kind = qv::parse_unit(field.si_unit);
+  std::vector<std::string> named;
+  auto consider = [&](std::string word) {
+    while (!word.empty() && (word.back() == ',' || word.back() == ')' || word.back() == ';')) word.pop_back();
+    const auto unit = qv::parse_unit(word);
+    if (kind.ok() && unit.ok() && unit.value().dim == kind.value().dim) named.push_back(word);
+  };
+  const std::regex item(R"(\(([^()]*)\))");
+  const std::string& m = field.meaning;
+  for (std::sregex_iterator it(m.begin(), m.end(), item), end; it != end; ++it) {
+    std::string inside = (*it)[1];
+    for (std::size_t start = 0; start <= inside.size();) {
+      std::size_t comma = inside.find(',', start);
+      if (comma == std::string::npos) comma = inside.size();
+      std::string piece = inside.substr(start, comma - start);
+      for (std::size_t or_at; (or_at = piece.find(" or ")) != std::string::npos;) {
+        consider(std::string(qv::strip_white_space(piece.substr(0, or_at))));
+        piece = piece.substr(or_at + 4);
+      }
+      consider(std::string(qv::strip_white_space(piece)));
+      start = comma + 1;
+    }
+  }
+  const std::regex in_unit(R"(\bin ([^ ,;()]+))");
+  for (std::sregex_iterator it(m.begin(), m.end(), in_unit), end; it != end; ++it) consider((*it)[1]);
+  return named;
+}
+
+// No form's unit box contradicts the unit its input's meaning names: a user
+// who types a speed in rpm where the meaning says rpm must not have it read
+// as rad/s. The rule's own cases first.
+TEST(Form, UnitBoxesAgreeWithTheUnitsMeaningsName) {
+  struct Case {
+    const char* meaning;
+    const char* si_unit;
+    std::vector<std::string> named;
+  };
+  const Case cases[] = {
+      {"rotor speed (rpm, optional)", "rad/s", {"rpm"}},
+      {"required pack energy (Wh or kWh)", "J", {"Wh", "kWh"}},
+      {"capacity (Ah, mAh, C)", "C", {"Ah", "mAh", "C"}},
+      {"old base (equipment rating) in VA", "VA", {"VA"}},
+      {"site pressure (default 101325 Pa)", "Pa", {}},
+      {"nominal operating cell temperature (at 800 W/m^2, 20 degC air, 1 m/s wind)", "K", {}},
+      {"line current (rms)", "A", {}},
+  };
+  for (const Case& c : cases) {
+    FormField f;
+    f.meaning = c.meaning;
+    f.si_unit = c.si_unit;
+    EXPECT_EQ(units_named(f), c.named) << c.meaning;
+  }
+  std::size_t checked = 0;
+  for (const auto& procedure : energy::native_model().data.procedures) {
+    const std::optional<CapForm> form = build_capability_screen(procedure.key);
+    ASSERT_TRUE(form.has_value()) << procedure.key;
+    for (const FormField& f : form->fields) {
+      if (!has_unit_box(f)) continue;
+      const std::vector<std::string> named = units_named(f);
+      if (named.empty()) continue;
+      ++checked;
+      // Named alike or as the same unit ("MJ/MVA, i.e. seconds" for s).
+      const auto prefilled = qv::parse_unit(f.unit);
+      const bool agrees = prefilled.ok() && std::any_of(named.begin(), named.end(), [&](const std::string& n) {
+        const auto unit = qv::parse_unit(n);
+        return unit.value().dim == prefilled.value().dim && unit.value().factor == prefilled.value().factor &&
+               unit.value().offset == prefilled.value().offset;
+      });
+      EXPECT_TRUE(agrees) << procedure.key << " " << f.symbol << ": \"" << f.meaning << "\" prefilled " << f.unit;
+    }
+  }
+  EXPECT_GT(checked, 0u);
 }
 
 // The built-in catalogue describes the model's own capabilities: every entry

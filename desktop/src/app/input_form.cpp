@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/screens.h"
+#include "base/text_case.h"
 
 namespace desktop {
 
@@ -16,18 +17,26 @@ constexpr float kMinValueWidth = 60.0f;
 constexpr float kUnitBoxWidth = 84.0f;
 const ImU32 kComputeFill = IM_COL32(0xe0, 0x30, 0x6f, 0xff);  // the same in both themes
 
-bool has_unit_box(const FormField& field) { return !field.si_unit.empty() && field.si_unit != "1"; }
-
 std::string field_choice_text(const FormField& field) { return field.symbol + " — " + field.meaning; }
 
 // A one-line text box with the form's margins; Enter in it requests a
 // computation.
-void text_box(const char* id, const char* hint, std::string& text, float width, bool focus, FormRequests& requests) {
+// An outline of `outline` (none when 0) marks a box the computation refuses.
+void text_box(const char* id, const char* hint, std::string& text, float width, bool focus, FormRequests& requests,
+              ImU32 outline = 0) {
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(6.0f, 4.0f));
+  if (outline) {
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 1.0f);
+    ImGui::PushStyleColor(ImGuiCol_Border, outline);
+  }
   ImGui::SetNextItemWidth(width);
   if (focus) ImGui::SetKeyboardFocusHere();
   ImGui::InputTextWithHint(id, hint, &text);
   if (ImGui::IsItemDeactivated() && ui::enter_pressed()) requests.compute = true;
+  if (outline) {
+    ImGui::PopStyleColor();
+    ImGui::PopStyleVar();
+  }
   ImGui::PopStyleVar();
 }
 
@@ -61,14 +70,14 @@ void show_field_label(const FormField& field, const Palette& palette) {
   const ui::TextStyle symbol{ui::kMonospace, ui::kMonospaceSize, palette.accent.u32(), false};
   row.next(ui::text_size(field.symbol, symbol).x);
   ui::label_line(field.symbol, symbol);
-  const std::string meaning = field.meaning + (field.required ? "" : " (optional)");
+  const std::string meaning = meaning_text(field);
   const ui::TextStyle small = ui::small(palette.muted.u32());
   row.next(std::min(ui::text_size(meaning, small).x, 200.0f));
   ui::label(meaning, small);
 }
 
 void show_field_inputs(FormField& field, std::size_t position, const std::optional<std::string>& focus,
-                       FormRequests& requests) {
+                       FormRequests& requests, Rgb bad) {
   const float avail = ImGui::GetContentRegionAvail().x;
   const float width = value_box_width(field, avail);
   const std::string id = "##value-" + std::to_string(position) + "-" + field.symbol;
@@ -90,8 +99,12 @@ void show_field_inputs(FormField& field, std::size_t position, const std::option
                        : field.type == "matrix" ? "e.g. [[1, 2], [3, 4]]"
                        : field.required         ? ""
                                                 : "leave empty for the default";
-    text_box(id.c_str(), hint, field.value, width, focus && *focus == field.symbol, requests);
+    // A value box whose unit disagrees with the unit box is marked while it does.
+    const bool refused = has_unit_box(field) && !field_input(field).refusal.empty();
+    text_box(id.c_str(), hint, field.value, width, focus && *focus == field.symbol, requests,
+             refused ? bad.u32() : 0u);
     ui::mark("value-" + field.symbol);
+    if (refused) ui::tooltip(field_input(field).refusal);
   }
   if (has_unit_box(field)) {
     ImGui::SameLine();
@@ -139,6 +152,11 @@ void show_action_row(bool busy, FormRequests& requests, const Palette& palette) 
 
 }  // namespace
 
+std::string meaning_text(const FormField& field) {
+  if (field.required || qv::to_lower_case(field.meaning).find("optional") != std::string::npos) return field.meaning;
+  return field.meaning + " (optional)";
+}
+
 float value_box_width(const FormField& field, float available) {
   const float unit = has_unit_box(field) ? kUnitAllowance : 0.0f;
   return std::max(available - unit - 8.0f, kMinValueWidth);
@@ -167,7 +185,7 @@ void show_input_form(CapForm& form, std::string_view key, bool busy, const std::
       FormField& field = form.fields[shown[k]];
       ImGui::PushID(static_cast<int>(shown[k]));
       show_field_label(field, palette);
-      show_field_inputs(field, shown[k], focus, requests);
+      show_field_inputs(field, shown[k], focus, requests, palette.bad);
       ImGui::PopID();
     });
     ui::space(4);

@@ -154,15 +154,16 @@ qv::JsonValue explanation_value(std::string_view value, std::string_view type) {
 FormRequest form_request(const CapForm& form) {
   qv::JsonValue inputs = qv::JsonValue::object();
   qv::JsonValue explanation_inputs = qv::JsonValue::object();
+  std::string refusal;
   for (const FormField& field : form.fields) {
     if (form.target && field.symbol == *form.target) continue;
     const std::string_view value = qv::strip_white_space(field.value);
     if (value.empty()) continue;
     std::string_view unit;
-    if (!field.si_unit.empty() && field.si_unit != "1") unit = qv::strip_white_space(field.unit);
-    std::string input(value);
-    if (!unit.empty()) input.append(" ").append(unit);
-    inputs.set(field.symbol, qv::JsonValue::string(std::move(input)));
+    if (has_unit_box(field)) unit = qv::strip_white_space(field.unit);
+    FieldInput input = field_input(field);
+    if (!input.refusal.empty() && refusal.empty()) refusal = std::move(input.refusal);
+    inputs.set(field.symbol, qv::JsonValue::string(std::move(input.text)));
     qv::JsonValue explained = qv::JsonValue::object();
     explained.append("value", explanation_value(value, field.type));
     explained.append("unit", qv::JsonValue::string(std::string(unit)));
@@ -172,7 +173,7 @@ FormRequest form_request(const CapForm& form) {
   request.append("key", qv::JsonValue::string(form.key));
   request.append("inputs", std::move(inputs));
   request.append("target", form.target ? qv::JsonValue::string(*form.target) : qv::JsonValue::null());
-  return {qv::json_write(request), std::move(explanation_inputs)};
+  return {qv::json_write(request), std::move(explanation_inputs), std::move(refusal)};
 }
 
 // ---------------------------------------------------------------------------
@@ -253,6 +254,13 @@ ComputeResult read_answer_text(const energy::ModelRecord& model, const CapForm& 
 std::pair<ComputeResult, std::string> compute_capability(const energy::ModelRecord& model, const CapForm& form) {
   const qv::NativeModel& native = model.accessor();
   FormRequest request = form_request(form);
+  if (!request.refusal.empty()) {
+    // Nothing is solved for a form whose own boxes disagree.
+    ComputeResult refused;
+    refused.outcome = std::string(qv::kInvalidInput);
+    refused.message = std::move(request.refusal);
+    return {std::move(refused), std::move(request.text)};
+  }
   const auto start = std::chrono::steady_clock::now();
   const std::string answer = answer_request(native, request.text);
   const auto end = std::chrono::steady_clock::now();

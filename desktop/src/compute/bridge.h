@@ -86,11 +86,13 @@ const std::optional<LastSolved>& last_solved();
 
 // The request text of a form and the explanation data's "inputs" object:
 // fields of the target and fields whose value is only white space are not
-// sent; a field of a physical kind sends "<value> <unit>" when its unit box
-// is not blank.
+// sent; the others send their field_input text. `refusal` is the refusal
+// of the first field that field_input refuses (empty when none is), and then
+// compute_capability answers INVALID_INPUT with it without solving.
 struct FormRequest {
   std::string text;
   qv::JsonValue explanation_inputs;
+  std::string refusal;
 };
 FormRequest form_request(const CapForm& form);
 

@@ -4,6 +4,8 @@
 
 #include "data/catalog.h"
 #include "framework/lib.h"
+#include "model/units.h"
+#include "runtime/num.h"
 
 namespace desktop {
 
@@ -66,6 +68,28 @@ CapForm procedure_form(const qv::ModelData& data, const qv::ProcedureRecord& pro
 }
 
 }  // namespace
+
+bool has_unit_box(const FormField& field) { return !field.si_unit.empty() && field.si_unit != "1"; }
+
+FieldInput field_input(const FormField& field) {
+  const std::string_view value = qv::strip_white_space(field.value);
+  if (value.empty()) return {};
+  if (!has_unit_box(field)) return {std::string(value), {}};
+  const std::string_view unit = qv::strip_white_space(field.unit);
+  if (unit.empty()) return {std::string(value), {}};
+  const auto number = qv::split_quantity_str(value, "");
+  const std::string_view written = number ? std::string_view(number->second) : std::string_view();
+  const qv::TextResult<qv::ParsedUnit> written_unit = qv::parse_unit(written);
+  if (written.empty() || !written_unit.ok()) return {std::string(value) + " " + std::string(unit), {}};
+  const qv::TextResult<qv::ParsedUnit> box_unit = qv::parse_unit(unit);
+  const bool same = box_unit.ok() && box_unit.value().dim == written_unit.value().dim &&
+                    box_unit.value().factor == written_unit.value().factor &&
+                    box_unit.value().offset == written_unit.value().offset;
+  if (same) return {std::string(value), {}};
+  return {{},
+          field.symbol + " = '" + std::string(value) + "' but its unit box says " + std::string(unit) +
+              ": write the unit in one box only, or the same unit in both."};
+}
 
 std::string kind_si_unit(const qv::ModelData& data, std::string_view kind) {
   auto it = data.kinds.find(std::string(kind));

@@ -34,6 +34,21 @@ struct CapForm {
   bool target_choice = false;  // whether the form offers a choice of target
 };
 
+// Whether a field has a unit box: its kind has an SI unit other than "1".
+bool has_unit_box(const FormField& field);
+
+// What a field sends for its value and unit boxes. A value box that ends in
+// a unit (for example "400 V") is sent as it is when the unit box is blank
+// or names the same unit; when the unit box names another unit the field is
+// refused, since either unit may be the one meant. A bare number is sent
+// with the unit box's unit; any other text goes with it for the engine to
+// judge. A field without a unit box sends its value box alone.
+struct FieldInput {
+  std::string text;     // the request's input text; empty for a blank value box
+  std::string refusal;  // why the field cannot be sent; empty when it can
+};
+FieldInput field_input(const FormField& field);
+
 // The SI unit text of the model data's kind of that name ("1" for a
 // dimensionless kind), or the empty text when the model has no such kind.
 std::string kind_si_unit(const qv::ModelData& data, std::string_view kind);

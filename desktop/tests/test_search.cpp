@@ -1,6 +1,7 @@
 // The search's ordering, cache and hits, and the reading of ask results.
 #include <gtest/gtest.h>
 
+#include "data/catalog.h"
 #include "search/ask.h"
 #include "search/search.h"
 
@@ -118,6 +119,41 @@ TEST(Ask, NoticesOfUnreadQuestions) {
   ASSERT_FALSE(notice.closest.empty());
   EXPECT_EQ(notice.closest[0].key, "energy_three_phase_power");
   EXPECT_EQ(std::get<AskNotice>(ask_question("   ")).message, "Type a question, e.g. one of the worked examples.");
+  // A question too long to read says so.
+  const AskNotice long_one = std::get<AskNotice>(ask_question(std::string(2001, 'w')));
+  EXPECT_EQ(long_one.message, "The question is longer than 2000 characters.");
+}
+
+// The ask bar keeps a little more than a question may hold, so a long paste
+// is refused as too long rather than read cut short; notices quote it short.
+TEST(Ask, LongTextsInTheBarAndTheNotices) {
+  const std::string megabyte(1 << 20, 'x');
+  const std::string kept = ask_bar_text(megabyte);
+  EXPECT_GT(kept.size(), 2000u);
+  EXPECT_LE(kept.size(), 2100u);
+  std::string letters;
+  for (int i = 0; i < 3000; ++i) letters += "δ";  // two bytes each
+  EXPECT_EQ(ask_bar_text(letters), letters.substr(0, 2 * kept.size())) << "cut between characters";
+  EXPECT_EQ(ask_bar_text("short"), "short");
+  EXPECT_EQ(shown_question("  What is the power?  "), "What is the power?");
+  EXPECT_EQ(shown_question(std::string(200, 'a')), std::string(200, 'a'));
+  EXPECT_EQ(shown_question(std::string(199, 'a') + " b"), std::string(199, 'a') + "…");
+  EXPECT_EQ(shown_question(letters), letters.substr(0, 400) + "…");
+}
+
+// The ask bar's example is a worked question this model reads as its own
+// capability and answers.
+TEST(Ask, PlaceholderIsAQuestionThisModelAnswers) {
+  const std::string& placeholder = ask_placeholder();
+  const std::string prefix = "Ask in words, e.g. ";
+  ASSERT_EQ(placeholder.rfind(prefix, 0), 0u);
+  const std::string question = placeholder.substr(prefix.size());
+  const AskOutcome outcome = ask_question(question);
+  ASSERT_TRUE(std::holds_alternative<AskReading>(outcome)) << question;
+  const AskReading& reading = std::get<AskReading>(outcome);
+  EXPECT_EQ(find_capability(reading.hit.key)->question, question);
+  EXPECT_TRUE(reading.has_answer) << reading.outcome << ": " << reading.message;
+  EXPECT_EQ(reading.outcome, "SOLVED");
 }
 
 TEST(Ask, SubmittingKeepsEitherAReadingOrANotice) {

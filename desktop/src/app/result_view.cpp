@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/screens.h"
+#include "search/ask.h"
 #include "search/search.h"
 
 namespace desktop {
@@ -188,7 +189,7 @@ std::optional<CapRef> show_reading_card(const AskReading& reading, const CapView
       ui::label_line("(your choice)", small);
     }
   }
-  ui::label("Your question: " + trim_blanks(ask_text), {ui::kProportional, ui::kBodySize, palette.muted.u32(), true});
+  ui::label("Your question: " + shown_question(ask_text), {ui::kProportional, ui::kBodySize, palette.muted.u32(), true});
   if (own_choice && !reading.has_answer && !reading.message.empty())
     ui::label(reading.message, ui::body(palette.bad.u32()));
   if (own_choice && !reading.inputs.empty()) {
@@ -209,7 +210,7 @@ std::optional<CapRef> show_reading_card(const AskReading& reading, const CapView
 
 std::optional<CapRef> show_ask_notice(const AskNotice& notice, std::string_view ask_text, const Palette& palette) {
   ui::label("Not read", ui::bold(ui::kBodySize));
-  ui::label("Your question: " + trim_blanks(ask_text), {ui::kProportional, ui::kBodySize, palette.muted.u32(), true});
+  ui::label("Your question: " + shown_question(ask_text), {ui::kProportional, ui::kBodySize, palette.muted.u32(), true});
   ui::label(notice.message, ui::body(palette.bad.u32()));
   if (notice.closest.empty()) return std::nullopt;
   return link_row("Closest capabilities:", notice.closest,

@@ -7,7 +7,11 @@
 
 #include "app/jobs.h"
 #include "app/ui.h"
+#include "base/utf8.h"
+#include "data/catalog.h"
+#include "model/answer.h"
 #include "reader/ask.h"
+#include "reader/words.h"
 #include "reader/scoring.h"
 #include "search/search.h"
 
@@ -16,6 +20,15 @@ namespace desktop {
 namespace {
 
 constexpr std::size_t kMaxHits = 6;
+// The ask bar keeps a little more than a question may hold, so an over-long
+// paste is refused by the reader as too long instead of being read cut
+// short; a megabyte pasted costs the window nothing after the paste.
+constexpr std::size_t kAskBarChars = qv::kMaxQuestionChars + 48;
+// A notice quotes at most this many characters of the question.
+constexpr std::size_t kShownQuestionChars = 200;
+// The worked question the ask bar offers as its example: one this model
+// reads as its own capability and answers.
+constexpr std::string_view kPlaceholderCapability = "energy_power_angle";
 constexpr std::size_t kScoringLimit = 20;
 constexpr std::string_view kEmptyQuestion = "Type a question, e.g. one of the worked examples.";
 constexpr std::string_view kNotRead =
@@ -75,7 +88,36 @@ float reading_score(std::string_view ranking, const std::string& key) {
   return 0.0f;
 }
 
+// Characters the ask bar still has room for, counted down as the toolkit
+// offers typed or pasted characters; the rest are dropped.
+int keep_room(ImGuiInputTextCallbackData* data) {
+  auto* room = static_cast<std::size_t*>(data->UserData);
+  if (*room == 0) return 1;
+  --*room;
+  return 0;
+}
+
 }  // namespace
+
+std::string ask_bar_text(std::string_view text) {
+  return std::string(text.substr(0, qv::utf8::offset_of(text, kAskBarChars)));
+}
+
+std::string shown_question(std::string_view ask_text) {
+  const std::string trimmed = trim_blanks(ask_text);
+  const std::size_t end = qv::utf8::offset_of(trimmed, kShownQuestionChars);
+  if (end == trimmed.size()) return trimmed;
+  return trim_blanks(std::string_view(trimmed).substr(0, end)) + "…";
+}
+
+const std::string& ask_placeholder() {
+  static const std::string placeholder = [] {
+    const CapData* cap = find_capability(kPlaceholderCapability);
+    // Without a catalogue there is no worked question to offer.
+    return cap ? "Ask in words, e.g. " + cap->question : std::string("Ask in words");
+  }();
+  return placeholder;
+}
 
 ReadInput split_value_text(std::string symbol, std::string_view text) {
   const std::string s = trim_blanks(text);
@@ -132,7 +174,10 @@ AskOutcome outcome_of_ask_result(const qv::JsonValue& result, std::string_view q
   AskNotice notice;
   notice.closest = result.is_object() ? alternative_hits(result) : std::vector<SearchHit>{};
   const qv::JsonValue* outcome = result.is_object() ? result.find("outcome") : nullptr;
-  if (outcome && outcome->is_string() && outcome->text() == "AMBIGUOUS") notice.message = text_or_empty(result.find("message"));
+  // The reader's own words for a question it found ambiguous, or refused as
+  // it stands (too long to read); the fixed text for every other outcome.
+  if (outcome && outcome->is_string() && (outcome->text() == "AMBIGUOUS" || outcome->text() == qv::kInvalidInput))
+    notice.message = text_or_empty(result.find("message"));
   if (notice.closest.empty()) notice.closest = search_capabilities(question, kMaxHits);
   if (notice.closest.size() > kMaxHits) notice.closest.resize(kMaxHits);
   if (notice.message.empty()) notice.message = std::string(kNotRead);
@@ -174,9 +219,12 @@ void ask_box(App& app) {
   ImGui::SetNextItemWidth(width);
   {
     ui::FontScope body(ui::kProportional, ui::kBodySize);
-    ImGui::InputTextWithHint("##ask", "Ask in words, e.g. A 3 kg object moves at 4 m/s. What is its kinetic energy?",
-                             &app.ask_text);
+    const std::size_t length = qv::utf8::length(app.ask_text);
+    std::size_t room = kAskBarChars > length ? kAskBarChars - length : 0;
+    ImGui::InputTextWithHint("##ask", ask_placeholder().c_str(), &app.ask_text, ImGuiInputTextFlags_CallbackCharFilter,
+                             keep_room, &room);
   }
+  ui::mark("ask");
   const bool entered = ImGui::IsItemDeactivated() && ui::enter_pressed();
   ImGui::PopStyleVar();
   ImGui::SameLine();

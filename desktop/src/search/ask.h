@@ -2,6 +2,7 @@
 // reading of one capability, or a notice with capabilities to try.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -23,6 +24,18 @@ AskOutcome outcome_of_ask_result(const qv::JsonValue& result, std::string_view q
 
 // A question input's text split into the value and unit box texts.
 ReadInput split_value_text(std::string symbol, std::string_view text);
+
+// The ask bar's text for `text`: at most a little more than a question may
+// hold (the reader refuses what is longer), cut between characters.
+std::string ask_bar_text(std::string_view text);
+
+// The question as a notice quotes it: trimmed, and past 200 characters cut
+// between characters with an ellipsis.
+std::string shown_question(std::string_view ask_text);
+
+// The ask bar's hint: "Ask in words, e.g. " and a worked question of this
+// model that it answers.
+const std::string& ask_placeholder();
 
 // Reads the App's ask text and keeps what came of it; opens the capability
 // of a reading.

@@ -6,6 +6,9 @@
 #include "math/fonts.h"
 #include "app/screens.h"
 #include "app/theme.h"
+#include "base/text_case.h"
+#include "data/form.h"
+#include "framework/lib.h"
 #include "search/search.h"
 #include "gui_test_support.h"
 
@@ -151,6 +154,61 @@ TEST(Layout, ValueBoxWidths) {
   plain.si_unit = "1";
   EXPECT_FLOAT_EQ(value_box_width(plain, 400) - value_box_width(with_unit, 400), 96);
   EXPECT_FLOAT_EQ(value_box_width(with_unit, 20), 60);
+}
+
+// An optional input says so once.
+TEST(Layout, OptionalSaidOnce) {
+  struct Case {
+    const char* meaning;
+    bool required;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"air density", true, "air density"},
+      {"power coefficient", false, "power coefficient (optional)"},
+      {"rotor speed (rpm, optional)", false, "rotor speed (rpm, optional)"},
+      {"line voltage for the surge-impedance loading (optional)", false,
+       "line voltage for the surge-impedance loading (optional)"},
+      {"Optional rows per generator", false, "Optional rows per generator"},
+  };
+  for (const Case& c : cases) {
+    FormField field;
+    field.meaning = c.meaning;
+    field.required = c.required;
+    EXPECT_EQ(meaning_text(field), c.shown) << c.meaning;
+  }
+  for (const auto& procedure : energy::native_model().data.procedures) {
+    const std::optional<CapForm> form = build_capability_screen(procedure.key);
+    ASSERT_TRUE(form.has_value());
+    for (const FormField& field : form->fields)
+      EXPECT_EQ(qv::to_lower_case(meaning_text(field)).find("optional) (optional"), std::string::npos)
+          << procedure.key << " " << field.symbol;
+  }
+}
+
+// Outlines on whole pixels; names cut with an ellipsis between characters.
+TEST(Layout, PixelBoxesAndEllipses) {
+  const ImRect box = ui::pixel_box(ImVec2(357.03125f, 58.5f), ImVec2(1283.4f, 188.49f));
+  EXPECT_EQ(box.Min.x, 357.0f);
+  EXPECT_EQ(box.Min.y, 59.0f);
+  EXPECT_EQ(box.Max.x, 1283.0f);
+  EXPECT_EQ(box.Max.y, 188.0f);
+  // One unit per byte, so a two-byte letter is two wide.
+  const auto bytes = [](std::string_view text) { return static_cast<float>(text.size()); };
+  const std::string ellipsis = "…";  // three bytes
+  struct Case {
+    const char* text;
+    float width;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"fits", 4, "fits"},
+      {"equal-area criterion", 13, "equal-area" + ellipsis},
+      {"angle and time", 12, "angle and" + ellipsis},  // no blank before the ellipsis
+      {"Δδ max", 6, "Δ" + ellipsis},                   // never half a letter
+      {"abc", 2, ellipsis},                           // nothing fits: the ellipsis alone
+  };
+  for (const Case& c : cases) EXPECT_EQ(ui::fit_with_ellipsis(c.text, c.width, bytes), c.shown) << c.text;
 }
 
 TEST(ResultView, OutcomeHeadings) {

@@ -101,6 +101,7 @@ void show_capability(App& app, CapView& view, const Palette& palette) {
     }
   }
   card(palette, [&] { show_heading_card(model_id, view.cap, view.title, view.topic, palette); });
+  ui::mark("heading-card");
   ui::space(kCardGap);
   card(palette, [&] { show_input_form(view.form, view.key, view.busy, focus, requests, palette); });
   ui::space(kCardGap);

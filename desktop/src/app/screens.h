@@ -51,6 +51,9 @@ struct FormRequests {
 };
 void show_input_form(CapForm& form, std::string_view key, bool busy, const std::optional<std::string>& focus,
                      FormRequests& requests, const Palette& palette);
+// The meaning shown beside an input: " (optional)" follows the meaning of
+// an optional input unless the meaning already says so.
+std::string meaning_text(const FormField& field);
 // The value box width for a field of the form at an available width.
 float value_box_width(const FormField& field, float available);
 

@@ -43,7 +43,10 @@ void top_bar(Rgb accent, App& app) {
   if (ui::link("brand", "TESMIR", brand, accent.u32())) {
     app.page = HomePage{};
     app.ask_reading.reset();
+    // The home page starts at its top, not where the last page was scrolled.
+    app.scroll_to_top = true;
   }
+  ui::mark("brand");
   ui::tooltip("Home");
   ImGui::SameLine(0.0f, 10.0f);
   ImGui::SetCursorScreenPos(ImVec2(ImGui::GetCursorScreenPos().x, start.y));

@@ -42,7 +42,15 @@ void show_topic_browser(App& app, const Palette& palette) {
       ImGui::Indent(12.0f);
       for (const IndexCap& cap : topic.caps) {
         const bool selected = open && open->second == cap.key;
-        if (ImGui::Selectable((cap.title + "##" + cap.key).c_str(), selected)) clicked = cap.key;
+        // A title wider than the panel ends in an ellipsis; the pointer
+        // resting on it shows the whole title.
+        const std::string shown = ui::fit_with_ellipsis(cap.title, ImGui::GetContentRegionAvail().x,
+                                                        [](std::string_view text) {
+                                                          return ImGui::CalcTextSize(text.data(), text.data() + text.size()).x;
+                                                        });
+        if (ImGui::Selectable((shown + "##" + cap.key).c_str(), selected)) clicked = cap.key;
+        ui::mark("browser-" + cap.key);
+        if (shown != cap.title) ui::tooltip(cap.title);
         if (selected && reveal) ImGui::SetScrollHereY(0.5f);
       }
       ImGui::Unindent(12.0f);

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+#include "base/utf8.h"
+
 namespace desktop::ui {
 
 namespace {
@@ -218,6 +220,19 @@ ImVec2 text_size(std::string_view text, const TextStyle& style) {
   return font(style.family, style.size)->CalcTextSizeA(style.size, FLT_MAX, 0.0f, text.data(), text.data() + text.size());
 }
 
+std::string fit_with_ellipsis(std::string_view text, float max_width,
+                              const std::function<float(std::string_view)>& width_of) {
+  if (width_of(text) <= max_width) return std::string(text);
+  static constexpr std::string_view kEllipsis = "…";
+  for (std::size_t n = qv::utf8::length(text); n-- > 0;) {
+    std::string_view kept = text.substr(0, qv::utf8::offset_of(text, n));
+    while (!kept.empty() && (kept.back() == ' ' || kept.back() == '\t')) kept.remove_suffix(1);
+    std::string shortened = std::string(kept) + std::string(kEllipsis);
+    if (width_of(shortened) <= max_width) return shortened;
+  }
+  return std::string(kEllipsis);
+}
+
 FontScope::FontScope(std::string_view family, float size) {
   ImFont* f = font(family, size);
   // The bake closest above is drawn at the size asked for.
@@ -230,6 +245,10 @@ FontScope::~FontScope() { ImGui::PopFont(); }
 
 // ---------------------------------------------------------------------------
 // 3. Frames
+
+ImRect pixel_box(ImVec2 min, ImVec2 max) {
+  return ImRect(ImVec2(std::round(min.x), std::round(min.y)), ImVec2(std::round(max.x), std::round(max.y)));
+}
 
 void frame(const FrameStyle& style, const std::function<void()>& body) {
   ImGuiWindow* window = ImGui::GetCurrentWindow();
@@ -252,10 +271,9 @@ void frame(const FrameStyle& style, const std::function<void()>& body) {
   const float bottom = std::max(ImGui::GetItemRectMax().y, start.y + style.margin.top) + style.margin.bottom;
   const ImVec2 end(start.x + width, bottom);
   splitter.SetCurrentChannel(list, 0);
-  if (style.fill) list->AddRectFilled(start, end, style.fill, style.rounding);
-  if (style.stroke)
-    list->AddRect(ImVec2(start.x + 0.5f, start.y + 0.5f), ImVec2(end.x - 0.5f, end.y - 0.5f), style.stroke,
-                  style.rounding, 0, style.stroke_width);
+  const ImRect box = pixel_box(start, end);
+  if (style.fill) list->AddRectFilled(box.Min, box.Max, style.fill, style.rounding);
+  if (style.stroke) list->AddRect(box.Min, box.Max, style.stroke, style.rounding, 0, style.stroke_width);
   splitter.Merge(list);
   --s.splitter_depth;
   ImGui::SetCursorScreenPos(start);

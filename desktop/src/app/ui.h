@@ -106,6 +106,12 @@ class FontScope {
   FontScope& operator=(const FontScope&) = delete;
 };
 
+// `text` when `width_of(text)` is at most `max_width`; otherwise its longest
+// beginning, cut between characters and without trailing blanks, that fits
+// with a horizontal ellipsis after it (the ellipsis alone when none does).
+std::string fit_with_ellipsis(std::string_view text, float max_width,
+                              const std::function<float(std::string_view)>& width_of);
+
 // ---------------------------------------------------------------------------
 // 3. Frames, regions, columns and wrapping rows
 
@@ -120,6 +126,12 @@ struct FrameStyle {
   float rounding = 0;
   Margin margin;
 };
+
+// The box a frame from `min` to `max` is drawn in: its corners moved to the
+// nearest whole pixels. The toolkit centres a one-point outline half a pixel
+// inside the box it is given, so an outline on whole pixels covers exactly
+// one row or column of pixels; one between them is a blurred two-pixel band.
+ImRect pixel_box(ImVec2 min, ImVec2 max);
 
 // A filled, outlined frame as wide as the region, around what `body` draws.
 void frame(const FrameStyle& style, const std::function<void()>& body);

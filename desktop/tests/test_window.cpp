@@ -3,10 +3,12 @@
 // typing and clicks. Screenshots land in screenshots/ beside the tests.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "app/jobs.h"
 #include "app/screens.h"
+#include "search/ask.h"
 #include "search/search.h"
 #include "window_test_support.h"
 
@@ -244,6 +246,253 @@ TEST(Screens, ThemeSwitchAndAbout) {
   w.click(*ui::marked("about"));
   EXPECT_TRUE(w.app().about_open);
   w.screenshot("about");
+}
+
+
+// Whether two colours differ by at most `tolerance` in each channel.
+bool near_colour(std::uint32_t a, Rgb b, int tolerance = 2) {
+  const int d[] = {static_cast<int>((a >> 16) & 0xff) - b.r, static_cast<int>((a >> 8) & 0xff) - b.g,
+                   static_cast<int>(a & 0xff) - b.b};
+  return std::abs(d[0]) <= tolerance && std::abs(d[1]) <= tolerance && std::abs(d[2]) <= tolerance;
+}
+
+std::string colour_text(std::uint32_t c) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%06x", c & 0xffffff);
+  return text;
+}
+
+// The side panel's right edge is a handle: it lights up under the pointer
+// and drags the panel between 250 and 560 points.
+TEST(Screens, SidePanelEdgeResizesThePanel) {
+  REQUIRE_DISPLAY(display);
+  DrivenWindow w({std::nullopt, "dark", std::nullopt});
+  ASSERT_TRUE(w.ok()) << w.error();
+  w.focus();
+  const float y = 400;
+  w.hover(330, static_cast<int>(y));
+  const auto shot = w.screenshot("side-edge-hovered");
+  EXPECT_EQ(DrivenWindow::pixel(shot, w.width(), 330, static_cast<int>(y)), hex(palette_for(true).accent))
+      << colour_text(DrivenWindow::pixel(shot, w.width(), 330, static_cast<int>(y)));
+  struct Case {
+    float to;
+    float width;
+  };
+  for (const Case c : {Case{500, 500}, Case{700, 560}, Case{100, 250}, Case{330, 330}}) {
+    w.drag(ImVec2(ui::side_panel_width(), y), ImVec2(c.to, y));
+    EXPECT_EQ(ui::side_panel_width(), c.width) << "dragged to " << c.to;
+  }
+  // At the smallest window the panel gives the centre its room back.
+  w.resize(760, 520);
+  w.drag(ImVec2(ui::side_panel_width(), 300), ImVec2(250, 300));
+  EXPECT_EQ(ui::side_panel_width(), 250.0f);
+  ImGuiWindow* central = DrivenWindow::toolkit_window("##central-panel");
+  ASSERT_NE(central, nullptr);
+  EXPECT_EQ(central->Size.x, 510.0f);
+  w.screenshot("side-panel-narrowed-760");
+}
+
+// A question on the command line that leaves a required input to fill puts
+// the keyboard in that input, as the ask bar does.
+TEST(Screens, QuestionFromTheCommandLineFocusesTheMissingInput) {
+  REQUIRE_DISPLAY(display);
+  DrivenWindow w({std::nullopt, "light",
+                  std::string("A delta-connected three-phase load has a line current of 100 A with pf = 0.9. The load "
+                              "is leading. Find the reactive power.")});
+  ASSERT_TRUE(w.ok()) << w.error();
+  CapView* view = open_view(w.app());
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->key, "energy_three_phase_power");
+  EXPECT_EQ(view->form.fields.at(0).value, "");
+  EXPECT_FALSE(view->busy);
+  w.focus();
+  w.type_text("", "400", [&] { return open_view(w.app())->form.fields.at(0).value; });
+  EXPECT_EQ(open_view(w.app())->form.fields.at(0).value, "400");
+  w.xdotool("key Return");
+  ASSERT_TRUE(w.frames_until([&] { return has_result(w.app()); }));
+  EXPECT_EQ(open_view(w.app())->result->outcome, "SOLVED");
+  ASSERT_NE(row_of(w.app(), "Q"), nullptr);
+  w.screenshot("ask-command-line-filled");
+}
+
+// The highlighted search hit and the selected title of the topic browser
+// stand out from the panel in both themes by the accent's share.
+TEST(Screens, HighlightAndSelectionShowInBothThemes) {
+  REQUIRE_DISPLAY(display);
+  for (const bool dark : {true, false}) {
+    DrivenWindow w({"energy_systems/energy_three_phase_power", dark ? "dark" : "light", std::nullopt});
+    ASSERT_TRUE(w.ok()) << w.error();
+    const Palette& p = palette_for(dark);
+    auto blend = [&](float share) {
+      auto mix = [&](std::uint8_t panel, std::uint8_t accent) {
+        return static_cast<std::uint8_t>(std::lround(panel * (1 - share) + accent * share));
+      };
+      return Rgb{mix(p.panel.r, p.accent.r), mix(p.panel.g, p.accent.g), mix(p.panel.b, p.accent.b)};
+    };
+    // The open capability is selected in its unfolded topic.
+    const auto browser = ui::marked("browser-energy_three_phase_power");
+    ASSERT_TRUE(browser);
+    auto shot = w.screenshot(std::string("browser-selection-") + (dark ? "dark" : "light"));
+    // Across its middle, between and after the letters, the fill shows.
+    int filled = 0;
+    for (int x = static_cast<int>(browser->Min.x); x < static_cast<int>(browser->Max.x); ++x)
+      filled += near_colour(DrivenWindow::pixel(shot, w.width(), x, static_cast<int>(browser->GetCenter().y)),
+                            blend(dark ? 0.45f : 0.25f));
+    EXPECT_GE(filled, 8) << (dark ? "dark" : "light");
+    w.focus();
+    w.type_text("ctrl+k", "power", [&] { return w.app().query; });
+    w.xdotool("key Down");
+    shot = w.screenshot(std::string("search-highlight-") + (dark ? "dark" : "light"));
+    const auto row = ui::marked("hit-1");
+    ASSERT_TRUE(row);
+    const int hx = static_cast<int>(row->Max.x) - 4;
+    const int hy = static_cast<int>(row->Min.y) + 3;
+    EXPECT_TRUE(near_colour(DrivenWindow::pixel(shot, w.width(), hx, hy), blend(dark ? 0.22f : 0.1f)))
+        << colour_text(DrivenWindow::pixel(shot, w.width(), hx, hy));
+  }
+}
+
+// The brand goes home to the top of the page, wherever the page was scrolled.
+TEST(Screens, BrandOpensTheHomePageAtItsTop) {
+  REQUIRE_DISPLAY(display);
+  DrivenWindow w({"energy_systems/energy_three_phase_power", "dark", std::nullopt});
+  ASSERT_TRUE(w.ok()) << w.error();
+  ASSERT_TRUE(w.frames_until([&] { return has_result(w.app()); }));
+  w.focus();
+  w.hover(800, 500);
+  w.xdotool("click --repeat 40 5");
+  ImGuiWindow* scroll = DrivenWindow::toolkit_window("##central-scroll");
+  ASSERT_NE(scroll, nullptr);
+  ASSERT_GT(scroll->Scroll.y, 200.0f);
+  w.click(*ui::marked("brand"));
+  EXPECT_TRUE(std::holds_alternative<HomePage>(w.app().page));
+  scroll = DrivenWindow::toolkit_window("##central-scroll");
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_EQ(scroll->Scroll.y, 0.0f);
+  w.screenshot("brand-home-top");
+}
+
+// A value typed with its unit is read as that unit; one whose unit differs
+// from the unit box is refused, named, and marked on the form.
+TEST(Screens, ValueBoxWithItsUnit) {
+  REQUIRE_DISPLAY(display);
+  DrivenWindow w({"energy_systems/energy_three_phase_power", "dark", std::nullopt});
+  ASSERT_TRUE(w.ok()) << w.error();
+  ASSERT_TRUE(w.frames_until([&] { return has_result(w.app()); }));
+  w.focus();
+  const auto value = ui::marked("value-VL");
+  ASSERT_TRUE(value);
+  w.click(*value);
+  w.type_text("ctrl+a", "400 V", [&] { return open_view(w.app())->form.fields.at(0).value; });
+  w.xdotool("key Return");
+  ASSERT_TRUE(w.frames_until([&] { return has_result(w.app()); }));
+  EXPECT_EQ(open_view(w.app())->result->outcome, "SOLVED") << open_view(w.app())->result->message;
+  EXPECT_EQ(row_of(w.app(), "P")->value_text, "27712.8");
+  w.click(*value);
+  w.type_text("ctrl+a", "0.4 kV", [&] { return open_view(w.app())->form.fields.at(0).value; });
+  w.xdotool("key Return");
+  ASSERT_TRUE(w.frames_until([&] { return has_result(w.app()); }));
+  const ComputeResult& refused = *open_view(w.app())->result;
+  EXPECT_EQ(refused.outcome, "INVALID_INPUT");
+  EXPECT_EQ(refused.message.rfind("VL = '0.4 kV'", 0), 0u) << refused.message;
+  w.hover(10, 500);  // the pointer off the box, which is not hovered then
+  const auto shot = w.screenshot("value-box-refused");
+  const auto box = ui::marked("value-VL");
+  ASSERT_TRUE(box);
+  // The box's outline is the colour of a bad outcome.
+  const int y = static_cast<int>(box->GetCenter().y);
+  EXPECT_TRUE(near_colour(DrivenWindow::pixel(shot, w.width(), static_cast<int>(box->Min.x), y), palette_for(true).bad, 40))
+      << colour_text(DrivenWindow::pixel(shot, w.width(), static_cast<int>(box->Min.x), y));
+}
+
+// A title too long for the side panel ends in an ellipsis and shows whole
+// in a tooltip.
+TEST(Screens, LongTitlesInTheTopicBrowser) {
+  REQUIRE_DISPLAY(display);
+  DrivenWindow w({"energy_systems/energy_critical_clearing", "dark", std::nullopt});
+  ASSERT_TRUE(w.ok()) << w.error();
+  const auto title = ui::marked("browser-energy_critical_clearing");
+  ASSERT_TRUE(title);
+  EXPECT_LE(title->Max.x, ui::side_panel_width());
+  w.focus();
+  w.hover(static_cast<int>(title->GetCenter().x), static_cast<int>(title->GetCenter().y));
+  EXPECT_NE(DrivenWindow::toolkit_window("##Tooltip"), nullptr);
+  w.screenshot("browser-long-title");
+}
+
+// Card outlines cover one column of pixels, in the outline colour, between
+// the page and the card.
+TEST(Screens, CardOutlinesAreOnePixel) {
+  REQUIRE_DISPLAY(display);
+  for (const bool dark : {true, false}) {
+    DrivenWindow w({"energy_systems/energy_three_phase_power", dark ? "dark" : "light", std::nullopt});
+    ASSERT_TRUE(w.ok()) << w.error();
+    const Palette& p = palette_for(dark);
+    const auto card = ui::marked("heading-card");
+    ASSERT_TRUE(card);
+    const auto shot = w.screenshot(std::string("card-outline-") + (dark ? "dark" : "light"));
+    const int x = static_cast<int>(std::round(card->Min.x));
+    const int y = static_cast<int>(card->GetCenter().y);
+    EXPECT_EQ(DrivenWindow::pixel(shot, w.width(), x - 1, y), hex(p.bg));
+    EXPECT_EQ(DrivenWindow::pixel(shot, w.width(), x, y), hex(p.border))
+        << colour_text(DrivenWindow::pixel(shot, w.width(), x, y));
+    EXPECT_EQ(DrivenWindow::pixel(shot, w.width(), x + 1, y), hex(p.card));
+  }
+}
+
+// A megabyte pasted into the ask bar leaves a question a little longer than
+// the reader takes: it is refused, and the notice quotes it shortened.
+TEST(Screens, HugePasteIntoTheAskBar) {
+  REQUIRE_DISPLAY(display);
+  if (!have_tool("xclip")) GTEST_SKIP() << "no xclip";
+  DrivenWindow w({std::nullopt, "dark", std::nullopt});
+  ASSERT_TRUE(w.ok()) << w.error();
+  w.focus();
+  const std::string file = std::filesystem::temp_directory_path() / ("deskshell-paste-" + std::to_string(getpid()));
+  {
+    std::ofstream out(file);
+    for (int i = 0; i < 1 << 20; i += 16) out << "wind power 12 m ";
+  }
+  // xclip serves the selection until another program takes it.
+  const pid_t server = spawn_shell("xclip -selection clipboard -loops 1 < " + file);
+  w.frames(10);
+  w.click(*ui::marked("ask"));
+  w.xdotool("key ctrl+v");
+  EXPECT_GT(w.app().ask_text.size(), 2000u);
+  EXPECT_LE(w.app().ask_text.size(), ask_bar_text(std::string(1 << 20, 'x')).size());
+  w.xdotool("key Return");
+  ASSERT_TRUE(w.app().ask_notice);
+  EXPECT_EQ(shown_question(w.app().ask_text).size(), 200u + std::string_view("…").size());
+  w.screenshot("ask-huge-paste");
+  kill(server, SIGTERM);
+  waitpid(server, nullptr, 0);
+  std::filesystem::remove(file);
+}
+
+// Both themes at the smallest window and at a full-HD screen, a capability
+// with its figures open.
+TEST(Window, SmallestAndFullHdInBothThemes) {
+  REQUIRE_DISPLAY(display);
+  struct Size {
+    int width, height;
+  };
+  for (const bool dark : {true, false}) {
+    DrivenWindow w({"energy_systems/energy_wind_power", dark ? "dark" : "light", std::nullopt});
+    ASSERT_TRUE(w.ok()) << w.error();
+    ASSERT_TRUE(w.frames_until([&] { return has_result(w.app()); }));
+    for (const Size size : {Size{760, 520}, Size{1920, 1080}}) {
+      w.resize(size.width, size.height);
+      const std::string name = std::string("size-") + std::to_string(size.width) + "-" + (dark ? "dark" : "light");
+      const auto shot = w.screenshot(name);
+      EXPECT_EQ(w.width(), size.width) << name;
+      // The page column fits beside the side panel; its cards stay inside.
+      const auto card = ui::marked("heading-card");
+      ASSERT_TRUE(card);
+      EXPECT_GE(card->Min.x, ui::side_panel_width()) << name;
+      EXPECT_LE(card->Max.x, static_cast<float>(size.width)) << name;
+      (void)shot;
+    }
+  }
 }
 
 }  // namespace

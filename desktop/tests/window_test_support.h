@@ -22,6 +22,8 @@
 #include <thread>
 #include <vector>
 
+#include <imgui_internal.h>
+
 #include "app/window.h"
 
 extern "C" int stbi_write_png(const char* filename, int w, int h, int comp, const void* data, int stride_in_bytes);
@@ -64,7 +66,7 @@ class PrivateDisplay {
     if (pipe(pipe_ends) != 0) return;
     fcntl(pipe_ends[0], F_SETFD, FD_CLOEXEC);
     const std::string write_end = std::to_string(pipe_ends[1]);
-    const char* argv[] = {"Xvfb",     "-displayfd", write_end.c_str(), "-screen", "0", "1400x900x24",
+    const char* argv[] = {"Xvfb",     "-displayfd", write_end.c_str(), "-screen", "0", "1920x1080x24",
                           "-nolisten", "tcp",       "-noreset",        nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -210,6 +212,33 @@ class DrivenWindow {
     const ImVec2 c = rect.GetCenter();
     xdotool("mousemove --sync " + std::to_string(static_cast<int>(c.x)) + " " + std::to_string(static_cast<int>(c.y)) +
             " click 1");
+  }
+
+  // Resizes the window as a window manager would, and settles.
+  void resize(int width, int height) {
+    xdotool("search --sync --class tesmir-energy-systems windowsize --sync %@ " + std::to_string(width) + " " +
+            std::to_string(height));
+    frames(5);
+  }
+
+  // Moves the pointer to (x, y) and leaves it there.
+  void hover(int x, int y) { xdotool("mousemove --sync " + std::to_string(x) + " " + std::to_string(y)); }
+
+  // Presses the primary button at `from`, moves to `to` in two steps and
+  // lets go there.
+  void drag(ImVec2 from, ImVec2 to) {
+    auto at = [](float x, float y) { return std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)); };
+    xdotool("mousemove --sync " + at(from.x, from.y) + " mousedown 1");
+    xdotool("mousemove --sync " + at((from.x + to.x) / 2, (from.y + to.y) / 2));
+    xdotool("mousemove --sync " + at(to.x, to.y) + " mouseup 1");
+  }
+
+  // The toolkit's window whose name contains `part` (child windows are
+  // named after their parent), or null.
+  static ImGuiWindow* toolkit_window(std::string_view part) {
+    for (ImGuiWindow* window : GImGui->Windows)
+      if (window->Active && std::string_view(window->Name).find(part) != std::string_view::npos) return window;
+    return nullptr;
   }
 
   // Runs a command to its end while drawing frames; returns its output.

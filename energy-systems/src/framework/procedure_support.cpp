@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <unordered_map>
@@ -58,6 +59,14 @@ qv::Result<bool> is_finite(const PyValue& v) {
 constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int kLargestExactPowerOfTen = 22;
+// The twelve-digit integers lie in [kTwelveDigitFloor, kTwelveDigitCeiling).
+constexpr double kTwelveDigitFloor = 1e11;
+constexpr double kTwelveDigitCeiling = 1e12;
+// A scaled value's distance from a tie below which its rounding is left to
+// the text road: four times the scaling's largest error of 2^-14.
+constexpr double kScalingErrorMargin = 0x1p-12;
+// log10(2), to guess a double's decimal exponent from its binary one.
+constexpr double kLog10Of2 = 0.30102999566398120;
 
 // The double nearest to the 12 digits d.ddd...e±X that to_chars wrote,
 // without a general decimal reader when it can: the 12 digits as an integer
@@ -86,7 +95,7 @@ double read_scientific_digits(const char* text, const char* end) {
 }
 
 // float(format(x, ".12g")) for a finite, non-zero double, without the str
-// value: the same correctly rounded 12 significant digits as the formatter
+// value, by the digits' text: the same correctly rounded 12 significant digits as the formatter
 // (scientific_digits rounds with to_chars), read back as float() reads them,
 // where a result out of the double range reads as zero or infinity.
 //
@@ -101,7 +110,7 @@ double read_scientific_digits(const char* text, const char* end) {
 //     is not 0);
 //   - exactly 13: they may be the tie itself, decided only by x's exact
 //     value, so the fixed-precision conversion rounds x.
-double round_to_output_digits(double x) {
+double round_by_text(double x) {
   const double magnitude = std::fabs(x);
   const double sign = std::signbit(x) ? -1.0 : 1.0;
   char text[40];
@@ -143,6 +152,41 @@ double round_to_output_digits(double x) {
                                             kOutputSignificantDigits - 1)
                                   .ptr;
   return sign * read_scientific_digits(text, written);
+}
+
+// The same rounding by one scaling, for a magnitude of 1e-11 up to 1e34,
+// where both the power of ten that brings it to twelve integer digits and
+// the one that scales the digits back are exact doubles: y = |x| * 10^(11-E)
+// (or |x| / 10^(E-11)) is one correctly rounded operation, within half an
+// ulp of y (below 2^-14, as y < 2^40) of the exact product. When y lies
+// clear of the ends of [1e11, 1e12) and its fraction clear of one half by
+// more than that, the 12 digits are round(y), no tie possible, and reading
+// them back is one more correctly rounded operation; otherwise none, and the
+// caller rounds by the digits' text.
+std::optional<double> round_by_scaling(double magnitude) {
+  int binary_exponent = 0;
+  std::frexp(magnitude, &binary_exponent);
+  // floor(log10 |x|) or one below it: 10^E <= |x| < 10^(E+2).
+  int decimal_exponent = static_cast<int>(std::floor((binary_exponent - 1) * kLog10Of2));
+  for (int attempt = 0; attempt < 2; ++attempt, ++decimal_exponent) {
+    const int shift = kOutputSignificantDigits - 1 - decimal_exponent;
+    if (shift > kLargestExactPowerOfTen || -shift > kLargestExactPowerOfTen) return std::nullopt;
+    const double y = shift >= 0 ? magnitude * kExactPowersOfTen[shift] : magnitude / kExactPowersOfTen[-shift];
+    if (y >= kTwelveDigitCeiling - 1.0) continue;  // E is one too small, or too close to tell
+    if (y < kTwelveDigitFloor + 1.0) return std::nullopt;
+    const double whole = std::floor(y);
+    const double fraction = y - whole;
+    if (std::fabs(fraction - 0.5) <= kScalingErrorMargin) return std::nullopt;
+    const double digits = fraction > 0.5 ? whole + 1.0 : whole;
+    return shift >= 0 ? digits / kExactPowersOfTen[shift] : digits * kExactPowersOfTen[-shift];
+  }
+  return std::nullopt;
+}
+
+double round_to_output_digits(double x) {
+  if (const std::optional<double> rounded = round_by_scaling(std::fabs(x)))
+    return std::signbit(x) ? -*rounded : *rounded;
+  return round_by_text(x);
 }
 
 // The shared walk of check_positive and check_nonnegative: each value must be

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -412,6 +414,75 @@ TEST_F(Engine, RequestText) {
   EXPECT_EQ(targeted.target, "F");
   EXPECT_EQ(solve_request_text(hooked(), R"({"key": 5})").message, "unknown capability ''");
   EXPECT_EQ(solve_request_text(hooked(), "[]").message, "unknown capability ''");
+}
+
+// A request as a line of text, every double by its bits (NaN included).
+std::string described(const ComputeRequest& request) {
+  std::string text = "key=" + request.key + " target=" + (request.target ? "'" + *request.target + "'" : "none");
+  for (const auto& [name, value] : request.inputs) {
+    text += " [" + name + "]=";
+    if (const auto* x = std::get_if<double>(&value)) {
+      text += "f" + std::to_string(std::bit_cast<std::uint64_t>(*x));
+    } else if (const auto* n = std::get_if<std::int64_t>(&value)) {
+      text += "i" + std::to_string(*n);
+    } else if (const auto* t = std::get_if<std::string>(&value)) {
+      text += "t'" + *t + "'";
+    } else {
+      text += "j" + json_write(std::get<JsonValue>(value));
+    }
+  }
+  return text;
+}
+
+// The request read straight from the text is the one read from its
+// document, for the shapes a request may take and for mutations of them.
+TEST(RequestText, ReadsAsTheDocumentReads) {
+  const std::vector<std::string> seeds = {
+      R"({"key": "k", "inputs": {"v": "3 m/s", "x": 2, "y": -0, "z": 1.5e3, "w": 9223372036854775808}})",
+      R"({"key": "k", "inputs": {"a": null, "b": true, "c": [1, [2, {"d": "e"}]], "f": {"g": [], "h": {}}}})",
+      R"({"inputs": [["a", 1], ["b", [1, 2]], [3, 4], [], ["c"], ["d", 1, 2], {"e": 1}, 5, [["x"], "y"]], "key": "k"})",
+      R"({"key": "k", "key": 5, "target": "t", "target": null, "inputs": {"a": 1}, "inputs": "none"})",
+      R"({"key": 5, "key": "k", "target": [1], "target": "t", "inputs": [["a", 1]], "inputs": {"b": 2}})",
+      R"({"key": {"nested": "k"}, "inputs": {"key": "v", "inputs": {"target": 1}}, "other": [{"key": "x"}]})",
+      R"({"k\u0065y": "\u00e9t\u00e9", "inputs": {"a\"b": "1\n2", "\u00e9": "x\\y"}, "target": "\ud83d\ude00"})",
+      R"([{"key": "k"}])",
+      R"("key")",
+      R"({})",
+      R"({"key": "k", "inputs": {"v": 1, "v": "2 m", "v": [3]}})",
+      R"({"key": "k", "inputs": {"m": [[1, 2], [3, 4]], "e": [["A", "B", 1], ["B", "C"]]}, "target": "t"})",
+  };
+  for (const std::string& text : seeds) {
+    JsonParseResult parsed = json_parse(text);
+    ASSERT_TRUE(parsed.ok()) << text;
+    auto read = read_compute_request(text);
+    ASSERT_TRUE(read.ok()) << text;
+    EXPECT_EQ(described(*read), described(compute_request(*parsed))) << text;
+  }
+  const std::string fragments[] = {"[", "]", "{", "}", "\"", ",", ":", "null", "1", "\"key\"", "\"inputs\"",
+                                   "\"target\"", "\\u0041", " ", "[[", "{\"a\":"};
+  std::mt19937 rng(20261214);
+  int compared = 0;
+  for (int i = 0; i < 20000; ++i) {
+    std::string text = seeds[rng() % std::size(seeds)];
+    for (int e = 1 + static_cast<int>(rng() % 3); e > 0; --e) {
+      const std::size_t at = rng() % (text.size() + 1);
+      if (rng() % 2) {
+        text.insert(at, fragments[rng() % std::size(fragments)]);
+      } else if (at < text.size()) {
+        text.erase(at, 1 + rng() % 4);
+      }
+    }
+    JsonParseResult parsed = json_parse(text);
+    auto read = read_compute_request(text);
+    ASSERT_EQ(read.ok(), parsed.ok()) << text;
+    if (!parsed.ok()) {
+      EXPECT_EQ(read.error().text(), parsed.error().text()) << text;
+      continue;
+    }
+    ASSERT_EQ(described(*read), described(compute_request(*parsed))) << text;
+    ++compared;
+  }
+  EXPECT_GT(compared, 2000);  // the mutations keep enough documents valid
 }
 
 // Random and mutated requests: every one must give a document with a known

@@ -157,7 +157,7 @@ PyValue inputs_dict(const ProcedureEntry& entry, const qv::CoercedInputs& inputs
   std::vector<qv::ValuePair> pairs;
   pairs.reserve(entry.input_count);
   for (const ProcedureInput& input : entry.inputs()) {
-    auto found = inputs.find(std::string(input.symbol));
+    auto found = inputs.find(input.symbol);
     if (found != inputs.end()) pairs.emplace_back(symbol_str(input.symbol), qv::value_from_coerced(found->second));
   }
   return qv::new_dict(std::move(pairs));

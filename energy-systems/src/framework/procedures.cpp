@@ -294,7 +294,7 @@ std::optional<std::vector<PyValue>> procedure_arguments(const ProcedureEntry& en
   if (entry.style == ArgumentStyle::KeywordDict) {
     std::vector<qv::ValuePair> pairs;
     for (const ProcedureInput& input : entry.inputs()) {
-      auto found = inputs.find(std::string(input.symbol));
+      auto found = inputs.find(input.symbol);
       if (found != inputs.end()) {
         pairs.emplace_back(symbol_str(input.symbol), qv::value_from_coerced(found->second));
       } else if (input.required()) {
@@ -308,7 +308,7 @@ std::optional<std::vector<PyValue>> procedure_arguments(const ProcedureEntry& en
   std::vector<PyValue> args;
   args.reserve(entry.input_count);
   for (const ProcedureInput& input : entry.inputs()) {
-    auto found = inputs.find(std::string(input.symbol));
+    auto found = inputs.find(input.symbol);
     if (found != inputs.end()) {
       args.push_back(qv::value_from_coerced(found->second));
       continue;

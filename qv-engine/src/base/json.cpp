@@ -43,6 +43,15 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // ---------------------------------------------------------------------------
 // 1. Decimal text helpers
 
+std::optional<std::int64_t> json_number_as_i64(std::string_view t) {
+  std::size_t start = !t.empty() && t[0] == '-' ? 1 : 0;
+  if (start == t.size() || !std::all_of(t.begin() + start, t.end(), is_digit)) return std::nullopt;
+  std::int64_t n = 0;
+  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+  if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
+  return n;
+}
+
 bool json_is_number_text(std::string_view t) {
   std::size_t i = 0;
   const std::size_t n = t.size();
@@ -178,13 +187,7 @@ std::optional<bool> JsonValue::as_bool() const {
 std::optional<std::int64_t> JsonValue::as_i64() const {
   const NumberText* num = std::get_if<NumberText>(&v_);
   if (num == nullptr) return std::nullopt;
-  const std::string& t = num->text;
-  std::size_t start = !t.empty() && t[0] == '-' ? 1 : 0;
-  if (start == t.size() || !std::all_of(t.begin() + start, t.end(), is_digit)) return std::nullopt;
-  std::int64_t n = 0;
-  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
-  if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
-  return n;
+  return json_number_as_i64(num->text);
 }
 
 std::optional<double> JsonValue::as_f64() const {

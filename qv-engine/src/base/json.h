@@ -170,6 +170,10 @@ std::string json_write_pretty(const JsonValue& value, int indent = 2);
 // Whether text is a JSON number: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
 bool json_is_number_text(std::string_view text);
 
+// The integer of a JSON number text that is one (an optional "-" and digits
+// only) within the signed 64-bit range; none otherwise. What as_i64 reads.
+std::optional<std::int64_t> json_number_as_i64(std::string_view text);
+
 // The double nearest to a decimal text of the form
 // [+-]digits[.digits][(e|E)[+-]digits] (at least one digit in the mantissa;
 // "inf"/"nan" are not accepted here), rounding ties to even. Unlike

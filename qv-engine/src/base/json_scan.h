@@ -18,7 +18,9 @@
 //   null_value(), bool_value(b), number(text), string(text) for scalars,
 //   key(text) before each member's value,
 //   end_array(n) and end_object(n) when a container closes, n being the
-//   number of its elements or members (each reported before it).
+//   number of its elements or members (each reported before it);
+//   begin_array() and begin_object() when one opens, for a builder that has
+//   them.
 // Texts are views valid only during the call: into the document, or into
 // the scanner's buffer for a string with escapes (already decoded).
 #pragma once
@@ -140,6 +142,7 @@ class JsonScanner {
 
   bool array(std::size_t depth) {
     if (depth > kMaxJsonDepth) return false;
+    if constexpr (requires { builder_.begin_array(); }) builder_.begin_array();
     std::size_t count = 0;
     bool closed = open(']');
     while (!closed) {
@@ -153,6 +156,7 @@ class JsonScanner {
 
   bool object(std::size_t depth) {
     if (depth > kMaxJsonDepth) return false;
+    if constexpr (requires { builder_.begin_object(); }) builder_.begin_object();
     std::size_t count = 0;
     bool closed = open('}');
     while (!closed) {

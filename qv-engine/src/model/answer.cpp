@@ -5,14 +5,16 @@
 
 namespace qv {
 
+InputValue input_from_number_text(std::string_view text) {
+  if (auto n = json_number_as_i64(text)) return *n;
+  double x = parse_decimal_double(text).value_or(std::numeric_limits<double>::quiet_NaN());
+  if (!std::isfinite(x)) x = std::numeric_limits<double>::quiet_NaN();
+  return x;
+}
+
 InputValue input_from_json(const JsonValue& json) {
   switch (json.kind()) {
-    case JsonValue::Kind::Number: {
-      if (auto n = json.as_i64()) return *n;
-      double x = json.as_f64().value_or(std::numeric_limits<double>::quiet_NaN());
-      if (!std::isfinite(x)) x = std::numeric_limits<double>::quiet_NaN();
-      return x;
-    }
+    case JsonValue::Kind::Number: return input_from_number_text(json.number_text());
     case JsonValue::Kind::String:
       return json.text();
     default:
@@ -38,7 +40,7 @@ Answer input_error_answer(const ProcedureRecord& procedure, const std::vector<Si
 
 std::string kind_unit(const ModelData& model, std::string_view kind) {
   if (kind == "number" || model.kinds.empty()) return {};
-  auto it = model.kinds.find(std::string(kind));
+  auto it = model.kinds.find(kind);
   return it == model.kinds.end() ? std::string() : it->second.unit;
 }
 
@@ -69,9 +71,7 @@ std::vector<OutputValue> collect_outputs(std::span<const std::pair<std::string, 
 }
 
 Answer check_and_build_answer(const ProcedureRecord& procedure, std::vector<OutputValue> values, double residual,
-                              std::vector<SiValue> si, std::span<const std::string> given_order,
-                              const SymbolValues& symbol_values, const TextInputs& text_inputs,
-                              const ModelData& model) {
+                              std::vector<SiValue> si, const TextInputs& text_inputs, const ModelData& model) {
   std::optional<double> primary_value;
   for (const OutputValue& out : values) {
     if (out.symbol != procedure.primary) continue;
@@ -96,20 +96,18 @@ Answer check_and_build_answer(const ProcedureRecord& procedure, std::vector<Outp
   answer.unit = kind_unit(model, output_kind(procedure, procedure.primary));
   answer.solved_for = procedure.primary;
   answer.target = procedure.primary;
-  answer.si = std::move(si);
   if (!procedure.outputs.empty()) answer.phrase = procedure.outputs.front().meaning;
   answer.name = procedure.name;
   answer.equation = procedure.method;
   answer.assumptions = procedure.assumptions;
 
-  answer.inputs.reserve(given_order.size() + text_inputs.size());
-  for (const std::string& name : given_order) {
-    auto it = symbol_values.find(name);
-    double value = it == symbol_values.end() ? std::numeric_limits<double>::quiet_NaN() : it->second;
-    answer.inputs.push_back(InputEcho{name, kind_unit(model, input_kind(procedure, name)), value, {}});
-  }
+  answer.inputs.reserve(si.size() + text_inputs.size());
+  for (const SiValue& quantity : si)
+    answer.inputs.push_back(InputEcho{quantity.name, kind_unit(model, input_kind(procedure, quantity.name)),
+                                      quantity.value, {}});
   for (const auto& [name, text] : text_inputs)
     answer.inputs.push_back(InputEcho{name, {}, std::numeric_limits<double>::quiet_NaN(), text});
+  answer.si = std::move(si);
   return answer;
 }
 

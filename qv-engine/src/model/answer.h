@@ -104,6 +104,8 @@ using TextInputs = std::vector<std::pair<std::string, std::string>>;
 // other number the double nearest to its text (NaN when that is not
 // finite), a string a text; null, booleans, arrays and objects stay JSON.
 InputValue input_from_json(const JsonValue& json);
+// The number rule of input_from_json for a JSON number's text.
+InputValue input_from_number_text(std::string_view text);
 
 // ---------------------------------------------------------------------------
 // 4. Builders (none fails)
@@ -126,11 +128,11 @@ std::vector<OutputValue> collect_outputs(std::span<const std::pair<std::string, 
 
 // SOLVED when residual <= kResidualLimit, else INTERNAL_ERROR with the
 // refused-result message (NaN refuses). Both carry the si list, the inputs
-// echo, unit, solved_for, target, phrase, name, equation and assumptions;
-// only the accepted one carries value and values.
+// echo (the si list's quantities, then the text inputs), unit, solved_for,
+// target, phrase, name, equation and assumptions; only the accepted one
+// carries value and values.
 Answer check_and_build_answer(const ProcedureRecord& procedure, std::vector<OutputValue> values, double residual,
-                              std::vector<SiValue> si, std::span<const std::string> given_order,
-                              const SymbolValues& symbol_values, const TextInputs& text_inputs, const ModelData& model);
+                              std::vector<SiValue> si, const TextInputs& text_inputs, const ModelData& model);
 
 // ---------------------------------------------------------------------------
 // 5. The answer document

@@ -8,6 +8,8 @@
 //   5. Dispatch, the input map and the unreadable-quantity answer
 #include "model/coerce.h"
 
+#include <stdexcept>
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -661,13 +663,12 @@ CoerceResult coerce_input(const InputDecl& decl, const InputValue& input) {
   return fail(prefixed(decl.symbol, "unknown input type " + quote_text(type)));
 }
 
-std::vector<std::size_t> effective_input_positions(const std::vector<std::pair<std::string, InputValue>>& inputs) {
+SmallVector<std::size_t, kPairwiseInputs> effective_input_positions(
+    const std::vector<std::pair<std::string, InputValue>>& inputs) {
   // A request names a handful of inputs: comparing names pairwise is
   // cheaper than hashing them, and stays linear enough below this count.
-  constexpr std::size_t kPairwiseLimit = 16;
-  if (inputs.size() <= kPairwiseLimit) {
-    std::vector<std::size_t> positions;
-    positions.reserve(inputs.size());
+  if (inputs.size() <= kPairwiseInputs) {
+    SmallVector<std::size_t, kPairwiseInputs> positions;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
       const std::string& name = inputs[i].first;
       bool seen = false;
@@ -682,7 +683,7 @@ std::vector<std::size_t> effective_input_positions(const std::vector<std::pair<s
   }
   std::unordered_map<std::string_view, std::size_t> last_position;
   for (std::size_t i = 0; i < inputs.size(); ++i) last_position[inputs[i].first] = i;
-  std::vector<std::size_t> positions;
+  SmallVector<std::size_t, kPairwiseInputs> positions;
   positions.reserve(last_position.size());
   for (const auto& given : inputs) {
     auto last = last_position.find(given.first);
@@ -693,12 +694,35 @@ std::vector<std::size_t> effective_input_positions(const std::vector<std::pair<s
   return positions;
 }
 
-std::optional<CoercedValue> insert_coerced(CoercedInputs& inputs, const std::string& symbol, CoercedValue value) {
-  auto [it, inserted] = inputs.try_emplace(symbol, std::move(value));
-  if (inserted) return std::nullopt;
-  std::optional<CoercedValue> previous = std::move(it->second);
-  it->second = std::move(value);
-  return previous;
+CoercedInputs::CoercedInputs(std::initializer_list<Entry> entries) {
+  for (const Entry& entry : entries) insert_or_assign(entry.first, entry.second);
+}
+
+CoercedInputs::const_iterator CoercedInputs::find(std::string_view symbol) const {
+  for (const Entry& entry : entries_)
+    if (entry.first == symbol) return &entry;
+  return end();
+}
+
+const CoercedValue& CoercedInputs::at(std::string_view symbol) const {
+  const_iterator it = find(symbol);
+  if (it == end()) throw std::out_of_range("no coerced input " + std::string(symbol));
+  return it->second;
+}
+
+std::optional<CoercedValue> CoercedInputs::insert_or_assign(std::string_view symbol, CoercedValue value) {
+  for (Entry& entry : entries_) {
+    if (entry.first != symbol) continue;
+    std::optional<CoercedValue> previous = std::move(entry.second);
+    entry.second = std::move(value);
+    return previous;
+  }
+  entries_.emplace_back(symbol, std::move(value));
+  return std::nullopt;
+}
+
+std::optional<CoercedValue> insert_coerced(CoercedInputs& inputs, std::string_view symbol, CoercedValue value) {
+  return inputs.insert_or_assign(symbol, std::move(value));
 }
 
 Answer unit_read_error_answer(const InputValue& input, const QuantityKind& kind, std::string_view name) {

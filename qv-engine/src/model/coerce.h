@@ -12,6 +12,7 @@
 // the runtime's repr style ('abc', None, True, [1, 2.5]).
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/small_vector.h"
 #include "model/answer.h"
 #include "model/coerced.h"
 #include "model/pack.h"   // InputDecl
@@ -31,8 +33,44 @@ namespace qv {
 // ---------------------------------------------------------------------------
 // 1. Results and the input map
 
-// The coerced inputs of one request, by symbol.
-using CoercedInputs = std::unordered_map<std::string, CoercedValue>;
+// The coerced inputs of one request, by symbol: each symbol at most once,
+// in the order it was first stored. A request names a handful of inputs, so
+// they live inside the value (no allocation up to kInlineInputs) and are
+// found by comparing symbols, which is cheaper than hashing them. The
+// symbols are borrowed: the solve driver stores the procedure's own
+// declaration symbols, which live as long as the model.
+class CoercedInputs {
+ public:
+  using Entry = std::pair<std::string_view, CoercedValue>;
+  using const_iterator = const Entry*;
+  // More inputs than any procedure of a model declares in practice; past
+  // it the entries move to the heap.
+  static constexpr std::size_t kInlineInputs = 12;
+
+  CoercedInputs() = default;
+  // Entries in order; a repeated symbol keeps its first place and takes the
+  // later value.
+  CoercedInputs(std::initializer_list<Entry> entries);
+
+  std::size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  const_iterator begin() const { return entries_.begin(); }
+  const_iterator end() const { return entries_.end(); }
+
+  // The entry of symbol, or end().
+  const_iterator find(std::string_view symbol) const;
+  bool contains(std::string_view symbol) const { return find(symbol) != end(); }
+  // The value of symbol; std::out_of_range when there is none.
+  const CoercedValue& at(std::string_view symbol) const;
+  // Stores value under symbol (which must outlive this map); returns the
+  // value stored there before, if any.
+  std::optional<CoercedValue> insert_or_assign(std::string_view symbol, CoercedValue value);
+
+  friend bool operator==(const CoercedInputs&, const CoercedInputs&) = default;
+
+ private:
+  SmallVector<Entry, kInlineInputs> entries_;
+};
 
 // A coercion failure: a message for the user, or none when the caller words
 // it ("<symbol>: expected a <type>, got <value>.").
@@ -48,10 +86,14 @@ using CoerceResult = Result<CoercedValue, CoerceFailure>;
 // appearance, each the position of that name's last value. A repeated name
 // thus keeps its first place and takes its last value (as a Python dict
 // built from the pairs does); a value it overrides is never read.
-std::vector<std::size_t> effective_input_positions(const std::vector<std::pair<std::string, InputValue>>& inputs);
+// A request of up to kPairwiseInputs inputs is placed without an allocation.
+inline constexpr std::size_t kPairwiseInputs = 16;
+SmallVector<std::size_t, kPairwiseInputs> effective_input_positions(
+    const std::vector<std::pair<std::string, InputValue>>& inputs);
 
-// Stores value under symbol; returns the value stored there before, if any.
-std::optional<CoercedValue> insert_coerced(CoercedInputs& inputs, const std::string& symbol, CoercedValue value);
+// Stores value under symbol (which must outlive the map); returns the value
+// stored there before, if any.
+std::optional<CoercedValue> insert_coerced(CoercedInputs& inputs, std::string_view symbol, CoercedValue value);
 
 // ---------------------------------------------------------------------------
 // 2. Coercion by declared type

@@ -5,7 +5,7 @@
 //   2. Reading the given inputs
 //   3. Missing inputs, integer kinds and conditions
 //   4. Computing: the native hook, or the model data's own expressions
-//   5. solve and the JSON request
+//   5. solve
 #include "model/engine.h"
 
 #include "model/relation.h"
@@ -94,13 +94,25 @@ namespace {
 
 // The working state of one procedure request.
 struct Reading {
-  SymbolValues symbol_values;
-  std::vector<std::string> given_order;
-  // The si list, built as the quantities are read: each name is read once.
+  // The quantities read, each name once, in the order first given: the si
+  // list, and the variables of conditions and output expressions.
   std::vector<SiValue> si;
   TextInputs text_inputs;
   CoercedInputs coerced;
 };
+
+// The quantities read, as the variables of an expression.
+SymbolValues symbol_values_of(const std::vector<SiValue>& si) {
+  SymbolValues values;
+  for (const SiValue& entry : si) values.emplace(entry.name, entry.value);
+  return values;
+}
+
+const SiValue* find_si(const std::vector<SiValue>& si, std::string_view name) {
+  for (const SiValue& entry : si)
+    if (entry.name == name) return &entry;
+  return nullptr;
+}
 
 const InputDecl* find_input(const ProcedureRecord& procedure, std::string_view symbol) {
   for (const InputDecl& decl : procedure.inputs)
@@ -164,14 +176,14 @@ Refusable<double> read_si_value(const ModelData& model, const InputDecl& decl, c
   return convert_to_si(split->first, *unit, kind);
 }
 
-void set_text_input(TextInputs& texts, const std::string& name, std::string text) {
+void set_text_input(TextInputs& texts, std::string_view name, std::string text) {
   for (auto& [existing, value] : texts) {
     if (existing == name) {
       value = std::move(text);
       return;
     }
   }
-  texts.emplace_back(name, std::move(text));
+  texts.emplace_back(std::string(name), std::move(text));
 }
 
 // Reads every given input in request order; the first refusal ends the
@@ -181,7 +193,6 @@ void set_text_input(TextInputs& texts, const std::string& name, std::string text
 Refusal read_inputs(const ModelData& model, const ProcedureRecord& procedure, const RequestInputs& inputs,
                     Reading& reading) {
   reading.si.reserve(inputs.size());
-  reading.given_order.reserve(inputs.size());
   for (std::size_t at : effective_input_positions(inputs)) {
     const auto& [name, input] = inputs[at];
     const InputDecl* decl = find_input(procedure, name);
@@ -190,11 +201,8 @@ Refusal read_inputs(const ModelData& model, const ProcedureRecord& procedure, co
     if (decl->type.empty() || decl->type == "number") {
       QV_TRY(double si, read_quantity(model, *decl, name, input));
       // Each name is read once (effective_input_positions), so it is new here.
-      if (reading.symbol_values.try_emplace(name, si).second) {
-        reading.given_order.push_back(name);
-        reading.si.push_back(SiValue{name, si});
-      }
-      insert_coerced(reading.coerced, name, CoercedValue::from_float(si));
+      reading.si.push_back(SiValue{name, si});
+      insert_coerced(reading.coerced, decl->symbol, CoercedValue::from_float(si));
       continue;
     }
     if (decl->type != "choice" && !procedure.native)
@@ -208,7 +216,7 @@ Refusal read_inputs(const ModelData& model, const ProcedureRecord& procedure, co
     }
     if (const auto* text = std::get_if<std::string>(&coerced.value().value))
       set_text_input(reading.text_inputs, name, *text);
-    insert_coerced(reading.coerced, name, std::move(coerced.value()));
+    insert_coerced(reading.coerced, decl->symbol, std::move(coerced.value()));
   }
   return Unit{};
 }
@@ -233,14 +241,13 @@ Refusal missing_inputs_answer(const ProcedureRecord& procedure, const Reading& r
                                               "). Example: " + procedure.structured_example + ".");
 }
 
-Refusal integer_kind_answer(const ProcedureRecord& procedure, const Reading& reading,
-                            const std::vector<SiValue>& si) {
+Refusal integer_kind_answer(const ProcedureRecord& procedure, const std::vector<SiValue>& si) {
   for (const InputDecl& decl : procedure.inputs) {
     if (decl.kind != "integer") continue;
-    auto it = reading.symbol_values.find(decl.symbol);
-    if (it == reading.symbol_values.end()) continue;
+    const SiValue* given = find_si(si, decl.symbol);
+    if (!given) continue;
     // NaN differs from its truncation; an infinity does not.
-    if (std::trunc(it->second) != it->second)
+    if (std::trunc(given->value) != given->value)
       return input_error_answer(procedure, si, decl.symbol + " must be a whole number");
   }
   return Unit{};
@@ -265,10 +272,11 @@ bool condition_holds(std::string_view op, double v) {
   return false;
 }
 
-Refusal condition_answer(const ProcedureRecord& procedure, const Reading& reading,
-                         const std::vector<SiValue>& si) {
+Refusal condition_answer(const ProcedureRecord& procedure, const std::vector<SiValue>& si) {
+  if (procedure.conditions.empty()) return Unit{};
+  const SymbolValues values = symbol_values_of(si);
   for (const ConditionDecl& condition : procedure.conditions) {
-    double v = condition_value(condition.diff, reading.symbol_values);
+    double v = condition_value(condition.diff, values);
     if (!condition_holds(condition.op, v))
       return input_error_answer(procedure, si, "the condition " + condition.text + " does not hold for these inputs");
   }
@@ -310,8 +318,7 @@ Answer build_answer(const ModelData& model, const ProcedureRecord& procedure, st
                     double residual, std::vector<SiValue> si, const Reading& reading) {
   const bool withheld =
       std::any_of(values.begin(), values.end(), [](const OutputValue& out) { return holds_non_finite(out.value); });
-  Answer answer = check_and_build_answer(procedure, std::move(values), residual, std::move(si), reading.given_order,
-                                         reading.symbol_values, reading.text_inputs, model);
+  Answer answer = check_and_build_answer(procedure, std::move(values), residual, std::move(si), reading.text_inputs, model);
   // A solved answer carries finite outputs only: withhold the result as the
   // model data's own expressions do for a value that is not finite.
   if (withheld && answer.outcome == kSolved) return internal_error_answer();
@@ -358,17 +365,18 @@ double equation_residual(const ProcedureRecord& procedure, const SymbolValues& i
 // Evaluates the output expressions of a procedure that is not native.
 Answer evaluate_outputs(const ModelData& model, const ProcedureRecord& procedure, std::vector<SiValue> si,
                         const Reading& reading) {
+  const SymbolValues symbol_values = symbol_values_of(si);
   std::vector<OutputValue> values;
   for (const OutputDecl& out : procedure.outputs) {
     if (!out.expr) return internal_error_answer();
-    auto result = eval_complex(*out.expr, reading.symbol_values);
+    auto result = eval_complex(*out.expr, symbol_values);
     if (!result.ok()) return internal_error_answer();
     const Cx z = *result;
     if (!std::isfinite(z.re) || !std::isfinite(z.im)) return internal_error_answer();
     if (std::fabs(z.im) > kImaginaryTolerance * std::max(std::fabs(z.re), 1.0))
       return input_error_answer(procedure, si, out.symbol + " has no real value for these inputs");
     if (z.re == 0.0 || std::fpclassify(z.re) == FP_SUBNORMAL) {
-      auto estimate = log10_estimate(*out.expr, reading.symbol_values);
+      auto estimate = log10_estimate(*out.expr, symbol_values);
       if (estimate && std::isfinite(*estimate) && *estimate < kUnderflowExponent) {
         auto exponent = static_cast<long long>(std::floor(*estimate));
         return input_error_answer(
@@ -377,7 +385,7 @@ Answer evaluate_outputs(const ModelData& model, const ProcedureRecord& procedure
     }
     values.push_back(OutputValue{out.symbol, JsonValue::from_f64(z.re + 0.0), kind_unit(model, out.kind)});
   }
-  double residual = equation_residual(procedure, reading.symbol_values, values);
+  double residual = equation_residual(procedure, symbol_values, values);
   return build_answer(model, procedure, std::move(values), residual, std::move(si), reading);
 }
 
@@ -388,8 +396,8 @@ Answer solve_procedure(const NativeModel& model, const ProcedureRecord& procedur
 
   std::vector<SiValue> si = std::move(reading.si);
 
-  QV_CHECK(integer_kind_answer(procedure, reading, si));
-  QV_CHECK(condition_answer(procedure, reading, si));
+  QV_CHECK(integer_kind_answer(procedure, si));
+  QV_CHECK(condition_answer(procedure, si));
   if (procedure.native) return call_native_hook(model, procedure, std::move(si), reading);
   return evaluate_outputs(model.data, procedure, std::move(si), reading);
 }
@@ -397,7 +405,7 @@ Answer solve_procedure(const NativeModel& model, const ProcedureRecord& procedur
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// 5. solve and the JSON request
+// 5. solve
 
 Answer solve(const NativeModel& model, std::string_view key, const RequestInputs& inputs,
              const std::optional<std::string>& target) {
@@ -413,43 +421,6 @@ Answer solve(const NativeModel& model, std::string_view key, const RequestInputs
     // a defect of this request, and the caller still gets a document.
     return internal_error_answer();
   }
-}
-
-RequestInputs request_inputs(const JsonValue& request) {
-  RequestInputs inputs;
-  const JsonValue* given = request.find("inputs");
-  if (!given) return inputs;
-  if (given->is_object()) {
-    inputs.reserve(given->members().size());
-    for (const JsonMember& member : given->members()) inputs.emplace_back(member.key, input_from_json(member.value));
-  } else if (given->is_array()) {
-    inputs.reserve(given->items().size());
-    for (const JsonValue& element : given->items()) {
-      std::string name;
-      JsonValue value;
-      if (element.is_array()) {
-        const auto& pair = element.items();
-        if (!pair.empty() && pair[0].is_string()) name = pair[0].text();
-        if (pair.size() > 1) value = pair[1];
-      }
-      inputs.emplace_back(std::move(name), input_from_json(value));
-    }
-  }
-  return inputs;
-}
-
-Answer solve_request_text(const NativeModel& model, std::string_view request_text) {
-  if (request_text.size() > kMaxRequestBytes)
-    return make_outcome_answer(kUnrecognizedFormat,
-                               "the request is longer than " + std::to_string(kMaxRequestBytes) + " bytes");
-  JsonParseResult parsed = json_parse(request_text);
-  if (!parsed.ok()) return make_outcome_answer(kUnrecognizedFormat, "not a JSON request: " + parsed.error().text());
-  const JsonValue& request = parsed.value();
-  std::string key;
-  std::optional<std::string> target;
-  if (const JsonValue* k = request.find("key"); k && k->is_string()) key = k->text();
-  if (const JsonValue* t = request.find("target"); t && t->is_string()) target = t->text();
-  return solve(model, key, request_inputs(request), target);
 }
 
 }  // namespace qv

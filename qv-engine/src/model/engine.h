@@ -79,25 +79,39 @@ Answer solve(const NativeModel& model, std::string_view key, const RequestInputs
 std::optional<double> read_plain_number(const InputValue& input);
 
 // ---------------------------------------------------------------------------
-// 3. Compute requests as JSON
+// 3. Compute requests as JSON (request.cpp)
 
 // The inputs of a parsed request: an object's members in order; an array of
 // [name, value] pairs (a pair without a text name gets the empty name, one
 // without a value null); nothing for any other "inputs".
 RequestInputs request_inputs(const JsonValue& request);
 
+// A compute request {"key": ..., "inputs": ..., "target": ...} as read: a
+// repeated member counts once, with its last value; a key that is no text
+// is the empty key, a target that is no text is none; the inputs as
+// request_inputs reads them.
+struct ComputeRequest {
+  std::string key;
+  RequestInputs inputs;
+  std::optional<std::string> target;
+};
+
+// The request of a parsed document.
+ComputeRequest compute_request(const JsonValue& request);
+// The same request read straight from its text, without building the
+// document (a nested input value becomes a JSON value of its own); the JSON
+// reader's error when the text is no JSON document.
+Result<ComputeRequest, JsonParseError> read_compute_request(std::string_view text);
+
 // The largest request text that is read. A desktop form never produces
 // more; a longer text is refused before it is parsed, so no request can
 // make the reader build a document larger than memory.
 inline constexpr std::size_t kMaxRequestBytes = std::size_t{1} << 20;
 
-// Reads the request text {"key": ..., "inputs": {...}, "target": ...} and
-// solves it. A text longer than kMaxRequestBytes answers UNRECOGNIZED_FORMAT
-// "the request is longer than 1048576 bytes"; a text that is not
-// JSON answers UNRECOGNIZED_FORMAT with "not a JSON request: " and the
-// reader's error. A repeated member counts once, with its last value (for
-// "key" and "target" as for each input); a key that is no text is the empty
-// key, a target that is no text is none.
+// Reads the request text and solves it. A text longer than kMaxRequestBytes
+// answers UNRECOGNIZED_FORMAT "the request is longer than 1048576 bytes"; a
+// text that is not JSON answers UNRECOGNIZED_FORMAT with "not a JSON
+// request: " and the reader's error.
 Answer solve_request_text(const NativeModel& model, std::string_view request_text);
 
 }  // namespace qv

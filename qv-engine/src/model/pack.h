@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/text_hash.h"
 #include "model/expr.h"
 #include "base/json.h"
 #include "model/units.h"  // QuantityKind, Dimension, Rational64, TextResult
@@ -136,6 +138,9 @@ struct RelationRecord {
 // ---------------------------------------------------------------------------
 // 3. ModelData
 
+// The quantity kinds by name, searched with views.
+using KindTable = std::unordered_map<std::string, QuantityKind, TextHash, std::equal_to<>>;
+
 struct ModelData {
   std::string model;
   std::string distribution;
@@ -144,7 +149,7 @@ struct ModelData {
   std::vector<ProcedureRecord> procedures;  // in document order
   std::vector<JsonValue> forms;             // the documented questions, as written
   JsonValue terms;                          // the reader vocabulary, as written (null if absent)
-  std::unordered_map<std::string, QuantityKind> kinds;
+  KindTable kinds;
   std::unordered_map<std::string, std::pair<std::string, std::string>> labels;  // phrase -> (kind, tag)
 };
 

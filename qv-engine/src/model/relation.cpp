@@ -19,7 +19,7 @@ namespace {
 // warning instead of the answer.
 constexpr double kCancellationLimit = 1e-5;
 
-using Kinds = std::unordered_map<std::string, QuantityKind>;
+using Kinds = KindTable;
 using Labels = std::unordered_map<std::string, std::pair<std::string, std::string>>;
 
 std::string blanks_for_underscores(std::string text) {

@@ -88,7 +88,7 @@ bool residual_passes(double r, double b);
 
 // The sentence the user reads for a failed solve.
 std::string describe_solve_failure(const std::vector<RelationSymbol>& symbols,
-                                   const std::unordered_map<std::string, QuantityKind>& kinds,
+                                   const KindTable& kinds,
                                    const SolveOutcome& failure,
                                    const std::unordered_map<std::string, std::string>& given_texts);
 
@@ -96,6 +96,6 @@ std::string describe_solve_failure(const std::vector<RelationSymbol>& symbols,
 std::string value_with_unit(double x, const std::string& unit);
 
 // The kind's SI unit text, or empty when the kind is not in the table.
-std::string relation_kind_unit(const std::unordered_map<std::string, QuantityKind>& kinds, const std::string& kind);
+std::string relation_kind_unit(const KindTable& kinds, const std::string& kind);
 
 }  // namespace qv

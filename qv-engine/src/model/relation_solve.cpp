@@ -298,7 +298,7 @@ SolveOutcome solve_for_target(const RelationRecord& relation, const std::string&
   return Ambiguous{target, accepted};
 }
 
-std::string relation_kind_unit(const std::unordered_map<std::string, QuantityKind>& kinds, const std::string& kind) {
+std::string relation_kind_unit(const KindTable& kinds, const std::string& kind) {
   auto it = kinds.find(kind);
   return it == kinds.end() ? std::string() : it->second.unit;
 }
@@ -310,7 +310,7 @@ std::string value_with_unit(double x, const std::string& unit) {
 }
 
 std::string describe_solve_failure(const std::vector<RelationSymbol>& symbols,
-                                   const std::unordered_map<std::string, QuantityKind>& kinds,
+                                   const KindTable& kinds,
                                    const SolveOutcome& failure,
                                    const std::unordered_map<std::string, std::string>& given_texts) {
   using namespace solve_outcome;

@@ -1,0 +1,17 @@
+// TextHash: one hash for std::string, std::string_view and C texts, so that
+// a hash table keyed by std::string can be searched with a view without
+// building a string first (declare it with std::equal_to<> as its equality).
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+
+namespace qv {
+
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+};
+
+}  // namespace qv

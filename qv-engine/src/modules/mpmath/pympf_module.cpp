@@ -10,7 +10,9 @@
 //   1. Names
 //   2. Small helpers
 //   3. Rows with their own steps (polyval, linspace, taylor, gammainc,
-//      orthogonal polynomials, besselj, fsum) and the double-precision way
+//      orthogonal polynomials, besselj, fsum) and the double-precision way,
+//      by group: conversions, elementary functions, special functions and
+//      routines
 //   4. Keyword arguments and linspace_values
 //   5. mpmath_call
 #include "modules/mpmath/pympf_module.h"
@@ -180,9 +182,26 @@ PyResult fsum(const PyValue& iterable) {
   return py_fsum(iterable);
 }
 
-// The double-precision way of one name.
-PyResult call_double(Fn fn, std::string_view name, std::span<const PyValue> args,
-                     std::span<const KeywordArg> keywords) {
+// The double-precision way of the conversions: re, im, mpf and mpc.
+PyResult conversion_double(Fn fn, std::span<const PyValue> args) {
+  const PyValue& first = args[0];
+  switch (fn) {
+    case Fn::Re: return real_of(first);
+    case Fn::Im: return imag_of(first);
+    case Fn::Mpf: {
+      if (precision_is_extended()) return mpf_builtin(first);
+      if (first.is(Tag::Str)) return float_builtin(first);
+      QV_TRY(double x, to_float(first));
+      return float_value(x);
+    }
+    default: return complex_builtin(args);  // mpc
+  }
+}
+
+// The double-precision way of the elementary functions, through the math
+// and cmath modules (a complex argument, and a real one outside the real
+// domain, go to cmath).
+PyResult elementary_double(Fn fn, std::string_view name, std::span<const PyValue> args) {
   const PyValue& first = args[0];
   switch (fn) {
     case Fn::Ln:
@@ -192,31 +211,6 @@ PyResult call_double(Fn fn, std::string_view name, std::span<const PyValue> args
       if (x < 0) return cmath_of_float("log", x);
       if (x == 0) return float_value(-std::numeric_limits<double>::infinity());
       return math_of_float("log", x);
-    }
-    case Fn::Re: return real_of(first);
-    case Fn::Im: return imag_of(first);
-    case Fn::E1: return mpmath_e1(first);
-    case Fn::Mpf: {
-      if (precision_is_extended()) return mpf_builtin(first);
-      if (first.is(Tag::Str)) return float_builtin(first);
-      QV_TRY(double x, to_float(first));
-      return float_value(x);
-    }
-    case Fn::Mpc: return complex_builtin(args);
-    case Fn::Exp:
-    case Fn::Sin:
-    case Fn::Cos:
-    case Fn::Tan:
-    case Fn::Sinh:
-    case Fn::Cosh:
-    case Fn::Tanh:
-    case Fn::Atan:
-    case Fn::Expm1:
-    case Fn::Log1p:
-    case Fn::Log10: {
-      if (complex_rule_applies(args)) return cmath_call(name, args.first(1));
-      QV_TRY(double x, to_float(first));
-      return math_of_float(name, x);
     }
     case Fn::Asin:
     case Fn::Acos: {
@@ -257,12 +251,29 @@ PyResult call_double(Fn fn, std::string_view name, std::span<const PyValue> args
       if (denominator == 0) return PyError::zero_division();
       return float_value(fn == Fn::Sec ? 1 / c : fn == Fn::Csc ? 1 / s : c / s);
     }
-    case Fn::Fsum: return fsum(first);
-    case Fn::Quad:
+    case Fn::Atan2:
       if (args.size() < 2) return missing_argument(name);
-      return mpmath_quad(args[0], args[1], keywords);
-    case Fn::Diff: return mpmath_diff(args, keywords);
-    case Fn::Polyroots: return mpmath_polyroots(args, keywords);
+      return py_atan2(args[0], args[1]);
+    case Fn::Power: {
+      QV_TRY(double x, to_float(first));
+      if (args.size() < 2) return missing_argument(name);
+      return py_pow(PyValue::from_float(x), args[1]);
+    }
+    default: {  // exp, sin, cos, tan, sinh, cosh, tanh, atan, expm1, log1p, log10
+      if (complex_rule_applies(args)) return cmath_call(name, args.first(1));
+      QV_TRY(double x, to_float(first));
+      return math_of_float(name, x);
+    }
+  }
+}
+
+// The special functions, always in doubles: e1, beta, zeta, gamma,
+// factorial, the orthogonal polynomials, besselj and gammainc.
+PyResult special_double(Fn fn, std::string_view name, std::span<const PyValue> args,
+                        std::span<const KeywordArg> keywords) {
+  const PyValue& first = args[0];
+  switch (fn) {
+    case Fn::E1: return mpmath_e1(first);
     case Fn::Beta: {
       QV_TRY(double a, to_float(first));
       if (args.size() < 2) return missing_argument(name);
@@ -280,24 +291,84 @@ PyResult call_double(Fn fn, std::string_view name, std::span<const PyValue> args
       if (!g.ok()) return PyError::value(std::string(name));
       return float_value(g.value());
     }
-    case Fn::Atan2:
-      if (args.size() < 2) return missing_argument(name);
-      return py_atan2(args[0], args[1]);
-    case Fn::Power: {
-      QV_TRY(double x, to_float(first));
-      if (args.size() < 2) return missing_argument(name);
-      return py_pow(PyValue::from_float(x), args[1]);
-    }
-    case Fn::Taylor: return mpmath_taylor(args);
     case Fn::Chebyt:
     case Fn::Legendre: return orthogonal(name, args);
     case Fn::Besselj: return besselj(args);
-    case Fn::Polyval: return polyval(args);
-    case Fn::Gammainc: return gammainc(args, keywords);
-    case Fn::Linspace: return linspace(args);
+    default: return gammainc(args, keywords);
+  }
+}
+
+// The routines over functions and lists, each with its own steps: quad,
+// diff, taylor, findroot, polyroots, fsum, polyval and linspace.
+PyResult routine_call(Fn fn, std::string_view name, std::span<const PyValue> args,
+                      std::span<const KeywordArg> keywords) {
+  switch (fn) {
+    case Fn::Quad:
+      if (args.size() < 2) return missing_argument(name);
+      return mpmath_quad(args[0], args[1], keywords);
+    case Fn::Diff: return mpmath_diff(args, keywords);
+    case Fn::Taylor: return mpmath_taylor(args);
     case Fn::Findroot:
       if (args.size() < 2) return missing_argument(name);
       return mpmath_findroot(args[0], args[1]);
+    case Fn::Polyroots: return mpmath_polyroots(args, keywords);
+    case Fn::Fsum: return fsum(args[0]);
+    case Fn::Polyval: return polyval(args);
+    default: return linspace(args);
+  }
+}
+
+// The double-precision way of one name: its group's step.
+PyResult call_double(Fn fn, std::string_view name, std::span<const PyValue> args,
+                     std::span<const KeywordArg> keywords) {
+  switch (fn) {
+    case Fn::Re:
+    case Fn::Im:
+    case Fn::Mpf:
+    case Fn::Mpc: return conversion_double(fn, args);
+    case Fn::Ln:
+    case Fn::Log:
+    case Fn::Exp:
+    case Fn::Sin:
+    case Fn::Cos:
+    case Fn::Tan:
+    case Fn::Sinh:
+    case Fn::Cosh:
+    case Fn::Tanh:
+    case Fn::Atan:
+    case Fn::Expm1:
+    case Fn::Log1p:
+    case Fn::Log10:
+    case Fn::Asin:
+    case Fn::Acos:
+    case Fn::Sqrt:
+    case Fn::Fabs:
+    case Fn::Ceil:
+    case Fn::Floor:
+    case Fn::Erf:
+    case Fn::Erfc:
+    case Fn::Sec:
+    case Fn::Csc:
+    case Fn::Cot:
+    case Fn::Atan2:
+    case Fn::Power: return elementary_double(fn, name, args);
+    case Fn::E1:
+    case Fn::Beta:
+    case Fn::Zeta:
+    case Fn::Gamma:
+    case Fn::Factorial:
+    case Fn::Chebyt:
+    case Fn::Legendre:
+    case Fn::Besselj:
+    case Fn::Gammainc: return special_double(fn, name, args, keywords);
+    case Fn::Quad:
+    case Fn::Diff:
+    case Fn::Taylor:
+    case Fn::Findroot:
+    case Fn::Polyroots:
+    case Fn::Fsum:
+    case Fn::Polyval:
+    case Fn::Linspace: return routine_call(fn, name, args, keywords);
   }
   throw ProgrammingFault("mpmath_call: a name without its row");
 }

@@ -18,7 +18,11 @@
 #include "modules/re/pyre.h"
 #include "runtime/py_json.h"
 #include "runtime/py_ops.h"
+#include "runtime/py_text.h"
 #include "runtime/pyfmt.h"
+#include "sym/expr_function.h"
+#include "sym/pysym.h"
+#include "sym/symparse.h"
 #include "test_functions.h"
 #include "test_literal.h"
 
@@ -373,6 +377,214 @@ TEST(HostileInputs, LongDecimalsAreExactUpToTheirCap) {
       {"float decimals past the text cap", format_float(0.5, ".300000000f"), "!Overflow"},
       {"float decimals past the text cap, padded", format_float(0.5, ">9.300000000e"), "!Overflow"},
       {"a float's significant digits end whatever the precision", format_float(0.5, ".300000000g"), "'0.5'"},
+  };
+  run_hostile_calls(cases);
+}
+
+// ---------------------------------------------------------------------------
+// The symbolic algebra and mpmath.diff, as an adversary drives them
+
+PyResult sympy(const char* name, std::vector<PyValue> args) { return sym_hooks().sympy_call(name, args); }
+PyValue symbol(const char* name) { return *sympy("S", {text(name)}); }
+PyValue expression(const char* typed) { return *sympy("S", {text(typed)}); }
+
+// What a call stopped with when it stopped the computation (the runtime's
+// nesting guard), as a text value; otherwise its own result.
+PyResult stopped_or(const std::function<PyResult()>& call) {
+  try {
+    return call();
+  } catch (const ProgrammingFault& fault) {
+    return text(std::string("stopped: ") + fault.what());
+  }
+}
+
+// ((x + 1) * y + 1) * y ... : two levels of nesting a step.
+PyResult nested_product(int steps) {
+  PyValue e = symbol("x");
+  const PyValue y = symbol("y");
+  for (int i = 0; i < steps; ++i) {
+    QV_TRY(PyValue sum, py_add(e, integer(1)));
+    QV_TRY(e, py_mul(sum, y));
+  }
+  return e;
+}
+
+// The product of (x0 + 1) ... (x<n-1> + 1).
+PyResult product_of_binomials(int n) {
+  PyValue product = integer(1);
+  for (int i = 0; i < n; ++i) {
+    QV_TRY(PyValue sum, py_add(sym::expr_into_value(sym::Expr::symbol("x" + std::to_string(i))), integer(1)));
+    QV_TRY(product, py_mul(product, sum));
+  }
+  return product;
+}
+
+PyResult expanded(PyResult e) {
+  if (!e.ok()) return e;
+  return method_on(*e, "expand", {});
+}
+
+// x -> x**2 + x, `times` times over.
+PyResult substituted_squares(int times) {
+  PyValue e = symbol("x");
+  const PyValue step = expression("x^2 + x");
+  for (int i = 0; i < times; ++i) {
+    QV_TRY(e, method_on(e, "subs", {symbol("x"), step}));
+  }
+  return e;
+}
+
+TEST(HostileInputs, SymbolicAlgebraStopsAtItsDepthSizeAndWork) {
+  const std::string depth_stop = "'stopped: maximum recursion depth exceeded while building an expression'";
+  const HostileCall cases[] = {
+      {"a product nested 10,000 deep", []() -> PyResult { return stopped_or([]() -> PyResult { return nested_product(5'000); }); },
+       depth_stop.c_str()},
+      {"a product nested to the guard prints",
+       []() -> PyResult {
+         QV_TRY(PyValue deep, nested_product(490));
+         return PyValue::from_bool(py_repr(deep).size() > 1000);
+       },
+       "True"},
+      {"a product nested to the guard evaluates",
+       []() -> PyResult {
+         QV_TRY(PyValue deep, nested_product(490));
+         QV_TRY(PyValue at_point, method_on(deep, "subs", {new_dict({{symbol("x"), integer(2)}, {symbol("y"), integer(1)}})}));
+         return float_builtin(at_point);
+       },
+       "492.0"},
+      {"a product nested to the guard differentiates",
+       []() -> PyResult {
+         QV_TRY(PyValue deep, nested_product(490));
+         QV_TRY(PyValue d, method_on(deep, "diff", {symbol("x")}));
+         return text(py_repr(d));
+       },
+       "'y**490'"},
+      {"16 binomials expanded", []() -> PyResult { return expanded(product_of_binomials(16)); }, "!Overflow"},
+      {"(x0 + ... + x5)**20 expanded",
+       []() -> PyResult {
+         QV_TRY(PyValue sum6, py_add(expression("x + y + z + t + 1"), sym::expr_into_value(sym::Expr::symbol("x5"))));
+         return expanded(py_pow(sum6, integer(20)));
+       },
+       "!Overflow"},
+      {"x -> x**2 + x twelve times, expanded", []() -> PyResult { return expanded(substituted_squares(12)); }, "!Overflow"},
+      {"x -> x**2 + x forty times", []() -> PyResult { return substituted_squares(40); }, "!Overflow"},
+      {"diff(x**x, x, 20)",
+       []() -> PyResult { return method_on(expression("x^x"), "diff", {symbol("x"), integer(20)}); }, "!Overflow"},
+      {"a sum doubled by sharing past the size limit",
+       []() -> PyResult {
+         PyValue e = symbol("x");
+         for (int i = 0; i < 30; ++i) {
+           QV_TRY(e, py_add(e, *sympy("sin", {e})));
+         }
+         return e;
+       },
+       "!Overflow"},
+      {"(Poly(x + 1)**512)**32",
+       []() -> PyResult {
+         QV_TRY(PyValue p, sympy("Poly", {expression("x + 1"), symbol("x")}));
+         QV_TRY(PyValue p512, py_pow(p, integer(512)));
+         return py_pow(p512, integer(32));
+       },
+       "!Overflow"},
+      {"Poly(x + 1)**512 is still made",
+       []() -> PyResult {
+         QV_TRY(PyValue p, sympy("Poly", {expression("x + 1"), symbol("x")}));
+         QV_TRY(PyValue p512, py_pow(p, integer(512)));
+         return method_on(p512, "degree", {});
+       },
+       "512"},
+      {"(x + 1)**64 still expands",
+       []() -> PyResult {
+         QV_TRY(PyValue e, expanded(py_pow(expression("x + 1"), integer(64))));
+         return method_on(e, "has", {expression("x^64")});
+       },
+       "True"},
+      {"an expansion within a small work allowance",
+       []() -> PyResult {
+         const WorkBudget budget(10'000);
+         return expanded(py_pow(expression("x + y + z"), integer(30)));
+       },
+       "!Unsupported: work limit"},
+  };
+  run_hostile_calls(cases);
+}
+
+// f made from the typed expression in x.
+PyValue expr_function(const char* typed) {
+  auto e = sym::parse_expression(typed);
+  return *sym::make_expr_function(std::get<sym::Expr>(e), {"x"});
+}
+
+PyResult diff_at(const PyValue& f, double x, PyValue order) {
+  const PyValue args[] = {f, PyValue::from_float(x), std::move(order)};
+  return mpmath_call("diff", args);
+}
+
+// diff of f made from `typed` at x, at a working precision of `bits`, within
+// a work allowance when one is given.
+PyResult diff_with(const char* typed, double x, int order, std::uint64_t bits = 53,
+                   std::optional<std::uint64_t> allowance = std::nullopt) {
+  const PrecisionGuard restore;
+  set_working_precision(bits);
+  std::optional<WorkBudget> budget;
+  if (allowance) budget.emplace(*allowance);
+  return diff_at(expr_function(typed), x, integer(order));
+}
+
+PyResult taylor_at(const PyValue& f, double x, PyValue order) {
+  const PyValue args[] = {f, PyValue::from_float(x), std::move(order)};
+  return mpmath_call("taylor", args);
+}
+
+TEST(HostileInputs, DerivativesAreExactOrRefused) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const char* beyond = "!Value: the derivative is beyond the range or precision of a float here";
+  const char* bad_order = "!Value: the order of a derivative must be a whole number of 0 or more";
+  const HostileCall cases[] = {
+      // (1/40)**200 e**0.0025 is 3.9e-321 and (1/40)**100 e**0.0025 6.2e-161:
+      // their series coefficients, divided by 200! and 100!, underflow.
+      {"diff(exp(x/40), 0.1, 200)", []() -> PyResult { return diff_at(expr_function("exp(x/40)"), 0.1, integer(200)); }, beyond},
+      {"diff(exp(x/40), 0.1, 100)", []() -> PyResult { return diff_at(expr_function("exp(x/40)"), 0.1, integer(100)); }, beyond},
+      {"diff(x**3, 1e-200, 1) underflows", []() -> PyResult { return diff_at(expr_function("x^3"), 1e-200, integer(1)); }, beyond},
+      {"diff(exp(x/40), 0.1, 10)",
+       []() -> PyResult { return near(diff_at(expr_function("exp(x/40)"), 0.1, integer(10)), std::pow(40.0, -10) * std::exp(0.0025)); },
+       "True"},
+      {"diff(exp(2x), 0, 171): 171! is no double, the derivative is",
+       []() -> PyResult { return near(diff_at(expr_function("exp(2x)"), 0.0, integer(171)), std::ldexp(1.0, 171)); }, "True"},
+      {"diff(x**3, 2, 5) is exactly zero", []() -> PyResult { return diff_at(expr_function("x^3"), 2.0, integer(5)); }, "0.0"},
+      {"diff(1/x, 1e-200, 1) overflows", []() -> PyResult { return diff_at(expr_function("1/x"), 1e-200, integer(1)); }, beyond},
+      {"diff(x**3, nan, 1) is nan as before",
+       []() -> PyResult { return diff_at(expr_function("x^3"), std::numeric_limits<double>::quiet_NaN(), integer(1)); }, "nan"},
+      {"diff order NaN", []() -> PyResult { return diff_at(expr_function("x^3"), 2.0, PyValue::from_float(kNaN)); }, bad_order},
+      {"diff order -inf", []() -> PyResult { return diff_at(expr_function("x^3"), 2.0, PyValue::from_float(-kInf)); }, bad_order},
+      {"diff order -1", []() -> PyResult { return diff_at(expr_function("x^3"), 2.0, integer(-1)); }, bad_order},
+      {"diff order 0.5", []() -> PyResult { return diff_at(expr_function("x^3"), 2.0, PyValue::from_float(0.5)); }, bad_order},
+      {"diff orders [0.5]",
+       []() -> PyResult {
+         const PyValue args[] = {expr_function("x^3"), floats({2.0}), floats({0.5})};
+         return mpmath_call("diff", args);
+       },
+       bad_order},
+      {"diff order 2.0 is order 2", []() -> PyResult { return diff_at(expr_function("x^3"), 2.0, PyValue::from_float(2.0)); }, "12.0"},
+      {"taylor order NaN", []() -> PyResult { return taylor_at(expr_function("exp(x)"), 0.0, PyValue::from_float(kNaN)); }, bad_order},
+      {"taylor order -inf", []() -> PyResult { return taylor_at(expr_function("exp(x)"), 0.0, PyValue::from_float(-kInf)); }, bad_order},
+      {"taylor order -1", []() -> PyResult { return taylor_at(expr_function("exp(x)"), 0.0, integer(-1)); }, bad_order},
+      {"taylor order 0.5", []() -> PyResult { return taylor_at(expr_function("exp(x)"), 0.0, PyValue::from_float(0.5)); }, bad_order},
+      {"a series within a small work allowance",
+       []() -> PyResult { return diff_with("exp(sin(tan(x)))", 0.3, 1000, 53, 1'000); }, "!Unsupported: work limit"},
+      {"diff(exp(sin(tan(x))), 0.3, 8) at 2000 bits within a small work allowance",
+       []() -> PyResult { return diff_with("exp(sin(tan(x)))", 0.3, 8, 2000, 10'000); }, "!Unsupported: work limit"},
+      {"diff(exp(sin(tan(x))), 0.3, 30) at 2000 bits",
+       []() -> PyResult { return diff_with("exp(sin(tan(x)))", 0.3, 30, 2000); }, "!Overflow"},
+      {"diff(exp(sin(tan(x))), 0.3, 3) at 2000 bits is the float series' value",
+       []() -> PyResult {
+         QV_TRY(PyValue in_floats, diff_with("exp(sin(tan(x)))", 0.3, 3));
+         QV_TRY(PyValue extended, diff_with("exp(sin(tan(x)))", 0.3, 3, 2000));
+         QV_TRY(double rounded, to_float(extended));
+         return near(PyValue::from_float(rounded), in_floats.float_value());
+       },
+       "True"},
   };
   run_hostile_calls(cases);
 }

@@ -239,7 +239,7 @@ TEST(SymModule, MethodsOfExprAndPoly) {
 TEST(SymCalculus, Derivatives) {
   const Expr x = Expr::symbol("x");
   const Expr y = Expr::symbol("y");
-  auto d = [](const Expr& e) { return expr_to_text(expr_diff(e, "x")); };
+  auto d = [](const Expr& e) { return expr_to_text(expr_diff(e, "x").value()); };
   EXPECT_EQ(d(x), "1");
   EXPECT_EQ(d(y), "0");
   EXPECT_EQ(d(Expr::pi()), "0");
@@ -262,15 +262,15 @@ TEST(SymCalculus, ExpansionSubstitutionAndUndefined) {
   const Expr y = Expr::symbol("y");
   const Expr z = Expr::symbol("z");
   const Expr x1 = expr_add_all({x, Expr::integer(1)});
-  EXPECT_EQ(expr_to_text(expr_expand(expr_pow(x1, Expr::integer(2)))), "x**2 + 2*x + 1");
-  EXPECT_EQ(expr_to_text(expr_expand(expr_pow(x1, Expr::integer(65)))), "(x + 1)**65");
-  EXPECT_EQ(expr_to_text(expr_expand(expr_pow(x1, Expr::ratio(1, 2)))), "sqrt(x + 1)");
-  EXPECT_EQ(expr_to_text(expr_expand(expr_mul(x, expr_add_all({y, z})))), "x*y + x*z");
-  EXPECT_EQ(expr_to_text(expr_expand(expr_apply_func(FuncCode::Sin, expr_pow(x1, Expr::integer(2))))),
+  EXPECT_EQ(expr_to_text(expr_expand(expr_pow(x1, Expr::integer(2))).value()), "x**2 + 2*x + 1");
+  EXPECT_EQ(expr_to_text(expr_expand(expr_pow(x1, Expr::integer(65))).value()), "(x + 1)**65");
+  EXPECT_EQ(expr_to_text(expr_expand(expr_pow(x1, Expr::ratio(1, 2))).value()), "sqrt(x + 1)");
+  EXPECT_EQ(expr_to_text(expr_expand(expr_mul(x, expr_add_all({y, z}))).value()), "x*y + x*z");
+  EXPECT_EQ(expr_to_text(expr_expand(expr_apply_func(FuncCode::Sin, expr_pow(x1, Expr::integer(2)))).value()),
             "sin(x**2 + 2*x + 1)");
-  EXPECT_EQ(expr_to_text(expr_subs(expr_add_all({x, y}), {{"x", y}, {"y", x}})), "x + y");
-  EXPECT_EQ(expr_to_text(expr_subs(x, {{"x", Expr::integer(2)}, {"x", Expr::integer(3)}})), "2");
-  EXPECT_EQ(expr_to_text(expr_subs(x1, {{"q", Expr::integer(2)}})), "x + 1");
+  EXPECT_EQ(expr_to_text(expr_subs(expr_add_all({x, y}), {{"x", y}, {"y", x}}).value()), "x + y");
+  EXPECT_EQ(expr_to_text(expr_subs(x, {{"x", Expr::integer(2)}, {"x", Expr::integer(3)}}).value()), "2");
+  EXPECT_EQ(expr_to_text(expr_subs(x1, {{"q", Expr::integer(2)}}).value()), "x + 1");
   EXPECT_TRUE(expr_has(x1, Expr::integer(1)));
   EXPECT_TRUE(expr_has(expr_pow(x, Expr::integer(2)), Expr::integer(2)));
   EXPECT_TRUE(expr_has(expr_mul(Expr::integer(2), x), expr_mul(Expr::integer(2), x)));

@@ -125,6 +125,7 @@ TEST(SymSeries, FaultsBecomeRuntimeErrors) {
             PyError::value("the expression is not defined there (OverflowError)"));
   EXPECT_EQ(eval_fault_to_error(EvalFault::Undefined), PyError::value("the expression is not defined there (ValueError)"));
   EXPECT_EQ(eval_fault_to_error(EvalFault::NotReal), PyError::value("the expression is not real there"));
+  EXPECT_EQ(eval_fault_to_error(EvalFault::WorkLimit), PyError::unsupported("work limit"));
 }
 
 // ---------------------------------------------------------------------------

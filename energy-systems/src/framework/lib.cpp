@@ -7,6 +7,7 @@
 #include "model/pack.h"
 #include "framework/procedures.h"
 #include "runtime/py.h"
+#include "sym/sym.h"
 
 // Defined by the sources that embed the data documents (embed_data_file in
 // energy-systems/CMakeLists.txt).
@@ -30,6 +31,9 @@ constexpr ModelRecord kModelRecords[] = {
 std::string_view model_id() { return kModelRecords[0].id; }
 
 qv::NativeModel load_native_model(std::string_view model_data) {
+  // The engine's start: the symbolic algebra's slots, then the model data
+  // with the native hook.
+  qv::sym::install_symbolic_algebra();
   auto loaded = qv::load_pack(model_data);
   if (!loaded.ok()) throw qv::ProgrammingFault("the bundled model data is valid: " + qv::quote_debug(loaded.message()));
   return qv::NativeModel{std::move(loaded).value(), &call_native};

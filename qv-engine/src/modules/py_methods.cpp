@@ -184,8 +184,9 @@ PyResult list_method(const PyValue& list, std::string_view name, std::span<const
 // ---------------------------------------------------------------------------
 // 4. Expr and Poly methods
 //
-// The symbolic algebra fills its hook slots before it makes its first Expr or
-// Poly value, so the slots are present whenever these run.
+// The symbolic algebra fills its hook slots when the program starts
+// (install_symbolic_algebra), before any Expr or Poly value can be made, so
+// the slots are present whenever these run.
 
 PyResult expr_method(const PyValue& expr, std::string_view name, std::span<const PyValue> args) {
   const SymHooks& sym = sym_hooks();

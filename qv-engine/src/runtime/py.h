@@ -691,7 +691,9 @@ struct SymHooks {
   // Poly, else Type "cannot use <type name> as an expression"); the first
   // failure is the result.
   PyResult (*expr_subs)(const PyValue& expr, std::span<const ValuePair> pairs) = nullptr;
-  PyValue (*expr_expand)(const PyValue& expr) = nullptr;
+  // expr.expand(): Overflow when the expansion would pass the algebra's
+  // size limit; "work limit" past the thread's.
+  PyResult (*expr_expand)(const PyValue& expr) = nullptr;
   // expr.integrate(args): an antiderivative, or F(b) - F(a) for a
   // (variable, a, b) tuple.
   PyResult (*expr_integrate)(const PyValue& expr, std::span<const PyValue> args) = nullptr;
@@ -714,7 +716,7 @@ struct SymHooks {
   std::pair<PyValue, std::vector<PyValue>> (*poly_sqf_list)(const PyValue& poly) = nullptr;
 
   // The mpmath module's diff and taylor of a function value made from an
-  // expression (filled once the first such function is made; while empty no
+  // expression (filled by the symbolic algebra's start; while empty no
   // function has an expression). diff: the derivative of the orders at the
   // point, point_arg being diff's second argument as given; not handled
   // when f has no expression or one of another number of parameters.

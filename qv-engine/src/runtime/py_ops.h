@@ -66,6 +66,12 @@ bool& work_exceeded();
   return work_detail::work_limit_error();
 }
 
+// `steps` counted steps at once, for a routine that does the work of many
+// operators (building a large expression, a long series): the counter grows
+// by them (saturating) before the test; past the limit, Unsupported "work
+// limit" as work_guard gives it.
+Status work_charge(std::uint64_t steps);
+
 // The present count plus an allowance, saturating at kNoWorkLimit.
 std::uint64_t work_limit_after(std::uint64_t allowance);
 

@@ -18,6 +18,14 @@ PyError work_limit_error() {
 
 }  // namespace work_detail
 
+Status work_charge(std::uint64_t steps) {
+  std::uint64_t next;
+  if (__builtin_add_overflow(work_detail::counter, steps, &next)) next = kNoWorkLimit;
+  work_detail::counter = next;
+  if (next <= work_detail::limit) return Unit{};
+  return work_detail::work_limit_error();
+}
+
 std::uint64_t work_limit_after(std::uint64_t allowance) {
   std::uint64_t ceiling;
   if (__builtin_add_overflow(work_counter(), allowance, &ceiling)) return kNoWorkLimit;

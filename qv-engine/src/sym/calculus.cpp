@@ -5,6 +5,7 @@
 //   2. Expansion
 //   3. Occurrence, substitution, undefined values
 //   4. Integration
+#include "runtime/py_ops.h"
 #include "sym/calculus.h"
 #include "sym/poly.h"
 
@@ -48,7 +49,21 @@ Expr outer_derivative(FuncCode code, const Expr& a) {
 
 }  // namespace
 
-Expr expr_diff(const Expr& e, const std::string& x) {
+namespace {
+
+std::uint64_t total_size(const std::vector<Expr>& xs) {
+  std::uint64_t n = 0;
+  for (const Expr& x : xs) n += x.size();
+  return n;
+}
+
+// The nodes of f(a)' = F(a) * a' beside the derivative a': F(a) holds a at
+// most twice (Abs: a * Abs(a)**-1) and a handful of nodes more.
+constexpr std::uint64_t kOuterDerivativeNodes = 12;
+
+}  // namespace
+
+Result<Expr> expr_diff(const Expr& e, const std::string& x) {
   switch (e.kind()) {
     case ExprKind::Symbol: return Expr::integer(e.name() == x ? 1 : 0);
     case ExprKind::Number:
@@ -59,21 +74,35 @@ Expr expr_diff(const Expr& e, const std::string& x) {
     case ExprKind::Add: {
       std::vector<Expr> terms;
       terms.reserve(e.args().size());
-      for (const Expr& t : e.args()) terms.push_back(expr_diff(t, x));
+      for (const Expr& t : e.args()) {
+        QV_TRY(Expr d, expr_diff(t, x));
+        terms.push_back(std::move(d));
+      }
+      QV_CHECK(reserve_expr_nodes(1 + total_size(terms)));
       return expr_add_all(std::move(terms));
     }
     case ExprKind::Mul: {
+      // Each factor's derivative beside all the other factors: the size
+      // grows with the square of the factors, so it is settled first.
       const auto& factors = e.args();
+      std::vector<Expr> derivatives;
+      derivatives.reserve(factors.size());
+      std::uint64_t nodes = 1;
+      for (const Expr& f : factors) {
+        QV_TRY(Expr d, expr_diff(f, x));
+        if (!d.is_integer(0)) nodes += 1 + e.size() - f.size() + d.size();
+        derivatives.push_back(std::move(d));
+      }
+      QV_CHECK(reserve_expr_nodes(nodes));
       std::vector<Expr> terms;
       for (std::size_t i = 0; i < factors.size(); ++i) {
-        Expr d = expr_diff(factors[i], x);
-        if (d.is_integer(0)) continue;
+        if (derivatives[i].is_integer(0)) continue;
         std::vector<Expr> parts;
         parts.reserve(factors.size());
         for (std::size_t j = 0; j < factors.size(); ++j) {
           if (j != i) parts.push_back(factors[j]);
         }
-        parts.push_back(std::move(d));
+        parts.push_back(std::move(derivatives[i]));
         terms.push_back(expr_mul_all(std::move(parts)));
       }
       return expr_add_all(std::move(terms));
@@ -81,20 +110,23 @@ Expr expr_diff(const Expr& e, const std::string& x) {
     case ExprKind::Pow: {
       const Expr& b = e.base();
       const Expr& p = e.exponent();
-      Expr db = expr_diff(b, x);
-      Expr dp = expr_diff(p, x);
+      QV_TRY(Expr db, expr_diff(b, x));
+      QV_TRY(Expr dp, expr_diff(p, x));
       if (!dp.is_integer(0)) {
         // d(b**p) = b**p * (p' log b + p b'/b)
+        QV_CHECK(reserve_expr_nodes(e.size() + dp.size() + p.size() + db.size() + 3 * b.size() + 8));
         Expr log_part = expr_mul_all({std::move(dp), func(FuncCode::Log, b)});
         Expr base_part = expr_div(expr_mul_all({p, std::move(db)}), b);
         return expr_mul_all({expr_pow(b, p), expr_add_all({std::move(log_part), std::move(base_part)})});
       }
       // d(b**p) = p * b**(p - 1) * b'
+      QV_CHECK(reserve_expr_nodes(2 * p.size() + b.size() + db.size() + 6));
       return expr_mul_all({p, expr_pow(b, expr_add_all({p, expr_neg(one())})), std::move(db)});
     }
     case ExprKind::Func: {
-      Expr da = expr_diff(e.argument(), x);
+      QV_TRY(Expr da, expr_diff(e.argument(), x));
       if (da.is_integer(0)) return da;
+      QV_CHECK(reserve_expr_nodes(2 * e.argument().size() + da.size() + kOuterDerivativeNodes));
       return expr_mul_all({outer_derivative(e.code(), e.argument()), std::move(da)});
     }
   }
@@ -104,43 +136,60 @@ Expr expr_diff(const Expr& e, const std::string& x) {
 // ---------------------------------------------------------------------------
 // 2. Expansion
 
-Expr expr_distribute(const Expr& a, const Expr& b) {
+Result<Expr> expr_distribute(const Expr& a, const Expr& b) {
   const std::vector<Expr> ta = a.is(ExprKind::Add) ? a.args() : std::vector<Expr>{a};
   const std::vector<Expr> tb = b.is(ExprKind::Add) ? b.args() : std::vector<Expr>{b};
+  // Every product of a term of a and a term of b, before like terms merge.
+  const std::uint64_t products = std::uint64_t(ta.size()) * tb.size();
+  QV_CHECK(reserve_expr_nodes(1 + products + tb.size() * total_size(ta) + ta.size() * total_size(tb)));
   std::vector<Expr> terms;
-  terms.reserve(ta.size() * tb.size());
+  terms.reserve(products);
   for (const Expr& s : ta) {
     for (const Expr& t : tb) terms.push_back(expr_mul_all({s, t}));
   }
   return expr_add_all(std::move(terms));
 }
 
-Expr expr_expand(const Expr& e) {
+Result<Expr> expr_expand(const Expr& e) {
   switch (e.kind()) {
     case ExprKind::Add: {
       std::vector<Expr> terms;
       terms.reserve(e.args().size());
-      for (const Expr& t : e.args()) terms.push_back(expr_expand(t));
+      for (const Expr& t : e.args()) {
+        QV_TRY(Expr expanded, expr_expand(t));
+        terms.push_back(std::move(expanded));
+      }
+      QV_CHECK(reserve_expr_nodes(1 + total_size(terms)));
       return expr_add_all(std::move(terms));
     }
     case ExprKind::Mul: {
       Expr acc = one();
-      for (const Expr& f : e.args()) acc = expr_distribute(acc, expr_expand(f));
+      for (const Expr& f : e.args()) {
+        QV_TRY(Expr expanded, expr_expand(f));
+        QV_TRY(acc, expr_distribute(acc, expanded));
+      }
       return acc;
     }
     case ExprKind::Pow: {
-      Expr eb = expr_expand(e.base());
+      QV_TRY(Expr eb, expr_expand(e.base()));
       const Expr& p = e.exponent();
       if (eb.is(ExprKind::Add) && p.is(ExprKind::Number) && p.rational().get_den() == 1 && sgn(p.rational()) > 0 &&
           p.rational() <= kMaxExpandPower) {
         const long n = mpz_get_si(p.rational().get_num_mpz_t());
         Expr acc = one();
-        for (long i = 0; i < n; ++i) acc = expr_distribute(acc, eb);
+        for (long i = 0; i < n; ++i) {
+          QV_TRY(acc, expr_distribute(acc, eb));
+        }
         return acc;
       }
+      QV_CHECK(reserve_expr_nodes(1 + eb.size() + p.size()));
       return expr_pow(std::move(eb), p);
     }
-    case ExprKind::Func: return func(e.code(), expr_expand(e.argument()));
+    case ExprKind::Func: {
+      QV_TRY(Expr argument, expr_expand(e.argument()));
+      QV_CHECK(reserve_expr_nodes(1 + argument.size()));
+      return func(e.code(), std::move(argument));
+    }
     default: return e;
   }
 }
@@ -163,7 +212,7 @@ bool expr_has(const Expr& e, const Expr& target) {
   }
 }
 
-Expr expr_subs(const Expr& e, const std::vector<SubsPair>& pairs) {
+Result<Expr> expr_subs(const Expr& e, const std::vector<SubsPair>& pairs) {
   switch (e.kind()) {
     case ExprKind::Symbol:
       for (const SubsPair& pair : pairs) {
@@ -174,11 +223,26 @@ Expr expr_subs(const Expr& e, const std::vector<SubsPair>& pairs) {
     case ExprKind::Mul: {
       std::vector<Expr> parts;
       parts.reserve(e.args().size());
-      for (const Expr& t : e.args()) parts.push_back(expr_subs(t, pairs));
+      for (const Expr& t : e.args()) {
+        QV_TRY(Expr part, expr_subs(t, pairs));
+        parts.push_back(std::move(part));
+      }
+      // A replacement is shared, not copied, but every walk after this one
+      // meets it as often as it stands in the tree.
+      QV_CHECK(reserve_expr_nodes(1 + total_size(parts)));
       return e.is(ExprKind::Add) ? expr_add_all(std::move(parts)) : expr_mul_all(std::move(parts));
     }
-    case ExprKind::Pow: return expr_pow(expr_subs(e.base(), pairs), expr_subs(e.exponent(), pairs));
-    case ExprKind::Func: return func(e.code(), expr_subs(e.argument(), pairs));
+    case ExprKind::Pow: {
+      QV_TRY(Expr base, expr_subs(e.base(), pairs));
+      QV_TRY(Expr exponent, expr_subs(e.exponent(), pairs));
+      QV_CHECK(reserve_expr_nodes(1 + base.size() + exponent.size()));
+      return expr_pow(std::move(base), std::move(exponent));
+    }
+    case ExprKind::Func: {
+      QV_TRY(Expr argument, expr_subs(e.argument(), pairs));
+      QV_CHECK(reserve_expr_nodes(1 + argument.size()));
+      return func(e.code(), std::move(argument));
+    }
     default: return e;
   }
 }
@@ -221,7 +285,7 @@ Expr expr_coeffs_antiderivative(const std::vector<Expr>& c, const std::string& n
 }
 
 Result<Expr> integrate_in(const Expr& e, const std::string& x) {
-  const Expr L = expr_expand(e);
+  QV_TRY(const Expr L, expr_expand(e));
   if (auto c = expr_poly_coeffs(L, x)) return expr_coeffs_antiderivative(*c, x);
 
   const std::vector<Expr> terms = L.is(ExprKind::Add) ? L.args() : std::vector<Expr>{L};
@@ -258,7 +322,8 @@ Result<Expr> integrate_in(const Expr& e, const std::string& x) {
     } else {
       return not_integrable();
     }
-    auto cu = expr_poly_coeffs(expr_expand(u), x);
+    QV_TRY(Expr expanded_u, expr_expand(u));
+    auto cu = expr_poly_coeffs(expanded_u, x);
     if (!cu || cu->size() != 2 || (*cu)[1].is_integer(0)) return not_integrable();
     const Expr a = (*cu)[1];
     Expr P = kind == FuncCode::Sin   ? expr_neg(func(FuncCode::Cos, u))

@@ -19,18 +19,25 @@ struct SubsPair {
   Expr replacement;
 };
 
-// d expr / d(name). Never fails: zoo and nan differentiate to nan.
-Expr expr_diff(const Expr& expr, const std::string& name);
+// The three walks that build: each settles the size of every partial
+// result before it builds it (reserve_expr_nodes), so a result past
+// kMaxExprSize is refused with Overflow and the building is charged to the
+// thread's work counter (Unsupported "work limit" past it); they fail in no
+// other way.
+
+// d expr / d(name): zoo and nan differentiate to nan.
+Result<Expr> expr_diff(const Expr& expr, const std::string& name);
 // Products multiplied out over sums, sums raised to integer powers 1 to 64
 // multiplied out; the exponent of a power is not expanded.
-Expr expr_expand(const Expr& expr);
+Result<Expr> expr_expand(const Expr& expr);
 // a * b multiplied out over the terms of both.
-Expr expr_distribute(const Expr& a, const Expr& b);
-// Whether target equals expr or one of its sub-expressions.
-bool expr_has(const Expr& expr, const Expr& target);
+Result<Expr> expr_distribute(const Expr& a, const Expr& b);
 // Simultaneous substitution: the first pair of a name wins, replacements
 // are not substituted again.
-Expr expr_subs(const Expr& expr, const std::vector<SubsPair>& pairs);
+Result<Expr> expr_subs(const Expr& expr, const std::vector<SubsPair>& pairs);
+
+// Whether target equals expr or one of its sub-expressions.
+bool expr_has(const Expr& expr, const Expr& target);
 // Whether expr is or holds nan or zoo.
 bool expr_is_undefined(const Expr& expr);
 

@@ -8,12 +8,14 @@
 //   3. Derivatives in floats
 //   4. The mpmath module's slots
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
+#include <limits>
 #include <memory>
-#include <mutex>
 
 #include "modules/mpmath/pympf.h"
 #include "modules/mpmath/pympf_module.h"
+#include "runtime/py_ops.h"
 #include "sym/calculus.h"
 #include "sym/expr_function.h"
 #include "sym/pysym.h"
@@ -29,6 +31,10 @@ namespace {
 
 // Precisions above this evaluate in big floats.
 constexpr std::uint64_t kDoublePrecision = 53;
+// A node evaluated in big floats counts one work step per this many bits of
+// precision (and one more): an operation on a 64-bit word costs about what
+// one arithmetic step of the runtime does.
+constexpr std::uint64_t kBitsPerWorkStep = 64;
 
 PyResult expr_function_call(const Expr& expr, const std::vector<std::string>& names, std::uint64_t precision,
                             std::span<const PyValue> args);
@@ -112,6 +118,7 @@ PyError call_fault_error(EvalFault fault) {
     case EvalFault::DivideByZero: return not_defined_there("ZeroDivisionError");
     case EvalFault::Overflow: return not_defined_there("OverflowError");
     case EvalFault::Undefined: return not_defined_there("ValueError");
+    case EvalFault::WorkLimit: return eval_fault_to_error(fault);
     case EvalFault::NotReal: break;
   }
   return not_real_error();
@@ -121,6 +128,8 @@ PyResult expr_function_call(const Expr& expr, const std::vector<std::string>& na
                             std::span<const PyValue> args) {
   if (working_precision() > kDoublePrecision) {
     QV_TRY(std::vector<BigFloat> values, next_value_as_bigfloat(args));
+    // Every node is an operation on numbers of the precision's width.
+    QV_CHECK(work_charge(expr.size() * (1 + working_precision() / kBitsPerWorkStep)));
     auto r = eval_sym_mpf(expr, names, values, precision);
     if (auto* error = std::get_if<SymEvalError>(&r)) return call_fault_error(static_cast<EvalFault>(*error));
     return bigfloat_to_value(std::get<BigFloat>(std::move(r)));
@@ -137,8 +146,6 @@ PyResult expr_function_call(const Expr& expr, const std::vector<std::string>& na
   return PyValue::from_float(std::get<double>(r));
 }
 
-void install_expr_function_hooks();
-
 }  // namespace
 
 Result<PyValue> make_expr_function(const Expr& expr, std::vector<std::string> names) {
@@ -149,7 +156,6 @@ Result<PyValue> make_expr_function(const Expr& expr, std::vector<std::string> na
       return PyError::value("unexpected variable " + symbol);
   }
   if (auto undefined = find_undefined_constant(expr)) return PyError::value("cannot evaluate " + *undefined);
-  install_expr_function_hooks();
 
   auto* body = new ExprFunctionBody(names, expr, working_precision());
   PyValue function = new_function(body);
@@ -183,6 +189,49 @@ double factorial(std::uint64_t n) {
   double f = 1.0;
   for (std::uint64_t i = 2; i <= n; ++i) f *= static_cast<double>(i);
   return f;
+}
+
+// c * n! with n! the product 2 * 3 * ... * n taken in order, kept as a
+// fraction and a power of two so that it never overflows: the same bits as
+// c * factorial(n) wherever that product is a finite double, and the finite
+// value beyond it (171! is no double; c * 171! may well be).
+double times_factorial(double c, std::uint64_t n) {
+  double f = 1.0;
+  int exponent = 0;
+  for (std::uint64_t i = 2; i <= n; ++i) {
+    int shift = 0;
+    f = std::frexp(f * static_cast<double>(i), &shift);
+    exponent += shift;
+  }
+  return std::ldexp(c * f, exponent);
+}
+
+// Clears the underflow flag for one computation and tells whether the
+// computation raised it; a flag raised before is raised again on leaving,
+// so that a caller's own test of it is undisturbed.
+class UnderflowWatch {
+ public:
+  UnderflowWatch() : raised_before_(std::fetestexcept(FE_UNDERFLOW) != 0) { std::feclearexcept(FE_UNDERFLOW); }
+  ~UnderflowWatch() {
+    if (raised_before_) std::feraiseexcept(FE_UNDERFLOW);
+  }
+  UnderflowWatch(const UnderflowWatch&) = delete;
+  UnderflowWatch& operator=(const UnderflowWatch&) = delete;
+  bool raised() const { return std::fetestexcept(FE_UNDERFLOW) != 0; }
+
+ private:
+  bool raised_before_;
+};
+
+// Whether the float series could not give the derivative c * n! to a
+// float's precision: the coefficient c, the derivative divided by n!,
+// overflowed, or lost its digits to underflow (it lies below the normal
+// range, or is a zero that an underflow made). A NaN (a NaN point or
+// value) passes on as before.
+bool beyond_floats(double c, double derivative, bool underflowed) {
+  if (std::isnan(c)) return false;
+  if (std::isinf(c) || std::isinf(derivative)) return true;
+  return std::fabs(c) < std::numeric_limits<double>::min() && (c != 0.0 || underflowed);
 }
 
 double integer_power(double base, std::uint64_t e) {
@@ -277,9 +326,15 @@ std::vector<std::vector<std::uint64_t>> weak_compositions(std::size_t k, std::ui
 Result<double> directional_derivative(const Expr& expr, const std::vector<std::string>& names,
                                       std::span<const double> point, std::span<const double> direction,
                                       std::uint64_t n) {
+  const UnderflowWatch underflow;
   auto r = expr_eval_point(expr, direction_seed(names, point, direction), n);
   if (auto* fault = std::get_if<EvalFault>(&r)) return eval_fault_to_error(*fault);
-  return std::get<Series>(r)[n] * factorial(n);
+  const double c = std::get<Series>(r)[n];
+  const double derivative = times_factorial(c, n);
+  // Refused, not given rounded beyond recognition.
+  if (n > 0 && beyond_floats(c, derivative, underflow.raised()))
+    return PyError::value("the derivative is beyond the range or precision of a float here");
+  return derivative;
 }
 
 Result<double> expr_derivative_f64(const Expr& expr, const std::vector<std::string>& names,
@@ -335,7 +390,9 @@ HookResult expr_function_diff(const PyValue& f, const PyValue& point_arg, std::s
   QV_CHECK(check_derivative_order(total));
   Expr derivative = expr;
   for (std::size_t i = 0; i < orders.size(); ++i) {
-    for (std::uint64_t n = 0; n < orders[i]; ++n) derivative = expr_diff(derivative, names[i]);
+    for (std::uint64_t n = 0; n < orders[i]; ++n) {
+      QV_TRY(derivative, expr_diff(derivative, names[i]));
+    }
   }
   QV_TRY(PyValue function, make_expr_function(derivative, names));
   if (point_arg.is(Tag::List) || point_arg.is(Tag::Tuple)) {
@@ -361,17 +418,5 @@ HookResult expr_function_taylor(const PyValue& f, double x, std::uint64_t n) {
   return new_list(f64s_into_values(std::get<Series>(std::move(r))));
 }
 
-namespace {
-
-void install_expr_function_hooks() {
-  install_sym_hooks();
-  static std::once_flag installed;
-  std::call_once(installed, [] {
-    sym_hooks().expr_function_diff = &expr_function_diff;
-    sym_hooks().expr_function_taylor = &expr_function_taylor;
-  });
-}
-
-}  // namespace
 
 }  // namespace qv::sym

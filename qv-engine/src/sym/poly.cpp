@@ -54,6 +54,70 @@ Poly poly_pow(const Poly& p, std::uint32_t n) {
   return acc;
 }
 
+namespace {
+
+// A coefficient product counts one work step per this many bits of its
+// operands (and one more).
+constexpr std::uint64_t kBitsPerWorkStep = 64;
+
+std::uint64_t bit_length(const mpz_class& n) { return sgn(n) == 0 ? 0 : mpz_sizeinbase(n.get_mpz_t(), 2); }
+
+// The coefficients over their least common denominator D: the bits of the
+// largest integer numerator and of D.
+struct CoefficientBits {
+  std::uint64_t numerator = 0;
+  std::uint64_t denominator = 0;
+};
+
+CoefficientBits coefficient_bits(const std::vector<mpq_class>& c) {
+  mpz_class D = 1;
+  for (const mpq_class& q : c) mpz_lcm(D.get_mpz_t(), D.get_mpz_t(), q.get_den_mpz_t());
+  CoefficientBits bits;
+  bits.denominator = bit_length(D);
+  for (const mpq_class& q : c) {
+    // num * (D / den) has at most this many bits.
+    bits.numerator = std::max(bits.numerator, bit_length(q.get_num()) + bits.denominator - bit_length(q.get_den()) + 1);
+  }
+  return bits;
+}
+
+// The result of `terms` coefficients whose integer numerators and common
+// denominator have at most these bits.
+Status reserve_poly_result(std::uint64_t terms, std::uint64_t numerator_bits, std::uint64_t denominator_bits,
+                           std::uint64_t products) {
+  const std::uint64_t per_term = numerator_bits + denominator_bits;
+  std::uint64_t total;
+  if (numerator_bits > kMaxBigIntBits || denominator_bits > kMaxBigIntBits ||
+      __builtin_mul_overflow(terms, per_term, &total) || total > kMaxPolyBits)
+    return PyError::overflow();
+  // A product of rationals costs about a step per 64-bit word of its
+  // operands, and one more.
+  return work_charge(products * (1 + per_term / kBitsPerWorkStep));
+}
+
+}  // namespace
+
+Status reserve_poly_product(const std::vector<mpq_class>& a, const std::vector<mpq_class>& b) {
+  if (a.empty() || b.empty()) return ok_status();
+  const CoefficientBits x = coefficient_bits(a);
+  const CoefficientBits y = coefficient_bits(b);
+  // A coefficient of the product sums at most min(la, lb) products.
+  const std::uint64_t carries = bit_length(mpz_class(static_cast<unsigned long>(std::min(a.size(), b.size()))));
+  return reserve_poly_result(a.size() + b.size() - 1, x.numerator + y.numerator + carries,
+                             x.denominator + y.denominator, std::uint64_t(a.size()) * b.size());
+}
+
+Status reserve_poly_power(const std::vector<mpq_class>& p, std::uint32_t n) {
+  if (p.empty() || n == 0) return ok_status();
+  const CoefficientBits x = coefficient_bits(p);
+  const std::uint64_t degree = p.size() - 1;
+  // (sum of |c_k| D) ** n bounds every integer numerator of the power.
+  const std::uint64_t carries = bit_length(mpz_class(static_cast<unsigned long>(p.size())));
+  // n successive products of the growing power by p.
+  const std::uint64_t products = p.size() * (n + degree * (std::uint64_t(n) * (n - 1) / 2));
+  return reserve_poly_result(degree * n + 1, n * (x.numerator + carries), n * x.denominator, products);
+}
+
 std::pair<Poly, Poly> poly_divmod(const Poly& a, const std::vector<mpq_class>& b) {
   const std::size_t la = a.coefficients.size();
   const std::size_t lb = b.size();

@@ -9,7 +9,9 @@
 //   4. Conversions between Poly and Expr
 //
 // Nothing here rounds: every coefficient is an exact rational. The bounds on
-// work are the callers' (integer powers up to 512).
+// work are the callers': integer powers up to 512, and the size of a product
+// or power settled before it is built (reserve_poly_product,
+// reserve_poly_power).
 #pragma once
 
 #include <gmpxx.h>
@@ -22,6 +24,7 @@
 #include <variant>
 #include <vector>
 
+#include "runtime/py_ops.h"  // kMaxBigIntBits
 #include "sym/sym.h"
 
 namespace qv::sym {
@@ -32,6 +35,11 @@ namespace qv::sym {
 // Powers of a Poly and of a sum inside a polynomial reading stop at this
 // exponent; larger ones are not taken as polynomials.
 inline constexpr std::uint32_t kMaxPolyPower = 512;
+// The most bits the coefficients of a product or power may hold together
+// (numerators over their common denominator, and that denominator, as
+// estimated before the product is built): as many as the runtime's largest
+// integer. (x + 1)**512 holds about half of it.
+inline constexpr std::uint64_t kMaxPolyBits = kMaxBigIntBits;
 
 struct Poly {
   // The coefficient of generator**k at index k, never ending in a zero; the
@@ -64,6 +72,13 @@ Poly poly_mul(const Poly& a, const std::vector<mpq_class>& b);
 Poly poly_pow(const Poly& p, std::uint32_t n);
 // (quotient, remainder) of a by b; b must not be zero.
 std::pair<Poly, Poly> poly_divmod(const Poly& a, const std::vector<mpq_class>& b);
+// Before a product a * b or a power p ** n is built: Overflow when its
+// coefficients would hold more than kMaxPolyBits bits together (or one of
+// them more than the runtime's integer cap), else the coefficient products
+// it takes charged to the thread's work counter (Unsupported "work limit"
+// past it).
+Status reserve_poly_product(const std::vector<mpq_class>& a, const std::vector<mpq_class>& b);
+Status reserve_poly_power(const std::vector<mpq_class>& p, std::uint32_t n);
 // The monic greatest common divisor (zero for two zeros).
 Poly poly_gcd(const Poly& a, const Poly& b);
 Poly poly_monic(const Poly& p);

@@ -1,7 +1,7 @@
 // Expr (tag 15) and Poly (tag 16) values of the runtime, the symbolic
 // operator hook, the real float evaluator, the sympy module, and the
 // runtime's slots that reach them. The runtime never includes this layer;
-// the slots are filled the first time an Expr or Poly value is made.
+// install_symbolic_algebra fills the slots at the program's start.
 //
 // Sections:
 //   1. Values
@@ -19,6 +19,7 @@
 #include "numeric/pymath.h"
 #include "runtime/py_ops.h"
 #include "sym/calculus.h"
+#include "sym/expr_function.h"
 #include "sym/pysym.h"
 #include "sym/symparse.h"
 
@@ -44,13 +45,22 @@ struct PolyBody : Body {
 const Expr& expr_of(const PyValue& v) { return static_cast<ExprBody*>(v.body())->expr; }
 const Poly& poly_of(const PyValue& v) { return static_cast<PolyBody*>(v.body())->poly; }
 
+namespace {
+
+// A value the runtime could not show or compute with is never made.
+void require_installed() {
+  if (!sym_hooks().binary_op) throw ProgrammingFault("an Expr or Poly value made before install_symbolic_algebra");
+}
+
+}  // namespace
+
 PyValue expr_into_value(Expr expr) {
-  install_sym_hooks();
+  require_installed();
   return new_module_value(Tag::Expr, new ExprBody(std::move(expr)));
 }
 
 PyValue poly_into_value(Poly p) {
-  install_sym_hooks();
+  require_installed();
   return new_module_value(Tag::Poly, new PolyBody(std::move(p)));
 }
 
@@ -127,6 +137,17 @@ std::optional<PyError> power_too_large(const Expr& a, const Expr& b) {
   return std::nullopt;
 }
 
+// The Expr value of A op B: a power past the big-integer cap, and a
+// result that would pass the algebra's size limit (the operands' nodes
+// together, before any merge), are refused before they are built.
+HookResult combined_value(Expr A, Expr B, std::string_view op) {
+  if (op == "**") {
+    if (auto error = power_too_large(A, B)) return std::move(*error);
+  }
+  if (A.size() + B.size() + 1 > kMaxExprSize) return PyError::overflow();
+  return expr_into_value(combine(std::move(A), std::move(B), op));
+}
+
 HookResult poly_operation(const PyValue& left, const PyValue& right, std::string_view op) {
   const PyValue& P = left.is(Tag::Poly) ? left : right;
   const std::shared_ptr<const std::string>& gen = poly_of(P).generator;
@@ -136,23 +157,23 @@ HookResult poly_operation(const PyValue& left, const PyValue& right, std::string
     if (A && B) {
       if (op == "+") return poly_into_value(poly_add_coeffs(*A, B->coefficients));
       if (op == "-") return poly_into_value(poly_add_coeffs(*A, poly_neg(*B).coefficients));
+      QV_CHECK(reserve_poly_product(A->coefficients, B->coefficients));
       return poly_into_value(poly_mul(*A, B->coefficients));
     }
   } else if (op == "**" && left.is(Tag::Poly)) {
     auto e = exact_expr_of(right);
     if (e && e->is(ExprKind::Number) && e->rational().get_den() == 1 && sgn(e->rational()) >= 0 &&
         e->rational() <= kMaxPolyPower) {
-      return poly_into_value(poly_pow(poly_of(left), static_cast<std::uint32_t>(mpz_get_ui(e->rational().get_num_mpz_t()))));
+      const auto n = static_cast<std::uint32_t>(mpz_get_ui(e->rational().get_num_mpz_t()));
+      QV_CHECK(reserve_poly_power(poly_of(left).coefficients, n));
+      return poly_into_value(poly_pow(poly_of(left), n));
     }
   }
   auto A = value_to_expr(left);
   if (!A.ok()) return std::move(A).error();
   auto B = value_to_expr(right);
   if (!B.ok()) return std::move(B).error();
-  if (op == "**") {
-    if (auto error = power_too_large(*A, *B)) return std::move(*error);
-  }
-  return expr_into_value(combine(std::move(A).value(), std::move(B).value(), op));
+  return combined_value(std::move(A).value(), std::move(B).value(), op);
 }
 
 }  // namespace
@@ -163,10 +184,7 @@ HookResult sym_binary_op(const PyValue& left, const PyValue& right, std::string_
   auto A = exact_expr_of(left);
   auto B = exact_expr_of(right);
   if (!A || !B) return PyError::type("unsupported operand for " + std::string(op));
-  if (op != "+" && op != "-" && op != "*" && op != "/") {
-    if (auto error = power_too_large(*A, *B)) return std::move(*error);
-  }
-  return expr_into_value(combine(std::move(*A), std::move(*B), op));
+  return combined_value(std::move(*A), std::move(*B), op);
 }
 
 // ---------------------------------------------------------------------------
@@ -334,7 +352,9 @@ PyResult sympy_diff(std::span<const PyValue> args) {
     // Each order rebuilds the whole tree: a count past the cap would not
     // finish in practice.
     QV_CHECK(check_derivative_order(n));
-    for (std::uint64_t k = 0; k < n; ++k) e = expr_diff(e, name);
+    for (std::uint64_t k = 0; k < n; ++k) {
+      QV_TRY(e, expr_diff(e, name));
+    }
   }
   return expr_into_value(std::move(e));
 }
@@ -406,13 +426,16 @@ PyResult sym_integrate(const Expr& expr, std::span<const PyValue> args) {
       QV_TRY(Expr A, value_to_expr(items[1]));
       QV_TRY(Expr B, value_to_expr(items[2]));
       QV_TRY(Expr F, integrate_in(r, name));
-      r = expr_add_all({expr_subs(F, {{name, B}}), expr_neg(expr_subs(F, {{name, A}}))});
+      QV_TRY(Expr at_b, expr_subs(F, {{name, B}}));
+      QV_TRY(Expr at_a, expr_subs(F, {{name, A}}));
+      r = expr_add_all({std::move(at_b), expr_neg(std::move(at_a))});
     } else {
       QV_TRY(std::string name, variable_name_of(arg));
       QV_TRY(r, integrate_in(r, name));
     }
   }
-  return expr_into_value(expr_expand(r));
+  QV_TRY(Expr expanded, expr_expand(r));
+  return expr_into_value(std::move(expanded));
 }
 
 // ---------------------------------------------------------------------------
@@ -478,10 +501,14 @@ PyResult expr_value_subs(const PyValue& expr, std::span<const ValuePair> pairs) 
     QV_TRY(Expr replacement, value_to_expr(value));
     subs.push_back({std::move(name), std::move(replacement)});
   }
-  return expr_into_value(expr_subs(expr_of(expr), subs));
+  QV_TRY(Expr substituted, expr_subs(expr_of(expr), subs));
+  return expr_into_value(std::move(substituted));
 }
 
-PyValue expr_value_expand(const PyValue& expr) { return expr_into_value(expr_expand(expr_of(expr))); }
+PyResult expr_value_expand(const PyValue& expr) {
+  QV_TRY(Expr expanded, expr_expand(expr_of(expr)));
+  return expr_into_value(std::move(expanded));
+}
 
 PyResult expr_value_integrate(const PyValue& expr, std::span<const PyValue> args) {
   return sym_integrate(expr_of(expr), args);
@@ -530,10 +557,12 @@ PyValue negate_value(const PyValue& v) {
 
 }  // namespace
 
-void install_sym_hooks() {
+void install_symbolic_algebra() {
   static std::once_flag installed;
   std::call_once(installed, [] {
     SymHooks& hooks = sym_hooks();
+    hooks.expr_function_diff = &expr_function_diff;
+    hooks.expr_function_taylor = &expr_function_taylor;
     hooks.binary_op = &sym_binary_op;
     hooks.negate = &negate_value;
     hooks.expr_truth = &expr_value_truth;

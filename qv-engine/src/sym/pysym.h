@@ -2,7 +2,7 @@
 // 16) values, the conversions between runtime values and expressions or
 // polynomials, the symbolic operator hook, the real float evaluator and the
 // sympy module. The runtime reaches all of it through its symbolic slots,
-// which are filled the first time an Expr or Poly value is made.
+// which install_symbolic_algebra (sym.h) fills at the program's start.
 #pragma once
 
 #include <cstdint>
@@ -46,8 +46,10 @@ HookResult sym_binary_op(const PyValue& left, const PyValue& right, std::string_
 // ---------------------------------------------------------------------------
 // Real float evaluation
 
-// Why a numeric evaluation of an expression has no value.
-enum class EvalFault : std::uint8_t { DivideByZero = 0, Overflow = 1, Undefined = 2, NotReal = 3 };
+// Why a numeric evaluation of an expression has no value. WorkLimit: the
+// thread's work limit stopped a series evaluation (the float evaluation
+// never meets it).
+enum class EvalFault : std::uint8_t { DivideByZero = 0, Overflow = 1, Undefined = 2, NotReal = 3, WorkLimit = 4 };
 
 // The value of expr in doubles, symbols from lookup (nothing: Undefined).
 // Results are not limited: exp(1000) is +inf.

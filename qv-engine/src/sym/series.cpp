@@ -27,6 +27,10 @@ constexpr std::uint64_t kMaxSeriesExponent = std::uint64_t(1) << 32;
 // the exact definition gives); larger ones are formed by squaring, so that
 // x**(2**31) does not take 2^31 products.
 constexpr std::uint64_t kMaxSuccessiveProducts = 1024;
+// A product of two series counts one work step per this many multiply-adds
+// of doubles (and one more): about what one arithmetic step of the runtime
+// costs.
+constexpr std::uint64_t kProductsPerWorkStep = 16;
 
 }  // namespace
 
@@ -35,6 +39,7 @@ PyError eval_fault_to_error(EvalFault fault) {
     case EvalFault::DivideByZero: return PyError::zero_division();
     case EvalFault::Overflow: return PyError::value("the expression is not defined there (OverflowError)");
     case EvalFault::Undefined: return PyError::value("the expression is not defined there (ValueError)");
+    case EvalFault::WorkLimit: return PyError::unsupported("work limit");
     case EvalFault::NotReal: break;
   }
   return PyError::value("the expression is not real there");
@@ -171,9 +176,13 @@ Series series_integer_power(const Series& B, std::uint64_t m) {
 
 class Evaluator {
  public:
-  Evaluator(const SeedLookup& lookup, std::uint64_t order) : lookup_(lookup), n_(order) {}
+  Evaluator(const SeedLookup& lookup, std::uint64_t order)
+      : lookup_(lookup), n_(order), steps_per_product_(1 + (order + 1) * (order + 2) / 2 / kProductsPerWorkStep) {}
 
   Outcome eval(const Expr& e) {
+    // Each node makes at most a few series products; integer powers charge
+    // their own.
+    if (!charge(1)) return EvalFault::WorkLimit;
     switch (e.kind()) {
       case ExprKind::Number: {
         const double d = ratio_nearest_double(e.rational());
@@ -236,7 +245,9 @@ class Evaluator {
       const mpz_class magnitude = abs(q.get_num());
       if (!mpz_fits_ulong_p(magnitude.get_mpz_t()) || mpz_get_ui(magnitude.get_mpz_t()) >= kMaxSeriesExponent)
         return EvalFault::Overflow;
-      Series p = series_integer_power(B, mpz_get_ui(magnitude.get_mpz_t()));
+      const std::uint64_t m = mpz_get_ui(magnitude.get_mpz_t());
+      if (!charge(m <= kMaxSuccessiveProducts ? m : 2 * 64)) return EvalFault::WorkLimit;
+      Series p = series_integer_power(B, m);
       if (sgn(q) >= 0) return p;
       return series_recip(p);
     }
@@ -301,8 +312,13 @@ class Evaluator {
     return EvalFault::Undefined;
   }
 
+  // The work of `products` series products, charged to the thread's work
+  // counter; false past its limit.
+  bool charge(std::uint64_t products) { return work_charge(products * steps_per_product_).ok(); }
+
   const SeedLookup& lookup_;
   std::uint64_t n_;
+  std::uint64_t steps_per_product_;
 };
 
 }  // namespace

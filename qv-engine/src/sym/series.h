@@ -35,14 +35,16 @@ using SeedLookup = std::function<std::optional<std::pair<double, double>>(std::s
 //   Undefined     an unbound symbol, a nan or zoo node, Abs at zero;
 //   NotReal       log of a negative value, asin or acos beyond [-1, 1] (at
 //                 +-1 too when order is 1 or more: the slope is infinite),
-//                 a negative base to a non-integer power.
+//                 a negative base to a non-integer power;
+//   WorkLimit     the thread's work limit: each node charges the series
+//                 products it makes.
 // Infinite intermediate values are not faults. The caller keeps order
 // within kMaxDerivativeCount (check_derivative_order).
 std::variant<Series, EvalFault> expr_eval_point(const Expr& expr, const SeedLookup& lookup, std::uint64_t order);
 
 // The runtime's error for a fault: ZeroDivision without a message; Value
 // "the expression is not defined there (OverflowError)" or "(ValueError)";
-// Value "the expression is not real there".
+// Value "the expression is not real there"; Unsupported "work limit".
 PyError eval_fault_to_error(EvalFault fault);
 
 }  // namespace qv::sym

@@ -7,8 +7,10 @@
 //   3. Canonical sums and products
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 
+#include "runtime/py_ops.h"
 #include "sym/sym.h"
 
 namespace qv::sym {
@@ -37,20 +39,60 @@ Expr Expr::symbol(std::string name) {
   return x;
 }
 
+namespace {
+
+constexpr std::uint64_t kSaturatedSize = std::numeric_limits<std::uint32_t>::max();
+
+// The deepest child and the summed size of a node's children.
+struct ChildMeasure {
+  std::uint32_t deepest = 0;
+  std::uint64_t size = 0;
+  void add(const Expr& child) {
+    deepest = std::max(deepest, child.depth());
+    size += child.size();
+  }
+};
+
+}  // namespace
+
+void Expr::settle(std::uint32_t deepest_child, std::uint64_t children_size) {
+  // The runtime's nesting guard, applied where the tree grows: no walk
+  // below ever meets a deeper one.
+  if (deepest_child >= static_cast<std::uint32_t>(kMaxNestingDepth))
+    throw ProgrammingFault("maximum recursion depth exceeded while building an expression");
+  depth_ = static_cast<std::uint16_t>(deepest_child + 1);
+  size_ = static_cast<std::uint32_t>(std::min(children_size + 1, kSaturatedSize));
+}
+
+Status reserve_expr_nodes(std::uint64_t nodes) {
+  if (nodes > kMaxExprSize) return PyError::overflow();
+  return work_charge(nodes * kWorkStepsPerNode);
+}
+
 Expr Expr::raw_add(std::vector<Expr> terms) {
   Expr x(ExprKind::Add);
+  ChildMeasure m;
+  for (const Expr& t : terms) m.add(t);
+  x.settle(m.deepest, m.size);
   x.list_ = std::make_shared<const std::vector<Expr>>(std::move(terms));
   return x;
 }
 
 Expr Expr::raw_mul(std::vector<Expr> factors) {
   Expr x(ExprKind::Mul);
+  ChildMeasure m;
+  for (const Expr& f : factors) m.add(f);
+  x.settle(m.deepest, m.size);
   x.list_ = std::make_shared<const std::vector<Expr>>(std::move(factors));
   return x;
 }
 
 Expr Expr::raw_pow(Expr base, Expr exponent) {
   Expr x(ExprKind::Pow);
+  ChildMeasure m;
+  m.add(base);
+  m.add(exponent);
+  x.settle(m.deepest, m.size);
   x.a_ = std::make_shared<const Expr>(std::move(base));
   x.b_ = std::make_shared<const Expr>(std::move(exponent));
   return x;
@@ -59,6 +101,7 @@ Expr Expr::raw_pow(Expr base, Expr exponent) {
 Expr Expr::raw_func(FuncCode code, Expr argument) {
   Expr x(ExprKind::Func);
   x.code_ = code;
+  x.settle(argument.depth(), argument.size());
   x.a_ = std::make_shared<const Expr>(std::move(argument));
   return x;
 }

@@ -19,6 +19,17 @@
 // payload is a shared, never-modified part, so copies are cheap and
 // sub-expressions are shared freely. Expressions never leave the thread that
 // made them.
+//
+// Depth and size: every node knows its depth and its size (its nodes
+// counted as a tree, a shared part as often as it occurs), so that no walk
+// meets a tree it cannot finish. A node deeper than the runtime's nesting
+// limit is never built: the constructor stops the computation as the
+// runtime's nesting guard does. Every walk of this algebra (compare, print,
+// evaluate, differentiate, expand, substitute, release) follows the tree
+// and so recurses at most that deep. The size bounds the walks' time: the
+// operations that build large results (the operator hook, expansion,
+// substitution, differentiation) refuse a result past kMaxExprSize before
+// they build it.
 #pragma once
 
 #include <gmpxx.h>
@@ -50,6 +61,21 @@ inline constexpr int kFuncCodeCount = 15;
 // The name under which a function is printed and called ("sin", "Abs").
 std::string_view func_name(FuncCode code);
 
+// The largest expression an operation builds, in nodes counted as a tree
+// (262,144): a walk over it takes milliseconds and its text a few
+// megabytes. A typed expression has at most 159 nodes, (x + 1)**64 expanded
+// about 200. Past it: Overflow, the runtime's refusal of a produced size.
+inline constexpr std::uint64_t kMaxExprSize = std::uint64_t(1) << 18;
+// Building one canonical node (merging like terms, sorting, comparing
+// sub-expressions) costs about as much as this many arithmetic steps of the
+// runtime: a few microseconds.
+inline constexpr std::uint64_t kWorkStepsPerNode = 100;
+
+// Before an operation builds a result of about `nodes` nodes: Overflow past
+// kMaxExprSize, else the building charged to the thread's work counter
+// (kWorkStepsPerNode a node; Unsupported "work limit" past the limit).
+Status reserve_expr_nodes(std::uint64_t nodes);
+
 class Expr {
  public:
   // The Number 0.
@@ -73,6 +99,12 @@ class Expr {
   static Expr raw_func(FuncCode code, Expr argument);
 
   ExprKind kind() const { return kind_; }
+  // Levels from this node down to its deepest leaf (a leaf is 1), at most
+  // kMaxNestingDepth.
+  std::uint32_t depth() const { return depth_; }
+  // Nodes of the tree, shared parts counted as often as they occur;
+  // saturates at the largest 32-bit count.
+  std::uint64_t size() const { return size_; }
   bool is(ExprKind k) const { return kind_ == k; }
   // A Number equal to the integer n.
   bool is_integer(long n) const { return kind_ == ExprKind::Number && q_ == n; }
@@ -93,8 +125,15 @@ class Expr {
  private:
   explicit Expr(ExprKind kind) : kind_(kind) {}
 
+  // Depth and size of a new node over children whose deepest has
+  // deepest_child levels and whose sizes add up to children_size; stops
+  // the computation (ProgrammingFault) beyond kMaxNestingDepth levels.
+  void settle(std::uint32_t deepest_child, std::uint64_t children_size);
+
   ExprKind kind_ = ExprKind::Number;
   FuncCode code_ = FuncCode::Sin;
+  std::uint16_t depth_ = 1;
+  std::uint32_t size_ = 1;
   mpq_class q_;  // Number only
   std::shared_ptr<const std::string> name_;
   std::shared_ptr<const std::vector<Expr>> list_;
@@ -192,8 +231,7 @@ std::optional<double> expr_eval_f64(const Expr& expr, const FloatLookup& lookup)
 // ---------------------------------------------------------------------------
 // 6. Expr values of the runtime
 
-// A new Expr value (tag 15) owning expr; installs the runtime's symbolic
-// slots on first use.
+// A new Expr value (tag 15) owning expr.
 PyValue expr_into_value(Expr expr);
 // The expression of an Expr value (assumes tag 15).
 const Expr& expr_of(const PyValue& v);
@@ -202,8 +240,13 @@ const Expr& expr_of(const PyValue& v);
 // fraction) or an Expr as an expression; nothing for any other value.
 std::optional<Expr> exact_expr_of(const PyValue& v);
 
-// Fills the runtime's slots for Expr values (text form, truth, float value,
-// equality, exact numbers); idempotent.
-void install_sym_hooks();
+// The symbolic algebra's start: fills the runtime's symbolic slots (the
+// operator hook, text form, truth, float value, JSON, equality, the methods
+// of Expr and Poly values) and the mpmath module's diff and taylor slots.
+// These slots are the only way the runtime reaches this layer, and nothing
+// else fills them: a program calls this once at its start, before it makes
+// an Expr or Poly value (a value made before it is a programming fault).
+// Idempotent and safe from any thread.
+void install_symbolic_algebra();
 
 }  // namespace qv::sym

@@ -37,12 +37,23 @@ Result<std::vector<double>> next_value_as_f64(std::span<const PyValue> values) {
   return out;
 }
 
-Result<std::vector<std::uint64_t>> next_value_as_u64(std::span<const PyValue> values) {
+Result<std::uint64_t> derivative_order(const PyValue& v) {
+  QV_TRY(double d, to_float(v));
+  // NaN, infinities, negative and fractional orders name no derivative;
+  // reading them as 0 or truncating them would answer another question.
+  if (!(d >= 0.0) || std::isinf(d) || std::trunc(d) != d)
+    return PyError::value("the order of a derivative must be a whole number of 0 or more");
+  const std::uint64_t order = saturating_u64(d);
+  QV_CHECK(check_derivative_order(order));
+  return order;
+}
+
+Result<std::vector<std::uint64_t>> next_value_as_order(std::span<const PyValue> values) {
   std::vector<std::uint64_t> out;
   out.reserve(values.size());
   for (const PyValue& v : values) {
-    QV_TRY(double d, to_float(v));
-    out.push_back(saturating_u64(d));
+    QV_TRY(std::uint64_t order, derivative_order(v));
+    out.push_back(order);
   }
   return out;
 }
@@ -164,10 +175,10 @@ PyResult mpmath_diff(std::span<const PyValue> args, std::span<const KeywordArg> 
     if (!orders.empty()) orders[0] = 1;
   } else if (is_sequence(*order_spec)) {
     QV_TRY(std::vector<PyValue> items, elements_of(*order_spec));
-    QV_TRY(orders, next_value_as_u64(items));
+    QV_TRY(orders, next_value_as_order(items));
   } else {
-    QV_TRY(double n, to_float(*order_spec));
-    orders.push_back(saturating_u64(n));
+    QV_TRY(std::uint64_t n, derivative_order(*order_spec));
+    orders.push_back(n);
   }
   if (orders.size() != point.size()) return PyError::type("diff(): the orders do not match the point");
 
@@ -198,9 +209,7 @@ PyResult mpmath_taylor(std::span<const PyValue> args) {
   if (args.size() < 2) return PyError::type("taylor() needs a point");
   QV_TRY(double x, to_float(args[1]));
   if (args.size() != 3) return PyError::type("taylor() needs an order");
-  QV_TRY(double order, to_float(args[2]));
-  const std::uint64_t n = saturating_u64(order);
-  QV_CHECK(check_derivative_order(n));
+  QV_TRY(std::uint64_t n, derivative_order(args[2]));
   if (auto taylor = sym_hooks().expr_function_taylor) {
     HookResult exact = taylor(args[0], x, n);
     if (exact.handled()) return std::move(exact).take();

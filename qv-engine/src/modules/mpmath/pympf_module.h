@@ -148,16 +148,22 @@ PyResult mpmath_findroot(const PyValue& f, const PyValue& bracket);
 // callable gets a numerical first derivative.
 
 // diff(f, x), diff(f, x, n), diff(f, x, n=...): x a number or a list or
-// tuple of numbers, n likewise (default order 1 on the first coordinate).
+// tuple of numbers, n likewise (default order 1 on the first coordinate),
+// each order as derivative_order reads it. A derivative the float series
+// cannot give to a float's precision is refused (Value "the derivative is
+// beyond the range or precision of a float here"), and the work of the
+// series and of symbolic differentiation is charged to the thread's work
+// counter.
 // Type "diff() needs a point", "diff(): the orders do not match the point";
 // Unsupported "mpmath.diff of higher order of a function with no
 // expression"; conversion errors and f's errors unchanged.
 PyResult mpmath_diff(std::span<const PyValue> args, std::span<const KeywordArg> keywords);
 
 // taylor(f, x, n): the n + 1 Taylor coefficients of a function made from an
-// expression of one parameter, as a new list of floats. Type "taylor() needs
-// a point" and "taylor() needs an order"; Unsupported "mpmath.taylor of a
-// function with no expression".
+// expression of one parameter, as a new list of floats; n as
+// derivative_order reads it. Type "taylor() needs a point" and "taylor()
+// needs an order"; Unsupported "mpmath.taylor of a function with no
+// expression".
 PyResult mpmath_taylor(std::span<const PyValue> args);
 
 // f'(x) by Ridders' extrapolation of central differences (a 12 by 12
@@ -167,9 +173,14 @@ Result<double> ridders_derivative(const PyValue& f, double x);
 
 // The values as doubles (to_float); the first conversion error ends.
 Result<std::vector<double>> next_value_as_f64(std::span<const PyValue> values);
-// The values truncated toward zero and saturated into 0..2^64-1 (NaN and
-// negatives give 0); the first to_float error ends.
-Result<std::vector<std::uint64_t>> next_value_as_u64(std::span<const PyValue> values);
+// A derivative order (diff's and taylor's): a number that is a whole
+// number from 0 to kMaxDerivativeCount. Value "the order of a derivative
+// must be a whole number of 0 or more" for NaN, an infinity, a negative or
+// a fractional number; the cap's message past it; to_float's error for a
+// value that is no number.
+Result<std::uint64_t> derivative_order(const PyValue& v);
+// Each value as derivative_order reads it; the first error ends.
+Result<std::vector<std::uint64_t>> next_value_as_order(std::span<const PyValue> values);
 // The values as big floats (value_to_bigfloat); Type "a number is required"
 // at the first that is not a number.
 Result<std::vector<BigFloat>> next_value_as_bigfloat(std::span<const PyValue> values);

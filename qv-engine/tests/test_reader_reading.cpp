@@ -99,6 +99,8 @@ TEST(ReaderReading, Assignments) {
       {"fx_wind", "Rotor power: v = 8", {}, {"v needs a unit of its kind"}, 1},
       {"fx_wind", "Rotor power: v = 8 m/s, a = 25 %", {"v=\"8 m/s\"", "a=0.25"}, {}, 0},
       {"fx_wind", "Rotor power: v = 8 m/s, a = 25", {"v=\"8 m/s\"", "a=25.0"}, {}, 0},
+      // Not zero, but read as zero: left as written for the solve driver to refuse.
+      {"fx_wind", "Rotor power: v = 8 m/s, a = 1e-999", {"v=\"8 m/s\"", "a=\"1e-999\""}, {}, 0},
       {"fx_wind",
        "Rotor power: v = 8 m/s, a = 0.3 m",
        {"v=\"8 m/s\""},
@@ -190,6 +192,11 @@ TEST(ReaderReading, NumbersAndChoices) {
        0},
       {"fx_machine", "What is the synchronous speed of a machine with 4 poles at a supply frequency of 50 Hz?",
        {"p=4", "f=\"50 Hz\""}, {}, 0},
+      {"fx_three_phase",
+       "What is the real power of a load at a voltage of 400 V drawing a current of 20 A with a power factor of 1e-999?",
+       {"I=\"20 A\"", "V=\"400 V\"", "pf=\"1e-999\""},
+       {},
+       0},
       {"fx_machine", "What is the synchronous speed with 4.5 poles at a supply frequency of 50 Hz?", {"f=\"50 Hz\""}, {}, 1},
       {"fx_machine", "What is the synchronous speed with 40 % poles at a supply frequency of 50 Hz?", {"f=\"50 Hz\""}, {}, 1},
       // "percentage" is no request for percent: 0.3 % is 0.003.

@@ -61,6 +61,8 @@ TEST(Units, ReadsUnitsWithTheirFactorsAndExponents) {
       {"%", {0, 0, 0, 0, 0, 0, 0, 0}, 0.01, 0},
       {"Ah", {0, 0, 1, 1, 0, 0, 0, 0}, 3600, 0},
       {"mAh", {0, 0, 1, 1, 0, 0, 0, 0}, 3.6, 0},
+      {"hPa", {1, -1, -2, 0, 0, 0, 0, 0}, 100, 0},
+      {"hPa/m", {1, -2, -2, 0, 0, 0, 0, 0}, 100, 0},
       {"  m / s  ", {0, 1, -1, 0, 0, 0, 0, 0}, 1, 0},
   };
   for (const auto& c : cases) {
@@ -79,7 +81,10 @@ TEST(Units, RefusesWithTheExactMessage) {
     std::string message;
   };
   const Case cases[] = {
-      {"hPa", "unknown unit: hPa"},
+      // hPa is a name of its own, not a hecto prefix.
+      {"hW", "unknown unit: hW"},
+      {"hbar", "unknown unit: hbar"},
+      {"khPa", "unknown unit: khPa"},
       {"TW", "unknown unit: TW"},
       {"kNm", "unknown unit: kNm"},
       {"mmin", "unknown unit: mmin"},
@@ -231,6 +236,25 @@ TEST(Units, SplitQuantityText) {
   }
 }
 
+// A number that is not zero but reads as zero, told from a zero written as
+// such; a number the unit's factor takes below the doubles vanishes too.
+TEST(Units, NumbersThatVanish) {
+  struct Case {
+    const char* text;
+    bool vanishing;
+  };
+  const Case cases[] = {
+      {"1e-999 V", true},     {" -2.5E-400", true},  {"0.000001e-330 m", true}, {"1e-320 V", false},
+      {"5e-324", false},      {"0e-999 V", false},   {"-0.000 m", false},        {"1e999 V", false},
+      {"1e m", false},        {"V", false},          {"", false},                {"1/1e999", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(writes_vanishing_number(c.text), c.vanishing) << c.text;
+  EXPECT_TRUE(vanishes_to_zero(InputValue(std::string("1e-999 degC")), 0.0, 1.0));
+  EXPECT_TRUE(vanishes_to_zero(InputValue(1e-320), 1e-320, 1e-9));
+  EXPECT_FALSE(vanishes_to_zero(InputValue(1e-320), 1e-320, 1.0));
+  EXPECT_FALSE(vanishes_to_zero(InputValue(0.0), 0.0, 1.0));
+}
+
 TEST(Units, SplitQuantityInputs) {
   auto from_int = split_quantity_text(InputValue(std::int64_t{3}), "m/s");
   ASSERT_TRUE(from_int);
@@ -293,7 +317,8 @@ TEST(Units, TableLookupIsExact) {
   EXPECT_TRUE(ohm->prefixes);
   EXPECT_FALSE(lookup_unit("km"));
   EXPECT_FALSE(lookup_unit("deg"));
-  EXPECT_FALSE(lookup_unit("hPa"));
+  EXPECT_EQ(lookup_unit("hPa")->factor, 100);
+  EXPECT_FALSE(lookup_unit("hPa")->prefixes);
   EXPECT_EQ(lookup_unit("hp")->factor, 745.6998715822702);
 }
 

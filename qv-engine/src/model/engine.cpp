@@ -156,6 +156,11 @@ Refusable<double> read_quantity(const ModelData& model, const InputDecl& decl, c
   return si;
 }
 
+Answer too_small_answer(const std::string& name, const InputValue& input) {
+  return make_outcome_answer(kInvalidInput,
+                             name + "=" + display_input_value(input) + " is too small a number: it would read as zero.");
+}
+
 Refusable<double> read_si_value(const ModelData& model, const InputDecl& decl, const std::string& name,
                                 const InputValue& input) {
   auto kind_it = decl.kind == "number" || model.kinds.empty() ? model.kinds.end() : model.kinds.find(decl.kind);
@@ -163,6 +168,7 @@ Refusable<double> read_si_value(const ModelData& model, const InputDecl& decl, c
     auto number = read_plain_number(input);
     if (!number)
       return make_outcome_answer(kInvalidInput, name + "=" + display_input_value(input) + " is not a number.");
+    if (vanishes_to_zero(input, *number, 1.0)) return too_small_answer(name, input);
     return *number;
   }
   const QuantityKind& kind = kind_it->second;
@@ -173,6 +179,7 @@ Refusable<double> read_si_value(const ModelData& model, const InputDecl& decl, c
   if (!same_dimension(*unit, kind))
     return make_outcome_answer(kInvalidInput, name + " is a " + with_spaces(kind.name) + ": its unit must be like " +
                                                   kind.unit + ", not '" + split->second + "'.");
+  if (vanishes_to_zero(input, split->first, unit->factor)) return too_small_answer(name, input);
   return convert_to_si(split->first, *unit, kind);
 }
 

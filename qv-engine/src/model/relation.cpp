@@ -131,6 +131,10 @@ Answer solve_relation(const ModelData& model, const RelationRecord& relation,
       return make_outcome_answer(kInvalidInput, given_name + " is a " + blanks_for_underscores(kind.name) +
                                                     ": its unit must be like " + kind.unit + ", not '" + split->second + "'.");
     }
+    if (vanishes_to_zero(value, split->first, unit->factor)) {
+      return make_outcome_answer(kInvalidInput, given_name + "=" + display_input_value(value) +
+                                                    " is too small a number: it would read as zero.");
+    }
     double si = split->first * unit->factor;
     if (!kind.difference) si += unit->offset;
     if (!std::isfinite(si)) {

@@ -89,6 +89,9 @@ constexpr UnitEntry kUnitTable[] = {
     {"Hz", {0, 0, -1, 0, 0, 0, 0, 0}, 1, true},
     {"Nm", kEnergy, 1, false},
     {"Pa", kPressure, 1, true},
+    // Hectopascal: air pressures are written in it. A name of its own, not a
+    // hecto prefix: "hW" and "hbar" stay unknown.
+    {"hPa", kPressure, 100, false},
     {"VA", kPower, 1, true},
     {"Wb", kMagneticFlux, 1, true},
     {"Wh", kEnergy, 3600, true},
@@ -139,8 +142,8 @@ struct Prefix {
   char32_t symbol;
   double factor;
 };
-// Hecto, deci, deca, tera and peta are deliberately absent: "hPa" and "TW"
-// do not read.
+// Hecto, deci, deca, tera and peta are deliberately absent: "TW" does not
+// read, and "hPa" is an entry of the table, not a prefixed pascal.
 constexpr Prefix kPrefixes[] = {
     {U'G', 1e9},  {U'M', 1e6},  {U'k', 1000}, {U'c', 0.01},   {U'm', 0.001},    {U'u', 1e-6},
     {U'\u00B5', 1e-6}, {U'\u03BC', 1e-6}, {U'n', 1e-9}, {U'p', 1e-12}, {U'f', 1e-15},
@@ -272,20 +275,28 @@ std::string to_utf8(std::u32string_view s) {
 // ---------------------------------------------------------------------------
 // 4. The text form of a quantity
 
-std::optional<std::pair<double, std::string>> split_quantity_str(std::string_view text,
-                                                                std::string_view kind_unit) {
+namespace {
+
+// The index just past the leading white space of text.
+std::size_t skip_leading_white_space(std::string_view text) {
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t next = start;
     if (!is_white_space(utf8::decode(text, next))) break;
     start = next;
   }
-  if (start == text.size()) return std::nullopt;
+  return start;
+}
 
-  // The number is ASCII, so it can be scanned byte by byte.
+// The end of the decimal number that starts at `start`: an optional sign,
+// digits with an optional point and fraction (or a point and digits), then
+// an exponent only when digits follow the "e" ("2 eV", "1e m"). `start`
+// itself when no number starts there. The number is ASCII, so it is
+// scanned byte by byte.
+std::size_t decimal_number_end(std::string_view text, std::size_t start) {
   auto digit_at = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
   std::size_t i = start;
-  if (text[i] == '+' || text[i] == '-') ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   if (digit_at(i)) {
     while (digit_at(i)) ++i;
     if (i < text.size() && text[i] == '.') {
@@ -296,9 +307,8 @@ std::optional<std::pair<double, std::string>> split_quantity_str(std::string_vie
     ++i;
     while (digit_at(i)) ++i;
   } else {
-    return std::nullopt;
+    return start;
   }
-  // An "e" belongs to the number only when digits follow it ("2 eV", "1e m").
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     std::size_t j = i + 1;
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
@@ -307,11 +317,37 @@ std::optional<std::pair<double, std::string>> split_quantity_str(std::string_vie
       i = j;
     }
   }
-  // Rounded to nearest; beyond the double range an infinity.
-  double number = parse_decimal_double(text.substr(start, i - start)).value_or(0.0);
-  std::string_view unit = strip_white_space(text.substr(i));
+  return i;
+}
+
+}  // namespace
+
+std::optional<std::pair<double, std::string>> split_quantity_str(std::string_view text,
+                                                                std::string_view kind_unit) {
+  const std::size_t start = skip_leading_white_space(text);
+  const std::size_t end = decimal_number_end(text, start);
+  if (end == start) return std::nullopt;
+  // Rounded to nearest; beyond the double range an infinity, below it zero
+  // (writes_vanishing_number tells that zero from a written one).
+  double number = parse_decimal_double(text.substr(start, end - start)).value_or(0.0);
+  std::string_view unit = strip_white_space(text.substr(end));
   if (unit.empty()) unit = kind_unit;
   return std::pair<double, std::string>(number, std::string(unit));
+}
+
+bool writes_vanishing_number(std::string_view text) {
+  const std::size_t start = skip_leading_white_space(text);
+  const std::size_t end = decimal_number_end(text, start);
+  bool nonzero = false;
+  for (std::size_t i = start; i < end && text[i] != 'e' && text[i] != 'E'; ++i)
+    nonzero = nonzero || (text[i] >= '1' && text[i] <= '9');
+  return nonzero && parse_decimal_double(text.substr(start, end - start)) == 0.0;
+}
+
+bool vanishes_to_zero(const InputValue& input, double number, double factor) {
+  if (number != 0.0) return number * factor == 0.0;
+  const std::string* text = std::get_if<std::string>(&input);
+  return text != nullptr && writes_vanishing_number(*text);
 }
 
 std::optional<std::pair<double, std::string>> split_quantity_text(const InputValue& input,

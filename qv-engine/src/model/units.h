@@ -135,6 +135,19 @@ std::optional<std::pair<double, std::string>> split_quantity_text(const InputVal
 std::optional<std::pair<double, std::string>> split_quantity_str(std::string_view text,
                                                                 std::string_view kind_unit);
 
+// Whether text begins (after white space) with a decimal number, as
+// split_quantity_str reads it, that is not zero (a digit 1 to 9 before its
+// exponent) but reads as 0.0: it lies below the smallest double
+// ("1e-999 V").
+bool writes_vanishing_number(std::string_view text);
+
+// Whether a quantity input that reads as `number` in a unit of SI factor
+// `factor` writes a number that is not zero but reads as zero: a text below
+// the smallest double ("1e-999 V", "1e-999"), or a number the factor takes
+// below it ("1e-320 pV"). The solve road refuses it, as the twin that reads
+// as infinite, instead of taking it for zero.
+bool vanishes_to_zero(const InputValue& input, double number, double factor);
+
 // Reads a unit text (see the grammar in units.cpp). Fails with one of
 // "empty or oversized unit", "not a unit: <text>", "unknown unit: <name>",
 // "unbalanced parenthesis", "an offset unit cannot be raised to a power",

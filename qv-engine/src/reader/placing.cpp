@@ -86,6 +86,9 @@ std::optional<InputValue> assigned_value(ReadingWork& work, const InputDecl& inp
         work.reading.doubts.push_back(input.symbol + " is a pure number, but a unit is written after it");
         return std::nullopt;
       }
+      // A number that is not zero but reads as zero goes on as written,
+      // for the solve driver to refuse: it is no zero the user stated.
+      if (writes_vanishing_number(value.raw)) return value.raw;
       if (raw_is(tokens, i + 3, "%")) {
         work.used[i + 3] = true;
         return value.value / 100.0;
@@ -329,6 +332,7 @@ std::int64_t saturating_int(double x) {
 InputValue number_value(const ReadingWork& work, const StatedNumber& n, const InputDecl& input) {
   const AskToken& token = work.tokens[n.position];
   if (kind_dimension(work.model, input.kind)) return quantity_text(token, *n.unit);
+  if (writes_vanishing_number(token.raw)) return token.raw;  // refused by the solve driver, as above
   if (n.percent && !meaning_asks_percent(input.meaning)) return token.value / 100.0;
   if (input.type == "integer") return saturating_int(token.value);
   return token.value;

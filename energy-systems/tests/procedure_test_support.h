@@ -400,8 +400,8 @@ inline qv::JsonValue request_value(const std::string& value) {
   return keeps_json ? parsed.value() : qv::JsonValue::string(value);
 }
 
-// A pressure in hPa, a unit the unit reader does not know, in Pa as the
-// model data's solved forms write it: "1013 hPa" becomes "101300.0 Pa".
+// A pressure in hPa in Pa, as the model data's solved forms write it:
+// "1013 hPa" becomes "101300.0 Pa".
 inline std::string in_known_units(const std::string& value) {
   constexpr std::string_view kHectopascal = " hPa";
   if (value.size() <= kHectopascal.size() || !value.ends_with(kHectopascal)) return value;

@@ -3,6 +3,8 @@
 // and mutated questions that must each end in an ask result.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <random>
@@ -11,6 +13,7 @@
 
 #include "base/json.h"
 #include "framework/lib.h"
+#include "model/engine.h"
 #include "reader/ask.h"
 
 namespace {
@@ -30,40 +33,117 @@ TEST(ReaderAskData, AnswersOfTypedQuestions) {
 
   r = ask("Geometric mean distance: D_ab = 4 m, D_bc = 4 m, D_ca = 8 m");
   EXPECT_EQ(text_of(r, "outcome"), "SOLVED");
-  EXPECT_EQ(text_of(r, "reading"), "reader");
+  EXPECT_EQ(text_of(r, "reading"), "form");
   EXPECT_EQ(text_of(r, "capability"), "energy_geometric_mean_distance");
   EXPECT_EQ(text_of(r, "message"), "Geometric mean distance of a three-phase line.");
   EXPECT_EQ(qv::json_write(*r.find("answer")->find("value")), "5.03968419958");
   EXPECT_EQ(text_of(*r.find("answer"), "unit"), "m");
 }
 
-// Every documented question of the model data, asked as typed. Those
-// documented with another outcome than SOLVED restate a documented
-// question and get exactly that outcome; a SOLVED one that the reader
-// solves must be solved by its own capability. The rest is recorded.
+// Whether two JSON documents are equal, numbers within a relative 1e-9
+// (a value read in another unit may differ in its last digit).
+bool same_json(const qv::JsonValue& a, const qv::JsonValue& b) {
+  if (a.is_number() && b.is_number()) {
+    const double x = a.as_f64().value_or(NAN), y = b.as_f64().value_or(NAN);
+    return x == y || std::fabs(x - y) <= 1e-9 * std::max(std::fabs(x), std::fabs(y));
+  }
+  if (a.is_array() && b.is_array()) {
+    if (a.items().size() != b.items().size()) return false;
+    for (std::size_t i = 0; i < a.items().size(); ++i)
+      if (!same_json(a.items()[i], b.items()[i])) return false;
+    return true;
+  }
+  return qv::json_write(a) == qv::json_write(b);
+}
+
+// How a documented question asked as typed differs from what it documents:
+// "" when it is read as the documented question ("form") and gives the
+// documented outcome; for a SOLVED one also its capability, every
+// documented input, and what the compute road answers those inputs (its
+// outcome and message, the SI values read and the outputs). A check of a
+// SOLVED form documents its inputs only: its outcome is the compute road's
+// (a check that changes a power factor to 1.20 is refused as the compute
+// road refuses it).
+std::string documented_fault(const qv::AskResult& r, const std::string& outcome, const std::string& key,
+                             const qv::JsonValue* inputs, bool check) {
+  if (text_of(r, "reading") != "form") return "read as " + text_of(r, "reading") + ": " + text_of(r, "message");
+  if (inputs == nullptr) return text_of(r, "outcome") == outcome ? "" : "outcome " + text_of(r, "outcome");
+  if (text_of(r, "capability") != key) return "capability " + text_of(r, "capability");
+  qv::RequestInputs documented;
+  for (const qv::JsonMember& m : inputs->members()) {
+    if (r.find("inputs")->find(m.key) == nullptr) return "input " + m.key + " not read";
+    documented.emplace_back(m.key, qv::input_from_json(m.value));
+  }
+  const qv::JsonValue expected = qv::answer_to_json(qv::solve(energy::native_model(), key, documented, std::nullopt));
+  if (!check && text_of(expected, "outcome") != outcome) return "the documented inputs give " + text_of(expected, "outcome");
+  const qv::JsonValue& answer = *r.find("answer");
+  for (const char* member : {"outcome", "message", "si", "values"}) {
+    const qv::JsonValue* a = answer.find(member);
+    const qv::JsonValue* b = expected.find(member);
+    if ((a == nullptr) != (b == nullptr) || (a != nullptr && !same_json(*a, *b)))
+      return std::string(member) + " " + (a ? qv::json_write(*a) : "none") + " instead of " +
+             (b ? qv::json_write(*b) : "none");
+  }
+  return "";
+}
+
+// Whether a check changes a number inside a value written as several words
+// (an edge list, a matrix, a clock time such as 14:30), which no value slot
+// of a documented question reads.
+bool changes_a_value_of_words(const qv::JsonValue& form, const qv::JsonValue& check) {
+  const qv::ProcedureRecord* p = qv::find_record(energy::native_model().data.procedures, qv::json_string_field(form, "key"));
+  const std::vector<qv::AskToken> a = qv::tokenize(qv::json_string_field(form, "q"));
+  const std::vector<qv::AskToken> b = qv::tokenize(qv::json_string_field(check, "q"));
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    if (a[i].raw == b[i].raw) continue;
+    const bool clock = (i > 0 && a[i - 1].raw == ":") || (i + 1 < a.size() && a[i + 1].raw == ":");
+    if (clock) return true;
+    break;
+  }
+  for (const qv::JsonMember& m : form.find("inputs")->members()) {
+    if (qv::json_write(m.value) == qv::json_write(*check.find("inputs")->find(m.key))) continue;
+    for (const qv::InputDecl& d : p->inputs)
+      if (d.symbol == m.key && (d.type == "edges" || d.type == "matrix")) return true;
+  }
+  return false;
+}
+
+// Every documented question of the model data, asked as typed, and every
+// check of a SOLVED one (the same question with one value changed), each
+// read as its documented question. A check that changes a number inside a
+// value of several words is not: the free reading must then give what the
+// compute road gives the check's inputs, or ask for its inputs.
 TEST(ReaderAskData, DocumentedQuestions) {
   const qv::ModelData& model = energy::native_model().data;
-  std::map<std::string, int> tally;
-  std::size_t asked = 0;
+  std::size_t solved = 0, checks = 0, unread = 0, refused = 0;
   for (const qv::JsonValue& form : model.forms) {
     const std::string question = qv::json_string_field(form, "q");
-    if (question.empty()) continue;
-    ++asked;
-    const std::string expected = qv::json_string_field(form, "outcome");
-    const qv::AskResult r = ask(question);
-    const std::string outcome = text_of(r, "outcome");
-    ++tally[expected + " -> " + outcome];
-    RecordProperty("q" + std::to_string(asked), outcome + " " + text_of(r, "capability"));
-    if (expected != "SOLVED") {
-      EXPECT_EQ(outcome, expected) << question;
-      EXPECT_EQ(text_of(r, "reading"), "form") << question;
-    } else if (outcome == "SOLVED") {
-      EXPECT_EQ(text_of(r, "capability"), qv::json_string_field(form, "key")) << question;
+    const std::string outcome = qv::json_string_field(form, "outcome");
+    const std::string key = qv::json_string_field(form, "key");
+    EXPECT_EQ(documented_fault(ask(question), outcome, key, form.find("inputs"), false), "") << question;
+    if (outcome != "SOLVED") continue;
+    ++solved;
+    for (const qv::JsonValue& check : form.find("checks")->items()) {
+      ++checks;
+      const std::string q = qv::json_string_field(check, "q");
+      qv::AskResult r = ask(q);
+      const std::string fault = documented_fault(r, outcome, key, check.find("inputs"), true);
+      if (fault.empty()) {
+        refused += text_of(r, "outcome") == "SOLVED" ? 0 : 1;
+        continue;
+      }
+      ++unread;
+      EXPECT_TRUE(changes_a_value_of_words(form, check)) << q << ": " << fault;
+      if (text_of(r, "outcome") == "NEEDS_INPUT") continue;
+      r.set("reading", qv::JsonValue::string("form"));
+      EXPECT_EQ(documented_fault(r, outcome, key, check.find("inputs"), true), "") << q;
     }
-    EXPECT_FALSE(text_of(r, "message").empty()) << question;
   }
-  EXPECT_EQ(asked, 250u);
-  for (const auto& [pair, count] : tally) RecordProperty(pair, count);
+  EXPECT_EQ(model.forms.size(), 250u);
+  EXPECT_EQ(solved, 149u);
+  EXPECT_EQ(checks, 721u);
+  RecordProperty("checks refused as the compute road refuses their values", static_cast<int>(refused));
+  RecordProperty("checks that change a value of several words", static_cast<int>(unread));
 }
 
 // Random texts from question-like pieces and mutated documented questions:

@@ -24,26 +24,32 @@ std::vector<qv::AskToken> span_of(const std::string& text) {
 }
 
 // The data write every input as a text or a plain number, never with an
-// "si" member, and every form key names a procedure: so no SOLVED form is
-// indexed, only the forms documented with another outcome, each of which
-// matches its own question with no values.
-TEST(ReaderData, DocumentedQuestionsAreTheUnsolvedForms) {
+// "si" member: every form is indexed, each SOLVED one with its capability,
+// one slot per documented input, and a value slot for every input whose
+// number a check of the form changes on its own (except where that number
+// is part of an edge list, a matrix or a clock time). Each form matches its
+// own question.
+TEST(ReaderData, EveryFormIsADocumentedQuestion) {
   const qv::ModelData& model = energy::native_model().data;
-  std::size_t indexed = 0, unsolved = 0;
+  std::size_t solved = 0, value_slots = 0;
   for (const qv::JsonValue& form : model.forms) {
-    const bool solved = qv::json_string_field(form, "outcome") == "SOLVED";
-    unsolved += solved ? 0 : 1;
+    const std::string question = qv::json_string_field(form, "q");
     std::optional<qv::DocumentedQuestion> q = qv::build_documented_question(form, model);
-    if (!q) continue;
-    ++indexed;
-    EXPECT_NE(q->outcome, "SOLVED") << json_string_field(form, "q");
-    EXPECT_EQ(q->key, "");
-    std::optional<qv::RequestInputs> values = qv::match_documented_question(*q, span_of(json_string_field(form, "q")));
-    ASSERT_TRUE(values) << json_string_field(form, "q");
-    EXPECT_TRUE(values->empty());
+    ASSERT_TRUE(q) << question;
+    std::optional<qv::RequestInputs> values = qv::match_documented_question(*q, span_of(question));
+    ASSERT_TRUE(values) << question;
+    if (q->outcome != "SOLVED") {
+      EXPECT_EQ(q->key, "") << question;
+      EXPECT_TRUE(values->empty()) << question;
+      continue;
+    }
+    ++solved;
+    EXPECT_EQ(q->key, qv::json_string_field(form, "key")) << question;
+    EXPECT_EQ(q->slots.size(), form.find("inputs")->members().size()) << question;
+    for (const qv::FormSlot& slot : q->slots) value_slots += slot.word ? 1 : 0;
   }
-  EXPECT_EQ(unsolved, 101u);
-  EXPECT_EQ(indexed, 101u);
+  EXPECT_EQ(solved, 149u);
+  RecordProperty("value slots", static_cast<int>(value_slots));
 }
 
 }  // namespace
@@ -63,7 +69,7 @@ TEST(ReaderData, RarityWeights) {
     if (static_cast<double>(weight) == 4.382026672363281) ++single;
   }
   EXPECT_GT(single, 0u);
-  EXPECT_EQ(index->documented_questions.size(), 101u);
+  EXPECT_EQ(index->documented_questions.size(), 250u);
   EXPECT_EQ(qv::reader_index(energy::native_model().data).get(), index.get());
 }
 

@@ -33,4 +33,12 @@ inline const ModelData& reading_fixture_model() {
   return model;
 }
 
+// Two procedures whose documented questions write their values as the
+// built-in model does: texts of a number and a unit, plain numbers,
+// percentages, lists, and a pressure in hPa documented in Pa.
+inline const ModelData& documented_fixture_model() {
+  static const ModelData model = load_fixture_model("documented_model.json");
+  return model;
+}
+
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "reader/ask.h"
 #include "reader/documented.h"
 #include "reader/input_values.h"
 #include "reader/question_text.h"
@@ -13,16 +14,20 @@
 namespace qv {
 namespace {
 
-std::vector<DocumentedQuestion> documented_questions() {
+std::vector<DocumentedQuestion> documented_questions(const ModelData& model) {
   std::vector<DocumentedQuestion> out;
-  for (const JsonValue& form : reader_fixture_model().forms)
-    if (auto q = build_documented_question(form, reader_fixture_model())) out.push_back(std::move(*q));
+  for (const JsonValue& form : model.forms)
+    if (auto q = build_documented_question(form, model)) out.push_back(std::move(*q));
   return out;
 }
 
-const DocumentedQuestion& documented(const std::string& first_word) {
-  static const std::vector<DocumentedQuestion> all = documented_questions();
-  for (const DocumentedQuestion& q : all)
+// The first documented question of the fixture that begins with the word;
+// those of the reader fixture, or with `forms` those of the documented
+// fixture.
+const DocumentedQuestion& documented(const std::string& first_word, bool forms = false) {
+  static const std::vector<DocumentedQuestion> reader = documented_questions(reader_fixture_model());
+  static const std::vector<DocumentedQuestion> documented = documented_questions(documented_fixture_model());
+  for (const DocumentedQuestion& q : forms ? documented : reader)
     if (!q.words.empty() && q.words[0].raw == first_word) return q;
   throw std::runtime_error("no documented question begins with " + first_word);
 }
@@ -36,8 +41,8 @@ std::vector<AskToken> span_of(const std::string& text) {
 
 // The values of a match as "sym=value; ...": texts quoted, integers with i,
 // floats with f, JSON as written; "none" for no match.
-std::string matched(const std::string& first_word, const std::string& text) {
-  std::optional<RequestInputs> values = match_documented_question(documented(first_word), span_of(text));
+std::string matched(const std::string& first_word, const std::string& text, bool forms = false) {
+  std::optional<RequestInputs> values = match_documented_question(documented(first_word, forms), span_of(text));
   if (!values) return "none";
   std::string out;
   for (const auto& [symbol, value] : *values) {
@@ -51,14 +56,23 @@ std::string matched(const std::string& first_word, const std::string& text) {
   return out;
 }
 
+// A question asked of the documented question that begins with first_word,
+// and the values it reads ("none" when it does not match).
+struct SlotCase {
+  const char* name;
+  std::string first_word;
+  std::string question;
+  std::string values;
+};
+
 TEST(ReaderDocumented, FormsKeptAndLeftOut) {
-  const std::vector<DocumentedQuestion> all = documented_questions();
+  const std::vector<DocumentedQuestion> all = documented_questions(reader_fixture_model());
   std::vector<std::string> firsts;
   for (const DocumentedQuestion& q : all) firsts.push_back(q.words[0].raw);
-  // Left out: a procedure form whose value has no "si" member, a SOLVED form
-  // without key, a form without question text.
-  EXPECT_EQ(firsts, (std::vector<std::string>{"Wind", "Rotor", "Area", "Beam", "Rod", "Lines", "Tank", "Solar",
-                                              "Battery"}));
+  // Left out: a SOLVED form without key, a form without question text. A
+  // procedure form whose value is a text ("Rotor area", "Pack") is kept.
+  EXPECT_EQ(firsts, (std::vector<std::string>{"Wind", "Rotor", "Rotor", "Area", "Beam", "Rod", "Lines", "Tank",
+                                              "Solar", "Battery", "Pack"}));
   const DocumentedQuestion& invalid = documented("Battery");
   EXPECT_EQ(invalid.outcome, "INVALID_INPUT");
   EXPECT_EQ(invalid.key, "");
@@ -67,13 +81,7 @@ TEST(ReaderDocumented, FormsKeptAndLeftOut) {
 }
 
 TEST(ReaderDocumented, SlotReadings) {
-  struct Case {
-    const char* name;
-    std::string first_word;
-    std::string question;
-    std::string values;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<SlotCase> cases = {
       {"si members with units, a difference kind and a plain ratio", "Wind",
        "Wind power: v = 9 m/s, D = 70 m, dT = 6 °C, r = 0.25?",
        R"(v="9 m/s"; D="70 m"; dT="6 °C"; r="0.25")"},
@@ -103,7 +111,70 @@ TEST(ReaderDocumented, SlotReadings) {
       {"case of ordinary words ignored", "Solar", "solar declination:", ""},
       {"capitals make a word significant", "Solar", "SOLAR declination:", "none"},
   };
-  for (const Case& c : cases) EXPECT_EQ(matched(c.first_word, c.question), c.values) << c.name;
+  for (const SlotCase& c : cases) EXPECT_EQ(matched(c.first_word, c.question), c.values) << c.name;
+}
+
+// Forms of a procedure that write their values as texts of a number and a
+// unit, or as plain numbers: each value read as the unit reader reads it,
+// the slot confirmed by the checks.
+TEST(ReaderDocumented, ValuesWrittenAsTextsAndNumbers) {
+  const std::vector<SlotCase> cases = {
+      {"every value restated", "Hub", "Hub: h = 90 m, v = 7.5 m/s, k = 2, p = 990 hPa, T = -5 degC",
+       R"(T="-5 degC"; h="90 m"; k=f2.0; p="990 hPa"; v="7.5 m/s")"},
+      {"the documented question itself", "Hub", "Hub: h = 80 m, v = 8 m/s, k = 0.25, p = 1013 hPa, T = 15 degC",
+       R"(T="15 degC"; h="80 m"; k=f0.25; p="1013 hPa"; v="8 m/s")"},
+      {"another unit of the kind is another question", "Hub",
+       "Hub: h = 80 ft, v = 8 m/s, k = 0.25, p = 1013 hPa, T = 15 degC", "none"},
+      {"hPa is a unit word that must stay", "Hub", "Hub: h = 80 m, v = 8 m/s, k = 0.25, p = 1013 Pa, T = 15 degC",
+       "none"},
+      {"negated value", "Well", "Well depth 20 m", R"(h="-20 m")"},
+      {"negated negative value", "Well", "Well depth -20 m", R"(h="20 m")"},
+      {"percentages, 0% read as one", "Losses", "Losses: a = 1%, b = 5%, c = 7.5%", "a=f0.01; b=f0.05; c=f0.075"},
+      {"equal values told apart by the checks", "Losses", "Losses: a = 4%, b = 6%, c = 2%",
+       "a=f0.04; b=f0.06; c=f0.02"},
+      {"a list of a procedure", "Curve", "Curve: speeds = [4, 6, 10, 12], h = 35 m",
+       R"(h="35 m"; speeds="[4, 6, 10, 12]")"},
+      // Refusals: no slot, so only the documented values match.
+      {"a check that contradicts itself keeps both fixed", "Twins", "Twins: a = 2%, b = 2%", "a=f0.02; b=f0.02"},
+      {"fixed values cannot change", "Twins", "Twins: a = 3%, b = 2%", "none"},
+      {"a unit of another kind reads no slot", "Rod", "Rod: h = 3 kg, v = 2 m/s", R"(h="3 kg"; v="2 m/s")"},
+      {"a slot its check refutes", "Rod", "Rod: h = 3 kg, v = 5 m/s", "none"},
+  };
+  for (const SlotCase& c : cases) EXPECT_EQ(matched(c.first_word, c.question, true), c.values) << c.name;
+
+  // Left out: a value that is an object without an "si" member.
+  for (const DocumentedQuestion& q : documented_questions(documented_fixture_model()))
+    EXPECT_NE(q.words[0].raw, "Mast");
+}
+
+// The road of a restated question: answered from its documented question
+// ("form"), the values going to the solve driver as read, which refuses a
+// number that is not zero but reads as zero as it refuses one that reads as
+// infinite. A documented question that no capability answers gives way to
+// the capability's own documented question (whose answer refuses the value
+// with the procedure's reason).
+TEST(ReaderDocumented, AnsweredFromTheForm) {
+  const NativeModel model{documented_fixture_model(), nullptr};
+  auto ask = [&](const std::string& question) {
+    const AskResult a = answer_question(model, question);
+    const JsonValue* answer = a.find("answer");
+    return json_string_field(a, "reading") + " " + json_string_field(a, "capability") + " " +
+           json_write(*a.find("inputs")) + " " + (answer ? json_string_field(*answer, "message") : "");
+  };
+  struct Case {
+    std::string question;
+    std::string answer;
+  };
+  const std::vector<Case> cases = {
+      {"Well depth 20 m", R"(form fixture_hub {"h":"-20 m"} )" + std::string(kDefectMessage)},
+      {"Well depth 99 m", R"(form fixture_hub {"h":"-99 m"} )" + std::string(kDefectMessage)},
+      {"Well depth 1e-999 m",
+       R"(form fixture_hub {"h":"-1e-999 m"} h='-1e-999 m' is too small a number: it would read as zero.)"},
+      {"Well depth 1e999 m", R"(form fixture_hub {"h":"-1e999 m"} h='-1e999 m' is not a finite number.)"},
+      {"Losses: a = 1e-999%, b = 2%, c = 0%",
+       R"(form fixture_losses {"a":"1e-999","b":0.02,"c":0.0} a='1e-999' is too small a number: it would read as zero.)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ask(c.question), c.answer) << c.question;
 }
 
 TEST(ReaderDocumented, UnitMarksAndSignificantWords) {

@@ -35,7 +35,7 @@ TEST(ReaderIndex, BuiltFromTheModel) {
   EXPECT_EQ(index.idf.at("rotor"), static_cast<float>(std::log(3.0)));
   EXPECT_TRUE(std::is_sorted(index.vocabulary.begin(), index.vocabulary.end()));
   EXPECT_EQ(index.vocabulary.size(), index.idf.size());
-  EXPECT_EQ(index.documented_questions.size(), 9u);
+  EXPECT_EQ(index.documented_questions.size(), 11u);
   EXPECT_TRUE(index.input_symbols.contains("X1"));
   EXPECT_FALSE(index.input_symbols.contains("P"));  // outputs are not inputs
   EXPECT_EQ(index.name_profiles[1].words, (std::vector<std::string>{"battery", "energy", "pack"}));

@@ -428,6 +428,11 @@ AskResult answer_question(const NativeModel& model, std::string_view question) {
       matches.push_back({&q, std::move(*values)});
     if (matches.size() == kMaxDocumentedMatches) break;
   }
+  // A documented question that no capability answers gives way to one of a
+  // capability that matches too: what it documents is that capability's
+  // answer to these values (an input out of range, refused with its reason).
+  if (std::any_of(matches.begin(), matches.end(), [](const DocumentedMatch& m) { return !m.question->key.empty(); }))
+    std::erase_if(matches, [](const DocumentedMatch& m) { return m.question->key.empty(); });
   if (!matches.empty()) return answer_documented(model, matches, tokens);
 
   const std::vector<CapabilityScore> candidates = score_capabilities(*index, candidate_words(tokens, start, end));

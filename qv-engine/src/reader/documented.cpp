@@ -16,6 +16,8 @@
 #include <set>
 
 #include "base/utf8.h"
+#include "model/answer.h"  // input_from_json
+#include "model/engine.h"  // read_plain_number
 #include "model/units.h"
 #include "reader/input_values.h"
 #include "reader/question_text.h"
@@ -82,6 +84,44 @@ double to_si(double number, const ParsedUnit& unit, const QuantityKind& kind) {
   return number * unit.factor + (kind.difference ? 0.0 : unit.offset);
 }
 
+// Whether the solve road reads the input as a number: a quantity of its
+// kind, or a plain number when the kind is not a quantity kind.
+bool reads_as_number(const InputDecl& decl) {
+  return decl.type.empty() || decl.type == "number" || decl.type == "integer";
+}
+
+// The SI value the solve road gives a documented value of an input: an
+// "si" member as written; for an input read as a number, a text of a
+// number and a unit (or a plain number) read by the unit reader for the
+// kind, or a plain number for an input without a quantity kind. None for
+// every other value or input, and for a value that does not read.
+std::optional<double> documented_si(const JsonValue& v, const InputDecl* decl, const QuantityKind* kind) {
+  if (v.is_object()) return si_member(v);
+  if (decl == nullptr || !reads_as_number(*decl) || (!v.is_number() && !v.is_string())) return std::nullopt;
+  const InputValue input = input_from_json(v);
+  std::optional<double> si;
+  if (kind == nullptr) {
+    si = read_plain_number(input);
+  } else if (const auto split = split_quantity_text(input, kind->unit)) {
+    const TextResult<ParsedUnit> unit = parse_unit(split->second);
+    if (unit.ok() && same_dimension(*unit, *kind) && !vanishes_to_zero(input, split->first, unit->factor))
+      si = convert_to_si(split->first, *unit, *kind);
+  }
+  if (!si || !std::isfinite(*si)) return std::nullopt;
+  return si;
+}
+
+// Whether two documented values of one input are the same value: by their
+// SI values when both read as numbers (within the tolerance of the checks),
+// else as written.
+bool same_documented_value(const JsonValue& a, const JsonValue& b, const InputDecl* decl, const QuantityKind* kind) {
+  const std::optional<double> x = documented_si(a, decl, kind);
+  const std::optional<double> y = documented_si(b, decl, kind);
+  if (x && y) return close_within(*x, *y, kCheckTolerance);
+  if (a.is_object() || b.is_object()) return false;  // an "si" member compares by its number only
+  return input_values_equal(a, b, false);
+}
+
 std::optional<InputValue> whole_or_float(double x, bool whole) {
   if (!std::isfinite(x)) return std::nullopt;
   if (!whole) return InputValue(x);
@@ -126,20 +166,40 @@ SlotReading reading_of(SlotKind kind) {
   return r;
 }
 
+// A Number word of a form that names a procedure: a quantity input takes
+// the word when the word's number, through the unit written after it, has
+// the documented SI value (or its negative, as when a depth is documented
+// as a negative height); an input without a quantity kind takes the word
+// when its number, or its percentage before a "%", is the documented
+// number.
 void procedure_number_candidate(const std::vector<AskToken>& words, std::size_t i, const std::string& symbol,
                                 const JsonValue& v, const ModelData& model, const ProcedureRecord& record,
                                 std::vector<Candidate>& out) {
+  const InputDecl* decl = find_input(record, symbol);
   const QuantityKind* kind = find_kind(model, record, symbol);
-  const std::optional<double> x = si_member(v);
-  if (kind == nullptr || !x) return;
+  const std::optional<double> x = documented_si(v, decl, kind);
+  if (!x) return;
+  const double w = words[i].value;
+  if (kind == nullptr) {
+    // A "%" after the number makes it a percentage, even where the number
+    // itself would fit ("0%" is documented as 0 too).
+    if (i + 1 < words.size() && words[i + 1].raw == "%") {
+      if (close(w / 100, *x)) out.push_back({symbol, i, std::nullopt, reading_of(SlotKind::Percent)});
+    } else if (close(w, *x)) {
+      SlotReading r = reading_of(SlotKind::Plain);
+      r.whole = v.is_number() && whole_number_text(v);
+      out.push_back({symbol, i, std::nullopt, r});
+    }
+    return;
+  }
   double si = 0.0;
   std::string unit_text;
   const std::optional<UnitRun> run = read_unit_after(words, i);
   if (run && dimensions_equal(run->unit.dim, kind->dim)) {
-    si = to_si(words[i].value, run->unit, *kind);
+    si = to_si(w, run->unit, *kind);
     unit_text = run->text;
   } else if (is_dimensionless(kind->dim)) {
-    si = words[i].value;
+    si = w;
   } else {
     return;
   }
@@ -187,8 +247,11 @@ void plain_number_candidate(const std::vector<AskToken>& words, std::size_t i, c
   out.push_back({symbol, i, std::nullopt, r});
 }
 
+// A Group word: a list documented as a text or an array takes the word
+// whole; a number documented alone takes each element equal to it, when
+// `elements` allows (not for a procedure, whose number inputs read no list).
 void group_candidates(const std::vector<AskToken>& words, std::size_t i, const std::string& symbol,
-                      const JsonValue& v, std::vector<Candidate>& out) {
+                      const JsonValue& v, bool elements, std::vector<Candidate>& out) {
   const std::optional<JsonValue> list = read_number_list(words[i].raw);
   const std::size_t before = out.size();
   if (v.is_string()) {
@@ -203,7 +266,7 @@ void group_candidates(const std::vector<AskToken>& words, std::size_t i, const s
   } else if (v.is_array()) {
     if (list && numbers_equal(*list, v)) out.push_back({symbol, i, std::nullopt, reading_of(SlotKind::WholeList)});
   }
-  if (out.size() != before || !list) return;
+  if (out.size() != before || !list || !elements) return;
   const std::optional<double> x = finite_number(&v);
   if (!x) return;
   const JsonValue::Array& items = list->items();
@@ -225,12 +288,13 @@ std::vector<Candidate> slot_candidates(const std::vector<AskToken>& words, const
     if (w.kind != TokenKind::Number && w.kind != TokenKind::Group) continue;
     if (follows_caret(words, i)) continue;
     for (const JsonMember& m : inputs.members()) {
-      if (record != nullptr) {
-        if (w.kind == TokenKind::Number) procedure_number_candidate(words, i, m.key, m.value, model, *record, out);
-      } else if (w.kind == TokenKind::Number) {
-        plain_number_candidate(words, i, m.key, m.value, out);
-      } else {
-        group_candidates(words, i, m.key, m.value, out);
+      if (w.kind == TokenKind::Number) {
+        if (record != nullptr) procedure_number_candidate(words, i, m.key, m.value, model, *record, out);
+        else plain_number_candidate(words, i, m.key, m.value, out);
+      } else if (record == nullptr) {
+        group_candidates(words, i, m.key, m.value, true, out);
+      } else if (const InputDecl* decl = find_input(*record, m.key); decl != nullptr && !reads_as_number(*decl)) {
+        group_candidates(words, i, m.key, m.value, false, out);
       }
     }
   }
@@ -249,7 +313,11 @@ bool repeated_word(const std::vector<AskToken>& words, std::size_t i) {
 
 using SlotMap = std::map<std::string, std::pair<std::size_t, SlotReading>>;
 
-SlotMap unambiguous(const std::vector<Candidate>& candidates, const std::vector<AskToken>& words) {
+// The candidates alone at their word and for their symbol, at a word whose
+// text the question does not repeat. The others (not list elements) go to
+// `shared`: only a check can single one of them out.
+SlotMap unambiguous(const std::vector<Candidate>& candidates, const std::vector<AskToken>& words,
+                    std::vector<Candidate>& shared) {
   SlotMap map;
   for (std::size_t a = 0; a < candidates.size(); ++a) {
     const Candidate& c = candidates[a];
@@ -261,6 +329,7 @@ SlotMap unambiguous(const std::vector<Candidate>& candidates, const std::vector<
       if (d.symbol == c.symbol) alone = false;
     }
     if (alone && !repeated_word(words, c.word)) map.emplace(c.symbol, std::pair{c.word, c.reading});
+    else if (!c.element) shared.push_back(c);
   }
   return map;
 }
@@ -268,11 +337,21 @@ SlotMap unambiguous(const std::vector<Candidate>& candidates, const std::vector<
 // ---------------------------------------------------------------------------
 // 3. Confirmation by the checks
 
-std::set<std::string> changed_inputs(const JsonValue& form_inputs, const JsonValue& check_inputs, bool by_si) {
+// Whether two documented values of one input differ: for a form that names
+// a procedure, as values the solve road reads (same_documented_value); for
+// any other form, as written.
+bool values_differ(const std::string& symbol, const JsonValue& a, const JsonValue& b, const ModelData& model,
+                   const ProcedureRecord* record) {
+  if (record == nullptr) return !input_values_equal(a, b, false);
+  return !same_documented_value(a, b, find_input(*record, symbol), find_kind(model, *record, symbol));
+}
+
+std::set<std::string> changed_inputs(const JsonValue& form_inputs, const JsonValue& check_inputs,
+                                     const ModelData& model, const ProcedureRecord* record) {
   std::set<std::string> changed;
   for (const JsonMember& m : form_inputs.members()) {
     const JsonValue* other = check_inputs.find(m.key);
-    if (other == nullptr || !input_values_equal(m.value, *other, by_si)) changed.insert(m.key);
+    if (other == nullptr || values_differ(m.key, m.value, *other, model, record)) changed.insert(m.key);
   }
   for (const JsonMember& m : check_inputs.members())
     if (form_inputs.find(m.key) == nullptr) changed.insert(m.key);
@@ -292,29 +371,48 @@ bool check_confirms_slot(const std::string& symbol, std::size_t p, const SlotRea
   one.slots.push_back(FormSlot{symbol, p, reading, JsonValue()});
   const std::optional<RequestInputs> read = match_documented_question(one, check_words);
   if (!read || read->empty()) return false;
-  const InputValue& value = read->front().second;
-  JsonValue compared;
-  if (record != nullptr) {
-    const QuantityKind* kind = find_kind(model, *record, symbol);
-    const std::string* text = std::get_if<std::string>(&value);
-    if (kind == nullptr || text == nullptr) return false;
-    const std::vector<AskToken> tokens = tokenize(*text);
-    if (tokens.empty() || tokens[0].kind != TokenKind::Number) return false;
-    double si = tokens[0].value;
-    if (const std::optional<UnitRun> run = read_unit_after(tokens, 0)) si = to_si(si, run->unit, *kind);
-    compared = JsonValue::object();
-    compared.set("si", JsonValue::from_f64(si));
-  } else {
-    compared = json_from_input_value(value);
-  }
   const JsonValue* documented = check_inputs.find(symbol);
-  return documented != nullptr && input_values_equal(compared, *documented, record != nullptr);
+  return documented != nullptr &&
+         !values_differ(symbol, json_from_input_value(read->front().second), *documented, model, record);
 }
 
-void confirm_by_checks(SlotMap& map, const JsonValue& checks, const JsonValue& form_inputs,
-                       const std::vector<AskToken>& words, const std::string& key, const ModelData& model,
-                       const ProcedureRecord* record) {
+// The word at which a check differs from the form's words, when it differs
+// at exactly one.
+std::optional<std::size_t> only_difference(const std::vector<AskToken>& words,
+                                           const std::vector<AskToken>& check_words) {
+  if (check_words.size() != words.size()) return std::nullopt;
+  std::optional<std::size_t> p;
+  std::size_t differing = 0;
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    if (words[k].raw == check_words[k].raw) continue;
+    ++differing;
+    p = k;
+  }
+  return differing == 1 ? p : std::nullopt;
+}
+
+// Adds the shared candidates that the checks singled out: a symbol read at
+// one word only, by checks that changed that word and that input alone,
+// never refuted, at a word no other slot holds. Repeated numbers ("X1 =
+// 0.1, X2 = 0.1") are told apart this way.
+void add_singled_out(SlotMap& map, const std::map<std::string, std::set<const Candidate*>>& singled,
+                     const std::set<std::string>& refuted) {
+  std::map<std::size_t, std::size_t> symbols_at;
+  for (const auto& [symbol, found] : singled)
+    for (const Candidate* c : found) ++symbols_at[c->word];
+  for (const auto& entry : map) ++symbols_at[entry.second.first];
+  for (const auto& [symbol, found] : singled) {
+    if (found.size() != 1 || map.contains(symbol) || refuted.contains(symbol)) continue;
+    const Candidate& c = **found.begin();
+    if (symbols_at[c.word] == 1) map.emplace(symbol, std::pair{c.word, c.reading});
+  }
+}
+
+void confirm_by_checks(SlotMap& map, const std::vector<Candidate>& shared, const JsonValue& checks,
+                       const JsonValue& form_inputs, const std::vector<AskToken>& words, const std::string& key,
+                       const ModelData& model, const ProcedureRecord* record) {
   std::set<std::string> confirmed, refuted;
+  std::map<std::string, std::set<const Candidate*>> singled;
   const JsonValue::Array& list = checks.items();
   for (std::size_t n = 0; n < list.size() && n < kMaxFormChecks; ++n) {
     const JsonValue& check = list[n];
@@ -322,20 +420,19 @@ void confirm_by_checks(SlotMap& map, const JsonValue& checks, const JsonValue& f
     const JsonValue* inputs = check.find("inputs");
     if (q == nullptr || !q->is_string() || inputs == nullptr || !inputs->is_object()) continue;
     const std::vector<AskToken> check_words = question_words(q->text());
-    if (check_words.size() != words.size()) continue;
-    std::optional<std::size_t> p;
-    std::size_t differing = 0;
-    for (std::size_t k = 0; k < words.size(); ++k) {
-      if (words[k].raw == check_words[k].raw) continue;
-      ++differing;
-      p = k;
-    }
-    if (differing != 1) continue;
+    const std::optional<std::size_t> p = only_difference(words, check_words);
+    if (!p) continue;
+    const std::set<std::string> changed = changed_inputs(form_inputs, *inputs, model, record);
     std::vector<const SlotMap::value_type*> at_p;
     for (const auto& entry : map)
       if (entry.second.first == *p) at_p.push_back(&entry);
-    if (at_p.empty()) continue;
-    const std::set<std::string> changed = changed_inputs(form_inputs, *inputs, record != nullptr);
+    if (at_p.empty()) {
+      for (const Candidate& c : shared)
+        if (c.word == *p && changed.size() == 1 &&
+            check_confirms_slot(c.symbol, c.word, c.reading, check_words, *inputs, changed, key, model, record))
+          singled[c.symbol].insert(&c);
+      continue;
+    }
     bool ok = at_p.size() == changed.size();
     for (std::size_t k = 0; ok && k < at_p.size(); ++k)
       ok = check_confirms_slot(at_p[k]->first, *p, at_p[k]->second.second, check_words, *inputs, changed, key,
@@ -346,6 +443,7 @@ void confirm_by_checks(SlotMap& map, const JsonValue& checks, const JsonValue& f
     if (confirmed.contains(it->first) && !refuted.contains(it->first)) ++it;
     else it = map.erase(it);
   }
+  add_singled_out(map, singled, refuted);
 }
 
 // ---------------------------------------------------------------------------
@@ -353,11 +451,16 @@ void confirm_by_checks(SlotMap& map, const JsonValue& checks, const JsonValue& f
 
 std::optional<InputValue> read_slot(const FormSlot& slot, const AskToken& t, const AskToken& d) {
   const SlotReading& r = slot.reading;
+  // A number that is not zero but reads as zero ("1e-999") goes to the
+  // solve road as written, which refuses it as it refuses its twin that
+  // reads as infinite; taken as a number it would be a zero nobody stated.
+  const bool vanished = t.kind == TokenKind::Number && writes_vanishing_number(t.raw);
   switch (r.kind) {
     case SlotKind::Plain:
-      return whole_or_float(t.value, r.whole);
     case SlotKind::Percent:
-      return InputValue(t.value / 100);
+      if (vanished) return InputValue(t.raw);
+      if (r.kind == SlotKind::Percent) return InputValue(t.value / 100);
+      return whole_or_float(t.value, r.whole);
     case SlotKind::NumberText: {
       std::string number = t.raw;
       if (r.negated) {
@@ -370,6 +473,7 @@ std::optional<InputValue> read_slot(const FormSlot& slot, const AskToken& t, con
       return InputValue(std::move(number));
     }
     case SlotKind::Converted: {
+      if (vanished) return InputValue(t.raw + " " + r.unit_text);
       TextResult<ParsedUnit> unit = parse_unit(r.unit_text);
       if (!unit.ok()) return std::nullopt;
       return InputValue(t.value * unit.value().factor + unit.value().offset);
@@ -437,9 +541,10 @@ std::optional<DocumentedQuestion> build_documented_question(const JsonValue& for
   const JsonValue* inputs = form.find("inputs");
   if (key.empty() || inputs == nullptr || !inputs->is_object()) return std::nullopt;
   const ProcedureRecord* record = find_record(model.procedures, key);
-  SlotMap map = unambiguous(slot_candidates(out.words, *inputs, model, record), out.words);
+  std::vector<Candidate> shared;
+  SlotMap map = unambiguous(slot_candidates(out.words, *inputs, model, record), out.words, shared);
   if (const JsonValue* checks = form.find("checks"); checks != nullptr && checks->is_array())
-    confirm_by_checks(map, *checks, *inputs, out.words, key, model, record);
+    confirm_by_checks(map, shared, *checks, *inputs, out.words, key, model, record);
 
   for (const JsonMember& m : inputs->members()) {
     if (auto it = map.find(m.key); it != map.end()) {
@@ -451,8 +556,10 @@ std::optional<DocumentedQuestion> build_documented_question(const JsonValue& for
           for (std::size_t k = i + 1; k <= i + run->tokens && k < out.unit_marks.size(); ++k) out.unit_marks[k] = 1;
       }
       out.slots.push_back(FormSlot{m.key, i, reading, JsonValue()});
-    } else if (record != nullptr) {
-      const JsonValue* si = m.value.is_object() ? m.value.find("si") : nullptr;
+    } else if (record != nullptr && m.value.is_object()) {
+      // An "si" member is the value in SI units; an object without one is
+      // no value a request takes.
+      const JsonValue* si = m.value.find("si");
       if (!finite_number(si)) return std::nullopt;
       out.slots.push_back(FormSlot{m.key, std::nullopt, SlotReading{}, *si});
     } else {

@@ -13,10 +13,6 @@ namespace qv {
 
 namespace {
 
-// Values documented by a check are compared more loosely than numbers read
-// from a question: documented texts round their figures.
-constexpr double kCheckTolerance = 1e-6;
-
 double number_or_nan(const JsonValue& v) {
   const std::optional<double> x = v.as_f64();
   if (!x || !std::isfinite(*x)) return std::numeric_limits<double>::quiet_NaN();

@@ -9,6 +9,10 @@
 
 namespace qv {
 
+// Values documented by a check are compared more loosely than numbers read
+// from a question: documented texts round their figures.
+inline constexpr double kCheckTolerance = 1e-6;
+
 // The JSON form of a request value: a text as a string, an integer as a
 // number, a float as its shortest number text (null when not finite), a
 // JSON value as a copy.

@@ -4,10 +4,13 @@
 // tiny, non-finite, wrongly typed or long values) and then as a text
 // (truncated, invalid UTF-8, deep nesting, stray bytes). Each answer must be
 // a document that reads back, with a documented outcome code, never the
-// defect answer. The fuzz driver (fuzz_driver.h) sets the count, seed and
-// threads; tools/fuzz-long runs the long version. QV_FUZZ_CORPUS=<folder>
-// also writes each request there as <case>.json (the corpus the memory-limit
-// run of tools/fuzz-corpus feeds to `qv solve`).
+// defect answer. The same requests, with a sample budget and a solve time
+// of their own, go through the figure engine's road as the desktop takes it
+// (FuzzFigures): every figure of a solved answer must be a well-formed SVG
+// document named, titled and captioned. The fuzz driver (fuzz_driver.h) sets
+// the count, seed and threads; tools/fuzz-long runs the long version.
+// QV_FUZZ_CORPUS=<folder> also writes each request there as <case>.json (the
+// corpus the memory-limit run of tools/fuzz-corpus feeds to `qv solve`).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,10 +22,13 @@
 #include <string>
 #include <vector>
 
+#include "figures/figures.h"
 #include "framework/lib.h"
 #include "fuzz_driver.h"
 #include "model/answer.h"
 #include "model/engine.h"
+#include "runtime/py_ops.h"
+#include "svg_check.h"
 
 namespace energy {
 namespace {
@@ -274,6 +280,65 @@ TEST(FuzzRequests, MutatedDocumentedRequestsGiveADocument) {
               << request;
         }
         return answer_fault(qv::solve_request_text(native_model(), request));
+      });
+  EXPECT_EQ(report.done, settings.only_case ? 1 : settings.count);
+  for (const qv::testing::FuzzFault& fault : report.faults)
+    ADD_FAILURE() << qv::testing::describe_fault(fault, settings.seed);
+}
+
+// A figure request: a mutated request with, now and then, the figure
+// members "budget" (samples) and "ms" (the time of one solve) of every kind.
+std::string mutated_figure_request(Random& random) {
+  std::string text = mutated_request(random);
+  auto parsed = qv::json_parse(text);
+  if (!parsed.ok() || !parsed.value().is_object() || one_in(random, 4)) return text;
+  JsonValue request = std::move(parsed).value();
+  // Mostly small budgets, so that a long run covers many requests.
+  static const char* const budgets[] = {"0", "1", "2", "7", "40", "400", "401", "18446744073709551616", "-1", "2.5"};
+  if (!one_in(random, 3))
+    request.set("budget", one_in(random, 8) ? random_value(random)
+                                            : JsonValue::number_text(budgets[below(random, std::size(budgets))]));
+  if (one_in(random, 3)) request.set("ms", one_in(random, 2) ? random_number(random) : random_value(random));
+  return qv::json_write(request);
+}
+
+// The figures of one request as the desktop asks for them: the answer's own
+// solve is the cached one; what is wrong with them, empty when nothing is.
+std::string figures_fault(const std::string& request_text) {
+  const std::uint64_t before = qv::work_counter();
+  qv::Answer answer = qv::solve_request_text(native_model(), request_text);
+  if (std::string fault = answer_fault(answer); !fault.empty()) return fault;
+  const std::uint64_t steps = qv::work_counter() - before;
+  auto parsed = qv::json_parse(request_text);
+  if (answer.outcome != qv::kSolved || !parsed.ok()) return "";
+  const JsonValue& request = parsed.value();
+  const JsonValue* key = request.find("key");
+  const JsonValue* target = request.find("target");
+  const std::string key_text = key && key->is_string() ? key->text() : "";
+  std::optional<std::string> target_text;
+  if (target && target->is_string()) target_text = target->text();
+  const std::vector<qv::figures::Figure> figures = qv::figures::build_figures(
+      native_model(), key_text, qv::request_inputs(request), target_text, qv::figures::request_sample_budget(request),
+      qv::figures::request_time_per_solve(request), qv::figures::CachedSolve{std::move(answer), steps});
+  if (figures.size() > qv::figures::kMaxFigures) return std::to_string(figures.size()) + " figures";
+  const std::string prefix = qv::figures::slug_prefix(key_text);
+  for (const qv::figures::Figure& f : figures) {
+    if (!f.slug.starts_with(prefix)) return "the figure '" + f.slug + "' is not named after its capability";
+    if (f.title.empty() || f.caption.empty()) return "the figure '" + f.slug + "' without a title or a caption";
+    if (!f.svg.starts_with("<svg") || !qv::svg_check::well_formed_xml(f.svg))
+      return "the figure '" + f.slug + "' is no well-formed SVG document: " + f.svg.substr(0, 300);
+  }
+  return "";
+}
+
+TEST(FuzzFigures, MutatedFigureRequestsGiveWellFormedFigures) {
+  xmlInitParser();  // once, before threads read documents
+  const qv::testing::FuzzSettings settings = qv::testing::fuzz_settings(22, 300);
+  const qv::testing::FuzzReport report =
+      qv::testing::run_fuzz("figures", settings, [](Random& random, qv::testing::FuzzInput& input) -> std::string {
+        const std::string request = mutated_figure_request(random);
+        input.set(request);
+        return figures_fault(request);
       });
   EXPECT_EQ(report.done, settings.only_case ? 1 : settings.count);
   for (const qv::testing::FuzzFault& fault : report.faults)

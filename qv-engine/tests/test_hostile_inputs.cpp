@@ -16,6 +16,7 @@
 #include "modules/py_builtins.h"
 #include "modules/py_methods.h"
 #include "modules/re/pyre.h"
+#include "runtime/py_containers.h"
 #include "runtime/py_json.h"
 #include "runtime/py_ops.h"
 #include "runtime/py_text.h"
@@ -154,6 +155,62 @@ TEST(HostileInputs, JsonOfDeepOrSelfHoldingContainersStops) {
 
   // Within the guard the form is unchanged.
   EXPECT_EQ(json_write(value_to_json(nested_list(3))), "[[[[]]]]");
+}
+
+// A container that holds itself is never released by counting references.
+// No procedure and no input builds one (see the release in py_value.cpp):
+// the runtime keeps no cycle collector, every walk stops at the nesting
+// guard, and whoever builds a cycle breaks it before dropping it.
+TEST(HostileInputs, SelfHoldingContainersStopEveryWalkAndAreFreedOnceBroken) {
+  struct Shape {
+    const char* name;
+    std::function<PyValue()> build;
+  };
+  const Shape shapes[] = {
+      {"a list appended to itself",
+       [] {
+         PyValue l = new_list({});
+         EXPECT_TRUE(method_on(l, "append", {l}).ok());
+         return l;
+       }},
+      {"a list extended by a list of itself",
+       [] {
+         PyValue l = new_list({});
+         EXPECT_TRUE(py_iadd(l, new_list({l})).ok());
+         return l;
+       }},
+      {"a list holding a tuple that holds it",
+       [] {
+         PyValue l = new_list({});
+         EXPECT_TRUE(method_on(l, "append", {new_tuple({l})}).ok());
+         return l;
+       }},
+      {"a list holding a dict that holds it",
+       [] {
+         PyValue l = new_list({});
+         EXPECT_TRUE(method_on(l, "append", {new_dict({{text("k"), l}})}).ok());
+         return l;
+       }},
+      {"a dict holding itself",
+       [] {
+         PyValue d = new_dict({});
+         EXPECT_TRUE(set_item(d, text("k"), d).ok());
+         return d;
+       }},
+  };
+  for (const Shape& shape : shapes) {
+    PyValue cycle = shape.build();
+    EXPECT_THROW(py_repr(cycle), ProgrammingFault) << shape.name;
+    EXPECT_THROW(value_to_json(cycle), ProgrammingFault) << shape.name;
+    EXPECT_THROW(values_equal(cycle, cycle), ProgrammingFault) << shape.name;
+    EXPECT_GT(cycle.body()->strong, 1u) << shape.name;  // held by itself too
+    if (cycle.is(Tag::List)) {
+      cycle.list_cell().items.clear();
+    } else {
+      cycle.dict_cell().items.clear();
+    }
+    EXPECT_EQ(cycle.body()->strong, 1u) << shape.name;  // freed with this last handle
+  }
 }
 
 TEST(HostileInputs, DeeplyNestedBodiesAreReleasedWithoutRecursion) {

@@ -87,6 +87,15 @@ TupleCell::~TupleCell() = default;
 
 namespace {
 
+// A container that holds itself, directly or through others (a list
+// appended to itself, a dict that is its own value), keeps its count above
+// zero and is never deleted: counting cannot see the cycle. The runtime
+// keeps no cycle collector because nothing it serves builds one: inputs
+// become fresh values from JSON and text, a procedure builds its containers
+// from values made before them, and the one procedure that appends to a
+// list appends a float. Whoever builds a cycle breaks it before dropping it;
+// every walk over one stops at the nesting guard.
+//
 // Deleting a container releases its items, which may delete their own
 // bodies in turn: a list nested a million deep would recurse a million
 // frames. Instead, a body whose count reaches zero while another deletion

@@ -1,6 +1,9 @@
 // JSON documents: reading, writing, number texts and errors.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 #include <cmath>
 #include <random>
 #include <string>
@@ -107,6 +110,35 @@ TEST(Json, BuildersAndFloatText) {
   EXPECT_EQ(json_write_pretty(obj), "{\n  \"x\": [\n    1\n  ],\n  \"x\": false\n}");
   EXPECT_EQ(json_write_pretty(JsonValue::array()), "[]");
   EXPECT_NE(JsonValue::number_text("1"), JsonValue::number_text("1.0"));
+}
+
+// A number made from a double keeps the double and answers everything as
+// the number read from its text would: its text, its double, no integer,
+// equality, and the written document.
+TEST(Json, NumbersFromDoublesActAsTheirText) {
+  struct Case {
+    double x;
+    const char* text;
+  };
+  const Case cases[] = {{1.0, "1.0"},       {-0.0, "-0.0"},        {0.1, "0.1"},    {1e22, "1e+22"},
+                        {1e16, "1e+16"},    {123456.0, "123456.0"}, {5e-324, "5e-324"}, {-2.5e-7, "-2.5e-07"},
+                        {27712.8129211, "27712.8129211"}};
+  for (const Case& c : cases) {
+    const JsonValue computed = JsonValue::from_f64(c.x);
+    const JsonValue read = JsonValue::number_text(c.text);
+    EXPECT_TRUE(computed.holds_double()) << c.text;
+    EXPECT_FALSE(read.holds_double()) << c.text;
+    EXPECT_TRUE(computed.is_number()) << c.text;
+    EXPECT_EQ(computed.number_text(), c.text);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(*computed.as_f64()), std::bit_cast<std::uint64_t>(*read.as_f64())) << c.text;
+    EXPECT_FALSE(computed.as_i64()) << c.text;
+    EXPECT_EQ(computed, read) << c.text;
+    EXPECT_EQ(read, computed) << c.text;
+    EXPECT_EQ(json_write(JsonValue::array({computed})), json_write(JsonValue::array({read}))) << c.text;
+  }
+  EXPECT_NE(JsonValue::from_f64(0.0), JsonValue::from_f64(-0.0));
+  EXPECT_NE(JsonValue::from_f64(1.0), JsonValue::number_text("1"));
+  EXPECT_EQ(JsonValue::from_f64(0.5), JsonValue::from_f64(0.5));
 }
 
 TEST(Json, ErrorsCarryTheirPosition) {

@@ -13,6 +13,7 @@
 #include <rapidjson/reader.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <deque>
 #include <charconv>
@@ -37,6 +38,15 @@ constexpr std::size_t kLongNumberToken = 300;
 constexpr long kExponentCap = 100000;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The text of a number made by from_f64: the shortest that reads back to x,
+// with ".0" when it would look like an integer.
+void append_double_text(std::string& out, double x) {
+  char buf[40];
+  char* const end = std::to_chars(buf, buf + sizeof buf, x).ptr;
+  out.append(buf, end);
+  if (std::find_if(buf, end, [](char c) { return c == '.' || c == 'e'; }) == end) out += ".0";
+}
 
 }  // namespace
 
@@ -160,11 +170,7 @@ JsonValue JsonValue::from_i64(std::int64_t n) {
 
 JsonValue JsonValue::from_f64(double x) {
   if (!std::isfinite(x)) return null();
-  char buf[40];
-  auto r = std::to_chars(buf, buf + sizeof buf, x);
-  std::string text(buf, r.ptr);
-  if (text.find_first_of(".e") == std::string::npos) text += ".0";
-  return number_text(std::move(text));
+  return JsonValue(Storage(std::in_place_index<kDoubleIndex>, NumberDouble{x}));
 }
 
 JsonValue JsonValue::string(std::string text) {
@@ -191,6 +197,7 @@ std::optional<std::int64_t> JsonValue::as_i64() const {
 }
 
 std::optional<double> JsonValue::as_f64() const {
+  if (const NumberDouble* held = std::get_if<NumberDouble>(&v_)) return held->x;
   const NumberText* num = std::get_if<NumberText>(&v_);
   if (num == nullptr) return std::nullopt;
   return parse_decimal_double(num->text);
@@ -198,7 +205,22 @@ std::optional<double> JsonValue::as_f64() const {
 
 const std::string* JsonValue::as_string() const { return std::get_if<std::string>(&v_); }
 
-const std::string& JsonValue::number_text() const { return std::get<NumberText>(v_).text; }
+std::string JsonValue::number_text() const {
+  if (const NumberDouble* held = std::get_if<NumberDouble>(&v_)) {
+    std::string text;
+    append_double_text(text, held->x);
+    return text;
+  }
+  return std::get<NumberText>(v_).text;
+}
+
+void JsonValue::append_number_text(std::string& out) const {
+  if (const NumberDouble* held = std::get_if<NumberDouble>(&v_)) {
+    append_double_text(out, held->x);
+    return;
+  }
+  out += std::get<NumberText>(v_).text;
+}
 const std::string& JsonValue::text() const { return std::get<std::string>(v_); }
 const JsonValue::Array& JsonValue::items() const { return std::get<Array>(v_); }
 JsonValue::Array& JsonValue::items() { return std::get<Array>(v_); }
@@ -235,11 +257,15 @@ void JsonValue::append(std::string key, JsonValue value) {
 void JsonValue::push_back(JsonValue value) { items().push_back(std::move(value)); }
 
 bool operator==(const JsonValue& a, const JsonValue& b) {
-  if (a.v_.index() != b.v_.index()) return false;
+  if (a.kind() != b.kind()) return false;
   switch (a.kind()) {
     case JsonValue::Kind::Null: return true;
     case JsonValue::Kind::Bool: return std::get<bool>(a.v_) == std::get<bool>(b.v_);
-    case JsonValue::Kind::Number: return a.number_text() == b.number_text();
+    case JsonValue::Kind::Number:
+      // Distinct doubles have distinct shortest texts.
+      if (a.holds_double() && b.holds_double())
+        return std::bit_cast<std::uint64_t>(*a.as_f64()) == std::bit_cast<std::uint64_t>(*b.as_f64());
+      return a.number_text() == b.number_text();
     case JsonValue::Kind::String: return a.text() == b.text();
     case JsonValue::Kind::Array: return a.items() == b.items();
     case JsonValue::Kind::Object: return a.members() == b.members();
@@ -538,7 +564,7 @@ void write_value(std::string& out, const JsonValue& v, int indent, int level) {
   switch (v.kind()) {
     case JsonValue::Kind::Null: out += "null"; return;
     case JsonValue::Kind::Bool: out += *v.as_bool() ? "true" : "false"; return;
-    case JsonValue::Kind::Number: out += v.number_text(); return;
+    case JsonValue::Kind::Number: v.append_number_text(out); return;
     case JsonValue::Kind::String: write_string(out, v.text()); return;
     case JsonValue::Kind::Array: {
       out += '[';

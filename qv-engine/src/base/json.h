@@ -56,15 +56,21 @@ class JsonValue {
   // JSON number (json_is_number_text); the writer copies it unchanged.
   static JsonValue number_text(std::string text);
   static JsonValue from_i64(std::int64_t n);
-  // The shortest text that reads back to the same double, with ".0" added
-  // when it would otherwise look like an integer; null for NaN and the
-  // infinities, which JSON cannot hold.
+  // A number whose text is the shortest that reads back to the same double,
+  // with ".0" added when it would otherwise look like an integer; null for
+  // NaN and the infinities, which JSON cannot hold. It keeps the double and
+  // makes its text only when the text is asked for (written, compared with
+  // a number read from text, number_text), so that a number computed and
+  // read again never goes through text.
   static JsonValue from_f64(double x);
   static JsonValue string(std::string text);
   static JsonValue array(Array items = {});
   static JsonValue object(Object members = {});
 
-  Kind kind() const { return static_cast<Kind>(v_.index()); }
+  Kind kind() const {
+    const std::size_t index = v_.index();
+    return index == kDoubleIndex ? Kind::Number : static_cast<Kind>(index);
+  }
   bool is_null() const { return kind() == Kind::Null; }
   bool is_bool() const { return kind() == Kind::Bool; }
   bool is_number() const { return kind() == Kind::Number; }
@@ -78,13 +84,17 @@ class JsonValue {
   // signed 64-bit range; none otherwise ("1.0", "1e3", "9223372036854775808").
   std::optional<std::int64_t> as_i64() const;
   // The double nearest to a number's text (ties to even); "1e400" gives inf
-  // and "1e-400" gives 0, as the decimal reading rounds them.
+  // and "1e-400" gives 0, as the decimal reading rounds them. A number made
+  // by from_f64 gives its double.
   std::optional<double> as_f64() const;
+  // Whether this is a number made by from_f64 (always finite).
+  bool holds_double() const { return v_.index() == kDoubleIndex; }
   const std::string* as_string() const;
 
   // Accessors that assume the kind; calling one on another kind is a
   // programming fault (std::bad_variant_access).
-  const std::string& number_text() const;  // Number
+  std::string number_text() const;         // Number
+  void append_number_text(std::string& out) const;  // Number: its text after out
   const std::string& text() const;         // String
   const Array& items() const;              // Array
   Array& items();
@@ -114,7 +124,12 @@ class JsonValue {
   struct NumberText {
     std::string text;
   };
-  using Storage = std::variant<std::monostate, bool, NumberText, std::string, Array, Object>;
+  struct NumberDouble {
+    double x;
+  };
+  // The kinds in the order of Kind, then a number held as a double.
+  using Storage = std::variant<std::monostate, bool, NumberText, std::string, Array, Object, NumberDouble>;
+  static constexpr std::size_t kDoubleIndex = 6;
   explicit JsonValue(Storage v) : v_(std::move(v)) {}
   Storage v_;
 };

@@ -302,7 +302,8 @@ bool holds_non_finite(const JsonValue& value) {
     case JsonValue::Kind::Null:
       return true;
     case JsonValue::Kind::Number: {
-      const std::string& text = value.number_text();
+      if (value.holds_double()) return false;  // from_f64 holds finite doubles only
+      const std::string text = value.number_text();
       // An integer is exact, however large; a number without an exponent
       // and shorter than the largest double's 309 integer digits is finite
       // without reading it.

@@ -61,7 +61,9 @@ std::optional<std::string> format_value(const JsonValue& value) {
     case JsonValue::Kind::Bool:
       return std::string(*value.as_bool() ? "yes" : "no");
     case JsonValue::Kind::Number: {
-      const std::string& text = value.number_text();
+      // A computed number's text always has a point or an exponent.
+      if (value.holds_double()) return format_sig(*value.as_f64(), kSentenceDigits);
+      const std::string text = value.number_text();
       if (text.find_first_of(".eE") != std::string::npos)
         return format_sig(value.as_f64().value_or(std::numeric_limits<double>::quiet_NaN()), kSentenceDigits);
       return text == "-0" ? std::string("0") : text;

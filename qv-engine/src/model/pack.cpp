@@ -82,7 +82,8 @@ std::optional<NumericBound> numeric_bound(const JsonValue& object, std::string_v
 std::optional<std::uint64_t> length_bound(const JsonValue& object, std::string_view member) {
   const JsonValue* v = object.find(member);
   if (!v || !v->is_number()) return std::nullopt;
-  std::string_view text = v->number_text();
+  const std::string number = v->number_text();
+  std::string_view text = number;
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty()) return std::nullopt;
   std::uint64_t value = 0;

@@ -268,7 +268,10 @@ PyValue value_from_json(const JsonValue& json) {
   switch (json.kind()) {
     case JsonValue::Kind::Null: return PyValue::none();
     case JsonValue::Kind::Bool: return PyValue::from_bool(*json.as_bool());
-    case JsonValue::Kind::Number: return number_value(json.number_text());
+    case JsonValue::Kind::Number:
+      // A computed number's text reads back as its own double.
+      if (json.holds_double()) return PyValue::from_float(*json.as_f64());
+      return number_value(json.number_text());
     case JsonValue::Kind::String: return new_str(std::string_view(json.text()));
     case JsonValue::Kind::Array: {
       std::vector<PyValue> items;

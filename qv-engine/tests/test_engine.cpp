@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <limits>
 #include <random>
@@ -284,7 +285,7 @@ TEST_F(Engine, AcceptanceAtTheResidualLimit) {
   EXPECT_EQ(a.phrase, "work ratio");  // the first declared output, not the primary
   EXPECT_EQ(a.name, "Motion");
   EXPECT_EQ(a.equation, "F = k v");
-  EXPECT_EQ(a.assumptions, (std::vector<std::string>{"steady motion", "no slip"}));
+  EXPECT_EQ(std::vector<std::string>(a.assumptions.begin(), a.assumptions.end()), (std::vector<std::string>{"steady motion", "no slip"}));
   ASSERT_EQ(a.values.size(), 4u);
   EXPECT_EQ(a.values[0].unit, "");  // kind "number"
   EXPECT_EQ(a.values[2].unit, "m/s");
@@ -414,6 +415,22 @@ TEST_F(Engine, AnswerDocument) {
   EXPECT_EQ(answer_text(invalid),
             R"({"outcome":"INVALID_INPUT","message":"Motion: bad.","value":null,"unit":null,"solved_for":"F",)"
             R"("si":[["v",null]]})");
+
+  // The text written from the record is the document's text, and a copy
+  // of an answer with texts of its own shows them after the original is
+  // gone.
+  Answer relation_like = a;
+  hold_texts(relation_like, AnswerTexts{"speed \"of\" flow", {"default T0", "a \\ rise"}});
+  relation_like.si.push_back(SiValue{"weird\nname", -0.0});
+  std::optional<Answer> copied;
+  {
+    Answer original = relation_like;
+    copied = original;
+  }
+  for (const Answer* answer : {&a, &invalid, &relation_like, &*copied})
+    EXPECT_EQ(answer_text(*answer), json_write(answer_to_json(*answer)));
+  EXPECT_EQ(copied->phrase, "speed \"of\" flow");
+  EXPECT_EQ(copied->assumptions.size(), 2u);
 }
 
 TEST_F(Engine, RequestText) {

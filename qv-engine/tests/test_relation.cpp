@@ -70,7 +70,8 @@ TEST(Relation, ReadingTheRequest) {
   EXPECT_EQ(solved.value, 1.5);
   EXPECT_EQ(solved.solved_for, "v");
   EXPECT_EQ(solved.unit, "m/s");
-  EXPECT_EQ(solved.assumptions, (std::vector<std::string>{"steady flow", "the situation is: full pipe"}));
+  EXPECT_EQ(std::vector<std::string>(solved.assumptions.begin(), solved.assumptions.end()),
+            (std::vector<std::string>{"steady flow", "the situation is: full pipe"}));
 }
 
 TEST(Relation, NameResolution) {
@@ -160,7 +161,7 @@ TEST(Relation, DefaultsAndInconsistentDimensions) {
   EXPECT_EQ(a.outcome, "INTERNAL_ERROR");
   EXPECT_EQ(a.message, "");
   EXPECT_FALSE(a.value);
-  EXPECT_EQ(a.assumptions, (std::vector<std::string>{"default T0", "a small rise"}));
+  EXPECT_EQ(std::vector<std::string>(a.assumptions.begin(), a.assumptions.end()), (std::vector<std::string>{"default T0", "a small rise"}));
   ASSERT_EQ(a.si.size(), 2u);
   EXPECT_DOUBLE_EQ(a.si[0].value, 293.15);  // a temperature takes the offset
   EXPECT_DOUBLE_EQ(a.si[1].value, 5.0);     // a difference does not

@@ -528,11 +528,39 @@ JsonParseResult json_parse(std::string_view text) {
 
 namespace {
 
+// The bytes of x (read little-endian) that a string must escape: a quote,
+// a backslash or a control character (< 0x20), as the high bit of each.
+// Bytes above the first such byte may be flagged falsely; the lowest flag is
+// exact, and zero means none.
+std::uint64_t bytes_to_escape(std::uint64_t x) {
+  using json_scan_detail::kHighs;
+  using json_scan_detail::kOnes;
+  const std::uint64_t quote = x ^ (kOnes * '"');
+  const std::uint64_t backslash = x ^ (kOnes * '\\');
+  const std::uint64_t zero_quote = (quote - kOnes) & ~quote;
+  const std::uint64_t zero_backslash = (backslash - kOnes) & ~backslash;
+  const std::uint64_t below_space = (x - kOnes * 0x20) & ~x;
+  return (zero_quote | zero_backslash | below_space) & kHighs;
+}
+
 void write_string(std::string& out, std::string_view s) {
   static constexpr char kHex[] = "0123456789abcdef";
   out += '"';
   std::size_t run = 0;  // start of the pending run of plain bytes
   for (std::size_t i = 0; i < s.size(); ++i) {
+    // Plain bytes go eight at a time.
+    if constexpr (std::endian::native == std::endian::little) {
+      while (s.size() - i >= 8) {
+        std::uint64_t chunk;
+        std::memcpy(&chunk, s.data() + i, 8);
+        if (const std::uint64_t flagged = bytes_to_escape(chunk)) {
+          i += static_cast<std::size_t>(std::countr_zero(flagged) / 8);
+          break;
+        }
+        i += 8;
+      }
+      if (i == s.size()) break;
+    }
     unsigned char c = static_cast<unsigned char>(s[i]);
     if (c >= 0x20 && c != '"' && c != '\\') continue;
     out.append(s.data() + run, i - run);
@@ -604,6 +632,10 @@ std::string json_write(const JsonValue& value) {
   write_value(out, value, -1, 0);
   return out;
 }
+
+void json_append(std::string& out, const JsonValue& value) { write_value(out, value, -1, 0); }
+
+void json_append_string(std::string& out, std::string_view text) { write_string(out, text); }
 
 std::string json_write_pretty(const JsonValue& value, int indent) {
   std::string out;

@@ -178,6 +178,10 @@ JsonParseResult json_parse_checked(std::string_view text);
 std::string json_write(const JsonValue& value);
 // The same with line breaks and `indent` spaces per level.
 std::string json_write_pretty(const JsonValue& value, int indent = 2);
+// The compact text of a value, or of a string holding text, appended to out
+// (for writers that make a document piece by piece).
+void json_append(std::string& out, const JsonValue& value);
+void json_append_string(std::string& out, std::string_view text);
 
 // ---------------------------------------------------------------------------
 // 4. Decimal text helpers

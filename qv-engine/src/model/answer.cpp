@@ -29,6 +29,13 @@ Answer make_outcome_answer(std::string_view outcome, std::string message) {
   return answer;
 }
 
+void hold_texts(Answer& answer, AnswerTexts texts) {
+  auto held = std::make_shared<const AnswerTexts>(std::move(texts));
+  answer.phrase = held->phrase;
+  answer.assumptions = held->assumptions;
+  answer.own_texts = std::move(held);
+}
+
 Answer internal_error_answer() { return make_outcome_answer(kInternalError, std::string(kDefectMessage)); }
 
 Answer input_error_answer(const ProcedureRecord& procedure, const std::vector<SiValue>& si, std::string_view message) {
@@ -39,39 +46,43 @@ Answer input_error_answer(const ProcedureRecord& procedure, const std::vector<Si
 }
 
 std::string kind_unit(const ModelData& model, std::string_view kind) {
-  if (kind == "number" || model.kinds.empty()) return {};
-  auto it = model.kinds.find(kind);
-  return it == model.kinds.end() ? std::string() : it->second.unit;
+  return std::string(kind_unit_text(model.kinds, kind));
 }
 
 namespace {
 
-// The kind of the first output declaration with that symbol, or empty.
-std::string_view output_kind(const ProcedureRecord& procedure, std::string_view symbol) {
+// The first output declaration with that symbol, or null.
+const OutputDecl* output_decl(const ProcedureRecord& procedure, std::string_view symbol) {
   for (const OutputDecl& out : procedure.outputs)
-    if (out.symbol == symbol) return out.kind;
-  return {};
+    if (out.symbol == symbol) return &out;
+  return nullptr;
 }
 
-std::string_view input_kind(const ProcedureRecord& procedure, std::string_view symbol) {
+// The unit of the first declaration with that symbol, or empty.
+std::string_view output_unit(const ProcedureRecord& procedure, std::string_view symbol) {
+  const OutputDecl* decl = output_decl(procedure, symbol);
+  return decl ? std::string_view(decl->unit) : std::string_view();
+}
+
+std::string_view input_unit(const ProcedureRecord& procedure, std::string_view symbol) {
   for (const InputDecl& in : procedure.inputs)
-    if (in.symbol == symbol) return in.kind;
+    if (in.symbol == symbol) return in.unit;
   return {};
 }
 
 }  // namespace
 
 std::vector<OutputValue> collect_outputs(std::span<const std::pair<std::string, JsonValue>> outputs,
-                                         const ProcedureRecord& procedure, const ModelData& model) {
+                                         const ProcedureRecord& procedure, const ModelData&) {
   std::vector<OutputValue> values;
   values.reserve(outputs.size());
   for (const auto& [symbol, value] : outputs)
-    values.push_back(OutputValue{symbol, value, kind_unit(model, output_kind(procedure, symbol))});
+    values.push_back(OutputValue{symbol, value, std::string(output_unit(procedure, symbol))});
   return values;
 }
 
 Answer check_and_build_answer(const ProcedureRecord& procedure, std::vector<OutputValue> values, double residual,
-                              std::vector<SiValue> si, const TextInputs& text_inputs, const ModelData& model) {
+                              std::vector<SiValue> si, const TextInputs& text_inputs, const ModelData&) {
   std::optional<double> primary_value;
   for (const OutputValue& out : values) {
     if (out.symbol != procedure.primary) continue;
@@ -93,7 +104,7 @@ Answer check_and_build_answer(const ProcedureRecord& procedure, std::vector<Outp
     answer.outcome = std::string(kInternalError);
     answer.message = std::string(kRefusedResultMessage);
   }
-  answer.unit = kind_unit(model, output_kind(procedure, procedure.primary));
+  answer.unit = std::string(output_unit(procedure, procedure.primary));
   answer.solved_for = procedure.primary;
   answer.target = procedure.primary;
   if (!procedure.outputs.empty()) answer.phrase = procedure.outputs.front().meaning;
@@ -103,8 +114,8 @@ Answer check_and_build_answer(const ProcedureRecord& procedure, std::vector<Outp
 
   answer.inputs.reserve(si.size() + text_inputs.size());
   for (const SiValue& quantity : si)
-    answer.inputs.push_back(InputEcho{quantity.name, kind_unit(model, input_kind(procedure, quantity.name)),
-                                      quantity.value, {}});
+    answer.inputs.push_back(
+        InputEcho{quantity.name, std::string(input_unit(procedure, quantity.name)), quantity.value, {}});
   for (const auto& [name, text] : text_inputs)
     answer.inputs.push_back(InputEcho{name, {}, std::numeric_limits<double>::quiet_NaN(), text});
   answer.si = std::move(si);
@@ -113,36 +124,133 @@ Answer check_and_build_answer(const ProcedureRecord& procedure, std::vector<Outp
 
 JsonValue answer_to_json(const Answer& answer) {
   auto number = [](std::optional<double> x) { return x ? JsonValue::from_f64(*x) : JsonValue::null(); };
+  auto text = [](std::string_view t) { return JsonValue::string(std::string(t)); };
   JsonValue doc = JsonValue::object();
-  doc.append("outcome", JsonValue::string(answer.outcome));
-  doc.append("message", JsonValue::string(answer.message));
+  doc.append("outcome", text(answer.outcome));
+  doc.append("message", text(answer.message));
   doc.append("value", number(answer.value));
-  doc.append("unit", answer.unit ? JsonValue::string(*answer.unit) : JsonValue::null());
-  if (answer.solved_for) doc.append("solved_for", JsonValue::string(*answer.solved_for));
+  doc.append("unit", answer.unit ? text(*answer.unit) : JsonValue::null());
+  if (answer.solved_for) doc.append("solved_for", text(*answer.solved_for));
   if (!answer.si.empty()) {
     JsonValue si = JsonValue::array();
-    for (const SiValue& entry : answer.si)
-      si.push_back(JsonValue::array({JsonValue::string(entry.name), JsonValue::from_f64(entry.value)}));
+    for (const SiValue& entry : answer.si) si.push_back(JsonValue::array({text(entry.name), number(entry.value)}));
     doc.append("si", std::move(si));
   }
   if (!answer.values.empty()) {
     JsonValue values = JsonValue::array();
     for (const OutputValue& out : answer.values)
-      values.push_back(JsonValue::array({JsonValue::string(out.symbol), out.value, JsonValue::string(out.unit)}));
+      values.push_back(JsonValue::array({text(out.symbol), out.value, text(out.unit)}));
     doc.append("values", std::move(values));
   }
-  if (answer.target) doc.append("target", JsonValue::string(*answer.target));
-  if (!answer.phrase.empty()) doc.append("phrase", JsonValue::string(answer.phrase));
+  if (answer.target) doc.append("target", text(*answer.target));
+  if (!answer.phrase.empty()) doc.append("phrase", text(answer.phrase));
   if (!answer.assumptions.empty()) {
     JsonValue list = JsonValue::array();
-    for (const std::string& text : answer.assumptions) list.push_back(JsonValue::string(text));
+    for (const std::string& assumption : answer.assumptions) list.push_back(text(assumption));
     doc.append("assumptions", std::move(list));
   }
-  if (!answer.name.empty()) doc.append("name", JsonValue::string(answer.name));
-  if (!answer.equation.empty()) doc.append("equation", JsonValue::string(answer.equation));
+  if (!answer.name.empty()) doc.append("name", text(answer.name));
+  if (!answer.equation.empty()) doc.append("equation", text(answer.equation));
   return doc;
 }
 
-std::string answer_text(const Answer& answer) { return json_write(answer_to_json(answer)); }
+namespace {
+
+// Room for the keys, the outcome, the value and the unit, and for one entry of
+// a list (a name or symbol, a number, a unit; an assumption), so that a
+// usual answer's text is written without growing.
+constexpr std::size_t kAnswerTextReserve = 160;
+constexpr std::size_t kAnswerEntryReserve = 48;
+
+// "," (unless the object is still empty), then the key as written in JSON
+// with its ":" (the keys need no escape).
+void append_key(std::string& out, std::string_view quoted_key) {
+  if (out.back() != '{') out += ',';
+  out += quoted_key;
+}
+
+void append_number_or_null(std::string& out, std::optional<double> x) {
+  json_append(out, x ? JsonValue::from_f64(*x) : JsonValue::null());
+}
+
+}  // namespace
+
+std::string answer_text(const Answer& answer) {
+  std::string out;
+  out.reserve(kAnswerTextReserve + answer.name.size() + answer.equation.size() + answer.phrase.size() +
+              kAnswerEntryReserve * (answer.si.size() + answer.values.size() + answer.assumptions.size()));
+  out += '{';
+  append_key(out, R"("outcome":)");
+  json_append_string(out, answer.outcome);
+  append_key(out, R"("message":)");
+  json_append_string(out, answer.message);
+  append_key(out, R"("value":)");
+  append_number_or_null(out, answer.value);
+  append_key(out, R"("unit":)");
+  if (answer.unit) {
+    json_append_string(out, *answer.unit);
+  } else {
+    out += "null";
+  }
+  if (answer.solved_for) {
+    append_key(out, R"("solved_for":)");
+    json_append_string(out, *answer.solved_for);
+  }
+  if (!answer.si.empty()) {
+    append_key(out, R"("si":)");
+    out += '[';
+    for (const SiValue& entry : answer.si) {
+      if (out.back() != '[') out += ',';
+      out += '[';
+      json_append_string(out, entry.name);
+      out += ',';
+      append_number_or_null(out, entry.value);
+      out += ']';
+    }
+    out += ']';
+  }
+  if (!answer.values.empty()) {
+    append_key(out, R"("values":)");
+    out += '[';
+    for (const OutputValue& value : answer.values) {
+      if (out.back() != '[') out += ',';
+      out += '[';
+      json_append_string(out, value.symbol);
+      out += ',';
+      json_append(out, value.value);
+      out += ',';
+      json_append_string(out, value.unit);
+      out += ']';
+    }
+    out += ']';
+  }
+  if (answer.target) {
+    append_key(out, R"("target":)");
+    json_append_string(out, *answer.target);
+  }
+  if (!answer.phrase.empty()) {
+    append_key(out, R"("phrase":)");
+    json_append_string(out, answer.phrase);
+  }
+  if (!answer.assumptions.empty()) {
+    append_key(out, R"("assumptions":)");
+    out += '[';
+    for (const std::string& text : answer.assumptions) {
+      if (out.back() != '[') out += ',';
+      json_append_string(out, text);
+    }
+    out += ']';
+  }
+  if (!answer.name.empty()) {
+    append_key(out, R"("name":)");
+    json_append_string(out, answer.name);
+  }
+  if (!answer.equation.empty()) {
+    append_key(out, R"("equation":)");
+    json_append_string(out, answer.equation);
+  }
+  out += '}';
+  return out;
+}
 
 }  // namespace qv

@@ -9,10 +9,14 @@
 //   4. Builders
 //   5. The answer document
 //
-// An Answer is a plain value: it owns every text, list and JSON value it
-// holds, copies are deep, and it may be moved to another thread whole.
+// An Answer is a plain value that may be moved to another thread whole. It
+// owns its outcome, message, lists and JSON values; the long texts it shows
+// (name, equation, phrase, assumptions) it borrows from the model's records,
+// which outlive every answer, unless it was given texts of its own
+// (own_texts), which its copies share.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -77,6 +81,13 @@ struct InputEcho {
   std::string text;
 };
 
+// The phrase and assumptions of an answer that no record of the model holds
+// (a relation's answer words its own).
+struct AnswerTexts {
+  std::string phrase;
+  std::vector<std::string> assumptions;
+};
+
 // Fields in the order of the record; see answer_to_json for the document.
 struct Answer {
   std::optional<double> value;  // only in a SOLVED answer with a finite primary value
@@ -84,15 +95,20 @@ struct Answer {
   std::string message;  // empty in a SOLVED answer
   std::vector<SiValue> si;
   std::vector<OutputValue> values;
-  std::string phrase;
-  std::vector<std::string> assumptions;
-  std::string name;
-  std::string equation;
+  // Borrowed from the model's records, or from own_texts.
+  std::string_view phrase;
+  std::span<const std::string> assumptions;
+  std::string_view name;
+  std::string_view equation;
   std::vector<InputEcho> inputs;  // never written to JSON
   std::optional<std::string> unit;
   std::optional<std::string> solved_for;
   std::optional<std::string> target;
+  std::shared_ptr<const AnswerTexts> own_texts;  // null unless given (hold_texts)
 };
+
+// Gives the answer texts of its own: phrase and assumptions then show them.
+void hold_texts(Answer& answer, AnswerTexts texts);
 
 // Text inputs of one request, in the order they were first given.
 using TextInputs = std::vector<std::pair<std::string, std::string>>;
@@ -122,7 +138,8 @@ Answer input_error_answer(const ProcedureRecord& procedure, const std::vector<Si
 // does not define.
 std::string kind_unit(const ModelData& model, std::string_view kind);
 
-// The outputs of a computed result, each with the unit of its declared kind.
+// The outputs of a computed result, each with the unit of its first
+// declaration (empty for a symbol the procedure does not declare).
 std::vector<OutputValue> collect_outputs(std::span<const std::pair<std::string, JsonValue>> outputs,
                                          const ProcedureRecord& procedure, const ModelData& model);
 
@@ -144,7 +161,8 @@ Answer check_and_build_answer(const ProcedureRecord& procedure, std::vector<Outp
 // when present; si, values, phrase, assumptions, name and equation only when
 // not empty. The inputs echo is never written.
 JsonValue answer_to_json(const Answer& answer);
-// Its compact text.
+// Its compact text, written straight from the record (the same text as
+// json_write of answer_to_json).
 std::string answer_text(const Answer& answer);
 
 }  // namespace qv

@@ -325,6 +325,9 @@ TextResult<ModelData> load_pack(std::string_view document) {
 
   for (const auto& item : record_list(doc, "procedures")) {
     QV_TRY(auto record, read_procedure(item));
+    // Every answer shows the units of the inputs and outputs it names.
+    for (InputDecl& input : record.inputs) input.unit = kind_unit_text(data.kinds, input.kind);
+    for (OutputDecl& output : record.outputs) output.unit = kind_unit_text(data.kinds, output.kind);
     data.procedures.push_back(std::move(record));
   }
 
@@ -345,6 +348,12 @@ TextResult<ModelData> load_pack(std::string_view document) {
   if (JsonValue* terms = doc.find("terms")) data.terms = std::move(*terms);
   if (JsonValue* forms = doc.find("forms"); forms && forms->is_array()) data.forms = std::move(forms->items());
   return data;
+}
+
+std::string_view kind_unit_text(const KindTable& kinds, std::string_view kind) {
+  if (kind == "number") return {};
+  auto it = kinds.find(kind);
+  return it == kinds.end() ? std::string_view() : std::string_view(it->second.unit);
 }
 
 const ProcedureRecord* find_record(std::span<const ProcedureRecord> records, std::string_view key) {

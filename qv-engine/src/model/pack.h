@@ -43,6 +43,7 @@ struct NumericBound {
 struct InputDecl {
   std::string symbol;
   std::string kind;  // a kinds name, or "number" for a plain number
+  std::string unit;  // the kind's SI unit text (kind_unit_text), set by the loader
   std::string meaning;
   bool required = true;
   std::string type;  // "number", "integer", "choice", "vector", "matrix", "edges"
@@ -57,6 +58,7 @@ struct OutputDecl {
   std::optional<ExprNode> expr;
   std::string symbol;
   std::string kind;
+  std::string unit;  // the kind's SI unit text (kind_unit_text), set by the loader
   std::string meaning;
 };
 
@@ -163,6 +165,10 @@ struct ModelData {
 // a float conversion message, a relation symbol's unknown name or kind, or an
 // expression reader message. Nothing of a failed load remains.
 TextResult<ModelData> load_pack(std::string_view document);
+
+// The SI unit text of a kind; empty for "number" and for a kind the table
+// does not hold.
+std::string_view kind_unit_text(const KindTable& kinds, std::string_view kind);
 
 // The first procedure whose key equals key byte for byte, or null.
 const ProcedureRecord* find_record(std::span<const ProcedureRecord> records, std::string_view key);

@@ -279,8 +279,7 @@ Answer solve_relation(const ModelData& model, const RelationRecord& relation,
     a.outcome = std::string(kInternalError);
   }
   a.si = si;
-  a.phrase = label_of(target_symbol);
-  a.assumptions = std::move(assumptions);
+  hold_texts(a, AnswerTexts{label_of(target_symbol), std::move(assumptions)});
   a.name = relation.name;
   a.equation = relation.equation;
   for (const std::string& name : given_order) {

@@ -483,14 +483,13 @@ TEST(Window, SmallestAndFullHdInBothThemes) {
     for (const Size size : {Size{760, 520}, Size{1920, 1080}}) {
       w.resize(size.width, size.height);
       const std::string name = std::string("size-") + std::to_string(size.width) + "-" + (dark ? "dark" : "light");
-      const auto shot = w.screenshot(name);
+      w.screenshot(name);
       EXPECT_EQ(w.width(), size.width) << name;
       // The page column fits beside the side panel; its cards stay inside.
       const auto card = ui::marked("heading-card");
       ASSERT_TRUE(card);
       EXPECT_GE(card->Min.x, ui::side_panel_width()) << name;
       EXPECT_LE(card->Max.x, static_cast<float>(size.width)) << name;
-      (void)shot;
     }
   }
 }

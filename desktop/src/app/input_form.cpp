@@ -100,7 +100,9 @@ void show_field_inputs(FormField& field, std::size_t position, const std::option
                        : field.required         ? ""
                                                 : "leave empty for the default";
     // A value box whose unit disagrees with the unit box is marked while it does.
-    const bool refused = has_unit_box(field) && !field_input(field).refusal.empty();
+    // (A bare number never is: most frames read no unit at all.)
+    const bool refused = has_unit_box(field) && field.value.find_first_not_of("0123456789.+-eE \t") != std::string::npos &&
+                         !field_input(field).refusal.empty();
     text_box(id.c_str(), hint, field.value, width, focus && *focus == field.symbol, requests,
              refused ? bad.u32() : 0u);
     ui::mark("value-" + field.symbol);

@@ -71,7 +71,9 @@ void side_edge(float top, float height) {
     ImGui::GetWindowDrawList()->AddLine(ImVec2(width, top), ImVec2(width, top + height),
                                         ImGui::GetColorU32(ImGuiCol_SeparatorHovered), 2.0f);
   }
-  if (ImGui::IsItemActive()) width = ImGui::GetIO().MousePos.x;
+  // Also in the frame of the release: a last move that arrives with the
+  // release is where the user let go.
+  if (ImGui::IsItemActive() || ImGui::IsItemDeactivated()) width = ImGui::GetIO().MousePos.x;
   ImGui::End();
   ImGui::PopStyleVar(2);
   width = std::min(std::clamp(width, kSideMin, kSideMax), available);

@@ -8,7 +8,9 @@ namespace qv {
 InputValue input_from_number_text(std::string_view text) {
   if (auto n = json_number_as_i64(text)) return *n;
   double x = parse_decimal_double(text).value_or(std::numeric_limits<double>::quiet_NaN());
-  if (!std::isfinite(x)) x = std::numeric_limits<double>::quiet_NaN();
+  // Beyond the doubles either way (a number that is not zero but reads as
+  // zero too): NaN, which the solve driver refuses.
+  if (!std::isfinite(x) || (x == 0.0 && writes_vanishing_number(text))) x = std::numeric_limits<double>::quiet_NaN();
   return x;
 }
 

@@ -117,8 +117,9 @@ using TextInputs = std::vector<std::pair<std::string, std::string>>;
 // 3. Request inputs from JSON
 
 // A number whose text is a signed 64-bit integer becomes an integer, any
-// other number the double nearest to its text (NaN when that is not
-// finite), a string a text; null, booleans, arrays and objects stay JSON.
+// other number the double nearest to its text (NaN when that is not finite,
+// or is zero for a text that is not), a string a text; null, booleans,
+// arrays and objects stay JSON.
 InputValue input_from_json(const JsonValue& json);
 // The number rule of input_from_json for a JSON number's text.
 InputValue input_from_number_text(std::string_view text);

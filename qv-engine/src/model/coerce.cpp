@@ -274,6 +274,8 @@ TextResult<double> read_number_cell(const InputValue& input, std::string_view sy
   auto x = parse_float_text(cleaned);
   if (!x) return not_a_number();
   if (!std::isfinite(*x)) return not_finite();
+  if (*x == 0.0 && writes_vanishing_number(cleaned))
+    return text_error(prefixed(symbol, display_input_value(input) + " is too small a number: it would read as zero"));
   return *x;
 }
 

@@ -137,8 +137,9 @@ TEST(ReaderDocumented, ValuesWrittenAsTextsAndNumbers) {
       // Refusals: no slot, so only the documented values match.
       {"a check that contradicts itself keeps both fixed", "Twins", "Twins: a = 2%, b = 2%", "a=f0.02; b=f0.02"},
       {"fixed values cannot change", "Twins", "Twins: a = 3%, b = 2%", "none"},
-      {"a unit of another kind reads no slot", "Rod", "Rod: h = 3 kg, v = 2 m/s", R"(h="3 kg"; v="2 m/s")"},
-      {"a slot its check refutes", "Rod", "Rod: h = 3 kg, v = 5 m/s", "none"},
+      {"a unit of another kind reads no slot", "Rod", "Rod: h = 3 mbar, v = 2 m/s", R"(h="3 mbar"; v="2 m/s")"},
+      {"the unit of a fixed value keeps its case", "Rod", "Rod: h = 3 Mbar, v = 2 m/s", "none"},
+      {"a slot its check refutes", "Rod", "Rod: h = 3 mbar, v = 5 m/s", "none"},
   };
   for (const SlotCase& c : cases) EXPECT_EQ(matched(c.first_word, c.question, true), c.values) << c.name;
 

@@ -546,15 +546,16 @@ std::optional<DocumentedQuestion> build_documented_question(const JsonValue& for
   if (const JsonValue* checks = form.find("checks"); checks != nullptr && checks->is_array())
     confirm_by_checks(map, shared, *checks, *inputs, out.words, key, model, record);
 
+  // The unit after every number keeps its case when questions are compared,
+  // not only a slot's: "10 Mohm" is no restatement of a fixed "10 mohm".
+  for (std::size_t i = 0; i < out.words.size(); ++i) {
+    if (out.words[i].kind != TokenKind::Number || follows_caret(out.words, i)) continue;
+    if (const std::optional<UnitRun> run = read_unit_after(out.words, i))
+      for (std::size_t k = i + 1; k <= i + run->tokens && k < out.unit_marks.size(); ++k) out.unit_marks[k] = 1;
+  }
   for (const JsonMember& m : inputs->members()) {
     if (auto it = map.find(m.key); it != map.end()) {
       const auto& [i, reading] = it->second;
-      const bool unit_after = (reading.kind == SlotKind::NumberText || reading.kind == SlotKind::Converted) &&
-                              !reading.unit_text.empty();
-      if (unit_after) {
-        if (const std::optional<UnitRun> run = read_unit_after(out.words, i))
-          for (std::size_t k = i + 1; k <= i + run->tokens && k < out.unit_marks.size(); ++k) out.unit_marks[k] = 1;
-      }
       out.slots.push_back(FormSlot{m.key, i, reading, JsonValue()});
     } else if (record != nullptr && m.value.is_object()) {
       // An "si" member is the value in SI units; an object without one is

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -83,12 +84,91 @@ inline int upper_letters(const std::string& text) {
 // The procedures of figure_kinds_model.json:
 //   fig_switch: y = a x (2 when on, else 1) x (1, 2, 3 for slow, fast, max);
 //   fig_logic: ok = whether an odd number of the assignment's values is true;
+//   fig_formula: holds = whether some truth values of the variables make
+//     the formulas f and g (when given) true together, and witness = the
+//     first such values as an object;
 //   fig_genes: score = upper-case letters of p1 + 3 x those of p2;
 //   fig_letters: n = the sum of the alphabet positions of msg's letters;
 //   fig_three: x = a b, the matrix [[a, b], [b, a]] and the chain 1-2-3;
 //   fig_zone: zone = "z" and floor(a + b) mod k;
 //   fig_roots: the roots z1, z2 of z^2 + p z + q as {"re", "im"}, and the
 //     discriminant d (a number, so that probing sees the inputs act).
+// A formula of the words and, or, not, parentheses, 0, 1, true and false
+// over variables, split into words.
+inline std::vector<std::string> formula_words(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : text) {
+    if (c == '(' || c == ')' || c == ' ') {
+      if (!word.empty()) words.push_back(std::move(word));
+      word.clear();
+      if (c != ' ') words.emplace_back(1, c);
+    } else {
+      word += c;
+    }
+  }
+  if (!word.empty()) words.push_back(std::move(word));
+  return words;
+}
+
+inline bool formula_keyword(const std::string& word) {
+  for (const char* k : {"and", "or", "not", "(", ")", "0", "1", "true", "false"})
+    if (word == k) return true;
+  return false;
+}
+
+// The value of the words from `at` on, the variables taking the values given
+// (or-level; and binds tighter, not tightest).
+inline bool formula_value(const std::vector<std::string>& words, std::size_t& at,
+                          const std::vector<std::pair<std::string, bool>>& values);
+inline bool formula_factor(const std::vector<std::string>& words, std::size_t& at,
+                           const std::vector<std::pair<std::string, bool>>& values) {
+  const std::string word = at < words.size() ? words[at++] : "";
+  if (word == "not") return !formula_factor(words, at, values);
+  if (word == "(") {
+    const bool inner = formula_value(words, at, values);
+    ++at;  // ")"
+    return inner;
+  }
+  if (word == "1" || word == "true") return true;
+  for (const auto& [name, value] : values)
+    if (name == word) return value;
+  return false;
+}
+inline bool formula_value(const std::vector<std::string>& words, std::size_t& at,
+                          const std::vector<std::pair<std::string, bool>>& values) {
+  bool any = false;
+  do {
+    bool all = formula_factor(words, at, values);
+    while (at < words.size() && words[at] == "and") all = formula_factor(words, ++at, values) && all;
+    any = any || all;
+  } while (at < words.size() && words[at] == "or" && ++at);
+  return any;
+}
+
+inline void formula_hook(NativeComputed& computed, const CoercedInputs& inputs) {
+  std::vector<std::vector<std::string>> formulas{formula_words(text_input(inputs, "f"))};
+  if (inputs.contains("g")) formulas.push_back(formula_words(text_input(inputs, "g")));
+  std::vector<std::pair<std::string, bool>> values;
+  for (const auto& words : formulas)
+    for (const std::string& word : words)
+      if (!formula_keyword(word) && std::none_of(values.begin(), values.end(), [&](const auto& v) { return v.first == word; }))
+        values.emplace_back(word, false);
+  JsonValue witness = JsonValue::object();
+  bool holds = false;
+  for (std::uint64_t row = 0; row < (std::uint64_t{1} << values.size()) && !holds; ++row) {
+    for (std::size_t i = 0; i < values.size(); ++i) values[i].second = (row >> (values.size() - 1 - i)) & 1u;
+    holds = std::all_of(formulas.begin(), formulas.end(), [&](const auto& words) {
+      std::size_t at = 0;
+      return formula_value(words, at, values);
+    });
+    if (holds)
+      for (const auto& [name, value] : values) witness.append(name, JsonValue::boolean(value));
+  }
+  computed.outputs.emplace_back("holds", JsonValue::boolean(holds));
+  computed.outputs.emplace_back("witness", std::move(witness));
+}
+
 inline void kinds_hook(NativeResult& result, std::string_view key, const CoercedInputs& inputs) {
   ++kinds_calls;
   NativeComputed computed;
@@ -112,6 +192,8 @@ inline void kinds_hook(NativeResult& result, std::string_view key, const Coerced
     for (const auto& entry : *entries)
       odd ^= figures::assignment_value_true(std::string_view(text).substr(entry.value_start, entry.value_end - entry.value_start));
     computed.outputs.emplace_back("ok", JsonValue::boolean(odd));
+  } else if (key == "fig_formula") {
+    formula_hook(computed, inputs);
   } else if (key == "fig_genes") {
     const int score = upper_letters(text_input(inputs, "p1")) + 3 * upper_letters(text_input(inputs, "p2"));
     computed.outputs.emplace_back("score", JsonValue::from_i64(score));

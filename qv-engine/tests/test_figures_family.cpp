@@ -190,6 +190,49 @@ TEST_F(FigureFamily, KarnaughMapOfFiveVariables) {
   expect_renders(figures);
 }
 
+TEST_F(FigureFamily, TruthTablesOfFormulas) {
+  struct Case {
+    const char* name;
+    RequestInputs inputs;
+    std::string title;
+    std::string caption;
+    std::vector<std::string> bold;  // the column labels, then the answer cells row by row
+    std::vector<std::string> bits;  // the variables' cells row by row
+  };
+  const std::vector<Case> cases = {
+      {"one formula that matters: its own column only",
+       {{"f", InputValue(std::string("a and not b"))}},
+       "Truth table of f over a, b",
+       "Every assignment of true (1) and false (0) to a, b (4 rows), each computed with the variables of f replaced "
+       "by those values. Column f: the formula's value in that row; 1 of 4 rows make it true. Ringed: witness (a = 1, "
+       "b = 0). Your inputs: f = a and not b.",
+       {"a", "b", "f", "0", "0", "1", "0"},
+       {"0", "0", "0", "1", "1", "0", "1", "1"}},
+      {"two formulas that matter: their columns and the answer's",
+       {{"f", InputValue(std::string("a or b"))}, {"g", InputValue(std::string("not a or c"))}},
+       "Truth table of f and g over a, b, c",
+       "Every assignment of true (1) and false (0) to a, b, c (8 rows), each computed with the variables of f and g "
+       "replaced by those values. Columns f, g: each formula's value in that row; column holds (both formulas hold): "
+       "the answer for that row's values alone; 4 of 8 rows give true. Ringed: witness (a = 0, b = 1, c = 0). Your "
+       "inputs: f = a or b, g = not a or c.",
+       {"a", "b", "c", "f", "g", "holds", "0", "1", "0", "0", "1", "0", "1", "1", "1", "1", "1", "1",
+        "1", "0", "0", "1", "1", "1", "1", "0", "0", "1", "1", "1"},
+       {"0", "0", "0", "0", "0", "1", "0", "1", "0", "0", "1", "1", "1", "0", "0", "1", "0", "1", "1", "1", "0",
+        "1", "1", "1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto figures = figures_of("fig_formula", c.inputs);
+    ASSERT_FALSE(figures.empty());
+    const Figure& table = figures[0];
+    EXPECT_EQ(table.title, c.title);
+    EXPECT_EQ(table.caption, c.caption);
+    EXPECT_EQ(texts_of_class(table.svg, "qvp-bt"), c.bold);
+    EXPECT_EQ(texts_of_class(table.svg, "qvp-t"), c.bits);
+    expect_renders(figures);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Letters
 

@@ -81,6 +81,168 @@ void grid_pass(FigureSampler& sampler, const FigureContext& context, const Swept
   }
 }
 
+
+// The points with an answer, every value they hold and the distinct
+// categories in order of first appearance.
+struct AnsweredPoints {
+  std::vector<const LinePoint*> points;
+  std::vector<double> ys;
+  std::vector<std::string> categories;
+};
+
+AnsweredPoints answered_points(const LineSamples& samples) {
+  AnsweredPoints answered;
+  for (const LinePoint& p : samples.points) {
+    if (!p.answered()) continue;
+    answered.points.push_back(&p);
+    for (const auto& v : p.values)
+      if (v) answered.ys.push_back(*v);
+    if (p.category && std::find(answered.categories.begin(), answered.categories.end(), *p.category) ==
+                          answered.categories.end())
+      answered.categories.push_back(*p.category);
+  }
+  return answered;
+}
+
+// No values, or all of them equal within kFlat relative.
+bool is_flat(const std::vector<double>& ys) {
+  if (ys.empty()) return true;
+  const auto [lo, hi] = std::minmax_element(ys.begin(), ys.end());
+  return *hi - *lo <= kFlat * std::max(std::fabs(*hi), std::fabs(*lo));
+}
+
+// The answered x range (lo, hi), the shown range widened to the user's
+// value, and the points inside the shown range.
+struct ShownRange {
+  double answered_lo = 0;
+  double answered_hi = 0;
+  double lo = 0;
+  double hi = 0;
+  std::vector<const LinePoint*> kept;
+};
+
+ShownRange shown_range(const LineSamples& samples, const AnsweredPoints& answered, const SweptInput& input) {
+  ShownRange range;
+  range.answered_lo = answered.points.front()->x;
+  range.answered_hi = answered.points.back()->x;
+  range.lo = range.answered_lo;
+  range.hi = range.answered_hi;
+  if (!std::isnan(input.v)) {
+    range.lo = std::min(range.lo, input.v);
+    range.hi = std::max(range.hi, input.v);
+  }
+  for (const LinePoint& p : samples.points)
+    if (p.x >= range.lo && p.x <= range.hi) range.kept.push_back(&p);
+  return range;
+}
+
+// One drawn series per tracked series with at least two values over the
+// kept points; returns which tracked series each drawn one is.
+std::vector<std::size_t> add_drawn_series(PlotRequest& request, const std::vector<const LinePoint*>& kept,
+                                          const SweptInput& input) {
+  std::vector<std::size_t> drawn_index;
+  for (std::size_t s = 0; s < input.series.size(); ++s) {
+    PlotSeries series{target_name_text(input.series[s]), {}};
+    std::size_t values = 0;
+    for (const LinePoint* p : kept) {
+      const std::optional<double> v = s < p->values.size() ? p->values[s] : std::nullopt;
+      series.points.push_back(PlotPoint{v.has_value(), p->x, v.value_or(0)});
+      values += v.has_value();
+    }
+    if (values < 2) continue;
+    request.series.push_back(std::move(series));
+    drawn_index.push_back(s);
+  }
+  return drawn_index;
+}
+
+// The series the labels and the marker name, its output entry and the
+// user's value of it.
+struct NamedSeries {
+  std::optional<TrackedSeries> series;
+  const OutputEntry* entry = nullptr;
+  bool marked = false;
+  double y = 0;
+  std::string y_text;  // read once: the marker, its label and the caption all name this value
+};
+
+NamedSeries named_series(const FigureContext& context, const SweptInput& input,
+                         const std::vector<std::size_t>& drawn_index, bool flat) {
+  NamedSeries named;
+  // The first one drawn, so that a dropped first series is not named for
+  // another's line.
+  if (!drawn_index.empty())
+    named.series = input.series[drawn_index.front()];
+  else if (!input.series.empty())
+    named.series = input.series.front();
+  const std::optional<double> user_y = named.series ? output_number(context.outputs, *named.series) : std::nullopt;
+  named.marked = !flat && user_y.has_value();
+  named.y = user_y.value_or(0.0);
+  named.y_text = format_sig(named.y, kValueDigits);
+  if (named.series)
+    for (const OutputEntry& entry : context.outputs)
+      if (entry.symbol == named.series->symbol) {
+        named.entry = &entry;
+        break;
+      }
+  return named;
+}
+
+// The y title: the named output's label (its symbol and unit when the label
+// is long) for one series, "Value" with the unit for several.
+std::string y_axis_label(const FigureContext& context, const SweptInput& input, const NamedSeries& named,
+                         std::size_t drawn) {
+  std::string label;
+  if (input.series.size() == 1 || drawn == 1) {
+    label = output_label(context.outputs, *named.series);
+    if (utf8::length(label) > kMaxLongYLabel) {
+      label = target_name_text(*named.series);
+      if (named.entry && has_unit(named.entry->unit)) label += " (" + named.entry->unit + ")";
+    }
+  } else {
+    label = "Value";
+    if (named.series && !named.series->index && named.entry && has_unit(named.entry->unit))
+      label += " (" + named.entry->unit + ")";
+  }
+  return label;
+}
+
+// The sentences of the caption up to the marked point: the range and the
+// solutions, the points without an answer, the slow values, the marker.
+std::string line_plot_caption(const LineSamples& samples, const AnsweredPoints& answered, const ShownRange& range,
+                              const SweptInput& input, const NamedSeries& named, const std::string& subject) {
+  const std::string entry_name = sweep_entry_name(input);
+  const std::string unit_suffix = has_unit(input.label_unit) ? " " + input.label_unit : "";
+  std::string caption = capitalize_first(strip_parenthetical(subject)) + " as " + entry_name + " runs from " +
+                        format_sig(range.answered_lo, kValueDigits) + " to " +
+                        format_sig(range.answered_hi, kValueDigits) + unit_suffix +
+                        ", every other input as you entered it (" + std::to_string(answered.points.size()) +
+                        " solutions).";
+  const std::size_t unanswered =
+      std::count_if(range.kept.begin(), range.kept.end(), [](const LinePoint* p) { return !p->answered(); });
+  if (unanswered > 0)
+    caption += " Values in this range where the inputs admit no answer (" + std::to_string(unanswered) + " of " +
+               std::to_string(range.kept.size()) + ") are left out.";
+  const std::size_t slow = std::count_if(samples.slow.begin(), samples.slow.end(),
+                                         [&](double v) { return v >= range.lo && v <= range.hi; });
+  if (slow > 0)
+    caption += " " + std::to_string(slow) + (slow == 1 ? " value" : " values") +
+               " that would take too long to compute here " + (slow == 1 ? "is" : "are") + " left out.";
+  if (named.marked)
+    caption += " Marked: your " + entry_name + " = " + format_sig(input.v, kValueDigits) + unit_suffix + " gives " +
+               target_name_text(*named.series) + " = " + named.y_text + ".";
+  return caption;
+}
+
+// " Shaded by {text output}: {categories}."
+std::string shading_sentence(const FigureContext& context, const SweptInput& input,
+                             const std::vector<std::string>& categories) {
+  std::string sentence =
+      " Shaded by " + lowercase_first_word(output_display_name(context.outputs, *input.text_output)) + ": ";
+  for (std::size_t i = 0; i < categories.size(); ++i) sentence += (i ? ", " : "") + categories[i];
+  return sentence + ".";
+}
+
 }  // namespace
 
 bool LinePoint::answered() const {
@@ -157,133 +319,45 @@ LineSamples sample_line(FigureSampler& sampler, const FigureContext& context, co
 
 std::optional<FigureBody> line_plot_from_samples(const LineSamples& samples, const FigureContext& context,
                                                  const SweptInput& input) {
-  std::vector<const LinePoint*> answered;
-  std::vector<double> ys;
-  std::vector<std::string> categories;
-  for (const LinePoint& p : samples.points) {
-    if (!p.answered()) continue;
-    answered.push_back(&p);
-    for (const auto& v : p.values)
-      if (v) ys.push_back(*v);
-    if (p.category && std::find(categories.begin(), categories.end(), *p.category) == categories.end())
-      categories.push_back(*p.category);
-  }
+  const AnsweredPoints answered = answered_points(samples);
   const std::size_t needed = input.step || input.whole_number ? 2 : 3;
-  if (answered.size() < needed) return std::nullopt;
-  bool flat = ys.empty();
-  if (!flat) {
-    const auto [lo, hi] = std::minmax_element(ys.begin(), ys.end());
-    flat = *hi - *lo <= kFlat * std::max(std::fabs(*hi), std::fabs(*lo));
-  }
-  const bool bands = categories.size() >= 2 && categories.size() <= kMaxBandCategories;
+  if (answered.points.size() < needed) return std::nullopt;
+  const bool flat = is_flat(answered.ys);
+  const bool bands = answered.categories.size() >= 2 && answered.categories.size() <= kMaxBandCategories;
   if (flat && !bands) return std::nullopt;
 
-  const double lo = answered.front()->x;
-  const double hi = answered.back()->x;
-  double shown_lo = lo;
-  double shown_hi = hi;
-  if (!std::isnan(input.v)) {
-    shown_lo = std::min(shown_lo, input.v);
-    shown_hi = std::max(shown_hi, input.v);
-  }
-  std::vector<const LinePoint*> kept;
-  for (const LinePoint& p : samples.points)
-    if (p.x >= shown_lo && p.x <= shown_hi) kept.push_back(&p);
-
+  const ShownRange range = shown_range(samples, answered, input);
   PlotRequest request;
   std::vector<std::size_t> drawn_index;  // which tracked series each drawn one is
-  if (!flat)
-    for (std::size_t s = 0; s < input.series.size(); ++s) {
-      PlotSeries series{target_name_text(input.series[s]), {}};
-      std::size_t values = 0;
-      for (const LinePoint* p : kept) {
-        const std::optional<double> v = s < p->values.size() ? p->values[s] : std::nullopt;
-        series.points.push_back(PlotPoint{v.has_value(), p->x, v.value_or(0)});
-        values += v.has_value();
-      }
-      if (values < 2) continue;
-      request.series.push_back(std::move(series));
-      drawn_index.push_back(s);
-    }
+  if (!flat) drawn_index = add_drawn_series(request, range.kept, input);
   if (bands)
-    for (const LinePoint* p : kept) request.bands.push_back(CategoryPoint{p->x, p->category});
+    for (const LinePoint* p : range.kept) request.bands.push_back(CategoryPoint{p->x, p->category});
 
-  // The series the labels and the marker name: the first one drawn, so that
-  // a dropped first series is not named for another's line.
-  std::optional<TrackedSeries> named;
-  if (!drawn_index.empty())
-    named = input.series[drawn_index.front()];
-  else if (!input.series.empty())
-    named = input.series.front();
-  const std::optional<double> user_y = named ? output_number(context.outputs, *named) : std::nullopt;
-  const bool marked = !flat && user_y.has_value();
-  // Read once: the marker, its label and the caption all name this value.
-  const double marked_y = user_y.value_or(0.0);
-  const std::string marked_y_text = format_sig(marked_y, kValueDigits);
-  if (marked) request.marker = std::pair<double, double>(input.v, marked_y);
-
-  const OutputEntry* named_entry = nullptr;
-  if (named)
-    for (const OutputEntry& entry : context.outputs)
-      if (entry.symbol == named->symbol) {
-        named_entry = &entry;
-        break;
-      }
+  const NamedSeries named = named_series(context, input, drawn_index, flat);
+  if (named.marked) request.marker = std::pair<double, double>(input.v, named.y);
   request.x_label = sweep_axis_label(input);
-  if (!request.series.empty()) {
-    if (input.series.size() == 1 || request.series.size() == 1) {
-      request.y_label = output_label(context.outputs, *named);
-      if (utf8::length(request.y_label) > kMaxLongYLabel) {
-        request.y_label = target_name_text(*named);
-        if (named_entry && has_unit(named_entry->unit)) request.y_label += " (" + named_entry->unit + ")";
-      }
-    } else {
-      request.y_label = "Value";
-      if (named && !named->index && named_entry && has_unit(named_entry->unit))
-        request.y_label += " (" + named_entry->unit + ")";
-    }
-  }
+  if (!request.series.empty()) request.y_label = y_axis_label(context, input, named, request.series.size());
   const std::string entry_name = sweep_entry_name(input);
   const std::string user_value = format_sig(input.v, kValueDigits);
-  if (marked)
+  if (named.marked)
     request.marker_label =
-        target_name_text(*named) + " = " + marked_y_text + " at " + entry_name + " = " + user_value;
-  request.x_lo = shown_lo;
-  request.x_hi = shown_hi;
+        target_name_text(*named.series) + " = " + named.y_text + " at " + entry_name + " = " + user_value;
+  request.x_lo = range.lo;
+  request.x_hi = range.hi;
   request.headline = context.answer_text;
   request.discrete = input.whole_number || input.step.has_value();
   request.logarithmic = input.logarithmic;
 
   std::string subject;
-  if (named && !flat)
-    subject = output_label(context.outputs, *named);
+  if (named.series && !flat)
+    subject = output_label(context.outputs, *named.series);
   else if (input.text_output)
     subject = output_display_name(context.outputs, *input.text_output);
   const std::string title = capitalize_first(shorten_text(strip_parenthetical(subject), kMaxTitleSubject)) +
                             " as " + lowercase_first_word(shorten_text(input.display_name, kMaxTitleInput)) +
                             " varies";
-
-  const std::string unit_suffix = has_unit(input.label_unit) ? " " + input.label_unit : "";
-  std::string caption = capitalize_first(strip_parenthetical(subject)) + " as " + entry_name + " runs from " +
-                        format_sig(lo, kValueDigits) + " to " + format_sig(hi, kValueDigits) + unit_suffix +
-                        ", every other input as you entered it (" + std::to_string(answered.size()) + " solutions).";
-  const std::size_t unanswered = std::count_if(kept.begin(), kept.end(), [](const LinePoint* p) { return !p->answered(); });
-  if (unanswered > 0)
-    caption += " Values in this range where the inputs admit no answer (" + std::to_string(unanswered) + " of " +
-               std::to_string(kept.size()) + ") are left out.";
-  const std::size_t slow = std::count_if(samples.slow.begin(), samples.slow.end(),
-                                         [&](double v) { return v >= shown_lo && v <= shown_hi; });
-  if (slow > 0)
-    caption += " " + std::to_string(slow) + (slow == 1 ? " value" : " values") +
-               " that would take too long to compute here " + (slow == 1 ? "is" : "are") + " left out.";
-  if (marked)
-    caption += " Marked: your " + entry_name + " = " + user_value + unit_suffix + " gives " + target_name_text(*named) +
-               " = " + marked_y_text + ".";
-  if (bands) {
-    caption += " Shaded by " + lowercase_first_word(output_display_name(context.outputs, *input.text_output)) + ": ";
-    for (std::size_t i = 0; i < categories.size(); ++i) caption += (i ? ", " : "") + categories[i];
-    caption += ".";
-  }
+  std::string caption = line_plot_caption(samples, answered, range, input, named, subject);
+  if (bands) caption += shading_sentence(context, input, answered.categories);
   return FigureBody{title, plot_body(request), caption};
 }
 

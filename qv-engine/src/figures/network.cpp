@@ -69,6 +69,175 @@ std::optional<std::vector<std::size_t>> bus_order(const std::vector<std::string>
   return position;
 }
 
+
+// Coordinates from a two-column matrix input whose rows every node names
+// (node k is row k); the last such input wins. None otherwise.
+std::optional<std::vector<std::pair<double, double>>> given_coordinates(const FigureContext& context,
+                                                                         const std::vector<std::string>& nodes) {
+  std::optional<std::vector<std::pair<double, double>>> given_at;
+  for (const auto& [name, value] : *context.inputs) {
+    const InputRecord* record = context.record_of(name);
+    if (!record || record->type != "matrix") continue;
+    const std::optional<CoercedValue> coerced = coerced_input(*record, value);
+    if (!coerced) continue;
+    const auto* matrix = std::get_if<CoercedValue::Matrix>(&coerced->value);
+    if (!matrix || matrix->empty() || matrix->front().size() != 2) continue;
+    std::vector<std::pair<double, double>> at;
+    for (const std::string& node : nodes) {
+      const std::optional<std::uint64_t> k = row_index(node);
+      if (!k || *k >= matrix->size()) break;
+      at.emplace_back((*matrix)[*k][0], (*matrix)[*k][1]);
+    }
+    if (at.size() == nodes.size()) given_at = std::move(at);
+  }
+  return given_at;
+}
+
+// What the answer says of the nodes: the nodes it names (filled), and a
+// list output with one number per node written under each node.
+struct NodeMarks {
+  std::vector<std::string> filled;
+  std::optional<std::string> values_symbol;
+  std::vector<std::string> node_values;
+};
+
+NodeMarks node_marks(const FigureContext& context, const std::vector<std::string>& nodes) {
+  const std::size_t n = nodes.size();
+  NodeMarks marks;
+  marks.node_values.resize(n);
+  for (const OutputEntry& entry : context.outputs) {
+    const JsonValue& value = entry.value;
+    if (value.is_array()) {
+      const auto& items = value.items();
+      if (items.empty() || items.size() > kMaxNamedArray) continue;
+      std::vector<std::optional<std::string>> texts;
+      for (const JsonValue& item : items) texts.push_back(node_text(item));
+      if (!marks.values_symbol && items.size() == n) {
+        const std::optional<std::vector<double>> numbers = json_numbers(items);
+        const bool names_all = std::all_of(texts.begin(), texts.end(), [&](const auto& t) { return t && contains(nodes, *t); });
+        if (numbers && !names_all) {
+          marks.values_symbol = entry.symbol;
+          const std::optional<std::vector<std::size_t>> buses = bus_order(nodes);
+          for (std::size_t i = 0; i < n; ++i)
+            marks.node_values[i] = format_sig((*numbers)[buses ? (*buses)[i] : i], kNodeValueDigits);
+          continue;
+        }
+      }
+      if (items.size() < n &&
+          std::all_of(texts.begin(), texts.end(), [&](const auto& t) { return t && contains(nodes, *t); }))
+        for (const auto& t : texts)
+          if (!contains(marks.filled, *t)) marks.filled.push_back(*t);
+      continue;
+    }
+    if (const std::optional<std::string> text = node_text(value); text && contains(nodes, *text)) {
+      const std::string& s = entry.symbol;
+      for (std::string_view word : {"best", "most", "node", "nearest", "farthest"})
+        if (s.find(word) != std::string::npos) {
+          marks.filled.push_back(*text);
+          break;
+        }
+    }
+  }
+  return marks;
+}
+
+// The nodes that other inputs name (a text, integer or vector input listing
+// some but not all nodes, or a number input naming one).
+std::vector<std::string> ringed_nodes(const FigureContext& context, const std::vector<std::string>& nodes,
+                                      const std::string& network_name) {
+  std::vector<std::string> ringed;
+  for (const auto& [name, value] : *context.inputs) {
+    if (name == network_name) continue;
+    const InputRecord* record = context.record_of(name);
+    if (!record) continue;
+    const std::string text = input_value_text(value).value_or("");
+    std::vector<std::string> pieces;
+    if (record->type == "text" || record->type == "integer" || record->type == "vector") {
+      std::size_t start = 0;
+      for (std::size_t i = 0; i <= text.size(); ++i)
+        if (i == text.size() || text[i] == ',' || text[i] == ';' || text[i] == ' ') {
+          const std::string_view piece = strip_white_space(std::string_view(text).substr(start, i - start));
+          if (!piece.empty()) pieces.emplace_back(piece);
+          start = i + 1;
+        }
+    } else if (record->type == "number") {
+      pieces.emplace_back(strip_white_space(text));
+    } else {
+      continue;
+    }
+    if (pieces.empty() || pieces.size() >= nodes.size() ||
+        !std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return contains(nodes, p); }))
+      continue;
+    for (const std::string& piece : pieces)
+      if (!contains(ringed, piece)) ringed.push_back(piece);
+  }
+  return ringed;
+}
+
+// Pixel positions of the nodes: the given coordinates on equal axes, else
+// evenly round an ellipse from the top.
+std::vector<std::pair<double, double>> node_positions(std::size_t n,
+                                                      const std::optional<std::vector<std::pair<double, double>>>& given_at) {
+  std::vector<std::pair<double, double>> at(n);
+  if (given_at) {
+    std::vector<double> xs, ys;
+    for (const auto& [x, y] : *given_at) {
+      xs.push_back(x);
+      ys.push_back(y);
+    }
+    const auto [sx, sy] = equal_axes(xs, ys);
+    for (std::size_t i = 0; i < n; ++i) at[i] = {sx.map((*given_at)[i].first), sy.map((*given_at)[i].second)};
+  } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      const double theta = 2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n) - std::numbers::pi / 2;
+      at[i] = {kEllipseX + kEllipseRx * std::cos(theta), kEllipseY + kEllipseRy * std::sin(theta)};
+    }
+  }
+  return at;
+}
+
+// The edges as lines, with their weights written at their middles when few;
+// returns whether any edge has a weight.
+bool draw_edges(std::string& out, const std::vector<NetworkEdge>& edges, const std::vector<std::string>& nodes,
+                const std::vector<std::pair<double, double>>& at) {
+  auto position = [&](const std::string& node) {
+    return at[static_cast<std::size_t>(std::find(nodes.begin(), nodes.end(), node) - nodes.begin())];
+  };
+  bool weighted = false;
+  for (const NetworkEdge& edge : edges) {
+    const auto [x1, y1] = position(edge.from);
+    const auto [x2, y2] = position(edge.to);
+    out += "<line class=\"qvp-k\" x1=\"" + px_text(x1) + "\" y1=\"" + px_text(y1) + "\" x2=\"" + px_text(x2) +
+           "\" y2=\"" + px_text(y2) + "\"/>";
+    if (!edge.weight) continue;
+    weighted = true;
+    if (edges.size() <= kMaxWeightedEdges)
+      out += "<text class=\"qvp-vt\" x=\"" + px_text((x1 + x2) / 2 + 4) + "\" y=\"" + px_text((y1 + y2) / 2 - 4) +
+             "\" text-anchor=\"middle\">" + xml_escape(format_sig(*edge.weight, kValueDigits)) + "</text>";
+  }
+  return weighted;
+}
+
+// Each node as a disc with its name, ringed or filled as marked, and its
+// value under it.
+void draw_nodes(std::string& out, const std::vector<std::string>& nodes, const std::vector<std::pair<double, double>>& at,
+                const NodeMarks& marks, const std::vector<std::string>& ringed) {
+  const double r = nodes.size() <= kManyNodes ? kLargeDisc : kSmallDisc;
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const std::string x = px_text(at[i].first);
+    const double y = at[i].second;
+    if (contains(ringed, nodes[i]))
+      out += "<circle class=\"qvp-k\" cx=\"" + x + "\" cy=\"" + px_text(y) + "\" r=\"" + px_text(r + kRingGap) + "\"/>";
+    out += std::string("<circle class=\"") + (contains(marks.filled, nodes[i]) ? "qvp-d" : "qvp-d4") + "\" cx=\"" + x +
+           "\" cy=\"" + px_text(y) + "\" r=\"" + short_number(r) + "\"/><text class=\"qvp-bt\" x=\"" + x + "\" y=\"" +
+           px_text(y + 4.5) + "\" text-anchor=\"middle\">" + xml_escape(shorten_text(nodes[i], kMaxNodeLabel)) +
+           "</text>";
+    if (marks.values_symbol)
+      out += "<text class=\"qvp-vt\" x=\"" + x + "\" y=\"" + px_text(y + r + 15) + "\" text-anchor=\"middle\">" +
+             xml_escape(marks.node_values[i]) + "</text>";
+  }
+}
+
 }  // namespace
 
 std::optional<FigureBody> network_figure(const FigureContext& context) {
@@ -112,138 +281,18 @@ std::optional<FigureBody> network_of_edges(const FigureContext& context, std::ve
     for (const std::string* end : {&edge.from, &edge.to})
       if (!contains(nodes, *end)) nodes.push_back(*end);
   if (nodes.size() > kMaxNodes) return std::nullopt;
-  const std::size_t n = nodes.size();
 
-  // Coordinates from a two-column matrix input whose rows every node names.
-  std::optional<std::vector<std::pair<double, double>>> given_at;
-  for (const auto& [name, value] : *context.inputs) {
-    const InputRecord* record = context.record_of(name);
-    if (!record || record->type != "matrix") continue;
-    const std::optional<CoercedValue> coerced = coerced_input(*record, value);
-    if (!coerced) continue;
-    const auto* matrix = std::get_if<CoercedValue::Matrix>(&coerced->value);
-    if (!matrix || matrix->empty() || matrix->front().size() != 2) continue;
-    std::vector<std::pair<double, double>> at;
-    for (const std::string& node : nodes) {
-      const std::optional<std::uint64_t> k = row_index(node);
-      if (!k || *k >= matrix->size()) break;
-      at.emplace_back((*matrix)[*k][0], (*matrix)[*k][1]);
-    }
-    if (at.size() == n) given_at = std::move(at);
-  }
-
-  std::vector<std::string> filled;
-  std::optional<std::string> values_symbol;
-  std::vector<std::string> node_values(n);
-  for (const OutputEntry& entry : context.outputs) {
-    const JsonValue& value = entry.value;
-    if (value.is_array()) {
-      const auto& items = value.items();
-      if (items.empty() || items.size() > kMaxNamedArray) continue;
-      std::vector<std::optional<std::string>> texts;
-      for (const JsonValue& item : items) texts.push_back(node_text(item));
-      if (!values_symbol && items.size() == n) {
-        const std::optional<std::vector<double>> numbers = json_numbers(items);
-        const bool names_all = std::all_of(texts.begin(), texts.end(), [&](const auto& t) { return t && contains(nodes, *t); });
-        if (numbers && !names_all) {
-          values_symbol = entry.symbol;
-          const std::optional<std::vector<std::size_t>> buses = bus_order(nodes);
-          for (std::size_t i = 0; i < n; ++i)
-            node_values[i] = format_sig((*numbers)[buses ? (*buses)[i] : i], kNodeValueDigits);
-          continue;
-        }
-      }
-      if (items.size() < n &&
-          std::all_of(texts.begin(), texts.end(), [&](const auto& t) { return t && contains(nodes, *t); }))
-        for (const auto& t : texts)
-          if (!contains(filled, *t)) filled.push_back(*t);
-      continue;
-    }
-    if (const std::optional<std::string> text = node_text(value); text && contains(nodes, *text)) {
-      const std::string& s = entry.symbol;
-      for (std::string_view word : {"best", "most", "node", "nearest", "farthest"})
-        if (s.find(word) != std::string::npos) {
-          filled.push_back(*text);
-          break;
-        }
-    }
-  }
-
-  std::vector<std::string> ringed;
-  for (const auto& [name, value] : *context.inputs) {
-    if (name == network_name) continue;
-    const InputRecord* record = context.record_of(name);
-    if (!record) continue;
-    const std::string text = input_value_text(value).value_or("");
-    std::vector<std::string> pieces;
-    if (record->type == "text" || record->type == "integer" || record->type == "vector") {
-      std::size_t start = 0;
-      for (std::size_t i = 0; i <= text.size(); ++i)
-        if (i == text.size() || text[i] == ',' || text[i] == ';' || text[i] == ' ') {
-          const std::string_view piece = strip_white_space(std::string_view(text).substr(start, i - start));
-          if (!piece.empty()) pieces.emplace_back(piece);
-          start = i + 1;
-        }
-    } else if (record->type == "number") {
-      pieces.emplace_back(strip_white_space(text));
-    } else {
-      continue;
-    }
-    if (pieces.empty() || pieces.size() >= n ||
-        !std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return contains(nodes, p); }))
-      continue;
-    for (const std::string& piece : pieces)
-      if (!contains(ringed, piece)) ringed.push_back(piece);
-  }
-
-  std::vector<std::pair<double, double>> at(n);
-  if (given_at) {
-    std::vector<double> xs, ys;
-    for (const auto& [x, y] : *given_at) {
-      xs.push_back(x);
-      ys.push_back(y);
-    }
-    const auto [sx, sy] = equal_axes(xs, ys);
-    for (std::size_t i = 0; i < n; ++i) at[i] = {sx.map((*given_at)[i].first), sy.map((*given_at)[i].second)};
-  } else {
-    for (std::size_t i = 0; i < n; ++i) {
-      const double theta = 2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n) - std::numbers::pi / 2;
-      at[i] = {kEllipseX + kEllipseRx * std::cos(theta), kEllipseY + kEllipseRy * std::sin(theta)};
-    }
-  }
-  auto position = [&](const std::string& node) {
-    return at[static_cast<std::size_t>(std::find(nodes.begin(), nodes.end(), node) - nodes.begin())];
-  };
+  const std::optional<std::vector<std::pair<double, double>>> given_at = given_coordinates(context, nodes);
+  const NodeMarks marks = node_marks(context, nodes);
+  const std::vector<std::string> ringed = ringed_nodes(context, nodes, network_name);
+  const std::vector<std::pair<double, double>> at = node_positions(nodes.size(), given_at);
 
   std::string out;
   plot_headline(out, context.answer_text);
-  bool weighted = false;
-  for (const NetworkEdge& edge : edges) {
-    const auto [x1, y1] = position(edge.from);
-    const auto [x2, y2] = position(edge.to);
-    out += "<line class=\"qvp-k\" x1=\"" + px_text(x1) + "\" y1=\"" + px_text(y1) + "\" x2=\"" + px_text(x2) +
-           "\" y2=\"" + px_text(y2) + "\"/>";
-    if (!edge.weight) continue;
-    weighted = true;
-    if (edges.size() <= kMaxWeightedEdges)
-      out += "<text class=\"qvp-vt\" x=\"" + px_text((x1 + x2) / 2 + 4) + "\" y=\"" + px_text((y1 + y2) / 2 - 4) +
-             "\" text-anchor=\"middle\">" + xml_escape(format_sig(*edge.weight, kValueDigits)) + "</text>";
-  }
-  const double r = n <= kManyNodes ? kLargeDisc : kSmallDisc;
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::string x = px_text(at[i].first);
-    const double y = at[i].second;
-    if (contains(ringed, nodes[i]))
-      out += "<circle class=\"qvp-k\" cx=\"" + x + "\" cy=\"" + px_text(y) + "\" r=\"" + px_text(r + kRingGap) + "\"/>";
-    out += std::string("<circle class=\"") + (contains(filled, nodes[i]) ? "qvp-d" : "qvp-d4") + "\" cx=\"" + x +
-           "\" cy=\"" + px_text(y) + "\" r=\"" + short_number(r) + "\"/><text class=\"qvp-bt\" x=\"" + x + "\" y=\"" +
-           px_text(y + 4.5) + "\" text-anchor=\"middle\">" + xml_escape(shorten_text(nodes[i], kMaxNodeLabel)) +
-           "</text>";
-    if (values_symbol)
-      out += "<text class=\"qvp-vt\" x=\"" + x + "\" y=\"" + px_text(y + r + 15) + "\" text-anchor=\"middle\">" +
-             xml_escape(node_values[i]) + "</text>";
-  }
+  const bool weighted = draw_edges(out, edges, nodes, at);
+  draw_nodes(out, nodes, at, marks, ringed);
 
+  const std::size_t n = nodes.size();
   FigureBody body;
   body.title = given ? "The network of " + network_name + " (" + std::to_string(n) + " nodes, " +
                            std::to_string(edges.size()) + " edges)"
@@ -254,9 +303,10 @@ std::optional<FigureBody> network_of_edges(const FigureContext& context, std::ve
   body.caption_start = "The " + std::to_string(edges.size()) + " edges as given" +
                        (weighted && edges.size() <= kMaxWeightedEdges ? " (weights written on them)" : "") +
                        ", drawn " + (given_at ? "at the given coordinates" : "with the nodes on a circle") + ".";
-  if (!filled.empty()) body.caption_start += " Filled: nodes named by the answer (" + join_texts(filled, ", ") + ").";
+  if (!marks.filled.empty())
+    body.caption_start += " Filled: nodes named by the answer (" + join_texts(marks.filled, ", ") + ").";
   if (!ringed.empty()) body.caption_start += " Ringed: nodes named in the inputs (" + join_texts(ringed, ", ") + ").";
-  if (values_symbol) body.caption_start += " Under each node: its " + *values_symbol + ".";
+  if (marks.values_symbol) body.caption_start += " Under each node: its " + *marks.values_symbol + ".";
   return body;
 }
 

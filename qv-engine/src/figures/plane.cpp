@@ -112,17 +112,24 @@ std::optional<FigureBody> vectors_figure(const FigureContext& context, std::vect
   return body;
 }
 
-}  // namespace
 
-std::optional<FigureBody> plane_figure(const FigureContext& context) {
+// The declared inputs that coerce, in order, and what the plane draws of
+// them: two-entry vectors, and the first two-column matrix of 3 to 400 rows
+// as the points. None when some input is a graph's edges.
+struct CoercedNamed {
+  std::string name;
+  CoercedValue value;
+};
+
+struct PlaneInputs {
   std::vector<PlaneVector> vectors;
   std::vector<std::vector<double>> points;
   std::string points_name;
-  struct Coerced {
-    std::string name;
-    CoercedValue value;
-  };
-  std::vector<Coerced> coerced;  // the declared inputs that coerce, in order
+  std::vector<CoercedNamed> coerced;
+};
+
+std::optional<PlaneInputs> plane_inputs(const FigureContext& context) {
+  PlaneInputs in;
   for (const auto& [name, value] : *context.inputs) {
     const InputRecord* record = context.record_of(name);
     if (!record) continue;
@@ -130,66 +137,147 @@ std::optional<FigureBody> plane_figure(const FigureContext& context) {
     std::optional<CoercedValue> c = coerced_input(*record, value);
     if (!c) continue;
     if (const auto* v = std::get_if<std::vector<double>>(&c->value); v && v->size() == 2) {
-      vectors.push_back(PlaneVector{name, (*v)[0], (*v)[1], false});
+      in.vectors.push_back(PlaneVector{name, (*v)[0], (*v)[1], false});
     } else if (const auto* m = std::get_if<CoercedValue::Matrix>(&c->value);
-               m && points.empty() && m->front().size() == 2 && m->size() >= kMinPoints && m->size() <= kMaxPoints) {
-      points = *m;
-      points_name = name;
+               m && in.points.empty() && m->front().size() == 2 && m->size() >= kMinPoints && m->size() <= kMaxPoints) {
+      in.points = *m;
+      in.points_name = name;
     }
-    coerced.push_back(Coerced{name, std::move(*c)});
+    in.coerced.push_back(CoercedNamed{name, std::move(*c)});
   }
-  if (points.empty()) return vectors_figure(context, std::move(vectors));
+  return in;
+}
 
-  const std::size_t n = points.size();
-  std::optional<std::string> label_name;
-  std::vector<std::string> labels;
+// A label per point: from the first answer list of numbers or texts as long
+// as the points, else from an input vector as long.
+struct PointLabels {
+  std::optional<std::string> name;
+  std::vector<std::string> texts;
+};
+
+PointLabels point_labels(const FigureContext& context, const PlaneInputs& in) {
+  const std::size_t n = in.points.size();
+  PointLabels labels;
   for (const OutputEntry& entry : context.outputs) {
     if (!entry.value.is_array() || entry.value.items().size() != n) continue;
     const auto& items = entry.value.items();
     if (!std::all_of(items.begin(), items.end(), [](const JsonValue& v) { return v.is_number() || v.is_string(); }))
       continue;
-    label_name = entry.symbol;
+    labels.name = entry.symbol;
     for (const JsonValue& item : items)
-      labels.push_back(item.is_string() ? item.text() : format_sig(finite_number(item).value_or(0.0), kValueDigits));
+      labels.texts.push_back(item.is_string() ? item.text() : format_sig(finite_number(item).value_or(0.0), kValueDigits));
     break;
   }
-  if (!label_name)
-    for (const Coerced& c : coerced)
+  if (!labels.name)
+    for (const CoercedNamed& c : in.coerced)
       if (const auto* v = std::get_if<std::vector<double>>(&c.value.value); v && v->size() == n) {
-        label_name = c.name;
-        for (double x : *v) labels.push_back(format_sig(x, kValueDigits));
+        labels.name = c.name;
+        for (double x : *v) labels.texts.push_back(format_sig(x, kValueDigits));
         break;
       }
+  return labels;
+}
 
+// Further two-column point sets drawn as squares: every such answer matrix,
+// and the other small two-column input matrices.
+std::vector<PointSet> point_sets(const FigureContext& context, const PlaneInputs& in) {
   std::vector<PointSet> sets;
   for (const OutputEntry& entry : context.outputs)
     if (const auto matrix = json_matrix(entry.value); matrix && matrix->front().size() == 2)
       sets.push_back(PointSet{entry.symbol, *matrix});
-  for (const Coerced& c : coerced)
+  for (const CoercedNamed& c : in.coerced)
     if (const auto* m = std::get_if<CoercedValue::Matrix>(&c.value.value);
-        m && m->front().size() == 2 && m->size() <= kMaxInputSquares && c.name != points_name)
+        m && m->front().size() == 2 && m->size() <= kMaxInputSquares && c.name != in.points_name)
       sets.push_back(PointSet{c.name, *m});
+  return sets;
+}
 
+// The number of the first input named "b", when it reads as one.
+std::optional<double> input_b(const FigureContext& context) {
+  for (const auto& [name, value] : *context.inputs) {
+    if (name != "b") continue;
+    if (const std::optional<std::string> text = input_value_text(value))
+      if (const auto quantity = parse_quantity_text(*text)) return quantity->first;
+    break;
+  }
+  return std::nullopt;
+}
+
+// The dashed line w.x + b = 0 across the plot.
+void draw_separating_line(std::string& out, const AxisScale& sx, const AxisScale& sy, std::pair<double, double> w,
+                          double b) {
+  const auto [w1, w2] = w;
+  auto line = [&](double x1, double y1, double x2, double y2) {
+    out += "<line class=\"qvp-c4\" stroke-dasharray=\"6 4\" x1=\"" + px_text(sx.map(x1)) + "\" y1=\"" +
+           px_text(sy.map(y1)) + "\" x2=\"" + px_text(sx.map(x2)) + "\" y2=\"" + px_text(sy.map(y2)) + "\"/>";
+  };
+  if (std::fabs(w2) > kTinyComponent)
+    line(sx.lo, -(w1 * sx.lo + b) / w2, sx.hi, -(w1 * sx.hi + b) / w2);
+  else if (std::fabs(w1) > kTinyComponent)
+    line(-b / w1, sy.lo, -b / w1, sy.hi);
+}
+
+// The points as dots, coloured by their label; returns the distinct labels
+// in order of first appearance.
+std::vector<std::string> draw_points(std::string& out, const AxisScale& sx, const AxisScale& sy,
+                                     const std::vector<std::vector<double>>& points,
+                                     const std::vector<std::string>& labels) {
+  std::vector<std::string> distinct;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const char* css = "qvp-d";
+    if (!labels.empty()) {
+      auto found = std::find(distinct.begin(), distinct.end(), labels[i]);
+      if (found == distinct.end()) found = distinct.insert(distinct.end(), labels[i]);
+      css = kLabelDots[static_cast<std::size_t>(found - distinct.begin()) % 4];
+    }
+    out += std::string("<circle class=\"") + css + "\" cx=\"" + px_text(sx.map(points[i][0])) + "\" cy=\"" +
+           px_text(sy.map(points[i][1])) + "\" r=\"5\"/>";
+  }
+  return distinct;
+}
+
+// The point sets as squares (at most kMaxSquaresPerSet each) and the other
+// vectors as stars.
+void draw_squares_and_stars(std::string& out, const AxisScale& sx, const AxisScale& sy,
+                            const std::vector<PointSet>& sets, const std::vector<PlaneVector>& stars) {
+  for (const PointSet& set : sets)
+    for (std::size_t i = 0; i < set.points.size() && i < kMaxSquaresPerSet; ++i)
+      out += "<rect class=\"qvp-k\" x=\"" + px_text(sx.map(set.points[i][0]) - 6) + "\" y=\"" +
+             px_text(sy.map(set.points[i][1]) - 6) + "\" width=\"12\" height=\"12\"/>";
+  for (const PlaneVector& star : stars) {
+    const double px = sx.map(star.x);
+    const double py = sy.map(star.y);
+    out += "<path class=\"qvp-m\" d=\"M" + px_text(px) + "," + px_text(py - 9) + " L" + px_text(px + 8) + "," +
+           px_text(py + 6) + " L" + px_text(px - 8) + "," + px_text(py - 3) + " L" + px_text(px + 8) + "," +
+           px_text(py - 3) + " L" + px_text(px - 8) + "," + px_text(py + 6) + " Z\"/>";
+  }
+}
+
+}  // namespace
+
+std::optional<FigureBody> plane_figure(const FigureContext& context) {
+  std::optional<PlaneInputs> read = plane_inputs(context);
+  if (!read) return std::nullopt;
+  PlaneInputs& in = *read;
+  if (in.points.empty()) return vectors_figure(context, std::move(in.vectors));
+
+  const std::size_t n = in.points.size();
+  const PointLabels labels = point_labels(context, in);
+  const std::vector<PointSet> sets = point_sets(context, in);
   std::optional<std::pair<double, double>> w;
-  for (const PlaneVector& v : vectors)
+  for (const PlaneVector& v : in.vectors)
     if (v.name == "w") {
       w = std::pair<double, double>(v.x, v.y);
       break;
     }
-  std::optional<double> b;
-  for (const auto& [name, value] : *context.inputs) {
-    if (name != "b") continue;
-    if (const std::optional<std::string> text = input_value_text(value))
-      if (const auto quantity = parse_quantity_text(*text)) b = quantity->first;
-    break;
-  }
+  const std::optional<double> b = input_b(context);
   std::vector<PlaneVector> stars;
-  for (const PlaneVector& v : vectors)
+  for (const PlaneVector& v : in.vectors)
     if (v.name != "w") stars.push_back(v);
 
   std::vector<double> xs;
   std::vector<double> ys;
-  for (const auto& p : points) {
+  for (const auto& p : in.points) {
     xs.push_back(p[0]);
     ys.push_back(p[1]);
   }
@@ -207,52 +295,22 @@ std::optional<FigureBody> plane_figure(const FigureContext& context) {
   std::string out;
   plot_axes(out, sx, sy, "First column", "Second column", context.answer_text);
   open_plot_clip(out);
-  if (w && b) {
-    const auto [w1, w2] = *w;
-    auto line = [&](double x1, double y1, double x2, double y2) {
-      out += "<line class=\"qvp-c4\" stroke-dasharray=\"6 4\" x1=\"" + px_text(sx.map(x1)) + "\" y1=\"" +
-             px_text(sy.map(y1)) + "\" x2=\"" + px_text(sx.map(x2)) + "\" y2=\"" + px_text(sy.map(y2)) + "\"/>";
-    };
-    if (std::fabs(w2) > kTinyComponent)
-      line(sx.lo, -(w1 * sx.lo + *b) / w2, sx.hi, -(w1 * sx.hi + *b) / w2);
-    else if (std::fabs(w1) > kTinyComponent)
-      line(-*b / w1, sy.lo, -*b / w1, sy.hi);
-  }
-  std::vector<std::string> distinct;
-  for (std::size_t i = 0; i < n; ++i) {
-    const char* css = "qvp-d";
-    if (!labels.empty()) {
-      auto found = std::find(distinct.begin(), distinct.end(), labels[i]);
-      if (found == distinct.end()) found = distinct.insert(distinct.end(), labels[i]);
-      css = kLabelDots[static_cast<std::size_t>(found - distinct.begin()) % 4];
-    }
-    out += std::string("<circle class=\"") + css + "\" cx=\"" + px_text(sx.map(points[i][0])) + "\" cy=\"" +
-           px_text(sy.map(points[i][1])) + "\" r=\"5\"/>";
-  }
-  for (const PointSet& set : sets)
-    for (std::size_t i = 0; i < set.points.size() && i < kMaxSquaresPerSet; ++i)
-      out += "<rect class=\"qvp-k\" x=\"" + px_text(sx.map(set.points[i][0]) - 6) + "\" y=\"" +
-             px_text(sy.map(set.points[i][1]) - 6) + "\" width=\"12\" height=\"12\"/>";
-  for (const PlaneVector& star : stars) {
-    const double px = sx.map(star.x);
-    const double py = sy.map(star.y);
-    out += "<path class=\"qvp-m\" d=\"M" + px_text(px) + "," + px_text(py - 9) + " L" + px_text(px + 8) + "," +
-           px_text(py + 6) + " L" + px_text(px - 8) + "," + px_text(py - 3) + " L" + px_text(px + 8) + "," +
-           px_text(py - 3) + " L" + px_text(px - 8) + "," + px_text(py + 6) + " Z\"/>";
-  }
+  if (w && b) draw_separating_line(out, sx, sy, *w, *b);
+  const std::vector<std::string> distinct = draw_points(out, sx, sy, in.points, labels.texts);
+  draw_squares_and_stars(out, sx, sy, sets, stars);
   out += "</g>";
-  if (!labels.empty() && distinct.size() <= kMaxLegendLabels) {
+  if (!labels.texts.empty() && distinct.size() <= kMaxLegendLabels) {
     std::vector<LegendEntry> legend;
-    for (std::size_t k = 0; k < distinct.size(); ++k) legend.push_back(LegendEntry{*label_name + " " + distinct[k], kLabelDots[k]});
+    for (std::size_t k = 0; k < distinct.size(); ++k) legend.push_back(LegendEntry{*labels.name + " " + distinct[k], kLabelDots[k]});
     legend_row(out, legend);
   }
 
   FigureBody body;
-  body.title = "The points of " + points_name + " in the plane";
+  body.title = "The points of " + in.points_name + " in the plane";
   body.body = std::move(out);
-  std::string caption = "The " + std::to_string(n) + " rows of " + points_name +
+  std::string caption = "The " + std::to_string(n) + " rows of " + in.points_name +
                         " as points (first column across, second up)";
-  if (label_name && !labels.empty()) caption += ", coloured by " + *label_name;
+  if (labels.name && !labels.texts.empty()) caption += ", coloured by " + *labels.name;
   caption += ".";
   for (const PointSet& set : sets)
     caption += " Squares: " + set.name + " (" + std::to_string(set.points.size()) + " points).";

@@ -222,6 +222,109 @@ std::optional<SweepPlan> probe_candidate(SweptInput c, const FigureContext& cont
   return std::nullopt;
 }
 
+
+// The candidates in their three lists (plain and whole numbers; numbers in
+// texts and vector entries; matrix entries) and the node names of the
+// graphs among the inputs.
+struct CandidateLists {
+  std::vector<SweptInput> first;
+  std::vector<SweptInput> second;
+  std::vector<SweptInput> third;
+  std::set<std::string> nodes;
+  std::size_t edges_seen = 0;
+};
+
+void add_graph_nodes(CandidateLists& lists, const InputRecord& record, const InputValue& value) {
+  CoerceResult coerced = coerce_input(*record.declaration, value);
+  if (!coerced.ok()) return;
+  if (const auto* edges = std::get_if<CoercedValue::Edges>(&coerced.value().value))
+    for (const CoercedEdge& edge : *edges) {
+      if (lists.edges_seen++ >= kMaxGraphEdges) break;
+      lists.nodes.insert(edge.from);
+      lists.nodes.insert(edge.to);
+    }
+}
+
+// A number (with its unit) or a whole number (without one, at most
+// kMaxWholeInput) as written.
+void add_number_candidate(CandidateLists& lists, const InputRecord& record, const InputValue& value,
+                          const SweptInput& base) {
+  const std::optional<std::string> text = input_value_text(value);
+  if (!text) return;
+  const std::optional<std::pair<double, std::string>> quantity = parse_quantity_text(*text);
+  if (!quantity) return;
+  SweptInput c = base;
+  c.v = quantity->first;
+  c.min = record.min;
+  c.max = record.max;
+  c.display_name = record_label(record);
+  if (record.type == "integer") {
+    if (!quantity->second.empty() || c.v != std::round(c.v) || std::fabs(c.v) > kMaxWholeInput) return;
+    c.whole_number = true;
+  } else {
+    c.request_unit = quantity->second;
+    c.label_unit = quantity->second.empty() ? record.unit : quantity->second;
+  }
+  lists.first.push_back(std::move(c));
+}
+
+// The first entries of a vector (second list) or of a matrix (third list).
+void add_entry_candidates(CandidateLists& lists, const InputRecord& record, const InputValue& value,
+                          const SweptInput& base) {
+  CoerceResult coerced = coerce_input(*record.declaration, value);
+  if (!coerced.ok()) return;
+  const std::string label = record_label(record);
+  if (const auto* vector = std::get_if<std::vector<double>>(&coerced.value().value)) {
+    if (vector->empty() || vector->size() > kMaxVectorEntries) return;
+    for (std::size_t i = 0; i < vector->size() && i < kVectorCandidates; ++i) {
+      SweptInput c = base;
+      c.kind = SweptInput::Kind::Entry;
+      c.index = i;
+      c.current_values = *vector;
+      c.v = (*vector)[i];
+      c.label_unit = record.unit;
+      c.display_name = label + ", entry " + std::to_string(i + 1);
+      lists.second.push_back(std::move(c));
+    }
+  } else if (const auto* matrix = std::get_if<CoercedValue::Matrix>(&coerced.value().value)) {
+    if (matrix->empty() || matrix->front().empty()) return;
+    const std::size_t columns = matrix->front().size();
+    if (matrix->size() * columns > kMaxMatrixEntries) return;
+    std::vector<double> flat;
+    for (const auto& row : *matrix) flat.insert(flat.end(), row.begin(), row.end());
+    for (std::size_t k = 0; k < flat.size() && k < kMatrixCandidates; ++k) {
+      SweptInput c = base;
+      c.kind = SweptInput::Kind::Entry;
+      c.index = k;
+      c.column_count = columns;
+      c.current_values = flat;
+      c.v = flat[k];
+      c.label_unit = record.unit;
+      c.display_name = label + ", row " + std::to_string(k / columns + 1) + " column " + std::to_string(k % columns + 1);
+      lists.third.push_back(std::move(c));
+    }
+  }
+}
+
+// The first whole numbers written in a short text that is neither an
+// assignment list nor a formula.
+void add_text_candidates(CandidateLists& lists, const InputRecord& record, const InputValue& value,
+                         const SweptInput& base) {
+  const std::optional<std::string> text = input_value_text(value);
+  if (!text || text->size() > kMaxTextBytes || read_assignment_list(*text) || scan_formula(*text)) return;
+  const auto spans = whole_numbers_in(*text);
+  for (std::size_t i = 0; i < spans.size() && i < kTextNumbers; ++i) {
+    SweptInput c = base;
+    const std::string digits = text->substr(spans[i].first, spans[i].second - spans[i].first);
+    c.v = std::stod(digits);
+    c.whole_number = true;
+    c.text = NumberInText{*text, spans[i].first, spans[i].second};
+    c.display_name =
+        "the number " + digits + " in " + record_label(record) + " (" + shorten_text(*text, kDisplayTextWidth) + ")";
+    lists.second.push_back(std::move(c));
+  }
+}
+
 }  // namespace
 
 std::vector<InputRecord> input_records(const ModelData& model, std::string_view key) {
@@ -261,13 +364,8 @@ std::vector<InputRecord> input_records(const ModelData& model, std::string_view 
 }
 
 std::vector<SweptInput> sweep_candidates(const FigureContext& context, const std::vector<InputRecord>& records) {
-  std::vector<SweptInput> first;
-  std::vector<SweptInput> second;
-  std::vector<SweptInput> third;
-  std::set<std::string> nodes;
-  std::size_t edges_seen = 0;
-  const RequestInputs& inputs = *context.inputs;
-  for (const auto& [name, value] : inputs) {
+  CandidateLists lists;
+  for (const auto& [name, value] : *context.inputs) {
     const InputRecord* record = nullptr;
     for (const InputRecord& r : records)
       if (r.symbol == name) {
@@ -277,95 +375,24 @@ std::vector<SweptInput> sweep_candidates(const FigureContext& context, const std
     if (!record) continue;
     SweptInput base;
     base.name = name;
-    const std::string label = record_label(*record);
-    if (record->type == "edges" && record->declaration) {
-      CoerceResult coerced = coerce_input(*record->declaration, value);
-      if (coerced.ok())
-        if (const auto* edges = std::get_if<CoercedValue::Edges>(&coerced.value().value))
-          for (const CoercedEdge& edge : *edges) {
-            if (edges_seen++ >= kMaxGraphEdges) break;
-            nodes.insert(edge.from);
-            nodes.insert(edge.to);
-          }
-      continue;
-    }
-    if (record->type == "number" || record->type == "integer") {
-      const std::optional<std::string> text = input_value_text(value);
-      if (!text) continue;
-      const std::optional<std::pair<double, std::string>> quantity = parse_quantity_text(*text);
-      if (!quantity) continue;
-      SweptInput c = base;
-      c.v = quantity->first;
-      c.min = record->min;
-      c.max = record->max;
-      c.display_name = label;
-      if (record->type == "integer") {
-        if (!quantity->second.empty() || c.v != std::round(c.v) || std::fabs(c.v) > kMaxWholeInput) continue;
-        c.whole_number = true;
-      } else {
-        c.request_unit = quantity->second;
-        c.label_unit = quantity->second.empty() ? record->unit : quantity->second;
-      }
-      first.push_back(std::move(c));
-    } else if (record->type == "vector" || record->type == "matrix") {
-      if (!record->declaration) continue;
-      CoerceResult coerced = coerce_input(*record->declaration, value);
-      if (!coerced.ok()) continue;
-      if (const auto* vector = std::get_if<std::vector<double>>(&coerced.value().value)) {
-        if (vector->empty() || vector->size() > kMaxVectorEntries) continue;
-        for (std::size_t i = 0; i < vector->size() && i < kVectorCandidates; ++i) {
-          SweptInput c = base;
-          c.kind = SweptInput::Kind::Entry;
-          c.index = i;
-          c.current_values = *vector;
-          c.v = (*vector)[i];
-          c.label_unit = record->unit;
-          c.display_name = label + ", entry " + std::to_string(i + 1);
-          second.push_back(std::move(c));
-        }
-      } else if (const auto* matrix = std::get_if<CoercedValue::Matrix>(&coerced.value().value)) {
-        if (matrix->empty() || matrix->front().empty()) continue;
-        const std::size_t columns = matrix->front().size();
-        if (matrix->size() * columns > kMaxMatrixEntries) continue;
-        std::vector<double> flat;
-        for (const auto& row : *matrix) flat.insert(flat.end(), row.begin(), row.end());
-        for (std::size_t k = 0; k < flat.size() && k < kMatrixCandidates; ++k) {
-          SweptInput c = base;
-          c.kind = SweptInput::Kind::Entry;
-          c.index = k;
-          c.column_count = columns;
-          c.current_values = flat;
-          c.v = flat[k];
-          c.label_unit = record->unit;
-          c.display_name = label + ", row " + std::to_string(k / columns + 1) + " column " +
-                           std::to_string(k % columns + 1);
-          third.push_back(std::move(c));
-        }
-      }
-    } else if (record->type == "text") {
-      const std::optional<std::string> text = input_value_text(value);
-      if (!text || text->size() > kMaxTextBytes || read_assignment_list(*text) || scan_formula(*text)) continue;
-      const auto spans = whole_numbers_in(*text);
-      for (std::size_t i = 0; i < spans.size() && i < kTextNumbers; ++i) {
-        SweptInput c = base;
-        const std::string digits = text->substr(spans[i].first, spans[i].second - spans[i].first);
-        c.v = std::stod(digits);
-        c.whole_number = true;
-        c.text = NumberInText{*text, spans[i].first, spans[i].second};
-        c.display_name = "the number " + digits + " in " + label + " (" + shorten_text(*text, kDisplayTextWidth) + ")";
-        second.push_back(std::move(c));
-      }
-    }
+    if (record->type == "edges" && record->declaration)
+      add_graph_nodes(lists, *record, value);
+    else if (record->type == "number" || record->type == "integer")
+      add_number_candidate(lists, *record, value, base);
+    else if ((record->type == "vector" || record->type == "matrix") && record->declaration)
+      add_entry_candidates(lists, *record, value, base);
+    else if (record->type == "text")
+      add_text_candidates(lists, *record, value, base);
   }
-  std::vector<SweptInput> candidates = std::move(first);
+  std::vector<SweptInput> candidates = std::move(lists.first);
   if (candidates.size() < kMaxCandidates) {
     const std::size_t room = std::min(kMaxCandidates - candidates.size(), kMaxSecondList);
-    for (std::size_t i = 0; i < second.size() && i < room; ++i) candidates.push_back(std::move(second[i]));
+    for (std::size_t i = 0; i < lists.second.size() && i < room; ++i) candidates.push_back(std::move(lists.second[i]));
   }
-  if (candidates.empty()) candidates = std::move(third);
+  if (candidates.empty()) candidates = std::move(lists.third);
   if (candidates.size() > kMaxCandidates) candidates.resize(kMaxCandidates);
-  if (!nodes.empty())
-    std::erase_if(candidates, [&](const SweptInput& c) { return !keep_swept_input(nodes, records, c); });
+  if (!lists.nodes.empty())
+    std::erase_if(candidates, [&](const SweptInput& c) { return !keep_swept_input(lists.nodes, records, c); });
   return candidates;
 }
 

@@ -143,82 +143,100 @@ std::optional<FigureBody> assignment_mode(FigureSampler& sampler, const FigureCo
   return body;
 }
 
-std::optional<FigureBody> formula_mode(FigureSampler& sampler, const FigureContext& context,
-                                       const std::vector<TextInput>& texts) {
-  const OutputEntry* output = chosen_output(context, [](const JsonValue& v) { return v.is_bool(); });
-  if (!output) return std::nullopt;
+// The text inputs that read as formulas, at most kMaxFormulaInputs.
+std::vector<FormulaInput> formula_inputs(const std::vector<TextInput>& texts) {
   std::vector<FormulaInput> formulas;
   for (const TextInput& t : texts) {
     if (formulas.size() >= kMaxFormulaInputs) break;
     if (std::optional<FormulaScan> scan = scan_formula(t.text))
       formulas.push_back(FormulaInput{t.name, t.text, std::move(scan->occurrences)});
   }
-  if (formulas.empty()) return std::nullopt;
+  return formulas;
+}
+
+// The variables of all formulas, sorted, each once.
+std::vector<std::string> formula_variables(const std::vector<FormulaInput>& formulas) {
   std::vector<std::string> variables;
   for (const FormulaInput& f : formulas)
     for (const VariableOccurrence& o : f.occurrences) variables.push_back(o.name);
   std::sort(variables.begin(), variables.end());
   variables.erase(std::unique(variables.begin(), variables.end()), variables.end());
+  return variables;
+}
+
+// The literals the capability reads as true and false ("1"/"0", else
+// "true"/"false") and its answer with every formula set to true.
+struct TruthLiterals {
+  std::string true_literal;
+  std::string false_literal;
+  double all_true = 0;
+};
+
+std::optional<TruthLiterals> truth_literals(FigureSampler& sampler, const RequestInputs& user,
+                                            const std::vector<FormulaInput>& formulas, const std::string& symbol) {
+  RowResult probe = solved_row(sampler, with_formulas(user, formulas, "1"), symbol);
+  if (probe.computed) return TruthLiterals{"1", "0", probe.value};
+  probe = solved_row(sampler, with_formulas(user, formulas, "true"), symbol);
+  if (!probe.computed) return std::nullopt;
+  return TruthLiterals{"true", "false", probe.value};
+}
+
+// One column per formula whose change alters the answer: the formula's
+// value in each row, read from the answer with that formula alone replaced.
+std::vector<TruthColumn> formula_columns(FigureSampler& sampler, const RequestInputs& user,
+                                         const std::vector<FormulaInput>& formulas,
+                                         const std::vector<std::string>& variables, const TruthLiterals& literals,
+                                         const std::string& symbol) {
   const std::size_t n = variables.size();
-  if (n > kMaxLogicVariables) return std::nullopt;
   const std::uint64_t rows = std::uint64_t{1} << n;
-  if (sample_allowance(sampler) < rows + 1) return std::nullopt;
-
-  const RequestInputs& user = *context.inputs;
-  std::string true_literal = "1";
-  std::string false_literal = "0";
-  RowResult probe = solved_row(sampler, with_formulas(user, formulas, "1"), output->symbol);
-  if (!probe.computed) {
-    true_literal = "true";
-    false_literal = "false";
-    probe = solved_row(sampler, with_formulas(user, formulas, "true"), output->symbol);
-    if (!probe.computed) return std::nullopt;
-  }
-  const double c = probe.value;
-  const RequestInputs base = with_formulas(user, formulas, true_literal);
-
+  const RequestInputs base = with_formulas(user, formulas, literals.true_literal);
   std::vector<TruthColumn> columns;
   std::size_t relevant = 0;
   for (const FormulaInput& f : formulas) {
     const std::uint64_t a = sample_allowance(sampler);
     if ((a > 0 ? a - 1 : 0) < (relevant + 2) * rows) continue;
-    const RowResult changed = solved_row(sampler, inputs_with_text(base, f.name, false_literal), output->symbol);
-    if (!changed.computed || changed.value == c) continue;
+    const RowResult changed = solved_row(sampler, inputs_with_text(base, f.name, literals.false_literal), symbol);
+    if (!changed.computed || changed.value == literals.all_true) continue;
     ++relevant;
     TruthColumn column{f.name, {}};
     for (std::uint64_t r = 0; r < rows; ++r) {
-      const std::string text =
-          substitute_variables(f.text, f.occurrences, variables, row_bits(n, r), true_literal, false_literal);
-      RowResult row = solved_row(sampler, inputs_with_text(base, f.name, text), output->symbol);
-      if (row.computed) row.value = row.value == c ? 1 : 0;
+      const std::string text = substitute_variables(f.text, f.occurrences, variables, row_bits(n, r),
+                                                    literals.true_literal, literals.false_literal);
+      RowResult row = solved_row(sampler, inputs_with_text(base, f.name, text), symbol);
+      if (row.computed) row.value = row.value == literals.all_true ? 1 : 0;
       column.rows.push_back(row);
     }
     columns.push_back(std::move(column));
   }
-  if (!(formulas.size() == 1 && columns.size() == 1)) {
-    TruthColumn answer{output->symbol, {}};
-    for (std::uint64_t r = 0; r < rows; ++r) {
-      RequestInputs inputs = clone_input_list(user);
-      for (const FormulaInput& f : formulas)
-        inputs = inputs_with_text(inputs, f.name,
-                                  substitute_variables(f.text, f.occurrences, variables, row_bits(n, r), true_literal,
-                                                       false_literal));
-      answer.rows.push_back(solved_row(sampler, inputs, output->symbol));
-    }
-    columns.push_back(std::move(answer));
-  }
-  if (std::none_of(columns.begin(), columns.end(), [](const TruthColumn& column) {
-        return std::count_if(column.rows.begin(), column.rows.end(), [](const RowResult& r) { return r.computed; }) >= 2;
-      }))
-    return std::nullopt;
+  return columns;
+}
 
-  // The ring: an output that names an assignment of the variables.
-  std::optional<std::uint64_t> ring_row;
-  std::string ring_output;
+// The answer's column: every formula given the row's values at once.
+TruthColumn answer_column(FigureSampler& sampler, const RequestInputs& user, const std::vector<FormulaInput>& formulas,
+                          const std::vector<std::string>& variables, const TruthLiterals& literals,
+                          const std::string& symbol) {
+  const std::size_t n = variables.size();
+  const std::uint64_t rows = std::uint64_t{1} << n;
+  TruthColumn answer{symbol, {}};
+  for (std::uint64_t r = 0; r < rows; ++r) {
+    RequestInputs inputs = clone_input_list(user);
+    for (const FormulaInput& f : formulas)
+      inputs = inputs_with_text(inputs, f.name,
+                                substitute_variables(f.text, f.occurrences, variables, row_bits(n, r),
+                                                     literals.true_literal, literals.false_literal));
+    answer.rows.push_back(solved_row(sampler, inputs, symbol));
+  }
+  return answer;
+}
+
+// The row an output names: an object whose members all name variables with
+// a boolean or a number. Its symbol and row, or none.
+std::optional<std::pair<std::string, std::uint64_t>> ringed_assignment(const FigureContext& context,
+                                                                       const std::vector<std::string>& variables) {
   for (const OutputEntry& entry : context.outputs) {
     if (!entry.value.is_object()) continue;
     const JsonValue::Object& members = entry.value.members();
-    if (members.empty() || members.size() > n) continue;
+    if (members.empty() || members.size() > variables.size()) continue;
     const bool fits = std::all_of(members.begin(), members.end(), [&](const JsonMember& m) {
       return std::find(variables.begin(), variables.end(), m.key) != variables.end() && boolean_or_number(m.value);
     });
@@ -229,44 +247,78 @@ std::optional<FigureBody> formula_mode(FigureSampler& sampler, const FigureConte
       const bool bit = v && (v->is_bool() ? *v->as_bool() : *finite_number(*v) != 0);
       row = (row << 1) | (bit ? 1u : 0u);
     }
-    ring_row = row;
-    ring_output = entry.symbol;
-    break;
+    return std::pair<std::string, std::uint64_t>(entry.symbol, row);
   }
+  return std::nullopt;
+}
 
+std::string formula_caption(const FigureContext& context, const OutputEntry& output,
+                            const std::vector<FormulaInput>& formulas, const std::vector<std::string>& variables,
+                            const std::vector<TruthColumn>& columns,
+                            const std::optional<std::pair<std::string, std::uint64_t>>& ring) {
+  const std::size_t n = variables.size();
+  const std::uint64_t rows = std::uint64_t{1} << n;
   const std::size_t k = nonzero_rows(columns.back().rows);
-  std::string out;
-  draw(out, variables, columns, ring_row.has_value(), ring_row.value_or(0), context.answer_text);
-
   std::vector<std::string> names;
   for (const FormulaInput& f : formulas) names.push_back(f.name);
   const std::string formula_names = join_texts(names, " and ");
   const std::string variable_names = join_texts(variables, ", ");
   std::vector<std::string> formula_columns;
   for (const TruthColumn& column : columns)
-    if (column.label != output->symbol) formula_columns.push_back(column.label);
+    if (column.label != output.symbol) formula_columns.push_back(column.label);
   const std::string rows_text = std::to_string(rows);
   const std::string answer_sentence =
-      "column " + output->symbol + " (" + lowercase_first_word(output_display_name(context.outputs, output->symbol)) +
+      "column " + output.symbol + " (" + lowercase_first_word(output_display_name(context.outputs, output.symbol)) +
       "): the answer for that row's values alone; " + std::to_string(k) + " of " + rows_text + " rows give true.";
   std::string caption = "Every assignment of true (1) and false (0) to " + variable_names + " (" + rows_text + " " +
                         (n <= kMaxTableVariables ? "rows" : "cells, ordered as a Karnaugh map") +
                         "), each computed with the variables of " + formula_names + " replaced by those values. ";
-  if (formula_columns.size() == 1 && columns.back().label != output->symbol)
+  if (formula_columns.size() == 1 && columns.back().label != output.symbol)
     caption += "Column " + formula_columns.front() + ": the formula's value in that row; " + std::to_string(k) + " of " +
                rows_text + " rows make it true.";
   else if (n <= kMaxTableVariables && !formula_columns.empty())
     caption += "Columns " + join_texts(formula_columns, ", ") + ": each formula's value in that row; " + answer_sentence;
   else
     caption += answer_sentence;
-  if (ring_row)
-    caption += " Ringed: " + ring_output + " (" + join_texts(assignment_texts(variables, row_bits(n, *ring_row)), ", ") + ").";
+  if (ring)
+    caption += " Ringed: " + ring->first + " (" + join_texts(assignment_texts(variables, row_bits(n, ring->second)), ", ") + ").";
+  return caption;
+}
 
+std::optional<FigureBody> formula_mode(FigureSampler& sampler, const FigureContext& context,
+                                       const std::vector<TextInput>& texts) {
+  const OutputEntry* output = chosen_output(context, [](const JsonValue& v) { return v.is_bool(); });
+  if (!output) return std::nullopt;
+  const std::vector<FormulaInput> formulas = formula_inputs(texts);
+  if (formulas.empty()) return std::nullopt;
+  const std::vector<std::string> variables = formula_variables(formulas);
+  const std::size_t n = variables.size();
+  if (n > kMaxLogicVariables) return std::nullopt;
+  const std::uint64_t rows = std::uint64_t{1} << n;
+  if (sample_allowance(sampler) < rows + 1) return std::nullopt;
+
+  const RequestInputs& user = *context.inputs;
+  const std::optional<TruthLiterals> literals = truth_literals(sampler, user, formulas, output->symbol);
+  if (!literals) return std::nullopt;
+  std::vector<TruthColumn> columns = formula_columns(sampler, user, formulas, variables, *literals, output->symbol);
+  if (!(formulas.size() == 1 && columns.size() == 1))
+    columns.push_back(answer_column(sampler, user, formulas, variables, *literals, output->symbol));
+  if (std::none_of(columns.begin(), columns.end(), [](const TruthColumn& column) {
+        return std::count_if(column.rows.begin(), column.rows.end(), [](const RowResult& r) { return r.computed; }) >= 2;
+      }))
+    return std::nullopt;
+
+  const std::optional<std::pair<std::string, std::uint64_t>> ring = ringed_assignment(context, variables);
+  std::string out;
+  draw(out, variables, columns, ring.has_value(), ring ? ring->second : 0, context.answer_text);
+
+  std::vector<std::string> names;
+  for (const FormulaInput& f : formulas) names.push_back(f.name);
   FigureBody body;
-  body.title = "Truth table of " + shorten_text(formula_names, kMaxTitleFormulas) + " over " +
-               shorten_text(variable_names, kMaxTitleFormulas);
+  body.title = "Truth table of " + shorten_text(join_texts(names, " and "), kMaxTitleFormulas) + " over " +
+               shorten_text(join_texts(variables, ", "), kMaxTitleFormulas);
   body.body = std::move(out);
-  body.caption_start = std::move(caption);
+  body.caption_start = formula_caption(context, *output, formulas, variables, columns, ring);
   return body;
 }
 

@@ -37,7 +37,7 @@ TEST(FigureViews, SampleBudget) {
       {R"({})", std::nullopt},
       {R"([250])", std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(figure_sample_budget(parsed(c.request)), c.budget) << c.request;
+  for (const Case& c : cases) EXPECT_EQ(qv::figures::request_sample_budget(parsed(c.request)), c.budget) << c.request;
 }
 
 TEST(FigureViews, TimeLimit) {

@@ -125,6 +125,8 @@ TEST_F(FigureBudget, WorkBudgetFromCostTimeAndCap) {
       {"0.5 ms: 900 solves capped at 400", 400, 0.5, 10'000, 4'000'000, 400},
       {"costly with time: full cap", 10, 2.0, 25'000, 5'625'000, 400},
       {"cheap with time keeps the cap", 10, 2.0, 10'000, 2'250'000, 10},
+      {"costly without time: the most for any call", 400, std::nullopt, 20'000, kMaxFigureWork, 400},
+      {"costly with time: the most for any call", 400, 0.5, 30'000, kMaxFigureWork, 400},
   };
   for (const Row& row : rows) {
     FigureSampler s = sampler(row.cap, row.ms);
@@ -186,21 +188,34 @@ TEST_F(FigureBudget, LimitsRefuseWithoutRunning) {
   EXPECT_FALSE(sample_solve(spent_out, side(1.0)));
   EXPECT_EQ(hook_calls, 2);
 
+  // The clock is an outer limit only.
   FigureSampler timed = sampler();
   EXPECT_TRUE(sample_solve(timed, side(1.0)));
-  clock.now_us += 249'999;
+  clock.now_us += kClockLimitUs - 1;
   EXPECT_TRUE(sample_solve(timed, side(1.0)));
-  clock.now_us += 1;  // 250 ms after the start: nothing more runs
+  clock.now_us += 1;
   EXPECT_FALSE(sample_solve(timed, side(1.0)));
+  EXPECT_EQ(hook_calls, 4);
+
+  // A solve costlier than the whole budget leaves nothing to sample.
+  FigureSampler costly = sampler();
+  costly.record_cached_cost(kMaxFigureWork + 1);
+  EXPECT_EQ(sample_allowance(costly), 0u);
+  EXPECT_FALSE(sample_solve(costly, side(1.0)));
   EXPECT_EQ(hook_calls, 4);
 }
 
 TEST_F(FigureBudget, SampleAllowance) {
+  // Solves and work decide, not the time they took: the same allowance
+  // however long the first ten samples ran, until the outer limit.
   FigureSampler s = sampler();
   s.started = 10;
+  EXPECT_EQ(sample_allowance(s), 390u);
   clock.now_us += 100'000;
-  EXPECT_EQ(sample_allowance(s), 15u);  // (250,000 - 100,000) / 10,000 per sample
-  clock.now_us += 160'000;
+  EXPECT_EQ(sample_allowance(s), 390u);
+  clock.now_us += kClockLimitUs - 100'001;
+  EXPECT_EQ(sample_allowance(s), 390u);
+  clock.now_us += 1;
   EXPECT_EQ(sample_allowance(s), 0u);
 
   FigureSampler fresh = sampler(30);
@@ -216,6 +231,86 @@ TEST_F(FigureBudget, SampleAllowance) {
   FigureSampler costly = sampler(10, 1.0);
   costly.record_cached_cost(20'000);
   EXPECT_EQ(sample_allowance(costly), 400u);  // the full cap; the work budget allows 400 too
+}
+
+TEST_F(FigureBudget, ReadingTheInputsIsChargedBySize) {
+  struct Row {
+    const char* name;
+    RequestInputs inputs;
+    std::uint64_t charge;
+  };
+  const std::vector<Row> rows = {
+      {"none", {}, 0},
+      {"a text: name and text", {{"a", InputValue(std::string("2.5 m"))}}, 6},
+      {"a number: name and eight bytes", {{"a", InputValue(2.5)}, {"n", InputValue(std::int64_t{3})}}, 18},
+      {"a JSON value as written", {{"v", InputValue(json_parse("[1, 2, 3]").value())}}, 8},
+  };
+  for (const Row& row : rows) EXPECT_EQ(input_reading_charge(row.inputs), row.charge) << row.name;
+
+  FigureSampler s = sampler();
+  s.input_charge = 1'000'000;
+  s.record_cached_cost(500);
+  EXPECT_EQ(s.cost, 1'000'500u);
+  s.spent = 0;
+  ASSERT_TRUE(sample_solve(s, side(2.0)));
+  EXPECT_GE(s.spent, 1'000'000u);  // each solve pays for reading its inputs
+}
+
+TEST_F(FigureBudget, FiguresStopOnceTheWorkIsSpentWhateverOneSolveCosts) {
+  // The user's solve costs more than all figures may: nothing is sampled,
+  // and the answer is still shown by a figure that needs no solve.
+  Answer cached = solve(square_model(), "fig_square_area", side(3.0), std::nullopt);
+  ASSERT_EQ(cached.outcome, "SOLVED");
+  hook_calls = 0;
+  const std::uint64_t before = work_counter();
+  const auto figures = build_figures(square_model(), "fig_square_area", side(3.0), std::nullopt, std::nullopt,
+                                     std::nullopt, CachedSolve{cached, kMaxFigureWork}, clock.reader());
+  EXPECT_EQ(hook_calls, 0);
+  EXPECT_LT(work_counter() - before, kMinSolveCost);
+  ASSERT_EQ(figures.size(), 1u);
+  EXPECT_EQ(figures[0].title, "The computed area");
+
+  // Costly samples: the whole call's work stays within the budget, however
+  // many samples it would take.
+  hook_calls = 0;
+  const std::uint64_t start = work_counter();
+  build_figures(square_model(), "fig_square_area", side(3.0, 900'000), std::nullopt, std::nullopt, std::nullopt,
+                std::nullopt, clock.reader());
+  EXPECT_LE(work_counter() - start, 900'000 + kMaxFigureWork);  // the user's own solve and the figures' budget
+  EXPECT_LE(hook_calls, 10);
+}
+
+TEST_F(FigureBudget, TheSameInputsDrawTheSameFiguresOnAnyClock) {
+  const RequestInputs inputs = side(3.0);
+  const auto stopped = build_figures(square_model(), "fig_square_area", inputs, std::nullopt, std::nullopt,
+                                     std::nullopt, std::nullopt, [] { return std::uint64_t{0}; });
+  // A slow machine: a millisecond passes between any two readings.
+  std::uint64_t now = 0;
+  const auto slow = build_figures(square_model(), "fig_square_area", inputs, std::nullopt, std::nullopt,
+                                  std::nullopt, std::nullopt, [&now] { return now += 1000; });
+  ASSERT_FALSE(stopped.empty());
+  ASSERT_EQ(slow.size(), stopped.size());
+  for (std::size_t i = 0; i < stopped.size(); ++i) EXPECT_EQ(slow[i].svg, stopped[i].svg) << stopped[i].title;
+  EXPECT_LT(now, kClockLimitUs);  // the outer limit was not what ended the call
+}
+
+TEST_F(FigureBudget, ARepeatedInputCountsOnceWithItsLastValue) {
+  const RequestInputs repeated{{"a", InputValue(std::string("nan m"))}, {"a", InputValue(std::string("3 m"))}};
+  const RequestInputs once{{"a", InputValue(std::string("3 m"))}};
+  EXPECT_EQ(inputs_as_read(repeated), once);
+  EXPECT_EQ(inputs_as_read(RequestInputs{{"a", InputValue(1.0)}, {"b", InputValue(2.0)}, {"a", InputValue(3.0)}}),
+            (RequestInputs{{"a", InputValue(3.0)}, {"b", InputValue(2.0)}}));
+  const auto figures = build_figures(square_model(), "fig_square_area", repeated, std::nullopt, std::nullopt,
+                                     std::nullopt, std::nullopt, clock.reader());
+  const auto expected = build_figures(square_model(), "fig_square_area", once, std::nullopt, std::nullopt,
+                                      std::nullopt, std::nullopt, clock.reader());
+  ASSERT_FALSE(figures.empty());
+  ASSERT_EQ(figures.size(), expected.size());
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    EXPECT_EQ(figures[i].svg, expected[i].svg);
+    EXPECT_EQ(figures[i].caption, expected[i].caption);
+  }
+  EXPECT_NE(figures[0].caption.find(" Your inputs: a = 3 m."), std::string::npos) << figures[0].caption;
 }
 
 // ---------------------------------------------------------------------------

@@ -1,7 +1,5 @@
 #include "compute/figure_views.h"
 
-#include <algorithm>
-#include <charconv>
 
 #include "compute/bridge.h"
 #include "figures/figures.h"
@@ -24,17 +22,6 @@ std::optional<qv::figures::CachedSolve> cached_solve_for(const std::string& requ
 
 }  // namespace
 
-std::optional<std::uint64_t> figure_sample_budget(const qv::JsonValue& request) {
-  const qv::JsonValue* budget = request.find("budget");
-  if (!budget || !budget->is_number()) return std::nullopt;
-  const std::string& text = budget->number_text();
-  if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
-  std::uint64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 qv::RequestInputs figure_request_inputs(const qv::JsonValue& request) {
   qv::RequestInputs inputs = qv::request_inputs(request);
   if (inputs.size() > kMaxFigureInputs) inputs.resize(kMaxFigureInputs);
@@ -47,7 +34,7 @@ std::string figures_for_request(const qv::NativeModel& model, std::string_view r
   if (parsed.ok()) {
     const qv::JsonValue& request = parsed.value();
     const qv::RequestInputs inputs = figure_request_inputs(request);
-    const std::optional<std::uint64_t> budget = figure_sample_budget(request);
+    const std::optional<std::uint64_t> budget = qv::figures::request_sample_budget(request);
     const std::optional<double> time_limit = qv::figures::request_time_per_solve(request);
     std::optional<qv::figures::CachedSolve> cached = cached_solve_for(qv::figures::figure_request_text(request));
     const RequestedCapability requested = requested_capability(request);

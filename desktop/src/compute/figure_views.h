@@ -73,10 +73,6 @@ std::vector<FigureView> figure_views_of_document(std::string_view document, bool
 // Inputs beyond this many are not passed to the figure engine.
 inline constexpr std::size_t kMaxFigureInputs = 64;
 
-// The request's "budget": a number written with ASCII digits only that fits
-// in 64 bits; none otherwise (400.0, 4e2, -3, a text, 20 digits too many).
-std::optional<std::uint64_t> figure_sample_budget(const qv::JsonValue& request);
-
 // The inputs of a parsed request as the solve driver reads them, the first
 // kMaxFigureInputs only.
 qv::RequestInputs figure_request_inputs(const qv::JsonValue& request);

@@ -1,14 +1,25 @@
 #include "figures/figures.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <utility>
 
 #include "figures/kinds.h"
 #include "figures/probe.h"
+#include "model/coerce.h"
 
 namespace qv::figures {
 
 RequestInputs clone_input_list(const RequestInputs& inputs) { return RequestInputs(inputs.begin(), inputs.end()); }
+
+RequestInputs inputs_as_read(const RequestInputs& inputs) {
+  RequestInputs read;
+  const std::vector<std::size_t> positions = effective_input_positions(inputs);
+  read.reserve(positions.size());
+  for (std::size_t at : positions) read.push_back(inputs[at]);
+  return read;
+}
 
 std::string slug_prefix(std::string_view key) {
   std::string prefix(key);
@@ -17,7 +28,7 @@ std::string slug_prefix(std::string_view key) {
   return prefix;
 }
 
-std::vector<Figure> build_figures(const NativeModel& model, std::string_view key, const RequestInputs& inputs,
+std::vector<Figure> build_figures(const NativeModel& model, std::string_view key, const RequestInputs& given,
                                   const std::optional<std::string>& target,
                                   std::optional<std::uint64_t> sample_budget,
                                   std::optional<double> time_per_solve_ms, std::optional<CachedSolve> cached,
@@ -25,8 +36,11 @@ std::vector<Figure> build_figures(const NativeModel& model, std::string_view key
   std::vector<Figure> figures;
   if (time_per_solve_ms && !(std::isfinite(*time_per_solve_ms) && *time_per_solve_ms > 0.0))
     time_per_solve_ms.reset();
+  // Every figure, sample and caption works from the inputs the answer used.
+  const RequestInputs inputs = inputs_as_read(given);
   FigureSampler sampler(model, std::string(key), target, sample_cap(sample_budget), time_per_solve_ms,
                         std::move(clock));
+  sampler.input_charge = input_reading_charge(inputs);
 
   std::optional<Answer> answer;
   if (cached && cached->answer.outcome == kSolved) {
@@ -66,10 +80,14 @@ std::string figure_request_text(const JsonValue& request) {
 
 std::optional<std::uint64_t> request_sample_budget(const JsonValue& request) {
   const JsonValue* budget = request.find("budget");
-  if (!budget) return std::nullopt;
-  const std::optional<std::int64_t> n = budget->as_i64();
-  if (!n || *n < 0) return std::nullopt;
-  return static_cast<std::uint64_t>(*n);
+  if (!budget || !budget->is_number()) return std::nullopt;
+  const std::string& text = budget->number_text();
+  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  std::uint64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
 }
 
 std::optional<double> request_time_per_solve(const JsonValue& request) {

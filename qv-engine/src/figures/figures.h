@@ -39,6 +39,9 @@ struct CachedSolve {
 
 // An independent copy of request inputs in the same order.
 RequestInputs clone_input_list(const RequestInputs& inputs);
+// The inputs as the solve driver reads them: one pair per name, a repeated
+// name in its first place with its last value.
+RequestInputs inputs_as_read(const RequestInputs& inputs);
 
 // ---------------------------------------------------------------------------
 // 2. The entry
@@ -47,8 +50,10 @@ RequestInputs clone_input_list(const RequestInputs& inputs);
 // most sampled solves (absent 400, 0 as 1, at most 400); time_per_solve_ms:
 // the caller's measure of one solve, used only when positive and finite;
 // cached: used only when its answer is SOLVED (its cost then replaces the
-// measuring solve). The clock bounds the call to 250 ms. An empty list is
-// the normal answer when nothing fits; no error reaches the caller.
+// measuring solve). A repeated input name counts once, with its last value,
+// as in the answer. The figures depend on the clock only past its outer
+// limit (kClockLimitUs). An empty list is the normal answer when nothing
+// fits; no error reaches the caller.
 std::vector<Figure> build_figures(const NativeModel& model, std::string_view key, const RequestInputs& inputs,
                                   const std::optional<std::string>& target,
                                   std::optional<std::uint64_t> sample_budget,
@@ -68,8 +73,10 @@ std::string slug_prefix(std::string_view key);
 // order give different texts.
 std::string figure_request_text(const JsonValue& request);
 
-// The figure request's "budget" (an unsigned integer) and "ms" (a positive
-// finite number); none when absent or not of that form.
+// The figure request's "budget": a JSON number written with ASCII digits
+// only that fits in 64 bits (so 400.0, 4e2 and -3 give none); and its "ms":
+// a positive finite number. None when absent or not of that form. The one
+// reading of both, for the desktop and the command line alike.
 std::optional<std::uint64_t> request_sample_budget(const JsonValue& request);
 std::optional<double> request_time_per_solve(const JsonValue& request);
 

@@ -151,9 +151,6 @@ std::vector<Rung> rungs_for(const SweptInput& c) {
   return rungs;
 }
 
-// The samples left by count and work, with the time term measured now.
-std::uint64_t samples_left(const FigureSampler& sampler) { return sample_allowance(sampler); }
-
 std::optional<SweepPlan> probe_candidate(SweptInput c, const FigureContext& context, const Watched& watched,
                                          FigureSampler& sampler) {
   const auto [lo, hi] = sweep_range(c);
@@ -167,7 +164,7 @@ std::optional<SweepPlan> probe_candidate(SweptInput c, const FigureContext& cont
     std::size_t step_probes = 0;
     for (double v : rung.values) {
       if (rung.style == RungStyle::IntegerSteps) {
-        if (step_probes >= kMaxIntegerStepProbes || samples_left(sampler) < kMinProbeAllowance) break;
+        if (step_probes >= kMaxIntegerStepProbes || sample_allowance(sampler) < kMinProbeAllowance) break;
         if ((c.min && v < *c.min) || (c.max && v > *c.max)) continue;
         ++step_probes;
       } else if (c.whole_number && (v < lo || v > hi || v == c.v)) {

@@ -54,7 +54,23 @@ FigureSampler::FigureSampler(const NativeModel& model_, std::string key_, std::o
   start = clock();
 }
 
-void FigureSampler::record_cached_cost(std::uint64_t steps) { cost = std::max(steps, kMinSolveCost); }
+std::uint64_t input_reading_charge(const RequestInputs& inputs) {
+  std::uint64_t bytes = 0;
+  for (const auto& [name, value] : inputs) {
+    bytes = saturating_add(bytes, name.size());
+    if (const auto* text = std::get_if<std::string>(&value))
+      bytes = saturating_add(bytes, text->size());
+    else if (const auto* json = std::get_if<JsonValue>(&value))
+      bytes = saturating_add(bytes, json_write(*json).size());
+    else
+      bytes = saturating_add(bytes, sizeof(double));
+  }
+  return saturating_mul(bytes, kStepsPerInputByte);
+}
+
+void FigureSampler::record_cached_cost(std::uint64_t steps) {
+  cost = std::max(saturating_add(steps, input_charge), kMinSolveCost);
+}
 
 std::uint64_t FigureSampler::count_limit() const {
   if (time_per_solve_ms && cost && *cost >= kCostForFullCap) return kMaxSamples;
@@ -63,11 +79,14 @@ std::uint64_t FigureSampler::count_limit() const {
 
 std::optional<std::uint64_t> FigureSampler::work_budget() const {
   if (!cost) return std::nullopt;
+  std::uint64_t budget = 0;
   if (time_per_solve_ms) {
     const double solves = std::min(kWorkMilliseconds / *time_per_solve_ms, static_cast<double>(kMaxSamples));
-    return to_u64_saturating(solves * static_cast<double>(*cost));
+    budget = to_u64_saturating(solves * static_cast<double>(*cost));
+  } else {
+    budget = saturating_mul(saturating_mul(*cost, cap), 3) / 2;
   }
-  return saturating_mul(saturating_mul(*cost, cap), 3) / 2;
+  return std::min(budget, kMaxFigureWork);
 }
 
 std::uint64_t FigureSampler::elapsed_us() const {
@@ -75,12 +94,26 @@ std::uint64_t FigureSampler::elapsed_us() const {
   return now > start ? now - start : 0;
 }
 
+std::uint64_t sample_allowance(const FigureSampler& sampler) {
+  if (sampler.elapsed_us() >= kClockLimitUs) return 0;
+  const std::uint64_t limit = sampler.count_limit();
+  std::uint64_t left = limit > sampler.started ? limit - sampler.started : 0;
+  if (const std::optional<std::uint64_t> budget = sampler.work_budget()) {
+    const std::uint64_t per_solve =
+        sampler.limited_count != 0 ? std::max<std::uint64_t>(sampler.limited_work / sampler.limited_count, 1)
+                                   : *sampler.cost;
+    const std::uint64_t free_work = *budget > sampler.spent ? *budget - sampler.spent : 0;
+    left = std::min(left, free_work / per_solve);
+  }
+  return left;
+}
+
+bool sampler_spent(const FigureSampler& sampler) { return sample_allowance(sampler) == 0; }
+
 std::optional<Answer> sample_solve(FigureSampler& sampler, const RequestInputs& inputs) {
   sampler.cut_off = false;
-  if (sampler.started >= sampler.count_limit()) return std::nullopt;
+  if (sampler_spent(sampler)) return std::nullopt;
   const std::optional<std::uint64_t> budget = sampler.work_budget();
-  if (budget && sampler.spent >= *budget) return std::nullopt;
-  if (sampler.elapsed_us() >= kTimeBudgetUs) return std::nullopt;
   sampler.started = saturating_add(sampler.started, 1);
   const std::uint64_t c0 = work_counter();
 
@@ -88,7 +121,7 @@ std::optional<Answer> sample_solve(FigureSampler& sampler, const RequestInputs& 
   if (!budget) {
     // The measuring solve: unlimited, its steps become the cost.
     answer = solve(*sampler.model, sampler.key, inputs, sampler.target);
-    const std::uint64_t used = work_counter() - c0;
+    const std::uint64_t used = saturating_add(work_counter() - c0, sampler.input_charge);
     sampler.cost = std::max(used, kMinSolveCost);
     sampler.spent = *sampler.cost;
   } else {
@@ -101,7 +134,7 @@ std::optional<Answer> sample_solve(FigureSampler& sampler, const RequestInputs& 
       answer = solve(*sampler.model, sampler.key, inputs, sampler.target);
       sampler.cut_off = limit.exceeded();
     }
-    const std::uint64_t used = work_counter() - c0;
+    const std::uint64_t used = saturating_add(work_counter() - c0, sampler.input_charge);
     sampler.spent = saturating_add(sampler.spent, used);
     sampler.limited_work = saturating_add(sampler.limited_work, used);
     sampler.limited_count = saturating_add(sampler.limited_count, 1);
@@ -142,11 +175,5 @@ std::vector<OutputEntry> answer_outputs(const ModelData& model, std::string_view
   return entries;
 }
 
-bool sampler_spent(const FigureSampler& sampler) {
-  if (sampler.started >= sampler.count_limit()) return true;
-  if (const std::optional<std::uint64_t> budget = sampler.work_budget(); budget && sampler.spent >= *budget)
-    return true;
-  return sampler.elapsed_us() >= kTimeBudgetUs;
-}
 
 }  // namespace qv::figures

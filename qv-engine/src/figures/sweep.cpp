@@ -124,23 +124,4 @@ std::vector<std::size_t> spread_indices(std::size_t m, std::size_t n) {
   return indices;
 }
 
-std::uint64_t sample_allowance(const FigureSampler& sampler) {
-  const std::uint64_t limit = sampler.count_limit();
-  std::uint64_t left = limit > sampler.started ? limit - sampler.started : 0;
-  if (const std::optional<std::uint64_t> budget = sampler.work_budget()) {
-    const std::uint64_t per_solve =
-        sampler.limited_count != 0 ? std::max<std::uint64_t>(sampler.limited_work / sampler.limited_count, 1)
-                                   : *sampler.cost;
-    const std::uint64_t free_work = *budget > sampler.spent ? *budget - sampler.spent : 0;
-    left = std::min(left, free_work / per_solve);
-  }
-  const std::uint64_t elapsed = sampler.elapsed_us();
-  if (elapsed >= kTimeBudgetUs) return 0;
-  if (sampler.started != 0) {
-    const std::uint64_t per_sample = std::max<std::uint64_t>(elapsed / sampler.started, 1);
-    left = std::min(left, (kTimeBudgetUs - elapsed) / per_sample);
-  }
-  return left;
-}
-
 }  // namespace qv::figures

@@ -1,15 +1,15 @@
 // Where a figure solves again: the swept input record, the range around the
-// user's value, the sample values inside it, even thinning of long lists,
-// and how many more samples the budget allows now.
+// user's value, the sample values inside it, and even thinning of long
+// lists.
 //
 // Sections:
 //   1. SweptInput
 //   2. Ranges and sample values
 //   3. Thinning
-//   4. The sample allowance
 //
 // Which inputs are swept, and the filling of the record, belong to the
-// probing of the inputs; the budget itself to the sampler.
+// probing of the inputs; the budget, and how many more samples it allows,
+// to the sampler.
 #pragma once
 
 #include <cstddef>
@@ -93,14 +93,5 @@ std::vector<double> thin_evenly(const std::vector<double>& values, std::size_t n
 // n whole numbers spread evenly over 1..m (both ends kept, repeats
 // removed); 1..m when n >= m; just m when n <= 1 < m.
 std::vector<std::size_t> spread_indices(std::size_t m, std::size_t n);
-
-// ---------------------------------------------------------------------------
-// 4. The sample allowance
-
-// How many further sampled solves fit the budget now: the least of the
-// samples left under the count limit, the work left over the cost of a
-// solve, and the time left over the time per sample (0 once 250 ms have
-// passed). Reads the sampler and its clock only.
-std::uint64_t sample_allowance(const FigureSampler& sampler);
 
 }  // namespace qv::figures

@@ -1,6 +1,9 @@
 // Figures of the real capabilities: the worked example of every capability
-// with a body is illustrated by at least one figure on a stopped clock, and
-// every figure is well-formed XML that librsvg renders to a non-empty image.
+// with a body is illustrated by at least one figure on a stopped clock,
+// every figure is well-formed XML that librsvg renders to a non-empty image,
+// its texts can be read (none off the frame or over another, no axis
+// repeating a tick label, no curve through the marker's label), and the
+// same inputs draw the same figures whatever the clock says.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,12 +21,18 @@ namespace {
 
 using namespace energy::testing;
 
+using qv::svg_check::layout_faults;
 using qv::svg_check::rendered_pixels;
 using qv::svg_check::well_formed_xml;
 
+qv::figures::FigureClock stopped_clock() {
+  return [] { return std::uint64_t{0}; };
+}
+
 // The figures of a request as the desktop makes them: the answer's own solve
-// is the cached one, the clock stands still.
-std::vector<qv::figures::Figure> figures_of(std::string_view key, const qv::JsonValue& inputs) {
+// is the cached one; the clock stands still unless one is given.
+std::vector<qv::figures::Figure> figures_of(std::string_view key, const qv::JsonValue& inputs,
+                                            qv::figures::FigureClock clock = stopped_clock()) {
   qv::JsonValue request = qv::JsonValue::object();
   request.set("key", qv::JsonValue::string(std::string(key)));
   request.set("inputs", inputs);
@@ -33,8 +42,7 @@ std::vector<qv::figures::Figure> figures_of(std::string_view key, const qv::Json
   const std::uint64_t steps = qv::work_counter() - before;
   if (answer.outcome != qv::kSolved) return {};
   return qv::figures::build_figures(energy::native_model(), key, request_inputs, std::nullopt, std::nullopt,
-                                    std::nullopt, qv::figures::CachedSolve{std::move(answer), steps},
-                                    [] { return std::uint64_t{0}; });
+                                    std::nullopt, qv::figures::CachedSolve{std::move(answer), steps}, std::move(clock));
 }
 
 TEST(FiguresOfExamples, ThreePhasePowerGivesALinePlot) {
@@ -100,6 +108,26 @@ TEST(FiguresOfExamples, EveryWorkedExampleIsIllustrated) {
     }
   }
   EXPECT_FALSE(records.empty());
+}
+
+TEST(FiguresOfExamples, EveryWorkedExampleCanBeReadAndIsTheSameEveryTime) {
+  for (const qv::ProcedureRecord* record : records_with_bodies()) {
+    SCOPED_TRACE(record->key);
+    const qv::JsonValue inputs = inputs_of_example(record->structured_example);
+    const auto figures = figures_of(record->key, inputs);
+    for (const qv::figures::Figure& figure : figures)
+      for (const std::string& fault : layout_faults(figure.svg)) ADD_FAILURE() << figure.slug << ": " << fault;
+
+    // The real clock, and a slow machine's: a millisecond between any two
+    // readings. Neither changes a byte.
+    std::uint64_t ticks = 0;
+    const auto timed = figures_of(record->key, inputs, qv::figures::steady_figure_clock());
+    const auto slow = figures_of(record->key, inputs, [&ticks] { return ticks += 1000; });
+    for (const auto* again : {&timed, &slow}) {
+      ASSERT_EQ(again->size(), figures.size());
+      for (std::size_t i = 0; i < figures.size(); ++i) EXPECT_EQ((*again)[i].svg, figures[i].svg) << figures[i].slug;
+    }
+  }
 }
 
 }  // namespace

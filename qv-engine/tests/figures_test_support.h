@@ -268,11 +268,13 @@ inline std::size_t count_of(std::string_view text, std::string_view part) {
   return n;
 }
 
-// Every figure parses as XML and librsvg paints it.
+// Every figure parses as XML, librsvg paints it, and its texts can be read
+// (svg_check::layout_faults).
 inline void expect_renders(const std::vector<figures::Figure>& figures) {
   for (const figures::Figure& f : figures) {
     EXPECT_TRUE(well_formed_xml(f.svg)) << f.title;
     EXPECT_GT(rendered_pixels(f.svg), 1000) << f.title;
+    for (const std::string& fault : svg_check::layout_faults(f.svg)) ADD_FAILURE() << f.title << ": " << fault;
   }
 }
 

@@ -40,6 +40,12 @@ bool framed_well_formed(const std::string& body) {
   return well_formed_xml(list.at(0).svg);
 }
 
+std::vector<std::string> framed_layout_faults(const std::string& body) {
+  std::vector<Figure> list;
+  svg_frame(" Your inputs: a = 1.", "fig", list, FigureBody{"T", body, "C."});
+  return svg_check::layout_faults(list.at(0).svg);
+}
+
 // ---------------------------------------------------------------------------
 // Axes
 
@@ -76,7 +82,9 @@ TEST(FigureAxes, Writer) {
                      "<text class=\"qvp-t\" x=\"177.6\" y=\"298\" text-anchor=\"middle\">0.2</text>"),
             std::string::npos);
   EXPECT_EQ(count(out, ">0.6</text>"), 2u);  // the residue 0.6000000000000001 is labelled 0.6 on both axes
-  EXPECT_NE(out.find("<text class=\"qvp-l\" x=\"300.0\" y=\"326\" text-anchor=\"middle\">" + std::string(59, 'x') +
+  // The x title is cut to what fits on the frame around its centre at 300:
+  // 43 bold x (9.69 units each) and "..." take 433.8 of the 436 units.
+  EXPECT_NE(out.find("<text class=\"qvp-l\" x=\"300.0\" y=\"326\" text-anchor=\"middle\">" + std::string(43, 'x') +
                      "...</text>"),
             std::string::npos);
   EXPECT_NE(out.find("<text class=\"qvp-l\" transform=\"translate(16,161.0) rotate(-90)\" text-anchor=\"middle\">"
@@ -126,13 +134,15 @@ TEST(FigureDraw, PolylinePath) {
 }
 
 TEST(FigureDraw, LegendRow) {
+  // Placed by their widths: "Current" is 49.4 units at 13 (3.8 em), so its
+  // swatch stands 71.4 left of 504; "Voltage" is 49.8.
   std::string out;
   legend_row(out, {{"Voltage", "qvp-c"}, {"Current", "qvp-c2"}});
   EXPECT_EQ(out,
-            "<rect class=\"qvp-c2\" x=\"433.0\" y=\"28\" width=\"12\" height=\"10\"/>"
-            "<text class=\"qvp-lt\" x=\"449.0\" y=\"37\">Current</text>"
-            "<rect class=\"qvp-c\" x=\"362.0\" y=\"28\" width=\"12\" height=\"10\"/>"
-            "<text class=\"qvp-lt\" x=\"378.0\" y=\"37\">Voltage</text>");
+            "<rect class=\"qvp-c2\" x=\"432.6\" y=\"28\" width=\"12\" height=\"10\"/>"
+            "<text class=\"qvp-lt\" x=\"448.6\" y=\"37\">Current</text>"
+            "<rect class=\"qvp-c\" x=\"360.8\" y=\"28\" width=\"12\" height=\"10\"/>"
+            "<text class=\"qvp-lt\" x=\"376.8\" y=\"37\">Voltage</text>");
 
   std::string six;
   legend_row(six, {{"e1", "a"}, {"e2", "b"}, {"", "skip"}, {"e3", "c"}, {"e4", "d"}, {"e5", "e"}, {"e6", "f"}});
@@ -143,8 +153,16 @@ TEST(FigureDraw, LegendRow) {
 
   std::string long_label;
   legend_row(long_label, {{std::string(30, 'a') + " <b>", "qvp-c"}});
-  EXPECT_NE(long_label.find("x=\"328.0\""), std::string::npos);  // 504 - (7 x 22 + 22)
+  EXPECT_NE(long_label.find("x=\"318.2\""), std::string::npos);  // 504 - (163.8 + 22)
   EXPECT_NE(long_label.find(">" + std::string(19, 'a') + "...</text>"), std::string::npos);
+
+  // Four long labels would reach past the plot's left edge: all are cut
+  // further, to 12 characters, and the row starts right of 96.
+  std::string four;
+  legend_row(four, {{"first series name", "a"}, {"second series name", "b"}, {"third series name", "c"},
+                    {"fourth series name", "d"}});
+  EXPECT_EQ(attributes(four, "rect", "x"), (std::vector<std::string>{"411.2", "321.9", "222.2", "138.1"}));
+  EXPECT_NE(four.find(">second se...</text>"), std::string::npos);
 }
 
 // ---------------------------------------------------------------------------
@@ -210,34 +228,43 @@ TEST(FigurePlot, DotsLegendAndMarker) {
   request.discrete = true;
   EXPECT_EQ(count(plot_body(request), "<circle"), 26u);
 
+  // The marker's label: beside the point where it fits and nothing is in
+  // its way, else the nearest place where nothing is.
+  PlotSeries floor_line{"a", {{true, 0, 0}, {true, 10, 0}, {false, 10, 10}, {true, 10, 10}}};  // a line along y 0
   struct Row {
     const char* name;
+    PlotSeries series;
     std::pair<double, double> marker;
+    std::string label;
     std::string anchor;
+    double dy;  // the label's baseline below the point
   };
-  request.series = {line("a", 11)};
+  const std::vector<Row> rows = {
+      {"room on the right", floor_line, {1, 5}, "your point", "start", -10},
+      {"near the right edge", floor_line, {9.5, 5}, "your point", "end", -10},
+      {"fits on neither side: centred", floor_line, {5, 5}, std::string(38, 'w'), "middle", -10},
+      {"near the top: under the point", floor_line, {5, 10}, std::string(38, 'w'), "middle", 22},
+      {"a line through both places beside it: centred", line("a", 11, 1), {2, 2.5}, "your point", "middle", -10},
+  };
   request.discrete = false;
   request.x_lo = 0;
   request.x_hi = 10;
-  request.marker_label = "your point";  // 90 units wide
-  const std::vector<Row> rows = {
-      {"room on the right", {1, 5}, "start"},
-      {"near the right edge", {9.5, 5}, "end"},
-  };
   for (const Row& row : rows) {
+    request.series = {row.series};
     request.marker = row.marker;
+    request.marker_label = row.label;
     body = plot_body(request);
     EXPECT_EQ(attributes(body, "text class=\"qvp-mt\"", "text-anchor").back(), row.anchor) << row.name;
+    const double cy = std::stod(attributes(body, "circle class=\"qvp-m\"", "cy").at(0));
+    EXPECT_EQ(attributes(body, "text class=\"qvp-mt\"", "y").back(), px_text(cy + row.dy)) << row.name;
+    EXPECT_EQ(framed_layout_faults(body), std::vector<std::string>{}) << row.name;
   }
-  request.marker_label = std::string(38, 'w');  // 342 units: fits on neither side
-  request.marker = std::pair<double, double>{5, 10};  // the top: label below
+  // Crossed wherever it stands beside the point: the nearest clear place.
+  request.series = {line("a", 11, 1), line("b", 11, -1)};
+  request.marker = std::pair<double, double>{5, 0};
+  request.marker_label = "your point";
   body = plot_body(request);
-  const std::string marker_text = body.substr(body.rfind("<text class=\"qvp-mt\""));
-  EXPECT_NE(marker_text.find("text-anchor=\"middle\""), std::string::npos);
-  EXPECT_NE(marker_text.find("x=\"300.0\""), std::string::npos);
-  const double cy = std::stod(attributes(body, "circle class=\"qvp-m\"", "cy").at(0));
-  EXPECT_LT(cy, 74);
-  EXPECT_NE(marker_text.find("y=\"" + px_text(cy + 22) + "\""), std::string::npos);
+  EXPECT_EQ(framed_layout_faults(body), std::vector<std::string>{});
   EXPECT_TRUE(framed_well_formed(body));
 }
 
@@ -296,7 +323,11 @@ TEST(FigureBars, LabelsAndLegend) {
   for (int i = 0; i < 9; ++i) nine.push_back("category" + std::to_string(i));
   BarSeries values{"first", std::vector<std::optional<double>>(9, 1.0)};
   const std::string nine_body = bar_chart_single(nine, values, std::nullopt, "", "", "");
-  EXPECT_NE(nine_body.find(">cat...</text>"), std::string::npos);
+  // Nine bands of 45.3 units leave room for four characters a label: cut
+  // at the end they would all read "c...", so they are cut at the front.
+  EXPECT_NE(nine_body.find(">..y0</text>"), std::string::npos);
+  EXPECT_NE(nine_body.find(">..y8</text>"), std::string::npos);
+  EXPECT_EQ(framed_layout_faults(nine_body), std::vector<std::string>{});
 
   std::vector<std::string> fifteen;
   for (int i = 0; i < 15; ++i) fifteen.push_back(std::to_string(i));
@@ -309,7 +340,7 @@ TEST(FigureBars, LabelsAndLegend) {
   const std::string two = bar_chart_body(nine, {values, BarSeries{"second", values.values}}, {}, "", "", "");
   EXPECT_EQ(count(two, "class=\"qvp-bt\""), 0u);
   EXPECT_EQ(count(two, "<rect class=\"qvp-b2\""), 10u);  // nine bars and the swatch
-  EXPECT_NE(two.find("<text class=\"qvp-lt\" x=\"456.0\" y=\"37\">second</text>"), std::string::npos);
+  EXPECT_NE(two.find("<text class=\"qvp-lt\" x=\"451.6\" y=\"37\">second</text>"), std::string::npos);
   EXPECT_TRUE(framed_well_formed(two));
 }
 

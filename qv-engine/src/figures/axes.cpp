@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/utf8.h"
 #include "figures/frame.h"
 #include "figures/text.h"
+#include "figures/textbox.h"
 #include "runtime/py_text.h"
 
 namespace qv::figures {
@@ -18,6 +20,27 @@ constexpr double kTickSlack = 1e-9;         // a tick this close to the end (in 
 constexpr int kMaxLogTickSteps = 6;         // a logarithmic axis labels at most about six decades
 constexpr std::size_t kMaxXTitle = 62;
 constexpr std::size_t kMaxYTitle = 34;
+// Room of the texts around the plot area, in the 520 x 340 frame.
+constexpr double kFrameWidth = 520;
+constexpr double kFrameHeight = 340;
+constexpr double kFrameMargin = 2;           // no text touches the frame's edge
+constexpr double kXTitleCentre = 300;
+constexpr double kYTitleCentre = 161;
+constexpr double kYTitleX = 16;
+constexpr double kHeadlineX = 96;
+constexpr double kXTickRow = 298;
+constexpr double kYTickEnd = 90;
+constexpr double kTickLabelGap = 8;          // room between two tick labels of the horizontal axis
+constexpr double kYTitleGap = 2;             // room between the vertical axis's labels and its title
+constexpr unsigned kMinTickDigits = 4;       // tick labels keep at least the digits of every other value
+constexpr unsigned kMaxTickDigits = 17;      // enough to tell any two doubles apart
+constexpr unsigned kExtraTickDigits = 3;     // a few more digits are tried when they write shorter
+constexpr double kMinTickFontSize = 8;       // the vertical axis's labels shrink to fit, no smaller
+// Coarser and coarser ticks of a horizontal axis whose labels do not fit
+// side by side: about this many steps on a linear axis, and at most this
+// many labelled decades on a logarithmic one.
+constexpr int kCoarserSteps[] = {kTicksWanted, 4, 3, 2, 1};
+constexpr int kCoarserDecades[] = {kMaxLogTickSteps, 4, 3, 2, 1};
 constexpr double kRangeMargin = 0.06;       // share of the span added at both ends of a padded range
 constexpr double kEqualBoxShare = 0.58;     // half the box height over the larger data span
 constexpr double kMinEqualSpan = 1e-300;    // a single point still gets a box
@@ -82,7 +105,7 @@ std::pair<AxisScale, AxisScale> equal_axes(const std::vector<double>& xs, const 
   return {horizontal_scale(x0, x1), vertical_scale(y0, y1)};
 }
 
-std::vector<double> axis_ticks(const AxisScale& scale) {
+std::vector<double> ticks_of(const AxisScale& scale, int steps_wanted, int decades_wanted) {
   const double lo = scale.lo;
   const double hi = scale.hi;
   std::vector<double> ticks;
@@ -91,14 +114,14 @@ std::vector<double> axis_ticks(const AxisScale& scale) {
     const int b = clamp_to_int(std::floor(std::log10(hi)));
     long long count = static_cast<long long>(b) - a + 1;
     if (count < 2) count = 1;
-    const long long s = std::max<long long>((count + kMaxLogTickSteps - 1) / kMaxLogTickSteps, 1);
+    const long long s = std::max<long long>((count + decades_wanted - 1) / decades_wanted, 1);
     if (b < a) return {lo * std::sqrt(hi / lo)};
     for (long long e = a; e <= b; e += s) ticks.push_back(std::pow(10.0, static_cast<double>(e)));
     return ticks;
   }
   const double span = hi - lo;
   if (!(span > 0.0 && std::isfinite(span))) return {lo};
-  const double raw = span / kTicksWanted;
+  const double raw = span / steps_wanted;
   const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
   const double f = raw / magnitude;
   const double factor = f < 1.5 ? 1 : f < 3 ? 2 : f < 7 ? 5 : 10;
@@ -107,6 +130,36 @@ std::vector<double> axis_ticks(const AxisScale& scale) {
        tick <= hi + step * kTickSlack && ticks.size() < static_cast<std::size_t>(kMaxLinearTicks); tick += step)
     ticks.push_back(std::fabs(tick) < step * kTickSlack ? 0.0 : tick);
   return ticks;
+}
+
+std::vector<double> axis_ticks(const AxisScale& scale) { return ticks_of(scale, kTicksWanted, kMaxLogTickSteps); }
+
+std::vector<std::string> tick_labels(const std::vector<double>& ticks) {
+  auto written = [&](unsigned digits) {
+    std::vector<std::string> labels;
+    for (double v : ticks) labels.push_back(format_sig(v, digits));
+    return labels;
+  };
+  auto neighbours_differ = [](const std::vector<std::string>& labels) {
+    for (std::size_t i = 1; i < labels.size(); ++i)
+      if (labels[i] == labels[i - 1]) return false;
+    return true;
+  };
+  auto longest = [](const std::vector<std::string>& labels) {
+    std::size_t n = 0;
+    for (const std::string& label : labels) n = std::max(n, label.size());
+    return n;
+  };
+  unsigned digits = kMinTickDigits;
+  std::vector<std::string> labels = written(digits);
+  while (digits < kMaxTickDigits && !neighbours_differ(labels)) labels = written(++digits);
+  // More digits may write shorter: 392200 rather than 3.922e+05.
+  const unsigned last = std::min(digits + kExtraTickDigits, kMaxTickDigits);
+  for (unsigned more = digits + 1; more <= last; ++more) {
+    std::vector<std::string> candidate = written(more);
+    if (longest(candidate) < longest(labels)) labels = std::move(candidate);
+  }
+  return labels;
 }
 
 std::string px_text(double x) {
@@ -123,37 +176,109 @@ void open_plot_clip(std::string& out) {
          id + ")\">";
 }
 
+std::string plot_headline_text(std::string_view headline) {
+  const TextStyle style = text_style("qvp-mt");
+  const double room = kFrameWidth - kFrameMargin - kHeadlineX;
+  if (text_width(headline, style) <= room) return std::string(headline);
+  // The answer text joins its outputs with ";  ": the leading ones that fit.
+  for (std::size_t cut = headline.rfind(";  "); cut != std::string_view::npos && cut > 0;
+       cut = headline.rfind(";  ", cut - 1))
+    if (text_width(headline.substr(0, cut), style) <= room) return std::string(headline.substr(0, cut));
+  return fit_text(headline, style, room, utf8::length(headline));
+}
+
 void plot_headline(std::string& out, std::string_view headline) {
   if (headline.empty()) return;
   out += "<text class=\"qvp-mt\" x=\"96\" y=\"20\">";
-  out += xml_escape(headline);
+  out += xml_escape(plot_headline_text(headline));
   out += "</text>";
 }
 
+namespace {
+
+// Where the labels of a horizontal axis's ticks stand: at their ticks, those
+// at the ends moved in so that they stay on the frame.
+std::vector<double> x_label_positions(const AxisScale& x, const std::vector<double>& ticks,
+                                      const std::vector<std::string>& labels, const TextStyle& style) {
+  std::vector<double> at;
+  for (std::size_t i = 0; i < ticks.size(); ++i) {
+    const double half = text_width(labels[i], style) / 2;
+    at.push_back(std::clamp(x.map(ticks[i]), kFrameMargin + half, kFrameWidth - kFrameMargin - half));
+  }
+  return at;
+}
+
+bool x_labels_fit(const std::vector<double>& at, const std::vector<std::string>& labels, const TextStyle& style) {
+  for (std::size_t i = 1; i < at.size(); ++i) {
+    const double right_of_left = at[i - 1] + text_width(labels[i - 1], style) / 2;
+    const double left_of_right = at[i] - text_width(labels[i], style) / 2;
+    if (left_of_right - right_of_left < kTickLabelGap) return false;
+  }
+  return true;
+}
+
+void write_x_ticks(std::string& out, const AxisScale& x) {
+  const TextStyle style = text_style("qvp-t");
+  std::vector<double> ticks;
+  std::vector<std::string> labels;
+  std::vector<double> at;
+  for (std::size_t level = 0; level < std::size(kCoarserSteps); ++level) {
+    ticks = ticks_of(x, kCoarserSteps[level], kCoarserDecades[level]);
+    labels = tick_labels(ticks);
+    at = x_label_positions(x, ticks, labels, style);
+    if (x_labels_fit(at, labels, style)) break;
+  }
+  for (std::size_t i = 0; i < ticks.size(); ++i) {
+    const std::string px = px_text(x.map(ticks[i]));
+    out += "<line class=\"qvp-g\" x1=\"" + px + "\" y1=\"44\" x2=\"" + px + "\" y2=\"278\"/>";
+    out += "<text class=\"qvp-t\" x=\"" + px_text(at[i]) + "\" y=\"298\" text-anchor=\"middle\">" +
+           xml_escape(labels[i]) + "</text>";
+  }
+}
+
+// The vertical axis's labels end at x 90, clear of its title; labels too
+// wide for that room are written smaller.
+void write_y_ticks(std::string& out, const AxisScale& y) {
+  const TextStyle style = text_style("qvp-t");
+  const std::vector<double> ticks = axis_ticks(y);
+  const std::vector<std::string> labels = tick_labels(ticks);
+  const double title_right = upright_text_box(kYTitleX, kYTitleCentre, Anchor::Middle, "", text_style("qvp-l")).right;
+  const double room = kYTickEnd - title_right - kYTitleGap;
+  double widest = 0;
+  for (const std::string& label : labels) widest = std::max(widest, text_width(label, style));
+  // The tick class fixes its size; the smaller labels take the monospaced
+  // class that leaves the size to the element.
+  std::string css_and_size = "qvp-t\"";
+  if (widest > room)
+    css_and_size = "qvp-ht\" font-size=\"" +
+                   short_number(std::max(std::floor(style.size * room / widest), kMinTickFontSize)) + "\"";
+  for (std::size_t i = 0; i < ticks.size(); ++i) {
+    const double py = y.map(ticks[i]);
+    const std::string pys = px_text(py);
+    out += "<line class=\"qvp-g\" x1=\"96\" y1=\"" + pys + "\" x2=\"504\" y2=\"" + pys + "\"/>";
+    out += "<text class=\"" + css_and_size + " x=\"90\" y=\"" + px_text(py + 5) + "\" text-anchor=\"end\">" +
+           xml_escape(labels[i]) + "</text>";
+  }
+}
+
+}  // namespace
+
 void plot_axes(std::string& out, const std::optional<AxisScale>& x, const std::optional<AxisScale>& y,
                std::string_view x_title, std::string_view y_title, std::string_view headline) {
-  if (x)
-    for (double v : axis_ticks(*x)) {
-      const std::string px = px_text(x->map(v));
-      out += "<line class=\"qvp-g\" x1=\"" + px + "\" y1=\"44\" x2=\"" + px + "\" y2=\"278\"/>";
-      out += "<text class=\"qvp-t\" x=\"" + px + "\" y=\"298\" text-anchor=\"middle\">" +
-             xml_escape(format_sig(v, kValueDigits)) + "</text>";
-    }
-  if (y)
-    for (double v : axis_ticks(*y)) {
-      const double py = y->map(v);
-      const std::string pys = px_text(py);
-      out += "<line class=\"qvp-g\" x1=\"96\" y1=\"" + pys + "\" x2=\"504\" y2=\"" + pys + "\"/>";
-      out += "<text class=\"qvp-t\" x=\"90\" y=\"" + px_text(py + 5) + "\" text-anchor=\"end\">" +
-             xml_escape(format_sig(v, kValueDigits)) + "</text>";
-    }
+  if (x) write_x_ticks(out, *x);
+  if (y) write_y_ticks(out, *y);
   out += "<rect class=\"qvp-f\" x=\"96\" y=\"44\" width=\"408\" height=\"234\"/>";
-  if (!x_title.empty())
+  const TextStyle title = text_style("qvp-l");
+  if (!x_title.empty()) {
+    const double room = 2 * (kFrameWidth - kFrameMargin - kXTitleCentre);
     out += "<text class=\"qvp-l\" x=\"300.0\" y=\"326\" text-anchor=\"middle\">" +
-           xml_escape(shorten_text(x_title, kMaxXTitle)) + "</text>";
-  if (!y_title.empty())
+           xml_escape(fit_text(x_title, title, room, kMaxXTitle)) + "</text>";
+  }
+  if (!y_title.empty()) {
+    const double room = 2 * (std::min(kYTitleCentre, kFrameHeight - kYTitleCentre) - kFrameMargin);
     out += "<text class=\"qvp-l\" transform=\"translate(16,161.0) rotate(-90)\" text-anchor=\"middle\">" +
-           xml_escape(shorten_text(y_title, kMaxYTitle)) + "</text>";
+           xml_escape(fit_text(y_title, title, room, kMaxYTitle)) + "</text>";
+  }
   plot_headline(out, headline);
 }
 

@@ -64,13 +64,25 @@ std::pair<AxisScale, AxisScale> equal_axes(const std::vector<double>& xs, const 
 // logarithmic axis powers of ten, at most about six, or the geometric middle
 // when no power of ten lies inside.
 std::vector<double> axis_ticks(const AxisScale& scale);
+// The same with about `steps_wanted` steps on a linear axis and at most
+// about `decades_wanted` labelled decades on a logarithmic one.
+std::vector<double> ticks_of(const AxisScale& scale, int steps_wanted, int decades_wanted);
+
+// The labels of ticks in order: as many significant digits as it takes for
+// every two neighbours to differ (at least 4), or a few more when they
+// write shorter (392200 rather than 3.922e+05).
+std::vector<std::string> tick_labels(const std::vector<double>& ticks);
 
 // ---------------------------------------------------------------------------
 // 3. Writers
 
 // Appends the grid lines with their tick labels for each scale given, the
 // frame of the plot area, the x title (cut to 62 characters), the y title
-// (cut to 34) and the headline. Empty titles write nothing.
+// (cut to 34) and the headline. Empty titles write nothing. Every text
+// stays on the frame and off the others: the horizontal axis takes coarser
+// ticks until its labels fit side by side, and its end labels move in onto
+// the frame; the vertical axis's labels are written smaller when too wide
+// for the room beside its title; each title is cut to the room it has.
 void plot_axes(std::string& out, const std::optional<AxisScale>& x, const std::optional<AxisScale>& y,
                std::string_view x_title, std::string_view y_title, std::string_view headline);
 // Appends the opening of a group clipped to the plot area, its clip path
@@ -79,6 +91,10 @@ void plot_axes(std::string& out, const std::optional<AxisScale>& x, const std::o
 void open_plot_clip(std::string& out);
 // Appends the headline at the top left of the plot; nothing when empty.
 void plot_headline(std::string& out, std::string_view headline);
+// The headline as written: whole when it fits on the frame, else its
+// leading parts (the answer text joins its outputs with ";  ") that fit,
+// else cut to fit.
+std::string plot_headline_text(std::string_view headline);
 
 // ---------------------------------------------------------------------------
 // 4. Number texts of coordinates

@@ -6,7 +6,9 @@
 #include "figures/axes.h"
 #include "figures/draw.h"
 #include "figures/frame.h"
+#include "base/utf8.h"
 #include "figures/text.h"
+#include "figures/textbox.h"
 #include "runtime/py_text.h"
 
 namespace qv::figures {
@@ -24,8 +26,51 @@ constexpr std::size_t kMaxCategoryLabels = 14;
 constexpr std::size_t kFewCategories = 9;  // below this, category labels may be longer
 constexpr std::size_t kLongCategoryLabel = 12;
 constexpr std::size_t kShortCategoryLabel = 6;
+constexpr std::size_t kMinCategoryLabel = 4;  // fewer categories are labelled rather than labels cut shorter
+constexpr double kCategoryLabelGap = 8;      // room between two category labels
 
 const char* const kBarClasses[] = {"qvp-b", "qvp-b2", "qvp-b3", "qvp-b4"};
+
+// The text cut to n characters in its middle: its start, "..", its end.
+std::string shorten_text_middle(std::string_view text, std::size_t n) {
+  const std::vector<char32_t> characters = utf8::decode_all(text);
+  if (characters.size() <= n || n < 4) return shorten_text(text, n);
+  const std::size_t tail = (n - 2) / 2;
+  const std::size_t head = n - 2 - tail;
+  std::string cut;
+  for (std::size_t i = 0; i < head; ++i) utf8::append(cut, characters[i]);
+  cut += "..";
+  for (std::size_t i = characters.size() - tail; i < characters.size(); ++i) utf8::append(cut, characters[i]);
+  return cut;
+}
+
+// The category labels that are drawn (every step-th), each cut to n
+// characters: at its end, or where that leaves two different categories
+// reading the same, at its front, else in its middle.
+std::vector<std::string> category_labels(const std::vector<std::string>& labels, std::size_t step, std::size_t n) {
+  std::vector<std::string> best;
+  for (auto cut : {shorten_text, shorten_text_front, shorten_text_middle}) {
+    std::vector<std::string> drawn;
+    bool distinct = true;
+    for (std::size_t l = 0; l < labels.size(); l += step) {
+      drawn.push_back(cut(labels[l], n));
+      for (std::size_t k = 0; k + 1 < drawn.size(); ++k)
+        if (drawn[k] == drawn.back() && labels[k * step] != labels[l]) distinct = false;
+    }
+    if (best.empty()) best = drawn;
+    if (distinct) return drawn;
+  }
+  return best;
+}
+
+bool values_fit(const std::vector<TextBox>& boxes) {
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    if (boxes[i].left < kPlotLeft || boxes[i].right > kPlotRight) return false;
+    for (std::size_t j = i + 1; j < boxes.size(); ++j)
+      if (boxes_overlap(boxes[i], boxes[j])) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -70,10 +115,19 @@ std::string bar_chart_body(const std::vector<std::string>& labels, const std::ve
   const double band = kPlotWidth / static_cast<double>(n);
   const double w = std::min(kBarShareOfBand * band / static_cast<double>(m), kMaxBarPitch);
   const bool value_labels = m * n <= kMaxLabelledBars;
-  const std::size_t s = std::max<std::size_t>((n + kMaxCategoryLabels - 1) / kMaxCategoryLabels, 1);
-  const std::size_t label_width = n < kFewCategories ? kLongCategoryLabel : kShortCategoryLabel;
+  // Every s-th category is labelled, each label as long as its room allows.
+  const double char_width = text_width("0", text_style("qvp-t"));
+  std::size_t s = std::max<std::size_t>((n + kMaxCategoryLabels - 1) / kMaxCategoryLabels, 1);
+  const auto room = [&](std::size_t step) {
+    return static_cast<std::size_t>(std::max((band * static_cast<double>(step) - kCategoryLabelGap) / char_width, 0.0));
+  };
+  while (s < n && room(s) < kMinCategoryLabel) ++s;
+  const std::size_t label_width = std::min(n < kFewCategories ? kLongCategoryLabel : kShortCategoryLabel, room(s));
+  const std::vector<std::string> drawn_labels = category_labels(labels, s, label_width);
   const bool grey_others = series.size() == 1 && !highlighted.empty();
 
+  std::string value_texts;
+  std::vector<TextBox> value_boxes;
   for (std::size_t l = 0; l < n; ++l) {
     const double cx = kPlotLeft + (static_cast<double>(l) + 0.5) * band;
     for (std::size_t k = 0; k < series.size(); ++k) {
@@ -92,14 +146,19 @@ std::string bar_chart_body(const std::vector<std::string>& labels, const std::ve
       if (value_labels) {
         double label_y = y.log || v >= 0 ? top - 4 : top + std::fabs(yv - baseline) + 13;
         label_y = std::max(label_y, kMinValueLabelY);
-        out += "<text class=\"qvp-bt\" x=\"" + px_text(x + w / 2) + "\" y=\"" + px_text(label_y) +
-               "\" text-anchor=\"middle\">" + xml_escape(format_sig(v, kValueDigits)) + "</text>";
+        const std::string text = format_sig(v, kValueDigits);
+        value_boxes.push_back(text_box(x + w / 2, label_y, Anchor::Middle, text, text_style("qvp-bt")));
+        value_texts += "<text class=\"qvp-bt\" x=\"" + px_text(x + w / 2) + "\" y=\"" + px_text(label_y) +
+                       "\" text-anchor=\"middle\">" + xml_escape(text) + "</text>";
       }
     }
     if (l % s == 0)
       out += "<text class=\"qvp-t\" x=\"" + px_text(cx) + "\" y=\"298\" text-anchor=\"middle\">" +
-             xml_escape(shorten_text(labels[l], label_width)) + "</text>";
+             xml_escape(drawn_labels[l / s]) + "</text>";
   }
+  // The values are written over their bars only when every one of them
+  // fits there, over the plot and clear of the others.
+  if (values_fit(value_boxes)) out += value_texts;
   if (series.size() >= 2) {
     std::vector<LegendEntry> legend;
     for (std::size_t k = 0; k < series.size(); ++k) legend.push_back(LegendEntry{series[k].name, kBarClasses[k % 4]});

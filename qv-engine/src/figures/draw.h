@@ -30,9 +30,21 @@ struct LegendEntry {
 // when nothing is drawable.
 std::string polyline_path(const std::vector<PlotPoint>& points, const AxisScale& x, const AxisScale& y);
 
+// A straight piece of a drawn line, in pixels.
+struct PixelSegment {
+  double x1 = 0;
+  double y1 = 0;
+  double x2 = 0;
+  double y2 = 0;
+};
+// The segments that polyline_path draws: one per "L".
+std::vector<PixelSegment> polyline_segments(const std::vector<PlotPoint>& points, const AxisScale& x,
+                                            const AxisScale& y);
+
 // Appends the legend: the last four labelled entries, each cut to 22
-// characters, placed from the right edge of the plot so that they read in
-// list order.
+// characters (fewer when the row would not fit over the plot), placed from
+// the right edge of the plot by their widths so that they read in list
+// order.
 void legend_row(std::string& out, const std::vector<LegendEntry>& entries);
 
 }  // namespace qv::figures

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "base/utf8.h"
 #include "figures/frame.h"
 #include "figures/text.h"
+#include "figures/textbox.h"
 
 namespace qv::figures {
 
@@ -22,7 +24,6 @@ constexpr std::size_t kMaxDots = 64;
 constexpr std::size_t kMaxBandCategories = 4;
 constexpr std::size_t kMaxBandLabel = 40;
 constexpr std::size_t kMaxMarkerLabel = 40;
-constexpr double kMarkerCharWidth = 9;  // an estimate of one character at 15 px, bold
 constexpr double kMarkerGap = 10;
 
 const char* const kPathClasses[] = {"qvp-c", "qvp-c2", "qvp-c3", "qvp-c4"};
@@ -30,7 +31,8 @@ const char* const kDotClasses[] = {"qvp-d", "qvp-d2", "qvp-d3", "qvp-d4"};
 const char* const kSwatchClasses[] = {"qvp-b", "qvp-b2", "qvp-b3", "qvp-b4"};
 const char* const kBandClasses[] = {"qvp-s", "qvp-s2", "qvp-s3", "qvp-s4"};
 
-void write_bands(std::string& out, const std::vector<CategoryPoint>& bands, const AxisScale& x) {
+void write_bands(std::string& out, const std::vector<CategoryPoint>& bands, const AxisScale& x,
+                 std::vector<TextBox>& legend_boxes) {
   std::vector<std::string> categories;
   std::size_t j = 0;
   while (j < bands.size()) {
@@ -56,30 +58,104 @@ void write_bands(std::string& out, const std::vector<CategoryPoint>& bands, cons
   const std::size_t m = std::min(categories.size(), kMaxBandCategories);
   for (std::size_t i = 0; i < m; ++i) {
     const double row = 270.0 - 16.0 * static_cast<double>(m - 1) + 16.0 * static_cast<double>(i);
+    const std::string text = shorten_text(categories[i], kMaxBandLabel);
     out += std::string("<rect class=\"") + kBandClasses[i % 4] + "\" x=\"104\" y=\"" + px_text(row - 9) +
            "\" width=\"12\" height=\"10\"/><text class=\"qvp-lt\" x=\"120\" y=\"" + px_text(row) + "\">" +
-           xml_escape(shorten_text(categories[i], kMaxBandLabel)) + "</text>";
+           xml_escape(text) + "</text>";
+    TextBox box = text_box(120, row, Anchor::Start, text, text_style("qvp-lt"));
+    box.left = 104;  // with its swatch
+    legend_boxes.push_back(box);
   }
 }
 
-void write_marker(std::string& out, double cx, double cy, std::string_view marker_label) {
-  const std::string label = shorten_text(marker_label, kMaxMarkerLabel);
-  const double w = kMarkerCharWidth * static_cast<double>(utf8::length(label));
-  const char* anchor = "middle";
-  double tx = 0;
-  if (cx + kMarkerGap + w <= kPlotRight) {
-    anchor = "start";
-    tx = cx + kMarkerGap;
-  } else if (cx - kMarkerGap - w >= kPlotLeft) {
-    anchor = "end";
-    tx = cx - kMarkerGap;
-  } else {
-    tx = std::min(kPlotRight - w / 2, std::max(kPlotLeft + w / 2, 300.0));
+constexpr double kLabelClearance = 2;    // room kept between the label and a line or another text
+constexpr double kLabelBelow = 22;       // baseline below the point's centre for a label under it
+constexpr double kLabelAbove = -10;      // and for one over it
+constexpr double kLabelRowStep = 12;     // further rows, up or down
+constexpr double kLabelColumnStep = 8;   // further places across
+constexpr double kNearTheTop = 30;       // a point this close to the top has its label under it
+constexpr double kPlotMiddle = 300;      // a label that fits on neither side is centred here
+
+// A place for the marker's label: its anchor and where it stands.
+struct LabelPlace {
+  Anchor anchor;
+  double x;
+  double baseline;
+};
+
+// The places the marker's label may take, in order: first beside the
+// point, above it (below it near the top): right of it, left of it, or
+// centred over the plot; then the same under it (over it); then rows
+// further up and down across the whole plot, nearest first.
+constexpr std::size_t kPlacesBesideThePoint = 6;
+std::vector<LabelPlace> label_places(double cx, double cy, double w) {
+  const double middle = std::min(kPlotRight - w / 2, std::max(kPlotLeft + w / 2, kPlotMiddle));
+  std::vector<double> beside{cy + kLabelAbove, cy + kLabelBelow};
+  if (cy < kPlotTop + kNearTheTop) std::swap(beside[0], beside[1]);
+  std::vector<LabelPlace> places;
+  for (double baseline : beside) {
+    places.push_back({Anchor::Start, cx + kMarkerGap, baseline});
+    places.push_back({Anchor::End, cx - kMarkerGap, baseline});
+    places.push_back({Anchor::Middle, middle, baseline});
   }
-  const double ty = cy < kPlotTop + 30 ? cy + 22 : cy - 10;
+  for (double step = 0; cy + kLabelAbove - step > kPlotTop || cy + kLabelBelow + step < kPlotBottom + kNearTheTop;
+       step += kLabelRowStep)
+    for (double baseline : {cy + kLabelAbove - step, cy + kLabelBelow + step})
+      for (double left = kPlotLeft + kLabelClearance; left + w <= kPlotRight - kLabelClearance; left += kLabelColumnStep)
+        places.push_back({Anchor::Start, left, baseline});
+  return places;
+}
+
+// How much is in the way of a label box: the lines it crosses and the texts
+// it covers.
+std::size_t obstruction(const TextBox& box, const std::vector<PixelSegment>& lines,
+                        const std::vector<TextBox>& texts) {
+  TextBox room = box;
+  room.left -= kLabelClearance;
+  room.right += kLabelClearance;
+  room.top -= kLabelClearance;
+  room.bottom += kLabelClearance;
+  std::size_t n = 0;
+  for (const PixelSegment& s : lines) n += segment_crosses_box(s.x1, s.y1, s.x2, s.y2, room);
+  for (const TextBox& t : texts) n += boxes_overlap(room, t);
+  return n;
+}
+
+// How far the box lies from the point.
+double distance_to(const TextBox& box, double cx, double cy) {
+  const double dx = std::max({box.left - cx, 0.0, cx - box.right});
+  const double dy = std::max({box.top - cy, 0.0, cy - box.bottom});
+  return std::hypot(dx, dy);
+}
+
+// The marker and its label, placed inside the plot where no line crosses
+// it and no text lies under it, as near the point as that allows; where
+// every place is in the way, the one with the least in the way.
+void write_marker(std::string& out, double cx, double cy, std::string_view marker_label,
+                  const std::vector<PixelSegment>& lines, const std::vector<TextBox>& texts) {
+  const std::string label = shorten_text(marker_label, kMaxMarkerLabel);
+  const TextStyle style = text_style("qvp-mt");
+  const double w = text_width(label, style);
+  const std::vector<LabelPlace> places = label_places(cx, cy, w);
+  // A label too long for any place inside the plot keeps the first.
+  LabelPlace chosen = places.front();
+  std::optional<std::tuple<std::size_t, std::size_t, double>> best;  // in the way, rank beside the point, distance
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const LabelPlace& place = places[i];
+    const TextBox box = text_box(place.x, place.baseline, place.anchor, label, style);
+    if (!box_within(box, kPlotLeft, kPlotTop, kPlotRight, kPlotBottom)) continue;
+    const std::tuple<std::size_t, std::size_t, double> score{obstruction(box, lines, texts),
+                                                            std::min(i, kPlacesBesideThePoint),
+                                                            distance_to(box, cx, cy)};
+    if (!best || score < *best) {
+      best = score;
+      chosen = place;
+    }
+  }
+  const char* anchor = chosen.anchor == Anchor::Start ? "start" : chosen.anchor == Anchor::End ? "end" : "middle";
   out += "<circle class=\"qvp-m\" cx=\"" + px_text(cx) + "\" cy=\"" + px_text(cy) + "\" r=\"6\"/>";
-  out += "<text class=\"qvp-mt\" x=\"" + px_text(tx) + "\" y=\"" + px_text(ty) + "\" text-anchor=\"" + anchor + "\">" +
-         xml_escape(label) + "</text>";
+  out += "<text class=\"qvp-mt\" x=\"" + px_text(chosen.x) + "\" y=\"" + px_text(chosen.baseline) +
+         "\" text-anchor=\"" + anchor + "\">" + xml_escape(label) + "</text>";
 }
 
 }  // namespace
@@ -152,15 +228,19 @@ std::string plot_body(const PlotRequest& request) {
       plot_y_scale(y_values, request.marker ? std::optional<double>(request.marker->second) : std::nullopt);
 
   std::string out;
-  if (!request.bands.empty()) write_bands(out, request.bands, x);
+  std::vector<TextBox> texts_inside;  // what the marker's label must leave clear
+  if (!request.bands.empty()) write_bands(out, request.bands, x, texts_inside);
   plot_axes(out, x, y, request.x_label, request.y_label, request.headline);
   if (!y) return out;
 
   open_plot_clip(out);
+  std::vector<PixelSegment> lines;
   for (std::size_t i = 0; i < request.series.size(); ++i) {
     const PlotSeries& series = request.series[i];
     const std::string d = polyline_path(series.points, x, *y);
     if (!d.empty()) out += std::string("<path class=\"") + kPathClasses[i % 4] + "\" d=\"" + d + "\"/>";
+    const std::vector<PixelSegment> drawn = polyline_segments(series.points, x, *y);
+    lines.insert(lines.end(), drawn.begin(), drawn.end());
     const std::size_t present =
         std::count_if(series.points.begin(), series.points.end(), [](const PlotPoint& p) { return p.present; });
     if (!request.discrete && present > kMaxDotsForLine) continue;
@@ -181,7 +261,8 @@ std::string plot_body(const PlotRequest& request) {
     legend_row(out, legend);
   }
   if (request.marker && !(y->log && request.marker->second <= 0))
-    write_marker(out, x.map(request.marker->first), y->map(request.marker->second), request.marker_label);
+    write_marker(out, x.map(request.marker->first), y->map(request.marker->second), request.marker_label, lines,
+                 texts_inside);
   return out;
 }
 

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "figures/figures.h"
 #include "procedure_test_support.h"
+#include "runtime/py_ops.h"
 
 namespace energy {
 namespace {
@@ -221,6 +223,62 @@ TEST(HostileRequests, ARepeatedInputKeepsItsFirstPlace) {
   ASSERT_FALSE(a.si.empty());
   EXPECT_EQ(a.si[0].name, "Vr");
   EXPECT_EQ(a.si[0].value, 33000.0);
+}
+
+// The figures of a request text as the desktop makes them (its own solve
+// cached, the clock stopped), and the work steps their drawing took.
+struct DrawnFigures {
+  std::vector<qv::figures::Figure> figures;
+  std::uint64_t work = 0;
+};
+DrawnFigures figures_of_request(const std::string& text) {
+  DrawnFigures drawn;
+  const std::uint64_t before = qv::work_counter();
+  qv::Answer answer = qv::solve_request_text(native_model(), text);
+  const std::uint64_t steps = qv::work_counter() - before;
+  if (answer.outcome != qv::kSolved) return drawn;
+  const qv::JsonValue request = qv::json_parse(text).value();
+  const qv::JsonValue* key = request.find("key");
+  const std::uint64_t start = qv::work_counter();
+  drawn.figures = qv::figures::build_figures(native_model(), key->text(), qv::request_inputs(request), std::nullopt,
+                                             std::nullopt, std::nullopt, qv::figures::CachedSolve{std::move(answer), steps},
+                                             [] { return std::uint64_t{0}; });
+  drawn.work = qv::work_counter() - start;
+  return drawn;
+}
+
+TEST(HostileRequests, FiguresNameTheInputsUsedAndKeepToTheirBudget) {
+  const std::string unit = "500 5.3 0.004 0 450";
+  struct Row {
+    const char* name;
+    std::string request;
+    std::function<void(const DrawnFigures&)> check;
+  };
+  const Row rows[] = {
+      {"a repeated v: every caption names the 10 m/s the answer used, once",
+       R"({"key":"energy_wind_power","inputs":{"v":1e400,"rho":"1.225 kg/m^3","D":"80 m","v":"10 m/s"}})",
+       [](const DrawnFigures& drawn) {
+         ASSERT_FALSE(drawn.figures.empty());
+         for (const qv::figures::Figure& figure : drawn.figures) {
+           EXPECT_TRUE(figure.caption.ends_with(" Your inputs: v = 10 m/s, rho = 1.225 kg/m^3, D = 80 m."))
+               << figure.caption;
+           EXPECT_EQ(figure.caption.find("nan"), std::string::npos) << figure.caption;
+         }
+       }},
+      {"economic dispatch at its most units: the drawing keeps to the figures' work budget",
+       R"({"key":"energy_economic_dispatch","inputs":{"costs":")" + rows_text(unit, 100) + R"(","demand":800}})",
+       [](const DrawnFigures& drawn) {
+         EXPECT_FALSE(drawn.figures.empty());
+         EXPECT_LE(drawn.work, qv::figures::kMaxFigureWork);
+       }},
+      {"30,000 units are refused: no figure is drawn",
+       R"({"key":"energy_economic_dispatch","inputs":{"costs":")" + rows_text(unit, 30'000) + R"(","demand":800}})",
+       [](const DrawnFigures& drawn) { EXPECT_TRUE(drawn.figures.empty()); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    row.check(figures_of_request(row.request));
+  }
 }
 
 TEST(HostileRequests, NonFiniteInputsAreRefusedWithTheirName) {

@@ -12,6 +12,7 @@
 #include "figures/draw.h"
 #include "figures/frame.h"
 #include "figures/plot.h"
+#include "figures/textbox.h"
 #include "figures_test_support.h"
 
 namespace qv::figures {
@@ -102,6 +103,120 @@ TEST(FigureAxes, Writer) {
   EXPECT_EQ(y_only.find("qvp-l"), std::string::npos);
   EXPECT_EQ(y_only.find("qvp-mt"), std::string::npos);
   EXPECT_TRUE(framed_well_formed(out));
+}
+
+TEST(FigureAxes, TickLabelsTellNeighboursApart) {
+  struct Row {
+    const char* name;
+    std::vector<double> ticks;
+    std::vector<std::string> labels;
+  };
+  const std::vector<Row> rows = {
+      {"four digits when they differ", {0, 0.2, 0.4, 0.6000000000000001, 0.8, 1}, {"0", "0.2", "0.4", "0.6", "0.8", "1"}},
+      {"short exponents stay", {4e6, 6e6, 8e6, 1e7, 1.2e7}, {"4e+06", "6e+06", "8e+06", "1e+07", "1.2e+07"}},
+      {"3.92e+05 five times: seven digits",
+       {392027, 392027.5, 392028, 392028.5, 392029},
+       {"392027", "392027.5", "392028", "392028.5", "392029"}},
+      {"more digits write shorter: 392200, not 3.922e+05",
+       {392000, 392200, 392400, 392600, 392800, 393000},
+       {"392000", "392200", "392400", "392600", "392800", "393000"}},
+  };
+  for (const Row& row : rows) EXPECT_EQ(tick_labels(row.ticks), row.labels) << row.name;
+  // 3.3e+04 seven times: the ticks of 32999.9997 to 33000.0003, as added up.
+  const std::vector<std::string> near = tick_labels(axis_ticks(vertical_scale(32999.99966, 33000.00034)));
+  EXPECT_EQ(near, (std::vector<std::string>{"32999.9997", "32999.9998", "32999.9999", "33000", "33000.0001",
+                                            "33000.0002", "33000.0003"}));
+}
+
+TEST(FigureAxes, EveryTextOnTheFrameAndClearOfTheOthers) {
+  struct Row {
+    const char* name;
+    std::optional<AxisScale> x;
+    std::optional<AxisScale> y;
+    std::string y_title;
+    std::vector<std::string> x_labels;  // as drawn
+    std::string y_label_class;
+  };
+  const std::vector<Row> rows = {
+      {"1.2e+071.4e+071.6e+07: coarser ticks", horizontal_scale(3.07e6, 1.75e7), vertical_scale(0, 3e6), "w (J/kg)",
+       {"5e+06", "1e+07", "1.5e+07"}, "qvp-t"},
+      {"the last label moves onto the frame", horizontal_scale(0, 3000), vertical_scale(0, 1), "P (W)",
+       {"0", "500", "1000", "1500", "2000", "2500", "3000"}, "qvp-t"},
+      {"3.3e+04 seven times: wide labels written smaller", std::nullopt, vertical_scale(32999.99966, 33000.00034),
+       "Receiving-end line voltage (V)", {}, "qvp-ht"},
+      {"3.922e+05 over the y title: 392200 fits", std::nullopt, vertical_scale(392000, 393000),
+       "Sending-end line voltage (V)", {}, "qvp-t"},
+      {"-32999.9997 written smaller still", std::nullopt, vertical_scale(-33000.00034, -32999.99966),
+       "Sending-end line voltage (V)", {}, "qvp-ht"},
+  };
+  for (const Row& row : rows) {
+    std::string out;
+    plot_axes(out, row.x, row.y, "Outlet pressure (Pa)", row.y_title, "w = 1.833e+06 J/kg;  T2 = 423.3 K");
+    EXPECT_EQ(framed_layout_faults(out), std::vector<std::string>{}) << row.name;
+    std::vector<Figure> framed_axes;
+    svg_frame("", "fig", framed_axes, FigureBody{"T", out, "C."});
+    std::vector<std::string> x_labels;
+    for (const svg_check::FigureText& t : svg_check::figure_texts(framed_axes.at(0).svg))
+      if (t.y == "298") x_labels.push_back(t.text);
+    EXPECT_EQ(x_labels, row.x_labels) << row.name;
+    EXPECT_NE(out.find("<text class=\"" + row.y_label_class + "\""), std::string::npos) << row.name;
+  }
+  std::string moved;
+  plot_axes(moved, horizontal_scale(0, 3000), std::nullopt, "", "", "");
+  EXPECT_NE(moved.find("<text class=\"qvp-t\" x=\"501.1\" y=\"298\" text-anchor=\"middle\">3000</text>"),
+            std::string::npos);  // 504 would reach 520.9; 518 - 16.9
+  std::string smaller;
+  plot_axes(smaller, std::nullopt, vertical_scale(32999.99966, 33000.00034), "", "", "");
+  // "33000.0003" is 84.4 units at 14; 68.4 are free beside the title.
+  EXPECT_NE(smaller.find("<text class=\"qvp-ht\" font-size=\"11\" x=\"90\""), std::string::npos);
+}
+
+TEST(FigureAxes, HeadlineKeepsWhatFits) {
+  struct Row {
+    const char* name;
+    std::string headline;
+    std::string written;
+  };
+  const std::vector<Row> rows = {
+      {"fits whole", "Vs = 3.92e+05 V;  delta_deg = 0.0363", "Vs = 3.92e+05 V;  delta_deg = 0.0363"},
+      {"the leading output alone", "poa_global = 923.8 W/m^2;  poa_direct = 800 W/m^2", "poa_global = 923.8 W/m^2"},
+      {"one long output cut", std::string(60, 'v'), std::string(41, 'v') + "..."},
+  };
+  for (const Row& row : rows) EXPECT_EQ(plot_headline_text(row.headline), row.written) << row.name;
+}
+
+// The widths the engine lays texts out with are never below what the faces
+// draw (librsvg, the desktop's renderer, with the DejaVu faces), and not
+// much above.
+TEST(FigureTextWidths, NeverBelowWhatTheFacesDraw) {
+  struct FaceRow {
+    Face face;
+    const char* family;
+    const char* weight;
+  };
+  const FaceRow faces[] = {{Face::Sans, "DejaVu Sans", "normal"},
+                           {Face::SansBold, "DejaVu Sans", "bold"},
+                           {Face::Mono, "DejaVu Sans Mono", "normal"},
+                           {Face::MonoBold, "DejaVu Sans Mono", "bold"}};
+  const char* samples[] = {"0123456789", "-1.5e+05", "T_max", "mass_ideal", "Sending-end line voltage (V)",
+                           "WWW mmm", "iiii lll", "T = 25 \u00b0C, \u03a9"};
+  for (const FaceRow& face : faces)
+    for (const char* sample : samples) {
+      const std::string svg = std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2000\" height=\"200\">"
+                                          "<text id=\"t\" x=\"10\" y=\"100\" font-size=\"50\" font-family=\"") +
+                              face.family + "\" font-weight=\"" + face.weight + "\">" + sample + "</text></svg>";
+      GError* error = nullptr;
+      RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+      ASSERT_NE(handle, nullptr);
+      const RsvgRectangle viewport{0, 0, 2000, 200};
+      RsvgRectangle ink{};
+      RsvgRectangle logical{};
+      ASSERT_TRUE(rsvg_handle_get_geometry_for_layer(handle, "#t", &viewport, &ink, &logical, &error));
+      g_object_unref(handle);
+      const double estimate = text_width(sample, TextStyle{face.face, 50});
+      EXPECT_GE(estimate, logical.width) << face.family << " " << face.weight << ": " << sample;
+      EXPECT_LE(estimate, 1.25 * logical.width + 25) << face.family << " " << face.weight << ": " << sample;
+    }
 }
 
 // ---------------------------------------------------------------------------

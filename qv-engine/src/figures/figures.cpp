@@ -15,7 +15,7 @@ RequestInputs clone_input_list(const RequestInputs& inputs) { return RequestInpu
 
 RequestInputs inputs_as_read(const RequestInputs& inputs) {
   RequestInputs read;
-  const std::vector<std::size_t> positions = effective_input_positions(inputs);
+  const auto positions = effective_input_positions(inputs);
   read.reserve(positions.size());
   for (std::size_t at : positions) read.push_back(inputs[at]);
   return read;

@@ -273,12 +273,21 @@ void sort_readings(std::vector<Reading>& readings) {
 
 namespace {
 
-void add_meaning_doubt(std::vector<Reading>& readings, const std::vector<AskToken>& tokens) {
-  for (const std::string& piece : word_pieces(tokens)) {
-    if (std::find(kMeaningWords.begin(), kMeaningWords.end(), piece) == kMeaningWords.end()) continue;
-    for (Reading& r : readings)
-      r.doubts.push_back("the word '" + piece + "' changes the meaning in a way this reader does not read");
-    return;
+// A hyphenated word that the model itself uses ("no-load") is one of its
+// terms: its pieces are not read for the meaning words.
+void add_meaning_doubt(std::vector<Reading>& readings, const std::vector<AskToken>& tokens, const ReaderIndex& index) {
+  for (const AskToken& t : tokens) {
+    if (t.kind != TokenKind::Word) continue;
+    std::string whole;
+    for (char c : t.text)
+      if (c != '\'') whole += c;
+    if (whole.find('-') != std::string::npos && index.idf.contains(normalize_word(whole))) continue;
+    for (const std::string& piece : word_pieces({t})) {
+      if (std::find(kMeaningWords.begin(), kMeaningWords.end(), piece) == kMeaningWords.end()) continue;
+      for (Reading& r : readings)
+        r.doubts.push_back("the word '" + piece + "' changes the meaning in a way this reader does not read");
+      return;
+    }
   }
 }
 
@@ -458,7 +467,7 @@ AskResult answer_question(const NativeModel& model, std::string_view question) {
     readings.push_back(std::move(reading));
   }
   sort_readings(readings);
-  add_meaning_doubt(readings, tokens);
+  add_meaning_doubt(readings, tokens, *index);
   keep_formula_readings(readings, data);
   if (ask_debug_enabled()) std::cerr << debug_listing(readings) << std::flush;
   std::vector<std::string> candidate_keys;

@@ -3,10 +3,12 @@
 // Sections:
 //   1. Declarations and kinds
 //   2. Values written as assignments
-//   3. Stated lists
-//   4. Numbers
-//   5. Choices
+//   3. Counts joined to a word
+//   4. Stated lists
+//   5. Numbers
+//   6. Choices
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -15,6 +17,7 @@
 #include "base/text_case.h"
 #include "base/utf8.h"
 #include "reader/question_text.h"
+#include "runtime/num.h"  // parse_float_text
 #include "reader/reading_steps.h"
 
 namespace qv {
@@ -39,9 +42,80 @@ const Dimension* kind_dimension(const ModelData& model, std::string_view kind) {
 
 namespace {
 
+// SI prefixes that a unit text may put before a kind's own unit ("kvar").
+constexpr std::array<std::string_view, 14> kSiPrefixes{"T", "G", "M", "k", "h", "da", "d",
+                                                       "c", "m", "u", "\u00B5", "\u03BC", "n", "p"};
+
+// Words that a meaning gives its unit in ("angle in degrees"), for the unit
+// texts they stand for.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kUnitWordTexts{
+    {{"degrees", "deg"}, {"radians", "rad"}, {"hours", "h"}, {"minutes", "min"}, {"seconds", "s"}}};
+
 bool raw_is(const std::vector<AskToken>& tokens, std::size_t i, std::string_view raw) {
   return i < tokens.size() && tokens[i].raw == raw;
 }
+
+// Whether a unit text is the own unit of a kind other than kind_name, alone
+// or after one SI prefix: "kvar" is a reactive power, not a real one, and
+// "kVA" an apparent power, though all three have one dimension.
+bool names_another_kind(const ModelData& model, std::string_view unit_text, std::string_view kind_name) {
+  bool named = false;
+  for (const auto& [name, kind] : model.kinds) {
+    if (kind.unit.empty() || kind.unit == "1") continue;
+    bool names = unit_text == kind.unit;
+    for (std::string_view prefix : kSiPrefixes)
+      names = names || (unit_text.size() == prefix.size() + kind.unit.size() && unit_text.starts_with(prefix) &&
+                        unit_text.ends_with(kind.unit));
+    if (!names) continue;
+    if (name == kind_name) return false;
+    named = true;
+  }
+  return named;
+}
+
+// The unit a pure-number input is given in by its meaning ("solar zenith
+// angle in degrees", "load increase in MW"), when it names one of some
+// dimension and the unit is all that follows "in" up to a comma, a
+// parenthesis or the end.
+std::optional<ParsedUnit> meaning_unit(const InputDecl& input) {
+  const std::vector<AskToken> tokens = tokenize(input.meaning);
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::Word || tokens[i].text != "in") continue;
+    std::optional<ParsedUnit> unit;
+    std::size_t end = i + 1;
+    if (const std::optional<UnitRun> run = read_unit_after(tokens, i)) {
+      unit = run->unit;
+      end = i + 1 + run->tokens;
+    } else {
+      for (const auto& [word, text] : kUnitWordTexts)
+        if (tokens[i + 1].text == word) {
+          if (TextResult<ParsedUnit> parsed = parse_unit(text); parsed.ok()) unit = parsed.value();
+          end = i + 2;
+        }
+    }
+    const bool complete = end >= tokens.size() || tokens[end].after_space || tokens[end].raw == "," ||
+                          tokens[end].raw == "(";
+    if (unit && complete && !is_dimensionless(unit->dim) && unit->offset == 0.0) return unit;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+UnitFit unit_fit(const ModelData& model, const InputDecl& input, const std::optional<UnitRun>& unit) {
+  const auto kind = model.kinds.find(input.kind);
+  if (kind != model.kinds.end() && !is_dimensionless(kind->second.dim)) {
+    if (!unit || !dimensions_equal(unit->unit.dim, kind->second.dim) || names_another_kind(model, unit->text, input.kind))
+      return {};
+    return {true, true, 1.0};
+  }
+  if (!unit || is_dimensionless(unit->unit.dim)) return {true, false, 1.0};
+  const std::optional<ParsedUnit> given_in = meaning_unit(input);
+  if (!given_in || !dimensions_equal(unit->unit.dim, given_in->dim) || unit->unit.offset != 0.0) return {};
+  return {true, false, unit->unit.factor / given_in->factor};
+}
+
+namespace {
 
 // A number as written with its unit: "8 m/s".
 std::string quantity_text(const AskToken& number, const UnitRun& unit) { return number.raw + " " + unit.text; }
@@ -74,21 +148,26 @@ std::optional<InputValue> assigned_value(ReadingWork& work, const InputDecl& inp
     case TokenKind::Number: {
       if (!is_number_input(input)) return std::nullopt;
       const std::optional<UnitRun> unit = read_unit_after(tokens, i + 2);
-      if (const Dimension* dim = kind_dimension(work.model, input.kind)) {
-        if (unit && dimensions_equal(unit->unit.dim, *dim)) {
+      const UnitFit fit = unit_fit(work.model, input, unit);
+      if (kind_dimension(work.model, input.kind)) {
+        if (fit.fits) {
           for (std::size_t k = i + 3; k < i + 3 + unit->tokens && k < tokens.size(); ++k) work.used[k] = true;
           return quantity_text(value, *unit);
         }
         work.reading.doubts.push_back(input.symbol + " needs a unit of its kind");
         return std::nullopt;
       }
-      if (unit && !is_dimensionless(unit->unit.dim)) {
+      if (!fit.fits) {
         work.reading.doubts.push_back(input.symbol + " is a pure number, but a unit is written after it");
         return std::nullopt;
       }
       // A number that is not zero but reads as zero goes on as written,
       // for the solve driver to refuse: it is no zero the user stated.
       if (writes_vanishing_number(value.raw)) return value.raw;
+      if (unit && !is_dimensionless(unit->unit.dim)) {
+        for (std::size_t k = i + 3; k < i + 3 + unit->tokens && k < tokens.size(); ++k) work.used[k] = true;
+        return value.value * fit.scale;
+      }
       if (raw_is(tokens, i + 3, "%")) {
         work.used[i + 3] = true;
         return value.value / 100.0;
@@ -126,13 +205,14 @@ void read_assignments(ReadingWork& work) {
       }
     if (!input) {
       const TokenKind kind = tokens[i + 2].kind;
-      if ((kind == TokenKind::Number || kind == TokenKind::Group) &&
+      if ((kind == TokenKind::Number || kind == TokenKind::Group) && !work.used[i + 2] &&
           is_symbol_of_some_capability(work.index, tokens[i].text)) {
         work.used[i + 2] = true;
         ++work.reading.unread;
       }
       continue;
     }
+    if (work.used[i + 2]) continue;
     std::optional<InputValue> value = assigned_value(work, *input, i);
     if (!value) continue;
     if (work.placed.contains(input->symbol)) work.reading.doubts.push_back(input->symbol + " is given twice");
@@ -142,7 +222,90 @@ void read_assignments(ReadingWork& work) {
 }
 
 // ---------------------------------------------------------------------------
-// 3. Stated lists
+// 3. Counts joined to a word
+
+namespace {
+
+// Counts spelled out in the hyphenated words of a capability ("three-phase").
+constexpr std::array<std::pair<std::string_view, double>, 13> kSpelledCounts{{{"single", 1},
+                                                                               {"one", 1},
+                                                                               {"two", 2},
+                                                                               {"three", 3},
+                                                                               {"four", 4},
+                                                                               {"five", 5},
+                                                                               {"six", 6},
+                                                                               {"seven", 7},
+                                                                               {"eight", 8},
+                                                                               {"nine", 9},
+                                                                               {"ten", 10},
+                                                                               {"eleven", 11},
+                                                                               {"twelve", 12}}};
+
+// The thing an input counts, normalised: the last head word of its meaning,
+// or after a generic one ("number of poles") the first word of the
+// complement.
+std::string counted_noun(const InputDecl& input) {
+  const std::vector<AskToken> tokens = tokenize(input.meaning);
+  const NounPhrase phrase = read_noun_phrase(tokens, 0, tokens.size());
+  if (phrase.head.empty()) return {};
+  const std::string last = normalize_word(phrase.head.back());
+  if (is_generic_noun(last) && !phrase.complement.empty()) return normalize_word(phrase.complement.front());
+  return last;
+}
+
+std::optional<double> count_of(std::string_view text) {
+  for (const auto& [word, count] : kSpelledCounts)
+    if (word == text) return count;
+  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  return parse_float_text(text);
+}
+
+// Whether the capability's own words give the counted word another count:
+// "three-phase" in its name against a "2-phase" load.
+bool count_contradicted(const ReadingWork& work, double count, const std::string& word) {
+  const ProcedureRecord& procedure = work.procedure;
+  std::vector<std::string_view> texts{procedure.name, procedure.topic};
+  for (const InputDecl& d : procedure.inputs) texts.push_back(d.meaning);
+  for (const OutputDecl& d : procedure.outputs) texts.push_back(d.meaning);
+  for (std::string_view text : texts)
+    for (const std::string& w : content_words(text)) {
+      const std::size_t dash = w.find('-');
+      if (dash == std::string::npos || normalize_word(w.substr(dash + 1)) != word) continue;
+      const std::optional<double> theirs = count_of(std::string_view(w).substr(0, dash));
+      if (theirs && *theirs != count) return true;
+    }
+  return false;
+}
+
+}  // namespace
+
+void place_counts(ReadingWork& work) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t p = 0; p < tokens.size(); ++p) {
+    if (work.used[p]) continue;
+    const std::optional<std::size_t> word_at = joined_count_word(tokens, p);
+    if (!word_at) continue;
+    work.used[p] = true;
+    const std::vector<std::string> pieces = cut_pieces(tokens[*word_at].text, '-');
+    const std::string word = normalize_word(pieces.empty() ? tokens[*word_at].text : pieces[0]);
+    const double count = tokens[p].value;
+    std::vector<const InputDecl*> counting;
+    for (const InputDecl& d : work.procedure.inputs)
+      if (is_number_input(d) && !work.placed.contains(d.symbol) && !kind_dimension(work.model, d.kind) &&
+          counted_noun(d) == word)
+        counting.push_back(&d);
+    if (counting.size() == 1) {
+      const InputDecl& input = *counting[0];
+      place(work, input.symbol, input.type == "integer" ? InputValue(static_cast<std::int64_t>(count)) : InputValue(count));
+    } else if (counting.size() > 1 || count_contradicted(work, count, word)) {
+      ++work.reading.unread;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// 4. Stated lists
 
 namespace {
 
@@ -234,7 +397,7 @@ bool place_lists_by_context(ReadingWork& work, std::vector<StatedList>& lists,
   std::vector<std::vector<float>> matrix;
   bool any_score = false;
   for (const StatedList& list : lists) {
-    const std::vector<ContextWord> context = context_words(work.tokens, list.position, 0);
+    const std::vector<ContextWord> context = context_words(work.tokens, list.position, 0, &work.unit_token);
     std::vector<float> row;
     for (std::size_t c = 0; c < inputs.size(); ++c) {
       const float s = list_fits(list.value, *inputs[c]) ? context_score(context, input_words[c], work.index.idf) : 0.0f;
@@ -286,29 +449,74 @@ void read_stated_lists(ReadingWork& work) {
 }
 
 // ---------------------------------------------------------------------------
-// 4. Numbers
+// 5. Numbers
 
 namespace {
+
+// Words that name one quantity of a kind and so exclude another of the same
+// kind: a radius is no diameter, an area no length, a peak no mean.
+constexpr std::array<std::string_view, 15> kQuantityNames{
+    "radius", "diameter", "circumference", "perimeter", "area", "length",    "width",        "height",
+    "thickness", "peak", "rms",           "mean",      "average", "amplitude", "instantaneous"};
+
+// Most words on either side of a number that name it ("mean wind speed").
+constexpr std::size_t kNamingWords = 3;
+
+// Words that link a name to the value after it: "radius of 40 m",
+// "radius is 40 m".
+constexpr std::array<std::string_view, 7> kLinkWords{"of", "is", "are", "was", "were", "be", "equals"};
 
 struct StatedNumber {
   std::size_t position;
   std::optional<UnitRun> unit;
   bool percent = false;
   std::vector<ContextWord> context;
+  std::vector<std::string> names;  // its own words that name a quantity ("40 m radius")
 };
 
 bool is_whole(double x) { return std::isfinite(x) && x == std::trunc(x); }
 
 bool has_pure_unit(const StatedNumber& n) { return !n.unit || is_dimensionless(n.unit->unit.dim); }
 
-bool number_fits(const ReadingWork& work, const StatedNumber& n, const InputDecl& input) {
-  const double value = work.tokens[n.position].value;
-  if (const Dimension* dim = kind_dimension(work.model, input.kind)) {
-    if (!n.unit || !dimensions_equal(n.unit->unit.dim, *dim)) return false;
-  } else if (!has_pure_unit(n)) {
-    return false;
+bool is_quantity_name(std::string_view word) {
+  return std::find(kQuantityNames.begin(), kQuantityNames.end(), word) != kQuantityNames.end();
+}
+
+// The quantity names among a number's own words: the words that follow its
+// unit ("40 m radius") and those that end right before it or before a link
+// word or sign ("a mean wind speed of 7 m/s"), up to a word of no content.
+std::vector<std::string> quantity_names(const std::vector<AskToken>& tokens, std::size_t p, std::size_t extent) {
+  std::vector<std::string> names;
+  // Takes the word at k; false when the run of the number's words ends there.
+  auto take = [&](std::size_t k) {
+    const AskToken& t = tokens[k];
+    if (t.kind != TokenKind::Word || is_stop_word(t.text)) return false;
+    for (const std::string& piece : cut_pieces(t.text, '-')) {
+      std::string w = normalize_word(piece);
+      if (is_quantity_name(w)) names.push_back(std::move(w));
+    }
+    return true;
+  };
+  for (std::size_t k = p + extent + 1, n = 0; k < tokens.size() && n < kNamingWords && take(k); ++k, ++n) {
   }
-  return input.type != "integer" || (is_whole(value) && !n.percent);
+  std::size_t k = p;
+  auto is_link = [&](const AskToken& t) {
+    return (t.kind == TokenKind::Symbol && (t.raw == "=" || t.raw == ":")) ||
+           (t.kind == TokenKind::Word &&
+            std::find(kLinkWords.begin(), kLinkWords.end(), t.text) != kLinkWords.end());
+  };
+  while (k > 0 && is_link(tokens[k - 1])) --k;
+  for (std::size_t n = 0; k > 0 && n < kNamingWords && take(k - 1); --k, ++n) {
+  }
+  return names;
+}
+
+bool number_fits(const ReadingWork& work, const StatedNumber& n, const InputDecl& input, const WordSet& input_words) {
+  const UnitFit fit = unit_fit(work.model, input, n.unit);
+  if (!fit.fits) return false;
+  for (const std::string& name : n.names)
+    if (!input_words.contains(name)) return false;
+  return input.type != "integer" || (is_whole(work.tokens[n.position].value * fit.scale) && !n.percent);
 }
 
 // Whether the meaning says the value is given in percent (the word itself;
@@ -334,8 +542,9 @@ InputValue number_value(const ReadingWork& work, const StatedNumber& n, const In
   if (kind_dimension(work.model, input.kind)) return quantity_text(token, *n.unit);
   if (writes_vanishing_number(token.raw)) return token.raw;  // refused by the solve driver, as above
   if (n.percent && !meaning_asks_percent(input.meaning)) return token.value / 100.0;
-  if (input.type == "integer") return saturating_int(token.value);
-  return token.value;
+  const double value = token.value * unit_fit(work.model, input, n.unit).scale;
+  if (input.type == "integer") return saturating_int(value);
+  return value;
 }
 
 // A number no word places, taken by the one required bare value left.
@@ -352,66 +561,126 @@ bool lone_number_fits(const ReadingWork& work, const StatedNumber& n, const Inpu
   return true;
 }
 
+struct NumberTable {
+  std::vector<StatedNumber> numbers;  // rows
+  std::vector<const InputDecl*> inputs;  // columns
+  std::vector<WordSet> input_words;
+  std::vector<std::vector<bool>> fits;  // [row][column]
+};
+
+// A number with a unit of a dimension that fits exactly one free input,
+// which no other free number fits, goes to that input whatever its words:
+// "20 A" to the only current input. Repeated while it places numbers, since
+// each one placed frees others of a choice.
+void place_by_unit_alone(const NumberTable& table, PairAssignment& assignment) {
+  for (bool placed = true; placed;) {
+    placed = false;
+    for (std::size_t row : assignment.free_rows) {
+      if (has_pure_unit(table.numbers[row])) continue;
+      std::vector<std::size_t> columns;
+      for (std::size_t c : assignment.free_columns)
+        if (table.fits[row][c]) columns.push_back(c);
+      if (columns.size() != 1) continue;
+      const std::size_t column = columns[0];
+      const bool shared = std::any_of(assignment.free_rows.begin(), assignment.free_rows.end(),
+                                      [&](std::size_t other) { return other != row && table.fits[other][column]; });
+      if (shared) continue;
+      assignment.pairs.emplace_back(row, column);
+      std::erase(assignment.free_rows, row);
+      std::erase(assignment.free_columns, column);
+      placed = true;
+      break;
+    }
+  }
+}
+
+// Whether the words around a placed number fit an output better than the
+// input it went to. The words of the asked phrase are the question's, not
+// the number's ("what is the terminal voltage after 30 s", "the load for
+// maximum efficiency of a 100 kVA transformer"), and only an
+// output that the number's words name (the head noun of its meaning is
+// among them) can be the result they describe: "a load draws 20 A" names
+// no current of the load.
+bool words_describe_result(const ReadingWork& work, const StatedNumber& n, const WordSet& input_words,
+                           const std::vector<std::size_t>& asked_positions) {
+  std::vector<ContextWord> words;
+  for (const ContextWord& w : n.context)
+    if (std::find(asked_positions.begin(), asked_positions.end(), w.position) == asked_positions.end())
+      words.push_back(w);
+  const float own = context_score(words, input_words, work.index.idf);
+  WordSet named;
+  for (const ContextWord& w : words) named.insert(w.word);
+  for (const OutputDecl& o : work.procedure.outputs) {
+    const std::vector<AskToken> meaning = tokenize(o.meaning);
+    const std::vector<std::string> head = read_noun_phrase(meaning, 0, meaning.size()).head;
+    if (head.empty() || !named.contains(normalize_word(head.back()))) continue;
+    if (context_score(words, declaration_words(o.meaning, o.symbol), work.index.idf) > own) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void place_numbers(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
-  std::vector<StatedNumber> numbers;
+  NumberTable table;
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     if (tokens[p].kind != TokenKind::Number || work.used[p] || (p > 0 && tokens[p - 1].raw == "^")) continue;
-    StatedNumber n{p, read_unit_after(tokens, p), raw_is(tokens, p + 1, "%"), {}};
+    StatedNumber n{p, read_unit_after(tokens, p), raw_is(tokens, p + 1, "%"), {}, {}};
     const std::size_t extent = n.percent ? 1 : n.unit ? n.unit->tokens : 0;
-    n.context = context_words(tokens, p, extent);
-    numbers.push_back(std::move(n));
+    n.context = context_words(tokens, p, extent, &work.unit_token);
+    n.names = quantity_names(tokens, p, extent);
+    table.numbers.push_back(std::move(n));
   }
-  std::vector<const InputDecl*> inputs;
   for (const InputDecl& d : work.procedure.inputs)
-    if (is_number_input(d) && !work.placed.contains(d.symbol)) inputs.push_back(&d);
-  if (numbers.empty()) return;
+    if (is_number_input(d) && !work.placed.contains(d.symbol)) table.inputs.push_back(&d);
+  if (table.numbers.empty()) return;
 
-  std::vector<WordSet> input_words;
-  for (const InputDecl* d : inputs) input_words.push_back(declaration_words(d->meaning, d->symbol));
-  std::vector<std::vector<float>> matrix(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
-  for (std::size_t r = 0; r < numbers.size(); ++r)
-    for (std::size_t c = 0; c < inputs.size(); ++c)
-      if (number_fits(work, numbers[r], *inputs[c]))
-        matrix[r][c] = context_score(numbers[r].context, input_words[c], work.index.idf);
+  for (const InputDecl* d : table.inputs) table.input_words.push_back(declaration_words(d->meaning, d->symbol));
+  const std::size_t rows = table.numbers.size(), columns = table.inputs.size();
+  std::vector<std::vector<float>> matrix(rows, std::vector<float>(columns, 0.0f));
+  table.fits.assign(rows, std::vector<bool>(columns, false));
+  for (std::size_t r = 0; r < rows; ++r)
+    for (std::size_t c = 0; c < columns; ++c)
+      if (number_fits(work, table.numbers[r], *table.inputs[c], table.input_words[c])) {
+        table.fits[r][c] = true;
+        matrix[r][c] = context_score(table.numbers[r].context, table.input_words[c], work.index.idf);
+      }
   PairAssignment assignment = assign_best_pairs(matrix, 1.5f);
-
   if (assignment.free_rows.size() == 1) {
     const std::size_t row = assignment.free_rows[0];
     std::optional<std::size_t> column;
     std::size_t required = 0;
     for (std::size_t c : assignment.free_columns)
-      if (inputs[c]->required) {
+      if (table.inputs[c]->required) {
         ++required;
         column = c;
       }
     const bool all_zero = std::all_of(matrix[row].begin(), matrix[row].end(), [](float s) { return s == 0.0f; });
-    if (required == 1 && all_zero && lone_number_fits(work, numbers[row], *inputs[*column])) {
+    if (required == 1 && all_zero && lone_number_fits(work, table.numbers[row], *table.inputs[*column])) {
       assignment.pairs.emplace_back(row, *column);
       assignment.free_rows.clear();
+      std::erase(assignment.free_columns, *column);
     }
   }
+  place_by_unit_alone(table, assignment);
 
+  const NounPhrase asked = asked_phrase(tokens);
+  std::vector<std::size_t> asked_positions = asked.head_positions;
+  asked_positions.insert(asked_positions.end(), asked.complement_positions.begin(), asked.complement_positions.end());
   for (const auto& [row, column] : assignment.pairs) {
-    const StatedNumber& n = numbers[row];
-    const InputDecl& input = *inputs[column];
-    const float own = context_score(n.context, input_words[column], work.index.idf);
-    for (const OutputDecl& o : work.procedure.outputs) {
-      if (context_score(n.context, declaration_words(o.meaning, o.symbol), work.index.idf) > own) {
-        work.reading.doubts.push_back("the words before " + tokens[n.position].raw + " describe a result, not " +
-                                      input.symbol);
-        break;
-      }
-    }
+    const StatedNumber& n = table.numbers[row];
+    const InputDecl& input = *table.inputs[column];
+    if (words_describe_result(work, n, table.input_words[column], asked_positions))
+      work.reading.doubts.push_back("the words before " + tokens[n.position].raw + " describe a result, not " +
+                                    input.symbol);
     place(work, input.symbol, number_value(work, n, input));
   }
   work.reading.unread += assignment.free_rows.size();
 }
 
 // ---------------------------------------------------------------------------
-// 5. Choices
+// 6. Choices
 
 void place_choices(ReadingWork& work) {
   const std::vector<std::string> pieces = word_pieces(work.tokens);

@@ -1,6 +1,7 @@
-// The question span, unit runs and number lists.
+// The question span, unit runs, number lists and numbers as written.
 #include "reader/question_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -183,6 +184,109 @@ bool numbers_equal(const JsonValue& a, const JsonValue& b) {
     return x && y && close_within(*x, *y, 1e-9);
   }
   return false;
+}
+
+// ---------------------------------------------------------------------------
+// 4. Numbers as written
+
+namespace {
+
+// A count joined to a word is written with digits only and stays small:
+// "3-phase", "4-pole", "12-cell".
+constexpr double kMaxJoinedCount = 1000.0;
+
+bool glued(const std::vector<AskToken>& tokens, std::size_t k) {
+  return k < tokens.size() && !tokens[k].after_space;
+}
+
+// The digits after "^" in a unit are an exponent, not a value.
+bool is_exponent(const std::vector<AskToken>& tokens, std::size_t p) { return p > 0 && tokens[p - 1].raw == "^"; }
+
+bool is_symbol(const AskToken& t, std::string_view chars) {
+  return t.kind == TokenKind::Symbol && t.raw.size() == 1 && chars.find(t.raw[0]) != std::string_view::npos;
+}
+
+// Tokens after the number at p that belong to it: its unit run, or "%".
+std::size_t value_extent(const std::vector<AskToken>& tokens, std::size_t p) {
+  if (const std::optional<UnitRun> unit = read_unit_after(tokens, p)) return unit->tokens;
+  return p + 1 < tokens.size() && tokens[p + 1].raw == "%" ? 1 : 0;
+}
+
+bool is_word_or_number(const std::vector<AskToken>& tokens, std::size_t k) {
+  return k < tokens.size() && (tokens[k].kind == TokenKind::Word || tokens[k].kind == TokenKind::Number);
+}
+
+// Whether what is glued after a value (at k) makes the number something
+// else: a letter or digit ("0x10", "1e", "1.5.2"), a list, an operator or
+// hyphen ("5-3", "5/3", "5-kW"), a colon before a word or digit ("13:nan",
+// "13:00"), or a comma or stop before a digit ("12,5"). A closing mark
+// before white space, or before a letter after a comma ("V,IL"), ends the
+// value.
+bool glued_after_makes_other(const std::vector<AskToken>& tokens, std::size_t k) {
+  if (!glued(tokens, k)) return false;
+  const AskToken& t = tokens[k];
+  if (t.kind != TokenKind::Symbol) return true;
+  if (is_symbol(t, ":")) return glued(tokens, k + 1) && is_word_or_number(tokens, k + 1);
+  if (is_symbol(t, ",.;")) return glued(tokens, k + 1) && tokens[k + 1].kind == TokenKind::Number;
+  return !is_symbol(t, "!?)]'\"");
+}
+
+// Whether the sign at k, glued to a number before it, joins two numbers
+// ("5-3", "13:00", "12,5").
+bool joins_numbers(const std::vector<AskToken>& tokens, std::size_t k) {
+  return k > 0 && is_symbol(tokens[k], "-+/*:,.") && glued(tokens, k) && tokens[k - 1].kind == TokenKind::Number;
+}
+
+}  // namespace
+
+std::vector<bool> unit_tokens(const std::vector<AskToken>& tokens) {
+  std::vector<bool> out(tokens.size(), false);
+  for (std::size_t p = 0; p < tokens.size(); ++p) {
+    const bool number = tokens[p].kind == TokenKind::Number && !is_exponent(tokens, p);
+    const bool unit_asked = tokens[p].kind == TokenKind::Word && tokens[p].text == "in";
+    if (!number && !unit_asked) continue;
+    std::size_t extent = 0;
+    if (number) {
+      extent = value_extent(tokens, p);
+    } else if (const std::optional<UnitRun> unit = read_unit_after(tokens, p)) {
+      extent = unit->tokens;
+    }
+    for (std::size_t k = p + 1; k <= p + extent && k < tokens.size(); ++k) out[k] = true;
+  }
+  return out;
+}
+
+std::optional<std::size_t> joined_count_word(const std::vector<AskToken>& tokens, std::size_t p) {
+  if (p + 2 >= tokens.size() || tokens[p].kind != TokenKind::Number || is_exponent(tokens, p)) return std::nullopt;
+  const AskToken& count = tokens[p];
+  if (!std::all_of(count.raw.begin(), count.raw.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+  if (!(count.value >= 1.0 && count.value <= kMaxJoinedCount)) return std::nullopt;
+  if (tokens[p + 1].raw != "-" || !glued(tokens, p + 1)) return std::nullopt;
+  const AskToken& word = tokens[p + 2];
+  if (word.kind != TokenKind::Word || !glued(tokens, p + 2) || parse_unit(word.raw).ok()) return std::nullopt;
+  return p + 2;
+}
+
+std::vector<MalformedNumber> malformed_numbers(const std::vector<AskToken>& tokens) {
+  std::vector<MalformedNumber> out;
+  for (std::size_t p = 0; p < tokens.size(); ++p) {
+    if (tokens[p].kind != TokenKind::Number || is_exponent(tokens, p) || joined_count_word(tokens, p)) continue;
+    const std::size_t after = p + 1 + value_extent(tokens, p);
+    const bool glued_before = glued(tokens, p) && p > 0 &&
+                              (tokens[p - 1].kind == TokenKind::Number || joins_numbers(tokens, p - 1));
+    if (!glued_before && !glued_after_makes_other(tokens, after)) continue;
+    std::size_t first = p;
+    while (glued(tokens, first) && first > 0 &&
+           (tokens[first - 1].kind == TokenKind::Number || joins_numbers(tokens, first - 1)))
+      --first;
+    std::size_t end = after;
+    while (end < tokens.size() && glued_after_makes_other(tokens, end)) ++end;
+    MalformedNumber m{first, end, {}};
+    for (std::size_t k = first; k < end; ++k) m.text += tokens[k].raw;
+    out.push_back(std::move(m));
+    p = end - 1;
+  }
+  return out;
 }
 
 }  // namespace qv

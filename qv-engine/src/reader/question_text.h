@@ -6,6 +6,7 @@
 //   1. The question span
 //   2. Units after a number
 //   3. Number lists
+//   4. Numbers as written: unit tokens, malformed numbers, joined counts
 //
 // All functions are pure; none reports why something could not be read.
 #pragma once
@@ -82,5 +83,32 @@ bool numbers_equal(const JsonValue& a, const JsonValue& b);
 // a and b within a relative tolerance: |a - b| <= tol * max(|a|, |b|, 1e-300),
 // both finite.
 bool close_within(double a, double b, double tol);
+
+// ---------------------------------------------------------------------------
+// 4. Numbers as written
+
+// One flag per token: true for the tokens of the unit run, or the "%",
+// written after a number (the "m", "/" and "s" of "8 m/s"), and of a unit
+// the answer is asked in ("in kW"). These belong to a value: they are
+// neither words nor operators of the question.
+std::vector<bool> unit_tokens(const std::vector<AskToken>& tokens);
+
+// A number glued to letters or signs that make it something else ("0x10",
+// "1e", "51.5e", "13:nan", "12,5", "1.5.2", "5-3", "5-kW"): the tokens
+// [first, end) of the glued stretch and its text as written.
+struct MalformedNumber {
+  std::size_t first = 0;
+  std::size_t end = 0;
+  std::string text;
+};
+
+// Every malformed number of the question, in question order; a number
+// followed without white space by its unit ("3kg"), by "%" or by a
+// punctuation mark is well formed, and so is a count joined to a word.
+std::vector<MalformedNumber> malformed_numbers(const std::vector<AskToken>& tokens);
+
+// When the token at p is a whole number joined by a hyphen to a word that
+// is not a unit ("3-phase", "4-pole"), the position of that word.
+std::optional<std::size_t> joined_count_word(const std::vector<AskToken>& tokens, std::size_t p);
 
 }  // namespace qv

@@ -14,6 +14,8 @@
 
 #include "base/text_case.h"
 #include "base/utf8.h"
+#include "model/units.h"
+#include "reader/question_text.h"
 #include "reader/reading_helpers.h"
 #include "reader/reading_steps.h"
 
@@ -106,12 +108,109 @@ float mention_threshold(const ReaderIndex& index) {
 
 namespace {
 
+// Words after "in" or "as a" that give the unit of a meaning rather than
+// its quantity ("in degrees", "as a fraction"), beside the unit texts
+// themselves ("in rpm").
+constexpr std::array<std::string_view, 8> kUnitWords{"percent", "percentage", "fraction", "degrees",
+                                                     "radians", "minutes",    "seconds",  "hours"};
+
+bool is_unit_word(std::string_view word) {
+  return std::find(kUnitWords.begin(), kUnitWords.end(), word) != kUnitWords.end();
+}
+
 // The terms by which an output is recognised.
 WordSet output_terms(const OutputDecl& output) {
   const std::string lower = to_lower_case(output.symbol);
   WordSet terms = declaration_words(output.meaning, output.symbol);
   terms.insert(normalize_word(lower));
   return terms;
+}
+
+// The words of the asked phrase's head, normalised, each hyphenated word
+// followed by its pieces, without stop words and generic nouns.
+std::vector<std::string> asked_terms(const std::vector<std::string>& words) {
+  std::vector<std::string> terms;
+  for (const std::string& w : words) {
+    terms.push_back(normalize_word(w));
+    if (w.find('-') != std::string::npos)
+      for (const std::string& piece : cut_pieces(w, '-')) terms.push_back(normalize_word(piece));
+  }
+  std::erase_if(terms, [](const std::string& t) { return passed_over(t); });
+  return terms;
+}
+
+// The quantity a meaning names, without remarks in parentheses and without
+// a final unit phrase: "synchronous speed in rpm" and "synchronous speed in
+// rad/s" both give "synchronous speed"; empty for a meaning of no words.
+std::string quantity_base(std::string_view meaning) {
+  const std::vector<AskToken> tokens = tokenize(meaning);
+  std::vector<const AskToken*> kept;
+  std::size_t depth = 0;
+  for (const AskToken& t : tokens) {
+    if (t.kind == TokenKind::Group) continue;
+    if (t.raw == "(") {
+      ++depth;
+    } else if (t.raw == ")") {
+      if (depth > 0) --depth;
+    } else if (depth == 0) {
+      kept.push_back(&t);
+    }
+  }
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (kept[i]->kind != TokenKind::Word || (kept[i]->text != "in" && kept[i]->text != "as")) continue;
+    std::size_t j = i + 1;
+    if (j < kept.size() && (kept[j]->text == "a" || kept[j]->text == "an")) ++j;
+    if (j >= kept.size()) continue;
+    const bool unit_word = is_unit_word(kept[j]->text) && (j + 1 == kept.size() || kept[j + 1]->raw == ",");
+    std::string rest;
+    for (std::size_t k = j; k < kept.size(); ++k) rest += kept[k]->raw;
+    if (unit_word || parse_unit(rest).ok()) {
+      kept.resize(i);
+      break;
+    }
+  }
+  std::string base;
+  for (const AskToken* t : kept) {
+    if (t->kind != TokenKind::Word) continue;
+    if (!base.empty()) base += ' ';
+    base += t->text;
+  }
+  return base;
+}
+
+bool same_quantity(const OutputDecl& a, const OutputDecl& b) {
+  const std::string base = quantity_base(a.meaning);
+  return !base.empty() && base == quantity_base(b.meaning);
+}
+
+// The primary output when the procedure declares it, else its only output.
+std::optional<std::string> primary_output(const ProcedureRecord& procedure) {
+  if (find_output(procedure, procedure.primary)) return procedure.primary;
+  if (procedure.outputs.size() == 1) return procedure.outputs[0].symbol;
+  return std::nullopt;
+}
+
+// Outputs that tie: one quantity in several units is the primary, when it
+// is one of them, else the first declared; different quantities are none.
+std::optional<std::string> one_quantity(const ProcedureRecord& procedure, const std::vector<const OutputDecl*>& tied) {
+  if (tied.empty()) return std::nullopt;
+  for (const OutputDecl* o : tied)
+    if (!same_quantity(*tied[0], *o)) return std::nullopt;
+  for (const OutputDecl* o : tied)
+    if (o->symbol == procedure.primary) return o->symbol;
+  return tied[0]->symbol;
+}
+
+// The words of the capability itself: its name, key, topic and keywords.
+WordSet capability_words(const ProcedureRecord& procedure) {
+  WordSet words;
+  add_content_words(words, procedure.name);
+  std::string key = procedure.key;
+  std::replace(key.begin(), key.end(), '_', ' ');
+  add_content_words(words, key);
+  add_content_words(words, procedure.topic);
+  for (const std::string& k : procedure.keywords) add_content_words(words, k);
+  return words;
 }
 
 bool named_by(const OutputDecl& output, const std::string& head) {
@@ -125,9 +224,7 @@ bool named_by(const OutputDecl& output, const std::string& head) {
 std::optional<std::string> output_by_name(const ProcedureRecord& procedure, const std::string& head) {
   const std::vector<std::string> name_head = opening_head(procedure.name);
   if (name_head.empty() || normalize_word(name_head.back()) != head || procedure.outputs.empty()) return std::nullopt;
-  if (find_output(procedure, procedure.primary)) return procedure.primary;
-  if (procedure.outputs.size() == 1) return procedure.outputs[0].symbol;
-  return std::nullopt;
+  return primary_output(procedure);
 }
 
 std::optional<std::string> output_by_clause(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens) {
@@ -139,30 +236,65 @@ std::optional<std::string> output_by_clause(const ProcedureRecord& procedure, co
     std::string w = normalize_word(without_apostrophes(tokens[k].text));
     if (!passed_over(w)) clause.insert(std::move(w));
   }
-  std::vector<std::pair<std::size_t, std::size_t>> scored;  // (score, output)
-  for (std::size_t i = 0; i < procedure.outputs.size(); ++i) {
-    const OutputDecl& o = procedure.outputs[i];
+  std::size_t best = 0;
+  std::vector<const OutputDecl*> tied;
+  for (const OutputDecl& o : procedure.outputs) {
     WordSet terms;
     add_content_words(terms, o.meaning);
     terms.insert(normalize_word(to_lower_case(o.symbol)));
-    scored.emplace_back(count_shared_words(clause, terms), i);
+    const std::size_t score = count_shared_words(clause, terms);
+    if (score > best) {
+      best = score;
+      tied.clear();
+    }
+    if (score == best && score > 0) tied.push_back(&o);
   }
-  std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  if (scored[0].first == 0) return std::nullopt;
-  if (scored.size() > 1 && scored[0].first <= scored[1].first) return std::nullopt;
-  return procedure.outputs[scored[0].second].symbol;
+  if (tied.size() == 1) return tied[0]->symbol;
+  return one_quantity(procedure, tied);
+}
+
+// Of the tied outputs, those whose meaning has the asked head for its own
+// ("power in the wind" rather than "wind power density", which its symbol
+// only names), when any has.
+std::vector<const OutputDecl*> by_meaning_head(const std::vector<const OutputDecl*>& tied, const std::string& head) {
+  std::vector<const OutputDecl*> kept;
+  for (const OutputDecl* o : tied) {
+    const std::vector<std::string> meaning_head = opening_head(o->meaning);
+    if (!meaning_head.empty() && normalize_word(meaning_head.back()) == head) kept.push_back(o);
+  }
+  return kept.empty() ? tied : kept;
+}
+
+// Of the tied outputs, those whose terms hold the most words of the asked
+// phrase's complement ("the power in the wind"), when any holds one.
+std::vector<const OutputDecl*> by_complement(const std::vector<const OutputDecl*>& tied,
+                                             const std::vector<std::string>& complement) {
+  std::vector<std::string> words = asked_terms(complement);
+  std::size_t best = 0;
+  std::vector<const OutputDecl*> kept;
+  for (const OutputDecl* o : tied) {
+    const WordSet terms = output_terms(*o);
+    const auto shared = static_cast<std::size_t>(
+        std::count_if(words.begin(), words.end(), [&](const std::string& w) { return terms.contains(w); }));
+    if (shared > best) {
+      best = shared;
+      kept.clear();
+    }
+    if (shared == best) kept.push_back(o);
+  }
+  return best > 0 ? kept : tied;
 }
 
 }  // namespace
 
-std::optional<std::string> find_asked_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens) {
-  std::vector<std::string> asked;
-  for (const std::string& w : asked_words(tokens)) {
-    asked.push_back(normalize_word(w));
-    if (w.find('-') != std::string::npos)
-      for (const std::string& piece : cut_pieces(w, '-')) asked.push_back(normalize_word(piece));
+AskedOutput read_asked_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens) {
+  const NounPhrase phrase = asked_phrase(tokens);
+  const std::vector<std::string> asked = asked_terms(phrase.head);
+  if (!asked.empty() && !has_question_word(tokens)) {
+    const WordSet own = capability_words(procedure);
+    if (std::all_of(asked.begin(), asked.end(), [&](const std::string& t) { return own.contains(t); }))
+      return {primary_output(procedure), true};
   }
-  std::erase_if(asked, [](const std::string& t) { return passed_over(t); });
 
   std::optional<std::string> head;
   if (asked.size() == 1) {
@@ -171,7 +303,7 @@ std::optional<std::string> find_asked_output(const ProcedureRecord& procedure, c
     for (const std::string& t : asked)
       if (utf8::length(t) > 1) head = t;
   }
-  if (!head) return output_by_clause(procedure, tokens);
+  if (!head) return {output_by_clause(procedure, tokens), false};
 
   std::vector<const OutputDecl*> candidates;
   for (const OutputDecl& o : procedure.outputs)
@@ -179,27 +311,28 @@ std::optional<std::string> find_asked_output(const ProcedureRecord& procedure, c
   if (candidates.empty())
     for (const OutputDecl& o : procedure.outputs) candidates.push_back(&o);
 
-  std::optional<std::size_t> best;
-  const OutputDecl* best_output = nullptr;
-  bool tied = false;
+  std::size_t best = 0;
+  std::vector<const OutputDecl*> tied;
   for (const OutputDecl* o : candidates) {
     const WordSet terms = output_terms(*o);
     if (!terms.contains(*head)) continue;
-    const std::size_t score = static_cast<std::size_t>(
+    const auto score = static_cast<std::size_t>(
         std::count_if(asked.begin(), asked.end(), [&](const std::string& t) { return terms.contains(t); }));
-    if (!best || score > *best) {
+    if (tied.empty() || score > best) {
       best = score;
-      best_output = o;
-      tied = false;
-    } else if (score == *best) {
-      tied = true;
+      tied.clear();
     }
+    if (score == best) tied.push_back(o);
   }
-  if (best) {
-    if (tied) return std::nullopt;
-    return best_output->symbol;
-  }
-  return output_by_name(procedure, *head);
+  if (tied.size() > 1) tied = by_meaning_head(tied, *head);
+  if (tied.size() > 1) tied = by_complement(tied, phrase.complement);
+  if (tied.size() == 1) return {tied[0]->symbol, false};
+  if (!tied.empty()) return {one_quantity(procedure, tied), false};
+  return {output_by_name(procedure, *head), false};
+}
+
+std::optional<std::string> find_asked_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens) {
+  return read_asked_output(procedure, tokens).symbol;
 }
 
 // ---------------------------------------------------------------------------
@@ -208,10 +341,13 @@ std::optional<std::string> find_asked_output(const ProcedureRecord& procedure, c
 namespace {
 
 // The doubt of an optional input whose meaning the question mentions
-// without giving it a value.
-void mention_doubt(const ReadingWork& work, const InputDecl& input, const WordSet& q, float threshold) {
+// without giving it a value. Words the question says of the capability
+// itself (its name or topic: "fault", "shear") or of the asked output
+// ("speed" of a synchronous speed) mention no input.
+void mention_doubt(const ReadingWork& work, const InputDecl& input, const WordSet& q, const WordSet& own,
+                   float threshold) {
   for (const std::string& w : content_words(input.meaning)) {
-    if (is_generic_noun(w) || !q.contains(w)) continue;
+    if (is_generic_noun(w) || !q.contains(w) || own.contains(w)) continue;
     auto weight = work.index.idf.find(w);
     if (weight == work.index.idf.end() || weight->second < threshold) continue;
     work.reading.doubts.push_back("the question mentions '" + w + "' of the optional input " + input.symbol +
@@ -220,8 +356,23 @@ void mention_doubt(const ReadingWork& work, const InputDecl& input, const WordSe
   }
 }
 
-void assemble(ReadingWork& work) {
-  const WordSet q = question_word_set(work.tokens);
+// Every piece of the question's words, normalised, but those of units and
+// those taken by a step: the symbol of an assignment names its own input
+// ("wind = 2 m/s" mentions no wind heat-loss coefficient).
+WordSet words_not_taken(const ReadingWork& work) {
+  std::vector<AskToken> words;
+  for (std::size_t k = 0; k < work.tokens.size(); ++k)
+    if (!work.unit_token[k] && !work.used[k]) words.push_back(work.tokens[k]);
+  return question_word_set(words);
+}
+
+void assemble(ReadingWork& work, const std::optional<std::string>& target) {
+  const WordSet q = words_not_taken(work);
+  WordSet own;
+  add_content_words(own, work.procedure.name);
+  add_content_words(own, work.procedure.topic);
+  if (const OutputDecl* output = target ? find_output(work.procedure, *target) : nullptr)
+    for (const std::string& w : output_terms(*output)) own.insert(w);
   const float threshold = mention_threshold(work.index);
   for (const InputDecl& input : work.procedure.inputs) {
     auto placed = work.placed.find(input.symbol);
@@ -231,26 +382,37 @@ void assemble(ReadingWork& work) {
     } else if (input.required) {
       work.reading.needs.push_back(input.symbol);
     } else if (!is_choice_input(input)) {
-      mention_doubt(work, input, q, threshold);
+      mention_doubt(work, input, q, own, threshold);
     }
   }
 }
 
 }  // namespace
 
+void set_aside_malformed_numbers(ReadingWork& work) {
+  for (const MalformedNumber& m : malformed_numbers(work.tokens)) {
+    work.reading.doubts.push_back("'" + m.text + "' is not a number this reader reads");
+    for (std::size_t k = m.first; k < m.end; ++k) work.used[k] = true;
+  }
+}
+
 Reading read_with_capability(const ReaderIndex& index, const ModelData& model, const ProcedureRecord& procedure,
                              const std::vector<AskToken>& tokens) {
   Reading reading;
   reading.capability = procedure.key;
-  ReadingWork work{index, model, procedure, tokens, std::vector<bool>(tokens.size(), false), {}, reading};
+  ReadingWork work{index, model, procedure, tokens, std::vector<bool>(tokens.size(), false), {}, reading,
+                   unit_tokens(tokens)};
+  set_aside_malformed_numbers(work);
   if (tokens.size() > 2) read_assignments(work);
+  place_counts(work);
   read_stated_lists(work);
   place_numbers(work);
   place_choices(work);
-  assemble(work);
-  reading.target = find_asked_output(procedure, tokens);
+  const AskedOutput asked = read_asked_output(procedure, tokens);
+  assemble(work, asked.symbol);
+  reading.target = asked.symbol;
   if (!reading.target) reading.doubts.emplace_back("the question does not name a result this capability gives");
-  check_asked_quantity(work);
+  check_asked_quantity(work, asked);
   return reading;
 }
 
@@ -264,12 +426,11 @@ struct AskedPhrase {
   WordSet words;  // head then complement, normalised, without stop words and generic nouns
 };
 
-AskedPhrase asked_phrase(const std::vector<AskToken>& tokens) {
+// The asked phrase, empty when it has no head word.
+AskedPhrase asked_phrase_words(const std::vector<AskToken>& tokens) {
   AskedPhrase out;
-  if (asked_words(tokens).empty()) return out;
-  const auto [start, end] = find_question_clause(tokens);
-  const bool opener = start < tokens.size() && tokens[start].kind == TokenKind::Word && is_question_word(tokens[start].text);
-  out.phrase = read_noun_phrase(tokens, opener ? start + 1 : start, end);
+  out.phrase = asked_phrase(tokens);
+  if (out.phrase.head.empty()) return {};
   for (const auto* list : {&out.phrase.head, &out.phrase.complement})
     for (const std::string& w : *list) {
       std::string n = normalize_word(w);
@@ -289,6 +450,19 @@ bool capability_has_word(const IndexedCapability& capability, const std::string&
                      [&](const WordGroup& g) { return g.words.contains(word); });
 }
 
+// The field of a topic: its part before " / " ("machines" of "machines /
+// speed and slip").
+std::string_view topic_field(std::string_view topic) { return topic.substr(0, topic.find(" / ")); }
+
+// Whether a capability of the same field has the word: a "motor" is a thing
+// of the machines that the synchronous speed calls a machine.
+bool field_has_word(const ReaderIndex& index, const IndexedCapability& capability, const std::string& word) {
+  const std::string_view field = topic_field(capability.topic);
+  return std::any_of(index.capabilities.begin(), index.capabilities.end(), [&](const IndexedCapability& c) {
+    return topic_field(c.topic) == field && capability_has_word(c, word);
+  });
+}
+
 // Check 1: the result is qualified by a word the question does not say.
 std::optional<std::string> unsaid_qualifier(const OutputDecl& output, const WordSet& q) {
   const std::vector<std::string> head = opening_head(output.meaning);
@@ -298,11 +472,31 @@ std::optional<std::string> unsaid_qualifier(const OutputDecl& output, const Word
   return std::nullopt;
 }
 
+// Whether the words the question asks with also fit an output other than
+// the target that is not the target's quantity in another unit ("air mass"
+// fits the absolute air mass as well as the relative one). Without asked
+// words nothing tells the outputs apart.
+bool fits_another_output(const ProcedureRecord& procedure, const OutputDecl& target,
+                         const std::vector<std::string>& asked) {
+  if (asked.empty()) return true;
+  for (const OutputDecl& o : procedure.outputs) {
+    if (o.symbol == target.symbol || same_quantity(o, target)) continue;
+    const WordSet terms = output_terms(o);
+    if (std::all_of(asked.begin(), asked.end(), [&](const std::string& t) { return terms.contains(t); })) return true;
+  }
+  return false;
+}
+
+// The Ω sign and the ohm sign are units even where no number precedes them.
+bool is_ohm_sign(std::string_view raw) { return raw == "\u03A9" || raw == "\u2126"; }
+
 // Check 2: a word of the question that this capability does not mention.
+// The tokens of a unit are neither words nor operators ("m/s", "kW").
 std::optional<std::string> unmentioned_word(const ReadingWork& work, const IndexedCapability& capability) {
   const ReaderIndex& index = work.index;
-  for (const AskToken& t : work.tokens) {
-    if (t.kind != TokenKind::Word || !written_in_capitals(t.raw)) continue;
+  for (std::size_t k = 0; k < work.tokens.size(); ++k) {
+    const AskToken& t = work.tokens[k];
+    if (t.kind != TokenKind::Word || work.unit_token[k] || !written_in_capitals(t.raw)) continue;
     const std::vector<char32_t> chars = utf8::decode_all(t.raw);
     if (!std::any_of(chars.begin(), chars.end(), is_letter)) continue;
     std::string w = normalize_word(t.text);
@@ -312,6 +506,7 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
   const auto [start, end] = find_question_clause(work.tokens);
   for (std::size_t k = start; k < end && k < work.tokens.size(); ++k) {
     const AskToken& t = work.tokens[k];
+    if (work.unit_token[k] || is_ohm_sign(t.raw)) continue;
     if (t.kind == TokenKind::Symbol) {
       if (t.raw.size() == 1 && kOperatorSymbols.find(t.raw[0]) != std::string_view::npos) return t.raw;
       continue;
@@ -325,8 +520,9 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
         if (!capability_has_word(capability, piece)) return piece;
         continue;
       }
+      if (is_connector_word(piece)) continue;
       auto weight = index.idf.find(piece);
-      if (weight != index.idf.end() && weight->second >= threshold && !capability_has_word(capability, piece))
+      if (weight != index.idf.end() && weight->second >= threshold && !field_has_word(index, capability, piece))
         return piece;
     }
   }
@@ -340,9 +536,20 @@ WordSet name_word_set(std::string_view text) {
   return out;
 }
 
+// The words that tell a capability from others with the same inputs: those
+// of its name and of its key, which abbreviates it ("slg" of a single
+// line-to-ground fault).
+WordSet told_by_words(const ProcedureRecord& procedure) {
+  std::string key = procedure.key;
+  std::replace(key.begin(), key.end(), '_', ' ');
+  WordSet words = name_word_set(procedure.name);
+  for (const std::string& w : name_word_set(key)) words.insert(w);
+  return words;
+}
+
 // Check 3: a word of the name that tells this capability from another with
 // the same inputs, which the question does not say.
-std::optional<std::string> untold_difference(const ReadingWork& work, const WordSet& q) {
+std::optional<std::string> untold_difference(const ReadingWork& work, const WordSet& q, bool asks_result) {
   const ProcedureRecord& procedure = work.procedure;
   std::vector<std::string> keys;
   auto collect = [&](InputSignature signature) {
@@ -356,14 +563,17 @@ std::optional<std::string> untold_difference(const ReadingWork& work, const Word
   all.push_back(kAllInputsMarker);
   collect(std::move(all));
   if (keys.size() < 2) return std::nullopt;
-  const WordSet own = name_word_set(procedure.name);
+  const WordSet own = told_by_words(procedure);
   std::size_t taken = 0;
   for (const std::string& key : keys) {
     if (key == procedure.key) continue;
     if (taken++ == kMaxSameInputCapabilities) break;
     const ProcedureRecord* other = find_record(work.model.procedures, key);
     if (!other) continue;
-    const WordSet theirs = name_word_set(other->name);
+    // A result the question asks for that the other does not give tells the
+    // two apart ("Day length: ..." of sunrise and sunset, not of the hour angle).
+    if (asks_result && !find_asked_output(*other, work.tokens)) continue;
+    const WordSet theirs = told_by_words(*other);
     std::vector<std::string> differing;
     for (const std::string& w : own)
       if (!theirs.contains(w)) differing.push_back(w);
@@ -375,8 +585,12 @@ std::optional<std::string> untold_difference(const ReadingWork& work, const Word
   return std::nullopt;
 }
 
-// The capability's vocabulary (V) and result vocabulary (W).
-WordSet vocabulary(const ProcedureRecord& procedure, const OutputDecl* target) {
+// The capability's vocabulary (V) and result vocabulary (W); W holds the
+// words of the choices as well ("a delta-connected load").
+// With target_meaning, the words of the target's meaning alone are added,
+// not those of its symbol.
+WordSet vocabulary(const ProcedureRecord& procedure, const OutputDecl* target,
+                   const OutputDecl* target_meaning = nullptr) {
   WordSet v;
   add_content_words(v, procedure.name);
   add_content_words(v, procedure.topic);
@@ -384,6 +598,7 @@ WordSet vocabulary(const ProcedureRecord& procedure, const OutputDecl* target) {
   if (target) {
     for (const std::string& w : output_terms(*target)) v.insert(w);
   }
+  if (target_meaning) add_content_words(v, target_meaning->meaning);
   return v;
 }
 
@@ -394,17 +609,25 @@ WordSet result_vocabulary(const ProcedureRecord& procedure) {
     add_content_words(w, o.meaning);
     w.insert(normalize_word(to_lower_case(o.symbol)));
   }
-  for (const InputDecl& i : procedure.inputs) add_content_words(w, i.meaning);
+  for (const InputDecl& i : procedure.inputs) {
+    add_content_words(w, i.meaning);
+    for (const std::string& choice : i.choices)
+      for (std::string& word : name_words(choice)) w.insert(normalize_word(word));
+  }
   for (const std::string& k : procedure.keywords) add_content_words(w, k);
   return w;
 }
 
 // Check 6: the head words of the asked phrase against the vocabulary.
-std::optional<std::string> head_word_doubt(const std::vector<std::string>& head, const WordSet& v) {
+// A short word passes when the capability writes it as a word of its texts
+// ("AC output power"), not only as a symbol ("P").
+std::optional<std::string> head_word_doubt(const std::vector<std::string>& head, const WordSet& v,
+                                           const WordSet& text_words) {
   for (const std::string& h : head) {
     const std::string w = normalize_word(h);
     if (passed_over(w)) continue;
-    if (utf8::length(w) < 3) return "the asked quantity is written as the symbol '" + w + "'";
+    if (utf8::length(w) < 3 && !text_words.contains(w))
+      return "the asked quantity is written as the symbol '" + w + "'";
     bool passes = v.contains(w);
     if (!passes && h.find('-') != std::string::npos)
       for (const std::string& piece : cut_pieces(h, '-')) {
@@ -418,23 +641,27 @@ std::optional<std::string> head_word_doubt(const std::vector<std::string>& head,
 
 }  // namespace
 
-void check_asked_quantity(ReadingWork& work) {
+void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
   Reading& reading = work.reading;
   const ProcedureRecord& procedure = work.procedure;
   const WordSet q = question_word_set(work.tokens);
   const OutputDecl* target = reading.target ? find_output(procedure, *reading.target) : nullptr;
+  const AskedPhrase asked = asked_phrase_words(work.tokens);
+  // A question that names the capability asks for its primary output: its
+  // words are no qualifier left unsaid and no quantity of their own.
+  const bool names_capability = asked_output.names_capability;
 
-  if (target)
+  if (target && !names_capability)
     if (auto piece = unsaid_qualifier(*target, q))
-      reading.doubts.push_back("the result is the '" + *piece + "' one, which the question does not say");
+      if (fits_another_output(procedure, *target, asked_terms(asked.phrase.head)))
+        reading.doubts.push_back("the result is the '" + *piece + "' one, which the question does not say");
 
   if (const IndexedCapability* capability = indexed_capability(work.index, procedure.key))
     if (auto word = unmentioned_word(work, *capability))
       reading.doubts.push_back("the question asks about '" + *word + "', which this capability does not mention");
 
-  if (auto doubt = untold_difference(work, q)) reading.doubts.push_back(std::move(*doubt));
+  if (auto doubt = untold_difference(work, q, target && !names_capability)) reading.doubts.push_back(std::move(*doubt));
 
-  const AskedPhrase asked = asked_phrase(work.tokens);
   if (asked.phrase.head.empty()) reading.doubts.emplace_back("the question does not say which quantity it asks for");
 
   if (target) {
@@ -443,22 +670,29 @@ void check_asked_quantity(ReadingWork& work) {
     b.insert(normalize_word(to_lower_case(target->symbol)));
     const std::size_t shared = count_shared_words(asked.words, b);
     reading.word_score = static_cast<float>(shared) + (target->symbol == procedure.primary ? 1.5f : 0.0f);
-    for (const InputDecl& input : procedure.inputs) {
-      if (count_shared_words(asked.words, declaration_words(input.meaning, input.symbol)) > shared) {
-        reading.doubts.push_back("the asked quantity is the input " + input.symbol);
-        break;
+    if (!names_capability)
+      for (const InputDecl& input : procedure.inputs) {
+        if (count_shared_words(asked.words, declaration_words(input.meaning, input.symbol)) > shared) {
+          reading.doubts.push_back("the asked quantity is the input " + input.symbol);
+          break;
+        }
       }
-    }
   }
 
-  if (auto doubt = head_word_doubt(asked.phrase.head, vocabulary(procedure, target)))
-    reading.doubts.push_back(std::move(*doubt));
+  if (!names_capability)
+    if (auto doubt = head_word_doubt(asked.phrase.head, vocabulary(procedure, target),
+                                     vocabulary(procedure, nullptr, target)))
+      reading.doubts.push_back(std::move(*doubt));
 
   if (!asked.phrase.complement.empty()) {
+    // A unit the answer is asked in ("in kW") is no result the question asks about.
+    WordSet unit_words;
+    for (std::size_t k = 0; k < work.tokens.size(); ++k)
+      if (work.unit_token[k]) unit_words.insert(work.tokens[k].text);
     const WordSet w = result_vocabulary(procedure);
     for (const std::string& word : asked.phrase.complement)
       for (const std::string& piece : cut_pieces(word, '-')) {
-        if (passed_over(piece) || w.contains(piece)) continue;
+        if (passed_over(piece) || w.contains(normalize_word(piece)) || unit_words.contains(word)) continue;
         reading.doubts.push_back("the question asks about a result of '" + piece +
                                  "', which this capability does not name");
         return;

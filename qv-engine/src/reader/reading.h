@@ -51,10 +51,26 @@ bool is_generic_noun(std::string_view word);
 // ---------------------------------------------------------------------------
 // 2. The asked output
 
-// The symbol of the one output of the procedure that the question asks for
-// (by the words after its question word, matched against each output's
-// symbol and meaning, or by the procedure's name), or none when the words do
-// not single one out.
+// The output a question asks for, and how the question names it.
+struct AskedOutput {
+  std::optional<std::string> symbol;
+  // A question without a question word whose asked words are all words of
+  // the capability's name, key or topic ("Air mass: zenith = 60") names the
+  // capability, not one of its results: it is read for the primary output.
+  bool names_capability = false;
+};
+
+// The one output of the procedure that the question asks for: by the words
+// after its question word, matched against each output's symbol and meaning,
+// or by the procedure's name; the primary output when the question only
+// names the capability. Outputs that tie are told apart by the words of the
+// asked phrase's complement; one quantity given in two units ("synchronous
+// speed in rpm", "... in rad/s") is one asked output: the primary when it is
+// one of them, else the first declared. None when the words do not single
+// one out.
+AskedOutput read_asked_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens);
+
+// The symbol of read_asked_output.
 std::optional<std::string> find_asked_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens);
 
 // ---------------------------------------------------------------------------

@@ -45,6 +45,10 @@ constexpr std::array<std::string_view, 14> kQuestionWords{
     "how",     "what",    "find",     "give",     "which",     "state",     "obtain",
     "compute", "express", "predict",  "estimate", "evaluate",  "calculate", "determine"};
 
+// The question words that ask rather than command: a question-word verb
+// after one of them in the same sentence belongs to its clause.
+constexpr std::array<std::string_view, 3> kAskingWords{"how", "what", "which"};
+
 // A question without a question word that opens with one of these states
 // something rather than naming what it asks.
 constexpr std::array<std::string_view, 50> kStatementOpeners{
@@ -53,6 +57,13 @@ constexpr std::array<std::string_view, 50> kStatementOpeners{
     "consider", "let",   "use",   "using", "with",   "for",     "in",      "a",     "an",    "there",
     "we",     "i",       "you",   "they",  "it",     "here",    "this",    "that",  "these", "those",
     "imagine", "assess", "tell",  "say",   "on",     "at",      "after",   "when",  "two",   "three"};
+
+// Words after a value that open another phrase: the context of the value
+// ends before them.
+constexpr std::array<std::string_view, 30> kPhraseOpeners{
+    "with",     "without", "at",      "to",    "from",   "for",     "when",   "if",    "where",   "while",
+    "or",       "by",      "on",      "after", "before", "under",   "until",  "using", "given",   "that",
+    "assuming", "which",   "whose",   "than",  "into",   "through", "across", "via",   "against", "between"};
 
 // Weights of the context words by their place.
 constexpr std::size_t kWordsBefore = 6;
@@ -95,17 +106,19 @@ void complement_at(const std::vector<AskToken>& tokens, std::size_t p, std::size
     if (in(kComplementFillers, w)) continue;
     if (in(kConnectorWords, w)) return;
     phrase.complement.push_back(std::move(w));
+    phrase.complement_positions.push_back(q);
   }
 }
 
-// Takes the words on one side of a value into out.
-template <class Step>
+// Takes the words on one side of a value into out; stop(i) ends the walk
+// at the token i.
+template <class Step, class Stop>
 void take_context(const std::vector<AskToken>& tokens, std::size_t count, Step next_index,
-                  float (*weight_of)(std::size_t), std::vector<ContextWord>& out) {
+                  float (*weight_of)(std::size_t), Stop stop, std::vector<ContextWord>& out) {
   std::size_t taken = 0;
   for (std::optional<std::size_t> i = next_index(std::nullopt); i && taken < count; i = next_index(i)) {
     const AskToken& t = tokens[*i];
-    if (t.kind == TokenKind::Number || t.kind == TokenKind::Group) return;
+    if (t.kind == TokenKind::Number || t.kind == TokenKind::Group || stop(*i)) return;
     if (t.kind == TokenKind::Symbol) {
       if (is_mark(t, true)) return;
       continue;
@@ -115,7 +128,7 @@ void take_context(const std::vector<AskToken>& tokens, std::size_t count, Step n
     ++taken;
     for (const std::string& piece : hyphen_pieces(t.text)) {
       std::string normal = normalize_word(piece);
-      if (!is_stop_word(normal)) out.push_back({std::move(normal), weight});
+      if (!is_stop_word(normal)) out.push_back({std::move(normal), weight, *i});
     }
   }
 }
@@ -137,6 +150,7 @@ NounPhrase read_noun_phrase(const std::vector<AskToken>& tokens, std::size_t sta
       ++p;
       if (in(kLeadingFillers, w)) continue;
       phrase.head.push_back(std::move(w));
+      phrase.head_positions.push_back(p - 1);
       headed = true;
     } else if (t.kind == TokenKind::Number || (t.kind == TokenKind::Symbol && (t.raw == "'" || t.raw == "%"))) {
       ++p;
@@ -151,6 +165,7 @@ NounPhrase read_noun_phrase(const std::vector<AskToken>& tokens, std::size_t sta
     std::string w = without_apostrophes(t.text);
     if (in(kConnectorWords, w)) break;
     phrase.head.push_back(std::move(w));
+    phrase.head_positions.push_back(p);
     ++p;
     if (phrase.head.size() == kMaxHeadWords) break;
   }
@@ -160,8 +175,18 @@ NounPhrase read_noun_phrase(const std::vector<AskToken>& tokens, std::size_t sta
 
 std::pair<std::size_t, std::size_t> find_question_clause(const std::vector<AskToken>& tokens) {
   std::size_t start = 0;
-  for (std::size_t k = 0; k < tokens.size(); ++k)
-    if (tokens[k].kind == TokenKind::Word && in(kQuestionWords, tokens[k].text)) start = k;
+  std::optional<std::size_t> opener;  // "what", "which" or "how" of the sentence so far
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (is_mark(tokens[k], false)) opener.reset();
+    if (tokens[k].kind != TokenKind::Word || !in(kQuestionWords, tokens[k].text)) continue;
+    // A verb after "what", "which" or "how" in the same sentence ends the
+    // asked phrase ("what power does the model give"); it opens no clause.
+    if (in(kAskingWords, tokens[k].text))
+      opener = k;
+    else if (opener)
+      continue;
+    start = k;
+  }
   std::size_t end = tokens.size();
   for (std::size_t k = start + 1; k < tokens.size(); ++k) {
     if (is_mark(tokens[k], false)) {
@@ -174,18 +199,27 @@ std::pair<std::size_t, std::size_t> find_question_clause(const std::vector<AskTo
 
 bool is_question_word(std::string_view word) { return in(kQuestionWords, word); }
 
-std::vector<std::string> asked_words(const std::vector<AskToken>& tokens) {
-  const auto [start, end] = find_question_clause(tokens);
-  if (start < tokens.size() && tokens[start].kind == TokenKind::Word && in(kQuestionWords, tokens[start].text))
-    return read_noun_phrase(tokens, start + 1, end).head;
-  if (tokens.empty() || tokens[0].kind != TokenKind::Word || in(kStatementOpeners, tokens[0].text)) return {};
-  return read_noun_phrase(tokens, start, end).head;
+bool is_connector_word(std::string_view word) { return in(kConnectorWords, word); }
+
+bool has_question_word(const std::vector<AskToken>& tokens) {
+  const std::size_t start = find_question_clause(tokens).first;
+  return start < tokens.size() && tokens[start].kind == TokenKind::Word && in(kQuestionWords, tokens[start].text);
 }
+
+NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
+  const auto [start, end] = find_question_clause(tokens);
+  if (has_question_word(tokens)) return read_noun_phrase(tokens, start + 1, end);
+  if (tokens.empty() || tokens[0].kind != TokenKind::Word || in(kStatementOpeners, tokens[0].text)) return {};
+  return read_noun_phrase(tokens, start, end);
+}
+
+std::vector<std::string> asked_words(const std::vector<AskToken>& tokens) { return asked_phrase(tokens).head; }
 
 // ---------------------------------------------------------------------------
 // 3. Context words and their score
 
-std::vector<ContextWord> context_words(const std::vector<AskToken>& tokens, std::size_t position, std::size_t extent) {
+std::vector<ContextWord> context_words(const std::vector<AskToken>& tokens, std::size_t position, std::size_t extent,
+                                       const std::vector<bool>* unit_token) {
   std::vector<ContextWord> out;
   take_context(
       tokens, kWordsBefore,
@@ -194,7 +228,8 @@ std::vector<ContextWord> context_words(const std::vector<AskToken>& tokens, std:
         if (from == 0) return std::nullopt;
         return from - 1;
       },
-      [](std::size_t taken) { return taken < 2 ? kNearBefore : kFarBefore; }, out);
+      [](std::size_t taken) { return taken < 2 ? kNearBefore : kFarBefore; },
+      [&](std::size_t i) { return unit_token && i < unit_token->size() && (*unit_token)[i]; }, out);
   take_context(
       tokens, kWordsAfter,
       [&](std::optional<std::size_t> i) -> std::optional<std::size_t> {
@@ -202,20 +237,30 @@ std::vector<ContextWord> context_words(const std::vector<AskToken>& tokens, std:
         if (next >= tokens.size()) return std::nullopt;
         return next;
       },
-      [](std::size_t taken) { return taken == 0 ? kFirstAfter : kLaterAfter; }, out);
+      [](std::size_t taken) { return taken == 0 ? kFirstAfter : kLaterAfter; },
+      [&](std::size_t i) { return tokens[i].kind == TokenKind::Word && in(kPhraseOpeners, tokens[i].text); }, out);
   return out;
 }
 
 float context_score(const std::vector<ContextWord>& words, const WordSet& slot_words,
                     const std::unordered_map<std::string, float>& word_weights) {
   if (words.empty() || slot_words.empty()) return 0.0f;
-  WordSet counted;
-  float score = 0.0f;
+  // A word said twice around a value counts once, at its strongest place:
+  // the "cells" right after "100" outweighs the "cell" of "fuel-cell" before.
+  std::vector<std::pair<const std::string*, float>> counted;
   for (const ContextWord& w : words) {
-    if (!slot_words.contains(w.word) || !counted.insert(w.word).second) continue;
-    auto it = word_weights.find(w.word);
+    if (!slot_words.contains(w.word)) continue;
+    auto same = std::find_if(counted.begin(), counted.end(), [&](const auto& c) { return *c.first == w.word; });
+    if (same == counted.end())
+      counted.emplace_back(&w.word, w.weight);
+    else
+      same->second = std::max(same->second, w.weight);
+  }
+  float score = 0.0f;
+  for (const auto& [word, weight] : counted) {
+    auto it = word_weights.find(*word);
     const float factor = it == word_weights.end() ? 1.0f : std::max(it->second, kLeastWordWeight);
-    score = score + w.weight * factor;
+    score = score + weight * factor;
   }
   return score;
 }

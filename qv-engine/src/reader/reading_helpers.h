@@ -25,11 +25,14 @@ inline constexpr std::size_t kMaxComplementWords = 6;  // words of what it belon
 struct NounPhrase {
   std::vector<std::string> head;
   std::vector<std::string> complement;  // after "of", "in", "for", "about", "around"
+  std::vector<std::size_t> head_positions;        // of the head words' tokens, parallel to head
+  std::vector<std::size_t> complement_positions;  // parallel to complement
 };
 
 struct ContextWord {
   std::string word;
   float weight = 1.0f;
+  std::size_t position = 0;  // of the token the word comes from
 };
 
 struct PairAssignment {
@@ -48,25 +51,44 @@ using WordSet = std::unordered_set<std::string>;
 NounPhrase read_noun_phrase(const std::vector<AskToken>& tokens, std::size_t start, std::size_t limit);
 
 // (start, end): the last question word ("how", "what", "calculate", ...;
-// 0 when none) up to the first sentence mark after it (or the end).
+// 0 when none) up to the first sentence mark after it (or the end). A verb
+// among the question words ("give", "find", ...) that follows "what",
+// "which" or "how" in the same sentence opens no clause of its own: "what
+// power does the model give" asks for the power.
 std::pair<std::size_t, std::size_t> find_question_clause(const std::vector<AskToken>& tokens);
+
+// Whether a lower-case word is one of the words that end a noun phrase
+// ("with", "of", "across", ...): words that link, not words that name.
+bool is_connector_word(std::string_view word);
 
 // Whether a lower-case word is one of the words that open a question
 // ("how", "what", "find", "calculate", ...).
 bool is_question_word(std::string_view word);
 
-// The head of the asked quantity's noun phrase: after the question word, or
+// Whether the question clause opens with a question word.
+bool has_question_word(const std::vector<AskToken>& tokens);
+
+// The noun phrase of the asked quantity: read after the question word, or
 // from the first word of a question without one unless that word opens a
-// statement ("given", "verify", "if", ...).
+// statement ("given", "verify", "if", ...); empty otherwise.
+NounPhrase asked_phrase(const std::vector<AskToken>& tokens);
+
+// The head of the asked quantity's noun phrase.
 std::vector<std::string> asked_words(const std::vector<AskToken>& tokens);
 
 // Normalised content words around the value at position (extent: tokens of
 // its unit): up to 6 words before (weights 1.0, 1.0, then 0.8) and 3 after
 // (1.5, then 0.5), stopping at numbers, lists, clause marks and "and".
-std::vector<ContextWord> context_words(const std::vector<AskToken>& tokens, std::size_t position, std::size_t extent);
+// Before the value the walk also stops at the unit of another value (the
+// tokens unit_token marks, when given); after it, at a word that opens
+// another phrase ("with", "at", "to", ...): "400 V with a power factor" says
+// nothing of the 400 V.
+std::vector<ContextWord> context_words(const std::vector<AskToken>& tokens, std::size_t position, std::size_t extent,
+                                       const std::vector<bool>* unit_token = nullptr);
 
 // The sum of the weights of the distinct context words that slot_words
-// holds, each times max(its weight in word_weights, 0.5) when present there.
+// holds, each at the largest weight it has in words and times max(its
+// weight in word_weights, 0.5) when present there.
 float context_score(const std::vector<ContextWord>& words, const WordSet& slot_words,
                     const std::unordered_map<std::string, float>& word_weights);
 

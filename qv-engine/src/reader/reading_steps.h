@@ -1,17 +1,20 @@
 // The steps of one reading against a capability and the working state they
 // share: the tokens some step has taken, and the values placed so far.
-// Only the reading itself (reading.cpp) runs them, in this order:
-// assignments, stated lists, numbers, choices, then, after the values are
-// gathered and the target found, the checks of the asked quantity.
+// Only the reading itself (reading.cpp) runs them, in this order: malformed
+// numbers set aside, assignments, joined counts, stated lists, numbers,
+// choices, then, after the values are gathered and the target found, the
+// checks of the asked quantity.
 #pragma once
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/pack.h"
+#include "reader/question_text.h"
 #include "reader/index.h"
 #include "reader/reading.h"
 #include "reader/reading_helpers.h"
@@ -26,10 +29,17 @@ struct ReadingWork {
   std::vector<bool> used;                   // one per token: taken by some step
   std::map<std::string, InputValue> placed;  // by input symbol; a later value replaces
   Reading& reading;
+  std::vector<bool> unit_token;  // one per token: part of the unit written after a number
 };
+
+// Numbers glued to letters or signs that make them something else are no
+// stated values: each adds a doubt and its tokens are taken.
+void set_aside_malformed_numbers(ReadingWork& work);
 
 // Values written as "symbol = value" or "symbol: value".
 void read_assignments(ReadingWork& work);
+// Counts joined to a word ("4-pole"), placed on the input that counts the word.
+void place_counts(ReadingWork& work);
 // Bracketed lists and runs of numbers, placed on vector, matrix and edges inputs.
 void read_stated_lists(ReadingWork& work);
 // The remaining numbers placed on number inputs by unit and surrounding words.
@@ -37,7 +47,7 @@ void place_numbers(ReadingWork& work);
 // Choice words of the question placed on choice inputs.
 void place_choices(ReadingWork& work);
 // Doubts about the asked quantity, and the reading's word score.
-void check_asked_quantity(ReadingWork& work);
+void check_asked_quantity(ReadingWork& work, const AskedOutput& asked);
 
 // Type tests on input declarations; the type texts compare exactly.
 bool is_number_input(const InputDecl& input);  // "", "number", "integer"
@@ -48,6 +58,20 @@ bool is_text_input(const InputDecl& input);    // "text"
 // The dimension of a kind, or null when the model does not know the kind or
 // the kind is dimensionless.
 const Dimension* kind_dimension(const ModelData& model, std::string_view kind);
+
+// How a number, with the unit written after it or none, goes to a number
+// input: as its text with the unit (an input of a kind with a dimension,
+// when the unit has that dimension and is not the own unit of another kind
+// of it: "5 kvar" is no real power), or as a plain number times scale (an
+// input without dimension: a plain number, or a number in a unit of the
+// dimension its meaning gives its value in, "60°" for an angle "in
+// degrees"); or not at all.
+struct UnitFit {
+  bool fits = false;
+  bool as_text = false;
+  double scale = 1.0;
+};
+UnitFit unit_fit(const ModelData& model, const InputDecl& input, const std::optional<UnitRun>& unit);
 
 // The words of an input or output declaration: the content words of its
 // meaning and the normalised pieces of its lower-case symbol cut at "_".

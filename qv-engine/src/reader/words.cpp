@@ -40,11 +40,14 @@ bool is_numeric(char32_t c) {
 }
 
 // The first kMaxQuestionChars characters with the typographic ones replaced.
+// Bytes that decode to no scalar value (a stray lead byte swallows what
+// follows it) become U+FFFD, so that every token's text is valid UTF-8.
 std::vector<char32_t> normalized_chars(std::string_view text) {
   std::vector<char32_t> out;
   std::size_t i = 0;
   for (std::size_t count = 0; i < text.size() && count < kMaxQuestionChars; ++count) {
-    const char32_t c = utf8::decode(text, i);
+    char32_t c = utf8::decode(text, i);
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
     switch (c) {
       case 0x00A0: out.push_back(U' '); break;
       case 0x00B7: case 0x00D7: case 0x22C5: out.push_back(U'*'); break;

@@ -172,6 +172,11 @@ InputSignature input_signature(const std::vector<InputDecl>& inputs, bool requir
 // ---------------------------------------------------------------------------
 // 2. The builder
 
+const ProcedureWords* find_procedure_words(const ReaderIndex& index, std::string_view key) {
+  auto it = index.procedure_words.find(std::string(key));
+  return it == index.procedure_words.end() ? nullptr : &it->second;
+}
+
 ReaderIndex build_reader_index(const ModelData& model) {
   ReaderIndex index;
   for (const RelationRecord& r : model.relations) index.capabilities.push_back(relation_capability(r));
@@ -196,6 +201,8 @@ ReaderIndex build_reader_index(const ModelData& model) {
   for (const JsonValue& form : model.forms)
     if (std::optional<DocumentedQuestion> q = build_documented_question(form, model))
       index.documented_questions.push_back(std::move(*q));
+
+  for (const ProcedureRecord& p : model.procedures) index.procedure_words.emplace(p.key, procedure_words(p));
 
   for (const RelationRecord& r : model.relations)
     for (const RelationSymbol& s : r.symbols) index.input_symbols.insert(s.name);

@@ -18,12 +18,14 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "model/pack.h"
+#include "reader/declaration_words.h"
 #include "reader/documented.h"
 
 namespace qv {
@@ -68,7 +70,12 @@ struct ReaderIndex {
   std::unordered_map<std::string, float> idf;  // ln(N / df + 1) per vocabulary word
   std::set<std::string> input_symbols;         // as declared ("V_other", "X1")
   std::map<InputSignature, std::vector<std::string>> by_signature;  // procedure keys in model order
+  std::unordered_map<std::string, ProcedureWords> procedure_words;  // by procedure key
 };
+
+// The words of the procedure with this key, read when the index was built;
+// null when the index has no such procedure.
+const ProcedureWords* find_procedure_words(const ReaderIndex& index, std::string_view key);
 
 // ---------------------------------------------------------------------------
 // 2. Building, the fingerprint and the shared cache

@@ -46,11 +46,6 @@ namespace {
 constexpr std::array<std::string_view, 14> kSiPrefixes{"T", "G", "M", "k", "h", "da", "d",
                                                        "c", "m", "u", "\u00B5", "\u03BC", "n", "p"};
 
-// Words that a meaning gives its unit in ("angle in degrees"), for the unit
-// texts they stand for.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kUnitWordTexts{
-    {{"degrees", "deg"}, {"radians", "rad"}, {"hours", "h"}, {"minutes", "min"}, {"seconds", "s"}}};
-
 bool raw_is(const std::vector<AskToken>& tokens, std::size_t i, std::string_view raw) {
   return i < tokens.size() && tokens[i].raw == raw;
 }
@@ -58,10 +53,11 @@ bool raw_is(const std::vector<AskToken>& tokens, std::size_t i, std::string_view
 // Whether a unit text is the own unit of a kind other than kind_name, alone
 // or after one SI prefix: "kvar" is a reactive power, not a real one, and
 // "kVA" an apparent power, though all three have one dimension.
-bool names_another_kind(const ModelData& model, std::string_view unit_text, std::string_view kind_name) {
+bool names_another_kind(const ModelData& model, const UnitRun& unit, std::string_view kind_name) {
+  const std::string_view unit_text = unit.text;
   bool named = false;
   for (const auto& [name, kind] : model.kinds) {
-    if (kind.unit.empty() || kind.unit == "1") continue;
+    if (kind.unit.empty() || !dimensions_equal(kind.dim, unit.unit.dim)) continue;
     bool names = unit_text == kind.unit;
     for (std::string_view prefix : kSiPrefixes)
       names = names || (unit_text.size() == prefix.size() + kind.unit.size() && unit_text.starts_with(prefix) &&
@@ -73,46 +69,21 @@ bool names_another_kind(const ModelData& model, std::string_view unit_text, std:
   return named;
 }
 
-// The unit a pure-number input is given in by its meaning ("solar zenith
-// angle in degrees", "load increase in MW"), when it names one of some
-// dimension and the unit is all that follows "in" up to a comma, a
-// parenthesis or the end.
-std::optional<ParsedUnit> meaning_unit(const InputDecl& input) {
-  const std::vector<AskToken> tokens = tokenize(input.meaning);
-  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
-    if (tokens[i].kind != TokenKind::Word || tokens[i].text != "in") continue;
-    std::optional<ParsedUnit> unit;
-    std::size_t end = i + 1;
-    if (const std::optional<UnitRun> run = read_unit_after(tokens, i)) {
-      unit = run->unit;
-      end = i + 1 + run->tokens;
-    } else {
-      for (const auto& [word, text] : kUnitWordTexts)
-        if (tokens[i + 1].text == word) {
-          if (TextResult<ParsedUnit> parsed = parse_unit(text); parsed.ok()) unit = parsed.value();
-          end = i + 2;
-        }
-    }
-    const bool complete = end >= tokens.size() || tokens[end].after_space || tokens[end].raw == "," ||
-                          tokens[end].raw == "(";
-    if (unit && complete && !is_dimensionless(unit->dim) && unit->offset == 0.0) return unit;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
-UnitFit unit_fit(const ModelData& model, const InputDecl& input, const std::optional<UnitRun>& unit) {
+UnitFit unit_fit(const ModelData& model, const InputDecl& input, const std::optional<UnitRun>& unit,
+                 const std::optional<ParsedUnit>* given_in) {
   const auto kind = model.kinds.find(input.kind);
   if (kind != model.kinds.end() && !is_dimensionless(kind->second.dim)) {
-    if (!unit || !dimensions_equal(unit->unit.dim, kind->second.dim) || names_another_kind(model, unit->text, input.kind))
+    if (!unit || !dimensions_equal(unit->unit.dim, kind->second.dim) || names_another_kind(model, *unit, input.kind))
       return {};
     return {true, true, 1.0};
   }
   if (!unit || is_dimensionless(unit->unit.dim)) return {true, false, 1.0};
-  const std::optional<ParsedUnit> given_in = meaning_unit(input);
-  if (!given_in || !dimensions_equal(unit->unit.dim, given_in->dim) || unit->unit.offset != 0.0) return {};
-  return {true, false, unit->unit.factor / given_in->factor};
+  const std::optional<ParsedUnit> own = given_in ? std::nullopt : meaning_unit(input.meaning);
+  const std::optional<ParsedUnit>& meaning = given_in ? *given_in : own;
+  if (!meaning || !dimensions_equal(unit->unit.dim, meaning->dim) || unit->unit.offset != 0.0) return {};
+  return {true, false, unit->unit.factor / meaning->factor};
 }
 
 namespace {
@@ -224,64 +195,9 @@ void read_assignments(ReadingWork& work) {
 // ---------------------------------------------------------------------------
 // 3. Counts joined to a word
 
-namespace {
-
-// Counts spelled out in the hyphenated words of a capability ("three-phase").
-constexpr std::array<std::pair<std::string_view, double>, 13> kSpelledCounts{{{"single", 1},
-                                                                               {"one", 1},
-                                                                               {"two", 2},
-                                                                               {"three", 3},
-                                                                               {"four", 4},
-                                                                               {"five", 5},
-                                                                               {"six", 6},
-                                                                               {"seven", 7},
-                                                                               {"eight", 8},
-                                                                               {"nine", 9},
-                                                                               {"ten", 10},
-                                                                               {"eleven", 11},
-                                                                               {"twelve", 12}}};
-
-// The thing an input counts, normalised: the last head word of its meaning,
-// or after a generic one ("number of poles") the first word of the
-// complement.
-std::string counted_noun(const InputDecl& input) {
-  const std::vector<AskToken> tokens = tokenize(input.meaning);
-  const NounPhrase phrase = read_noun_phrase(tokens, 0, tokens.size());
-  if (phrase.head.empty()) return {};
-  const std::string last = normalize_word(phrase.head.back());
-  if (is_generic_noun(last) && !phrase.complement.empty()) return normalize_word(phrase.complement.front());
-  return last;
-}
-
-std::optional<double> count_of(std::string_view text) {
-  for (const auto& [word, count] : kSpelledCounts)
-    if (word == text) return count;
-  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
-  return parse_float_text(text);
-}
-
-// Whether the capability's own words give the counted word another count:
-// "three-phase" in its name against a "2-phase" load.
-bool count_contradicted(const ReadingWork& work, double count, const std::string& word) {
-  const ProcedureRecord& procedure = work.procedure;
-  std::vector<std::string_view> texts{procedure.name, procedure.topic};
-  for (const InputDecl& d : procedure.inputs) texts.push_back(d.meaning);
-  for (const OutputDecl& d : procedure.outputs) texts.push_back(d.meaning);
-  for (std::string_view text : texts)
-    for (const std::string& w : content_words(text)) {
-      const std::size_t dash = w.find('-');
-      if (dash == std::string::npos || normalize_word(w.substr(dash + 1)) != word) continue;
-      const std::optional<double> theirs = count_of(std::string_view(w).substr(0, dash));
-      if (theirs && *theirs != count) return true;
-    }
-  return false;
-}
-
-}  // namespace
-
 void place_counts(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
+  const std::vector<std::pair<std::string, double>>& own_counts = work.words.counts;
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     if (work.used[p]) continue;
     const std::optional<std::size_t> word_at = joined_count_word(tokens, p);
@@ -291,14 +207,21 @@ void place_counts(ReadingWork& work) {
     const std::string word = normalize_word(pieces.empty() ? tokens[*word_at].text : pieces[0]);
     const double count = tokens[p].value;
     std::vector<const InputDecl*> counting;
-    for (const InputDecl& d : work.procedure.inputs)
+    for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+      const InputDecl& d = work.procedure.inputs[i];
       if (is_number_input(d) && !work.placed.contains(d.symbol) && !kind_dimension(work.model, d.kind) &&
-          counted_noun(d) == word)
+          work.words.inputs[i].counted == word)
         counting.push_back(&d);
+    }
+    // The capability's own words give the word another count: "three-phase"
+    // against a "2-phase" load.
+    const bool contradicted = std::any_of(own_counts.begin(), own_counts.end(),
+                                          [&](const auto& c) { return c.first == word && c.second != count; });
     if (counting.size() == 1) {
       const InputDecl& input = *counting[0];
-      place(work, input.symbol, input.type == "integer" ? InputValue(static_cast<std::int64_t>(count)) : InputValue(count));
-    } else if (counting.size() > 1 || count_contradicted(work, count, word)) {
+      place(work, input.symbol,
+            input.type == "integer" ? InputValue(static_cast<std::int64_t>(count)) : InputValue(count));
+    } else if (counting.size() > 1 || contradicted) {
       ++work.reading.unread;
     }
   }
@@ -392,15 +315,16 @@ std::vector<StatedList> collect_lists(ReadingWork& work) {
 // give every list an input.
 bool place_lists_by_context(ReadingWork& work, std::vector<StatedList>& lists,
                             const std::vector<const InputDecl*>& inputs) {
-  std::vector<WordSet> input_words;
-  for (const InputDecl* d : inputs) input_words.push_back(declaration_words(d->meaning, d->symbol));
+  std::vector<const WordSet*> input_words;
+  for (const InputDecl* d : inputs)
+    input_words.push_back(&work.words.inputs[static_cast<std::size_t>(d - work.procedure.inputs.data())].words);
   std::vector<std::vector<float>> matrix;
   bool any_score = false;
   for (const StatedList& list : lists) {
     const std::vector<ContextWord> context = context_words(work.tokens, list.position, 0, &work.unit_token);
     std::vector<float> row;
     for (std::size_t c = 0; c < inputs.size(); ++c) {
-      const float s = list_fits(list.value, *inputs[c]) ? context_score(context, input_words[c], work.index.idf) : 0.0f;
+      const float s = list_fits(list.value, *inputs[c]) ? context_score(context, *input_words[c], work.index.idf) : 0.0f;
       any_score = any_score || s > 0.0f;
       row.push_back(s);
     }
@@ -470,8 +394,9 @@ struct StatedNumber {
   std::size_t position;
   std::optional<UnitRun> unit;
   bool percent = false;
-  std::vector<ContextWord> context;
-  std::vector<std::string> names;  // its own words that name a quantity ("40 m radius")
+  std::vector<ContextWord> context;  // its words, without those of the asked phrase
+  std::vector<ContextWord> nearby;   // every word around it
+  std::vector<std::string> names;    // its own words that name a quantity ("40 m radius")
 };
 
 bool is_whole(double x) { return std::isfinite(x) && x == std::trunc(x); }
@@ -511,11 +436,11 @@ std::vector<std::string> quantity_names(const std::vector<AskToken>& tokens, std
   return names;
 }
 
-bool number_fits(const ReadingWork& work, const StatedNumber& n, const InputDecl& input, const WordSet& input_words) {
-  const UnitFit fit = unit_fit(work.model, input, n.unit);
+bool number_fits(const ReadingWork& work, const StatedNumber& n, const InputDecl& input, const InputWords& words) {
+  const UnitFit fit = unit_fit(work.model, input, n.unit, &words.given_in);
   if (!fit.fits) return false;
   for (const std::string& name : n.names)
-    if (!input_words.contains(name)) return false;
+    if (!words.words.contains(name)) return false;
   return input.type != "integer" || (is_whole(work.tokens[n.position].value * fit.scale) && !n.percent);
 }
 
@@ -537,35 +462,34 @@ std::int64_t saturating_int(double x) {
   return static_cast<std::int64_t>(std::trunc(x));
 }
 
-InputValue number_value(const ReadingWork& work, const StatedNumber& n, const InputDecl& input) {
+InputValue number_value(const ReadingWork& work, const StatedNumber& n, const InputDecl& input,
+                        const std::optional<ParsedUnit>& given_in) {
   const AskToken& token = work.tokens[n.position];
   if (kind_dimension(work.model, input.kind)) return quantity_text(token, *n.unit);
   if (writes_vanishing_number(token.raw)) return token.raw;  // refused by the solve driver, as above
   if (n.percent && !meaning_asks_percent(input.meaning)) return token.value / 100.0;
-  const double value = token.value * unit_fit(work.model, input, n.unit).scale;
+  const double value = token.value * unit_fit(work.model, input, n.unit, &given_in).scale;
   if (input.type == "integer") return saturating_int(value);
   return value;
 }
 
 // A number no word places, taken by the one required bare value left.
-bool lone_number_fits(const ReadingWork& work, const StatedNumber& n, const InputDecl& input) {
+bool lone_number_fits(const ReadingWork& work, const StatedNumber& n, const InputDecl& input,
+                      const InputWords& input_words) {
   if (kind_dimension(work.model, input.kind) || !has_pure_unit(n)) return false;
   if (input.type == "integer" && !is_whole(work.tokens[n.position].value)) return false;
-  for (const std::string& w : content_words(input.meaning))
+  for (const std::string& w : input_words.meaning_words)
     if (!is_generic_noun(w) && utf8::length(w) != 1) return false;
-  for (const OutputDecl& o : work.procedure.outputs) {
-    WordSet words;
-    for (std::string& w : content_words(o.meaning)) words.insert(std::move(w));
-    if (context_score(n.context, words, work.index.idf) > 0.0f) return false;
-  }
+  for (const OutputWords& o : work.words.outputs)
+    if (context_score(n.nearby, o.meaning_words, work.index.idf) > 0.0f) return false;
   return true;
 }
 
 struct NumberTable {
-  std::vector<StatedNumber> numbers;  // rows
-  std::vector<const InputDecl*> inputs;  // columns
-  std::vector<WordSet> input_words;
-  std::vector<std::vector<bool>> fits;  // [row][column]
+  std::vector<StatedNumber> numbers;             // rows
+  std::vector<const InputDecl*> inputs;          // columns
+  std::vector<const InputWords*> input_words;    // per column
+  std::vector<std::vector<bool>> fits;           // [row][column]
 };
 
 // A number with a unit of a dimension that fits exactly one free input,
@@ -595,26 +519,16 @@ void place_by_unit_alone(const NumberTable& table, PairAssignment& assignment) {
 }
 
 // Whether the words around a placed number fit an output better than the
-// input it went to. The words of the asked phrase are the question's, not
-// the number's ("what is the terminal voltage after 30 s", "the load for
-// maximum efficiency of a 100 kVA transformer"), and only an
-// output that the number's words name (the head noun of its meaning is
-// among them) can be the result they describe: "a load draws 20 A" names
-// no current of the load.
-bool words_describe_result(const ReadingWork& work, const StatedNumber& n, const WordSet& input_words,
-                           const std::vector<std::size_t>& asked_positions) {
-  std::vector<ContextWord> words;
-  for (const ContextWord& w : n.context)
-    if (std::find(asked_positions.begin(), asked_positions.end(), w.position) == asked_positions.end())
-      words.push_back(w);
-  const float own = context_score(words, input_words, work.index.idf);
+// input it went to. Only an output that the number's words name (the head
+// noun of its meaning is among them) can be the result they describe: "a
+// load draws 20 A" names no current of the load.
+bool words_describe_result(const ReadingWork& work, const StatedNumber& n, const WordSet& input_words) {
   WordSet named;
-  for (const ContextWord& w : words) named.insert(w.word);
-  for (const OutputDecl& o : work.procedure.outputs) {
-    const std::vector<AskToken> meaning = tokenize(o.meaning);
-    const std::vector<std::string> head = read_noun_phrase(meaning, 0, meaning.size()).head;
-    if (head.empty() || !named.contains(normalize_word(head.back()))) continue;
-    if (context_score(words, declaration_words(o.meaning, o.symbol), work.index.idf) > own) return true;
+  for (const ContextWord& w : n.context) named.insert(w.word);
+  const float own = context_score(n.context, input_words, work.index.idf);
+  for (const OutputWords& o : work.words.outputs) {
+    if (o.head.empty() || !named.contains(normalize_word(o.head.back()))) continue;
+    if (context_score(n.context, o.words, work.index.idf) > own) return true;
   }
   return false;
 }
@@ -623,28 +537,39 @@ bool words_describe_result(const ReadingWork& work, const StatedNumber& n, const
 
 void place_numbers(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
+  // The words of the asked phrase describe the result, not the numbers near
+  // them: "what is the rotor speed at 40 m", "the terminal voltage after 30 s".
+  const NounPhrase asked = asked_phrase(tokens);
+  std::vector<std::size_t> asked_positions = asked.head_positions;
+  asked_positions.insert(asked_positions.end(), asked.complement_positions.begin(), asked.complement_positions.end());
   NumberTable table;
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     if (tokens[p].kind != TokenKind::Number || work.used[p] || (p > 0 && tokens[p - 1].raw == "^")) continue;
-    StatedNumber n{p, read_unit_after(tokens, p), raw_is(tokens, p + 1, "%"), {}, {}};
+    StatedNumber n{p, read_unit_after(tokens, p), raw_is(tokens, p + 1, "%"), {}, {}, {}};
     const std::size_t extent = n.percent ? 1 : n.unit ? n.unit->tokens : 0;
-    n.context = context_words(tokens, p, extent, &work.unit_token);
+    n.nearby = context_words(tokens, p, extent, &work.unit_token);
+    for (const ContextWord& w : n.nearby)
+      if (std::find(asked_positions.begin(), asked_positions.end(), w.position) == asked_positions.end())
+        n.context.push_back(w);
     n.names = quantity_names(tokens, p, extent);
     table.numbers.push_back(std::move(n));
   }
-  for (const InputDecl& d : work.procedure.inputs)
-    if (is_number_input(d) && !work.placed.contains(d.symbol)) table.inputs.push_back(&d);
+  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+    const InputDecl& d = work.procedure.inputs[i];
+    if (!is_number_input(d) || work.placed.contains(d.symbol)) continue;
+    table.inputs.push_back(&d);
+    table.input_words.push_back(&work.words.inputs[i]);
+  }
   if (table.numbers.empty()) return;
 
-  for (const InputDecl* d : table.inputs) table.input_words.push_back(declaration_words(d->meaning, d->symbol));
   const std::size_t rows = table.numbers.size(), columns = table.inputs.size();
   std::vector<std::vector<float>> matrix(rows, std::vector<float>(columns, 0.0f));
   table.fits.assign(rows, std::vector<bool>(columns, false));
   for (std::size_t r = 0; r < rows; ++r)
     for (std::size_t c = 0; c < columns; ++c)
-      if (number_fits(work, table.numbers[r], *table.inputs[c], table.input_words[c])) {
+      if (number_fits(work, table.numbers[r], *table.inputs[c], *table.input_words[c])) {
         table.fits[r][c] = true;
-        matrix[r][c] = context_score(table.numbers[r].context, table.input_words[c], work.index.idf);
+        matrix[r][c] = context_score(table.numbers[r].context, table.input_words[c]->words, work.index.idf);
       }
   PairAssignment assignment = assign_best_pairs(matrix, 1.5f);
   if (assignment.free_rows.size() == 1) {
@@ -657,7 +582,8 @@ void place_numbers(ReadingWork& work) {
         column = c;
       }
     const bool all_zero = std::all_of(matrix[row].begin(), matrix[row].end(), [](float s) { return s == 0.0f; });
-    if (required == 1 && all_zero && lone_number_fits(work, table.numbers[row], *table.inputs[*column])) {
+    if (required == 1 && all_zero &&
+        lone_number_fits(work, table.numbers[row], *table.inputs[*column], *table.input_words[*column])) {
       assignment.pairs.emplace_back(row, *column);
       assignment.free_rows.clear();
       std::erase(assignment.free_columns, *column);
@@ -665,16 +591,13 @@ void place_numbers(ReadingWork& work) {
   }
   place_by_unit_alone(table, assignment);
 
-  const NounPhrase asked = asked_phrase(tokens);
-  std::vector<std::size_t> asked_positions = asked.head_positions;
-  asked_positions.insert(asked_positions.end(), asked.complement_positions.begin(), asked.complement_positions.end());
   for (const auto& [row, column] : assignment.pairs) {
     const StatedNumber& n = table.numbers[row];
     const InputDecl& input = *table.inputs[column];
-    if (words_describe_result(work, n, table.input_words[column], asked_positions))
+    if (words_describe_result(work, n, table.input_words[column]->words))
       work.reading.doubts.push_back("the words before " + tokens[n.position].raw + " describe a result, not " +
                                     input.symbol);
-    place(work, input.symbol, number_value(work, n, input));
+    place(work, input.symbol, number_value(work, n, input, table.input_words[column]->given_in));
   }
   work.reading.unread += assignment.free_rows.size();
 }

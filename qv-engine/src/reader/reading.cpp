@@ -3,7 +3,7 @@
 // placing.cpp.
 //
 // Sections:
-//   1. Word tables and declaration helpers
+//   1. Word tables and small helpers
 //   2. The asked output
 //   3. The reading and its assembly
 //   4. Checks of the asked quantity
@@ -22,7 +22,7 @@
 namespace qv {
 
 // ---------------------------------------------------------------------------
-// 1. Word tables and declaration helpers
+// 1. Word tables and small helpers
 
 const std::array<std::string_view, 26> kGenericNouns{
     "set",    "data",   "list",    "item",    "value",     "given",      "score",       "point",      "these",
@@ -60,16 +60,6 @@ std::string without_apostrophes(std::string_view s) {
   return out;
 }
 
-void add_content_words(WordSet& set, std::string_view text) {
-  for (std::string& w : content_words(text)) set.insert(std::move(w));
-}
-
-// The head words of the noun phrase that opens text.
-std::vector<std::string> opening_head(std::string_view text) {
-  const std::vector<AskToken> tokens = tokenize(text);
-  return read_noun_phrase(tokens, 0, tokens.size()).head;
-}
-
 const OutputDecl* find_output(const ProcedureRecord& procedure, std::string_view symbol) {
   for (const OutputDecl& o : procedure.outputs)
     if (o.symbol == symbol) return &o;
@@ -84,13 +74,6 @@ WordSet question_word_set(const std::vector<AskToken>& tokens) {
 }
 
 }  // namespace
-
-WordSet declaration_words(std::string_view meaning, std::string_view symbol) {
-  WordSet words;
-  add_content_words(words, meaning);
-  for (const std::string& piece : cut_pieces(to_lower_case(symbol), '_')) words.insert(normalize_word(piece));
-  return words;
-}
 
 bool written_in_capitals(std::string_view raw) {
   const std::vector<char32_t> chars = utf8::decode_all(raw);
@@ -108,22 +91,14 @@ float mention_threshold(const ReaderIndex& index) {
 
 namespace {
 
-// Words after "in" or "as a" that give the unit of a meaning rather than
-// its quantity ("in degrees", "as a fraction"), beside the unit texts
-// themselves ("in rpm").
-constexpr std::array<std::string_view, 8> kUnitWords{"percent", "percentage", "fraction", "degrees",
-                                                     "radians", "minutes",    "seconds",  "hours"};
+// Outputs by their place in the declarations, so that their words are found
+// beside them.
+using OutputList = std::vector<std::size_t>;
 
-bool is_unit_word(std::string_view word) {
-  return std::find(kUnitWords.begin(), kUnitWords.end(), word) != kUnitWords.end();
-}
-
-// The terms by which an output is recognised.
-WordSet output_terms(const OutputDecl& output) {
-  const std::string lower = to_lower_case(output.symbol);
-  WordSet terms = declaration_words(output.meaning, output.symbol);
-  terms.insert(normalize_word(lower));
-  return terms;
+std::optional<std::size_t> output_index(const ProcedureRecord& procedure, std::string_view symbol) {
+  for (std::size_t i = 0; i < procedure.outputs.size(); ++i)
+    if (procedure.outputs[i].symbol == symbol) return i;
+  return std::nullopt;
 }
 
 // The words of the asked phrase's head, normalised, each hyphenated word
@@ -139,48 +114,8 @@ std::vector<std::string> asked_terms(const std::vector<std::string>& words) {
   return terms;
 }
 
-// The quantity a meaning names, without remarks in parentheses and without
-// a final unit phrase: "synchronous speed in rpm" and "synchronous speed in
-// rad/s" both give "synchronous speed"; empty for a meaning of no words.
-std::string quantity_base(std::string_view meaning) {
-  const std::vector<AskToken> tokens = tokenize(meaning);
-  std::vector<const AskToken*> kept;
-  std::size_t depth = 0;
-  for (const AskToken& t : tokens) {
-    if (t.kind == TokenKind::Group) continue;
-    if (t.raw == "(") {
-      ++depth;
-    } else if (t.raw == ")") {
-      if (depth > 0) --depth;
-    } else if (depth == 0) {
-      kept.push_back(&t);
-    }
-  }
-  for (std::size_t i = 0; i < kept.size(); ++i) {
-    if (kept[i]->kind != TokenKind::Word || (kept[i]->text != "in" && kept[i]->text != "as")) continue;
-    std::size_t j = i + 1;
-    if (j < kept.size() && (kept[j]->text == "a" || kept[j]->text == "an")) ++j;
-    if (j >= kept.size()) continue;
-    const bool unit_word = is_unit_word(kept[j]->text) && (j + 1 == kept.size() || kept[j + 1]->raw == ",");
-    std::string rest;
-    for (std::size_t k = j; k < kept.size(); ++k) rest += kept[k]->raw;
-    if (unit_word || parse_unit(rest).ok()) {
-      kept.resize(i);
-      break;
-    }
-  }
-  std::string base;
-  for (const AskToken* t : kept) {
-    if (t->kind != TokenKind::Word) continue;
-    if (!base.empty()) base += ' ';
-    base += t->text;
-  }
-  return base;
-}
-
-bool same_quantity(const OutputDecl& a, const OutputDecl& b) {
-  const std::string base = quantity_base(a.meaning);
-  return !base.empty() && base == quantity_base(b.meaning);
+bool same_quantity(const ProcedureWords& words, std::size_t a, std::size_t b) {
+  return !words.outputs[a].base.empty() && words.outputs[a].base == words.outputs[b].base;
 }
 
 // The primary output when the procedure declares it, else its only output.
@@ -192,42 +127,35 @@ std::optional<std::string> primary_output(const ProcedureRecord& procedure) {
 
 // Outputs that tie: one quantity in several units is the primary, when it
 // is one of them, else the first declared; different quantities are none.
-std::optional<std::string> one_quantity(const ProcedureRecord& procedure, const std::vector<const OutputDecl*>& tied) {
+std::optional<std::string> one_quantity(const ProcedureRecord& procedure, const ProcedureWords& words,
+                                        const OutputList& tied) {
   if (tied.empty()) return std::nullopt;
-  for (const OutputDecl* o : tied)
-    if (!same_quantity(*tied[0], *o)) return std::nullopt;
-  for (const OutputDecl* o : tied)
-    if (o->symbol == procedure.primary) return o->symbol;
-  return tied[0]->symbol;
+  for (std::size_t o : tied)
+    if (!same_quantity(words, tied[0], o)) return std::nullopt;
+  for (std::size_t o : tied)
+    if (procedure.outputs[o].symbol == procedure.primary) return procedure.primary;
+  return procedure.outputs[tied[0]].symbol;
 }
 
-// The words of the capability itself: its name, key, topic and keywords.
-WordSet capability_words(const ProcedureRecord& procedure) {
-  WordSet words;
-  add_content_words(words, procedure.name);
-  std::string key = procedure.key;
-  std::replace(key.begin(), key.end(), '_', ' ');
-  add_content_words(words, key);
-  add_content_words(words, procedure.topic);
-  for (const std::string& k : procedure.keywords) add_content_words(words, k);
-  return words;
+bool head_is(const std::vector<std::string>& head, const std::string& word) {
+  return !head.empty() && normalize_word(head.back()) == word;
 }
 
-bool named_by(const OutputDecl& output, const std::string& head) {
-  const std::vector<std::string> meaning_head = opening_head(output.meaning);
-  if (!meaning_head.empty() && normalize_word(meaning_head.back()) == head) return true;
-  for (const std::string& piece : cut_pieces(to_lower_case(output.symbol), '_'))
+bool named_by(const ProcedureRecord& procedure, const ProcedureWords& words, std::size_t o, const std::string& head) {
+  if (head_is(words.outputs[o].head, head)) return true;
+  for (const std::string& piece : cut_pieces(to_lower_case(procedure.outputs[o].symbol), '_'))
     if (normalize_word(piece) == head) return true;
   return false;
 }
 
-std::optional<std::string> output_by_name(const ProcedureRecord& procedure, const std::string& head) {
-  const std::vector<std::string> name_head = opening_head(procedure.name);
-  if (name_head.empty() || normalize_word(name_head.back()) != head || procedure.outputs.empty()) return std::nullopt;
+std::optional<std::string> output_by_name(const ProcedureRecord& procedure, const ProcedureWords& words,
+                                          const std::string& head) {
+  if (!head_is(words.name_head, head) || procedure.outputs.empty()) return std::nullopt;
   return primary_output(procedure);
 }
 
-std::optional<std::string> output_by_clause(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens) {
+std::optional<std::string> output_by_clause(const ProcedureRecord& procedure, const ProcedureWords& words,
+                                            const std::vector<AskToken>& tokens) {
   if (procedure.outputs.empty()) return std::nullopt;
   const auto [start, end] = find_question_clause(tokens);
   WordSet clause;
@@ -237,45 +165,40 @@ std::optional<std::string> output_by_clause(const ProcedureRecord& procedure, co
     if (!passed_over(w)) clause.insert(std::move(w));
   }
   std::size_t best = 0;
-  std::vector<const OutputDecl*> tied;
-  for (const OutputDecl& o : procedure.outputs) {
-    WordSet terms;
-    add_content_words(terms, o.meaning);
-    terms.insert(normalize_word(to_lower_case(o.symbol)));
-    const std::size_t score = count_shared_words(clause, terms);
+  OutputList tied;
+  for (std::size_t o = 0; o < procedure.outputs.size(); ++o) {
+    const std::size_t score = count_shared_words(clause, words.outputs[o].clause_terms);
     if (score > best) {
       best = score;
       tied.clear();
     }
-    if (score == best && score > 0) tied.push_back(&o);
+    if (score == best && score > 0) tied.push_back(o);
   }
-  if (tied.size() == 1) return tied[0]->symbol;
-  return one_quantity(procedure, tied);
+  if (tied.size() == 1) return procedure.outputs[tied[0]].symbol;
+  return one_quantity(procedure, words, tied);
 }
 
 // Of the tied outputs, those whose meaning has the asked head for its own
 // ("power in the wind" rather than "wind power density", which its symbol
 // only names), when any has.
-std::vector<const OutputDecl*> by_meaning_head(const std::vector<const OutputDecl*>& tied, const std::string& head) {
-  std::vector<const OutputDecl*> kept;
-  for (const OutputDecl* o : tied) {
-    const std::vector<std::string> meaning_head = opening_head(o->meaning);
-    if (!meaning_head.empty() && normalize_word(meaning_head.back()) == head) kept.push_back(o);
-  }
+OutputList by_meaning_head(const ProcedureWords& words, const OutputList& tied, const std::string& head) {
+  OutputList kept;
+  for (std::size_t o : tied)
+    if (head_is(words.outputs[o].head, head)) kept.push_back(o);
   return kept.empty() ? tied : kept;
 }
 
 // Of the tied outputs, those whose terms hold the most words of the asked
 // phrase's complement ("the power in the wind"), when any holds one.
-std::vector<const OutputDecl*> by_complement(const std::vector<const OutputDecl*>& tied,
-                                             const std::vector<std::string>& complement) {
-  std::vector<std::string> words = asked_terms(complement);
+OutputList by_complement(const ProcedureWords& words, const OutputList& tied,
+                         const std::vector<std::string>& complement) {
+  const std::vector<std::string> asked = asked_terms(complement);
   std::size_t best = 0;
-  std::vector<const OutputDecl*> kept;
-  for (const OutputDecl* o : tied) {
-    const WordSet terms = output_terms(*o);
+  OutputList kept;
+  for (std::size_t o : tied) {
+    const WordSet& terms = words.outputs[o].terms;
     const auto shared = static_cast<std::size_t>(
-        std::count_if(words.begin(), words.end(), [&](const std::string& w) { return terms.contains(w); }));
+        std::count_if(asked.begin(), asked.end(), [&](const std::string& w) { return terms.contains(w); }));
     if (shared > best) {
       best = shared;
       kept.clear();
@@ -287,14 +210,13 @@ std::vector<const OutputDecl*> by_complement(const std::vector<const OutputDecl*
 
 }  // namespace
 
-AskedOutput read_asked_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens) {
+AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
+                              const std::vector<AskToken>& tokens) {
   const NounPhrase phrase = asked_phrase(tokens);
   const std::vector<std::string> asked = asked_terms(phrase.head);
-  if (!asked.empty() && !has_question_word(tokens)) {
-    const WordSet own = capability_words(procedure);
-    if (std::all_of(asked.begin(), asked.end(), [&](const std::string& t) { return own.contains(t); }))
-      return {primary_output(procedure), true};
-  }
+  if (!asked.empty() && !has_question_word(tokens) &&
+      std::all_of(asked.begin(), asked.end(), [&](const std::string& t) { return words.own.contains(t); }))
+    return {primary_output(procedure), true};
 
   std::optional<std::string> head;
   if (asked.size() == 1) {
@@ -303,18 +225,18 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const std::vecto
     for (const std::string& t : asked)
       if (utf8::length(t) > 1) head = t;
   }
-  if (!head) return {output_by_clause(procedure, tokens), false};
+  if (!head) return {output_by_clause(procedure, words, tokens), false};
 
-  std::vector<const OutputDecl*> candidates;
-  for (const OutputDecl& o : procedure.outputs)
-    if (named_by(o, *head)) candidates.push_back(&o);
+  OutputList candidates;
+  for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
+    if (named_by(procedure, words, o, *head)) candidates.push_back(o);
   if (candidates.empty())
-    for (const OutputDecl& o : procedure.outputs) candidates.push_back(&o);
+    for (std::size_t o = 0; o < procedure.outputs.size(); ++o) candidates.push_back(o);
 
   std::size_t best = 0;
-  std::vector<const OutputDecl*> tied;
-  for (const OutputDecl* o : candidates) {
-    const WordSet terms = output_terms(*o);
+  OutputList tied;
+  for (std::size_t o : candidates) {
+    const WordSet& terms = words.outputs[o].terms;
     if (!terms.contains(*head)) continue;
     const auto score = static_cast<std::size_t>(
         std::count_if(asked.begin(), asked.end(), [&](const std::string& t) { return terms.contains(t); }));
@@ -324,11 +246,15 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const std::vecto
     }
     if (score == best) tied.push_back(o);
   }
-  if (tied.size() > 1) tied = by_meaning_head(tied, *head);
-  if (tied.size() > 1) tied = by_complement(tied, phrase.complement);
-  if (tied.size() == 1) return {tied[0]->symbol, false};
-  if (!tied.empty()) return {one_quantity(procedure, tied), false};
-  return {output_by_name(procedure, *head), false};
+  if (tied.size() > 1) tied = by_meaning_head(words, tied, *head);
+  if (tied.size() > 1) tied = by_complement(words, tied, phrase.complement);
+  if (tied.size() == 1) return {procedure.outputs[tied[0]].symbol, false};
+  if (!tied.empty()) return {one_quantity(procedure, words, tied), false};
+  return {output_by_name(procedure, words, *head), false};
+}
+
+AskedOutput read_asked_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens) {
+  return read_asked_output(procedure, procedure_words(procedure), tokens);
 }
 
 std::optional<std::string> find_asked_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens) {
@@ -344,9 +270,9 @@ namespace {
 // without giving it a value. Words the question says of the capability
 // itself (its name or topic: "fault", "shear") or of the asked output
 // ("speed" of a synchronous speed) mention no input.
-void mention_doubt(const ReadingWork& work, const InputDecl& input, const WordSet& q, const WordSet& own,
-                   float threshold) {
-  for (const std::string& w : content_words(input.meaning)) {
+void mention_doubt(const ReadingWork& work, const InputDecl& input, const InputWords& input_words, const WordSet& q,
+                   const WordSet& own, float threshold) {
+  for (const std::string& w : input_words.meaning_words) {
     if (is_generic_noun(w) || !q.contains(w) || own.contains(w)) continue;
     auto weight = work.index.idf.find(w);
     if (weight == work.index.idf.end() || weight->second < threshold) continue;
@@ -368,13 +294,12 @@ WordSet words_not_taken(const ReadingWork& work) {
 
 void assemble(ReadingWork& work, const std::optional<std::string>& target) {
   const WordSet q = words_not_taken(work);
-  WordSet own;
-  add_content_words(own, work.procedure.name);
-  add_content_words(own, work.procedure.topic);
-  if (const OutputDecl* output = target ? find_output(work.procedure, *target) : nullptr)
-    for (const std::string& w : output_terms(*output)) own.insert(w);
+  WordSet own = work.words.name_and_topic;
+  if (const std::optional<std::size_t> output = target ? output_index(work.procedure, *target) : std::nullopt)
+    for (const std::string& w : work.words.outputs[*output].terms) own.insert(w);
   const float threshold = mention_threshold(work.index);
-  for (const InputDecl& input : work.procedure.inputs) {
+  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+    const InputDecl& input = work.procedure.inputs[i];
     auto placed = work.placed.find(input.symbol);
     if (placed != work.placed.end()) {
       work.reading.inputs.emplace_back(input.symbol, std::move(placed->second));
@@ -382,7 +307,7 @@ void assemble(ReadingWork& work, const std::optional<std::string>& target) {
     } else if (input.required) {
       work.reading.needs.push_back(input.symbol);
     } else if (!is_choice_input(input)) {
-      mention_doubt(work, input, q, own, threshold);
+      mention_doubt(work, input, work.words.inputs[i], q, own, threshold);
     }
   }
 }
@@ -398,17 +323,22 @@ void set_aside_malformed_numbers(ReadingWork& work) {
 
 Reading read_with_capability(const ReaderIndex& index, const ModelData& model, const ProcedureRecord& procedure,
                              const std::vector<AskToken>& tokens) {
+  // The index holds the words of the model's procedures; one from elsewhere
+  // has its words read here.
+  std::optional<ProcedureWords> read_here;
+  const ProcedureWords* words = find_procedure_words(index, procedure.key);
+  if (!words) words = &read_here.emplace(procedure_words(procedure));
   Reading reading;
   reading.capability = procedure.key;
   ReadingWork work{index, model, procedure, tokens, std::vector<bool>(tokens.size(), false), {}, reading,
-                   unit_tokens(tokens)};
+                   unit_tokens(tokens), *words};
   set_aside_malformed_numbers(work);
   if (tokens.size() > 2) read_assignments(work);
   place_counts(work);
   read_stated_lists(work);
   place_numbers(work);
   place_choices(work);
-  const AskedOutput asked = read_asked_output(procedure, tokens);
+  const AskedOutput asked = read_asked_output(procedure, *words, tokens);
   assemble(work, asked.symbol);
   reading.target = asked.symbol;
   if (!reading.target) reading.doubts.emplace_back("the question does not name a result this capability gives");
@@ -464,8 +394,8 @@ bool field_has_word(const ReaderIndex& index, const IndexedCapability& capabilit
 }
 
 // Check 1: the result is qualified by a word the question does not say.
-std::optional<std::string> unsaid_qualifier(const OutputDecl& output, const WordSet& q) {
-  const std::vector<std::string> head = opening_head(output.meaning);
+std::optional<std::string> unsaid_qualifier(const OutputWords& output, const WordSet& q) {
+  const std::vector<std::string>& head = output.head;
   for (std::size_t i = 0; i + 1 < head.size(); ++i)
     for (const std::string& piece : cut_pieces(head[i], '-'))
       if (utf8::length(piece) > 2 && !passed_over(piece) && !q.contains(piece)) return piece;
@@ -476,12 +406,11 @@ std::optional<std::string> unsaid_qualifier(const OutputDecl& output, const Word
 // the target that is not the target's quantity in another unit ("air mass"
 // fits the absolute air mass as well as the relative one). Without asked
 // words nothing tells the outputs apart.
-bool fits_another_output(const ProcedureRecord& procedure, const OutputDecl& target,
-                         const std::vector<std::string>& asked) {
+bool fits_another_output(const ProcedureWords& words, std::size_t target, const std::vector<std::string>& asked) {
   if (asked.empty()) return true;
-  for (const OutputDecl& o : procedure.outputs) {
-    if (o.symbol == target.symbol || same_quantity(o, target)) continue;
-    const WordSet terms = output_terms(o);
+  for (std::size_t o = 0; o < words.outputs.size(); ++o) {
+    if (o == target || same_quantity(words, o, target)) continue;
+    const WordSet& terms = words.outputs[o].terms;
     if (std::all_of(asked.begin(), asked.end(), [&](const std::string& t) { return terms.contains(t); })) return true;
   }
   return false;
@@ -529,26 +458,9 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
   return std::nullopt;
 }
 
-WordSet name_word_set(std::string_view text) {
-  WordSet out;
-  for (std::string& w : content_words(text))
-    if (utf8::length(w) > 2 && w.find('-') == std::string::npos && !is_generic_noun(w)) out.insert(std::move(w));
-  return out;
-}
-
-// The words that tell a capability from others with the same inputs: those
-// of its name and of its key, which abbreviates it ("slg" of a single
-// line-to-ground fault).
-WordSet told_by_words(const ProcedureRecord& procedure) {
-  std::string key = procedure.key;
-  std::replace(key.begin(), key.end(), '_', ' ');
-  WordSet words = name_word_set(procedure.name);
-  for (const std::string& w : name_word_set(key)) words.insert(w);
-  return words;
-}
-
-// Check 3: a word of the name that tells this capability from another with
-// the same inputs, which the question does not say.
+// Check 3: a word of the name (or of the key, which abbreviates it: "slg" of
+// a single line-to-ground fault) that tells this capability from another
+// with the same inputs, which the question does not say.
 std::optional<std::string> untold_difference(const ReadingWork& work, const WordSet& q, bool asks_result) {
   const ProcedureRecord& procedure = work.procedure;
   std::vector<std::string> keys;
@@ -563,20 +475,20 @@ std::optional<std::string> untold_difference(const ReadingWork& work, const Word
   all.push_back(kAllInputsMarker);
   collect(std::move(all));
   if (keys.size() < 2) return std::nullopt;
-  const WordSet own = told_by_words(procedure);
+  const WordSet& own = work.words.told_by;
   std::size_t taken = 0;
   for (const std::string& key : keys) {
     if (key == procedure.key) continue;
     if (taken++ == kMaxSameInputCapabilities) break;
     const ProcedureRecord* other = find_record(work.model.procedures, key);
-    if (!other) continue;
+    const ProcedureWords* theirs = find_procedure_words(work.index, key);
+    if (!other || !theirs) continue;
     // A result the question asks for that the other does not give tells the
     // two apart ("Day length: ..." of sunrise and sunset, not of the hour angle).
-    if (asks_result && !find_asked_output(*other, work.tokens)) continue;
-    const WordSet theirs = told_by_words(*other);
+    if (asks_result && !read_asked_output(*other, *theirs, work.tokens).symbol) continue;
     std::vector<std::string> differing;
     for (const std::string& w : own)
-      if (!theirs.contains(w)) differing.push_back(w);
+      if (!theirs->told_by.contains(w)) differing.push_back(w);
     if (differing.empty()) continue;
     if (std::any_of(differing.begin(), differing.end(), [&](const std::string& w) { return q.contains(w); })) continue;
     std::sort(differing.begin(), differing.end());
@@ -585,42 +497,9 @@ std::optional<std::string> untold_difference(const ReadingWork& work, const Word
   return std::nullopt;
 }
 
-// The capability's vocabulary (V) and result vocabulary (W); W holds the
-// words of the choices as well ("a delta-connected load").
-// With target_meaning, the words of the target's meaning alone are added,
-// not those of its symbol.
-WordSet vocabulary(const ProcedureRecord& procedure, const OutputDecl* target,
-                   const OutputDecl* target_meaning = nullptr) {
-  WordSet v;
-  add_content_words(v, procedure.name);
-  add_content_words(v, procedure.topic);
-  for (const std::string& k : procedure.keywords) add_content_words(v, k);
-  if (target) {
-    for (const std::string& w : output_terms(*target)) v.insert(w);
-  }
-  if (target_meaning) add_content_words(v, target_meaning->meaning);
-  return v;
-}
-
-WordSet result_vocabulary(const ProcedureRecord& procedure) {
-  WordSet w;
-  add_content_words(w, procedure.name);
-  for (const OutputDecl& o : procedure.outputs) {
-    add_content_words(w, o.meaning);
-    w.insert(normalize_word(to_lower_case(o.symbol)));
-  }
-  for (const InputDecl& i : procedure.inputs) {
-    add_content_words(w, i.meaning);
-    for (const std::string& choice : i.choices)
-      for (std::string& word : name_words(choice)) w.insert(normalize_word(word));
-  }
-  for (const std::string& k : procedure.keywords) add_content_words(w, k);
-  return w;
-}
-
-// Check 6: the head words of the asked phrase against the vocabulary.
-// A short word passes when the capability writes it as a word of its texts
-// ("AC output power"), not only as a symbol ("P").
+// Check 6: the head words of the asked phrase against the capability's
+// vocabulary (V). A short word passes when the capability writes it as a
+// word of its texts ("AC output power"), not only as a symbol ("P").
 std::optional<std::string> head_word_doubt(const std::vector<std::string>& head, const WordSet& v,
                                            const WordSet& text_words) {
   for (const std::string& h : head) {
@@ -644,16 +523,17 @@ std::optional<std::string> head_word_doubt(const std::vector<std::string>& head,
 void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
   Reading& reading = work.reading;
   const ProcedureRecord& procedure = work.procedure;
+  const ProcedureWords& words = work.words;
   const WordSet q = question_word_set(work.tokens);
-  const OutputDecl* target = reading.target ? find_output(procedure, *reading.target) : nullptr;
+  const std::optional<std::size_t> target = reading.target ? output_index(procedure, *reading.target) : std::nullopt;
   const AskedPhrase asked = asked_phrase_words(work.tokens);
   // A question that names the capability asks for its primary output: its
   // words are no qualifier left unsaid and no quantity of their own.
   const bool names_capability = asked_output.names_capability;
 
   if (target && !names_capability)
-    if (auto piece = unsaid_qualifier(*target, q))
-      if (fits_another_output(procedure, *target, asked_terms(asked.phrase.head)))
+    if (auto piece = unsaid_qualifier(words.outputs[*target], q))
+      if (fits_another_output(words, *target, asked_terms(asked.phrase.head)))
         reading.doubts.push_back("the result is the '" + *piece + "' one, which the question does not say");
 
   if (const IndexedCapability* capability = indexed_capability(work.index, procedure.key))
@@ -665,34 +545,37 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
   if (asked.phrase.head.empty()) reading.doubts.emplace_back("the question does not say which quantity it asks for");
 
   if (target) {
-    WordSet b;
-    add_content_words(b, target->meaning);
-    b.insert(normalize_word(to_lower_case(target->symbol)));
-    const std::size_t shared = count_shared_words(asked.words, b);
-    reading.word_score = static_cast<float>(shared) + (target->symbol == procedure.primary ? 1.5f : 0.0f);
+    const std::size_t shared = count_shared_words(asked.words, words.outputs[*target].clause_terms);
+    reading.word_score = static_cast<float>(shared) + (procedure.outputs[*target].symbol == procedure.primary ? 1.5f : 0.0f);
     if (!names_capability)
-      for (const InputDecl& input : procedure.inputs) {
-        if (count_shared_words(asked.words, declaration_words(input.meaning, input.symbol)) > shared) {
-          reading.doubts.push_back("the asked quantity is the input " + input.symbol);
+      for (std::size_t i = 0; i < procedure.inputs.size(); ++i) {
+        if (count_shared_words(asked.words, words.inputs[i].words) > shared) {
+          reading.doubts.push_back("the asked quantity is the input " + procedure.inputs[i].symbol);
           break;
         }
       }
   }
 
-  if (!names_capability)
-    if (auto doubt = head_word_doubt(asked.phrase.head, vocabulary(procedure, target),
-                                     vocabulary(procedure, nullptr, target)))
-      reading.doubts.push_back(std::move(*doubt));
+  if (!names_capability) {
+    WordSet v = words.vocabulary, text_words = words.vocabulary;
+    if (target) {
+      for (const std::string& w : words.outputs[*target].terms) v.insert(w);
+      for (const std::string& w : words.outputs[*target].meaning_words) text_words.insert(w);
+    }
+    if (auto doubt = head_word_doubt(asked.phrase.head, v, text_words)) reading.doubts.push_back(std::move(*doubt));
+  }
 
   if (!asked.phrase.complement.empty()) {
-    // A unit the answer is asked in ("in kW") is no result the question asks about.
+    // A unit the answer is asked in ("in kW") is no result the question asks
+    // about; the result vocabulary (W) holds the words of the choices as well
+    // ("a delta-connected load").
     WordSet unit_words;
     for (std::size_t k = 0; k < work.tokens.size(); ++k)
       if (work.unit_token[k]) unit_words.insert(work.tokens[k].text);
-    const WordSet w = result_vocabulary(procedure);
     for (const std::string& word : asked.phrase.complement)
       for (const std::string& piece : cut_pieces(word, '-')) {
-        if (passed_over(piece) || w.contains(normalize_word(piece)) || unit_words.contains(word)) continue;
+        if (passed_over(piece) || words.result_vocabulary.contains(normalize_word(piece)) || unit_words.contains(word))
+          continue;
         reading.doubts.push_back("the question asks about a result of '" + piece +
                                  "', which this capability does not name");
         return;

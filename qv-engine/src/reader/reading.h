@@ -70,6 +70,10 @@ struct AskedOutput {
 // one out.
 AskedOutput read_asked_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens);
 
+// The same with the procedure's words read beforehand (from the reader index).
+AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
+                              const std::vector<AskToken>& tokens);
+
 // The symbol of read_asked_output.
 std::optional<std::string> find_asked_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens);
 

@@ -15,6 +15,7 @@
 
 #include "model/pack.h"
 #include "reader/question_text.h"
+#include "reader/declaration_words.h"
 #include "reader/index.h"
 #include "reader/reading.h"
 #include "reader/reading_helpers.h"
@@ -30,6 +31,7 @@ struct ReadingWork {
   std::map<std::string, InputValue> placed;  // by input symbol; a later value replaces
   Reading& reading;
   std::vector<bool> unit_token;  // one per token: part of the unit written after a number
+  const ProcedureWords& words;   // of the procedure's declarations, from the index
 };
 
 // Numbers glued to letters or signs that make them something else are no
@@ -71,11 +73,10 @@ struct UnitFit {
   bool as_text = false;
   double scale = 1.0;
 };
-UnitFit unit_fit(const ModelData& model, const InputDecl& input, const std::optional<UnitRun>& unit);
-
-// The words of an input or output declaration: the content words of its
-// meaning and the normalised pieces of its lower-case symbol cut at "_".
-WordSet declaration_words(std::string_view meaning, std::string_view symbol);
+// given_in is the unit the input's meaning gives its value in
+// (meaning_unit), when the caller has read it.
+UnitFit unit_fit(const ModelData& model, const InputDecl& input, const std::optional<UnitRun>& unit,
+                 const std::optional<ParsedUnit>* given_in = nullptr);
 
 // A word with at least two characters, every one a capital or a digit.
 bool written_in_capitals(std::string_view raw);

@@ -1,0 +1,89 @@
+// The words of a procedure's declarations as the readings compare them: of
+// each input and output, of the capability's name, key and topic. They
+// depend on the model alone, so the reader index holds them, read once per
+// model, and every reading of every question looks them up.
+//
+// Sections:
+//   1. One declaration's words
+//   2. A procedure's words
+//
+// All functions are pure and never fail.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "model/pack.h"
+#include "model/units.h"
+#include "reader/reading_helpers.h"
+
+namespace qv {
+
+// ---------------------------------------------------------------------------
+// 1. One declaration's words
+
+// The words of an input or output declaration: the content words of its
+// meaning and the normalised pieces of its lower-case symbol cut at "_".
+WordSet declaration_words(std::string_view meaning, std::string_view symbol);
+
+// The head words of the noun phrase that opens text ("rotor speed" of
+// "rotor speed in rpm").
+std::vector<std::string> opening_head(std::string_view text);
+
+// The quantity a meaning names, without remarks in parentheses and without
+// a final unit phrase ("in rpm", "in degrees", "as a fraction"): "synchronous
+// speed in rpm" and "synchronous speed in rad/s" both give "synchronous
+// speed"; empty for a meaning of no words.
+std::string quantity_base(std::string_view meaning);
+
+// The thing an input counts, normalised: the last head word of its meaning,
+// or after a generic one ("number of poles") the first word of the
+// complement; empty when the meaning has no head.
+std::string counted_noun(std::string_view meaning);
+
+// The unit a pure-number input's meaning gives its value in ("solar zenith
+// angle in degrees", "load increase in MW"), when it names one of some
+// dimension and the unit is all that follows "in" up to a comma, a
+// parenthesis or the end.
+std::optional<ParsedUnit> meaning_unit(std::string_view meaning);
+
+// ---------------------------------------------------------------------------
+// 2. A procedure's words
+
+struct InputWords {
+  WordSet words;                           // declaration_words
+  std::vector<std::string> meaning_words;  // content words of the meaning, in order
+  std::string counted;                     // counted_noun
+  std::optional<ParsedUnit> given_in;      // meaning_unit
+};
+
+struct OutputWords {
+  WordSet words;                  // declaration_words
+  WordSet terms;                  // words and the whole lower-case symbol, normalised
+  WordSet clause_terms;           // content words of the meaning and the whole lower-case symbol
+  WordSet meaning_words;          // content words of the meaning
+  std::vector<std::string> head;  // opening_head of the meaning
+  std::string base;               // quantity_base of the meaning
+};
+
+struct ProcedureWords {
+  std::vector<InputWords> inputs;    // in declaration order
+  std::vector<OutputWords> outputs;  // in declaration order
+  WordSet own;                       // content words of the name, the key ("_" as blanks), topic, keywords
+  WordSet name_and_topic;            // content words of the name and the topic
+  WordSet told_by;                   // words of more than 2 letters of the name and key (no "-", no generic noun)
+  WordSet vocabulary;                // content words of the name, topic and keywords
+  WordSet result_vocabulary;         // name, every meaning, keywords, output symbols and choice words
+  std::vector<std::string> name_head;  // opening_head of the name
+  // The counts the capability's own words give a word ("three-phase" in its
+  // name gives "phase" the count 3); each (word, count) once.
+  std::vector<std::pair<std::string, double>> counts;
+};
+
+// The words of one procedure.
+ProcedureWords procedure_words(const ProcedureRecord& procedure);
+
+}  // namespace qv

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "reader/question_text.h"
 #include "reader/reading_helpers.h"
 
 namespace qv {
@@ -50,6 +51,10 @@ TEST(ReaderHelpers, AskedWords) {
   const std::vector<AskToken> t = tokenize("A 3 kg body falls 10 m. How fast does it hit the ground?");
   EXPECT_EQ(find_question_clause(t), (std::pair<std::size_t, std::size_t>{8, 15}));
   EXPECT_EQ(find_question_clause(tokenize("what is the power")).second, 4u);
+  // A verb after "what" in its sentence opens no clause of its own; in the
+  // next sentence it does.
+  EXPECT_EQ(asked_words(tokenize("What power does the model give?")), Words{"power"});
+  EXPECT_EQ(asked_words(tokenize("What is the load? Find the power.")), Words{"power"});
 }
 
 TEST(ReaderHelpers, ContextWords) {
@@ -62,9 +67,20 @@ TEST(ReaderHelpers, ContextWords) {
   for (const ContextWord& w : words) described += w.word + ":" + std::to_string(w.weight).substr(0, 3) + " ";
   EXPECT_EQ(described, "voltage:1.0 line:0.8 line:0.8 measured:1.5 phase:0.5 side:0.5 ");
   EXPECT_TRUE(context_words(tokenize("x and 5"), 2, 0).empty());
-  // A repeated word counts once; a weight below 0.5 counts as 0.5.
+  // After a value, a word that opens another phrase ends its words; before
+  // it, the unit of another value does.
+  const std::vector<AskToken> opened = tokenize("at 400 V with a power factor");
+  EXPECT_TRUE(context_words(opened, 1, 1).empty());
+  const std::vector<AskToken> units = tokenize("8 m/s wind at 10 m");
+  const std::vector<bool> marks = unit_tokens(units);
+  described.clear();
+  for (const ContextWord& w : context_words(units, 6, 1, &marks)) described += w.word + " ";
+  EXPECT_EQ(described, "wind ");
+  // A repeated word counts once, at its largest weight; a weight below 0.5
+  // counts as 0.5.
   const std::vector<ContextWord> scored = {{"line", 1.0f}, {"line", 1.0f}, {"voltage", 1.5f}, {"other", 1.0f}};
   EXPECT_EQ(context_score(scored, {"line", "voltage"}, {{"voltage", 0.2f}}), 1.0f + 1.5f * 0.5f);
+  EXPECT_EQ(context_score({{"cell", 0.8f}, {"cell", 1.5f}}, {"cell"}, {}), 1.5f);
   EXPECT_EQ(context_score(scored, {}, {}), 0.0f);
 }
 

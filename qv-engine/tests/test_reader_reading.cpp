@@ -85,6 +85,14 @@ TEST(ReaderAskedOutput, TermsNamesAndClause) {
       {"fx_wind", "what are the values for the rotor", "P_out"},
       // Two one-character terms and no output word in the clause.
       {"fx_three_phase", "what is x and y", std::nullopt},
+      // One quantity in two units is one asked output, the primary; two
+      // quantities that tie are none.
+      {"fx_rotor", "What is the rotor speed at 40 m?", "n_rpm"},
+      {"fx_rotor", "What is the thrust at 40 m?", std::nullopt},
+      // A question that only names the capability asks for the primary output.
+      {"fx_rotor", "Rotor drive: D = 40 m", "n_rpm"},
+      // A verb after the asked phrase does not end the question clause.
+      {"fx_rotor", "What power does the rotor give at 40 m?", "P_shaft"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(find_asked_output(record(c.key), tokenize(c.question)), c.expected) << c.question;
@@ -217,6 +225,46 @@ TEST(ReaderReading, NumbersAndChoices) {
       {"fx_bare", "Find y for 7", {"x=7.0"}, {}, 0},
       {"fx_bare", "Find the square of 7", {}, {}, 1},
   });
+}
+
+// Numbers as engineers write them: a unit that fits one input is enough, a
+// count joined to a word goes to the input that counts it, and a number is
+// never placed where its own words, its unit or its form say it is
+// something else.
+TEST(ReaderReading, NumbersInRunningText) {
+  expect_placing({
+      {"fx_rotor", "What is the rotor speed at 40 m?", {"D=\"40 m\""}, {}, 0},
+      // Two values of one kind and no words to tell them apart.
+      {"fx_rotor", "What is the rotor speed at 40 m and 50 m?", {}, {}, 2},
+      // A radius is no diameter.
+      {"fx_rotor", "What is the rotor speed for a rotor of 20 m radius?", {}, {}, 1},
+      {"fx_rotor", "What is the rotor speed for a rotor radius of 20 m?", {}, {}, 1},
+      // Watts name a real power, not the reactive load.
+      {"fx_rotor", "What is the rotor speed at 40 m with a reactive load of 5 kW?", {"D=\"40 m\""}, {}, 1},
+      {"fx_rotor",
+       "What is the rotor speed at 40 m with a reactive load of 5 kvar?",
+       {"D=\"40 m\"", "Q=\"5 kvar\""},
+       {},
+       0},
+      // A pure number given in degrees takes an angle in degrees, and no length.
+      {"fx_rotor", "What is the rotor speed at 40 m with a blade tilt of 5\u00B0?", {"D=\"40 m\"", "tilt=5.0"}, {}, 0},
+      {"fx_rotor", "What is the rotor speed at 40 m with a blade tilt of 5 m?", {}, {}, 2},
+      {"fx_rotor", "Rotor drive: D = 40 m, tilt = 1 rad", {"D=\"40 m\"", "tilt=57.29577951308232"}, {}, 0},
+      // A count joined to a word: the input that counts it, or no value.
+      {"fx_rotor", "What is the rotor speed of a 3-blade rotor at 40 m?", {"D=\"40 m\"", "N=3"}, {}, 0},
+      {"fx_rotor", "What is the rotor speed of a 3-phase rotor at 40 m?", {"D=\"40 m\""}, {}, 0},
+      // A number glued to letters is no value, in an assignment as in words.
+      {"fx_rotor",
+       "Rotor drive: D = 40 m, tilt = 0x10",
+       {"D=\"40 m\""},
+       {"'0x10' is not a number this reader reads"},
+       0},
+      {"fx_rotor", "What is the rotor speed at 40 m with 1e blades?", {"D=\"40 m\""},
+       {"'1e' is not a number this reader reads"}, 0},
+  });
+  // Named by its capability, read for the primary output without a doubt.
+  const Reading named = read_as("fx_rotor", "Rotor drive: D = 40 m");
+  EXPECT_TRUE(named.complete()) << doubts_of(named);
 }
 
 TEST(ReaderReading, IntegerInputGetsAnInteger) {

@@ -158,6 +158,57 @@ TEST(ReaderQuestionText, UnitRuns) {
   }
 }
 
+// Numbers glued to letters or signs that make them something else, with
+// the stretch the answer quotes; well-formed numbers beside them.
+TEST(ReaderQuestionText, MalformedNumbers) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> malformed;
+  };
+  const std::vector<Case> cases = {
+      {"latitude = 0x10, longitude = 0", {"0x10"}},
+      {"latitude = 1e, n = 172", {"1e"}},
+      {"latitude = 51.5e", {"51.5e"}},
+      {"clock = 13:nan, utc_offset = -7", {"13:nan"}},
+      {"clock = 13:00", {"13:00"}},
+      {"a span of 12,5 m", {"12,5"}},
+      {"1.5.2 and 5-3 and 5/3", {"1.5.2", "5-3", "5/3"}},
+      {"a 5-kW load", {"5-kW"}},
+      {"3e8m", {"3e8m"}},
+      // Well formed: a unit glued or not, a percent, a degree, a list, an
+      // exponent, a count joined to a word, a comma before a letter, a stop.
+      {"3kg at 8 m/s, 25\u00B0C and 90% of [1, 2] m^2", {}},
+      {"a 4-pole motor and a 3-phase load", {}},
+      {"VL = 400 V,IL = 50 A", {}},
+      {"It is 5. Then 1e-10 A.", {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> found;
+    for (const MalformedNumber& m : malformed_numbers(tokenize(c.text))) found.push_back(m.text);
+    EXPECT_EQ(found, c.malformed) << c.text;
+  }
+  // The stretch covers the glued tokens: "13", ":" and "nan".
+  const std::vector<MalformedNumber> clock = malformed_numbers(tokenize("clock = 13:nan, x"));
+  ASSERT_EQ(clock.size(), 1u);
+  EXPECT_EQ(clock[0].first, 2u);
+  EXPECT_EQ(clock[0].end, 5u);
+}
+
+TEST(ReaderQuestionText, UnitTokensAndJoinedCounts) {
+  // "8 m/s" marks m, / and s; "90 %" the "%"; "in kW" the kW asked for.
+  const std::vector<AskToken> t = tokenize("8 m/s and 90 % in kW of a 4-pole motor in a 2.5-pole");
+  std::vector<std::string> units;
+  const std::vector<bool> marks = unit_tokens(t);
+  for (std::size_t k = 0; k < t.size(); ++k)
+    if (marks[k]) units.push_back(t[k].raw);
+  EXPECT_EQ(units, (std::vector<std::string>{"m", "/", "s", "%", "kW"}));
+  std::vector<std::string> counts;
+  for (std::size_t k = 0; k < t.size(); ++k)
+    if (std::optional<std::size_t> word = joined_count_word(t, k)) counts.push_back(t[k].raw + " " + t[*word].raw);
+  EXPECT_EQ(counts, (std::vector<std::string>{"4 pole"})) << "a count is a whole number";
+  EXPECT_FALSE(joined_count_word(tokenize("a 5-kW load"), 1)) << "a unit joined to a number is no count";
+}
+
 TEST(ReaderQuestionText, NumberLists) {
   struct Case {
     std::string text;

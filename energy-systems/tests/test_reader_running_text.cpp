@@ -1,0 +1,318 @@
+// The question reader on the built-in model with questions in running text,
+// typed as an engineer would: every topic's questions read by their own
+// capability with the value of the asked output, the traps that must never
+// be solved, and the documented questions read freely, which must never
+// give a value the documented inputs do not give.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/json.h"
+#include "framework/lib.h"
+#include "model/engine.h"
+#include "reader/ask.h"
+#include "reader/index.h"
+#include "reader/input_values.h"
+#include "reader/reading.h"
+
+namespace {
+
+std::string text_of(const qv::JsonValue& r, std::string_view member) {
+  const qv::JsonValue* v = r.find(member);
+  return v && v->is_string() ? v->text() : "";
+}
+
+qv::AskResult ask(std::string_view question) { return qv::answer_question(energy::native_model(), question); }
+
+// The value of one output in an answer object's "values", when it is a number.
+std::optional<double> output_value(const qv::JsonValue& answer, std::string_view symbol) {
+  const qv::JsonValue* values = answer.find("values");
+  if (!values || !values->is_array()) return std::nullopt;
+  for (const qv::JsonValue& entry : values->items())
+    if (entry.items().size() == 3 && entry.items()[0].is_string() && entry.items()[0].text() == symbol)
+      return entry.items()[1].as_f64();
+  return std::nullopt;
+}
+
+bool close(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b)); }
+
+qv::Reading read_by(std::string_view key, std::string_view question) {
+  const qv::ModelData& model = energy::native_model().data;
+  return qv::read_with_capability(*qv::reader_index(model), model, *qv::find_record(model.procedures, key),
+                                  qv::tokenize(question));
+}
+
+std::string doubts_of(const qv::Reading& r) {
+  std::string out;
+  for (const std::string& d : r.doubts) out += "[" + d + "] ";
+  return out;
+}
+
+// Questions in running text, no "symbol = value", each with the capability
+// that reads it, the output it asks for and that output's value (checked by
+// hand: P = sqrt(3) 400 V 20 A 0.85, n_s = 120 f / p, and so on).
+TEST(ReaderRunningText, QuestionsOfEveryTopic) {
+  struct Case {
+    const char* topic;
+    const char* question;
+    const char* capability;
+    const char* output;
+    double value;
+  };
+  const std::vector<Case> cases{
+      {"three-phase power",
+       "A star-connected 3-phase load draws 20 A at 400 V with a power factor of 0.85. What is the real power?",
+       "energy_three_phase_power", "P", 11777.9454915},
+      {"three-phase power",
+       "What is the reactive power of a 3-phase delta-connected load that draws 10 A at 415 V and 0.8 power factor?",
+       "energy_three_phase_power", "Q", 4312.80651085},
+      {"wind power",
+       "What is the power in the wind for a rotor of 80 m diameter at a wind speed of 10 m/s and an air density of "
+       "1.225 kg/m^3?",
+       "energy_wind_power", "P_wind", 3078760.80052},
+      {"wind power",
+       "Wind speed is 6 m/s at 10 m. Using a shear exponent of 0.2, what is the wind speed at a hub height of 100 m?",
+       "energy_wind_shear_power_law", "v2", 9.50935915477},
+      {"solar resource", "What is the solar declination on day 172?", "energy_solar_declination", "declination_deg",
+       23.4497828468},
+      {"solar resource", "What is the relative air mass for a solar zenith angle of 60\u00B0?", "energy_air_mass",
+       "AM_relative", 1.99429285253},
+      {"solar resource", "What is the extraterrestrial irradiance on day 172?", "energy_extraterrestrial_irradiance",
+       "G_on", 1321.62359257},
+      {"photovoltaics",
+       "What is the cell temperature when the irradiance is 800 W/m^2, the air is at 25 \u00B0C and the module's NOCT "
+       "is 45 \u00B0C?",
+       "energy_cell_temperature_noct", "T_cell_C", 50.0},
+      {"photovoltaics",
+       "What is the DC power of a 5 kW array at an effective irradiance of 800 W/m^2 and a cell temperature of 45 "
+       "\u00B0C with a power temperature coefficient of -0.4 %?",
+       "energy_pvwatts_dc", "pdc", 3680.0},
+      {"machines", "What is the synchronous speed of a 4-pole motor at 50 Hz?", "energy_synchronous_speed",
+       "n_sync_rpm", 1500.0},
+      {"machines", "A 6-pole induction motor runs at 960 rpm on a 50 Hz supply. What is the slip?",
+       "energy_synchronous_speed", "slip", 0.04},
+      {"transformers",
+       "A 500 kVA transformer with a core loss of 2 kW and a full-load copper loss of 6 kW supplies a load at 0.8 "
+       "power factor. What is its maximum efficiency?",
+       "energy_transformer_max_efficiency", "efficiency_max_pct", 98.297438424},
+      {"transformers",
+       "What is the load fraction for maximum efficiency of a 100 kVA transformer with a no-load loss of 1 kW and a "
+       "full-load copper loss of 1.5 kW at a power factor of 0.9?",
+       "energy_transformer_max_efficiency", "load_fraction", 0.816496580928},
+      {"power systems",
+       "A line has a resistance of 1 ohm and a reactance of 5 ohm. On a 100 MVA, 132 kV base, what is its per-unit "
+       "reactance?",
+       "energy_per_unit_impedance", "X_pu", 0.0286960514233},
+      {"power systems",
+       "What is the power angle when 100 MW is transferred across a reactance of 50 ohm between a 132 kV generator "
+       "and a 132 kV infinite bus?",
+       "energy_power_angle", "delta_deg", 16.6760736475},
+      {"batteries",
+       "A battery pack must deliver 48 V and store 10 kWh. How many cells in total does it need if each cell is 3.2 "
+       "V and 100 Ah?",
+       "energy_battery_pack_sizing", "N_cells", 45.0},
+      {"batteries",
+       "A cell with an open-circuit voltage of 4 V, a series resistance of 10 mohm, a polarization resistance of 20 "
+       "mohm and a polarization capacitance of 1000 F discharges at 10 A. What is its terminal voltage after 30 s?",
+       "energy_battery_rc_discharge", "V_terminal", 3.74462603203},
+      {"fuel cells",
+       "What is the hydrogen consumed by a fuel-cell stack with 100 cells in series at 200 A and 0.7 V per cell?",
+       "energy_fuel_cell_stack", "H2_kg_s", 0.000208931239154},
+      {"fuel cells", "What is the hydrogen produced by an electrolyser of 50 cells at 1000 A and 1.9 V per cell?",
+       "energy_electrolyser", "H2_kg_s", 0.000522328097885},
+      {"hydrogen", "What mass of hydrogen is stored in a 1 m^3 tank at 700 bar and 15 \u00B0C?",
+       "energy_hydrogen_tank", "mass", 40.1721610778},
+      {"hydrogen",
+       "What is the isothermal work to compress hydrogen at 300 K from an initial pressure of 1 bar to a final "
+       "pressure of 350 bar?",
+       "energy_hydrogen_isothermal_compression", "w", 7510831.26546},
+  };
+  for (const Case& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    ASSERT_EQ(text_of(r, "outcome"), "SOLVED") << c.topic << ": " << c.question << "\n" << text_of(r, "message");
+    EXPECT_EQ(text_of(r, "reading"), "reader") << c.question;
+    EXPECT_EQ(text_of(r, "capability"), c.capability) << c.question;
+    EXPECT_EQ(text_of(r, "target"), c.output) << c.question;
+    const std::optional<double> value = output_value(*r.find("answer"), c.output);
+    ASSERT_TRUE(value) << c.question;
+    EXPECT_TRUE(close(*value, c.value)) << c.question << ": " << *value;
+  }
+}
+
+// Questions that must not be solved, whatever else they give: a required
+// input missing, two values of one kind whose words do not tell them apart,
+// an operator word, a question from another field, a value that names
+// another quantity, a malformed number, a count the capability contradicts.
+TEST(ReaderRunningText, TrapsAreNeverSolved) {
+  struct Case {
+    const char* trap;
+    const char* question;
+  };
+  const std::vector<Case> cases{
+      {"no connection", "A 3-phase load draws 20 A at 400 V with a power factor of 0.85. What is the real power?"},
+      {"no power factor", "What is the real power of a star-connected 3-phase load drawing 20 A at 400 V?"},
+      {"no air density", "What is the power in the wind for a rotor of 80 m diameter at 8 m/s?"},
+      {"two spacings alike", "What is the geometric mean distance of a line with phase spacings of 4 m, 5 m and 8 m?"},
+      {"two speeds alike", "What is the power in the wind at 8 m/s and 12 m/s for an 80 m rotor in air of 1.2 kg/m^3?"},
+      {"operator word",
+       "What is the ratio of the real power to the reactive power of a star-connected load drawing 20 A at 400 V with "
+       "a power factor of 0.85?"},
+      {"operator word", "What is twice the synchronous speed of a 4-pole motor at 50 Hz?"},
+      {"another field", "A 3 kg object moves at 4 m/s. What is its kinetic energy?"},
+      {"another field", "What is the boiling point of water at 2 bar?"},
+      {"a radius for a diameter",
+       "What is the power in the wind for a rotor of 40 m radius at 8 m/s with an air density of 1.225 kg/m^3?"},
+      {"a mean for a speed",
+       "What is the power in the wind at a mean wind speed of 7 m/s for a rotor of 80 m diameter and an air density "
+       "of 1.225 kg/m^3?"},
+      {"a phase voltage for a line voltage",
+       "A star-connected load with a phase voltage of 230 V draws 20 A at a power factor of 0.85. What is the real "
+       "power?"},
+      {"a count the capability contradicts",
+       "A star-connected 2-phase load draws 20 A at 400 V with a power factor of 0.85. What is the real power?"},
+      {"a meaning word", "What is the synchronous speed of a 4-pole motor at 50 Hz without slip?"},
+      {"malformed number", "Sunrise and sunset: latitude = 0x10, longitude = 0, n = 172, utc_offset = 0"},
+      {"malformed number", "Sunrise and sunset: latitude = 1e, longitude = 0, n = 172, utc_offset = 0"},
+      {"malformed number", "Sunrise and sunset: latitude = 51.5e, longitude = 0, n = 172, utc_offset = 0"},
+      {"malformed number", "Solar position: latitude = 40, longitude = -105, n = 172, clock = 13:nan, utc_offset = -7"},
+      {"malformed number", "What is the real power of a star-connected load drawing 20 A at 400 V and 0,85 power factor?"},
+  };
+  for (const Case& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.trap << ": " << c.question;
+    EXPECT_FALSE(text_of(r, "message").empty()) << c.question;
+  }
+}
+
+// The load without its connection needs the connection and nothing else.
+TEST(ReaderRunningText, AMissingChoiceIsTheOnlyNeed) {
+  const qv::AskResult r = ask("A 3-phase load draws 20 A at 400 V with a power factor of 0.85. What is the real power?");
+  EXPECT_EQ(text_of(r, "outcome"), "NEEDS_INPUT");
+  EXPECT_EQ(text_of(r, "capability"), "energy_three_phase_power");
+  EXPECT_EQ(qv::json_write(*r.find("needs")), "[\"connection\"]");
+  EXPECT_EQ(text_of(r, "message"),
+            "This looks like Balanced three-phase power from line quantities, but the question could not be read "
+            "completely (it needs: connection). Check the inputs and solve it from the form.");
+}
+
+// A radius is never read as the rotor's diameter, by any reading.
+TEST(ReaderRunningText, ARadiusIsNoDiameter) {
+  for (const char* question : {"What is the power in the wind for a rotor of 40 m radius at 8 m/s?",
+                               "What is the power in the wind for a rotor with a radius of 40 m at 8 m/s and an air "
+                               "density of 1.225 kg/m^3?"}) {
+    const qv::Reading reading = read_by("energy_wind_power", question);
+    for (const auto& [symbol, value] : reading.inputs) EXPECT_NE(symbol, "D") << question;
+    const qv::AskResult r = ask(question);
+    EXPECT_NE(text_of(r, "outcome"), "SOLVED") << question;
+    if (const qv::JsonValue* inputs = r.find("inputs")) {
+      EXPECT_EQ(inputs->find("D"), nullptr) << question;
+    }
+  }
+}
+
+// A malformed number is no value, and the answer says which text it is.
+TEST(ReaderRunningText, AMalformedNumberIsNamed) {
+  const qv::AskResult r = ask("Sunrise and sunset: latitude = 0x10, longitude = 0, n = 172, utc_offset = 0");
+  EXPECT_EQ(text_of(r, "outcome"), "NEEDS_INPUT");
+  EXPECT_NE(text_of(r, "message").find("'0x10' is not a number this reader reads"), std::string::npos)
+      << text_of(r, "message");
+  EXPECT_EQ(qv::json_write(*r.find("needs")), "[\"latitude\"]");
+}
+
+// Questions in the model's own form, read freely by their own capability:
+// complete, for the output the capability gives first when the question
+// only names it. A question whose asked words fit two outputs keeps its
+// doubt.
+TEST(ReaderRunningText, ReadByTheirOwnCapability) {
+  struct Case {
+    const char* capability;
+    const char* question;
+    const char* target;
+  };
+  const std::vector<Case> complete{
+      // The title names the capability: its primary output, no qualifier.
+      {"energy_three_phase_power", "Three-phase power: VL = 400 V, IL = 50 A, pf = 0.8, connection = star", "P"},
+      // The "/" of m/s is part of the unit; "shear" of the name mentions no input.
+      {"energy_wind_shear_power_law", "Wind shear (power law): v1 = 5 m/s, h1 = 10 m, h2 = 80 m", "v2"},
+      // "fault" names the capability, not the fault impedance; "slg" is its key.
+      {"energy_slg_fault", "SLG fault: X1 = 0.1, X2 = 0.1, X0 = 0.1", "Ia"},
+      {"energy_air_mass", "Air mass: zenith = 60", "AM_relative"},
+      // The asked output is named; the other with the same inputs is not.
+      {"energy_sunrise_sunset", "Day length: latitude = 0, longitude = 0, n = 81, utc_offset = 0", "day_length_h"},
+      // One quantity in rpm and rad/s; "motor" is a thing of the machines.
+      {"energy_synchronous_speed", "What is the synchronous speed of a 4-pole motor at 50 Hz?", "n_sync_rpm"},
+      // A question word after the asked phrase is a verb of its clause.
+      {"energy_three_phase_power",
+       "What real power does a star-connected 3-phase load give at 20 A, 400 V and 0.85 power factor?", "P"},
+      {"energy_synchronous_speed", "What slip does a 6-pole induction motor give at 960 rpm on a 50 Hz supply?",
+       "slip"},
+      // Units of the asked answer are no result the question asks about.
+      {"energy_wind_power",
+       "What is the power in the wind in kW for a rotor of 80 m diameter at 10 m/s in air of 1.225 kg/m^3?",
+       "P_wind"},
+      // No-load is a word of the model, not the word "no".
+      {"energy_transformer_max_efficiency",
+       "What is the maximum efficiency of a 100 kVA transformer with a no-load loss of 1 kW and a full-load copper "
+       "loss of 1.5 kW at a power factor of 0.9?",
+       "efficiency_max_pct"},
+  };
+  for (const Case& c : complete) {
+    const qv::Reading r = read_by(c.capability, c.question);
+    EXPECT_TRUE(r.complete()) << c.question << ": " << doubts_of(r) << " unread " << r.unread;
+    EXPECT_EQ(r.target, c.target) << c.question;
+  }
+  // "air mass" fits the absolute air mass as well as the relative one.
+  const qv::Reading air = read_by("energy_air_mass", "What is the air mass at a zenith angle of 60 degrees?");
+  EXPECT_NE(std::find(air.doubts.begin(), air.doubts.end(),
+                      "the result is the 'relative' one, which the question does not say"),
+            air.doubts.end())
+      << doubts_of(air);
+  // Real or reactive power: nothing singles one out.
+  EXPECT_FALSE(read_by("energy_three_phase_power", "What is the power of a load at 400 V?").target);
+}
+
+// Every documented question with the outcome SOLVED, and each of its checks,
+// read freely by its own capability: a complete reading must give the
+// answer that the documented inputs give, output for output. A reading that
+// is not complete gives nothing, which is safe.
+TEST(ReaderRunningText, DocumentedQuestionsReadFreelyGiveTheirDocumentedAnswers) {
+  const qv::NativeModel& native = energy::native_model();
+  std::size_t read = 0, complete = 0;
+  for (const qv::JsonValue& form : native.data.forms) {
+    if (qv::json_string_field(form, "outcome") != "SOLVED") continue;
+    const std::string key = qv::json_string_field(form, "key");
+    std::vector<const qv::JsonValue*> questions{&form};
+    if (const qv::JsonValue* checks = form.find("checks"); checks && checks->is_array())
+      for (const qv::JsonValue& check : checks->items()) questions.push_back(&check);
+    for (const qv::JsonValue* q : questions) {
+      const std::string question = qv::json_string_field(*q, "q");
+      const qv::JsonValue* documented = q->find("inputs");
+      if (question.empty() || !documented) continue;
+      ++read;
+      const qv::Reading reading = read_by(key, question);
+      if (!reading.complete()) continue;
+      ++complete;
+      qv::JsonValue request = qv::JsonValue::object();
+      request.append("inputs", *documented);
+      const qv::Answer expected = qv::solve(native, key, qv::request_inputs(request), std::nullopt);
+      const qv::Answer answer = qv::solve(native, key, reading.inputs, std::nullopt);
+      ASSERT_EQ(answer.outcome, expected.outcome) << question;
+      ASSERT_EQ(answer.values.size(), expected.values.size()) << question;
+      for (std::size_t i = 0; i < answer.values.size(); ++i)
+        EXPECT_EQ(qv::json_write(answer.values[i].value), qv::json_write(expected.values[i].value))
+            << question << ": " << answer.values[i].symbol;
+    }
+  }
+  RecordProperty("read", static_cast<int>(read));
+  RecordProperty("complete", static_cast<int>(complete));
+  // Most are read completely; the rest are lists, network texts, clock
+  // times written as hh:mm and titles that fit two capabilities, which only
+  // their documented form reads.
+  EXPECT_GE(complete, 640u) << "of " << read;
+}
+
+}  // namespace

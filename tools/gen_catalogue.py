@@ -4,7 +4,8 @@
     python3 tools/gen_catalogue.py
 
 Reads energy-systems/data/model.json (names, topics, conditions, outputs,
-documented questions and the structured example of every procedure),
+documented questions and their outcomes, and the structured example of every
+procedure),
 tools/catalogue/texts.json (the words the model data does not hold: each
 capability's purpose, worked question and example where they differ from
 the model data's, and explanation templates) and
@@ -121,6 +122,20 @@ def example_of(procedure):
     return example
 
 
+def worked_question(procedure, solved):
+    """The first of the procedure's questions that its documented form
+    answers (outcome SOLVED), else the first such form of its key: a worked
+    question the model solves, never one of its refusals; the first question
+    when no form of the key is solved."""
+    answered = solved.get(procedure["key"], [])
+    for q in procedure["questions"]:
+        if q in answered:
+            return q
+    if answered:
+        return answered[0]
+    return procedure["questions"][0] if procedure["questions"] else ""
+
+
 def unit_of(kinds, kind):
     unit = kinds.get(kind, {}).get("unit", "")
     return "" if unit == "1" else unit
@@ -167,6 +182,10 @@ def main():
     texts = json.loads(TEXTS.read_text()) if TEXTS.exists() else {}
     equations = read_equations()
     kinds = model["kinds"]
+    solved = {}
+    for form in model["forms"]:
+        if form.get("outcome") == "SOLVED":
+            solved.setdefault(form.get("key"), []).append(form["q"])
     caps, explain, topics = {}, {}, {}
     for p in model["procedures"]:
         key = p["key"]
@@ -195,7 +214,7 @@ def main():
         cap["outputs"] = [{"symbol": o["symbol"], "meaning": o["meaning"],
                            "unit": units.get(o["symbol"], unit_of(kinds, o["kind"]))}
                           for o in p["outputs"]]
-        cap["question"] = t.get("question", p["questions"][0] if p["questions"] else "")
+        cap["question"] = t.get("question", worked_question(p, solved))
         cap["example"] = t["example"] if "example" in t else example_of(p)
         caps[key] = cap
         if t.get("short") or t.get("standard"):

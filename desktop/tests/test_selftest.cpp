@@ -253,19 +253,21 @@ TEST(Selftest, NoMathAnywhereIsZeroPercent) {
 
 TEST(Selftest, AskCountsLeaveTheVerdictAlone) {
   Catalog catalog;
-  for (const char* key : {"own", "alternative", "elsewhere", "no_question"}) {
+  for (const char* key : {"own", "own_unsolved", "alternative", "elsewhere", "no_question"}) {
     CapData cap;
     cap.question = std::string(key) == "no_question" ? "" : std::string("What of ") + key + "?";
     catalog.caps[key] = cap;
   }
   const AskPlacer place = [](std::string_view, std::string_view key) {
-    if (key == "own") return AskPlacement{true, true};
-    return AskPlacement{false, key == "alternative"};
+    if (key == "own") return AskPlacement{true, true, true};
+    if (key == "own_unsolved") return AskPlacement{true, true, false};
+    return AskPlacement{false, key == "alternative", false};
   };
   const AskCounts counts = count_ask(catalog, place);
-  EXPECT_EQ(counts.example_questions, 3u);
-  EXPECT_EQ(counts.read_as_own, 1u);
-  EXPECT_EQ(counts.own_in_top6, 2u);
+  EXPECT_EQ(counts.example_questions, 4u);
+  EXPECT_EQ(counts.read_as_own, 2u);
+  EXPECT_EQ(counts.solved_as_own, 1u);
+  EXPECT_EQ(counts.own_in_top6, 3u);
 
   const IndexModel row = row_of({"a"});
   SelftestSetup setup = setup_of({{"m0", &row, scripted}});
@@ -274,7 +276,8 @@ TEST(Selftest, AskCountsLeaveTheVerdictAlone) {
   int status = -1;
   const std::string report = report_of(setup, status);
   EXPECT_EQ(status, 0) << report;
-  EXPECT_NE(report.find("\nASK example_questions=3 read_as_own_capability=1 (33.3%) own_in_top6=2 (66.7%)\n"),
+  EXPECT_NE(report.find("\nASK example_questions=4 read_as_own_capability=2 (50.0%) solved_as_own=1 (25.0%) "
+                        "own_in_top6=3 (75.0%)\n"),
             std::string::npos)
       << report;
 }

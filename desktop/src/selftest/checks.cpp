@@ -73,8 +73,8 @@ AskPlacement place_worked_question(std::string_view question, std::string_view k
   const AskReading* reading = std::get_if<AskReading>(&outcome);
   if (!reading) return {};
   const auto is_own = [key](const SearchHit& hit) { return hit.model_id == energy::model_id() && hit.key == key; };
-  if (is_own(reading->hit)) return {true, true};
-  return {false, std::any_of(reading->alternatives.begin(), reading->alternatives.end(), is_own)};
+  if (is_own(reading->hit)) return {true, true, reading->outcome == "SOLVED"};
+  return {false, std::any_of(reading->alternatives.begin(), reading->alternatives.end(), is_own), false};
 }
 
 AskCounts count_ask(const Catalog& catalog, const AskPlacer& place) {
@@ -84,6 +84,7 @@ AskCounts count_ask(const Catalog& catalog, const AskPlacer& place) {
     ++counts.example_questions;
     const AskPlacement placement = place(cap.question, key);
     if (placement.own) ++counts.read_as_own;
+    if (placement.own && placement.solved) ++counts.solved_as_own;
     if (placement.own || placement.in_top6) ++counts.own_in_top6;
   }
   return counts;

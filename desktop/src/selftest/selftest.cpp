@@ -213,12 +213,16 @@ int run_selftest(const SelftestSetup& setup, std::ostream& out) {
   MathCounts math;
   if (setup.catalog) {
     if (setup.ask) ask = count_ask(*setup.catalog, setup.ask);
-    out << format("ASK example_questions=%zu read_as_own_capability=%zu (%.1f%%) own_in_top6=%zu (%.1f%%)\n",
-                  ask.example_questions, ask.read_as_own, percent(ask.read_as_own, ask.example_questions),
-                  ask.own_in_top6, percent(ask.own_in_top6, ask.example_questions));
+    out << format(
+        "ASK example_questions=%zu read_as_own_capability=%zu (%.1f%%) solved_as_own=%zu (%.1f%%) "
+        "own_in_top6=%zu (%.1f%%)\n",
+        ask.example_questions, ask.read_as_own, percent(ask.read_as_own, ask.example_questions), ask.solved_as_own,
+        percent(ask.solved_as_own, ask.example_questions), ask.own_in_top6,
+        percent(ask.own_in_top6, ask.example_questions));
     if (setup.math) math = setup.math(*setup.catalog, setup.catalog_model_id);
   } else {
-    out << format("ASK example_questions=0 read_as_own_capability=0 (0.0%%) own_in_top6=0 (0.0%%)\n");
+    out << format(
+        "ASK example_questions=0 read_as_own_capability=0 (0.0%%) solved_as_own=0 (0.0%%) own_in_top6=0 (0.0%%)\n");
   }
   for (std::size_t i = 0; i < math.failures.size() && i < kMaxMathFailureLines; ++i)
     out << "  formula not typeset: " << math.failures[i] << "\n";

@@ -138,17 +138,20 @@ bool run_scoped_threads(unsigned count, const std::function<void()>& body);
 // ---------------------------------------------------------------------------
 // 4. The question and math counters
 
-// Where a capability's worked question was read: as the capability itself,
-// or with it among the reading's first six alternatives.
+// Where a capability's worked question was read: as the capability itself
+// (and then whether it was solved), or with it among the reading's first six
+// alternatives.
 struct AskPlacement {
   bool own = false;
   bool in_top6 = false;
+  bool solved = false;
 };
 using AskPlacer = std::function<AskPlacement(std::string_view question, std::string_view key)>;
 
 struct AskCounts {
   std::size_t example_questions = 0;
   std::size_t read_as_own = 0;
+  std::size_t solved_as_own = 0;
   std::size_t own_in_top6 = 0;
 };
 

@@ -1,12 +1,16 @@
 // The question reader: the capability ranking behind the search box (one
 // typed query, the last word still being typed, one word misspelt, over the
-// model's 79 capabilities) and one documented question read and answered
-// through the question entry, with the reader index already built.
+// model's 79 capabilities), one documented question read and answered
+// through the question entry, one question in running text read against
+// the best-scoring capabilities and solved, and the longest question the
+// reader takes (just under 400 tokens of running text), with the reader
+// index already built.
 #include <benchmark/benchmark.h>
 
 #include "framework/lib.h"
 #include "reader/ask.h"
 #include "reader/scoring.h"
+#include "reader/words.h"
 
 namespace {
 
@@ -24,5 +28,30 @@ void BM_AnswerDocumentedQuestion(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(qv::answer_question(model, kQuestion));
 }
 BENCHMARK(BM_AnswerDocumentedQuestion)->Unit(benchmark::kMicrosecond);
+
+void BM_AnswerRunningTextQuestion(benchmark::State& state) {
+  const qv::NativeModel& model = energy::native_model();
+  constexpr std::string_view kQuestion =
+      "A star-connected 3-phase load draws 20 A at 400 V with a power factor of 0.85. What is the real power?";
+  qv::answer_question(model, kQuestion);
+  for (auto _ : state) benchmark::DoNotOptimize(qv::answer_question(model, kQuestion));
+}
+BENCHMARK(BM_AnswerRunningTextQuestion)->Unit(benchmark::kMicrosecond);
+
+// Sentences of stated values repeated until the next would reach the token
+// limit: every number is read against every candidate's inputs.
+void BM_AnswerLongestQuestion(benchmark::State& state) {
+  const qv::NativeModel& model = energy::native_model();
+  constexpr std::string_view kSentence =
+      "A star-connected 3-phase load draws 20 A at 400 V with a power factor of 0.85 on a 50 Hz supply. ";
+  std::string question;
+  while (qv::tokenize(question + std::string(kSentence) + "What is the real power?").size() <
+         qv::kMaxQuestionTokens)
+    question += kSentence;
+  question += "What is the real power?";
+  qv::answer_question(model, question);
+  for (auto _ : state) benchmark::DoNotOptimize(qv::answer_question(model, question));
+}
+BENCHMARK(BM_AnswerLongestQuestion)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

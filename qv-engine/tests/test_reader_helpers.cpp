@@ -1,10 +1,13 @@
 // The shared reading helpers: noun phrases, the asked words, context words
-// and their score, the one-to-one assignment, and word sets.
+// and their score, the one-to-one assignment, word sets, and the words read
+// from declarations.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "reader/declaration_words.h"
 #include "reader/question_text.h"
 #include "reader/reading_helpers.h"
 
@@ -82,6 +85,44 @@ TEST(ReaderHelpers, ContextWords) {
   EXPECT_EQ(context_score(scored, {"line", "voltage"}, {{"voltage", 0.2f}}), 1.0f + 1.5f * 0.5f);
   EXPECT_EQ(context_score({{"cell", 0.8f}, {"cell", 1.5f}}, {"cell"}, {}), 1.5f);
   EXPECT_EQ(context_score(scored, {}, {}), 0.0f);
+}
+
+// The words read from declarations: the unit a pure number's meaning gives
+// it in, the quantity a meaning names whatever its unit, the thing an input
+// counts.
+TEST(ReaderDeclarationWords, UnitsQuantitiesAndCounts) {
+  struct UnitCase {
+    const char* meaning;
+    double factor;  // 0: no unit
+  };
+  const std::vector<UnitCase> units{
+      {"solar zenith angle in degrees", 0.017453292519943295},
+      {"hour angle in degrees, negative before solar noon", 0.017453292519943295},
+      {"load increase in MW (negative for a load decrease)", 1e6},
+      {"total demand in MW", 1e6},
+      // A unit that goes on past a blank or a sign is not read in part.
+      {"wind heat-loss coefficient in W s/(m^3 K) (default 6.84)", 0},
+      {"constant heat-loss coefficient in W/(m^2 K) (default 25)", 0},
+      {"local clock time in decimal hours", 0},
+      {"cells in series", 0},
+      {"efficiency in percent", 0},
+  };
+  for (const UnitCase& c : units) {
+    const std::optional<ParsedUnit> unit = meaning_unit(c.meaning);
+    if (c.factor == 0) {
+      EXPECT_FALSE(unit) << c.meaning;
+    } else {
+      ASSERT_TRUE(unit) << c.meaning;
+      EXPECT_EQ(unit->factor, c.factor) << c.meaning;
+    }
+  }
+  EXPECT_EQ(quantity_base("synchronous speed in rpm"), "synchronous speed");
+  EXPECT_EQ(quantity_base("synchronous speed in rad/s"), "synchronous speed");
+  EXPECT_EQ(quantity_base("equation of time (apparent minus mean solar time) in minutes"), "equation of time");
+  EXPECT_EQ(quantity_base("total loss as a fraction, 1 - P"), "total loss");
+  EXPECT_EQ(quantity_base("efficiency on the higher heating value"), "efficiency on the higher heating value");
+  EXPECT_EQ(counted_noun("number of poles (even)"), "pole");
+  EXPECT_EQ(counted_noun("subconductors per phase (1 to 4, regular polygon)"), "subconductor");
 }
 
 TEST(ReaderHelpers, AssignBestPairs) {

@@ -156,8 +156,8 @@ std::optional<ParsedUnit> meaning_unit(std::string_view meaning) {
           end = i + 2;
         }
     }
-    const bool complete = end >= tokens.size() || tokens[end].after_space || tokens[end].raw == "," ||
-                          tokens[end].raw == "(";
+    // "W s/(m^3 K)" is no watt: the unit must end the meaning or its clause.
+    const bool complete = end >= tokens.size() || tokens[end].raw == "," || tokens[end].raw == "(";
     if (unit && complete && !is_dimensionless(unit->dim) && unit->offset == 0.0) return unit;
   }
   return std::nullopt;

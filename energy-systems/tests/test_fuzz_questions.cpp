@@ -103,11 +103,12 @@ std::string mutated_question(Random& random) {
 bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
 bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// The magnitudes of the numbers the text states, and a hundredth of each (a
-// percentage). A number is a run of digits with an optional fraction and
-// exponent that no letter, digit or point precedes; a unit may follow it
-// ("10m/s"), but not what makes it another token: a radix prefix ("0x10"),
-// a dangling exponent ("1e", "51.5e") or a colon glued to a word ("13:nan").
+// The magnitudes of the numbers the text states, a hundredth of each (a
+// percentage) and the hours of a clock time ("14:30" states 14.5). A number
+// is a run of digits with an optional fraction and exponent that no letter,
+// digit or point precedes; a unit may follow it ("10m/s"), but not what
+// makes it another token: a radix prefix ("0x10"), a dangling exponent
+// ("1e", "51.5e") or a colon glued to a word ("13:nan").
 std::vector<double> stated_magnitudes(const std::string& text) {
   std::vector<double> out;
   std::size_t i = 0;
@@ -141,6 +142,10 @@ std::vector<double> stated_magnitudes(const std::string& text) {
       const double x = std::strtod(token.c_str(), nullptr);
       out.push_back(std::fabs(x));
       out.push_back(std::fabs(x) / 100);
+      // A clock time h:mm also states the hours h + mm / 60.
+      if (next == ':' && ascii_digit(after) && j + 2 < text.size() && ascii_digit(text[j + 2]) &&
+          (j + 3 >= text.size() || !ascii_digit(text[j + 3])))
+        out.push_back(std::fabs(x) + std::strtod(text.substr(j + 1, 2).c_str(), nullptr) / 60);
     }
     i = j;
   }

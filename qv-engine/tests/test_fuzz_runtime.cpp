@@ -1,6 +1,8 @@
 // Runtime calls with random arguments: arithmetic and comparison, builtins,
 // str methods, formatting, JSON, math and cmath, mpmath at small
-// precisions and re with small patterns. Each call must give a value or a
+// precisions, re with small patterns, and the symbolic algebra (typed
+// expressions combined, expanded, differentiated, substituted, integrated,
+// read as polynomials, and differentiated by mpmath as functions). Each call must give a value or a
 // Python-style error: no exception, no crash, no hang. Arguments come from
 // the edges: ints at the 64-bit limits and big ints, floats at the ends of
 // the double range and non-finite, huge widths and precisions, long and
@@ -29,6 +31,8 @@
 #include "runtime/py_ops.h"
 #include "runtime/py_text.h"
 #include "runtime/pyfmt.h"
+#include "sym/expr_function.h"
+#include "sym/symparse.h"
 #include "test_functions.h"
 #include "test_literal.h"
 
@@ -392,7 +396,112 @@ PyResult regex_call(Random& random, testing::FuzzInput& input) {
   return r;
 }
 
+// A typed expression in x, y, z and t that reads: sums, products,
+// quotients, powers (up to the reader's limit of 64 and past it) and
+// functions of smaller ones, over symbols and numbers at the edges.
+std::string random_typed_expression(Random& random, int depth = 0) {
+  static const char* const leaves[] = {"x", "y", "z", "t", "1", "2", "3", "0", "0.5", "pi", "e", "64", "2^64",
+                                       "1e300", "-1", "(x - x)"};
+  static const char* const operators[] = {" + ", " - ", "*", "/", "^"};
+  static const char* const functions[] = {"sin", "cos", "tan", "exp", "log", "sqrt", "asin", "atan", "cosh", "sec"};
+  static const char* const exponents[] = {"2", "3", "5", "64", "65", "-1", "(1/2)", "x"};
+  if (depth > 3 || one_in(random, 3)) return pick(random, leaves);
+  switch (below(random, 3)) {
+    case 0:
+      return "(" + random_typed_expression(random, depth + 1) + pick(random, operators) +
+             random_typed_expression(random, depth + 1) + ")";
+    case 1: return std::string(pick(random, functions)) + "(" + random_typed_expression(random, depth + 1) + ")";
+    default: return "(" + random_typed_expression(random, depth + 1) + ")^" + pick(random, exponents);
+  }
+}
+
+// One step of the symbolic algebra on e: an operator with another
+// expression or a number, a method, a sympy function, or a polynomial.
+PyResult symbolic_step(Random& random, const PyValue& e, std::string& shown) {
+  const auto& sympy = sym_hooks().sympy_call;
+  const PyValue other = one_in(random, 3) ? random_number(random) : *sympy("S", std::vector<PyValue>{new_str("x + 1")});
+  const PyValue x = new_str("x");
+  switch (below(random, 12)) {
+    case 0: shown += " + other"; return py_add(e, other);
+    case 1: shown += " * other"; return py_mul(e, other);
+    case 2: {
+      const PyValue n = PyValue::from_int(static_cast<std::int64_t>(below(random, 70)) - 3);
+      shown += " ** " + describe(n);
+      return py_pow(e, n);
+    }
+    case 3: shown += ".expand()"; return call_method(e, "expand", {});
+    case 4: {
+      const PyValue n = PyValue::from_int(static_cast<std::int64_t>(below(random, 8)));
+      shown += ".diff(x, " + describe(n) + ")";
+      return call_method(e, "diff", std::vector<PyValue>{x, n});
+    }
+    case 5: shown += ".subs(x, e)"; return call_method(e, "subs", std::vector<PyValue>{x, e});
+    case 6: shown += ".integrate(x)"; return call_method(e, "integrate", std::vector<PyValue>{x});
+    case 7: shown += ".evalf()"; return call_method(e, "evalf", {});
+    case 8: shown += " / other"; return py_truediv(e, other);
+    case 9: {
+      shown += " as Poly(x)";
+      QV_TRY(PyValue p, sympy("Poly", std::vector<PyValue>{e, x}));
+      static const char* const methods[] = {"diff", "integrate", "monic", "sqf_list", "sqf_part", "degree", "eval"};
+      const char* method = pick(random, methods);
+      shown += std::string(".") + method;
+      if (one_in(random, 2)) {
+        const PyValue n = PyValue::from_int(static_cast<std::int64_t>(below(random, 40)));
+        shown += " ** " + describe(n);
+        return py_pow(p, n);
+      }
+      return call_method(p, method, std::vector<PyValue>{random_number(random)});
+    }
+    case 10: shown += " sign"; return sympy("sign", std::vector<PyValue>{e});
+    default: shown += " sin"; return sympy("sin", std::vector<PyValue>{e});
+  }
+}
+
+PyResult symbolic_call(Random& random, testing::FuzzInput& input) {
+  const std::string typed = random_typed_expression(random);
+  std::string shown = "S('" + typed + "')";
+  input.set(shown);
+  // Most cases within a work allowance, so that a long run covers many
+  // expressions; the rest meet the size limits on their own.
+  std::optional<WorkBudget> budget;
+  if (!one_in(random, 8)) budget.emplace(5'000'000);
+  auto read = sym::parse_expression(typed);
+  if (std::holds_alternative<std::string>(read)) return PyError::value(std::get<std::string>(read));
+  PyValue e = sym::expr_into_value(std::get<sym::Expr>(read));
+  for (std::size_t i = 0, n = 1 + below(random, 4); i < n; ++i) {
+    PyResult next = symbolic_step(random, e, shown);
+    input.set(shown);
+    if (!next.ok() || !next->is(Tag::Expr)) return next;
+    e = *next;
+  }
+  if (!one_in(random, 3)) return e;
+  // mpmath's diff or taylor of the expression as a function of its free
+  // symbols, at a point of as many coordinates.
+  std::vector<std::string> names;
+  sym::collect_free_symbols(sym::expr_of(e), names);
+  if (names.empty()) names.push_back("x");
+  auto f = sym::make_expr_function(sym::expr_of(e), names);
+  if (!f.ok()) return f.error();
+  const PrecisionGuard restore;
+  const std::uint64_t bits = one_in(random, 3) ? 54 + below(random, 300) : 53;
+  set_working_precision(bits);
+  std::vector<PyValue> point;
+  std::vector<PyValue> orders;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    point.push_back(random_float(random));
+    orders.push_back(one_in(random, 6) ? random_number(random) : PyValue::from_int(static_cast<std::int64_t>(below(random, 5))));
+  }
+  const bool taylor = one_in(random, 3);
+  const std::vector<PyValue> args{*f, names.size() == 1 ? point[0] : new_list(point),
+                                  names.size() == 1 ? orders[0] : new_list(orders)};
+  shown = "prec=" + std::to_string(bits) + " mpmath." + (taylor ? "taylor" : "diff") + "(" + shown + ", " +
+          shown_args(std::span<const PyValue>(args).subspan(1)) + ")";
+  input.set(shown);
+  return mpmath_call(taylor ? "taylor" : "diff", args);
+}
+
 PyResult random_call(Random& random, testing::FuzzInput& input) {
+  if (one_in(random, 9)) return symbolic_call(random, input);
   switch (below(random, 8)) {
     case 0:
     case 1: return arithmetic_call(random, input);

@@ -543,6 +543,13 @@ TEST(HostileInputs, SymbolicAlgebraStopsAtItsDepthSizeAndWork) {
          return py_pow(p512, integer(32));
        },
        "!Overflow"},
+      {"Poly of a power of a power with symbolic coefficients",
+       []() -> PyResult {
+         QV_TRY(PyValue power, py_pow(expression("(x + 1)*sqrt(exp(t) + exp(3y))"), integer(14)));
+         QV_TRY(PyValue nested, method_on(power, "subs", {symbol("x"), power}));
+         return sympy("Poly", {nested, symbol("x")});
+       },
+       "!Overflow"},
       {"Poly(x + 1)**512 is still made",
        []() -> PyResult {
          QV_TRY(PyValue p, sympy("Poly", {expression("x + 1"), symbol("x")}));

@@ -101,7 +101,7 @@ TEST(SymPoly, CoefficientsOfExpressions) {
   const Expr x = Expr::symbol("x");
   const Expr y = Expr::symbol("y");
   auto coeffs = [](const Expr& e) {
-    auto c = expr_poly_coeffs(e, "x");
+    auto c = expr_poly_coeffs(e, "x").value();
     if (!c) return std::string("none");
     std::string out;
     for (const Expr& t : *c) out += (out.empty() ? "" : ", ") + expr_to_text(t);
@@ -112,7 +112,7 @@ TEST(SymPoly, CoefficientsOfExpressions) {
   EXPECT_EQ(coeffs(expr_apply_func(FuncCode::Sin, x)), "none");
   EXPECT_EQ(coeffs(expr_pow(x, Expr::integer(600))), "none");
   EXPECT_EQ(coeffs(expr_pow(y, Expr::integer(2))), "[y**2]");
-  auto failure = [](const Expr& e) { return std::get<PolyFailure>(expr_to_poly(e, gen_x())); };
+  auto failure = [](const Expr& e) { return std::get<PolyFailure>(expr_to_poly(e, gen_x()).value()); };
   EXPECT_EQ(failure(expr_mul(x, y)), PolyFailure::IrrationalCoefficient);
   EXPECT_EQ(failure(expr_pow(x, Expr::integer(-1))), PolyFailure::NotPolynomial);
 }

@@ -286,13 +286,15 @@ Expr expr_coeffs_antiderivative(const std::vector<Expr>& c, const std::string& n
 
 Result<Expr> integrate_in(const Expr& e, const std::string& x) {
   QV_TRY(const Expr L, expr_expand(e));
-  if (auto c = expr_poly_coeffs(L, x)) return expr_coeffs_antiderivative(*c, x);
+  QV_TRY(auto c, expr_poly_coeffs(L, x));
+  if (c) return expr_coeffs_antiderivative(*c, x);
 
   const std::vector<Expr> terms = L.is(ExprKind::Add) ? L.args() : std::vector<Expr>{L};
   std::vector<Expr> polynomial_terms;
   std::vector<Expr> results;
   for (const Expr& t : terms) {
-    if (expr_poly_coeffs(t, x)) {
+    QV_TRY(auto term_coefficients, expr_poly_coeffs(t, x));
+    if (term_coefficients) {
       polynomial_terms.push_back(t);
       continue;
     }
@@ -323,7 +325,7 @@ Result<Expr> integrate_in(const Expr& e, const std::string& x) {
       return not_integrable();
     }
     QV_TRY(Expr expanded_u, expr_expand(u));
-    auto cu = expr_poly_coeffs(expanded_u, x);
+    QV_TRY(auto cu, expr_poly_coeffs(expanded_u, x));
     if (!cu || cu->size() != 2 || (*cu)[1].is_integer(0)) return not_integrable();
     const Expr a = (*cu)[1];
     Expr P = kind == FuncCode::Sin   ? expr_neg(func(FuncCode::Cos, u))
@@ -332,7 +334,7 @@ Result<Expr> integrate_in(const Expr& e, const std::string& x) {
     results.push_back(expr_div(expr_mul_all({std::move(C), std::move(P)}), a));
   }
   if (!polynomial_terms.empty()) {
-    auto cs = expr_poly_coeffs(expr_add_all(std::move(polynomial_terms)), x);
+    QV_TRY(auto cs, expr_poly_coeffs(expr_add_all(std::move(polynomial_terms)), x));
     if (!cs) return not_integrable();
     results.push_back(expr_coeffs_antiderivative(*cs, x));
   }

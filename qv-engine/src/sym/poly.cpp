@@ -224,8 +224,13 @@ bool expr_contains_symbol(const Expr& expr, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-std::vector<Expr> expr_coeffs_mul(const std::vector<Expr>& a, const std::vector<Expr>& b) {
-  if (a.empty() || b.empty()) return {};
+Result<std::vector<Expr>> expr_coeffs_mul(const std::vector<Expr>& a, const std::vector<Expr>& b) {
+  if (a.empty() || b.empty()) return std::vector<Expr>{};
+  // Every product a_i * b_j, and a sum for each, before like terms merge.
+  std::uint64_t nodes = a.size() + b.size();
+  for (const Expr& x : a) nodes += b.size() * (x.size() + 2);
+  for (const Expr& y : b) nodes += a.size() * y.size();
+  QV_CHECK(reserve_expr_nodes(nodes));
   std::vector<Expr> c(a.size() + b.size() - 1, Expr::integer(0));
   for (std::size_t i = 0; i < a.size(); ++i) {
     for (std::size_t j = 0; j < b.size(); ++j) c[i + j] = expr_add_all({c[i + j], expr_mul_all({a[i], b[j]})});
@@ -233,58 +238,66 @@ std::vector<Expr> expr_coeffs_mul(const std::vector<Expr>& a, const std::vector<
   return c;
 }
 
-std::optional<std::vector<Expr>> expr_poly_coeffs(const Expr& expr, const std::string& name) {
-  if (!expr_contains_symbol(expr, name)) return std::vector<Expr>{expr};
+Result<std::optional<std::vector<Expr>>> expr_poly_coeffs(const Expr& expr, const std::string& name) {
+  using Coefficients = std::optional<std::vector<Expr>>;
+  if (!expr_contains_symbol(expr, name)) return Coefficients(std::vector<Expr>{expr});
   switch (expr.kind()) {
-    case ExprKind::Symbol: return std::vector<Expr>{Expr::integer(0), Expr::integer(1)};
+    case ExprKind::Symbol: return Coefficients(std::vector<Expr>{Expr::integer(0), Expr::integer(1)});
     case ExprKind::Add: {
       std::vector<Expr> acc{Expr::integer(0)};
       for (const Expr& term : expr.args()) {
-        auto t = expr_poly_coeffs(term, name);
-        if (!t) return std::nullopt;
+        QV_TRY(Coefficients t, expr_poly_coeffs(term, name));
+        if (!t) return Coefficients();
+        std::uint64_t nodes = 0;
+        for (const Expr& x : acc) nodes += x.size() + 1;
+        for (const Expr& x : *t) nodes += x.size() + 1;
+        QV_CHECK(reserve_expr_nodes(nodes));
         std::vector<Expr> next(std::max(acc.size(), t->size()));
         for (std::size_t k = 0; k < next.size(); ++k) {
           next[k] = expr_add_all({k < acc.size() ? acc[k] : Expr::integer(0), k < t->size() ? (*t)[k] : Expr::integer(0)});
         }
         acc = std::move(next);
       }
-      return acc;
+      return Coefficients(std::move(acc));
     }
     case ExprKind::Mul: {
       std::vector<Expr> acc{Expr::integer(1)};
       for (const Expr& factor : expr.args()) {
-        auto t = expr_poly_coeffs(factor, name);
-        if (!t) return std::nullopt;
-        acc = expr_coeffs_mul(acc, *t);
+        QV_TRY(Coefficients t, expr_poly_coeffs(factor, name));
+        if (!t) return Coefficients();
+        QV_TRY(acc, expr_coeffs_mul(acc, *t));
       }
-      return acc;
+      return Coefficients(std::move(acc));
     }
     case ExprKind::Pow: {
       const Expr& e = expr.exponent();
       if (!e.is(ExprKind::Number) || e.rational().get_den() != 1 || sgn(e.rational()) < 0 || e.rational() > kMaxPolyPower) {
-        return std::nullopt;
+        return Coefficients();
       }
-      auto b = expr_poly_coeffs(expr.base(), name);
-      if (!b) return std::nullopt;
+      QV_TRY(Coefficients b, expr_poly_coeffs(expr.base(), name));
+      if (!b) return Coefficients();
       const unsigned long n = mpz_get_ui(e.rational().get_num_mpz_t());
       std::vector<Expr> acc{Expr::integer(1)};
-      for (unsigned long i = 0; i < n; ++i) acc = expr_coeffs_mul(acc, *b);
-      return acc;
+      for (unsigned long i = 0; i < n; ++i) {
+        QV_TRY(acc, expr_coeffs_mul(acc, *b));
+      }
+      return Coefficients(std::move(acc));
     }
-    default: return std::nullopt;
+    default: return Coefficients();
   }
 }
 
-std::variant<Poly, PolyFailure> expr_to_poly(const Expr& expr, std::shared_ptr<const std::string> generator) {
-  auto cs = expr_poly_coeffs(expr, *generator);
-  if (!cs) return PolyFailure::NotPolynomial;
+Result<std::variant<Poly, PolyFailure>> expr_to_poly(const Expr& expr, std::shared_ptr<const std::string> generator) {
+  using Reading = std::variant<Poly, PolyFailure>;
+  QV_TRY(std::optional<std::vector<Expr>> cs, expr_poly_coeffs(expr, *generator));
+  if (!cs) return Reading(PolyFailure::NotPolynomial);
   std::vector<mpq_class> rationals;
   rationals.reserve(cs->size());
   for (const Expr& c : *cs) {
-    if (!c.is(ExprKind::Number)) return PolyFailure::IrrationalCoefficient;
+    if (!c.is(ExprKind::Number)) return Reading(PolyFailure::IrrationalCoefficient);
     rationals.push_back(c.rational());
   }
-  return poly_new(std::move(generator), std::move(rationals));
+  return Reading(poly_new(std::move(generator), std::move(rationals)));
 }
 
 }  // namespace qv::sym

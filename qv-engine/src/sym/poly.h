@@ -105,12 +105,17 @@ Expr poly_as_expr(const Poly& p);
 // Whether a Symbol of that name occurs in expr.
 bool expr_contains_symbol(const Expr& expr, const std::string& name);
 // The coefficients of expr as a polynomial in the named symbol, lowest
-// degree first (not normalised); nothing when expr is not one.
-std::optional<std::vector<Expr>> expr_poly_coeffs(const Expr& expr, const std::string& name);
-std::vector<Expr> expr_coeffs_mul(const std::vector<Expr>& a, const std::vector<Expr>& b);
+// degree first (not normalised); nothing when expr is not one. Multiplying
+// out products and powers of sums with symbolic coefficients can grow
+// without end, so each product of coefficient lists settles its size first
+// (reserve_expr_nodes: Overflow past the algebra's size limit, Unsupported
+// "work limit" past the thread's).
+Result<std::optional<std::vector<Expr>>> expr_poly_coeffs(const Expr& expr, const std::string& name);
+Result<std::vector<Expr>> expr_coeffs_mul(const std::vector<Expr>& a, const std::vector<Expr>& b);
 
 enum class PolyFailure : std::uint8_t { NotPolynomial, IrrationalCoefficient };
-// expr as a Poly in the generator, or why it is not one.
-std::variant<Poly, PolyFailure> expr_to_poly(const Expr& expr, std::shared_ptr<const std::string> generator);
+// expr as a Poly in the generator, or why it is not one; the errors of
+// expr_poly_coeffs.
+Result<std::variant<Poly, PolyFailure>> expr_to_poly(const Expr& expr, std::shared_ptr<const std::string> generator);
 
 }  // namespace qv::sym

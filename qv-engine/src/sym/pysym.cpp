@@ -90,17 +90,18 @@ Result<Expr> value_to_expr(const PyValue& v) {
   return PyError::type("cannot use " + std::string(type_name(v)) + " as an expression");
 }
 
-std::optional<Poly> value_to_poly(const std::shared_ptr<const std::string>& generator, const PyValue& v) {
+Result<std::optional<Poly>> value_to_poly(const std::shared_ptr<const std::string>& generator, const PyValue& v) {
+  using Reading = std::optional<Poly>;
   if (v.is(Tag::Poly)) {
     const Poly& p = poly_of(v);
-    if (*p.generator != *generator) return std::nullopt;
-    return p;
+    if (*p.generator != *generator) return Reading();
+    return Reading(p);
   }
   auto e = exact_expr_of(v);
-  if (!e) return std::nullopt;
-  auto p = expr_to_poly(*e, generator);
-  if (std::holds_alternative<PolyFailure>(p)) return std::nullopt;
-  return std::get<Poly>(std::move(p));
+  if (!e) return Reading();
+  QV_TRY(auto p, expr_to_poly(*e, generator));
+  if (std::holds_alternative<PolyFailure>(p)) return Reading();
+  return Reading(std::get<Poly>(std::move(p)));
 }
 
 Result<std::string> variable_name_of(const PyValue& v) {
@@ -152,8 +153,8 @@ HookResult poly_operation(const PyValue& left, const PyValue& right, std::string
   const PyValue& P = left.is(Tag::Poly) ? left : right;
   const std::shared_ptr<const std::string>& gen = poly_of(P).generator;
   if (op == "+" || op == "-" || op == "*") {
-    auto A = value_to_poly(gen, left);
-    auto B = value_to_poly(gen, right);
+    QV_TRY(auto A, value_to_poly(gen, left));
+    QV_TRY(auto B, value_to_poly(gen, right));
     if (A && B) {
       if (op == "+") return poly_into_value(poly_add_coeffs(*A, B->coefficients));
       if (op == "-") return poly_into_value(poly_add_coeffs(*A, poly_neg(*B).coefficients));
@@ -365,10 +366,11 @@ PyResult sympy_poly(std::span<const PyValue> args) {
   auto gen = std::make_shared<const std::string>(std::move(gen_name));
   if (args[0].is(Tag::Poly)) return poly_into_value(poly_new(gen, poly_of(args[0]).coefficients));
   QV_TRY(Expr e, value_to_expr(args[0]));
-  auto p = expr_to_poly(e, gen);
+  QV_TRY(auto p, expr_to_poly(e, gen));
   if (std::holds_alternative<Poly>(p)) return poly_into_value(std::get<Poly>(std::move(p)));
   if (std::get<PolyFailure>(p) == PolyFailure::NotPolynomial) return PyError::other("PolynomialError");
-  std::vector<Expr> cs = *expr_poly_coeffs(e, *gen);
+  QV_TRY(std::optional<std::vector<Expr>> coefficients, expr_poly_coeffs(e, *gen));
+  std::vector<Expr> cs = std::move(*coefficients);
   while (!cs.empty() && cs.back().is_integer(0)) cs.pop_back();
   Poly symbolic{{}, gen, std::make_shared<const std::vector<Expr>>(std::move(cs))};
   return poly_into_value(std::move(symbolic));

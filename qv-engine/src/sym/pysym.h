@@ -33,8 +33,9 @@ const Poly& poly_of(const PyValue& v);
 // "cannot use <type name> as an expression".
 Result<Expr> value_to_expr(const PyValue& v);
 // v as a Poly in the generator: a Poly value in that generator unchanged, a
-// number or polynomial expression read as one; nothing otherwise.
-std::optional<Poly> value_to_poly(const std::shared_ptr<const std::string>& generator, const PyValue& v);
+// number or polynomial expression read as one; nothing otherwise; the
+// errors of expr_to_poly.
+Result<std::optional<Poly>> value_to_poly(const std::shared_ptr<const std::string>& generator, const PyValue& v);
 // The name of a str, or of an Expr value that is a Symbol; else Type "a
 // variable is expected".
 Result<std::string> variable_name_of(const PyValue& v);

@@ -244,20 +244,24 @@ Result<std::optional<std::vector<Expr>>> expr_poly_coeffs(const Expr& expr, cons
   switch (expr.kind()) {
     case ExprKind::Symbol: return Coefficients(std::vector<Expr>{Expr::integer(0), Expr::integer(1)});
     case ExprKind::Add: {
-      std::vector<Expr> acc{Expr::integer(0)};
+      // The terms' coefficients of each degree, summed once: the canonical
+      // sum is the same as adding them term by term, without re-adding
+      // the growing sums for every term.
+      std::vector<std::vector<Expr>> degrees(1);
+      std::uint64_t nodes = 0;
       for (const Expr& term : expr.args()) {
         QV_TRY(Coefficients t, expr_poly_coeffs(term, name));
         if (!t) return Coefficients();
-        std::uint64_t nodes = 0;
-        for (const Expr& x : acc) nodes += x.size() + 1;
-        for (const Expr& x : *t) nodes += x.size() + 1;
-        QV_CHECK(reserve_expr_nodes(nodes));
-        std::vector<Expr> next(std::max(acc.size(), t->size()));
-        for (std::size_t k = 0; k < next.size(); ++k) {
-          next[k] = expr_add_all({k < acc.size() ? acc[k] : Expr::integer(0), k < t->size() ? (*t)[k] : Expr::integer(0)});
+        if (t->size() > degrees.size()) degrees.resize(t->size());
+        for (std::size_t k = 0; k < t->size(); ++k) {
+          nodes += (*t)[k].size();
+          degrees[k].push_back(std::move((*t)[k]));
         }
-        acc = std::move(next);
       }
+      QV_CHECK(reserve_expr_nodes(nodes + degrees.size()));
+      std::vector<Expr> acc;
+      acc.reserve(degrees.size());
+      for (std::vector<Expr>& terms : degrees) acc.push_back(expr_add_all(std::move(terms)));
       return Coefficients(std::move(acc));
     }
     case ExprKind::Mul: {
@@ -274,9 +278,15 @@ Result<std::optional<std::vector<Expr>>> expr_poly_coeffs(const Expr& expr, cons
       if (!e.is(ExprKind::Number) || e.rational().get_den() != 1 || sgn(e.rational()) < 0 || e.rational() > kMaxPolyPower) {
         return Coefficients();
       }
+      const unsigned long n = mpz_get_ui(e.rational().get_num_mpz_t());
+      if (expr.base().is(ExprKind::Symbol)) {
+        // The generator to the n: what n products of [0, 1] give, at once.
+        std::vector<Expr> acc(n + 1, Expr::integer(0));
+        acc[n] = Expr::integer(1);
+        return Coefficients(std::move(acc));
+      }
       QV_TRY(Coefficients b, expr_poly_coeffs(expr.base(), name));
       if (!b) return Coefficients();
-      const unsigned long n = mpz_get_ui(e.rational().get_num_mpz_t());
       std::vector<Expr> acc{Expr::integer(1)};
       for (unsigned long i = 0; i < n; ++i) {
         QV_TRY(acc, expr_coeffs_mul(acc, *b));

@@ -550,6 +550,15 @@ TEST(HostileInputs, SymbolicAlgebraStopsAtItsDepthSizeAndWork) {
          return sympy("Poly", {nested, symbol("x")});
        },
        "!Overflow"},
+      {"square roots of huge powers split out their factors at once",
+       []() -> PyResult {
+         // 1e300 is an integer with 944 factors 2: the last root takes out
+         // about a million of them.
+         const PyValue rooted = expression("((((1e300)^64)^(1/2))^64)^(1/2)");
+         QV_TRY(PyValue power, py_pow(expression("(1e300)^64"), integer(16)));
+         return PyValue::from_bool(values_equal(rooted, power));
+       },
+       "True"},
       {"Poly(x + 1)**512 is still made",
        []() -> PyResult {
          QV_TRY(PyValue p, sympy("Poly", {expression("x + 1"), symbol("x")}));

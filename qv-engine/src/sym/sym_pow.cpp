@@ -12,6 +12,7 @@
 //   5. expr_apply_func
 #include <climits>
 #include <cstdint>
+#include <vector>
 
 #include "runtime/py_ops.h"  // kMaxBigIntBits
 #include "sym/sym.h"
@@ -77,22 +78,60 @@ bool exact_power_too_large(const mpq_class& a, const mpq_class& b) {
   return power_bits_exceed(a, magnitude(mpz_get_si(k.get_mpz_t())), kMaxBigIntBits);
 }
 
+namespace {
+
+// The primes below kTrialDivisorLimit and their product, built once.
+struct TrialPrimes {
+  std::vector<unsigned long> primes;
+  mpz_class product = 1;
+};
+
+const TrialPrimes& trial_primes() {
+  static const TrialPrimes trial = [] {
+    TrialPrimes t;
+    std::vector<bool> composite(kTrialDivisorLimit, false);
+    for (unsigned long i = 2; i < kTrialDivisorLimit; ++i) {
+      if (composite[i]) continue;
+      t.primes.push_back(i);
+      t.product *= i;
+      for (unsigned long m = i * i; m < kTrialDivisorLimit; m += i) composite[m] = true;
+    }
+    return t;
+  }();
+  return trial;
+}
+
+}  // namespace
+
+// Every divisor i from 2 on is tried, as the definition says, but only the
+// primes that divide n can change anything: once the primes below a
+// composite i are taken out to fewer than q factors, i ** q divides no
+// more. So the primes dividing n are found at once (one gcd with the
+// product of all the trial primes), and each takes out all of its q-th
+// powers at once: a number with a million factors 2 is no million
+// divisions.
 std::pair<mpz_class, mpz_class> perfect_power_split(const mpz_class& n, std::uint32_t q) {
   mpz_class outside(1);
   mpz_class rest = n;
   const std::uint64_t q64 = q;
-  for (unsigned long i = 2; i < kTrialDivisorLimit && mpz_class(i) * i <= rest; ++i) {
-    // i ** q above what is left: no larger divisor's power fits either, so
+  const TrialPrimes& trial = trial_primes();
+  mpz_class dividing;
+  mpz_gcd(dividing.get_mpz_t(), rest.get_mpz_t(), trial.product.get_mpz_t());
+  for (unsigned long p : trial.primes) {
+    if (mpz_class(p) * p > rest) break;
+    // p ** q above what is left: no larger divisor's power fits either, so
     // the trial stops without computing powers of huge exponents.
-    const std::uint64_t i_bits = 64 - static_cast<std::uint64_t>(__builtin_clzl(i));
+    const std::uint64_t p_bits = 64 - static_cast<std::uint64_t>(__builtin_clzl(p));
     const std::uint64_t rest_bits = mpz_sizeinbase(rest.get_mpz_t(), 2);
-    if ((i_bits - 1) * q64 >= rest_bits) break;
+    if ((p_bits - 1) * q64 >= rest_bits) break;
+    if (!mpz_divisible_ui_p(dividing.get_mpz_t(), p)) continue;
+    const mpz_class factor(p);
+    const std::uint64_t count = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), factor.get_mpz_t());
     mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), i, q);
-    while (mpz_divisible_p(rest.get_mpz_t(), power.get_mpz_t())) {
-      mpz_divexact(rest.get_mpz_t(), rest.get_mpz_t(), power.get_mpz_t());
-      outside *= i;
-    }
+    mpz_ui_pow_ui(power.get_mpz_t(), p, count / q64);
+    outside *= power;
+    mpz_ui_pow_ui(power.get_mpz_t(), p, count % q64);
+    rest *= power;
   }
   mpz_class root;
   if (mpz_root(root.get_mpz_t(), rest.get_mpz_t(), q) != 0) {

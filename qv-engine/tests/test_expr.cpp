@@ -45,7 +45,7 @@ PyResult lambert_w_near(std::span<const PyValue> a) {
 }
 
 PyResult cx_near(std::span<const PyValue> a) {
-  const std::string& name = a[0].str();
+  const std::string name(a[0].str());
   Cx z{a[1].float_value(), a[2].float_value()};
   Cx got = name == "asin" ? cx_asin(z)
            : name == "acos" ? cx_acos(z)

@@ -262,7 +262,7 @@ std::string describe(const PyValue& v) {
     case Tag::Float: std::snprintf(buf, sizeof buf, "%.17g", v.float_value()); return buf;
     case Tag::Complex: std::snprintf(buf, sizeof buf, "complex(%.17g, %.17g)", v.real(), v.imag()); return buf;
     case Tag::Fraction: return "Fraction(" + v.fraction().get_num().get_str() + ", " + v.fraction().get_den().get_str() + ")";
-    case Tag::Str: return "'" + v.str() + "'";
+    case Tag::Str: return "'" + std::string(v.str()) + "'";
     case Tag::List: return "[" + join(v.list_cell().items) + "]";
     case Tag::Set: return "set([" + join(v.set_cell().items) + "])";
     case Tag::Tuple: return "(" + join(v.tuple_cell().items) + (v.tuple_cell().items.size() == 1 ? ",)" : ")");

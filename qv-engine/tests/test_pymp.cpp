@@ -409,14 +409,14 @@ double reference_size(const std::string& re_text, const std::string& im_text) {
 
 QV_DIFF_OP("quad_close", [](std::span<const PyValue> args) -> PyResult {
   PrecisionFor prec(static_cast<std::uint64_t>(args[0].int_value()));
-  const std::string name = args[1].str();
+  const std::string name(args[1].str());
   PyValue f = function_of([name](double x) { return table_integrand(name, x); });
   std::vector<KeywordArg> keywords = keywords_of(args[3]);
   std::vector<PyValue> call_args(1, f);
   call_args.push_back(args[2]);
   QV_TRY(PyValue got, mpmath_call("quad", call_args, keywords));
-  const std::string& re = args[4].str();
-  const std::string& im = args[5].str();
+  const std::string re(args[4].str());
+  const std::string im(args[5].str());
   const bool real_expected = parse_bigfloat(im, 64).is_zero();
   if (real_expected != got.is(Tag::Float)) return PyError::other("kind " + describe(got));
   const double d = distance_to(got, re, im);
@@ -438,8 +438,8 @@ QV_DIFF_OP("polyroots_close", [](std::span<const PyValue> args) -> PyResult {
   std::vector<bool> used(roots.size(), false);
   for (const PyValue& ref : refs) {
     const std::vector<PyValue> parts = iter_values(ref).value();
-    const std::string& re = parts[0].str();
-    const std::string& im = parts[1].str();
+    const std::string re(parts[0].str());
+    const std::string im(parts[1].str());
     std::size_t best = roots.size();
     double best_d = kInf;
     for (std::size_t i = 0; i < roots.size(); ++i) {

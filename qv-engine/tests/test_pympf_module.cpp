@@ -64,7 +64,7 @@ QV_DIFF_OP("mpmath_close", [](std::span<const PyValue> a) -> PyResult {
   PrecisionFor at(static_cast<std::uint64_t>(a[0].int_value()));
   QV_TRY(PyValue got, call_with(a[1].str(), a[2], a[3]));
   const bool expected_kind = working_precision() <= 53 ? got.is(Tag::Float) : got.is(Tag::Mpf);
-  const double error = relative_error(got, a[4].str());
+  const double error = relative_error(got, std::string(a[4].str()));
   if (expected_kind && error <= a[5].float_value()) return PyValue::from_bool(true);
   char error_text[32];
   std::snprintf(error_text, sizeof error_text, "%.3g", error);

@@ -594,7 +594,7 @@ Result<std::vector<std::vector<InputValue>>, CoerceFailure> edge_text_rows(std::
     if (!groups.ok() || !groups->is(Tag::Tuple)) return machinery_failed;
     std::vector<InputValue> row;  // collect_cells: the groups that took part
     for (const PyValue& group : groups->tuple_cell().items)
-      if (group.is(Tag::Str)) row.emplace_back(group.str());
+      if (group.is(Tag::Str)) row.emplace_back(std::string(group.str()));
     rows.push_back(std::move(row));
   }
   return rows;

@@ -166,7 +166,7 @@ std::optional<double> parse_float_text(std::string_view text) {
 // 3. Integer texts
 
 PyResult int_from_text(const PyValue& x) {
-  const std::string& text = x.str();
+  const std::string_view text = x.str();
   auto invalid = [&] { return PyError::value("invalid literal for int() with base 10: " + quote_text(text)); };
 
   std::string_view t = strip_white_space(text);

@@ -183,9 +183,20 @@ class Result<PyValue, PyError>;
 using PyResult = Result<PyValue>;
 using ValuePair = std::pair<PyValue, PyValue>;
 
+// A text's bytes (UTF-8, never changed after creation) follow its body in
+// the same block, so that a new text is one allocation; their length is in
+// the value. make() copies them in.
 struct StrBody : Body {
-  explicit StrBody(std::string t) : text(std::move(t)) {}
-  std::string text;  // UTF-8; never changed after creation
+  static StrBody* make(std::string_view utf8);
+  // A block of `bytes` text bytes whose caller writes them at text().
+  static StrBody* make_uninitialized(std::size_t bytes);
+  char* text() { return reinterpret_cast<char*>(this + 1); }
+  const char* text() const { return reinterpret_cast<const char*>(this + 1); }
+  // The block is sized at creation, so it goes back unsized.
+  static void operator delete(void* block) { ::operator delete(block); }
+
+ private:
+  StrBody() = default;
 };
 
 struct BigIntBody : Body {
@@ -377,7 +388,7 @@ class PyValue {
 
   const mpz_class& bigint() const { return static_cast<BigIntBody*>(body())->value; }
   const mpq_class& fraction() const { return static_cast<FractionBody*>(body())->value; }
-  const std::string& str() const { return static_cast<StrBody*>(body())->text; }
+  std::string_view str() const { return {static_cast<const StrBody*>(body())->text(), b_}; }
   std::uint64_t str_length_bytes() const { return b_; }
   ListCell& list_cell() const { return *static_cast<ListCell*>(body()); }
   ListCell& set_cell() const { return *static_cast<ListCell*>(body()); }
@@ -560,6 +571,8 @@ using OptValue = std::optional<PyValue>;
 PyValue new_str(std::string utf8);
 PyValue new_str(std::string_view utf8);
 inline PyValue new_str(const char* utf8) { return new_str(std::string_view(utf8)); }
+// The str of left followed by right, written once into its block.
+PyValue new_str_concatenated(std::string_view left, std::string_view right);
 PyValue new_list(std::vector<PyValue> items);
 PyValue new_tuple(std::vector<PyValue> items);
 // Trusts its caller that the keys are distinct.

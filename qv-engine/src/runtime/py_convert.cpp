@@ -318,7 +318,7 @@ Result<Ordering> py_compare(const PyValue& a, const PyValue& b) {
 Result<std::vector<PyValue>> iter_values(const PyValue& v) {
   switch (v.tag()) {
     case Tag::Str: {
-      const std::string& s = v.str();
+      const std::string_view s = v.str();
       std::vector<PyValue> out;
       out.reserve(s.size());
       for (std::size_t i = 0; i < s.size();) {

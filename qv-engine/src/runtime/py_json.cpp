@@ -60,7 +60,7 @@ JsonValue value_to_json(const PyValue& v) {
       return obj;
     }
     case Tag::Fraction: return float_json(ratio_nearest_double(v.fraction()));
-    case Tag::Str: return JsonValue::string(v.str());
+    case Tag::Str: return JsonValue::string(std::string(v.str()));
     case Tag::List:
     case Tag::Set: {
       JsonDepth depth;

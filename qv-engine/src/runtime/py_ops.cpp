@@ -94,14 +94,7 @@ std::vector<PyValue> sequence_items(const PyValue& v) {
 }
 
 // Two texts joined, written once into a text of the final size.
-PyValue str_concatenation(const PyValue& a, const PyValue& b) {
-  const std::string& left = a.str();
-  const std::string& right = b.str();
-  std::string text;
-  text.reserve(left.size() + right.size());
-  text.append(left).append(right);
-  return new_str(std::move(text));
-}
+PyValue str_concatenation(const PyValue& a, const PyValue& b) { return new_str_concatenated(a.str(), b.str()); }
 
 // (x + yi) * (u + vi).
 PyValue complex_product(double x, double y, double u, double v) {
@@ -303,7 +296,7 @@ PyResult repeated(const PyValue& seq, std::int64_t n) {
   auto count = static_cast<std::uint64_t>(std::max<std::int64_t>(n, 0));
   std::uint64_t total;
   if (seq.is(Tag::Str)) {
-    const std::string& text = seq.str();
+    const std::string_view text = seq.str();
     if (text.empty()) count = 0;
     if (__builtin_mul_overflow(text.size(), count, &total)) return PyError::overflow();
     QV_CHECK(check_produced_bytes(total));

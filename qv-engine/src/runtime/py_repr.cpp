@@ -384,7 +384,7 @@ std::string py_repr(const PyValue& v) {
 }
 
 std::string py_str(const PyValue& v) {
-  if (v.is(Tag::Str)) return v.str();
+  if (v.is(Tag::Str)) return std::string(v.str());
   if (v.is(Tag::Fraction)) {
     const mpq_class& q = v.fraction();
     if (q.get_den() == 1) return q.get_num().get_str(10);

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <new>
 
 #include "runtime/py.h"
 
@@ -155,11 +157,26 @@ struct BodyAdoption {
   }
 };
 
-PyValue new_str(std::string_view utf8) { return new_str(std::string(utf8)); }
+StrBody* StrBody::make_uninitialized(std::size_t bytes) {
+  void* block = ::operator new(sizeof(StrBody) + bytes);
+  return new (block) StrBody();
+}
 
-PyValue new_str(std::string utf8) {
-  auto len = utf8.size();
-  return BodyAdoption::adopt(Tag::Str, new StrBody(std::move(utf8)), len);
+StrBody* StrBody::make(std::string_view utf8) {
+  StrBody* body = make_uninitialized(utf8.size());
+  if (!utf8.empty()) std::memcpy(body->text(), utf8.data(), utf8.size());
+  return body;
+}
+
+PyValue new_str(std::string_view utf8) { return BodyAdoption::adopt(Tag::Str, StrBody::make(utf8), utf8.size()); }
+
+PyValue new_str(std::string utf8) { return new_str(std::string_view(utf8)); }
+
+PyValue new_str_concatenated(std::string_view left, std::string_view right) {
+  StrBody* body = StrBody::make_uninitialized(left.size() + right.size());
+  if (!left.empty()) std::memcpy(body->text(), left.data(), left.size());
+  if (!right.empty()) std::memcpy(body->text() + left.size(), right.data(), right.size());
+  return BodyAdoption::adopt(Tag::Str, body, left.size() + right.size());
 }
 
 PyValue new_list(std::vector<PyValue> items) { return BodyAdoption::adopt(Tag::List, new ListCell(std::move(items))); }

@@ -412,7 +412,7 @@ Result<std::string> py_format(const PyValue& value, std::string_view spec) {
       return format_float_spec(ratio_nearest_double(value.fraction()), spec);
     }
     case Tag::Str:
-      if (spec.empty()) return value.str();
+      if (spec.empty()) return std::string(value.str());
       return refuse();
     default:
       if (spec.empty()) return py_str(value);

@@ -105,7 +105,7 @@ Result<std::optional<Poly>> value_to_poly(const std::shared_ptr<const std::strin
 }
 
 Result<std::string> variable_name_of(const PyValue& v) {
-  if (v.is(Tag::Str)) return v.str();
+  if (v.is(Tag::Str)) return std::string(v.str());
   if (v.is(Tag::Expr) && expr_of(v).is(ExprKind::Symbol)) return expr_of(v).name();
   return PyError::type("a variable is expected");
 }

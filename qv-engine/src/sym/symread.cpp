@@ -300,7 +300,7 @@ std::string fixed_regex_sub(std::string_view text, std::string_view pattern, std
   const RePattern& compiled = fixed_pattern(pattern, holder);
   PyResult replaced = pattern_sub(compiled, new_str(replacement), new_str(text));
   if (!replaced.ok() || !replaced.value().is(Tag::Str)) return std::string(text);
-  return replaced.value().str();
+  return std::string(replaced.value().str());
 }
 
 std::optional<double> constant_value(const Expr& expr) {

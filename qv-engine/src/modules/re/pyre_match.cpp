@@ -21,7 +21,7 @@ std::uint64_t chars_before(std::string_view text, std::uint64_t bytes) {
 }
 
 std::string match_text(const ReMatch& m) {
-  const std::string& subject = m.subject.str();
+  const std::string_view subject = m.subject.str();
   const GroupSpan& g = m.spans[0];
   std::string out = "<re.Match object; span=(";
   out += std::to_string(chars_before(subject, g.start));

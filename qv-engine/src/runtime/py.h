@@ -666,8 +666,14 @@ class HookResult {
   std::optional<PyResult> r_;
 };
 
+// The four rounded operators, for the hook of two mpf operands.
+enum class ArithOp : std::uint8_t { Add, Sub, Mul, Div };
+
 struct MpfHooks {
   HookResult (*binary_op)(const PyValue& a, const PyValue& b, std::string_view op) = nullptr;
+  // binary_op of two mpf values and one of the four rounded operators, which
+  // it always handles: the operators call it first for such a pair.
+  PyResult (*two_mpf)(const PyValue& a, const PyValue& b, ArithOp op) = nullptr;
   bool (*truth)(const PyValue& v) = nullptr;          // value is not zero
   double (*to_double)(const PyValue& v) = nullptr;    // nearest double
   MaybeOrdering (*compare)(const PyValue& a, const PyValue& b) = nullptr;

@@ -174,6 +174,8 @@ Result<ComplexParts> complex_quotient(ComplexParts x, ComplexParts y) {
 // 2. + and +=
 
 PyResult ops_detail::add_cases(const PyValue& a, const PyValue& b) {
+  // Two mpf values: the mpf hook, asked first, always answers them.
+  if (a.is(Tag::Mpf) && b.is(Tag::Mpf)) return mpf_hooks().two_mpf(a, b, ArithOp::Add);
   if (a.is(Tag::Int) && b.is(Tag::Int)) {
     std::int64_t sum;
     if (!__builtin_add_overflow(a.int_value(), b.int_value(), &sum)) return PyValue::from_int(sum);
@@ -224,6 +226,7 @@ PyResult py_iadd(const PyValue& a, const PyValue& b) {
 // 3. -
 
 PyResult ops_detail::sub_cases(const PyValue& a, const PyValue& b) {
+  if (a.is(Tag::Mpf) && b.is(Tag::Mpf)) return mpf_hooks().two_mpf(a, b, ArithOp::Sub);
   if (a.is(Tag::Int) && b.is(Tag::Int)) {
     std::int64_t diff;
     if (!__builtin_sub_overflow(a.int_value(), b.int_value(), &diff)) return PyValue::from_int(diff);
@@ -318,6 +321,7 @@ PyResult repeated(const PyValue& seq, std::int64_t n) {
 }  // namespace
 
 PyResult ops_detail::mul_cases(const PyValue& a, const PyValue& b) {
+  if (a.is(Tag::Mpf) && b.is(Tag::Mpf)) return mpf_hooks().two_mpf(a, b, ArithOp::Mul);
   if (a.is(Tag::Int) && b.is(Tag::Int)) {
     std::int64_t product;
     if (!__builtin_mul_overflow(a.int_value(), b.int_value(), &product)) return PyValue::from_int(product);
@@ -353,6 +357,7 @@ PyResult ops_detail::mul_cases(const PyValue& a, const PyValue& b) {
 // 5. / and //
 
 PyResult ops_detail::truediv_cases(const PyValue& a, const PyValue& b) {
+  if (a.is(Tag::Mpf) && b.is(Tag::Mpf)) return mpf_hooks().two_mpf(a, b, ArithOp::Div);
   if (a.is(Tag::Float) && b.is(Tag::Float)) [[likely]] {
     if (b.float_value() == 0.0) return PyError::zero_division();
     return PyValue::from_float(a.float_value() / b.float_value());

@@ -120,7 +120,8 @@ Result<bool> le_cases(const PyValue& a, const PyValue& b);
 // a + b, a - b, a * b, a / b (true division). Each counts one work step,
 // asks the mpf hook and then the symbolic hook, then applies its own cases;
 // Type "unsupported operand for <op>" when none applies. Two ints whose
-// result fits in 64 bits, and two floats, are settled inline without a call
+// result fits in 64 bits, two floats, and two complexes for *, are settled
+// inline without a call
 // (neither hook is interested in them); g++ would otherwise call them out
 // of line, which costs more than the operation.
 [[gnu::always_inline]] inline PyResult py_add(const PyValue& a, const PyValue& b) {
@@ -155,6 +156,10 @@ Result<bool> le_cases(const PyValue& a, const PyValue& b);
       return PyValue::from_int(product);
   } else if (a.is(Tag::Float) && b.is(Tag::Float)) {
     return PyValue::from_float(a.float_value() * b.float_value());
+  } else if (a.is(Tag::Complex) && b.is(Tag::Complex)) {
+    // (x + yi)(u + vi), the network procedures' most frequent product.
+    return PyValue::from_complex(a.real() * b.real() - a.imag() * b.imag(),
+                                 a.real() * b.imag() + a.imag() * b.real());
   }
   return ops_detail::mul_cases(BorrowedValue(a).get(), BorrowedValue(b).get());
 }

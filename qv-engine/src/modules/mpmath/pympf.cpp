@@ -521,7 +521,7 @@ double mpf_to_double(const PyValue& v) { return bigfloat_to_f64(mpf_value(v)); }
 
 // x op y for + - * / of exact operands: rounded once, straight into the
 // result's own storage.
-HookResult rounded_once(MpfOp op, mpfr_srcptr x, mpfr_srcptr y, std::uint64_t p) {
+PyResult rounded_once(MpfOp op, mpfr_srcptr x, mpfr_srcptr y, std::uint64_t p) {
   if (op == MpfOp::Div && mpfr_zero_p(y)) return PyError::zero_division();
   if (p <= 53) {
     mp_limb_t limb;
@@ -558,6 +558,13 @@ HookResult rounded_once(MpfOp op, mpfr_srcptr x, mpfr_srcptr y, std::uint64_t p)
     apply(op, out.get(), x.get(), y.get());
   }
   return bigfloat_to_value(std::move(out));
+}
+
+// Two mpf values and + - * /: the runtime's operators ask this first.
+PyResult two_mpf_op(const PyValue& a, const PyValue& b, ArithOp op) {
+  static_assert(static_cast<int>(MpfOp::Add) == static_cast<int>(ArithOp::Add) &&
+                static_cast<int>(MpfOp::Div) == static_cast<int>(ArithOp::Div));
+  return rounded_once(static_cast<MpfOp>(op), mpf_value(a).get(), mpf_value(b).get(), working_precision());
 }
 
 // Two mpf values, the common case, go straight to the single rounding.
@@ -599,6 +606,7 @@ MaybeOrdering mpf_order(const PyValue& a, const PyValue& b) {
 void install_mpf_hooks() {
   MpfHooks& hooks = mpf_hooks();
   hooks.binary_op = &mpf_binary_op;
+  hooks.two_mpf = &two_mpf_op;
   hooks.truth = &mpf_truth;
   hooks.to_double = &mpf_to_double;
   hooks.compare = &mpf_order;

@@ -30,6 +30,13 @@ using figures_test::kinds_model;
 
 JsonValue parse(std::string_view text) { return json_parse(text).value(); }
 
+// What is wrong with the layout of a body framed as a figure.
+std::vector<std::string> framed_layout_faults(const std::string& body) {
+  std::vector<Figure> list;
+  svg_frame("", "fig", list, FigureBody{"T", body, "C."});
+  return svg_check::layout_faults(list.at(0).svg);
+}
+
 // The texts of the elements in the order written: ">AA</text>" and so on.
 std::vector<std::string> texts_of_class(std::string_view svg, std::string_view css) {
   std::vector<std::string> texts;
@@ -78,10 +85,12 @@ TEST(FigureGrid, ThreeByThree) {
   EXPECT_NE(body.find("<rect class=\"qvp-f\" x=\"342.0\" y=\"192.0\" width=\"70.0\" height=\"70.0\"/>"), std::string::npos);
   EXPECT_EQ(count_of(body, "<text class=\"qvp-ht\""), 8u);
   EXPECT_NE(body.find("font-size=\"14\">-2</text>"), std::string::npos);
+  // The labels take their class's size (a font-size attribute would be
+  // overridden by it).
   for (const char* y : {"y=\"91.0\"", "y=\"161.0\"", "y=\"231.0\""})
-    EXPECT_NE(body.find(std::string("<text class=\"qvp-lt\" x=\"197.0\" ") + y + " text-anchor=\"end\" font-size=\"12\""),
-              std::string::npos)
+    EXPECT_NE(body.find(std::string("<text class=\"qvp-lt\" x=\"197.0\" ") + y + " text-anchor=\"end\">"), std::string::npos)
         << y;
+  EXPECT_EQ(framed_layout_faults(body), std::vector<std::string>{});
 }
 
 TEST(FigureGrid, ValuesOnlyInSmallGrids) {
@@ -89,6 +98,34 @@ TEST(FigureGrid, ValuesOnlyInSmallGrids) {
   const std::vector<std::vector<double>> thirteen(12, std::vector<double>(13, 1.0));
   EXPECT_EQ(count_of(heat_grid_body(twelve, {}, {}, ""), "<text class=\"qvp-ht\""), 144u);
   EXPECT_EQ(count_of(heat_grid_body(thirteen, {}, {}, ""), "<text class=\"qvp-ht\""), 0u);
+
+  // Values as wide as their squares are written smaller; values that would
+  // need a smaller size than 8 are left out; the labels are thinned and cut
+  // to their room.
+  struct Row {
+    const char* name;
+    std::size_t rows;
+    std::size_t columns;
+    std::size_t values;
+    std::string size;
+  };
+  const std::vector<Row> rows = {
+      {"2 x 2 of -2530: written at 12.3", 2, 2, 4, "font-size=\"12.3\""},
+      {"3 x 40 of -2530: squares of 9.85 hold no value", 3, 40, 0, ""},
+  };
+  for (const Row& row : rows) {
+    const std::vector<std::vector<double>> cells(row.rows, std::vector<double>(row.columns, -2530.0));
+    std::vector<std::string> row_labels;
+    std::vector<std::string> column_labels;
+    for (std::size_t i = 0; i < row.rows; ++i) row_labels.push_back("row " + std::to_string(i + 1));
+    for (std::size_t j = 0; j < row.columns; ++j) column_labels.push_back("column " + std::to_string(j + 1));
+    const std::string body = heat_grid_body(cells, row_labels, column_labels, "headline");
+    EXPECT_EQ(count_of(body, "<text class=\"qvp-ht\""), row.values) << row.name;
+    if (!row.size.empty()) {
+      EXPECT_NE(body.find(row.size), std::string::npos) << row.name;
+    }
+    EXPECT_EQ(framed_layout_faults(body), std::vector<std::string>{}) << row.name;
+  }
 }
 
 TEST(FigureGrid, TheMatrixOfAnAnswer) {
@@ -102,7 +139,7 @@ TEST(FigureGrid, TheMatrixOfAnAnswer) {
   ASSERT_TRUE(map);
   EXPECT_EQ(map->title, "The computed stiffness (2 x 3)");
   EXPECT_EQ(map->caption_start, "Each cell is one entry of K for your inputs (row by row; shade by size and sign).");
-  EXPECT_NE(map->body.find("y=\"207.0\" text-anchor=\"middle\" font-size=\"12\">3</text>"), std::string::npos);
+  EXPECT_NE(map->body.find("y=\"207.0\" text-anchor=\"middle\">3</text>"), std::string::npos);
   framed(map);
   context.outputs.pop_back();
   EXPECT_FALSE(matrix_heat_map_figure(context));  // a 1 x 1 matrix and a matrix of edges
@@ -119,8 +156,10 @@ TEST_F(FigureFamily, OneRootWithoutASweep) {
   ASSERT_TRUE(roots);
   EXPECT_EQ(roots->title, "The roots in the complex plane");
   EXPECT_EQ(roots->caption_start, "Your inputs give z = 0.5 + 0.866i.");
+  // Near the top of the plot and the right: the label under the point, left
+  // of it.
   EXPECT_NE(roots->body.find("<circle class=\"qvp-m\" cx=\"358.2\" cy=\"60.1\" r=\"6\"/><text class=\"qvp-mt\" "
-                             "x=\"367.2\" y=\"52.1\">z = 0.5 + 0.866i</text>"),
+                             "x=\"348.2\" y=\"82.1\" text-anchor=\"end\">z = 0.5 + 0.866i</text>"),
             std::string::npos);
   EXPECT_EQ(roots->body.find("<path"), std::string::npos);
   EXPECT_EQ(roots->body.find("stroke-dasharray"), std::string::npos);
@@ -230,6 +269,35 @@ TEST_F(FigureFamily, TruthTablesOfFormulas) {
     EXPECT_EQ(texts_of_class(table.svg, "qvp-bt"), c.bold);
     EXPECT_EQ(texts_of_class(table.svg, "qvp-t"), c.bits);
     expect_renders(figures);
+  }
+}
+
+TEST(FigureTruth, ValuesOnlyWhereAllFitTheirCells) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> variables;
+    double value;
+    std::size_t written;  // value texts
+  };
+  const std::vector<Row> rows = {
+      {"a table of 0 and 1", {"a", "b", "c"}, 1, 8},
+      {"a table of wide numbers", {"a", "b", "c", "d"}, -1.235e5, 0},
+      {"a map of 0 and 1", {"a", "b", "c", "d", "e"}, 1, 32},
+      {"a map of numbers wider than its cells, long names", {"alpha", "beta", "gamma", "delta", "epsilon", "zeta"},
+       -1234.5, 0},
+  };
+  for (const Row& row : rows) {
+    const std::size_t n = row.variables.size();
+    TruthColumn column{"ok", {}};
+    for (std::uint64_t r = 0; r < (std::uint64_t{1} << n); ++r) column.rows.push_back(RowResult{true, r % 3 ? row.value : 0});
+    std::string out;
+    if (n <= 4)
+      truth_table_svg(out, row.variables, n, {column}, true, 2, "ok = yes");
+    else
+      karnaugh_map_svg(out, row.variables, n, column.rows, true, 2, "ok = yes");
+    const std::size_t headers = n <= 4 ? n + 1 : 0;
+    EXPECT_EQ(count_of(out, "<text class=\"qvp-bt\""), headers + row.written) << row.name;
+    EXPECT_EQ(framed_layout_faults(out), std::vector<std::string>{}) << row.name;
   }
 }
 

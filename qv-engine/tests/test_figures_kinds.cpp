@@ -348,6 +348,43 @@ TEST(FigureNetwork, ComputedEdgesAndPerNodeValues) {
   EXPECT_FALSE(network_figure(context_of({{"edges", "", "", parse("[[5]]")}}, inputs, records)));
 }
 
+TEST(FigureNetwork, CrowdedTextsGiveWay) {
+  // Rings of n buses with a weight on every line and a value under every
+  // bus: what has no room is left out, and the caption says only what is
+  // written.
+  struct Row {
+    const char* name;
+    int n;
+    bool long_names;
+    bool weights;
+    bool values;
+    std::string first_name;  // as drawn
+  };
+  const std::vector<Row> rows = {
+      {"5 buses: everything", 5, false, true, true, "1"},
+      {"8 buses: the weights meet the values and are left out", 8, false, false, true, "1"},
+      {"24 buses: names only", 24, false, false, false, "1"},
+      {"24 long names as the reader cuts them", 24, true, false, false, "b..."},
+      {"32 long names cut to the room between buses", 32, true, false, false, "1x"},
+  };
+  for (const Row& row : rows) {
+    std::vector<NetworkEdge> edges;
+    auto name = [&](int i) { return (row.long_names ? "bus" : "") + std::to_string(i % row.n + 1) + (row.long_names ? "x" : ""); };
+    for (int i = 0; i < row.n; ++i) edges.push_back({name(i), name(i + 1), 0.125 * (i + 1)});
+    JsonValue values = JsonValue::array();
+    for (int i = 0; i < row.n; ++i) values.push_back(JsonValue::from_f64(-1.23456 * i));
+    const RequestInputs inputs;
+    const std::vector<InputRecord> records;
+    const std::optional<FigureBody> network = network_of_edges(context_of({{"theta", "", "", values}}, inputs, records),
+                                                               edges, "lines", true);
+    ASSERT_TRUE(network) << row.name;
+    EXPECT_EQ(network->caption_start.find(" (weights written on them)") != std::string::npos, row.weights) << row.name;
+    EXPECT_EQ(network->caption_start.find(" Under each node: its theta.") != std::string::npos, row.values) << row.name;
+    EXPECT_NE(network->body.find("text-anchor=\"middle\">" + row.first_name + "</text>"), std::string::npos) << row.name;
+    framed(network);  // no text runs off the frame or over another
+  }
+}
+
 TEST(FigureNetwork, GivenCoordinates) {
   const RequestInputs inputs{{"g", InputValue(std::string("0-1, 1-2"))}, {"xy", InputValue(std::string("0 0; 1 0; 0 1"))}};
   Declared declared({{"g", "edges", ""}, {"xy", "matrix", ""}});

@@ -20,10 +20,7 @@ constexpr double kTickSlack = 1e-9;         // a tick this close to the end (in 
 constexpr int kMaxLogTickSteps = 6;         // a logarithmic axis labels at most about six decades
 constexpr std::size_t kMaxXTitle = 62;
 constexpr std::size_t kMaxYTitle = 34;
-// Room of the texts around the plot area, in the 520 x 340 frame.
-constexpr double kFrameWidth = 520;
-constexpr double kFrameHeight = 340;
-constexpr double kFrameMargin = 2;           // no text touches the frame's edge
+// Where the texts around the plot area stand.
 constexpr double kXTitleCentre = 300;
 constexpr double kYTitleCentre = 161;
 constexpr double kYTitleX = 16;

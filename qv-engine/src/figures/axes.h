@@ -20,6 +20,12 @@ namespace qv::figures {
 // ---------------------------------------------------------------------------
 // 1. The plot area and AxisScale
 
+// The frame of every figure, and the room no text comes closer than to its
+// edges.
+inline constexpr double kFrameWidth = 520;
+inline constexpr double kFrameHeight = 340;
+inline constexpr double kFrameMargin = 2;
+
 inline constexpr double kPlotLeft = 96;
 inline constexpr double kPlotRight = 504;
 inline constexpr double kPlotTop = 44;

@@ -7,6 +7,7 @@
 #include "figures/axes.h"
 #include "figures/read.h"
 #include "figures/text.h"
+#include "figures/textbox.h"
 #include "runtime/py_text.h"
 
 namespace qv::figures {
@@ -24,7 +25,13 @@ constexpr std::size_t kMaxValueCells = 144;  // more squares than this carry no 
 constexpr unsigned kCellDigits = 3;
 constexpr std::size_t kMaxLabelledLines = 16;
 constexpr std::size_t kMaxRowLabel = 10;
-constexpr double kColumnLabelCharWidth = 7.5;
+constexpr std::size_t kMaxColumnLabel = 8;
+constexpr std::size_t kMinColumnLabel = 2;   // fewer columns are labelled rather than labels cut shorter
+constexpr double kMinCellFont = 8;           // value texts smaller than this are left out
+constexpr double kCellTextRoom = 3;          // room kept between a value text and its square's edge
+constexpr double kLabelGap = 5;              // between the grid and its row labels
+constexpr double kColumnLabelGap = 4;        // between two column labels
+constexpr double kLineGap = 2;               // between two rows of labels
 constexpr std::size_t kMaxMatrixName = 60;
 
 double bounded(double x, double lo, double hi) { return std::min(std::max(x, lo), hi); }
@@ -33,6 +40,34 @@ std::string opacity_text(double x) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.2f", x);
   return buffer;
+}
+
+// The labels of every sr-th row left of the grid and of every sc-th
+// column under it, in the label class's own size, each line of labels as
+// far apart as they need and each label cut to its room.
+void write_grid_labels(std::string& out, const std::vector<std::string>& row_labels,
+                       const std::vector<std::string>& column_labels, double x0, double cell, std::size_t r_count,
+                       std::size_t c_count) {
+  const TextStyle style = text_style("qvp-lt");
+  const double line = style.size + kLineGap;
+  std::size_t sr = std::max<std::size_t>((r_count + kMaxLabelledLines - 1) / kMaxLabelledLines, 1);
+  while (sr < r_count && cell * static_cast<double>(sr) < line) ++sr;
+  const double row_room = x0 - kLabelGap - kFrameMargin;
+  for (std::size_t i = 0; i < row_labels.size(); i += sr)
+    out += "<text class=\"qvp-lt\" x=\"" + px_text(x0 - kLabelGap) + "\" y=\"" +
+           px_text(kGridTop + (static_cast<double>(i) + 0.5) * cell + 4) + "\" text-anchor=\"end\">" +
+           xml_escape(fit_text(row_labels[i], style, row_room, kMaxRowLabel)) + "</text>";
+  std::size_t sc = std::max<std::size_t>((c_count + kMaxLabelledLines - 1) / kMaxLabelledLines, 1);
+  const double two_characters = text_width("00", style);
+  while (sc < c_count && cell * static_cast<double>(sc) - kColumnLabelGap < two_characters) ++sc;
+  const double column_room = cell * static_cast<double>(sc) - kColumnLabelGap;
+  for (std::size_t j = 0; j < column_labels.size(); j += sc) {
+    std::size_t k = kMaxColumnLabel;
+    while (k > kMinColumnLabel && text_width(shorten_text_front(column_labels[j], k), style) > column_room) --k;
+    out += "<text class=\"qvp-lt\" x=\"" + px_text(x0 + (static_cast<double>(j) + 0.5) * cell) + "\" y=\"" +
+           px_text(kGridTop + static_cast<double>(r_count) * cell + 15) + "\" text-anchor=\"middle\">" +
+           xml_escape(shorten_text_front(column_labels[j], k)) + "</text>";
+  }
 }
 
 }  // namespace
@@ -48,9 +83,18 @@ std::string heat_grid_body(const std::vector<std::vector<double>>& rows, const s
   for (const auto& row : rows)
     for (double v : row)
       if (std::isfinite(v)) maxabs = std::max(maxabs, std::fabs(v));
-  const double fs = bounded(0.32 * cell, 8, 14);
-  const double fl = bounded(0.6 * cell, 8, 12);
-  const bool values = r_count * c_count <= kMaxValueCells;
+  // The values are written in their squares only when the widest fits at a
+  // readable size.
+  std::vector<std::vector<std::string>> texts(r_count);
+  double widest = 0;  // in ems
+  for (std::size_t r = 0; r < r_count; ++r)
+    for (double v : rows[r]) {
+      texts[r].push_back(format_sig(v, kCellDigits));
+      widest = std::max(widest, text_width(texts[r].back(), text_style("qvp-ht", 1.0)));
+    }
+  const double fitting = widest > 0 ? std::floor(10 * (cell - kCellTextRoom) / widest) / 10 : 14;
+  const double fs = std::min(bounded(0.32 * cell, kMinCellFont, 14), fitting);
+  const bool values = r_count * c_count <= kMaxValueCells && fs >= kMinCellFont;
 
   std::string out;
   plot_headline(out, headline);
@@ -70,24 +114,10 @@ std::string heat_grid_body(const std::vector<std::vector<double>>& rows, const s
              "\" fill-opacity=\"" + opacity_text(opacity) + "\"/>";
       if (values)
         out += "<text class=\"qvp-ht\" x=\"" + px_text(x + cell / 2) + "\" y=\"" + px_text(y + cell / 2 + 0.35 * fs) +
-               "\" text-anchor=\"middle\" font-size=\"" + short_number(fs) + "\">" +
-               xml_escape(format_sig(v, kCellDigits)) + "</text>";
+               "\" text-anchor=\"middle\" font-size=\"" + short_number(fs) + "\">" + xml_escape(texts[r][c]) +
+               "</text>";
     }
-  const std::size_t sr = std::max<std::size_t>((r_count + kMaxLabelledLines - 1) / kMaxLabelledLines, 1);
-  for (std::size_t i = 0; i < row_labels.size(); i += sr)
-    out += "<text class=\"qvp-lt\" x=\"" + px_text(x0 - 5) + "\" y=\"" +
-           px_text(kGridTop + (static_cast<double>(i) + 0.5) * cell + 4) +
-           "\" text-anchor=\"end\" font-size=\"" + short_number(fl) + "\">" +
-           xml_escape(shorten_text(row_labels[i], kMaxRowLabel)) + "</text>";
-  const std::size_t sc = std::max<std::size_t>((c_count + kMaxLabelledLines - 1) / kMaxLabelledLines, 1);
-  std::size_t k = static_cast<std::size_t>(std::floor(cell * static_cast<double>(sc) / kColumnLabelCharWidth));
-  if (k < 3) k = 2;
-  if (k > 8) k = 8;
-  for (std::size_t j = 0; j < column_labels.size(); j += sc)
-    out += "<text class=\"qvp-lt\" x=\"" + px_text(x0 + (static_cast<double>(j) + 0.5) * cell) + "\" y=\"" +
-           px_text(kGridTop + static_cast<double>(r_count) * cell + 15) +
-           "\" text-anchor=\"middle\" font-size=\"" + short_number(fl) + "\">" +
-           xml_escape(shorten_text_front(column_labels[j], k)) + "</text>";
+  write_grid_labels(out, row_labels, column_labels, x0, cell, r_count, c_count);
   return out;
 }
 

@@ -6,7 +6,9 @@
 
 #include "figures/axes.h"
 #include "figures/read.h"
+#include "base/utf8.h"
 #include "figures/text.h"
+#include "figures/textbox.h"
 #include "runtime/num.h"
 #include "runtime/py_text.h"
 
@@ -28,6 +30,9 @@ constexpr double kEllipseX = 300;
 constexpr double kEllipseY = 165;
 constexpr double kEllipseRx = 136.25;
 constexpr double kEllipseRy = 109;
+constexpr double kNameDrop = 4.5;    // a node's name sits this far under its centre
+constexpr double kValueDrop = 15;    // its value's baseline this far under its disc
+constexpr double kTextGap = 1;       // room kept between two texts of the network
 
 bool contains(const std::vector<std::string>& list, const std::string& text) {
   return std::find(list.begin(), list.end(), text) != list.end();
@@ -196,33 +201,111 @@ std::vector<std::pair<double, double>> node_positions(std::size_t n,
   return at;
 }
 
-// The edges as lines, with their weights written at their middles when few;
-// returns whether any edge has a weight.
-bool draw_edges(std::string& out, const std::vector<NetworkEdge>& edges, const std::vector<std::string>& nodes,
-                const std::vector<std::pair<double, double>>& at) {
+// The texts of a network, laid out before anything is written: the node
+// names, cut further while two of them would overlap; the values under the
+// nodes and the weights at the middles of the edges, each set written only
+// when none of it runs over another text or off the frame.
+struct NetworkTexts {
+  std::vector<std::string> names;
+  std::vector<std::string> values;   // empty when not written
+  std::vector<std::optional<std::string>> weights;  // one per edge; empty when not written
+  bool weights_written = false;
+};
+
+// The name of a node in at most k characters: as the reader cut it, or its
+// last k characters when it has to be shorter still.
+std::string node_name(const std::string& node, std::size_t k) {
+  if (k >= kMaxNodeLabel) return shorten_text(node, kMaxNodeLabel);
+  const std::vector<char32_t> characters = utf8::decode_all(node);
+  std::string name;
+  for (std::size_t i = characters.size() > k ? characters.size() - k : 0; i < characters.size(); ++i)
+    utf8::append(name, characters[i]);
+  return name;
+}
+
+bool any_overlap(const std::vector<TextBox>& boxes, const std::vector<TextBox>& others) {
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    if (!box_within(boxes[i], kFrameMargin, kFrameMargin, kFrameWidth - kFrameMargin, kFrameHeight - kFrameMargin))
+      return true;
+    for (std::size_t j = i + 1; j < boxes.size(); ++j)
+      if (boxes_overlap(boxes[i], boxes[j], kTextGap)) return true;
+    for (const TextBox& other : others)
+      if (boxes_overlap(boxes[i], other, kTextGap)) return true;
+  }
+  return false;
+}
+
+NetworkTexts network_texts(const std::vector<NetworkEdge>& edges, const std::vector<std::string>& nodes,
+                           const std::vector<std::pair<double, double>>& at, const NodeMarks& marks, double r) {
+  const auto position = [&](const std::string& node) {
+    return at[static_cast<std::size_t>(std::find(nodes.begin(), nodes.end(), node) - nodes.begin())];
+  };
+  NetworkTexts texts;
+  std::vector<TextBox> taken;
+  for (std::size_t k = kMaxNodeLabel; k >= 1; --k) {
+    texts.names.clear();
+    taken.clear();
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+      texts.names.push_back(node_name(nodes[i], k));
+      taken.push_back(text_box(at[i].first, at[i].second + kNameDrop, Anchor::Middle, texts.names.back(),
+                               text_style("qvp-bt")));
+    }
+    if (!any_overlap(taken, {}) || k == 1) break;
+  }
+  if (marks.values_symbol) {
+    std::vector<TextBox> boxes;
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+      boxes.push_back(text_box(at[i].first, at[i].second + r + kValueDrop, Anchor::Middle, marks.node_values[i],
+                               text_style("qvp-vt")));
+    if (!any_overlap(boxes, taken)) {
+      texts.values = marks.node_values;
+      taken.insert(taken.end(), boxes.begin(), boxes.end());
+    }
+  }
+  texts.weights.assign(edges.size(), std::nullopt);
+  if (edges.size() <= kMaxWeightedEdges) {
+    std::vector<TextBox> boxes;
+    std::vector<std::optional<std::string>> weights;
+    for (const NetworkEdge& edge : edges) {
+      if (!edge.weight) {
+        weights.emplace_back();
+        continue;
+      }
+      const auto [x1, y1] = position(edge.from);
+      const auto [x2, y2] = position(edge.to);
+      weights.push_back(format_sig(*edge.weight, kValueDigits));
+      boxes.push_back(text_box((x1 + x2) / 2 + 4, (y1 + y2) / 2 - 4, Anchor::Middle, *weights.back(),
+                               text_style("qvp-vt")));
+    }
+    if (!boxes.empty() && !any_overlap(boxes, taken)) {
+      texts.weights = std::move(weights);
+      texts.weights_written = true;
+    }
+  }
+  return texts;
+}
+
+// The edges as lines, with their weights at their middles when written.
+void draw_edges(std::string& out, const std::vector<NetworkEdge>& edges, const std::vector<std::string>& nodes,
+                const std::vector<std::pair<double, double>>& at, const NetworkTexts& texts) {
   auto position = [&](const std::string& node) {
     return at[static_cast<std::size_t>(std::find(nodes.begin(), nodes.end(), node) - nodes.begin())];
   };
-  bool weighted = false;
-  for (const NetworkEdge& edge : edges) {
-    const auto [x1, y1] = position(edge.from);
-    const auto [x2, y2] = position(edge.to);
+  for (std::size_t e = 0; e < edges.size(); ++e) {
+    const auto [x1, y1] = position(edges[e].from);
+    const auto [x2, y2] = position(edges[e].to);
     out += "<line class=\"qvp-k\" x1=\"" + px_text(x1) + "\" y1=\"" + px_text(y1) + "\" x2=\"" + px_text(x2) +
            "\" y2=\"" + px_text(y2) + "\"/>";
-    if (!edge.weight) continue;
-    weighted = true;
-    if (edges.size() <= kMaxWeightedEdges)
+    if (texts.weights[e])
       out += "<text class=\"qvp-vt\" x=\"" + px_text((x1 + x2) / 2 + 4) + "\" y=\"" + px_text((y1 + y2) / 2 - 4) +
-             "\" text-anchor=\"middle\">" + xml_escape(format_sig(*edge.weight, kValueDigits)) + "</text>";
+             "\" text-anchor=\"middle\">" + xml_escape(*texts.weights[e]) + "</text>";
   }
-  return weighted;
 }
 
 // Each node as a disc with its name, ringed or filled as marked, and its
-// value under it.
+// value under it when written.
 void draw_nodes(std::string& out, const std::vector<std::string>& nodes, const std::vector<std::pair<double, double>>& at,
-                const NodeMarks& marks, const std::vector<std::string>& ringed) {
-  const double r = nodes.size() <= kManyNodes ? kLargeDisc : kSmallDisc;
+                const NodeMarks& marks, const std::vector<std::string>& ringed, const NetworkTexts& texts, double r) {
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     const std::string x = px_text(at[i].first);
     const double y = at[i].second;
@@ -230,11 +313,10 @@ void draw_nodes(std::string& out, const std::vector<std::string>& nodes, const s
       out += "<circle class=\"qvp-k\" cx=\"" + x + "\" cy=\"" + px_text(y) + "\" r=\"" + px_text(r + kRingGap) + "\"/>";
     out += std::string("<circle class=\"") + (contains(marks.filled, nodes[i]) ? "qvp-d" : "qvp-d4") + "\" cx=\"" + x +
            "\" cy=\"" + px_text(y) + "\" r=\"" + short_number(r) + "\"/><text class=\"qvp-bt\" x=\"" + x + "\" y=\"" +
-           px_text(y + 4.5) + "\" text-anchor=\"middle\">" + xml_escape(shorten_text(nodes[i], kMaxNodeLabel)) +
-           "</text>";
-    if (marks.values_symbol)
-      out += "<text class=\"qvp-vt\" x=\"" + x + "\" y=\"" + px_text(y + r + 15) + "\" text-anchor=\"middle\">" +
-             xml_escape(marks.node_values[i]) + "</text>";
+           px_text(y + kNameDrop) + "\" text-anchor=\"middle\">" + xml_escape(texts.names[i]) + "</text>";
+    if (!texts.values.empty())
+      out += "<text class=\"qvp-vt\" x=\"" + x + "\" y=\"" + px_text(y + r + kValueDrop) + "\" text-anchor=\"middle\">" +
+             xml_escape(texts.values[i]) + "</text>";
   }
 }
 
@@ -287,10 +369,12 @@ std::optional<FigureBody> network_of_edges(const FigureContext& context, std::ve
   const std::vector<std::string> ringed = ringed_nodes(context, nodes, network_name);
   const std::vector<std::pair<double, double>> at = node_positions(nodes.size(), given_at);
 
+  const double r = nodes.size() <= kManyNodes ? kLargeDisc : kSmallDisc;
+  const NetworkTexts texts = network_texts(edges, nodes, at, marks, r);
   std::string out;
   plot_headline(out, context.answer_text);
-  const bool weighted = draw_edges(out, edges, nodes, at);
-  draw_nodes(out, nodes, at, marks, ringed);
+  draw_edges(out, edges, nodes, at, texts);
+  draw_nodes(out, nodes, at, marks, ringed, texts, r);
 
   const std::size_t n = nodes.size();
   FigureBody body;
@@ -299,14 +383,14 @@ std::optional<FigureBody> network_of_edges(const FigureContext& context, std::ve
                      : "The computed " + network_name + " as a graph";
   body.body = std::move(out);
   // The weight phrase says that the edges carry weights only where they are
-  // written on them: up to 30 edges.
+  // written on them: up to 30 edges, with room for every weight.
   body.caption_start = "The " + std::to_string(edges.size()) + " edges as given" +
-                       (weighted && edges.size() <= kMaxWeightedEdges ? " (weights written on them)" : "") +
+                       (texts.weights_written ? " (weights written on them)" : "") +
                        ", drawn " + (given_at ? "at the given coordinates" : "with the nodes on a circle") + ".";
   if (!marks.filled.empty())
     body.caption_start += " Filled: nodes named by the answer (" + join_texts(marks.filled, ", ") + ").";
   if (!ringed.empty()) body.caption_start += " Ringed: nodes named in the inputs (" + join_texts(ringed, ", ") + ").";
-  if (marks.values_symbol) body.caption_start += " Under each node: its " + *marks.values_symbol + ".";
+  if (!texts.values.empty()) body.caption_start += " Under each node: its " + *marks.values_symbol + ".";
   return body;
 }
 

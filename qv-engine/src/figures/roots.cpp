@@ -8,6 +8,7 @@
 #include "figures/draw.h"
 #include "figures/lineplot.h"
 #include "figures/read.h"
+#include "figures/placement.h"
 #include "figures/text.h"
 #include "runtime/py_text.h"
 
@@ -19,7 +20,6 @@ constexpr std::uint64_t kMinPathSamples = 2;
 constexpr std::uint64_t kFewPathSamples = 9;
 constexpr double kPathShare = 0.3;
 constexpr std::uint64_t kMaxPathSamples = 31;
-constexpr double kLabelStep = 16;  // marker labels step down per root
 
 const char* const kPathClasses[] = {"qvp-c", "qvp-c2", "qvp-c3", "qvp-c4"};
 
@@ -111,19 +111,28 @@ std::optional<FigureBody> roots_figure(FigureSampler& sampler, const FigureConte
   if (circle)
     out += "<circle class=\"qvp-c4\" stroke-dasharray=\"5 4\" cx=\"" + px_text(sx.map(0)) + "\" cy=\"" +
            px_text(sy.map(0)) + "\" r=\"" + px_text(std::fabs(sx.map(1) - sx.map(0))) + "\"/>";
+  std::vector<PixelSegment> lines;
   for (std::size_t j = 0; j < paths.size(); ++j) {
     const std::string d = polyline_path(paths[j], sx, sy);
     if (!d.empty()) out += std::string("<path class=\"") + kPathClasses[j % 4] + "\" d=\"" + d + "\"/>";
+    const std::vector<PixelSegment> drawn = polyline_segments(paths[j], sx, sy);
+    lines.insert(lines.end(), drawn.begin(), drawn.end());
   }
   out += "</g>";
+  // Each root's label where no trace crosses it and no label placed before
+  // lies under it.
   std::string list;
+  std::vector<TextBox> placed;
+  const TextStyle style = text_style("qvp-mt");
   for (std::size_t k = 0; k < user.size(); ++k) {
     const double px = sx.map(user[k].z.real());
     const double py = sy.map(user[k].z.imag());
     const std::string label = user[k].symbol + " = " + complex_text(user[k].z.real(), user[k].z.imag());
+    const LabelPlace place = place_point_label(px, py, label, style, lines, placed);
+    placed.push_back(text_box(place.x, place.baseline, place.anchor, label, style));
     out += "<circle class=\"qvp-m\" cx=\"" + px_text(px) + "\" cy=\"" + px_text(py) + "\" r=\"6\"/><text class=\"qvp-mt\" x=\"" +
-           px_text(px + 9) + "\" y=\"" + px_text(py - 8 + kLabelStep * static_cast<double>(k)) + "\">" +
-           xml_escape(label) + "</text>";
+           px_text(place.x) + "\" y=\"" + px_text(place.baseline) + "\" text-anchor=\"" + anchor_name(place.anchor) +
+           "\">" + xml_escape(label) + "</text>";
     list += (k ? ", " : "") + label;
   }
 

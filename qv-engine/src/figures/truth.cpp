@@ -8,6 +8,7 @@
 #include "figures/logic.h"
 #include "figures/read.h"
 #include "figures/text.h"
+#include "figures/textbox.h"
 #include "runtime/py_text.h"
 
 namespace qv::figures {
@@ -24,6 +25,8 @@ constexpr double kHeaderCharWidth = 6.8;
 constexpr double kMapWidth = 380;
 constexpr double kMapHeight = 240;
 constexpr double kMaxMapCell = 48;
+constexpr double kCellRoom = 4;            // a value keeps this much of its cell free
+constexpr std::size_t kMaxMapName = 40;
 constexpr std::size_t kMaxTitleVariables = 40;
 constexpr std::size_t kMaxTitleFormulas = 30;
 constexpr std::size_t kMaxCaptionText = 40;
@@ -344,6 +347,13 @@ void truth_table_svg(std::string& out, const std::vector<std::string>& variables
   const std::string f = font_text(bounded(0.72 * h, 8, 14));
   const std::size_t header_width = std::max<std::size_t>(3, static_cast<std::size_t>(std::floor(w / kHeaderCharWidth)));
 
+  // The values are written in their cells only when every one fits.
+  bool values_fit = true;
+  for (const TruthColumn& column : columns)
+    for (const RowResult& result : column.rows)
+      if (result.computed && text_width(format_sig(result.value, kValueDigits), text_style("qvp-bt")) > w - kCellRoom - 6)
+        values_fit = false;
+
   plot_headline(out, headline);
   for (std::size_t c = 0; c < n + q; ++c) {
     const std::string& label = c < n ? variables[c] : columns[c - n].label;
@@ -364,12 +374,14 @@ void truth_table_svg(std::string& out, const std::vector<std::string>& variables
     for (std::size_t j = 0; j < q; ++j) {
       const double xj = xs + static_cast<double>(j) * w;
       const RowResult result = r < columns[j].rows.size() ? columns[j].rows[r] : RowResult{};
-      if (result.computed)
+      if (result.computed) {
         out += "<rect class=\"" + cell_class(result.value) + "\" x=\"" + px_text(xj + 3) + "\" y=\"" + px_text(yr + 1) +
-               "\" width=\"" + px_text(w - 6) + "\" height=\"" + px_text(h - 2) + "\"/><text class=\"qvp-bt\" x=\"" +
-               px_text(xj + w / 2) + "\" y=\"" + px_text(yr + h) + "\" text-anchor=\"middle\" font-size=\"" + f + "\">" +
-               xml_escape(format_sig(result.value, kValueDigits)) + "</text>";
-      else
+               "\" width=\"" + px_text(w - 6) + "\" height=\"" + px_text(h - 2) + "\"/>";
+        if (values_fit)
+          out += "<text class=\"qvp-bt\" x=\"" + px_text(xj + w / 2) + "\" y=\"" + px_text(yr + h) +
+                 "\" text-anchor=\"middle\" font-size=\"" + f + "\">" + xml_escape(format_sig(result.value, kValueDigits)) +
+                 "</text>";
+      } else
         out += "<text class=\"qvp-t\" x=\"" + px_text(xj + w / 2) + "\" y=\"" + px_text(yr + h) +
                "\" text-anchor=\"middle\" font-size=\"" + f + "\">-</text>";
     }
@@ -394,10 +406,18 @@ void karnaugh_map_svg(std::string& out, const std::vector<std::string>& variable
   plot_headline(out, headline);
   const std::vector<std::string> row_names(variables.begin(), variables.begin() + rv);
   const std::vector<std::string> column_names(variables.begin() + rv, variables.begin() + static_cast<long>(n));
+  // The row variables' names stand left of the row labels, cut to the
+  // room there; the values are written in their cells only when every one
+  // fits its cell.
+  const TextStyle title = text_style("qvp-l");
   out += "<text class=\"qvp-l\" x=\"" + px_text(x0 + static_cast<double>(cols) * s / 2) +
          "\" y=\"48\" text-anchor=\"middle\">" + xml_escape(join_texts(column_names, " ")) +
          "</text><text class=\"qvp-l\" x=\"" + px_text(x0 - 40) + "\" y=\"68.0\" text-anchor=\"end\">" +
-         xml_escape(join_texts(row_names, " ")) + "</text>";
+         xml_escape(fit_text(join_texts(row_names, " "), title, x0 - 40 - kFrameMargin, kMaxMapName)) + "</text>";
+  bool values_fit = true;
+  for (const RowResult& result : results)
+    if (result.computed && text_width(format_sig(result.value, kValueDigits), text_style("qvp-bt")) > s - kCellRoom)
+      values_fit = false;
   for (std::uint64_t i = 0; i < cols; ++i)
     out += "<text class=\"qvp-lt\" x=\"" + px_text((static_cast<double>(i) + 0.5) * s + x0) +
            "\" y=\"68.0\" text-anchor=\"middle\">" + gray_label(i ^ (i >> 1), 0, cv) + "</text>";
@@ -408,13 +428,14 @@ void karnaugh_map_svg(std::string& out, const std::vector<std::string>& variable
     for (std::uint64_t i = 0; i < cols; ++i) {
       const double x = static_cast<double>(i) * s + x0;
       const std::uint64_t index = ((j ^ (j >> 1)) << cv) | (i ^ (i >> 1));
-      if (index < results.size() && results[index].computed)
+      if (index < results.size() && results[index].computed) {
         out += "<rect class=\"" + cell_class(results[index].value) + "\" x=\"" + px_text(x) + "\" y=\"" + px_text(yt) +
-               "\" width=\"" + px_text(s - 2) + "\" height=\"" + px_text(s - 2) + "\"/><text class=\"qvp-bt\" x=\"" +
-               px_text(x + s / 2 - 1) + "\" y=\"" + px_text(yt + s / 2 + 0.35 * fv) +
-               "\" text-anchor=\"middle\" font-size=\"" + f + "\">" +
-               xml_escape(format_sig(results[index].value, kValueDigits)) + "</text>";
-      else
+               "\" width=\"" + px_text(s - 2) + "\" height=\"" + px_text(s - 2) + "\"/>";
+        if (values_fit)
+          out += "<text class=\"qvp-bt\" x=\"" + px_text(x + s / 2 - 1) + "\" y=\"" + px_text(yt + s / 2 + 0.35 * fv) +
+                 "\" text-anchor=\"middle\" font-size=\"" + f + "\">" +
+                 xml_escape(format_sig(results[index].value, kValueDigits)) + "</text>";
+      } else
         out += "<rect class=\"qvp-f\" x=\"" + px_text(x) + "\" y=\"" + px_text(yt) + "\" width=\"" + px_text(s - 2) +
                "\" height=\"" + px_text(s - 2) + "\"/>";
       if (ring && index == ring_row)

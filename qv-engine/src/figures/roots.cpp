@@ -41,6 +41,29 @@ std::uint64_t saturating_share(double share, std::uint64_t a) {
   return static_cast<std::uint64_t>(x);
 }
 
+// The path of each root as the swept input runs over its range, solved
+// coarse to fine within the budget, in the order of the swept values.
+std::vector<std::vector<PlotPoint>> root_paths(FigureSampler& sampler, const FigureContext& context,
+                                               const SweptInput& swept, const std::vector<std::string>& roots) {
+  std::vector<std::vector<PlotPoint>> paths(roots.size());
+  const std::vector<double> values = sweep_values(swept, root_path_samples(sample_allowance(sampler)));
+  std::vector<RootSample> samples;
+  for (std::size_t index : bisection_order(values.size())) {
+    if (sampler_spent(sampler)) break;
+    const std::optional<Answer> answer = sample_solve(sampler, sweep_input_text(*context.inputs, swept, values[index]));
+    if (!answer) continue;
+    const std::vector<OutputEntry> outputs = answer_outputs(sampler.model->data, sampler.key, *answer);
+    RootSample sample{values[index], {}};
+    for (const std::string& symbol : roots) sample.roots.push_back(root_of(outputs, symbol));
+    samples.push_back(std::move(sample));
+  }
+  std::stable_sort(samples.begin(), samples.end(), [](const RootSample& a, const RootSample& b) { return a.x < b.x; });
+  for (const RootSample& sample : samples)
+    for (std::size_t j = 0; j < roots.size(); ++j)
+      if (sample.roots[j]) paths[j].push_back(PlotPoint{true, sample.roots[j]->real(), sample.roots[j]->imag()});
+  return paths;
+}
+
 }  // namespace
 
 std::size_t root_path_samples(std::uint64_t allowance) {
@@ -65,24 +88,8 @@ std::optional<FigureBody> roots_figure(FigureSampler& sampler, const FigureConte
   for (const std::string& symbol : roots)
     if (const std::optional<std::complex<double>> z = root_of(context.outputs, symbol)) user.push_back({symbol, *z});
 
-  std::vector<std::vector<PlotPoint>> paths(roots.size());
-  if (swept) {
-    const std::vector<double> values = sweep_values(*swept, root_path_samples(sample_allowance(sampler)));
-    std::vector<RootSample> samples;
-    for (std::size_t index : bisection_order(values.size())) {
-      if (sampler_spent(sampler)) break;
-      const std::optional<Answer> answer = sample_solve(sampler, sweep_input_text(*context.inputs, *swept, values[index]));
-      if (!answer) continue;
-      const std::vector<OutputEntry> outputs = answer_outputs(sampler.model->data, sampler.key, *answer);
-      RootSample sample{values[index], {}};
-      for (const std::string& symbol : roots) sample.roots.push_back(root_of(outputs, symbol));
-      samples.push_back(std::move(sample));
-    }
-    std::stable_sort(samples.begin(), samples.end(), [](const RootSample& a, const RootSample& b) { return a.x < b.x; });
-    for (const RootSample& sample : samples)
-      for (std::size_t j = 0; j < roots.size(); ++j)
-        if (sample.roots[j]) paths[j].push_back(PlotPoint{true, sample.roots[j]->real(), sample.roots[j]->imag()});
-  }
+  const std::vector<std::vector<PlotPoint>> paths =
+      swept ? root_paths(sampler, context, *swept, roots) : std::vector<std::vector<PlotPoint>>(roots.size());
 
   bool circle = false;
   for (const OutputEntry& entry : context.outputs)

@@ -406,7 +406,7 @@ TEST(FigurePlane, VectorsFromTheOrigin) {
   EXPECT_EQ(plane->title, "The vectors in the plane");
   EXPECT_NE(plane->body.find("<line class=\"qvp-c4\" x1=\"224.4\" y1=\"261.9\" x2=\"375.6\" y2=\"261.9\"/>"
                              "<circle class=\"qvp-d4\" cx=\"375.6\" cy=\"261.9\" r=\"4.5\"/>"
-                             "<text class=\"qvp-bt\" x=\"382.6\" y=\"254.9\">a (3, 0)</text>"),
+                             "<text class=\"qvp-bt\" x=\"385.6\" y=\"251.9\" text-anchor=\"start\">a (3, 0)</text>"),
             std::string::npos);
   EXPECT_NE(plane->body.find("<line class=\"qvp-c2\" x1=\"224.4\" y1=\"261.9\" x2=\"224.4\" y2=\"60.1\"/>"
                              "<circle class=\"qvp-d2\""),

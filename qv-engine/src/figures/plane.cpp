@@ -6,6 +6,7 @@
 #include "figures/axes.h"
 #include "figures/draw.h"
 #include "figures/read.h"
+#include "figures/placement.h"
 #include "figures/text.h"
 #include "figures/textbox.h"
 #include "runtime/py_text.h"
@@ -53,31 +54,6 @@ std::string unit_of_input(const FigureContext& context, const std::string& name)
   return record ? record->unit : "";
 }
 
-// The label of a vector's tip: above and right of it, else above and left,
-// else below, wherever it stays inside the plot and clear of the labels
-// placed before; the first place when none is.
-std::string vector_label(double px, double py, const std::string& text, std::vector<TextBox>& placed) {
-  struct Place {
-    Anchor anchor;
-    double dx;
-    double dy;
-  };
-  constexpr Place kPlaces[] = {{Anchor::Start, 7, -7}, {Anchor::End, -7, -7}, {Anchor::Start, 7, 17}, {Anchor::End, -7, 17}};
-  const TextStyle style = text_style("qvp-bt");
-  const Place* chosen = &kPlaces[0];
-  for (const Place& place : kPlaces) {
-    const TextBox box = text_box(px + place.dx, py + place.dy, place.anchor, text, style);
-    if (!box_within(box, kPlotLeft, kPlotTop, kPlotRight, kPlotBottom)) continue;
-    if (std::any_of(placed.begin(), placed.end(), [&](const TextBox& other) { return boxes_overlap(box, other); }))
-      continue;
-    chosen = &place;
-    break;
-  }
-  placed.push_back(text_box(px + chosen->dx, py + chosen->dy, chosen->anchor, text, style));
-  return "<text class=\"qvp-bt\" x=\"" + px_text(px + chosen->dx) + "\" y=\"" + px_text(py + chosen->dy) + "\"" +
-         (chosen->anchor == Anchor::End ? " text-anchor=\"end\"" : "") + ">" + xml_escape(text) + "</text>";
-}
-
 std::optional<FigureBody> vectors_figure(const FigureContext& context, std::vector<PlaneVector> vectors) {
   for (const OutputEntry& entry : context.outputs) {
     if (!entry.value.is_array() || entry.value.items().size() != 2) continue;
@@ -113,6 +89,11 @@ std::optional<FigureBody> vectors_figure(const FigureContext& context, std::vect
   plot_axes(out, sx, sy, "First entry", "Second entry", context.answer_text);
   const std::string ox = px_text(sx.map(0));
   const std::string oy = px_text(sy.map(0));
+  // Each tip's label where no vector crosses it and no label placed before
+  // lies under it.
+  std::vector<PixelSegment> lines;
+  for (const PlaneVector& v : vectors) lines.push_back(PixelSegment{sx.map(0), sy.map(0), sx.map(v.x), sy.map(v.y)});
+  const TextStyle style = text_style("qvp-bt");
   std::string list;
   std::vector<TextBox> placed;
   for (std::size_t i = 0; i < vectors.size(); ++i) {
@@ -121,10 +102,14 @@ std::optional<FigureBody> vectors_figure(const FigureContext& context, std::vect
     const double py = sy.map(v.y);
     const char* line = v.from_answer ? kAnswerLines[i % 3] : "qvp-c4";
     const char* dot = v.from_answer ? kAnswerDots[i % 3] : "qvp-d4";
+    const std::string label = v.name + " " + pair_text(v.x, v.y);
+    const LabelPlace place = place_point_label(px, py, label, style, lines, placed);
+    placed.push_back(text_box(place.x, place.baseline, place.anchor, label, style));
     out += std::string("<line class=\"") + line + "\" x1=\"" + ox + "\" y1=\"" + oy + "\" x2=\"" + px_text(px) +
            "\" y2=\"" + px_text(py) + "\"/><circle class=\"" + dot + "\" cx=\"" + px_text(px) + "\" cy=\"" +
-           px_text(py) + "\" r=\"4.5\"/>";
-    out += vector_label(px, py, v.name + " " + pair_text(v.x, v.y), placed);
+           px_text(py) + "\" r=\"4.5\"/><text class=\"qvp-bt\" x=\"" + px_text(place.x) + "\" y=\"" +
+           px_text(place.baseline) + "\" text-anchor=\"" + anchor_name(place.anchor) + "\">" + xml_escape(label) +
+           "</text>";
     list += (i ? ", " : "") + v.name + " = " + pair_text(v.x, v.y);
   }
   FigureBody body;

@@ -316,7 +316,17 @@ TEST(Selftest, WorkedQuestionReadAsItsCapability) {
   const AskPlacement placement = place_worked_question(cap->question, "energy_three_phase_power");
   EXPECT_TRUE(placement.own);
   EXPECT_TRUE(placement.in_top6);
+  EXPECT_TRUE(placement.solved);
   EXPECT_FALSE(place_worked_question("What is the colour of the sky?", "energy_three_phase_power").in_top6);
+}
+
+// Every worked question of the built-in catalogue is one the model answers:
+// read as its own capability and solved.
+TEST(Selftest, EveryWorkedQuestionIsSolvedByItsCapability) {
+  for (const auto& [key, cap] : catalog_for_model(0).caps) {
+    const AskPlacement placement = place_worked_question(cap.question, key);
+    EXPECT_TRUE(placement.own && placement.solved) << key << ": " << cap.question;
+  }
 }
 
 // The whole built-in catalogue typesets with the program's fonts, in a GUI

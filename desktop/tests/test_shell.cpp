@@ -4,13 +4,17 @@
 
 #include "app.h"
 #include "math/fonts.h"
+#include "app/jobs.h"
 #include "app/screens.h"
 #include "app/theme.h"
+#include "app/update.h"
 #include "base/text_case.h"
+#include "data/catalog.h"
 #include "data/form.h"
 #include "framework/lib.h"
 #include "search/search.h"
 #include "gui_test_support.h"
+#include "search/ask.h"
 
 namespace desktop {
 namespace {
@@ -48,6 +52,50 @@ TEST(Fonts, EveryFamilyHasAFontAtEverySize) {
   ui::build_fonts();
   for (const char* family : {"proportional", "monospace", "bold", "math", "math-it", "math-bf"})
     for (float size : {11.5f, 14.5f, 21.0f, 40.0f}) EXPECT_NE(ui::font(family, size), nullptr) << family << size;
+}
+
+// Every screen, drawn with the program's fonts, asks only for sizes of the
+// type scale: none is drawn scaled from another bake.
+TEST(TypeScale, ScreensDrawOnlyBakedSizes) {
+  HeadlessGui gui;
+  App app;
+  // Computations run at once on this thread; the figure is a stand-in.
+  app.services.start_thread = [](std::function<void()> body) {
+    body();
+    return true;
+  };
+  app.services.figures = [](const std::string&, bool) {
+    FigureView view;
+    view.slug = "f";
+    view.title = "Figure";
+    view.caption = "A caption";
+    view.image = std::make_shared<const FigureImage>(FigureImage{1, 1, {0, 0, 0, 255}});
+    return std::vector<FigureView>{view};
+  };
+  create_app(app, {std::nullopt, "dark", std::nullopt});
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      ui::build_fonts();
+      ImGui::NewFrame();
+      update(app);
+      ImGui::EndFrame();
+    }
+  };
+  frames(2);  // the home page
+  app.page = ModelHomePage{std::string(energy::model_id())};
+  frames(2);
+  select_capability(app, energy::model_id(), "energy_three_phase_power", true);
+  frames(2);  // the capability with its result, explanation and figure
+  ASSERT_TRUE(open_view(app) && open_view(app)->result);
+  app.ask_text = find_capability("energy_three_phase_power")->question;
+  submit_question(app);
+  frames(2);  // the reading card
+  app.ask_text = "zqxv glorp blorf wibble";
+  submit_question(app);
+  app.about_open = true;
+  app.query = "power";
+  frames(2);  // the notice, the search hits and the About window
+  EXPECT_TRUE(ui::sizes_drawn_scaled().empty()) << ::testing::PrintToString(ui::sizes_drawn_scaled());
 }
 
 TEST(Theme, AccentsAndSelectionFills) {

@@ -26,7 +26,7 @@ void card(const Palette& palette, const std::function<void()>& body) {
   ui::frame({palette.card.u32(), palette.border.u32(), 1.0f, 10.0f, {16, 16, 16, 16}}, body);
 }
 
-void section_heading(Rgb colour, std::string_view text) { ui::label(upper(text), ui::bold(11.5f, colour.u32())); }
+void section_heading(Rgb colour, std::string_view text) { ui::label(upper(text), ui::bold(ui::kCapsLabelSize, colour.u32())); }
 
 PageColumn page_column(float available) {
   const float width = std::min(available - 14.0f, kMaxColumn);
@@ -41,8 +41,8 @@ void show_heading_card(std::string_view model_id, const CapData* cap, std::strin
                        std::string_view topic, const Palette& palette) {
   const IndexModel* row = find_index_model(model_id);
   const std::string display = row ? row->display : std::string(model_id);
-  ui::label(upper(display + " · " + std::string(topic)), ui::bold(11.5f, palette.muted.u32()));
-  ui::label(title, ui::bold(24.0f));
+  ui::label(upper(display + " · " + std::string(topic)), ui::bold(ui::kCapsLabelSize, palette.muted.u32()));
+  ui::label(title, ui::bold(ui::kTitleSize));
   if (!cap) return;
   if (!cap->eq.empty() || cap->math) {
     ui::space(4);
@@ -66,7 +66,7 @@ void show_heading_card(std::string_view model_id, const CapData* cap, std::strin
 }
 
 void show_figure_card(const ShownFigure& figure, Rgb muted, Rgb bad) {
-  ui::label(figure.view.title, ui::bold(15.0f));
+  ui::label(figure.view.title, ui::bold(ui::kCardTitleSize));
   if (!figure.texture) {
     ui::label("This figure could not be drawn.", ui::body(bad.u32()));
   } else {

@@ -126,7 +126,7 @@ void show_action_row(bool busy, FormRequests& requests, const Palette& palette) 
   ImGui::PushStyleColor(ImGuiCol_ButtonActive, IM_COL32(0xc0, 0x25, 0x5d, 0xff));
   ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32(0xff, 0xff, 0xff, 0xff));
   {
-    ui::FontScope bold("bold", ui::kButtonSize);
+    ui::FontScope bold(ui::kBold, ui::kButtonSize);
     if (ImGui::Button("Compute", ImVec2(110.0f, 30.0f))) requests.compute = true;
   }
   ui::mark("compute");
@@ -166,7 +166,7 @@ float value_box_width(const FormField& field, float available) {
 
 void show_input_form(CapForm& form, std::string_view key, bool busy, const std::optional<std::string>& focus,
                      FormRequests& requests, const Palette& palette) {
-  ui::label("Compute", ui::bold(17.0f));
+  ui::label("Compute", ui::bold(ui::kSectionTitleSize));
   ui::label(form.target_choice
                 ? "Choose the quantity to find, fill in the others (any unit of the right kind), then press Compute."
                 : "Fill in the inputs (prefilled with a worked example), then press Compute.",

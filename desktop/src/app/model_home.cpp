@@ -15,8 +15,8 @@ std::size_t capability_count(const IndexModel& row) {
 namespace {
 
 void show_model_header(const IndexModel& row, Rgb muted, Rgb accent) {
-  ui::label(qv::to_upper_case(row.field), ui::bold(11.5f, muted.u32()));
-  ui::label(row.display, ui::bold(26.0f));
+  ui::label(qv::to_upper_case(row.field), ui::bold(ui::kCapsLabelSize, muted.u32()));
+  ui::label(row.display, ui::bold(ui::kModelTitleSize));
   ui::label(row.summary, ui::body(muted.u32()));
   ui::label(std::to_string(capability_count(row)) + " capabilities in " + std::to_string(row.topics.size()) +
                 " topics · version " + row.version,
@@ -25,7 +25,7 @@ void show_model_header(const IndexModel& row, Rgb muted, Rgb accent) {
 
 std::optional<std::string> show_topic_card(const IndexTopic& topic, const Palette& palette) {
   std::optional<std::string> chosen;
-  ui::label(topic.name, ui::bold(15.0f));
+  ui::label(topic.name, ui::bold(ui::kCardTitleSize));
   ui::space(2);
   for (const IndexCap& cap : topic.caps)
     if (ui::link(cap.key, cap.title, ui::body(), palette.accent.u32())) chosen = cap.key;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/screens.h"
+#include "model/answer.h"
 #include "search/ask.h"
 #include "search/search.h"
 
@@ -44,10 +45,10 @@ void show_result_row(const ResultRow& row, std::size_t index, const Palette& pal
   const float avail = ImGui::GetContentRegionAvail().x;
   std::string value = row.value_text;
   if (character_count(value) > kMaxShownValue) value = first_characters(value, kMaxShownValue) + " …";
-  const ui::TextStyle symbol{ui::kMonospace, 17.0f, palette.accent.u32(), false};
-  const ui::TextStyle equals{ui::kMonospace, 17.0f, palette.muted.u32(), false};
-  const ui::TextStyle shown = ui::bold(19.0f, palette.text.u32());
-  const ui::TextStyle unit{ui::kProportional, 16.0f, palette.text.u32(), false};
+  const ui::TextStyle symbol{ui::kMonospace, ui::kResultSymbolSize, palette.accent.u32(), false};
+  const ui::TextStyle equals{ui::kMonospace, ui::kResultSymbolSize, palette.muted.u32(), false};
+  const ui::TextStyle shown = ui::bold(ui::kValueSize, palette.text.u32());
+  const ui::TextStyle unit{ui::kProportional, ui::kUnitSize, palette.text.u32(), false};
   ImGui::BeginGroup();
   ui::region(start.x + avail - 60.0f, [&] {
     ui::WrapRow line;
@@ -88,14 +89,18 @@ void show_result_row(const ResultRow& row, std::size_t index, const Palette& pal
 }  // namespace
 
 std::string outcome_heading(std::string_view outcome) {
+  // Two codes that no answer of the engine carries keep their headings for
+  // an answer that would.
+  constexpr std::string_view kNoSolution = "NO_SOLUTION";
+  constexpr std::string_view kMissingInput = "MISSING_INPUT";
   static const std::pair<std::string_view, std::string_view> kHeadings[] = {
-      {"SOLVED", "Answer"},
-      {"NO_SOLUTION", "No admissible answer"},
-      {"UNRECOGNIZED_FORMAT", "Not understood"},
-      {"AMBIGUOUS", "More than one reading"},
-      {"OUT_OF_SCOPE", "Outside this model"},
-      {"MISSING_INPUT", "A value is missing"},
-      {"INVALID_INPUT", "An input cannot be used"},
+      {qv::kSolved, "Answer"},
+      {kNoSolution, "No admissible answer"},
+      {qv::kUnrecognizedFormat, "Not understood"},
+      {qv::kAmbiguous, "More than one reading"},
+      {qv::kOutOfScope, "Outside this model"},
+      {kMissingInput, "A value is missing"},
+      {qv::kInvalidInput, "An input cannot be used"},
   };
   for (const auto& [code, heading] : kHeadings)
     if (outcome == code) return std::string(heading);
@@ -116,7 +121,8 @@ std::string elapsed_text(double ms) {
 std::string copied_text(const ResultRow& row) { return row.unit.empty() ? row.exact_text : row.exact_text + " " + row.unit; }
 
 void show_result_card(const ComputeResult& result, const Palette& palette, bool figures_failed) {
-  ui::label(outcome_heading(result.outcome), ui::bold(17.0f, (result.solved ? palette.good : palette.bad).u32()));
+  const Rgb heading = result.solved ? palette.good : palette.bad;
+  ui::label(outcome_heading(result.outcome), ui::bold(ui::kSectionTitleSize, heading.u32()));
   if (!result.solved) {
     ui::label(result.message, ui::body());
     return;
@@ -133,7 +139,7 @@ void show_result_card(const ComputeResult& result, const Palette& palette, bool 
 }
 
 void show_explanation_card(std::string_view explanation) {
-  ui::label("What this means", ui::bold(17.0f));
+  ui::label("What this means", ui::bold(ui::kSectionTitleSize));
   ui::label(explanation, ui::body());
 }
 

@@ -35,7 +35,7 @@ void switch_theme(App& app) {
 }
 
 void top_bar(Rgb accent, App& app) {
-  const ui::TextStyle brand = ui::bold(19.0f, accent.u32());
+  const ui::TextStyle brand = ui::bold(ui::kValueSize, accent.u32());
   const ImVec2 size = ui::text_size("TESMIR", brand);
   const float row_height = ImGui::GetFrameHeight();
   const ImVec2 start = ImGui::GetCursorScreenPos();
@@ -69,7 +69,7 @@ void top_bar(Rgb accent, App& app) {
 }
 
 void about_contents(Rgb muted, Rgb accent) {
-  ui::label(window_title(), ui::bold(24.0f, accent.u32()));
+  ui::label(window_title(), ui::bold(ui::kTitleSize, accent.u32()));
   ui::label("Version " + program_version(), ui::body());
   ui::label(about_count_line(), ui::body());
   ui::space(6);

@@ -7,10 +7,6 @@
 
 namespace desktop {
 
-namespace {
-constexpr float kBrowserSize = 13.5f;
-}
-
 void show_topic_browser(App& app, const Palette& palette) {
   const std::optional<CapRef> reveal = std::exchange(app.reveal, std::nullopt);
   std::optional<CapRef> open;
@@ -31,14 +27,14 @@ void show_topic_browser(App& app, const Palette& palette) {
     if (revealed) ImGui::SetNextItemOpen(true);
     bool unfolded;
     {
-      ui::FontScope font(ui::kProportional, kBrowserSize);
+      ui::FontScope font(ui::kProportional, ui::kBrowserSize);
       ImGui::PushStyleColor(ImGuiCol_Text, palette.muted.u32());
       ImGui::PushStyleColor(ImGuiCol_Header, IM_COL32(0, 0, 0, 0));
       unfolded = ImGui::CollapsingHeader(topic.name.c_str());
       ImGui::PopStyleColor(2);
     }
     if (unfolded) {
-      ui::FontScope font(ui::kProportional, kBrowserSize);
+      ui::FontScope font(ui::kProportional, ui::kBrowserSize);
       ImGui::Indent(12.0f);
       for (const IndexCap& cap : topic.caps) {
         const bool selected = open && open->second == cap.key;

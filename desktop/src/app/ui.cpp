@@ -14,28 +14,6 @@ namespace desktop::ui {
 
 namespace {
 
-// Sizes at which each family is baked; text at other sizes is drawn scaled
-// from the nearest larger bake. Only sizes the screens use are baked, which
-// keeps the atlas small.
-struct Bakes {
-  std::string_view family;
-  std::vector<float> sizes;
-};
-const std::vector<Bakes>& bake_sizes() {
-  static const std::vector<Bakes> bakes = {
-      // The first bake is the atlas's first font, which the math painter
-      // takes as prose: at its largest size it scales down cleanly.
-      {kProportional, {20.0f, 12.0f, 13.2f, 13.5f, 14.0f, 14.5f, 16.0f}},
-      {kMonospace, {14.0f, 17.0f}},
-      {"bold", {11.5f, 14.0f, 14.5f, 15.0f, 17.0f, 19.0f, 22.0f, 24.0f, 26.0f}},
-      // The math painter finds each math family by the name of its first bake.
-      {"math", {21.0f, 15.5f}},
-      {"math-it", {21.0f, 15.5f}},
-      {"math-bf", {21.0f, 15.5f}},
-  };
-  return bakes;
-}
-
 // Latin, Greek, punctuation, letterlike and number forms, arrows,
 // mathematical operators, technical and geometric shapes, and the few
 // symbols the screens draw (sun and moon of the theme switch).
@@ -59,6 +37,7 @@ struct LayerState {
   std::vector<std::unique_ptr<ImDrawListSplitter>> splitters;
   int splitter_depth = 0;
   std::map<std::string, ImRect, std::less<>> marks;
+  std::vector<std::pair<std::string, float>> scaled;  // sizes_drawn_scaled
 };
 
 LayerState& state() {
@@ -144,36 +123,37 @@ bool build_fonts() {
   if (s.built && *s.built == s.pending && atlas->IsBuilt()) return false;
   atlas->Clear();
   s.baked.clear();
-  for (const Bakes& bakes : bake_sizes()) {
-    auto family = s.pending.families.find(std::string(bakes.family));
+  // Text at a size of the type scale is drawn with its own bake; at any
+  // other size, scaled from the nearest larger one.
+  for (const BakedSize& bake : kBakedSizes) {
+    auto family = s.pending.families.find(std::string(bake.family));
     if (family == s.pending.families.end()) continue;
-    for (float size : bakes.sizes) {
-      ImFont* made = nullptr;
-      bool merge = false;
-      for (const std::string& name : family->second) {
-        auto found = s.pending.fonts.find(name);
-        if (found == s.pending.fonts.end()) continue;
-        ImFontConfig config;
-        config.MergeMode = merge;
-        config.SizePixels = size;
-        config.FontDataOwnedByAtlas = false;  // the bytes are the program's own
-        config.OversampleH = 2;
-        config.OversampleV = 1;
-        if (found->second.data) {
-          config.GlyphRanges = kGlyphRanges;
-          const bool first_bake = !merge && (s.baked.empty() || s.baked.back().family != family->first);
-          if (first_bake)
-            ImFormatString(config.Name, IM_ARRAYSIZE(config.Name), "%s", family->first.c_str());
-          else
-            ImFormatString(config.Name, IM_ARRAYSIZE(config.Name), "%s %s %.1f", family->first.c_str(), name.c_str(), size);
-          made = atlas->AddFontFromMemoryTTF(const_cast<unsigned char*>(found->second.data),
-                                             static_cast<int>(found->second.size), size, &config, kGlyphRanges);
-        } else {
-          made = atlas->AddFontDefault(&config);
-        }
-        if (!merge) s.baked.push_back({family->first, size, made});
-        merge = true;
+    const float size = bake.size;
+    ImFont* made = nullptr;
+    bool merge = false;
+    for (const std::string& name : family->second) {
+      auto found = s.pending.fonts.find(name);
+      if (found == s.pending.fonts.end()) continue;
+      ImFontConfig config;
+      config.MergeMode = merge;
+      config.SizePixels = size;
+      config.FontDataOwnedByAtlas = false;  // the bytes are the program's own
+      config.OversampleH = 2;
+      config.OversampleV = 1;
+      if (found->second.data) {
+        config.GlyphRanges = kGlyphRanges;
+        const bool first_bake = !merge && (s.baked.empty() || s.baked.back().family != family->first);
+        if (first_bake)
+          ImFormatString(config.Name, IM_ARRAYSIZE(config.Name), "%s", family->first.c_str());
+        else
+          ImFormatString(config.Name, IM_ARRAYSIZE(config.Name), "%s %s %.1f", family->first.c_str(), name.c_str(), size);
+        made = atlas->AddFontFromMemoryTTF(const_cast<unsigned char*>(found->second.data),
+                                           static_cast<int>(found->second.size), size, &config, kGlyphRanges);
+      } else {
+        made = atlas->AddFontDefault(&config);
       }
+      if (!merge) s.baked.push_back({family->first, size, made});
+      merge = true;
     }
   }
   if (s.baked.empty()) s.baked.push_back({std::string(kProportional), 13.0f, atlas->AddFontDefault()});
@@ -201,17 +181,23 @@ ImFont* font(std::string_view family, float size) {
       largest_size = baked.size;
     }
   }
+  if ((best && best_size > size + 1e-3f) || (!best && largest)) {
+    const std::pair<std::string, float> asked(std::string(family), size);
+    if (std::find(s.scaled.begin(), s.scaled.end(), asked) == s.scaled.end()) s.scaled.push_back(asked);
+  }
   if (best) return best;
   if (largest) return largest;
   return ImGui::GetIO().Fonts->Fonts.empty() ? nullptr : ImGui::GetIO().Fonts->Fonts[0];
 }
+
+std::vector<std::pair<std::string, float>> sizes_drawn_scaled() { return state().scaled; }
 
 // ---------------------------------------------------------------------------
 // 2. Text
 
 TextStyle body(ImU32 colour) { return {kProportional, kBodySize, colour, false}; }
 TextStyle small(ImU32 colour) { return {kProportional, kSmallSize, colour, false}; }
-TextStyle bold(float size, ImU32 colour) { return {"bold", size, colour, false}; }
+TextStyle bold(float size, ImU32 colour) { return {kBold, size, colour, false}; }
 
 void label(std::string_view text, const TextStyle& style) { draw_text(text, style, true); }
 void label_line(std::string_view text, const TextStyle& style) { draw_text(text, style, false); }

@@ -23,15 +23,12 @@
 #include <string_view>
 #include <vector>
 
+#include "app/type_scale.h"
+
 namespace desktop::ui {
 
 // ---------------------------------------------------------------------------
 // 1. Font definitions and families
-
-// Family names of the toolkit's own two families; the others are named
-// families ("bold", "math", "math-it", "math-bf").
-inline constexpr std::string_view kProportional = "proportional";
-inline constexpr std::string_view kMonospace = "monospace";
 
 // The toolkit's own font, under the name the definitions give it.
 inline constexpr std::string_view kToolkitFont = "ProggyClean";
@@ -70,22 +67,21 @@ bool build_fonts();
 // font when the family is unknown or the atlas is not built.
 ImFont* font(std::string_view family, float size);
 
+// The sizes of a baked family that text was asked for although the type
+// scale has no bake of them (drawn scaled), each once, since the context
+// began: empty while the screens keep to the type scale.
+std::vector<std::pair<std::string, float>> sizes_drawn_scaled();
+
 // ---------------------------------------------------------------------------
 // 2. Text
 
+// A text style of the screens, at a size of the type scale (type_scale.h).
 struct TextStyle {
   std::string_view family = kProportional;
-  float size = 14.5f;
+  float size = kBodySize;
   ImU32 colour = 0;  // 0: the style's text colour
   bool italic = false;
 };
-
-// The text styles of the screens.
-inline constexpr float kBodySize = 14.5f;
-inline constexpr float kButtonSize = 14.0f;
-inline constexpr float kSmallSize = 12.0f;
-inline constexpr float kMonospaceSize = 14.0f;
-inline constexpr float kHeadingSize = 22.0f;
 
 TextStyle body(ImU32 colour = 0);
 TextStyle small(ImU32 colour = 0);

@@ -180,7 +180,7 @@ void update(App& app) {
     ImGui::SetNextWindowSizeConstraints(ImVec2(420.0f, 0.0f), ImVec2(420.0f, FLT_MAX));
     const std::string title = "About " + window_title();
     // The title in the heading style; the contents in the body style.
-    ui::FontScope heading("bold", ui::kHeadingSize);
+    ui::FontScope heading(ui::kBold, ui::kHeadingSize);
     ImGui::Begin(title.c_str(), &open,
                  ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                      ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings);

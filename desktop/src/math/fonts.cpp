@@ -153,13 +153,14 @@ ui::FontDefinitions program_font_definitions(std::span<const NamedFont> fonts) {
   if (auto p = families.find(std::string(ui::kProportional)); p != families.end()) proportional = p->second;
   std::vector<std::string> bold = {"bold", "sans"};
   bold.insert(bold.end(), proportional.begin(), proportional.end());
-  families["bold"] = std::move(bold);
-  const std::pair<const char*, const char*> math[] = {{"math", "serif"}, {"math-it", "serif-it"}, {"math-bf", "serif-bf"}};
+  families[std::string(ui::kBold)] = std::move(bold);
+  const std::pair<std::string_view, std::string_view> math[] = {
+      {ui::kMath, "serif"}, {ui::kMathItalic, "serif-it"}, {ui::kMathBold, "serif-bf"}};
   for (const auto& [family, first] : math) {
-    std::vector<std::string> list = {first};
-    if (std::string_view(first) != "serif") list.push_back("serif");
+    std::vector<std::string> list = {std::string(first)};
+    if (first != "serif") list.push_back("serif");
     list.insert(list.end(), proportional.begin(), proportional.end());
-    families[family] = std::move(list);
+    families[std::string(family)] = std::move(list);
   }
   return definitions;
 }

@@ -16,8 +16,6 @@ constexpr float kClipMargin = 2;           // how far a box may draw past its re
 constexpr float kSeparatorEm = 0.99f;      // a root space this wide separates two equations
 constexpr float kEquationMargin = 2;       // above and below each equation line
 constexpr float kConditionMargin = 1;      // above and below a condition
-constexpr float kFallbackSize = 20;        // the plain-text equation
-constexpr float kFallbackScriptSize = 13.2f;
 
 // The fonts of a family: those whose first configuration is named after
 // it, alone or followed by a blank and more, with the size each is baked at,
@@ -97,11 +95,11 @@ void show_equation_runs(const std::vector<EqRun>& runs, ImU32 colour) {
   const float avail = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
   const ImVec2 origin = ImGui::GetCursorScreenPos();
   ImDrawList& painter = *ImGui::GetWindowDrawList();
-  const float line_height = kFallbackSize;
+  const float line_height = kPlainTextSize;
   float x = 0, y = 0, widest = 0;
   for (const EqRun& run : runs) {
     const bool script = run.style == 1 || run.style == 2;
-    const float size = script ? kFallbackScriptSize : kFallbackSize;
+    const float size = script ? kPlainScriptSize : kPlainTextSize;
     const float dy = run.style == 2 ? line_height - size : 0;
     // Words keep the blank that follows them, so a line breaks after it.
     std::string_view text = run.text;

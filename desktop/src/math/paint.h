@@ -33,6 +33,10 @@ inline constexpr float kEquationSize = 21;
 inline constexpr float kEquationMinScale = 0.7f;  // a line too wide shrinks no further
 inline constexpr float kConditionSize = 15.5f;
 inline constexpr float kConditionMinSize = 11.625f;
+// An equation whose tree does not typeset is shown as plain text: prose at
+// this size, its scripts at the smaller one.
+inline constexpr float kPlainTextSize = 20;
+inline constexpr float kPlainScriptSize = 13.2f;
 
 // The math families as fonts of an ImGui font atlas: the fonts whose
 // configuration is named "math", "math-it" and "math-bf", or that name

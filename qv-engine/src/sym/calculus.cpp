@@ -61,6 +61,61 @@ std::uint64_t total_size(const std::vector<Expr>& xs) {
 // most twice (Abs: a * Abs(a)**-1) and a handful of nodes more.
 constexpr std::uint64_t kOuterDerivativeNodes = 12;
 
+// The rules that build a derivative from the derivatives of the parts. They
+// stay out of expr_diff's own frame (noinline), so that the recursion keeps
+// a small frame a level however many temporaries a rule needs: a tree as
+// deep as the nesting guard allows is differentiated within a thread's
+// stack, also under the sanitizers.
+
+[[gnu::noinline]] Result<Expr> sum_rule(std::vector<Expr> terms) {
+  QV_CHECK(reserve_expr_nodes(1 + total_size(terms)));
+  return expr_add_all(std::move(terms));
+}
+
+// Each factor's derivative beside all the other factors: the size grows with
+// the square of the factors, so it is settled first.
+[[gnu::noinline]] Result<Expr> product_rule(const Expr& e, std::vector<Expr> derivatives) {
+  const auto& factors = e.args();
+  std::uint64_t nodes = 1;
+  for (std::size_t i = 0; i < factors.size(); ++i) {
+    if (!derivatives[i].is_integer(0)) nodes += 1 + e.size() - factors[i].size() + derivatives[i].size();
+  }
+  QV_CHECK(reserve_expr_nodes(nodes));
+  std::vector<Expr> terms;
+  for (std::size_t i = 0; i < factors.size(); ++i) {
+    if (derivatives[i].is_integer(0)) continue;
+    std::vector<Expr> parts;
+    parts.reserve(factors.size());
+    for (std::size_t j = 0; j < factors.size(); ++j) {
+      if (j != i) parts.push_back(factors[j]);
+    }
+    parts.push_back(std::move(derivatives[i]));
+    terms.push_back(expr_mul_all(std::move(parts)));
+  }
+  return expr_add_all(std::move(terms));
+}
+
+[[gnu::noinline]] Result<Expr> power_rule(const Expr& e, Expr db, Expr dp) {
+  const Expr& b = e.base();
+  const Expr& p = e.exponent();
+  if (!dp.is_integer(0)) {
+    // d(b**p) = b**p * (p' log b + p b'/b)
+    QV_CHECK(reserve_expr_nodes(e.size() + dp.size() + p.size() + db.size() + 3 * b.size() + 8));
+    Expr log_part = expr_mul_all({std::move(dp), func(FuncCode::Log, b)});
+    Expr base_part = expr_div(expr_mul_all({p, std::move(db)}), b);
+    return expr_mul_all({expr_pow(b, p), expr_add_all({std::move(log_part), std::move(base_part)})});
+  }
+  // d(b**p) = p * b**(p - 1) * b'
+  QV_CHECK(reserve_expr_nodes(2 * p.size() + b.size() + db.size() + 6));
+  return expr_mul_all({p, expr_pow(b, expr_add_all({p, expr_neg(one())})), std::move(db)});
+}
+
+[[gnu::noinline]] Result<Expr> chain_rule(const Expr& e, Expr da) {
+  if (da.is_integer(0)) return da;
+  QV_CHECK(reserve_expr_nodes(2 * e.argument().size() + da.size() + kOuterDerivativeNodes));
+  return expr_mul_all({outer_derivative(e.code(), e.argument()), std::move(da)});
+}
+
 }  // namespace
 
 Result<Expr> expr_diff(const Expr& e, const std::string& x) {
@@ -71,63 +126,24 @@ Result<Expr> expr_diff(const Expr& e, const std::string& x) {
     case ExprKind::E: return Expr::integer(0);
     case ExprKind::ComplexInfinity:
     case ExprKind::NaN: return Expr::nan();
-    case ExprKind::Add: {
-      std::vector<Expr> terms;
-      terms.reserve(e.args().size());
-      for (const Expr& t : e.args()) {
-        QV_TRY(Expr d, expr_diff(t, x));
-        terms.push_back(std::move(d));
-      }
-      QV_CHECK(reserve_expr_nodes(1 + total_size(terms)));
-      return expr_add_all(std::move(terms));
-    }
+    case ExprKind::Add:
     case ExprKind::Mul: {
-      // Each factor's derivative beside all the other factors: the size
-      // grows with the square of the factors, so it is settled first.
-      const auto& factors = e.args();
       std::vector<Expr> derivatives;
-      derivatives.reserve(factors.size());
-      std::uint64_t nodes = 1;
-      for (const Expr& f : factors) {
-        QV_TRY(Expr d, expr_diff(f, x));
-        if (!d.is_integer(0)) nodes += 1 + e.size() - f.size() + d.size();
+      derivatives.reserve(e.args().size());
+      for (const Expr& part : e.args()) {
+        QV_TRY(Expr d, expr_diff(part, x));
         derivatives.push_back(std::move(d));
       }
-      QV_CHECK(reserve_expr_nodes(nodes));
-      std::vector<Expr> terms;
-      for (std::size_t i = 0; i < factors.size(); ++i) {
-        if (derivatives[i].is_integer(0)) continue;
-        std::vector<Expr> parts;
-        parts.reserve(factors.size());
-        for (std::size_t j = 0; j < factors.size(); ++j) {
-          if (j != i) parts.push_back(factors[j]);
-        }
-        parts.push_back(std::move(derivatives[i]));
-        terms.push_back(expr_mul_all(std::move(parts)));
-      }
-      return expr_add_all(std::move(terms));
+      return e.is(ExprKind::Add) ? sum_rule(std::move(derivatives)) : product_rule(e, std::move(derivatives));
     }
     case ExprKind::Pow: {
-      const Expr& b = e.base();
-      const Expr& p = e.exponent();
-      QV_TRY(Expr db, expr_diff(b, x));
-      QV_TRY(Expr dp, expr_diff(p, x));
-      if (!dp.is_integer(0)) {
-        // d(b**p) = b**p * (p' log b + p b'/b)
-        QV_CHECK(reserve_expr_nodes(e.size() + dp.size() + p.size() + db.size() + 3 * b.size() + 8));
-        Expr log_part = expr_mul_all({std::move(dp), func(FuncCode::Log, b)});
-        Expr base_part = expr_div(expr_mul_all({p, std::move(db)}), b);
-        return expr_mul_all({expr_pow(b, p), expr_add_all({std::move(log_part), std::move(base_part)})});
-      }
-      // d(b**p) = p * b**(p - 1) * b'
-      QV_CHECK(reserve_expr_nodes(2 * p.size() + b.size() + db.size() + 6));
-      return expr_mul_all({p, expr_pow(b, expr_add_all({p, expr_neg(one())})), std::move(db)});
+      QV_TRY(Expr db, expr_diff(e.base(), x));
+      QV_TRY(Expr dp, expr_diff(e.exponent(), x));
+      return power_rule(e, std::move(db), std::move(dp));
     }
     case ExprKind::Func: {
       QV_TRY(Expr da, expr_diff(e.argument(), x));
-      if (da.is_integer(0)) return da;
-      QV_CHECK(reserve_expr_nodes(2 * e.argument().size() + da.size() + kOuterDerivativeNodes));
-      return expr_mul_all({outer_derivative(e.code(), e.argument()), std::move(da)});
+      return chain_rule(e, std::move(da));
     }
   }
   return Expr::nan();

@@ -103,8 +103,8 @@ std::string mutated_question(Random& random) {
 bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
 bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// The magnitudes of the numbers the text states, a hundredth of each (a
-// percentage) and the hours of a clock time ("14:30" states 14.5). A number
+// The magnitudes of the numbers the text states, and the hours of a clock
+// time ("14:30" states 14.5). A number
 // is a run of digits with an optional fraction and exponent that no letter,
 // digit or point precedes; a unit may follow it ("10m/s"), but not what
 // makes it another token: a radix prefix ("0x10"), a dangling exponent
@@ -141,7 +141,6 @@ std::vector<double> stated_magnitudes(const std::string& text) {
     if (!another_token) {
       const double x = std::strtod(token.c_str(), nullptr);
       out.push_back(std::fabs(x));
-      out.push_back(std::fabs(x) / 100);
       // A clock time h:mm also states the hours h + mm / 60.
       if (next == ':' && ascii_digit(after) && j + 2 < text.size() && ascii_digit(text[j + 2]) &&
           (j + 3 >= text.size() || !ascii_digit(text[j + 3])))
@@ -152,10 +151,26 @@ std::vector<double> stated_magnitudes(const std::string& text) {
   return out;
 }
 
+bool near(double a, double b) { return a == b || std::fabs(a - b) <= 1e-12 * std::max(std::fabs(a), std::fabs(b)); }
+
+// Whether a value read is a stated magnitude in a unit of its own: the same
+// number, or one converted by a unit prefix (a power of 1000, or of 100 as
+// centi, hecto and percent), by hours or minutes, from degrees to radians or
+// from degrees Celsius. A value from nowhere, or a number cut short, is none
+// of these.
 bool stated(double value, const std::vector<double>& magnitudes) {
+  static const std::vector<double> factors = [] {
+    std::vector<double> out;
+    for (double unit : {1.0, 100.0, 0.01, 60.0, 1.0 / 60, 3600.0, 1.0 / 3600, 3.141592653589793 / 180, 180 / 3.141592653589793})
+      for (double prefix = 1e-15; prefix < 1e16; prefix *= 1000) out.push_back(unit * prefix);
+    return out;
+  }();
   const double v = std::fabs(value);
-  for (double m : magnitudes)
-    if (v == m || std::fabs(v - m) <= 1e-12 * std::max(v, m)) return true;
+  for (double m : magnitudes) {
+    if (near(v, m + 273.15) || near(v, std::fabs(m - 273.15))) return true;
+    for (double f : factors)
+      if (near(v, m * f)) return true;
+  }
   return false;
 }
 

@@ -118,15 +118,16 @@ TEST(FiguresOfExamples, EveryWorkedExampleCanBeReadAndIsTheSameEveryTime) {
     for (const qv::figures::Figure& figure : figures)
       for (const std::string& fault : layout_faults(figure.svg)) ADD_FAILURE() << figure.slug << ": " << fault;
 
-    // The real clock, and a slow machine's: a millisecond between any two
-    // readings. Neither changes a byte.
+    // Again, on a slow machine's clock: a millisecond passes between any
+    // two readings, so time runs as the work does, but far short of the
+    // outer limit. Not a byte changes. (The real clock would meet that
+    // limit on a machine slow enough, as an instrumented build under load
+    // can be, so it is no test of this.)
     std::uint64_t ticks = 0;
-    const auto timed = figures_of(record->key, inputs, qv::figures::steady_figure_clock());
     const auto slow = figures_of(record->key, inputs, [&ticks] { return ticks += 1000; });
-    for (const auto* again : {&timed, &slow}) {
-      ASSERT_EQ(again->size(), figures.size());
-      for (std::size_t i = 0; i < figures.size(); ++i) EXPECT_EQ((*again)[i].svg, figures[i].svg) << figures[i].slug;
-    }
+    ASSERT_EQ(slow.size(), figures.size());
+    for (std::size_t i = 0; i < figures.size(); ++i) EXPECT_EQ(slow[i].svg, figures[i].svg) << figures[i].slug;
+    EXPECT_LT(ticks, qv::figures::kClockLimitUs);
   }
 }
 

@@ -1,11 +1,12 @@
 // JSON reading against its peers, in one run on the same texts:
-//   - our reader (json_parse) into the JSON tree, beside RapidJSON's own DOM
+//   - our reader into an arena document (json_read_document) and into the
+//     owned JSON tree (json_parse), beside RapidJSON's own DOM
 //     parse (its default flags, and with the checks ours makes: UTF-8
 //     validated, numbers kept as text);
 //   - a document read into runtime values (what Python's json.loads does),
 //     beside bench_json.py, which times CPython's json.loads of the same text;
 //   - the built-in model's load at start (its JSON data into the model's
-//     records).
+//     records), with and without releasing the model after each load.
 // Two documents: "numbers", about 1 MiB of objects of named numbers, strings
 // and small arrays (the shape the engine exchanges), and "data", the
 // program's own data documents (model, catalogue and family index in one
@@ -21,6 +22,7 @@
 #include <string>
 
 #include "base/json.h"
+#include "base/json_document.h"
 #include "framework/lib.h"
 #include "framework/model_data.h"
 #include "runtime/py_json.h"
@@ -91,6 +93,19 @@ void BM_json_read(benchmark::State& state) {
 }
 BENCHMARK(BM_json_read)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// Our reader into an arena document (views into one run of blocks per
+// document): the tree RapidJSON's DOM is to be compared with.
+void BM_json_read_document(benchmark::State& state) {
+  const std::string& doc = document(state.range(0));
+  for (auto _ : state) {
+    qv::Result<qv::JsonDocument, qv::JsonParseError> r = qv::json_read_document(doc);
+    if (!r.ok()) state.SkipWithError("the document does not parse");
+    benchmark::DoNotOptimize(r);
+  }
+  label(state, doc);
+}
+BENCHMARK(BM_json_read_document)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 // The checked reader alone (RapidJSON's SAX parser feeding the tree), which
 // json_parse runs only when its scanner gives up: the reader as it was
 // before the scanner.
@@ -157,5 +172,22 @@ void BM_json_model_load(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_json_model_load)->Unit(benchmark::kMillisecond);
+
+// The load alone, as the program does it once: each loaded model is
+// released outside the timed part.
+void BM_json_model_load_alone(benchmark::State& state) {
+  const std::string_view text = energy::model_data_text();
+  for (auto _ : state) {
+    qv::NativeModel model = energy::load_native_model(text);
+    benchmark::DoNotOptimize(model);
+    state.PauseTiming();
+    {
+      qv::NativeModel released = std::move(model);
+    }
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_json_model_load_alone)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -467,7 +467,7 @@ inline std::vector<DocumentedQuestion> documented_questions(std::string_view key
   const qv::ProcedureRecord* record = record_of(key);
   if (!record) return questions;
   for (const std::string& q : record->questions) {
-    for (const qv::JsonValue& form : energy::native_model().data.forms) {
+    for (const qv::JsonValue& form : energy::native_model().data.forms()) {
       const qv::JsonValue* text = form.find("q");
       if (!text || !text->is_string() || text->text() != q) continue;
       DocumentedQuestion question;
@@ -498,7 +498,7 @@ inline std::vector<DocumentedQuestion> documented_questions(std::string_view key
 // Returns how many solved forms were met.
 inline std::size_t expect_solved_forms_and_variations(const std::vector<std::string>& keys) {
   std::size_t forms = 0;
-  for (const qv::JsonValue& form : energy::native_model().data.forms) {
+  for (const qv::JsonValue& form : energy::native_model().data.forms()) {
     const qv::JsonValue* key = form.find("key");
     if (!key || !key->is_string()) continue;
     if (std::find(keys.begin(), keys.end(), key->text()) == keys.end()) continue;

@@ -184,7 +184,7 @@ TEST(Faults, DocumentedQuestionsSolve) {
   const std::vector<std::string> keys = {"energy_symmetrical_fault", "energy_slg_fault", "energy_ll_fault",
                                          "energy_dlg_fault"};
   int solved = 0;
-  for (const qv::JsonValue& form : energy::native_model().data.forms) {
+  for (const qv::JsonValue& form : energy::native_model().data.forms()) {
     const qv::JsonValue* key = form.find("key");
     if (!key || !key->is_string()) continue;
     if (std::find(keys.begin(), keys.end(), *key->as_string()) == keys.end()) continue;

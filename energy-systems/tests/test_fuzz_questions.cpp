@@ -36,7 +36,7 @@ using qv::testing::one_in;
 const std::vector<std::string>& documented_questions() {
   static const std::vector<std::string> questions = [] {
     std::vector<std::string> out;
-    for (const JsonValue& form : native_model().data.forms)
+    for (const JsonValue& form : native_model().data.forms())
       if (std::string q = qv::json_string_field(form, "q"); !q.empty()) out.push_back(std::move(q));
     return out;
   }();

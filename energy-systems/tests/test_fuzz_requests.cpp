@@ -49,7 +49,7 @@ struct Seed {
 const std::vector<Seed>& seed_requests() {
   static const std::vector<Seed> seeds = [] {
     std::vector<Seed> out;
-    for (const JsonValue& form : native_model().data.forms) {
+    for (const JsonValue& form : native_model().data.forms()) {
       const JsonValue* key = form.find("key");
       const JsonValue* inputs = form.find("inputs");
       if (!key || !key->is_string() || !inputs) continue;

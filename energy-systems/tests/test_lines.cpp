@@ -455,7 +455,7 @@ TEST(LinesDocumentedQuestions, RefusedFormsAreRefusedWithAMessage) {
       {"energy_geometric_mean_distance", R"("D_ab": "1 m", "D_bc": "1 m", "D_ca": "8 m")"},
   };
   std::size_t documented = 0;
-  for (const qv::JsonValue& form : energy::native_model().data.forms) {
+  for (const qv::JsonValue& form : energy::native_model().data.forms()) {
     const std::string& q = form.find("q")->text();
     if (form.find("outcome")->text() != qv::kInvalidInput) continue;
     for (const char* prefix : {"Three-phase power:", "Per-unit impedance:", "Per-unit change of base:", "Short line:",

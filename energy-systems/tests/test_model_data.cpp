@@ -117,11 +117,11 @@ TEST(ModelData, LoadsWithItsIdentityAndCounts) {
   EXPECT_TRUE(data.relations.empty());
   EXPECT_EQ(data.procedures.size(), 79u);
   EXPECT_EQ(data.labels.size(), 317u);
-  EXPECT_EQ(data.forms.size(), 250u);
-  ASSERT_TRUE(data.terms.is_object());
-  EXPECT_EQ(member(data.terms, "context").items().size(), 442u);
-  EXPECT_EQ(member(data.terms, "implied").items().size(), 20u);
-  EXPECT_EQ(member(data.terms, "kind_tags").members().size(), 6u);
+  EXPECT_EQ(data.forms().size(), 250u);
+  ASSERT_TRUE(data.terms().is_object());
+  EXPECT_EQ(member(data.terms(), "context").items().size(), 442u);
+  EXPECT_EQ(member(data.terms(), "implied").items().size(), 20u);
+  EXPECT_EQ(member(data.terms(), "kind_tags").members().size(), 6u);
 }
 
 TEST(ModelData, KindsOfNote) {
@@ -240,7 +240,7 @@ TEST(ModelData, StructuredExamplesNameOnlyDeclaredInputs) {
 TEST(ModelData, FormsFollowTheProcedureOrderAndGrouping) {
   const qv::ModelData& data = pack();
   std::map<std::string, int> outcomes;
-  for (const JsonValue& f : data.forms) ++outcomes[text_of(member(f, "outcome"))];
+  for (const JsonValue& f : data.forms()) ++outcomes[text_of(member(f, "outcome"))];
   EXPECT_EQ(outcomes["SOLVED"], 149);
   EXPECT_EQ(outcomes["INVALID_INPUT"], 72);
   EXPECT_EQ(outcomes["NEEDS_INPUT"], 27);
@@ -257,15 +257,15 @@ TEST(ModelData, FormsFollowTheProcedureOrderAndGrouping) {
     }
     for (const std::string& q : group) {
       SCOPED_TRACE(p.key + ": " + q);
-      ASSERT_LT(next, data.forms.size());
-      const JsonValue& f = data.forms[next++];
+      ASSERT_LT(next, data.forms().size());
+      const JsonValue& f = data.forms()[next++];
       EXPECT_EQ(text_of(member(f, "q")), q);
       if (text_of(member(f, "outcome")) == "SOLVED") {
         EXPECT_EQ(text_of(member(f, "key")), p.key);
       }
     }
   }
-  EXPECT_EQ(next, data.forms.size());
+  EXPECT_EQ(next, data.forms().size());
 }
 
 // Every value read from a solved question (and from its checks) is one that
@@ -275,7 +275,7 @@ TEST(ModelData, FormsFollowTheProcedureOrderAndGrouping) {
 TEST(ModelData, SolvedFormsReadDeclaredInputs) {
   const qv::ModelData& data = pack();
   std::size_t checks = 0;
-  for (const JsonValue& f : data.forms) {
+  for (const JsonValue& f : data.forms()) {
     const std::string q = text_of(member(f, "q"));
     SCOPED_TRACE(q);
     if (text_of(member(f, "outcome")) != "SOLVED") {
@@ -403,7 +403,7 @@ TEST(ModelData, ThreePhasePowerRecord) {
 
   const char* const question = "Three-phase power: VL = 400 V, IL = 50 A, pf = 0.8, connection = star";
   const JsonValue* form = nullptr;
-  for (const JsonValue& f : pack().forms) {
+  for (const JsonValue& f : pack().forms()) {
     if (text_of(member(f, "q")) == question) form = &f;
   }
   ASSERT_NE(form, nullptr);

@@ -116,7 +116,7 @@ bool changes_a_value_of_words(const qv::JsonValue& form, const qv::JsonValue& ch
 TEST(ReaderAskData, DocumentedQuestions) {
   const qv::ModelData& model = energy::native_model().data;
   std::size_t solved = 0, checks = 0, unread = 0, refused = 0;
-  for (const qv::JsonValue& form : model.forms) {
+  for (const qv::JsonValue& form : model.forms()) {
     const std::string question = qv::json_string_field(form, "q");
     const std::string outcome = qv::json_string_field(form, "outcome");
     const std::string key = qv::json_string_field(form, "key");
@@ -139,7 +139,7 @@ TEST(ReaderAskData, DocumentedQuestions) {
       EXPECT_EQ(documented_fault(r, outcome, key, check.find("inputs"), true), "") << q;
     }
   }
-  EXPECT_EQ(model.forms.size(), 250u);
+  EXPECT_EQ(model.forms().size(), 250u);
   EXPECT_EQ(solved, 149u);
   EXPECT_EQ(checks, 721u);
   RecordProperty("checks refused as the compute road refuses their values", static_cast<int>(refused));
@@ -152,7 +152,7 @@ TEST(ReaderAskData, DocumentedQuestions) {
 TEST(ReaderAskData, RandomAndMutatedQuestions) {
   const qv::ModelData& model = energy::native_model().data;
   std::vector<std::string> documented;
-  for (const qv::JsonValue& form : model.forms)
+  for (const qv::JsonValue& form : model.forms())
     if (std::string q = qv::json_string_field(form, "q"); !q.empty()) documented.push_back(std::move(q));
   const std::vector<std::string> pieces{
       "what",  "is",     "the",  "power", "of",     "a",     "3-phase", "load",  "=",     ":",      "[",       "]",

@@ -32,7 +32,7 @@ std::vector<qv::AskToken> span_of(const std::string& text) {
 TEST(ReaderData, EveryFormIsADocumentedQuestion) {
   const qv::ModelData& model = energy::native_model().data;
   std::size_t solved = 0, value_slots = 0;
-  for (const qv::JsonValue& form : model.forms) {
+  for (const qv::JsonValue& form : model.forms()) {
     const std::string question = qv::json_string_field(form, "q");
     std::optional<qv::DocumentedQuestion> q = qv::build_documented_question(form, model);
     ASSERT_TRUE(q) << question;

@@ -282,7 +282,7 @@ TEST(ReaderRunningText, ReadByTheirOwnCapability) {
 TEST(ReaderRunningText, DocumentedQuestionsReadFreelyGiveTheirDocumentedAnswers) {
   const qv::NativeModel& native = energy::native_model();
   std::size_t read = 0, complete = 0;
-  for (const qv::JsonValue& form : native.data.forms) {
+  for (const qv::JsonValue& form : native.data.forms()) {
     if (qv::json_string_field(form, "outcome") != "SOLVED") continue;
     const std::string key = qv::json_string_field(form, "key");
     std::vector<const qv::JsonValue*> questions{&form};

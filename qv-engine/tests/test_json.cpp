@@ -7,8 +7,10 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "base/json.h"
+#include "base/json_document.h"
 #include "base/json_scan.h"
 
 namespace qv {
@@ -272,6 +274,94 @@ TEST(Json, FastAndCheckedReadersAgreeOnMutations) {
     }
   }
   EXPECT_GT(accepted, 1000);  // the mutations also keep documents valid
+}
+
+// ---------------------------------------------------------------------------
+// Documents in an arena
+
+// A document reads as json_parse reads the same text: the same value (its
+// owned copy), the same error; for the valid documents, for mutations of
+// them, and for one that spreads over several blocks.
+TEST(JsonDocument, ReadsAsTheTreeReads) {
+  auto same_reading = [](const std::string& text) {
+    JsonParseResult tree = json_parse(text);
+    Result<JsonDocument, JsonParseError> document = json_read_document(text);
+    EXPECT_EQ(document.ok(), tree.ok()) << text;
+    if (!tree.ok() || !document.ok()) {
+      if (!tree.ok() && !document.ok()) EXPECT_EQ(document.error().text(), tree.error().text()) << text;
+      return false;
+    }
+    EXPECT_EQ(document->root().to_value(), tree.value()) << text;
+    return true;
+  };
+  for (const char* text : kValidDocuments) EXPECT_TRUE(same_reading(text)) << text;
+  // A lone surrogate escape, which the scanner leaves to the checked reader:
+  // refused with that reader's error.
+  EXPECT_FALSE(same_reading(R"(["\ud800", {"\udc00": 1}])"));
+
+  static constexpr char kEdits[] = "[]{}\":,0e-\\u";
+  std::mt19937 rng(29);
+  int valid = 0;
+  for (int round = 0; round < 5000; ++round) {
+    std::string text = kValidDocuments[rng() % std::size(kValidDocuments)];
+    const std::size_t at = rng() % (text.size() + 1);
+    if (rng() % 2 && at < text.size()) {
+      text.erase(at, 1);
+    } else {
+      text.insert(at, 1, kEdits[rng() % (sizeof kEdits - 1)]);
+    }
+    valid += same_reading(text);
+  }
+  EXPECT_GT(valid, 500);
+
+  std::string big = "[";
+  for (int i = 0; i < 20000; ++i)
+    big += (i ? "," : "") + std::string(R"({"k":"value \u00e9 )") + std::to_string(i) + R"(","n":[1,2.5]})";
+  big += "]";
+  EXPECT_TRUE(same_reading(big));
+}
+
+TEST(JsonDocument, Accessors) {
+  Result<JsonDocument, JsonParseError> read =
+      json_read_document(R"({"a": [1, -2.5e3, "x\ny"], "b": true, "a": {"c": null}, "n": 9223372036854775808})");
+  ASSERT_TRUE(read.ok());
+  // Moving the document keeps its views.
+  JsonDocument document = std::move(read.value());
+  const JsonView& root = document.root();
+  ASSERT_TRUE(root.is_object());
+  ASSERT_EQ(root.members().size(), 4u);
+  EXPECT_EQ(root.members()[0].key, "a");
+  const JsonView* a = root.find("a");  // the last "a"
+  ASSERT_TRUE(a && a->is_object());
+  EXPECT_TRUE(a->find("c")->is_null());
+  const JsonView& list = root.members()[0].value;
+  ASSERT_EQ(list.items().size(), 3u);
+  EXPECT_EQ(list.items()[0].as_i64(), 1);
+  EXPECT_EQ(list.items()[1].as_f64(), -2500.0);
+  EXPECT_EQ(list.items()[1].number_text(), "-2.5e3");
+  EXPECT_FALSE(list.items()[1].as_i64());
+  EXPECT_EQ(list.items()[2].text(), "x\ny");
+  EXPECT_EQ(root.find("b")->as_bool(), true);
+  EXPECT_FALSE(root.find("n")->as_i64());
+  EXPECT_EQ(root.find("missing"), nullptr);
+  // Accessors of another kind answer empty.
+  EXPECT_TRUE(list.text().empty());
+  EXPECT_TRUE(list.members().empty());
+  EXPECT_EQ(list.find("a"), nullptr);
+  EXPECT_FALSE(root.find("b")->as_f64());
+  EXPECT_TRUE(JsonView().is_null());
+
+  // Documents let go and read again, on this thread and another.
+  for (int i = 0; i < 3; ++i) {
+    Result<JsonDocument, JsonParseError> again = json_read_document(R"({"x": "y"})");
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(again->root().find("x")->text(), "y");
+  }
+  std::thread other([] {
+    Result<JsonDocument, JsonParseError> there = json_read_document("[1]");
+    EXPECT_TRUE(there.ok() && there->root().items().size() == 1);
+  });
+  other.join();
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
+#include <vector>
 #include <string>
 
 #include "model/pack.h"
@@ -107,19 +109,43 @@ TEST(Pack, DocumentMembers) {
   EXPECT_EQ(data.distribution, "fixture-dist");
   EXPECT_EQ(data.version, "0.0.1");
   EXPECT_TRUE(data.relations.empty());
-  EXPECT_EQ(data.forms.size(), 2u);
-  EXPECT_EQ(json_string_field(data.forms[1], "outcome"), "SOLVED");
-  ASSERT_TRUE(data.terms.is_object());
-  EXPECT_EQ(data.terms.members().front().key, "context");
+  EXPECT_EQ(data.forms().size(), 2u);
+  EXPECT_EQ(json_string_field(data.forms()[1], "outcome"), "SOLVED");
+  ASSERT_TRUE(data.terms().is_object());
+  EXPECT_EQ(data.terms().members().front().key, "context");
   ASSERT_EQ(data.labels.size(), 2u);
   EXPECT_EQ(data.labels.at("top speed"), (std::pair<std::string, std::string>("speed", "maximum")));
   EXPECT_EQ(data.labels.at("warmth"), (std::pair<std::string, std::string>("temperature", "")));
 
   auto bare = load_pack(R"({"kinds": {}, "relations": []})");
   ASSERT_TRUE(bare.ok()) << bare.message();
-  EXPECT_TRUE(bare->terms.is_null());
-  EXPECT_TRUE(bare->procedures.empty() && bare->forms.empty() && bare->labels.empty());
+  EXPECT_TRUE(bare->terms().is_null());
+  EXPECT_TRUE(bare->procedures.empty() && bare->forms().empty() && bare->labels.empty());
   EXPECT_EQ(bare->model, "");
+}
+
+// The forms and terms are made from the read document on first use, once
+// for every thread and every copy; a copy given other forms keeps them to
+// itself.
+TEST(Pack, WrittenSectionsAreMadeOnceAndShared) {
+  auto loaded = load_pack(fixture("pack_small.json"));
+  ASSERT_TRUE(loaded.ok()) << loaded.message();
+  const ModelData model = std::move(loaded).value();
+  const ModelData copy = model;
+  std::vector<std::size_t> sizes(4);
+  std::vector<std::thread> readers;
+  for (std::size_t i = 0; i < sizes.size(); ++i)
+    readers.emplace_back([&, i] { sizes[i] = (i % 2 ? copy : model).forms().size(); });
+  for (std::thread& t : readers) t.join();
+  EXPECT_EQ(sizes, std::vector<std::size_t>(4, 2u));
+  EXPECT_EQ(&model.forms(), &copy.forms());
+  EXPECT_EQ(&model.terms(), &copy.terms());
+
+  ModelData changed = model;
+  changed.set_forms({});
+  EXPECT_TRUE(changed.forms().empty());
+  EXPECT_EQ(model.forms().size(), 2u);
+  EXPECT_EQ(changed.terms(), model.terms());
 }
 
 TEST(Pack, FindRecord) {

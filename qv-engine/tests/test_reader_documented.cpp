@@ -16,7 +16,7 @@ namespace {
 
 std::vector<DocumentedQuestion> documented_questions(const ModelData& model) {
   std::vector<DocumentedQuestion> out;
-  for (const JsonValue& form : model.forms)
+  for (const JsonValue& form : model.forms())
     if (auto q = build_documented_question(form, model)) out.push_back(std::move(*q));
   return out;
 }

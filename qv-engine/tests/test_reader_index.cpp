@@ -63,7 +63,9 @@ TEST(ReaderIndex, FingerprintFollowsTheListedFields) {
   m.procedures[1].templates.push_back("t");
   EXPECT_NE(model_fingerprint(m), f);
   m = base;
-  m.forms.pop_back();
+  std::vector<JsonValue> forms = m.forms();
+  forms.pop_back();
+  m.set_forms(std::move(forms));
   EXPECT_NE(model_fingerprint(m), f);
   m = base;
   m.version = "0.0.2";

@@ -122,7 +122,8 @@ ExprBox::~ExprBox() = default;
 namespace {
 
 // A JSON number with a finite value, or none.
-std::optional<double> finite_number(const JsonValue& v) {
+template <class Json>
+std::optional<double> finite_number(const Json& v) {
   if (!v.is_number()) return std::nullopt;
   auto d = v.as_f64();
   if (!d || !std::isfinite(*d)) return std::nullopt;
@@ -146,15 +147,19 @@ std::optional<ExprFunc> function_by_name(std::string_view name) {
   return std::nullopt;
 }
 
-TextResult<ExprNode> read_function(const JsonValue& f, const JsonValue& a) {
-  const std::string* name = f.as_string();
-  if (!name) return text_error("unsupported function ");
-  auto func = function_by_name(*name);
-  if (!func) return text_error("unsupported function " + *name);
+template <class Json>
+TextResult<std::vector<ExprNode>> read_array(const Json& value);
+
+template <class Json>
+TextResult<ExprNode> read_function(const Json& f, const Json& a) {
+  if (!f.is_string()) return text_error("unsupported function ");
+  const std::string name(f.text());
+  auto func = function_by_name(name);
+  if (!func) return text_error("unsupported function " + name);
   if (*func == ExprFunc::LambertW) {
     if (!a.is_array() || a.items().empty() || a.items().size() > 2) return text_error("bad LambertW arguments");
     if (a.items().size() == 2) {
-      const JsonValue* n = a.items()[1].find("n");
+      const Json* n = a.items()[1].find("n");
       std::optional<double> branch = n && n->is_number() ? n->as_f64() : std::nullopt;
       if (!branch) return text_error("bad LambertW branch");
       if (*branch == -1.0) {
@@ -164,81 +169,93 @@ TextResult<ExprNode> read_function(const JsonValue& f, const JsonValue& a) {
       }
     }
   }
-  QV_TRY(auto args, read_expr_array(a));
+  QV_TRY(auto args, read_array(a));
   // Evaluation applies the function to the first argument: one must exist.
   if (args.empty()) return text_error("bad function arguments");
   return ExprNode(ExprFunction{*func, std::move(args)});
 }
 
-}  // namespace
-
-TextResult<ExprNode> read_expr_node(const JsonValue& value) {
+template <class Json>
+TextResult<ExprNode> read_node(const Json& value) {
   if (!value.is_object()) return text_error("an expression node must be an object");
-  if (const JsonValue* n = value.find("n")) {
+  if (const Json* n = value.find("n")) {
     auto number = finite_number(*n);
     if (!number) return text_error("bad number");
     return ExprNode(ExprNumber{*number});
   }
-  if (const JsonValue* k = value.find("k"); k && k->is_string()) {
+  if (const Json* k = value.find("k"); k && k->is_string()) {
     if (k->text() == "e") return ExprNode(ExprNumber{kE});
     if (k->text() == "pi") return ExprNode(ExprNumber{kPi});
-    return text_error("unknown constant " + k->text());
+    return text_error("unknown constant " + std::string(k->text()));
   }
-  if (const JsonValue* q = value.find("q"); q && q->is_array()) {
+  if (const Json* q = value.find("q"); q && q->is_array()) {
     // Elements 0 and 1 are read below: a shorter array is malformed.
     if (q->items().size() < 2) return text_error("bad quotient");
     double numerator = finite_number(q->items()[0]).value_or(0.0);
     double denominator = finite_number(q->items()[1]).value_or(1.0);
     return ExprNode(ExprQuotient{numerator, denominator});
   }
-  if (const JsonValue* c = value.find("c")) {
+  if (const Json* c = value.find("c")) {
     if (!c->is_array() || c->items().size() < 2) return text_error("bad complex");
     return ExprNode(ExprComplex{finite_number(c->items()[0]).value_or(0.0), finite_number(c->items()[1]).value_or(0.0)});
   }
-  if (const JsonValue* s = value.find("s")) {
+  if (const Json* s = value.find("s")) {
     if (!s->is_string()) return text_error("bad symbol");
-    return ExprNode(ExprSymbol{s->text()});
+    return ExprNode(ExprSymbol{std::string(s->text())});
   }
-  if (const JsonValue* terms = value.find("+")) {
-    QV_TRY(auto nodes, read_expr_array(*terms));
+  if (const Json* terms = value.find("+")) {
+    QV_TRY(auto nodes, read_array(*terms));
     return ExprNode(ExprSum{std::move(nodes)});
   }
-  if (const JsonValue* factors = value.find("*")) {
-    QV_TRY(auto nodes, read_expr_array(*factors));
+  if (const Json* factors = value.find("*")) {
+    QV_TRY(auto nodes, read_array(*factors));
     return ExprNode(ExprProduct{std::move(nodes)});
   }
-  if (const JsonValue* power = value.find("^")) {
-    QV_TRY(auto nodes, read_expr_array(*power));
+  if (const Json* power = value.find("^")) {
+    QV_TRY(auto nodes, read_array(*power));
     if (nodes.size() < 2) return text_error("bad power");
     // The last two elements are base and exponent; earlier ones are dropped.
     std::size_t last = nodes.size() - 1;
     return ExprNode(ExprPower{ExprBox(std::move(nodes[last - 1])), ExprBox(std::move(nodes[last]))});
   }
-  const JsonValue* f = value.find("f");
-  const JsonValue* a = value.find("a");
+  const Json* f = value.find("f");
+  const Json* a = value.find("a");
   if (f && a) return read_function(*f, *a);
   return text_error("unknown expression node");
 }
 
-TextResult<std::vector<ExprNode>> read_expr_items(std::span<const JsonValue> values) {
+template <class Json>
+TextResult<std::vector<ExprNode>> read_items(std::span<const Json> values) {
   std::vector<ExprNode> nodes;
   nodes.reserve(values.size());
   for (const auto& v : values) {
-    QV_TRY(auto node, read_expr_node(v));
+    QV_TRY(auto node, read_node(v));
     nodes.push_back(std::move(node));
   }
   return nodes;
 }
 
-TextResult<std::vector<ExprNode>> read_expr_array(const JsonValue& value) {
+template <class Json>
+TextResult<std::vector<ExprNode>> read_array(const Json& value) {
   if (!value.is_array()) return text_error("bad list");
-  return read_expr_items(value.items());
+  return read_items(std::span<const Json>(value.items()));
 }
 
-TextResult<std::vector<ExprNode>> read_expr_list(const JsonValue& value) {
+template <class Json>
+TextResult<std::vector<ExprNode>> read_list(const Json& value) {
   if (!value.is_array()) return text_error("expected a list");
-  return read_expr_items(value.items());
+  return read_items(std::span<const Json>(value.items()));
 }
+
+}  // namespace
+
+TextResult<ExprNode> read_expr_node(const JsonValue& value) { return read_node(value); }
+TextResult<ExprNode> read_expr_node(const JsonView& value) { return read_node(value); }
+TextResult<std::vector<ExprNode>> read_expr_array(const JsonValue& value) { return read_array(value); }
+TextResult<std::vector<ExprNode>> read_expr_items(std::span<const JsonValue> values) { return read_items(values); }
+TextResult<std::vector<ExprNode>> read_expr_items(std::span<const JsonView> values) { return read_items(values); }
+TextResult<std::vector<ExprNode>> read_expr_list(const JsonValue& value) { return read_list(value); }
+TextResult<std::vector<ExprNode>> read_expr_list(const JsonView& value) { return read_list(value); }
 
 // ---------------------------------------------------------------------------
 // 4. Complex helpers

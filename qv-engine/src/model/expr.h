@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "base/json.h"
+#include "base/json_document.h"
 #include "model/units.h"  // TextResult
 
 namespace qv {
@@ -155,15 +156,19 @@ struct BoundedValue {
 
 // One node from its JSON object form ({"n": 2}, {"k": "pi"}, {"q": [1, 3]},
 // {"c": [re, im]}, {"s": "x"}, {"+": [...]}, {"*": [...]}, {"^": [b, e]},
-// {"f": "sin", "a": [...]}). Fails with the first reader message.
+// {"f": "sin", "a": [...]}). Fails with the first reader message. Each
+// reader takes a value of a read document (JsonView) as well.
 TextResult<ExprNode> read_expr_node(const JsonValue& value);
+TextResult<ExprNode> read_expr_node(const JsonView& value);
 // The nodes of an array, first error returned; "bad list" for a non-array.
 TextResult<std::vector<ExprNode>> read_expr_array(const JsonValue& value);
 // The element loop of the two list readers.
 TextResult<std::vector<ExprNode>> read_expr_items(std::span<const JsonValue> values);
+TextResult<std::vector<ExprNode>> read_expr_items(std::span<const JsonView> values);
 // As read_expr_array, with "expected a list" for a non-array (the model
 // data's lists of terms).
 TextResult<std::vector<ExprNode>> read_expr_list(const JsonValue& value);
+TextResult<std::vector<ExprNode>> read_expr_list(const JsonView& value);
 
 // ---------------------------------------------------------------------------
 // 3. Evaluation

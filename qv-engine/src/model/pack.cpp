@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <mutex>
 
+#include "base/json_document.h"
 #include "runtime/num.h"      // strip_white_space
 #include "runtime/py.h"       // QV_TRY
 #include "runtime/py_text.h"  // format_float_short, format_int
@@ -21,55 +23,74 @@ namespace qv {
 // ---------------------------------------------------------------------------
 // 1. Lenient field readers
 
+namespace {
+
+template <class Json>
+std::string string_field(const Json& object, std::string_view member) {
+  const Json* v = object.find(member);
+  return v && v->is_string() ? std::string(v->text()) : std::string();
+}
+
+template <class Json>
+std::vector<std::string> string_list(const Json& object, std::string_view member) {
+  std::vector<std::string> out;
+  const Json* v = object.find(member);
+  if (!v || !v->is_array()) return out;
+  for (const auto& item : v->items())
+    if (item.is_string()) out.emplace_back(item.text());
+  return out;
+}
+
+}  // namespace
+
 std::string json_string_field(const JsonValue& object, std::string_view member) {
-  const JsonValue* v = object.find(member);
-  const std::string* s = v ? v->as_string() : nullptr;
-  return s ? *s : std::string();
+  return string_field(object, member);
+}
+std::string json_string_field(const JsonView& object, std::string_view member) {
+  return string_field(object, member);
 }
 
 std::vector<std::string> json_string_list(const JsonValue& object, std::string_view member) {
-  std::vector<std::string> out;
-  const JsonValue* v = object.find(member);
-  if (!v || !v->is_array()) return out;
-  for (const auto& item : v->items())
-    if (const std::string* s = item.as_string()) out.push_back(*s);
-  return out;
+  return string_list(object, member);
+}
+std::vector<std::string> json_string_list(const JsonView& object, std::string_view member) {
+  return string_list(object, member);
 }
 
 namespace {
 
 // The member's boolean, or fallback when it is missing or no boolean.
-bool json_flag(const JsonValue& object, std::string_view member, bool fallback) {
-  const JsonValue* v = object.find(member);
+bool json_flag(const JsonView& object, std::string_view member, bool fallback) {
+  const JsonView* v = object.find(member);
   return v && v->is_bool() ? *v->as_bool() : fallback;
 }
 
 // The elements of a record list; none for a missing member or a non-array.
 // A non-object element reads as an object without members (find answers
 // null on it), so every field takes its default.
-std::span<const JsonValue> record_list(const JsonValue& object, std::string_view member) {
-  const JsonValue* v = object.find(member);
+std::span<const JsonView> record_list(const JsonView& object, std::string_view member) {
+  const JsonView* v = object.find(member);
   if (!v || !v->is_array()) return {};
   return v->items();
 }
 
 // A required expression: a missing member reads as null, which the reader
 // refuses.
-TextResult<ExprNode> required_expr(const JsonValue& object, std::string_view member) {
-  const JsonValue* v = object.find(member);
-  return read_expr_node(v ? *v : JsonValue::null());
+TextResult<ExprNode> required_expr(const JsonView& object, std::string_view member) {
+  const JsonView* v = object.find(member);
+  return read_expr_node(v ? *v : JsonView());
 }
 
 // A required list of expressions ("expected a list" when missing).
-TextResult<std::vector<ExprNode>> required_expr_list(const JsonValue& object, std::string_view member) {
-  const JsonValue* v = object.find(member);
-  return read_expr_list(v ? *v : JsonValue::null());
+TextResult<std::vector<ExprNode>> required_expr_list(const JsonView& object, std::string_view member) {
+  const JsonView* v = object.find(member);
+  return read_expr_list(v ? *v : JsonView());
 }
 
 // min and max: an integer text within 64 bits keeps its digits; any other
 // finite number shows as the shortest round-trip text.
-std::optional<NumericBound> numeric_bound(const JsonValue& object, std::string_view member) {
-  const JsonValue* v = object.find(member);
+std::optional<NumericBound> numeric_bound(const JsonView& object, std::string_view member) {
+  const JsonView* v = object.find(member);
   if (!v || !v->is_number()) return std::nullopt;
   if (auto i = v->as_i64()) return NumericBound{static_cast<double>(*i), format_int(*i)};
   auto d = v->as_f64();
@@ -79,11 +100,10 @@ std::optional<NumericBound> numeric_bound(const JsonValue& object, std::string_v
 
 // min_length and max_length: digits only (an optional "+"), within 64 bits
 // unsigned; a sign, a fraction or an exponent gives none.
-std::optional<std::uint64_t> length_bound(const JsonValue& object, std::string_view member) {
-  const JsonValue* v = object.find(member);
+std::optional<std::uint64_t> length_bound(const JsonView& object, std::string_view member) {
+  const JsonView* v = object.find(member);
   if (!v || !v->is_number()) return std::nullopt;
-  const std::string number = v->number_text();
-  std::string_view text = number;
+  std::string_view text = v->number_text();
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty()) return std::nullopt;
   std::uint64_t value = 0;
@@ -119,7 +139,7 @@ TextResult<double> float_from_text(std::string_view raw) {
 // ---------------------------------------------------------------------------
 // 2. Kinds
 
-TextResult<QuantityKind> read_kind(const std::string& name, const JsonValue& object) {
+TextResult<QuantityKind> read_kind(const std::string& name, const JsonView& object) {
   QuantityKind kind;
   kind.name = name;
   kind.unit = json_string_field(object, "unit");
@@ -139,7 +159,7 @@ TextResult<QuantityKind> read_kind(const std::string& name, const JsonValue& obj
 // ---------------------------------------------------------------------------
 // 3. Procedures
 
-InputDecl read_input(const JsonValue& object) {
+InputDecl read_input(const JsonView& object) {
   InputDecl input;
   input.symbol = json_string_field(object, "symbol");
   input.kind = json_string_field(object, "kind");
@@ -154,9 +174,9 @@ InputDecl read_input(const JsonValue& object) {
   return input;
 }
 
-TextResult<OutputDecl> read_output(const JsonValue& object) {
+TextResult<OutputDecl> read_output(const JsonView& object) {
   OutputDecl output;
-  if (const JsonValue* expr = object.find("expr"); expr && !expr->is_null()) {
+  if (const JsonView* expr = object.find("expr"); expr && !expr->is_null()) {
     QV_TRY(auto node, read_expr_node(*expr));
     output.expr = std::move(node);
   }
@@ -166,20 +186,22 @@ TextResult<OutputDecl> read_output(const JsonValue& object) {
   return output;
 }
 
-TextResult<ConditionDecl> read_condition(const JsonValue& object) {
+TextResult<ConditionDecl> read_condition(const JsonView& object) {
   std::string text = json_string_field(object, "text");
   QV_TRY(auto diff, required_expr(object, "diff"));
   return ConditionDecl{std::move(text), std::move(diff), json_string_field(object, "op")};
 }
 
-TextResult<EquationDecl> read_equation(const JsonValue& object) {
+TextResult<EquationDecl> read_equation(const JsonView& object) {
   QV_TRY(auto lhs, required_expr(object, "lhs"));
   QV_TRY(auto rhs, required_expr(object, "rhs"));
   return EquationDecl{std::move(lhs), std::move(rhs)};
 }
 
-TextResult<ProcedureRecord> read_procedure(const JsonValue& object) {
+TextResult<ProcedureRecord> read_procedure(const JsonView& object) {
   ProcedureRecord record;
+  record.inputs.reserve(record_list(object, "inputs").size());
+  record.outputs.reserve(record_list(object, "outputs").size());
   for (const auto& item : record_list(object, "inputs")) record.inputs.push_back(read_input(item));
   for (const auto& item : record_list(object, "outputs")) {
     QV_TRY(auto output, read_output(item));
@@ -210,11 +232,11 @@ TextResult<ProcedureRecord> read_procedure(const JsonValue& object) {
 // ---------------------------------------------------------------------------
 // 4. Relations
 
-TextResult<std::optional<SymbolDefault>> read_symbol_default(const JsonValue& symbol, const std::string& key) {
-  const JsonValue* object = symbol.find("default");
+TextResult<std::optional<SymbolDefault>> read_symbol_default(const JsonView& symbol, const std::string& key) {
+  const JsonView* object = symbol.find("default");
   if (!object || !object->is_object()) return std::optional<SymbolDefault>();
   SymbolDefault result;
-  const JsonValue* value = object->find("value");
+  const JsonView* value = object->find("value");
   if (value && value->is_number()) {
     result.value = value->as_f64().value_or(0.0);
   } else if (value && value->is_string()) {
@@ -223,26 +245,26 @@ TextResult<std::optional<SymbolDefault>> read_symbol_default(const JsonValue& sy
     return text_error(key + ": bad default");
   }
   result.unit = json_string_field(*object, "unit");
-  if (const JsonValue* assumption = object->find("assumption"); assumption && assumption->is_string())
+  if (const JsonView* assumption = object->find("assumption"); assumption && assumption->is_string())
     result.assumption = assumption->text();
   result.unless = json_string_list(*object, "unless");
   return std::optional<SymbolDefault>(std::move(result));
 }
 
 // A text field whose empty or missing value means fallback.
-std::string text_or(const JsonValue& object, std::string_view member, const char* fallback) {
+std::string text_or(const JsonView& object, std::string_view member, const char* fallback) {
   std::string text = json_string_field(object, member);
   return text.empty() ? std::string(fallback) : text;
 }
 
-TextResult<FormVariant> read_form_variant(const JsonValue& object) {
+TextResult<FormVariant> read_form_variant(const JsonView& object) {
   std::optional<ExprNode> alt;
-  if (const JsonValue* a = object.find("alt"); a && a->is_object()) {
+  if (const JsonView* a = object.find("alt"); a && a->is_object()) {
     QV_TRY(auto node, read_expr_node(*a));
     alt = std::move(node);
   }
   std::vector<ExprNode> variants;
-  if (const JsonValue* v = object.find("variants"); v && v->is_array()) {
+  if (const JsonView* v = object.find("variants"); v && v->is_array()) {
     QV_TRY(variants, read_expr_items(v->items()));
   }
   QV_TRY(auto form, required_expr(object, "form"));
@@ -251,15 +273,15 @@ TextResult<FormVariant> read_form_variant(const JsonValue& object) {
   return FormVariant{std::move(alt), std::move(variants), std::move(form), std::move(terms), std::move(bounded_terms)};
 }
 
-TextResult<RelationRecord> read_relation(const JsonValue& object, const ModelData& data) {
+TextResult<RelationRecord> read_relation(const JsonView& object, const ModelData& data) {
   RelationRecord relation;
   const std::string key = json_string_field(object, "key");
-  const JsonValue* symbols = object.find("symbols");
+  const JsonView* symbols = object.find("symbols");
   if (!symbols || !symbols->is_object()) return text_error("no symbols");
   for (const std::string& name : json_string_list(object, "order")) {
     // The solver looks symbols and their kinds up without a fallback: a
     // relation that names a missing one is refused here.
-    const JsonValue* member = symbols->find(name);
+    const JsonView* member = symbols->find(name);
     if (!member) return text_error(key + ": no symbol " + name + " among its symbols");
     RelationSymbol symbol;
     symbol.name = name;
@@ -272,7 +294,7 @@ TextResult<RelationRecord> read_relation(const JsonValue& object, const ModelDat
       return text_error(key + ": symbol " + name + " has the unknown kind '" + symbol.kind + "'");
     relation.symbols.push_back(std::move(symbol));
   }
-  const JsonValue* forms = object.find("forms");
+  const JsonView* forms = object.find("forms");
   if (!forms || !forms->is_object()) return text_error("no forms");
   for (const auto& member : forms->members()) {
     if (!member.value.is_array()) return text_error("bad forms");
@@ -281,7 +303,7 @@ TextResult<RelationRecord> read_relation(const JsonValue& object, const ModelDat
       QV_TRY(auto variant, read_form_variant(item));
       variants.push_back(std::move(variant));
     }
-    relation.forms.insert_or_assign(member.key, std::move(variants));
+    relation.forms.insert_or_assign(std::string(member.key), std::move(variants));
   }
   relation.key = key;
   relation.name = json_string_field(object, "name");
@@ -303,26 +325,50 @@ TextResult<RelationRecord> read_relation(const JsonValue& object, const ModelDat
 // ---------------------------------------------------------------------------
 // 5. The document
 
+// The terms and forms of a loaded document, made on first use.
+struct ModelData::WrittenSections {
+  std::once_flag made;
+  std::shared_ptr<JsonDocument> document;  // let go once they are made
+  const JsonView* terms_view = nullptr;
+  const JsonView* forms_view = nullptr;
+  std::vector<JsonValue> forms;
+  JsonValue terms;
+
+  void make() {
+    std::call_once(made, [this] {
+      if (terms_view) terms = terms_view->to_value();
+      if (forms_view && forms_view->is_array()) {
+        forms.reserve(forms_view->items().size());
+        for (const JsonView& form : forms_view->items()) forms.push_back(form.to_value());
+      }
+      terms_view = nullptr;
+      forms_view = nullptr;
+      document.reset();
+    });
+  }
+};
+
 TextResult<ModelData> load_pack(std::string_view document) {
-  auto parsed = json_parse(document);
-  if (!parsed.ok()) return text_error(parsed.error().text());
-  JsonValue& doc = parsed.value();  // its vocabulary and forms move into the model
+  auto read = json_read_document(document);
+  if (!read.ok()) return text_error(read.error().text());
+  const JsonView& doc = read.value().root();
   ModelData data;
 
-  const JsonValue* kinds = doc.find("kinds");
+  const JsonView* kinds = doc.find("kinds");
   if (!kinds || !kinds->is_object()) return text_error("no kinds");
   for (const auto& member : kinds->members()) {
-    QV_TRY(auto kind, read_kind(member.key, member.value));
-    data.kinds.insert_or_assign(member.key, std::move(kind));
+    QV_TRY(auto kind, read_kind(std::string(member.key), member.value));
+    data.kinds.insert_or_assign(std::string(member.key), std::move(kind));
   }
 
-  const JsonValue* relations = doc.find("relations");
+  const JsonView* relations = doc.find("relations");
   if (!relations || !relations->is_array()) return text_error("no relations");
   for (const auto& item : relations->items()) {
     QV_TRY(auto relation, read_relation(item, data));
     data.relations.push_back(std::move(relation));
   }
 
+  data.procedures.reserve(record_list(doc, "procedures").size());
   for (const auto& item : record_list(doc, "procedures")) {
     QV_TRY(auto record, read_procedure(item));
     // Every answer shows the units of the inputs and outputs it names.
@@ -331,23 +377,54 @@ TextResult<ModelData> load_pack(std::string_view document) {
     data.procedures.push_back(std::move(record));
   }
 
-  if (const JsonValue* labels = doc.find("labels"); labels && labels->is_object()) {
+  if (const JsonView* labels = doc.find("labels"); labels && labels->is_object()) {
     for (const auto& member : labels->members()) {
       if (!member.value.is_array() || member.value.items().size() != 2) continue;
       const auto& pair = member.value.items();
-      const std::string* kind = pair[0].as_string();
-      const std::string* tag = pair[1].as_string();
-      data.labels.insert_or_assign(member.key, std::pair<std::string, std::string>(kind ? *kind : std::string(),
-                                                                                   tag ? *tag : std::string()));
+      data.labels.insert_or_assign(std::string(member.key),
+                                   std::pair<std::string, std::string>(pair[0].text(), pair[1].text()));
     }
   }
 
   data.model = json_string_field(doc, "model");
   data.distribution = json_string_field(doc, "distribution");
   data.version = json_string_field(doc, "version");
-  if (JsonValue* terms = doc.find("terms")) data.terms = std::move(*terms);
-  if (JsonValue* forms = doc.find("forms"); forms && forms->is_array()) data.forms = std::move(forms->items());
+  auto written = std::make_shared<ModelData::WrittenSections>();
+  written->terms_view = doc.find("terms");
+  written->forms_view = doc.find("forms");
+  written->document = std::make_shared<JsonDocument>(std::move(read.value()));
+  data.written_ = std::move(written);
   return data;
+}
+
+const std::vector<JsonValue>& ModelData::forms() const {
+  static const std::vector<JsonValue> kNone;
+  if (!written_) return kNone;
+  written_->make();
+  return written_->forms;
+}
+
+const JsonValue& ModelData::terms() const {
+  static const JsonValue kNone;
+  if (!written_) return kNone;
+  written_->make();
+  return written_->terms;
+}
+
+void ModelData::set_forms(std::vector<JsonValue> forms) {
+  auto fresh = std::make_shared<WrittenSections>();
+  fresh->terms = terms();
+  fresh->forms = std::move(forms);
+  fresh->make();
+  written_ = std::move(fresh);
+}
+
+void ModelData::set_terms(JsonValue terms) {
+  auto fresh = std::make_shared<WrittenSections>();
+  fresh->forms = forms();
+  fresh->terms = std::move(terms);
+  fresh->make();
+  written_ = std::move(fresh);
 }
 
 std::string_view kind_unit_text(const KindTable& kinds, std::string_view kind) {

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -149,10 +150,23 @@ struct ModelData {
   std::string version;
   std::vector<RelationRecord> relations;
   std::vector<ProcedureRecord> procedures;  // in document order
-  std::vector<JsonValue> forms;             // the documented questions, as written
-  JsonValue terms;                          // the reader vocabulary, as written (null if absent)
   KindTable kinds;
   std::unordered_map<std::string, std::pair<std::string, std::string>> labels;  // phrase -> (kind, tag)
+
+  // The documented questions and the reader vocabulary, as written (terms
+  // null when absent). Only the question reader reads them, so the loader
+  // keeps the read document and makes them from it on first use, once, for
+  // every thread; copies of the model share them.
+  const std::vector<JsonValue>& forms() const;
+  const JsonValue& terms() const;
+  // Replaces them (a model built or changed by hand).
+  void set_forms(std::vector<JsonValue> forms);
+  void set_terms(JsonValue terms);
+
+ private:
+  friend TextResult<ModelData> load_pack(std::string_view document);
+  struct WrittenSections;
+  std::shared_ptr<WrittenSections> written_;
 };
 
 // ---------------------------------------------------------------------------
@@ -175,8 +189,10 @@ const ProcedureRecord* find_record(std::span<const ProcedureRecord> records, std
 
 // The member's string, or the empty text when it is missing or no string.
 std::string json_string_field(const JsonValue& object, std::string_view member);
+std::string json_string_field(const JsonView& object, std::string_view member);
 // The string elements of the member's array in order (others skipped); empty
 // when the member is missing or no array.
 std::vector<std::string> json_string_list(const JsonValue& object, std::string_view member);
+std::vector<std::string> json_string_list(const JsonView& object, std::string_view member);
 
 }  // namespace qv

@@ -198,7 +198,7 @@ ReaderIndex build_reader_index(const ModelData& model) {
   }
   std::sort(index.vocabulary.begin(), index.vocabulary.end());
 
-  for (const JsonValue& form : model.forms)
+  for (const JsonValue& form : model.forms())
     if (std::optional<DocumentedQuestion> q = build_documented_question(form, model))
       index.documented_questions.push_back(std::move(*q));
 
@@ -234,7 +234,7 @@ std::uint64_t model_fingerprint(const ModelData& model) {
   SipHash13 h;
   h.text(model.model);
   h.text(model.version);
-  h.count(model.forms.size());
+  h.count(model.forms().size());
   for (const RelationRecord& r : model.relations) h.text(r.key);
   for (const ProcedureRecord& p : model.procedures) {
     h.text(p.key);

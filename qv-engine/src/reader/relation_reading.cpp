@@ -330,7 +330,7 @@ std::optional<Reading> read_relation(const ReaderIndex& index, const ModelData& 
 RelationReadings read_with_relations(const ReaderIndex& index, const ModelData& model,
                                      const std::vector<AskToken>& tokens,
                                      const std::vector<CapabilityScore>& candidates) {
-  const JsonValue& terms = model.terms;
+  const JsonValue& terms = model.terms();
   QuestionTerms q;
   q.words = word_pieces(tokens);
   read_wordings(terms, q);

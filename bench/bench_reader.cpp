@@ -1,7 +1,8 @@
 // The question reader: the capability ranking behind the search box (one
 // typed query, the last word still being typed, one word misspelt, over the
 // model's 79 capabilities), one documented question read and answered
-// through the question entry, one question in running text read against
+// through the question entry (and one whose edge list is written over
+// several words), one question in running text read against
 // the best-scoring capabilities and solved, and the longest question the
 // reader takes (just under 400 tokens of running text), with the reader
 // index already built.
@@ -28,6 +29,15 @@ void BM_AnswerDocumentedQuestion(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(qv::answer_question(model, kQuestion));
 }
 BENCHMARK(BM_AnswerDocumentedQuestion)->Unit(benchmark::kMicrosecond);
+
+// A documented question whose edge list is read over several words.
+void BM_AnswerDocumentedEdgeList(benchmark::State& state) {
+  const qv::NativeModel& model = energy::native_model();
+  constexpr std::string_view kQuestion = "DC power flow: lines = 1-2 0.1; 1-3 0.37; 2-3 0.25, P = [0.5, -1.2]";
+  qv::answer_question(model, kQuestion);
+  for (auto _ : state) benchmark::DoNotOptimize(qv::answer_question(model, kQuestion));
+}
+BENCHMARK(BM_AnswerDocumentedEdgeList)->Unit(benchmark::kMicrosecond);
 
 void BM_AnswerRunningTextQuestion(benchmark::State& state) {
   const qv::NativeModel& model = energy::native_model();

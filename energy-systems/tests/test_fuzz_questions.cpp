@@ -10,6 +10,7 @@
 // long version.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -174,9 +175,26 @@ bool stated(double value, const std::vector<double>& magnitudes) {
   return false;
 }
 
+// The numbers of a text of numbers and signs ("1-2 0.1, 1-3 0.2", "[0.5,
+// -1.2]"), without their signs.
+std::vector<double> unsigned_numbers(const std::string& t) {
+  std::vector<double> out;
+  for (std::size_t i = 0; i < t.size();) {
+    if (!ascii_digit(t[i]) && !(t[i] == '.' && i + 1 < t.size() && ascii_digit(t[i + 1]))) {
+      ++i;
+      continue;
+    }
+    char* end = nullptr;
+    out.push_back(std::strtod(t.c_str() + i, &end));
+    i = static_cast<std::size_t>(end - t.c_str());
+  }
+  return out;
+}
+
 // The first number of a reading's input that no number of the question
 // states, as text; empty when there is none. Texts are read as "number
-// unit"; vectors element by element; choices and other texts are words.
+// unit", a text without letters (an edge list, a matrix, a list) number by
+// number; vectors element by element; choices and other texts are words.
 std::string unstated_input(const JsonValue& inputs, const std::vector<double>& magnitudes) {
   for (const qv::JsonMember& m : inputs.members()) {
     std::vector<const JsonValue*> values{&m.value};
@@ -185,6 +203,11 @@ std::string unstated_input(const JsonValue& inputs, const std::vector<double>& m
     for (const JsonValue* v : values) {
       std::optional<double> number;
       if (v->is_number()) number = v->as_f64();
+      if (v->is_string() && std::none_of(v->text().begin(), v->text().end(), ascii_letter)) {
+        for (double x : unsigned_numbers(v->text()))
+          if (!stated(x, magnitudes)) return m.key + " = " + qv::json_write(*v);
+        continue;
+      }
       if (v->is_string()) {
         const std::string& t = v->text();
         char* end = nullptr;

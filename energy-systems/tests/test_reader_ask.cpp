@@ -87,35 +87,15 @@ std::string documented_fault(const qv::AskResult& r, const std::string& outcome,
   return "";
 }
 
-// Whether a check changes a number inside a value written as several words
-// (an edge list, a matrix, a clock time such as 14:30), which no value slot
-// of a documented question reads.
-bool changes_a_value_of_words(const qv::JsonValue& form, const qv::JsonValue& check) {
-  const qv::ProcedureRecord* p = qv::find_record(energy::native_model().data.procedures, qv::json_string_field(form, "key"));
-  const std::vector<qv::AskToken> a = qv::tokenize(qv::json_string_field(form, "q"));
-  const std::vector<qv::AskToken> b = qv::tokenize(qv::json_string_field(check, "q"));
-  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
-    if (a[i].raw == b[i].raw) continue;
-    const bool clock = (i > 0 && a[i - 1].raw == ":") || (i + 1 < a.size() && a[i + 1].raw == ":");
-    if (clock) return true;
-    break;
-  }
-  for (const qv::JsonMember& m : form.find("inputs")->members()) {
-    if (qv::json_write(m.value) == qv::json_write(*check.find("inputs")->find(m.key))) continue;
-    for (const qv::InputDecl& d : p->inputs)
-      if (d.symbol == m.key && (d.type == "edges" || d.type == "matrix")) return true;
-  }
-  return false;
-}
-
 // Every documented question of the model data, asked as typed, and every
-// check of a SOLVED one (the same question with one value changed), each
-// read as its documented question. A check that changes a number inside a
-// value of several words is not: the free reading must then give what the
-// compute road gives the check's inputs, or ask for its inputs.
+// check of a SOLVED one (the same question with one value changed, an
+// edge of a list, an element of a matrix or the minutes of a clock time
+// among them), each read as its documented question: with its documented
+// capability and inputs, answered as the compute road answers them (a
+// check's values may be ones the compute road refuses).
 TEST(ReaderAskData, DocumentedQuestions) {
   const qv::ModelData& model = energy::native_model().data;
-  std::size_t solved = 0, checks = 0, unread = 0, refused = 0;
+  std::size_t solved = 0, checks = 0, refused = 0;
   for (const qv::JsonValue& form : model.forms()) {
     const std::string question = qv::json_string_field(form, "q");
     const std::string outcome = qv::json_string_field(form, "outcome");
@@ -126,24 +106,38 @@ TEST(ReaderAskData, DocumentedQuestions) {
     for (const qv::JsonValue& check : form.find("checks")->items()) {
       ++checks;
       const std::string q = qv::json_string_field(check, "q");
-      qv::AskResult r = ask(q);
-      const std::string fault = documented_fault(r, outcome, key, check.find("inputs"), true);
-      if (fault.empty()) {
-        refused += text_of(r, "outcome") == "SOLVED" ? 0 : 1;
-        continue;
-      }
-      ++unread;
-      EXPECT_TRUE(changes_a_value_of_words(form, check)) << q << ": " << fault;
-      if (text_of(r, "outcome") == "NEEDS_INPUT") continue;
-      r.set("reading", qv::JsonValue::string("form"));
+      const qv::AskResult r = ask(q);
       EXPECT_EQ(documented_fault(r, outcome, key, check.find("inputs"), true), "") << q;
+      refused += text_of(r, "outcome") == "SOLVED" ? 0 : 1;
     }
   }
   EXPECT_EQ(model.forms().size(), 250u);
   EXPECT_EQ(solved, 149u);
   EXPECT_EQ(checks, 721u);
   RecordProperty("checks refused as the compute road refuses their values", static_cast<int>(refused));
-  RecordProperty("checks that change a value of several words", static_cast<int>(unread));
+}
+
+// Questions that restate a documented question whose edge list, matrix or
+// clock time lacks a number, holds a word, or is written apart otherwise:
+// no documented question reads them, and they are never SOLVED on a value
+// the question does not state.
+TEST(ReaderAskData, ValuesOverSeveralWordsAreReadOnlyWhole) {
+  const std::vector<std::string> traps = {
+      "DC power flow: lines = 1-2 0.1; 1-3; 2-3 0.25, P = [0.5, -1.2]",
+      "DC power flow: lines = 1-2 0.1 ohm; 1-3 0.2; 2-3 0.25, P = [0.5, -1.2]",
+      "DC power flow: lines = 1-2 0.1, 1-3 0.2, 2-3 0.25, P = [0.5, -1.2]",
+      "Symmetrical fault: network = 0-1 0.2; 1- -2 0.3, fault_bus = 2",
+      "Economic dispatch: costs = [500 5.3 0.004 200]; [400 5.5 0.006 150 350]; [200 5.8 0.009 100 225], demand = "
+      "800 MW",
+      "Load flow: lines = [1 2 0 0.5 x], loads = [2 0 0]",
+      "Hour angle: n = 172, clock = 14:75, longitude = -75, utc_offset = -5",
+      "Hour angle: n = 172, clock = 14 : 30, longitude = -75, utc_offset = -5",
+  };
+  for (const std::string& q : traps) {
+    const qv::AskResult r = ask(q);
+    EXPECT_NE(text_of(r, "reading"), "form") << q;
+    EXPECT_NE(text_of(r, "outcome"), "SOLVED") << q;
+  }
 }
 
 // Random texts from question-like pieces and mutated documented questions:

@@ -26,9 +26,8 @@ std::vector<qv::AskToken> span_of(const std::string& text) {
 // The data write every input as a text or a plain number, never with an
 // "si" member: every form is indexed, each SOLVED one with its capability,
 // one slot per documented input, and a value slot for every input whose
-// number a check of the form changes on its own (except where that number
-// is part of an edge list, a matrix or a clock time). Each form matches its
-// own question.
+// number a check of the form changes on its own (a number of an edge list,
+// a matrix or a clock time included). Each form matches its own question.
 TEST(ReaderData, EveryFormIsADocumentedQuestion) {
   const qv::ModelData& model = energy::native_model().data;
   std::size_t solved = 0, value_slots = 0;
@@ -47,6 +46,13 @@ TEST(ReaderData, EveryFormIsADocumentedQuestion) {
     EXPECT_EQ(q->key, qv::json_string_field(form, "key")) << question;
     EXPECT_EQ(q->slots.size(), form.find("inputs")->members().size()) << question;
     for (const qv::FormSlot& slot : q->slots) value_slots += slot.word ? 1 : 0;
+    for (const qv::JsonValue& check : form.find("checks")->items())
+      for (const qv::JsonMember& m : check.find("inputs")->members()) {
+        if (qv::json_write(m.value) == qv::json_write(*form.find("inputs")->find(m.key))) continue;
+        bool read = false;
+        for (const qv::FormSlot& slot : q->slots) read = read || (slot.symbol == m.key && slot.word);
+        EXPECT_TRUE(read) << question << ": " << m.key << " has no value slot";
+      }
   }
   EXPECT_EQ(solved, 149u);
   RecordProperty("value slots", static_cast<int>(value_slots));

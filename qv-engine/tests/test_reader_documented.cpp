@@ -148,6 +148,45 @@ TEST(ReaderDocumented, ValuesWrittenAsTextsAndNumbers) {
     EXPECT_NE(q.words[0].raw, "Mast");
 }
 
+// Values written over several words: an edge list, a matrix in rows and a
+// clock time h:mm. The question must state every number of the value, with
+// the same separators between them; the documented text then takes its
+// numbers as written.
+TEST(ReaderDocumented, ValuesWrittenOverSeveralWords) {
+  const std::vector<SlotCase> cases = {
+      {"edges restated, a bus inside them told apart by the checks", "Grid",
+       "Grid: lines = 1-4 0.5; 4-3 0.25, bus = 3", R"(bus=f3.0; lines="1-4 0.5, 4-3 0.25")"},
+      {"the documented question itself", "Grid", "Grid: lines = 1-2 0.1; 2-3 0.2, bus = 2",
+       R"(bus=f2.0; lines="1-2 0.1, 2-3 0.2")"},
+      {"a negative number as written", "Grid", "Grid: lines = 1-2 -0.1; 2-3 0.2, bus = 2",
+       R"(bus=f2.0; lines="1-2 -0.1, 2-3 0.2")"},
+      {"white space around a sign", "Grid", "Grid: lines = 1 - 2 0.1; 2-3 0.2, bus = 2",
+       R"(bus=f2.0; lines="1-2 0.1, 2-3 0.2")"},
+      {"a number missing", "Grid", "Grid: lines = 1-2 0.1; 2-3, bus = 2", "none"},
+      {"a word in place of a number", "Grid", "Grid: lines = 1-2 x; 2-3 0.2, bus = 2", "none"},
+      {"a word added", "Grid", "Grid: lines = 1-2 0.1 ohm; 2-3 0.2, bus = 2", "none"},
+      {"another separator", "Grid", "Grid: lines = 1-2 0.1, 2-3 0.2, bus = 2", "none"},
+      {"numbers glued together", "Grid", "Grid: lines = 1-2 0.1; 2-3.0.2, bus = 2", "none"},
+      {"a sign that would join the dash", "Grid", "Grid: lines = 1- -2 0.1; 2-3 0.2, bus = 2", "none"},
+      {"rows restated, numbers as written", "Dispatch", "Dispatch: costs = [11 2.50 0.015]; [21 3.5 -0.025], bus = 4",
+       R"(bus=f4.0; costs="11 2.50 0.015; 21 3.5 -0.025")"},
+      {"a row short of a number", "Dispatch", "Dispatch: costs = [11 2.5]; [21 3.5 0.025], bus = 4", "none"},
+      {"commas in a row", "Dispatch", "Dispatch: costs = [11, 2.5, 0.015]; [21 3.5 0.025], bus = 4", "none"},
+      {"rows apart with a comma", "Dispatch", "Dispatch: costs = [11 2.5 0.015], [21 3.5 0.025], bus = 4", "none"},
+      {"a clock time, not its hours alone", "Clock", "Clock: t = 9:45", "t=f9.75"},
+      {"the documented clock time", "Clock", "Clock: t = 13:00", "t=f13.0"},
+      {"minutes past the hour", "Clock", "Clock: t = 13:75", "none"},
+      {"one digit of minutes", "Clock", "Clock: t = 13:5", "none"},
+      {"white space in the clock time", "Clock", "Clock: t = 13 : 00", "none"},
+      {"hours with a fraction", "Clock", "Clock: t = 13.5:00", "none"},
+      // Separators the value does not write alike: no slot, the text fixed.
+      {"a value whose separators differ is fixed", "Mesh", "Mesh: lines = 1-2 0.1 2-3 0.2",
+       R"(lines="1-2 0.1, 2-3 0.2")"},
+      {"and cannot change", "Mesh", "Mesh: lines = 1-2 0.1 2-3 0.3", "none"},
+  };
+  for (const SlotCase& c : cases) EXPECT_EQ(matched(c.first_word, c.question, true), c.values) << c.name;
+}
+
 // The road of a restated question: answered from its documented question
 // ("form"), the values going to the solve driver as read, which refuses a
 // number that is not zero but reads as zero as it refuses one that reads as

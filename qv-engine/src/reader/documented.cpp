@@ -2,10 +2,11 @@
 //
 // Sections:
 //   1. Small helpers
-//   2. Slot candidates
-//   3. Confirmation by the checks
-//   4. Building
-//   5. Matching
+//   2. Values written over several words
+//   3. Slot candidates
+//   4. Confirmation by the checks
+//   5. Building
+//   6. Matching
 #include "reader/documented.h"
 
 #include <unicode/uchar.h>
@@ -33,6 +34,14 @@ constexpr double kMatchTolerance = 1e-9;
 // The largest whole number read as an integer: comfortably inside the
 // doubles that hold every integer exactly.
 constexpr double kMaxWholeNumber = 9e15;
+// The deepest nesting of brackets read inside a value written over several
+// words: a number list nests at most three levels.
+constexpr std::size_t kMaxRunDepth = 3;
+// The fewest numbers of a value written over several words; a text of one
+// number is read by its unit (NumberText).
+constexpr std::size_t kMinRunNumbers = 2;
+// Minutes in an hour, for a clock time h:mm read in decimal hours.
+constexpr double kMinutesPerHour = 60.0;
 
 // ---------------------------------------------------------------------------
 // 1. Small helpers
@@ -48,14 +57,16 @@ bool close(double a, double b) { return close_within(a, b, kMatchTolerance); }
 
 bool follows_caret(const std::vector<AskToken>& words, std::size_t i) { return i > 0 && words[i - 1].raw == "^"; }
 
+// A non-empty text of ASCII digits only.
+bool ascii_digits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // A documented number whose text is an integer: digits with an optional sign.
 bool whole_number_text(const JsonValue& v) {
-  const std::string& t = v.number_text();
-  std::size_t k = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
-  if (k == t.size()) return false;
-  for (; k < t.size(); ++k)
-    if (t[k] < '0' || t[k] > '9') return false;
-  return true;
+  std::string_view t = v.number_text();
+  if (!t.empty() && (t[0] == '-' || t[0] == '+')) t.remove_prefix(1);
+  return ascii_digits(t);
 }
 
 std::optional<double> finite_number(const JsonValue* v) {
@@ -151,14 +162,191 @@ std::string without_white_space(std::string_view text) {
 }
 
 // ---------------------------------------------------------------------------
-// 2. Slot candidates
+// 2. Values written over several words
+//
+// An edge list ("1-2 0.1; 1-3 0.2"), a matrix ("[500 5.3 0.004]; [400 5.5
+// 0.006]") or a clock time ("14:30") is written over several words, each
+// number its own. Such a value is read from a run of words only when the
+// question states every number of the documented value itself, with the
+// same signs and brackets between them: the documented text then takes the
+// question's numbers as written, and nothing else.
+
+// The numbers of a run of words as written, and what stands between them:
+// separators[0] before the first number, separators[k] after the k-th
+// (one more separator than numbers). A separator is the run's characters
+// there other than white space, or one blank where only white space
+// stands between two numbers, or nothing.
+struct NumberRun {
+  std::vector<std::string> numbers;
+  std::vector<double> values;
+  std::vector<std::string> separators;
+};
+
+class NumberRunReader {
+ public:
+  // Adds the next token of the run (the run's first when `first`, whose
+  // white space before it is not the run's); false for a token that no
+  // value of numbers holds: a word, or a group that is not one of numbers.
+  bool add(const AskToken& t, bool first) { return add_at(t, first, 0); }
+
+  std::size_t count() const { return run_.numbers.size(); }
+
+  // The run so far, its last separator closed.
+  NumberRun finished() const {
+    NumberRun run = run_;
+    run.separators.push_back(separator());
+    return run;
+  }
+
+ private:
+  std::string separator() const { return !chars_.empty() ? chars_ : space_ ? " " : ""; }
+
+  bool add_at(const AskToken& t, bool first, std::size_t depth) {
+    if (!first && t.after_space) space_ = true;
+    switch (t.kind) {
+      case TokenKind::Number:
+        run_.separators.push_back(separator());
+        chars_.clear();
+        space_ = false;
+        run_.numbers.push_back(t.raw);
+        run_.values.push_back(t.value);
+        return true;
+      case TokenKind::Symbol:
+        chars_ += t.raw;
+        return true;
+      case TokenKind::Group: {
+        // The brackets' own characters, and the tokens between them.
+        if (depth >= kMaxRunDepth || t.raw.size() < 2) return false;
+        chars_ += t.raw.front();
+        const std::vector<AskToken> inner = tokenize(std::string_view(t.raw).substr(1, t.raw.size() - 2));
+        if (inner.size() >= kMaxQuestionTokens) return false;  // cut short by the tokenizer
+        for (const AskToken& k : inner)
+          if (!add_at(k, false, depth + 1)) return false;
+        chars_ += t.raw.back();
+        return true;
+      }
+      case TokenKind::Word:
+        return false;
+    }
+    return false;
+  }
+
+  NumberRun run_;
+  std::string chars_;
+  bool space_ = false;
+};
+
+// The run of a whole text; none when a word or an unread group is in it or
+// the tokenizer cut it short.
+std::optional<NumberRun> number_run_of(std::string_view text) {
+  const std::vector<AskToken> tokens = tokenize(text);
+  if (tokens.size() >= kMaxQuestionTokens) return std::nullopt;
+  NumberRunReader reader;
+  for (std::size_t k = 0; k < tokens.size(); ++k)
+    if (!reader.add(tokens[k], k == 0)) return std::nullopt;
+  return reader.finished();
+}
+
+// A separator as the data's written forms compare it: brackets dropped and
+// ";" read as ",". A question writes a matrix's rows in brackets apart with
+// ";" ("[1 2]; [3 4]") where the value writes them apart with ";" ("1 2; 3
+// 4"), and an edge list apart with ";" ("1-2 0.1; 1-3 0.2") where the value
+// writes them apart with "," ("1-2 0.1, 1-3 0.2").
+std::string written_form(std::string_view separator) {
+  std::string out;
+  for (char c : separator)
+    if (c != '[' && c != ']') out += c == ';' ? ',' : c;
+  return out;
+}
+
+// The text with its numbers in `numbers`, between the documented pieces;
+// none unless the text reads back as exactly these numbers with the
+// documented separators (a sign written before a number could join the
+// sign before it: "1-" and "-2" give "1--2", which states no -2).
+std::optional<std::string> filled_text(const SlotReading& r, const std::vector<std::string>& numbers) {
+  if (r.pieces.size() != numbers.size() + 1) return std::nullopt;
+  std::string text = r.pieces[0];
+  for (std::size_t k = 0; k < numbers.size(); ++k) text += numbers[k] + r.pieces[k + 1];
+  const std::optional<NumberRun> back = number_run_of(text);
+  if (!back || back->numbers != numbers || back->separators != r.text_separators) return std::nullopt;
+  return text;
+}
+
+// The documented text cut around its numbers, each number found after the
+// one before it; none when the pieces do not give the text back.
+std::optional<SlotReading> span_reading(const std::string& text, const NumberRun& documented,
+                                        const NumberRun& question) {
+  SlotReading r;
+  r.kind = SlotKind::NumberSpan;
+  std::size_t at = 0;
+  for (const std::string& n : documented.numbers) {
+    const std::size_t found = text.find(n, at);
+    if (found == std::string::npos) return std::nullopt;
+    r.pieces.push_back(text.substr(at, found - at));
+    at = found + n.size();
+  }
+  r.pieces.push_back(text.substr(at));
+  r.separators = question.separators;
+  r.text_separators = documented.separators;
+  const std::optional<std::string> back = filled_text(r, documented.numbers);
+  if (!back || *back != text) return std::nullopt;
+  return r;
+}
+
+// The value a run of the question's words gives a NumberSpan slot: the
+// words must hold the slot's numbers, each a number the question states,
+// with the documented separators between them.
+std::optional<InputValue> read_number_span(const SlotReading& r, const std::vector<AskToken>& tokens,
+                                           const std::vector<AskToken>& words, std::size_t first,
+                                           std::size_t span) {
+  NumberRunReader reader;
+  for (std::size_t k = first; k < first + span; ++k)
+    if (tokens[k].kind != words[k].kind || !reader.add(tokens[k], k == first)) return std::nullopt;
+  const NumberRun run = reader.finished();
+  if (run.separators != r.separators) return std::nullopt;
+  std::optional<std::string> text = filled_text(r, run.numbers);
+  if (!text) return std::nullopt;
+  return InputValue(std::move(*text));
+}
+
+bool glued_colon(const AskToken& t) { return t.kind == TokenKind::Symbol && t.raw == ":" && !t.after_space; }
+
+// Whether the words from i write a clock time h:mm: whole hours in digits,
+// a colon and two digits of minutes below 60, glued together, and no
+// further colon glued to either end ("1:14:30" and "14:30:15" are no h:mm).
+bool is_clock_time(const std::vector<AskToken>& words, std::size_t i) {
+  if (i + 3 > words.size()) return false;
+  const AskToken& hours = words[i];
+  const AskToken& minutes = words[i + 2];
+  if (hours.kind != TokenKind::Number || !ascii_digits(hours.raw) || !glued_colon(words[i + 1])) return false;
+  if (minutes.kind != TokenKind::Number || minutes.raw.size() != 2 || !ascii_digits(minutes.raw) ||
+      minutes.after_space || minutes.value >= kMinutesPerHour)
+    return false;
+  if (i > 0 && !hours.after_space && words[i - 1].raw == ":") return false;
+  return !(i + 3 < words.size() && glued_colon(words[i + 3]));
+}
+
+// The decimal hours of the clock time at i (is_clock_time holds there).
+double clock_hours(const std::vector<AskToken>& words, std::size_t i) {
+  return words[i].value + words[i + 2].value / kMinutesPerHour;
+}
+
+// ---------------------------------------------------------------------------
+// 3. Slot candidates
 
 struct Candidate {
   std::string symbol;
   std::size_t word;
   std::optional<std::size_t> element;
   SlotReading reading;
+  std::size_t span = 1;  // words from `word` on
 };
+
+bool covers(std::size_t word, std::size_t span, std::size_t p) { return p >= word && p - word < span; }
+
+bool overlap(const Candidate& a, const Candidate& b) {
+  return a.word < b.word + b.span && b.word < a.word + a.span;
+}
 
 SlotReading reading_of(SlotKind kind) {
   SlotReading r;
@@ -280,9 +468,73 @@ void group_candidates(const std::vector<AskToken>& words, std::size_t i, const s
   }
 }
 
+// A documented text of several numbers and no words ("1-2 0.1, 1-3 0.2",
+// "500 5.3 0.004; 400 5.5 0.006") takes each run of whole words, from a
+// number or a group, whose numbers in order are its numbers, with the same
+// separators between them as the data writes them (written_form). A text
+// that reads as a list of numbers is a ListText's.
+void number_span_candidates(const std::vector<AskToken>& words, const std::string& symbol, const JsonValue& v,
+                            std::vector<Candidate>& out) {
+  if (!v.is_string()) return;
+  const std::string t(strip_white_space(v.text()));
+  if (read_number_list(!t.empty() && t[0] == '[' ? t : "[" + t + "]")) return;
+  const std::optional<NumberRun> documented = number_run_of(v.text());
+  if (!documented || documented->numbers.size() < kMinRunNumbers) return;
+  const std::size_t n = documented->numbers.size();
+  for (std::size_t a = 0; a < words.size(); ++a) {
+    if (words[a].kind != TokenKind::Number && words[a].kind != TokenKind::Group) continue;
+    NumberRunReader reader;
+    std::size_t b = a;
+    while (b < words.size() && reader.count() < n && reader.add(words[b], b == a)) ++b;
+    if (reader.count() != n) continue;
+    const NumberRun question = reader.finished();
+    bool same = true;
+    for (std::size_t k = 0; same && k < n; ++k) same = close(question.values[k], documented->values[k]);
+    for (std::size_t k = 0; same && k <= n; ++k)
+      same = written_form(question.separators[k]) == written_form(documented->separators[k]);
+    if (!same) continue;
+    if (std::optional<SlotReading> r = span_reading(v.text(), *documented, question))
+      out.push_back({symbol, a, std::nullopt, std::move(*r), b - a});
+  }
+}
+
+// A number documented as the decimal hours of a clock time written h:mm
+// ("14:30" for 14.5) takes the three words of that clock time.
+void clock_candidates(const std::vector<AskToken>& words, const std::string& symbol, std::optional<double> hours,
+                      std::vector<Candidate>& out) {
+  if (!hours) return;
+  for (std::size_t i = 0; i < words.size(); ++i)
+    if (is_clock_time(words, i) && close(clock_hours(words, i), *hours))
+      out.push_back({symbol, i, std::nullopt, reading_of(SlotKind::ClockTime), 3});
+}
+
+// The candidates of values written over several words, for each input.
+void span_candidates(const std::vector<AskToken>& words, const JsonValue& inputs, const ModelData& model,
+                     const ProcedureRecord* record, std::vector<Candidate>& out) {
+  for (const JsonMember& m : inputs.members()) {
+    if (record == nullptr) {
+      number_span_candidates(words, m.key, m.value, out);
+      clock_candidates(words, m.key, finite_number(&m.value), out);
+      continue;
+    }
+    const InputDecl* decl = find_input(*record, m.key);
+    if (decl == nullptr) continue;
+    if (!reads_as_number(*decl)) {
+      number_span_candidates(words, m.key, m.value, out);
+      continue;
+    }
+    // Clock hours are a plain number: an input of a quantity kind with a
+    // dimension reads no clock time.
+    const QuantityKind* kind = find_kind(model, *record, m.key);
+    if (kind == nullptr || is_dimensionless(kind->dim))
+      clock_candidates(words, m.key, documented_si(m.value, decl, kind), out);
+  }
+}
+
 std::vector<Candidate> slot_candidates(const std::vector<AskToken>& words, const JsonValue& inputs,
                                        const ModelData& model, const ProcedureRecord* record) {
   std::vector<Candidate> out;
+  span_candidates(words, inputs, model, record, out);
   for (std::size_t i = 0; i < words.size(); ++i) {
     const AskToken& w = words[i];
     if (w.kind != TokenKind::Number && w.kind != TokenKind::Group) continue;
@@ -311,11 +563,20 @@ bool repeated_word(const std::vector<AskToken>& words, std::size_t i) {
   return false;
 }
 
-using SlotMap = std::map<std::string, std::pair<std::size_t, SlotReading>>;
+// Where a symbol's value is read: `span` words from `word` on.
+struct Placed {
+  std::size_t word;
+  std::size_t span;
+  SlotReading reading;
+};
+using SlotMap = std::map<std::string, Placed>;
 
-// The candidates alone at their word and for their symbol, at a word whose
-// text the question does not repeat. The others (not list elements) go to
-// `shared`: only a check can single one of them out.
+Placed placed(const Candidate& c) { return Placed{c.word, c.span, c.reading}; }
+
+// The candidates alone at their words and for their symbol, at a word whose
+// text the question does not repeat (a run of words is read whole, so only
+// another run for its symbol repeats it). The others (not list elements)
+// go to `shared`: only a check can single one of them out.
 SlotMap unambiguous(const std::vector<Candidate>& candidates, const std::vector<AskToken>& words,
                     std::vector<Candidate>& shared) {
   SlotMap map;
@@ -325,17 +586,17 @@ SlotMap unambiguous(const std::vector<Candidate>& candidates, const std::vector<
     for (std::size_t b = 0; b < candidates.size() && alone; ++b) {
       if (a == b) continue;
       const Candidate& d = candidates[b];
-      if (d.word == c.word && (!d.element || !c.element || d.element == c.element)) alone = false;
+      if (overlap(c, d) && (!d.element || !c.element || d.element == c.element)) alone = false;
       if (d.symbol == c.symbol) alone = false;
     }
-    if (alone && !repeated_word(words, c.word)) map.emplace(c.symbol, std::pair{c.word, c.reading});
+    if (alone && (c.span > 1 || !repeated_word(words, c.word))) map.emplace(c.symbol, placed(c));
     else if (!c.element) shared.push_back(c);
   }
   return map;
 }
 
 // ---------------------------------------------------------------------------
-// 3. Confirmation by the checks
+// 4. Confirmation by the checks
 
 // Whether two documented values of one input differ: for a form that names
 // a procedure, as values the solve road reads (same_documented_value); for
@@ -358,17 +619,16 @@ std::set<std::string> changed_inputs(const JsonValue& form_inputs, const JsonVal
   return changed;
 }
 
-bool check_confirms_slot(const std::string& symbol, std::size_t p, const SlotReading& reading,
-                         const std::vector<AskToken>& check_words, const JsonValue& check_inputs,
-                         const std::set<std::string>& changed, const std::string& key, const ModelData& model,
-                         const ProcedureRecord* record) {
+bool check_confirms_slot(const std::string& symbol, const Placed& at, const std::vector<AskToken>& check_words,
+                         const JsonValue& check_inputs, const std::set<std::string>& changed, const std::string& key,
+                         const ModelData& model, const ProcedureRecord* record) {
   if (!changed.contains(symbol)) return false;
   DocumentedQuestion one;
   one.words = check_words;
   one.unit_marks.assign(check_words.size(), 0);
   one.outcome = "SOLVED";
   one.key = key;
-  one.slots.push_back(FormSlot{symbol, p, reading, JsonValue()});
+  one.slots.push_back(FormSlot{symbol, at.word, at.reading, JsonValue(), at.span});
   const std::optional<RequestInputs> read = match_documented_question(one, check_words);
   if (!read || read->empty()) return false;
   const JsonValue* documented = check_inputs.find(symbol);
@@ -399,12 +659,16 @@ void add_singled_out(SlotMap& map, const std::map<std::string, std::set<const Ca
                      const std::set<std::string>& refuted) {
   std::map<std::size_t, std::size_t> symbols_at;
   for (const auto& [symbol, found] : singled)
-    for (const Candidate* c : found) ++symbols_at[c->word];
-  for (const auto& entry : map) ++symbols_at[entry.second.first];
+    for (const Candidate* c : found)
+      for (std::size_t k = 0; k < c->span; ++k) ++symbols_at[c->word + k];
+  for (const auto& entry : map)
+    for (std::size_t k = 0; k < entry.second.span; ++k) ++symbols_at[entry.second.word + k];
   for (const auto& [symbol, found] : singled) {
     if (found.size() != 1 || map.contains(symbol) || refuted.contains(symbol)) continue;
     const Candidate& c = **found.begin();
-    if (symbols_at[c.word] == 1) map.emplace(symbol, std::pair{c.word, c.reading});
+    bool alone = true;
+    for (std::size_t k = 0; k < c.span; ++k) alone = alone && symbols_at[c.word + k] == 1;
+    if (alone) map.emplace(symbol, placed(c));
   }
 }
 
@@ -413,6 +677,7 @@ void confirm_by_checks(SlotMap& map, const std::vector<Candidate>& shared, const
                        const ModelData& model, const ProcedureRecord* record) {
   std::set<std::string> confirmed, refuted;
   std::map<std::string, std::set<const Candidate*>> singled;
+  std::set<const Candidate*> refuted_candidates;
   const JsonValue::Array& list = checks.items();
   for (std::size_t n = 0; n < list.size() && n < kMaxFormChecks; ++n) {
     const JsonValue& check = list[n];
@@ -423,34 +688,46 @@ void confirm_by_checks(SlotMap& map, const std::vector<Candidate>& shared, const
     const std::optional<std::size_t> p = only_difference(words, check_words);
     if (!p) continue;
     const std::set<std::string> changed = changed_inputs(form_inputs, *inputs, model, record);
+    // A check that changes an input at p alone shows that the input is not
+    // read from words without p ("13:01" for 13:00 is no change of the
+    // hours word 13 alone).
+    for (const Candidate& c : shared)
+      if (changed.contains(c.symbol) && !covers(c.word, c.span, *p)) refuted_candidates.insert(&c);
     std::vector<const SlotMap::value_type*> at_p;
-    for (const auto& entry : map)
-      if (entry.second.first == *p) at_p.push_back(&entry);
+    for (const auto& entry : map) {
+      if (covers(entry.second.word, entry.second.span, *p)) at_p.push_back(&entry);
+      else if (changed.contains(entry.first)) refuted.insert(entry.first);
+    }
     if (at_p.empty()) {
       for (const Candidate& c : shared)
-        if (c.word == *p && changed.size() == 1 &&
-            check_confirms_slot(c.symbol, c.word, c.reading, check_words, *inputs, changed, key, model, record))
+        if (covers(c.word, c.span, *p) && changed.size() == 1 &&
+            check_confirms_slot(c.symbol, placed(c), check_words, *inputs, changed, key, model, record))
           singled[c.symbol].insert(&c);
       continue;
     }
     bool ok = at_p.size() == changed.size();
     for (std::size_t k = 0; ok && k < at_p.size(); ++k)
-      ok = check_confirms_slot(at_p[k]->first, *p, at_p[k]->second.second, check_words, *inputs, changed, key,
-                               model, record);
+      ok = check_confirms_slot(at_p[k]->first, at_p[k]->second, check_words, *inputs, changed, key, model, record);
     for (const auto* entry : at_p) (ok ? confirmed : refuted).insert(entry->first);
   }
   for (auto it = map.begin(); it != map.end();) {
     if (confirmed.contains(it->first) && !refuted.contains(it->first)) ++it;
     else it = map.erase(it);
   }
+  for (auto& [symbol, found] : singled)
+    for (const Candidate* c : refuted_candidates) found.erase(c);
   add_singled_out(map, singled, refuted);
 }
 
 // ---------------------------------------------------------------------------
-// 5. Matching, one value
+// 6. Matching, one value
 
-std::optional<InputValue> read_slot(const FormSlot& slot, const AskToken& t, const AskToken& d) {
+std::optional<InputValue> read_slot(const FormSlot& slot, const std::vector<AskToken>& tokens,
+                                    const std::vector<AskToken>& words) {
   const SlotReading& r = slot.reading;
+  const std::size_t i = *slot.word;
+  const AskToken& t = tokens[i];
+  const AskToken& d = words[i];
   // A number that is not zero but reads as zero ("1e-999") goes to the
   // solve road as written, which refuses it as it refuses its twin that
   // reads as infinite; taken as a number it would be a zero nobody stated.
@@ -496,6 +773,11 @@ std::optional<InputValue> read_slot(const FormSlot& slot, const AskToken& t, con
       text = text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string_view();
       return InputValue(r.bracketed ? "[" + std::string(text) + "]" : std::string(text));
     }
+    case SlotKind::NumberSpan:
+      return read_number_span(r, tokens, words, i, slot.span);
+    case SlotKind::ClockTime:
+      if (!is_clock_time(tokens, i)) return std::nullopt;
+      return InputValue(clock_hours(tokens, i));
   }
   return std::nullopt;
 }
@@ -526,7 +808,7 @@ bool is_significant_word(const AskToken& token) {
 }
 
 // ---------------------------------------------------------------------------
-// 4. Building
+// 5. Building
 
 std::optional<DocumentedQuestion> build_documented_question(const JsonValue& form, const ModelData& model) {
   const JsonValue* q = form.find("q");
@@ -555,8 +837,8 @@ std::optional<DocumentedQuestion> build_documented_question(const JsonValue& for
   }
   for (const JsonMember& m : inputs->members()) {
     if (auto it = map.find(m.key); it != map.end()) {
-      const auto& [i, reading] = it->second;
-      out.slots.push_back(FormSlot{m.key, i, reading, JsonValue()});
+      const Placed& at = it->second;
+      out.slots.push_back(FormSlot{m.key, at.word, at.reading, JsonValue(), at.span});
     } else if (record != nullptr && m.value.is_object()) {
       // An "si" member is the value in SI units; an object without one is
       // no value a request takes.
@@ -574,20 +856,24 @@ std::optional<DocumentedQuestion> build_documented_question(const JsonValue& for
 }
 
 // ---------------------------------------------------------------------------
-// 5. Matching
+// 6. Matching
 
 std::optional<RequestInputs> match_documented_question(const DocumentedQuestion& question,
                                                        const std::vector<AskToken>& tokens) {
   const std::vector<AskToken>& words = question.words;
   if (tokens.size() != words.size()) return std::nullopt;
   std::vector<std::vector<const FormSlot*>> at(words.size());
-  for (const FormSlot& s : question.slots)
-    if (s.word && *s.word < words.size()) at[*s.word].push_back(&s);
+  std::vector<std::uint8_t> covered(words.size(), 0);
+  for (const FormSlot& s : question.slots) {
+    if (!s.word || *s.word + s.span > words.size()) continue;
+    at[*s.word].push_back(&s);
+    for (std::size_t k = 0; k < s.span; ++k) covered[*s.word + k] = 1;
+  }
 
   for (std::size_t i = 0; i < words.size(); ++i) {
     const AskToken& t = tokens[i];
     const AskToken& d = words[i];
-    if (!at[i].empty()) {
+    if (covered[i]) {
       if (t.kind != d.kind) return std::nullopt;
       const bool element_slot = std::any_of(at[i].begin(), at[i].end(), [](const FormSlot* s) {
         return s->reading.kind == SlotKind::ListElement;
@@ -613,7 +899,8 @@ std::optional<RequestInputs> match_documented_question(const DocumentedQuestion&
       values.emplace_back(s.symbol, input_from_json(s.fixed));
       continue;
     }
-    std::optional<InputValue> v = read_slot(s, tokens[*s.word], words[*s.word]);
+    if (*s.word + s.span > words.size()) return std::nullopt;
+    std::optional<InputValue> v = read_slot(s, tokens, words);
     if (!v) return std::nullopt;
     values.emplace_back(s.symbol, std::move(*v));
   }

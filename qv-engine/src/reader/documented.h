@@ -38,6 +38,8 @@ enum class SlotKind : std::uint8_t {
   ListElement,  // element `element` of the word's list of numbers
   WholeList,    // the word's whole list, as a JSON array
   ListText,     // the list's text without its brackets (wrapped again when bracketed)
+  NumberSpan,   // the documented text with the numbers of a run of words put in
+  ClockTime,    // a clock time h:mm over three words, in decimal hours
 };
 
 struct SlotReading {
@@ -47,15 +49,23 @@ struct SlotReading {
   bool negated = false;     // NumberText
   std::size_t element = 0;  // ListElement
   bool bracketed = false;   // ListText
+  // NumberSpan: the documented text around its numbers (one piece more
+  // than numbers), what separates the numbers in the question's words and
+  // in the documented text (one more than numbers; see number_run_of).
+  std::vector<std::string> pieces;
+  std::vector<std::string> separators;
+  std::vector<std::string> text_separators;
 };
 
-// One input of a documented question: read from the word at `word`, or,
-// without a word, always the fixed value.
+// One input of a documented question: read from the `span` words from
+// `word` on (one but for a value written over several words), or, without
+// a word, always the fixed value.
 struct FormSlot {
   std::string symbol;
   std::optional<std::size_t> word;
   SlotReading reading;
   JsonValue fixed;
+  std::size_t span = 1;
 };
 
 struct DocumentedQuestion {

@@ -64,7 +64,8 @@ bool ascii_digits(std::string_view s) {
 
 // A documented number whose text is an integer: digits with an optional sign.
 bool whole_number_text(const JsonValue& v) {
-  std::string_view t = v.number_text();
+  const std::string text = v.number_text();  // a copy: the view below reads it
+  std::string_view t = text;
   if (!t.empty() && (t[0] == '-' || t[0] == '+')) t.remove_prefix(1);
   return ascii_digits(t);
 }

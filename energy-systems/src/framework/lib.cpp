@@ -34,7 +34,7 @@ qv::NativeModel load_native_model(std::string_view model_data) {
   // The engine's start: the symbolic algebra's slots, then the model data
   // with the native hook.
   qv::sym::install_symbolic_algebra();
-  auto loaded = qv::load_pack(model_data);
+  auto loaded = qv::load_pack(model_data, qv::JsonText::Lasting);
   if (!loaded.ok()) throw qv::ProgrammingFault("the bundled model data is valid: " + qv::quote_debug(loaded.message()));
   return qv::NativeModel{std::move(loaded).value(), &call_native};
 }

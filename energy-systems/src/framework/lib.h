@@ -32,7 +32,8 @@ void init_model_once();
 // The NativeModel of a model data text with the native hook installed, or the
 // ProgrammingFault described at native_model. It starts the engine: the
 // symbolic algebra is installed (qv::sym::install_symbolic_algebra) before
-// the data is read.
+// the data is read. The text must outlive the model (the embedded data
+// does): the model keeps no copy of it.
 qv::NativeModel load_native_model(std::string_view model_data);
 
 // How many times this process has loaded the built-in model (1 once loaded).

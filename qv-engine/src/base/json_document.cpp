@@ -175,9 +175,13 @@ class JsonDocumentBuilder {
     keys_.reserve(kStackReserve);
   }
 
-  // Copies the text into the first block; the scanner reads the copy, so
-  // that every plain text is a view into it.
-  std::string_view adopt_text(std::string_view text) {
+  // The text the scanner reads, whose plain texts the values view: a copy
+  // in the first block, or the lasting text itself.
+  std::string_view adopt_text(std::string_view text, JsonText lifetime) {
+    if (lifetime == JsonText::Lasting) {
+      text_ = text;
+      return text_;
+    }
     char* copy = static_cast<char*>(allocate(text.size(), 1, text.size() + kFirstBlockBytes));
     if (!text.empty()) std::memcpy(copy, text.data(), text.size());
     text_ = std::string_view(copy, text.size());
@@ -282,7 +286,7 @@ class JsonDocumentBuilder {
 // ---------------------------------------------------------------------------
 // 4. Reading
 
-Result<JsonDocument, JsonParseError> json_read_document(std::string_view text) {
+Result<JsonDocument, JsonParseError> json_read_document(std::string_view text, JsonText lifetime) {
   if (text.size() > kLargestDocument) {
     JsonParseError error;
     error.message = "Document too large";
@@ -291,8 +295,8 @@ Result<JsonDocument, JsonParseError> json_read_document(std::string_view text) {
   JsonDocument document;
   {
     JsonDocumentBuilder builder(document);
-    const std::string_view copy = builder.adopt_text(text);
-    if (JsonScanner<JsonDocumentBuilder>(copy, builder).run()) {
+    const std::string_view read = builder.adopt_text(text, lifetime);
+    if (JsonScanner<JsonDocumentBuilder>(read, builder).run()) {
       builder.finish();
       return document;
     }

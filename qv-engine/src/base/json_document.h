@@ -111,9 +111,15 @@ class JsonDocument {
   JsonView root_;
 };
 
+// Whether a read document copies its text (the texts of its values then
+// live in its blocks) or the text outlives the document and its values are
+// views into it (the program's embedded data, which lives as long as the
+// program).
+enum class JsonText : std::uint8_t { Copied, Lasting };
+
 // Reads exactly one JSON document, as json_parse reads it, with the same
 // errors (message and position) for a text that is no JSON document. A
 // text past 4 GiB is refused ("Document too large"): sizes are 32-bit.
-Result<JsonDocument, JsonParseError> json_read_document(std::string_view text);
+Result<JsonDocument, JsonParseError> json_read_document(std::string_view text, JsonText lifetime = JsonText::Copied);
 
 }  // namespace qv

@@ -348,8 +348,8 @@ struct ModelData::WrittenSections {
   }
 };
 
-TextResult<ModelData> load_pack(std::string_view document) {
-  auto read = json_read_document(document);
+TextResult<ModelData> load_pack(std::string_view document, JsonText lifetime) {
+  auto read = json_read_document(document, lifetime);
   if (!read.ok()) return text_error(read.error().text());
   const JsonView& doc = read.value().root();
   ModelData data;

@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/json_document.h"
 #include "base/text_hash.h"
 #include "model/expr.h"
 #include "base/json.h"
@@ -164,7 +165,7 @@ struct ModelData {
   void set_terms(JsonValue terms);
 
  private:
-  friend TextResult<ModelData> load_pack(std::string_view document);
+  friend TextResult<ModelData> load_pack(std::string_view document, JsonText lifetime);
   struct WrittenSections;
   std::shared_ptr<WrittenSections> written_;
 };
@@ -178,7 +179,9 @@ struct ModelData {
 // symbols", "no forms", "bad forms", "expected a list", "<key>: bad default",
 // a float conversion message, a relation symbol's unknown name or kind, or an
 // expression reader message. Nothing of a failed load remains.
-TextResult<ModelData> load_pack(std::string_view document);
+// With JsonText::Lasting the document text must outlive the model (the
+// embedded data): the model then keeps no copy of it.
+TextResult<ModelData> load_pack(std::string_view document, JsonText lifetime = JsonText::Copied);
 
 // The SI unit text of a kind; empty for "number" and for a kind the table
 // does not hold.

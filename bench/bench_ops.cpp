@@ -3,14 +3,14 @@
 // concatenation. bench_ops.py beside this file runs the same loops in
 // CPython 3.11, alternating rounds with this program when given its path:
 //   python3 bench/bench_ops.py build/bench/qv_bench 5
-// Measured with results the size of a value (g++ 12 -O3, CPython 3.11, a
-// shared machine, CPU medians of 5 rounds, so a rough guide): small ints
-// 3.8 ns against 50 ns, floats 16-17 ns against 44 ns (about 2.6x; 11.5 ns
-// when the out-of-line cases return a separate temporary, but that copy
-// stalls on store forwarding for complexes), complex multiply 12-13 ns
-// against 34 ns, str concatenation 29 ns (12 bytes) and 32 ns (43 bytes)
-// against 39 ns: each new text allocates its body and, past 15 bytes, its
-// buffer.
+// Measured with one-block texts and complex products inline (g++ 12 -O3,
+// CPython 3.11, a quiet moment of a shared machine, CPU medians of 5
+// alternating rounds, so a rough guide): small ints 4.5 ns against 66 ns,
+// floats 10.2 ns against 53 ns (5.2x), complex multiply 9.0 ns against
+// 37 ns (4.2x: the product is 27 instructions, but z passes through memory
+// as two 8-byte stores read back by one 16-byte load, which stalls store
+// forwarding), str concatenation 24.5 ns against 47 ns (1.9x, one
+// allocation per text whatever its length).
 #include <benchmark/benchmark.h>
 
 #include "runtime/py_ops.h"

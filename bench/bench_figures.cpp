@@ -10,7 +10,7 @@
 
 #include "figures/figures.h"
 #include "framework/lib.h"
-#include "framework/procedures.h"
+#include "framework/dispatch.h"
 #include "model/engine.h"
 #include "runtime/py_ops.h"
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "framework/lib.h"
-#include "framework/procedures.h"
+#include "framework/dispatch.h"
 #include "model/engine.h"
 #include "worked_examples.h"
 

@@ -33,7 +33,7 @@
 #include "reader/ask.h"
 #include "runtime/py_ops.h"
 #include "framework/lib.h"
-#include "framework/procedures.h"
+#include "framework/dispatch.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "data/catalog.h"
 #include "data/form.h"
 #include "framework/lib.h"
-#include "framework/procedures.h"
+#include "framework/dispatch.h"
 #include "model/engine.h"
 
 namespace desktop {

@@ -22,7 +22,7 @@
 
 #include "base/json.h"
 #include "framework/lib.h"
-#include "framework/procedures.h"
+#include "framework/dispatch.h"
 #include "model/engine.h"
 #include "runtime/py.h"
 #include "runtime/py_text.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "framework/lib.h"
-#include "framework/procedures.h"
+#include "framework/dispatch.h"
 #include "model/engine.h"
 #include "procedure_test_support.h"
 

@@ -11,7 +11,7 @@
 
 #include "figures/figures.h"
 #include "framework/lib.h"
-#include "framework/procedures.h"
+#include "framework/dispatch.h"
 #include "model/engine.h"
 #include "procedure_test_support.h"
 #include "runtime/py_ops.h"

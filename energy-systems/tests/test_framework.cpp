@@ -23,7 +23,7 @@
 #include "framework/lib.h"
 #include "framework/model_data.h"
 #include "framework/procedure_support.h"
-#include "framework/procedures.h"
+#include "framework/dispatch.h"
 #include "modules/py_builtins.h"
 #include "runtime/py_ops.h"
 #include "runtime/py_text.h"

@@ -15,7 +15,7 @@
 #include "framework/lib.h"
 #include "procedures/lines.h"
 #include "framework/procedure_support.h"
-#include "framework/procedures.h"
+#include "framework/dispatch.h"
 #include "modules/py_builtins.h"
 #include "runtime/py_ops.h"
 #include "runtime/py_text.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "framework/procedure_support.h"
-#include "framework/procedures.h"
+#include "framework/dispatch.h"
 #include "modules/py_builtins.h"
 #include "runtime/py_containers.h"
 #include "runtime/py_json.h"

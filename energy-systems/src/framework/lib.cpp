@@ -5,7 +5,7 @@
 
 #include "framework/model_data.h"
 #include "model/pack.h"
-#include "framework/procedures.h"
+#include "framework/dispatch.h"
 #include "runtime/py.h"
 #include "sym/sym.h"
 

@@ -16,7 +16,7 @@
 
 #include "framework/calc.h"
 #include "framework/procedure_support.h"
-#include "framework/procedures.h"
+#include "framework/dispatch.h"
 #include "modules/mpmath/pympf.h"
 #include "modules/py_builtins.h"
 #include "numeric/pymath.h"

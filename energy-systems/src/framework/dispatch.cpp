@@ -9,7 +9,7 @@
 // The table's input lists equal the model data's declarations symbol for
 // symbol (a test compares them with the built-in data); the dispatcher itself
 // never reads the model data.
-#include "framework/procedures.h"
+#include "framework/dispatch.h"
 
 #include <algorithm>
 #include <cfenv>

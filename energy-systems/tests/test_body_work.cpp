@@ -14,6 +14,7 @@
 #include "procedure_test_support.h"
 #include "procedures/faults.h"
 #include "procedures/lines.h"
+#include "procedures/power.h"
 #include "runtime/py_ops.h"
 
 namespace {

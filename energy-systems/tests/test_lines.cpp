@@ -14,6 +14,7 @@
 #include "model/engine.h"
 #include "framework/lib.h"
 #include "procedures/lines.h"
+#include "procedures/power.h"
 #include "framework/procedure_support.h"
 #include "framework/dispatch.h"
 #include "modules/py_builtins.h"

@@ -13,6 +13,7 @@
 #include "framework/procedure_support.h"
 #include "model/engine.h"
 #include "procedures/solar.h"
+#include "procedures/solar_sky.h"
 #include "modules/py_builtins.h"
 #include "runtime/py_ops.h"
 #include "runtime/py_text.h"

@@ -2,8 +2,8 @@
 // reaches the procedure bodies of this model.
 //
 // Sections:
-//   1. Procedure table: inputs, defaults and bodies (procedures.cpp)
-//   2. The native hook (procedures.cpp)
+//   1. Procedure table: the shape of a row (the rows are procedures/table.cpp)
+//   2. The native hook (dispatch.cpp)
 //   3. The check wrapper and the residual (check.cpp)
 //
 // Every procedure is one row of the table: its key, its inputs in the order
@@ -38,14 +38,7 @@ namespace energy {
 // ---------------------------------------------------------------------------
 // 1. Procedure table
 
-// Builders of the three defaults that are computed rather than written out.
-// default_alpha: 1 / 7 by the runtime's true division (0.14285714285714285).
-qv::PyResult default_alpha();
-// default_degdt: the runtime's negation of 0.0002677.
-qv::PyResult default_degdt();
-// default_solar_constant: a copy of the thread's solar constant, 1366.1 W/m².
-qv::PyResult default_solar_constant();
-
+// A default that is computed rather than written out (a fresh value per call).
 using DefaultBuilder = qv::PyResult (*)();
 
 // What an absent input becomes.
@@ -169,7 +162,9 @@ struct ProcedureEntry {
   ArgumentStyle style = ArgumentStyle::Positional;
 };
 
-// All procedure rows, sorted by key (byte order).
+// All procedure rows, sorted by key (byte order). The rows name the model's
+// bodies, so they live above the framework, in procedures/table.cpp; the
+// framework only reads them through this function.
 std::span<const ProcedureEntry> procedure_table();
 
 // The row whose key equals key byte for byte, or null.

@@ -20,6 +20,7 @@
 #include "modules/mpmath/pympf.h"
 #include "modules/py_builtins.h"
 #include "numeric/pymath.h"
+#include "procedures/power.h"
 #include "runtime/py_ops.h"
 
 namespace energy {

@@ -1,12 +1,10 @@
-// Three-phase power, per-unit quantities and power lines: the procedure
-// bodies of these capabilities and the routines they share.
+// Power lines: the procedure bodies of these capabilities and the routines
+// they share; the load a line feeds is read as power.h reads it.
 //
 // Sections:
-//   1. Power factor and load current (power.cpp)
-//   2. Three-phase power and the per-unit system (power.cpp)
-//   3. Line two-port results (lines.cpp)
-//   4. Short, medium and long lines (lines.cpp)
-//   5. Line parameters and geometric mean distance (lines.cpp)
+//   1. Line two-port results
+//   2. Short, medium and long lines
+//   3. Line parameters and geometric mean distance
 //
 // Every routine takes its arguments by value, validates them before any
 // arithmetic and computes with the runtime's operations in the order the
@@ -22,30 +20,7 @@
 namespace energy {
 
 // ---------------------------------------------------------------------------
-// 1. Power factor and load current
-
-// The signed power-factor angle in radians: acos(pf), negated when pf_type
-// equals "leading" (any other value counts as lagging). pf must be a bool,
-// int, big int or float with 0 < pf <= 1, else Value "the power factor must
-// lie in (0, 1]".
-qv::PyResult power_factor_angle(qv::PyValue pf, qv::PyValue pf_type);
-
-// The tuple (phi, I, I_phasor) of a balanced load of three-phase power P at
-// the line voltage Vr: phi from power_factor_angle (checked first), I = P /
-// ((sqrt3 Vr) pf) and I_phasor = rect(I, -phi).
-qv::PyResult load_current(qv::PyValue Vr, qv::PyValue P, qv::PyValue pf, qv::PyValue pf_type);
-
-// ---------------------------------------------------------------------------
-// 2. Three-phase power and the per-unit system
-
-qv::PyResult energy_three_phase_power(qv::PyValue VL, qv::PyValue IL, qv::PyValue pf, qv::PyValue connection,
-                                      qv::PyValue pf_type);
-qv::PyResult energy_per_unit_impedance(qv::PyValue R, qv::PyValue X, qv::PyValue S_base, qv::PyValue V_base);
-qv::PyResult energy_per_unit_change_of_base(qv::PyValue R_pu, qv::PyValue X_pu, qv::PyValue S_old, qv::PyValue V_old,
-                                            qv::PyValue S_new, qv::PyValue V_new);
-
-// ---------------------------------------------------------------------------
-// 3. Line two-port results
+// 1. Line two-port results
 
 // The float hypotenuse of x's real and imaginary parts (bool, int, big int,
 // float or complex); Type "object has no attribute 'real'" for anything else.
@@ -61,7 +36,7 @@ qv::PyResult line_two_port(qv::PyValue A, qv::PyValue B, qv::PyValue C, qv::PyVa
                            qv::PyValue pf, qv::PyValue pf_type, qv::PyValue R);
 
 // ---------------------------------------------------------------------------
-// 4. Short, medium and long lines
+// 2. Short, medium and long lines
 
 qv::PyResult energy_short_line(qv::PyValue Vr, qv::PyValue P, qv::PyValue pf, qv::PyValue R, qv::PyValue X,
                                qv::PyValue pf_type);
@@ -73,7 +48,7 @@ qv::PyResult energy_long_line(qv::PyValue Vr, qv::PyValue P, qv::PyValue pf, qv:
                               qv::PyValue B, qv::PyValue pf_type);
 
 // ---------------------------------------------------------------------------
-// 5. Line parameters and geometric mean distance
+// 3. Line parameters and geometric mean distance
 
 // The equivalent radius of a bundle of n subconductors of radius (or
 // geometric mean radius) g at neighbouring spacing d: g for n == 1,

@@ -15,7 +15,7 @@
 #include "framework/calc.h"
 #include "framework/procedure_support.h"
 #include "numeric/pymath.h"  // kPi
-#include "procedures/lines.h"
+#include "procedures/power.h"
 
 namespace energy {
 

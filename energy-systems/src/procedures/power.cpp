@@ -5,11 +5,12 @@
 //   1. Power factor and load current
 //   2. Three-phase power
 //   3. Per-unit impedance and change of base
+#include "procedures/power.h"
+
 #include <utility>
 
 #include "framework/calc.h"
 #include "framework/procedure_support.h"
-#include "procedures/lines.h"
 
 namespace energy {
 

@@ -13,7 +13,7 @@
 //   6. Surface orientation and angle of incidence
 //   7. Plane-of-array transposition
 //   8. The Perez sky
-#include "procedures/solar.h"
+#include "procedures/solar_sky.h"
 
 #include <array>
 #include <cstdint>
@@ -23,8 +23,8 @@
 
 #include "framework/calc.h"
 #include "framework/procedure_support.h"
-#include "framework/dispatch.h"
 #include "modules/py_builtins.h"
+#include "procedures/solar.h"
 #include "runtime/py_ops.h"
 
 namespace energy {
@@ -54,6 +54,9 @@ constexpr double kBeamRatioCosineFloor = 0.01745;
 constexpr double kDiffuseExcessTolerance = 1e-09;
 // The Perez sky clearness constant kappa of zenith angles in radians.
 constexpr double kPerezKappa = 1.041;
+
+// The solar constant in W/m^2 of the extraterrestrial irradiance.
+PyResult build_solar_constant() { return PyValue::from_float(1366.1); }
 
 constexpr std::string_view kSolarAzimuthMessage = "the solar azimuth must lie between 0 and 360 degrees";
 constexpr std::string_view kAlbedoMessage = "the albedo must lie between 0 and 1";
@@ -108,7 +111,7 @@ PyResult plane_of_array_outputs(const PyValue& tilt, const Calc& cos_theta, cons
 // ---------------------------------------------------------------------------
 // 2. Extraterrestrial irradiance
 
-PyResult solar_constant() { return default_solar_constant(); }
+PyResult solar_constant() { return ThreadConstant<build_solar_constant>::get(); }
 
 PyResult spencer_distance_factor(PyValue B) {
   // (R0/R)^2 = 1.00011 + 0.034221 cos B + 0.00128 sin B + 0.000719 cos 2B

@@ -20,7 +20,7 @@
 #include "framework/calc.h"
 #include "framework/procedure_support.h"
 #include "modules/py_builtins.h"
-#include "procedures/lines.h"
+#include "procedures/power.h"
 #include "runtime/py_containers.h"
 
 namespace energy {

@@ -88,6 +88,208 @@ double min_ignoring_nan(double a, double b) {
   return std::min(a, b);
 }
 
+// What the forms of a target have given so far: the admitted values with
+// their error estimates, the values of the wrong sign, and why a form gave
+// no value (out of range, of an impossible sign, unreliable).
+struct CandidateSearch {
+  std::vector<double> accepted;
+  std::vector<double> estimates;
+  std::vector<double> rejected;
+  std::optional<double> out_of_range;
+  std::optional<std::pair<double, double>> impossible_sign;
+  bool unreliable = false;
+};
+
+// The expression of a form the value is taken from, and that value.
+struct Choice {
+  const ExprNode* expr = nullptr;
+  Cx z{};
+};
+
+// The form if its value is determined, else its first variant whose value
+// is; null when none is.
+const ExprNode* determined_expression(const FormVariant& fv, const SymbolValues& values) {
+  if (value_is_determined(fv.form, values)) return &fv.form;
+  for (const ExprNode& v : fv.variants) {
+    if (value_is_determined(v, values)) return &v;
+  }
+  return nullptr;
+}
+
+// 5. Choosing an expression: the form when its value z0 is finite, else its
+// alternative, else its first variant with a finite value; none when no
+// expression of the form has one.
+std::optional<Choice> finite_choice(const FormVariant& fv, const Cx& z0, const SymbolValues& values) {
+  if (finite_parts(z0)) return Choice{&fv.form, z0};
+  if (fv.alt) {
+    auto za = complex_value(*fv.alt, values);
+    if (za && finite_parts(*za)) return Choice{&*fv.alt, *za};
+  }
+  for (const ExprNode& v : fv.variants) {
+    auto zv = complex_value(v, values);
+    if (zv && finite_parts(*zv)) return Choice{&v, *zv};
+  }
+  return std::nullopt;
+}
+
+// 6. No finite value: a determined expression whose magnitude lies beyond
+// the double range tells why (out of range, or of a sign the target cannot
+// have); without one, a form with log1p is unreliable.
+void note_no_finite_value(const FormVariant& fv, const std::string& sign, const SymbolValues& values,
+                          CandidateSearch& search) {
+  const ExprNode* E = determined_expression(fv, values);
+  if (!E) {
+    if (contains_log1p(fv.form)) search.unreliable = true;
+    return;
+  }
+  auto m = log10_estimate(*E, values);
+  if (!m || *m <= kDoubleRangeDigits) return;
+  auto s = sign_of(*E, values);
+  if (!s) {
+    search.unreliable = true;
+  } else if (violates(sign, *s)) {
+    search.impossible_sign = std::pair{*s, *m};
+  } else {
+    search.out_of_range = *m;
+  }
+}
+
+// 7. The most accurate variant: one whose relative error bound is below the
+// chosen expression's takes its place.
+void prefer_most_accurate(const FormVariant& fv, const SymbolValues& values, Choice& choice) {
+  for (const ExprNode& v : fv.variants) {
+    auto bv = eval_bounded(v, values);
+    auto bc = eval_bounded(*choice.expr, values);
+    if (!bv.ok() || !bc.ok()) continue;
+    const double mc = cx_abs(bc->re, bc->im);
+    const double rel_chosen = mc == 0.0 ? kInf : bc->err / mc;
+    const double mv = cx_abs(bv->re, bv->im);
+    if (std::isfinite(bv->re) && std::isfinite(bv->im) && mv > 0.0 && bv->err / mv < rel_chosen) {
+      choice = Choice{&v, Cx{bv->re, bv->im}};
+    }
+  }
+}
+
+// 8. A determined expression: an undetermined choice gives way to the first
+// determined variant with a finite value.
+void prefer_determined(const FormVariant& fv, const SymbolValues& values, Choice& choice) {
+  if (value_is_determined(*choice.expr, values)) return;
+  for (const ExprNode& v : fv.variants) {
+    if (!value_is_determined(v, values)) continue;
+    auto zv = complex_value(v, values);
+    if (zv && finite_parts(*zv)) {
+      choice = Choice{&v, *zv};
+      return;
+    }
+  }
+}
+
+// 9. and 10. A value below the double range, or an exact zero that stands
+// for one or cannot be trusted: noted in search, and true, which ends the
+// form without a candidate.
+bool ends_below_range(const FormVariant& fv, const std::string& sign, const SymbolValues& values, const Choice& choice,
+                      CandidateSearch& search) {
+  const Cx& z = choice.z;
+  if (z.im == 0.0 && z.re != 0.0 && std::fabs(z.re) < kSmallestNormal) {
+    search.out_of_range = std::log10(std::fabs(z.re));
+    return true;
+  }
+  if (z.re != 0.0 || z.im != 0.0) return false;
+  if (!value_is_determined(*choice.expr, values) && contains_log1p(*choice.expr)) {
+    const ExprNode* D = determined_expression(fv, values);
+    if (!D) {
+      search.unreliable = true;
+      return true;
+    }
+    if (sign == "positive") {
+      auto m = log10_estimate(*D, values);
+      if (m && *m < -kDoubleRangeDigits) {
+        search.out_of_range = *m;
+      } else {
+        search.unreliable = true;
+      }
+      return true;
+    }
+  } else if (sign == "positive") {
+    auto m = log10_estimate(*choice.expr, values);
+    if (m && *m < -kDoubleRangeDigits) {
+      search.out_of_range = *m;
+      return true;
+    }
+  }
+  return false;
+}
+
+// 12. to 14. The candidate of a real choice: zero when its error bound
+// covers it, else polished; admitted when its sign fits, the relation holds
+// at it and it differs from the candidates already admitted.
+void admit_candidate(const RelationRecord& relation, const std::string& target, const std::string& sign,
+                     const SymbolValues& values, const Choice& choice, CandidateSearch& search) {
+  double x = choice.z.re == 0.0 ? 0.0 : choice.z.re;
+  auto b = eval_bounded(*choice.expr, values);
+  double N = kInf;
+  if (x != 0.0 && b.ok() && b->err >= std::fabs(x)) {
+    x = 0.0;
+  } else if (x != 0.0) {
+    N = polish(relation, values, target, x);
+  }
+  if (violates(sign, x)) {
+    search.rejected.push_back(x);
+    return;
+  }
+  SymbolValues with_target = values;
+  with_target[target] = x;
+  auto residual = relation_residual(relation, with_target);
+  if (!residual || !residual_passes(residual->first, residual->second)) return;
+  bool same = false;
+  for (double v : search.accepted) {
+    if (std::fabs(x - v) <= std::max(std::fabs(v), 1.0) * kSameRootTolerance) same = true;
+  }
+  if (same) return;
+  search.accepted.push_back(x);
+  search.estimates.push_back(min_ignoring_nan(b.ok() ? b->err : kInf, N));
+}
+
+// One form of the target, in the steps above; a form whose value cannot be
+// evaluated at all gives nothing, nor does a complex value (11).
+void consider_form(const RelationRecord& relation, const FormVariant& fv, const std::string& target,
+                   const std::string& sign, const SymbolValues& values, CandidateSearch& search) {
+  auto z0 = complex_value(fv.form, values);
+  if (!z0) return;
+  std::optional<Choice> choice = finite_choice(fv, *z0, values);
+  if (!choice) {
+    note_no_finite_value(fv, sign, values, search);
+    return;
+  }
+  prefer_most_accurate(fv, values, *choice);
+  prefer_determined(fv, values, *choice);
+  if (ends_below_range(fv, sign, values, *choice, search)) return;
+  // 11. A complex value.
+  if (std::fabs(choice->z.im) > std::max(std::fabs(choice->z.re), 1.0) * kImaginaryTolerance) return;
+  admit_candidate(relation, target, sign, values, *choice, search);
+}
+
+// The outcome once every form is considered: the one value (zero when its
+// error covers it), several, or why there is none.
+SolveOutcome search_outcome(const CandidateSearch& search, const std::string& target, const std::string& sign) {
+  using namespace solve_outcome;
+  if (search.accepted.empty()) {
+    if (search.out_of_range) return OutOfRange{*search.out_of_range, target};
+    if (search.impossible_sign) return ImpossibleSign{search.impossible_sign->first, search.impossible_sign->second, target};
+    if (search.unreliable) return Unreliable{target};
+    if (!search.rejected.empty()) return Inadmissible{target, search.rejected};
+    return NoRealValue{target};
+  }
+  if (search.accepted.size() == 1) {
+    const double x = search.accepted[0];
+    const double err = search.estimates[0];
+    if (!std::isfinite(err) || err < std::fabs(x)) return Solved{x, err};
+    if (sign == "positive") return Inadmissible{target, {0.0}};
+    return Solved{0.0, err};
+  }
+  return Ambiguous{target, search.accepted};
+}
+
 }  // namespace
 
 bool residual_passes(double r, double b) { return r <= kResidualTolerance || r <= kResidualNoiseFactor * b; }
@@ -117,185 +319,18 @@ std::optional<std::pair<double, double>> relation_residual(const RelationRecord&
 }
 
 SolveOutcome solve_for_target(const RelationRecord& relation, const std::string& target, const SymbolValues& values) {
-  using namespace solve_outcome;
   for (const RelationSymbol& s : relation.symbols) {
     auto it = values.find(s.name);
-    if (it != values.end() && violates(s.sign, it->second)) return SignOfInput{it->second, s.name};
+    if (it != values.end() && violates(s.sign, it->second)) return solve_outcome::SignOfInput{it->second, s.name};
   }
   const RelationSymbol* target_symbol = find_symbol(relation.symbols, target);
   const std::string sign = target_symbol ? target_symbol->sign : std::string("any");
   auto forms = relation.forms.find(target);
-  if (forms == relation.forms.end() || forms->second.empty()) return NoRealValue{target};
+  if (forms == relation.forms.end() || forms->second.empty()) return solve_outcome::NoRealValue{target};
 
-  std::vector<double> accepted;
-  std::vector<double> estimates;
-  std::vector<double> rejected;
-  std::optional<double> out_of_range;
-  std::optional<std::pair<double, double>> impossible_sign;
-  bool unreliable = false;
-
-  for (const FormVariant& fv : forms->second) {
-    // 5. Choosing an expression.
-    auto z0 = complex_value(fv.form, values);
-    if (!z0) continue;
-    const ExprNode* chosen = nullptr;
-    Cx z{};
-    if (finite_parts(*z0)) {
-      chosen = &fv.form;
-      z = *z0;
-    } else {
-      if (fv.alt) {
-        auto za = complex_value(*fv.alt, values);
-        if (za && finite_parts(*za)) {
-          chosen = &*fv.alt;
-          z = *za;
-        }
-      }
-      if (!chosen) {
-        for (const ExprNode& v : fv.variants) {
-          auto zv = complex_value(v, values);
-          if (zv && finite_parts(*zv)) {
-            chosen = &v;
-            z = *zv;
-            break;
-          }
-        }
-      }
-    }
-    // 6. No finite value.
-    if (!chosen) {
-      const ExprNode* E = value_is_determined(fv.form, values) ? &fv.form : nullptr;
-      if (!E) {
-        for (const ExprNode& v : fv.variants) {
-          if (value_is_determined(v, values)) {
-            E = &v;
-            break;
-          }
-        }
-      }
-      if (!E) {
-        if (contains_log1p(fv.form)) unreliable = true;
-        continue;
-      }
-      auto m = log10_estimate(*E, values);
-      if (!m || *m <= kDoubleRangeDigits) continue;
-      auto s = sign_of(*E, values);
-      if (!s) {
-        unreliable = true;
-      } else if (violates(sign, *s)) {
-        impossible_sign = std::pair{*s, *m};
-      } else {
-        out_of_range = *m;
-      }
-      continue;
-    }
-    // 7. The most accurate variant.
-    for (const ExprNode& v : fv.variants) {
-      auto bv = eval_bounded(v, values);
-      auto bc = eval_bounded(*chosen, values);
-      if (!bv.ok() || !bc.ok()) continue;
-      const double mc = cx_abs(bc->re, bc->im);
-      const double rel_chosen = mc == 0.0 ? kInf : bc->err / mc;
-      const double mv = cx_abs(bv->re, bv->im);
-      if (std::isfinite(bv->re) && std::isfinite(bv->im) && mv > 0.0 && bv->err / mv < rel_chosen) {
-        chosen = &v;
-        z = Cx{bv->re, bv->im};
-      }
-    }
-    // 8. A determined expression.
-    if (!value_is_determined(*chosen, values)) {
-      for (const ExprNode& v : fv.variants) {
-        if (!value_is_determined(v, values)) continue;
-        auto zv = complex_value(v, values);
-        if (zv && finite_parts(*zv)) {
-          chosen = &v;
-          z = *zv;
-          break;
-        }
-      }
-    }
-    // 9. A value below the double range.
-    if (z.im == 0.0 && z.re != 0.0 && std::fabs(z.re) < kSmallestNormal) {
-      out_of_range = std::log10(std::fabs(z.re));
-      continue;
-    }
-    // 10. An exact zero.
-    if (z.re == 0.0 && z.im == 0.0) {
-      if (!value_is_determined(*chosen, values) && contains_log1p(*chosen)) {
-        const ExprNode* D = value_is_determined(fv.form, values) ? &fv.form : nullptr;
-        if (!D) {
-          for (const ExprNode& v : fv.variants) {
-            if (value_is_determined(v, values)) {
-              D = &v;
-              break;
-            }
-          }
-        }
-        if (!D) {
-          unreliable = true;
-          continue;
-        }
-        if (sign == "positive") {
-          auto m = log10_estimate(*D, values);
-          if (m && *m < -kDoubleRangeDigits) {
-            out_of_range = *m;
-          } else {
-            unreliable = true;
-          }
-          continue;
-        }
-      } else if (sign == "positive") {
-        auto m = log10_estimate(*chosen, values);
-        if (m && *m < -kDoubleRangeDigits) {
-          out_of_range = *m;
-          continue;
-        }
-      }
-    }
-    // 11. A complex value.
-    if (std::fabs(z.im) > std::max(std::fabs(z.re), 1.0) * kImaginaryTolerance) continue;
-    // 12. The candidate.
-    double x = z.re == 0.0 ? 0.0 : z.re;
-    auto b = eval_bounded(*chosen, values);
-    double N = kInf;
-    if (x != 0.0 && b.ok() && b->err >= std::fabs(x)) {
-      x = 0.0;
-    } else if (x != 0.0) {
-      N = polish(relation, values, target, x);
-    }
-    // 14. Admission.
-    if (violates(sign, x)) {
-      rejected.push_back(x);
-      continue;
-    }
-    SymbolValues with_target = values;
-    with_target[target] = x;
-    auto residual = relation_residual(relation, with_target);
-    if (!residual || !residual_passes(residual->first, residual->second)) continue;
-    bool same = false;
-    for (double v : accepted) {
-      if (std::fabs(x - v) <= std::max(std::fabs(v), 1.0) * kSameRootTolerance) same = true;
-    }
-    if (same) continue;
-    accepted.push_back(x);
-    estimates.push_back(min_ignoring_nan(b.ok() ? b->err : kInf, N));
-  }
-
-  if (accepted.empty()) {
-    if (out_of_range) return OutOfRange{*out_of_range, target};
-    if (impossible_sign) return ImpossibleSign{impossible_sign->first, impossible_sign->second, target};
-    if (unreliable) return Unreliable{target};
-    if (!rejected.empty()) return Inadmissible{target, rejected};
-    return NoRealValue{target};
-  }
-  if (accepted.size() == 1) {
-    const double x = accepted[0];
-    const double err = estimates[0];
-    if (!std::isfinite(err) || err < std::fabs(x)) return Solved{x, err};
-    if (sign == "positive") return Inadmissible{target, {0.0}};
-    return Solved{0.0, err};
-  }
-  return Ambiguous{target, accepted};
+  CandidateSearch search;
+  for (const FormVariant& fv : forms->second) consider_form(relation, fv, target, sign, values, search);
+  return search_outcome(search, target, sign);
 }
 
 std::string relation_kind_unit(const KindTable& kinds, const std::string& kind) {

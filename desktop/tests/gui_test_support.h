@@ -32,9 +32,6 @@ class HeadlessGui {
   // Runs `body` inside one frame in a window of the given width.
   void frame(float width, const std::function<void()>& body) {
     ui::build_fonts();
-    unsigned char* pixels = nullptr;
-    int w = 0, h = 0;
-    ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
     ImGui::NewFrame();
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(ImVec2(width, 800));

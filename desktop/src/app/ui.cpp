@@ -8,29 +8,17 @@
 #include <memory>
 #include <optional>
 
+#include "app/font_atlas.h"
 #include "base/utf8.h"
 
 namespace desktop::ui {
 
 namespace {
 
-// Latin, Greek, punctuation, letterlike and number forms, arrows,
-// mathematical operators, technical and geometric shapes, and the few
-// symbols the screens draw (sun and moon of the theme switch).
-const ImWchar kGlyphRanges[] = {
-    0x0020, 0x024F, 0x0370, 0x03FF, 0x2000, 0x206F, 0x2070, 0x209F, 0x2100, 0x218F, 0x2190, 0x21FF,
-    0x2200, 0x22FF, 0x2300, 0x23FF, 0x25A0, 0x25FF, 0x2600, 0x263F, 0x27E8, 0x27EF, 0,
-};
-
-struct BakedFont {
-  std::string family;
-  float size;
-  ImFont* font;
-};
-
 // The layer's state of one ImGui context, kept in its io.UserData.
 struct LayerState {
   FontDefinitions pending = default_font_definitions();
+  std::string_view pending_prebuilt;  // the atlas prebuilt for `pending`, if any
   std::optional<FontDefinitions> built;
   std::vector<BakedFont> baked;
   float side_width = 330.0f;
@@ -113,7 +101,10 @@ FontDefinitions default_font_definitions() {
   return definitions;
 }
 
-void set_font_definitions(FontDefinitions definitions) { state().pending = std::move(definitions); }
+void set_font_definitions(FontDefinitions definitions, std::string_view prebuilt) {
+  state().pending = std::move(definitions);
+  state().pending_prebuilt = prebuilt;
+}
 
 const FontDefinitions& font_definitions() { return state().pending; }
 
@@ -121,45 +112,15 @@ bool build_fonts() {
   LayerState& s = state();
   ImFontAtlas* atlas = ImGui::GetIO().Fonts;
   if (s.built && *s.built == s.pending && atlas->IsBuilt()) return false;
-  atlas->Clear();
-  s.baked.clear();
   // Text at a size of the type scale is drawn with its own bake; at any
-  // other size, scaled from the nearest larger one.
-  for (const BakedSize& bake : kBakedSizes) {
-    auto family = s.pending.families.find(std::string(bake.family));
-    if (family == s.pending.families.end()) continue;
-    const float size = bake.size;
-    ImFont* made = nullptr;
-    bool merge = false;
-    for (const std::string& name : family->second) {
-      auto found = s.pending.fonts.find(name);
-      if (found == s.pending.fonts.end()) continue;
-      ImFontConfig config;
-      config.MergeMode = merge;
-      config.SizePixels = size;
-      config.FontDataOwnedByAtlas = false;  // the bytes are the program's own
-      config.OversampleH = 2;
-      config.OversampleV = 1;
-      if (found->second.data) {
-        config.GlyphRanges = kGlyphRanges;
-        const bool first_bake = !merge && (s.baked.empty() || s.baked.back().family != family->first);
-        if (first_bake)
-          ImFormatString(config.Name, IM_ARRAYSIZE(config.Name), "%s", family->first.c_str());
-        else
-          ImFormatString(config.Name, IM_ARRAYSIZE(config.Name), "%s %s %.1f", family->first.c_str(), name.c_str(), size);
-        made = atlas->AddFontFromMemoryTTF(const_cast<unsigned char*>(found->second.data),
-                                           static_cast<int>(found->second.size), size, &config, kGlyphRanges);
-      } else {
-        made = atlas->AddFontDefault(&config);
-      }
-      if (!merge) s.baked.push_back({family->first, size, made});
-      merge = true;
-    }
-  }
-  if (s.baked.empty()) s.baked.push_back({std::string(kProportional), 13.0f, atlas->AddFontDefault()});
+  // other size, scaled from the nearest larger one. The atlas prebuilt for
+  // these definitions, when there is one, saves rasterising them.
+  std::optional<std::vector<BakedFont>> prebuilt;
+  if (!s.pending_prebuilt.empty()) prebuilt = load_prebuilt_atlas(*atlas, s.pending_prebuilt);
+  s.baked = prebuilt ? std::move(*prebuilt) : add_bakes(*atlas, s.pending);
   // Ordinary text is the proportional family at the body size.
   ImGui::GetIO().FontDefault = font(kProportional, kBodySize);
-  atlas->Build();
+  if (!prebuilt) atlas->Build();
   s.built = s.pending;
   return true;
 }

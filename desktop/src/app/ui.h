@@ -51,15 +51,18 @@ struct FontDefinitions {
 FontDefinitions default_font_definitions();
 
 // Hands definitions to the current context; they are taken into use before
-// the next frame when they differ from the ones in use.
-void set_font_definitions(FontDefinitions definitions);
+// the next frame when they differ from the ones in use. `prebuilt` is the
+// atlas prebuilt from exactly these definitions (font_atlas.h), if any: it
+// is loaded instead of rasterising them, and must outlive the context.
+void set_font_definitions(FontDefinitions definitions, std::string_view prebuilt = {});
 
 // The definitions handed over last (the toolkit's own before any).
 const FontDefinitions& font_definitions();
 
 // Builds the font atlas of the current context from the definitions handed
 // over, when they differ from the ones it was built from. True when it was
-// rebuilt (a renderer must then upload the atlas again).
+// rebuilt: the atlas then holds its alpha pixels (TexPixelsAlpha8), which a
+// renderer uploads and may release.
 bool build_fonts();
 
 // The font of a family for text at `size` points: the one baked at that

@@ -1,6 +1,7 @@
 #include "app/window.h"
 
 #include <GL/gl.h>
+#include <malloc.h>
 #include <GLFW/glfw3.h>
 #include <backends/imgui_impl_glfw.h>
 #include <backends/imgui_impl_opengl3.h>
@@ -11,10 +12,11 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <deque>
-#include <vector>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "app.h"
 #include "app/theme.h"
@@ -102,6 +104,15 @@ void set_icon(GLFWwindow* window) {
   stbi_image_free(pixels);
 }
 
+// Whether the context reads a texture's channels through a swizzle (OpenGL
+// 3.3 and later), so that one channel can be read as white with an alpha.
+bool has_texture_swizzle() {
+  GLint major = 0, minor = 0;
+  glGetIntegerv(GL_MAJOR_VERSION, &major);
+  glGetIntegerv(GL_MINOR_VERSION, &minor);
+  return major > 3 || (major == 3 && minor >= 3);
+}
+
 bool something_moves(App& app) {
   CapView* view = open_view(app);
   return (view && view->busy) || ImGui::IsAnyItemActive() || ImGui::GetIO().WantTextInput;
@@ -145,7 +156,6 @@ std::unique_ptr<ProgramWindow> ProgramWindow::open(const Options& options, std::
     return nullptr;
   }
   glfwSetWindowSizeLimits(window, kMinWindowWidth, kMinWindowHeight, GLFW_DONT_CARE, GLFW_DONT_CARE);
-  set_icon(window);
   glfwMakeContextCurrent(window);
   glfwSwapInterval(1);
   glfwSetCursorPosCallback(window, on_cursor);
@@ -165,6 +175,12 @@ std::unique_ptr<ProgramWindow> ProgramWindow::open(const Options& options, std::
   glfwSetCharCallback(window, on_char);
   key_events.clear();
   ImGui_ImplOpenGL3_Init("#version 150");
+  // The renderer's shaders and buffers now. It makes a font texture of its
+  // own with them, from the toolkit's default font in the empty atlas; that
+  // one goes at once: the window uploads its atlas itself.
+  ImGui_ImplOpenGL3_CreateDeviceObjects();
+  ImGui_ImplOpenGL3_DestroyFontsTexture();
+  io.Fonts->Clear();
   {
     std::lock_guard lock(window_mutex);
     window_alive = true;
@@ -184,6 +200,7 @@ ProgramWindow::~ProgramWindow() {
     std::lock_guard lock(window_mutex);
     window_alive = false;
   }
+  if (font_texture_) glDeleteTextures(1, &font_texture_);
   ui::release_layer();
   ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplGlfw_Shutdown();
@@ -197,18 +214,35 @@ bool ProgramWindow::close_requested() const { return glfwWindowShouldClose(windo
 bool ProgramWindow::keys_waiting() const { return !key_events.empty(); }
 
 void ProgramWindow::frame() {
-  if (frames_wanted.load() > 0 || something_moves(*app_))
+  if (!shown_) {
+    // The first frame is drawn as soon as the window is made: its events
+    // are taken, none awaited.
+    glfwPollEvents();
+  } else if (frames_wanted.load() > 0 || something_moves(*app_)) {
+    idle_ = false;
     glfwWaitEventsTimeout(kBusyWait);
-  else
+  } else {
+    if (!idle_) {
+      // Settled after work: what the workers and the screens freed goes
+      // back to the system instead of waiting in the allocator's arenas.
+      malloc_trim(0);
+      idle_ = true;
+    }
     glfwWaitEventsTimeout(kIdleWait);
-  if (frames_wanted.load() > 0) frames_wanted.fetch_sub(1);
-  if (ui::build_fonts()) {
-    ImGui_ImplOpenGL3_DestroyFontsTexture();
-    ImGui_ImplOpenGL3_CreateFontsTexture();
   }
+  if (frames_wanted.load() > 0) frames_wanted.fetch_sub(1);
+  if (ui::build_fonts()) upload_font_texture();
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplGlfw_NewFrame();
   feed_key_events(window_);
+  if (!shown_) {
+    // A first layout that is not shown: a panel learns from the frame
+    // before whether its content needs a scroll bar, so the first frame
+    // shown would otherwise lay the page out without one.
+    ImGui::NewFrame();
+    update(*app_);
+    ImGui::EndFrame();
+  }
   ImGui::NewFrame();
   update(*app_);
   ImGui::Render();
@@ -220,6 +254,42 @@ void ProgramWindow::frame() {
   glClear(GL_COLOR_BUFFER_BIT);
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   glfwSwapBuffers(window_);
+  if (!shown_) {
+    // What the first frame does not need comes after it.
+    set_icon(window_);
+    shown_ = true;
+  }
+}
+
+void ProgramWindow::upload_font_texture() {
+  ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+  if (!atlas->TexPixelsAlpha8) return;
+  if (font_texture_) glDeleteTextures(1, &font_texture_);
+  GLint previous = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+  glGenTextures(1, &font_texture_);
+  glBindTexture(GL_TEXTURE_2D, font_texture_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  if (has_texture_swizzle()) {
+    // One byte a texel, read as white with the atlas's alpha: what the
+    // renderer's white RGBA texture gives, at a quarter of the memory.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas->TexWidth, atlas->TexHeight, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 atlas->TexPixelsAlpha8);
+    const GLint white_with_alpha[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, white_with_alpha);
+  } else {
+    unsigned char* rgba = nullptr;
+    int width = 0, height = 0;
+    atlas->GetTexDataAsRGBA32(&rgba, &width, &height);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  }
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+  atlas->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(font_texture_)));
+  // The GPU holds the pixels now.
+  atlas->ClearTexData();
 }
 
 std::vector<std::uint8_t> ProgramWindow::read_pixels(int& width, int& height) const {

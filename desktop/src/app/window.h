@@ -40,8 +40,16 @@ class ProgramWindow {
 
  private:
   ProgramWindow() = default;
+  // Puts the atlas's pixels into the window's font texture, as one byte a
+  // texel where the context can read them as white with that alpha, and
+  // releases the atlas's copy.
+  void upload_font_texture();
+
   ::GLFWwindow* window_ = nullptr;
   std::unique_ptr<App> app_;
+  unsigned int font_texture_ = 0;  // the OpenGL name of the atlas's texture
+  bool shown_ = false;             // the first frame has been drawn
+  bool idle_ = false;              // the window waits with nothing to do
 };
 
 // Opens the window and runs it until it is closed. Returns 0, or 1 after

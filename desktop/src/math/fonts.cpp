@@ -13,6 +13,8 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include "app/font_atlas.h"
+
 // The font files' bytes, embedded by the build (embed_data_file).
 #define DESKTOP_EMBEDDED_FONT(symbol)     \
   extern "C" const char symbol##_begin[]; \
@@ -165,11 +167,13 @@ ui::FontDefinitions program_font_definitions(std::span<const NamedFont> fonts) {
   return definitions;
 }
 
-void install_fonts() {
+ui::FontDefinitions embedded_font_definitions() {
   std::vector<NamedFont> fonts;
   for (const EmbeddedFont& font : embedded_fonts())
     fonts.push_back({font.name, ui::FontBytes{reinterpret_cast<const unsigned char*>(font.bytes.data()), font.bytes.size()}});
-  ui::set_font_definitions(program_font_definitions(fonts));
+  return program_font_definitions(fonts);
 }
+
+void install_fonts() { ui::set_font_definitions(embedded_font_definitions(), ui::program_prebuilt_atlas()); }
 
 }  // namespace desktop

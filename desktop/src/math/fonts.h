@@ -89,9 +89,13 @@ using NamedFont = std::pair<std::string_view, ui::FontBytes>;
 // defined anew in front of a copy of the proportional list.
 ui::FontDefinitions program_font_definitions(std::span<const NamedFont> fonts);
 
+// program_font_definitions of the six embedded fonts.
+ui::FontDefinitions embedded_font_definitions();
+
 // Hands the six embedded fonts and the program's families to the current
-// GUI context; they are taken into use before the next frame. Calling it
-// again hands over the same definitions.
+// GUI context, with the atlas prebuilt from them (ui::program_prebuilt_atlas);
+// they are taken into use before the next frame. Calling it again hands over
+// the same definitions.
 void install_fonts();
 
 }  // namespace desktop

@@ -149,8 +149,13 @@ class DrivenWindow {
   const std::string& error() const { return error_; }
   App& app() { return window_->app(); }
 
+  // Draws `n` frames at once: each is asked for first, as a worker asks,
+  // so an idle window does not wait for events before drawing it.
   void frames(int n) {
-    for (int i = 0; i < n; ++i) window_->frame();
+    for (int i = 0; i < n; ++i) {
+      request_repaint();
+      window_->frame();
+    }
   }
 
   // Draws frames until `done` holds; false after `seconds`.
@@ -205,13 +210,23 @@ class DrivenWindow {
     return got;
   }
 
+  // The xdotool command that moves the pointer to (x, y) and waits until it
+  // has moved; when it is there already, nothing moves and xdotool would
+  // wait in vain, so it is not asked to.
+  static std::string move_to(int x, int y) {
+    const std::string target = std::to_string(x) + " " + std::to_string(y);
+    const std::string at = run_output("xdotool getmouselocation --shell");
+    const bool there = at.find("X=" + std::to_string(x) + "\n") != std::string::npos &&
+                       at.find("Y=" + std::to_string(y) + "\n") != std::string::npos;
+    return (there ? "mousemove " : "mousemove --sync ") + target;
+  }
+
   // Focuses the window, as a window manager would on a click.
   void focus() { xdotool("search --sync --class tesmir-energy-systems windowfocus --sync"); }
 
   void click(const ImRect& rect) {
     const ImVec2 c = rect.GetCenter();
-    xdotool("mousemove --sync " + std::to_string(static_cast<int>(c.x)) + " " + std::to_string(static_cast<int>(c.y)) +
-            " click 1");
+    xdotool(move_to(static_cast<int>(c.x), static_cast<int>(c.y)) + " click 1");
   }
 
   // Resizes the window as a window manager would, and settles.
@@ -222,15 +237,15 @@ class DrivenWindow {
   }
 
   // Moves the pointer to (x, y) and leaves it there.
-  void hover(int x, int y) { xdotool("mousemove --sync " + std::to_string(x) + " " + std::to_string(y)); }
+  void hover(int x, int y) { xdotool(move_to(x, y)); }
 
   // Presses the primary button at `from`, moves to `to` in two steps and
   // lets go there.
   void drag(ImVec2 from, ImVec2 to) {
-    auto at = [](float x, float y) { return std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)); };
-    xdotool("mousemove --sync " + at(from.x, from.y) + " mousedown 1");
-    xdotool("mousemove --sync " + at((from.x + to.x) / 2, (from.y + to.y) / 2));
-    xdotool("mousemove --sync " + at(to.x, to.y) + " mouseup 1");
+    auto at = [&](float x, float y) { return move_to(static_cast<int>(x), static_cast<int>(y)); };
+    xdotool(at(from.x, from.y) + " mousedown 1");
+    xdotool(at((from.x + to.x) / 2, (from.y + to.y) / 2));
+    xdotool(at(to.x, to.y) + " mouseup 1");
   }
 
   // The toolkit's window whose name contains `part` (child windows are

@@ -9,12 +9,30 @@
 // Xvfb just as on a screen):
 //   xvfb-run -a -s "-screen 0 1400x900x24" build-bench/bench/qv_bench --benchmark_filter=BM_window
 //
-// BM_window_start alternates rounds of the two programs and reports medians:
-// exec to the first frame with content, resident memory at that frame and
-// 2 s later, and page faults to that frame. BM_window_memory opens 20
-// capabilities in the program the way a user does (Ctrl+K, the
-// capability's name, Enter and Escape, through xdotool) and reports the resident
-// memory after each has computed and drawn its figures, and its peak.
+// BM_window_start starts the program and the bare window in turn (the bare
+// window twice: with the driver's shader cache, and without it as the
+// program runs) and reports medians: exec to the first frame with content,
+// resident memory at that frame and 2 s later, and page faults to that
+// frame. BM_window_memory opens 20 capabilities in the program the way a
+// user does (Ctrl+K, the capability's name, Enter and Escape, through
+// xdotool) and reports the resident memory once each has computed, drawn
+// its figures and the window has settled, and the peak.
+//
+// Measured on a shared 8-core machine (Mesa 22.3 llvmpipe, Xvfb), medians
+// of 5 rounds at a load of about 2, against the program as it was (font
+// atlas of every size rasterised at each start, converted to RGBA and
+// uploaded twice):
+//                          before      now    bare   bare, no shader cache
+//   first frame, ms        505 (2nd)   177    99     157
+//   resident, MiB          363         138    102    107
+//   page faults            76 k        22.5 k 12.5 k 13.0 k
+//   after 20 capabilities  385 MiB (peak 416)   140 MiB (peak 179)
+// Of the bare window's start, its shader cache saves about 60 ms: the
+// compiled shaders it wrote under ~/.cache on an earlier start. The program
+// writes no files, so it compiles its shaders at every start, as the bare
+// window does without the cache. Under a load of 13 to 16 all starts take
+// longer, the compiling ones most (ours 196 to 296 ms, bare 100 to 109,
+// bare without cache 161 to 200).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -115,7 +133,10 @@ long cpu_ticks(pid_t pid) {
 // A started window program with the probe's pipe.
 class Started {
  public:
-  Started(const std::string& program, const std::vector<std::string>& args) {
+  // Starts `program` with `args` and the environment of this process, with
+  // `more_env` ("NAME=value") added.
+  Started(const std::string& program, const std::vector<std::string>& args,
+          const std::vector<std::string>& more_env = {}) {
     int ends[2];
     if (pipe(ends) != 0) return;
     fcntl(ends[0], F_SETFD, FD_CLOEXEC);
@@ -133,6 +154,7 @@ class Started {
       if (std::strncmp(*e, "LD_PRELOAD=", 11) != 0) env_texts.push_back(*e);
     env_texts.push_back(std::string("LD_PRELOAD=") + FRAME_PROBE_PATH);
     env_texts.push_back("FRAME_PROBE_FD=" + std::to_string(ends[1]));
+    env_texts.insert(env_texts.end(), more_env.begin(), more_env.end());
     // The clock starts as late as it can.
     exec_ns_ = now_ns();
     env_texts.push_back("FRAME_PROBE_EXEC_NS=" + std::to_string(exec_ns_));
@@ -267,45 +289,67 @@ bool have_display(benchmark::State& state) {
   return false;
 }
 
+// The programs BM_window_start starts side by side: the program, and the
+// bare window with the driver's defaults (it keeps compiled shaders in the
+// user's cache directory and finds them on the next start) and with the
+// program's own driver settings (no shader cache: the program writes no
+// files, so every start compiles its shaders).
+struct Peer {
+  const char* name;
+  const char* path;
+  std::vector<std::string> env;
+};
+
+const Peer kPeers[] = {
+    {"ours", TESMIR_PROGRAM_PATH, {}},
+    {"bare", BARE_WINDOW_PATH, {}},
+    {"bare, no shader cache", BARE_WINDOW_PATH, {"MESA_SHADER_CACHE_DISABLE=true", "MESA_GLSL_CACHE_DISABLE=true"}},
+};
+
 void BM_window_start(benchmark::State& state) {
   if (!have_display(state)) return;
   struct Runs {
     std::vector<double> first_ms, resident_first, resident_later, faults, frames;
   };
-  Runs ours, bare;
+  constexpr std::size_t kPeerCount = std::size(kPeers);
+  Runs runs[kPeerCount];
   for (auto _ : state) {
     for (int round = 0; round < kRounds; ++round) {
-      for (int which = 0; which < 2; ++which) {
-        // Alternate which goes first, so neither always finds the caches warm.
-        const bool is_ours = (which == 0) == (round % 2 == 0);
-        Started started(is_ours ? TESMIR_PROGRAM_PATH : BARE_WINDOW_PATH, {});
+      for (std::size_t turn = 0; turn < kPeerCount; ++turn) {
+        // Each round starts with another, so none always finds the caches warm.
+        const std::size_t which = (turn + static_cast<std::size_t>(round)) % kPeerCount;
+        const Peer& peer = kPeers[which];
+        Started started(peer.path, {}, peer.env);
         const StartFigures f = measure_start(started);
         if (!f.ok) {
-          state.SkipWithError(is_ours ? "the program showed no settled frame" : "the bare window showed no settled frame");
+          state.SkipWithError("a program showed no settled frame");
           return;
         }
-        Runs& runs = is_ours ? ours : bare;
-        runs.first_ms.push_back(f.first_ms);
-        runs.resident_first.push_back(f.resident_first_mib);
-        runs.resident_later.push_back(f.resident_later_mib);
-        runs.faults.push_back(f.faults);
-        runs.frames.push_back(f.frames_to_content);
-        std::fprintf(stderr, "  %-5s round %d: first frame with content %7.1f ms (frame %d), %6.1f MiB, %6.1f MiB 2 s later, %6.0f faults\n",
-                     is_ours ? "ours" : "bare", round + 1, f.first_ms, f.frames_to_content, f.resident_first_mib,
+        Runs& r = runs[which];
+        r.first_ms.push_back(f.first_ms);
+        r.resident_first.push_back(f.resident_first_mib);
+        r.resident_later.push_back(f.resident_later_mib);
+        r.faults.push_back(f.faults);
+        r.frames.push_back(f.frames_to_content);
+        std::fprintf(stderr,
+                     "  %-22s round %d: first frame with content %7.1f ms (frame %d), %6.1f MiB, %6.1f MiB 2 s later, "
+                     "%6.0f faults\n",
+                     peer.name, round + 1, f.first_ms, f.frames_to_content, f.resident_first_mib,
                      f.resident_later_mib, f.faults);
       }
     }
   }
-  state.counters["ours_first_frame_ms"] = median(ours.first_ms);
-  state.counters["bare_first_frame_ms"] = median(bare.first_ms);
-  state.counters["first_frame_ratio"] = median(ours.first_ms) / median(bare.first_ms);
-  state.counters["ours_frames_to_content"] = median(ours.frames);
-  state.counters["ours_rss_first_MiB"] = median(ours.resident_first);
-  state.counters["bare_rss_first_MiB"] = median(bare.resident_first);
-  state.counters["ours_rss_2s_MiB"] = median(ours.resident_later);
-  state.counters["bare_rss_2s_MiB"] = median(bare.resident_later);
-  state.counters["ours_faults"] = median(ours.faults);
-  state.counters["bare_faults"] = median(bare.faults);
+  const char* keys[kPeerCount] = {"ours", "bare", "bare_nocache"};
+  for (std::size_t i = 0; i < kPeerCount; ++i) {
+    const std::string key = keys[i];
+    state.counters[key + "_first_frame_ms"] = median(runs[i].first_ms);
+    state.counters[key + "_rss_first_MiB"] = median(runs[i].resident_first);
+    state.counters[key + "_rss_2s_MiB"] = median(runs[i].resident_later);
+    state.counters[key + "_faults"] = median(runs[i].faults);
+  }
+  state.counters["ours_frames_to_content"] = median(runs[0].frames);
+  state.counters["ratio_to_bare"] = median(runs[0].first_ms) / median(runs[1].first_ms);
+  state.counters["ratio_to_bare_nocache"] = median(runs[0].first_ms) / median(runs[2].first_ms);
 }
 
 // Runs xdotool with `arguments`; true when it succeeded.

@@ -24,7 +24,11 @@
 #include "fuzz_driver.h"
 #include "model/answer.h"
 #include "model/pack.h"
+#include "base/utf8.h"
+#include "model/units.h"
+#include "runtime/py_text.h"
 #include "reader/ask.h"
+#include "reader/words.h"
 
 namespace energy {
 namespace {
@@ -101,52 +105,77 @@ std::string mutated_question(Random& random) {
   return q;
 }
 
-bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
+bool ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
 bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+// A letter, "_", or the stand-in of a byte that is not UTF-8 (which may
+// have been any character): what glued to a number makes it part of a word.
+bool word_char(char32_t c) { return c == U'_' || c == 0xFFFD || qv::is_letter(c); }
+bool one_of(char32_t c, std::u32string_view set) { return set.find(c) != std::u32string_view::npos; }
 
-// The magnitudes of the numbers the text states, and the hours of a clock
-// time ("14:30" states 14.5). A number
-// is a run of digits with an optional fraction and exponent that no letter,
-// digit or point precedes; a unit may follow it ("10m/s"), but not what
-// makes it another token: a radix prefix ("0x10"), a dangling exponent
-// ("1e", "51.5e") or a colon glued to a word ("13:nan").
-std::vector<double> stated_magnitudes(const std::string& text) {
-  std::vector<double> out;
+// The numbers a question states, as magnitudes. `written`: every number
+// written as digits with an optional fraction and exponent that no letter,
+// digit or point precedes, also inside lists and edge lists ("1-2 0.1").
+// `values`: those of them that stand as a value of their own: not an
+// exponent ("m^3"), not glued by a sign to a number or word before or after
+// them ("5-3", "x-5", "12,5", "1.5.2"), not followed by letters that are no
+// unit ("0x10", "61ex", "1e", "51.5e", "13:nan"), and not touching a byte
+// that is not UTF-8; a clock time h:mm also states its hours (14:30 states
+// 14.5).
+struct StatedNumbers {
+  std::vector<double> written;
+  std::vector<double> values;
+};
+
+StatedNumbers stated_numbers(const std::string& text) {
+  std::vector<char32_t> c;
+  for (std::size_t i = 0; i < text.size();) c.push_back(qv::utf8::decode_lossy(text, i));
+  auto at = [&](std::size_t i) -> char32_t { return i < c.size() ? c[i] : U' '; };
+  auto before = [&](std::size_t i) -> char32_t { return i > 0 ? c[i - 1] : U' '; };
+  auto digits_from = [&](std::size_t i) {
+    while (ascii_digit(at(i))) ++i;
+    return i;
+  };
+  StatedNumbers out;
+  int depth = 0;  // inside brackets, commas separate list elements
   std::size_t i = 0;
-  while (i < text.size()) {
-    const bool starts = ascii_digit(text[i]) || (text[i] == '.' && i + 1 < text.size() && ascii_digit(text[i + 1]));
-    const bool glued = i > 0 && (ascii_digit(text[i - 1]) || ascii_letter(text[i - 1]) || text[i - 1] == '.');
-    if (!starts || glued) {
+  while (i < c.size()) {
+    if (c[i] == U'[' || c[i] == U'(') ++depth;
+    if ((c[i] == U']' || c[i] == U')') && depth > 0) --depth;
+    const bool starts = ascii_digit(c[i]) || (c[i] == U'.' && ascii_digit(at(i + 1)));
+    const char32_t prev = before(i);
+    if (!starts || word_char(prev) || ascii_digit(prev) || prev == U'.') {
       ++i;
       continue;
     }
-    std::size_t j = i;
-    while (j < text.size() && ascii_digit(text[j])) ++j;
-    if (j < text.size() && text[j] == '.') {
-      ++j;
-      while (j < text.size() && ascii_digit(text[j])) ++j;
-    }
-    if (j < text.size() && (text[j] == 'e' || text[j] == 'E')) {
+    std::size_t j = digits_from(i);
+    if (at(j) == U'.' && ascii_digit(at(j + 1))) j = digits_from(j + 1);
+    if (at(j) == U'e' || at(j) == U'E') {
       std::size_t k = j + 1;
-      if (k < text.size() && (text[k] == '+' || text[k] == '-')) ++k;
-      if (k < text.size() && ascii_digit(text[k])) {
-        while (k < text.size() && ascii_digit(text[k])) ++k;
-        j = k;
-      }
+      if (at(k) == U'+' || at(k) == U'-') ++k;
+      if (ascii_digit(at(k))) j = digits_from(k);
     }
-    const std::string token = text.substr(i, j - i);
-    const char next = j < text.size() ? text[j] : ' ';
-    const char after = j + 1 < text.size() ? text[j + 1] : ' ';
-    const bool another_token = (token == "0" && std::string_view("xXoObB").find(next) != std::string_view::npos) ||
-                               next == 'e' || next == 'E' || (next == ':' && ascii_letter(after));
-    if (!another_token) {
-      const double x = std::strtod(token.c_str(), nullptr);
-      out.push_back(std::fabs(x));
-      // A clock time h:mm also states the hours h + mm / 60.
-      if (next == ':' && ascii_digit(after) && j + 2 < text.size() && ascii_digit(text[j + 2]) &&
-          (j + 3 >= text.size() || !ascii_digit(text[j + 3])))
-        out.push_back(std::fabs(x) + std::strtod(text.substr(j + 1, 2).c_str(), nullptr) / 60);
-    }
+    std::string token;
+    for (std::size_t k = i; k < j; ++k) token += static_cast<char>(c[k]);
+    const double x = std::fabs(std::strtod(token.c_str(), nullptr));
+    const char32_t next = at(j), after = at(j + 1);
+    const bool another_token = next == U'e' || next == U'E' || (next == U':' && word_char(after));
+    if (!another_token) out.written.push_back(x);
+    // The letters glued after the number, as the reader cuts a word.
+    std::size_t w = j;
+    while (word_char(at(w)) || (w > j && ascii_digit(at(w)))) ++w;
+    std::string glued_word;
+    for (std::size_t k = j; k < w; ++k) qv::utf8::append(glued_word, c[k]);
+    const char32_t before_prev = i >= 2 ? c[i - 2] : U' ';
+    const bool joined_before = prev == U'^' ||
+                               (one_of(prev, U"-+*/") && (word_char(before_prev) || ascii_digit(before_prev))) ||
+                               (prev == U':' && ascii_digit(before_prev)) ||
+                               (prev == U',' && ascii_digit(before_prev) && depth == 0);
+    const bool joined_after = (one_of(next, U".:-+*/") && ascii_digit(after)) ||
+                              (next == U',' && ascii_digit(after) && depth == 0) ||
+                              (!glued_word.empty() && !qv::parse_unit(glued_word).ok());
+    if (!another_token && !joined_before && !joined_after) out.values.push_back(x);
+    if (next == U':' && ascii_digit(after) && ascii_digit(at(j + 2)) && !ascii_digit(at(j + 3)) && !joined_before)
+      out.values.push_back(x + static_cast<double>((after - U'0') * 10 + (at(j + 2) - U'0')) / 60);
     i = j;
   }
   return out;
@@ -175,50 +204,61 @@ bool stated(double value, const std::vector<double>& magnitudes) {
   return false;
 }
 
-// The numbers of a text of numbers and signs ("1-2 0.1, 1-3 0.2", "[0.5,
-// -1.2]"), without their signs.
-std::vector<double> unsigned_numbers(const std::string& t) {
+// The numbers of a value's text ("1-2 0.1, 1-3 0.2", "[0.5, -1.2]", "1.225
+// kg/m^3"), without their signs; digits in a unit ("m^3", "m2") are none.
+std::vector<double> numbers_of_text(const std::string& t) {
   std::vector<double> out;
   for (std::size_t i = 0; i < t.size();) {
-    if (!ascii_digit(t[i]) && !(t[i] == '.' && i + 1 < t.size() && ascii_digit(t[i + 1]))) {
+    const bool starts = ascii_digit(t[i]) || (t[i] == '.' && i + 1 < t.size() && ascii_digit(t[i + 1]));
+    const bool in_unit = i > 0 && (ascii_letter(t[i - 1]) || t[i - 1] == '^' || t[i - 1] == '_');
+    if (!starts || in_unit) {
       ++i;
       continue;
     }
     char* end = nullptr;
-    out.push_back(std::strtod(t.c_str() + i, &end));
+    out.push_back(std::fabs(std::strtod(t.c_str() + i, &end)));
     i = static_cast<std::size_t>(end - t.c_str());
   }
   return out;
 }
 
-// The first number of a reading's input that no number of the question
-// states, as text; empty when there is none. Texts are read as "number
-// unit", a text without letters (an edge list, a matrix, a list) number by
-// number; vectors element by element; choices and other texts are words.
-std::string unstated_input(const JsonValue& inputs, const std::vector<double>& magnitudes) {
-  for (const qv::JsonMember& m : inputs.members()) {
-    std::vector<const JsonValue*> values{&m.value};
-    if (m.value.is_array())
-      for (const JsonValue& item : m.value.items()) values.push_back(&item);
-    for (const JsonValue* v : values) {
-      std::optional<double> number;
-      if (v->is_number()) number = v->as_f64();
-      if (v->is_string() && std::none_of(v->text().begin(), v->text().end(), ascii_letter)) {
-        for (double x : unsigned_numbers(v->text()))
-          if (!stated(x, magnitudes)) return m.key + " = " + qv::json_write(*v);
-        continue;
-      }
-      if (v->is_string()) {
-        const std::string& t = v->text();
-        char* end = nullptr;
-        const double x = std::strtod(t.c_str(), &end);
-        if (end != t.c_str() && t.find_first_of("0123456789", static_cast<std::size_t>(end - t.c_str())) == std::string::npos &&
-            (t[0] == '-' || t[0] == '.' || (t[0] >= '0' && t[0] <= '9')))
-          number = x;
-      }
-      if (number && !stated(*number, magnitudes)) return m.key + " = " + qv::json_write(*v);
-    }
+// The first number of one input value that the question does not state.
+// A number, and the number of a text "number unit", must be a value of the
+// question; the elements of a list, the numbers of a text without letters
+// (an edge list, a matrix) and any further numbers of a text must be
+// written in it. Choices and other words hold no number.
+std::optional<double> unstated_number(const JsonValue& v, const StatedNumbers& stated_in, bool in_list) {
+  if (v.is_number()) {
+    const double x = v.as_f64().value_or(NAN);
+    if (!stated(x, in_list ? stated_in.written : stated_in.values)) return x;
+    return std::nullopt;
   }
+  if (v.is_array()) {
+    for (const JsonValue& item : v.items())
+      if (std::optional<double> x = unstated_number(item, stated_in, true)) return x;
+    return std::nullopt;
+  }
+  if (!v.is_string()) return std::nullopt;
+  const std::string& t = v.text();
+  const std::vector<double> numbers = numbers_of_text(t);
+  // "number unit": a number, then a unit that starts with a letter or sign
+  // other than a list's ("1.225 kg/m^3", "25 degC", "95 %").
+  char* end = nullptr;
+  std::strtod(t.c_str(), &end);
+  const std::size_t unit_at = t.find_first_not_of(' ', static_cast<std::size_t>(end - t.c_str()));
+  const bool number_unit = !in_list && end != t.c_str() && unit_at != std::string::npos &&
+                           std::string_view("0123456789.,;:+-[]()").find(t[unit_at]) == std::string_view::npos;
+  for (std::size_t k = 0; k < numbers.size(); ++k)
+    if (!stated(numbers[k], number_unit && k == 0 ? stated_in.values : stated_in.written)) return numbers[k];
+  return std::nullopt;
+}
+
+// The first input of a reading with a number the question does not state,
+// as text; empty when there is none.
+std::string unstated_input(const JsonValue& inputs, const StatedNumbers& stated_in) {
+  for (const qv::JsonMember& m : inputs.members())
+    if (std::optional<double> x = unstated_number(m.value, stated_in, false))
+      return m.key + " = " + qv::json_write(m.value) + " (" + qv::format_float_short(*x) + ")";
   return "";
 }
 
@@ -243,10 +283,56 @@ std::string ask_fault(const std::string& question, const qv::AskResult& r) {
       return "SOLVED with a value that is not finite";
     // The reader never guesses: every number it read is in the question.
     if (const JsonValue* inputs = r.find("inputs"); inputs && inputs->is_object())
-      if (std::string unstated = unstated_input(*inputs, stated_magnitudes(question)); !unstated.empty())
+      if (std::string unstated = unstated_input(*inputs, stated_numbers(question)); !unstated.empty())
         return "SOLVED on a value the question does not state: " + unstated;
   }
   return "";
+}
+
+// The check itself: it takes a value as stated only when the question
+// writes its number as a value (or a list's or an edge list's numbers as
+// written), in the same or another unit, and a guess for nothing else.
+TEST(FuzzQuestions, TheCheckCountsOnlyStatedNumbers) {
+  struct Case {
+    const char* question;
+    const char* inputs;  // JSON object of a reading's inputs
+    bool stated;
+  };
+  const std::vector<Case> cases{
+      {"pf = 0.8, P = 100 W", R"({"pf":0.8,"P":"0.0001 MW"})", true},
+      {"T = 25 degC, tilt = 30 deg, eta = 95%", R"({"T":298.15,"tilt":0.5235987755982988,"eta":0.95})", true},
+      {"clock = 14:30", R"({"clock":14.5})", true},
+      {"R = 0ohm, f = 50Hz", R"({"R":"0 ohm","f":"50 Hz"})", true},
+      {"n\xFF= 81", R"({"n":81})", true},
+      {"lines = 1-2 0.1; 1-3 0.2, P = [0.5,-1.2]", R"({"lines":"1-2 0.1, 1-3 0.2","P":[0.5,-1.2]})", true},
+      {"rho = 1.225 kg/m^3", R"({"rho":"1.225 kg/m^3"})", true},
+      {"a 4-pole motor", R"({"poles":4})", true},
+      // A number cut short or from nowhere.
+      {"press506.625 hPa", R"({"p":".625 hPa"})", false},
+      {"pf = given0.8", R"({"pf":0.8})", false},
+      {"n\xFF= 81", R"({"n":1})", false},
+      {"X2 =\xFF" "0.25", R"({"X2":0.25})", false},
+      {"rho = 1.225 kg/m^3", R"({"rho":"3 kg/m^3"})", false},
+      {"rho = 1.225 kg/m^3", R"({"rho":"1.2 kg/m^3"})", false},
+      // Numbers glued to what makes them something else are no values.
+      {"latitude = 0x10", R"({"latitude":0})", false},
+      {"latitude = 61ex", R"({"latitude":61})", false},
+      {"latitude = 51.5e", R"({"latitude":51.5})", false},
+      {"clock = 13:nan", R"({"clock":13})", false},
+      {"clock = 14:30", R"({"clock":30})", false},
+      {"pf = 0,85", R"({"pf":85})", false},
+      {"a = 5-3", R"({"a":3})", false},
+      {"cp = x-0.45", R"({"cp":0.45})", false},
+      {"v = 1.5.2", R"({"v":1.5})", false},
+      {"A = 10 m^2", R"({"A":2})", false},
+      {"latitude = 1e, n = 3", R"({"latitude":1})", false},
+  };
+  for (const Case& c : cases) {
+    const qv::JsonParseResult inputs = qv::json_parse(c.inputs);
+    ASSERT_TRUE(inputs.ok()) << c.inputs;
+    EXPECT_EQ(unstated_input(inputs.value(), stated_numbers(c.question)).empty(), c.stated)
+        << c.question << " " << c.inputs;
+  }
 }
 
 TEST(FuzzQuestions, MutatedQuestionsGiveAnAskResult) {

@@ -132,6 +132,9 @@ TEST(ReaderAskData, ValuesOverSeveralWordsAreReadOnlyWhole) {
       "Load flow: lines = [1 2 0 0.5 x], loads = [2 0 0]",
       "Hour angle: n = 172, clock = 14:75, longitude = -75, utc_offset = -5",
       "Hour angle: n = 172, clock = 14 : 30, longitude = -75, utc_offset = -5",
+      // A blank parts two numbers: "0.1 5" is not the documented 0.15.
+      "Newton-Raphson load flow: lines = [1 2 0.02 0.06 0.03]; [1 3 0.08 0.24 0.025]; [2 3 0.06 0.18 0.02], loads = "
+      "[2 0.5 0.2]; [3 0.4 0.1\n5]",
   };
   for (const std::string& q : traps) {
     const qv::AskResult r = ask(q);

@@ -180,6 +180,20 @@ TEST(ReaderRunningText, TrapsAreNeverSolved) {
       {"malformed number", "Sunrise and sunset: latitude = 51.5e, longitude = 0, n = 172, utc_offset = 0"},
       {"malformed number", "Solar position: latitude = 40, longitude = -105, n = 172, clock = 13:nan, utc_offset = -7"},
       {"malformed number", "What is the real power of a star-connected load drawing 20 A at 400 V and 0,85 power factor?"},
+      // A word takes the digits glued after its letters: what is left is
+      // no number of its own, nor is a number glued to a word.
+      {"integer part taken by a word", "Air mass: zenith = 0, model = simple, press506.625 hPa"},
+      {"integer part taken by a word", "Stack electrical power: I = 200 A, N = 100, V_cell0.7 V"},
+      {"number glued to a word", "Medium line: Vr = 132 kV, P = 50 MW, pf = given0.8, R = 10 ohm, X = 40 ohm, B = 0.0003 S"},
+      {"number glued to a word", "Sunrise and sunset: latitude = 61ex, longitude = 0, n = 172, utc_offset = 0"},
+      {"number glued to a word", "Solar position: latitude = 40, longitude = -105, n = 172, clock = 13:nan0, utc_offset = -7"},
+      {"clock glued to a word", "Solar position: latitude = 40, longitude = -105, n = 172, clock = without13:00, utc_offset = -7"},
+      {"sign between a word and a number", "Wind power: rho = 1.2 kg/m^3, D = 100 m, v = 12 m/s, cp = x-0.45"},
+      // A byte that is not UTF-8 neither takes a digit nor leaves the
+      // number beside it read: it may have been a minus sign or a digit.
+      {"bad byte before a number", "Single line-to-ground fault: X1 = 0.25, X2 =\xFF" "0.25, X0 = 0.35"},
+      {"bad byte before a sign", "PVWatts DC power: G_eff = 800 W/m^2, T_cell = 45 degC, pdc0 = 5 kW, gamma = \xFF-0.4%"},
+      {"bad byte inside a number", "Erbs decomposition: ghi = 600 W/m^2, zenith = 8\xC3" "8, n = 172"},
   };
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);
@@ -221,6 +235,36 @@ TEST(ReaderRunningText, AMalformedNumberIsNamed) {
   EXPECT_NE(text_of(r, "message").find("'0x10' is not a number this reader reads"), std::string::npos)
       << text_of(r, "message");
   EXPECT_EQ(qv::json_write(*r.find("needs")), "[\"latitude\"]");
+}
+
+// Values beside bytes that are not UTF-8, and units glued to their
+// numbers, are read as stated: a bad byte takes no digit ("n\xFF= 81" is
+// n = 81, never 1), and "50Hz" or "0ohm" is a number with its unit.
+TEST(ReaderRunningText, StatedValuesBesideBadBytesAndGluedUnits) {
+  struct Case {
+    const char* question;
+    const char* symbol;
+    const char* value;  // JSON
+  };
+  const std::vector<Case> cases{
+      {"Equation of time: n\xFF= 81, method = pvcdrom", "n", "81"},
+      {"Haurwitz clear sky: zenith \xFF 30", "zenith", "30.0"},
+      {"Clear-sky GHI (Haurwitz): zenith\xC3 =30", "zenith", "30.0"},
+      {"Synchronous speed: f = 50Hz, poles = 4", "f", "\"50 Hz\""},
+      {"Single-diode current: V = 30 V, IL = 9 A, I0 = 1e-10 A, Rs = 0ohm, Rsh = 400 ohm, nNsVth = 1.9 V", "Rs",
+       "\"0 ohm\""},
+      {"Plane of array irradiance (isotropic): tilt = 30\u00B0, surface_azimuth = 180, zenith = 30, azimuth = 180, "
+       "dni = 800 W/m^2, ghi = 792.82 W/m^2, dhi = 100 W/m^2, albedo = 0.2",
+       "tilt", "30.0"},
+  };
+  for (const Case& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << c.question << ": " << text_of(r, "message");
+    const qv::JsonValue* inputs = r.find("inputs");
+    const qv::JsonValue* value = inputs ? inputs->find(c.symbol) : nullptr;
+    ASSERT_NE(value, nullptr) << c.question;
+    EXPECT_EQ(qv::json_write(*value), c.value) << c.question;
+  }
 }
 
 // Questions in the model's own form, read freely by their own capability:

@@ -53,6 +53,10 @@ TEST(ReaderAsk, LimitsAndEmptyQuestions) {
       {repeat("x", 2000), "", ""},
       {repeat("x", 2001), "INVALID_INPUT", "The question is longer than 2000 characters."},
       {repeat("\xC3\xA9", 2000), "", ""},  // 2000 two-byte characters
+      // Each byte that is not UTF-8 is a character of its own, as the reader
+      // reads it: the question is refused, not cut inside its last number.
+      {repeat("x", 1990) + repeat("\x80", 10), "", ""},
+      {repeat("x", 1990) + repeat("\x80", 9) + " 12", "INVALID_INPUT", "The question is longer than 2000 characters."},
       {repeat("x ", 399), "", ""},
       {repeat("x ", 400), "INVALID_INPUT", "The question is too long to read."},
       {"", "UNRECOGNIZED_FORMAT", "Type a question, e.g. one of the documented examples."},

@@ -126,6 +126,14 @@ TEST(ReaderRelations, Readings) {
   // Two stated values of one dimension that the words do not tell apart.
   r = read("What is the final speed after 3 s and 4 s?");
   EXPECT_EQ(reading_of(r, "motion"), nullptr);
+
+  // A malformed number is no stated value: ".5 s" is not read out of
+  // "given3.5 s", and the reading says why.
+  r = read("What is the distance fallen in given3.5 s?");
+  ASSERT_NE(reading_of(r, "fall"), nullptr);
+  EXPECT_TRUE(placed(*reading_of(r, "fall")).empty());
+  EXPECT_EQ(reading_of(r, "fall")->needs, std::vector<std::string>{"t"});
+  EXPECT_EQ(reading_of(r, "fall")->doubts, std::vector<std::string>{"'given3.5 s' is not a number this reader reads"});
 }
 
 TEST(ReaderRelations, QuestionEntryPrefersAFormula) {

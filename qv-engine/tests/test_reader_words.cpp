@@ -54,6 +54,17 @@ TEST(ReaderWords, TokenizeTable) {
       {"two points", "1.5.2", "N1.5 N.2"},
       {"lower case", "Three-Phase", "Wthree-phase"},
       {"greek capital", "\u0394T", "W\u03B4t"},
+      // A byte that is not UTF-8 is one U+FFFD and takes nothing after it:
+      // a stray lead byte, a stray continuation byte, a cut sequence, an
+      // overlong form, a surrogate, a lead byte past U+10FFFF.
+      {"stray lead byte", "n\xFF= 81", "Wn S\uFFFD S= N81"},
+      {"lead byte before a digit", "=\xC3" "0.25", "S= S\uFFFD N0.25"},
+      {"continuation bytes", "1\x80\x80" "2", "N1 S\uFFFD S\uFFFD N2"},
+      {"cut sequence", "\xE2\x88" "5", "S\uFFFD N5"},
+      {"overlong slash", "\xC0\xAF" "5", "S\uFFFD S\uFFFD N5"},
+      {"surrogate", "\xED\xA0\x80" "7", "S\uFFFD S\uFFFD S\uFFFD N7"},
+      {"past the last scalar", "\xF4\x90\x80\x80" "7", "S\uFFFD S\uFFFD S\uFFFD S\uFFFD N7"},
+      {"cut four-byte sequence", "\xF0\x9F\x94" "12", "S\uFFFD N12"},
   };
   for (const Case& c : cases) EXPECT_EQ(describe(tokenize(c.text)), c.tokens) << c.name;
 }
@@ -175,12 +186,26 @@ TEST(ReaderQuestionText, MalformedNumbers) {
       {"1.5.2 and 5-3 and 5/3", {"1.5.2", "5-3", "5/3"}},
       {"a 5-kW load", {"5-kW"}},
       {"3e8m", {"3e8m"}},
+      // A word takes the digits glued after its letters, so what follows
+      // them is no number of its own: the integer part is not dropped.
+      {"Air mass: press506.625 hPa", {"press506.625 hPa"}},
+      {"P0 = lo1.5 kW and Rs.3 ohm", {"lo1.5 kW", "Rs.3 ohm"}},
+      {"pf = given0.8, cp = the0.45", {"given0.8", "the0.45"}},
+      {"clock = 13:nan0 and 61ex", {"13:nan0", "61ex"}},
+      {"clock = without13:00, v1,00015 m/s", {"without13:00", "v1,00015 m/s"}},
+      // A sign between a word and a number makes an expression or a name.
+      {"cp = x-0.45, gamma = -inf0.4%, I-10 A", {"x-0.45", "inf0.4%", "I-10 A"}},
+      // A byte that is not UTF-8 beside a number may have been a minus
+      // sign, a digit or a point.
+      {"X2 =\xFF" "0.25, Xm = 26.3\xFF ohm, 1\xFF" "5", {"\uFFFD" "0.25", "26.3\uFFFD", "1\uFFFD" "5"}},
       // Well formed: a unit glued or not, a percent, a degree, a list, an
       // exponent, a count joined to a word, a comma before a letter, a stop.
       {"3kg at 8 m/s, 25\u00B0C and 90% of [1, 2] m^2", {}},
       {"a 4-pole motor and a 3-phase load", {}},
       {"VL = 400 V,IL = 50 A", {}},
       {"It is 5. Then 1e-10 A.", {}},
+      {"f = 50Hz, I = 20A, R = 0ohm, eta = 95%, tilt = 60\u00B0, pf:0.8, h1: 10 m", {}},
+      {"n\xFF= 81, a \xFF 5 m", {}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> found;

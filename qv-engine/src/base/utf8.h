@@ -22,6 +22,13 @@ inline std::size_t sequence_length(unsigned char c) {
 }
 // Decodes the scalar value at byte offset i and advances i past it.
 char32_t decode(std::string_view s, std::size_t& i);
+// Decodes the scalar value at byte offset i of any bytes and advances i
+// past it. Bytes that are not valid UTF-8 give U+FFFD for their longest
+// prefix that could start a valid sequence (at least one byte), so a stray
+// or cut sequence never swallows the characters after it.
+char32_t decode_lossy(std::string_view s, std::size_t& i);
+// Number of scalar values decode_lossy reads from the bytes.
+std::size_t length_lossy(std::string_view s);
 // Appends the UTF-8 encoding of c.
 void append(std::string& out, char32_t c);
 // Byte offset of the scalar value with index n (s.size() when n is the

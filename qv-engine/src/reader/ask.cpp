@@ -418,7 +418,7 @@ AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& r
 
 AskResult answer_question(const NativeModel& model, std::string_view question) {
   const ModelData& data = model.data;
-  if (utf8::length(question) > kMaxQuestionChars)
+  if (utf8::length_lossy(question) > kMaxQuestionChars)
     return outcome_result(kInvalidInput,
                           "The question is longer than " + std::to_string(kMaxQuestionChars) + " characters.");
   const std::vector<AskToken> tokens = tokenize(question);

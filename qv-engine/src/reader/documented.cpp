@@ -153,11 +153,25 @@ std::size_t first_chain_depth(const JsonValue& v) {
   return depth;
 }
 
-std::string without_white_space(std::string_view text) {
+// The text with its white space dropped, but for one blank where it parts
+// two characters that would otherwise run into one number or word: "[1, 2]"
+// and "[1,2]" are the same list, "[0.1 5]" and "[0.15]" are not.
+std::string compact_spacing(std::string_view text) {
+  auto joins = [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' || c == '_' ||
+           c == '-' || c == '+' || static_cast<unsigned char>(c) >= 0x80;
+  };
   std::string out;
+  bool parted = false;
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t start = i;
-    if (!is_white_space(utf8::decode(text, i))) out.append(text.substr(start, i - start));
+    if (is_white_space(utf8::decode(text, i))) {
+      parted = true;
+      continue;
+    }
+    if (parted && !out.empty() && joins(out.back()) && joins(text[start])) out += ' ';
+    parted = false;
+    out.append(text.substr(start, i - start));
   }
   return out;
 }
@@ -890,7 +904,7 @@ std::optional<RequestInputs> match_documented_question(const DocumentedQuestion&
     }
     if (!equal) {
       if (t.kind != TokenKind::Group || d.kind != TokenKind::Group) return std::nullopt;
-      if (without_white_space(t.text) != without_white_space(d.text)) return std::nullopt;
+      if (compact_spacing(t.text) != compact_spacing(d.text)) return std::nullopt;
     }
   }
 

@@ -237,6 +237,39 @@ bool joins_numbers(const std::vector<AskToken>& tokens, std::size_t k) {
   return k > 0 && is_symbol(tokens[k], "-+/*:,.") && glued(tokens, k) && tokens[k - 1].kind == TokenKind::Number;
 }
 
+// Whether a word's last character is a digit or another numeric character
+// ("h1", "n１２").
+bool ends_in_numeric(std::string_view raw) {
+  if (raw.empty()) return false;
+  std::size_t last = raw.size() - 1;
+  while (last > 0 && (static_cast<unsigned char>(raw[last]) & 0xC0) == 0x80) --last;
+  std::size_t i = last;
+  return is_numeric(utf8::decode(raw, i));
+}
+
+// The replacement character of a byte that is not UTF-8: it may have been
+// any character, a minus sign or a digit among them.
+bool is_replacement(const AskToken& t) { return t.kind == TokenKind::Symbol && t.raw == "\uFFFD"; }
+
+// Whether the token at k, glued to the number after it, makes that number
+// part of something else: a number or a sign joining two numbers ("5-3"),
+// a word whose letters took the digits before a point ("press506.625",
+// "given0.8", "X0.35") or a colon or comma, a sign after a word or a byte that is not UTF-8
+// ("x-5", "inf-0.8", "\xFF-0.4") or such a byte itself.
+bool glued_before_makes_other(const std::vector<AskToken>& tokens, std::size_t k) {
+  if (!glued(tokens, k + 1)) return false;
+  const AskToken& t = tokens[k];
+  if (t.kind == TokenKind::Number || t.kind == TokenKind::Word || is_replacement(t)) return true;
+  if (joins_numbers(tokens, k)) return true;
+  // A colon or comma after a word that took digits: "without13:00",
+  // "v1,00015" may be a clock time or a number cut by the word.
+  if (is_symbol(t, ":,") && glued(tokens, k) && k > 0 && tokens[k - 1].kind == TokenKind::Word &&
+      ends_in_numeric(tokens[k - 1].raw))
+    return true;
+  return is_symbol(t, "-+/*") && glued(tokens, k) && k > 0 &&
+         (tokens[k - 1].kind == TokenKind::Word || is_replacement(tokens[k - 1]));
+}
+
 }  // namespace
 
 std::vector<bool> unit_tokens(const std::vector<AskToken>& tokens) {
@@ -272,21 +305,22 @@ std::vector<MalformedNumber> malformed_numbers(const std::vector<AskToken>& toke
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     if (tokens[p].kind != TokenKind::Number || is_exponent(tokens, p) || joined_count_word(tokens, p)) continue;
     const std::size_t after = p + 1 + value_extent(tokens, p);
-    const bool glued_before = glued(tokens, p) && p > 0 &&
-                              (tokens[p - 1].kind == TokenKind::Number || joins_numbers(tokens, p - 1));
+    const bool glued_before = p > 0 && glued_before_makes_other(tokens, p - 1);
     if (!glued_before && !glued_after_makes_other(tokens, after)) continue;
     std::size_t first = p;
-    while (glued(tokens, first) && first > 0 &&
-           (tokens[first - 1].kind == TokenKind::Number || joins_numbers(tokens, first - 1)))
-      --first;
+    while (first > 0 && glued_before_makes_other(tokens, first - 1)) --first;
     std::size_t end = after;
     while (end < tokens.size() && glued_after_makes_other(tokens, end)) ++end;
     MalformedNumber m{first, end, {}};
-    for (std::size_t k = first; k < end; ++k) m.text += tokens[k].raw;
+    for (std::size_t k = first; k < end; ++k) m.text += (k > first && tokens[k].after_space ? " " : "") + tokens[k].raw;
     out.push_back(std::move(m));
     p = end - 1;
   }
   return out;
+}
+
+std::string malformed_number_doubt(const MalformedNumber& m) {
+  return "'" + m.text + "' is not a number this reader reads";
 }
 
 }  // namespace qv

@@ -94,8 +94,10 @@ bool close_within(double a, double b, double tol);
 std::vector<bool> unit_tokens(const std::vector<AskToken>& tokens);
 
 // A number glued to letters or signs that make it something else ("0x10",
-// "1e", "51.5e", "13:nan", "12,5", "1.5.2", "5-3", "5-kW"): the tokens
-// [first, end) of the glued stretch and its text as written.
+// "1e", "51.5e", "13:nan", "12,5", "1.5.2", "5-3", "5-kW", "given0.8",
+// "x-5", or a byte that is not UTF-8 beside it): the tokens [first, end) of
+// the glued stretch and its text as written (a blank where the question
+// has white space, as before a unit).
 struct MalformedNumber {
   std::size_t first = 0;
   std::size_t end = 0;
@@ -104,8 +106,15 @@ struct MalformedNumber {
 
 // Every malformed number of the question, in question order; a number
 // followed without white space by its unit ("3kg"), by "%" or by a
-// punctuation mark is well formed, and so is a count joined to a word.
+// punctuation mark is well formed, and so is a count joined to a word. A
+// word takes the digits glued after its letters ("press506"), so a point
+// and digits after a word ("press506.625") are a malformed number, not
+// ".625".
 std::vector<MalformedNumber> malformed_numbers(const std::vector<AskToken>& tokens);
+
+// What the answer says of a malformed number: "'0x10' is not a number this
+// reader reads".
+std::string malformed_number_doubt(const MalformedNumber& m);
 
 // When the token at p is a whole number joined by a hyphen to a word that
 // is not a unit ("3-phase", "4-pole"), the position of that word.

@@ -316,7 +316,7 @@ void assemble(ReadingWork& work, const std::optional<std::string>& target) {
 
 void set_aside_malformed_numbers(ReadingWork& work) {
   for (const MalformedNumber& m : malformed_numbers(work.tokens)) {
-    work.reading.doubts.push_back("'" + m.text + "' is not a number this reader reads");
+    work.reading.doubts.push_back(malformed_number_doubt(m));
     for (std::size_t k = m.first; k < m.end; ++k) work.used[k] = true;
   }
 }

@@ -116,8 +116,18 @@ void read_wordings(const JsonValue& terms, QuestionTerms& q) {
 }
 
 void read_stated_values(const std::vector<AskToken>& tokens, QuestionTerms& q) {
+  // A number glued to what makes it something else is no stated value.
+  std::vector<bool> malformed(tokens.size(), false);
+  for (const MalformedNumber& m : malformed_numbers(tokens)) {
+    q.messages.push_back(malformed_number_doubt(m));
+    for (std::size_t k = m.first; k < m.end; ++k) malformed[k] = true;
+  }
   for (std::size_t p = 0; p < tokens.size();) {
     const AskToken& t = tokens[p];
+    if (malformed[p]) {
+      ++p;
+      continue;
+    }
     if (t.kind == TokenKind::Group) {
       q.messages.emplace_back("a list of values");
       ++p;

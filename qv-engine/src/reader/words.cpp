@@ -32,22 +32,15 @@ bool is_space(char32_t c) { return is_white_space(c); }
 bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }
 bool is_ascii_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-bool is_numeric(char32_t c) {
-  if (is_digit(c)) return true;
-  if (c < 0x80) return false;
-  const std::int8_t type = u_charType(static_cast<UChar32>(c));
-  return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
-}
-
 // The first kMaxQuestionChars characters with the typographic ones replaced.
-// Bytes that decode to no scalar value (a stray lead byte swallows what
-// follows it) become U+FFFD, so that every token's text is valid UTF-8.
+// Bytes that are not UTF-8 become U+FFFD each without taking the character
+// after them, so that a stray byte neither swallows a digit nor joins two
+// numbers, and every token's text is valid UTF-8.
 std::vector<char32_t> normalized_chars(std::string_view text) {
   std::vector<char32_t> out;
   std::size_t i = 0;
   for (std::size_t count = 0; i < text.size() && count < kMaxQuestionChars; ++count) {
-    char32_t c = utf8::decode(text, i);
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
+    const char32_t c = utf8::decode_lossy(text, i);
     switch (c) {
       case 0x00A0: out.push_back(U' '); break;
       case 0x00B7: case 0x00D7: case 0x22C5: out.push_back(U'*'); break;
@@ -333,6 +326,13 @@ std::vector<std::string> word_pieces(const std::vector<AskToken>& tokens) {
 
 bool is_letter(char32_t c) {
   return is_ascii_letter(c) || (c >= 0x80 && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC));
+}
+
+bool is_numeric(char32_t c) {
+  if (c >= '0' && c <= '9') return true;
+  if (c < 0x80) return false;
+  const std::int8_t type = u_charType(static_cast<UChar32>(c));
+  return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
 }
 
 bool is_upper_letter(char32_t c) {

@@ -77,6 +77,9 @@ std::vector<std::string> word_pieces(const std::vector<AskToken>& tokens);
 
 // A letter: an ASCII letter or a character with the Alphabetic property.
 bool is_letter(char32_t c);
+// A numeric character: an ASCII digit or a character of the general
+// categories Nd, Nl or No ("²", "½", "１").
+bool is_numeric(char32_t c);
 // An upper-case letter: A to Z or a character with the Uppercase property.
 bool is_upper_letter(char32_t c);
 

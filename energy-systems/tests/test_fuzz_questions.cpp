@@ -166,9 +166,14 @@ StatedNumbers stated_numbers(const std::string& text) {
     std::string glued_word;
     for (std::size_t k = j; k < w; ++k) qv::utf8::append(glued_word, c[k]);
     const char32_t before_prev = i >= 2 ? c[i - 2] : U' ';
+    // Digits before a colon that a letter precedes end a name ("X1:0.25"),
+    // not the hours of a clock time ("13:30").
+    std::size_t name_end = i - 1;
+    while (name_end > 0 && ascii_digit(c[name_end - 1])) --name_end;
+    const bool named = name_end < i - 1 && word_char(before(name_end));
     const bool joined_before = prev == U'^' ||
                                (one_of(prev, U"-+*/") && (word_char(before_prev) || ascii_digit(before_prev))) ||
-                               (prev == U':' && ascii_digit(before_prev)) ||
+                               (prev == U':' && ascii_digit(before_prev) && !named) ||
                                (prev == U',' && ascii_digit(before_prev) && depth == 0);
     const bool joined_after = (one_of(next, U".:-+*/") && ascii_digit(after)) ||
                               (next == U',' && ascii_digit(after) && depth == 0) ||
@@ -307,6 +312,7 @@ TEST(FuzzQuestions, TheCheckCountsOnlyStatedNumbers) {
       {"lines = 1-2 0.1; 1-3 0.2, P = [0.5,-1.2]", R"({"lines":"1-2 0.1, 1-3 0.2","P":[0.5,-1.2]})", true},
       {"rho = 1.225 kg/m^3", R"({"rho":"1.225 kg/m^3"})", true},
       {"a 4-pole motor", R"({"poles":4})", true},
+      {"X1:0.25", R"({"X1":0.25})", true},
       // A number cut short or from nowhere.
       {"press506.625 hPa", R"({"p":".625 hPa"})", false},
       {"pf = given0.8", R"({"pf":0.8})", false},

@@ -251,6 +251,7 @@ TEST(ReaderRunningText, StatedValuesBesideBadBytesAndGluedUnits) {
       {"Haurwitz clear sky: zenith \xFF 30", "zenith", "30.0"},
       {"Clear-sky GHI (Haurwitz): zenith\xC3 =30", "zenith", "30.0"},
       {"Synchronous speed: f = 50Hz, poles = 4", "f", "\"50 Hz\""},
+      {"Single line-to-ground fault: X1:0.25, X2:0.25, X0:0.35", "X1", "0.25"},
       {"Single-diode current: V = 30 V, IL = 9 A, I0 = 1e-10 A, Rs = 0ohm, Rsh = 400 ohm, nNsVth = 1.9 V", "Rs",
        "\"0 ohm\""},
       {"Plane of array irradiance (isotropic): tilt = 30\u00B0, surface_azimuth = 180, zenith = 30, azimuth = 180, "

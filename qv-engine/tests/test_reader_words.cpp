@@ -212,6 +212,17 @@ TEST(ReaderQuestionText, MalformedNumbers) {
     for (const MalformedNumber& m : malformed_numbers(tokenize(c.text))) found.push_back(m.text);
     EXPECT_EQ(found, c.malformed) << c.text;
   }
+  // An input's symbol before a glued colon names the value after it; a
+  // word that is no symbol took the hours of a clock time.
+  const std::vector<AskToken> named = tokenize("X1:0.25, without13:00, v1,5");
+  std::vector<std::string> found;
+  for (const MalformedNumber& m : malformed_numbers(named, {"X1", "v1"})) found.push_back(m.text);
+  EXPECT_EQ(found, (std::vector<std::string>{"without13:00", "v1,5"}));
+  // The answer quotes a long stretch cut short.
+  const std::vector<MalformedNumber> long_stretch = malformed_numbers(tokenize("p = 7[" + std::string(300, '1') + "]00 bar"));
+  ASSERT_EQ(long_stretch.size(), 1u);
+  EXPECT_EQ(malformed_number_doubt(long_stretch[0]),
+            "'7[" + std::string(38, '1') + "\u2026' is not a number this reader reads");
   // The stretch covers the glued tokens: "13", ":" and "nan".
   const std::vector<MalformedNumber> clock = malformed_numbers(tokenize("clock = 13:nan, x"));
   ASSERT_EQ(clock.size(), 1u);

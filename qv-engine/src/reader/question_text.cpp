@@ -5,12 +5,22 @@
 #include <array>
 #include <cmath>
 
+#include "base/text_case.h"
 #include "base/utf8.h"
 #include "runtime/num.h"  // is_white_space, strip_white_space, parse_float_text
 
 namespace qv {
 
 namespace {
+
+// A malformed number is quoted in the answer up to this many characters,
+// then cut with "…": a stretch glued over a long list would fill the
+// message.
+constexpr std::size_t kMaxQuotedNumberChars = 40;
+
+// A count joined to a word is written with digits only and stays small:
+// "3-phase", "4-pole", "12-cell".
+constexpr double kMaxJoinedCount = 1000.0;
 
 // Courtesy phrases removed from the front, tried in this order; each word is
 // compared with one token's lower-case text.
@@ -191,10 +201,6 @@ bool numbers_equal(const JsonValue& a, const JsonValue& b) {
 
 namespace {
 
-// A count joined to a word is written with digits only and stays small:
-// "3-phase", "4-pole", "12-cell".
-constexpr double kMaxJoinedCount = 1000.0;
-
 bool glued(const std::vector<AskToken>& tokens, std::size_t k) {
   return k < tokens.size() && !tokens[k].after_space;
 }
@@ -247,6 +253,10 @@ bool ends_in_numeric(std::string_view raw) {
   return is_numeric(utf8::decode(raw, i));
 }
 
+bool names_a_symbol(const AskToken& word, const std::set<std::string>& symbols) {
+  return std::any_of(symbols.begin(), symbols.end(), [&](const std::string& s) { return to_lower_case(s) == word.text; });
+}
+
 // The replacement character of a byte that is not UTF-8: it may have been
 // any character, a minus sign or a digit among them.
 bool is_replacement(const AskToken& t) { return t.kind == TokenKind::Symbol && t.raw == "\uFFFD"; }
@@ -256,16 +266,18 @@ bool is_replacement(const AskToken& t) { return t.kind == TokenKind::Symbol && t
 // a word whose letters took the digits before a point ("press506.625",
 // "given0.8", "X0.35") or a colon or comma, a sign after a word or a byte that is not UTF-8
 // ("x-5", "inf-0.8", "\xFF-0.4") or such a byte itself.
-bool glued_before_makes_other(const std::vector<AskToken>& tokens, std::size_t k) {
+bool glued_before_makes_other(const std::vector<AskToken>& tokens, std::size_t k,
+                              const std::set<std::string>& symbols) {
   if (!glued(tokens, k + 1)) return false;
   const AskToken& t = tokens[k];
   if (t.kind == TokenKind::Number || t.kind == TokenKind::Word || is_replacement(t)) return true;
   if (joins_numbers(tokens, k)) return true;
   // A colon or comma after a word that took digits: "without13:00",
-  // "v1,00015" may be a clock time or a number cut by the word.
+  // "v1,00015" may be a clock time or a number cut by the word. An input's
+  // symbol before a colon names the value after it ("X1:0.25").
   if (is_symbol(t, ":,") && glued(tokens, k) && k > 0 && tokens[k - 1].kind == TokenKind::Word &&
       ends_in_numeric(tokens[k - 1].raw))
-    return true;
+    return !(t.raw == ":" && names_a_symbol(tokens[k - 1], symbols));
   return is_symbol(t, "-+/*") && glued(tokens, k) && k > 0 &&
          (tokens[k - 1].kind == TokenKind::Word || is_replacement(tokens[k - 1]));
 }
@@ -300,15 +312,16 @@ std::optional<std::size_t> joined_count_word(const std::vector<AskToken>& tokens
   return p + 2;
 }
 
-std::vector<MalformedNumber> malformed_numbers(const std::vector<AskToken>& tokens) {
+std::vector<MalformedNumber> malformed_numbers(const std::vector<AskToken>& tokens,
+                                               const std::set<std::string>& symbols) {
   std::vector<MalformedNumber> out;
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     if (tokens[p].kind != TokenKind::Number || is_exponent(tokens, p) || joined_count_word(tokens, p)) continue;
     const std::size_t after = p + 1 + value_extent(tokens, p);
-    const bool glued_before = p > 0 && glued_before_makes_other(tokens, p - 1);
+    const bool glued_before = p > 0 && glued_before_makes_other(tokens, p - 1, symbols);
     if (!glued_before && !glued_after_makes_other(tokens, after)) continue;
     std::size_t first = p;
-    while (first > 0 && glued_before_makes_other(tokens, first - 1)) --first;
+    while (first > 0 && glued_before_makes_other(tokens, first - 1, symbols)) --first;
     std::size_t end = after;
     while (end < tokens.size() && glued_after_makes_other(tokens, end)) ++end;
     MalformedNumber m{first, end, {}};
@@ -320,7 +333,10 @@ std::vector<MalformedNumber> malformed_numbers(const std::vector<AskToken>& toke
 }
 
 std::string malformed_number_doubt(const MalformedNumber& m) {
-  return "'" + m.text + "' is not a number this reader reads";
+  std::string shown = m.text;
+  if (utf8::length(shown) > kMaxQuotedNumberChars)
+    shown = shown.substr(0, utf8::offset_of(shown, kMaxQuotedNumberChars)) + "\u2026";
+  return "'" + shown + "' is not a number this reader reads";
 }
 
 }  // namespace qv

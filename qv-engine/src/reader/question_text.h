@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -109,11 +110,13 @@ struct MalformedNumber {
 // punctuation mark is well formed, and so is a count joined to a word. A
 // word takes the digits glued after its letters ("press506"), so a point
 // and digits after a word ("press506.625") are a malformed number, not
-// ".625".
-std::vector<MalformedNumber> malformed_numbers(const std::vector<AskToken>& tokens);
+// ".625". A word of `symbols` (input symbols, compared in lower case)
+// before a glued colon names the number after it ("X1:0.25").
+std::vector<MalformedNumber> malformed_numbers(const std::vector<AskToken>& tokens,
+                                               const std::set<std::string>& symbols = {});
 
 // What the answer says of a malformed number: "'0x10' is not a number this
-// reader reads".
+// reader reads", a long stretch cut after its first 40 characters with "…".
 std::string malformed_number_doubt(const MalformedNumber& m);
 
 // When the token at p is a whole number joined by a hyphen to a word that

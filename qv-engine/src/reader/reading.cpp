@@ -315,7 +315,7 @@ void assemble(ReadingWork& work, const std::optional<std::string>& target) {
 }  // namespace
 
 void set_aside_malformed_numbers(ReadingWork& work) {
-  for (const MalformedNumber& m : malformed_numbers(work.tokens)) {
+  for (const MalformedNumber& m : malformed_numbers(work.tokens, work.index.input_symbols)) {
     work.reading.doubts.push_back(malformed_number_doubt(m));
     for (std::size_t k = m.first; k < m.end; ++k) work.used[k] = true;
   }

@@ -115,10 +115,10 @@ void read_wordings(const JsonValue& terms, QuestionTerms& q) {
       if (phrase_found(field(entry, "phrase"), q.words)) q.situation.insert(field(entry, "tag"));
 }
 
-void read_stated_values(const std::vector<AskToken>& tokens, QuestionTerms& q) {
+void read_stated_values(const ReaderIndex& index, const std::vector<AskToken>& tokens, QuestionTerms& q) {
   // A number glued to what makes it something else is no stated value.
   std::vector<bool> malformed(tokens.size(), false);
-  for (const MalformedNumber& m : malformed_numbers(tokens)) {
+  for (const MalformedNumber& m : malformed_numbers(tokens, index.input_symbols)) {
     q.messages.push_back(malformed_number_doubt(m));
     for (std::size_t k = m.first; k < m.end; ++k) malformed[k] = true;
   }
@@ -344,7 +344,7 @@ RelationReadings read_with_relations(const ReaderIndex& index, const ModelData& 
   QuestionTerms q;
   q.words = word_pieces(tokens);
   read_wordings(terms, q);
-  read_stated_values(tokens, q);
+  read_stated_values(index, tokens, q);
   read_situation_tags(model, terms, q);
   const Asked asked = read_asked(model, tokens);
 

@@ -4,13 +4,13 @@
 #include <regex>
 #include <string>
 
+#include "base/text.h"
 #include "data/catalog.h"
 #include "data/family_index.h"
 #include "data/form.h"
 #include "app.h"
 #include "framework/lib.h"
 #include "model/units.h"
-#include "runtime/num.h"
 
 namespace desktop {
 namespace {

@@ -1,6 +1,7 @@
 // The search's ordering, cache and hits, and the reading of ask results.
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "data/catalog.h"
 #include "search/ask.h"
 #include "search/search.h"
@@ -55,8 +56,8 @@ TEST(Search, BlankQueriesAndTheCache) {
 }
 
 TEST(Search, LeadingUnicodeSpace) {
-  EXPECT_EQ(trim_leading_space("\u2003\u205f x "), "x ");
-  EXPECT_EQ(trim_leading_space("\xff x"), "\xff x");
+  EXPECT_EQ(qv::strip_leading_white_space("\u2003\u205f x "), "x ");
+  EXPECT_EQ(qv::strip_leading_white_space("\xff x"), "\xff x");
 }
 
 TEST(Ask, SplittingValueTexts) {

@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "base/text.h"
 #include "runtime/num.h"
 #include "runtime/py.h"
 #include "test_literal.h"

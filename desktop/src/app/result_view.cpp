@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/screens.h"
+#include "base/text.h"
 #include "model/answer.h"
 #include "search/ask.h"
 #include "search/search.h"
@@ -14,14 +15,6 @@ namespace {
 
 constexpr std::size_t kMaxShownValue = 1500;  // longer values are cut on screen only
 
-std::string join(const std::vector<std::string>& texts, std::string_view separator) {
-  std::string out;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (i) out += separator;
-    out += texts[i];
-  }
-  return out;
-}
 
 // The first `count` characters of a UTF-8 text.
 std::string first_characters(std::string_view text, std::size_t count) {
@@ -133,7 +126,7 @@ void show_result_card(const ComputeResult& result, const Palette& palette, bool 
   }
   const ui::TextStyle small = ui::small(palette.muted.u32());
   if (!result.equation.empty()) ui::label(result.equation, small);
-  if (!result.assumptions.empty()) ui::label("Assumes: " + join(result.assumptions, "; "), small);
+  if (!result.assumptions.empty()) ui::label("Assumes: " + qv::join(result.assumptions, "; "), small);
   ui::label("Computed in " + elapsed_text(result.elapsed_ms) + " on this computer.", small);
   if (figures_failed) ui::label("The figures for these inputs could not be drawn.", ui::small(palette.bad.u32()));
 }
@@ -203,7 +196,7 @@ std::optional<CapRef> show_reading_card(const AskReading& reading, const CapView
     for (const ReadInput& input : reading.inputs)
       read.push_back(input.unit.empty() ? input.symbol + " = " + input.value
                                         : input.symbol + " = " + input.value + " " + input.unit);
-    ui::label("Read from the question: " + join(read, ", ") + ".", ui::small(palette.muted.u32()));
+    ui::label("Read from the question: " + qv::join(read, ", ") + ".", ui::small(palette.muted.u32()));
   }
   const std::vector<SearchHit> others = reading_alternatives(reading, model_id, view.key);
   if (others.empty()) return std::nullopt;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "base/text.h"
 #include "data/catalog.h"
 #include "figures/figures.h"
 #include "model/explain.h"
@@ -19,7 +20,6 @@ constexpr std::string_view kCatalogueModelId = "energy_systems";
 
 thread_local std::optional<LastSolved> this_thread_last_solved;
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The catalogue of the model, or null for a model the desktop has none of.
 const Catalog* catalogue_of(const energy::ModelRecord& model) {
@@ -136,15 +136,15 @@ qv::JsonValue explanation_value(std::string_view value, std::string_view type) {
   std::string_view unsigned_part = value;
   if (!unsigned_part.empty() && (unsigned_part[0] == '+' || unsigned_part[0] == '-')) unsigned_part.remove_prefix(1);
   if (unsigned_part.empty()) return qv::JsonValue::string(std::string(value));
-  if (std::all_of(unsigned_part.begin(), unsigned_part.end(), is_ascii_digit)) {
+  if (std::all_of(unsigned_part.begin(), unsigned_part.end(), qv::is_ascii_digit)) {
     const std::size_t first = unsigned_part.find_first_not_of('0');
     std::string digits = first == std::string_view::npos ? "0" : std::string(unsigned_part.substr(first));
     return qv::JsonValue::number_text(negative ? "-" + digits : digits);
   }
   const bool decimal_characters = std::all_of(unsigned_part.begin(), unsigned_part.end(), [](char c) {
-    return is_ascii_digit(c) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
+    return qv::is_ascii_digit(c) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
   });
-  if (decimal_characters && (is_ascii_digit(unsigned_part[0]) || unsigned_part[0] == '.')) {
+  if (decimal_characters && (qv::is_ascii_digit(unsigned_part[0]) || unsigned_part[0] == '.')) {
     const std::optional<double> number = qv::parse_decimal_double(value);
     if (number && std::isfinite(*number)) return qv::JsonValue::from_f64(*number);
   }

@@ -13,6 +13,7 @@
 #include <librsvg/rsvg.h>
 
 #include "base/json.h"
+#include "base/text.h"
 #include "math/fonts.h"
 
 namespace desktop {
@@ -35,9 +36,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kDarkPale
 // engine's own documents are in pixels and do not depend on it.
 constexpr double kSvgDpi = 96.0;
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_name_character(char c) { return is_ascii_letter(c) || is_ascii_digit(c) || c == '-' || c == '_'; }
+bool is_name_character(char c) { return qv::is_ascii_letter(c) || qv::is_ascii_digit(c) || c == '-' || c == '_'; }
 bool ends_with_exponent(const std::string& token) {
   return !token.empty() && (token.back() == 'e' || token.back() == 'E');
 }
@@ -77,7 +76,7 @@ std::optional<std::vector<PathCommand>> read_move_line_path(std::string_view val
     token.clear();
   };
   for (const char c : value) {
-    if (is_ascii_letter(c) && c != 'e' && c != 'E') {
+    if (qv::is_ascii_letter(c) && c != 'e' && c != 'E') {
       finish();
       commands.push_back({c, {}});
       if (c != 'M' && c != 'L') ok = false;
@@ -225,7 +224,7 @@ std::string clamp_svg_numbers(std::string_view value) {
   out.reserve(value.size());
   std::string token;
   for (const char c : value) {
-    const bool joins = is_ascii_digit(c) || c == '.' ||
+    const bool joins = qv::is_ascii_digit(c) || c == '.' ||
                        ((c == '+' || c == '-') && (token.empty() || ends_with_exponent(token))) ||
                        ((c == 'e' || c == 'E') && !token.empty());
     if (joins) {
@@ -282,13 +281,7 @@ std::string normalise_figure_svg(std::string_view text) {
 }
 
 std::string apply_dark_palette(std::string text) {
-  for (const auto& [grey, lighter] : kDarkPalette) {
-    std::size_t at = 0;
-    while ((at = text.find(grey, at)) != std::string::npos) {
-      text.replace(at, grey.size(), lighter);
-      at += lighter.size();
-    }
-  }
+  for (const auto& [grey, lighter] : kDarkPalette) text = qv::replace_all(text, grey, lighter);
   return text;
 }
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "data/catalog.h"
 #include "framework/lib.h"
 #include "model/units.h"
-#include "runtime/num.h"
 
 namespace desktop {
 

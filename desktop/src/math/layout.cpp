@@ -14,6 +14,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/text.h"
 #include "base/utf8.h"
 
 namespace desktop::math {
@@ -103,7 +104,7 @@ MathStyle script_style(MathStyle style) { return {script_size(style.size, style.
 // 2. Text runs
 
 bool is_tall(char32_t c) {
-  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE) || (c >= U'0' && c <= U'9') ||
+  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE) || qv::is_ascii_digit(c) ||
          contains(kTallCharacters, c);
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/jobs.h"
 #include "app/ui.h"
+#include "base/text.h"
 #include "base/utf8.h"
 #include "data/catalog.h"
 #include "model/answer.h"
@@ -40,8 +41,6 @@ std::string text_or_empty(const qv::JsonValue* value) {
   return text ? *text : std::string();
 }
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 bool is_scalar(const qv::JsonValue& v) { return v.is_null() || v.is_bool() || v.is_number() || v.is_string(); }
 
@@ -104,10 +103,10 @@ std::string ask_bar_text(std::string_view text) {
 }
 
 std::string shown_question(std::string_view ask_text) {
-  const std::string trimmed = trim_blanks(ask_text);
+  const std::string trimmed(qv::strip_blanks(ask_text));
   const std::size_t end = qv::utf8::offset_of(trimmed, kShownQuestionChars);
   if (end == trimmed.size()) return trimmed;
-  return trim_blanks(std::string_view(trimmed).substr(0, end)) + "…";
+  return std::string(qv::strip_blanks(std::string_view(trimmed).substr(0, end))) + "…";
 }
 
 const std::string& ask_placeholder() {
@@ -120,23 +119,23 @@ const std::string& ask_placeholder() {
 }
 
 ReadInput split_value_text(std::string symbol, std::string_view text) {
-  const std::string s = trim_blanks(text);
+  const std::string s(qv::strip_blanks(text));
   if (s.empty()) return {std::move(symbol), "", ""};
   std::size_t i = (s[0] == '+' || s[0] == '-') ? 1 : 0;
   std::size_t j = i;
-  while (j < s.size() && (is_digit(s[j]) || s[j] == '.')) ++j;
+  while (j < s.size() && (qv::is_ascii_digit(s[j]) || s[j] == '.')) ++j;
   if (j < s.size() && (s[j] == 'e' || s[j] == 'E') && j > i) {
     std::size_t k = j + 1;
     if (k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
-    if (k < s.size() && is_digit(s[k])) {
-      while (k < s.size() && is_digit(s[k])) ++k;
+    if (k < s.size() && qv::is_ascii_digit(s[k])) {
+      while (k < s.size() && qv::is_ascii_digit(s[k])) ++k;
       j = k;
     }
   }
   const bool has_digit = std::any_of(s.begin() + static_cast<std::ptrdiff_t>(i),
-                                     s.begin() + static_cast<std::ptrdiff_t>(j), is_digit);
-  if (j <= i || !has_digit || j >= s.size() || !is_blank(s[j])) return {std::move(symbol), s, ""};
-  return {std::move(symbol), s.substr(0, j), trim_blanks(std::string_view(s).substr(j))};
+                                     s.begin() + static_cast<std::ptrdiff_t>(j), qv::is_ascii_digit);
+  if (j <= i || !has_digit || j >= s.size() || !qv::is_blank(s[j])) return {std::move(symbol), s, ""};
+  return {std::move(symbol), s.substr(0, j), std::string(qv::strip_blanks(std::string_view(s).substr(j)))};
 }
 
 AskOutcome outcome_of_ask_result(const qv::JsonValue& result, std::string_view question,
@@ -185,7 +184,7 @@ AskOutcome outcome_of_ask_result(const qv::JsonValue& result, std::string_view q
 }
 
 AskOutcome ask_question(std::string_view question) {
-  const std::string trimmed = trim_blanks(question);
+  const std::string trimmed(qv::strip_blanks(question));
   if (trimmed.empty()) return AskNotice{std::string(kEmptyQuestion), {}};
   energy::init_model_once();
   const qv::JsonValue result = qv::answer_question(energy::native_model(), trimmed);
@@ -197,7 +196,7 @@ AskOutcome ask_question(std::string_view question) {
 }
 
 void submit_question(App& app) {
-  if (trim_blanks(app.ask_text).empty()) return;
+  if (qv::strip_blanks(app.ask_text).empty()) return;
   AskOutcome outcome = ask_question(app.ask_text);
   if (auto* notice = std::get_if<AskNotice>(&outcome)) {
     app.ask_reading.reset();
@@ -228,7 +227,7 @@ void ask_box(App& app) {
   const bool entered = ImGui::IsItemDeactivated() && ui::enter_pressed();
   ImGui::PopStyleVar();
   ImGui::SameLine();
-  const bool empty = trim_blanks(app.ask_text).empty();
+  const bool empty = qv::strip_blanks(app.ask_text).empty();
   ImGui::BeginDisabled(empty);
   bool clicked;
   {

@@ -15,6 +15,7 @@
 #include "app/jobs.h"
 #include "app/screens.h"
 #include "app/ui.h"
+#include "base/text.h"
 #include "base/utf8.h"
 #include "data/family_index.h"
 #include "reader/scoring.h"
@@ -43,26 +44,6 @@ SearchCache& cache() {
 
 std::atomic<std::size_t> engine_calls{0};
 
-bool is_unicode_space(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
-// The code point at the start of `text` and its length; length 0 at a byte
-// that does not begin a well-formed character.
-std::pair<char32_t, std::size_t> first_code_point(std::string_view text) {
-  const auto b = static_cast<unsigned char>(text[0]);
-  std::size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-  if (n == 0 || n > text.size()) return {0, 0};
-  char32_t c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
-  for (std::size_t i = 1; i < n; ++i) {
-    const auto cont = static_cast<unsigned char>(text[i]);
-    if ((cont & 0xC0) != 0x80) return {0, 0};
-    c = (c << 6) | (cont & 0x3F);
-  }
-  return {c, n};
-}
-
 float score_of(const qv::JsonValue* value) {
   if (!value || !value->is_number()) return 0.0f;
   const std::optional<double> x = value->as_f64();
@@ -77,23 +58,6 @@ std::string text_or_empty(const qv::JsonValue* value) {
 }
 
 }  // namespace
-
-std::string_view trim_leading_space(std::string_view text) {
-  while (!text.empty()) {
-    const auto [c, n] = first_code_point(text);
-    if (n == 0 || !is_unicode_space(c)) break;
-    text.remove_prefix(n);
-  }
-  return text;
-}
-
-std::string trim_blanks(std::string_view text) {
-  const char* blanks = " \t\n\r\f\v";
-  const auto first = text.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(blanks);
-  return std::string(text.substr(first, last - first + 1));
-}
 
 SearchHit make_search_hit(std::string_view model_id, std::string_view key, std::string_view name,
                           std::string_view topic, float score) {
@@ -144,7 +108,7 @@ std::vector<SearchHit> hits_from_ranking(std::string_view ranking, std::size_t l
 }
 
 std::vector<SearchHit> search_capabilities(std::string_view query, std::size_t limit) {
-  const std::string_view rest = trim_leading_space(query);
+  const std::string_view rest = qv::strip_leading_white_space(query);
   if (rest.empty()) return {};
   SearchCache& c = cache();
   {

@@ -35,10 +35,4 @@ void search_panel(App& app, const Palette& palette);
 // colour of the accent scaled for the theme (0.22 dark, 0.1 light).
 ImU32 highlight_fill(const Palette& palette, bool dark);
 
-// Leading Unicode white space removed.
-std::string_view trim_leading_space(std::string_view text);
-
-// ASCII white space removed at both ends.
-std::string trim_blanks(std::string_view text);
-
 }  // namespace desktop

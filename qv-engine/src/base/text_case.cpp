@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "base/result.h"
+#include "base/text.h"
 
 namespace qv {
 
@@ -42,10 +43,7 @@ std::string map_case(std::string_view text, CaseKind kind) {
   if (text.empty()) return {};
   if (is_ascii(text)) {
     std::string out(text);
-    for (char& c : out) {
-      if (kind == CaseKind::Lower && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-      if (kind == CaseKind::Upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
+    for (char& c : out) c = kind == CaseKind::Lower ? ascii_lower(c) : ascii_upper(c);
     return out;
   }
   if (text.size() > static_cast<std::size_t>(INT32_MAX / 4)) throw ProgrammingFault("text too long for case mapping");

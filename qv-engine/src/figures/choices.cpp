@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/text.h"
 #include "base/text_case.h"
 #include "figures/bars.h"
 #include "figures/read.h"
 #include "figures/text.h"
-#include "runtime/num.h"
 
 namespace qv::figures {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/text.h"
 #include "figures/kinds.h"
 #include "figures/probe.h"
 #include "model/coerce.h"
@@ -82,7 +83,7 @@ std::optional<std::uint64_t> request_sample_budget(const JsonValue& request) {
   const JsonValue* budget = request.find("budget");
   if (!budget || !budget->is_number()) return std::nullopt;
   const std::string& text = budget->number_text();
-  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+  if (text.empty() || !std::all_of(text.begin(), text.end(), is_ascii_digit))
     return std::nullopt;
   std::uint64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

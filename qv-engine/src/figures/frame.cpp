@@ -1,5 +1,6 @@
 #include "figures/frame.h"
 
+#include "base/text.h"
 #include "base/utf8.h"
 
 namespace qv::figures {
@@ -50,11 +51,6 @@ bool xml_allows(char32_t c) {
   return c != 0xFFFE && c != 0xFFFF && c <= 0x10FFFF;
 }
 
-void replace_all(std::string& text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
-
 }  // namespace
 
 const std::string_view kStyleSheet = kStyleSheetText;
@@ -95,7 +91,7 @@ void svg_frame(std::string_view caption_suffix, std::string_view slug_prefix, st
   const std::string n = std::to_string(figures.size() + 1);
   const std::string id_base = "qvr-" + std::string(slug_prefix) + "-" + n;
   std::string picture = std::move(body->body);
-  replace_all(picture, kClipPlaceholder, id_base + "-k");
+  picture = replace_all(picture, kClipPlaceholder, id_base + "-k");
 
   std::string svg;
   svg.reserve(kStyleSheet.size() + picture.size() + 512);

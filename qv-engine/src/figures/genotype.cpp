@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "base/text.h"
 #include "figures/bars.h"
 #include "figures/grid.h"
 #include "figures/read.h"
 #include "figures/text.h"
-#include "runtime/num.h"
 #include "runtime/py_text.h"
 
 namespace qv::figures {
@@ -19,9 +19,6 @@ constexpr std::size_t kMinGridValues = 4;
 constexpr std::size_t kMaxBarsName = 50;
 constexpr std::size_t kMaxGridName = 40;
 
-bool ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 std::optional<double> tracked_value(FigureSampler& sampler, const RequestInputs& inputs, const TrackedSeries& series) {
   const std::optional<Answer> answer = sample_solve(sampler, inputs);
@@ -47,7 +44,7 @@ std::vector<GenotypeInput> genotype_inputs(const FigureContext& context) {
     for (std::size_t i = 0; i < text.size() && ok; i += 2) {
       const char x = text[i];
       const char y = text[i + 1];
-      ok = ascii_letter(x) && ascii_letter(y) && lower(x) == lower(y);
+      ok = is_ascii_letter(x) && is_ascii_letter(y) && ascii_lower(x) == ascii_lower(y);
       input.pairs.emplace_back(x, y);
     }
     if (ok) found.push_back(std::move(input));
@@ -57,13 +54,13 @@ std::vector<GenotypeInput> genotype_inputs(const FigureContext& context) {
 
 std::string gene_key(const std::vector<std::pair<char, char>>& pairs) {
   std::string key;
-  for (const auto& pair : pairs) key += lower(pair.first);
+  for (const auto& pair : pairs) key += ascii_lower(pair.first);
   return key;
 }
 
 std::array<std::string, 3> three_genotypes(char x, char y) {
-  const char big = upper(x);
-  const char small = lower(x);
+  const char big = ascii_upper(x);
+  const char small = ascii_lower(x);
   return {std::string{big, big}, x != y ? std::string{x, y} : std::string{big, small}, std::string{small, small}};
 }
 

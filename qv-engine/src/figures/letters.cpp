@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/text.h"
 #include "base/utf8.h"
 #include "figures/bars.h"
 #include "figures/grid.h"
@@ -33,17 +34,15 @@ constexpr std::size_t kMaxShiftBars = 40;
 constexpr int kAlphabet = 26;
 
 bool letter_or_blank(char32_t c) {
-  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ' ') return true;
+  if (is_ascii_letter(c) || c == ' ') return true;
   return c >= kFirstNonAsciiLetter && u_isUAlphabetic(static_cast<UChar32>(c));
 }
 
-bool ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 std::string letters_of(std::string_view text) {
   std::string letters;
   for (char c : text)
-    if (ascii_letter(c)) letters += c;
+    if (is_ascii_letter(c)) letters += c;
   return letters;
 }
 
@@ -184,7 +183,7 @@ std::optional<FigureBody> letter_shift_figure(const FigureContext& context) {
       BarSeries shifts;
       for (std::size_t i = 0; i < in.size() && labels.size() < kMaxShiftBars; ++i) {
         labels.push_back(std::string{in[i], out[i]});
-        const int shift = ((upper(out[i]) - upper(in[i])) % kAlphabet + kAlphabet) % kAlphabet;
+        const int shift = ((ascii_upper(out[i]) - ascii_upper(in[i])) % kAlphabet + kAlphabet) % kAlphabet;
         shifts.values.emplace_back(static_cast<double>(shift));
       }
       if (labels.size() < kMinShiftLetters) continue;

@@ -2,26 +2,18 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "base/text_case.h"
 #include "base/utf8.h"
-#include "runtime/num.h"
 
 namespace qv::figures {
 
 namespace {
 
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_name_char(char c) { return is_ascii_letter(c) || is_digit(c) || c == '_'; }
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
-bool is_upper_ascii(char c) { return c >= 'A' && c <= 'Z'; }
-
-std::string ascii_lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower)
-    if (is_upper_ascii(c)) c = static_cast<char>(c - 'A' + 'a');
-  return lower;
-}
+bool is_name_char(char c) { return is_ascii_letter(c) || is_ascii_digit(c) || c == '_'; }
+// The blanks between an assignment list's entries: is_blank's but the
+// vertical tab, which does not part two assignments.
+bool is_assignment_blank(char c) { return is_blank(c) && c != '\v'; }
 
 constexpr std::string_view kOperatorWords[] = {"and", "or", "not", "xor", "nand", "nor", "xnor", "implies", "iff"};
 constexpr char32_t kOperatorSymbols[] = {U'!', U'&', U'^', U'|', U'~', U'\u00AC', U'\u2192', U'\u2194',
@@ -39,7 +31,7 @@ std::optional<std::vector<AssignmentEntry>> read_assignment_list(std::string_vie
   std::vector<AssignmentEntry> entries;
   std::size_t i = 0;
   while (true) {
-    while (i < text.size() && (is_blank(text[i]) || text[i] == ',' || text[i] == ';')) ++i;
+    while (i < text.size() && (is_assignment_blank(text[i]) || text[i] == ',' || text[i] == ';')) ++i;
     if (i == text.size()) {
       if (entries.empty()) return std::nullopt;
       return entries;
@@ -48,12 +40,12 @@ std::optional<std::vector<AssignmentEntry>> read_assignment_list(std::string_vie
     const std::size_t name_start = i;
     while (i < text.size() && is_name_char(text[i])) ++i;
     const std::string name(text.substr(name_start, i - name_start));
-    while (i < text.size() && is_blank(text[i])) ++i;
+    while (i < text.size() && is_assignment_blank(text[i])) ++i;
     if (i == text.size() || (text[i] != '=' && text[i] != ':')) return std::nullopt;
     ++i;
-    while (i < text.size() && is_blank(text[i])) ++i;
+    while (i < text.size() && is_assignment_blank(text[i])) ++i;
     const std::size_t value_start = i;
-    while (i < text.size() && (is_ascii_letter(text[i]) || is_digit(text[i]))) ++i;
+    while (i < text.size() && (is_ascii_letter(text[i]) || is_ascii_digit(text[i]))) ++i;
     if (i == value_start) return std::nullopt;
     const std::string value = ascii_lower(text.substr(value_start, i - value_start));
     if (value != "true" && value != "false" && value != "1" && value != "0" && value != "t" && value != "f")
@@ -169,9 +161,9 @@ std::string assignment_with_values(std::string_view text, const std::vector<Assi
     } else {
       const bool letter = user.size() == 1 && (ascii_lower(user) == "t" || ascii_lower(user) == "f");
       literal = letter ? (bit ? "t" : "f") : (bit ? "true" : "false");
-      if (std::all_of(user.begin(), user.end(), is_upper_ascii))
+      if (std::all_of(user.begin(), user.end(), is_ascii_upper))
         literal = to_upper_case(literal);
-      else if (is_upper_ascii(user.front()))
+      else if (is_ascii_upper(user.front()))
         literal[0] = static_cast<char>(literal[0] - 'a' + 'A');
     }
     out += text.substr(from, entry.value_start - from);

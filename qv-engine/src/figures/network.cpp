@@ -4,12 +4,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/text.h"
 #include "figures/axes.h"
 #include "figures/read.h"
 #include "base/utf8.h"
 #include "figures/text.h"
 #include "figures/textbox.h"
-#include "runtime/num.h"
 #include "runtime/py_text.h"
 
 namespace qv::figures {
@@ -388,8 +388,8 @@ std::optional<FigureBody> network_of_edges(const FigureContext& context, std::ve
                        (texts.weights_written ? " (weights written on them)" : "") +
                        ", drawn " + (given_at ? "at the given coordinates" : "with the nodes on a circle") + ".";
   if (!marks.filled.empty())
-    body.caption_start += " Filled: nodes named by the answer (" + join_texts(marks.filled, ", ") + ").";
-  if (!ringed.empty()) body.caption_start += " Ringed: nodes named in the inputs (" + join_texts(ringed, ", ") + ").";
+    body.caption_start += " Filled: nodes named by the answer (" + join(marks.filled, ", ") + ").";
+  if (!ringed.empty()) body.caption_start += " Ringed: nodes named in the inputs (" + join(ringed, ", ") + ").";
   if (!texts.values.empty()) body.caption_start += " Under each node: its " + *marks.values_symbol + ".";
   return body;
 }

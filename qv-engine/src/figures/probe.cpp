@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "base/text.h"
 #include "figures/logic.h"
 #include "figures/read.h"
 #include "figures/text.h"
@@ -44,8 +45,6 @@ struct Rung {
 
 std::string record_label(const InputRecord& record) { return record.meaning.empty() ? record.symbol : record.meaning; }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 double round_half_away(double x) { return std::round(x); }
 
 // The whole numbers written in a text: maximal digit runs of at most six
@@ -54,14 +53,14 @@ std::vector<std::pair<std::size_t, std::size_t>> whole_numbers_in(std::string_vi
   std::vector<std::pair<std::size_t, std::size_t>> spans;
   std::size_t i = 0;
   while (i < text.size()) {
-    if (!is_digit(text[i])) {
+    if (!is_ascii_digit(text[i])) {
       ++i;
       continue;
     }
     const std::size_t start = i;
-    while (i < text.size() && is_digit(text[i])) ++i;
+    while (i < text.size() && is_ascii_digit(text[i])) ++i;
     const bool after_point = start > 0 && text[start - 1] == '.';
-    const bool before_fraction = i + 1 < text.size() && text[i] == '.' && is_digit(text[i + 1]);
+    const bool before_fraction = i + 1 < text.size() && text[i] == '.' && is_ascii_digit(text[i + 1]);
     if (i - start <= kMaxTextNumberDigits && !after_point && !before_fraction) spans.emplace_back(start, i);
   }
   return spans;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "runtime/num.h"
+#include "base/text.h"
 #include "runtime/py_text.h"
 
 namespace qv::figures {
@@ -10,8 +10,6 @@ namespace qv::figures {
 namespace {
 
 constexpr std::string_view kUnicodeMinus = "\xE2\x88\x92";  // U+2212, typed for "-" by some keyboards
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -76,20 +74,18 @@ std::optional<std::complex<double>> complex_value(const JsonValue& value) {
 }
 
 std::optional<std::pair<double, std::string>> parse_quantity_text(std::string_view raw) {
-  std::string text(strip_white_space(raw));
-  for (std::size_t at = text.find(kUnicodeMinus); at != std::string::npos; at = text.find(kUnicodeMinus, at + 1))
-    text.replace(at, kUnicodeMinus.size(), "-");
+  const std::string text = replace_all(strip_white_space(raw), kUnicodeMinus, "-");
 
   std::size_t i = 0;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   bool digits = false;
-  while (i < text.size() && (is_digit(text[i]) || text[i] == '.')) digits |= is_digit(text[i++]);
+  while (i < text.size() && (is_ascii_digit(text[i]) || text[i] == '.')) digits |= is_ascii_digit(text[i++]);
   if (!digits) return std::nullopt;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     std::size_t j = i + 1;
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    if (j < text.size() && is_digit(text[j])) {
-      while (j < text.size() && is_digit(text[j])) ++j;
+    if (j < text.size() && is_ascii_digit(text[j])) {
+      while (j < text.size() && is_ascii_digit(text[j])) ++j;
       i = j;
     }
   }

@@ -2,10 +2,10 @@
 
 #include <unicode/uchar.h>
 
+#include "base/text.h"
 #include "base/text_case.h"
 #include "base/utf8.h"
 #include "figures/read.h"
-#include "runtime/num.h"
 #include "runtime/py_text.h"
 
 namespace qv::figures {
@@ -36,15 +36,6 @@ bool is_upper_letter(char32_t c) { return u_isUAlphabetic(static_cast<UChar32>(c
 bool is_lower_letter(char32_t c) { return u_isUAlphabetic(static_cast<UChar32>(c)) && u_isULowercase(static_cast<UChar32>(c)); }
 
 }  // namespace
-
-std::string join_texts(const std::vector<std::string>& texts, std::string_view separator) {
-  std::string text;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (i) text += separator;
-    text += texts[i];
-  }
-  return text;
-}
 
 bool has_unit(std::string_view unit) { return !unit.empty() && unit != "1"; }
 

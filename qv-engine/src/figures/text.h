@@ -90,9 +90,6 @@ std::string sweep_axis_label(const SweptInput& input);
 // a vector entry.
 std::string sweep_entry_name(const SweptInput& input);
 
-// The texts joined with the separator between them.
-std::string join_texts(const std::vector<std::string>& texts, std::string_view separator);
-
 // Whether a unit text names a unit ("" and "1" do not).
 bool has_unit(std::string_view unit);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/text.h"
 #include "figures/axes.h"
 #include "figures/figures.h"
 #include "figures/logic.h"
@@ -130,7 +131,7 @@ std::optional<FigureBody> assignment_mode(FigureSampler& sampler, const FigureCo
   std::string out;
   draw(out, variables, {column}, true, user_row, context.answer_text);
 
-  const std::string names = join_texts(variables, ", ");
+  const std::string names = join(variables, ", ");
   const std::optional<double> user_value = row_number(context.outputs, output.symbol);
   FigureBody body;
   body.title = "Truth table: " + output.symbol + " for every value of " + shorten_text(names, kMaxTitleVariables);
@@ -264,8 +265,8 @@ std::string formula_caption(const FigureContext& context, const OutputEntry& out
   const std::size_t k = nonzero_rows(columns.back().rows);
   std::vector<std::string> names;
   for (const FormulaInput& f : formulas) names.push_back(f.name);
-  const std::string formula_names = join_texts(names, " and ");
-  const std::string variable_names = join_texts(variables, ", ");
+  const std::string formula_names = join(names, " and ");
+  const std::string variable_names = join(variables, ", ");
   std::vector<std::string> formula_columns;
   for (const TruthColumn& column : columns)
     if (column.label != output.symbol) formula_columns.push_back(column.label);
@@ -280,11 +281,11 @@ std::string formula_caption(const FigureContext& context, const OutputEntry& out
     caption += "Column " + formula_columns.front() + ": the formula's value in that row; " + std::to_string(k) + " of " +
                rows_text + " rows make it true.";
   else if (n <= kMaxTableVariables && !formula_columns.empty())
-    caption += "Columns " + join_texts(formula_columns, ", ") + ": each formula's value in that row; " + answer_sentence;
+    caption += "Columns " + join(formula_columns, ", ") + ": each formula's value in that row; " + answer_sentence;
   else
     caption += answer_sentence;
   if (ring)
-    caption += " Ringed: " + ring->first + " (" + join_texts(assignment_texts(variables, row_bits(n, ring->second)), ", ") + ").";
+    caption += " Ringed: " + ring->first + " (" + join(assignment_texts(variables, row_bits(n, ring->second)), ", ") + ").";
   return caption;
 }
 
@@ -318,8 +319,8 @@ std::optional<FigureBody> formula_mode(FigureSampler& sampler, const FigureConte
   std::vector<std::string> names;
   for (const FormulaInput& f : formulas) names.push_back(f.name);
   FigureBody body;
-  body.title = "Truth table of " + shorten_text(join_texts(names, " and "), kMaxTitleFormulas) + " over " +
-               shorten_text(join_texts(variables, ", "), kMaxTitleFormulas);
+  body.title = "Truth table of " + shorten_text(join(names, " and "), kMaxTitleFormulas) + " over " +
+               shorten_text(join(variables, ", "), kMaxTitleFormulas);
   body.body = std::move(out);
   body.caption_start = formula_caption(context, *output, formulas, variables, columns, ring);
   return body;
@@ -411,9 +412,9 @@ void karnaugh_map_svg(std::string& out, const std::vector<std::string>& variable
   // fits its cell.
   const TextStyle title = text_style("qvp-l");
   out += "<text class=\"qvp-l\" x=\"" + px_text(x0 + static_cast<double>(cols) * s / 2) +
-         "\" y=\"48\" text-anchor=\"middle\">" + xml_escape(join_texts(column_names, " ")) +
+         "\" y=\"48\" text-anchor=\"middle\">" + xml_escape(join(column_names, " ")) +
          "</text><text class=\"qvp-l\" x=\"" + px_text(x0 - 40) + "\" y=\"68.0\" text-anchor=\"end\">" +
-         xml_escape(fit_text(join_texts(row_names, " "), title, x0 - 40 - kFrameMargin, kMaxMapName)) + "</text>";
+         xml_escape(fit_text(join(row_names, " "), title, x0 - 40 - kFrameMargin, kMaxMapName)) + "</text>";
   bool values_fit = true;
   for (const RowResult& result : results)
     if (result.computed && text_width(format_sig(result.value, kValueDigits), text_style("qvp-bt")) > s - kCellRoom)

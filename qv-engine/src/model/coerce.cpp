@@ -14,7 +14,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "runtime/num.h"  // is_white_space, strip_white_space, parse_float_text
+#include "base/text.h"
+#include "runtime/num.h"  // parse_float_text
 #include "runtime/py_text.h"
 #include "modules/re/pyre.h"
 #include "base/text_case.h"
@@ -43,21 +44,6 @@ constexpr std::string_view kEdgeSpaceForm =
 // ---------------------------------------------------------------------------
 // 1. Text helpers
 
-std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {
-  std::string out;
-  out.reserve(text.size());
-  std::size_t pos = 0;
-  while (true) {
-    std::size_t hit = text.find(from, pos);
-    if (hit == std::string_view::npos) break;
-    out.append(text.substr(pos, hit - pos));
-    out.append(to);
-    pos = hit + from.size();
-  }
-  out.append(text.substr(pos));
-  return out;
-}
-
 std::string remove_chars(std::string_view text, std::string_view chars) {
   std::string out;
   out.reserve(text.size());
@@ -66,7 +52,7 @@ std::string remove_chars(std::string_view text, std::string_view chars) {
   return out;
 }
 
-bool is_blank(std::string_view text) { return strip_white_space(text).empty(); }
+bool all_white_space(std::string_view text) { return strip_white_space(text).empty(); }
 
 // One single-character text per character.
 std::vector<InputValue> characters_of(std::string_view text) {
@@ -315,9 +301,9 @@ bool is_integer_text(std::string_view trimmed) {
   } else if (!rest.empty() && (rest[0] == '+' || rest[0] == '-')) {
     rest.remove_prefix(1);
   }
-  if (rest.empty() || rest[0] < '0' || rest[0] > '9') return false;
+  if (rest.empty() || !is_ascii_digit(rest[0])) return false;
   for (char c : rest)
-    if (!((c >= '0' && c <= '9') || c == ',' || c == '_')) return false;
+    if (!(is_ascii_digit(c) || c == ',' || c == '_')) return false;
   return true;
 }
 
@@ -516,7 +502,7 @@ std::vector<std::string_view> matrix_row_texts(std::string_view text) {
       start = cut + 1;
     }
   }
-  std::erase_if(row_texts, [](std::string_view row) { return is_blank(row); });
+  std::erase_if(row_texts, [](std::string_view row) { return all_white_space(row); });
   return row_texts;
 }
 
@@ -580,7 +566,7 @@ Result<std::vector<std::vector<InputValue>>, CoerceFailure> edge_text_rows(std::
   std::vector<std::vector<InputValue>> rows;
   for (const PyValue& piece : piece_values) {
     if (!piece.is(Tag::Str)) continue;
-    if (is_blank(piece.str())) continue;
+    if (all_white_space(piece.str())) continue;
     PyResult match = pattern_match(pattern_of(*dash_form), MatchMode::FullMatch, piece, 0);
     if (!match.ok()) return machinery_failed;
     if (match->is_none()) {
@@ -606,7 +592,7 @@ bool is_edge_separator(char32_t c) { return c == U';' || c == U','; }
 // non-blank pieces between separators.
 std::uint64_t edge_text_count(std::string_view text) {
   std::uint64_t count = 0;
-  for_each_piece(text, is_edge_separator, [&](std::string_view piece) { count += is_blank(piece) ? 0 : 1; });
+  for_each_piece(text, is_edge_separator, [&](std::string_view piece) { count += all_white_space(piece) ? 0 : 1; });
   return count;
 }
 

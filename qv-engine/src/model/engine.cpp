@@ -8,6 +8,7 @@
 //   5. solve
 #include "model/engine.h"
 
+#include "base/text.h"
 #include "model/relation.h"
 
 #include <unicode/uchar.h>
@@ -17,7 +18,7 @@
 #include <cmath>
 #include <limits>
 
-#include "runtime/num.h"  // is_white_space, is_decimal_text, parse_float_text
+#include "runtime/num.h"  // is_decimal_text, parse_float_text
 #include "base/utf8.h"
 
 namespace qv {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/text.h"
 #include "runtime/py_text.h"  // format_sig
 
 namespace qv {
@@ -15,8 +16,8 @@ constexpr unsigned kSentenceDigits = 6;
 // Room reserved beyond the template for the values written into it.
 constexpr std::size_t kRenderSlack = 32;
 
-bool is_key_start(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool is_key_char(char c) { return is_key_start(c) || (c >= '0' && c <= '9'); }
+bool is_key_start(char c) { return is_ascii_letter(c) || c == '_'; }
+bool is_key_char(char c) { return is_key_start(c) || is_ascii_digit(c); }
 
 const JsonValue* member_object(const JsonValue& values, std::string_view member) {
   const JsonValue* found = values.find(member);

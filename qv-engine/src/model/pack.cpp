@@ -14,7 +14,7 @@
 #include <mutex>
 
 #include "base/json_document.h"
-#include "runtime/num.h"      // strip_white_space
+#include "base/text.h"
 #include "runtime/py.h"       // QV_TRY
 #include "runtime/py_text.h"  // format_float_short, format_int
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "base/text.h"
 #include "base/text_case.h"
 #include "model/coerce.h"  // unit_read_error_answer
 #include "model/relation.h"
-#include "runtime/num.h"      // strip_white_space
 #include "runtime/py_text.h"  // format_sig, quote_text, log10_split
 
 namespace qv {
@@ -39,12 +39,6 @@ std::string underscores_for_blanks(std::string text) {
 std::string symbol_description(const RelationSymbol& s, const Kinds& kinds) {
   std::string role = s.role == "plain" ? "" : "/" + s.role;
   return s.name + " (" + blanks_for_underscores(s.kind) + role + ", " + relation_kind_unit(kinds, s.kind) + ")";
-}
-
-std::string joined(const std::vector<std::string>& parts) {
-  std::string out;
-  for (const std::string& p : parts) out += (out.empty() ? "" : ", ") + p;
-  return out;
 }
 
 std::string label_of(const RelationSymbol& s) { return s.desc.empty() ? blanks_for_underscores(s.kind) : s.desc; }
@@ -83,7 +77,7 @@ struct Givens {
 std::string described_symbols(const RelationRecord& relation, const Kinds& kinds) {
   std::vector<std::string> descriptions;
   for (const RelationSymbol& s : relation.symbols) descriptions.push_back(symbol_description(s, kinds));
-  return joined(descriptions);
+  return join(descriptions, ", ");
 }
 
 // C. The inputs, in request order: each resolved to a symbol and read in the
@@ -180,8 +174,8 @@ Answer needs_input_answer(const RelationRecord& relation, const Kinds& kinds, co
     if (s.name == left_out) continue;
     examples.push_back(s.name + "='... " + relation_kind_unit(kinds, s.kind) + "'");
   }
-  return make_outcome_answer(kNeedsInput, relation.key + " needs " + joined(needed) + ". Example: solve(" +
-                                              quote_text(relation.key) + ", " + joined(examples) + ").");
+  return make_outcome_answer(kNeedsInput, relation.key + " needs " + join(needed, ", ") + ". Example: solve(" +
+                                              quote_text(relation.key) + ", " + join(examples, ", ") + ").");
 }
 
 // F. Open symbols and the target: without a named target, the one open
@@ -270,7 +264,7 @@ Answer solved_answer(const RelationRecord& relation, const Kinds& kinds, const s
   if (!relation.requires_.empty()) {
     std::vector<std::string> situation;
     for (const std::string& r : relation.requires_) situation.push_back(blanks_for_underscores(r));
-    givens.assumptions.push_back("the situation is: " + joined(situation));
+    givens.assumptions.push_back("the situation is: " + join(situation, ", "));
   }
   const RelationSymbol& target_symbol = symbol_named(relation, target);
   Answer a;

@@ -18,7 +18,6 @@
 // Juxtaposition is not multiplication: "N m" is not a unit, "N*m" is.
 #include "model/units.h"
 
-#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,8 +26,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/text.h"
 #include "numeric/pymath.h"
-#include "runtime/num.h"  // is_white_space, strip_white_space
 #include "base/utf8.h"
 
 namespace qv {
@@ -242,15 +241,7 @@ namespace {
 // 3. Characters and white space
 
 // A letter or digit of any script (Alphabetic, or a number category).
-bool is_alphanumeric(char32_t c) {
-  auto u = static_cast<UChar32>(c);
-  if (u_hasBinaryProperty(u, UCHAR_ALPHABETIC)) return true;
-  auto cat = U_GET_GC_MASK(u);
-  return (cat & U_GC_N_MASK) != 0;
-}
-
-bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool is_ascii_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+bool is_alphanumeric(char32_t c) { return is_alphabetic(c) || is_unicode_number(c); }
 
 // Characters that make up a unit name: ASCII letters, °, µ, Ω and μ.
 bool is_name_char(char32_t c) {
@@ -279,13 +270,7 @@ namespace {
 
 // The index just past the leading white space of text.
 std::size_t skip_leading_white_space(std::string_view text) {
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t next = start;
-    if (!is_white_space(utf8::decode(text, next))) break;
-    start = next;
-  }
-  return start;
+  return text.size() - strip_leading_white_space(text).size();
 }
 
 // The end of the decimal number that starts at `start`: an optional sign,
@@ -294,7 +279,7 @@ std::size_t skip_leading_white_space(std::string_view text) {
 // itself when no number starts there. The number is ASCII, so it is
 // scanned byte by byte.
 std::size_t decimal_number_end(std::string_view text, std::size_t start) {
-  auto digit_at = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+  auto digit_at = [&](std::size_t i) { return i < text.size() && is_ascii_digit(text[i]); };
   std::size_t i = start;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   if (digit_at(i)) {

@@ -23,8 +23,8 @@
 #include <tuple>
 #include <vector>
 
+#include "base/text.h"
 #include "modules/py_methods.h"
-#include "runtime/num.h"  // is_white_space
 #include "base/text_case.h"
 #include "base/utf8.h"
 
@@ -80,7 +80,6 @@ class ByteSearch {
 // ---------------------------------------------------------------------------
 // 2. Characters
 
-bool is_alphabetic(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC); }
 bool is_lowercase(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_LOWERCASE); }
 bool is_uppercase(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE); }
 
@@ -422,7 +421,7 @@ PyResult predicate(std::string_view text, std::string_view name) {
   if (name == "isupper") return bool_value(cased_only(text, is_lowercase));
   if (name == "islower") return bool_value(cased_only(text, is_uppercase));
   if (text.empty()) return bool_value(false);
-  if (name == "isdigit") return bool_value(all_chars(text, [](char32_t c) { return c >= U'0' && c <= U'9'; }));
+  if (name == "isdigit") return bool_value(all_chars(text, is_ascii_digit));
   if (name == "isalpha") return bool_value(all_chars(text, is_alphabetic));
   return bool_value(all_chars(text, is_white_space));  // isspace
 }

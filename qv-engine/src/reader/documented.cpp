@@ -16,13 +16,13 @@
 #include <map>
 #include <set>
 
+#include "base/text.h"
 #include "base/utf8.h"
 #include "model/answer.h"  // input_from_json
 #include "model/engine.h"  // read_plain_number
 #include "model/units.h"
 #include "reader/input_values.h"
 #include "reader/question_text.h"
-#include "runtime/num.h"  // is_white_space, strip_white_space
 
 namespace qv {
 

@@ -5,9 +5,10 @@
 #include <array>
 #include <cmath>
 
+#include "base/text.h"
 #include "base/text_case.h"
 #include "base/utf8.h"
-#include "runtime/num.h"  // is_white_space, strip_white_space, parse_float_text
+#include "runtime/num.h"  // parse_float_text
 
 namespace qv {
 

@@ -10,10 +10,10 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "base/text.h"
 #include "base/text_case.h"
 #include "base/utf8.h"
 #include "reader/words.h"
-#include "runtime/num.h"  // is_white_space, strip_white_space
 
 namespace qv {
 

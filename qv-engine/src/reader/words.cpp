@@ -13,9 +13,10 @@
 #include <limits>
 
 #include "base/json.h"  // parse_decimal_double
+#include "base/text.h"
 #include "base/text_case.h"
 #include "base/utf8.h"
-#include "runtime/num.h"  // is_white_space, parse_float_text
+#include "runtime/num.h"  // parse_float_text
 
 namespace qv {
 
@@ -30,7 +31,6 @@ constexpr std::size_t kMaxParenPieces = 2000;
 
 bool is_space(char32_t c) { return is_white_space(c); }
 bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }
-bool is_ascii_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // The first kMaxQuestionChars characters with the typographic ones replaced.
 // Bytes that are not UTF-8 become U+FFFD each without taking the character

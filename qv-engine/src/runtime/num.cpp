@@ -2,7 +2,7 @@
 // rational of a double's shortest decimal text.
 //
 // Sections:
-//   1. White space, letter case and the decimal grammar
+//   1. Letter case and the decimal grammar
 //   2. Float texts (parse_float_text)
 //   3. Integer texts (int_from_text)
 //   4. Literal fractions (fraction_from_literal)
@@ -13,45 +13,13 @@
 #include <limits>
 #include <string>
 
+#include "base/text.h"
 #include "runtime/py_text.h"
-#include "base/utf8.h"
 
 namespace qv {
 
-namespace {
-
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
-
-char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
-
 // ---------------------------------------------------------------------------
-// 1. White space, letter case and the decimal grammar
-
-bool is_white_space(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
-std::string_view strip_white_space(std::string_view text) {
-  std::size_t begin = 0;
-  while (begin < text.size()) {
-    std::size_t next = begin;
-    if (!is_white_space(utf8::decode(text, next))) break;
-    begin = next;
-  }
-  std::size_t end = text.size();
-  while (end > begin) {
-    // Step back to the lead byte of the last character.
-    std::size_t lead = end - 1;
-    while (lead > begin && (static_cast<unsigned char>(text[lead]) & 0xC0) == 0x80) --lead;
-    std::size_t probe = lead;
-    if (!is_white_space(utf8::decode(text, probe))) break;
-    end = lead;
-  }
-  return text.substr(begin, end - begin);
-}
+// 1. Letter case and the decimal grammar
 
 bool equals_ignoring_ascii_case(std::string_view text, std::string_view lower_word) {
   if (text.size() != lower_word.size()) return false;

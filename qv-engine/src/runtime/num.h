@@ -14,14 +14,6 @@
 
 namespace qv {
 
-// Whether c has the Unicode White_Space property (U+0009..U+000D, U+0020,
-// U+0085, U+00A0, U+1680, U+2000..U+200A, U+2028, U+2029, U+202F, U+205F,
-// U+3000).
-bool is_white_space(char32_t c);
-
-// The text without white space at either end (valid UTF-8 assumed).
-std::string_view strip_white_space(std::string_view text);
-
 // Whether text equals lower_word with its ASCII letters in any case
 // (lower_word is written in lower case).
 bool equals_ignoring_ascii_case(std::string_view text, std::string_view lower_word);

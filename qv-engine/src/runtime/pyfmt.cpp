@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "base/text.h"
 #include "runtime/py_text.h"
 #include "base/utf8.h"
 
@@ -44,7 +45,6 @@ const char* const kIntSpecLimitMessage =
     "sys.set_int_max_str_digits() to increase the limit";
 
 bool is_align(char32_t c) { return c == U'<' || c == U'>' || c == U'=' || c == U'^'; }
-bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 // Appends a decimal digit to n; false on overflow of 64 bits.
 bool push_digit(std::uint64_t& n, char32_t c) {
@@ -84,15 +84,15 @@ std::optional<FormatSpec> parse_format_spec(std::string_view text) {
     spec.zero = true;
     ++i;
   }
-  while (i < n && is_digit(c[i])) {
+  while (i < n && is_ascii_digit(c[i])) {
     if (!push_digit(spec.width, c[i++]) || spec.width > kMaxFormatWidth) return std::nullopt;
   }
   if (i < n && (c[i] == U',' || c[i] == U'_')) spec.grouping = static_cast<char>(c[i++]);
   if (i < n && c[i] == U'.') {
     ++i;
-    if (i >= n || !is_digit(c[i])) return std::nullopt;
+    if (i >= n || !is_ascii_digit(c[i])) return std::nullopt;
     std::uint64_t precision = 0;
-    while (i < n && is_digit(c[i])) {
+    while (i < n && is_ascii_digit(c[i])) {
       if (!push_digit(precision, c[i++])) return std::nullopt;
     }
     spec.precision = precision;
@@ -168,7 +168,7 @@ std::string group_thousands(std::string_view text) {
     text.remove_prefix(1);
   }
   std::size_t run = 0;
-  while (run < text.size() && text[run] >= '0' && text[run] <= '9') ++run;
+  while (run < text.size() && is_ascii_digit(text[run])) ++run;
   out += group_digits(text.substr(0, run), ',', 3);
   out.append(text.substr(run));
   return out;
@@ -251,7 +251,7 @@ Result<std::string> format_float_core(double x, std::string_view spec) {
     ++pos;
   }
   std::size_t type_start = pos;
-  auto is_type_char = [](char c) { return c == '%' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  auto is_type_char = [](char c) { return c == '%' || is_ascii_letter(c); };
   while (type_start < spec.size() && !is_type_char(spec[type_start])) ++type_start;
   const std::string_view type = spec.substr(type_start);
   const std::string_view between = spec.substr(pos, type_start - pos);
@@ -261,7 +261,7 @@ Result<std::string> format_float_core(double x, std::string_view spec) {
     std::string_view digits = between.substr(between[1] == '+' ? 2 : 1);
     std::uint64_t p = 0;
     bool ok = !digits.empty();
-    for (char c : digits) ok = ok && c >= '0' && c <= '9' && push_digit(p, static_cast<char32_t>(c));
+    for (char c : digits) ok = ok && is_ascii_digit(c) && push_digit(p, static_cast<char32_t>(c));
     if (ok) precision = p;
   }
   // Fixed and scientific texts hold every decimal asked for; the significant

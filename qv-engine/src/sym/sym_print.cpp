@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 
+#include "base/text.h"
 #include "numeric/pymath.h"
 #include "runtime/py.h"  // ratio_nearest_double
 #include "sym/sym.h"
@@ -82,18 +83,10 @@ std::string mul_text(const Expr& x) {
   if (q != 1) den_texts.push_back(integer_text(q));
   for (const Expr& f : denominator) den_texts.push_back(factor_text(f));
 
-  auto join = [](const std::vector<std::string>& parts) {
-    std::string out;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-      if (i > 0) out += '*';
-      out += parts[i];
-    }
-    return out;
-  };
   std::string out = sgn(p) < 0 ? "-" : "";
-  out += join(num_texts);
+  out += join(num_texts, "*");
   if (den_texts.size() == 1) return out + "/" + den_texts.front();
-  if (den_texts.size() > 1) return out + "/(" + join(den_texts) + ")";
+  if (den_texts.size() > 1) return out + "/(" + join(den_texts, "*") + ")";
   return out;
 }
 

@@ -15,11 +15,10 @@
 #include <array>
 #include <algorithm>
 
-#include <unicode/uchar.h>
 
 #include "base/json.h"  // parse_decimal_double
+#include "base/text.h"
 #include "base/utf8.h"
-#include "runtime/num.h"  // is_white_space
 #include "sym/symparse.h"
 
 namespace qv::sym {
@@ -52,21 +51,12 @@ bool is_reserved_word(std::string_view word) {
 
 namespace {
 
-bool is_ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
-bool is_ascii_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-bool is_alphabetic(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC) != 0; }
-
-bool is_unicode_numeric(char32_t c) {
-  const auto type = u_charType(static_cast<UChar32>(c));
-  return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
-}
 
 bool starts_name(char32_t c) { return is_ascii_letter(c) || c == '_' || (c >= 0xAA && is_alphabetic(c)); }
 
 bool continues_name(char32_t c) {
   return is_ascii_letter(c) || is_ascii_digit(c) || c == '_' ||
-         (c >= 0xAA && (is_alphabetic(c) || is_unicode_numeric(c)));
+         (c >= 0xAA && (is_alphabetic(c) || is_unicode_number(c)));
 }
 
 std::string encode(const std::vector<char32_t>& chars, std::size_t from, std::size_t to) {
@@ -238,7 +228,6 @@ std::optional<std::vector<ExprToken>> tokenize_expression(std::string_view text)
 
 namespace {
 
-bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 ParseNodePtr node_of(ParseKind kind) {
   auto node = std::make_unique<ParseNode>();
@@ -250,7 +239,7 @@ ParseNodePtr node_of(ParseKind kind) {
 // digit of the radix.
 std::optional<mpz_class> integer_in_radix(const std::string& digits, int radix) {
   for (char c : digits) {
-    const int value = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'z' ? c - 'a' + 10 : 99;
+    const int value = is_ascii_digit(c) ? c - '0' : is_ascii_lower(c) ? c - 'a' + 10 : 99;
     if (value >= radix) return std::nullopt;
   }
   mpz_class out;
@@ -259,7 +248,7 @@ std::optional<mpz_class> integer_in_radix(const std::string& digits, int radix) 
 }
 
 bool all_digits(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return std::all_of(s.begin(), s.end(), is_ascii_digit);
 }
 
 // The decimal form (step 4): an integer without a redundant leading zero, or
@@ -284,7 +273,7 @@ ParseNodePtr decimal_literal(std::string_view text) {
     if (exponent.empty() || !all_digits(exponent)) return nullptr;
   }
   if (mantissa.empty() || mantissa == "." || std::count(mantissa.begin(), mantissa.end(), '.') > 1) return nullptr;
-  if (!std::all_of(mantissa.begin(), mantissa.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; }))
+  if (!std::all_of(mantissa.begin(), mantissa.end(), [](char c) { return is_ascii_digit(c) || c == '.'; }))
     return nullptr;
   // The decimal reader wants a digit on each side of the point.
   std::string full = mantissa;
@@ -314,10 +303,7 @@ std::optional<std::string> strip_digit_underscores(std::string_view text) {
 }
 
 ParseNodePtr parse_number_literal(std::string_view text) {
-  std::string s(text);
-  for (char& c : s) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  std::string s = ascii_lower(text);
   if (s.size() > 1 && s[0] == '0' && (s[1] == 'x' || s[1] == 'o' || s[1] == 'b')) {
     const int radix = s[1] == 'x' ? 16 : s[1] == 'o' ? 8 : 2;
     std::string_view rest = std::string_view(s).substr(2);

@@ -22,6 +22,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/text.h"
 #include "base/utf8.h"
 #include "modules/re/pyre.h"
 #include "runtime/num.h"

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <limits>
 
+#include "base/text.h"
 #include "runtime/num.h"
 #include "runtime/py_text.h"
 

@@ -8,6 +8,7 @@
 //   5. Dispatch by name (pattern_call)
 #include <charconv>
 
+#include "base/text.h"
 #include "modules/py_builtins.h"
 #include "runtime/py_text.h"
 #include "modules/re/pyre_engine.h"
@@ -199,7 +200,7 @@ std::optional<std::uint64_t> group_number(std::string_view name) {
   if (!name.empty() && name[0] == '+') name.remove_prefix(1);
   if (name.empty()) return std::nullopt;
   for (char c : name)
-    if (c < '0' || c > '9') return std::nullopt;
+    if (!is_ascii_digit(c)) return std::nullopt;
   std::uint64_t n = 0;
   auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), n);
   if (ec != std::errc() || end != name.data() + name.size()) return std::nullopt;
@@ -223,10 +224,10 @@ Status expand_template(std::string_view tpl, const RePattern& pattern, std::stri
     // A lone backslash at the end escapes nothing.
     if (i + 1 == tpl.size()) return PyError::other("re.error: bad escape (end of pattern)");
     char d = tpl[i + 1];
-    if (d >= '0' && d <= '9') {
+    if (is_ascii_digit(d)) {
       std::uint64_t g = static_cast<std::uint64_t>(d - '0');
       i += 2;
-      if (i < tpl.size() && tpl[i] >= '0' && tpl[i] <= '9') g = 10 * g + static_cast<std::uint64_t>(tpl[i++] - '0');
+      if (i < tpl.size() && is_ascii_digit(tpl[i])) g = 10 * g + static_cast<std::uint64_t>(tpl[i++] - '0');
       QV_CHECK(append_group(out, g, pattern, subject, spans));
       continue;
     }
@@ -261,7 +262,7 @@ Status expand_template(std::string_view tpl, const RePattern& pattern, std::stri
       i = close + 1;
       continue;
     }
-    if ((d >= 'a' && d <= 'z') || (d >= 'A' && d <= 'Z')) return PyError::other(std::string("re.error: bad escape \\") + d);
+    if (is_ascii_letter(d)) return PyError::other(std::string("re.error: bad escape \\") + d);
     // Any other character keeps its backslash (a multi-byte character is
     // copied by the plain path on the next turns).
     out += '\\';
@@ -279,7 +280,7 @@ std::uint64_t template_fixed_bytes(std::string_view tpl) {
     if (tpl[i] != '\\' || i + 1 == tpl.size()) {
       ++fixed;
       ++i;
-    } else if (tpl[i + 1] == 'g' || (tpl[i + 1] >= '0' && tpl[i + 1] <= '9')) {
+    } else if (tpl[i + 1] == 'g' || is_ascii_digit(tpl[i + 1])) {
       i += 2;  // a group: counted as empty
     } else {
       ++fixed;

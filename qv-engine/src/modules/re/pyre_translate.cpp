@@ -17,6 +17,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "base/text.h"
 #include "base/utf8.h"
 #include "modules/re/pyre.h"
 #include "runtime/py_text.h"
@@ -59,10 +60,7 @@ PyError syntax_error(std::string_view text, std::size_t at, const std::string& m
 // ---------------------------------------------------------------------------
 // 2. Small readers
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_octal_digit(char c) { return c >= '0' && c <= '7'; }
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_hex_digit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
 // The length of a counted repetition "{m}", "{m,}", "{m,n}" or "{,n}" that
 // starts at text[i] == '{', or 0 when the brace is a literal.
@@ -444,7 +442,7 @@ class Translator {
       default:
         break;
     }
-    if (verbose_ && (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v')) {
+    if (verbose_ && is_blank(c)) {
       out_ += c;
       ++i_;
       return ok_status();
@@ -467,7 +465,13 @@ class Translator {
   // A new item of the present branch, of the given width.
   void item(Item kind, Width width) {
     last_ = kind;
-    last_width_ = width;
+    // The value is copied, not the optional: g++ 12 takes an empty optional's
+    // payload for a read of uninitialised memory once this is inlined.
+    if (width) {
+      last_width_ = *width;
+    } else {
+      last_width_.reset();
+    }
     if (groups_.empty()) return;
     Width& branch = groups_.back().width;
     branch = branch && width ? Width(*branch + *width) : std::nullopt;

@@ -1,0 +1,91 @@
+// The small text helpers every layer uses, each in one place: ASCII
+// character classes, white space, trimming, joining and replacing.
+//
+// Sections:
+//   1. ASCII character classes and case
+//   2. Unicode character classes
+//   3. White space and trimming
+//   4. Joining and replacing
+//
+// The classes take a char32_t so that one function serves a byte of UTF-8
+// text and a decoded scalar value alike; a byte of a multi-byte sequence is
+// never an ASCII digit, letter or blank.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+// ---------------------------------------------------------------------------
+// 1. ASCII character classes and case
+
+constexpr bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+constexpr bool is_ascii_upper(char32_t c) { return c >= U'A' && c <= U'Z'; }
+constexpr bool is_ascii_lower(char32_t c) { return c >= U'a' && c <= U'z'; }
+constexpr bool is_ascii_letter(char32_t c) { return is_ascii_lower(c) || is_ascii_upper(c); }
+constexpr bool is_hex_digit(char32_t c) {
+  return is_ascii_digit(c) || (c >= U'a' && c <= U'f') || (c >= U'A' && c <= U'F');
+}
+
+// c with an ASCII capital made small (and the other way); any other byte
+// unchanged.
+constexpr char ascii_lower(char c) { return is_ascii_upper(static_cast<unsigned char>(c)) ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char ascii_upper(char c) { return is_ascii_lower(static_cast<unsigned char>(c)) ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The text with its ASCII capitals made small; every other byte unchanged
+// (to_lower_case in text_case.h maps all of Unicode).
+std::string ascii_lower(std::string_view text);
+
+// ---------------------------------------------------------------------------
+// 2. Unicode character classes
+
+// Whether c has the Unicode Alphabetic property.
+bool is_alphabetic(char32_t c);
+
+// Whether c is a number of any script: general category Nd, Nl or No (the
+// ASCII digits among them).
+bool is_unicode_number(char32_t c);
+
+// ---------------------------------------------------------------------------
+// 3. White space and trimming
+
+// The blanks of ASCII text: space, tab, line feed, carriage return, form
+// feed and vertical tab (C's isspace, and what Python's str.split() splits
+// on among ASCII characters).
+constexpr bool is_blank(char32_t c) {
+  return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\f' || c == U'\v';
+}
+
+// Whether c has the Unicode White_Space property (U+0009..U+000D, U+0020,
+// U+0085, U+00A0, U+1680, U+2000..U+200A, U+2028, U+2029, U+202F, U+205F,
+// U+3000).
+bool is_white_space(char32_t c);
+
+// The text without white space (is_white_space) at either end (valid UTF-8
+// assumed).
+std::string_view strip_white_space(std::string_view text);
+
+// The text without white space at its start; unlike strip_white_space it
+// takes any bytes: a byte that does not begin a well-formed sequence ends
+// the white space.
+std::string_view strip_leading_white_space(std::string_view text);
+
+// The text without blanks (is_blank) at either end; bytes of other
+// characters are never taken for blanks.
+std::string_view strip_blanks(std::string_view text);
+
+// ---------------------------------------------------------------------------
+// 4. Joining and replacing
+
+// The parts with the separator between each two (an empty part too keeps
+// its separators: {"", "a"} gives ", a" with ", ").
+std::string join(const std::vector<std::string>& parts, std::string_view separator);
+
+// The text with every occurrence of from replaced by to, left to right and
+// without overlap; the replacements are never searched again. An empty from
+// leaves the text as it is.
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to);
+
+}  // namespace qv

@@ -1,0 +1,122 @@
+// The small text helpers of base/text.h: ASCII classes, blanks, trimming,
+// joining and replacing. (White space by the Unicode property and its
+// stripping are tested with the number texts, test_num.cpp.)
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/text.h"
+
+namespace qv {
+namespace {
+
+TEST(TextHelpers, AsciiClasses) {
+  struct Case {
+    char32_t c;
+    bool digit, letter, hex, blank;
+  };
+  const Case cases[] = {
+      {U'0', true, false, true, false},  {U'9', true, false, true, false},  {U'/', false, false, false, false},
+      {U':', false, false, false, false}, {U'a', false, true, true, false},  {U'f', false, true, true, false},
+      {U'g', false, true, false, false},  {U'Z', false, true, false, false}, {U'F', false, true, true, false},
+      {U'@', false, false, false, false}, {U'[', false, false, false, false}, {U'`', false, false, false, false},
+      {U'{', false, false, false, false}, {U' ', false, false, false, true},  {U'\t', false, false, false, true},
+      {U'\n', false, false, false, true}, {U'\r', false, false, false, true}, {U'\f', false, false, false, true},
+      // The vertical tab is a blank, as C's isspace and Python's str.split()
+      // take it (the desktop's ask bar did, one of the figures' readers did
+      // not; the assignment lists of truth tables still refuse it).
+      {U'\v', false, false, false, true},
+      {U'\u00A0', false, false, false, false},  // white space, but no ASCII blank
+      {U'\u0661', false, false, false, false},  // ARABIC-INDIC DIGIT ONE
+      {U'\u00E9', false, false, false, false},
+      {0xFFFFFFC3, false, false, false, false},  // a byte >= 0x80 of a signed char
+  };
+  for (const Case& c : cases) {
+    const auto code = static_cast<unsigned>(c.c);
+    EXPECT_EQ(is_ascii_digit(c.c), c.digit) << code;
+    EXPECT_EQ(is_ascii_letter(c.c), c.letter) << code;
+    EXPECT_EQ(is_hex_digit(c.c), c.hex) << code;
+    EXPECT_EQ(is_blank(c.c), c.blank) << code;
+  }
+  // A char argument: a UTF-8 byte of a multi-byte character is none of them.
+  const char byte = static_cast<char>(0xC3);
+  EXPECT_FALSE(is_ascii_letter(byte));
+  EXPECT_FALSE(is_blank(byte));
+}
+
+TEST(TextHelpers, AsciiCase) {
+  EXPECT_EQ(ascii_lower('Q'), 'q');
+  EXPECT_EQ(ascii_lower('q'), 'q');
+  EXPECT_EQ(ascii_upper('q'), 'Q');
+  EXPECT_EQ(ascii_upper('['), '[');
+  EXPECT_EQ(ascii_lower(std::string_view("MiXeD 12 ÄÖ")), "mixed 12 ÄÖ");  // only ASCII capitals change
+  EXPECT_EQ(ascii_lower(static_cast<char>(0xC4)), static_cast<char>(0xC4));
+}
+
+TEST(TextHelpers, Trimming) {
+  struct Case {
+    const char* text;
+    const char* blanks_stripped;
+    const char* leading_white_space_stripped;
+  };
+  const Case cases[] = {
+      {"  a b \t", "a b", "a b \t"},
+      {"\v\fx\r\n", "x", "x\r\n"},
+      {"", "", ""},
+      {" \t ", "", ""},
+      {"\u00A0x\u00A0", "\u00A0x\u00A0", "x\u00A0"},  // no-break space: white space, no blank
+      {"\u2003\u205f x ", "\u2003\u205f x", "x "},
+      {"\xff x", "\xff x", "\xff x"},                // a byte that begins no character ends the space
+      {" \xe2\x80 x", "\xe2\x80 x", "\xe2\x80 x"},   // a sequence cut short too
+      {" \xc2\xa0\xc2", "\xc2\xa0\xc2", "\xc2"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(strip_blanks(c.text), c.blanks_stripped) << c.text;
+    EXPECT_EQ(strip_leading_white_space(c.text), c.leading_white_space_stripped) << c.text;
+  }
+}
+
+TEST(TextHelpers, Joining) {
+  struct Case {
+    std::vector<std::string> parts;
+    const char* separator;
+    const char* joined;
+  };
+  const Case cases[] = {
+      {{}, ", ", ""},
+      {{"a"}, ", ", "a"},
+      {{"a", "b", "c"}, ", ", "a, b, c"},
+      {{"x", "y"}, "*", "x*y"},
+      // An empty part keeps its separators (the relation solver's own join
+      // once left out the separator after an empty first part).
+      {{"", "a"}, ", ", ", a"},
+      {{"a", "", "b"}, "; ", "a; ; b"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(join(c.parts, c.separator), c.joined) << c.joined;
+}
+
+TEST(TextHelpers, Replacing) {
+  struct Case {
+    const char* text;
+    const char* from;
+    const char* to;
+    const char* replaced;
+  };
+  const Case cases[] = {
+      {"a-b-c", "-", "+", "a+b+c"},
+      {"\xE2\x88\x92" "5", "\xE2\x88\x92", "-", "-5"},
+      {"aaa", "a", "aa", "aaaaaa"},  // a replacement is never searched again
+      {"aaaa", "aa", "b", "bb"},     // left to right, without overlap
+      {"aaa", "aa", "b", "ba"},
+      {"#444 #444444", "#444", "#ccc", "#ccc #ccc444"},
+      {"none here", "x", "y", "none here"},
+      {"", "x", "y", ""},
+      {"keep", "", "y", "keep"},  // an empty pattern changes nothing
+  };
+  for (const Case& c : cases) EXPECT_EQ(replace_all(c.text, c.from, c.to), c.replaced) << c.text;
+}
+
+}  // namespace
+}  // namespace qv

@@ -28,7 +28,9 @@ class ProgramWindow {
   ProgramWindow(const ProgramWindow&) = delete;
   ProgramWindow& operator=(const ProgramWindow&) = delete;
 
-  // Waits for events (or a short while) and draws one frame.
+  // Waits for events (or a short while) and draws one frame. The first is
+  // drawn at once, after a layout that is not shown, so that it already
+  // shows the settled page; the font atlas is uploaded when it was built.
   void frame();
   bool close_requested() const;
   App& app() { return *app_; }

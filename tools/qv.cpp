@@ -66,7 +66,7 @@ std::string figures_document(const qv::NativeModel& model, std::string_view requ
         fake_clock ? qv::figures::FigureClock([] { return std::uint64_t{0}; }) : qv::figures::steady_figure_clock();
     const qv::RequestInputs inputs = qv::request_inputs(request);
     for (const qv::figures::Figure& figure : qv::figures::build_figures(
-             model, key && key->is_string() ? key->text() : "", inputs, target_text,
+             model, qv::json_string_or_empty(key), inputs, target_text,
              qv::figures::request_sample_budget(request), qv::figures::request_time_per_solve(request),
              qv::figures::CachedSolve{std::move(answer), steps}, std::move(clock)))
       figures.push_back(qv::figures::figure_to_json(figure));

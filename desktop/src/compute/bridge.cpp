@@ -26,11 +26,6 @@ const Catalog* catalogue_of(const energy::ModelRecord& model) {
   return model.id == kCatalogueModelId ? &catalog_for_model(0) : nullptr;
 }
 
-std::string text_member(const qv::JsonValue& object, std::string_view key) {
-  const qv::JsonValue* value = object.find(key);
-  return value && value->is_string() ? value->text() : std::string();
-}
-
 // Milliseconds between two readings of the monotonic clock; 0 when the
 // second is earlier.
 double elapsed_ms_between(std::chrono::steady_clock::time_point start, std::chrono::steady_clock::time_point end) {
@@ -72,7 +67,7 @@ std::vector<RawRow> raw_rows(const qv::JsonValue& answer, const CapForm& form) {
   else
     row.symbol = form.target.value_or("value");
   row.value = *value;
-  row.unit = text_member(answer, "unit");
+  row.unit = qv::json_string_field(answer, "unit");
   rows.push_back(std::move(row));
   return rows;
 }
@@ -100,8 +95,8 @@ std::string exact_text_of(const qv::JsonValue& value) {
 }
 
 std::string equation_line(const qv::JsonValue& answer) {
-  std::string name = text_member(answer, "name");
-  const std::string equation = text_member(answer, "equation");
+  std::string name = qv::json_string_field(answer, "name");
+  const std::string equation = qv::json_string_field(answer, "equation");
   if (equation.empty() || equation == name) return name;
   return name + ": " + equation;
 }
@@ -215,7 +210,7 @@ ComputeResult read_answer_text(const energy::ModelRecord& model, const CapForm& 
   ComputeResult result;
   const qv::JsonValue* outcome = answer.find("outcome");
   result.outcome = outcome && outcome->is_string() ? outcome->text() : std::string(qv::kInternalError);
-  result.message = text_member(answer, "message");
+  result.message = qv::json_string_field(answer, "message");
   result.solved = result.outcome == qv::kSolved;
   const Catalog* catalogue = catalogue_of(model);
   const CapData* cap = nullptr;

@@ -8,11 +8,6 @@ namespace desktop {
 
 namespace {
 
-std::string text_member(const qv::JsonValue& element, std::string_view key) {
-  const qv::JsonValue* value = element.find(key);
-  return value && value->is_string() ? value->text() : std::string();
-}
-
 // This thread's solved answer of the same request, when it has one.
 std::optional<qv::figures::CachedSolve> cached_solve_for(const std::string& request_key) {
   const std::optional<LastSolved>& last = last_solved();
@@ -57,10 +52,10 @@ std::vector<FigureView> figure_views_of_document(std::string_view document, bool
   if (!parsed.ok() || !parsed.value().is_array()) return views;
   for (const qv::JsonValue& element : parsed.value().items()) {
     FigureView view;
-    view.svg = text_member(element, "svg");
-    view.slug = text_member(element, "slug");
-    view.title = text_member(element, "title");
-    view.caption = text_member(element, "caption");
+    view.svg = qv::json_string_field(element, "svg");
+    view.slug = qv::json_string_field(element, "slug");
+    view.title = qv::json_string_field(element, "title");
+    view.caption = qv::json_string_field(element, "caption");
     if (std::optional<FigureImage> image = rasterise_svg(view.svg, dark, scale))
       view.image = std::make_shared<const FigureImage>(std::move(*image));
     views.push_back(std::move(view));

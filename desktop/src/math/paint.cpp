@@ -239,7 +239,7 @@ void show_condition_line(ImU32 math_colour, ImU32 bullet_colour, const JsonValue
   ImGui::TextColored(ImGui::ColorConvertU32ToFloat4(bullet_colour), "\u2022");
   ImGui::SameLine();
   if (!tree) {
-    const std::string text = condition.is_string() ? condition.text() : qv::json_write(condition);
+    const std::string text = qv::json_as_text(condition);
     ImGui::TextUnformatted(text.data(), text.data() + text.size());
     return;
   }

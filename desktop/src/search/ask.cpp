@@ -36,10 +36,6 @@ constexpr std::string_view kNotRead =
     "No model reads this question. Try other words, use a worked example's wording, or search on the left.";
 
 
-std::string text_or_empty(const qv::JsonValue* value) {
-  const std::string* text = value ? value->as_string() : nullptr;
-  return text ? *text : std::string();
-}
 
 
 bool is_scalar(const qv::JsonValue& v) { return v.is_null() || v.is_bool() || v.is_number() || v.is_string(); }
@@ -54,7 +50,7 @@ ReadInput read_input(const std::string& symbol, const qv::JsonValue& value) {
     for (std::size_t i = 0; i < value.items().size(); ++i) {
       if (i) joined += ", ";
       const qv::JsonValue& item = value.items()[i];
-      joined += item.is_string() ? item.text() : qv::json_write(item);
+      joined += qv::json_as_text(item);
     }
     return {symbol, joined, ""};
   }
@@ -69,7 +65,7 @@ std::vector<SearchHit> alternative_hits(const qv::JsonValue& result) {
   for (const qv::JsonValue& element : alternatives->items()) {
     const qv::JsonValue* key = element.is_object() ? element.find("capability") : nullptr;
     if (!key || !key->is_string()) continue;
-    hits.push_back(make_search_hit(energy::model_id(), key->text(), text_or_empty(element.find("name")), "", 0.0f));
+    hits.push_back(make_search_hit(energy::model_id(), key->text(), qv::json_string_or_empty(element.find("name")), "", 0.0f));
   }
   return hits;
 }
@@ -159,14 +155,14 @@ AskOutcome outcome_of_ask_result(const qv::JsonValue& result, std::string_view q
       if (!repeated) reading.alternatives.push_back(std::move(hit));
     }
     if (reading.alternatives.size() > kMaxHits) reading.alternatives.resize(kMaxHits);
-    reading.outcome = text_or_empty(result.find("outcome"));
-    reading.message = text_or_empty(result.find("message"));
+    reading.outcome = qv::json_string_or_empty(result.find("outcome"));
+    reading.message = qv::json_string_or_empty(result.find("message"));
     const qv::JsonValue* answer = result.find("answer");
     reading.has_answer = answer && !answer->is_null();
     if (const qv::JsonValue* needs = result.find("needs"); needs && needs->is_array())
       for (const qv::JsonValue& need : needs->items())
         if (need.is_string()) reading.needs.push_back(need.text());
-    reading.hit = make_search_hit(energy::model_id(), key, text_or_empty(result.find("name")), "",
+    reading.hit = make_search_hit(energy::model_id(), key, qv::json_string_or_empty(result.find("name")), "",
                                   reading_score(score_ranking, key));
     return reading;
   }
@@ -176,7 +172,7 @@ AskOutcome outcome_of_ask_result(const qv::JsonValue& result, std::string_view q
   // The reader's own words for a question it found ambiguous, or refused as
   // it stands (too long to read); the fixed text for every other outcome.
   if (outcome && outcome->is_string() && (outcome->text() == "AMBIGUOUS" || outcome->text() == qv::kInvalidInput))
-    notice.message = text_or_empty(result.find("message"));
+    notice.message = qv::json_string_or_empty(result.find("message"));
   if (notice.closest.empty()) notice.closest = search_capabilities(question, kMaxHits);
   if (notice.closest.size() > kMaxHits) notice.closest.resize(kMaxHits);
   if (notice.message.empty()) notice.message = std::string(kNotRead);

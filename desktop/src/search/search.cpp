@@ -52,10 +52,6 @@ float score_of(const qv::JsonValue* value) {
   return std::isfinite(narrowed) ? narrowed : 0.0f;
 }
 
-std::string text_or_empty(const qv::JsonValue* value) {
-  const std::string* text = value ? value->as_string() : nullptr;
-  return text ? *text : std::string();
-}
 
 }  // namespace
 
@@ -94,8 +90,8 @@ std::vector<SearchHit> hits_from_ranking(std::string_view ranking, std::size_t l
     for (const qv::JsonValue& element : parsed.value().items()) {
       const qv::JsonValue* key = element.is_object() ? element.find("key") : nullptr;
       if (!key || !key->is_string()) continue;
-      hits.push_back(make_search_hit(energy::model_id(), key->text(), text_or_empty(element.find("name")),
-                                     text_or_empty(element.find("topic")), score_of(element.find("score"))));
+      hits.push_back(make_search_hit(energy::model_id(), key->text(), qv::json_string_or_empty(element.find("name")),
+                                     qv::json_string_or_empty(element.find("topic")), score_of(element.find("score"))));
     }
   }
   std::stable_sort(hits.begin(), hits.end(), [](const SearchHit& a, const SearchHit& b) {

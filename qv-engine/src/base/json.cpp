@@ -6,6 +6,7 @@
 //   3. Readers: the fast one (json_scan.h) and the checked one on RapidJSON's
 //      SAX parser, which decides every error
 //   4. Writer
+//   5. Member getters
 #include "base/json.h"
 
 #include <rapidjson/error/en.h>
@@ -23,6 +24,7 @@
 #include <utility>
 
 #include "base/json_scan.h"
+#include "base/text.h"
 #include "base/utf8.h"
 
 namespace qv {
@@ -36,8 +38,6 @@ constexpr std::size_t kLongNumberToken = 300;
 // Largest decimal exponent tracked when deciding between inf and 0; any
 // exponent beyond it is equally out of range.
 constexpr long kExponentCap = 100000;
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The text of a number made by from_f64: the shortest that reads back to x,
 // with ".0" when it would look like an integer.
@@ -55,7 +55,7 @@ void append_double_text(std::string& out, double x) {
 
 std::optional<std::int64_t> json_number_as_i64(std::string_view t) {
   std::size_t start = !t.empty() && t[0] == '-' ? 1 : 0;
-  if (start == t.size() || !std::all_of(t.begin() + start, t.end(), is_digit)) return std::nullopt;
+  if (start == t.size() || !std::all_of(t.begin() + start, t.end(), is_ascii_digit)) return std::nullopt;
   std::int64_t n = 0;
   auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
   if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
@@ -69,21 +69,21 @@ bool json_is_number_text(std::string_view t) {
   if (i >= n) return false;
   if (t[i] == '0') {
     ++i;
-  } else if (is_digit(t[i])) {
-    while (i < n && is_digit(t[i])) ++i;
+  } else if (is_ascii_digit(t[i])) {
+    while (i < n && is_ascii_digit(t[i])) ++i;
   } else {
     return false;
   }
   if (i < n && t[i] == '.') {
     ++i;
-    if (i >= n || !is_digit(t[i])) return false;
-    while (i < n && is_digit(t[i])) ++i;
+    if (i >= n || !is_ascii_digit(t[i])) return false;
+    while (i < n && is_ascii_digit(t[i])) ++i;
   }
   if (i < n && (t[i] == 'e' || t[i] == 'E')) {
     ++i;
     if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
-    if (i >= n || !is_digit(t[i])) return false;
-    while (i < n && is_digit(t[i])) ++i;
+    if (i >= n || !is_ascii_digit(t[i])) return false;
+    while (i < n && is_ascii_digit(t[i])) ++i;
   }
   return i == n;
 }
@@ -100,7 +100,7 @@ std::optional<double> parse_decimal_double(std::string_view t) {
   bool seen_nonzero = false;
   std::size_t digits = 0;
   long int_digits_after_lead = 0;
-  while (i < n && is_digit(t[i])) {
+  while (i < n && is_ascii_digit(t[i])) {
     if (seen_nonzero) {
       ++int_digits_after_lead;
     } else if (t[i] != '0') {
@@ -113,7 +113,7 @@ std::optional<double> parse_decimal_double(std::string_view t) {
   if (i < n && t[i] == '.') {
     ++i;
     long position = 0;
-    while (i < n && is_digit(t[i])) {
+    while (i < n && is_ascii_digit(t[i])) {
       --position;
       if (!seen_nonzero && t[i] != '0') {
         seen_nonzero = true;
@@ -129,8 +129,8 @@ std::optional<double> parse_decimal_double(std::string_view t) {
     ++i;
     bool exp_negative = false;
     if (i < n && (t[i] == '+' || t[i] == '-')) exp_negative = t[i++] == '-';
-    if (i >= n || !is_digit(t[i])) return std::nullopt;
-    while (i < n && is_digit(t[i])) {
+    if (i >= n || !is_ascii_digit(t[i])) return std::nullopt;
+    while (i < n && is_ascii_digit(t[i])) {
       exponent = std::min(exponent * 10 + (t[i] - '0'), kExponentCap);
       ++i;
     }
@@ -438,9 +438,9 @@ std::string hide_long_numbers(std::string_view text,
       ++i;
       while (i < text.size() && text[i] != '"') i += text[i] == '\\' ? 2 : 1;
       ++i;
-    } else if (c == '-' || is_digit(c)) {
+    } else if (c == '-' || is_ascii_digit(c)) {
       std::size_t start = i;
-      while (i < text.size() && (is_digit(text[i]) || text[i] == '-' || text[i] == '+' ||
+      while (i < text.size() && (is_ascii_digit(text[i]) || text[i] == '-' || text[i] == '+' ||
                                  text[i] == '.' || text[i] == 'e' || text[i] == 'E')) {
         ++i;
       }
@@ -642,5 +642,22 @@ std::string json_write_pretty(const JsonValue& value, int indent) {
   write_value(out, value, std::max(indent, 0), 0);
   return out;
 }
+
+// ---------------------------------------------------------------------------
+// 5. Member getters
+
+std::string json_string_or_empty(const JsonValue* value) {
+  return value && value->is_string() ? value->text() : std::string();
+}
+
+std::string json_string_field(const JsonValue& object, std::string_view member) {
+  return json_detail::string_field(object, member);
+}
+
+std::vector<std::string> json_string_list(const JsonValue& object, std::string_view member) {
+  return json_detail::string_list(object, member);
+}
+
+std::string json_as_text(const JsonValue& value) { return value.is_string() ? value.text() : json_write(value); }
 
 }  // namespace qv

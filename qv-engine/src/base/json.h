@@ -5,6 +5,7 @@
 //   2. Reading (json_parse) and its errors
 //   3. Writing (json_write)
 //   4. Decimal text helpers
+//   5. Member getters
 //
 // The whole program exchanges JSON through this layer: the model data, the
 // compute requests and answers, the figure requests. Two properties matter
@@ -200,5 +201,44 @@ std::optional<std::int64_t> json_number_as_i64(std::string_view text);
 // below the smallest subnormal gives a zero of the text's sign.
 // None when the whole text is not of that form.
 std::optional<double> parse_decimal_double(std::string_view text);
+
+// ---------------------------------------------------------------------------
+// 5. Member getters
+//
+// The lenient reads of a document whose shape is not checked first: a
+// missing member or one of another kind reads as empty. The JsonView
+// overloads are in json_document.h.
+
+// The text of a string value; the empty text for null or any other value.
+std::string json_string_or_empty(const JsonValue* value);
+
+// The member's string, or the empty text when it is missing or no string
+// (also when object is no object).
+std::string json_string_field(const JsonValue& object, std::string_view member);
+
+// The string elements of the member's array in order (others skipped); empty
+// when the member is missing or no array.
+std::vector<std::string> json_string_list(const JsonValue& object, std::string_view member);
+
+// A string's own text; any other value written as JSON (json_write).
+std::string json_as_text(const JsonValue& value);
+
+namespace json_detail {
+template <class Json>
+std::string string_field(const Json& object, std::string_view member) {
+  const Json* v = object.find(member);
+  return v && v->is_string() ? std::string(v->text()) : std::string();
+}
+
+template <class Json>
+std::vector<std::string> string_list(const Json& object, std::string_view member) {
+  std::vector<std::string> out;
+  const Json* v = object.find(member);
+  if (!v || !v->is_array()) return out;
+  for (const auto& item : v->items())
+    if (item.is_string()) out.emplace_back(item.text());
+  return out;
+}
+}  // namespace json_detail
 
 }  // namespace qv

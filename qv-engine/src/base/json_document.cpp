@@ -312,4 +312,12 @@ Result<JsonDocument, JsonParseError> json_read_document(std::string_view text, J
   return rebuilt;
 }
 
+std::string json_string_field(const JsonView& object, std::string_view member) {
+  return json_detail::string_field(object, member);
+}
+
+std::vector<std::string> json_string_list(const JsonView& object, std::string_view member) {
+  return json_detail::string_list(object, member);
+}
+
 }  // namespace qv

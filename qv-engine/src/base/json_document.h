@@ -122,4 +122,8 @@ enum class JsonText : std::uint8_t { Copied, Lasting };
 // text past 4 GiB is refused ("Document too large"): sizes are 32-bit.
 Result<JsonDocument, JsonParseError> json_read_document(std::string_view text, JsonText lifetime = JsonText::Copied);
 
+// The member getters of json.h for a view.
+std::string json_string_field(const JsonView& object, std::string_view member);
+std::vector<std::string> json_string_list(const JsonView& object, std::string_view member);
+
 }  // namespace qv

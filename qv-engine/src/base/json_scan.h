@@ -33,6 +33,7 @@
 #include <string_view>
 
 #include "base/json.h"
+#include "base/text.h"
 #include "base/utf8.h"
 
 namespace qv {
@@ -61,10 +62,8 @@ inline std::uint64_t special_string_bytes(std::uint64_t x) {
 
 inline bool is_special_string_byte(unsigned char c) { return c == '"' || c == '\\' || c < 0x20 || c >= 0x80; }
 
-inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 inline int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
+  if (is_ascii_digit(c)) return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
@@ -205,27 +204,26 @@ class JsonScanner {
   // -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?; what follows is the
   // container's business.
   bool number() {
-    using json_scan_detail::is_digit;
     const char* start = p_;
     if (*p_ == '-') ++p_;
     if (p_ == end_) return false;
     if (*p_ == '0') {
       ++p_;
-    } else if (is_digit(*p_)) {
-      while (p_ != end_ && is_digit(*p_)) ++p_;
+    } else if (is_ascii_digit(*p_)) {
+      while (p_ != end_ && is_ascii_digit(*p_)) ++p_;
     } else {
       return false;
     }
     if (p_ != end_ && *p_ == '.') {
       ++p_;
-      if (p_ == end_ || !is_digit(*p_)) return false;
-      while (p_ != end_ && is_digit(*p_)) ++p_;
+      if (p_ == end_ || !is_ascii_digit(*p_)) return false;
+      while (p_ != end_ && is_ascii_digit(*p_)) ++p_;
     }
     if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
       ++p_;
       if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
-      if (p_ == end_ || !is_digit(*p_)) return false;
-      while (p_ != end_ && is_digit(*p_)) ++p_;
+      if (p_ == end_ || !is_ascii_digit(*p_)) return false;
+      while (p_ != end_ && is_ascii_digit(*p_)) ++p_;
     }
     builder_.number(std::string_view(start, static_cast<std::size_t>(p_ - start)));
     return true;

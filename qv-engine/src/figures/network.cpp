@@ -347,8 +347,7 @@ std::optional<FigureBody> network_figure(const FigureContext& context) {
       for (std::size_t i = 0; i < items.size() && i < kMaxEdges; ++i) {
         const JsonValue& item = items[i];
         if (!item.is_array() || item.items().size() < 2) return std::nullopt;
-        auto text = [](const JsonValue& v) { return v.is_string() ? v.text() : json_write(v); };
-        edges.push_back(NetworkEdge{text(item.items()[0]), text(item.items()[1]), std::nullopt});
+        edges.push_back(NetworkEdge{json_as_text(item.items()[0]), json_as_text(item.items()[1]), std::nullopt});
       }
     }
   }

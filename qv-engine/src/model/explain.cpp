@@ -36,7 +36,7 @@ const JsonValue* look_up(std::string_view key, const JsonValue* first, const Jso
 std::string unit_text(const JsonValue& entry) {
   const JsonValue* unit = entry.find("unit");
   if (!unit || unit->is_null()) return {};
-  std::string text = unit->is_string() ? unit->text() : json_write(*unit);
+  std::string text = json_as_text(*unit);
   return text == "1" ? std::string() : text;
 }
 

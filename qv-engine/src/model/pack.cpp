@@ -23,39 +23,8 @@ namespace qv {
 // ---------------------------------------------------------------------------
 // 1. Lenient field readers
 
-namespace {
-
-template <class Json>
-std::string string_field(const Json& object, std::string_view member) {
-  const Json* v = object.find(member);
-  return v && v->is_string() ? std::string(v->text()) : std::string();
-}
-
-template <class Json>
-std::vector<std::string> string_list(const Json& object, std::string_view member) {
-  std::vector<std::string> out;
-  const Json* v = object.find(member);
-  if (!v || !v->is_array()) return out;
-  for (const auto& item : v->items())
-    if (item.is_string()) out.emplace_back(item.text());
-  return out;
-}
-
-}  // namespace
-
-std::string json_string_field(const JsonValue& object, std::string_view member) {
-  return string_field(object, member);
-}
-std::string json_string_field(const JsonView& object, std::string_view member) {
-  return string_field(object, member);
-}
-
-std::vector<std::string> json_string_list(const JsonValue& object, std::string_view member) {
-  return string_list(object, member);
-}
-std::vector<std::string> json_string_list(const JsonView& object, std::string_view member) {
-  return string_list(object, member);
-}
+// Strings and lists of strings are read by json_string_field and
+// json_string_list (json.h).
 
 namespace {
 

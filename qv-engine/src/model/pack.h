@@ -190,12 +190,4 @@ std::string_view kind_unit_text(const KindTable& kinds, std::string_view kind);
 // The first procedure whose key equals key byte for byte, or null.
 const ProcedureRecord* find_record(std::span<const ProcedureRecord> records, std::string_view key);
 
-// The member's string, or the empty text when it is missing or no string.
-std::string json_string_field(const JsonValue& object, std::string_view member);
-std::string json_string_field(const JsonView& object, std::string_view member);
-// The string elements of the member's array in order (others skipped); empty
-// when the member is missing or no array.
-std::vector<std::string> json_string_list(const JsonValue& object, std::string_view member);
-std::vector<std::string> json_string_list(const JsonView& object, std::string_view member);
-
 }  // namespace qv

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app.h"
+#include "app/program.h"
 #include "app/window.h"
 #include "selftest/selftest.h"
 

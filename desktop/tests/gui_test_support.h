@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "app/ui.h"
+#include "ui/ui.h"
 
 namespace desktop {
 

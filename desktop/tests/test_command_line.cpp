@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app.h"
+#include "app/program.h"
 
 namespace desktop {
 namespace {

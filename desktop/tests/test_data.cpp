@@ -8,7 +8,7 @@
 #include "data/catalog.h"
 #include "data/family_index.h"
 #include "data/form.h"
-#include "app.h"
+#include "app/program.h"
 #include "framework/lib.h"
 #include "model/units.h"
 

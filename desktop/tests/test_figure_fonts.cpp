@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "math/fonts.h"
+#include "compute/fonts.h"
+
 
 namespace desktop {
 namespace {

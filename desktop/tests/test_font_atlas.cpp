@@ -7,12 +7,13 @@
 
 #include <cstring>
 
-#include "app/font_atlas.h"
+#include "compute/fonts.h"
+#include "ui/font_atlas.h"
 #include "app/jobs.h"
 #include "base/utf8.h"
 #include "framework/lib.h"
 #include "gui_test_support.h"
-#include "math/fonts.h"
+#include "ui/fonts.h"
 #include "window_test_support.h"
 
 namespace desktop {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/jobs.h"
+#include "app/navigation.h"
 #include "app/screens.h"
 #include "gui_test_support.h"
 

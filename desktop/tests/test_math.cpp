@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "base/utf8.h"
+#include "compute/fonts.h"
 #include "data/catalog.h"
-#include "math/fonts.h"
 #include "math/layout.h"
 #include "math/paint.h"
 #include "math/tree.h"

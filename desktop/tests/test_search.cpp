@@ -1,6 +1,7 @@
 // The search's ordering, cache and hits, and the reading of ask results.
 #include <gtest/gtest.h>
 
+#include "app/navigation.h"
 #include "base/text.h"
 #include "data/catalog.h"
 #include "search/ask.h"

@@ -2,11 +2,12 @@
 // texts of the result view and the About window, the command line.
 #include <gtest/gtest.h>
 
-#include "app.h"
-#include "math/fonts.h"
+#include "app/navigation.h"
+#include "app/program.h"
 #include "app/jobs.h"
 #include "app/screens.h"
-#include "app/theme.h"
+#include "ui/fonts.h"
+#include "ui/theme.h"
 #include "app/update.h"
 #include "base/text_case.h"
 #include "data/catalog.h"

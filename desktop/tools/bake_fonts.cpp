@@ -1,4 +1,4 @@
-// Prebuilds the window's font atlas (app/font_atlas.h) during the build:
+// Prebuilds the window's font atlas (ui/font_atlas.h) during the build:
 //   desktop_font_baker <atlas> <source> <text directory>...
 // Builds the atlas from the program's own font definitions as the window
 // would at run time, gathers the characters of the program's texts (every
@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "app/font_atlas.h"
-#include "math/fonts.h"
+#include "ui/font_atlas.h"
+#include "ui/fonts.h"
 
 namespace desktop::ui {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/jobs.h"
+#include "app/navigation.h"
 #include "app/screens.h"
 #include "base/json.h"
 #include "base/text_case.h"

@@ -1,4 +1,5 @@
-// Opening a capability screen and running computations off the GUI thread.
+// Running computations off the GUI thread (navigation.h opens the screens
+// they run for).
 //
 // Every computation takes the next job number of the App; a worker sends one
 // message under its number, and the frame update accepts only the newest
@@ -27,15 +28,6 @@ inline constexpr std::string_view kStoppedMessage = "This computation stopped un
 // fault or exception escaping `body` ends only that thread, with one line
 // on standard error.
 bool start_detached_thread(std::function<void()> body);
-
-// Opens the screen of a capability of this model with its form prefilled
-// from the worked example, and computes it when `compute_now`. Another model
-// id or an unknown key changes nothing.
-void select_capability(App& app, std::string_view model_id, std::string_view key, bool compute_now);
-
-// Opens a capability for the stored question reading and fills its form
-// from what was read; computes when the reading allows it.
-void open_with_reading(App& app, std::string_view model_id, std::string_view key);
 
 // Starts one computation of the open screen's form (nothing without one).
 void start_compute_job(App& app);

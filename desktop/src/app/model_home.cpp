@@ -1,6 +1,6 @@
 // The model's home page: a header card and one card per topic listing its
 // capabilities as links.
-#include "app/jobs.h"
+#include "app/navigation.h"
 #include "app/screens.h"
 #include "base/text_case.h"
 

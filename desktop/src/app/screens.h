@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/state.h"
-#include "app/theme.h"
-#include "app/ui.h"
+#include "ui/theme.h"
+#include "ui/ui.h"
 #include "data/family_index.h"
 
 namespace desktop {
@@ -73,12 +73,21 @@ std::optional<CapRef> show_ask_notice(const AskNotice& notice, std::string_view 
 // Model home page.
 void show_model_home(App& app, const Palette& palette, std::string_view model_id);
 
+// Side panel: the search box and its keys, and the hits or the topic
+// browser.
+void search_panel(App& app, const Palette& palette);
+// The fill of the highlighted row as the renderer takes it: the straight
+// colour of the accent scaled for the theme (0.22 dark, 0.1 light).
+ImU32 highlight_fill(const Palette& palette, bool dark);
+
 // Topic browser of the side panel.
 void show_topic_browser(App& app, const Palette& palette);
 std::size_t capability_count(const IndexModel& row);
 
 // Top bar and About.
 void top_bar(Rgb accent, App& app);
+// The ask box and the Ask button, in the top bar's row.
+void ask_box(App& app);
 void about_contents(Rgb muted, Rgb accent);
 std::string group_thousands(unsigned long long count);
 std::string about_count_line();

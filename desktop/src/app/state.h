@@ -1,9 +1,10 @@
 // The desktop's state: the page the central panel shows, the open capability
 // screen, the messages workers send back, and what a search or a question
-// leaves behind.
+// leaves behind (their hits and readings are search/search.h's and
+// search/ask.h's).
 //
 // Sections:
-//   1. Search hits and question readings
+//   1. Capability references
 //   2. Worker messages and the result channel
 //   3. The capability screen and the page
 //   4. The App
@@ -29,42 +30,13 @@
 #include "data/catalog.h"
 #include "data/form.h"
 #include "framework/lib.h"
+#include "search/ask.h"
+#include "search/search.h"
 
 namespace desktop {
 
 // ---------------------------------------------------------------------------
-// 1. Search hits and question readings
-
-struct SearchHit {
-  std::string key;
-  std::string name;
-  std::string topic;
-  std::string model_name;
-  std::string model_id;  // always "energy_systems"
-  float score = 0;
-};
-
-struct ReadInput {
-  std::string symbol;
-  std::string value;
-  std::string unit;
-};
-
-struct AskReading {
-  SearchHit hit;
-  std::vector<ReadInput> inputs;
-  std::vector<SearchHit> alternatives;  // at most 6
-  std::string outcome;
-  std::string message;
-  std::vector<std::string> needs;
-  std::optional<std::string> target;
-  bool has_answer = false;
-};
-
-struct AskNotice {
-  std::string message;
-  std::vector<SearchHit> closest;  // at most 6
-};
+// 1. Capability references
 
 // A model id and a capability key.
 using CapRef = std::pair<std::string, std::string>;

@@ -1,6 +1,6 @@
 // The top bar (brand, ask box, theme switch, About) and the About window's
 // contents.
-#include "app.h"
+#include "app/program.h"
 #include "app/jobs.h"
 #include "app/screens.h"
 #include "search/ask.h"

@@ -2,7 +2,7 @@
 // topics as collapsible headers, following the open capability.
 #include <imgui_internal.h>
 
-#include "app/jobs.h"
+#include "app/navigation.h"
 #include "app/screens.h"
 
 namespace desktop {

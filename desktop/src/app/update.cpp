@@ -10,12 +10,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app.h"
-#include "math/fonts.h"
+#include "app/navigation.h"
+#include "app/program.h"
 #include "app/jobs.h"
 #include "app/screens.h"
-#include "app/theme.h"
-#include "app/ui.h"
+#include "ui/fonts.h"
+#include "ui/theme.h"
+#include "ui/ui.h"
 #include "search/ask.h"
 #include "search/search.h"
 

@@ -18,9 +18,9 @@
 #include <mutex>
 #include <vector>
 
-#include "app.h"
-#include "app/theme.h"
-#include "app/ui.h"
+#include "app/program.h"
+#include "ui/theme.h"
+#include "ui/ui.h"
 #include "compute/textures.h"
 
 extern "C" const char desktop_icon_png_begin[];

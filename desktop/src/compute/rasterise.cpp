@@ -14,7 +14,7 @@
 
 #include "base/json.h"
 #include "base/text.h"
-#include "math/fonts.h"
+#include "compute/fonts.h"
 
 namespace desktop {
 

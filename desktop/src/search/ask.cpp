@@ -1,15 +1,11 @@
 #include "search/ask.h"
 
-#include <imgui.h>
-#include <imgui_stdlib.h>
-
 #include <algorithm>
 
-#include "app/jobs.h"
-#include "app/ui.h"
 #include "base/text.h"
 #include "base/utf8.h"
 #include "data/catalog.h"
+#include "framework/lib.h"
 #include "model/answer.h"
 #include "reader/ask.h"
 #include "reader/words.h"
@@ -21,10 +17,6 @@ namespace desktop {
 namespace {
 
 constexpr std::size_t kMaxHits = 6;
-// The ask bar keeps a little more than a question may hold, so an over-long
-// paste is refused by the reader as too long instead of being read cut
-// short; a megabyte pasted costs the window nothing after the paste.
-constexpr std::size_t kAskBarChars = qv::kMaxQuestionChars + 48;
 // A notice quotes at most this many characters of the question.
 constexpr std::size_t kShownQuestionChars = 200;
 // The worked question the ask bar offers as its example: one this model
@@ -34,9 +26,6 @@ constexpr std::size_t kScoringLimit = 20;
 constexpr std::string_view kEmptyQuestion = "Type a question, e.g. one of the worked examples.";
 constexpr std::string_view kNotRead =
     "No model reads this question. Try other words, use a worked example's wording, or search on the left.";
-
-
-
 
 bool is_scalar(const qv::JsonValue& v) { return v.is_null() || v.is_bool() || v.is_number() || v.is_string(); }
 
@@ -81,15 +70,6 @@ float reading_score(std::string_view ranking, const std::string& key) {
     return 0.0f;
   }
   return 0.0f;
-}
-
-// Characters the ask bar still has room for, counted down as the toolkit
-// offers typed or pasted characters; the rest are dropped.
-int keep_room(ImGuiInputTextCallbackData* data) {
-  auto* room = static_cast<std::size_t*>(data->UserData);
-  if (*room == 0) return 1;
-  --*room;
-  return 0;
 }
 
 }  // namespace
@@ -189,49 +169,6 @@ AskOutcome ask_question(std::string_view question) {
   if (capability && capability->is_string())
     ranking = qv::rank_capabilities(energy::native_model().data, trimmed, kScoringLimit);
   return outcome_of_ask_result(result, trimmed, ranking);
-}
-
-void submit_question(App& app) {
-  if (qv::strip_blanks(app.ask_text).empty()) return;
-  AskOutcome outcome = ask_question(app.ask_text);
-  if (auto* notice = std::get_if<AskNotice>(&outcome)) {
-    app.ask_reading.reset();
-    app.ask_notice = std::move(*notice);
-    return;
-  }
-  AskReading& reading = std::get<AskReading>(outcome);
-  app.ask_notice.reset();
-  const std::string model_id = reading.hit.model_id;
-  const std::string key = reading.hit.key;
-  app.ask_reading = std::move(reading);
-  open_with_reading(app, model_id, key);
-}
-
-void ask_box(App& app) {
-  const float available = ImGui::GetContentRegionAvail().x;
-  const float width = std::max(available - 190.0f, 160.0f) - 70.0f;
-  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8.0f, 5.0f));
-  ImGui::SetNextItemWidth(width);
-  {
-    ui::FontScope body(ui::kProportional, ui::kBodySize);
-    const std::size_t length = qv::utf8::length(app.ask_text);
-    std::size_t room = kAskBarChars > length ? kAskBarChars - length : 0;
-    ImGui::InputTextWithHint("##ask", ask_placeholder().c_str(), &app.ask_text, ImGuiInputTextFlags_CallbackCharFilter,
-                             keep_room, &room);
-  }
-  ui::mark("ask");
-  const bool entered = ImGui::IsItemDeactivated() && ui::enter_pressed();
-  ImGui::PopStyleVar();
-  ImGui::SameLine();
-  const bool empty = qv::strip_blanks(app.ask_text).empty();
-  ImGui::BeginDisabled(empty);
-  bool clicked;
-  {
-    ui::FontScope button(ui::kProportional, ui::kButtonSize);
-    clicked = ImGui::Button("Ask");
-  }
-  ImGui::EndDisabled();
-  if (clicked || entered) submit_question(app);
 }
 
 }  // namespace desktop

@@ -1,15 +1,48 @@
-// The ask bar: a question in words read by the question reader into a
-// reading of one capability, or a notice with capabilities to try.
+// The ask road's reading: a question in words read by the question reader
+// into a reading of one capability, or a notice with capabilities to try
+// (the ask bar that takes the question is app/ask_bar.cpp, and navigation.h
+// opens what was read). No drawing here.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
-#include "app/state.h"
 #include "base/json.h"
+#include "reader/words.h"  // kMaxQuestionChars
+#include "search/search.h"
 
 namespace desktop {
+
+// The ask bar keeps a little more than a question may hold, so an over-long
+// paste is refused by the reader as too long instead of being read cut
+// short; a megabyte pasted costs the window nothing after the paste.
+inline constexpr std::size_t kAskBarChars = qv::kMaxQuestionChars + 48;
+
+struct ReadInput {
+  std::string symbol;
+  std::string value;
+  std::string unit;
+};
+
+struct AskReading {
+  SearchHit hit;
+  std::vector<ReadInput> inputs;
+  std::vector<SearchHit> alternatives;  // at most 6
+  std::string outcome;
+  std::string message;
+  std::vector<std::string> needs;
+  std::optional<std::string> target;
+  bool has_answer = false;
+};
+
+struct AskNotice {
+  std::string message;
+  std::vector<SearchHit> closest;  // at most 6
+};
 
 using AskOutcome = std::variant<AskReading, AskNotice>;
 
@@ -36,12 +69,5 @@ std::string shown_question(std::string_view ask_text);
 // The ask bar's hint: "Ask in words, e.g. " and a worked question of this
 // model that it answers.
 const std::string& ask_placeholder();
-
-// Reads the App's ask text and keeps what came of it; opens the capability
-// of a reading.
-void submit_question(App& app);
-
-// The ask box and the Ask button, in the top bar's row.
-void ask_box(App& app);
 
 }  // namespace desktop

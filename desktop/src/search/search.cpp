@@ -1,33 +1,18 @@
 #include "search/search.h"
 
-#include <GLFW/glfw3.h>
-#include <imgui.h>
-#include <imgui_stdlib.h>
-#include <imgui_internal.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <atomic>
 #include <cmath>
 #include <mutex>
 
-#include "app/jobs.h"
-#include "app/screens.h"
-#include "app/ui.h"
 #include "base/text.h"
-#include "base/utf8.h"
 #include "data/family_index.h"
+#include "framework/lib.h"
 #include "reader/scoring.h"
 
 namespace desktop {
 
 namespace {
-
-constexpr std::size_t kPanelLimit = 60;
-// The highlighted hit's fill: this share of the accent over the panel.
-constexpr float kDarkHighlight = 0.22f;
-constexpr float kLightHighlight = 0.1f;
 
 struct SearchCache {
   std::mutex mutex;
@@ -51,7 +36,6 @@ float score_of(const qv::JsonValue* value) {
   const float narrowed = static_cast<float>(*x);
   return std::isfinite(narrowed) ? narrowed : 0.0f;
 }
-
 
 }  // namespace
 
@@ -126,84 +110,5 @@ std::vector<SearchHit> search_capabilities(std::string_view query, std::size_t l
 }
 
 std::size_t search_engine_calls() { return engine_calls.load(); }
-
-ImU32 highlight_fill(const Palette& palette, bool dark) {
-  return to_u32(straight_colour(scaled_accent(palette.accent, dark ? kDarkHighlight : kLightHighlight)));
-}
-
-namespace {
-
-void search_results(App& app, const Palette& palette, const std::vector<SearchHit>& hits) {
-  const std::string_view query = app.query;
-  if (query.find_first_not_of(" \t\n\r\f\v") == std::string_view::npos) {
-    show_topic_browser(app, palette);
-    return;
-  }
-  if (hits.empty()) {
-    ui::label("Nothing matches. Try fewer or shorter words.", ui::body(palette.muted.u32()));
-    return;
-  }
-  std::optional<std::size_t> marked;
-  for (std::size_t i = 0; i < hits.size(); ++i) {
-    const bool highlighted = i == app.search_selected;
-    const ImVec2 start = ImGui::GetCursorScreenPos();
-    ui::frame({highlighted ? highlight_fill(palette, app.dark) : 0u, 0, 0, 6.0f, {8, 8, 5, 5}}, [&] {
-      ui::label(hits[i].name, ui::body(palette.text.u32()));
-      ui::label(hits[i].model_name + " · " + hits[i].topic, ui::small(palette.muted.u32()));
-    });
-    const ImVec2 end = ImGui::GetItemRectMax();
-    ImGui::SetCursorScreenPos(start);
-    ImGui::PushID(static_cast<int>(i));
-    if (ImGui::InvisibleButton("##hit", ImVec2(std::max(end.x - start.x, 1.0f), std::max(end.y - start.y, 1.0f))))
-      marked = i;
-    ui::mark("hit-" + std::to_string(i));
-    ImGui::PopID();
-    if (highlighted && hits.size() > 1 && !ImGui::IsRectVisible(start, end)) {
-      // Least scrolling that shows the whole row.
-      const float top = ImGui::GetWindowPos().y;
-      const float bottom = top + ImGui::GetWindowHeight();
-      if (start.y < top)
-        ImGui::SetScrollY(ImGui::GetScrollY() - (top - start.y));
-      else if (end.y > bottom)
-        ImGui::SetScrollY(ImGui::GetScrollY() + (end.y - bottom));
-    }
-  }
-  if (marked) select_capability(app, hits[*marked].model_id, hits[*marked].key, true);
-}
-
-}  // namespace
-
-void search_panel(App& app, const Palette& palette) {
-  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8.0f, 5.0f));
-  ImGui::SetNextItemWidth(-FLT_MIN);
-  if (app.focus_search) {
-    ImGui::SetKeyboardFocusHere();
-    app.focus_search = false;
-  }
-  const bool changed = ImGui::InputTextWithHint("##search", "Search this model  (Ctrl+K)", &app.query);
-  const bool lost_focus = ImGui::IsItemDeactivated();
-  // Focused at the start of this frame: still active, or left just now by
-  // one of this frame's keys.
-  const bool focused = ImGui::IsItemActive() || lost_focus;
-  ImGui::PopStyleVar();
-  if (changed) app.search_selected = 0;
-  std::vector<SearchHit> hits = search_capabilities(app.query, kPanelLimit);
-  if (focused) {
-    if (ImGui::IsKeyPressed(GLFW_KEY_DOWN, true) && app.search_selected + 1 < hits.size())
-      ++app.search_selected;
-    if (ImGui::IsKeyPressed(GLFW_KEY_UP, true) && app.search_selected > 0) --app.search_selected;
-    if (ImGui::IsKeyPressed(GLFW_KEY_ESCAPE, true)) {
-      app.query.clear();
-      // The box lets go of its own copy of the text, or it would write it back.
-      if (ImGui::IsItemActive()) ImGui::ClearActiveID();
-    }
-  }
-  if (lost_focus && ui::enter_pressed() && app.search_selected < hits.size())
-    select_capability(app, hits[app.search_selected].model_id, hits[app.search_selected].key, true);
-  ui::space(6);
-  ImGui::BeginChild("##search-results", ImVec2(0, 0), false);
-  search_results(app, palette, hits);
-  ImGui::EndChild();
-}
 
 }  // namespace desktop

@@ -1,16 +1,24 @@
-// The capability search of the side panel: the engine's ranking wrapped
-// with a one-entry cache, hits completed from the family index and ordered,
-// and the panel that shows them.
+// The capability search: the engine's ranking wrapped with a one-entry
+// cache, and hits completed from the family index and ordered (the side
+// panel that shows them is app/search_panel.cpp). No drawing here.
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/state.h"
-#include "app/theme.h"
-
 namespace desktop {
+
+// One capability found by a search or offered by a question.
+struct SearchHit {
+  std::string key;
+  std::string name;
+  std::string topic;
+  std::string model_name;
+  std::string model_id;  // always "energy_systems"
+  float score = 0;
+};
 
 // The hits for a query (leading white space removed), best first, ties by
 // model id and key, at most `limit`. A query of white space gives none
@@ -27,12 +35,5 @@ SearchHit make_search_hit(std::string_view model_id, std::string_view key, std::
 
 // The engine's ranking text read as hits (sorted and cut to `limit`).
 std::vector<SearchHit> hits_from_ranking(std::string_view ranking, std::size_t limit);
-
-// The side panel: search box, its keys, and the hits or the topic browser.
-void search_panel(App& app, const Palette& palette);
-
-// The fill of the highlighted row as the renderer takes it: the straight
-// colour of the accent scaled for the theme (0.22 dark, 0.1 light).
-ImU32 highlight_fill(const Palette& palette, bool dark);
 
 }  // namespace desktop

@@ -9,12 +9,12 @@
 #include <utility>
 #include <variant>
 
-#include "app/ui.h"
+#include "ui/fonts.h"
+#include "ui/ui.h"
 #include "compute/bridge.h"
 #include "compute/figure_views.h"
 #include "data/form.h"
 #include "framework/lib.h"
-#include "math/fonts.h"
 #include "math/paint.h"
 #include "math/tree.h"
 #include "search/ask.h"

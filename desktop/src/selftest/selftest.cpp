@@ -16,7 +16,7 @@
 #include <thread>
 #include <utility>
 
-#include "app.h"
+#include "app/program.h"
 
 namespace desktop {
 namespace {

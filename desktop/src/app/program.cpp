@@ -1,4 +1,4 @@
-#include "app.h"
+#include "app/program.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The prebuilt font atlas the program carries: the bytes desktop_font_baker
 // wrote during the build, carried in by the assembler source it wrote
 // beside them (font_atlas_blob.cpp in the build tree).
-#include "app/font_atlas.h"
+#include "ui/font_atlas.h"
 
 extern "C" const char desktop_font_atlas_begin[];
 extern "C" const char desktop_font_atlas_end[];

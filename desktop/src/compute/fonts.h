@@ -1,19 +1,14 @@
 // The program's own fonts: six DejaVu faces carried in the program image,
-// and the SVG reading options that lay out figure text with three of them.
+// and the SVG reading options that lay out figure text with three of them
+// (the window's fonts are made from the same faces, ui/fonts.h).
 //
 // Sections:
 //   1. The embedded font files
 //   2. Figure fonts (figure_svg_options)
-//   3. The window's fonts (install_fonts)
 //
 // The program uses no font of the operating system: the window's text and
 // the figures' text look the same on every computer.
 #pragma once
-
-#include <span>
-#include <utility>
-
-#include "app/ui.h"
 
 #include <array>
 #include <cstddef>
@@ -76,26 +71,5 @@ const FigureSvgOptions& figure_svg_options();
 // and installs it as the thread's default, which the SVG renderer uses; the
 // map is released with the thread. Later calls return at once.
 void use_figure_fonts_on_this_thread();
-
-// ---------------------------------------------------------------------------
-// 3. The window's fonts
-
-using NamedFont = std::pair<std::string_view, ui::FontBytes>;
-
-// The toolkit's default definitions with `fonts` registered under their
-// names (in order; a name that exists is replaced), "sans" in front of the
-// proportional family, "mono" in front of the monospace family and "sans"
-// after it, and the families "bold", "math", "math-it" and "math-bf" each
-// defined anew in front of a copy of the proportional list.
-ui::FontDefinitions program_font_definitions(std::span<const NamedFont> fonts);
-
-// program_font_definitions of the six embedded fonts.
-ui::FontDefinitions embedded_font_definitions();
-
-// Hands the six embedded fonts and the program's families to the current
-// GUI context, with the atlas prebuilt from them (ui::program_prebuilt_atlas);
-// they are taken into use before the next frame. Calling it again hands over
-// the same definitions.
-void install_fonts();
 
 }  // namespace desktop

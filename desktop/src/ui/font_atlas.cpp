@@ -1,4 +1,4 @@
-#include "app/font_atlas.h"
+#include "ui/font_atlas.h"
 
 #include <imgui_internal.h>
 

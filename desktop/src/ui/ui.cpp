@@ -1,4 +1,4 @@
-#include "app/ui.h"
+#include "ui/ui.h"
 
 #include <GLFW/glfw3.h>
 #include <imgui_internal.h>
@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/font_atlas.h"
+#include "ui/font_atlas.h"
 #include "base/utf8.h"
 
 namespace desktop::ui {

@@ -1,9 +1,9 @@
-#include "app/theme.h"
+#include "ui/theme.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/ui.h"
+#include "ui/ui.h"
 
 namespace desktop {
 

@@ -29,7 +29,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ui.h"
+#include "ui/ui.h"
 
 namespace desktop::ui {
 

@@ -23,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/type_scale.h"
+#include "ui/type_scale.h"
 
 namespace desktop::ui {
 

@@ -1,4 +1,4 @@
-#include "math/fonts.h"
+#include "compute/fonts.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -13,7 +13,6 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
-#include "app/font_atlas.h"
 
 // The font files' bytes, embedded by the build (embed_data_file).
 #define DESKTOP_EMBEDDED_FONT(symbol)     \
@@ -137,43 +136,5 @@ void use_figure_fonts_on_this_thread() {
   g_object_unref(font_map);
   installed = true;
 }
-
-// ---------------------------------------------------------------------------
-// 3. The window's fonts
-
-ui::FontDefinitions program_font_definitions(std::span<const NamedFont> fonts) {
-  ui::FontDefinitions definitions = ui::default_font_definitions();
-  for (const auto& [name, bytes] : fonts) definitions.fonts[std::string(name)] = bytes;
-  auto& families = definitions.families;
-  if (auto p = families.find(std::string(ui::kProportional)); p != families.end())
-    p->second.insert(p->second.begin(), "sans");
-  if (auto m = families.find(std::string(ui::kMonospace)); m != families.end()) {
-    m->second.insert(m->second.begin(), "mono");
-    m->second.push_back("sans");
-  }
-  std::vector<std::string> proportional;
-  if (auto p = families.find(std::string(ui::kProportional)); p != families.end()) proportional = p->second;
-  std::vector<std::string> bold = {"bold", "sans"};
-  bold.insert(bold.end(), proportional.begin(), proportional.end());
-  families[std::string(ui::kBold)] = std::move(bold);
-  const std::pair<std::string_view, std::string_view> math[] = {
-      {ui::kMath, "serif"}, {ui::kMathItalic, "serif-it"}, {ui::kMathBold, "serif-bf"}};
-  for (const auto& [family, first] : math) {
-    std::vector<std::string> list = {std::string(first)};
-    if (first != "serif") list.push_back("serif");
-    list.insert(list.end(), proportional.begin(), proportional.end());
-    families[std::string(family)] = std::move(list);
-  }
-  return definitions;
-}
-
-ui::FontDefinitions embedded_font_definitions() {
-  std::vector<NamedFont> fonts;
-  for (const EmbeddedFont& font : embedded_fonts())
-    fonts.push_back({font.name, ui::FontBytes{reinterpret_cast<const unsigned char*>(font.bytes.data()), font.bytes.size()}});
-  return program_font_definitions(fonts);
-}
-
-void install_fonts() { ui::set_font_definitions(embedded_font_definitions(), ui::program_prebuilt_atlas()); }
 
 }  // namespace desktop

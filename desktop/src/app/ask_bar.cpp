@@ -1,0 +1,56 @@
+// The ask bar of the top bar's row: the question box and its Ask button.
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <algorithm>
+
+#include "app/navigation.h"
+#include "app/screens.h"
+#include "base/text.h"
+#include "base/utf8.h"
+#include "search/ask.h"
+#include "ui/ui.h"
+
+namespace desktop {
+
+namespace {
+
+// Characters the ask bar still has room for, counted down as the toolkit
+// offers typed or pasted characters; the rest are dropped.
+int keep_room(ImGuiInputTextCallbackData* data) {
+  auto* room = static_cast<std::size_t*>(data->UserData);
+  if (*room == 0) return 1;
+  --*room;
+  return 0;
+}
+
+}  // namespace
+
+void ask_box(App& app) {
+  const float available = ImGui::GetContentRegionAvail().x;
+  const float width = std::max(available - 190.0f, 160.0f) - 70.0f;
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8.0f, 5.0f));
+  ImGui::SetNextItemWidth(width);
+  {
+    ui::FontScope body(ui::kProportional, ui::kBodySize);
+    const std::size_t length = qv::utf8::length(app.ask_text);
+    std::size_t room = kAskBarChars > length ? kAskBarChars - length : 0;
+    ImGui::InputTextWithHint("##ask", ask_placeholder().c_str(), &app.ask_text, ImGuiInputTextFlags_CallbackCharFilter,
+                             keep_room, &room);
+  }
+  ui::mark("ask");
+  const bool entered = ImGui::IsItemDeactivated() && ui::enter_pressed();
+  ImGui::PopStyleVar();
+  ImGui::SameLine();
+  const bool empty = qv::strip_blanks(app.ask_text).empty();
+  ImGui::BeginDisabled(empty);
+  bool clicked;
+  {
+    ui::FontScope button(ui::kProportional, ui::kButtonSize);
+    clicked = ImGui::Button("Ask");
+  }
+  ImGui::EndDisabled();
+  if (clicked || entered) submit_question(app);
+}
+
+}  // namespace desktop

@@ -46,6 +46,35 @@ TEST(TextHelpers, AsciiClasses) {
   EXPECT_FALSE(is_blank(byte));
 }
 
+TEST(TextHelpers, UnicodeClasses) {
+  struct Case {
+    char32_t c;
+    bool letter, upper, lower, number;
+  };
+  const Case cases[] = {
+      {U'a', true, false, true, false},         {U'Q', true, true, false, false},
+      {U'7', false, false, false, true},        {U'_', false, false, false, false},
+      {U'\u00E9', true, false, true, false},    // e with acute
+      {U'\u03A3', true, true, false, false},    // capital sigma
+      {U'\u00AA', true, false, true, false},    // feminine ordinal: a letter, lower case
+      {U'\u00B2', false, false, false, true},   // superscript two
+      {U'\u00BD', false, false, false, true},   // one half
+      {U'\uFF11', false, false, false, true},   // fullwidth one
+      {U'\u0661', false, false, false, true},   // Arabic-Indic one
+      {U'\u216B', true, true, false, true},     // Roman numeral twelve: a letter, upper case and a number
+      {U'\u24B6', true, true, false, false},    // circled capital A
+      {U'\u00A0', false, false, false, false},  // no-break space
+      {U'\u4E00', true, false, false, false},   // an ideograph: a letter of no case
+  };
+  for (const Case& c : cases) {
+    const auto code = static_cast<unsigned>(c.c);
+    EXPECT_EQ(is_letter(c.c), c.letter) << code;
+    EXPECT_EQ(is_upper_letter(c.c), c.upper) << code;
+    EXPECT_EQ(is_lower_letter(c.c), c.lower) << code;
+    EXPECT_EQ(is_unicode_number(c.c), c.number) << code;
+  }
+}
+
 TEST(TextHelpers, AsciiCase) {
   EXPECT_EQ(ascii_lower('Q'), 'q');
   EXPECT_EQ(ascii_lower('q'), 'q');
@@ -116,6 +145,10 @@ TEST(TextHelpers, Replacing) {
       {"keep", "", "y", "keep"},  // an empty pattern changes nothing
   };
   for (const Case& c : cases) EXPECT_EQ(replace_all(c.text, c.from, c.to), c.replaced) << c.text;
+  // One byte for another: a key or a kind's name read as words, and back.
+  EXPECT_EQ(replace_all("power_factor_angle", '_', ' '), "power factor angle");
+  EXPECT_EQ(replace_all("flow rate", ' ', '_'), "flow_rate");
+  EXPECT_EQ(replace_all("", '_', ' '), "");
 }
 
 }  // namespace

@@ -22,9 +22,7 @@ void select_capability(App& app, std::string_view model_id, std::string_view key
   if (view->cap) {
     view->title = view->cap->name;
   } else {
-    view->title = view->key;
-    for (char& c : view->title)
-      if (c == '_') c = ' ';
+    view->title = qv::replace_all(view->key, '_', ' ');
   }
   view->topic = topic_of(model_id, key);
   view->form = std::move(*form);

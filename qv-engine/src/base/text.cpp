@@ -18,9 +18,26 @@ std::string ascii_lower(std::string_view text) {
 // ---------------------------------------------------------------------------
 // 2. Unicode character classes
 
-bool is_alphabetic(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC) != 0; }
+// Each class answers ASCII without asking ICU: its ASCII members are the
+// ones named.
+
+bool is_letter(char32_t c) {
+  if (c < 0x80) return is_ascii_letter(c);
+  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC) != 0;
+}
+
+bool is_upper_letter(char32_t c) {
+  if (c < 0x80) return is_ascii_upper(c);
+  return u_isUUppercase(static_cast<UChar32>(c)) != 0;
+}
+
+bool is_lower_letter(char32_t c) {
+  if (c < 0x80) return is_ascii_lower(c);
+  return u_isULowercase(static_cast<UChar32>(c)) != 0;
+}
 
 bool is_unicode_number(char32_t c) {
+  if (c < 0x80) return is_ascii_digit(c);
   const auto type = u_charType(static_cast<UChar32>(c));
   return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
 }
@@ -88,6 +105,13 @@ std::string join(const std::vector<std::string>& parts, std::string_view separat
     if (i > 0) out += separator;
     out += parts[i];
   }
+  return out;
+}
+
+std::string replace_all(std::string_view text, char from, char to) {
+  std::string out(text);
+  for (char& c : out)
+    if (c == from) c = to;
   return out;
 }
 

@@ -41,11 +41,17 @@ std::string ascii_lower(std::string_view text);
 // ---------------------------------------------------------------------------
 // 2. Unicode character classes
 
-// Whether c has the Unicode Alphabetic property.
-bool is_alphabetic(char32_t c);
+// A letter of any script: the Unicode Alphabetic property (among ASCII
+// characters, the letters).
+bool is_letter(char32_t c);
 
-// Whether c is a number of any script: general category Nd, Nl or No (the
-// ASCII digits among them).
+// An upper-case or lower-case letter: the Unicode Uppercase or Lowercase
+// property (A to Z, a to z among ASCII characters).
+bool is_upper_letter(char32_t c);
+bool is_lower_letter(char32_t c);
+
+// A number of any script: general category Nd, Nl or No ("\u00B2", "\u00BD",
+// "\uFF11"; among ASCII characters, the digits).
 bool is_unicode_number(char32_t c);
 
 // ---------------------------------------------------------------------------
@@ -82,6 +88,10 @@ std::string_view strip_blanks(std::string_view text);
 // The parts with the separator between each two (an empty part too keeps
 // its separators: {"", "a"} gives ", a" with ", ").
 std::string join(const std::vector<std::string>& parts, std::string_view separator);
+
+// The text with every byte from made to ('_' for ' ': how a key or a kind's
+// name reads as words, "power_factor" gives "power factor").
+std::string replace_all(std::string_view text, char from, char to);
 
 // The text with every occurrence of from replaced by to, left to right and
 // without overlap; the replacements are never searched again. An empty from

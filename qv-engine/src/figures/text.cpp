@@ -1,6 +1,5 @@
 #include "figures/text.h"
 
-#include <unicode/uchar.h>
 
 #include "base/text.h"
 #include "base/text_case.h"
@@ -32,8 +31,6 @@ std::pair<std::string_view, std::string_view> split_first(std::string_view text)
   return {text.substr(0, len), text.substr(len)};
 }
 
-bool is_upper_letter(char32_t c) { return u_isUAlphabetic(static_cast<UChar32>(c)) && u_isUUppercase(static_cast<UChar32>(c)); }
-bool is_lower_letter(char32_t c) { return u_isUAlphabetic(static_cast<UChar32>(c)) && u_isULowercase(static_cast<UChar32>(c)); }
 
 }  // namespace
 

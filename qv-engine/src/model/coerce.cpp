@@ -714,9 +714,7 @@ std::optional<CoercedValue> insert_coerced(CoercedInputs& inputs, std::string_vi
 }
 
 Answer unit_read_error_answer(const InputValue& input, const QuantityKind& kind, std::string_view name) {
-  std::string kind_words = kind.name;
-  for (char& c : kind_words)
-    if (c == '_') c = ' ';
+  const std::string kind_words = replace_all(kind.name, '_', ' ');
   return make_outcome_answer(kInvalidInput, "cannot read " + std::string(name) + "=" + display_input_value(input) +
                                                 ": give a number and a unit of " + kind_words + " (e.g. '3 " +
                                                 kind.unit + "').");

@@ -121,11 +121,6 @@ const InputDecl* find_input(const ProcedureRecord& procedure, std::string_view s
   return nullptr;
 }
 
-std::string with_spaces(std::string text) {
-  std::replace(text.begin(), text.end(), '_', ' ');
-  return text;
-}
-
 Answer not_an_input_answer(const ProcedureRecord& procedure, std::string_view name) {
   std::string takes;
   for (std::size_t i = 0; i < procedure.inputs.size(); ++i) {
@@ -178,8 +173,9 @@ Refusable<double> read_si_value(const ModelData& model, const InputDecl& decl, c
   auto unit = parse_unit(split->second);
   if (!unit.ok()) return unit_read_error_answer(input, kind, name);
   if (!same_dimension(*unit, kind))
-    return make_outcome_answer(kInvalidInput, name + " is a " + with_spaces(kind.name) + ": its unit must be like " +
-                                                  kind.unit + ", not '" + split->second + "'.");
+    return make_outcome_answer(kInvalidInput, name + " is a " + replace_all(kind.name, '_', ' ') +
+                                                  ": its unit must be like " + kind.unit + ", not '" + split->second +
+                                                  "'.");
   if (vanishes_to_zero(input, split->first, unit->factor)) return too_small_answer(name, input);
   return convert_to_si(split->first, *unit, kind);
 }

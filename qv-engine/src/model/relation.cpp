@@ -22,26 +22,12 @@ constexpr double kCancellationLimit = 1e-5;
 using Kinds = KindTable;
 using Labels = std::unordered_map<std::string, std::pair<std::string, std::string>>;
 
-std::string blanks_for_underscores(std::string text) {
-  for (char& c : text) {
-    if (c == '_') c = ' ';
-  }
-  return text;
-}
-
-std::string underscores_for_blanks(std::string text) {
-  for (char& c : text) {
-    if (c == ' ') c = '_';
-  }
-  return text;
-}
-
 std::string symbol_description(const RelationSymbol& s, const Kinds& kinds) {
   std::string role = s.role == "plain" ? "" : "/" + s.role;
-  return s.name + " (" + blanks_for_underscores(s.kind) + role + ", " + relation_kind_unit(kinds, s.kind) + ")";
+  return s.name + " (" + replace_all(s.kind, '_', ' ') + role + ", " + relation_kind_unit(kinds, s.kind) + ")";
 }
 
-std::string label_of(const RelationSymbol& s) { return s.desc.empty() ? blanks_for_underscores(s.kind) : s.desc; }
+std::string label_of(const RelationSymbol& s) { return s.desc.empty() ? replace_all(s.kind, '_', ' ') : s.desc; }
 
 const RelationSymbol& symbol_named(const RelationRecord& relation, const std::string& name) {
   for (const RelationSymbol& s : relation.symbols) {
@@ -102,7 +88,7 @@ std::optional<Answer> read_inputs(const ModelData& model, const RelationRecord& 
     auto unit = parse_unit(split->second);
     if (!unit.ok()) return unit_read_error_answer(value, kind, given_name);
     if (!(unit->dim == kind.dim)) {
-      return make_outcome_answer(kInvalidInput, given_name + " is a " + blanks_for_underscores(kind.name) +
+      return make_outcome_answer(kInvalidInput, given_name + " is a " + replace_all(kind.name, '_', ' ') +
                                                     ": its unit must be like " + kind.unit + ", not '" + split->second + "'.");
     }
     if (vanishes_to_zero(value, split->first, unit->factor)) {
@@ -263,7 +249,7 @@ Answer solved_answer(const RelationRecord& relation, const Kinds& kinds, const s
                      bool passes, Givens givens, const std::vector<SiValue>& si) {
   if (!relation.requires_.empty()) {
     std::vector<std::string> situation;
-    for (const std::string& r : relation.requires_) situation.push_back(blanks_for_underscores(r));
+    for (const std::string& r : relation.requires_) situation.push_back(replace_all(r, '_', ' '));
     givens.assumptions.push_back("the situation is: " + join(situation, ", "));
   }
   const RelationSymbol& target_symbol = symbol_named(relation, target);
@@ -305,8 +291,8 @@ std::optional<std::string> resolve_relation_symbol(const std::vector<RelationSym
     if (role.empty()) role = "plain";
     return unique_symbol(symbols, [&](const RelationSymbol& s) { return s.kind == kind && s.role == role; });
   }
-  const std::string normal = blanks_for_underscores(to_lower_case(strip_white_space(text)));
-  const std::string as_kind = underscores_for_blanks(normal);
+  const std::string normal = replace_all(to_lower_case(strip_white_space(text)), '_', ' ');
+  const std::string as_kind = replace_all(normal, ' ', '_');
   if (auto s = unique_symbol(symbols, [&](const RelationSymbol& s) { return s.kind == as_kind; })) return s;
   if (auto label = labels.find(normal); label != labels.end()) {
     const auto& [kind, tag] = label->second;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/text.h"
 #include "model/relation.h"
 #include "runtime/py_text.h"  // format_sig
 
@@ -368,10 +369,7 @@ std::string describe_solve_failure(const std::vector<RelationSymbol>& symbols,
   if (symbol) {
     label = symbol->desc;
     if (label.empty()) {
-      label = symbol->kind;
-      for (char& c : label) {
-        if (c == '_') c = ' ';
-      }
+      label = replace_all(symbol->kind, '_', ' ');
     }
     sign = symbol->sign;
     unit = relation_kind_unit(kinds, symbol->kind);

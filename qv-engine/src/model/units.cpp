@@ -241,7 +241,7 @@ namespace {
 // 3. Characters and white space
 
 // A letter or digit of any script (Alphabetic, or a number category).
-bool is_alphanumeric(char32_t c) { return is_alphabetic(c) || is_unicode_number(c); }
+bool is_alphanumeric(char32_t c) { return is_letter(c) || is_unicode_number(c); }
 
 // Characters that make up a unit name: ASCII letters, °, µ, Ω and μ.
 bool is_name_char(char32_t c) {

@@ -410,7 +410,7 @@ bool cased_only(std::string_view text, bool (*no_case)(char32_t)) {
   for (std::size_t i = 0; i < text.size();) {
     char32_t c = utf8::decode(text, i);
     if (no_case(c)) return false;
-    alphabetic = alphabetic || is_alphabetic(c);
+    alphabetic = alphabetic || is_letter(c);
   }
   return alphabetic;
 }
@@ -422,7 +422,7 @@ PyResult predicate(std::string_view text, std::string_view name) {
   if (name == "islower") return bool_value(cased_only(text, is_uppercase));
   if (text.empty()) return bool_value(false);
   if (name == "isdigit") return bool_value(all_chars(text, is_ascii_digit));
-  if (name == "isalpha") return bool_value(all_chars(text, is_alphabetic));
+  if (name == "isalpha") return bool_value(all_chars(text, is_letter));
   return bool_value(all_chars(text, is_white_space));  // isspace
 }
 

@@ -72,19 +72,10 @@ JsonValue strings_json(const std::vector<std::string>& texts) {
   return list;
 }
 
-std::string joined(const std::vector<std::string>& texts, std::string_view separator) {
-  std::string out;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (i > 0) out += separator;
-    out += texts[i];
-  }
-  return out;
-}
-
 // The problems of an incomplete reading, in the order the user reads them.
 std::vector<std::string> reading_problems(const Reading& reading) {
   std::vector<std::string> problems;
-  if (!reading.needs.empty()) problems.push_back("it needs: " + joined(reading.needs, ", "));
+  if (!reading.needs.empty()) problems.push_back("it needs: " + join(reading.needs, ", "));
   if (reading.unread > 0) problems.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
   problems.insert(problems.end(), reading.doubts.begin(), reading.doubts.end());
   return problems;
@@ -131,7 +122,7 @@ AskResult run_reading(const NativeModel& model, const Reading& reading, std::str
     result.append("needs", strings_json(reading.needs));
     result.append("message", JsonValue::string("This looks like " + info.name +
                                                ", but the question could not be read completely (" +
-                                               joined(reading_problems(reading), "; ") +
+                                               join(reading_problems(reading), "; ") +
                                                "). Check the inputs and solve it from the form."));
     return result;
   }
@@ -377,7 +368,7 @@ AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& r
                          const std::vector<std::string>& candidate_keys, const std::vector<std::string>& term_messages) {
   const ModelData& data = model.data;
   if (readings.empty()) {
-    const std::string terms = term_messages.empty() ? "" : " (" + joined(term_messages, "; ") + ")";
+    const std::string terms = term_messages.empty() ? "" : " (" + join(term_messages, "; ") + ")";
     AskResult result = outcome_result(kOutOfScope, "No capability of this model reads this question" + terms +
                                                        ". Search the capabilities, or use a documented example.");
     const std::vector<std::string> keys(candidate_keys.begin(),
@@ -401,7 +392,7 @@ AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& r
     AskResult result = run_reading(model, *best, "reader", alternatives_for(data, competitors));
     std::vector<std::string> keys{best->capability};
     keys.insert(keys.end(), competitors.begin(), competitors.end());
-    make_ambiguous(result, "This question can be read by several capabilities (" + joined(keys, ", ") +
+    make_ambiguous(result, "This question can be read by several capabilities (" + join(keys, ", ") +
                                "): choose one.");
     return result;
   }

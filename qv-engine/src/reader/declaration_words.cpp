@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/text.h"
 #include "base/text_case.h"
 #include "base/utf8.h"
 #include "reader/question_text.h"
@@ -53,12 +54,6 @@ void add_content_words(WordSet& set, std::string_view text) {
 void add_name_words(WordSet& set, std::string_view text) {
   for (std::string& w : content_words(text))
     if (utf8::length(w) > 2 && w.find('-') == std::string::npos && !is_generic_noun(w)) set.insert(std::move(w));
-}
-
-std::string key_text(std::string_view key) {
-  std::string text(key);
-  std::replace(text.begin(), text.end(), '_', ' ');
-  return text;
 }
 
 // The counts the texts give a word through a spelled count and a hyphen.
@@ -190,10 +185,10 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
   out.vocabulary = out.name_and_topic;
   for (const std::string& k : procedure.keywords) add_content_words(out.vocabulary, k);
   out.own = out.vocabulary;
-  add_content_words(out.own, key_text(procedure.key));
+  add_content_words(out.own, replace_all(procedure.key, '_', ' '));
 
   add_name_words(out.told_by, procedure.name);
-  add_name_words(out.told_by, key_text(procedure.key));
+  add_name_words(out.told_by, replace_all(procedure.key, '_', ' '));
 
   WordSet& w = out.result_vocabulary;
   add_content_words(w, procedure.name);

@@ -59,7 +59,7 @@ bool follows_caret(const std::vector<AskToken>& words, std::size_t i) { return i
 
 // A non-empty text of ASCII digits only.
 bool ascii_digits(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return !s.empty() && std::all_of(s.begin(), s.end(), is_ascii_digit);
 }
 
 // A documented number whose text is an integer: digits with an optional sign.
@@ -158,8 +158,8 @@ std::size_t first_chain_depth(const JsonValue& v) {
 // and "[1,2]" are the same list, "[0.1 5]" and "[0.15]" are not.
 std::string compact_spacing(std::string_view text) {
   auto joins = [](char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' || c == '_' ||
-           c == '-' || c == '+' || static_cast<unsigned char>(c) >= 0x80;
+    return is_ascii_digit(c) || is_ascii_letter(c) || c == '.' || c == '_' || c == '-' || c == '+' ||
+           static_cast<unsigned char>(c) >= 0x80;
   };
   std::string out;
   bool parted = false;

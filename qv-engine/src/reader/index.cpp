@@ -11,6 +11,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "base/text.h"
 #include "reader/words.h"
 
 namespace qv {
@@ -29,11 +30,6 @@ constexpr float kMeaningsWeight = 1.5f;
 constexpr float kQuestionsWeight = 1.0f;
 constexpr float kMethodWeight = 0.7f;
 
-std::string blanks_for_underscores(std::string text) {
-  std::replace(text.begin(), text.end(), '_', ' ');
-  return text;
-}
-
 void add_word_group(std::vector<WordGroup>& groups, float weight, const std::vector<std::string>& texts) {
   WordGroup group;
   group.weight = weight;
@@ -43,7 +39,7 @@ void add_word_group(std::vector<WordGroup>& groups, float weight, const std::vec
 }
 
 template <class... Lists>
-std::vector<std::string> joined(const Lists&... lists) {
+std::vector<std::string> concatenated(const Lists&... lists) {
   std::vector<std::string> out;
   (out.insert(out.end(), lists.begin(), lists.end()), ...);
   return out;
@@ -52,17 +48,17 @@ std::vector<std::string> joined(const Lists&... lists) {
 IndexedCapability relation_capability(const RelationRecord& r) {
   IndexedCapability c;
   add_word_group(c.word_groups, kNameWeight, {r.name});
-  add_word_group(c.word_groups, kKeyWeight, {blanks_for_underscores(r.key)});
-  add_word_group(c.word_groups, kTopicWeight, {blanks_for_underscores(r.family)});
+  add_word_group(c.word_groups, kKeyWeight, {replace_all(r.key, '_', ' ')});
+  add_word_group(c.word_groups, kTopicWeight, {replace_all(r.family, '_', ' ')});
   std::vector<std::string> symbols;
-  for (const RelationSymbol& s : r.symbols) symbols.push_back(s.desc + " " + blanks_for_underscores(s.kind));
+  for (const RelationSymbol& s : r.symbols) symbols.push_back(s.desc + " " + replace_all(s.kind, '_', ' '));
   add_word_group(c.word_groups, kMeaningsWeight, symbols);
   add_word_group(c.word_groups, kQuestionsWeight, r.examples);
   add_word_group(c.word_groups, kMethodWeight, r.assumptions);
   c.key = r.key;
   c.name = r.name;
-  c.topic = r.family.empty() ? "formulas" : blanks_for_underscores(r.family);
-  c.texts = joined(r.examples, std::vector<std::string>{r.equation});
+  c.topic = r.family.empty() ? "formulas" : replace_all(r.family, '_', ' ');
+  c.texts = concatenated(r.examples, std::vector<std::string>{r.equation});
   c.method = r.equation;
   c.kind = "formula";
   return c;
@@ -71,19 +67,19 @@ IndexedCapability relation_capability(const RelationRecord& r) {
 IndexedCapability procedure_capability(const ProcedureRecord& p) {
   IndexedCapability c;
   add_word_group(c.word_groups, kNameWeight, {p.name});
-  add_word_group(c.word_groups, kKeyWeight, {blanks_for_underscores(p.key)});
+  add_word_group(c.word_groups, kKeyWeight, {replace_all(p.key, '_', ' ')});
   add_word_group(c.word_groups, kKeywordsWeight, p.keywords);
-  add_word_group(c.word_groups, kTopicWeight, {blanks_for_underscores(p.topic)});
+  add_word_group(c.word_groups, kTopicWeight, {replace_all(p.topic, '_', ' ')});
   std::vector<std::string> meanings;
   for (const InputDecl& d : p.inputs) meanings.push_back(d.meaning);
   for (const OutputDecl& d : p.outputs) meanings.push_back(d.meaning);
   add_word_group(c.word_groups, kMeaningsWeight, meanings);
-  add_word_group(c.word_groups, kQuestionsWeight, joined(p.templates, p.questions));
+  add_word_group(c.word_groups, kQuestionsWeight, concatenated(p.templates, p.questions));
   add_word_group(c.word_groups, kMethodWeight, {p.method});
   c.key = p.key;
   c.name = p.name;
-  c.topic = p.topic.empty() ? "other" : blanks_for_underscores(p.topic);
-  c.texts = joined(p.templates, p.questions, std::vector<std::string>{p.method});
+  c.topic = p.topic.empty() ? "other" : replace_all(p.topic, '_', ' ');
+  c.texts = concatenated(p.templates, p.questions, std::vector<std::string>{p.method});
   c.method = p.method;
   c.kind = "procedure";
   return c;

@@ -69,7 +69,7 @@ bool is_number_list(const JsonValue& v, std::size_t depth) {
 bool is_list_space(char32_t c) { return is_white_space(c); }
 
 bool is_number_char(char32_t c) {
-  return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
+  return is_ascii_digit(c) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
 }
 
 }  // namespace
@@ -251,7 +251,7 @@ bool ends_in_numeric(std::string_view raw) {
   std::size_t last = raw.size() - 1;
   while (last > 0 && (static_cast<unsigned char>(raw[last]) & 0xC0) == 0x80) --last;
   std::size_t i = last;
-  return is_numeric(utf8::decode(raw, i));
+  return is_unicode_number(utf8::decode(raw, i));
 }
 
 bool names_a_symbol(const AskToken& word, const std::set<std::string>& symbols) {
@@ -305,7 +305,7 @@ std::vector<bool> unit_tokens(const std::vector<AskToken>& tokens) {
 std::optional<std::size_t> joined_count_word(const std::vector<AskToken>& tokens, std::size_t p) {
   if (p + 2 >= tokens.size() || tokens[p].kind != TokenKind::Number || is_exponent(tokens, p)) return std::nullopt;
   const AskToken& count = tokens[p];
-  if (!std::all_of(count.raw.begin(), count.raw.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+  if (!std::all_of(count.raw.begin(), count.raw.end(), is_ascii_digit)) return std::nullopt;
   if (!(count.value >= 1.0 && count.value <= kMaxJoinedCount)) return std::nullopt;
   if (tokens[p + 1].raw != "-" || !glued(tokens, p + 1)) return std::nullopt;
   const AskToken& word = tokens[p + 2];

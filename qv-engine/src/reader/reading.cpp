@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/text.h"
 #include "base/text_case.h"
 #include "base/utf8.h"
 #include "model/units.h"
@@ -53,13 +54,6 @@ bool is_operator_word(std::string_view word) {
 
 bool passed_over(std::string_view word) { return is_stop_word(word) || is_generic_noun(word); }
 
-std::string without_apostrophes(std::string_view s) {
-  std::string out;
-  for (char c : s)
-    if (c != '\'') out += c;
-  return out;
-}
-
 const OutputDecl* find_output(const ProcedureRecord& procedure, std::string_view symbol) {
   for (const OutputDecl& o : procedure.outputs)
     if (o.symbol == symbol) return &o;
@@ -79,7 +73,7 @@ bool written_in_capitals(std::string_view raw) {
   const std::vector<char32_t> chars = utf8::decode_all(raw);
   if (chars.size() < 2) return false;
   return std::all_of(chars.begin(), chars.end(),
-                     [](char32_t c) { return is_upper_letter(c) || (c >= '0' && c <= '9'); });
+                     [](char32_t c) { return is_upper_letter(c) || is_ascii_digit(c); });
 }
 
 float mention_threshold(const ReaderIndex& index) {

@@ -79,13 +79,6 @@ bool in(const std::array<std::string_view, N>& table, std::string_view word) {
   return std::find(table.begin(), table.end(), word) != table.end();
 }
 
-std::string without_apostrophes(std::string_view s) {
-  std::string out;
-  for (char c : s)
-    if (c != '\'') out += c;
-  return out;
-}
-
 bool is_mark(const AskToken& t, bool clause) {
   if (t.kind != TokenKind::Symbol) return false;
   return t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == ";" || (clause && t.raw == ",");

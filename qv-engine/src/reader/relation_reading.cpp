@@ -14,6 +14,7 @@
 #include <optional>
 #include <unordered_set>
 
+#include "base/text.h"
 #include "reader/question_text.h"
 #include "reader/reading_helpers.h"
 #include "runtime/py_text.h"
@@ -28,25 +29,19 @@ namespace {
 constexpr std::string_view kWordingNotRead = "the wording '{}' is not read by this reader";
 constexpr std::size_t kMaxPrefixFreeBytes = 5;  // a one-word sign phrase longer than this matches a word's start
 
-std::string text_or_empty(const JsonValue* v) { return v && v->is_string() ? v->text() : ""; }
-
 // The member's array elements as texts (an element that is no text is the
 // empty text); empty when the member is missing or no array.
 std::vector<std::string> term_texts(const JsonValue& terms, std::string_view member) {
   std::vector<std::string> out;
   const JsonValue* list = terms.is_object() ? terms.find(member) : nullptr;
   if (!list || !list->is_array()) return out;
-  for (const JsonValue& item : list->items()) out.push_back(text_or_empty(&item));
+  for (const JsonValue& item : list->items()) out.push_back(json_string_or_empty(&item));
   return out;
 }
 
 const JsonValue::Array* term_array(const JsonValue& terms, std::string_view member) {
   const JsonValue* list = terms.is_object() ? terms.find(member) : nullptr;
   return list && list->is_array() ? &list->items() : nullptr;
-}
-
-std::string field(const JsonValue& entry, std::string_view member) {
-  return entry.is_object() ? text_or_empty(entry.find(member)) : "";
 }
 
 struct ImpliedValue {
@@ -61,8 +56,9 @@ std::vector<ImpliedValue> implied_values(const JsonValue& terms) {
       const JsonValue* role = entry.is_object() ? entry.find("role") : nullptr;
       const JsonValue* value = entry.is_object() ? entry.find("value") : nullptr;
       std::optional<double> number = value ? value->as_f64() : std::nullopt;
-      out.push_back({field(entry, "phrase"), field(entry, "kind"), role && role->is_string() ? role->text() : "plain",
-                     field(entry, "unit"), number ? *number : std::numeric_limits<double>::quiet_NaN()});
+      out.push_back({json_string_field(entry, "phrase"), json_string_field(entry, "kind"),
+                     role && role->is_string() ? role->text() : "plain", json_string_field(entry, "unit"),
+                     number ? *number : std::numeric_limits<double>::quiet_NaN()});
     }
   return out;
 }
@@ -112,7 +108,8 @@ void read_wordings(const JsonValue& terms, QuestionTerms& q) {
     }
   if (const JsonValue::Array* context = term_array(terms, "context"))
     for (const JsonValue& entry : *context)
-      if (phrase_found(field(entry, "phrase"), q.words)) q.situation.insert(field(entry, "tag"));
+      if (phrase_found(json_string_field(entry, "phrase"), q.words))
+        q.situation.insert(json_string_field(entry, "tag"));
 }
 
 void read_stated_values(const ReaderIndex& index, const std::vector<AskToken>& tokens, QuestionTerms& q) {
@@ -159,7 +156,7 @@ void read_situation_tags(const ModelData& model, const JsonValue& terms, Questio
       if (kind == model.kinds.end() || is_dimensionless(kind->second.dim)) continue;
       if (std::any_of(q.values.begin(), q.values.end(),
                       [&](const StatedValue& v) { return dimensions_equal(v.dimension, kind->second.dim); }))
-        q.situation.insert(text_or_empty(&m.value));
+        q.situation.insert(json_string_or_empty(&m.value));
     }
   for (const std::string& tag : term_texts(terms, "role_default_tags"))
     if (q.situation.contains(tag)) q.messages.emplace_back("the wording sets which state a stated quantity belongs to");
@@ -287,9 +284,7 @@ std::optional<Reading> read_relation(const ReaderIndex& index, const ModelData& 
   reading.target = target->name;
   for (const std::string& tag : relation.requires_)
     if (!q.situation.contains(tag)) {
-      std::string shown = tag;
-      std::replace(shown.begin(), shown.end(), '_', ' ');
-      reading.doubts.push_back("the situation '" + shown + "' is not stated");
+      reading.doubts.push_back("the situation '" + replace_all(tag, '_', ' ') + "' is not stated");
     }
   if (std::any_of(relation.excludes.begin(), relation.excludes.end(),
                   [&](const std::string& tag) { return q.situation.contains(tag); }))

@@ -75,17 +75,6 @@ std::vector<char32_t> first_chars(std::string_view s, std::size_t count) {
   return out;
 }
 
-bool starts_with(std::string_view s, std::string_view prefix) {
-  return s.size() >= prefix.size() && s.substr(0, prefix.size()) == prefix;
-}
-
-std::string without_apostrophes(std::string_view s) {
-  std::string out;
-  for (char c : s)
-    if (c != '\'') out += c;
-  return out;
-}
-
 void add_pieces(std::vector<QueryTerm>& terms, const std::vector<std::string>& vocabulary, const std::string& q) {
   if (q.find('-') == std::string::npos) return;
   std::size_t start = 0;
@@ -167,7 +156,7 @@ QueryTerm similar_words(const std::vector<std::string>& vocabulary, std::string_
       continue;
     }
     if (n < 2) continue;
-    if (starts_with(v, word)) {
+    if (v.starts_with(word)) {
       if (n == 2 && !typing) continue;
       out.push_back({v, typing ? kPrefixTyping : kPrefix});
       continue;

@@ -1,12 +1,10 @@
 // Tokens and words of a question.
 //
 // Sections:
-//   1. Character classes and normalisation
+//   1. Normalisation
 //   2. The token scanner
 //   3. Words
 #include "reader/words.h"
-
-#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,10 +25,7 @@ namespace {
 constexpr std::size_t kMaxParenPieces = 2000;
 
 // ---------------------------------------------------------------------------
-// 1. Character classes and normalisation
-
-bool is_space(char32_t c) { return is_white_space(c); }
-bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }
+// 1. Normalisation
 
 // The first kMaxQuestionChars characters with the typographic ones replaced.
 // Bytes that are not UTF-8 become U+FFFD each without taking the character
@@ -61,7 +56,6 @@ std::string encode(const std::vector<char32_t>& chars, std::size_t begin, std::s
   return out;
 }
 
-std::string_view trim_spaces(std::string_view s) { return strip_white_space(s); }
 
 // ---------------------------------------------------------------------------
 // 2. The token scanner
@@ -73,11 +67,11 @@ class Scanner {
   std::vector<AskToken> run() {
     std::size_t p = 0;
     while (p < c_.size() && out_.size() < kMaxQuestionTokens) {
-      if (is_space(c_[p])) {
+      if (is_white_space(c_[p])) {
         ++p;
         continue;
       }
-      const bool after_space = p == 0 || is_space(c_[p - 1]);
+      const bool after_space = p == 0 || is_white_space(c_[p - 1]);
       if (c_[p] == U'(' && paren_group(p, after_space)) continue;
       if (c_[p] == U'[' && bracket_group(p, after_space)) continue;
       if (starts_number(p)) {
@@ -113,7 +107,7 @@ class Scanner {
     std::size_t start = p + 1;
     for (std::size_t k = p + 1; k <= close; ++k) {
       if (k == close || c_[k] == U',') {
-        pieces.emplace_back(trim_spaces(encode(c_, start, k)));
+        pieces.emplace_back(strip_white_space(encode(c_, start, k)));
         if (pieces.size() > kMaxParenPieces) return false;
         start = k + 1;
       }
@@ -123,7 +117,7 @@ class Scanner {
       if (piece.empty()) return false;
       bool digit = false;
       for (char ch : piece) {
-        if (ch >= '0' && ch <= '9') digit = true;
+        if (is_ascii_digit(ch)) digit = true;
         else if (ch != '+' && ch != '-' && ch != '.' && ch != 'e' && ch != 'E') return false;
       }
       if (!digit || !parse_float_text(piece)) return false;
@@ -156,16 +150,16 @@ class Scanner {
   bool sign_allowed_before(std::size_t p) const {
     if (p == 0) return true;
     const char32_t b = c_[p - 1];
-    return is_space(b) || b == U'(' || b == U',' || b == U':' || b == U';' || b == U'<' || b == U'=' ||
+    return is_white_space(b) || b == U'(' || b == U',' || b == U':' || b == U';' || b == U'<' || b == U'=' ||
            b == U'>' || b == U'[' || b == U'{';
   }
 
   bool starts_number(std::size_t p) const {
     const char32_t c = c_[p];
-    if (is_digit(c)) return true;
-    if (c == U'.' && is_digit(at(p + 1))) return true;
+    if (is_ascii_digit(c)) return true;
+    if (c == U'.' && is_ascii_digit(at(p + 1))) return true;
     if (c == U'+' || c == U'-') {
-      const bool digits_follow = is_digit(at(p + 1)) || (at(p + 1) == U'.' && is_digit(at(p + 2)));
+      const bool digits_follow = is_ascii_digit(at(p + 1)) || (at(p + 1) == U'.' && is_ascii_digit(at(p + 2)));
       return digits_follow && sign_allowed_before(p);
     }
     return false;
@@ -175,16 +169,16 @@ class Scanner {
     const std::size_t begin = p;
     std::size_t k = p;
     if (c_[k] == U'+' || c_[k] == U'-') ++k;
-    while (is_digit(at(k))) ++k;
-    if (at(k) == U'.' && is_digit(at(k + 1))) {
+    while (is_ascii_digit(at(k))) ++k;
+    if (at(k) == U'.' && is_ascii_digit(at(k + 1))) {
       ++k;
-      while (is_digit(at(k))) ++k;
+      while (is_ascii_digit(at(k))) ++k;
     }
     if (at(k) == U'e' || at(k) == U'E') {
       std::size_t e = k + 1;
       if (at(e) == U'+' || at(e) == U'-') ++e;
-      if (is_digit(at(e))) {
-        while (is_digit(at(e))) ++e;
+      if (is_ascii_digit(at(e))) {
+        while (is_ascii_digit(at(e))) ++e;
         if (e >= c_.size() || !is_letter(c_[e])) k = e;
       }
     }
@@ -199,7 +193,7 @@ class Scanner {
     std::size_t k = p + 1;
     while (k < c_.size()) {
       const char32_t c = c_[k];
-      if (is_letter(c) || is_numeric(c) || c == U'_') {
+      if (is_letter(c) || is_unicode_number(c) || c == U'_') {
         ++k;
       } else if ((c == U'-' || c == U'\'') && k + 1 < c_.size() && is_letter(c_[k + 1])) {
         ++k;
@@ -228,18 +222,6 @@ constexpr std::array<GreekName, 12> kGreekNames{{
     {0x03B1, "alpha"}, {0x03B2, "beta"},  {0x03C1, "rho"},   {0x03B8, "theta"},
     {0x03C9, "omega"}, {0x03B4, "delta"}, {0x0394, "delta"}, {0x03C0, "pi"},
 }};
-
-bool ends_with(std::string_view s, std::string_view tail) {
-  return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
-
-std::string without_apostrophes(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  for (char c : s)
-    if (c != '\'') out += c;
-  return out;
-}
 
 }  // namespace
 
@@ -277,8 +259,8 @@ std::string normalize_word(std::string_view word) {
   if (word == "times") return std::string(word);
   const std::size_t n = utf8::length(word);
   if (n < 4) return std::string(word);
-  if (n >= 5 && ends_with(word, "ies")) return std::string(word.substr(0, word.size() - 3)) + "y";
-  if (ends_with(word, "s") && !ends_with(word, "ss") && !ends_with(word, "us") && !ends_with(word, "is"))
+  if (n >= 5 && word.ends_with("ies")) return std::string(word.substr(0, word.size() - 3)) + "y";
+  if (word.ends_with("s") && !word.ends_with("ss") && !word.ends_with("us") && !word.ends_with("is"))
     return std::string(word.substr(0, word.size() - 1));
   return std::string(word);
 }
@@ -321,22 +303,12 @@ std::vector<std::string> word_pieces(const std::vector<AskToken>& tokens) {
   return out;
 }
 
-// ---------------------------------------------------------------------------
-// 3. Letters
-
-bool is_letter(char32_t c) {
-  return is_ascii_letter(c) || (c >= 0x80 && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC));
-}
-
-bool is_numeric(char32_t c) {
-  if (c >= '0' && c <= '9') return true;
-  if (c < 0x80) return false;
-  const std::int8_t type = u_charType(static_cast<UChar32>(c));
-  return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
-}
-
-bool is_upper_letter(char32_t c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 0x80 && u_isUUppercase(static_cast<UChar32>(c)));
+std::string without_apostrophes(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (char c : s)
+    if (c != '\'') out += c;
+  return out;
 }
 
 }  // namespace qv

@@ -4,7 +4,9 @@
 // Sections:
 //   1. Tokens
 //   2. Words
-//   3. Letters
+//
+// Letters, numbers and white space are base/text.h's classes (is_letter,
+// is_unicode_number, is_upper_letter, is_white_space).
 //
 // Every piece of the question reader that looks at words goes through here:
 // the reading of a question, the capability ranking of the search box, the
@@ -17,6 +19,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/text.h"
 
 namespace qv {
 
@@ -72,15 +76,7 @@ std::vector<std::string> content_words(std::string_view text);
 // dropped) with every "'" removed; not normalised.
 std::vector<std::string> word_pieces(const std::vector<AskToken>& tokens);
 
-// ---------------------------------------------------------------------------
-// 3. Letters
-
-// A letter: an ASCII letter or a character with the Alphabetic property.
-bool is_letter(char32_t c);
-// A numeric character: an ASCII digit or a character of the general
-// categories Nd, Nl or No ("²", "½", "１").
-bool is_numeric(char32_t c);
-// An upper-case letter: A to Z or a character with the Uppercase property.
-bool is_upper_letter(char32_t c);
+// The word with every "'" removed ("ohm's" gives "ohms").
+std::string without_apostrophes(std::string_view word);
 
 }  // namespace qv

@@ -52,11 +52,11 @@ bool is_reserved_word(std::string_view word) {
 namespace {
 
 
-bool starts_name(char32_t c) { return is_ascii_letter(c) || c == '_' || (c >= 0xAA && is_alphabetic(c)); }
+bool starts_name(char32_t c) { return is_ascii_letter(c) || c == '_' || (c >= 0xAA && is_letter(c)); }
 
 bool continues_name(char32_t c) {
   return is_ascii_letter(c) || is_ascii_digit(c) || c == '_' ||
-         (c >= 0xAA && (is_alphabetic(c) || is_unicode_number(c)));
+         (c >= 0xAA && (is_letter(c) || is_unicode_number(c)));
 }
 
 std::string encode(const std::vector<char32_t>& chars, std::size_t from, std::size_t to) {

@@ -71,20 +71,6 @@ std::string unsupported_syntax(std::string_view source) { return "unsupported sy
 // ---------------------------------------------------------------------------
 // 2. Rewrites
 
-void replace_all(std::string& text, std::string_view from, std::string_view to) {
-  std::string out;
-  std::size_t at = 0;
-  while (true) {
-    const std::size_t found = text.find(from, at);
-    if (found == std::string::npos) break;
-    out.append(text, at, found - at);
-    out.append(to);
-    at = found + from.size();
-  }
-  out.append(text, at, std::string::npos);
-  text = std::move(out);
-}
-
 const RePattern& fixed_pattern(std::string_view pattern, PyValue& holder) {
   PyResult compiled = re_compile(pattern);
   if (!compiled.ok()) throw ProgrammingFault("a fixed pattern");
@@ -177,14 +163,14 @@ void rewrite_words(std::string& text) {
 
 std::string rewrite(std::string_view trimmed) {
   std::string text(trimmed);
-  replace_all(text, "^", "**");
-  replace_all(text, "\u2212", "-");
-  replace_all(text, "\u00B7", "*");
-  replace_all(text, "\u00D7", "*");
-  replace_all(text, "\u03C0", "pi");
-  replace_all(text, "\u00B2", "**2");
-  replace_all(text, "\u00B3", "**3");
-  replace_all(text, "\u03B8", "theta");
+  text = replace_all(text, "^", "**");
+  text = replace_all(text, "\u2212", "-");
+  text = replace_all(text, "\u00B7", "*");
+  text = replace_all(text, "\u00D7", "*");
+  text = replace_all(text, "\u03C0", "pi");
+  text = replace_all(text, "\u00B2", "**2");
+  text = replace_all(text, "\u00B3", "**3");
+  text = replace_all(text, "\u03B8", "theta");
   for (char& c : text) {
     if (c == '{' || c == '[') c = '(';
     if (c == '}' || c == ']') c = ')';

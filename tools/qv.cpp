@@ -32,6 +32,7 @@
 #include "model/engine.h"
 #include "reader/ask.h"
 #include "runtime/py_ops.h"
+#include "sym/sym.h"
 #include "framework/lib.h"
 #include "framework/dispatch.h"
 
@@ -136,6 +137,9 @@ int run(int argc, char** argv, Command command) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The engine's start: the symbolic algebra's slots, for a model read from
+  // a file as for the built-in one (whose loader fills them as well).
+  qv::sym::install_symbolic_algebra();
   if (argc >= 2 && std::string_view(argv[1]) == "solve") return run(argc, argv, Command::Solve);
   if (argc >= 2 && std::string_view(argv[1]) == "figures") return run(argc, argv, Command::Figures);
   if (argc >= 2 && std::string_view(argv[1]) == "ask") return run(argc, argv, Command::Ask);

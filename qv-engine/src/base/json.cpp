@@ -660,4 +660,6 @@ std::vector<std::string> json_string_list(const JsonValue& object, std::string_v
 
 std::string json_as_text(const JsonValue& value) { return value.is_string() ? value.text() : json_write(value); }
 
+std::optional<double> json_finite_number(const JsonValue& value) { return json_detail::finite_number(value); }
+
 }  // namespace qv

@@ -26,6 +26,7 @@
 //   json_write(doc);                           // {"a":[1,2.50],"b":null}
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -223,11 +224,23 @@ std::vector<std::string> json_string_list(const JsonValue& object, std::string_v
 // A string's own text; any other value written as JSON (json_write).
 std::string json_as_text(const JsonValue& value);
 
+// A number's value when it is finite; none for another kind, or for a
+// number beyond the doubles ("1e400").
+std::optional<double> json_finite_number(const JsonValue& value);
+
 namespace json_detail {
 template <class Json>
 std::string string_field(const Json& object, std::string_view member) {
   const Json* v = object.find(member);
   return v && v->is_string() ? std::string(v->text()) : std::string();
+}
+
+template <class Json>
+std::optional<double> finite_number(const Json& value) {
+  if (!value.is_number()) return std::nullopt;
+  const std::optional<double> x = value.as_f64();
+  if (!x || !std::isfinite(*x)) return std::nullopt;
+  return x;
 }
 
 template <class Json>

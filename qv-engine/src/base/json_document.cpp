@@ -320,4 +320,6 @@ std::vector<std::string> json_string_list(const JsonView& object, std::string_vi
   return json_detail::string_list(object, member);
 }
 
+std::optional<double> json_finite_number(const JsonView& value) { return json_detail::finite_number(value); }
+
 }  // namespace qv

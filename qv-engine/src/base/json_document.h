@@ -125,5 +125,6 @@ Result<JsonDocument, JsonParseError> json_read_document(std::string_view text, J
 // The member getters of json.h for a view.
 std::string json_string_field(const JsonView& object, std::string_view member);
 std::vector<std::string> json_string_list(const JsonView& object, std::string_view member);
+std::optional<double> json_finite_number(const JsonView& value);
 
 }  // namespace qv

@@ -31,8 +31,8 @@ constexpr bool is_hex_digit(char32_t c) {
 
 // c with an ASCII capital made small (and the other way); any other byte
 // unchanged.
-constexpr char ascii_lower(char c) { return is_ascii_upper(static_cast<unsigned char>(c)) ? static_cast<char>(c - 'A' + 'a') : c; }
-constexpr char ascii_upper(char c) { return is_ascii_lower(static_cast<unsigned char>(c)) ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char ascii_lower(char c) { return is_ascii_upper(static_cast<unsigned char>(c)) ? char(c - 'A' + 'a') : c; }
+constexpr char ascii_upper(char c) { return is_ascii_lower(static_cast<unsigned char>(c)) ? char(c - 'a' + 'A') : c; }
 
 // The text with its ASCII capitals made small; every other byte unchanged
 // (to_lower_case in text_case.h maps all of Unicode).

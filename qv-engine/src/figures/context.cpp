@@ -43,7 +43,7 @@ std::vector<TrackedSeries> tracked_series(const std::vector<OutputEntry>& output
   std::vector<TrackedSeries> series;
   std::vector<std::size_t> numeric;
   for (std::size_t i = 0; i < outputs.size(); ++i)
-    if (finite_number(outputs[i].value)) numeric.push_back(i);
+    if (json_finite_number(outputs[i].value)) numeric.push_back(i);
   if (!numeric.empty()) {
     std::size_t first = numeric.front();
     for (std::size_t i : numeric)
@@ -53,11 +53,11 @@ std::vector<TrackedSeries> tracked_series(const std::vector<OutputEntry>& output
       }
     series.push_back(TrackedSeries{outputs[first].symbol, std::nullopt});
     if (outputs[first].unit == "1") return series;
-    const double a = *finite_number(outputs[first].value);
+    const double a = *json_finite_number(outputs[first].value);
     for (std::size_t i : numeric) {
       if (series.size() >= kMaxScalarSeries) break;
       if (i == first || outputs[i].unit != outputs[first].unit) continue;
-      const double b = *finite_number(outputs[i].value);
+      const double b = *json_finite_number(outputs[i].value);
       if (a == 0.0 || b == 0.0) continue;
       if (std::max(std::fabs(a) / std::fabs(b), std::fabs(b) / std::fabs(a)) > kMaxSeriesRatio) continue;
       series.push_back(TrackedSeries{outputs[i].symbol, std::nullopt});
@@ -107,7 +107,7 @@ std::string answer_headline(const std::vector<OutputEntry>& outputs, const std::
   if (!lead) lead = &outputs.front();
   std::string text = output_value_text(*lead).value_or("");
 
-  if (finite_number(lead->value)) {
+  if (json_finite_number(lead->value)) {
     if (length(text) <= kMaxLeadForJoin) {
       for (const OutputEntry& other : outputs) {
         if (other.symbol == lead->symbol) continue;
@@ -119,7 +119,7 @@ std::string answer_headline(const std::vector<OutputEntry>& outputs, const std::
     }
   } else {
     for (const OutputEntry& other : outputs) {
-      if (other.symbol == lead->symbol || !finite_number(other.value)) continue;
+      if (other.symbol == lead->symbol || !json_finite_number(other.value)) continue;
       const std::string other_text = output_value_text(other).value_or("");
       if (length(text) + length(other_text) <= kMaxJoinedOther)
         text += std::string(kJoin) + other_text;

@@ -177,7 +177,7 @@ PointLabels point_labels(const FigureContext& context, const PlaneInputs& in) {
       continue;
     labels.name = entry.symbol;
     for (const JsonValue& item : items)
-      labels.texts.push_back(item.is_string() ? item.text() : format_sig(finite_number(item).value_or(0.0), kValueDigits));
+      labels.texts.push_back(item.is_string() ? item.text() : format_sig(json_finite_number(item).value_or(0.0), kValueDigits));
     break;
   }
   if (!labels.name)

@@ -98,7 +98,7 @@ Watched watched_outputs(const FigureContext& context) {
     w.tracked = context.series;
   } else {
     for (const OutputEntry& entry : context.outputs)
-      if (finite_number(entry.value) && w.tracked.size() < kMaxTrackedOutputs)
+      if (json_finite_number(entry.value) && w.tracked.size() < kMaxTrackedOutputs)
         w.tracked.push_back(TrackedSeries{entry.symbol, std::nullopt});
   }
   for (const TrackedSeries& series : w.tracked) w.user_values.push_back(output_number(context.outputs, series));

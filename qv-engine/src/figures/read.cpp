@@ -13,18 +13,11 @@ constexpr std::string_view kUnicodeMinus = "\xE2\x88\x92";  // U+2212, typed for
 
 }  // namespace
 
-std::optional<double> finite_number(const JsonValue& value) {
-  if (!value.is_number()) return std::nullopt;
-  const std::optional<double> x = value.as_f64();
-  if (!x || !std::isfinite(*x)) return std::nullopt;
-  return x;
-}
-
 std::optional<std::vector<double>> json_numbers(const JsonValue::Array& items) {
   std::vector<double> numbers;
   numbers.reserve(items.size());
   for (const JsonValue& item : items) {
-    const std::optional<double> x = finite_number(item);
+    const std::optional<double> x = json_finite_number(item);
     if (!x) return std::nullopt;
     numbers.push_back(*x);
   }
@@ -50,16 +43,16 @@ std::optional<std::vector<std::vector<double>>> json_matrix(const JsonValue& val
 std::optional<double> output_number(const std::vector<OutputEntry>& entries, const TrackedSeries& reference) {
   for (const OutputEntry& entry : entries) {
     if (entry.symbol != reference.symbol) continue;
-    if (!reference.index) return finite_number(entry.value);
+    if (!reference.index) return json_finite_number(entry.value);
     if (!entry.value.is_array() || entry.value.items().size() <= *reference.index) return std::nullopt;
-    return finite_number(entry.value.items()[*reference.index]);
+    return json_finite_number(entry.value.items()[*reference.index]);
   }
   return std::nullopt;
 }
 
 std::optional<std::complex<double>> complex_value(const JsonValue& value) {
   if (value.is_number()) {
-    const std::optional<double> x = finite_number(value);
+    const std::optional<double> x = json_finite_number(value);
     if (!x) return std::nullopt;
     return std::complex<double>(*x, 0.0);
   }
@@ -67,8 +60,8 @@ std::optional<std::complex<double>> complex_value(const JsonValue& value) {
   const JsonValue* re = value.find("re");
   const JsonValue* im = value.find("im");
   if (!re || !im) return std::nullopt;
-  const std::optional<double> a = finite_number(*re);
-  const std::optional<double> b = finite_number(*im);
+  const std::optional<double> a = json_finite_number(*re);
+  const std::optional<double> b = json_finite_number(*im);
   if (!a || !b) return std::nullopt;
   return std::complex<double>(*a, *b);
 }

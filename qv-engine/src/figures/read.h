@@ -30,8 +30,6 @@ inline constexpr std::size_t kMaxMatrixSide = 40;
 // ---------------------------------------------------------------------------
 // 1. Numbers in answers
 
-// A JSON number whose text reads as a finite double; none otherwise.
-std::optional<double> finite_number(const JsonValue& value);
 // Every item a finite number, in order; none when one is not (the empty list
 // gives the empty list).
 std::optional<std::vector<double>> json_numbers(const JsonValue::Array& items);

@@ -92,7 +92,7 @@ std::optional<std::string> short_value_text(const JsonValue& value) {
 
 std::optional<std::string> output_value_text(const OutputEntry& entry) {
   const std::string unit_part = has_unit(entry.unit) ? " " + entry.unit : "";
-  if (const std::optional<double> x = finite_number(entry.value))
+  if (const std::optional<double> x = json_finite_number(entry.value))
     return entry.symbol + " = " + format_sig(*x, kValueDigits) + unit_part;
   if (entry.value.is_object())
     if (const std::optional<std::complex<double>> z = complex_value(entry.value))

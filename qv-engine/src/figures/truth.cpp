@@ -41,12 +41,12 @@ std::optional<double> row_number(const std::vector<OutputEntry>& outputs, const 
   for (const OutputEntry& entry : outputs) {
     if (entry.symbol != symbol) continue;
     if (const std::optional<bool> b = entry.value.as_bool()) return *b ? 1.0 : 0.0;
-    return finite_number(entry.value);
+    return json_finite_number(entry.value);
   }
   return std::nullopt;
 }
 
-bool boolean_or_number(const JsonValue& value) { return value.is_bool() || finite_number(value).has_value(); }
+bool boolean_or_number(const JsonValue& value) { return value.is_bool() || json_finite_number(value).has_value(); }
 
 const OutputEntry* chosen_output(const FigureContext& context, bool (*fits)(const JsonValue&)) {
   for (const OutputEntry& entry : context.outputs)
@@ -248,7 +248,7 @@ std::optional<std::pair<std::string, std::uint64_t>> ringed_assignment(const Fig
     std::uint64_t row = 0;
     for (const std::string& variable : variables) {
       const JsonValue* v = entry.value.find(variable);
-      const bool bit = v && (v->is_bool() ? *v->as_bool() : *finite_number(*v) != 0);
+      const bool bit = v && (v->is_bool() ? *v->as_bool() : *json_finite_number(*v) != 0);
       row = (row << 1) | (bit ? 1u : 0u);
     }
     return std::pair<std::string, std::uint64_t>(entry.symbol, row);

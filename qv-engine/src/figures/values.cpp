@@ -19,7 +19,7 @@ constexpr std::size_t kMaxKeyLabel = 10;
 std::optional<FigureBody> values_side_by_side(const FigureContext& context, std::size_t minimum) {
   std::vector<const OutputEntry*> numeric;
   for (const OutputEntry& entry : context.outputs)
-    if (finite_number(entry.value)) numeric.push_back(&entry);
+    if (json_finite_number(entry.value)) numeric.push_back(&entry);
   if (numeric.empty()) return std::nullopt;
   std::vector<const OutputEntry*> group;
   for (const OutputEntry* candidate : numeric) {
@@ -36,7 +36,7 @@ std::optional<FigureBody> values_side_by_side(const FigureContext& context, std:
   std::string list;
   for (std::size_t i = 0; i < drawn; ++i) {
     const OutputEntry& entry = *group[i];
-    const double value = *finite_number(entry.value);
+    const double value = *json_finite_number(entry.value);
     labels.push_back(shorten_text(entry.symbol, kMaxValueLabel));
     series.values.emplace_back(value);
     list += (i ? "; " : "") + entry.symbol + " (" + (entry.meaning.empty() ? entry.symbol : entry.meaning) +
@@ -64,7 +64,7 @@ std::optional<FigureBody> named_numbers_figure(const FigureContext& context, std
     BarSeries series{entry.symbol, {}};
     std::string list;
     for (const JsonMember& member : members) {
-      const std::optional<double> value = finite_number(member.value);
+      const std::optional<double> value = json_finite_number(member.value);
       if (!value) continue;
       list += (labels.empty() ? "" : ", ") + member.key + " " + format_sig(*value, kValueDigits);
       labels.push_back(shorten_text(member.key, kMaxKeyLabel));

@@ -121,15 +121,6 @@ ExprBox::~ExprBox() = default;
 
 namespace {
 
-// A JSON number with a finite value, or none.
-template <class Json>
-std::optional<double> finite_number(const Json& v) {
-  if (!v.is_number()) return std::nullopt;
-  auto d = v.as_f64();
-  if (!d || !std::isfinite(*d)) return std::nullopt;
-  return d;
-}
-
 std::optional<ExprFunc> function_by_name(std::string_view name) {
   struct Entry {
     std::string_view name;
@@ -179,7 +170,7 @@ template <class Json>
 TextResult<ExprNode> read_node(const Json& value) {
   if (!value.is_object()) return text_error("an expression node must be an object");
   if (const Json* n = value.find("n")) {
-    auto number = finite_number(*n);
+    auto number = json_finite_number(*n);
     if (!number) return text_error("bad number");
     return ExprNode(ExprNumber{*number});
   }
@@ -191,13 +182,13 @@ TextResult<ExprNode> read_node(const Json& value) {
   if (const Json* q = value.find("q"); q && q->is_array()) {
     // Elements 0 and 1 are read below: a shorter array is malformed.
     if (q->items().size() < 2) return text_error("bad quotient");
-    double numerator = finite_number(q->items()[0]).value_or(0.0);
-    double denominator = finite_number(q->items()[1]).value_or(1.0);
+    double numerator = json_finite_number(q->items()[0]).value_or(0.0);
+    double denominator = json_finite_number(q->items()[1]).value_or(1.0);
     return ExprNode(ExprQuotient{numerator, denominator});
   }
   if (const Json* c = value.find("c")) {
     if (!c->is_array() || c->items().size() < 2) return text_error("bad complex");
-    return ExprNode(ExprComplex{finite_number(c->items()[0]).value_or(0.0), finite_number(c->items()[1]).value_or(0.0)});
+    return ExprNode(ExprComplex{json_finite_number(c->items()[0]).value_or(0.0), json_finite_number(c->items()[1]).value_or(0.0)});
   }
   if (const Json* s = value.find("s")) {
     if (!s->is_string()) return text_error("bad symbol");

@@ -70,14 +70,10 @@ bool whole_number_text(const JsonValue& v) {
   return ascii_digits(t);
 }
 
-std::optional<double> finite_number(const JsonValue* v) {
-  if (v == nullptr || !v->is_number()) return std::nullopt;
-  std::optional<double> x = v->as_f64();
-  if (!x || !std::isfinite(*x)) return std::nullopt;
-  return x;
+std::optional<double> si_member(const JsonValue& v) {
+  const JsonValue* si = v.is_object() ? v.find("si") : nullptr;
+  return si ? json_finite_number(*si) : std::nullopt;
 }
-
-std::optional<double> si_member(const JsonValue& v) { return v.is_object() ? finite_number(v.find("si")) : std::nullopt; }
 
 const InputDecl* find_input(const ProcedureRecord& record, std::string_view symbol) {
   for (const InputDecl& d : record.inputs)
@@ -420,7 +416,7 @@ void plain_number_candidate(const std::vector<AskToken>& words, std::size_t i, c
                             const JsonValue& v, std::vector<Candidate>& out) {
   const double w = words[i].value;
   if (v.is_number()) {
-    const std::optional<double> x = finite_number(&v);
+    const std::optional<double> x = json_finite_number(v);
     if (!x) return;
     if (close(w, *x)) {
       SlotReading r = reading_of(SlotKind::Plain);
@@ -470,11 +466,11 @@ void group_candidates(const std::vector<AskToken>& words, std::size_t i, const s
     if (list && numbers_equal(*list, v)) out.push_back({symbol, i, std::nullopt, reading_of(SlotKind::WholeList)});
   }
   if (out.size() != before || !list || !elements) return;
-  const std::optional<double> x = finite_number(&v);
+  const std::optional<double> x = json_finite_number(v);
   if (!x) return;
   const JsonValue::Array& items = list->items();
   for (std::size_t k = 0; k < items.size(); ++k) {
-    const std::optional<double> e = finite_number(&items[k]);
+    const std::optional<double> e = json_finite_number(items[k]);
     if (!e || !close(*e, *x)) continue;
     SlotReading r = reading_of(SlotKind::ListElement);
     r.element = k;
@@ -529,7 +525,7 @@ void span_candidates(const std::vector<AskToken>& words, const JsonValue& inputs
   for (const JsonMember& m : inputs.members()) {
     if (record == nullptr) {
       number_span_candidates(words, m.key, m.value, out);
-      clock_candidates(words, m.key, finite_number(&m.value), out);
+      clock_candidates(words, m.key, json_finite_number(m.value), out);
       continue;
     }
     const InputDecl* decl = find_input(*record, m.key);
@@ -773,7 +769,7 @@ std::optional<InputValue> read_slot(const FormSlot& slot, const std::vector<AskT
     case SlotKind::ListElement: {
       const std::optional<JsonValue> list = read_number_list(t.raw);
       if (!list || r.element >= list->items().size()) return std::nullopt;
-      const std::optional<double> x = finite_number(&list->items()[r.element]);
+      const std::optional<double> x = json_finite_number(list->items()[r.element]);
       if (!x) return std::nullopt;
       return whole_or_float(*x, r.whole);
     }
@@ -858,7 +854,7 @@ std::optional<DocumentedQuestion> build_documented_question(const JsonValue& for
       // An "si" member is the value in SI units; an object without one is
       // no value a request takes.
       const JsonValue* si = m.value.find("si");
-      if (!finite_number(si)) return std::nullopt;
+      if (!si || !json_finite_number(*si)) return std::nullopt;
       out.slots.push_back(FormSlot{m.key, std::nullopt, SlotReading{}, *si});
     } else {
       out.slots.push_back(FormSlot{m.key, std::nullopt, SlotReading{}, m.value});

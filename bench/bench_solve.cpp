@@ -33,7 +33,7 @@ void catch_inputs(qv::NativeResult& result, std::string_view, const qv::CoercedI
   result = qv::NativeDeclined{};
 }
 
-std::vector<qv::PyValue> body_arguments(const WorkedExample& example, const energy::ProcedureEntry& entry) {
+energy::Arguments body_arguments(const WorkedExample& example, const energy::ProcedureEntry& entry) {
   qv::NativeModel catching{energy::native_model().data, &catch_inputs};
   (void)qv::solve_request_text(catching, request_text(example));
   return energy::procedure_arguments(entry, caught_inputs.value()).value();
@@ -46,11 +46,11 @@ void BM_solve_request(benchmark::State& state) {
 void BM_solve_body(benchmark::State& state) {
   const WorkedExample& example = kWorkedExamples[state.range(0)];
   const energy::ProcedureEntry& entry = *energy::find_procedure(example.key);
-  const std::vector<qv::PyValue> arguments = body_arguments(example, entry);
+  const energy::Arguments arguments = body_arguments(example, entry);
   state.SetLabel(example.key);
   for (auto _ : state) {
-    std::vector<qv::PyValue> args = arguments;
-    qv::PyResult outputs = entry.body.call(std::move(args));
+    energy::Arguments args = arguments;
+    qv::PyResult outputs = entry.body.call(args);
     benchmark::DoNotOptimize(outputs);
   }
 }

@@ -112,7 +112,7 @@ std::string arguments_of(std::string_view key, const CoercedInputs& inputs) {
   if (!entry) return "no such key";
   auto args = energy::procedure_arguments(*entry, inputs);
   if (!args) return "declined";
-  return qv::py_repr(qv::new_list(std::move(*args)));
+  return qv::py_repr(qv::new_list(std::vector<PyValue>(args->begin(), args->end())));
 }
 
 TEST(Dispatcher, SuppliesDefaultsOfAbsentOptionalInputs) {

@@ -167,13 +167,12 @@ namespace {
 
 // The second run's arguments, read from the inputs dict as the dispatcher
 // fetched them from the map.
-qv::Result<std::vector<PyValue>> second_run_arguments(const ProcedureEntry& entry, const PyValue& inputs) {
-  std::vector<PyValue> args;
+qv::Result<Arguments> second_run_arguments(const ProcedureEntry& entry, const PyValue& inputs) {
+  Arguments args;
   if (entry.style == ArgumentStyle::KeywordDict) {
     args.push_back(inputs);
     return args;
   }
-  args.reserve(entry.input_count);
   for (const ProcedureInput& input : entry.inputs()) {
     PyValue symbol = symbol_str(input.symbol);
     if (input.required()) {
@@ -191,8 +190,8 @@ qv::Result<std::vector<PyValue>> second_run_arguments(const ProcedureEntry& entr
 
 // The second run's dict, or its failure: Unsupported (the work limit ran
 // out) is the check's error, any other failure means "not reproduced".
-qv::Result<std::optional<PyValue>> second_run(const ProcedureEntry& entry, qv::Result<std::vector<PyValue>> args) {
-  PyResult second = args.ok() ? entry.body.call(std::move(args).value()) : PyResult(std::move(args).error());
+qv::Result<std::optional<PyValue>> second_run(const ProcedureEntry& entry, std::span<PyValue> args) {
+  PyResult second = entry.body.call(args);
   if (second.ok()) return std::optional<PyValue>(std::move(second).value());
   if (second.error().kind() == ErrorKind::Unsupported) return std::move(second).error();
   return std::optional<PyValue>();
@@ -206,38 +205,16 @@ qv::Result<bool> near_zero(const PyValue& v) {
   return qv::py_lt(magnitude, PyValue::from_float(kNearZero));
 }
 
-// How far the second run's output key = fresh strays from the first run's:
-// its relative_difference, 0.0 when both are plain reals near zero; none
-// when the first run has no output key.
-qv::Result<std::optional<PyValue>> output_difference(const PyValue& first, const PyValue& key, const PyValue& fresh) {
-  PyValue before;
-  if (first.is(Tag::Dict)) {
-    // `key in first` and `first[key]` in one walk of the pairs.
-    std::optional<PyValue> found;
-    {
-      qv::DictCell& cell = first.dict_cell();
-      qv::ReadBorrow borrow(cell.borrow);
-      for (const auto& [stored, value] : cell.items) {
-        if (qv::values_equal(stored, key)) {
-          found = value;
-          break;
-        }
-      }
-    }
-    if (!found) return std::optional<PyValue>();
-    before = std::move(*found);
-  } else {
-    QV_TRY(PyValue known, qv::py_contains(first, key));
-    if (!qv::py_truth(known)) return std::optional<PyValue>();
-    QV_TRY(before, qv::get_item(first, key));
-  }
+// How far the second run's output fresh strays from the first run's value
+// before: its relative_difference, 0.0 when both are plain reals near zero.
+PyResult output_difference(const PyValue& before, const PyValue& fresh) {
   if (before.is(Tag::Float) && fresh.is(Tag::Float)) {
     // The float road of the general one below, in doubles.
     const double x = before.float_value();
     const double y = fresh.float_value();
     double r = float_relative_difference(x, y);
     if (0.0 < r && std::fabs(y) < kNearZero && std::fabs(x) < kNearZero) r = 0.0;
-    return std::optional<PyValue>(PyValue::from_float(r));
+    return PyValue::from_float(r);
   }
   QV_TRY(PyValue r, relative_difference(before, fresh));
   QV_TRY(bool differs, qv::py_lt(PyValue::from_float(0.0), r));
@@ -249,37 +226,57 @@ qv::Result<std::optional<PyValue>> output_difference(const PyValue& first, const
     QV_TRY(both_zero, near_zero(before));
   }
   if (both_zero) r = PyValue::from_float(0.0);
-  return std::optional<PyValue>(std::move(r));
+  return r;
+}
+
+// The first run's value of output key, or null when it has none (`key in
+// first` and `first[key]` in one walk). The outputs come in the same order
+// on both runs, so the pair at the same place is tried first: its key is
+// the same str, often the very same body.
+const PyValue* first_run_value(const qv::DictCell& first, std::size_t place, const PyValue& key) {
+  if (place < first.items.size()) {
+    const auto& [stored, value] = first.items[place];
+    if (stored.is(Tag::Str) && key.is(Tag::Str) && (stored.same_body(key) || stored.str() == key.str())) return &value;
+  }
+  for (const auto& [stored, value] : first.items)
+    if (qv::values_equal(stored, key)) return &value;
+  return nullptr;
+}
+
+// The largest difference of the second run's outputs from the first's, the
+// first being a dict (as the wrapper has made sure).
+PyResult worst_difference_of_dicts(const PyValue& first, const PyValue& second) {
+  // Both dicts are only read while their outputs are compared.
+  qv::DictCell& fresh_cell = second.dict_cell();
+  qv::ReadBorrow fresh_borrow(fresh_cell.borrow);
+  qv::DictCell& first_cell = first.dict_cell();
+  qv::ReadBorrow first_borrow(first_cell.borrow);
+  PyValue worst = PyValue::from_float(0.0);
+  for (std::size_t place = 0; place < fresh_cell.items.size(); ++place) {
+    const auto& [key, fresh] = fresh_cell.items[place];
+    const PyValue* before = first_run_value(first_cell, place, key);
+    if (!before) return PyValue::from_float(kInfinity);
+    QV_TRY(PyValue r, output_difference(*before, fresh));
+    QV_TRY(worst, running_max(std::move(worst), std::move(r)));
+  }
+  return worst;
 }
 
 // The largest difference of the second run's outputs from the first's.
 PyResult worst_difference(const PyValue& first, std::optional<PyValue> second) {
   if (!second) return PyValue::from_float(kInfinity);
+  if (second->is(Tag::Dict) && first.is(Tag::Dict)) return worst_difference_of_dicts(first, *second);
   PyValue worst = PyValue::from_float(0.0);
-  if (second->is(Tag::Dict)) {
-    // The dict's items as dict.items() would list them, without the list
-    // and its tuples.
-    std::vector<qv::ValuePair> outputs;
-    {
-      qv::DictCell& cell = second->dict_cell();
-      qv::ReadBorrow borrow(cell.borrow);
-      outputs = cell.items;
-    }
-    for (const auto& [key, fresh] : outputs) {
-      QV_TRY(std::optional<PyValue> r, output_difference(first, key, fresh));
-      if (!r) return PyValue::from_float(kInfinity);
-      QV_TRY(worst, running_max(std::move(worst), std::move(*r)));
-    }
-    return worst;
-  }
   QV_TRY(PyValue items, qv::call_method(*second, "items", {}));
   QV_TRY(qv::ValueIter walk, qv::iter_begin(items));
   while (qv::OptValue item = walk.next()) {
     QV_TRY(PyValue key, qv::get_item(*item, PyValue::from_int(0)));
     QV_TRY(PyValue fresh, qv::get_item(*item, PyValue::from_int(1)));
-    QV_TRY(std::optional<PyValue> r, output_difference(first, key, fresh));
-    if (!r) return PyValue::from_float(kInfinity);
-    QV_TRY(worst, running_max(std::move(worst), std::move(*r)));
+    QV_TRY(PyValue known, qv::py_contains(first, key));
+    if (!qv::py_truth(known)) return PyValue::from_float(kInfinity);
+    QV_TRY(PyValue before, qv::get_item(first, key));
+    QV_TRY(PyValue r, output_difference(before, fresh));
+    QV_TRY(worst, running_max(std::move(worst), std::move(r)));
   }
   return worst;
 }
@@ -288,7 +285,13 @@ PyResult worst_difference(const PyValue& first, std::optional<PyValue> second) {
 
 PyResult check_procedure(const ProcedureEntry& entry, const PyValue& inputs, const PyValue& first) {
   if (!entry.body) throw qv::ProgrammingFault("a procedure without a body was checked");
-  QV_TRY(std::optional<PyValue> second, second_run(entry, second_run_arguments(entry, inputs)));
+  qv::Result<Arguments> args = second_run_arguments(entry, inputs);
+  if (!args.ok()) {
+    // A failure to read the arguments counts as the second run's own.
+    if (args.error().kind() == ErrorKind::Unsupported) return std::move(args).error();
+    return PyValue::from_float(kInfinity);
+  }
+  QV_TRY(std::optional<PyValue> second, second_run(entry, args.value()));
   return worst_difference(first, std::move(second));
 }
 
@@ -297,24 +300,68 @@ PyResult check_procedure(const ProcedureEntry& entry, const PyValue& inputs, con
 
 namespace {
 
+// Whether a body can change nothing in the value: the argument can be
+// handed to both runs.
+bool shared_safely(const PyValue& v) {
+  switch (v.tag()) {
+    case Tag::None:
+    case Tag::Bool:
+    case Tag::Int:
+    case Tag::BigInt:
+    case Tag::Float:
+    case Tag::Complex:
+    case Tag::Fraction:
+    case Tag::Str: return true;
+    default: return false;
+  }
+}
+
+// Makes the kept arguments that are to be made afresh, from the input map
+// as the dispatcher reads it. False when one cannot be made (a default
+// builder fails).
+bool remake_kept_arguments(const ProcedureEntry& entry, const qv::CoercedInputs& inputs, SecondRunArguments& kept) {
+  for (std::size_t k = 0; k < kept.args.size(); ++k) {
+    if ((kept.remade >> k & 1u) == 0) continue;
+    const ProcedureInput& input = entry.inputs()[k];
+    auto found = inputs.find(input.symbol);
+    if (found != inputs.end()) {
+      kept.args[k] = qv::value_from_coerced(found->second);
+      continue;
+    }
+    if (input.required()) return false;
+    PyResult fallback = default_value(input);
+    if (!fallback.ok()) return false;
+    kept.args[k] = std::move(fallback).value();
+  }
+  return true;
+}
+
 // The check step of the wrapper. A body that takes one argument per input
 // never sees the inputs dict: its second run gets the values the dict would
 // hold under the same symbols, or the same defaults, read from the input
-// map as the dispatcher reads them. A required input the map lacks fails
-// as its subscript would: not reproduced.
-PyResult check_first_run(const ProcedureEntry& entry, const qv::CoercedInputs& inputs, const PyValue& first) {
+// map as the dispatcher reads them (kept from the first run's when given).
+// A required input the map lacks fails as its subscript would: not
+// reproduced.
+PyResult check_first_run(const ProcedureEntry& entry, const qv::CoercedInputs& inputs, const PyValue& first,
+                         SecondRunArguments* kept) {
   if (entry.style == ArgumentStyle::KeywordDict) return check_procedure(entry, inputs_dict(entry, inputs), first);
   if (!entry.body) throw qv::ProgrammingFault("a procedure without a body was checked");
-  std::optional<std::vector<PyValue>> args = procedure_arguments(entry, inputs);
-  if (!args) return PyValue::from_float(kInfinity);
-  QV_TRY(std::optional<PyValue> second, second_run(entry, std::move(*args)));
+  std::optional<Arguments> read;
+  std::span<PyValue> args;
+  if (kept) {
+    if (!remake_kept_arguments(entry, inputs, *kept)) return PyValue::from_float(kInfinity);
+    args = kept->args;
+  } else {
+    read = procedure_arguments(entry, inputs);
+    if (!read) return PyValue::from_float(kInfinity);
+    args = *read;
+  }
+  QV_TRY(std::optional<PyValue> second, second_run(entry, args));
   return worst_difference(first, std::move(second));
 }
 
-}  // namespace
-
-void checked_procedure(qv::NativeResult& result, const ProcedureEntry& entry, PyResult first,
-                       const qv::CoercedInputs& inputs) {
+void check_and_write(qv::NativeResult& result, const ProcedureEntry& entry, PyResult first,
+                     const qv::CoercedInputs& inputs, SecondRunArguments* kept) {
   if (!first.ok()) {
     PyError error = std::move(first).error();
     if (error.kind() == ErrorKind::Value) {
@@ -342,7 +389,7 @@ void checked_procedure(qv::NativeResult& result, const ProcedureEntry& entry, Py
       computed.outputs.emplace_back(qv::py_str(key), qv::value_to_json(value));
   }
 
-  PyResult check = check_first_run(entry, inputs, outputs);
+  PyResult check = check_first_run(entry, inputs, outputs, kept);
   qv::Result<double> residual = check.ok() ? qv::to_float(check.value()) : qv::Result<double>(check.error());
   if (residual.ok()) {
     computed.residual = residual.value();
@@ -350,9 +397,38 @@ void checked_procedure(qv::NativeResult& result, const ProcedureEntry& entry, Py
     if (debug_traces_enabled()) trace_line("check error: " + residual.error().debug_text());
     computed.residual = std::numeric_limits<double>::quiet_NaN();
   }
-  if (debug_traces_enabled() && !(computed.residual <= qv::kResidualLimit))
+  // The environment is asked only when there is something to trace.
+  if (!(computed.residual <= qv::kResidualLimit) && debug_traces_enabled())
     trace_line("check failed: residual " + residual_text(computed.residual));
   result = std::move(computed);
+}
+
+}  // namespace
+
+SecondRunArguments keep_for_second_run(const ProcedureEntry& entry, const Arguments& first) {
+  SecondRunArguments kept;
+  // A keyword dict's second run reads a dict made afresh from the map.
+  if (entry.style == ArgumentStyle::KeywordDict) return kept;
+  const std::span<const ProcedureInput> declared = entry.inputs();
+  for (std::size_t k = 0; k < first.size(); ++k) {
+    if (k < declared.size() && declared[k].kind != DefaultKind::Built && shared_safely(first[k])) {
+      kept.args.push_back(first[k]);
+    } else {
+      kept.args.push_back(PyValue::none());
+      kept.remade |= 1u << k;
+    }
+  }
+  return kept;
+}
+
+void checked_procedure(qv::NativeResult& result, const ProcedureEntry& entry, PyResult first,
+                       const qv::CoercedInputs& inputs) {
+  check_and_write(result, entry, std::move(first), inputs, nullptr);
+}
+
+void checked_procedure(qv::NativeResult& result, const ProcedureEntry& entry, PyResult first,
+                       const qv::CoercedInputs& inputs, SecondRunArguments& second) {
+  check_and_write(result, entry, std::move(first), inputs, &second);
 }
 
 }  // namespace energy

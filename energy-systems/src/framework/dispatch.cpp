@@ -60,7 +60,8 @@ const ProcedureEntry* find_procedure(std::string_view key) {
 // ---------------------------------------------------------------------------
 // 2. Arguments and dispatch
 
-std::optional<std::vector<PyValue>> procedure_arguments(const ProcedureEntry& entry, const qv::CoercedInputs& inputs) {
+std::optional<Arguments> procedure_arguments(const ProcedureEntry& entry, const qv::CoercedInputs& inputs) {
+  Arguments args;
   if (entry.style == ArgumentStyle::KeywordDict) {
     std::vector<qv::ValuePair> pairs;
     for (const ProcedureInput& input : entry.inputs()) {
@@ -71,12 +72,9 @@ std::optional<std::vector<PyValue>> procedure_arguments(const ProcedureEntry& en
         return std::nullopt;
       }
     }
-    std::vector<PyValue> args;
     args.push_back(qv::new_dict(std::move(pairs)));
     return args;
   }
-  std::vector<PyValue> args;
-  args.reserve(entry.input_count);
   for (const ProcedureInput& input : entry.inputs()) {
     auto found = inputs.find(input.symbol);
     if (found != inputs.end()) {
@@ -149,13 +147,10 @@ std::optional<std::string> out_of_range_message_of(const PyValue& outputs, bool 
                                                 const qv::CoercedInputs& inputs) {
   if (!outputs.is(Tag::Dict)) return std::nullopt;
   underflowed = underflowed && numeric_inputs_nonzero(inputs);
-  std::vector<std::pair<PyValue, PyValue>> items;
-  {
-    qv::DictCell& cell = outputs.dict_cell();
-    qv::ReadBorrow borrow(cell.borrow);
-    items.assign(cell.items.begin(), cell.items.end());
-  }
-  for (const auto& [key, value] : items) {
+  // Only read: out_of_range calls nothing that could change the dict.
+  qv::DictCell& cell = outputs.dict_cell();
+  qv::ReadBorrow borrow(cell.borrow);
+  for (const auto& [key, value] : cell.items) {
     OutOfRange r = out_of_range(value, underflowed);
     if (r == OutOfRange::None) continue;
     return "with these inputs, " + qv::py_str(key) + " " +
@@ -183,17 +178,21 @@ void dispatch_procedure(qv::NativeResult& result, const ProcedureEntry& entry, c
     result = qv::NativeDeclined{};
     return;
   }
-  std::optional<std::vector<PyValue>> args = procedure_arguments(entry, inputs);
+  std::optional<Arguments> args = procedure_arguments(entry, inputs);
   if (!args) {
     result = qv::NativeDeclined{};
     return;
   }
+  // The check's second run gets the same arguments, kept before the body
+  // takes these over: the inputs are converted once per request.
+  SecondRunArguments second = keep_for_second_run(entry, *args);
   // The underflow flag tells a zero that underflow made from a true zero;
   // the overflow flag an infinity made from finite inputs. They stay clear
   // between solves unless something underflowed or overflowed, and reading
   // them costs far less than clearing them.
   if (std::fetestexcept(FE_UNDERFLOW | FE_OVERFLOW) != 0) std::feclearexcept(FE_UNDERFLOW | FE_OVERFLOW);
-  PyResult first = entry.body.call(std::move(*args));
+  PyResult first = entry.body.call(*args);
+  args.reset();
   const bool underflowed = std::fetestexcept(FE_UNDERFLOW) != 0;
   const bool overflowed = std::fetestexcept(FE_OVERFLOW) != 0;
   std::optional<std::string> out_of_range =
@@ -203,7 +202,7 @@ void dispatch_procedure(qv::NativeResult& result, const ProcedureEntry& entry, c
     result = qv::NativeInvalid{std::move(*out_of_range)};
     return;
   }
-  checked_procedure(result, entry, std::move(first), inputs);
+  checked_procedure(result, entry, std::move(first), inputs, second);
 }
 
 void call_native(qv::NativeResult& result, std::string_view key, const qv::CoercedInputs& inputs) {

@@ -29,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/small_vector.h"
 #include "model/coerce.h"
 #include "model/engine.h"
 #include "runtime/py.h"
@@ -98,9 +99,16 @@ constexpr ProcedureInput opt_built(std::string_view symbol, DefaultBuilder build
 // only when a builder fails.
 qv::PyResult default_value(const ProcedureInput& input);
 
+// The longest input list of any procedure.
+inline constexpr std::size_t kMaxProcedureInputs = 11;
+
+// A body's arguments, in the row's input order: they live inside the value
+// (no allocation), however many inputs a row declares.
+using Arguments = qv::SmallVector<qv::PyValue, kMaxProcedureInputs>;
+
 // A body behind a uniform call: the arguments in the row's input order,
-// taken over by the body.
-using BodyCall = qv::PyResult (*)(std::vector<qv::PyValue>&& args);
+// taken over (moved from) by the body.
+using BodyCall = qv::PyResult (*)(std::span<qv::PyValue> args);
 
 struct ProcedureBody {
   BodyCall call = nullptr;  // null: not written yet, the key is declined
@@ -118,12 +126,12 @@ struct BodyArity<qv::PyResult (*)(Args...)> {
 };
 
 template <auto Fn, std::size_t... I>
-qv::PyResult call_spread(std::vector<qv::PyValue>& args, std::index_sequence<I...>) {
+qv::PyResult call_spread(std::span<qv::PyValue> args, std::index_sequence<I...>) {
   return Fn(std::move(args[I])...);
 }
 
 template <auto Fn>
-qv::PyResult call_positional(std::vector<qv::PyValue>&& args) {
+qv::PyResult call_positional(std::span<qv::PyValue> args) {
   constexpr std::size_t arity = BodyArity<decltype(Fn)>::value;
   if (args.size() != arity)
     throw qv::ProgrammingFault("a procedure body was called with the wrong number of arguments");
@@ -140,9 +148,6 @@ constexpr ProcedureBody body_of() {
 // How the body receives its inputs: one argument per input, or one dict of
 // the inputs that were given (keyed by symbol, in input order).
 enum class ArgumentStyle : std::uint8_t { Positional, KeywordDict };
-
-// The longest input list of any procedure.
-inline constexpr std::size_t kMaxProcedureInputs = 11;
 
 struct ProcedureEntry {
   constexpr ProcedureEntry(std::string_view key_, std::initializer_list<ProcedureInput> inputs_,
@@ -174,8 +179,7 @@ const ProcedureEntry* find_procedure(std::string_view key);
 // converted with value_from_coerced, an absent optional one replaced by its
 // default; for a keyword-dict row a single dict of the given inputs. None
 // when a required input is absent or a default builder fails.
-std::optional<std::vector<qv::PyValue>> procedure_arguments(const ProcedureEntry& entry,
-                                                            const qv::CoercedInputs& inputs);
+std::optional<Arguments> procedure_arguments(const ProcedureEntry& entry, const qv::CoercedInputs& inputs);
 
 // ---------------------------------------------------------------------------
 // 2. The native hook
@@ -202,6 +206,23 @@ void call_native(qv::NativeResult& result, std::string_view key, const qv::Coerc
 // nothing.
 void checked_procedure(qv::NativeResult& result, const ProcedureEntry& entry, qv::PyResult first,
                        const qv::CoercedInputs& inputs);
+
+// The second run's arguments, kept from the first run's before the body
+// takes those over, so that a request converts its inputs once: a value no
+// body can change (None, a bool, a number, a str) is shared; a container (a
+// list input, a keyword dict) and a built default are made afresh from the
+// input map when the check runs, as the first run's were.
+struct SecondRunArguments {
+  Arguments args;
+  std::uint32_t remade = 0;  // bit k: argument k is made afresh
+};
+static_assert(kMaxProcedureInputs <= 32, "one bit per argument");
+SecondRunArguments keep_for_second_run(const ProcedureEntry& entry, const Arguments& first);
+
+// checked_procedure with the second run's arguments already kept; the
+// second run takes them over.
+void checked_procedure(qv::NativeResult& result, const ProcedureEntry& entry, qv::PyResult first,
+                       const qv::CoercedInputs& inputs, SecondRunArguments& second);
 
 // The inputs as the second run reads them: a dict keyed by symbol of the
 // entry's declared inputs that the map holds, in the entry's order, so that

@@ -74,12 +74,14 @@ std::string_view input_unit(const ProcedureRecord& procedure, std::string_view s
 
 }  // namespace
 
-std::vector<OutputValue> collect_outputs(std::span<const std::pair<std::string, JsonValue>> outputs,
+std::vector<OutputValue> collect_outputs(std::vector<std::pair<std::string, JsonValue>> outputs,
                                          const ProcedureRecord& procedure, const ModelData&) {
   std::vector<OutputValue> values;
   values.reserve(outputs.size());
-  for (const auto& [symbol, value] : outputs)
-    values.push_back(OutputValue{symbol, value, std::string(output_unit(procedure, symbol))});
+  for (auto& [symbol, value] : outputs) {
+    std::string unit(output_unit(procedure, symbol));
+    values.push_back(OutputValue{std::move(symbol), std::move(value), std::move(unit)});
+  }
   return values;
 }
 

@@ -141,7 +141,7 @@ std::string kind_unit(const ModelData& model, std::string_view kind);
 
 // The outputs of a computed result, each with the unit of its first
 // declaration (empty for a symbol the procedure does not declare).
-std::vector<OutputValue> collect_outputs(std::span<const std::pair<std::string, JsonValue>> outputs,
+std::vector<OutputValue> collect_outputs(std::vector<std::pair<std::string, JsonValue>> outputs,
                                          const ProcedureRecord& procedure, const ModelData& model);
 
 // SOLVED when residual <= kResidualLimit, else INTERNAL_ERROR with the

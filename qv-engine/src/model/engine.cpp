@@ -339,7 +339,7 @@ Answer call_native_hook(const NativeModel& model, const ProcedureRecord& procedu
     return input_error_answer(procedure, si, invalid->message);
   if (std::holds_alternative<NativeDeclined>(result)) return internal_error_answer();
   auto& computed = std::get<NativeComputed>(result);
-  return build_answer(model.data, procedure, collect_outputs(computed.outputs, procedure, model.data),
+  return build_answer(model.data, procedure, collect_outputs(std::move(computed.outputs), procedure, model.data),
                       computed.residual, std::move(si), reading);
 }
 

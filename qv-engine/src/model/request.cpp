@@ -71,6 +71,9 @@ namespace {
 // A request nests its containers this deep without an allocation: the
 // document, "inputs", a pair, a matrix and its rows.
 constexpr std::size_t kFramesInside = 5;
+// Room for the inputs of any procedure of a model, made when the inputs
+// open, so that the list does not grow input by input.
+constexpr std::size_t kInputsReserve = 12;
 
 class RequestScan {
  public:
@@ -182,22 +185,30 @@ class RequestScan {
         case Frame::Ignored: break;
       }
     }
-    Frame frame;
+    if (kind == Frame::InputsObject || kind == Frame::InputsArray) request_.inputs.reserve(kInputsReserve);
+    Frame& frame = frames_.emplace_back();
     frame.kind = kind;
     if (kind == Frame::Captured) frame.value = role == Role::Object ? JsonValue::object() : JsonValue::array();
-    frames_.push_back(std::move(frame));
   }
 
   // A container closes: what it held becomes an element of its parent.
   void close() {
-    Frame done = std::move(frames_.back());
-    frames_.pop_back();
+    Frame& done = frames_.back();
     switch (done.kind) {
       case Frame::Pair:
         request_.inputs.emplace_back(std::move(done.name), input_from_json(done.value));
+        frames_.pop_back();
         return;
-      case Frame::Captured: finished(std::move(done.value)); return;
-      default: element_skipped(); return;
+      case Frame::Captured: {
+        JsonValue value = std::move(done.value);
+        frames_.pop_back();
+        finished(std::move(value));
+        return;
+      }
+      default:
+        frames_.pop_back();
+        element_skipped();
+        return;
     }
   }
 

@@ -248,7 +248,7 @@ std::string described(const NativeResult& result) {
   if (const auto* invalid = std::get_if<qv::NativeInvalid>(&result)) return "invalid: " + invalid->message;
   const auto& computed = std::get<qv::NativeComputed>(result);
   std::string text = "computed";
-  for (const auto& [symbol, value] : computed.outputs) text += " " + symbol + "=" + qv::json_write(value);
+  for (const qv::OutputValue& out : computed.outputs) text += " " + out.symbol + "=" + qv::json_write(out.value);
   return text + " residual " + energy::residual_text(computed.residual);
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cstdint>
 
 #include <cmath>
@@ -93,6 +94,30 @@ TEST(Json, DecimalReading) {
   EXPECT_TRUE(json_is_number_text("-0.5e+7"));
   for (const char* bad : {"01", "+1", ".5", "5.", "1e", "-", "1.e3"}) {
     EXPECT_FALSE(json_is_number_text(bad)) << bad;
+  }
+}
+
+// Short decimals are read by one exact scaling; every one must be the
+// double a correct reader (std::from_chars) gives, near the ends of the
+// exact powers of ten as well.
+TEST(Json, DecimalReadingOfShortNumbersIsCorrectlyRounded) {
+  std::mt19937_64 random(0x5eed);
+  for (int n = 0; n < 200000; ++n) {
+    const std::uint64_t digits_count = 1 + random() % 17;
+    std::string text = random() % 2 ? "-" : "";
+    const std::size_t point = random() % (digits_count + 1);
+    for (std::uint64_t k = 0; k < digits_count; ++k) {
+      if (k == point && k > 0) text += '.';
+      text += static_cast<char>('0' + random() % 10);
+    }
+    if (random() % 2) text += "e" + std::to_string(static_cast<int>(random() % 61) - 30);
+    double expected = 0.0;
+    const char* first = text.data() + (text[0] == '-' ? 1 : 0);
+    std::from_chars(first, text.data() + text.size(), expected);
+    if (text[0] == '-') expected = -expected;
+    const std::optional<double> read = parse_decimal_double(text);
+    ASSERT_TRUE(read.has_value()) << text;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(expected)) << text;
   }
 }
 

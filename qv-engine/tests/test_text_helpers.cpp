@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "base/text_case.h"
 
 namespace qv {
 namespace {
@@ -82,6 +83,26 @@ TEST(TextHelpers, AsciiCase) {
   EXPECT_EQ(ascii_upper('['), '[');
   EXPECT_EQ(ascii_lower(std::string_view("MiXeD 12 ÄÖ")), "mixed 12 ÄÖ");  // only ASCII capitals change
   EXPECT_EQ(ascii_lower(static_cast<char>(0xC4)), static_cast<char>(0xC4));
+}
+
+// Equal lower-case mappings, told letter by letter for ASCII texts and by
+// the full mapping otherwise.
+TEST(TextHelpers, SameLowerCase) {
+  struct Case {
+    std::string_view a, b;
+    bool same;
+  };
+  const Case cases[] = {
+      {"Star", "star", true},         {"DELTA", "delta", true},  {"star", "stars", false},
+      {"star", "stat", false},        {"", "", true},            {"@[", "`{", false},
+      {"\u212A", "k", true},         // KELVIN SIGN lowers to an ASCII k
+      {"\u0130", "i\u0307", true},   // İ lowers to i and a combining dot
+      {"\u00C4", "\u00E4", true},    {"\u00C4", "a", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(same_lower_case(c.a, c.b), c.same) << c.a << " " << c.b;
+    EXPECT_EQ(same_lower_case(c.a, c.b), to_lower_case(c.a) == to_lower_case(c.b)) << c.a << " " << c.b;
+  }
 }
 
 TEST(TextHelpers, Trimming) {

@@ -39,6 +39,15 @@ constexpr std::size_t kLongNumberToken = 300;
 // exponent beyond it is equally out of range.
 constexpr long kExponentCap = 100000;
 
+// The powers of ten that are exact doubles (10^22 < 2^53 * 2^22); with at
+// most kExactDigits digits (below 2^53, so exact as well) one multiplication
+// or division by one of them is the correctly rounded reading of a decimal
+// text, as any correct reader gives it.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr long kLargestExactPowerOfTen = 22;
+constexpr std::size_t kExactDigits = 15;
+
 // The text of a number made by from_f64: the shortest that reads back to x,
 // with ".0" when it would look like an integer.
 void append_double_text(std::string& out, double x) {
@@ -124,6 +133,7 @@ std::optional<double> parse_decimal_double(std::string_view t) {
     }
   }
   if (digits == 0) return std::nullopt;
+  const std::size_t mantissa_end = i;
   long exponent = 0;
   if (i < n && (t[i] == 'e' || t[i] == 'E')) {
     ++i;
@@ -137,6 +147,28 @@ std::optional<double> parse_decimal_double(std::string_view t) {
     if (exp_negative) exponent = -exponent;
   }
   if (i != n) return std::nullopt;
+
+  if (digits <= kExactDigits) {
+    // The digits as an integer M and the point as a power of ten: M * 10^k,
+    // one correctly rounded operation while 10^k is exact.
+    std::uint64_t m = 0;
+    long fraction_digits = 0;
+    bool after_point = false;
+    for (std::size_t k = mantissa_start; k < mantissa_end; ++k) {
+      if (t[k] == '.') {
+        after_point = true;
+        continue;
+      }
+      m = m * 10 + static_cast<std::uint64_t>(t[k] - '0');
+      if (after_point) ++fraction_digits;
+    }
+    const long scale = exponent - fraction_digits;
+    if (scale >= -kLargestExactPowerOfTen && scale <= kLargestExactPowerOfTen) {
+      const double mantissa = static_cast<double>(m);
+      const double value = scale >= 0 ? mantissa * kExactPowersOfTen[scale] : mantissa / kExactPowersOfTen[-scale];
+      return negative ? -value : value;
+    }
+  }
 
   double value = 0.0;
   const char* first = t.data() + mantissa_start;

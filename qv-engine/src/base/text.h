@@ -6,12 +6,14 @@
 //   2. Unicode character classes
 //   3. White space and trimming
 //   4. Joining and replacing
+//   5. Comparing
 //
 // The classes take a char32_t so that one function serves a byte of UTF-8
 // text and a decoded scalar value alike; a byte of a multi-byte sequence is
 // never an ASCII digit, letter or blank.
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,5 +99,19 @@ std::string replace_all(std::string_view text, char from, char to);
 // without overlap; the replacements are never searched again. An empty from
 // leaves the text as it is.
 std::string replace_all(std::string_view text, std::string_view from, std::string_view to);
+
+// ---------------------------------------------------------------------------
+// 5. Comparing
+
+// Whether a and b hold the same bytes. Their lengths and their first and
+// last bytes are compared inline before the rest, so that the short
+// symbols and keys of a model, which a search mostly finds different, are
+// told apart without a call.
+inline bool same_text(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  if (a.empty()) return true;
+  if (a.front() != b.front() || a.back() != b.back()) return false;
+  return a.size() <= 2 || std::memcmp(a.data() + 1, b.data() + 1, a.size() - 2) == 0;
+}
 
 }  // namespace qv

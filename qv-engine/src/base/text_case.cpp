@@ -71,4 +71,12 @@ std::string map_case(std::string_view text, CaseKind kind) {
 std::string to_lower_case(std::string_view text) { return map_case(text, CaseKind::Lower); }
 std::string to_upper_case(std::string_view text) { return map_case(text, CaseKind::Upper); }
 
+bool same_lower_case(std::string_view a, std::string_view b) {
+  if (!is_ascii(a) || !is_ascii(b)) return to_lower_case(a) == to_lower_case(b);
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (ascii_lower(a[i]) != ascii_lower(b[i])) return false;
+  return true;
+}
+
 }  // namespace qv

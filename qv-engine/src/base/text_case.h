@@ -16,4 +16,9 @@ std::string to_lower_case(std::string_view text);
 // The full upper-case mapping in the root locale ("ß" becomes "SS").
 std::string to_upper_case(std::string_view text);
 
+// Whether the lower-case mappings of a and b are equal: to_lower_case(a) ==
+// to_lower_case(b), compared letter by letter without making either when
+// both are ASCII.
+bool same_lower_case(std::string_view a, std::string_view b);
+
 }  // namespace qv

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "base/text.h"
+
 namespace qv {
 
 InputValue input_from_number_text(std::string_view text) {
@@ -56,7 +58,7 @@ namespace {
 // The first output declaration with that symbol, or null.
 const OutputDecl* output_decl(const ProcedureRecord& procedure, std::string_view symbol) {
   for (const OutputDecl& out : procedure.outputs)
-    if (out.symbol == symbol) return &out;
+    if (same_text(out.symbol, symbol)) return &out;
   return nullptr;
 }
 
@@ -68,28 +70,23 @@ std::string_view output_unit(const ProcedureRecord& procedure, std::string_view 
 
 std::string_view input_unit(const ProcedureRecord& procedure, std::string_view symbol) {
   for (const InputDecl& in : procedure.inputs)
-    if (in.symbol == symbol) return in.unit;
+    if (same_text(in.symbol, symbol)) return in.unit;
   return {};
 }
 
 }  // namespace
 
-std::vector<OutputValue> collect_outputs(std::vector<std::pair<std::string, JsonValue>> outputs,
-                                         const ProcedureRecord& procedure, const ModelData&) {
-  std::vector<OutputValue> values;
-  values.reserve(outputs.size());
-  for (auto& [symbol, value] : outputs) {
-    std::string unit(output_unit(procedure, symbol));
-    values.push_back(OutputValue{std::move(symbol), std::move(value), std::move(unit)});
-  }
-  return values;
+std::vector<OutputValue> collect_outputs(std::vector<OutputValue> outputs, const ProcedureRecord& procedure,
+                                         const ModelData&) {
+  for (OutputValue& out : outputs) out.unit = output_unit(procedure, out.symbol);
+  return outputs;
 }
 
 Answer check_and_build_answer(const ProcedureRecord& procedure, std::vector<OutputValue> values, double residual,
                               std::vector<SiValue> si, const TextInputs& text_inputs, const ModelData&) {
   std::optional<double> primary_value;
   for (const OutputValue& out : values) {
-    if (out.symbol != procedure.primary) continue;
+    if (!same_text(out.symbol, procedure.primary)) continue;
     if (out.value.is_number()) {
       auto x = out.value.as_f64();
       if (x && std::isfinite(*x)) primary_value = *x;

@@ -139,10 +139,10 @@ Answer input_error_answer(const ProcedureRecord& procedure, const std::vector<Si
 // does not define.
 std::string kind_unit(const ModelData& model, std::string_view kind);
 
-// The outputs of a computed result, each with the unit of its first
+// The outputs of a computed result, each given the unit of its first
 // declaration (empty for a symbol the procedure does not declare).
-std::vector<OutputValue> collect_outputs(std::vector<std::pair<std::string, JsonValue>> outputs,
-                                         const ProcedureRecord& procedure, const ModelData& model);
+std::vector<OutputValue> collect_outputs(std::vector<OutputValue> outputs, const ProcedureRecord& procedure,
+                                         const ModelData& model);
 
 // SOLVED when residual <= kResidualLimit, else INTERNAL_ERROR with the
 // refused-result message (NaN refuses). Both carry the si list, the inputs

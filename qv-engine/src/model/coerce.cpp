@@ -378,9 +378,12 @@ CoerceResult coerce_boolean(const InputDecl& decl, const InputValue& input) {
 }
 
 CoerceResult coerce_choice(const InputDecl& decl, const InputValue& input) {
-  std::string word = to_lower_case(strip_white_space(cell_text(input)));
+  // A text is its own cell text; only other values make one.
+  const std::string* text = std::get_if<std::string>(&input);
+  const std::string made = text ? std::string() : cell_text(input);
+  const std::string_view word = strip_white_space(text ? std::string_view(*text) : std::string_view(made));
   for (const std::string& choice : decl.choices)
-    if (to_lower_case(choice) == word) return CoercedValue::from_text(choice);
+    if (same_lower_case(choice, word)) return CoercedValue::from_text(choice);
   std::string listed;
   for (std::size_t i = 0; i < decl.choices.size(); ++i) {
     if (i) listed += ", ";
@@ -640,12 +643,13 @@ CoerceResult coerce_edges(const InputDecl& decl, const InputValue& input) {
 // 5. Dispatch, the input map and the unreadable-quantity answer
 
 CoerceResult coerce_input(const InputDecl& decl, const InputValue& input) {
-  const std::string& type = decl.type;
+  // Views compare their lengths first: a type is told without a call.
+  const std::string_view type = decl.type;
+  if (type == "choice") return coerce_choice(decl, input);
   if (type == "text") return coerce_text(decl, input);
   if (type == "edges") return coerce_edges(decl, input);
   if (type == "vector") return coerce_vector(decl, input);
   if (type == "matrix") return coerce_matrix(decl, input);
-  if (type == "choice") return coerce_choice(decl, input);
   if (type == "integer") return coerce_integer(decl, input);
   if (type == "boolean") return coerce_boolean(decl, input);
   return fail(prefixed(decl.symbol, "unknown input type " + quote_text(type)));
@@ -660,11 +664,11 @@ SmallVector<std::size_t, kPairwiseInputs> effective_input_positions(
     for (std::size_t i = 0; i < inputs.size(); ++i) {
       const std::string& name = inputs[i].first;
       bool seen = false;
-      for (std::size_t j = 0; j < i && !seen; ++j) seen = inputs[j].first == name;
+      for (std::size_t j = 0; j < i && !seen; ++j) seen = same_text(inputs[j].first, name);
       if (seen) continue;  // placed already, at its first appearance
       std::size_t last = i;
       for (std::size_t j = i + 1; j < inputs.size(); ++j)
-        if (inputs[j].first == name) last = j;
+        if (same_text(inputs[j].first, name)) last = j;
       positions.push_back(last);
     }
     return positions;
@@ -688,7 +692,7 @@ CoercedInputs::CoercedInputs(std::initializer_list<Entry> entries) {
 
 CoercedInputs::const_iterator CoercedInputs::find(std::string_view symbol) const {
   for (const Entry& entry : entries_)
-    if (entry.first == symbol) return &entry;
+    if (same_text(entry.first, symbol)) return &entry;
   return end();
 }
 
@@ -700,13 +704,22 @@ const CoercedValue& CoercedInputs::at(std::string_view symbol) const {
 
 std::optional<CoercedValue> CoercedInputs::insert_or_assign(std::string_view symbol, CoercedValue value) {
   for (Entry& entry : entries_) {
-    if (entry.first != symbol) continue;
+    if (!same_text(entry.first, symbol)) continue;
     std::optional<CoercedValue> previous = std::move(entry.second);
     entry.second = std::move(value);
     return previous;
   }
   entries_.emplace_back(symbol, std::move(value));
   return std::nullopt;
+}
+
+void CoercedInputs::assign(std::string_view symbol, CoercedValue&& value) {
+  for (Entry& entry : entries_) {
+    if (!same_text(entry.first, symbol)) continue;
+    entry.second = std::move(value);
+    return;
+  }
+  entries_.emplace_back(symbol, std::move(value));
 }
 
 std::optional<CoercedValue> insert_coerced(CoercedInputs& inputs, std::string_view symbol, CoercedValue value) {

@@ -65,6 +65,8 @@ class CoercedInputs {
   // Stores value under symbol (which must outlive this map); returns the
   // value stored there before, if any.
   std::optional<CoercedValue> insert_or_assign(std::string_view symbol, CoercedValue value);
+  // The same without handing back the value replaced.
+  void assign(std::string_view symbol, CoercedValue&& value);
 
   friend bool operator==(const CoercedInputs&, const CoercedInputs&) = default;
 

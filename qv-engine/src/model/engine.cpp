@@ -117,7 +117,7 @@ const SiValue* find_si(const std::vector<SiValue>& si, std::string_view name) {
 
 const InputDecl* find_input(const ProcedureRecord& procedure, std::string_view symbol) {
   for (const InputDecl& decl : procedure.inputs)
-    if (decl.symbol == symbol) return &decl;
+    if (same_text(decl.symbol, symbol)) return &decl;
   return nullptr;
 }
 
@@ -159,7 +159,8 @@ Answer too_small_answer(const std::string& name, const InputValue& input) {
 
 Refusable<double> read_si_value(const ModelData& model, const InputDecl& decl, const std::string& name,
                                 const InputValue& input) {
-  auto kind_it = decl.kind == "number" || model.kinds.empty() ? model.kinds.end() : model.kinds.find(decl.kind);
+  auto kind_it = std::string_view(decl.kind) == "number" || model.kinds.empty() ? model.kinds.end()
+                                                                                 : model.kinds.find(decl.kind);
   if (kind_it == model.kinds.end()) {
     auto number = read_plain_number(input);
     if (!number)
@@ -202,14 +203,15 @@ Refusal read_inputs(const ModelData& model, const ProcedureRecord& procedure, co
     const InputDecl* decl = find_input(procedure, name);
     if (!decl) return not_an_input_answer(procedure, name);
 
-    if (decl->type.empty() || decl->type == "number") {
+    const std::string_view type = decl->type;
+    if (type.empty() || type == "number") {
       QV_TRY(double si, read_quantity(model, *decl, name, input));
       // Each name is read once (effective_input_positions), so it is new here.
       reading.si.push_back(SiValue{name, si});
-      insert_coerced(reading.coerced, decl->symbol, CoercedValue::from_float(si));
+      reading.coerced.assign(decl->symbol, CoercedValue::from_float(si));
       continue;
     }
-    if (decl->type != "choice" && !procedure.native)
+    if (type != "choice" && !procedure.native)
       return make_outcome_answer(kInvalidInput, name + ": a " + decl->type + " input is not supported by this build.");
 
     CoerceResult coerced = coerce_input(*decl, input);
@@ -220,7 +222,7 @@ Refusal read_inputs(const ModelData& model, const ProcedureRecord& procedure, co
     }
     if (const auto* text = std::get_if<std::string>(&coerced.value().value))
       set_text_input(reading.text_inputs, name, *text);
-    insert_coerced(reading.coerced, decl->symbol, std::move(coerced.value()));
+    reading.coerced.assign(decl->symbol, std::move(coerced.value()));
   }
   return Unit{};
 }

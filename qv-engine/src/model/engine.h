@@ -31,10 +31,12 @@ namespace qv {
 // ---------------------------------------------------------------------------
 // 1. The native hook
 
-// The procedure ran: its outputs in the order it returned them, and the
-// residual of its second run (0 for a reproducible result).
+// The procedure ran: its outputs (symbol and value) in the order it
+// returned them, and the residual of its second run (0 for a reproducible
+// result). The hook leaves each output's unit empty; the solve driver fills
+// it in place, so the outputs become the answer's values without a copy.
 struct NativeComputed {
-  std::vector<std::pair<std::string, JsonValue>> outputs;
+  std::vector<OutputValue> outputs;
   double residual = 0.0;
 };
 // The procedure rejected its inputs; the message is its own, unchanged.

@@ -404,7 +404,7 @@ std::string_view kind_unit_text(const KindTable& kinds, std::string_view kind) {
 
 const ProcedureRecord* find_record(std::span<const ProcedureRecord> records, std::string_view key) {
   for (const auto& record : records)
-    if (record.key == key) return &record;
+    if (same_text(record.key, key)) return &record;
   return nullptr;
 }
 

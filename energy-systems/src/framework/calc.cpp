@@ -312,7 +312,9 @@ Outputs& Outputs::add(std::string_view symbol, Calc value) {
 }
 
 Outputs& Outputs::add(const Outputs& other) {
-  entries_.insert(entries_.end(), other.entries_.begin(), other.entries_.end());
+  // By index, counted first: other may be this builder itself.
+  const std::size_t count = other.entries_.size();
+  for (std::size_t k = 0; k < count; ++k) entries_.push_back(other.entries_[k]);
   return *this;
 }
 

@@ -35,6 +35,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/small_vector.h"
 #include "runtime/py.h"
 
 namespace energy {
@@ -303,8 +304,12 @@ class Outputs {
   qv::PyResult finish() const;
   operator qv::PyResult() const { return finish(); }
 
+  // More outputs than nearly every procedure returns; past it the entries
+  // move to the heap.
+  static constexpr std::size_t kInlineOutputs = 8;
+
  private:
-  std::vector<Entry> entries_;
+  qv::SmallVector<Entry, kInlineOutputs> entries_;
 };
 
 inline Outputs outputs(std::initializer_list<Outputs::Entry> entries) { return Outputs(entries); }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "base/text.h"
 #include "framework/calc.h"
 #include "modules/py_builtins.h"
 #include "modules/py_methods.h"
@@ -110,7 +112,8 @@ double read_scientific_digits(const char* text, const char* end) {
 //     is not 0);
 //   - exactly 13: they may be the tie itself, decided only by x's exact
 //     value, so the fixed-precision conversion rounds x.
-double round_by_text(double x) {
+// Out of line: the scaling decides nearly every value.
+[[gnu::noinline]] double round_by_text(double x) {
   const double magnitude = std::fabs(x);
   const double sign = std::signbit(x) ? -1.0 : 1.0;
   char text[40];
@@ -164,17 +167,24 @@ double round_by_text(double x) {
 // them back is one more correctly rounded operation; otherwise none, and the
 // caller rounds by the digits' text.
 std::optional<double> round_by_scaling(double magnitude) {
-  int binary_exponent = 0;
-  std::frexp(magnitude, &binary_exponent);
-  // floor(log10 |x|) or one below it: 10^E <= |x| < 10^(E+2).
-  int decimal_exponent = static_cast<int>(std::floor((binary_exponent - 1) * kLog10Of2));
+  // The exponent frexp gives a normal double, read from its bits; a
+  // subnormal one lies far below the range scaled here.
+  const auto biased_exponent = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52);
+  if (biased_exponent == 0) return std::nullopt;
+  const int binary_exponent = biased_exponent - 1022;
+  // floor(log10 |x|) or one below it: 10^E <= |x| < 10^(E+2). The floor of
+  // the product, taken from its truncation without a call.
+  const double log10_estimate = (binary_exponent - 1) * kLog10Of2;
+  int decimal_exponent = static_cast<int>(log10_estimate);
+  if (static_cast<double>(decimal_exponent) > log10_estimate) --decimal_exponent;
   for (int attempt = 0; attempt < 2; ++attempt, ++decimal_exponent) {
     const int shift = kOutputSignificantDigits - 1 - decimal_exponent;
     if (shift > kLargestExactPowerOfTen || -shift > kLargestExactPowerOfTen) return std::nullopt;
     const double y = shift >= 0 ? magnitude * kExactPowersOfTen[shift] : magnitude / kExactPowersOfTen[-shift];
     if (y >= kTwelveDigitCeiling - 1.0) continue;  // E is one too small, or too close to tell
     if (y < kTwelveDigitFloor + 1.0) return std::nullopt;
-    const double whole = std::floor(y);
+    // y is positive and below 2^53: its truncation is its floor.
+    const double whole = static_cast<double>(static_cast<std::int64_t>(y));
     const double fraction = y - whole;
     if (std::fabs(fraction - 0.5) <= kScalingErrorMargin) return std::nullopt;
     const double digits = fraction > 0.5 ? whole + 1.0 : whole;
@@ -283,7 +293,20 @@ PyResult finish_outputs(const PyValue& outputs) {
   return qv::new_dict(std::move(finished));
 }
 
-PyResult normalise_output(const PyValue& x) {
+namespace {
+
+// normalise_output of a float: the road of nearly every output, kept apart
+// from the walk of containers so that it costs no more than its rounding.
+PyResult normalise_float(const PyValue& x) {
+  const double v = x.float_value();
+  if (v == 0.0) return PyValue::from_float(0.0);
+  if (!std::isfinite(v)) return x;
+  return qv::py_add(PyValue::from_float(round_to_output_digits(v)), PyValue::from_float(0.0));
+}
+
+// normalise_output of any other value, out of line: its walk of containers
+// needs a frame the float road should not pay for.
+[[gnu::noinline]] PyResult normalise_other(const PyValue& x) {
   switch (x.tag()) {
     case Tag::Bool:
     case Tag::Str:
@@ -311,18 +334,19 @@ PyResult normalise_output(const PyValue& x) {
     default:
       break;
   }
-  if (x.is(Tag::Float)) {
-    const double v = x.float_value();
-    if (v == 0.0) return PyValue::from_float(0.0);
-    if (!std::isfinite(v)) return x;
-    return qv::py_add(PyValue::from_float(round_to_output_digits(v)), PyValue::from_float(0.0));
-  }
   if (qv::values_equal(x, PyValue::from_int(0))) return PyValue::from_float(0.0);
   QV_TRY(bool finite, is_finite(x));
   if (!finite) return x;
   QV_TRY(std::string text, qv::py_format(x, kOutputFormat));
   QV_TRY(PyValue rounded, qv::float_builtin(qv::new_str(std::move(text))));
   return qv::py_add(rounded, PyValue::from_float(0.0));
+}
+
+}  // namespace
+
+PyResult normalise_output(const PyValue& x) {
+  if (x.is(Tag::Float)) return normalise_float(x);
+  return normalise_other(x);
 }
 
 // ---------------------------------------------------------------------------
@@ -372,7 +396,7 @@ PyValue symbol_str(std::string_view symbol) {
   constexpr std::size_t kSlots = 64;
   thread_local std::array<PyValue, kSlots> recent;
   PyValue& slot = recent[(reinterpret_cast<std::uintptr_t>(symbol.data()) >> 2) % kSlots];
-  if (slot.is(Tag::Str) && slot.str() == symbol) return slot;
+  if (slot.is(Tag::Str) && qv::same_text(slot.str(), symbol)) return slot;
   // The map's key views the text of the body it holds.
   thread_local std::unordered_map<std::string_view, PyValue> symbols;
   auto it = symbols.find(symbol);

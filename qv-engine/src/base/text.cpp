@@ -51,14 +51,25 @@ bool is_white_space(char32_t c) {
 }
 
 std::string_view strip_white_space(std::string_view text) {
+  // An ASCII byte is a character of its own: told without decoding.
   std::size_t begin = 0;
   while (begin < text.size()) {
+    if (const auto byte = static_cast<unsigned char>(text[begin]); byte < 0x80) {
+      if (!is_white_space(byte)) break;
+      ++begin;
+      continue;
+    }
     std::size_t next = begin;
     if (!is_white_space(utf8::decode(text, next))) break;
     begin = next;
   }
   std::size_t end = text.size();
   while (end > begin) {
+    if (const auto byte = static_cast<unsigned char>(text[end - 1]); byte < 0x80) {
+      if (!is_white_space(byte)) break;
+      --end;
+      continue;
+    }
     // Step back to the lead byte of the last character.
     std::size_t lead = end - 1;
     while (lead > begin && (static_cast<unsigned char>(text[lead]) & 0xC0) == 0x80) --lead;

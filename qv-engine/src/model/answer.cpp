@@ -83,7 +83,7 @@ std::vector<OutputValue> collect_outputs(std::vector<OutputValue> outputs, const
 }
 
 Answer check_and_build_answer(const ProcedureRecord& procedure, std::vector<OutputValue> values, double residual,
-                              std::vector<SiValue> si, const TextInputs& text_inputs, const ModelData&) {
+                              std::vector<SiValue> si, TextInputs text_inputs, const ModelData&) {
   std::optional<double> primary_value;
   for (const OutputValue& out : values) {
     if (!same_text(out.symbol, procedure.primary)) continue;
@@ -118,7 +118,8 @@ Answer check_and_build_answer(const ProcedureRecord& procedure, std::vector<Outp
     answer.inputs.push_back(
         InputEcho{quantity.name, std::string(input_unit(procedure, quantity.name)), quantity.value, {}});
   for (const auto& [name, text] : text_inputs)
-    answer.inputs.push_back(InputEcho{name, {}, std::numeric_limits<double>::quiet_NaN(), text});
+    answer.inputs.push_back(
+        InputEcho{std::string(name), {}, std::numeric_limits<double>::quiet_NaN(), std::string(text)});
   answer.si = std::move(si);
   return answer;
 }

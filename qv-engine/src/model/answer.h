@@ -110,8 +110,9 @@ struct Answer {
 // Gives the answer texts of its own: phrase and assumptions then show them.
 void hold_texts(Answer& answer, AnswerTexts texts);
 
-// Text inputs of one request, in the order they were first given.
-using TextInputs = std::vector<std::pair<std::string, std::string>>;
+// Text inputs of one request as (name, text), in the order they were first
+// given; views that the answer copies what it keeps of.
+using TextInputs = std::span<const std::pair<std::string_view, std::string_view>>;
 
 // ---------------------------------------------------------------------------
 // 3. Request inputs from JSON
@@ -150,7 +151,7 @@ std::vector<OutputValue> collect_outputs(std::vector<OutputValue> outputs, const
 // target, phrase, name, equation and assumptions; only the accepted one
 // carries value and values.
 Answer check_and_build_answer(const ProcedureRecord& procedure, std::vector<OutputValue> values, double residual,
-                              std::vector<SiValue> si, const TextInputs& text_inputs, const ModelData& model);
+                              std::vector<SiValue> si, TextInputs text_inputs, const ModelData& model);
 
 // ---------------------------------------------------------------------------
 // 5. The answer document

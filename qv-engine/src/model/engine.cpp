@@ -98,7 +98,8 @@ struct Reading {
   // The quantities read, each name once, in the order first given: the si
   // list, and the variables of conditions and output expressions.
   std::vector<SiValue> si;
-  TextInputs text_inputs;
+  // Every input read, by declared symbol; those coerced to a text are the
+  // answer's text inputs.
   CoercedInputs coerced;
 };
 
@@ -181,16 +182,6 @@ Refusable<double> read_si_value(const ModelData& model, const InputDecl& decl, c
   return convert_to_si(split->first, *unit, kind);
 }
 
-void set_text_input(TextInputs& texts, std::string_view name, std::string text) {
-  for (auto& [existing, value] : texts) {
-    if (existing == name) {
-      value = std::move(text);
-      return;
-    }
-  }
-  texts.emplace_back(std::string(name), std::move(text));
-}
-
 // Reads every given input in request order; the first refusal ends the
 // request with its answer. A repeated name is read once, at its first
 // position, with its last value: an earlier value it overrides is never
@@ -220,8 +211,7 @@ Refusal read_inputs(const ModelData& model, const ProcedureRecord& procedure, co
       return make_outcome_answer(kInvalidInput,
                                  name + ": expected a " + decl->type + ", got " + display_input_value(input) + ".");
     }
-    if (const auto* text = std::get_if<std::string>(&coerced.value().value))
-      set_text_input(reading.text_inputs, name, *text);
+    // A text result is also a text input of the answer (text_inputs_of).
     reading.coerced.assign(decl->symbol, std::move(coerced.value()));
   }
   return Unit{};
@@ -321,11 +311,23 @@ bool holds_non_finite(const JsonValue& value) {
   }
 }
 
+// The inputs coerced to a text, in the order first given (each name is read
+// once, under the symbol that equals it).
+using TextInputList = SmallVector<std::pair<std::string_view, std::string_view>, CoercedInputs::kInlineInputs>;
+TextInputList text_inputs_of(const CoercedInputs& coerced) {
+  TextInputList texts;
+  for (const auto& [symbol, value] : coerced)
+    if (const auto* text = std::get_if<std::string>(&value.value)) texts.emplace_back(symbol, *text);
+  return texts;
+}
+
 Answer build_answer(const ModelData& model, const ProcedureRecord& procedure, std::vector<OutputValue> values,
                     double residual, std::vector<SiValue> si, const Reading& reading) {
   const bool withheld =
       std::any_of(values.begin(), values.end(), [](const OutputValue& out) { return holds_non_finite(out.value); });
-  Answer answer = check_and_build_answer(procedure, std::move(values), residual, std::move(si), reading.text_inputs, model);
+  const TextInputList text_inputs = text_inputs_of(reading.coerced);
+  Answer answer = check_and_build_answer(procedure, std::move(values), residual, std::move(si),
+                                         std::span(text_inputs.data(), text_inputs.size()), model);
   // A solved answer carries finite outputs only: withhold the result as the
   // model data's own expressions do for a value that is not finite.
   if (withheld && answer.outcome == kSolved) return internal_error_answer();

@@ -15,15 +15,12 @@
 #include "framework/lib.h"
 #include "model/engine.h"
 #include "reader/ask.h"
+#include "reader_test_support.h"
 
 namespace {
 
-std::string text_of(const qv::AskResult& r, std::string_view member) {
-  const qv::JsonValue* v = r.find(member);
-  return v && v->is_string() ? v->text() : "";
-}
-
-qv::AskResult ask(std::string_view question) { return qv::answer_question(energy::native_model(), question); }
+using energy::testing::ask;
+using energy::testing::text_of;
 
 TEST(ReaderAskData, AnswersOfTypedQuestions) {
   qv::AskResult r = ask("DLG fault: X1 = 0.1, X2 = 0.1, X0 = -0.1");

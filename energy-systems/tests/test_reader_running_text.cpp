@@ -18,27 +18,14 @@
 #include "reader/index.h"
 #include "reader/input_values.h"
 #include "reader/reading.h"
+#include "reader_test_support.h"
 
 namespace {
 
-std::string text_of(const qv::JsonValue& r, std::string_view member) {
-  const qv::JsonValue* v = r.find(member);
-  return v && v->is_string() ? v->text() : "";
-}
-
-qv::AskResult ask(std::string_view question) { return qv::answer_question(energy::native_model(), question); }
-
-// The value of one output in an answer object's "values", when it is a number.
-std::optional<double> output_value(const qv::JsonValue& answer, std::string_view symbol) {
-  const qv::JsonValue* values = answer.find("values");
-  if (!values || !values->is_array()) return std::nullopt;
-  for (const qv::JsonValue& entry : values->items())
-    if (entry.items().size() == 3 && entry.items()[0].is_string() && entry.items()[0].text() == symbol)
-      return entry.items()[1].as_f64();
-  return std::nullopt;
-}
-
-bool close(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b)); }
+using energy::testing::ask;
+using energy::testing::close;
+using energy::testing::output_value;
+using energy::testing::text_of;
 
 qv::Reading read_by(std::string_view key, std::string_view question) {
   const qv::ModelData& model = energy::native_model().data;
@@ -310,10 +297,11 @@ TEST(ReaderRunningText, ReadByTheirOwnCapability) {
     EXPECT_TRUE(r.complete()) << c.question << ": " << doubts_of(r) << " unread " << r.unread;
     EXPECT_EQ(r.target, c.target) << c.question;
   }
-  // "air mass" fits the absolute air mass as well as the relative one.
+  // "air mass" fits the absolute air mass as well as the relative one:
+  // nothing singles one out, and the reading stays incomplete.
   const qv::Reading air = read_by("energy_air_mass", "What is the air mass at a zenith angle of 60 degrees?");
-  EXPECT_NE(std::find(air.doubts.begin(), air.doubts.end(),
-                      "the result is the 'relative' one, which the question does not say"),
+  EXPECT_FALSE(air.target) << *air.target;
+  EXPECT_NE(std::find(air.doubts.begin(), air.doubts.end(), "the question does not name a result this capability gives"),
             air.doubts.end())
       << doubts_of(air);
   // Real or reactive power: nothing singles one out.

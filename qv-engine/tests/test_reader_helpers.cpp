@@ -58,6 +58,11 @@ TEST(ReaderHelpers, AskedWords) {
   // next sentence it does.
   EXPECT_EQ(asked_words(tokenize("What power does the model give?")), Words{"power"});
   EXPECT_EQ(asked_words(tokenize("What is the load? Find the power.")), Words{"power"});
+  // "When" before a verb of asking asks; before anything else it states.
+  EXPECT_EQ(asked_words(tokenize("When is sunrise at latitude 40?")), Words{"sunrise"});
+  EXPECT_TRUE(has_question_word(tokenize("When does the sun set?")));
+  EXPECT_FALSE(has_question_word(tokenize("When the load draws 20 A, the power rises.")));
+  EXPECT_EQ(asked_words(tokenize("When the load draws 20 A, what is the power?")), Words{"power"});
 }
 
 TEST(ReaderHelpers, ContextWords) {
@@ -103,7 +108,9 @@ TEST(ReaderDeclarationWords, UnitsQuantitiesAndCounts) {
       // A unit that goes on past a blank or a sign is not read in part.
       {"wind heat-loss coefficient in W s/(m^3 K) (default 6.84)", 0},
       {"constant heat-loss coefficient in W/(m^2 K) (default 25)", 0},
-      {"local clock time in decimal hours", 0},
+      // Hours said decimal are hours: a clock time of "13.5 h" is 13.5.
+      {"local clock time in decimal hours", 3600},
+      {"local clock time in decimal", 0},
       {"cells in series", 0},
       {"efficiency in percent", 0},
   };
@@ -125,6 +132,31 @@ TEST(ReaderDeclarationWords, UnitsQuantitiesAndCounts) {
   EXPECT_EQ(counted_noun("subconductors per phase (1 to 4, regular polygon)"), "subconductor");
 }
 
+// The quantity a meaning names stops before its remarks and before a
+// formula written after its name; forms of one word meet in one stem.
+TEST(ReaderDeclarationWords, HeadsBasesAndStems) {
+  const std::vector<std::pair<std::string, Words>> heads = {
+      {"maximum (pull-out) torque", {"maximum", "torque"}},
+      {"absolute air mass AM_relative p/101325 Pa", {"absolute", "air", "mass"}},
+      {"electrical power N I V_cell", {"electrical", "power"}},
+      {"clearness index GHI/(G_on cos z), clamped to [0, 1]", {"clearness", "index"}},
+      {"mean wind speed c Gamma(1 + 1/k)", {"mean", "wind", "speed"}},
+      {"neutral (earth) current |3 I_0| (pu)", {"neutral", "current"}},
+      {"AC output power", {"ac", "output", "power"}},
+      {"power coefficient 4a(1 - a)^2", {"power", "coefficient"}},
+  };
+  for (const auto& [meaning, head] : heads) EXPECT_EQ(opening_head(meaning), head) << meaning;
+  EXPECT_EQ(quantity_base("electrical power N I V_cell"), quantity_base("electrical power in kW"));
+  EXPECT_EQ(quantity_base("hydrogen produced in kg/h"), "hydrogen produced");
+  EXPECT_NE(quantity_base("internal EMF (line value)"), quantity_base("internal EMF per phase"));
+  const std::vector<std::pair<std::string, std::string>> stems = {
+      {"connected", "connect"}, {"connection", "connect"}, {"rated", "rat"},     {"rating", "rat"},
+      {"compressed", "compress"}, {"compression", "compress"}, {"isentropically", "isentropic"},
+      {"isentropic", "isentropic"}, {"used", "used"},  {"run", "run"},  {"losses", "loss"},
+  };
+  for (const auto& [word, stem] : stems) EXPECT_EQ(word_stem(word), stem) << word;
+}
+
 TEST(ReaderHelpers, AssignBestPairs) {
   PairAssignment a = assign_best_pairs({{0.9f, 0.8f}}, 1.25f);
   EXPECT_TRUE(a.pairs.empty()) << "0.9 against 0.8 is a close call";
@@ -141,6 +173,14 @@ TEST(ReaderHelpers, AssignBestPairs) {
   EXPECT_TRUE(a.pairs.empty() && a.free_rows.empty() && a.free_columns.empty());
   a = assign_best_pairs({{}, {}}, 1.25f);
   EXPECT_EQ(a.free_rows, (std::vector<std::size_t>{0, 1}));
+  // A runner-up that the filter sets aside does not make the best doubted;
+  // one it keeps does.
+  const std::vector<std::vector<float>> close_call{{0.9f, 0.8f}, {0.85f, 0.0f}};
+  a = assign_best_pairs(close_call, 1.25f,
+                        [](std::size_t, std::size_t, std::size_t, std::size_t c2) { return c2 == 1; });
+  EXPECT_TRUE(a.pairs.empty()) << "the column's runner-up still counts";
+  a = assign_best_pairs(close_call, 1.25f, [](std::size_t, std::size_t, std::size_t, std::size_t) { return true; });
+  EXPECT_EQ(a.pairs, (std::vector<std::pair<std::size_t, std::size_t>>{{0, 0}}));
 }
 
 TEST(ReaderHelpers, NameWordsAndSets) {

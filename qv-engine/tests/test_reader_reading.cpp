@@ -267,6 +267,43 @@ TEST(ReaderReading, NumbersInRunningText) {
   EXPECT_TRUE(named.complete()) << doubts_of(named);
 }
 
+// Values that the words near each tell apart, and those they do not: the
+// words of a list of values of different kinds are each one's; a number's
+// words that name an input wholly, where they name another only in part,
+// place it; the last of several numbers goes to the last input its words
+// name once the others have theirs.
+TEST(ReaderReading, NumbersToldApartByTheirWords) {
+  expect_placing({
+      {"fx_tests",
+       "An open-circuit test gives 230 V and 2 A; a short-circuit test gives 50 V and 20 A. What is the "
+       "equivalent impedance?",
+       {"Voc=\"230 V\"", "Ioc=\"2 A\"", "Vsc=\"50 V\"", "Isc=\"20 A\""},
+       {},
+       0},
+      {"fx_tests",
+       "What is the equivalent impedance with an open-circuit test voltage of 230 V and a short-circuit test "
+       "voltage of 50 V at 2 A and 20 A?",
+       {"Voc=\"230 V\"", "Vsc=\"50 V\""},
+       {},
+       2},
+      // Values of one kind listed together share no words.
+      {"fx_tests", "What is the equivalent impedance from tests at 230 V and 50 V with 2 A and 20 A?", {}, {}, 4},
+      {"fx_limits",
+       "What is the critical clearing angle with a pre-fault transfer limit of 2, a transfer limit during the fault "
+       "of 0 and a post-fault transfer limit of 1.5?",
+       {"pre=2.0", "during=0.0", "post=1.5"},
+       {},
+       0},
+      // Two limits whose words fit two inputs alike stay unplaced.
+      {"fx_limits",
+       "What is the critical clearing angle with a transfer limit of 2, a transfer limit of 0 and a post-fault "
+       "transfer limit of 1.5?",
+       {"post=1.5"},
+       {},
+       2},
+  });
+}
+
 TEST(ReaderReading, IntegerInputGetsAnInteger) {
   const Reading r = read_as("fx_machine", "What is the synchronous speed with 4 poles at 50 Hz?");
   ASSERT_FALSE(r.inputs.empty());

@@ -104,16 +104,17 @@ TEST(ReaderWords, Limits) {
 
 TEST(ReaderWords, NormalizeWord) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"ties", "tie"},       {"series", "sery"},   {"losses", "losse"}, {"bus", "bus"},
+      {"ties", "tie"},       {"series", "sery"},   {"losses", "loss"},  {"bus", "bus"},
       {"\u03B8", "theta"},   {"\u00B5", "mu"},     {"\u0394", "delta"}, {"times", "times"},
       {"gas", "gas"},        {"batteries", "battery"}, {"cells", "cell"}, {"ohms", "ohm"},
       {"mass", "mass"},      {"radius", "radius"}, {"axis", "axis"},    {"\u03B8\u03B8", "\u03B8\u03B8"},
+      {"masses", "mass"},    {"buses", "buse"},
   };
   for (const auto& [word, normal] : cases) EXPECT_EQ(normalize_word(word), normal) << word;
 }
 
 TEST(ReaderWords, ContentWordsAndPieces) {
-  EXPECT_EQ(content_words("The losses of the batteries"), (std::vector<std::string>{"losse", "battery"}));
+  EXPECT_EQ(content_words("The losses of the batteries"), (std::vector<std::string>{"loss", "battery"}));
   EXPECT_EQ(content_words("What's the power?"), (std::vector<std::string>{"power"}));
   EXPECT_EQ(content_words("three-phase line-to-line"),
             (std::vector<std::string>{"three-phase", "three", "phase", "line-to-line", "line", "line"}));
@@ -243,6 +244,39 @@ TEST(ReaderQuestionText, UnitTokensAndJoinedCounts) {
     if (std::optional<std::size_t> word = joined_count_word(t, k)) counts.push_back(t[k].raw + " " + t[*word].raw);
   EXPECT_EQ(counts, (std::vector<std::string>{"4 pole"})) << "a count is a whole number";
   EXPECT_FALSE(joined_count_word(tokenize("a 5-kW load"), 1)) << "a unit joined to a number is no count";
+}
+
+// A value's tokens: its unit or percent mark, a unit said in words after
+// them, and the words after it that name it, up to a stop or connector
+// word; words that end before a link to the next value name that one.
+TEST(ReaderQuestionText, TokensOfValues) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> marked;  // raw texts of the marked tokens
+  };
+  const std::vector<Case> cases = {
+      {"a 400 V, 60 kWh pack need with 3.6 V, 50 Ah cells", {"V", "kWh", "pack", "need", "V", "Ah", "cells"}},
+      {"run times of [20, 4] hours at currents of [5, 20] A", {"hours"}},
+      {"a rotor of 40 m radius at 8 m/s", {"m", "radius", "m", "/", "s"}},
+      {"at 50 Hz supply voltage of 400 V", {"Hz", "V"}},
+      {"a tilt of 30 degrees, a latitude of 25 degrees", {"degrees", "degrees"}},
+      {"an efficiency of 95 percent and 3 % loss", {"percent", "%", "loss"}},
+      {"6 kW supplies a load at 0.8 power factor", {"kW", "supplies", "power", "factor"}},
+      {"a 4-pole motor", {}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<AskToken> t = tokenize(c.text);
+    const std::vector<bool> marks = tokens_of_values(t, unit_tokens(t));
+    std::vector<std::string> marked;
+    for (std::size_t k = 0; k < t.size(); ++k)
+      if (marks[k]) marked.push_back(t[k].raw);
+    EXPECT_EQ(marked, c.marked) << c.text;
+  }
+  const std::vector<AskToken> t = tokenize("95 percent, 95 %, 95 percentage, 60 degrees");
+  EXPECT_TRUE(percent_after(t, 0));
+  EXPECT_TRUE(percent_after(t, 3));
+  EXPECT_FALSE(percent_after(t, 6));
+  EXPECT_EQ(value_extent(t, 9), 1u) << "a unit said in words belongs to its number";
 }
 
 TEST(ReaderQuestionText, NumberLists) {

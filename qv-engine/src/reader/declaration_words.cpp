@@ -41,6 +41,21 @@ constexpr std::array<std::pair<std::string_view, double>, 13> kSpelledCounts{{{"
                                                                                {"eleven", 11},
                                                                                {"twelve", 12}}};
 
+// Whether the word at k begins a formula written after a quantity's name:
+// a single letter ("N I V_cell"), a symbol with "_" ("AM_relative") or a
+// word glued to "/", "^" or "(" ("GHI/(G_on cos z)").
+bool is_formula_word(const std::vector<AskToken>& tokens, std::size_t k) {
+  const AskToken& t = tokens[k];
+  if (t.kind != TokenKind::Word) return false;
+  if (utf8::length(t.raw) == 1 || t.raw.find('_') != std::string::npos) return true;
+  if (k + 1 >= tokens.size() || tokens[k + 1].after_space) return false;
+  const std::string& next = tokens[k + 1].raw;
+  return next == "/" || next == "^" || next == "(";
+}
+
+// Endings of inflection that word_stem takes off, the first that fits.
+constexpr std::array<std::string_view, 8> kInflections{"ally", "ions", "ion", "ing", "ed", "es", "e", "s"};
+
 bool is_unit_word(std::string_view word) {
   return std::find(kUnitWords.begin(), kUnitWords.end(), word) != kUnitWords.end();
 }
@@ -85,10 +100,42 @@ WordSet declaration_words(std::string_view meaning, std::string_view symbol) {
   return words;
 }
 
-std::vector<std::string> opening_head(std::string_view text) {
-  const std::vector<AskToken> tokens = tokenize(text);
-  return read_noun_phrase(tokens, 0, tokens.size()).head;
+std::string without_remarks(std::string_view text) {
+  std::string out;
+  std::size_t depth = 0;
+  for (char c : text) {
+    if (c == '(') {
+      ++depth;
+    } else if (c == ')') {
+      if (depth > 0) --depth;
+    } else if (depth == 0) {
+      out += c;
+    }
+  }
+  return out;
 }
+
+std::vector<std::string> opening_head(std::string_view text) {
+  const std::vector<AskToken> tokens = tokenize(without_remarks(text));
+  const NounPhrase phrase = read_noun_phrase(tokens, 0, tokens.size());
+  std::vector<std::string> head;
+  for (std::size_t i = 0; i < phrase.head.size(); ++i) {
+    if (i > 0 && is_formula_word(tokens, phrase.head_positions[i])) break;
+    head.push_back(phrase.head[i]);
+  }
+  return head;
+}
+
+namespace {
+
+// is_formula_word over a list of kept tokens.
+bool formula_after_name(const std::vector<const AskToken*>& kept, std::size_t k) {
+  std::vector<AskToken> pair{*kept[k]};
+  if (k + 1 < kept.size()) pair.push_back(*kept[k + 1]);
+  return is_formula_word(pair, 0);
+}
+
+}  // namespace
 
 std::string quantity_base(std::string_view meaning) {
   const std::vector<AskToken> tokens = tokenize(meaning);
@@ -118,8 +165,10 @@ std::string quantity_base(std::string_view meaning) {
     }
   }
   std::string base;
-  for (const AskToken* t : kept) {
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    const AskToken* t = kept[i];
     if (t->kind != TokenKind::Word) continue;
+    if (!base.empty() && formula_after_name(kept, i)) break;
     if (!base.empty()) base += ' ';
     base += t->text;
   }
@@ -135,7 +184,14 @@ std::string counted_noun(std::string_view meaning) {
   return last;
 }
 
-std::optional<ParsedUnit> meaning_unit(std::string_view meaning) {
+std::string word_stem(std::string_view word) {
+  for (std::string_view ending : kInflections)
+    if (word.size() >= ending.size() + kLeastStemLength && word.ends_with(ending))
+      return std::string(word.substr(0, word.size() - ending.size()));
+  return std::string(word);
+}
+
+std::optional<ParsedUnit> meaning_unit(std::string_view meaning, bool offset_allowed) {
   const std::vector<AskToken> tokens = tokenize(meaning);
   for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
     if (tokens[i].kind != TokenKind::Word || tokens[i].text != "in") continue;
@@ -145,15 +201,17 @@ std::optional<ParsedUnit> meaning_unit(std::string_view meaning) {
       unit = run->unit;
       end = i + 1 + run->tokens;
     } else {
+      // "in hours", "in decimal hours"
+      const std::size_t w = tokens[i + 1].text == "decimal" ? i + 2 : i + 1;
       for (const auto& [word, text] : kUnitWordTexts)
-        if (tokens[i + 1].text == word) {
+        if (w < tokens.size() && tokens[w].text == word) {
           if (TextResult<ParsedUnit> parsed = parse_unit(text); parsed.ok()) unit = parsed.value();
-          end = i + 2;
+          end = w + 1;
         }
     }
     // "W s/(m^3 K)" is no watt: the unit must end the meaning or its clause.
     const bool complete = end >= tokens.size() || tokens[end].raw == "," || tokens[end].raw == "(";
-    if (unit && complete && !is_dimensionless(unit->dim) && unit->offset == 0.0) return unit;
+    if (unit && complete && !is_dimensionless(unit->dim) && (offset_allowed || unit->offset == 0.0)) return unit;
   }
   return std::nullopt;
 }
@@ -161,11 +219,27 @@ std::optional<ParsedUnit> meaning_unit(std::string_view meaning) {
 // ---------------------------------------------------------------------------
 // 2. A procedure's words
 
+namespace {
+
+// The words of a meaning's opening head, normalised, each hyphenated word
+// with its pieces: "stator", "resistance" of "stator resistance per phase".
+WordSet head_word_set(std::string_view meaning) {
+  WordSet words;
+  for (const std::string& w : opening_head(meaning)) {
+    words.insert(normalize_word(w));
+    for (const std::string& piece : cut_pieces(w, '-')) words.insert(normalize_word(piece));
+  }
+  return words;
+}
+
+}  // namespace
+
 ProcedureWords procedure_words(const ProcedureRecord& procedure) {
   ProcedureWords out;
   for (const InputDecl& d : procedure.inputs)
-    out.inputs.push_back({declaration_words(d.meaning, d.symbol), content_words(d.meaning), counted_noun(d.meaning),
-                          meaning_unit(d.meaning)});
+    out.inputs.push_back({declaration_words(d.meaning, d.symbol),
+                          declaration_words(without_remarks(d.meaning), d.symbol), head_word_set(d.meaning),
+                          content_words(d.meaning), counted_noun(d.meaning), meaning_unit(d.meaning)});
   for (const OutputDecl& d : procedure.outputs) {
     OutputWords o;
     o.words = declaration_words(d.meaning, d.symbol);
@@ -177,6 +251,13 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
     o.clause_terms.insert(whole);
     o.head = opening_head(d.meaning);
     o.base = quantity_base(d.meaning);
+    o.main_terms = declaration_words(without_remarks(d.meaning), d.symbol);
+    o.main_terms.insert(whole);
+    if (const std::optional<ParsedUnit> given = meaning_unit(d.meaning, true)) {
+      o.dim = given->dim;
+    } else if (TextResult<ParsedUnit> unit = parse_unit(d.unit); unit.ok() && !is_dimensionless(unit.value().dim)) {
+      o.dim = unit.value().dim;
+    }
     out.outputs.push_back(std::move(o));
   }
 
@@ -196,12 +277,18 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
     add_content_words(w, o.meaning);
     w.insert(normalize_word(to_lower_case(o.symbol)));
   }
-  for (const InputDecl& i : procedure.inputs) {
+  for (std::size_t k = 0; k < procedure.inputs.size(); ++k) {
+    const InputDecl& i = procedure.inputs[k];
     add_content_words(w, i.meaning);
+    for (const std::string& word : out.inputs[k].words) out.input_vocabulary.insert(word);
     for (const std::string& choice : i.choices)
-      for (std::string& word : name_words(choice)) w.insert(normalize_word(word));
+      for (std::string& word : name_words(choice)) {
+        out.input_vocabulary.insert(normalize_word(word));
+        w.insert(normalize_word(word));
+      }
   }
   for (const std::string& k : procedure.keywords) add_content_words(w, k);
+  for (const std::string& word : w) out.result_stems.insert(word_stem(word));
 
   out.name_head = opening_head(procedure.name);
 

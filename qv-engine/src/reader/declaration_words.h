@@ -29,14 +29,23 @@ namespace qv {
 // meaning and the normalised pieces of its lower-case symbol cut at "_".
 WordSet declaration_words(std::string_view meaning, std::string_view symbol);
 
+// The text without its remarks in parentheses ("maximum (pull-out) torque"
+// gives "maximum  torque").
+std::string without_remarks(std::string_view text);
+
 // The head words of the noun phrase that opens text ("rotor speed" of
-// "rotor speed in rpm").
+// "rotor speed in rpm"), its remarks in parentheses left out and cut before
+// a formula that follows the quantity's name: "maximum torque" of "maximum
+// (pull-out) torque", "absolute air mass" of "absolute air mass AM_relative
+// p/101325 Pa", "electrical power" of "electrical power N I V_cell".
 std::vector<std::string> opening_head(std::string_view text);
 
-// The quantity a meaning names, without remarks in parentheses and without
-// a final unit phrase ("in rpm", "in degrees", "as a fraction"): "synchronous
-// speed in rpm" and "synchronous speed in rad/s" both give "synchronous
-// speed"; empty for a meaning of no words.
+// The quantity a meaning names, without remarks in parentheses, without a
+// formula after its name and without a final unit phrase ("in rpm", "in
+// degrees", "as a fraction"): "synchronous speed in rpm" and "synchronous
+// speed in rad/s" both give "synchronous speed", and so do "electrical power
+// N I V_cell" and "electrical power in kW" give "electrical power"; empty
+// for a meaning of no words.
 std::string quantity_base(std::string_view meaning);
 
 // The thing an input counts, normalised: the last head word of its meaning,
@@ -44,17 +53,30 @@ std::string quantity_base(std::string_view meaning);
 // complement; empty when the meaning has no head.
 std::string counted_noun(std::string_view meaning);
 
+// The word without one ending of its inflection ("-ally", "-ion", "-ing",
+// "-ed", "-es", "-e", "-s"), so that the forms of one word meet: "connected"
+// and "connection" give "connect", "rated" and "rating" give "rat",
+// "isentropically" and "isentropic" give "isentropic". A stem
+// keeps at least kLeastStemLength characters; a shorter word is its own.
+inline constexpr std::size_t kLeastStemLength = 3;
+std::string word_stem(std::string_view word);
+
 // The unit a pure-number input's meaning gives its value in ("solar zenith
 // angle in degrees", "load increase in MW"), when it names one of some
 // dimension and the unit is all that follows "in" up to a comma, a
-// parenthesis or the end.
-std::optional<ParsedUnit> meaning_unit(std::string_view meaning);
+// parenthesis or the end; a unit word may be said "decimal" ("local clock
+// time in decimal hours").
+// A unit with an offset ("in degC") counts only when offset_allowed: a
+// pure number in it is no plain multiple of the SI value.
+std::optional<ParsedUnit> meaning_unit(std::string_view meaning, bool offset_allowed = false);
 
 // ---------------------------------------------------------------------------
 // 2. A procedure's words
 
 struct InputWords {
   WordSet words;                           // declaration_words
+  WordSet main_words;                      // declaration_words of the meaning without its remarks
+  WordSet head_words;                      // opening_head of the meaning, normalised, with hyphen pieces
   std::vector<std::string> meaning_words;  // content words of the meaning, in order
   std::string counted;                     // counted_noun
   std::optional<ParsedUnit> given_in;      // meaning_unit
@@ -67,6 +89,10 @@ struct OutputWords {
   WordSet meaning_words;          // content words of the meaning
   std::vector<std::string> head;  // opening_head of the meaning
   std::string base;               // quantity_base of the meaning
+  WordSet main_terms;             // terms of the meaning without its remarks
+  // The dimension of its values: of the unit its meaning gives them in ("in
+  // kg/h"), else of its kind's unit; none for a plain number.
+  std::optional<Dimension> dim;
 };
 
 struct ProcedureWords {
@@ -77,6 +103,8 @@ struct ProcedureWords {
   WordSet told_by;                   // words of more than 2 letters of the name and key (no "-", no generic noun)
   WordSet vocabulary;                // content words of the name, topic and keywords
   WordSet result_vocabulary;         // name, every meaning, keywords, output symbols and choice words
+  WordSet result_stems;              // word_stem of each word of the result vocabulary
+  WordSet input_vocabulary;          // words of every input and of its choices
   std::vector<std::string> name_head;  // opening_head of the name
   // The counts the capability's own words give a word ("three-phase" in its
   // name gives "phase" the count 3); each (word, count) once.

@@ -14,6 +14,7 @@
 #include <limits>
 #include <optional>
 
+#include "base/text.h"
 #include "base/text_case.h"
 #include "base/utf8.h"
 #include "reader/question_text.h"
@@ -139,7 +140,7 @@ std::optional<InputValue> assigned_value(ReadingWork& work, const InputDecl& inp
         for (std::size_t k = i + 3; k < i + 3 + unit->tokens && k < tokens.size(); ++k) work.used[k] = true;
         return value.value * fit.scale;
       }
-      if (raw_is(tokens, i + 3, "%")) {
+      if (percent_after(tokens, i + 2)) {
         work.used[i + 3] = true;
         return value.value / 100.0;
       }
@@ -311,6 +312,35 @@ std::vector<StatedList> collect_lists(ReadingWork& work) {
   return lists;
 }
 
+// Rows left free whose words name exactly one free column, which no other
+// free row's words name, take it, once the rows that the words tell apart
+// have their columns: "speeds [...] and powers [...]", where "powers" fits
+// the power-curve speeds as well, once the speeds have their input; of
+// three transfer limits, the one "during the fault" once the pre-fault and
+// post-fault limits are placed. names(row, column) says whether the row's
+// words name the column. Repeated while it pairs rows.
+template <class Names>
+void pair_by_elimination(PairAssignment& assignment, Names names) {
+  for (bool paired = true; paired;) {
+    paired = false;
+    for (std::size_t row : assignment.free_rows) {
+      std::vector<std::size_t> columns;
+      for (std::size_t c : assignment.free_columns)
+        if (names(row, c)) columns.push_back(c);
+      if (columns.size() != 1) continue;
+      const std::size_t column = columns[0];
+      if (std::any_of(assignment.free_rows.begin(), assignment.free_rows.end(),
+                      [&](std::size_t other) { return other != row && names(other, column); }))
+        continue;
+      assignment.pairs.emplace_back(row, column);
+      std::erase(assignment.free_rows, row);
+      std::erase(assignment.free_columns, column);
+      paired = true;
+      break;
+    }
+  }
+}
+
 // Places the lists by the words before them; false when that does not
 // give every list an input.
 bool place_lists_by_context(ReadingWork& work, std::vector<StatedList>& lists,
@@ -321,7 +351,7 @@ bool place_lists_by_context(ReadingWork& work, std::vector<StatedList>& lists,
   std::vector<std::vector<float>> matrix;
   bool any_score = false;
   for (const StatedList& list : lists) {
-    const std::vector<ContextWord> context = context_words(work.tokens, list.position, 0, &work.unit_token);
+    const std::vector<ContextWord> context = context_words(work.tokens, list.position, 0, &work.value_token);
     std::vector<float> row;
     for (std::size_t c = 0; c < inputs.size(); ++c) {
       const float s = list_fits(list.value, *inputs[c]) ? context_score(context, *input_words[c], work.index.idf) : 0.0f;
@@ -330,7 +360,8 @@ bool place_lists_by_context(ReadingWork& work, std::vector<StatedList>& lists,
     }
     matrix.push_back(std::move(row));
   }
-  const PairAssignment pairs = assign_best_pairs(matrix, 1.25f);
+  PairAssignment pairs = assign_best_pairs(matrix, 1.25f);
+  pair_by_elimination(pairs, [&](std::size_t row, std::size_t column) { return matrix[row][column] > 0.0f; });
   if (pairs.pairs.size() == lists.size()) {
     for (const auto& [row, column] : pairs.pairs) place(work, inputs[column]->symbol, std::move(lists[row].value));
     return true;
@@ -383,17 +414,11 @@ constexpr std::array<std::string_view, 15> kQuantityNames{
     "radius", "diameter", "circumference", "perimeter", "area", "length",    "width",        "height",
     "thickness", "peak", "rms",           "mean",      "average", "amplitude", "instantaneous"};
 
-// Most words on either side of a number that name it ("mean wind speed").
-constexpr std::size_t kNamingWords = 3;
-
-// Words that link a name to the value after it: "radius of 40 m",
-// "radius is 40 m".
-constexpr std::array<std::string_view, 7> kLinkWords{"of", "is", "are", "was", "were", "be", "equals"};
-
 struct StatedNumber {
   std::size_t position;
   std::optional<UnitRun> unit;
   bool percent = false;
+  std::size_t extent = 0;            // tokens of its unit or percent mark (value_extent)
   std::vector<ContextWord> context;  // its words, without those of the asked phrase
   std::vector<ContextWord> nearby;   // every word around it
   std::vector<std::string> names;    // its own words that name a quantity ("40 m radius")
@@ -407,40 +432,90 @@ bool is_quantity_name(std::string_view word) {
   return std::find(kQuantityNames.begin(), kQuantityNames.end(), word) != kQuantityNames.end();
 }
 
+// Whether the word at k belongs to the words that name a number: a word
+// of content, not a stop word.
+bool is_naming_word(const AskToken& t) { return t.kind == TokenKind::Word && !is_stop_word(t.text); }
+
+// The positions of the words that end right before the number at p, or
+// before a link word or sign in front of it ("a mean wind speed of 7 m/s",
+// "shape factor = 2"), nearest first: the number's name.
+std::vector<std::size_t> name_before(const std::vector<AskToken>& tokens, std::size_t p) {
+  std::vector<std::size_t> positions;
+  std::size_t k = p;
+  while (k > 0 && links_to_value(tokens[k - 1])) --k;
+  for (; k > 0 && positions.size() < kMaxNamingWords && is_naming_word(tokens[k - 1]); --k) positions.push_back(k - 1);
+  return positions;
+}
+
 // The quantity names among a number's own words: the words that follow its
-// unit ("40 m radius") and those that end right before it or before a link
-// word or sign ("a mean wind speed of 7 m/s"), up to a word of no content.
+// unit ("40 m radius") and those of its name before it, up to a word of no
+// content.
 std::vector<std::string> quantity_names(const std::vector<AskToken>& tokens, std::size_t p, std::size_t extent) {
+  std::vector<std::size_t> own = name_before(tokens, p);
+  const std::size_t after = p + extent + 1;
+  for (std::size_t k = after; k < tokens.size() && k < after + kMaxNamingWords && is_naming_word(tokens[k]); ++k)
+    own.push_back(k);
   std::vector<std::string> names;
-  // Takes the word at k; false when the run of the number's words ends there.
-  auto take = [&](std::size_t k) {
-    const AskToken& t = tokens[k];
-    if (t.kind != TokenKind::Word || is_stop_word(t.text)) return false;
-    for (const std::string& piece : cut_pieces(t.text, '-')) {
+  for (std::size_t k : own)
+    for (const std::string& piece : cut_pieces(tokens[k].text, '-')) {
       std::string w = normalize_word(piece);
       if (is_quantity_name(w)) names.push_back(std::move(w));
     }
-    return true;
-  };
-  for (std::size_t k = p + extent + 1, n = 0; k < tokens.size() && n < kNamingWords && take(k); ++k, ++n) {
-  }
-  std::size_t k = p;
-  auto is_link = [&](const AskToken& t) {
-    return (t.kind == TokenKind::Symbol && (t.raw == "=" || t.raw == ":")) ||
-           (t.kind == TokenKind::Word &&
-            std::find(kLinkWords.begin(), kLinkWords.end(), t.text) != kLinkWords.end());
-  };
-  while (k > 0 && is_link(tokens[k - 1])) --k;
-  for (std::size_t n = 0; k > 0 && n < kNamingWords && take(k - 1); --k, ++n) {
-  }
   return names;
 }
 
+// Whether the numbers a and b (a first) are listed together: only ",",
+// "and" or ", and" between a's unit and b.
+bool listed_together(const std::vector<AskToken>& tokens, const StatedNumber& a, const StatedNumber& b) {
+  std::size_t k = a.position + a.extent + 1;
+  if (raw_is(tokens, k, ",")) ++k;
+  if (k < tokens.size() && tokens[k].kind == TokenKind::Word && tokens[k].text == "and") ++k;
+  return k > a.position + a.extent + 1 && k == b.position;
+}
+
+bool has_dimension(const StatedNumber& n) { return n.unit && !is_dimensionless(n.unit->unit.dim); }
+
+// Values of different kinds listed together are described by the words
+// around the list: "a 400 V, 60 kWh pack", "an open-circuit test gives
+// 230 V, 2 A and 100 W", "on its old base of 50 MVA and 11 kV". Each takes
+// the words before the first and after the last. Values of one kind listed
+// together keep their own words: the list's words would not tell them
+// apart, and neither would the reader.
+void share_listed_words(const std::vector<AskToken>& tokens, std::vector<StatedNumber>& numbers) {
+  for (std::size_t first = 0; first < numbers.size();) {
+    std::size_t last = first;
+    while (has_dimension(numbers[last]) && last + 1 < numbers.size() &&
+           has_dimension(numbers[last + 1]) && listed_together(tokens, numbers[last], numbers[last + 1]) &&
+           std::none_of(numbers.begin() + static_cast<std::ptrdiff_t>(first),
+                        numbers.begin() + static_cast<std::ptrdiff_t>(last) + 1, [&](const StatedNumber& n) {
+                          return dimensions_equal(n.unit->unit.dim, numbers[last + 1].unit->unit.dim);
+                        }))
+      ++last;
+    if (last > first) {
+      std::vector<ContextWord> shared;
+      for (const ContextWord& w : numbers[first].nearby)
+        if (w.position < numbers[first].position) shared.push_back(w);
+      for (const ContextWord& w : numbers[last].nearby)
+        if (w.position > numbers[last].position) shared.push_back(w);
+      for (std::size_t k = first; k <= last; ++k) numbers[k].nearby = shared;
+    }
+    first = last + 1;
+  }
+}
+
+// A number that names its quantity fits no input whose words name another
+// (a radius is no diameter), nor one whose meaning names more than it does
+// (a "conductor radius" is no "geometric mean radius").
 bool number_fits(const ReadingWork& work, const StatedNumber& n, const InputDecl& input, const InputWords& words) {
   const UnitFit fit = unit_fit(work.model, input, n.unit, &words.given_in);
   if (!fit.fits) return false;
   for (const std::string& name : n.names)
     if (!words.words.contains(name)) return false;
+  if (!n.names.empty())
+    for (std::string_view name : kQuantityNames)
+      if (words.main_words.contains(std::string(name)) &&
+          std::find(n.names.begin(), n.names.end(), name) == n.names.end())
+        return false;
   return input.type != "integer" || (is_whole(work.tokens[n.position].value * fit.scale) && !n.percent);
 }
 
@@ -492,6 +567,54 @@ struct NumberTable {
   std::vector<std::vector<bool>> fits;           // [row][column]
 };
 
+// For each number and input it fits, the number's words that are words of
+// the input's meaning outside its remarks or of its symbol (main), and
+// those of the head of its meaning (head).
+struct WordMatch {
+  WordSet main;
+  WordSet head;
+};
+using WordMatches = std::vector<std::vector<WordMatch>>;
+
+WordMatches word_matches(const NumberTable& table) {
+  WordMatches matches(table.numbers.size(), std::vector<WordMatch>(table.inputs.size()));
+  for (std::size_t r = 0; r < table.numbers.size(); ++r)
+    for (std::size_t c = 0; c < table.inputs.size(); ++c) {
+      if (!table.fits[r][c]) continue;
+      for (const ContextWord& w : table.numbers[r].context) {
+        if (table.input_words[c]->main_words.contains(w.word)) matches[r][c].main.insert(w.word);
+        if (table.input_words[c]->head_words.contains(w.word)) matches[r][c].head.insert(w.word);
+      }
+    }
+  return matches;
+}
+
+bool within(const WordSet& a, const WordSet& b) {
+  return a.size() <= b.size() && std::all_of(a.begin(), a.end(), [&](const std::string& w) { return b.contains(w); });
+}
+
+// Whether match a says less than match b: every word of a, of the head and
+// of the whole, is one of b's, and b has more ("stator resistance" names
+// the stator resistance, and only in part the rotor resistance "referred to
+// the stator").
+bool says_less(const WordMatch& a, const WordMatch& b) {
+  return within(a.main, b.main) && within(a.head, b.head) &&
+         (a.main.size() < b.main.size() || a.head.size() < b.head.size());
+}
+
+// The entry (r2, c2) is no runner-up of the best (r, c) when the number's
+// words say less of it: of another input (r2 = r), or of the same input
+// said by another number (c2 = c), or when the other number's words fit
+// another input it fits better.
+bool no_rival_by_words(const NumberTable& table, const WordMatches& matches, std::size_t r, std::size_t c,
+                       std::size_t r2, std::size_t c2) {
+  if (r == r2) return says_less(matches[r][c2], matches[r][c]);
+  if (says_less(matches[r2][c2], matches[r][c])) return true;
+  for (std::size_t other = 0; other < table.inputs.size(); ++other)
+    if (other != c2 && table.fits[r2][other] && says_less(matches[r2][c2], matches[r2][other])) return true;
+  return false;
+}
+
 // A number with a unit of a dimension that fits exactly one free input,
 // which no other free number fits, goes to that input whatever its words:
 // "20 A" to the only current input. Repeated while it places numbers, since
@@ -518,6 +641,22 @@ void place_by_unit_alone(const NumberTable& table, PairAssignment& assignment) {
   }
 }
 
+// Whether the number is written in a unit that no value of the output
+// has: 50 MW is no reactive power, 1000 W/m^2 no cell temperature in degC.
+// A plain number's result has the unit its meaning gives, if any. A number
+// without a unit could be any result.
+bool unit_names_another_kind(const ReadingWork& work, const StatedNumber& n, const OutputDecl& output) {
+  if (!has_dimension(n)) return false;
+  if (kind_dimension(work.model, output.kind)) {
+    InputDecl as_input;
+    as_input.kind = output.kind;
+    as_input.meaning = output.meaning;
+    return !unit_fit(work.model, as_input, n.unit).fits;
+  }
+  const std::optional<ParsedUnit> given = meaning_unit(output.meaning, true);
+  return !given || !dimensions_equal(given->dim, n.unit->unit.dim);
+}
+
 // Whether the words around a placed number fit an output better than the
 // input it went to. Only an output that the number's words name (the head
 // noun of its meaning is among them) can be the result they describe: "a
@@ -526,8 +665,21 @@ bool words_describe_result(const ReadingWork& work, const StatedNumber& n, const
   WordSet named;
   for (const ContextWord& w : n.context) named.insert(w.word);
   const float own = context_score(n.context, input_words, work.index.idf);
-  for (const OutputWords& o : work.words.outputs) {
+  for (std::size_t i = 0; i < work.words.outputs.size(); ++i) {
+    const OutputWords& o = work.words.outputs[i];
     if (o.head.empty() || !named.contains(normalize_word(o.head.back()))) continue;
+    // A number in a unit no value of the output has describes it only when
+    // its words say the output's whole name ("the reactive power sent is
+    // 5 MW"), not a word they share with it ("50 MW is sent").
+    if (unit_names_another_kind(work, n, work.procedure.outputs[i]) &&
+        !std::all_of(o.head.begin(), o.head.end(), [&](const std::string& h) {
+          const std::vector<std::string> pieces = cut_pieces(h, '-');
+          return std::all_of(pieces.begin(), pieces.end(), [&](const std::string& piece) {
+            const std::string w = normalize_word(piece);
+            return is_stop_word(w) || named.contains(w);
+          });
+        }))
+      continue;
     if (context_score(n.context, o.words, work.index.idf) > own) return true;
   }
   return false;
@@ -539,21 +691,29 @@ void place_numbers(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
   // The words of the asked phrase describe the result, not the numbers near
   // them: "what is the rotor speed at 40 m", "the terminal voltage after 30 s".
+  // A complement that links to the number after it is that number's name:
+  // "the power density for a Weibull shape factor of 2".
   const NounPhrase asked = asked_phrase(tokens);
-  std::vector<std::size_t> asked_positions = asked.head_positions;
-  asked_positions.insert(asked_positions.end(), asked.complement_positions.begin(), asked.complement_positions.end());
+  auto of_asked_phrase = [&](std::size_t position, std::size_t number) {
+    const auto& head = asked.head_positions;
+    const auto& complement = asked.complement_positions;
+    if (std::find(head.begin(), head.end(), position) != head.end()) return true;
+    if (std::find(complement.begin(), complement.end(), position) == complement.end()) return false;
+    const std::vector<std::size_t> name = name_before(tokens, number);
+    return std::find(name.begin(), name.end(), position) == name.end();
+  };
   NumberTable table;
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     if (tokens[p].kind != TokenKind::Number || work.used[p] || (p > 0 && tokens[p - 1].raw == "^")) continue;
-    StatedNumber n{p, read_unit_after(tokens, p), raw_is(tokens, p + 1, "%"), {}, {}, {}};
-    const std::size_t extent = n.percent ? 1 : n.unit ? n.unit->tokens : 0;
-    n.nearby = context_words(tokens, p, extent, &work.unit_token);
-    for (const ContextWord& w : n.nearby)
-      if (std::find(asked_positions.begin(), asked_positions.end(), w.position) == asked_positions.end())
-        n.context.push_back(w);
-    n.names = quantity_names(tokens, p, extent);
+    StatedNumber n{p, read_unit_after(tokens, p), percent_after(tokens, p), value_extent(tokens, p), {}, {}, {}};
+    n.nearby = context_words(tokens, p, n.extent, &work.value_token);
+    n.names = quantity_names(tokens, p, n.extent);
     table.numbers.push_back(std::move(n));
   }
+  share_listed_words(tokens, table.numbers);
+  for (StatedNumber& n : table.numbers)
+    for (const ContextWord& w : n.nearby)
+      if (!of_asked_phrase(w.position, n.position)) n.context.push_back(w);
   for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
     const InputDecl& d = work.procedure.inputs[i];
     if (!is_number_input(d) || work.placed.contains(d.symbol)) continue;
@@ -571,7 +731,11 @@ void place_numbers(ReadingWork& work) {
         table.fits[r][c] = true;
         matrix[r][c] = context_score(table.numbers[r].context, table.input_words[c]->words, work.index.idf);
       }
-  PairAssignment assignment = assign_best_pairs(matrix, 1.5f);
+  const WordMatches matches = word_matches(table);
+  PairAssignment assignment =
+      assign_best_pairs(matrix, 1.5f, [&](std::size_t r, std::size_t c, std::size_t r2, std::size_t c2) {
+        return no_rival_by_words(table, matches, r, c, r2, c2);
+      });
   if (assignment.free_rows.size() == 1) {
     const std::size_t row = assignment.free_rows[0];
     std::optional<std::size_t> column;
@@ -590,6 +754,9 @@ void place_numbers(ReadingWork& work) {
     }
   }
   place_by_unit_alone(table, assignment);
+  // Only words of an input's meaning outside its remarks name it here.
+  pair_by_elimination(assignment,
+                      [&](std::size_t row, std::size_t column) { return !matches[row][column].main.empty(); });
 
   for (const auto& [row, column] : assignment.pairs) {
     const StatedNumber& n = table.numbers[row];
@@ -605,6 +772,57 @@ void place_numbers(ReadingWork& work) {
 // ---------------------------------------------------------------------------
 // 6. Choices
 
+namespace {
+
+// Most words that a choice's letters are written over ("Kasten-Young 1989").
+constexpr std::size_t kMaxChoiceNameWords = 2;
+
+// The lower-case word without its hyphens.
+std::string joined_pieces(const AskToken& word) {
+  std::string out;
+  for (char c : word.text)
+    if (c != '-') out += c;
+  return out;
+}
+
+// A choice whose name is letters and digits glued ("kasten1966") is written
+// apart in a question as words and a number: "Kasten 1966", "Kasten-Young
+// 1989". The positions of the numbers of such writings; none for a choice
+// of another form.
+std::vector<std::size_t> choice_numbers(const std::vector<AskToken>& tokens, std::string_view choice) {
+  const std::size_t digits = choice.find_first_of("0123456789");
+  if (digits == 0 || digits == std::string_view::npos) return {};
+  const std::string_view letters = choice.substr(0, digits), number = choice.substr(digits);
+  const auto is_lower_letter = [](char c) { return is_ascii_lower(static_cast<unsigned char>(c)); };
+  const auto is_digit = [](char c) { return is_ascii_digit(static_cast<unsigned char>(c)); };
+  if (!std::all_of(letters.begin(), letters.end(), is_lower_letter) ||
+      !std::all_of(number.begin(), number.end(), is_digit))
+    return {};
+  std::vector<std::size_t> out;
+  for (std::size_t p = 1; p < tokens.size(); ++p) {
+    if (tokens[p].kind != TokenKind::Number || tokens[p].raw != number) continue;
+    std::string written;
+    for (std::size_t k = p; k > 0 && p - k < kMaxChoiceNameWords && tokens[k - 1].kind == TokenKind::Word; --k) {
+      written = joined_pieces(tokens[k - 1]) + written;
+      if (written == letters) {
+        out.push_back(p);
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+void take_choice_numbers(ReadingWork& work) {
+  for (const InputDecl& input : work.procedure.inputs) {
+    if (!is_choice_input(input) || work.placed.contains(input.symbol)) continue;
+    for (const std::string& choice : input.choices)
+      for (std::size_t p : choice_numbers(work.tokens, to_lower_case(choice))) work.used[p] = true;
+  }
+}
+
 void place_choices(ReadingWork& work) {
   const std::vector<std::string> pieces = word_pieces(work.tokens);
   for (const InputDecl& input : work.procedure.inputs) {
@@ -613,7 +831,8 @@ void place_choices(ReadingWork& work) {
     for (const std::string& choice : input.choices) {
       const std::vector<std::string> words = name_words(choice);
       if (words.empty()) continue;
-      if (std::search(pieces.begin(), pieces.end(), words.begin(), words.end()) != pieces.end())
+      if (std::search(pieces.begin(), pieces.end(), words.begin(), words.end()) != pieces.end() ||
+          !choice_numbers(work.tokens, to_lower_case(choice)).empty())
         matching.push_back(&choice);
     }
     if (matching.size() == 1)

@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "base/text_case.h"
 #include "base/utf8.h"
+#include "reader/reading_helpers.h"
 #include "runtime/num.h"  // parse_float_text
 
 namespace qv {
@@ -202,6 +203,13 @@ bool numbers_equal(const JsonValue& a, const JsonValue& b) {
 
 namespace {
 
+// Units said in words after a number: they say what the number is
+// measured in, as a pure-number input's meaning does ("in degrees"), but
+// the unit reader does not convert them. "second" alone is left out: "the
+// second transformer".
+constexpr std::array<std::string_view, 9> kSpokenUnits{"degrees", "degree", "radians", "radian", "hours",
+                                                      "hour",    "minutes", "minute", "seconds"};
+
 bool glued(const std::vector<AskToken>& tokens, std::size_t k) {
   return k < tokens.size() && !tokens[k].after_space;
 }
@@ -211,12 +219,6 @@ bool is_exponent(const std::vector<AskToken>& tokens, std::size_t p) { return p 
 
 bool is_symbol(const AskToken& t, std::string_view chars) {
   return t.kind == TokenKind::Symbol && t.raw.size() == 1 && chars.find(t.raw[0]) != std::string_view::npos;
-}
-
-// Tokens after the number at p that belong to it: its unit run, or "%".
-std::size_t value_extent(const std::vector<AskToken>& tokens, std::size_t p) {
-  if (const std::optional<UnitRun> unit = read_unit_after(tokens, p)) return unit->tokens;
-  return p + 1 < tokens.size() && tokens[p + 1].raw == "%" ? 1 : 0;
 }
 
 bool is_word_or_number(const std::vector<AskToken>& tokens, std::size_t k) {
@@ -285,6 +287,25 @@ bool glued_before_makes_other(const std::vector<AskToken>& tokens, std::size_t k
 
 }  // namespace
 
+bool percent_after(const std::vector<AskToken>& tokens, std::size_t p) {
+  if (p + 1 >= tokens.size()) return false;
+  const AskToken& t = tokens[p + 1];
+  return (t.kind == TokenKind::Symbol && t.raw == "%") || (t.kind == TokenKind::Word && t.text == "percent");
+}
+
+std::size_t value_extent(const std::vector<AskToken>& tokens, std::size_t p) {
+  std::size_t extent = 0;
+  if (const std::optional<UnitRun> unit = read_unit_after(tokens, p))
+    extent = unit->tokens;
+  else if (percent_after(tokens, p))
+    extent = 1;
+  const std::size_t next = p + 1 + extent;
+  if (next < tokens.size() && tokens[next].kind == TokenKind::Word &&
+      std::find(kSpokenUnits.begin(), kSpokenUnits.end(), tokens[next].text) != kSpokenUnits.end())
+    ++extent;
+  return extent;
+}
+
 std::vector<bool> unit_tokens(const std::vector<AskToken>& tokens) {
   std::vector<bool> out(tokens.size(), false);
   for (std::size_t p = 0; p < tokens.size(); ++p) {
@@ -298,6 +319,44 @@ std::vector<bool> unit_tokens(const std::vector<AskToken>& tokens) {
       extent = unit->tokens;
     }
     for (std::size_t k = p + 1; k <= p + extent && k < tokens.size(); ++k) out[k] = true;
+  }
+  return out;
+}
+
+namespace {
+
+// Words and signs that link a name to the value after it: "voltage of
+// 400 V", "the pressure is 2 bar", "V = 400 V".
+constexpr std::array<std::string_view, 9> kLinkWords{"of", "is", "are", "was", "were", "be", "equals", "=", ":"};
+
+// Whether a word ends the words that name a value: a stop word or a word
+// that links phrases ("with", "at", "and").
+bool ends_naming(const AskToken& t) { return is_stop_word(t.text) || is_connector_word(t.text); }
+
+}  // namespace
+
+bool links_to_value(const AskToken& t) {
+  return (t.kind == TokenKind::Word || t.kind == TokenKind::Symbol) &&
+         std::find(kLinkWords.begin(), kLinkWords.end(), t.text) != kLinkWords.end();
+}
+
+std::vector<bool> tokens_of_values(const std::vector<AskToken>& tokens, const std::vector<bool>& unit_token) {
+  std::vector<bool> out = unit_token;
+  for (std::size_t p = 0; p < tokens.size(); ++p) {
+    const AskToken& t = tokens[p];
+    const bool value = (t.kind == TokenKind::Number && !is_exponent(tokens, p) && !joined_count_word(tokens, p)) ||
+                       t.kind == TokenKind::Group;
+    if (!value) continue;
+    std::size_t k = p + 1;
+    while (k < tokens.size() && k < unit_token.size() && unit_token[k]) ++k;
+    std::size_t end = k;
+    while (end < tokens.size() && end - k < kMaxNamingWords && tokens[end].kind == TokenKind::Word &&
+           !ends_naming(tokens[end]))
+      ++end;
+    const bool names_next = end > k && end + 1 < tokens.size() && links_to_value(tokens[end]) &&
+                            (tokens[end + 1].kind == TokenKind::Number || tokens[end + 1].kind == TokenKind::Group);
+    if (names_next) continue;
+    for (std::size_t q = k; q < end; ++q) out[q] = true;
   }
   return out;
 }

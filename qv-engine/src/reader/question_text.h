@@ -88,11 +88,34 @@ bool close_within(double a, double b, double tol);
 // ---------------------------------------------------------------------------
 // 4. Numbers as written
 
-// One flag per token: true for the tokens of the unit run, or the "%",
-// written after a number (the "m", "/" and "s" of "8 m/s"), and of a unit
+// Whether a percent mark follows the number at p: "%" or the word
+// "percent" ("95 percent").
+bool percent_after(const std::vector<AskToken>& tokens, std::size_t p);
+
+// The tokens after the number at p that belong to it: its unit run or its
+// percent mark, and a unit said in words after them ("60 degrees", "-7
+// hours"), which tells what the number is measured in but is no unit the
+// number is converted from.
+std::size_t value_extent(const std::vector<AskToken>& tokens, std::size_t p);
+
+// One flag per token: true for the tokens of the unit run, or the percent
+// mark or unit said in words (value_extent), written after a number (the "m", "/" and "s" of "8 m/s"), and of a unit
 // the answer is asked in ("in kW"). These belong to a value: they are
 // neither words nor operators of the question.
 std::vector<bool> unit_tokens(const std::vector<AskToken>& tokens);
+
+// One flag per token: true for the tokens of a value's unit (unit_token, as
+// unit_tokens gives) and for the words that follow a value and its unit and
+// name it ("pack" of "a 60 kWh pack", "hours" of "[20, 4] hours"): at most
+// kMaxNamingWords words, up to a stop or connector word. Words that end
+// before a link to the next value ("supply voltage of 400 V") name that
+// value instead and are not marked.
+inline constexpr std::size_t kMaxNamingWords = 3;
+
+// Whether a token links a name to the value after it: "of", "is", "are",
+// "was", "were", "be", "equals", "=" or ":" ("radius of 40 m", "V = 400 V").
+bool links_to_value(const AskToken& t);
+std::vector<bool> tokens_of_values(const std::vector<AskToken>& tokens, const std::vector<bool>& unit_token);
 
 // A number glued to letters or signs that make it something else ("0x10",
 // "1e", "51.5e", "13:nan", "12,5", "1.5.2", "5-3", "5-kW", "given0.8",

@@ -202,6 +202,53 @@ OutputList by_complement(const ProcedureWords& words, const OutputList& tied,
   return best > 0 ? kept : tied;
 }
 
+// Of the tied outputs, those whose values can be in the unit the question
+// asks the answer in ("how much hydrogen in kg/h": not the energy per kg),
+// when any can.
+OutputList by_asked_unit(const ProcedureWords& words, const OutputList& tied, const std::vector<AskToken>& tokens) {
+  std::vector<Dimension> asked;
+  const auto [start, end] = find_question_clause(tokens);
+  for (std::size_t k = start; k < end && k < tokens.size(); ++k)
+    if (tokens[k].kind == TokenKind::Word && tokens[k].text == "in")
+      if (const std::optional<UnitRun> unit = read_unit_after(tokens, k); unit && !is_dimensionless(unit->unit.dim))
+        asked.push_back(unit->unit.dim);
+  if (asked.empty()) return tied;
+  OutputList kept;
+  for (std::size_t o : tied) {
+    const std::optional<Dimension>& dim = words.outputs[o].dim;
+    if (dim && std::any_of(asked.begin(), asked.end(), [&](const Dimension& d) { return dimensions_equal(d, *dim); }))
+      kept.push_back(o);
+  }
+  return kept.empty() ? tied : kept;
+}
+
+// Of the tied outputs, those whose meaning, without its remarks, holds the
+// most words of the question clause that are words of no input: "how much
+// hydrogen is stored" asks for the stored mass, not the density; "the total
+// irradiance on the plane" for the total one. Words of the inputs describe
+// the values stated ("a lagging power factor"), not the result.
+OutputList by_clause_words(const ProcedureWords& words, const OutputList& tied, const std::vector<AskToken>& tokens) {
+  const auto [start, end] = find_question_clause(tokens);
+  const std::vector<bool> unit = unit_tokens(tokens);
+  WordSet clause;
+  for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word || unit[k]) continue;
+    std::string w = normalize_word(without_apostrophes(tokens[k].text));
+    if (!passed_over(w) && !words.input_vocabulary.contains(w)) clause.insert(std::move(w));
+  }
+  std::size_t best = 0;
+  OutputList kept;
+  for (std::size_t o : tied) {
+    const std::size_t shared = count_shared_words(clause, words.outputs[o].main_terms);
+    if (shared > best) {
+      best = shared;
+      kept.clear();
+    }
+    if (shared == best) kept.push_back(o);
+  }
+  return best > 0 ? kept : tied;
+}
+
 }  // namespace
 
 AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
@@ -242,6 +289,8 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureW
   }
   if (tied.size() > 1) tied = by_meaning_head(words, tied, *head);
   if (tied.size() > 1) tied = by_complement(words, tied, phrase.complement);
+  if (tied.size() > 1) tied = by_asked_unit(words, tied, tokens);
+  if (tied.size() > 1) tied = by_clause_words(words, tied, tokens);
   if (tied.size() == 1) return {procedure.outputs[tied[0]].symbol, false};
   if (!tied.empty()) return {one_quantity(procedure, words, tied), false};
   return {output_by_name(procedure, words, *head), false};
@@ -262,8 +311,9 @@ namespace {
 
 // The doubt of an optional input whose meaning the question mentions
 // without giving it a value. Words the question says of the capability
-// itself (its name or topic: "fault", "shear") or of the asked output
-// ("speed" of a synchronous speed) mention no input.
+// itself (its name or topic: "fault", "shear"), of the asked output
+// ("speed" of a synchronous speed) or of an input given a value mention no
+// input.
 void mention_doubt(const ReadingWork& work, const InputDecl& input, const InputWords& input_words, const WordSet& q,
                    const WordSet& own, float threshold) {
   for (const std::string& w : input_words.meaning_words) {
@@ -291,6 +341,11 @@ void assemble(ReadingWork& work, const std::optional<std::string>& target) {
   WordSet own = work.words.name_and_topic;
   if (const std::optional<std::size_t> output = target ? output_index(work.procedure, *target) : std::nullopt)
     for (const std::string& w : work.words.outputs[*output].terms) own.insert(w);
+  // A word of an input that took a value names that input: the "height" of
+  // a target height placed on h2 mentions no obstacle height left unread.
+  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i)
+    if (work.placed.contains(work.procedure.inputs[i].symbol))
+      for (const std::string& w : work.words.inputs[i].words) own.insert(w);
   const float threshold = mention_threshold(work.index);
   for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
     const InputDecl& input = work.procedure.inputs[i];
@@ -324,11 +379,14 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   if (!words) words = &read_here.emplace(procedure_words(procedure));
   Reading reading;
   reading.capability = procedure.key;
-  ReadingWork work{index, model, procedure, tokens, std::vector<bool>(tokens.size(), false), {}, reading,
-                   unit_tokens(tokens), *words};
+  std::vector<bool> unit_token = unit_tokens(tokens);
+  std::vector<bool> value_token = tokens_of_values(tokens, unit_token);
+  ReadingWork work{index,   model, procedure, tokens, std::vector<bool>(tokens.size(), false), {}, reading,
+                   std::move(unit_token), *words, std::move(value_token)};
   set_aside_malformed_numbers(work);
   if (tokens.size() > 2) read_assignments(work);
   place_counts(work);
+  take_choice_numbers(work);
   read_stated_lists(work);
   place_numbers(work);
   place_choices(work);
@@ -414,7 +472,9 @@ bool fits_another_output(const ProcedureWords& words, std::size_t target, const 
 bool is_ohm_sign(std::string_view raw) { return raw == "\u03A9" || raw == "\u2126"; }
 
 // Check 2: a word of the question that this capability does not mention.
-// The tokens of a unit are neither words nor operators ("m/s", "kW").
+// The tokens of a unit are neither words nor operators ("m/s", "kW"), and
+// a form of one of the capability's own words is one of them ("rated" of
+// a rating). Operator words and words in capitals are compared as written.
 std::optional<std::string> unmentioned_word(const ReadingWork& work, const IndexedCapability& capability) {
   const ReaderIndex& index = work.index;
   for (std::size_t k = 0; k < work.tokens.size(); ++k) {
@@ -445,7 +505,8 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
       }
       if (is_connector_word(piece)) continue;
       auto weight = index.idf.find(piece);
-      if (weight != index.idf.end() && weight->second >= threshold && !field_has_word(index, capability, piece))
+      if (weight != index.idf.end() && weight->second >= threshold && !field_has_word(index, capability, piece) &&
+          !work.words.result_stems.contains(word_stem(piece)))
         return piece;
     }
   }
@@ -519,7 +580,8 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
   const ProcedureRecord& procedure = work.procedure;
   const ProcedureWords& words = work.words;
   const WordSet q = question_word_set(work.tokens);
-  const std::optional<std::size_t> target = reading.target ? output_index(procedure, *reading.target) : std::nullopt;
+  std::optional<std::size_t> target;
+  if (reading.target) target = output_index(procedure, *reading.target);
   const AskedPhrase asked = asked_phrase_words(work.tokens);
   // A question that names the capability asks for its primary output: its
   // words are no qualifier left unsaid and no quantity of their own.
@@ -539,11 +601,22 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
   if (asked.phrase.head.empty()) reading.doubts.emplace_back("the question does not say which quantity it asks for");
 
   if (target) {
-    const std::size_t shared = count_shared_words(asked.words, words.outputs[*target].clause_terms);
+    const WordSet& target_terms = words.outputs[*target].clause_terms;
+    const std::size_t shared = count_shared_words(asked.words, target_terms);
     reading.word_score = static_cast<float>(shared) + (procedure.outputs[*target].symbol == procedure.primary ? 1.5f : 0.0f);
+    // A word of the capability's name that the target does not say names
+    // the capability, not an input: "the density-corrected power curve
+    // output" asks for the output, whatever the power-curve speeds are
+    // called.
+    auto said_of_input = [&](const WordSet& input_words) {
+      std::size_t n = 0;
+      for (const std::string& w : asked.words)
+        if (input_words.contains(w) && (!words.name_and_topic.contains(w) || target_terms.contains(w))) ++n;
+      return n;
+    };
     if (!names_capability)
       for (std::size_t i = 0; i < procedure.inputs.size(); ++i) {
-        if (count_shared_words(asked.words, words.inputs[i].words) > shared) {
+        if (said_of_input(words.inputs[i].words) > shared) {
           reading.doubts.push_back("the asked quantity is the input " + procedure.inputs[i].symbol);
           break;
         }
@@ -562,18 +635,29 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
   if (!asked.phrase.complement.empty()) {
     // A unit the answer is asked in ("in kW") is no result the question asks
     // about; the result vocabulary (W) holds the words of the choices as well
-    // ("a delta-connected load").
+    // ("a delta-connected load"), and a form of one of its words is one of
+    // them ("connected" of a connection, "compressed" of a compression).
     WordSet unit_words;
     for (std::size_t k = 0; k < work.tokens.size(); ++k)
       if (work.unit_token[k]) unit_words.insert(work.tokens[k].text);
-    for (const std::string& word : asked.phrase.complement)
+    const NounPhrase& phrase = asked.phrase;
+    for (std::size_t i = 0; i < phrase.complement.size(); ++i) {
+      // A word right before a stated value says what the value is ("a load
+      // drawing 20 A"), not what the result belongs to.
+      const std::size_t next = phrase.complement_positions[i] + 1;
+      if (next < work.tokens.size() &&
+          (work.tokens[next].kind == TokenKind::Number || work.tokens[next].kind == TokenKind::Group))
+        continue;
+      const std::string& word = phrase.complement[i];
       for (const std::string& piece : cut_pieces(word, '-')) {
-        if (passed_over(piece) || words.result_vocabulary.contains(normalize_word(piece)) || unit_words.contains(word))
+        if (passed_over(piece) || words.result_vocabulary.contains(normalize_word(piece)) ||
+            unit_words.contains(word) || words.result_stems.contains(word_stem(piece)))
           continue;
         reading.doubts.push_back("the question asks about a result of '" + piece +
                                  "', which this capability does not name");
         return;
       }
+    }
   }
 }
 

@@ -47,7 +47,11 @@ constexpr std::array<std::string_view, 14> kQuestionWords{
 
 // The question words that ask rather than command: a question-word verb
 // after one of them in the same sentence belongs to its clause.
-constexpr std::array<std::string_view, 3> kAskingWords{"how", "what", "which"};
+constexpr std::array<std::string_view, 4> kAskingWords{"how", "what", "which", "when"};
+
+// "When" asks when a verb of asking follows it ("when is sunrise"); it
+// states a condition otherwise ("when the load is 20 A").
+constexpr std::array<std::string_view, 7> kAskingVerbs{"is", "are", "was", "does", "do", "did", "will"};
 
 // A question without a question word that opens with one of these states
 // something rather than naming what it asks.
@@ -77,6 +81,16 @@ constexpr float kLeastWordWeight = 0.5f;
 template <std::size_t N>
 bool in(const std::array<std::string_view, N>& table, std::string_view word) {
   return std::find(table.begin(), table.end(), word) != table.end();
+}
+
+// Whether the token at k is a word that asks: a question word, or "when"
+// before a verb of asking.
+bool asks_at(const std::vector<AskToken>& tokens, std::size_t k) {
+  const AskToken& t = tokens[k];
+  if (t.kind != TokenKind::Word) return false;
+  if (in(kQuestionWords, t.text)) return true;
+  return t.text == "when" && k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Word &&
+         in(kAskingVerbs, tokens[k + 1].text);
 }
 
 bool is_mark(const AskToken& t, bool clause) {
@@ -171,7 +185,7 @@ std::pair<std::size_t, std::size_t> find_question_clause(const std::vector<AskTo
   std::optional<std::size_t> opener;  // "what", "which" or "how" of the sentence so far
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     if (is_mark(tokens[k], false)) opener.reset();
-    if (tokens[k].kind != TokenKind::Word || !in(kQuestionWords, tokens[k].text)) continue;
+    if (!asks_at(tokens, k)) continue;
     // A verb after "what", "which" or "how" in the same sentence ends the
     // asked phrase ("what power does the model give"); it opens no clause.
     if (in(kAskingWords, tokens[k].text))
@@ -196,7 +210,7 @@ bool is_connector_word(std::string_view word) { return in(kConnectorWords, word)
 
 bool has_question_word(const std::vector<AskToken>& tokens) {
   const std::size_t start = find_question_clause(tokens).first;
-  return start < tokens.size() && tokens[start].kind == TokenKind::Word && in(kQuestionWords, tokens[start].text);
+  return start < tokens.size() && asks_at(tokens, start);
 }
 
 NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
@@ -262,6 +276,11 @@ float context_score(const std::vector<ContextWord>& words, const WordSet& slot_w
 // 4. Assignment and word sets
 
 PairAssignment assign_best_pairs(const std::vector<std::vector<float>>& rows, float margin) {
+  return assign_best_pairs(rows, margin, nullptr);
+}
+
+PairAssignment assign_best_pairs(const std::vector<std::vector<float>>& rows, float margin,
+                                 const RivalFilter& not_rival) {
   PairAssignment out;
   const std::size_t r_count = rows.size();
   const std::size_t c_count = rows.empty() ? 0 : rows[0].size();
@@ -288,9 +307,9 @@ PairAssignment assign_best_pairs(const std::vector<std::vector<float>>& rows, fl
     if (!found) break;
     float row_rival = 0.0f, col_rival = 0.0f;
     for (std::size_t c = 0; c < c_count; ++c)
-      if (c != bc && at(br, c) > row_rival) row_rival = at(br, c);
+      if (c != bc && at(br, c) > row_rival && !(not_rival && not_rival(br, bc, br, c))) row_rival = at(br, c);
     for (std::size_t r = 0; r < r_count; ++r)
-      if (r != br && at(r, bc) > col_rival) col_rival = at(r, bc);
+      if (r != br && at(r, bc) > col_rival && !(not_rival && not_rival(br, bc, r, bc))) col_rival = at(r, bc);
     if (best < row_rival * margin) {
       row_doubted[br] = true;
     } else if (best < col_rival * margin) {

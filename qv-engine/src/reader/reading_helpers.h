@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -96,6 +97,13 @@ float context_score(const std::vector<ContextWord>& words, const WordSet& slot_w
 // that its row's or its column's runner-up times margin beats marks that
 // row or column doubted instead. Scores at or below 0 never pair.
 PairAssignment assign_best_pairs(const std::vector<std::vector<float>>& rows, float margin);
+
+// The same, where not_rival(best row, best column, rival row, rival column)
+// tells an entry that is no runner-up of the best one: its close score
+// does not make the best doubted.
+using RivalFilter = std::function<bool(std::size_t, std::size_t, std::size_t, std::size_t)>;
+PairAssignment assign_best_pairs(const std::vector<std::vector<float>>& rows, float margin,
+                                 const RivalFilter& not_rival);
 
 // The words of a symbol or label: lower case, "-" and "_" as blanks,
 // apostrophes removed, not normalised ("V_cell" gives v, cell).

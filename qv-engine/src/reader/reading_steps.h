@@ -1,9 +1,9 @@
 // The steps of one reading against a capability and the working state they
 // share: the tokens some step has taken, and the values placed so far.
 // Only the reading itself (reading.cpp) runs them, in this order: malformed
-// numbers set aside, assignments, joined counts, stated lists, numbers,
-// choices, then, after the values are gathered and the target found, the
-// checks of the asked quantity.
+// numbers set aside, assignments, joined counts, the numbers of choices
+// written apart, stated lists, numbers, choices, then, after the values are
+// gathered and the target found, the checks of the asked quantity.
 #pragma once
 
 #include <cstddef>
@@ -30,8 +30,9 @@ struct ReadingWork {
   std::vector<bool> used;                   // one per token: taken by some step
   std::map<std::string, InputValue> placed;  // by input symbol; a later value replaces
   Reading& reading;
-  std::vector<bool> unit_token;  // one per token: part of the unit written after a number
-  const ProcedureWords& words;   // of the procedure's declarations, from the index
+  std::vector<bool> unit_token;   // one per token: part of the unit written after a number
+  const ProcedureWords& words;    // of the procedure's declarations, from the index
+  std::vector<bool> value_token;  // one per token: a value's unit or the words after it that name it
 };
 
 // Numbers glued to letters or signs that make them something else are no
@@ -42,6 +43,9 @@ void set_aside_malformed_numbers(ReadingWork& work);
 void read_assignments(ReadingWork& work);
 // Counts joined to a word ("4-pole"), placed on the input that counts the word.
 void place_counts(ReadingWork& work);
+// The numbers of choices written apart ("Kasten 1966" of kasten1966),
+// taken so that they are no stated values.
+void take_choice_numbers(ReadingWork& work);
 // Bracketed lists and runs of numbers, placed on vector, matrix and edges inputs.
 void read_stated_lists(ReadingWork& work);
 // The remaining numbers placed on number inputs by unit and surrounding words.

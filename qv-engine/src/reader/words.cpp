@@ -260,6 +260,8 @@ std::string normalize_word(std::string_view word) {
   const std::size_t n = utf8::length(word);
   if (n < 4) return std::string(word);
   if (n >= 5 && word.ends_with("ies")) return std::string(word.substr(0, word.size() - 3)) + "y";
+  // The plural of a word in "ss" ends in "sses": "losses" is "loss".
+  if (n >= 5 && word.ends_with("sses")) return std::string(word.substr(0, word.size() - 2));
   if (word.ends_with("s") && !word.ends_with("ss") && !word.ends_with("us") && !word.ends_with("is"))
     return std::string(word.substr(0, word.size() - 1));
   return std::string(word);

@@ -63,8 +63,9 @@ bool is_stop_word(std::string_view word);
 
 // The form under which a lower-case word is compared: a lone Greek letter
 // spelled out ("θ" gives "theta"), plurals made singular ("batteries" gives
-// "battery", "cells" gives "cell"; "bus", "mass", "axis" stay; words under
-// four characters and "times" stay). Case is not changed.
+// "battery", "cells" gives "cell", "losses" gives "loss"; "bus", "mass",
+// "axis" stay; words under four characters and "times" stay). Case is not
+// changed.
 std::string normalize_word(std::string_view word);
 
 // The normalised content words of text in order, duplicates kept: stop words

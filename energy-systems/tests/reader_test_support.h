@@ -1,0 +1,39 @@
+// What the question reader's tests on the built-in model share: a question
+// asked of the model, a member of its ask result as text, and a number of
+// an answer's outputs.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/json.h"
+#include "framework/lib.h"
+#include "reader/ask.h"
+
+namespace energy::testing {
+
+inline qv::AskResult ask(std::string_view question) { return qv::answer_question(energy::native_model(), question); }
+
+// A string member of a result, or "" when it is absent or no string.
+inline std::string text_of(const qv::JsonValue& r, std::string_view member) {
+  const qv::JsonValue* v = r.find(member);
+  return v && v->is_string() ? v->text() : "";
+}
+
+// The value of one output in an answer object's "values", when it is a number.
+inline std::optional<double> output_value(const qv::JsonValue& answer, std::string_view symbol) {
+  const qv::JsonValue* values = answer.find("values");
+  if (!values || !values->is_array()) return std::nullopt;
+  for (const qv::JsonValue& entry : values->items())
+    if (entry.items().size() == 3 && entry.items()[0].is_string() && entry.items()[0].text() == symbol)
+      return entry.items()[1].as_f64();
+  return std::nullopt;
+}
+
+// a and b within a relative 1e-9.
+inline bool close(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b)); }
+
+}  // namespace energy::testing

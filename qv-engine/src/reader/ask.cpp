@@ -184,8 +184,8 @@ std::string match_key(const DocumentedMatch& m) {
   return m.question->key.empty() ? "!" + m.question->outcome : m.question->key;
 }
 
-AskResult answer_documented(const NativeModel& model, const std::vector<DocumentedMatch>& matches,
-                            const std::vector<AskToken>& tokens) {
+AskResult answer_documented(const NativeModel& model, const ReaderIndex& index,
+                            const std::vector<DocumentedMatch>& matches, const std::vector<AskToken>& tokens) {
   std::vector<std::string> keys;
   for (const DocumentedMatch& m : matches) keys.push_back(match_key(m));
   std::sort(keys.begin(), keys.end());
@@ -198,8 +198,10 @@ AskResult answer_documented(const NativeModel& model, const std::vector<Document
     reading.capability = first.key;
     reading.inputs = clone_input_list(matches[0].values);
     reading.target = first.target;
-    if (const ProcedureRecord* p = find_record(model.data.procedures, first.key))
-      reading.target = find_asked_output(*p, tokens);
+    if (const ProcedureRecord* p = find_record(model.data.procedures, first.key)) {
+      const ProcedureWords* words = find_procedure_words(index, p->key);
+      reading.target = words ? read_asked_output(*p, *words, tokens).symbol : find_asked_output(*p, tokens);
+    }
     return run_reading(model, reading, "form", {});
   }
   if (keys.size() == 1 && agree) {
@@ -433,7 +435,7 @@ AskResult answer_question(const NativeModel& model, std::string_view question) {
   // answer to these values (an input out of range, refused with its reason).
   if (std::any_of(matches.begin(), matches.end(), [](const DocumentedMatch& m) { return !m.question->key.empty(); }))
     std::erase_if(matches, [](const DocumentedMatch& m) { return m.question->key.empty(); });
-  if (!matches.empty()) return answer_documented(model, matches, tokens);
+  if (!matches.empty()) return answer_documented(model, *index, matches, tokens);
 
   const std::vector<CapabilityScore> candidates = score_capabilities(*index, candidate_words(tokens, start, end));
   if (candidates.empty())

@@ -645,16 +645,16 @@ void place_by_unit_alone(const NumberTable& table, PairAssignment& assignment) {
 // has: 50 MW is no reactive power, 1000 W/m^2 no cell temperature in degC.
 // A plain number's result has the unit its meaning gives, if any. A number
 // without a unit could be any result.
-bool unit_names_another_kind(const ReadingWork& work, const StatedNumber& n, const OutputDecl& output) {
+bool unit_names_another_kind(const ReadingWork& work, const StatedNumber& n, std::size_t output) {
   if (!has_dimension(n)) return false;
-  if (kind_dimension(work.model, output.kind)) {
+  const OutputDecl& decl = work.procedure.outputs[output];
+  if (kind_dimension(work.model, decl.kind)) {
     InputDecl as_input;
-    as_input.kind = output.kind;
-    as_input.meaning = output.meaning;
+    as_input.kind = decl.kind;
     return !unit_fit(work.model, as_input, n.unit).fits;
   }
-  const std::optional<ParsedUnit> given = meaning_unit(output.meaning, true);
-  return !given || !dimensions_equal(given->dim, n.unit->unit.dim);
+  const std::optional<Dimension>& given = work.words.outputs[output].dim;
+  return !given || !dimensions_equal(*given, n.unit->unit.dim);
 }
 
 // Whether the words around a placed number fit an output better than the
@@ -671,7 +671,7 @@ bool words_describe_result(const ReadingWork& work, const StatedNumber& n, const
     // A number in a unit no value of the output has describes it only when
     // its words say the output's whole name ("the reactive power sent is
     // 5 MW"), not a word they share with it ("50 MW is sent").
-    if (unit_names_another_kind(work, n, work.procedure.outputs[i]) &&
+    if (unit_names_another_kind(work, n, i) &&
         !std::all_of(o.head.begin(), o.head.end(), [&](const std::string& h) {
           const std::vector<std::string> pieces = cut_pieces(h, '-');
           return std::all_of(pieces.begin(), pieces.end(), [&](const std::string& piece) {
@@ -694,12 +694,11 @@ void place_numbers(ReadingWork& work) {
   // A complement that links to the number after it is that number's name:
   // "the power density for a Weibull shape factor of 2".
   const NounPhrase asked = asked_phrase(tokens);
-  auto of_asked_phrase = [&](std::size_t position, std::size_t number) {
+  auto of_asked_phrase = [&](std::size_t position, const std::vector<std::size_t>& name) {
     const auto& head = asked.head_positions;
     const auto& complement = asked.complement_positions;
     if (std::find(head.begin(), head.end(), position) != head.end()) return true;
     if (std::find(complement.begin(), complement.end(), position) == complement.end()) return false;
-    const std::vector<std::size_t> name = name_before(tokens, number);
     return std::find(name.begin(), name.end(), position) == name.end();
   };
   NumberTable table;
@@ -711,9 +710,11 @@ void place_numbers(ReadingWork& work) {
     table.numbers.push_back(std::move(n));
   }
   share_listed_words(tokens, table.numbers);
-  for (StatedNumber& n : table.numbers)
+  for (StatedNumber& n : table.numbers) {
+    const std::vector<std::size_t> name = name_before(tokens, n.position);
     for (const ContextWord& w : n.nearby)
-      if (!of_asked_phrase(w.position, n.position)) n.context.push_back(w);
+      if (!of_asked_phrase(w.position, name)) n.context.push_back(w);
+  }
   for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
     const InputDecl& d = work.procedure.inputs[i];
     if (!is_number_input(d) || work.placed.contains(d.symbol)) continue;

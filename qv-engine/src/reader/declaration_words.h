@@ -56,8 +56,8 @@ std::string counted_noun(std::string_view meaning);
 // The word without one ending of its inflection ("-ally", "-ion", "-ing",
 // "-ed", "-es", "-e", "-s"), so that the forms of one word meet: "connected"
 // and "connection" give "connect", "rated" and "rating" give "rat",
-// "isentropically" and "isentropic" give "isentropic". A stem
-// keeps at least kLeastStemLength characters; a shorter word is its own.
+// "isentropically" and "isentropic" give "isentropic". A stem keeps at
+// least kLeastStemLength characters; a shorter word is its own.
 inline constexpr std::size_t kLeastStemLength = 3;
 std::string word_stem(std::string_view word);
 
@@ -65,9 +65,9 @@ std::string word_stem(std::string_view word);
 // angle in degrees", "load increase in MW"), when it names one of some
 // dimension and the unit is all that follows "in" up to a comma, a
 // parenthesis or the end; a unit word may be said "decimal" ("local clock
-// time in decimal hours").
-// A unit with an offset ("in degC") counts only when offset_allowed: a
-// pure number in it is no plain multiple of the SI value.
+// time in decimal hours"). A unit with an offset ("in degC") counts only
+// when offset_allowed: a pure number in it is no plain multiple of the SI
+// value.
 std::optional<ParsedUnit> meaning_unit(std::string_view meaning, bool offset_allowed = false);
 
 // ---------------------------------------------------------------------------

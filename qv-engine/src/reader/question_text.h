@@ -98,11 +98,19 @@ bool percent_after(const std::vector<AskToken>& tokens, std::size_t p);
 // number is converted from.
 std::size_t value_extent(const std::vector<AskToken>& tokens, std::size_t p);
 
-// One flag per token: true for the tokens of the unit run, or the percent
-// mark or unit said in words (value_extent), written after a number (the "m", "/" and "s" of "8 m/s"), and of a unit
-// the answer is asked in ("in kW"). These belong to a value: they are
-// neither words nor operators of the question.
+// One flag per token: true for the tokens written after a number that
+// value_extent gives it (the "m", "/" and "s" of "8 m/s", the "%" of
+// "90 %"), and of a unit the answer is asked in ("in kW"). These belong to
+// a value: they are neither words nor operators of the question.
 std::vector<bool> unit_tokens(const std::vector<AskToken>& tokens);
+
+// Most words that name a value, before or after it ("mean wind speed of",
+// "m radius").
+inline constexpr std::size_t kMaxNamingWords = 3;
+
+// Whether a token links a name to the value after it: "of", "is", "are",
+// "was", "were", "be", "equals", "=" or ":" ("radius of 40 m", "V = 400 V").
+bool links_to_value(const AskToken& t);
 
 // One flag per token: true for the tokens of a value's unit (unit_token, as
 // unit_tokens gives) and for the words that follow a value and its unit and
@@ -110,11 +118,6 @@ std::vector<bool> unit_tokens(const std::vector<AskToken>& tokens);
 // kMaxNamingWords words, up to a stop or connector word. Words that end
 // before a link to the next value ("supply voltage of 400 V") name that
 // value instead and are not marked.
-inline constexpr std::size_t kMaxNamingWords = 3;
-
-// Whether a token links a name to the value after it: "of", "is", "are",
-// "was", "were", "be", "equals", "=" or ":" ("radius of 40 m", "V = 400 V").
-bool links_to_value(const AskToken& t);
 std::vector<bool> tokens_of_values(const std::vector<AskToken>& tokens, const std::vector<bool>& unit_token);
 
 // A number glued to letters or signs that make it something else ("0x10",

@@ -226,7 +226,7 @@ std::vector<std::string> asked_words(const std::vector<AskToken>& tokens) { retu
 // 3. Context words and their score
 
 std::vector<ContextWord> context_words(const std::vector<AskToken>& tokens, std::size_t position, std::size_t extent,
-                                       const std::vector<bool>* unit_token) {
+                                       const std::vector<bool>* value_token) {
   std::vector<ContextWord> out;
   take_context(
       tokens, kWordsBefore,
@@ -236,7 +236,7 @@ std::vector<ContextWord> context_words(const std::vector<AskToken>& tokens, std:
         return from - 1;
       },
       [](std::size_t taken) { return taken < 2 ? kNearBefore : kFarBefore; },
-      [&](std::size_t i) { return unit_token && i < unit_token->size() && (*unit_token)[i]; }, out);
+      [&](std::size_t i) { return value_token && i < value_token->size() && (*value_token)[i]; }, out);
   take_context(
       tokens, kWordsAfter,
       [&](std::optional<std::size_t> i) -> std::optional<std::size_t> {

@@ -51,11 +51,12 @@ using WordSet = std::unordered_set<std::string>;
 // and complement [battery, pack].
 NounPhrase read_noun_phrase(const std::vector<AskToken>& tokens, std::size_t start, std::size_t limit);
 
-// (start, end): the last question word ("how", "what", "calculate", ...;
-// 0 when none) up to the first sentence mark after it (or the end). A verb
-// among the question words ("give", "find", ...) that follows "what",
-// "which" or "how" in the same sentence opens no clause of its own: "what
-// power does the model give" asks for the power.
+// (start, end): the last question word ("how", "what", "calculate", ...,
+// or "when" before a verb of asking: "when is sunrise"; 0 when none) up to
+// the first sentence mark after it (or the end). A verb among the question
+// words ("give", "find", ...) that follows "what", "which", "how" or "when"
+// in the same sentence opens no clause of its own: "what power does the
+// model give" asks for the power.
 std::pair<std::size_t, std::size_t> find_question_clause(const std::vector<AskToken>& tokens);
 
 // Whether a lower-case word is one of the words that end a noun phrase
@@ -80,12 +81,13 @@ std::vector<std::string> asked_words(const std::vector<AskToken>& tokens);
 // Normalised content words around the value at position (extent: tokens of
 // its unit): up to 6 words before (weights 1.0, 1.0, then 0.8) and 3 after
 // (1.5, then 0.5), stopping at numbers, lists, clause marks and "and".
-// Before the value the walk also stops at the unit of another value (the
-// tokens unit_token marks, when given); after it, at a word that opens
-// another phrase ("with", "at", "to", ...): "400 V with a power factor" says
-// nothing of the 400 V.
+// Before the value the walk also stops at the tokens of another value (its
+// unit and the words after it that name it, which value_token marks when
+// given: "a 60 kWh pack need with 3.6 V" says nothing of the 3.6 V); after
+// it, at a word that opens another phrase ("with", "at", "to", ...): "400 V
+// with a power factor" says nothing of the 400 V.
 std::vector<ContextWord> context_words(const std::vector<AskToken>& tokens, std::size_t position, std::size_t extent,
-                                       const std::vector<bool>* unit_token = nullptr);
+                                       const std::vector<bool>* value_token = nullptr);
 
 // The sum of the weights of the distinct context words that slot_words
 // holds, each at the largest weight it has in words and times max(its

@@ -407,8 +407,15 @@ class PyValue {
   // Only the constructors of the body kinds (new_str, new_list, ...,
   // new_module_value) wrap a body.
   friend struct BodyAdoption;
+  friend PyValue new_mpf_value(Body* body) noexcept;
   // Takes over one strong count of the body (a fresh body has count 1).
-  static PyValue from_body(Tag tag, Body* body, std::uint64_t extra = 0) noexcept;
+  static PyValue from_body(Tag tag, Body* body, std::uint64_t extra = 0) noexcept {
+    PyValue v;
+    v.tag_ = tag;
+    v.a_ = reinterpret_cast<std::uintptr_t>(body);
+    v.b_ = extra;
+    return v;
+  }
 
   // Drops one strong count of a body, deleting it at zero. Static, so that
   // the destructor hands out the body's address rather than the value's.
@@ -587,6 +594,10 @@ PyValue new_function(FunctionBody* body);
 // a ProgrammingFault (the body is deleted first).
 PyValue new_module_value(Tag tag, Body* body);
 
+// new_module_value(Tag::Mpf, body), inline: the mpf operators make one value
+// per operation.
+inline PyValue new_mpf_value(Body* body) noexcept { return PyValue::from_body(Tag::Mpf, body); }
+
 // An exact rational as a Fraction value (canonicalised here).
 PyValue new_fraction(mpq_class q);
 // An integer result: an int when it fits in 64 bits, else a big int.
@@ -753,7 +764,11 @@ struct ReHooks {
   std::string (*repr)(const PyValue& v) = nullptr;  // Pattern or Match
 };
 
-MpfHooks& mpf_hooks();
+namespace hooks_detail {
+// Constant-initialised, so that reading a slot costs no call and no guard.
+inline constinit MpfHooks mpf_slots{};
+}  // namespace hooks_detail
+inline MpfHooks& mpf_hooks() { return hooks_detail::mpf_slots; }
 ReHooks& re_hooks();
 SymHooks& sym_hooks();
 

@@ -174,8 +174,13 @@ Result<ComplexParts> complex_quotient(ComplexParts x, ComplexParts y) {
 // 2. + and +=
 
 PyResult ops_detail::add_cases(const PyValue& a, const PyValue& b) {
-  // Two mpf values: the mpf hook, asked first, always answers them.
+  // Two mpf values: the mpf hook, asked first, always answers them, before
+  // the other cases set up their frame.
   if (a.is(Tag::Mpf) && b.is(Tag::Mpf)) return mpf_hooks().two_mpf(a, b, ArithOp::Add);
+  return add_other_cases(a, b);
+}
+
+[[gnu::noinline]] PyResult ops_detail::add_other_cases(const PyValue& a, const PyValue& b) {
   if (a.is(Tag::Int) && b.is(Tag::Int)) {
     std::int64_t sum;
     if (!__builtin_add_overflow(a.int_value(), b.int_value(), &sum)) return PyValue::from_int(sum);
@@ -226,7 +231,13 @@ PyResult py_iadd(const PyValue& a, const PyValue& b) {
 // 3. -
 
 PyResult ops_detail::sub_cases(const PyValue& a, const PyValue& b) {
+  // Two mpf values: the mpf hook, asked first, always answers them, before
+  // the other cases set up their frame.
   if (a.is(Tag::Mpf) && b.is(Tag::Mpf)) return mpf_hooks().two_mpf(a, b, ArithOp::Sub);
+  return sub_other_cases(a, b);
+}
+
+[[gnu::noinline]] PyResult ops_detail::sub_other_cases(const PyValue& a, const PyValue& b) {
   if (a.is(Tag::Int) && b.is(Tag::Int)) {
     std::int64_t diff;
     if (!__builtin_sub_overflow(a.int_value(), b.int_value(), &diff)) return PyValue::from_int(diff);
@@ -321,7 +332,13 @@ PyResult repeated(const PyValue& seq, std::int64_t n) {
 }  // namespace
 
 PyResult ops_detail::mul_cases(const PyValue& a, const PyValue& b) {
+  // Two mpf values: the mpf hook, asked first, always answers them, before
+  // the other cases set up their frame.
   if (a.is(Tag::Mpf) && b.is(Tag::Mpf)) return mpf_hooks().two_mpf(a, b, ArithOp::Mul);
+  return mul_other_cases(a, b);
+}
+
+[[gnu::noinline]] PyResult ops_detail::mul_other_cases(const PyValue& a, const PyValue& b) {
   if (a.is(Tag::Int) && b.is(Tag::Int)) {
     std::int64_t product;
     if (!__builtin_mul_overflow(a.int_value(), b.int_value(), &product)) return PyValue::from_int(product);
@@ -357,7 +374,13 @@ PyResult ops_detail::mul_cases(const PyValue& a, const PyValue& b) {
 // 5. / and //
 
 PyResult ops_detail::truediv_cases(const PyValue& a, const PyValue& b) {
+  // Two mpf values: the mpf hook, asked first, always answers them, before
+  // the other cases set up their frame.
   if (a.is(Tag::Mpf) && b.is(Tag::Mpf)) return mpf_hooks().two_mpf(a, b, ArithOp::Div);
+  return truediv_other_cases(a, b);
+}
+
+[[gnu::noinline]] PyResult ops_detail::truediv_other_cases(const PyValue& a, const PyValue& b) {
   if (a.is(Tag::Float) && b.is(Tag::Float)) [[likely]] {
     if (b.float_value() == 0.0) return PyError::zero_division();
     return PyValue::from_float(a.float_value() / b.float_value());

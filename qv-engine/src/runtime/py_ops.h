@@ -113,6 +113,11 @@ PyResult add_cases(const PyValue& a, const PyValue& b);
 PyResult sub_cases(const PyValue& a, const PyValue& b);
 PyResult mul_cases(const PyValue& a, const PyValue& b);
 PyResult truediv_cases(const PyValue& a, const PyValue& b);
+// The cases of each after two mpf values.
+PyResult add_other_cases(const PyValue& a, const PyValue& b);
+PyResult sub_other_cases(const PyValue& a, const PyValue& b);
+PyResult mul_other_cases(const PyValue& a, const PyValue& b);
+PyResult truediv_other_cases(const PyValue& a, const PyValue& b);
 Result<bool> lt_cases(const PyValue& a, const PyValue& b);
 Result<bool> le_cases(const PyValue& a, const PyValue& b);
 }  // namespace ops_detail

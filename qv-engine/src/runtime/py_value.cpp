@@ -140,14 +140,6 @@ PyValue& PyValue::operator=(const PyValue& other) noexcept {
 
 
 
-PyValue PyValue::from_body(Tag tag, Body* body, std::uint64_t extra) noexcept {
-  PyValue v;
-  v.tag_ = tag;
-  v.a_ = reinterpret_cast<std::uintptr_t>(body);
-  v.b_ = extra;
-  return v;
-}
-
 // --- constructors ------------------------------------------------------------
 
 // The one door through which the constructors below wrap a fresh body.
@@ -349,11 +341,6 @@ double ratio_nearest_double(const mpq_class& q) {
 }
 
 // --- hook slots --------------------------------------------------------------
-
-MpfHooks& mpf_hooks() {
-  static MpfHooks hooks;
-  return hooks;
-}
 
 ReHooks& re_hooks() {
   static ReHooks hooks;

@@ -85,6 +85,11 @@ BigFloat::BigFloat(std::uint64_t bits, mp_limb_t* limbs) noexcept : owns_signifi
   mpfr_custom_init_set(v_, MPFR_NAN_KIND, 0, prec, limbs);
 }
 
+BigFloat::BigFloat(mpfr_prec_t prec, mp_limb_t* limbs, ThreadReady) noexcept : owns_significand_(false) {
+  mpfr_custom_init(limbs, prec);
+  mpfr_custom_init_set(v_, MPFR_NAN_KIND, 0, prec, limbs);
+}
+
 BigFloat::BigFloat(const BigFloat& other) {
   mpfr_init2(v_, mpfr_get_prec(other.v_));
   mpfr_set(v_, other.v_, MPFR_RNDN);
@@ -342,8 +347,8 @@ constexpr bool kKeepFreedBlocks = true;
 
 }  // namespace
 
-MpfBody* MpfBody::with_room(std::uint64_t bits) {
-  const mpfr_prec_t prec = clamp_prec(bits);
+// Inline in this file, for the operators' one rounded operation.
+[[gnu::always_inline]] inline MpfBody* MpfBody::with_room_ready(mpfr_prec_t prec) {
   const std::size_t room = mpfr_custom_get_size(prec);
   const auto words = static_cast<std::uint32_t>(room / sizeof(mp_limb_t));
   static_assert(sizeof(MpfBody) % alignof(mp_limb_t) == 0, "the significand follows the body");
@@ -357,7 +362,12 @@ MpfBody* MpfBody::with_room(std::uint64_t bits) {
     block = ::operator new(sizeof(MpfBody) + room);
   }
   auto* limbs = reinterpret_cast<mp_limb_t*>(static_cast<char*>(block) + sizeof(MpfBody));
-  return ::new (block) MpfBody(bits, limbs, words);
+  return ::new (block) MpfBody(prec, limbs, words);
+}
+
+MpfBody* MpfBody::with_room(std::uint64_t bits) {
+  thread_state();
+  return with_room_ready(clamp_prec(bits));
 }
 
 void MpfBody::operator delete(MpfBody* body, std::destroying_delete_t) {
@@ -521,8 +531,10 @@ bool mpf_truth(const PyValue& v) { return !mpf_value(v).is_zero(); }
 double mpf_to_double(const PyValue& v) { return bigfloat_to_f64(mpf_value(v)); }
 
 // x op y for + - * / of exact operands: rounded once, straight into the
-// result's own storage.
-PyResult rounded_once(MpfOp op, mpfr_srcptr x, mpfr_srcptr y, std::uint64_t p) {
+// result's own storage. p was read from the thread's state, which is ready,
+// and an operand is an mpf value, so the hooks are in place: the result's
+// body is made and adopted without either first-use check.
+[[gnu::always_inline]] inline PyResult rounded_once(MpfOp op, mpfr_srcptr x, mpfr_srcptr y, std::uint64_t p) {
   if (op == MpfOp::Div && mpfr_zero_p(y)) return PyError::zero_division();
   if (p <= 53) {
     mp_limb_t limb;
@@ -532,9 +544,9 @@ PyResult rounded_once(MpfOp op, mpfr_srcptr x, mpfr_srcptr y, std::uint64_t p) {
     apply(op, out, x, y);
     return PyValue::from_float(mpfr_to_f64(out));
   }
-  MpfBody* body = MpfBody::with_room(p);
+  MpfBody* body = MpfBody::with_room_ready(clamp_prec(p));
   apply(op, body->value.get(), x, y);
-  return adopt_mpf(body);
+  return new_mpf_value(body);
 }
 
 // Operands of other kinds, and powers.

@@ -68,6 +68,9 @@ class BigFloat {
   // NaN at bits, its significand in limbs: mpfr_custom_get_size(bits) bytes
   // that the holder owns and keeps for the number's life.
   BigFloat(std::uint64_t bits, mp_limb_t* limbs) noexcept;
+  // The same at a precision MPFR takes, on a thread whose state is ready.
+  struct ThreadReady {};
+  BigFloat(mpfr_prec_t prec, mp_limb_t* limbs, ThreadReady) noexcept;
 
   mpfr_t v_;
   bool owns_significand_ = true;
@@ -184,13 +187,17 @@ struct MpfBody final : Body {
   // its significand in the same block: one block for the whole number, taken
   // from the thread's freed blocks of that size when there is one.
   static MpfBody* with_room(std::uint64_t bits);
+  // with_room at a precision MPFR takes (clamped), on a thread whose state
+  // is ready (its working precision has been read).
+  // Inline, defined where the operators use it (pympf.cpp).
+  static inline MpfBody* with_room_ready(mpfr_prec_t prec);
   // Gives a block with room back to the thread's freed blocks (a few per
   // size), any other to the global operator delete.
   static void operator delete(MpfBody* body, std::destroying_delete_t);
 
  private:
-  MpfBody(std::uint64_t bits, mp_limb_t* limbs, std::uint32_t words) noexcept
-      : value(bits, limbs), room_words_(words) {}
+  MpfBody(mpfr_prec_t prec, mp_limb_t* limbs, std::uint32_t words) noexcept
+      : value(prec, limbs, BigFloat::ThreadReady{}), room_words_(words) {}
   std::uint32_t room_words_ = 0;  // significand words in the block past the body
 };
 

@@ -205,17 +205,18 @@ qv::Result<bool> near_zero(const PyValue& v) {
   return qv::py_lt(magnitude, PyValue::from_float(kNearZero));
 }
 
+// output_difference of two floats x (first run) and y, in doubles: the
+// float road of the general one.
+double float_output_difference(double x, double y) {
+  const double r = float_relative_difference(x, y);
+  return 0.0 < r && std::fabs(y) < kNearZero && std::fabs(x) < kNearZero ? 0.0 : r;
+}
+
 // How far the second run's output fresh strays from the first run's value
 // before: its relative_difference, 0.0 when both are plain reals near zero.
 PyResult output_difference(const PyValue& before, const PyValue& fresh) {
-  if (before.is(Tag::Float) && fresh.is(Tag::Float)) {
-    // The float road of the general one below, in doubles.
-    const double x = before.float_value();
-    const double y = fresh.float_value();
-    double r = float_relative_difference(x, y);
-    if (0.0 < r && std::fabs(y) < kNearZero && std::fabs(x) < kNearZero) r = 0.0;
-    return PyValue::from_float(r);
-  }
+  if (before.is(Tag::Float) && fresh.is(Tag::Float))
+    return PyValue::from_float(float_output_difference(before.float_value(), fresh.float_value()));
   QV_TRY(PyValue r, relative_difference(before, fresh));
   QV_TRY(bool differs, qv::py_lt(PyValue::from_float(0.0), r));
   bool both_zero = differs && is_plain_real(fresh);
@@ -256,6 +257,12 @@ PyResult worst_difference_of_dicts(const PyValue& first, const PyValue& second) 
     const auto& [key, fresh] = fresh_cell.items[place];
     const PyValue* before = first_run_value(first_cell, place, key);
     if (!before) return PyValue::from_float(kInfinity);
+    if (before->is(Tag::Float) && fresh.is(Tag::Float) && worst.is(Tag::Float)) {
+      // output_difference and running_max of two floats, in doubles.
+      const double r = float_output_difference(before->float_value(), fresh.float_value());
+      if (worst.float_value() < r) worst = PyValue::from_float(r);
+      continue;
+    }
     QV_TRY(PyValue r, output_difference(*before, fresh));
     QV_TRY(worst, running_max(std::move(worst), std::move(r)));
   }

@@ -40,7 +40,9 @@ PyResult default_value(const ProcedureInput& input) {
     case DefaultKind::Int:
       return PyValue::from_int(input.int_default);
     case DefaultKind::Str:
-      return qv::new_str(input.str_default);
+      // A str never changes: the thread's one body of the text serves every
+      // request.
+      return symbol_str(input.str_default);
     case DefaultKind::Built:
       return input.build();
     case DefaultKind::Required:

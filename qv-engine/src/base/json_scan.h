@@ -89,8 +89,14 @@ class JsonScanner {
   }
 
  private:
+  static bool is_json_space(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
   // Indented documents hold long runs of spaces: those go eight at a time.
+  // Between the tokens of a compact document there is none, or one space:
+  // told before the run is looked at.
   void skip_white_space() {
+    if (p_ == end_ || !is_json_space(*p_)) return;
+    if (++p_ == end_ || !is_json_space(*p_)) return;
     for (;;) {
       while (end_ - p_ >= 8) {
         std::uint64_t chunk;
@@ -98,7 +104,7 @@ class JsonScanner {
         if (chunk != json_scan_detail::kOnes * ' ') break;
         p_ += 8;
       }
-      if (p_ == end_ || !(*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) return;
+      if (p_ == end_ || !is_json_space(*p_)) return;
       ++p_;
     }
   }
@@ -234,7 +240,19 @@ class JsonScanner {
   // copied whole.
   bool string(std::string_view& out) {
     ++p_;
-    const char* run = p_;  // start of the plain run not yet copied
+    const char* run = p_;
+    skip_plain_string_bytes();
+    if (p_ != end_ && *p_ == '"') {
+      out = std::string_view(run, static_cast<std::size_t>(p_ - run));
+      ++p_;
+      return true;
+    }
+    return string_with_specials(run, out);
+  }
+
+  // The rest of a string whose plain run from `run` ends at a byte that
+  // needs a look (an escape, a control character, a multi-byte sequence).
+  [[gnu::noinline]] bool string_with_specials(const char* run, std::string_view& out) {
     bool escaped = false;
     for (;;) {
       skip_plain_string_bytes();

@@ -661,6 +661,15 @@ SmallVector<std::size_t, kPairwiseInputs> effective_input_positions(
   // cheaper than hashing them, and stays linear enough below this count.
   if (inputs.size() <= kPairwiseInputs) {
     SmallVector<std::size_t, kPairwiseInputs> positions;
+    // Names nearly always differ: then every position is its own, and half
+    // the comparisons tell it.
+    bool repeated = false;
+    for (std::size_t i = 1; i < inputs.size() && !repeated; ++i)
+      for (std::size_t j = 0; j < i && !repeated; ++j) repeated = same_text(inputs[j].first, inputs[i].first);
+    if (!repeated) {
+      for (std::size_t i = 0; i < inputs.size(); ++i) positions.push_back(i);
+      return positions;
+    }
     for (std::size_t i = 0; i < inputs.size(); ++i) {
       const std::string& name = inputs[i].first;
       bool seen = false;
@@ -734,6 +743,8 @@ Answer unit_read_error_answer(const InputValue& input, const QuantityKind& kind,
 }
 
 PyValue value_from_coerced(const CoercedValue& input) {
+  // Nearly every input is a quantity.
+  if (const double* x = std::get_if<double>(&input.value)) return PyValue::from_float(*x);
   return std::visit(
       [](const auto& x) -> PyValue {
         using T = std::decay_t<decltype(x)>;

@@ -396,8 +396,13 @@ class PyValue {
   TupleCell& tuple_cell() const { return *static_cast<TupleCell*>(body()); }
   FunctionBody& function() const { return *static_cast<FunctionBody*>(body()); }
 
-  // Whether the kind refers to a shared body.
-  bool has_body() const { return tag_ >= Tag::BigInt && tag_ != Tag::Float && tag_ != Tag::Complex; }
+  // Whether the kind refers to a shared body: every kind from BigInt on but
+  // Float and Complex, one bit per tag, so that the test every copy and
+  // every destruction makes is one shift.
+  static constexpr std::uint32_t kBodyTags =
+      ~((1u << static_cast<unsigned>(Tag::BigInt)) - 1u) & ~(1u << static_cast<unsigned>(Tag::Float)) &
+      ~(1u << static_cast<unsigned>(Tag::Complex)) & ((1u << (static_cast<unsigned>(Tag::Mpf) + 1u)) - 1u);
+  bool has_body() const { return ((kBodyTags >> (static_cast<unsigned>(tag_) & 31u)) & 1u) != 0; }
   // Identity of shared bodies (the `is` test of two containers).
   bool same_body(const PyValue& other) const { return has_body() && other.has_body() && a_ == other.a_; }
 
@@ -428,6 +433,16 @@ class PyValue {
 };
 
 static_assert(sizeof(PyValue) == 24, "PyValue is a 24-byte tagged value");
+static_assert(
+    [] {
+      for (unsigned t = 0; t <= static_cast<unsigned>(Tag::Mpf); ++t) {
+        const bool body = t >= static_cast<unsigned>(Tag::BigInt) && t != static_cast<unsigned>(Tag::Float) &&
+                          t != static_cast<unsigned>(Tag::Complex);
+        if (((PyValue::kBodyTags >> t) & 1u) != (body ? 1u : 0u)) return false;
+      }
+      return (PyValue::kBodyTags >> (static_cast<unsigned>(Tag::Mpf) + 1u)) == 0;
+    }(),
+    "kBodyTags holds the kinds from BigInt on but Float and Complex");
 
 // A runtime result is the size of a value: a failure keeps its error's word
 // where a value keeps its first payload word, under a tag that no value

@@ -12,6 +12,7 @@
 
 #include "figures/figures.h"
 #include "procedure_test_support.h"
+#include "reader_test_support.h"
 #include "runtime/py_ops.h"
 
 namespace energy {
@@ -292,8 +293,42 @@ TEST(HostileRequests, NonFiniteInputsAreRefusedWithTheirName) {
       {"a plain number written nan",
        [] { return solve_text("energy_short_line", R"("Vr": "33 kV", "P": "10 MW", "pf": "nan", "R": "1 ohm", "X": "2 ohm")"); },
        "INVALID_INPUT", "pf='nan' is not a number."},
+      // A number that is not zero but reads as zero is refused like its twin
+      // beyond the doubles, never taken as 0.
+      {"a quantity text that would read as zero",
+       [] { return solve_text("energy_short_line", R"("Vr": "1e-999 V", "P": "10 MW", "pf": 0.8, "R": "1 ohm", "X": "2 ohm")"); },
+       "INVALID_INPUT", "Vr='1e-999 V' is too small a number: it would read as zero."},
+      {"a JSON number that would read as zero",
+       [] { return solve_text("energy_short_line", R"("Vr": 1e-999, "P": "10 MW", "pf": 0.8, "R": "1 ohm", "X": "2 ohm")"); },
+       "INVALID_INPUT", "Vr=nan is not a finite number."},
   };
   expect_answers(cases);
+}
+
+// A number glued to what makes it something else is no stated value: the
+// question stays unanswered and says which text it could not read, and the
+// same question with a plain number is answered.
+TEST(HostileRequests, QuestionsWithMalformedNumbersAreNotAnswered) {
+  struct Case {
+    const char* latitude;
+    const char* outcome;
+    const char* said;  // in the message
+  };
+  const Case cases[] = {
+      {"0x10", "NEEDS_INPUT", "'0x10' is not a number this reader reads"},
+      {"1e", "NEEDS_INPUT", "'1e' is not a number this reader reads"},
+      {"51.5e", "NEEDS_INPUT", "'51.5e' is not a number this reader reads"},
+      {"13:nan", "NEEDS_INPUT", "'13:nan' is not a number this reader reads"},
+      {"1e-999", "INVALID_INPUT", "too small a number: it would read as zero"},
+      {"51.5", "SOLVED", ""},
+  };
+  for (const Case& c : cases) {
+    const std::string question =
+        std::string("Sunrise and sunset: latitude = ") + c.latitude + ", longitude = 0, n = 172, utc_offset = 0";
+    const qv::AskResult r = testing::ask(question);
+    EXPECT_EQ(testing::text_of(r, "outcome"), c.outcome) << question;
+    EXPECT_NE(testing::text_of(r, "message").find(c.said), std::string::npos) << question;
+  }
 }
 
 TEST(HostileRequests, OutputsBeyondTheRangeOfNumbersAreRefused) {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <exception>
 #include <string>
+#include <unordered_map>
 
 #include "framework/procedure_support.h"
 #include "runtime/py_containers.h"
@@ -52,11 +53,16 @@ PyResult default_value(const ProcedureInput& input) {
 }
 
 const ProcedureEntry* find_procedure(std::string_view key) {
-  const std::span<const ProcedureEntry> table = procedure_table();
-  const auto it = std::lower_bound(table.begin(), table.end(), key,
-                                   [](const ProcedureEntry& entry, std::string_view k) { return entry.key < k; });
-  if (it == table.end() || it->key != key) return nullptr;
-  return &*it;
+  // Every request looks its row up: by a hash of the key, in a map of the
+  // rows made once (the first row of a key is the one kept), instead of a
+  // search that compares the key with several others.
+  static const std::unordered_map<std::string_view, const ProcedureEntry*> rows = [] {
+    std::unordered_map<std::string_view, const ProcedureEntry*> made;
+    for (const ProcedureEntry& entry : procedure_table()) made.emplace(entry.key, &entry);
+    return made;
+  }();
+  const auto it = rows.find(key);
+  return it == rows.end() ? nullptr : it->second;
 }
 
 // ---------------------------------------------------------------------------

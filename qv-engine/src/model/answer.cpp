@@ -28,7 +28,7 @@ InputValue input_from_json(const JsonValue& json) {
 
 Answer make_outcome_answer(std::string_view outcome, std::string message) {
   Answer answer;
-  answer.outcome = std::string(outcome);
+  answer.outcome = outcome;
   answer.message = std::move(message);
   return answer;
 }
@@ -98,14 +98,14 @@ Answer check_and_build_answer(const ProcedureRecord& procedure, std::vector<Outp
   const bool accepted = residual <= kResidualLimit;
   Answer answer;
   if (accepted) {
-    answer.outcome = std::string(kSolved);
+    answer.outcome = kSolved;
     answer.value = primary_value;
     answer.values = std::move(values);
   } else {
-    answer.outcome = std::string(kInternalError);
-    answer.message = std::string(kRefusedResultMessage);
+    answer.outcome = kInternalError;
+    answer.message = kRefusedResultMessage;
   }
-  answer.unit = std::string(output_unit(procedure, procedure.primary));
+  answer.unit.emplace(output_unit(procedure, procedure.primary));
   answer.solved_for = procedure.primary;
   answer.target = procedure.primary;
   if (!procedure.outputs.empty()) answer.phrase = procedure.outputs.front().meaning;
@@ -113,13 +113,22 @@ Answer check_and_build_answer(const ProcedureRecord& procedure, std::vector<Outp
   answer.equation = procedure.method;
   answer.assumptions = procedure.assumptions;
 
-  answer.inputs.reserve(si.size() + text_inputs.size());
-  for (const SiValue& quantity : si)
-    answer.inputs.push_back(
-        InputEcho{quantity.name, std::string(input_unit(procedure, quantity.name)), quantity.value, {}});
-  for (const auto& [name, text] : text_inputs)
-    answer.inputs.push_back(
-        InputEcho{std::string(name), {}, std::numeric_limits<double>::quiet_NaN(), std::string(text)});
+  // Each echo is made in its place: a temporary's strings would be copied
+  // twice.
+  answer.inputs.resize(si.size() + text_inputs.size());
+  InputEcho* echo = answer.inputs.data();
+  for (const SiValue& quantity : si) {
+    echo->name = quantity.name;
+    echo->unit = input_unit(procedure, quantity.name);
+    echo->value = quantity.value;
+    ++echo;
+  }
+  for (const auto& [name, text] : text_inputs) {
+    echo->name = name;
+    echo->value = std::numeric_limits<double>::quiet_NaN();
+    echo->text = text;
+    ++echo;
+  }
   answer.si = std::move(si);
   return answer;
 }

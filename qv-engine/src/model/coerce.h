@@ -67,6 +67,9 @@ class CoercedInputs {
   std::optional<CoercedValue> insert_or_assign(std::string_view symbol, CoercedValue value);
   // The same without handing back the value replaced.
   void assign(std::string_view symbol, CoercedValue&& value);
+  // Stores value under a symbol the map does not hold yet (which must
+  // outlive the map), without looking for it first.
+  void append_new(std::string_view symbol, CoercedValue&& value) { entries_.emplace_back(symbol, std::move(value)); }
 
   friend bool operator==(const CoercedInputs&, const CoercedInputs&) = default;
 

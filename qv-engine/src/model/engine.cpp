@@ -170,14 +170,14 @@ Refusable<double> read_si_value(const ModelData& model, const InputDecl& decl, c
     return *number;
   }
   const QuantityKind& kind = kind_it->second;
-  auto split = split_quantity_text(input, kind.unit);
+  auto split = split_quantity_input(input, kind.unit);
   if (!split) return unit_read_error_answer(input, kind, name);
   auto unit = parse_unit(split->second);
   if (!unit.ok()) return unit_read_error_answer(input, kind, name);
   if (!same_dimension(*unit, kind))
     return make_outcome_answer(kInvalidInput, name + " is a " + replace_all(kind.name, '_', ' ') +
-                                                  ": its unit must be like " + kind.unit + ", not '" + split->second +
-                                                  "'.");
+                                                  ": its unit must be like " + kind.unit + ", not '" +
+                                                  std::string(split->second) + "'.");
   if (vanishes_to_zero(input, split->first, unit->factor)) return too_small_answer(name, input);
   return convert_to_si(split->first, *unit, kind);
 }
@@ -197,9 +197,10 @@ Refusal read_inputs(const ModelData& model, const ProcedureRecord& procedure, co
     const std::string_view type = decl->type;
     if (type.empty() || type == "number") {
       QV_TRY(double si, read_quantity(model, *decl, name, input));
-      // Each name is read once (effective_input_positions), so it is new here.
-      reading.si.push_back(SiValue{name, si});
-      reading.coerced.assign(decl->symbol, CoercedValue::from_float(si));
+      // Each name is read once (effective_input_positions), and names its
+      // own declaration, so it is new here and in the map.
+      reading.si.emplace_back(name, si);
+      reading.coerced.append_new(decl->symbol, CoercedValue::from_float(si));
       continue;
     }
     if (type != "choice" && !procedure.native)
@@ -212,7 +213,7 @@ Refusal read_inputs(const ModelData& model, const ProcedureRecord& procedure, co
                                  name + ": expected a " + decl->type + ", got " + display_input_value(input) + ".");
     }
     // A text result is also a text input of the answer (text_inputs_of).
-    reading.coerced.assign(decl->symbol, std::move(coerced.value()));
+    reading.coerced.append_new(decl->symbol, std::move(coerced.value()));
   }
   return Unit{};
 }

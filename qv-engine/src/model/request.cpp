@@ -12,10 +12,13 @@
 // JSON value of its own. Whenever the scanner gives up, the document road
 // reads the text instead, so both give the same request and every error its
 // message.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "base/json_scan.h"
@@ -77,6 +80,11 @@ constexpr std::size_t kInputsReserve = 12;
 
 class RequestScan {
  public:
+  RequestScan() = default;
+  // A scan of document that may leave the key in the document, unmade, when
+  // it holds no escape: a request's key is longer than a short string's room.
+  explicit RequestScan(std::string_view document) : document_(document) {}
+
   void begin_object() { open(Role::Object); }
   void begin_array() { open(Role::Array); }
 
@@ -92,7 +100,9 @@ class RequestScan {
   void string(std::string_view text) {
     Frame* frame = top();
     if (frame && frame->kind == Frame::InputsObject) {
-      request_.inputs.emplace_back(std::move(pending_name_), std::string(text));
+      // The text is made in its place in the input, not moved there.
+      request_.inputs.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(pending_name_)),
+                                   std::forward_as_tuple(std::in_place_type<std::string>, text));
       return;
     }
     if (frame && frame->kind == Frame::Root) {
@@ -118,7 +128,15 @@ class RequestScan {
   void end_array(std::size_t) { close(); }
   void end_object(std::size_t) { close(); }
 
-  ComputeRequest take() { return std::move(request_); }
+  ComputeRequest take() {
+    if (key_in_document_) request_.key.assign(key_view_);
+    key_in_document_ = false;
+    return std::move(request_);
+  }
+  // The key, the inputs and the target read, the key perhaps still in the
+  // document (valid while it is).
+  std::string_view key() const { return key_in_document_ ? key_view_ : std::string_view(request_.key); }
+  const ComputeRequest& request() const { return request_; }
 
  private:
   enum class Role { Object, Array };
@@ -142,13 +160,23 @@ class RequestScan {
 
   Frame* top() { return frames_.empty() ? nullptr : &frames_.back(); }
 
+  // Whether text lies in the document rather than in the scanner's buffer
+  // of a decoded string.
+  bool in_document(std::string_view text) const {
+    return !document_.empty() && std::less_equal<>()(document_.data(), text.data()) &&
+           std::less_equal<>()(text.data() + text.size(), document_.data() + document_.size());
+  }
+
   // The value of a top-level member: a text is the key or the target; any
   // other value leaves the key empty or the target none, and "inputs" of no
   // input (an object or array member then opens the list afresh).
   void root_member_value(const std::string_view* text) {
     switch (member_) {
       case Member::Key:
-        if (text) {
+        key_in_document_ = text && in_document(*text);
+        if (key_in_document_) {
+          key_view_ = *text;
+        } else if (text) {
           request_.key.assign(*text);
         } else {
           request_.key.clear();
@@ -253,6 +281,9 @@ class RequestScan {
   }
 
   ComputeRequest request_;
+  std::string_view document_;       // empty: the key is always made
+  std::string_view key_view_;       // the key, when key_in_document_
+  bool key_in_document_ = false;
   SmallVector<Frame, kFramesInside> frames_;
   Member member_ = Member::Other;
   std::string pending_name_;  // InputsObject: the member whose value comes next
@@ -275,9 +306,15 @@ Answer solve_request_text(const NativeModel& model, std::string_view request_tex
   if (request_text.size() > kMaxRequestBytes)
     return make_outcome_answer(kUnrecognizedFormat,
                                "the request is longer than " + std::to_string(kMaxRequestBytes) + " bytes");
-  Result<ComputeRequest, JsonParseError> request = read_compute_request(request_text);
-  if (!request.ok()) return make_outcome_answer(kUnrecognizedFormat, "not a JSON request: " + request.error().text());
-  return solve(model, request->key, request->inputs, request->target);
+  // The text road as read_compute_request takes it, but the key is read
+  // where it stands in the text.
+  RequestScan scan(request_text);
+  if (JsonScanner<RequestScan>(request_text, scan).run())
+    return solve(model, scan.key(), scan.request().inputs, scan.request().target);
+  JsonParseResult parsed = json_parse(request_text);
+  if (!parsed.ok()) return make_outcome_answer(kUnrecognizedFormat, "not a JSON request: " + parsed.error().text());
+  const ComputeRequest request = compute_request(parsed.value());
+  return solve(model, request.key, request.inputs, request.target);
 }
 
 }  // namespace qv

@@ -307,8 +307,8 @@ std::size_t decimal_number_end(std::string_view text, std::size_t start) {
 
 }  // namespace
 
-std::optional<std::pair<double, std::string>> split_quantity_str(std::string_view text,
-                                                                std::string_view kind_unit) {
+std::optional<std::pair<double, std::string_view>> split_quantity_view(std::string_view text,
+                                                                      std::string_view kind_unit) {
   const std::size_t start = skip_leading_white_space(text);
   const std::size_t end = decimal_number_end(text, start);
   if (end == start) return std::nullopt;
@@ -317,7 +317,14 @@ std::optional<std::pair<double, std::string>> split_quantity_str(std::string_vie
   double number = parse_decimal_double(text.substr(start, end - start)).value_or(0.0);
   std::string_view unit = strip_white_space(text.substr(end));
   if (unit.empty()) unit = kind_unit;
-  return std::pair<double, std::string>(number, std::string(unit));
+  return std::pair<double, std::string_view>(number, unit);
+}
+
+std::optional<std::pair<double, std::string>> split_quantity_str(std::string_view text,
+                                                                std::string_view kind_unit) {
+  const auto split = split_quantity_view(text, kind_unit);
+  if (!split) return std::nullopt;
+  return std::pair<double, std::string>(split->first, std::string(split->second));
 }
 
 bool writes_vanishing_number(std::string_view text) {
@@ -335,13 +342,20 @@ bool vanishes_to_zero(const InputValue& input, double number, double factor) {
   return text != nullptr && writes_vanishing_number(*text);
 }
 
+std::optional<std::pair<double, std::string_view>> split_quantity_input(const InputValue& input,
+                                                                       std::string_view kind_unit) {
+  if (const auto* text = std::get_if<std::string>(&input)) return split_quantity_view(*text, kind_unit);
+  if (const auto* f = std::get_if<double>(&input)) return std::pair<double, std::string_view>(*f, kind_unit);
+  if (const auto* i = std::get_if<std::int64_t>(&input))
+    return std::pair<double, std::string_view>(static_cast<double>(*i), kind_unit);
+  return std::nullopt;  // JSON values are never read as quantity texts
+}
+
 std::optional<std::pair<double, std::string>> split_quantity_text(const InputValue& input,
                                                                  std::string_view kind_unit) {
-  if (const auto* f = std::get_if<double>(&input)) return std::pair<double, std::string>(*f, std::string(kind_unit));
-  if (const auto* i = std::get_if<std::int64_t>(&input))
-    return std::pair<double, std::string>(static_cast<double>(*i), std::string(kind_unit));
-  if (const auto* text = std::get_if<std::string>(&input)) return split_quantity_str(*text, kind_unit);
-  return std::nullopt;  // JSON values are never read as quantity texts
+  const auto split = split_quantity_input(input, kind_unit);
+  if (!split) return std::nullopt;
+  return std::pair<double, std::string>(split->first, std::string(split->second));
 }
 
 // ---------------------------------------------------------------------------

@@ -134,6 +134,13 @@ std::optional<std::pair<double, std::string>> split_quantity_text(const InputVal
 // text does not start with a number.
 std::optional<std::pair<double, std::string>> split_quantity_str(std::string_view text,
                                                                 std::string_view kind_unit);
+// The same two as views, into text or kind_unit, without a copy of the unit
+// (split_quantity_input of split_quantity_text likewise): for a reader that
+// is done with the unit before either text changes.
+std::optional<std::pair<double, std::string_view>> split_quantity_view(std::string_view text,
+                                                                      std::string_view kind_unit);
+std::optional<std::pair<double, std::string_view>> split_quantity_input(const InputValue& input,
+                                                                       std::string_view kind_unit);
 
 // Whether text begins (after white space) with a decimal number, as
 // split_quantity_str reads it, that is not zero (a digit 1 to 9 before its

@@ -277,7 +277,7 @@ const std::vector<SolvedQuestion>& solved_questions() {
        "energy_poa_klucher", "poa_sky_diffuse", 136.079573371,
        R"({"tilt": 25, "surface_azimuth": 180, "zenith": 35, "azimuth": 170, "dni": "750 W/m^2", )"
        R"("ghi": "850 W/m^2", "dhi": "120 W/m^2", "albedo": 0.25})",
-       "'tilted' is not the input's word 'tilt': values are placed by the words as written"},
+       nullptr},
       {"solar resource",
        "What is the beam irradiance on the plane by the Hay-Davies model for a surface tilt of 30 degrees and a "
        "surface azimuth of 180 degrees, with the sun at a zenith of 40 degrees and an azimuth of 160 degrees, a DNI "
@@ -592,14 +592,14 @@ const std::vector<SolvedQuestion>& solved_questions() {
        "energy_transformer_loading", "V_lv_actual", 389.365638408,
        R"({"sn": "630 kVA", "V_hv": "20 kV", "V_lv": "400 V", "vk": 0.06, "vkr": 0.01, "P0": "1.2 kW", )"
        R"("i0": 0.005, "P": "400 kW", "Q": "200 kvar"})",
-       "'20 kV / 400 V' writes the two voltages with '/', an operator to this reader"},
+       nullptr},
       {"transformers",
        "What is the voltage regulation of a 50 kVA, 2400 V / 240 V transformer with Req = 1.5 ohm, Xeq = 3 ohm, Rc "
        "= 10 kohm and Xm = 2 kohm at full load (load 1) and 0.8 power factor lagging?",
        "energy_transformer_performance", "regulation_pct", 2.61242828414,
        R"({"S": "50 kVA", "V1": "2400 V", "V2": "240 V", "Req": "1.5 ohm", "Xeq": "3 ohm", "Rc": "10 kohm", )"
        R"("Xm": "2 kohm", "load": 1, "pf": 0.8, "pf_type": "lagging"})",
-       "'2400 V / 240 V' writes the two voltages with '/', an operator to this reader"},
+       nullptr},
       {"batteries",
        "How many cells in total does a 400 V, 60 kWh pack need with 3.6 V, 50 Ah cells?",
        "energy_battery_pack_sizing", "N_cells", 336.0,
@@ -645,7 +645,7 @@ const std::vector<SolvedQuestion>& solved_questions() {
        "utilization of 95%?",
        "energy_fuel_cell_stack", "H2_g_h", 752.152460954,
        R"({"I": "200 A", "N": 100, "V_cell": "0.7 V", "utilization": 0.95})",
-       "'consumption' is not a form of 'consumed' that the reader compares, so no output is named"},
+       nullptr},
       {"fuel cells",
        "What is the electricity per kg of hydrogen of an electrolyser with 50 cells at 1000 A and 1.9 V per cell?",
        "energy_electrolyser", "specific_energy_kWh_per_kg", 50.521672098,
@@ -820,6 +820,29 @@ TEST(ReaderCorpus, TrapsAreNeverSolved) {
       {"a short-circuit test without its power",
        "What is the equivalent leakage reactance from an open-circuit test of 230 V, 2 A and 100 W and a "
        "short-circuit test of 50 V and 20 A?"},
+      {"two voltages with a slash, the lower first",
+       "What is the voltage regulation of a 50 kVA, 240 V / 2400 V transformer with Req = 1.5 ohm, Xeq = 3 ohm, "
+       "Rc = 10 kohm and Xm = 2 kohm at full load (load 1) and 0.8 power factor lagging?"},
+      {"two voltages with a slash, the first without its unit",
+       "What is the voltage regulation of a 50 kVA, 2400/240 V transformer with Req = 1.5 ohm, Xeq = 3 ohm, Rc = "
+       "10 kohm and Xm = 2 kohm at full load (load 1) and 0.8 power factor lagging?"},
+      {"a voltage and a current with a slash",
+       "What is the low-voltage side voltage under load of a 630 kVA, 20 kV / 400 A transformer with a "
+       "short-circuit voltage of 6%, a resistive part of 1%, a no-load loss of 1.2 kW and a no-load current of "
+       "0.5% supplying 400 kW and 200 kvar?"},
+      {"two voltages with a slash where no inputs are named for the two sides",
+       "What is the power angle between a 132 kV / 130 kV generator and infinite bus over a transfer reactance of "
+       "40 ohm when 50 MW is sent?"},
+      {"two numbers named by the same noun",
+       "What is the voltage regulation of a 50 kVA, 2400 V / 240 V transformer with Req = 1.5 ohm, Xeq = 3 ohm, "
+       "Rc = 10 kohm and Xm = 2 kohm at a load of 1 and a load of 0.8?"},
+      {"a consumption that does not say of which gas",
+       "What is the consumption of a 100-cell fuel cell stack at 200 A, 0.7 V per cell and a fuel utilization of "
+       "95%?"},
+      {"'tilted' said of the plane, the number named as a latitude",
+       "Klucher model: what is the sky-diffuse irradiance on a tilted plane with a surface azimuth of 180 degrees, "
+       "the sun at a zenith of 35 degrees and an azimuth of 170 degrees, a latitude of 25 degrees, DNI 750 W/m^2, "
+       "GHI 850 W/m^2, DHI 120 W/m^2 and albedo 0.25?"},
   };
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);

@@ -153,6 +153,8 @@ TEST(ReaderDeclarationWords, HeadsBasesAndStems) {
       {"connected", "connect"}, {"connection", "connect"}, {"rated", "rat"},     {"rating", "rat"},
       {"compressed", "compress"}, {"compression", "compress"}, {"isentropically", "isentropic"},
       {"isentropic", "isentropic"}, {"used", "used"},  {"run", "run"},  {"losses", "loss"},
+      {"consumption", "consum"}, {"consumptions", "consum"}, {"consumed", "consum"}, {"assumption", "assum"},
+      {"interruption", "interrupt"}, {"option", "opt"},
   };
   for (const auto& [word, stem] : stems) EXPECT_EQ(word_stem(word), stem) << word;
 }

@@ -56,6 +56,12 @@ bool is_formula_word(const std::vector<AskToken>& tokens, std::size_t k) {
 // Endings of inflection that word_stem takes off, the first that fits.
 constexpr std::array<std::string_view, 8> kInflections{"ally", "ions", "ion", "ing", "ed", "es", "e", "s"};
 
+// Nouns whose stem is spelt otherwise than their verb's, and the ending of
+// that stem: "consumption" and "consumed" meet at "consum", as "assumption"
+// and "assumed" do. Only whole families of one spelling are listed.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kDerivations{
+    {{"sumption", "sum"}, {"sumptions", "sum"}}};
+
 bool is_unit_word(std::string_view word) {
   return std::find(kUnitWords.begin(), kUnitWords.end(), word) != kUnitWords.end();
 }
@@ -185,6 +191,9 @@ std::string counted_noun(std::string_view meaning) {
 }
 
 std::string word_stem(std::string_view word) {
+  for (const auto& [ending, stem_ending] : kDerivations)
+    if (word.ends_with(ending) && word.size() - ending.size() + stem_ending.size() >= kLeastStemLength)
+      return std::string(word.substr(0, word.size() - ending.size())) + std::string(stem_ending);
   for (std::string_view ending : kInflections)
     if (word.size() >= ending.size() + kLeastStemLength && word.ends_with(ending))
       return std::string(word.substr(0, word.size() - ending.size()));
@@ -232,6 +241,15 @@ WordSet head_word_set(std::string_view meaning) {
   return words;
 }
 
+// The noun that a meaning's opening head ends with, normalised: "factor" of
+// "load power factor", "load" of "load as a fraction of the rating".
+std::string head_noun(std::string_view meaning) {
+  const std::vector<std::string> head = opening_head(meaning);
+  if (head.empty()) return {};
+  const std::vector<std::string> pieces = cut_pieces(head.back(), '-');
+  return normalize_word(pieces.empty() ? head.back() : pieces.back());
+}
+
 }  // namespace
 
 ProcedureWords procedure_words(const ProcedureRecord& procedure) {
@@ -239,7 +257,8 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
   for (const InputDecl& d : procedure.inputs)
     out.inputs.push_back({declaration_words(d.meaning, d.symbol),
                           declaration_words(without_remarks(d.meaning), d.symbol), head_word_set(d.meaning),
-                          content_words(d.meaning), counted_noun(d.meaning), meaning_unit(d.meaning)});
+                          content_words(d.meaning), counted_noun(d.meaning), meaning_unit(d.meaning),
+                          head_noun(d.meaning)});
   for (const OutputDecl& d : procedure.outputs) {
     OutputWords o;
     o.words = declaration_words(d.meaning, d.symbol);

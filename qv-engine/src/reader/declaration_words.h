@@ -56,8 +56,10 @@ std::string counted_noun(std::string_view meaning);
 // The word without one ending of its inflection ("-ally", "-ion", "-ing",
 // "-ed", "-es", "-e", "-s"), so that the forms of one word meet: "connected"
 // and "connection" give "connect", "rated" and "rating" give "rat",
-// "isentropically" and "isentropic" give "isentropic". A stem keeps at
-// least kLeastStemLength characters; a shorter word is its own.
+// "isentropically" and "isentropic" give "isentropic"; a noun spelt apart
+// from its verb meets it ("consumption" and "consumed" give "consum"). A
+// stem keeps at least kLeastStemLength characters; a shorter word is its
+// own.
 inline constexpr std::size_t kLeastStemLength = 3;
 std::string word_stem(std::string_view word);
 
@@ -80,6 +82,7 @@ struct InputWords {
   std::vector<std::string> meaning_words;  // content words of the meaning, in order
   std::string counted;                     // counted_noun
   std::optional<ParsedUnit> given_in;      // meaning_unit
+  std::string head_noun;                   // the last word of opening_head, normalised ("factor" of a power factor)
 };
 
 struct OutputWords {

@@ -4,9 +4,10 @@
 //   1. Declarations and kinds
 //   2. Values written as assignments
 //   3. Counts joined to a word
-//   4. Stated lists
-//   5. Numbers
-//   6. Choices
+//   4. Ratings of two sides written with a slash
+//   5. Stated lists
+//   6. Numbers
+//   7. Choices
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -229,7 +230,84 @@ void place_counts(ReadingWork& work) {
 }
 
 // ---------------------------------------------------------------------------
-// 4. Stated lists
+// 4. Ratings of two sides written with a slash
+
+namespace {
+
+// The words that name a winding's side, the higher-voltage one first: a
+// rating written "20 kV / 400 V" gives the high side first.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kSideWords{
+    {{"high", "low"}, {"primary", "secondary"}}};
+
+// A number with its unit of some dimension at p, not yet taken.
+struct RatedNumber {
+  std::size_t position;
+  UnitRun unit;
+};
+
+std::optional<RatedNumber> rated_number_at(const ReadingWork& work, std::size_t p) {
+  if (p >= work.tokens.size() || work.tokens[p].kind != TokenKind::Number || work.used[p]) return std::nullopt;
+  if (p > 0 && work.tokens[p - 1].raw == "^") return std::nullopt;
+  std::optional<UnitRun> unit = read_unit_after(work.tokens, p);
+  if (!unit || is_dimensionless(unit->unit.dim)) return std::nullopt;
+  return RatedNumber{p, std::move(*unit)};
+}
+
+double si_value(const AskToken& number, const UnitRun& unit) {
+  return number.value * unit.unit.factor + unit.unit.offset;
+}
+
+// The two number inputs that a number in this unit fits, the high side's
+// first, when exactly two do and their meanings name the two sides of one
+// pair of side words; else none.
+std::optional<std::pair<std::size_t, std::size_t>> side_inputs(const ReadingWork& work, const UnitRun& unit) {
+  std::vector<std::size_t> fitting;
+  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+    const InputDecl& d = work.procedure.inputs[i];
+    if (is_number_input(d) && unit_fit(work.model, d, unit, &work.words.inputs[i].given_in).as_text)
+      fitting.push_back(i);
+  }
+  if (fitting.size() != 2) return std::nullopt;
+  const WordSet& a = work.words.inputs[fitting[0]].main_words;
+  const WordSet& b = work.words.inputs[fitting[1]].main_words;
+  for (const auto& [high_word, low_word] : kSideWords) {
+    const std::string high(high_word), low(low_word);
+    if (a.contains(high) && b.contains(low) && !a.contains(low) && !b.contains(high))
+      return std::pair{fitting[0], fitting[1]};
+    if (b.contains(high) && a.contains(low) && !b.contains(low) && !a.contains(high))
+      return std::pair{fitting[1], fitting[0]};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void place_side_ratings(ReadingWork& work) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t p = 0; p < tokens.size(); ++p) {
+    const std::optional<RatedNumber> high = rated_number_at(work, p);
+    if (!high) continue;
+    const std::size_t slash = p + high->unit.tokens + 1;
+    if (!raw_is(tokens, slash, "/")) continue;
+    const std::optional<RatedNumber> low = rated_number_at(work, slash + 1);
+    if (!low || !dimensions_equal(high->unit.unit.dim, low->unit.unit.dim)) continue;
+    const std::optional<std::pair<std::size_t, std::size_t>> sides = side_inputs(work, high->unit);
+    if (!sides || !unit_fit(work.model, work.procedure.inputs[sides->first], low->unit).as_text) continue;
+    // Written the other way round ("400 V / 20 kV") the order may be a
+    // step-up's primary first, or a slip: the slash keeps its doubt.
+    if (!(si_value(tokens[p], high->unit) > si_value(tokens[low->position], low->unit))) continue;
+    const InputDecl& high_input = work.procedure.inputs[sides->first];
+    const InputDecl& low_input = work.procedure.inputs[sides->second];
+    if (work.placed.contains(high_input.symbol) || work.placed.contains(low_input.symbol)) continue;
+    place(work, high_input.symbol, quantity_text(tokens[p], high->unit));
+    place(work, low_input.symbol, quantity_text(tokens[low->position], low->unit));
+    for (std::size_t k = p; k <= low->position; ++k) work.used[k] = true;
+    p = low->position;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// 5. Stated lists
 
 namespace {
 
@@ -404,7 +482,7 @@ void read_stated_lists(ReadingWork& work) {
 }
 
 // ---------------------------------------------------------------------------
-// 5. Numbers
+// 6. Numbers
 
 namespace {
 
@@ -422,6 +500,7 @@ struct StatedNumber {
   std::vector<ContextWord> context;  // its words, without those of the asked phrase
   std::vector<ContextWord> nearby;   // every word around it
   std::vector<std::string> names;    // its own words that name a quantity ("40 m radius")
+  std::string name_end;              // the last word of its name before it, normalised ("load" of "load 1")
 };
 
 bool is_whole(double x) { return std::isfinite(x) && x == std::trunc(x); }
@@ -568,11 +647,14 @@ struct NumberTable {
 };
 
 // For each number and input it fits, the number's words that are words of
-// the input's meaning outside its remarks or of its symbol (main), and
-// those of the head of its meaning (head).
+// the input's meaning outside its remarks or of its symbol (main), those
+// of the head of its meaning (head), and whether its name right before it
+// ends with the noun that head ends with (noun: "load 1" names the load,
+// and only in part the load power factor).
 struct WordMatch {
   WordSet main;
   WordSet head;
+  bool noun = false;
 };
 using WordMatches = std::vector<std::vector<WordMatch>>;
 
@@ -585,6 +667,8 @@ WordMatches word_matches(const NumberTable& table) {
         if (table.input_words[c]->main_words.contains(w.word)) matches[r][c].main.insert(w.word);
         if (table.input_words[c]->head_words.contains(w.word)) matches[r][c].head.insert(w.word);
       }
+      const std::string& noun = table.input_words[c]->head_noun;
+      matches[r][c].noun = !noun.empty() && table.numbers[r].name_end == noun;
     }
   return matches;
 }
@@ -596,10 +680,10 @@ bool within(const WordSet& a, const WordSet& b) {
 // Whether match a says less than match b: every word of a, of the head and
 // of the whole, is one of b's, and b has more ("stator resistance" names
 // the stator resistance, and only in part the rotor resistance "referred to
-// the stator").
+// the stator"), or the same words, with the number named by b's noun alone.
 bool says_less(const WordMatch& a, const WordMatch& b) {
   return within(a.main, b.main) && within(a.head, b.head) &&
-         (a.main.size() < b.main.size() || a.head.size() < b.head.size());
+         (a.main.size() < b.main.size() || a.head.size() < b.head.size() || (!a.noun && b.noun));
 }
 
 // The entry (r2, c2) is no runner-up of the best (r, c) when the number's
@@ -685,6 +769,25 @@ bool words_describe_result(const ReadingWork& work, const StatedNumber& n, const
   return false;
 }
 
+// A word that the model never writes, which is a form of exactly one word
+// of the capability's inputs, reads as that word: "a plane tilted 25
+// degrees" names the tilt. A word the model writes keeps its own meaning.
+void read_forms_of_input_words(const ReadingWork& work, std::vector<ContextWord>& context) {
+  for (ContextWord& w : context) {
+    if (work.index.idf.contains(w.word)) continue;
+    const std::string stem = word_stem(w.word);
+    const std::string* form = nullptr;
+    bool several = false;
+    for (const InputWords& input : work.words.inputs)
+      for (const std::string& word : input.words) {
+        if (word_stem(word) != stem || (form && *form == word)) continue;
+        several = several || form;
+        form = &word;
+      }
+    if (form && !several) w.word = *form;
+  }
+}
+
 }  // namespace
 
 void place_numbers(ReadingWork& work) {
@@ -706,7 +809,12 @@ void place_numbers(ReadingWork& work) {
     if (tokens[p].kind != TokenKind::Number || work.used[p] || (p > 0 && tokens[p - 1].raw == "^")) continue;
     StatedNumber n{p, read_unit_after(tokens, p), percent_after(tokens, p), value_extent(tokens, p), {}, {}, {}};
     n.nearby = context_words(tokens, p, n.extent, &work.value_token);
+    read_forms_of_input_words(work, n.nearby);
     n.names = quantity_names(tokens, p, n.extent);
+    if (const std::vector<std::size_t> name = name_before(tokens, p); !name.empty()) {
+      const std::vector<std::string> pieces = cut_pieces(tokens[name.front()].text, '-');
+      n.name_end = normalize_word(pieces.empty() ? tokens[name.front()].text : pieces.back());
+    }
     table.numbers.push_back(std::move(n));
   }
   share_listed_words(tokens, table.numbers);
@@ -771,7 +879,7 @@ void place_numbers(ReadingWork& work) {
 }
 
 // ---------------------------------------------------------------------------
-// 6. Choices
+// 7. Choices
 
 namespace {
 

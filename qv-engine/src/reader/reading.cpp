@@ -274,11 +274,21 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureW
   if (candidates.empty())
     for (std::size_t o = 0; o < procedure.outputs.size(); ++o) candidates.push_back(o);
 
+  // A head that no output's words hold may be a form of a word of an
+  // output's own head: "the hydrogen consumption" of "hydrogen consumed".
+  const bool held = std::any_of(candidates.begin(), candidates.end(),
+                                [&](std::size_t o) { return words.outputs[o].terms.contains(*head); });
+  const std::string head_stem = word_stem(*head);
+  auto names_head = [&](std::size_t o) {
+    if (held) return words.outputs[o].terms.contains(*head);
+    return std::any_of(words.outputs[o].head.begin(), words.outputs[o].head.end(),
+                       [&](const std::string& w) { return word_stem(normalize_word(w)) == head_stem; });
+  };
   std::size_t best = 0;
   OutputList tied;
   for (std::size_t o : candidates) {
     const WordSet& terms = words.outputs[o].terms;
-    if (!terms.contains(*head)) continue;
+    if (!names_head(o)) continue;
     const auto score = static_cast<std::size_t>(
         std::count_if(asked.begin(), asked.end(), [&](const std::string& t) { return terms.contains(t); }));
     if (tied.empty() || score > best) {
@@ -386,6 +396,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   set_aside_malformed_numbers(work);
   if (tokens.size() > 2) read_assignments(work);
   place_counts(work);
+  place_side_ratings(work);
   take_choice_numbers(work);
   read_stated_lists(work);
   place_numbers(work);
@@ -491,6 +502,8 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
     const AskToken& t = work.tokens[k];
     if (work.unit_token[k] || is_ohm_sign(t.raw)) continue;
     if (t.kind == TokenKind::Symbol) {
+      // A sign that a step read as part of a value ("20 kV / 400 V") is none.
+      if (work.used[k]) continue;
       if (t.raw.size() == 1 && kOperatorSymbols.find(t.raw[0]) != std::string_view::npos) return t.raw;
       continue;
     }

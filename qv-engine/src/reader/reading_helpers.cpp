@@ -36,7 +36,7 @@ constexpr std::array<std::string_view, 29> kLeadingFillers{
     "value", "exact",  "total",  "values",   "needed",   "required",  "expected", "resulting",   "numerical",
     "approximate", "corresponding"};
 
-constexpr std::array<std::string_view, 5> kComplementOpeners{"of", "in", "for", "about", "around"};
+constexpr std::array<std::string_view, 6> kComplementOpeners{"of", "in", "for", "about", "around", "under"};
 
 constexpr std::array<std::string_view, 10> kComplementFillers{"a",   "an",   "of",   "the",   "its",
                                                                "for", "this", "each", "these", "their"};

@@ -1,9 +1,10 @@
 // The steps of one reading against a capability and the working state they
 // share: the tokens some step has taken, and the values placed so far.
 // Only the reading itself (reading.cpp) runs them, in this order: malformed
-// numbers set aside, assignments, joined counts, the numbers of choices
-// written apart, stated lists, numbers, choices, then, after the values are
-// gathered and the target found, the checks of the asked quantity.
+// numbers set aside, assignments, joined counts, ratings of two sides
+// written with a slash, the numbers of choices written apart, stated lists,
+// numbers, choices, then, after the values are gathered and the target
+// found, the checks of the asked quantity.
 #pragma once
 
 #include <cstddef>
@@ -43,6 +44,11 @@ void set_aside_malformed_numbers(ReadingWork& work);
 void read_assignments(ReadingWork& work);
 // Counts joined to a word ("4-pole"), placed on the input that counts the word.
 void place_counts(ReadingWork& work);
+// Two ratings of one kind written with a slash ("20 kV / 400 V"), the
+// higher first, placed on the two inputs named for a winding's high and low
+// (or primary and secondary) sides, when exactly two inputs take that kind.
+// The slash is then no operator.
+void place_side_ratings(ReadingWork& work);
 // The numbers of choices written apart ("Kasten 1966" of kasten1966),
 // taken so that they are no stated values.
 void take_choice_numbers(ReadingWork& work);

@@ -807,7 +807,7 @@ void place_numbers(ReadingWork& work) {
   NumberTable table;
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     if (tokens[p].kind != TokenKind::Number || work.used[p] || (p > 0 && tokens[p - 1].raw == "^")) continue;
-    StatedNumber n{p, read_unit_after(tokens, p), percent_after(tokens, p), value_extent(tokens, p), {}, {}, {}};
+    StatedNumber n{p, read_unit_after(tokens, p), percent_after(tokens, p), value_extent(tokens, p), {}, {}, {}, {}};
     n.nearby = context_words(tokens, p, n.extent, &work.value_token);
     read_forms_of_input_words(work, n.nearby);
     n.names = quantity_names(tokens, p, n.extent);

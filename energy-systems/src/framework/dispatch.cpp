@@ -83,9 +83,13 @@ std::optional<Arguments> procedure_arguments(const ProcedureEntry& entry, const 
     args.push_back(qv::new_dict(std::move(pairs)));
     return args;
   }
+  // The inputs come in their declared order, nearly always: each is looked
+  // for first where the one before it ended.
+  std::size_t place = 0;
   for (const ProcedureInput& input : entry.inputs()) {
-    auto found = inputs.find(input.symbol);
+    auto found = inputs.find_from(input.symbol, place);
     if (found != inputs.end()) {
+      place = static_cast<std::size_t>(found - inputs.begin()) + 1;
       args.push_back(qv::value_from_coerced(found->second));
       continue;
     }

@@ -705,6 +705,11 @@ CoercedInputs::const_iterator CoercedInputs::find(std::string_view symbol) const
   return end();
 }
 
+CoercedInputs::const_iterator CoercedInputs::find_from(std::string_view symbol, std::size_t place) const {
+  if (place < entries_.size() && same_text(entries_[place].first, symbol)) return &entries_[place];
+  return find(symbol);
+}
+
 const CoercedValue& CoercedInputs::at(std::string_view symbol) const {
   const_iterator it = find(symbol);
   if (it == end()) throw std::out_of_range("no coerced input " + std::string(symbol));

@@ -59,6 +59,10 @@ class CoercedInputs {
 
   // The entry of symbol, or end().
   const_iterator find(std::string_view symbol) const;
+  // The same, looking at the entry at place first: a caller that walks the
+  // symbols in the order they were given finds each there. A symbol is held
+  // once, so the entry is the same.
+  const_iterator find_from(std::string_view symbol, std::size_t place) const;
   bool contains(std::string_view symbol) const { return find(symbol) != end(); }
   // The value of symbol; std::out_of_range when there is none.
   const CoercedValue& at(std::string_view symbol) const;

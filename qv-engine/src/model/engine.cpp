@@ -224,8 +224,16 @@ Refusal read_inputs(const ModelData& model, const ProcedureRecord& procedure, co
 Refusal missing_inputs_answer(const ProcedureRecord& procedure, const Reading& reading) {
   std::string symbols;
   std::string meanings;
+  // The inputs come in their declared order, nearly always: each is looked
+  // for first where the one before it ended.
+  std::size_t place = 0;
   for (const InputDecl& decl : procedure.inputs) {
-    if (!decl.required || reading.coerced.contains(decl.symbol)) continue;
+    if (!decl.required) continue;
+    const auto found = reading.coerced.find_from(decl.symbol, place);
+    if (found != reading.coerced.end()) {
+      place = static_cast<std::size_t>(found - reading.coerced.begin()) + 1;
+      continue;
+    }
     if (!symbols.empty()) {
       symbols += ", ";
       meanings += "; ";

@@ -80,9 +80,9 @@ constexpr std::size_t kInputsReserve = 12;
 
 class RequestScan {
  public:
-  RequestScan() = default;
-  // A scan of document that may leave the key in the document, unmade, when
-  // it holds no escape: a request's key is longer than a short string's room.
+  // A scan of document, which outlives the scan: a key or a name without an
+  // escape is read where it stands in the document, and the request's key is
+  // left there until it is taken (it is longer than a short string's room).
   explicit RequestScan(std::string_view document) : document_(document) {}
 
   void begin_object() { open(Role::Object); }
@@ -92,7 +92,8 @@ class RequestScan {
   void bool_value(bool b) { finished(JsonValue::boolean(b)); }
   void number(std::string_view text) {
     if (Frame* frame = top(); frame && frame->kind == Frame::InputsObject) {
-      request_.inputs.emplace_back(std::move(pending_name_), input_from_number_text(text));
+      request_.inputs.emplace_back(std::piecewise_construct, std::forward_as_tuple(pending_name_),
+                                   std::forward_as_tuple(input_from_number_text(text)));
       return;
     }
     finished(JsonValue::number_text(std::string(text)));
@@ -101,7 +102,7 @@ class RequestScan {
     Frame* frame = top();
     if (frame && frame->kind == Frame::InputsObject) {
       // The text is made in its place in the input, not moved there.
-      request_.inputs.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(pending_name_)),
+      request_.inputs.emplace_back(std::piecewise_construct, std::forward_as_tuple(pending_name_),
                                    std::forward_as_tuple(std::in_place_type<std::string>, text));
       return;
     }
@@ -120,7 +121,16 @@ class RequestScan {
                   : text == "target" ? Member::Target
                                      : Member::Other;
         break;
-      case Frame::InputsObject: pending_name_.assign(text); break;
+      case Frame::InputsObject:
+        // The name is made once, in its input; kept only when it lies in
+        // the scanner's buffer, which the value may reuse.
+        if (in_document(text)) {
+          pending_name_ = text;
+        } else {
+          decoded_name_.assign(text);
+          pending_name_ = decoded_name_;
+        }
+        break;
       case Frame::Captured: frame.keys.emplace_back(text); break;
       default: break;
     }
@@ -163,7 +173,7 @@ class RequestScan {
   // Whether text lies in the document rather than in the scanner's buffer
   // of a decoded string.
   bool in_document(std::string_view text) const {
-    return !document_.empty() && std::less_equal<>()(document_.data(), text.data()) &&
+    return std::less_equal<>()(document_.data(), text.data()) &&
            std::less_equal<>()(text.data() + text.size(), document_.data() + document_.size());
   }
 
@@ -247,7 +257,8 @@ class RequestScan {
     switch (frame->kind) {
       case Frame::Root: root_member_value(nullptr); return;
       case Frame::InputsObject:
-        request_.inputs.emplace_back(std::move(pending_name_), input_from_json(value));
+        request_.inputs.emplace_back(std::piecewise_construct, std::forward_as_tuple(pending_name_),
+                                     std::forward_as_tuple(input_from_json(value)));
         return;
       case Frame::InputsArray:
         // An element that is no pair: no name, no value.
@@ -281,18 +292,21 @@ class RequestScan {
   }
 
   ComputeRequest request_;
-  std::string_view document_;       // empty: the key is always made
+  std::string_view document_;
   std::string_view key_view_;       // the key, when key_in_document_
   bool key_in_document_ = false;
   SmallVector<Frame, kFramesInside> frames_;
   Member member_ = Member::Other;
-  std::string pending_name_;  // InputsObject: the member whose value comes next
+  // InputsObject: the name of the member whose value comes next, in the
+  // document or in decoded_name_.
+  std::string_view pending_name_;
+  std::string decoded_name_;
 };
 
 }  // namespace
 
 Result<ComputeRequest, JsonParseError> read_compute_request(std::string_view text) {
-  RequestScan scan;
+  RequestScan scan(text);
   if (JsonScanner<RequestScan>(text, scan).run()) return scan.take();
   JsonParseResult parsed = json_parse(text);
   if (!parsed.ok()) return std::move(parsed).error();

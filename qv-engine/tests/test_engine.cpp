@@ -453,6 +453,23 @@ TEST_F(Engine, RequestText) {
   EXPECT_EQ(targeted.target, "F");
   EXPECT_EQ(solve_request_text(hooked(), R"({"key": 5})").message, "unknown capability ''");
   EXPECT_EQ(solve_request_text(hooked(), "[]").message, "unknown capability ''");
+
+  // A key or a name read where it stands in the text answers as one with
+  // escapes, which is decoded, and the last key counts whichever way it is
+  // written.
+  const std::string plain =
+      answer_text(solve_request_text(hooked(), R"({"key": "fixture_motion", "inputs": {"v": 1, "x": 2}})"));
+  for (const char* written : {
+           R"({"key": "fixture_motion", "inputs": {"v": 1, "x": 2}})",
+           R"({"key": "fixture_motion", "inputs": {"v": 1, "x": 2}})",
+           R"({"key": "fixture_motion", "key": "fixture_motion", "inputs": {"v": 1, "x": 2}})",
+           R"({"key": "fixture_motion", "key": "fixture_motion", "inputs": {"v": 1, "x": 2}})",
+           R"({"key": 5, "key": "fixture_motion", "inputs": {"v": 1, "x": 2}})",
+       }) {
+    fake.next = computed(R"({"F": 2})", 0.0);
+    EXPECT_EQ(answer_text(solve_request_text(hooked(), written)), plain) << written;
+  }
+  EXPECT_EQ(solve_request_text(hooked(), R"({"key": "fixture_motion", "key": 5})").message, "unknown capability ''");
 }
 
 // A request as a line of text, every double by its bits (NaN included).

@@ -477,7 +477,7 @@ const std::vector<SolvedQuestion>& solved_questions() {
        "m between phases b and c and 8 m between phases c and a?",
        "energy_geometric_mean_distance", "GMD", 5.42883523319,
        R"({"D_ab": "4 m", "D_bc": "5 m", "D_ca": "8 m"})",
-       "the phases are named after each value ('between phases a and b'), behind a word that opens another phrase"},
+       nullptr},
       {"power systems",
        "What is the inductance per phase in mH/km of a 50 Hz line with D_ab = 4 m, D_bc = 4 m, D_ca = 8 m and a "
        "conductor radius of 1.5 cm?",
@@ -839,6 +839,12 @@ TEST(ReaderCorpus, TrapsAreNeverSolved) {
       {"a consumption that does not say of which gas",
        "What is the consumption of a 100-cell fuel cell stack at 200 A, 0.7 V per cell and a fuel utilization of "
        "95%?"},
+      {"two distances named by the same phases",
+       "What is the geometric mean distance of a three-phase line with 4 m between phases a and b, 5 m between "
+       "phases a and b and 8 m between phases c and a?"},
+      {"a distance between phases named as a radius",
+       "What is the geometric mean distance of a three-phase line with a radius of 4 m between phases a and b, 5 m "
+       "between phases b and c and 8 m between phases c and a?"},
       {"'tilted' said of the plane, the number named as a latitude",
        "Klucher model: what is the sky-diffuse irradiance on a tilted plane with a surface azimuth of 180 degrees, "
        "the sun at a zenith of 35 degrees and an azimuth of 170 degrees, a latitude of 25 degrees, DNI 750 W/m^2, "

@@ -788,9 +788,67 @@ void read_forms_of_input_words(const ReadingWork& work, std::vector<ContextWord>
   }
 }
 
+// The words after a number and its unit, lower case, up to the next value
+// or sign, without a final "and" or "or" that links the next value: "between
+// phases a and b" of "4 m between phases a and b, 5 m ...".
+std::vector<std::string> words_after(const std::vector<AskToken>& tokens, std::size_t p, std::size_t extent) {
+  std::vector<std::string> words;
+  for (std::size_t k = p + extent + 1; k < tokens.size() && tokens[k].kind == TokenKind::Word; ++k)
+    words.push_back(tokens[k].text);
+  while (!words.empty() && (words.back() == "and" || words.back() == "or")) words.pop_back();
+  return words;
+}
+
+// The lower-case words of an input's meaning without its remarks.
+std::vector<std::string> meaning_word_list(std::string_view meaning) {
+  std::vector<std::string> words;
+  for (const AskToken& t : tokenize(without_remarks(meaning)))
+    if (t.kind == TokenKind::Word) words.push_back(t.text);
+  return words;
+}
+
+// Numbers followed by a phrase that ends the meaning of exactly one free
+// input, word for word, and of no other that the number fits: "4 m between
+// phases a and b" is the distance "between phases a and b", though "a" is
+// a stop word and "b" names the distance between phases b and c as well.
+// The phrase opens with a word that links (between, of, at, ...), so that
+// it says what the value belongs to; an input two numbers name so is left
+// to the words around them.
+void place_by_closing_phrase(ReadingWork& work) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  std::vector<std::pair<std::size_t, std::size_t>> pairs;  // (number position, input index)
+  for (std::size_t p = 0; p < tokens.size(); ++p) {
+    if (tokens[p].kind != TokenKind::Number || work.used[p] || (p > 0 && tokens[p - 1].raw == "^")) continue;
+    StatedNumber n{p, read_unit_after(tokens, p), percent_after(tokens, p), value_extent(tokens, p), {}, {}, {}, {}};
+    const std::vector<std::string> phrase = words_after(tokens, p, n.extent);
+    if (phrase.size() < 2 || !is_connector_word(phrase.front())) continue;
+    n.names = quantity_names(tokens, p, n.extent);
+    std::optional<std::size_t> named;
+    bool several = false;
+    for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+      const InputDecl& d = work.procedure.inputs[i];
+      if (!is_number_input(d) || !number_fits(work, n, d, work.words.inputs[i])) continue;
+      const std::vector<std::string> meaning = meaning_word_list(d.meaning);
+      if (meaning.size() <= phrase.size() || !std::equal(phrase.rbegin(), phrase.rend(), meaning.rbegin())) continue;
+      several = several || named;
+      named = i;
+    }
+    if (named && !several) pairs.emplace_back(p, *named);
+  }
+  for (const auto& [p, i] : pairs) {
+    const auto same_input = [&](const auto& other) { return other.second == i; };
+    const InputDecl& input = work.procedure.inputs[i];
+    if (std::count_if(pairs.begin(), pairs.end(), same_input) != 1 || work.placed.contains(input.symbol)) continue;
+    StatedNumber n{p, read_unit_after(tokens, p), percent_after(tokens, p), value_extent(tokens, p), {}, {}, {}, {}};
+    place(work, input.symbol, number_value(work, n, input, work.words.inputs[i].given_in));
+    work.used[p] = true;
+  }
+}
+
 }  // namespace
 
 void place_numbers(ReadingWork& work) {
+  place_by_closing_phrase(work);
   const std::vector<AskToken>& tokens = work.tokens;
   // The words of the asked phrase describe the result, not the numbers near
   // them: "what is the rotor speed at 40 m", "the terminal voltage after 30 s".

@@ -250,6 +250,14 @@ std::string head_noun(std::string_view meaning) {
   return normalize_word(pieces.empty() ? head.back() : pieces.back());
 }
 
+// The lower-case words of a meaning without its remarks, in order.
+std::vector<std::string> closing_words(std::string_view meaning) {
+  std::vector<std::string> words;
+  for (const AskToken& t : tokenize(without_remarks(meaning)))
+    if (t.kind == TokenKind::Word) words.push_back(t.text);
+  return words;
+}
+
 }  // namespace
 
 ProcedureWords procedure_words(const ProcedureRecord& procedure) {
@@ -258,7 +266,7 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
     out.inputs.push_back({declaration_words(d.meaning, d.symbol),
                           declaration_words(without_remarks(d.meaning), d.symbol), head_word_set(d.meaning),
                           content_words(d.meaning), counted_noun(d.meaning), meaning_unit(d.meaning),
-                          head_noun(d.meaning)});
+                          head_noun(d.meaning), closing_words(d.meaning)});
   for (const OutputDecl& d : procedure.outputs) {
     OutputWords o;
     o.words = declaration_words(d.meaning, d.symbol);
@@ -299,7 +307,11 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
   for (std::size_t k = 0; k < procedure.inputs.size(); ++k) {
     const InputDecl& i = procedure.inputs[k];
     add_content_words(w, i.meaning);
-    for (const std::string& word : out.inputs[k].words) out.input_vocabulary.insert(word);
+    for (const std::string& word : out.inputs[k].words) {
+      out.input_vocabulary.insert(word);
+      const auto [at, added] = out.input_word_by_stem.try_emplace(word_stem(word), word);
+      if (!added && at->second != word) at->second.clear();
+    }
     for (const std::string& choice : i.choices)
       for (std::string& word : name_words(choice)) {
         out.input_vocabulary.insert(normalize_word(word));

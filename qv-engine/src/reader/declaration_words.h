@@ -11,6 +11,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -83,6 +84,7 @@ struct InputWords {
   std::string counted;                     // counted_noun
   std::optional<ParsedUnit> given_in;      // meaning_unit
   std::string head_noun;                   // the last word of opening_head, normalised ("factor" of a power factor)
+  std::vector<std::string> closing;        // lower-case words of the meaning without its remarks, in order
 };
 
 struct OutputWords {
@@ -108,6 +110,9 @@ struct ProcedureWords {
   WordSet result_vocabulary;         // name, every meaning, keywords, output symbols and choice words
   WordSet result_stems;              // word_stem of each word of the result vocabulary
   WordSet input_vocabulary;          // words of every input and of its choices
+  // The word of the inputs' words (declaration_words) that has a stem, by
+  // that stem; empty when several words of the inputs have it.
+  std::unordered_map<std::string, std::string> input_word_by_stem;
   std::vector<std::string> name_head;  // opening_head of the name
   // The counts the capability's own words give a word ("three-phase" in its
   // name gives "phase" the count 3); each (word, count) once.

@@ -775,16 +775,8 @@ bool words_describe_result(const ReadingWork& work, const StatedNumber& n, const
 void read_forms_of_input_words(const ReadingWork& work, std::vector<ContextWord>& context) {
   for (ContextWord& w : context) {
     if (work.index.idf.contains(w.word)) continue;
-    const std::string stem = word_stem(w.word);
-    const std::string* form = nullptr;
-    bool several = false;
-    for (const InputWords& input : work.words.inputs)
-      for (const std::string& word : input.words) {
-        if (word_stem(word) != stem || (form && *form == word)) continue;
-        several = several || form;
-        form = &word;
-      }
-    if (form && !several) w.word = *form;
+    const auto form = work.words.input_word_by_stem.find(word_stem(w.word));
+    if (form != work.words.input_word_by_stem.end() && !form->second.empty()) w.word = form->second;
   }
 }
 
@@ -796,14 +788,6 @@ std::vector<std::string> words_after(const std::vector<AskToken>& tokens, std::s
   for (std::size_t k = p + extent + 1; k < tokens.size() && tokens[k].kind == TokenKind::Word; ++k)
     words.push_back(tokens[k].text);
   while (!words.empty() && (words.back() == "and" || words.back() == "or")) words.pop_back();
-  return words;
-}
-
-// The lower-case words of an input's meaning without its remarks.
-std::vector<std::string> meaning_word_list(std::string_view meaning) {
-  std::vector<std::string> words;
-  for (const AskToken& t : tokenize(without_remarks(meaning)))
-    if (t.kind == TokenKind::Word) words.push_back(t.text);
   return words;
 }
 
@@ -828,7 +812,7 @@ void place_by_closing_phrase(ReadingWork& work) {
     for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
       const InputDecl& d = work.procedure.inputs[i];
       if (!is_number_input(d) || !number_fits(work, n, d, work.words.inputs[i])) continue;
-      const std::vector<std::string> meaning = meaning_word_list(d.meaning);
+      const std::vector<std::string>& meaning = work.words.inputs[i].closing;
       if (meaning.size() <= phrase.size() || !std::equal(phrase.rbegin(), phrase.rend(), meaning.rbegin())) continue;
       several = several || named;
       named = i;

@@ -393,7 +393,7 @@ void check_and_write(qv::NativeResult& result, const ProcedureEntry& entry, PyRe
     qv::ReadBorrow borrow(cell.borrow);
     computed.outputs.reserve(cell.items.size());
     for (const auto& [key, value] : cell.items)
-      computed.outputs.emplace_back(qv::py_str(key), qv::value_to_json(value), std::string());
+      computed.outputs.push_back(qv::OutputValue{qv::py_str(key), qv::value_to_json(value), {}});
   }
 
   PyResult check = check_first_run(entry, inputs, outputs, kept);

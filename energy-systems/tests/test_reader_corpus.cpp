@@ -154,8 +154,7 @@ const std::vector<SolvedQuestion>& solved_questions() {
        "a temperature of 15 degC measured at 2 m?",
        "energy_hub_air_density", "rho", 1.21220557408,
        R"({"p": "1013 hPa", "h_p": "0 m", "T": "15 degC", "h_T": "2 m", "hub": "100 m"})",
-       "each measurement height is named by the value before it ('a pressure of 1013 hPa measured at a height of 0 "
-       "m'); the words near the heights fit both alike"},
+       nullptr},
       {"wind power",
        "A turbine's power curve has speeds [3, 5, 8, 12, 25] m/s and powers [0, 200, 800, 2000, 2000] kW. What is "
        "its output at a wind speed of 10 m/s?",
@@ -845,6 +844,12 @@ TEST(ReaderCorpus, TrapsAreNeverSolved) {
       {"a distance between phases named as a radius",
        "What is the geometric mean distance of a three-phase line with a radius of 4 m between phases a and b, 5 m "
        "between phases b and c and 8 m between phases c and a?"},
+      {"two heights measured for two values listed together",
+       "What is the air density at a hub height of 100 m for a pressure of 1013 hPa and a temperature of 15 degC "
+       "measured at 0 m and at 2 m?"},
+      {"one height measured for the value right before it only",
+       "What is the air density at a hub height of 100 m for a pressure of 1013 hPa and a temperature of 15 degC "
+       "measured at 2 m?"},
       {"'tilted' said of the plane, the number named as a latitude",
        "Klucher model: what is the sky-diffuse irradiance on a tilted plane with a surface azimuth of 180 degrees, "
        "the sun at a zenith of 35 degrees and an azimuth of 170 degrees, a latitude of 25 degrees, DNI 750 W/m^2, "

@@ -492,6 +492,10 @@ constexpr std::array<std::string_view, 15> kQuantityNames{
     "radius", "diameter", "circumference", "perimeter", "area", "length",    "width",        "height",
     "thickness", "peak", "rms",           "mean",      "average", "amplitude", "instantaneous"};
 
+// The word that says a value was taken at the place or time the next
+// value gives ("a pressure of 1013 hPa measured at a height of 0 m").
+constexpr std::string_view kMeasuredWord = "measured";
+
 struct StatedNumber {
   std::size_t position;
   std::optional<UnitRun> unit;
@@ -501,6 +505,10 @@ struct StatedNumber {
   std::vector<ContextWord> nearby;   // every word around it
   std::vector<std::string> names;    // its own words that name a quantity ("40 m radius")
   std::string name_end;              // the last word of its name before it, normalised ("load" of "load 1")
+  // Its words and the name of the value measured at it ("pressure" of "a
+  // pressure of 1013 hPa measured at 0 m"), which tell inputs apart but
+  // describe no result.
+  std::vector<ContextWord> scored;
 };
 
 bool is_whole(double x) { return std::isfinite(x) && x == std::trunc(x); }
@@ -541,6 +549,35 @@ std::vector<std::string> quantity_names(const std::vector<AskToken>& tokens, std
       if (is_quantity_name(w)) names.push_back(std::move(w));
     }
   return names;
+}
+
+// Whether only stop words and commas stand between the numbers a and b (a
+// first): "0 m and at 2 m".
+bool joined_by_stop_words(const std::vector<AskToken>& tokens, const StatedNumber& a, const StatedNumber& b) {
+  for (std::size_t k = a.position + a.extent + 1; k < b.position; ++k)
+    if (tokens[k].raw != "," && !(tokens[k].kind == TokenKind::Word && is_stop_word(tokens[k].text))) return false;
+  return true;
+}
+
+// A value "measured at" the next one names it: in "a pressure of 1013 hPa
+// measured at a height of 0 m" the height is the pressure's. The next
+// number takes the words of the value's name as its own, when only words
+// stand between the two, "measured" among them, and no number joined to it
+// ("measured at 0 m and at 2 m") may be the place as well.
+void name_where_measured(const std::vector<AskToken>& tokens, std::vector<StatedNumber>& numbers) {
+  for (std::size_t r = 1; r < numbers.size(); ++r) {
+    const StatedNumber& measured = numbers[r - 1];
+    bool said = false, only_words = true;
+    for (std::size_t k = measured.position + measured.extent + 1; k < numbers[r].position; ++k) {
+      only_words = only_words && tokens[k].kind == TokenKind::Word;
+      said = said || tokens[k].text == kMeasuredWord;
+    }
+    if (!said || !only_words) continue;
+    if (r + 1 < numbers.size() && joined_by_stop_words(tokens, numbers[r], numbers[r + 1])) continue;
+    for (std::size_t k : name_before(tokens, measured.position))
+      for (const std::string& piece : cut_pieces(tokens[k].text, '-'))
+        numbers[r].scored.push_back({normalize_word(piece), 1.0f, k});
+  }
 }
 
 // Whether the numbers a and b (a first) are listed together: only ",",
@@ -663,7 +700,7 @@ WordMatches word_matches(const NumberTable& table) {
   for (std::size_t r = 0; r < table.numbers.size(); ++r)
     for (std::size_t c = 0; c < table.inputs.size(); ++c) {
       if (!table.fits[r][c]) continue;
-      for (const ContextWord& w : table.numbers[r].context) {
+      for (const ContextWord& w : table.numbers[r].scored) {
         if (table.input_words[c]->main_words.contains(w.word)) matches[r][c].main.insert(w.word);
         if (table.input_words[c]->head_words.contains(w.word)) matches[r][c].head.insert(w.word);
       }
@@ -803,7 +840,7 @@ void place_by_closing_phrase(ReadingWork& work) {
   std::vector<std::pair<std::size_t, std::size_t>> pairs;  // (number position, input index)
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     if (tokens[p].kind != TokenKind::Number || work.used[p] || (p > 0 && tokens[p - 1].raw == "^")) continue;
-    StatedNumber n{p, read_unit_after(tokens, p), percent_after(tokens, p), value_extent(tokens, p), {}, {}, {}, {}};
+    StatedNumber n{p, read_unit_after(tokens, p), percent_after(tokens, p), value_extent(tokens, p), {}, {}, {}, {}, {}};
     const std::vector<std::string> phrase = words_after(tokens, p, n.extent);
     if (phrase.size() < 2 || !is_connector_word(phrase.front())) continue;
     n.names = quantity_names(tokens, p, n.extent);
@@ -823,7 +860,7 @@ void place_by_closing_phrase(ReadingWork& work) {
     const auto same_input = [&](const auto& other) { return other.second == i; };
     const InputDecl& input = work.procedure.inputs[i];
     if (std::count_if(pairs.begin(), pairs.end(), same_input) != 1 || work.placed.contains(input.symbol)) continue;
-    StatedNumber n{p, read_unit_after(tokens, p), percent_after(tokens, p), value_extent(tokens, p), {}, {}, {}, {}};
+    StatedNumber n{p, read_unit_after(tokens, p), percent_after(tokens, p), value_extent(tokens, p), {}, {}, {}, {}, {}};
     place(work, input.symbol, number_value(work, n, input, work.words.inputs[i].given_in));
     work.used[p] = true;
   }
@@ -849,7 +886,7 @@ void place_numbers(ReadingWork& work) {
   NumberTable table;
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     if (tokens[p].kind != TokenKind::Number || work.used[p] || (p > 0 && tokens[p - 1].raw == "^")) continue;
-    StatedNumber n{p, read_unit_after(tokens, p), percent_after(tokens, p), value_extent(tokens, p), {}, {}, {}, {}};
+    StatedNumber n{p, read_unit_after(tokens, p), percent_after(tokens, p), value_extent(tokens, p), {}, {}, {}, {}, {}};
     n.nearby = context_words(tokens, p, n.extent, &work.value_token);
     read_forms_of_input_words(work, n.nearby);
     n.names = quantity_names(tokens, p, n.extent);
@@ -864,7 +901,9 @@ void place_numbers(ReadingWork& work) {
     const std::vector<std::size_t> name = name_before(tokens, n.position);
     for (const ContextWord& w : n.nearby)
       if (!of_asked_phrase(w.position, name)) n.context.push_back(w);
+    n.scored = n.context;
   }
+  name_where_measured(tokens, table.numbers);
   for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
     const InputDecl& d = work.procedure.inputs[i];
     if (!is_number_input(d) || work.placed.contains(d.symbol)) continue;
@@ -880,7 +919,7 @@ void place_numbers(ReadingWork& work) {
     for (std::size_t c = 0; c < columns; ++c)
       if (number_fits(work, table.numbers[r], *table.inputs[c], *table.input_words[c])) {
         table.fits[r][c] = true;
-        matrix[r][c] = context_score(table.numbers[r].context, table.input_words[c]->words, work.index.idf);
+        matrix[r][c] = context_score(table.numbers[r].scored, table.input_words[c]->words, work.index.idf);
       }
   const WordMatches matches = word_matches(table);
   PairAssignment assignment =

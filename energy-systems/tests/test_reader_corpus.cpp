@@ -494,7 +494,7 @@ const std::vector<SolvedQuestion>& solved_questions() {
        "[0.5, -1.2]?",
        "energy_dc_power_flow", "P_slack", 0.7,
        R"({"lines": "1-2 0.1; 1-3 0.2; 2-3 0.25", "P": [0.5, -1.2]})",
-       "a network written as the documented form writes it ('1-2 0.1; 1-3 0.2') is read only by that form"},
+       nullptr},
       {"power systems",
        "What is the total cost of the economic dispatch of units [500 5.3 0.004 200 450]; [400 5.5 0.006 150 350]; "
        "[200 5.8 0.009 100 225] for a demand of 800 MW?",
@@ -506,7 +506,7 @@ const std::vector<SolvedQuestion>& solved_questions() {
        "What is the three-phase fault current in per unit at bus 2 of the network 0-1 0.2; 1-2 0.3?",
        "energy_symmetrical_fault", "If", 2.0,
        R"({"network": "0-1 0.2; 1-2 0.3", "fault_bus": 2})",
-       "a network written as the documented form writes it ('0-1 0.2; 1-2 0.3') is read only by that form"},
+       nullptr},
       {"power systems",
        "What is the slack real power of a Newton-Raphson load flow with lines [1 2 0.02 0.06 0.03]; [1 3 0.08 0.24 "
        "0.025]; [2 3 0.06 0.18 0.02] and loads [2 0.5 0.2]; [3 0.4 0.15]?",
@@ -850,6 +850,13 @@ TEST(ReaderCorpus, TrapsAreNeverSolved) {
       {"one height measured for the value right before it only",
        "What is the air density at a hub height of 100 m for a pressure of 1013 hPa and a temperature of 15 degC "
        "measured at 2 m?"},
+      {"a single branch, which may be a range and a number",
+       "What is the three-phase fault current in per unit at bus 2 of the network 0-1 0.2?"},
+      {"branches parted by commas",
+       "What is the three-phase fault current in per unit at bus 2 of the network 0-1 0.2, 1-2 0.3?"},
+      {"two branch lists for one network",
+       "What is the slack bus injection of a DC power flow with lines 1-2 0.1; 1-3 0.2; 2-3 0.25 and 1-2 0.3; 2-3 "
+       "0.1 and net injections [0.5, -1.2]?"},
       {"'tilted' said of the plane, the number named as a latitude",
        "Klucher model: what is the sky-diffuse irradiance on a tilted plane with a surface azimuth of 180 degrees, "
        "the sun at a zenith of 35 degrees and an azimuth of 170 degrees, a latitude of 25 degrees, DNI 750 W/m^2, "

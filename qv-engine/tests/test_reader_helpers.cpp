@@ -148,6 +148,9 @@ TEST(ReaderDeclarationWords, HeadsBasesAndStems) {
   for (const auto& [meaning, head] : heads) EXPECT_EQ(opening_head(meaning), head) << meaning;
   EXPECT_EQ(quantity_base("electrical power N I V_cell"), quantity_base("electrical power in kW"));
   EXPECT_EQ(quantity_base("hydrogen produced in kg/h"), "hydrogen produced");
+  EXPECT_EQ(quantity_base("fault current in per unit"), "fault current");
+  EXPECT_EQ(quantity_base("fault current in amperes"), "fault current");
+  EXPECT_EQ(quantity_base("current per unit length"), "current per unit length");
   EXPECT_NE(quantity_base("internal EMF (line value)"), quantity_base("internal EMF per phase"));
   const std::vector<std::pair<std::string, std::string>> stems = {
       {"connected", "connect"}, {"connection", "connect"}, {"rated", "rat"},     {"rating", "rat"},

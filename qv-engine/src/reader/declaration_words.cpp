@@ -18,8 +18,8 @@ namespace {
 // Words after "in" or "as a" that give the unit of a meaning rather than
 // its quantity ("in degrees", "as a fraction"), beside the unit texts
 // themselves ("in rpm").
-constexpr std::array<std::string_view, 8> kUnitWords{"percent", "percentage", "fraction", "degrees",
-                                                     "radians", "minutes",    "seconds",  "hours"};
+constexpr std::array<std::string_view, 9> kUnitWords{"percent", "percentage", "fraction", "degrees", "radians",
+                                                     "minutes", "seconds",    "hours",    "amperes"};
 
 // Words that a meaning gives its unit in ("angle in degrees"), for the unit
 // texts they stand for.
@@ -162,7 +162,11 @@ std::string quantity_base(std::string_view meaning) {
     std::size_t j = i + 1;
     if (j < kept.size() && (kept[j]->text == "a" || kept[j]->text == "an")) ++j;
     if (j >= kept.size()) continue;
-    const bool unit_word = is_unit_word(kept[j]->text) && (j + 1 == kept.size() || kept[j + 1]->raw == ",");
+    // "in per unit" gives a unit as a word does: "fault current in per
+    // unit" and "fault current in amperes" are one quantity.
+    const std::size_t words = kept[j]->text == "per" && j + 1 < kept.size() && kept[j + 1]->text == "unit" ? 2 : 1;
+    const bool unit_word = (words == 2 || is_unit_word(kept[j]->text)) &&
+                           (j + words == kept.size() || kept[j + words]->raw == ",");
     std::string rest;
     for (std::size_t k = j; k < kept.size(); ++k) rest += kept[k]->raw;
     if (unit_word || parse_unit(rest).ok()) {

@@ -44,6 +44,10 @@ const Dimension* kind_dimension(const ModelData& model, std::string_view kind) {
 
 namespace {
 
+// Fewest branches "i-j x" that a list of them written in running text has:
+// one alone ("1-2 0.1") may be a range and a number.
+constexpr std::size_t kLeastBranches = 2;
+
 // SI prefixes that a unit text may put before a kind's own unit ("kvar").
 constexpr std::array<std::string_view, 14> kSiPrefixes{"T", "G", "M", "k", "h", "da", "d",
                                                        "c", "m", "u", "\u00B5", "\u03BC", "n", "p"};
@@ -352,6 +356,22 @@ std::vector<std::size_t> number_run(const ReadingWork& work, std::size_t p) {
   return run;
 }
 
+// Whether the token is a whole bus number written in digits alone.
+bool is_bus_number(const AskToken& t) {
+  return t.kind == TokenKind::Number && !t.raw.empty() &&
+         std::all_of(t.raw.begin(), t.raw.end(), [](char c) { return is_ascii_digit(static_cast<unsigned char>(c)); });
+}
+
+// The branch "i-j x" written at k ("1-2 0.1"): the bus numbers glued to
+// their hyphen, the value after a blank; its token count, or 0.
+std::size_t branch_at(const std::vector<AskToken>& tokens, std::size_t k) {
+  if (k + 3 >= tokens.size() || !is_bus_number(tokens[k])) return 0;
+  const AskToken &dash = tokens[k + 1], &to = tokens[k + 2], &value = tokens[k + 3];
+  if (dash.raw != "-" || dash.after_space || !is_bus_number(to) || to.after_space) return 0;
+  if (value.kind != TokenKind::Number || !value.after_space) return 0;
+  return 4;
+}
+
 std::vector<StatedList> collect_lists(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
   std::vector<StatedList> lists;
@@ -449,6 +469,40 @@ bool place_lists_by_context(ReadingWork& work, std::vector<StatedList>& lists,
 }
 
 }  // namespace
+
+void read_branch_lists(ReadingWork& work) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  const InputDecl* edges = nullptr;
+  std::size_t edge_inputs = 0;
+  for (const InputDecl& d : work.procedure.inputs)
+    if (d.type == "edges") {
+      ++edge_inputs;
+      edges = &d;
+    }
+  for (std::size_t p = 0; p < tokens.size(); ++p) {
+    std::vector<std::size_t> branches;
+    for (std::size_t k = p; branch_at(tokens, k) > 0 && !work.used[k];) {
+      branches.push_back(k);
+      k += 4;
+      if (!raw_is(tokens, k, ";")) break;
+      ++k;
+    }
+    if (branches.size() < kLeastBranches) continue;
+    const std::size_t end = branches.back() + 4;
+    for (std::size_t k = p; k < end; ++k) work.used[k] = true;
+    if (edge_inputs != 1 || work.placed.contains(edges->symbol)) {
+      ++work.reading.unread;
+    } else {
+      std::string text;
+      for (std::size_t k : branches) {
+        if (!text.empty()) text += "; ";
+        text += tokens[k].raw + "-" + tokens[k + 2].raw + " " + tokens[k + 3].raw;
+      }
+      place(work, edges->symbol, std::move(text));
+    }
+    p = end - 1;
+  }
+}
 
 void read_stated_lists(ReadingWork& work) {
   if (work.tokens.empty()) return;
@@ -875,11 +929,17 @@ void place_numbers(ReadingWork& work) {
   // them: "what is the rotor speed at 40 m", "the terminal voltage after 30 s".
   // A complement that links to the number after it is that number's name:
   // "the power density for a Weibull shape factor of 2".
+  // So are the words of the unit it is asked in, "per unit" of "the fault
+  // current in per unit".
   const NounPhrase asked = asked_phrase(tokens);
+  const std::size_t asked_unit = asked.head_positions.empty() ? 0 : asked.head_positions.back() + 1;
+  const bool asked_per_unit = asked_unit > 0 && asked_unit + 2 < tokens.size() && tokens[asked_unit].text == "in" &&
+                              tokens[asked_unit + 1].text == "per" && tokens[asked_unit + 2].text == "unit";
   auto of_asked_phrase = [&](std::size_t position, const std::vector<std::size_t>& name) {
     const auto& head = asked.head_positions;
     const auto& complement = asked.complement_positions;
     if (std::find(head.begin(), head.end(), position) != head.end()) return true;
+    if (asked_per_unit && position >= asked_unit && position <= asked_unit + 2) return true;
     if (std::find(complement.begin(), complement.end(), position) == complement.end()) return false;
     return std::find(name.begin(), name.end(), position) == name.end();
   };

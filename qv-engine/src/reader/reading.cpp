@@ -375,6 +375,10 @@ void assemble(ReadingWork& work, const std::optional<std::string>& target) {
 
 void set_aside_malformed_numbers(ReadingWork& work) {
   for (const MalformedNumber& m : malformed_numbers(work.tokens, work.index.input_symbols)) {
+    // A branch "1-2" of a branch list is read.
+    if (std::all_of(work.used.begin() + static_cast<std::ptrdiff_t>(m.first),
+                    work.used.begin() + static_cast<std::ptrdiff_t>(m.end), [](bool used) { return used; }))
+      continue;
     work.reading.doubts.push_back(malformed_number_doubt(m));
     for (std::size_t k = m.first; k < m.end; ++k) work.used[k] = true;
   }
@@ -393,6 +397,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   std::vector<bool> value_token = tokens_of_values(tokens, unit_token);
   ReadingWork work{index,   model, procedure, tokens, std::vector<bool>(tokens.size(), false), {}, reading,
                    std::move(unit_token), *words, std::move(value_token)};
+  read_branch_lists(work);
   set_aside_malformed_numbers(work);
   if (tokens.size() > 2) read_assignments(work);
   place_counts(work);

@@ -1,7 +1,7 @@
 // The steps of one reading against a capability and the working state they
 // share: the tokens some step has taken, and the values placed so far.
-// Only the reading itself (reading.cpp) runs them, in this order: malformed
-// numbers set aside, assignments, joined counts, ratings of two sides
+// Only the reading itself (reading.cpp) runs them, in this order: branch
+// lists, malformed numbers set aside, assignments, joined counts, ratings of two sides
 // written with a slash, the numbers of choices written apart, stated lists,
 // numbers, choices, then, after the values are gathered and the target
 // found, the checks of the asked quantity.
@@ -52,6 +52,11 @@ void place_side_ratings(ReadingWork& work);
 // The numbers of choices written apart ("Kasten 1966" of kasten1966),
 // taken so that they are no stated values.
 void take_choice_numbers(ReadingWork& work);
+// Branches written "i-j x" and parted by ";" ("1-2 0.1; 1-3 0.2"), at least
+// two, placed as written on the capability's one edges input; taken, and
+// counted unread, where it has none or several. Read before the malformed
+// numbers are set aside, since "1-2" alone is none this reader reads.
+void read_branch_lists(ReadingWork& work);
 // Bracketed lists and runs of numbers, placed on vector, matrix and edges inputs.
 void read_stated_lists(ReadingWork& work);
 // The remaining numbers placed on number inputs by unit and surrounding words.

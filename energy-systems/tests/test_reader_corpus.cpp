@@ -501,7 +501,7 @@ const std::vector<SolvedQuestion>& solved_questions() {
        "energy_economic_dispatch", "cost", 6682.5,
        R"({"costs": [[500, 5.3, 0.004, 200, 450], [400, 5.5, 0.006, 150, 350], [200, 5.8, 0.009, 100, 225]], )"
        R"("demand": 800})",
-       "rows written as the documented form writes them ('[500 5.3 ...]; [...]') are read only by that form"},
+       nullptr},
       {"power systems",
        "What is the three-phase fault current in per unit at bus 2 of the network 0-1 0.2; 1-2 0.3?",
        "energy_symmetrical_fault", "If", 2.0,
@@ -513,7 +513,7 @@ const std::vector<SolvedQuestion>& solved_questions() {
        "energy_newton_load_flow", "P_slack", 0.917756803106,
        R"({"lines": [[1, 2, 0.02, 0.06, 0.03], [1, 3, 0.08, 0.24, 0.025], [2, 3, 0.06, 0.18, 0.02]], "loads": [[2, )"
        R"(0.5, 0.2], [3, 0.4, 0.15]]})",
-       "rows written as the documented form writes them ('[1 2 0.02 ...]; [...]') are read only by that form"},
+       nullptr},
       {"machines",
        "What is the synchronous speed of a 6-pole machine on a 60 Hz supply?",
        "energy_synchronous_speed", "n_sync_rpm", 1200.0,
@@ -857,6 +857,17 @@ TEST(ReaderCorpus, TrapsAreNeverSolved) {
       {"two branch lists for one network",
        "What is the slack bus injection of a DC power flow with lines 1-2 0.1; 1-3 0.2; 2-3 0.25 and 1-2 0.3; 2-3 "
        "0.1 and net injections [0.5, -1.2]?"},
+      {"rows of unequal length",
+       "What is the total cost of the economic dispatch of units [500 5.3 0.004 200 450]; [400 5.5 0.006 150 350]; "
+       "[200 5.8 0.009] for a demand of 800 MW?"},
+      {"one row alone parted by blanks",
+       "What is the total cost of the economic dispatch of units [500 5.3 0.004 200 450] for a demand of 800 MW?"},
+      {"a cost that may be the total or the incremental one",
+       "What is the cost of the economic dispatch of units [500 5.3 0.004 200 450]; [400 5.5 0.006 150 350]; [200 "
+       "5.8 0.009 100 225] for a demand of 800 MW?"},
+      {"two matrices, only the first named",
+       "What is the slack real power of a Newton-Raphson load flow with lines [1 2 0.02 0.06 0.03]; [1 3 0.08 0.24 "
+       "0.025]; [2 3 0.06 0.18 0.02] and [2 0.5 0.2]; [3 0.4 0.15]?"},
       {"'tilted' said of the plane, the number named as a latitude",
        "Klucher model: what is the sky-diffuse irradiance on a tilted plane with a surface azimuth of 180 degrees, "
        "the sun at a zenith of 35 degrees and an azimuth of 170 degrees, a latitude of 25 degrees, DNI 750 W/m^2, "

@@ -48,12 +48,31 @@ namespace {
 // one alone ("1-2 0.1") may be a range and a number.
 constexpr std::size_t kLeastBranches = 2;
 
+// Fewest rows of a matrix written as bracketed rows of numbers parted by
+// blanks: one alone ("[1 2]") is no list this reader reads.
+constexpr std::size_t kLeastRows = 2;
+
 // SI prefixes that a unit text may put before a kind's own unit ("kvar").
 constexpr std::array<std::string_view, 14> kSiPrefixes{"T", "G", "M", "k", "h", "da", "d",
                                                        "c", "m", "u", "\u00B5", "\u03BC", "n", "p"};
 
 bool raw_is(const std::vector<AskToken>& tokens, std::size_t i, std::string_view raw) {
   return i < tokens.size() && tokens[i].raw == raw;
+}
+
+// Whether the word at k belongs to the words that name a number: a word
+// of content, not a stop word.
+bool is_naming_word(const AskToken& t) { return t.kind == TokenKind::Word && !is_stop_word(t.text); }
+
+// The positions of the words that end right before the number (or list) at p, or
+// before a link word or sign in front of it ("a mean wind speed of 7 m/s",
+// "shape factor = 2"), nearest first: the number's name.
+std::vector<std::size_t> name_before(const std::vector<AskToken>& tokens, std::size_t p) {
+  std::vector<std::size_t> positions;
+  std::size_t k = p;
+  while (k > 0 && links_to_value(tokens[k - 1])) --k;
+  for (; k > 0 && positions.size() < kMaxNamingWords && is_naming_word(tokens[k - 1]); --k) positions.push_back(k - 1);
+  return positions;
 }
 
 // Whether a unit text is the own unit of a kind other than kind_name, alone
@@ -372,6 +391,51 @@ std::size_t branch_at(const std::vector<AskToken>& tokens, std::size_t k) {
   return 4;
 }
 
+// The numbers of a bracketed row parted by blanks ("[500 5.3 0.004]"), or
+// none for any other text.
+std::optional<JsonValue> blank_parted_row(std::string_view raw) {
+  if (raw.size() < 2 || raw.front() != '[' || raw.back() != ']') return std::nullopt;
+  const std::string_view inner = raw.substr(1, raw.size() - 2);
+  std::string listed = "[";
+  bool in_number = false, any = false;
+  for (char c : inner) {
+    const auto u = static_cast<unsigned char>(c);
+    if (is_ascii_digit(u) || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-') {
+      if (!in_number && any) listed += ", ";
+      listed += c;
+      in_number = any = true;
+    } else if (c == ' ') {
+      in_number = false;
+    } else {
+      return std::nullopt;
+    }
+  }
+  listed += "]";
+  return any ? read_number_list(listed) : std::nullopt;
+}
+
+// Rows written as brackets of numbers parted by blanks, the rows parted by
+// ";" ("[500 5.3 0.004]; [400 5.5 0.006]"), two or more of one length,
+// from p: the matrix and the position after its last row, or none.
+std::optional<std::pair<JsonValue, std::size_t>> blank_parted_rows(const ReadingWork& work, std::size_t p) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  JsonValue rows = JsonValue::array();
+  std::size_t k = p;
+  for (;;) {
+    if (k >= tokens.size() || tokens[k].kind != TokenKind::Group || work.used[k]) break;
+    std::optional<JsonValue> row = blank_parted_row(tokens[k].raw);
+    if (!row || (!rows.items().empty() && row->items().size() != rows.items()[0].items().size())) break;
+    rows.push_back(std::move(*row));
+    ++k;
+    if (!raw_is(tokens, k, ";") || rows.items().size() == kMaxListElements) break;
+    ++k;
+  }
+  if (rows.items().size() < kLeastRows) return std::nullopt;
+  // A ";" after the last row is the sentence's, not the list's.
+  const std::size_t end = tokens[k - 1].raw == ";" ? k - 1 : k;
+  return std::pair{std::move(rows), end};
+}
+
 std::vector<StatedList> collect_lists(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
   std::vector<StatedList> lists;
@@ -384,10 +448,16 @@ std::vector<StatedList> collect_lists(ReadingWork& work) {
     if (t.kind == TokenKind::Group && !work.used[p]) {
       if (t.raw.starts_with("(") && paren_groups >= 2)
         work.reading.doubts.emplace_back("points written as pairs are read only by a documented form");
-      if (std::optional<JsonValue> list = read_number_list(t.raw))
+      if (std::optional<JsonValue> list = read_number_list(t.raw)) {
         lists.push_back({p, std::move(*list)});
-      else
+      } else if (auto rows = blank_parted_rows(work, p)) {
+        lists.push_back({p, std::move(rows->first)});
+        for (std::size_t k = p; k < rows->second; ++k) work.used[k] = true;
+        p = rows->second;
+        continue;
+      } else {
         work.reading.doubts.emplace_back("a list that is not a list of numbers");
+      }
       work.used[p] = true;
       ++p;
     } else if (t.kind == TokenKind::Number && !work.used[p] && any_list_input) {
@@ -449,7 +519,15 @@ bool place_lists_by_context(ReadingWork& work, std::vector<StatedList>& lists,
   std::vector<std::vector<float>> matrix;
   bool any_score = false;
   for (const StatedList& list : lists) {
-    const std::vector<ContextWord> context = context_words(work.tokens, list.position, 0, &work.value_token);
+    std::vector<ContextWord> context = context_words(work.tokens, list.position, 0, &work.value_token);
+    // A word of the capability's name says what is computed, not which list
+    // is which ("a load flow with lines [...]"), unless it names the list
+    // right before it ("loads [...]").
+    const std::vector<std::size_t> own_name = name_before(work.tokens, list.position);
+    std::erase_if(context, [&](const ContextWord& w) {
+      return work.words.name_and_topic.contains(w.word) &&
+             std::find(own_name.begin(), own_name.end(), w.position) == own_name.end();
+    });
     std::vector<float> row;
     for (std::size_t c = 0; c < inputs.size(); ++c) {
       const float s = list_fits(list.value, *inputs[c]) ? context_score(context, *input_words[c], work.index.idf) : 0.0f;
@@ -571,21 +649,6 @@ bool has_pure_unit(const StatedNumber& n) { return !n.unit || is_dimensionless(n
 
 bool is_quantity_name(std::string_view word) {
   return std::find(kQuantityNames.begin(), kQuantityNames.end(), word) != kQuantityNames.end();
-}
-
-// Whether the word at k belongs to the words that name a number: a word
-// of content, not a stop word.
-bool is_naming_word(const AskToken& t) { return t.kind == TokenKind::Word && !is_stop_word(t.text); }
-
-// The positions of the words that end right before the number at p, or
-// before a link word or sign in front of it ("a mean wind speed of 7 m/s",
-// "shape factor = 2"), nearest first: the number's name.
-std::vector<std::size_t> name_before(const std::vector<AskToken>& tokens, std::size_t p) {
-  std::vector<std::size_t> positions;
-  std::size_t k = p;
-  while (k > 0 && links_to_value(tokens[k - 1])) --k;
-  for (; k > 0 && positions.size() < kMaxNamingWords && is_naming_word(tokens[k - 1]); --k) positions.push_back(k - 1);
-  return positions;
 }
 
 // The quantity names among a number's own words: the words that follow its

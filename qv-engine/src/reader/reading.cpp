@@ -223,6 +223,33 @@ OutputList by_asked_unit(const ProcedureWords& words, const OutputList& tied, co
 }
 
 // Of the tied outputs, those whose meaning, without its remarks, holds the
+// most of the words the asked phrase passes over before its head ("the
+// total cost": the total cost, not the incremental cost), when any holds
+// one. They say what the result is, whatever words the inputs share.
+OutputList by_leading_words(const ProcedureWords& words, const OutputList& tied, const std::vector<AskToken>& tokens,
+                            const NounPhrase& phrase) {
+  if (phrase.head_positions.empty()) return tied;
+  WordSet leading;
+  const std::size_t start = find_question_clause(tokens).first;
+  for (std::size_t k = start; k < phrase.head_positions.front() && k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word) continue;
+    std::string w = normalize_word(without_apostrophes(tokens[k].text));
+    if (!passed_over(w)) leading.insert(std::move(w));
+  }
+  std::size_t best = 0;
+  OutputList kept;
+  for (std::size_t o : tied) {
+    const std::size_t shared = count_shared_words(leading, words.outputs[o].main_terms);
+    if (shared > best) {
+      best = shared;
+      kept.clear();
+    }
+    if (shared == best) kept.push_back(o);
+  }
+  return best > 0 ? kept : tied;
+}
+
+// Of the tied outputs, those whose meaning, without its remarks, holds the
 // most words of the question clause that are words of no input: "how much
 // hydrogen is stored" asks for the stored mass, not the density; "the total
 // irradiance on the plane" for the total one. Words of the inputs describe
@@ -271,6 +298,21 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureW
   OutputList candidates;
   for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
     if (named_by(procedure, words, o, *head)) candidates.push_back(o);
+  // An output whose words hold more of the asked words than any output the
+  // head names is asked all the same: "the slack real power" of the "slack
+  // real power injection", not the "reactive power of each PV generator".
+  const auto asked_held = [&](std::size_t o) {
+    const WordSet& terms = words.outputs[o].terms;
+    if (!terms.contains(*head)) return std::size_t{0};
+    return static_cast<std::size_t>(
+        std::count_if(asked.begin(), asked.end(), [&](const std::string& t) { return terms.contains(t); }));
+  };
+  std::size_t named_best = 0;
+  for (std::size_t o : candidates) named_best = std::max(named_best, asked_held(o));
+  if (!candidates.empty())
+    for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
+      if (asked_held(o) > named_best && std::find(candidates.begin(), candidates.end(), o) == candidates.end())
+        candidates.push_back(o);
   if (candidates.empty())
     for (std::size_t o = 0; o < procedure.outputs.size(); ++o) candidates.push_back(o);
 
@@ -300,6 +342,7 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureW
   if (tied.size() > 1) tied = by_meaning_head(words, tied, *head);
   if (tied.size() > 1) tied = by_complement(words, tied, phrase.complement);
   if (tied.size() > 1) tied = by_asked_unit(words, tied, tokens);
+  if (tied.size() > 1) tied = by_leading_words(words, tied, tokens, phrase);
   if (tied.size() > 1) tied = by_clause_words(words, tied, tokens);
   if (tied.size() == 1) return {procedure.outputs[tied[0]].symbol, false};
   if (!tied.empty()) return {one_quantity(procedure, words, tied), false};
@@ -626,10 +669,21 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
     // the capability, not an input: "the density-corrected power curve
     // output" asks for the output, whatever the power-curve speeds are
     // called.
+    // A word of the complement right before a stated value says what the
+    // value is ("the cost of the dispatch of units [...]"), not what is asked.
+    WordSet naming_values;
+    for (std::size_t i = 0; i < asked.phrase.complement.size(); ++i) {
+      const std::size_t next = asked.phrase.complement_positions[i] + 1;
+      if (next < work.tokens.size() &&
+          (work.tokens[next].kind == TokenKind::Number || work.tokens[next].kind == TokenKind::Group))
+        naming_values.insert(normalize_word(asked.phrase.complement[i]));
+    }
     auto said_of_input = [&](const WordSet& input_words) {
       std::size_t n = 0;
       for (const std::string& w : asked.words)
-        if (input_words.contains(w) && (!words.name_and_topic.contains(w) || target_terms.contains(w))) ++n;
+        if (input_words.contains(w) && !naming_values.contains(w) &&
+            (!words.name_and_topic.contains(w) || target_terms.contains(w)))
+          ++n;
       return n;
     };
     if (!names_capability)

@@ -223,6 +223,22 @@ OutputList by_asked_unit(const ProcedureWords& words, const OutputList& tied, co
 }
 
 // Of the tied outputs, those whose meaning, without its remarks, holds the
+// most of the words said, when any holds one; else all of them.
+OutputList most_said(const ProcedureWords& words, const OutputList& tied, const WordSet& said) {
+  std::size_t best = 0;
+  OutputList kept;
+  for (std::size_t o : tied) {
+    const std::size_t shared = count_shared_words(said, words.outputs[o].main_terms);
+    if (shared > best) {
+      best = shared;
+      kept.clear();
+    }
+    if (shared == best) kept.push_back(o);
+  }
+  return best > 0 ? kept : tied;
+}
+
+// Of the tied outputs, those whose meaning, without its remarks, holds the
 // most of the words the asked phrase passes over before its head ("the
 // total cost": the total cost, not the incremental cost), when any holds
 // one. They say what the result is, whatever words the inputs share.
@@ -236,17 +252,7 @@ OutputList by_leading_words(const ProcedureWords& words, const OutputList& tied,
     std::string w = normalize_word(without_apostrophes(tokens[k].text));
     if (!passed_over(w)) leading.insert(std::move(w));
   }
-  std::size_t best = 0;
-  OutputList kept;
-  for (std::size_t o : tied) {
-    const std::size_t shared = count_shared_words(leading, words.outputs[o].main_terms);
-    if (shared > best) {
-      best = shared;
-      kept.clear();
-    }
-    if (shared == best) kept.push_back(o);
-  }
-  return best > 0 ? kept : tied;
+  return most_said(words, tied, leading);
 }
 
 // Of the tied outputs, those whose meaning, without its remarks, holds the
@@ -263,17 +269,7 @@ OutputList by_clause_words(const ProcedureWords& words, const OutputList& tied, 
     std::string w = normalize_word(without_apostrophes(tokens[k].text));
     if (!passed_over(w) && !words.input_vocabulary.contains(w)) clause.insert(std::move(w));
   }
-  std::size_t best = 0;
-  OutputList kept;
-  for (std::size_t o : tied) {
-    const std::size_t shared = count_shared_words(clause, words.outputs[o].main_terms);
-    if (shared > best) {
-      best = shared;
-      kept.clear();
-    }
-    if (shared == best) kept.push_back(o);
-  }
-  return best > 0 ? kept : tied;
+  return most_said(words, tied, clause);
 }
 
 }  // namespace

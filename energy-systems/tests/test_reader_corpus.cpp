@@ -868,6 +868,13 @@ TEST(ReaderCorpus, TrapsAreNeverSolved) {
       {"two matrices, only the first named",
        "What is the slack real power of a Newton-Raphson load flow with lines [1 2 0.02 0.06 0.03]; [1 3 0.08 0.24 "
        "0.025]; [2 3 0.06 0.18 0.02] and [2 0.5 0.2]; [3 0.4 0.15]?"},
+      {"a slack power that may be the real or the reactive one",
+       "What is the slack power of a Newton-Raphson load flow with lines [1 2 0.02 0.06 0.03]; [1 3 0.08 0.24 "
+       "0.025]; [2 3 0.06 0.18 0.02] and loads [2 0.5 0.2]; [3 0.4 0.15]?"},
+      {"a side voltage that does not say under load or in per unit",
+       "What is the low-voltage side voltage of a 630 kVA, 20 kV / 400 V transformer with a short-circuit voltage "
+       "of 6%, a resistive part of 1%, a no-load loss of 1.2 kW and a no-load current of 0.5% supplying 400 kW and "
+       "200 kvar?"},
       {"'tilted' said of the plane, the number named as a latitude",
        "Klucher model: what is the sky-diffuse irradiance on a tilted plane with a surface azimuth of 180 degrees, "
        "the sun at a zenith of 35 degrees and an azimuth of 170 degrees, a latitude of 25 degrees, DNI 750 W/m^2, "

@@ -582,8 +582,15 @@ const std::vector<SolvedQuestion>& solved_questions() {
        "energy_parallel_transformers", "S1_share", 460828.180494,
        R"({"S1": "630 kVA", "vk1": 0.06, "vkr1": 0.01, "S2": "400 kVA", "vk2": 0.04, "vkr2": 0.015, )"
        R"("V_lv": "400 V", "P": "800 kW", "Q": "400 kvar"})",
-       "the two transformers' ratings, short-circuit voltages and resistive parts are named only by 'transformer "
-       "1' and 'transformer 2' before them"},
+       nullptr},
+      {"transformers",
+       "Two transformers in parallel: transformer 2 is rated 400 kVA with a short-circuit voltage of 4% and a "
+       "resistive part of 1.5%; transformer 1 is rated 630 kVA with a short-circuit voltage of 6% and a resistive "
+       "part of 1%. They supply 800 kW and 400 kvar at 400 V. What is the real power of transformer 2?",
+       "energy_parallel_transformers", "P2", 411895.522417,
+       R"({"S1": "630 kVA", "vk1": 0.06, "vkr1": 0.01, "S2": "400 kVA", "vk2": 0.04, "vkr2": 0.015, )"
+       R"("V_lv": "400 V", "P": "800 kW", "Q": "400 kvar"})",
+       nullptr},
       {"transformers",
        "What is the low-voltage side voltage under load of a 630 kVA, 20 kV / 400 V transformer with a "
        "short-circuit voltage of 6%, a resistive part of 1%, a no-load loss of 1.2 kW and a no-load current of 0.5% "
@@ -875,6 +882,18 @@ TEST(ReaderCorpus, TrapsAreNeverSolved) {
        "What is the low-voltage side voltage of a 630 kVA, 20 kV / 400 V transformer with a short-circuit voltage "
        "of 6%, a resistive part of 1%, a no-load loss of 1.2 kW and a no-load current of 0.5% supplying 400 kW and "
        "200 kvar?"},
+      {"each transformer, no one named",
+       "Two transformers in parallel: transformer 1 is rated 630 kVA with a short-circuit voltage of 6% and a "
+       "resistive part of 1%, transformer 2 is rated 400 kVA with a short-circuit voltage of 4% and a resistive part "
+       "of 1.5%; they supply 800 kW and 400 kvar at 400 V. What apparent power does each transformer deliver?"},
+      {"ratings listed together, no transformer named before them",
+       "Two transformers in parallel are rated 630 kVA and 400 kVA with short-circuit voltages of 6% and 4% and "
+       "resistive parts of 1% and 1.5%; they supply 800 kW and 400 kvar at 400 V. What apparent power does "
+       "transformer 1 deliver?"},
+      {"both ratings said of one transformer",
+       "Two transformers in parallel: transformer 1 is rated 630 kVA and 400 kVA with a short-circuit voltage of 6% "
+       "and a resistive part of 1%, transformer 2 has a short-circuit voltage of 4% and a resistive part of 1.5%; "
+       "they supply 800 kW and 400 kvar at 400 V. What apparent power does transformer 1 deliver?"},
       {"'tilted' said of the plane, the number named as a latitude",
        "Klucher model: what is the sky-diffuse irradiance on a tilted plane with a surface azimuth of 180 degrees, "
        "the sun at a zenith of 35 degrees and an azimuth of 170 degrees, a latitude of 25 degrees, DNI 750 W/m^2, "

@@ -262,7 +262,54 @@ std::vector<std::string> closing_words(std::string_view meaning) {
   return words;
 }
 
+// The first word of a meaning, without its remarks, that a number written in
+// digits follows, with that number, where a word, a comma, a parenthesis or
+// the end comes next ("transformer 1 output", "bus 1)"; not "buses 2..n").
+NumberedThing numbered_in(std::string_view meaning) {
+  const std::vector<AskToken> tokens = tokenize(without_remarks(meaning));
+  for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word || !written_in_digits(tokens[k + 1])) continue;
+    const bool ends = k + 2 == tokens.size() || tokens[k + 2].kind == TokenKind::Word || tokens[k + 2].raw == "," ||
+                      tokens[k + 2].raw == "(" || tokens[k + 2].raw == ")";
+    if (ends) return {normalize_word(tokens[k].text), tokens[k + 1].raw};
+  }
+  return {};
+}
+
+// Keeps only the things of which the declarations number more than one:
+// "transformer 1" beside "transformer 2", not a lone "bus 1".
+void keep_numbered_families(ProcedureWords& out) {
+  std::vector<NumberedThing*> things;
+  for (InputWords& i : out.inputs) things.push_back(&i.thing);
+  for (OutputWords& o : out.outputs) things.push_back(&o.thing);
+  std::vector<NumberedThing> kept;
+  for (const NumberedThing* t : things)
+    if (!t->word.empty() && std::any_of(things.begin(), things.end(), [&](const NumberedThing* other) {
+          return other->word == t->word && other->number != t->number;
+        }))
+      kept.push_back(*t);
+  for (NumberedThing* t : things)
+    if (std::find(kept.begin(), kept.end(), *t) == kept.end()) *t = {};
+}
+
 }  // namespace
+
+bool written_in_digits(const AskToken& t) {
+  return t.kind == TokenKind::Number && !t.raw.empty() &&
+         std::all_of(t.raw.begin(), t.raw.end(), [](char c) { return is_ascii_digit(static_cast<unsigned char>(c)); });
+}
+
+std::vector<ThingMention> thing_mentions(const ProcedureWords& words, const std::vector<AskToken>& tokens) {
+  std::vector<ThingMention> mentions;
+  if (words.things.empty()) return mentions;
+  for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word || !written_in_digits(tokens[k + 1])) continue;
+    NumberedThing thing{normalize_word(tokens[k].text), tokens[k + 1].raw};
+    if (std::find(words.things.begin(), words.things.end(), thing) != words.things.end())
+      mentions.push_back({k + 1, std::move(thing)});
+  }
+  return mentions;
+}
 
 ProcedureWords procedure_words(const ProcedureRecord& procedure) {
   ProcedureWords out;
@@ -270,7 +317,15 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
     out.inputs.push_back({declaration_words(d.meaning, d.symbol),
                           declaration_words(without_remarks(d.meaning), d.symbol), head_word_set(d.meaning),
                           content_words(d.meaning), counted_noun(d.meaning), meaning_unit(d.meaning),
-                          head_noun(d.meaning), closing_words(d.meaning)});
+                          head_noun(d.meaning), closing_words(d.meaning), {}});
+  for (std::size_t k = 0; k < procedure.inputs.size(); ++k) {
+    const std::vector<std::string>& meaning = out.inputs[k].closing;
+    // "its resistive part" belongs to the thing of the input before it.
+    if (k > 0 && !meaning.empty() && meaning.front() == "its")
+      out.inputs[k].thing = out.inputs[k - 1].thing;
+    else
+      out.inputs[k].thing = numbered_in(procedure.inputs[k].meaning);
+  }
   for (const OutputDecl& d : procedure.outputs) {
     OutputWords o;
     o.words = declaration_words(d.meaning, d.symbol);
@@ -289,8 +344,16 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
     } else if (TextResult<ParsedUnit> unit = parse_unit(d.unit); unit.ok() && !is_dimensionless(unit.value().dim)) {
       o.dim = unit.value().dim;
     }
+    o.thing = numbered_in(d.meaning);
     out.outputs.push_back(std::move(o));
   }
+  keep_numbered_families(out);
+  for (const InputWords& i : out.inputs)
+    if (!i.thing.word.empty() && std::find(out.things.begin(), out.things.end(), i.thing) == out.things.end())
+      out.things.push_back(i.thing);
+  for (const OutputWords& o : out.outputs)
+    if (!o.thing.word.empty() && std::find(out.things.begin(), out.things.end(), o.thing) == out.things.end())
+      out.things.push_back(o.thing);
 
   add_content_words(out.name_and_topic, procedure.name);
   add_content_words(out.name_and_topic, procedure.topic);

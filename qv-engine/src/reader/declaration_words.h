@@ -73,6 +73,27 @@ std::string word_stem(std::string_view word);
 // value.
 std::optional<ParsedUnit> meaning_unit(std::string_view meaning, bool offset_allowed = false);
 
+// Whether the token is a number written in digits alone ("12", not "1.5"
+// or "-1"): a count, a bus or a thing's number.
+bool written_in_digits(const AskToken& t);
+
+// One of several numbered things a declaration belongs to ("transformer
+// 1" of "rating of transformer 1 (VA)", beside "transformer 2"): the
+// normalised word and the number as written; an empty word for none.
+struct NumberedThing {
+  std::string word;
+  std::string number;
+  bool operator==(const NumberedThing&) const = default;
+};
+
+// The numbered things that a question names ("transformer 1"), each with
+// the position of its number, in question order, of the things that the
+// declarations of words name.
+struct ThingMention {
+  std::size_t position;
+  NumberedThing thing;
+};
+
 // ---------------------------------------------------------------------------
 // 2. A procedure's words
 
@@ -85,6 +106,7 @@ struct InputWords {
   std::optional<ParsedUnit> given_in;      // meaning_unit
   std::string head_noun;                   // the last word of opening_head, normalised ("factor" of a power factor)
   std::vector<std::string> closing;        // lower-case words of the meaning without its remarks, in order
+  NumberedThing thing;                     // of the meaning, or of the input before one said to be "its"
 };
 
 struct OutputWords {
@@ -98,6 +120,7 @@ struct OutputWords {
   // The dimension of its values: of the unit its meaning gives them in ("in
   // kg/h"), else of its kind's unit; none for a plain number.
   std::optional<Dimension> dim;
+  NumberedThing thing;  // of the meaning
 };
 
 struct ProcedureWords {
@@ -117,9 +140,14 @@ struct ProcedureWords {
   // The counts the capability's own words give a word ("three-phase" in its
   // name gives "phase" the count 3); each (word, count) once.
   std::vector<std::pair<std::string, double>> counts;
+  std::vector<NumberedThing> things;  // of the declarations, each once
 };
 
 // The words of one procedure.
 ProcedureWords procedure_words(const ProcedureRecord& procedure);
+
+// The question's mentions of the numbered things of a procedure's
+// declarations: the thing's word right before one of its numbers.
+std::vector<ThingMention> thing_mentions(const ProcedureWords& words, const std::vector<AskToken>& tokens);
 
 }  // namespace qv

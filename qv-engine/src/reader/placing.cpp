@@ -375,18 +375,12 @@ std::vector<std::size_t> number_run(const ReadingWork& work, std::size_t p) {
   return run;
 }
 
-// Whether the token is a whole bus number written in digits alone.
-bool is_bus_number(const AskToken& t) {
-  return t.kind == TokenKind::Number && !t.raw.empty() &&
-         std::all_of(t.raw.begin(), t.raw.end(), [](char c) { return is_ascii_digit(static_cast<unsigned char>(c)); });
-}
-
 // The branch "i-j x" written at k ("1-2 0.1"): the bus numbers glued to
 // their hyphen, the value after a blank; its token count, or 0.
 std::size_t branch_at(const std::vector<AskToken>& tokens, std::size_t k) {
-  if (k + 3 >= tokens.size() || !is_bus_number(tokens[k])) return 0;
+  if (k + 3 >= tokens.size() || !written_in_digits(tokens[k])) return 0;
   const AskToken &dash = tokens[k + 1], &to = tokens[k + 2], &value = tokens[k + 3];
-  if (dash.raw != "-" || dash.after_space || !is_bus_number(to) || to.after_space) return 0;
+  if (dash.raw != "-" || dash.after_space || !written_in_digits(to) || to.after_space) return 0;
   if (value.kind != TokenKind::Number || !value.after_space) return 0;
   return 4;
 }
@@ -629,7 +623,7 @@ constexpr std::array<std::string_view, 15> kQuantityNames{
 constexpr std::string_view kMeasuredWord = "measured";
 
 struct StatedNumber {
-  std::size_t position;
+  std::size_t position = 0;
   std::optional<UnitRun> unit;
   bool percent = false;
   std::size_t extent = 0;            // tokens of its unit or percent mark (value_extent)
@@ -641,7 +635,40 @@ struct StatedNumber {
   // pressure of 1013 hPa measured at 0 m"), which tell inputs apart but
   // describe no result.
   std::vector<ContextWord> scored;
+  const NumberedThing* thing = nullptr;  // the named thing it is said of ("transformer 1 is rated 630 kVA")
 };
+
+// The number at p with its unit, percent mark and extent; its words are
+// read by the caller.
+StatedNumber stated_number(const std::vector<AskToken>& tokens, std::size_t p) {
+  StatedNumber n;
+  n.position = p;
+  n.unit = read_unit_after(tokens, p);
+  n.percent = percent_after(tokens, p);
+  n.extent = value_extent(tokens, p);
+  return n;
+}
+
+// The thing named last before the number at p in its sentence, or none.
+const NumberedThing* thing_in_scope(const std::vector<AskToken>& tokens, const std::vector<ThingMention>& mentions,
+                                    std::size_t p) {
+  const NumberedThing* thing = nullptr;
+  for (const ThingMention& m : mentions) {
+    if (m.position >= p) break;
+    const bool same_sentence = std::none_of(tokens.begin() + static_cast<std::ptrdiff_t>(m.position),
+                                            tokens.begin() + static_cast<std::ptrdiff_t>(p), [](const AskToken& t) {
+                                              return t.raw == ";" || t.raw == "." || t.raw == "?" || t.raw == "!";
+                                            });
+    thing = same_sentence ? &m.thing : nullptr;
+  }
+  return thing;
+}
+
+// Whether a number said of a thing may go to the input: one of no numbered
+// thing or of that thing.
+bool of_its_thing(const StatedNumber& n, const InputWords& input) {
+  return !n.thing || input.thing.word.empty() || input.thing == *n.thing;
+}
 
 bool is_whole(double x) { return std::isfinite(x) && x == std::trunc(x); }
 
@@ -957,7 +984,7 @@ void place_by_closing_phrase(ReadingWork& work) {
   std::vector<std::pair<std::size_t, std::size_t>> pairs;  // (number position, input index)
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     if (tokens[p].kind != TokenKind::Number || work.used[p] || (p > 0 && tokens[p - 1].raw == "^")) continue;
-    StatedNumber n{p, read_unit_after(tokens, p), percent_after(tokens, p), value_extent(tokens, p), {}, {}, {}, {}, {}};
+    StatedNumber n = stated_number(tokens, p);
     const std::vector<std::string> phrase = words_after(tokens, p, n.extent);
     if (phrase.size() < 2 || !is_connector_word(phrase.front())) continue;
     n.names = quantity_names(tokens, p, n.extent);
@@ -977,23 +1004,21 @@ void place_by_closing_phrase(ReadingWork& work) {
     const auto same_input = [&](const auto& other) { return other.second == i; };
     const InputDecl& input = work.procedure.inputs[i];
     if (std::count_if(pairs.begin(), pairs.end(), same_input) != 1 || work.placed.contains(input.symbol)) continue;
-    StatedNumber n{p, read_unit_after(tokens, p), percent_after(tokens, p), value_extent(tokens, p), {}, {}, {}, {}, {}};
+    StatedNumber n = stated_number(tokens, p);
     place(work, input.symbol, number_value(work, n, input, work.words.inputs[i].given_in));
     work.used[p] = true;
   }
 }
 
-}  // namespace
-
-void place_numbers(ReadingWork& work) {
-  place_by_closing_phrase(work);
+// The numbers the question states, with their words, and the number
+// inputs not yet placed: the rows and columns of the placing.
+NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention>& mentions) {
   const std::vector<AskToken>& tokens = work.tokens;
   // The words of the asked phrase describe the result, not the numbers near
-  // them: "what is the rotor speed at 40 m", "the terminal voltage after 30 s".
-  // A complement that links to the number after it is that number's name:
-  // "the power density for a Weibull shape factor of 2".
-  // So are the words of the unit it is asked in, "per unit" of "the fault
-  // current in per unit".
+  // them: "what is the rotor speed at 40 m", "the terminal voltage after 30 s";
+  // so do those of the unit it is asked in, "per unit" of "the fault current
+  // in per unit". A complement that links to the number after it is that
+  // number's name: "the power density for a Weibull shape factor of 2".
   const NounPhrase asked = asked_phrase(tokens);
   const std::size_t asked_unit = asked.head_positions.empty() ? 0 : asked.head_positions.back() + 1;
   const bool asked_per_unit = asked_unit > 0 && asked_unit + 2 < tokens.size() && tokens[asked_unit].text == "in" &&
@@ -1009,7 +1034,7 @@ void place_numbers(ReadingWork& work) {
   NumberTable table;
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     if (tokens[p].kind != TokenKind::Number || work.used[p] || (p > 0 && tokens[p - 1].raw == "^")) continue;
-    StatedNumber n{p, read_unit_after(tokens, p), percent_after(tokens, p), value_extent(tokens, p), {}, {}, {}, {}, {}};
+    StatedNumber n = stated_number(tokens, p);
     n.nearby = context_words(tokens, p, n.extent, &work.value_token);
     read_forms_of_input_words(work, n.nearby);
     n.names = quantity_names(tokens, p, n.extent);
@@ -1017,6 +1042,7 @@ void place_numbers(ReadingWork& work) {
       const std::vector<std::string> pieces = cut_pieces(tokens[name.front()].text, '-');
       n.name_end = normalize_word(pieces.empty() ? tokens[name.front()].text : pieces.back());
     }
+    n.thing = thing_in_scope(tokens, mentions, p);
     table.numbers.push_back(std::move(n));
   }
   share_listed_words(tokens, table.numbers);
@@ -1033,6 +1059,20 @@ void place_numbers(ReadingWork& work) {
     table.inputs.push_back(&d);
     table.input_words.push_back(&work.words.inputs[i]);
   }
+  return table;
+}
+
+}  // namespace
+
+void place_numbers(ReadingWork& work) {
+  // The number of a thing the question names ("transformer 1") is no
+  // value; the values after it, up to the next such thing or the end of
+  // its sentence, are that thing's.
+  const std::vector<ThingMention> mentions = thing_mentions(work.words, work.tokens);
+  for (const ThingMention& m : mentions) work.used[m.position] = true;
+  place_by_closing_phrase(work);
+  const std::vector<AskToken>& tokens = work.tokens;
+  NumberTable table = number_table(work, mentions);
   if (table.numbers.empty()) return;
 
   const std::size_t rows = table.numbers.size(), columns = table.inputs.size();
@@ -1040,7 +1080,8 @@ void place_numbers(ReadingWork& work) {
   table.fits.assign(rows, std::vector<bool>(columns, false));
   for (std::size_t r = 0; r < rows; ++r)
     for (std::size_t c = 0; c < columns; ++c)
-      if (number_fits(work, table.numbers[r], *table.inputs[c], *table.input_words[c])) {
+      if (number_fits(work, table.numbers[r], *table.inputs[c], *table.input_words[c]) &&
+          of_its_thing(table.numbers[r], *table.input_words[c])) {
         table.fits[r][c] = true;
         matrix[r][c] = context_score(table.numbers[r].scored, table.input_words[c]->words, work.index.idf);
       }

@@ -108,8 +108,11 @@ std::vector<std::string> asked_terms(const std::vector<std::string>& words) {
   return terms;
 }
 
+// One quantity in two units: the same base, of the same numbered thing
+// (the power of transformer 1 is not that of transformer 2).
 bool same_quantity(const ProcedureWords& words, std::size_t a, std::size_t b) {
-  return !words.outputs[a].base.empty() && words.outputs[a].base == words.outputs[b].base;
+  return !words.outputs[a].base.empty() && words.outputs[a].base == words.outputs[b].base &&
+         words.outputs[a].thing == words.outputs[b].thing;
 }
 
 // The primary output when the procedure declares it, else its only output.
@@ -170,6 +173,19 @@ std::optional<std::string> output_by_clause(const ProcedureRecord& procedure, co
   }
   if (tied.size() == 1) return procedure.outputs[tied[0]].symbol;
   return one_quantity(procedure, words, tied);
+}
+
+// Of the tied outputs, those of a numbered thing the question clause names
+// ("does transformer 1 deliver"), when it names any of theirs.
+OutputList by_numbered_thing(const ProcedureWords& words, const OutputList& tied, const std::vector<AskToken>& tokens) {
+  const auto [start, end] = find_question_clause(tokens);
+  OutputList kept;
+  for (const ThingMention& m : thing_mentions(words, tokens)) {
+    if (m.position < start || m.position >= end) continue;
+    for (std::size_t o : tied)
+      if (words.outputs[o].thing == m.thing && std::find(kept.begin(), kept.end(), o) == kept.end()) kept.push_back(o);
+  }
+  return kept.empty() ? tied : kept;
 }
 
 // Of the tied outputs, those whose meaning has the asked head for its own
@@ -335,6 +351,7 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureW
     }
     if (score == best) tied.push_back(o);
   }
+  if (tied.size() > 1) tied = by_numbered_thing(words, tied, tokens);
   if (tied.size() > 1) tied = by_meaning_head(words, tied, *head);
   if (tied.size() > 1) tied = by_complement(words, tied, phrase.complement);
   if (tied.size() > 1) tied = by_asked_unit(words, tied, tokens);

@@ -984,17 +984,24 @@ void place_by_closing_phrase(ReadingWork& work) {
   std::vector<std::pair<std::size_t, std::size_t>> pairs;  // (number position, input index)
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     if (tokens[p].kind != TokenKind::Number || work.used[p] || (p > 0 && tokens[p - 1].raw == "^")) continue;
-    StatedNumber n = stated_number(tokens, p);
-    const std::vector<std::string> phrase = words_after(tokens, p, n.extent);
+    std::size_t extent = 0;  // the number's unit or percent mark, as the unit tokens hold it
+    while (p + extent + 1 < tokens.size() && work.unit_token[p + extent + 1]) ++extent;
+    const std::vector<std::string> phrase = words_after(tokens, p, extent);
     if (phrase.size() < 2 || !is_connector_word(phrase.front())) continue;
-    n.names = quantity_names(tokens, p, n.extent);
+    std::optional<StatedNumber> n;
     std::optional<std::size_t> named;
     bool several = false;
     for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
       const InputDecl& d = work.procedure.inputs[i];
-      if (!is_number_input(d) || !number_fits(work, n, d, work.words.inputs[i])) continue;
       const std::vector<std::string>& meaning = work.words.inputs[i].closing;
-      if (meaning.size() <= phrase.size() || !std::equal(phrase.rbegin(), phrase.rend(), meaning.rbegin())) continue;
+      if (!is_number_input(d) || meaning.size() <= phrase.size() ||
+          !std::equal(phrase.rbegin(), phrase.rend(), meaning.rbegin()))
+        continue;
+      if (!n) {
+        n = stated_number(tokens, p);
+        n->names = quantity_names(tokens, p, n->extent);
+      }
+      if (!number_fits(work, *n, d, work.words.inputs[i])) continue;
       several = several || named;
       named = i;
     }

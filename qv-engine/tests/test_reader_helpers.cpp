@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/pack.h"
 #include "reader/declaration_words.h"
 #include "reader/question_text.h"
 #include "reader/reading_helpers.h"
@@ -160,6 +161,38 @@ TEST(ReaderDeclarationWords, HeadsBasesAndStems) {
       {"interruption", "interrupt"}, {"option", "opt"},
   };
   for (const auto& [word, stem] : stems) EXPECT_EQ(word_stem(word), stem) << word;
+}
+
+// Numbered things: a word and a number of a meaning count only where the
+// declarations number the word more than once, and "its" takes the thing
+// of the input before it.
+TEST(ReaderDeclarationWords, NumberedThings) {
+  ProcedureRecord procedure;
+  for (const char* meaning : {"rating of transformer 1 (VA)", "its resistive part (fraction or %)",
+                              "rating of transformer 2 (VA)", "net injections of buses 2..n", "voltage of bus 1",
+                              "common secondary rated voltage"})
+    procedure.inputs.push_back({"x", "number", "", meaning, true, "number", {}, {}, {}, {}, {}});
+  procedure.outputs.push_back({std::nullopt, "S1_share", "power", "", "apparent power delivered by transformer 1 in VA"});
+  procedure.outputs.push_back({std::nullopt, "ratio", "number", "", "transformer 3"});
+  const ProcedureWords words = procedure_words(procedure);
+  const std::vector<NumberedThing> inputs{{"transformer", "1"}, {"transformer", "1"}, {"transformer", "2"}, {}, {}, {}};
+  for (std::size_t i = 0; i < inputs.size(); ++i) EXPECT_EQ(words.inputs[i].thing, inputs[i]) << i;
+  EXPECT_EQ(words.outputs[0].thing, (NumberedThing{"transformer", "1"}));
+  EXPECT_EQ(words.outputs[1].thing, (NumberedThing{"transformer", "3"}));
+
+  const struct {
+    const char* question;
+    std::vector<std::size_t> positions;  // of the numbers that are things' numbers
+  } mentions[] = {
+      {"transformer 1 is rated 630 kVA, transformer 2 400 kVA", {1, 8}},
+      {"Transformers 1 and 2", {1}},
+      {"transformer 1.5 or transformer 4 at bus 1", {}},
+  };
+  for (const auto& m : mentions) {
+    std::vector<std::size_t> got;
+    for (const ThingMention& t : thing_mentions(words, tokenize(m.question))) got.push_back(t.position);
+    EXPECT_EQ(got, m.positions) << m.question;
+  }
 }
 
 TEST(ReaderHelpers, AssignBestPairs) {

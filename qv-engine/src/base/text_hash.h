@@ -11,7 +11,11 @@ namespace qv {
 
 struct TextHash {
   using is_transparent = void;
-  std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+  // Deliberately not noexcept: the standard library's tables then keep each
+  // key's hash beside it, so a search walking a bucket compares stored
+  // hashes instead of hashing every key it passes to tell where the bucket
+  // ends.
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
 
 }  // namespace qv

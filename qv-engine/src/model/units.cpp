@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "base/text_hash.h"
 #include "numeric/pymath.h"
 #include "base/utf8.h"
 
@@ -654,12 +655,6 @@ TextResult<ParsedUnit> read_unit(std::string_view text) {
   if (!tokens) return text_error("not a unit: " + std::string(text));
   return UnitParser(std::move(*tokens), text).parse();
 }
-
-// Lookup of a remembered text by its view, without making a string of it.
-struct TextHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-};
 
 }  // namespace
 

@@ -33,6 +33,7 @@ constexpr double kEllipseRy = 109;
 constexpr double kNameDrop = 4.5;    // a node's name sits this far under its centre
 constexpr double kValueDrop = 15;    // its value's baseline this far under its disc
 constexpr double kTextGap = 1;       // room kept between two texts of the network
+constexpr double kWeightShift = 4;   // an edge's weight stands this far right of and above its middle
 
 bool contains(const std::vector<std::string>& list, const std::string& text) {
   return std::find(list.begin(), list.end(), text) != list.end();
@@ -223,6 +224,20 @@ std::string node_name(const std::string& node, std::size_t k) {
   return name;
 }
 
+// The pixel position of a node of the network.
+std::pair<double, double> node_at(const std::vector<std::string>& nodes,
+                                  const std::vector<std::pair<double, double>>& at, const std::string& node) {
+  return at[static_cast<std::size_t>(std::find(nodes.begin(), nodes.end(), node) - nodes.begin())];
+}
+
+// Where an edge's weight stands: a little right of and above its middle.
+std::pair<double, double> weight_at(const std::vector<std::string>& nodes,
+                                    const std::vector<std::pair<double, double>>& at, const NetworkEdge& edge) {
+  const auto [x1, y1] = node_at(nodes, at, edge.from);
+  const auto [x2, y2] = node_at(nodes, at, edge.to);
+  return {(x1 + x2) / 2 + kWeightShift, (y1 + y2) / 2 - kWeightShift};
+}
+
 bool any_overlap(const std::vector<TextBox>& boxes, const std::vector<TextBox>& others) {
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     if (!box_within(boxes[i], kFrameMargin, kFrameMargin, kFrameWidth - kFrameMargin, kFrameHeight - kFrameMargin))
@@ -237,9 +252,6 @@ bool any_overlap(const std::vector<TextBox>& boxes, const std::vector<TextBox>& 
 
 NetworkTexts network_texts(const std::vector<NetworkEdge>& edges, const std::vector<std::string>& nodes,
                            const std::vector<std::pair<double, double>>& at, const NodeMarks& marks, double r) {
-  const auto position = [&](const std::string& node) {
-    return at[static_cast<std::size_t>(std::find(nodes.begin(), nodes.end(), node) - nodes.begin())];
-  };
   NetworkTexts texts;
   std::vector<TextBox> taken;
   for (std::size_t k = kMaxNodeLabel; k >= 1; --k) {
@@ -271,11 +283,9 @@ NetworkTexts network_texts(const std::vector<NetworkEdge>& edges, const std::vec
         weights.emplace_back();
         continue;
       }
-      const auto [x1, y1] = position(edge.from);
-      const auto [x2, y2] = position(edge.to);
+      const auto [x, y] = weight_at(nodes, at, edge);
       weights.push_back(format_sig(*edge.weight, kValueDigits));
-      boxes.push_back(text_box((x1 + x2) / 2 + 4, (y1 + y2) / 2 - 4, Anchor::Middle, *weights.back(),
-                               text_style("qvp-vt")));
+      boxes.push_back(text_box(x, y, Anchor::Middle, *weights.back(), text_style("qvp-vt")));
     }
     if (!boxes.empty() && !any_overlap(boxes, taken)) {
       texts.weights = std::move(weights);
@@ -288,17 +298,16 @@ NetworkTexts network_texts(const std::vector<NetworkEdge>& edges, const std::vec
 // The edges as lines, with their weights at their middles when written.
 void draw_edges(std::string& out, const std::vector<NetworkEdge>& edges, const std::vector<std::string>& nodes,
                 const std::vector<std::pair<double, double>>& at, const NetworkTexts& texts) {
-  auto position = [&](const std::string& node) {
-    return at[static_cast<std::size_t>(std::find(nodes.begin(), nodes.end(), node) - nodes.begin())];
-  };
   for (std::size_t e = 0; e < edges.size(); ++e) {
-    const auto [x1, y1] = position(edges[e].from);
-    const auto [x2, y2] = position(edges[e].to);
+    const auto [x1, y1] = node_at(nodes, at, edges[e].from);
+    const auto [x2, y2] = node_at(nodes, at, edges[e].to);
     out += "<line class=\"qvp-k\" x1=\"" + px_text(x1) + "\" y1=\"" + px_text(y1) + "\" x2=\"" + px_text(x2) +
            "\" y2=\"" + px_text(y2) + "\"/>";
-    if (texts.weights[e])
-      out += "<text class=\"qvp-vt\" x=\"" + px_text((x1 + x2) / 2 + 4) + "\" y=\"" + px_text((y1 + y2) / 2 - 4) +
+    if (texts.weights[e]) {
+      const auto [x, y] = weight_at(nodes, at, edges[e]);
+      out += "<text class=\"qvp-vt\" x=\"" + px_text(x) + "\" y=\"" + px_text(y) +
              "\" text-anchor=\"middle\">" + xml_escape(*texts.weights[e]) + "</text>";
+    }
   }
 }
 

@@ -63,10 +63,12 @@ void write_grid_labels(std::string& out, const std::vector<std::string>& row_lab
   const double column_room = cell * static_cast<double>(sc) - kColumnLabelGap;
   for (std::size_t j = 0; j < column_labels.size(); j += sc) {
     std::size_t k = kMaxColumnLabel;
-    while (k > kMinColumnLabel && text_width(shorten_text_front(column_labels[j], k), style) > column_room) --k;
+    std::string label = shorten_text_front(column_labels[j], k);
+    while (k > kMinColumnLabel && text_width(label, style) > column_room)
+      label = shorten_text_front(column_labels[j], --k);
     out += "<text class=\"qvp-lt\" x=\"" + px_text(x0 + (static_cast<double>(j) + 0.5) * cell) + "\" y=\"" +
            px_text(kGridTop + static_cast<double>(r_count) * cell + 15) + "\" text-anchor=\"middle\">" +
-           xml_escape(shorten_text_front(column_labels[j], k)) + "</text>";
+           xml_escape(label) + "</text>";
   }
 }
 
@@ -87,10 +89,11 @@ std::string heat_grid_body(const std::vector<std::vector<double>>& rows, const s
   // readable size.
   std::vector<std::vector<std::string>> texts(r_count);
   double widest = 0;  // in ems
+  const TextStyle one_em = text_style("qvp-ht", 1.0);
   for (std::size_t r = 0; r < r_count; ++r)
     for (double v : rows[r]) {
       texts[r].push_back(format_sig(v, kCellDigits));
-      widest = std::max(widest, text_width(texts[r].back(), text_style("qvp-ht", 1.0)));
+      widest = std::max(widest, text_width(texts[r].back(), one_em));
     }
   const double fitting = widest > 0 ? std::floor(10 * (cell - kCellTextRoom) / widest) / 10 : 14;
   const double fs = std::min(bounded(0.32 * cell, kMinCellFont, 14), fitting);

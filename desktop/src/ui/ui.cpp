@@ -143,8 +143,12 @@ ImFont* font(std::string_view family, float size) {
     }
   }
   if ((best && best_size > size + 1e-3f) || (!best && largest)) {
-    const std::pair<std::string, float> asked(std::string(family), size);
-    if (std::find(s.scaled.begin(), s.scaled.end(), asked) == s.scaled.end()) s.scaled.push_back(asked);
+    // Looked up before a copy of the name is made: this runs for every
+    // scaled text of every frame.
+    const auto same = [&](const std::pair<std::string, float>& asked) {
+      return asked.first == family && asked.second == size;
+    };
+    if (std::none_of(s.scaled.begin(), s.scaled.end(), same)) s.scaled.emplace_back(std::string(family), size);
   }
   if (best) return best;
   if (largest) return largest;

@@ -32,12 +32,6 @@ struct RuntimeAtlas {
   }
 };
 
-bool shows_typed_text(const BakedFont& bake) {
-  for (const ui::BakedSize& size : ui::kBakedSizes)
-    if (size.family == bake.family && size.size == bake.size) return size.shows_typed_text;
-  return false;
-}
-
 unsigned char texel(const ImFontAtlas& atlas, int x, int y) {
   return atlas.TexPixelsAlpha8[static_cast<std::size_t>(y) * static_cast<std::size_t>(atlas.TexWidth) + x];
 }
@@ -72,7 +66,7 @@ TEST(FontAtlas, PrebuiltIsTheRuntimeBuildKeptToWhatIsDrawn) {
     for (const ImFontGlyph& glyph : theirs.font->Glyphs) {
       const auto c = static_cast<ImWchar>(glyph.Codepoint);
       const ImFontGlyph* kept = ours.font->FindGlyphNoFallback(c);
-      const bool wanted = shows_typed_text(theirs) || documents.count(glyph.Codepoint);
+      const bool wanted = ui::shows_typed_text(theirs.family, theirs.size) || documents.count(glyph.Codepoint);
       if (!kept) {
         if (wanted) ADD_FAILURE() << "U+" << std::hex << glyph.Codepoint << " is missing";
         ++missing;
@@ -92,7 +86,7 @@ TEST(FontAtlas, PrebuiltIsTheRuntimeBuildKeptToWhatIsDrawn) {
       }
     }
     // The sizes that show only the program's texts keep a fraction.
-    if (!shows_typed_text(theirs)) {
+    if (!ui::shows_typed_text(theirs.family, theirs.size)) {
       EXPECT_GT(missing, theirs.font->Glyphs.Size / 2);
     }
   }

@@ -117,12 +117,6 @@ void write_rect(Writer& out, const ImFontAtlas& atlas, const TexelRect& r) {
 // The name the runtime build gives the first configuration of a bake.
 std::string config_name(const ImFont& font) { return font.ConfigData ? font.ConfigData->Name : ""; }
 
-bool shows_typed_text(std::string_view family, float size) {
-  for (const BakedSize& bake : kBakedSizes)
-    if (bake.family == family && bake.size == size) return bake.shows_typed_text;
-  return false;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------

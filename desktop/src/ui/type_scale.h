@@ -82,10 +82,11 @@ inline constexpr BakedSize kBakedSizes[] = {
     {kMathBold, math::kConditionSize},
 };
 
-// Whether `family` is baked at `size`.
-constexpr bool is_baked(std::string_view family, float size) {
+// Whether text a user typed is drawn with `family` at `size` (false for a
+// size that is not baked).
+constexpr bool shows_typed_text(std::string_view family, float size) {
   for (const BakedSize& bake : kBakedSizes)
-    if (bake.family == family && bake.size == size) return true;
+    if (bake.family == family && bake.size == size) return bake.shows_typed_text;
   return false;
 }
 

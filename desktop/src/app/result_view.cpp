@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::size_t kMaxShownValue = 1500;  // longer values are cut on screen only
 
-
 // The first `count` characters of a UTF-8 text.
 std::string first_characters(std::string_view text, std::size_t count) {
   std::size_t i = 0;

@@ -19,7 +19,6 @@ constexpr std::size_t kMinGridValues = 4;
 constexpr std::size_t kMaxBarsName = 50;
 constexpr std::size_t kMaxGridName = 40;
 
-
 std::optional<double> tracked_value(FigureSampler& sampler, const RequestInputs& inputs, const TrackedSeries& series) {
   const std::optional<Answer> answer = sample_solve(sampler, inputs);
   if (!answer) return std::nullopt;

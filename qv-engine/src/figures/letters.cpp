@@ -38,7 +38,6 @@ bool letter_or_blank(char32_t c) {
   return c >= kFirstNonAsciiLetter && u_isUAlphabetic(static_cast<UChar32>(c));
 }
 
-
 std::string letters_of(std::string_view text) {
   std::string letters;
   for (char c : text)

@@ -20,7 +20,6 @@ constexpr std::string_view kCatalogueModelId = "energy_systems";
 
 thread_local std::optional<LastSolved> this_thread_last_solved;
 
-
 // The catalogue of the model, or null for a model the desktop has none of.
 const Catalog* catalogue_of(const energy::ModelRecord& model) {
   return model.id == kCatalogueModelId ? &catalog_for_model(0) : nullptr;

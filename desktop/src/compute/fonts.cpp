@@ -13,7 +13,6 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
-
 // The font files' bytes, embedded by the build (embed_data_file).
 #define DESKTOP_EMBEDDED_FONT(symbol)     \
   extern "C" const char symbol##_begin[]; \

@@ -41,16 +41,15 @@ constexpr std::array<std::pair<std::string_view, double>, 13> kSpelledCounts{{{"
                                                                                {"eleven", 11},
                                                                                {"twelve", 12}}};
 
-// Whether the word at k begins a formula written after a quantity's name:
-// a single letter ("N I V_cell"), a symbol with "_" ("AM_relative") or a
-// word glued to "/", "^" or "(" ("GHI/(G_on cos z)").
-bool is_formula_word(const std::vector<AskToken>& tokens, std::size_t k) {
-  const AskToken& t = tokens[k];
+// Whether the word t begins a formula written after a quantity's name: a
+// single letter ("N I V_cell"), a symbol with "_" ("AM_relative") or a word
+// glued to "/", "^" or "(" ("GHI/(G_on cos z)"); next is the token after
+// t, or null at the end.
+bool is_formula_word(const AskToken& t, const AskToken* next) {
   if (t.kind != TokenKind::Word) return false;
   if (utf8::length(t.raw) == 1 || t.raw.find('_') != std::string::npos) return true;
-  if (k + 1 >= tokens.size() || tokens[k + 1].after_space) return false;
-  const std::string& next = tokens[k + 1].raw;
-  return next == "/" || next == "^" || next == "(";
+  if (next == nullptr || next->after_space) return false;
+  return next->raw == "/" || next->raw == "^" || next->raw == "(";
 }
 
 // Endings of inflection that word_stem takes off, the first that fits.
@@ -126,22 +125,12 @@ std::vector<std::string> opening_head(std::string_view text) {
   const NounPhrase phrase = read_noun_phrase(tokens, 0, tokens.size());
   std::vector<std::string> head;
   for (std::size_t i = 0; i < phrase.head.size(); ++i) {
-    if (i > 0 && is_formula_word(tokens, phrase.head_positions[i])) break;
+    const std::size_t k = phrase.head_positions[i];
+    if (i > 0 && is_formula_word(tokens[k], k + 1 < tokens.size() ? &tokens[k + 1] : nullptr)) break;
     head.push_back(phrase.head[i]);
   }
   return head;
 }
-
-namespace {
-
-// is_formula_word over a list of kept tokens.
-bool formula_after_name(const std::vector<const AskToken*>& kept, std::size_t k) {
-  std::vector<AskToken> pair{*kept[k]};
-  if (k + 1 < kept.size()) pair.push_back(*kept[k + 1]);
-  return is_formula_word(pair, 0);
-}
-
-}  // namespace
 
 std::string quantity_base(std::string_view meaning) {
   const std::vector<AskToken> tokens = tokenize(meaning);
@@ -178,7 +167,7 @@ std::string quantity_base(std::string_view meaning) {
   for (std::size_t i = 0; i < kept.size(); ++i) {
     const AskToken* t = kept[i];
     if (t->kind != TokenKind::Word) continue;
-    if (!base.empty() && formula_after_name(kept, i)) break;
+    if (!base.empty() && is_formula_word(*t, i + 1 < kept.size() ? kept[i + 1] : nullptr)) break;
     if (!base.empty()) base += ' ';
     base += t->text;
   }
@@ -348,12 +337,12 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
     out.outputs.push_back(std::move(o));
   }
   keep_numbered_families(out);
-  for (const InputWords& i : out.inputs)
-    if (!i.thing.word.empty() && std::find(out.things.begin(), out.things.end(), i.thing) == out.things.end())
-      out.things.push_back(i.thing);
-  for (const OutputWords& o : out.outputs)
-    if (!o.thing.word.empty() && std::find(out.things.begin(), out.things.end(), o.thing) == out.things.end())
-      out.things.push_back(o.thing);
+  auto add_thing = [&](const NumberedThing& thing) {
+    if (!thing.word.empty() && std::find(out.things.begin(), out.things.end(), thing) == out.things.end())
+      out.things.push_back(thing);
+  };
+  for (const InputWords& i : out.inputs) add_thing(i.thing);
+  for (const OutputWords& o : out.outputs) add_thing(o.thing);
 
   add_content_words(out.name_and_topic, procedure.name);
   add_content_words(out.name_and_topic, procedure.topic);

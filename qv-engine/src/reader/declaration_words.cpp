@@ -239,8 +239,7 @@ WordSet head_word_set(std::string_view meaning) {
 std::string head_noun(std::string_view meaning) {
   const std::vector<std::string> head = opening_head(meaning);
   if (head.empty()) return {};
-  const std::vector<std::string> pieces = cut_pieces(head.back(), '-');
-  return normalize_word(pieces.empty() ? head.back() : pieces.back());
+  return last_piece_word(head.back());
 }
 
 // The lower-case words of a meaning without its remarks, in order.

@@ -630,6 +630,7 @@ struct StatedNumber {
   std::vector<ContextWord> context;  // its words, without those of the asked phrase
   std::vector<ContextWord> nearby;   // every word around it
   std::vector<std::string> names;    // its own words that name a quantity ("40 m radius")
+  std::vector<std::size_t> name;     // the positions of its name before it (name_before)
   std::string name_end;              // the last word of its name before it, normalised ("load" of "load 1")
   // Its words and the name of the value measured at it ("pressure" of "a
   // pressure of 1013 hPa measured at 0 m"), which tell inputs apart but
@@ -718,7 +719,7 @@ void name_where_measured(const std::vector<AskToken>& tokens, std::vector<Stated
     }
     if (!said || !only_words) continue;
     if (r + 1 < numbers.size() && joined_by_stop_words(tokens, numbers[r], numbers[r + 1])) continue;
-    for (std::size_t k : name_before(tokens, measured.position))
+    for (std::size_t k : measured.name)
       for (const std::string& piece : cut_pieces(tokens[k].text, '-'))
         numbers[r].scored.push_back({normalize_word(piece), 1.0f, k});
   }
@@ -1045,18 +1046,15 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
     n.nearby = context_words(tokens, p, n.extent, &work.value_token);
     read_forms_of_input_words(work, n.nearby);
     n.names = quantity_names(tokens, p, n.extent);
-    if (const std::vector<std::size_t> name = name_before(tokens, p); !name.empty()) {
-      const std::vector<std::string> pieces = cut_pieces(tokens[name.front()].text, '-');
-      n.name_end = normalize_word(pieces.empty() ? tokens[name.front()].text : pieces.back());
-    }
+    n.name = name_before(tokens, p);
+    if (!n.name.empty()) n.name_end = last_piece_word(tokens[n.name.front()].text);
     n.thing = thing_in_scope(tokens, mentions, p);
     table.numbers.push_back(std::move(n));
   }
   share_listed_words(tokens, table.numbers);
   for (StatedNumber& n : table.numbers) {
-    const std::vector<std::size_t> name = name_before(tokens, n.position);
     for (const ContextWord& w : n.nearby)
-      if (!of_asked_phrase(w.position, name)) n.context.push_back(w);
+      if (!of_asked_phrase(w.position, n.name)) n.context.push_back(w);
     n.scored = n.context;
   }
   name_where_measured(tokens, table.numbers);

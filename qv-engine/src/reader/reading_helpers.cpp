@@ -351,6 +351,11 @@ std::vector<std::string> cut_pieces(std::string_view text, char separator) {
   return out;
 }
 
+std::string last_piece_word(std::string_view word) {
+  const std::vector<std::string> pieces = cut_pieces(word, '-');
+  return normalize_word(pieces.empty() ? word : std::string_view(pieces.back()));
+}
+
 std::size_t count_shared_words(const WordSet& a, const WordSet& b) {
   std::size_t n = 0;
   for (const std::string& w : a) n += b.contains(w) ? 1 : 0;

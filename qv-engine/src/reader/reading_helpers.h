@@ -114,6 +114,11 @@ std::vector<std::string> name_words(std::string_view name);
 // The non-empty pieces of text cut at every separator ("a--b" gives a, b).
 std::vector<std::string> cut_pieces(std::string_view text, char separator);
 
+// The last piece of a word cut at "-", normalised: "factor" of
+// "power-factor", "load" of "load"; the word itself, normalised, when it
+// has no piece.
+std::string last_piece_word(std::string_view word);
+
 // The number of words of a that b holds.
 std::size_t count_shared_words(const WordSet& a, const WordSet& b);
 

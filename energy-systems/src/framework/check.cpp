@@ -346,29 +346,21 @@ bool remake_kept_arguments(const ProcedureEntry& entry, const qv::CoercedInputs&
 // The check step of the wrapper. A body that takes one argument per input
 // never sees the inputs dict: its second run gets the values the dict would
 // hold under the same symbols, or the same defaults, read from the input
-// map as the dispatcher reads them (kept from the first run's when given).
-// A required input the map lacks fails as its subscript would: not
-// reproduced.
+// map as the dispatcher reads them (kept from the first run's). A required
+// input the map lacks fails as its subscript would: not reproduced.
 PyResult check_first_run(const ProcedureEntry& entry, const qv::CoercedInputs& inputs, const PyValue& first,
-                         SecondRunArguments* kept) {
+                         SecondRunArguments& kept) {
   if (entry.style == ArgumentStyle::KeywordDict) return check_procedure(entry, inputs_dict(entry, inputs), first);
   if (!entry.body) throw qv::ProgrammingFault("a procedure without a body was checked");
-  std::optional<Arguments> read;
-  std::span<PyValue> args;
-  if (kept) {
-    if (!remake_kept_arguments(entry, inputs, *kept)) return PyValue::from_float(kInfinity);
-    args = kept->args;
-  } else {
-    read = procedure_arguments(entry, inputs);
-    if (!read) return PyValue::from_float(kInfinity);
-    args = *read;
-  }
-  QV_TRY(std::optional<PyValue> second, second_run(entry, args));
+  if (!remake_kept_arguments(entry, inputs, kept)) return PyValue::from_float(kInfinity);
+  QV_TRY(std::optional<PyValue> second, second_run(entry, kept.args));
   return worst_difference(first, std::move(second));
 }
 
-void check_and_write(qv::NativeResult& result, const ProcedureEntry& entry, PyResult first,
-                     const qv::CoercedInputs& inputs, SecondRunArguments* kept) {
+}  // namespace
+
+void checked_procedure(qv::NativeResult& result, const ProcedureEntry& entry, PyResult first,
+                       const qv::CoercedInputs& inputs, SecondRunArguments& kept) {
   if (!first.ok()) {
     PyError error = std::move(first).error();
     if (error.kind() == ErrorKind::Value) {
@@ -410,8 +402,6 @@ void check_and_write(qv::NativeResult& result, const ProcedureEntry& entry, PyRe
   result = std::move(computed);
 }
 
-}  // namespace
-
 SecondRunArguments keep_for_second_run(const ProcedureEntry& entry, const Arguments& first) {
   SecondRunArguments kept;
   // A keyword dict's second run reads a dict made afresh from the map.
@@ -426,16 +416,6 @@ SecondRunArguments keep_for_second_run(const ProcedureEntry& entry, const Argume
     }
   }
   return kept;
-}
-
-void checked_procedure(qv::NativeResult& result, const ProcedureEntry& entry, PyResult first,
-                       const qv::CoercedInputs& inputs) {
-  check_and_write(result, entry, std::move(first), inputs, nullptr);
-}
-
-void checked_procedure(qv::NativeResult& result, const ProcedureEntry& entry, PyResult first,
-                       const qv::CoercedInputs& inputs, SecondRunArguments& second) {
-  check_and_write(result, entry, std::move(first), inputs, &second);
 }
 
 }  // namespace energy

@@ -198,15 +198,6 @@ void call_native(qv::NativeResult& result, std::string_view key, const qv::Coerc
 // ---------------------------------------------------------------------------
 // 3. The check wrapper and the residual
 
-// Turns the body's first result into the NativeResult: a Value error is
-// Invalid with its message; any other error, or a value that is no dict, is
-// Declined; a dict is Computed with its entries as outputs and the residual
-// of a second run of the body (check_procedure). With QV_DEBUG in the
-// environment, failures are traced on standard error; the traces change
-// nothing.
-void checked_procedure(qv::NativeResult& result, const ProcedureEntry& entry, qv::PyResult first,
-                       const qv::CoercedInputs& inputs);
-
 // The second run's arguments, kept from the first run's before the body
 // takes those over, so that a request converts its inputs once: a value no
 // body can change (None, a bool, a number, a str) is shared; a container (a
@@ -219,8 +210,13 @@ struct SecondRunArguments {
 static_assert(kMaxProcedureInputs <= 32, "one bit per argument");
 SecondRunArguments keep_for_second_run(const ProcedureEntry& entry, const Arguments& first);
 
-// checked_procedure with the second run's arguments already kept; the
-// second run takes them over.
+// Turns the body's first result into the NativeResult: a Value error is
+// Invalid with its message; any other error, or a value that is no dict, is
+// Declined; a dict is Computed with its entries as outputs and the residual
+// of a second run of the body (check_procedure) on the arguments kept by
+// keep_for_second_run, which it takes over. With QV_DEBUG in the
+// environment, failures are traced on standard error; the traces change
+// nothing.
 void checked_procedure(qv::NativeResult& result, const ProcedureEntry& entry, qv::PyResult first,
                        const qv::CoercedInputs& inputs, SecondRunArguments& second);
 

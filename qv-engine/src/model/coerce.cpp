@@ -727,15 +727,6 @@ std::optional<CoercedValue> CoercedInputs::insert_or_assign(std::string_view sym
   return std::nullopt;
 }
 
-void CoercedInputs::assign(std::string_view symbol, CoercedValue&& value) {
-  for (Entry& entry : entries_) {
-    if (!same_text(entry.first, symbol)) continue;
-    entry.second = std::move(value);
-    return;
-  }
-  entries_.emplace_back(symbol, std::move(value));
-}
-
 std::optional<CoercedValue> insert_coerced(CoercedInputs& inputs, std::string_view symbol, CoercedValue value) {
   return inputs.insert_or_assign(symbol, std::move(value));
 }

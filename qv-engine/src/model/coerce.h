@@ -69,8 +69,6 @@ class CoercedInputs {
   // Stores value under symbol (which must outlive this map); returns the
   // value stored there before, if any.
   std::optional<CoercedValue> insert_or_assign(std::string_view symbol, CoercedValue value);
-  // The same without handing back the value replaced.
-  void assign(std::string_view symbol, CoercedValue&& value);
   // Stores value under a symbol the map does not hold yet (which must
   // outlive the map), without looking for it first.
   void append_new(std::string_view symbol, CoercedValue&& value) { entries_.emplace_back(symbol, std::move(value)); }

@@ -20,6 +20,7 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "base/json.h"  // kExactPowersOfTen
 #include "base/text.h"
 #include "framework/calc.h"
 #include "modules/py_builtins.h"
@@ -57,10 +58,9 @@ qv::Result<bool> is_finite(const PyValue& v) {
   return qv::py_truth(finite);
 }
 
-// The powers of ten a double holds exactly.
-constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int kLargestExactPowerOfTen = 22;
+using qv::kExactPowersOfTen;
+using qv::kLargestExactPowerOfTen;
+
 // The twelve-digit integers lie in [kTwelveDigitFloor, kTwelveDigitCeiling).
 constexpr double kTwelveDigitFloor = 1e11;
 constexpr double kTwelveDigitCeiling = 1e12;

@@ -39,13 +39,9 @@ constexpr std::size_t kLongNumberToken = 300;
 // exponent beyond it is equally out of range.
 constexpr long kExponentCap = 100000;
 
-// The powers of ten that are exact doubles (10^22 < 2^53 * 2^22); with at
-// most kExactDigits digits (below 2^53, so exact as well) one multiplication
-// or division by one of them is the correctly rounded reading of a decimal
-// text, as any correct reader gives it.
-constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr long kLargestExactPowerOfTen = 22;
+// With at most kExactDigits digits (below 2^53, so exact) one
+// multiplication or division by one of kExactPowersOfTen is the correctly
+// rounded reading of a decimal text, as any correct reader gives it.
 constexpr std::size_t kExactDigits = 15;
 
 // The text of a number made by from_f64: the shortest that reads back to x,

@@ -188,6 +188,13 @@ void json_append_string(std::string& out, std::string_view text);
 // ---------------------------------------------------------------------------
 // 4. Decimal text helpers
 
+// The powers of ten that are exact doubles (10^22 < 2^53 * 2^22): scaling
+// an exact value by one of them is one correctly rounded operation.
+inline constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+inline constexpr int kLargestExactPowerOfTen = 22;
+
 // Whether text is a JSON number: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
 bool json_is_number_text(std::string_view text);
 

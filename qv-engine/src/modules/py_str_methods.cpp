@@ -13,7 +13,6 @@
 // A str is valid UTF-8, so a byte match of valid UTF-8 texts always starts
 // and ends on character boundaries: searches run over bytes and convert a
 // byte position into a character position only for find and index.
-#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <climits>
@@ -79,9 +78,6 @@ class ByteSearch {
 
 // ---------------------------------------------------------------------------
 // 2. Characters
-
-bool is_lowercase(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_LOWERCASE); }
-bool is_uppercase(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE); }
 
 // The scalar value that ends at byte `end`; moves `end` to its first byte.
 char32_t decode_before(std::string_view s, std::size_t& end) {
@@ -403,8 +399,8 @@ bool all_chars(std::string_view text, Pred pred) {
   return true;
 }
 
-// isupper (no_case = is_lowercase) and islower (no_case = is_uppercase):
-// an alphabetic character and none of the other case.
+// isupper (no_case = is_lower_letter) and islower (no_case =
+// is_upper_letter): an alphabetic character and none of the other case.
 bool cased_only(std::string_view text, bool (*no_case)(char32_t)) {
   bool alphabetic = false;
   for (std::size_t i = 0; i < text.size();) {
@@ -418,8 +414,8 @@ bool cased_only(std::string_view text, bool (*no_case)(char32_t)) {
 PyResult predicate(std::string_view text, std::string_view name) {
   if (name == "isascii")
     return bool_value(std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
-  if (name == "isupper") return bool_value(cased_only(text, is_lowercase));
-  if (name == "islower") return bool_value(cased_only(text, is_uppercase));
+  if (name == "isupper") return bool_value(cased_only(text, is_lower_letter));
+  if (name == "islower") return bool_value(cased_only(text, is_upper_letter));
   if (text.empty()) return bool_value(false);
   if (name == "isdigit") return bool_value(all_chars(text, is_ascii_digit));
   if (name == "isalpha") return bool_value(all_chars(text, is_letter));

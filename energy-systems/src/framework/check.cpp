@@ -324,21 +324,16 @@ bool shared_safely(const PyValue& v) {
 }
 
 // Makes the kept arguments that are to be made afresh, from the input map
-// as the dispatcher reads it. False when one cannot be made (a default
-// builder fails).
+// as the dispatcher reads it (argument_of). False when one cannot be made
+// (a default builder fails).
 bool remake_kept_arguments(const ProcedureEntry& entry, const qv::CoercedInputs& inputs, SecondRunArguments& kept) {
   for (std::size_t k = 0; k < kept.args.size(); ++k) {
     if ((kept.remade >> k & 1u) == 0) continue;
     const ProcedureInput& input = entry.inputs()[k];
     auto found = inputs.find(input.symbol);
-    if (found != inputs.end()) {
-      kept.args[k] = qv::value_from_coerced(found->second);
-      continue;
-    }
-    if (input.required()) return false;
-    PyResult fallback = default_value(input);
-    if (!fallback.ok()) return false;
-    kept.args[k] = std::move(fallback).value();
+    std::optional<PyValue> arg = argument_of(input, found != inputs.end() ? &found->second : nullptr);
+    if (!arg) return false;
+    kept.args[k] = std::move(*arg);
   }
   return true;
 }

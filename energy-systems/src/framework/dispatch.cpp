@@ -68,6 +68,14 @@ const ProcedureEntry* find_procedure(std::string_view key) {
 // ---------------------------------------------------------------------------
 // 2. Arguments and dispatch
 
+std::optional<PyValue> argument_of(const ProcedureInput& input, const qv::CoercedValue* given) {
+  if (given) return qv::value_from_coerced(*given);
+  if (input.required()) return std::nullopt;
+  PyResult fallback = default_value(input);
+  if (!fallback.ok()) return std::nullopt;
+  return std::move(fallback).value();
+}
+
 std::optional<Arguments> procedure_arguments(const ProcedureEntry& entry, const qv::CoercedInputs& inputs) {
   Arguments args;
   if (entry.style == ArgumentStyle::KeywordDict) {
@@ -88,15 +96,14 @@ std::optional<Arguments> procedure_arguments(const ProcedureEntry& entry, const 
   std::size_t place = 0;
   for (const ProcedureInput& input : entry.inputs()) {
     auto found = inputs.find_from(input.symbol, place);
+    const qv::CoercedValue* given = nullptr;
     if (found != inputs.end()) {
       place = static_cast<std::size_t>(found - inputs.begin()) + 1;
-      args.push_back(qv::value_from_coerced(found->second));
-      continue;
+      given = &found->second;
     }
-    if (input.required()) return std::nullopt;
-    PyResult fallback = default_value(input);
-    if (!fallback.ok()) return std::nullopt;
-    args.push_back(std::move(fallback).value());
+    std::optional<PyValue> arg = argument_of(input, given);
+    if (!arg) return std::nullopt;
+    args.push_back(std::move(*arg));
   }
   return args;
 }

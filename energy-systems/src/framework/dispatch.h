@@ -180,6 +180,10 @@ const ProcedureEntry* find_procedure(std::string_view key);
 // default; for a keyword-dict row a single dict of the given inputs. None
 // when a required input is absent or a default builder fails.
 std::optional<Arguments> procedure_arguments(const ProcedureEntry& entry, const qv::CoercedInputs& inputs);
+// The argument of one positional input: its given value (when given is not
+// null) converted with value_from_coerced, else its default; none when it
+// is required or its default builder fails.
+std::optional<qv::PyValue> argument_of(const ProcedureInput& input, const qv::CoercedValue* given);
 
 // ---------------------------------------------------------------------------
 // 2. The native hook

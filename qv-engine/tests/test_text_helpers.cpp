@@ -45,6 +45,11 @@ TEST(TextHelpers, AsciiClasses) {
   const char byte = static_cast<char>(0xC3);
   EXPECT_FALSE(is_ascii_letter(byte));
   EXPECT_FALSE(is_blank(byte));
+  // Whole texts of digits: empty, signed, decimal and non-ASCII digits are not.
+  EXPECT_TRUE(all_ascii_digits("0"));
+  EXPECT_TRUE(all_ascii_digits("1966"));
+  for (const char* text : {"", "-1", "+1", "1.5", "1 2", "12a", "\xD9\xA1"})
+    EXPECT_FALSE(all_ascii_digits(text)) << text;
 }
 
 TEST(TextHelpers, UnicodeClasses) {

@@ -31,6 +31,14 @@ constexpr bool is_hex_digit(char32_t c) {
   return is_ascii_digit(c) || (c >= U'a' && c <= U'f') || (c >= U'A' && c <= U'F');
 }
 
+// Whether s is one or more ASCII digits ("12", not "", "1.5" or "-1").
+constexpr bool all_ascii_digits(std::string_view s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (!is_ascii_digit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
 // c with an ASCII capital made small (and the other way); any other byte
 // unchanged.
 constexpr char ascii_lower(char c) { return is_ascii_upper(static_cast<unsigned char>(c)) ? char(c - 'A' + 'a') : c; }

@@ -283,8 +283,7 @@ void keep_numbered_families(ProcedureWords& out) {
 }  // namespace
 
 bool written_in_digits(const AskToken& t) {
-  return t.kind == TokenKind::Number && !t.raw.empty() &&
-         std::all_of(t.raw.begin(), t.raw.end(), [](char c) { return is_ascii_digit(static_cast<unsigned char>(c)); });
+  return t.kind == TokenKind::Number && all_ascii_digits(t.raw);
 }
 
 std::vector<ThingMention> thing_mentions(const ProcedureWords& words, const std::vector<AskToken>& tokens) {

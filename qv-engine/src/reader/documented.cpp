@@ -57,17 +57,12 @@ bool close(double a, double b) { return close_within(a, b, kMatchTolerance); }
 
 bool follows_caret(const std::vector<AskToken>& words, std::size_t i) { return i > 0 && words[i - 1].raw == "^"; }
 
-// A non-empty text of ASCII digits only.
-bool ascii_digits(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), is_ascii_digit);
-}
-
 // A documented number whose text is an integer: digits with an optional sign.
 bool whole_number_text(const JsonValue& v) {
   const std::string text = v.number_text();  // a copy: the view below reads it
   std::string_view t = text;
   if (!t.empty() && (t[0] == '-' || t[0] == '+')) t.remove_prefix(1);
-  return ascii_digits(t);
+  return all_ascii_digits(t);
 }
 
 std::optional<double> si_member(const JsonValue& v) {
@@ -329,8 +324,8 @@ bool is_clock_time(const std::vector<AskToken>& words, std::size_t i) {
   if (i + 3 > words.size()) return false;
   const AskToken& hours = words[i];
   const AskToken& minutes = words[i + 2];
-  if (hours.kind != TokenKind::Number || !ascii_digits(hours.raw) || !glued_colon(words[i + 1])) return false;
-  if (minutes.kind != TokenKind::Number || minutes.raw.size() != 2 || !ascii_digits(minutes.raw) ||
+  if (hours.kind != TokenKind::Number || !all_ascii_digits(hours.raw) || !glued_colon(words[i + 1])) return false;
+  if (minutes.kind != TokenKind::Number || minutes.raw.size() != 2 || !all_ascii_digits(minutes.raw) ||
       minutes.after_space || minutes.value >= kMinutesPerHour)
     return false;
   if (i > 0 && !hours.after_space && words[i - 1].raw == ":") return false;

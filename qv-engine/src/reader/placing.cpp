@@ -1153,9 +1153,7 @@ std::vector<std::size_t> choice_numbers(const std::vector<AskToken>& tokens, std
   if (digits == 0 || digits == std::string_view::npos) return {};
   const std::string_view letters = choice.substr(0, digits), number = choice.substr(digits);
   const auto is_lower_letter = [](char c) { return is_ascii_lower(static_cast<unsigned char>(c)); };
-  const auto is_digit = [](char c) { return is_ascii_digit(static_cast<unsigned char>(c)); };
-  if (!std::all_of(letters.begin(), letters.end(), is_lower_letter) ||
-      !std::all_of(number.begin(), number.end(), is_digit))
+  if (!std::all_of(letters.begin(), letters.end(), is_lower_letter) || !all_ascii_digits(number))
     return {};
   std::vector<std::size_t> out;
   for (std::size_t p = 1; p < tokens.size(); ++p) {

@@ -364,7 +364,7 @@ std::vector<bool> tokens_of_values(const std::vector<AskToken>& tokens, const st
 std::optional<std::size_t> joined_count_word(const std::vector<AskToken>& tokens, std::size_t p) {
   if (p + 2 >= tokens.size() || tokens[p].kind != TokenKind::Number || is_exponent(tokens, p)) return std::nullopt;
   const AskToken& count = tokens[p];
-  if (!std::all_of(count.raw.begin(), count.raw.end(), is_ascii_digit)) return std::nullopt;
+  if (!all_ascii_digits(count.raw)) return std::nullopt;
   if (!(count.value >= 1.0 && count.value <= kMaxJoinedCount)) return std::nullopt;
   if (tokens[p + 1].raw != "-" || !glued(tokens, p + 1)) return std::nullopt;
   const AskToken& word = tokens[p + 2];

@@ -647,6 +647,13 @@ std::optional<std::string> head_word_doubt(const std::vector<std::string>& head,
   return std::nullopt;
 }
 
+// Whether the word at p comes right before a stated value, a number or a
+// list: such a word says what the value is ("drawing" of "a load drawing
+// 20 A").
+bool before_stated_value(const std::vector<AskToken>& tokens, std::size_t p) {
+  return p + 1 < tokens.size() && (tokens[p + 1].kind == TokenKind::Number || tokens[p + 1].kind == TokenKind::Group);
+}
+
 }  // namespace
 
 void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
@@ -685,12 +692,9 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
     // A word of the complement right before a stated value says what the
     // value is ("the cost of the dispatch of units [...]"), not what is asked.
     WordSet naming_values;
-    for (std::size_t i = 0; i < asked.phrase.complement.size(); ++i) {
-      const std::size_t next = asked.phrase.complement_positions[i] + 1;
-      if (next < work.tokens.size() &&
-          (work.tokens[next].kind == TokenKind::Number || work.tokens[next].kind == TokenKind::Group))
+    for (std::size_t i = 0; i < asked.phrase.complement.size(); ++i)
+      if (before_stated_value(work.tokens, asked.phrase.complement_positions[i]))
         naming_values.insert(normalize_word(asked.phrase.complement[i]));
-    }
     auto said_of_input = [&](const WordSet& input_words) {
       std::size_t n = 0;
       for (const std::string& w : asked.words)
@@ -729,10 +733,7 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
     for (std::size_t i = 0; i < phrase.complement.size(); ++i) {
       // A word right before a stated value says what the value is ("a load
       // drawing 20 A"), not what the result belongs to.
-      const std::size_t next = phrase.complement_positions[i] + 1;
-      if (next < work.tokens.size() &&
-          (work.tokens[next].kind == TokenKind::Number || work.tokens[next].kind == TokenKind::Group))
-        continue;
+      if (before_stated_value(work.tokens, phrase.complement_positions[i])) continue;
       const std::string& word = phrase.complement[i];
       for (const std::string& piece : cut_pieces(word, '-')) {
         if (passed_over(piece) || words.result_vocabulary.contains(normalize_word(piece)) ||

@@ -1136,14 +1136,6 @@ namespace {
 // Most words that a choice's letters are written over ("Kasten-Young 1989").
 constexpr std::size_t kMaxChoiceNameWords = 2;
 
-// The lower-case word without its hyphens.
-std::string joined_pieces(const AskToken& word) {
-  std::string out;
-  for (char c : word.text)
-    if (c != '-') out += c;
-  return out;
-}
-
 // A choice whose name is letters and digits glued ("kasten1966") is written
 // apart in a question as words and a number: "Kasten 1966", "Kasten-Young
 // 1989". The positions of the numbers of such writings; none for a choice
@@ -1160,7 +1152,7 @@ std::vector<std::size_t> choice_numbers(const std::vector<AskToken>& tokens, std
     if (tokens[p].kind != TokenKind::Number || tokens[p].raw != number) continue;
     std::string written;
     for (std::size_t k = p; k > 0 && p - k < kMaxChoiceNameWords && tokens[k - 1].kind == TokenKind::Word; --k) {
-      written = joined_pieces(tokens[k - 1]) + written;
+      written = replace_all(tokens[k - 1].text, "-", "") + written;
       if (written == letters) {
         out.push_back(p);
         break;

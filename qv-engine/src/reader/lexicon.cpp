@@ -1,0 +1,81 @@
+// The question reader's lexicon: reading the document and checking that
+// every row carries its example question.
+#include "reader/lexicon.h"
+
+#include <string_view>
+
+extern "C" const char qv_reader_lexicon_begin[];
+extern "C" const char qv_reader_lexicon_end[];
+
+namespace qv {
+
+namespace {
+
+const JsonValue::Array kNoRows;
+
+bool is_row(const JsonValue& row) {
+  if (!row.is_object()) return false;
+  const JsonValue* example = row.find("example");
+  const JsonValue* expect = row.find("expect");
+  if (!example || !example->is_string() || example->text().empty()) return false;
+  if (!expect || !expect->is_object()) return false;
+  const JsonValue* outcome = expect->find("outcome");
+  return outcome && outcome->is_string() && !outcome->text().empty();
+}
+
+}  // namespace
+
+Result<Lexicon, std::string> Lexicon::parse(std::string_view text) {
+  JsonParseResult parsed = json_parse(text);
+  if (!parsed) return "the lexicon is not valid JSON: " + parsed.error().text();
+  if (!parsed->is_object()) return std::string("the lexicon must be an object of sections");
+  Lexicon lexicon;
+  lexicon.doc_ = std::make_unique<JsonValue>(std::move(parsed).value());
+  for (const JsonMember& member : lexicon.doc_->members()) {
+    if (member.key == "about") continue;  // the document's own description
+    if (!member.value.is_array()) return "lexicon section '" + member.key + "' must be a list of rows";
+    std::size_t n = 0;
+    for (const JsonValue& row : member.value.items()) {
+      ++n;
+      if (!is_row(row))
+        return "lexicon row " + std::to_string(n) + " of '" + member.key +
+               "' needs an example question and an expect object with an outcome";
+      lexicon.rows_.push_back({member.key, &row, row.find("example")->text(), row.find("expect")});
+    }
+  }
+  return lexicon;
+}
+
+const JsonValue::Array& Lexicon::section(std::string_view name) const {
+  const JsonValue* rows = doc_->find(name);
+  return rows && rows->is_array() ? rows->items() : kNoRows;
+}
+
+const Lexicon& reader_lexicon() {
+  static const Lexicon lexicon = [] {
+    const std::string_view text(qv_reader_lexicon_begin,
+                                static_cast<std::size_t>(qv_reader_lexicon_end - qv_reader_lexicon_begin));
+    Result<Lexicon, std::string> parsed = Lexicon::parse(text);
+    if (!parsed) throw ProgrammingFault("the bundled reader lexicon is valid: " + parsed.error());
+    return std::move(parsed).value();
+  }();
+  return lexicon;
+}
+
+std::string_view row_text(const JsonValue& row, std::string_view member) {
+  const JsonValue* v = row.find(member);
+  return v && v->is_string() ? std::string_view(v->text()) : std::string_view();
+}
+
+std::vector<std::string_view> row_texts(const JsonValue& row, std::string_view member) {
+  std::vector<std::string_view> texts;
+  const JsonValue* v = row.find(member);
+  if (!v) return texts;
+  if (v->is_string()) texts.push_back(v->text());
+  if (v->is_array())
+    for (const JsonValue& item : v->items())
+      if (item.is_string()) texts.push_back(item.text());
+  return texts;
+}
+
+}  // namespace qv

@@ -1,0 +1,73 @@
+// The question reader's lexicon: the English it knows (quantity synonyms,
+// method and model names, fault-type names, direction and sign words,
+// number words) as one data document carried inside the engine.
+//
+// Sections:
+//   1. Rows and their examples
+//   2. The lexicon
+//
+// The document is an object of sections, each a list of row objects. Every
+// row holds "example", a question in words, and "expect", an object with
+// "outcome" and optionally "capability", "target", "inputs" (the members the
+// ask result's inputs must hold, as written there) and "value" (the target's
+// row in the answer). The stages that use a section read their own members
+// of its rows; the lexicon itself only checks the example and expectation.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/json.h"
+#include "base/result.h"
+
+namespace qv {
+
+// ---------------------------------------------------------------------------
+// 1. Rows and their examples
+
+struct LexiconRow {
+  std::string section;
+  const JsonValue* row = nullptr;  // the row object, owned by its Lexicon
+  std::string example;             // a question that uses the row
+  const JsonValue* expect = nullptr;  // what asking the example must give
+};
+
+// ---------------------------------------------------------------------------
+// 2. The lexicon
+
+class Lexicon {
+ public:
+  // Reads a lexicon document. Errors: "the lexicon is not valid JSON: …",
+  // "the lexicon must be an object of sections", "lexicon section 'S' must
+  // be a list of rows", "lexicon row N of 'S' needs an example question and
+  // an expect object with an outcome".
+  static Result<Lexicon, std::string> parse(std::string_view text);
+
+  // The rows of one section in document order; none for a section the
+  // document does not hold.
+  const JsonValue::Array& section(std::string_view name) const;
+  // Every row of every section, sections in document order.
+  const std::vector<LexiconRow>& rows() const { return rows_; }
+
+  Lexicon(Lexicon&&) = default;
+  Lexicon& operator=(Lexicon&&) = default;
+
+ private:
+  Lexicon() = default;
+  std::unique_ptr<JsonValue> doc_;  // behind a pointer, so rows_ survive moves
+  std::vector<LexiconRow> rows_;
+};
+
+// The lexicon carried inside the engine, read once per process behind a
+// once-initialiser and read-only afterwards (shared by every thread). A
+// lexicon that does not read is a programming fault.
+const Lexicon& reader_lexicon();
+
+// The text of one member of a row, or "" when absent or no string.
+std::string_view row_text(const JsonValue& row, std::string_view member);
+// The texts of a member that is a string or a list of strings.
+std::vector<std::string_view> row_texts(const JsonValue& row, std::string_view member);
+
+}  // namespace qv

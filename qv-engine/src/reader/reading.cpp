@@ -18,6 +18,7 @@
 #include "model/units.h"
 #include "reader/question_text.h"
 #include "reader/reading_helpers.h"
+#include "reader/recognisers.h"
 #include "reader/reading_steps.h"
 
 namespace qv {
@@ -428,17 +429,6 @@ void assemble(ReadingWork& work, const std::optional<std::string>& target) {
 }
 
 }  // namespace
-
-void set_aside_malformed_numbers(ReadingWork& work) {
-  for (const MalformedNumber& m : malformed_numbers(work.tokens, work.index.input_symbols)) {
-    // A branch "1-2" of a branch list is read.
-    if (std::all_of(work.used.begin() + static_cast<std::ptrdiff_t>(m.first),
-                    work.used.begin() + static_cast<std::ptrdiff_t>(m.end), [](bool used) { return used; }))
-      continue;
-    work.reading.doubts.push_back(malformed_number_doubt(m));
-    for (std::size_t k = m.first; k < m.end; ++k) work.used[k] = true;
-  }
-}
 
 Reading read_with_capability(const ReaderIndex& index, const ModelData& model, const ProcedureRecord& procedure,
                              const std::vector<AskToken>& tokens) {

@@ -370,4 +370,25 @@ std::vector<std::string> words_not_in(const WordSet& a, const WordSet& b) {
   return out;
 }
 
+void pair_by_elimination(PairAssignment& assignment, const std::function<bool(std::size_t, std::size_t)>& names) {
+  for (bool paired = true; paired;) {
+    paired = false;
+    for (std::size_t row : assignment.free_rows) {
+      std::vector<std::size_t> columns;
+      for (std::size_t c : assignment.free_columns)
+        if (names(row, c)) columns.push_back(c);
+      if (columns.size() != 1) continue;
+      const std::size_t column = columns[0];
+      if (std::any_of(assignment.free_rows.begin(), assignment.free_rows.end(),
+                      [&](std::size_t other) { return other != row && names(other, column); }))
+        continue;
+      assignment.pairs.emplace_back(row, column);
+      std::erase(assignment.free_rows, row);
+      std::erase(assignment.free_columns, column);
+      paired = true;
+      break;
+    }
+  }
+}
+
 }  // namespace qv

@@ -107,6 +107,15 @@ using RivalFilter = std::function<bool(std::size_t, std::size_t, std::size_t, st
 PairAssignment assign_best_pairs(const std::vector<std::vector<float>>& rows, float margin,
                                  const RivalFilter& not_rival);
 
+// Rows left free whose words name exactly one free column, which no other
+// free row's words name, take it, once the rows that the words tell apart
+// have their columns: "speeds [...] and powers [...]", where "powers" fits
+// the power-curve speeds as well, once the speeds have their input; of
+// three transfer limits, the one "during the fault" once the pre-fault and
+// post-fault limits are placed. names(row, column) says whether the row's
+// words name the column. Repeated while it pairs rows.
+void pair_by_elimination(PairAssignment& assignment, const std::function<bool(std::size_t, std::size_t)>& names);
+
 // The words of a symbol or label: lower case, "-" and "_" as blanks,
 // apostrophes removed, not normalised ("V_cell" gives v, cell).
 std::vector<std::string> name_words(std::string_view name);

@@ -1,6 +1,7 @@
 // The steps of one reading against a capability and the working state they
 // share: the tokens some step has taken, and the values placed so far.
-// Only the reading itself (reading.cpp) runs them, in this order: branch
+// The steps that recognise numbers are declared in recognisers.h. Only the
+// reading itself (reading.cpp) runs them, in this order: branch
 // lists, malformed numbers set aside, assignments, joined counts, ratings of two sides
 // written with a slash, the numbers of choices written apart, stated lists,
 // numbers, choices, then, after the values are gathered and the target
@@ -36,29 +37,22 @@ struct ReadingWork {
   std::vector<bool> value_token;  // one per token: a value's unit or the words after it that name it
 };
 
-// Numbers glued to letters or signs that make them something else are no
-// stated values: each adds a doubt and its tokens are taken.
-void set_aside_malformed_numbers(ReadingWork& work);
+// Whether the token at i is written exactly raw.
+bool raw_is(const std::vector<AskToken>& tokens, std::size_t i, std::string_view raw);
+// The positions of the words that end right before the number (or list) at p, or
+// before a link word or sign in front of it ("a mean wind speed of 7 m/s",
+// "shape factor = 2"), nearest first: the number's name.
+std::vector<std::size_t> name_before(const std::vector<AskToken>& tokens, std::size_t p);
+// Gives the input its value; a later value replaces an earlier one.
+void place(ReadingWork& work, const std::string& symbol, InputValue value);
 
 // Values written as "symbol = value" or "symbol: value".
 void read_assignments(ReadingWork& work);
-// Counts joined to a word ("4-pole"), placed on the input that counts the word.
-void place_counts(ReadingWork& work);
 // Two ratings of one kind written with a slash ("20 kV / 400 V"), the
 // higher first, placed on the two inputs named for a winding's high and low
 // (or primary and secondary) sides, when exactly two inputs take that kind.
 // The slash is then no operator.
 void place_side_ratings(ReadingWork& work);
-// The numbers of choices written apart ("Kasten 1966" of kasten1966),
-// taken so that they are no stated values.
-void take_choice_numbers(ReadingWork& work);
-// Branches written "i-j x" and parted by ";" ("1-2 0.1; 1-3 0.2"), at least
-// two, placed as written on the capability's one edges input; taken, and
-// counted unread, where it has none or several. Read before the malformed
-// numbers are set aside, since "1-2" alone is none this reader reads.
-void read_branch_lists(ReadingWork& work);
-// Bracketed lists and runs of numbers, placed on vector, matrix and edges inputs.
-void read_stated_lists(ReadingWork& work);
 // The remaining numbers placed on number inputs by unit and surrounding words.
 void place_numbers(ReadingWork& work);
 // Choice words of the question placed on choice inputs.

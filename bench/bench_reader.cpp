@@ -5,8 +5,19 @@
 // several words), one question in running text read against
 // the best-scoring capabilities and solved, and the longest question the
 // reader takes (just under 400 tokens of running text), with the reader
-// index already built.
+// index already built; and a whole set of questions in running text, for
+// the median and the longest answer.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "base/json.h"
 
 #include "framework/lib.h"
 #include "reader/ask.h"
@@ -63,5 +74,47 @@ void BM_AnswerLongestQuestion(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(qv::answer_question(model, question));
 }
 BENCHMARK(BM_AnswerLongestQuestion)->Unit(benchmark::kMicrosecond);
+
+
+// Every question of a set written in running text, as engineers type them,
+// each answered once per round: the counters give the median and the longest
+// answer over the set (the reader's goals are under 1 ms and under 5 ms).
+// The set is the model's held-out reader questions, or the file named by
+// QV_BENCH_QUESTIONS (a JSON list of records with a "q" member).
+std::vector<std::string> question_set() {
+  const char* path = std::getenv("QV_BENCH_QUESTIONS");
+  std::ifstream in(path && *path ? path : QV_READER_QUESTIONS_PATH);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::string> questions;
+  qv::JsonParseResult doc = qv::json_parse(text);
+  if (!doc || !doc->is_array()) return questions;
+  for (const qv::JsonValue& record : doc->items())
+    if (const qv::JsonValue* q = record.find("q"); q && q->is_string()) questions.push_back(q->text());
+  return questions;
+}
+
+void BM_AnswerQuestionSet(benchmark::State& state) {
+  const qv::NativeModel& model = energy::native_model();
+  const std::vector<std::string> questions = question_set();
+  if (questions.empty()) {
+    state.SkipWithError("no questions to read");
+    return;
+  }
+  for (const std::string& q : questions) qv::answer_question(model, q);  // builds the index
+  std::vector<double> times_ms;
+  for (auto _ : state) {
+    times_ms.clear();
+    for (const std::string& q : questions) {
+      const auto start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(qv::answer_question(model, q));
+      times_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+  }
+  std::sort(times_ms.begin(), times_ms.end());
+  state.counters["questions"] = static_cast<double>(times_ms.size());
+  state.counters["median_ms"] = times_ms[times_ms.size() / 2];
+  state.counters["longest_ms"] = times_ms.back();
+}
+BENCHMARK(BM_AnswerQuestionSet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST(ReaderRelations, Readings) {
   // reading doubts its unstated situation and the asked word "fallen".
   RelationReadings r = read("What is the distance fallen in 3 s?");
   ASSERT_EQ(r.readings.size(), 2u);
-  EXPECT_EQ(reading_of(r, "travel")->doubts,
+  EXPECT_EQ(doubt_texts(reading_of(r, "travel")->doubts),
             (std::vector<std::string>{"the situation 'constant speed' is not stated",
                                       "the asked 'fallen' is not part of distance travelled"}));
   const Reading* fall = reading_of(r, "fall");
@@ -95,7 +95,7 @@ TEST(ReaderRelations, Readings) {
   // A required situation that is not stated is a doubt; a stated one is not.
   r = read("What is the distance travelled in 3 s at 2 m/s?");
   ASSERT_NE(reading_of(r, "travel"), nullptr);
-  EXPECT_EQ(reading_of(r, "travel")->doubts, std::vector<std::string>{"the situation 'constant speed' is not stated"});
+  EXPECT_EQ(doubt_texts(reading_of(r, "travel")->doubts), std::vector<std::string>{"the situation 'constant speed' is not stated"});
   r = read("What is the distance travelled in 3 s at a constant speed of 2 m/s?");
   EXPECT_EQ(placed(*reading_of(r, "travel")), (std::vector<std::string>{"v=\"2 m/s\"", "t=\"3 s\""}));
   EXPECT_TRUE(reading_of(r, "travel")->doubts.empty());
@@ -133,7 +133,7 @@ TEST(ReaderRelations, Readings) {
   ASSERT_NE(reading_of(r, "fall"), nullptr);
   EXPECT_TRUE(placed(*reading_of(r, "fall")).empty());
   EXPECT_EQ(reading_of(r, "fall")->needs, std::vector<std::string>{"t"});
-  EXPECT_EQ(reading_of(r, "fall")->doubts, std::vector<std::string>{"'given3.5 s' is not a number this reader reads"});
+  EXPECT_EQ(doubt_texts(reading_of(r, "fall")->doubts), std::vector<std::string>{"'given3.5 s' is not a number this reader reads"});
 }
 
 TEST(ReaderRelations, QuestionEntryPrefersAFormula) {

@@ -278,7 +278,7 @@ void add_meaning_doubt(std::vector<Reading>& readings, const std::vector<AskToke
     for (const std::string& piece : word_pieces({t})) {
       if (std::find(kMeaningWords.begin(), kMeaningWords.end(), piece) == kMeaningWords.end()) continue;
       for (Reading& r : readings)
-        r.doubts.push_back("the word '" + piece + "' changes the meaning in a way this reader does not read");
+        r.doubts.push_back(make_doubt(Reason::MeaningWord, {piece}));
       return;
     }
   }
@@ -324,7 +324,7 @@ std::string debug_listing(const std::vector<Reading>& readings) {
     char score[32];
     std::snprintf(score, sizeof score, "%7.3f", static_cast<double>(r.score));
     line += " score " + std::string(score) + " complete " + (r.complete() ? "true" : "false") + " needs " +
-            quoted_list(r.needs) + " unread " + std::to_string(r.unread) + " doubt " + quoted_list(r.doubts) +
+            quoted_list(r.needs) + " unread " + std::to_string(r.unread) + " doubt " + quoted_list(doubt_texts(r.doubts)) +
             " target " + (r.target ? "Some(" + quoted(*r.target) + ")" : "None") + "\n";
     out += line;
   }

@@ -387,8 +387,7 @@ void mention_doubt(const ReadingWork& work, const InputDecl& input, const InputW
     if (is_generic_noun(w) || !q.contains(w) || own.contains(w)) continue;
     auto weight = work.index.idf.find(w);
     if (weight == work.index.idf.end() || weight->second < threshold) continue;
-    work.reading.doubts.push_back("the question mentions '" + w + "' of the optional input " + input.symbol +
-                                  ", which is not read");
+    work.reading.doubts.push_back(make_doubt(Reason::OptionalMentioned, {w, input.symbol}));
     return;
   }
 }
@@ -455,7 +454,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   const AskedOutput asked = read_asked_output(procedure, *words, tokens);
   assemble(work, asked.symbol);
   reading.target = asked.symbol;
-  if (!reading.target) reading.doubts.emplace_back("the question does not name a result this capability gives");
+  if (!reading.target) reading.doubts.push_back(make_doubt(Reason::NoResultNamed));
   check_asked_quantity(work, asked);
   return reading;
 }
@@ -580,7 +579,7 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
 // Check 3: a word of the name (or of the key, which abbreviates it: "slg" of
 // a single line-to-ground fault) that tells this capability from another
 // with the same inputs, which the question does not say.
-std::optional<std::string> untold_difference(const ReadingWork& work, const WordSet& q, bool asks_result) {
+std::optional<Doubt> untold_difference(const ReadingWork& work, const WordSet& q, bool asks_result) {
   const ProcedureRecord& procedure = work.procedure;
   std::vector<std::string> keys;
   auto collect = [&](InputSignature signature) {
@@ -611,7 +610,7 @@ std::optional<std::string> untold_difference(const ReadingWork& work, const Word
     if (differing.empty()) continue;
     if (std::any_of(differing.begin(), differing.end(), [&](const std::string& w) { return q.contains(w); })) continue;
     std::sort(differing.begin(), differing.end());
-    return "the question does not say '" + differing[0] + "', which tells this capability from " + other->name;
+    return make_doubt(Reason::UntoldDifference, {differing[0], other->name});
   }
   return std::nullopt;
 }
@@ -619,20 +618,20 @@ std::optional<std::string> untold_difference(const ReadingWork& work, const Word
 // Check 6: the head words of the asked phrase against the capability's
 // vocabulary (V). A short word passes when the capability writes it as a
 // word of its texts ("AC output power"), not only as a symbol ("P").
-std::optional<std::string> head_word_doubt(const std::vector<std::string>& head, const WordSet& v,
+std::optional<Doubt> head_word_doubt(const std::vector<std::string>& head, const WordSet& v,
                                            const WordSet& text_words) {
   for (const std::string& h : head) {
     const std::string w = normalize_word(h);
     if (passed_over(w)) continue;
     if (utf8::length(w) < 3 && !text_words.contains(w))
-      return "the asked quantity is written as the symbol '" + w + "'";
+      return make_doubt(Reason::AskedAsSymbol, {w});
     bool passes = v.contains(w);
     if (!passes && h.find('-') != std::string::npos)
       for (const std::string& piece : cut_pieces(h, '-')) {
         if (utf8::length(piece) <= 2 || passed_over(piece)) continue;
         if (v.contains(normalize_word(piece))) passes = true;
       }
-    if (!passes) return "the asked '" + w + "' is not a word of this capability";
+    if (!passes) return make_doubt(Reason::AskedNotCapabilityWord, {w});
   }
   return std::nullopt;
 }
@@ -661,15 +660,15 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
   if (target && !names_capability)
     if (auto piece = unsaid_qualifier(words.outputs[*target], q))
       if (fits_another_output(words, *target, asked_terms(asked.phrase.head)))
-        reading.doubts.push_back("the result is the '" + *piece + "' one, which the question does not say");
+        reading.doubts.push_back(make_doubt(Reason::UnsaidQualifier, {*piece}));
 
   if (const IndexedCapability* capability = indexed_capability(work.index, procedure.key))
     if (auto word = unmentioned_word(work, *capability))
-      reading.doubts.push_back("the question asks about '" + *word + "', which this capability does not mention");
+      reading.doubts.push_back(make_doubt(Reason::UnmentionedWord, {*word}));
 
   if (auto doubt = untold_difference(work, q, target && !names_capability)) reading.doubts.push_back(std::move(*doubt));
 
-  if (asked.phrase.head.empty()) reading.doubts.emplace_back("the question does not say which quantity it asks for");
+  if (asked.phrase.head.empty()) reading.doubts.push_back(make_doubt(Reason::NoAskedQuantity));
 
   if (target) {
     const WordSet& target_terms = words.outputs[*target].clause_terms;
@@ -696,7 +695,7 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
     if (!names_capability)
       for (std::size_t i = 0; i < procedure.inputs.size(); ++i) {
         if (said_of_input(words.inputs[i].words) > shared) {
-          reading.doubts.push_back("the asked quantity is the input " + procedure.inputs[i].symbol);
+          reading.doubts.push_back(make_doubt(Reason::AskedIsInput, {procedure.inputs[i].symbol}));
           break;
         }
       }
@@ -729,8 +728,7 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
         if (passed_over(piece) || words.result_vocabulary.contains(normalize_word(piece)) ||
             unit_words.contains(word) || words.result_stems.contains(word_stem(piece)))
           continue;
-        reading.doubts.push_back("the question asks about a result of '" + piece +
-                                 "', which this capability does not name");
+        reading.doubts.push_back(make_doubt(Reason::ComplementNotNamed, {piece}));
         return;
       }
     }

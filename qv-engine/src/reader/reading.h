@@ -21,6 +21,7 @@
 #include "model/engine.h"  // RequestInputs
 #include "model/pack.h"
 #include "reader/index.h"
+#include "reader/reasons.h"
 #include "reader/words.h"
 
 namespace qv {
@@ -33,7 +34,7 @@ struct Reading {
   std::string capability;           // the capability's key
   RequestInputs inputs;             // placed values, in the capability's declaration order
   std::vector<std::string> needs;   // required inputs without a value, in declaration order
-  std::vector<std::string> doubts;  // lower-case phrases without a final stop, in the order met
+  std::vector<Doubt> doubts;        // each a reason with its sentence, in the order met
   std::optional<std::string> target;  // the asked output, when the question names one
   std::size_t unread = 0;           // stated values placed on no input
   float score = 0.0f;               // ranking score plus word_score, set by the question entry

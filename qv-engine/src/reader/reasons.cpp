@@ -1,0 +1,94 @@
+// The sentences of the reasons for doubt, one row per code.
+#include "reader/reasons.h"
+
+#include <array>
+#include <cstddef>
+
+namespace qv {
+
+namespace {
+
+struct ReasonRow {
+  Reason reason;
+  std::string_view name;
+  std::string_view sentence;
+};
+
+// In the order of the enum, so that a code is its row's index.
+constexpr std::array kReasons{
+    ReasonRow{Reason::Unclassified, "unclassified", "{}"},
+    ReasonRow{Reason::ExpressionNotRead, "expression_not_read", "{} is written as an expression this reader does not read"},
+    ReasonRow{Reason::NeedsUnitOfKind, "needs_unit_of_kind", "{} needs a unit of its kind"},
+    ReasonRow{Reason::PureNumberWithUnit, "pure_number_with_unit", "{} is a pure number, but a unit is written after it"},
+    ReasonRow{Reason::GivenTwice, "given_twice", "{} is given twice"},
+    ReasonRow{Reason::PairsOnlyByForm, "pairs_only_by_form", "points written as pairs are read only by a documented form"},
+    ReasonRow{Reason::ListNotNumbers, "list_not_numbers", "a list that is not a list of numbers"},
+    ReasonRow{Reason::ListsUnclear, "lists_unclear", "which list is which is not clear from the words before them"},
+    ReasonRow{Reason::WordsDescribeResult, "words_describe_result", "the words before {} describe a result, not {}"},
+    ReasonRow{Reason::SeveralValues, "several_values", "several values of {} are written"},
+    ReasonRow{Reason::MalformedNumber, "malformed_number", "'{}' is not a number this reader reads"},
+    ReasonRow{Reason::OptionalMentioned, "optional_mentioned",
+              "the question mentions '{}' of the optional input {}, which is not read"},
+    ReasonRow{Reason::NoResultNamed, "no_result_named", "the question does not name a result this capability gives"},
+    ReasonRow{Reason::UnsaidQualifier, "unsaid_qualifier", "the result is the '{}' one, which the question does not say"},
+    ReasonRow{Reason::UnmentionedWord, "unmentioned_word",
+              "the question asks about '{}', which this capability does not mention"},
+    ReasonRow{Reason::UntoldDifference, "untold_difference",
+              "the question does not say '{}', which tells this capability from {}"},
+    ReasonRow{Reason::NoAskedQuantity, "no_asked_quantity", "the question does not say which quantity it asks for"},
+    ReasonRow{Reason::AskedIsInput, "asked_is_input", "the asked quantity is the input {}"},
+    ReasonRow{Reason::AskedAsSymbol, "asked_as_symbol", "the asked quantity is written as the symbol '{}'"},
+    ReasonRow{Reason::AskedNotCapabilityWord, "asked_not_capability_word",
+              "the asked '{}' is not a word of this capability"},
+    ReasonRow{Reason::ComplementNotNamed, "complement_not_named",
+              "the question asks about a result of '{}', which this capability does not name"},
+    ReasonRow{Reason::AskedUnitNotGiven, "asked_unit_not_given",
+              "the answer is asked in '{}', which is no unit of the asked {}"},
+    ReasonRow{Reason::MethodNotOffered, "method_not_offered",
+              "the method '{}' is not one this capability offers; it offers {}"},
+    ReasonRow{Reason::MethodOfOther, "method_of_other", "'{}' is a method of {}, not of this capability"},
+    ReasonRow{Reason::FaultTypeUnstated, "fault_type_unstated", "the question does not say which fault it is ({})"},
+    ReasonRow{Reason::FaultTypeOfOther, "fault_type_of_other", "the question is about a {} fault, not this capability's"},
+    ReasonRow{Reason::MeaningWord, "meaning_word",
+              "the word '{}' changes the meaning in a way this reader does not read"},
+    ReasonRow{Reason::SituationNotStated, "situation_not_stated", "the situation '{}' is not stated"},
+    ReasonRow{Reason::AskedNotPartOf, "asked_not_part_of", "the asked '{}' is not part of {}"},
+};
+
+constexpr bool rows_in_enum_order() {
+  for (std::size_t i = 0; i < kReasons.size(); ++i)
+    if (static_cast<std::size_t>(kReasons[i].reason) != i) return false;
+  return true;
+}
+static_assert(rows_in_enum_order(), "every reason has its row, in the order of the enum");
+static_assert(static_cast<std::size_t>(Reason::AskedNotPartOf) + 1 == kReasons.size(), "the last reason has a row");
+
+const ReasonRow& row_of(Reason reason) { return kReasons[static_cast<std::size_t>(reason)]; }
+
+}  // namespace
+
+std::string_view reason_name(Reason reason) { return row_of(reason).name; }
+
+std::string_view reason_sentence(Reason reason) { return row_of(reason).sentence; }
+
+Doubt make_doubt(Reason reason, std::initializer_list<std::string_view> words) {
+  const std::string_view sentence = reason_sentence(reason);
+  std::string text;
+  auto word = words.begin();
+  std::size_t from = 0;
+  for (std::size_t at = sentence.find("{}"); at != std::string_view::npos; at = sentence.find("{}", from)) {
+    text += sentence.substr(from, at - from);
+    if (word != words.end()) text += *word++;
+    from = at + 2;
+  }
+  text += sentence.substr(from);
+  return {reason, std::move(text)};
+}
+
+std::vector<std::string> doubt_texts(const std::vector<Doubt>& doubts) {
+  std::vector<std::string> texts;
+  for (const Doubt& d : doubts) texts.push_back(d.text);
+  return texts;
+}
+
+}  // namespace qv

@@ -1,0 +1,95 @@
+// Why a reading is in doubt: one code per kind of problem, and the sentence
+// each code says, in one table (reasons.cpp).
+//
+// Sections:
+//   1. The codes
+//   2. A doubt: a code with its filled sentence
+//
+// A doubt's sentence is a lower-case phrase without a final full stop that
+// quotes the word concerned in single quotes; the reading joins them into
+// its NEEDS_INPUT message. To find the code that produced a doubt, search
+// the sources for its Reason name: every doubt is made by make_doubt with it.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+// ---------------------------------------------------------------------------
+// 1. The codes
+
+enum class Reason : std::uint8_t {
+  // A doubt written before the steps named their reasons; its text says it.
+  Unclassified,
+  // Values.
+  ExpressionNotRead,   // "{} is written as an expression this reader does not read"
+  NeedsUnitOfKind,     // "{} needs a unit of its kind"
+  PureNumberWithUnit,  // "{} is a pure number, but a unit is written after it"
+  GivenTwice,          // "{} is given twice"
+  PairsOnlyByForm,     // "points written as pairs are read only by a documented form"
+  ListNotNumbers,      // "a list that is not a list of numbers"
+  ListsUnclear,        // "which list is which is not clear from the words before them"
+  WordsDescribeResult,  // "the words before {} describe a result, not {}"
+  SeveralValues,       // "several values of {} are written"
+  MalformedNumber,     // "'{}' is not a number this reader reads"
+  OptionalMentioned,   // "the question mentions '{}' of the optional input {}, which is not read"
+  // The asked quantity.
+  NoResultNamed,           // "the question does not name a result this capability gives"
+  UnsaidQualifier,         // "the result is the '{}' one, which the question does not say"
+  UnmentionedWord,         // "the question asks about '{}', which this capability does not mention"
+  UntoldDifference,        // "the question does not say '{}', which tells this capability from {}"
+  NoAskedQuantity,         // "the question does not say which quantity it asks for"
+  AskedIsInput,            // "the asked quantity is the input {}"
+  AskedAsSymbol,           // "the asked quantity is written as the symbol '{}'"
+  AskedNotCapabilityWord,  // "the asked '{}' is not a word of this capability"
+  ComplementNotNamed,      // "the question asks about a result of '{}', which this capability does not name"
+  AskedUnitNotGiven,       // "the answer is asked in '{}', which is no unit of the asked {}"
+  // Methods and kinds of a capability.
+  MethodNotOffered,   // "the method '{}' is not one this capability offers; it offers {}"
+  MethodOfOther,      // "'{}' is a method of {}, not of this capability"
+  FaultTypeUnstated,  // "the question does not say which fault it is ({})"
+  FaultTypeOfOther,   // "the question is about a {} fault, not this capability's"
+  // The whole question.
+  MeaningWord,         // "the word '{}' changes the meaning in a way this reader does not read"
+  SituationNotStated,  // "the situation '{}' is not stated"
+  AskedNotPartOf,      // "the asked '{}' is not part of {}"
+};
+
+// The short name of a code, as the debug listing and tests show it
+// ("asked_not_capability_word"), and its sentence with "{}" placeholders.
+std::string_view reason_name(Reason reason);
+std::string_view reason_sentence(Reason reason);
+
+// ---------------------------------------------------------------------------
+// 2. A doubt: a code with its filled sentence
+
+struct Doubt {
+  Reason reason = Reason::Unclassified;
+  std::string text;
+
+  Doubt() = default;
+  Doubt(Reason r, std::string t) : reason(r), text(std::move(t)) {}
+  // A doubt whose step does not name its reason yet.
+  Doubt(std::string t) : text(std::move(t)) {}    // NOLINT(google-explicit-constructor)
+  Doubt(const char* t) : text(t) {}                // NOLINT(google-explicit-constructor)
+  operator const std::string&() const { return text; }  // NOLINT(google-explicit-constructor)
+
+  friend bool operator==(const Doubt& a, const Doubt& b) { return a.reason == b.reason && a.text == b.text; }
+  friend bool operator==(const Doubt& a, std::string_view b) { return a.text == b; }
+  friend bool operator==(const Doubt& a, const std::string& b) { return a.text == b; }
+  friend bool operator==(const Doubt& a, const char* b) { return a.text == b; }
+};
+
+// The sentences of the doubts, in order.
+std::vector<std::string> doubt_texts(const std::vector<Doubt>& doubts);
+
+// A doubt of the code with its sentence's placeholders filled in order; a
+// placeholder without a word stays empty, a word without a placeholder is
+// dropped.
+Doubt make_doubt(Reason reason, std::initializer_list<std::string_view> words = {});
+
+}  // namespace qv

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,21 @@ TEST(SymModule, Functions) {
       {"diff(x**3)", call("diff", {x3}), "Type(\"diff() needs a variable\")"},
       {"diff(x, x, 1001)", call("diff", {x, x, I(1001)}), "Value(\"the order of a derivative must be at most 1000\")"},
       {"diff(x, 2)", call("diff", {x, I(2)}), "Type(\"a variable is expected\")"},
+      // Counts are read as mpmath.diff reads its orders: nothing becomes 0.
+      {"diff(x**3, x, -1)", call("diff", {x3, x, I(-1)}), "Value(\"order of differentiation must be nonnegative\")"},
+      {"diff(x**3, x, -inf)", call("diff", {x3, x, F(-std::numeric_limits<double>::infinity())}),
+       "Value(\"order of differentiation must be nonnegative\")"},
+      {"diff(x**3, x, nan)", call("diff", {x3, x, F(std::nan(""))}),
+       "Value(\"the order of a derivative must be a whole number of 0 or more\")"},
+      {"diff(x**3, x, 0.5)", call("diff", {x3, x, F(0.5)}),
+       "Value(\"the order of a derivative must be a whole number of 0 or more\")"},
+      {"diff(x**3, x, inf)", call("diff", {x3, x, F(std::numeric_limits<double>::infinity())}),
+       "Value(\"the order of a derivative must be a whole number of 0 or more\")"},
+      {"diff(x**3, x, 2.0)", call("diff", {x3, x, F(2.0)}), "Expr:6*x"},
+      {"diff(x*y, x, -1, y)", call("diff", {mul(x, y), x, I(-1), y}),
+       "Value(\"order of differentiation must be nonnegative\")"},
+      {"(x**3).diff(x, 0.5)", method(x3, "diff", {x, F(0.5)}),
+       "Value(\"the order of a derivative must be a whole number of 0 or more\")"},
       {"Poly(x**2 + 2x, x)", call("Poly", {add(pw(x, I(2)), mul(I(2), x)), x}), "Poly:Poly(x**2 + 2*x, x, domain='QQ')"},
       {"Poly(sin(x), x)", call("Poly", {sympy("sin", {x}), x}), "Other(\"PolynomialError\")"},
       {"Poly(x)", call("Poly", {x}), "Unsupported(\"Poly without a generator\")"},

@@ -15,7 +15,7 @@
 #include <limits>
 #include <mutex>
 
-#include "modules/mpmath/pympf.h"  // saturating_u64
+#include "modules/mpmath/pympf_module.h"  // derivative_order
 #include "numeric/pymath.h"
 #include "runtime/py_ops.h"
 #include "sym/calculus.h"
@@ -336,6 +336,16 @@ PyResult sympy_sign(const PyValue& x) {
   return expr_into_value(Expr::integer(d < 0.0 ? -1 : d > 0.0 ? 1 : 0));
 }
 
+// A count of diff: a whole number of 0 or more, as mpmath.diff reads its
+// orders (reading -1, NaN or 0.5 as 0 would answer another question); a
+// negative count is refused in sympy's own words. Each order rebuilds the
+// whole tree, so the count has mpmath's cap too.
+Result<std::uint64_t> diff_count(const PyValue& count) {
+  QV_TRY(double value, to_float(count));
+  if (value < 0) return PyError::value("order of differentiation must be nonnegative");
+  return derivative_order(count);
+}
+
 PyResult sympy_diff(std::span<const PyValue> args) {
   QV_TRY(Expr e, value_to_expr(args[0]));
   if (args.size() < 2) return PyError::type("diff() needs a variable");
@@ -344,15 +354,11 @@ PyResult sympy_diff(std::span<const PyValue> args) {
     QV_TRY(std::string name, variable_name_of(args[i]));
     std::uint64_t n = 1;
     if (i + 1 < args.size() && (args[i + 1].is(Tag::Int) || args[i + 1].is(Tag::Float))) {
-      QV_TRY(double count, to_float(args[i + 1]));
-      n = saturating_u64(count);
+      QV_TRY(n, diff_count(args[i + 1]));
       i += 2;
     } else {
       i += 1;
     }
-    // Each order rebuilds the whole tree: a count past the cap would not
-    // finish in practice.
-    QV_CHECK(check_derivative_order(n));
     for (std::uint64_t k = 0; k < n; ++k) {
       QV_TRY(e, expr_diff(e, name));
     }

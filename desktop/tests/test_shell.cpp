@@ -2,6 +2,8 @@
 // texts of the result view and the About window, the command line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/navigation.h"
 #include "app/program.h"
 #include "app/jobs.h"
@@ -13,6 +15,7 @@
 #include "data/catalog.h"
 #include "data/form.h"
 #include "framework/lib.h"
+#include "model/answer.h"
 #include "search/search.h"
 #include "gui_test_support.h"
 #include "search/ask.h"
@@ -261,19 +264,24 @@ TEST(Layout, PixelBoxesAndEllipses) {
 }
 
 TEST(ResultView, OutcomeHeadings) {
-  const std::pair<const char*, const char*> cases[] = {
+  // Every code the engine emits has its row; codes it never emits, and any
+  // other text, read "Not computed".
+  const std::pair<std::string_view, const char*> cases[] = {
       {"SOLVED", "Answer"},
-      {"NO_SOLUTION", "No admissible answer"},
-      {"UNRECOGNIZED_FORMAT", "Not understood"},
+      {"NEEDS_INPUT", "Not computed"},
       {"AMBIGUOUS", "More than one reading"},
       {"OUT_OF_SCOPE", "Outside this model"},
-      {"MISSING_INPUT", "A value is missing"},
+      {"UNRECOGNIZED_FORMAT", "Not understood"},
       {"INVALID_INPUT", "An input cannot be used"},
-      {"NEEDS_INPUT", "Not computed"},
       {"INTERNAL_ERROR", "Not computed"},
+      {"NO_SOLUTION", "Not computed"},
+      {"MISSING_INPUT", "Not computed"},
       {"solved", "Not computed"},
   };
   for (const auto& [outcome, heading] : cases) EXPECT_EQ(outcome_heading(outcome), heading) << outcome;
+  for (std::string_view code : qv::kOutcomeCodes)
+    EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [&](const auto& c) { return c.first == code; }))
+        << code << " has no case here";
 }
 
 TEST(ResultView, ElapsedAndCopiedTexts) {

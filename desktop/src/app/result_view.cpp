@@ -2,9 +2,11 @@
 // explanation, how a question was read, and the notice of a question that
 // was not read.
 #include <cstdio>
+#include <iterator>
 
 #include "app/screens.h"
 #include "base/text.h"
+#include "base/utf8.h"
 #include "model/answer.h"
 #include "search/ask.h"
 #include "search/search.h"
@@ -15,28 +17,12 @@ namespace {
 
 constexpr std::size_t kMaxShownValue = 1500;  // longer values are cut on screen only
 
-// The first `count` characters of a UTF-8 text.
-std::string first_characters(std::string_view text, std::size_t count) {
-  std::size_t i = 0;
-  for (std::size_t seen = 0; i < text.size() && seen < count; ++seen) {
-    ++i;
-    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
-  }
-  return std::string(text.substr(0, i));
-}
-
-std::size_t character_count(std::string_view text) {
-  std::size_t n = 0;
-  for (char c : text)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
-}
-
 void show_result_row(const ResultRow& row, std::size_t index, const Palette& palette) {
   const ImVec2 start = ImGui::GetCursorScreenPos();
   const float avail = ImGui::GetContentRegionAvail().x;
   std::string value = row.value_text;
-  if (character_count(value) > kMaxShownValue) value = first_characters(value, kMaxShownValue) + " …";
+  if (qv::utf8::length(value) > kMaxShownValue)
+    value = std::string(value.substr(0, qv::utf8::offset_of(value, kMaxShownValue))) + " …";
   const ui::TextStyle symbol{ui::kMonospace, ui::kResultSymbolSize, palette.accent.u32(), false};
   const ui::TextStyle equals{ui::kMonospace, ui::kResultSymbolSize, palette.muted.u32(), false};
   const ui::TextStyle shown = ui::bold(ui::kValueSize, palette.text.u32());
@@ -80,21 +66,36 @@ void show_result_row(const ResultRow& row, std::size_t index, const Palette& pal
 
 }  // namespace
 
+namespace {
+
+struct OutcomeHeading {
+  std::string_view code;
+  std::string_view heading;
+};
+
+// One row for each outcome code of the engine, in the engine's order.
+constexpr OutcomeHeading kOutcomeHeadings[] = {
+    {qv::kSolved, "Answer"},
+    {qv::kNeedsInput, "Not computed"},
+    {qv::kAmbiguous, "More than one reading"},
+    {qv::kOutOfScope, "Outside this model"},
+    {qv::kUnrecognizedFormat, "Not understood"},
+    {qv::kInvalidInput, "An input cannot be used"},
+    {qv::kInternalError, "Not computed"},
+};
+
+constexpr bool headings_follow_the_engine() {
+  if (std::size(kOutcomeHeadings) != std::size(qv::kOutcomeCodes)) return false;
+  for (std::size_t i = 0; i < std::size(kOutcomeHeadings); ++i)
+    if (kOutcomeHeadings[i].code != qv::kOutcomeCodes[i]) return false;
+  return true;
+}
+static_assert(headings_follow_the_engine(), "one heading for each outcome code of the engine, in its order");
+
+}  // namespace
+
 std::string outcome_heading(std::string_view outcome) {
-  // Two codes that no answer of the engine carries keep their headings for
-  // an answer that would.
-  constexpr std::string_view kNoSolution = "NO_SOLUTION";
-  constexpr std::string_view kMissingInput = "MISSING_INPUT";
-  static const std::pair<std::string_view, std::string_view> kHeadings[] = {
-      {qv::kSolved, "Answer"},
-      {kNoSolution, "No admissible answer"},
-      {qv::kUnrecognizedFormat, "Not understood"},
-      {qv::kAmbiguous, "More than one reading"},
-      {qv::kOutOfScope, "Outside this model"},
-      {kMissingInput, "A value is missing"},
-      {qv::kInvalidInput, "An input cannot be used"},
-  };
-  for (const auto& [code, heading] : kHeadings)
+  for (const auto& [code, heading] : kOutcomeHeadings)
     if (outcome == code) return std::string(heading);
   return "Not computed";
 }

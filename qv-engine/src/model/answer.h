@@ -42,6 +42,10 @@ inline constexpr std::string_view kOutOfScope = "OUT_OF_SCOPE";
 inline constexpr std::string_view kUnrecognizedFormat = "UNRECOGNIZED_FORMAT";
 inline constexpr std::string_view kInvalidInput = "INVALID_INPUT";
 inline constexpr std::string_view kInternalError = "INTERNAL_ERROR";
+// Every outcome code an answer or an ask result can carry, in the order
+// above; a reader of outcomes (the window's headings) is checked against it.
+inline constexpr std::string_view kOutcomeCodes[] = {kSolved,           kNeedsInput,   kAmbiguous,     kOutOfScope,
+                                                     kUnrecognizedFormat, kInvalidInput, kInternalError};
 
 inline constexpr std::string_view kDefectMessage =
     "Internal error: this is a defect in the engine, not a property of your question. Please report it with the "

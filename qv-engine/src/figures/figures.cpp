@@ -12,8 +12,6 @@
 
 namespace qv::figures {
 
-RequestInputs clone_input_list(const RequestInputs& inputs) { return RequestInputs(inputs.begin(), inputs.end()); }
-
 RequestInputs inputs_as_read(const RequestInputs& inputs) {
   RequestInputs read;
   const auto positions = effective_input_positions(inputs);

@@ -37,8 +37,6 @@ struct CachedSolve {
   std::uint64_t work_steps = 0;
 };
 
-// An independent copy of request inputs in the same order.
-RequestInputs clone_input_list(const RequestInputs& inputs);
 // The inputs as the solve driver reads them: one pair per name, a repeated
 // name in its first place with its last value.
 RequestInputs inputs_as_read(const RequestInputs& inputs);

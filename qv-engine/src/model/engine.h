@@ -68,6 +68,12 @@ struct NativeModel {
 // read: see effective_input_positions).
 using RequestInputs = std::vector<std::pair<std::string, InputValue>>;
 
+// An independent copy of request inputs in the same order: every name and
+// value copied, so changing the copy leaves the given list untouched (the
+// question reader keeps a documented question's values this way, and the
+// figures try variants of the user's inputs on copies).
+inline RequestInputs clone_input_list(const RequestInputs& inputs) { return inputs; }
+
 // Evaluates the capability key with the inputs. The target is read only by
 // relation models; on the procedure path the answer's target is the
 // primary output. Never throws for any input.

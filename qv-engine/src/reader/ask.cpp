@@ -51,8 +51,6 @@ AskResult outcome_result(std::string_view code, std::string_view message) {
   return result;
 }
 
-RequestInputs clone_input_list(const RequestInputs& inputs) { return inputs; }
-
 namespace {
 
 JsonValue alternatives_json(const std::vector<Alternative>& alternatives) {

@@ -61,9 +61,6 @@ AskResult outcome_result(std::string_view code, std::string_view message);
 AskResult run_reading(const NativeModel& model, const Reading& reading, std::string_view reading_word,
                       const std::vector<Alternative>& alternatives);
 
-// A copy of the inputs in the same order.
-RequestInputs clone_input_list(const RequestInputs& inputs);
-
 // ---------------------------------------------------------------------------
 // 2. The question entry
 

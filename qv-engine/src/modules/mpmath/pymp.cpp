@@ -73,38 +73,10 @@ struct CompensatedSum {
   double total() const { return sum + compensation; }
 };
 
-// ---------------------------------------------------------------------------
-// 3. Tanh-sinh error estimate
-
-// The estimate after level k >= 2 from the results so far (R(k) last) and
-// the magnitude sum M(k).
-double tanh_sinh_error(const std::vector<QuadComplex>& results, double magnitude_sum, double eps, int p) {
-  const std::size_t k = results.size();
-  const QuadComplex& last = results[k - 1];
-  const QuadComplex& previous = results[k - 2];
-  if (k == 2) return magnitude(sub(last, previous));
-  const QuadComplex& before = results[k - 3];
-  if (last == previous && last == before) return 0.0;
-  const double diff_last = magnitude(sub(last, previous));
-  const double diff_second = magnitude(sub(last, before));
-  const double D1 = std::log10(diff_last);
-  const double D2 = std::log10(diff_second);
-  const double D3 = -static_cast<double>(p);
-  // The largest of the three, a NaN among them passed over.
-  double D4 = D3;
-  for (double candidate : {D1 * D1 / D2, 2 * D1})
-    if (!std::isnan(candidate) && candidate > D4) D4 = candidate;
-  D4 = std::min(0.0, D4);
-  double E = std::pow(10.0, static_cast<int>(std::trunc(D4)));
-  const double Mx = std::max({magnitude(last), magnitude_sum, kSmallestNormal});
-  if (diff_last <= kRoundOffLast * Mx && diff_second <= kRoundOffSecond * Mx) E = std::min(E, eps);
-  return E;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// 2. Calling the integrand
+// 2. Calling the integrand, and finite pairs scaled away from overflow
 
 Result<QuadComplex> call_complex_at(const PyValue& f, double x) {
   if (!f.is(Tag::Function)) return PyError::type("object is not callable");
@@ -153,7 +125,36 @@ Result<QuadEstimate> integrate_finite_pair(const PyValue& f, double a, double b,
 }
 
 // ---------------------------------------------------------------------------
-// 3. Tanh-sinh rule
+// 3. Tanh-sinh rule and its error estimate
+
+namespace {
+
+// The estimate after level k >= 2 from the results so far (R(k) last) and
+// the magnitude sum M(k).
+double tanh_sinh_error(const std::vector<QuadComplex>& results, double magnitude_sum, double eps, int p) {
+  const std::size_t k = results.size();
+  const QuadComplex& last = results[k - 1];
+  const QuadComplex& previous = results[k - 2];
+  if (k == 2) return magnitude(sub(last, previous));
+  const QuadComplex& before = results[k - 3];
+  if (last == previous && last == before) return 0.0;
+  const double diff_last = magnitude(sub(last, previous));
+  const double diff_second = magnitude(sub(last, before));
+  const double D1 = std::log10(diff_last);
+  const double D2 = std::log10(diff_second);
+  const double D3 = -static_cast<double>(p);
+  // The largest of the three, a NaN among them passed over.
+  double D4 = D3;
+  for (double candidate : {D1 * D1 / D2, 2 * D1})
+    if (!std::isnan(candidate) && candidate > D4) D4 = candidate;
+  D4 = std::min(0.0, D4);
+  double E = std::pow(10.0, static_cast<int>(std::trunc(D4)));
+  const double Mx = std::max({magnitude(last), magnitude_sum, kSmallestNormal});
+  if (diff_last <= kRoundOffLast * Mx && diff_second <= kRoundOffSecond * Mx) E = std::min(E, eps);
+  return E;
+}
+
+}  // namespace
 
 Result<QuadEstimate> tanh_sinh(const QuadIntegrand& g, double a, double b, std::uint64_t levels, int p) {
   const double eps = std::pow(2.0, -p - 2);
@@ -275,7 +276,7 @@ PyResult mpmath_quad(const PyValue& f, const PyValue& points_value, std::span<co
 }
 
 // ---------------------------------------------------------------------------
-// 5. Gauss-Kronrod rule
+// 5. Gauss-Kronrod rule, adaptive driver and infinite intervals
 //
 // Abscissas and weights of the 7-point Gauss and 15-point Kronrod rules, as
 // published with QUADPACK's qk15 (Piessens et al., 1983), rounded to doubles.

@@ -3,6 +3,7 @@
 // typing and clicks. Screenshots land in screenshots/ beside the tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -492,6 +493,36 @@ TEST(Window, SmallestAndFullHdInBothThemes) {
       EXPECT_LE(card->Max.x, static_cast<float>(size.width)) << name;
     }
   }
+}
+
+// Escape closes what is open over the page, one thing a press: the open
+// drop-down list, then the About window; the form and the search keep what
+// they hold.
+TEST(Screens, EscapeClosesTheDropDownThenAbout) {
+  REQUIRE_DISPLAY(display);
+  DrivenWindow w({"energy_systems/energy_air_mass", "light", std::nullopt});
+  ASSERT_TRUE(w.ok()) << w.error();
+  ASSERT_TRUE(w.frames_until([&] { return has_result(w.app()); }));
+  w.focus();
+  w.type_text("ctrl+k", "air", [&] { return w.app().query; });
+  const std::vector<FormField>& fields = open_view(w.app())->form.fields;
+  const auto model = std::find_if(fields.begin(), fields.end(), [](const FormField& f) { return f.type == "choice"; });
+  ASSERT_NE(model, fields.end());
+  const std::size_t at = static_cast<std::size_t>(model - fields.begin());
+  const std::string chosen = model->value;
+  const auto box = ui::marked("value-" + model->symbol);
+  ASSERT_TRUE(box);
+  w.click(*box);
+  ASSERT_EQ(GImGui->OpenPopupStack.Size, 1) << "the drop-down list opened";
+  w.screenshot("escape-list-open");
+  w.xdotool("key Escape");
+  EXPECT_EQ(GImGui->OpenPopupStack.Size, 0) << "Escape closed the list";
+  w.click(*ui::marked("about"));
+  ASSERT_TRUE(w.app().about_open);
+  w.xdotool("key Escape");
+  EXPECT_FALSE(w.app().about_open) << "the next Escape closed About";
+  EXPECT_EQ(open_view(w.app())->form.fields.at(at).value, chosen) << "the list chose nothing";
+  EXPECT_EQ(w.app().query, "air") << "the search kept its words";
 }
 
 }  // namespace

@@ -87,6 +87,8 @@ void show_field_inputs(FormField& field, std::size_t position, const std::option
     const std::string shown =
         !field.value.empty() ? field.value : (field.required ? "— choose —" : "— default —");
     ImGui::SetNextItemWidth(width);
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    ui::mark("value-" + field.symbol, ImRect(at, ImVec2(at.x + width, at.y + ImGui::GetFrameHeight())));
     if (ImGui::BeginCombo(id.c_str(), shown.c_str())) {
       if (!field.required && ImGui::Selectable("— default —", field.value.empty()) && !field.value.empty())
         field.value.clear();

@@ -80,6 +80,20 @@ void side_edge(float top, float height) {
   width = std::min(std::clamp(width, kSideMin, kSideMax), available);
 }
 
+// Escape closes what lies open over the page, one thing a press: an open
+// drop-down list first, else the About window. The press is taken, so the
+// widget that holds the keyboard keeps it and its text (a text box would
+// give up its edit, the search box its words).
+void close_on_escape(App& app) {
+  const bool list_open = GImGui->OpenPopupStack.Size > 0;
+  if (!list_open && !app.about_open) return;
+  if (!ui::consume_press(GLFW_KEY_ESCAPE)) return;
+  if (list_open)
+    ImGui::ClosePopupToLevel(0, true);
+  else
+    app.about_open = false;
+}
+
 }  // namespace
 
 void create_app(App& app, const Options& options) {
@@ -115,6 +129,7 @@ void update(App& app) {
   drain_messages(app);
   const Palette& palette = palette_for(app.dark);
   if (ui::consume_ctrl_press(GLFW_KEY_K)) app.focus_search = true;
+  close_on_escape(app);
   const bool widget_focused = ImGui::IsAnyItemActive();
   const bool ctrl_enter = ui::consume_ctrl_press(GLFW_KEY_ENTER) | ui::consume_ctrl_press(GLFW_KEY_KP_ENTER);
   if (ctrl_enter)

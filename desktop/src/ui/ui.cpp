@@ -322,9 +322,11 @@ void tooltip(std::string_view text) {
 // ---------------------------------------------------------------------------
 // 5. Keys
 
-bool consume_ctrl_press(int key) {
+bool consume_ctrl_press(int key) { return ImGui::GetIO().KeyCtrl && consume_press(key); }
+
+bool consume_press(int key) {
   ImGuiIO& io = ImGui::GetIO();
-  if (!io.KeyCtrl || !ImGui::IsKeyPressed(key, true)) return false;
+  if (!ImGui::IsKeyPressed(key, true)) return false;
   // Up until it is pressed again: no widget sees this press or its repeats.
   io.KeysDown[key] = false;
   io.KeysDownDuration[key] = -1.0f;
@@ -337,6 +339,8 @@ bool enter_pressed() { return ImGui::IsKeyPressed(GLFW_KEY_ENTER, true) || ImGui
 void mark(std::string name) {
   state().marks[std::move(name)] = ImRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
 }
+
+void mark(std::string name, ImRect box) { state().marks[std::move(name)] = box; }
 
 std::optional<ImRect> marked(std::string_view name) {
   LayerState& s = state();

@@ -178,12 +178,16 @@ void tooltip(std::string_view text);
 // of the input so no widget receives it; true when there was one. Call after
 // the frame has begun and before any widget.
 bool consume_ctrl_press(int key);
+// The same for a press of `key` with or without modifiers.
+bool consume_press(int key);
 // Whether Enter (main or keypad) was pressed in this frame, repeats included.
 bool enter_pressed();
 
 // Where the last item was drawn, kept under a name until the next frame
 // marks it again: how tests find the buttons they press.
 void mark(std::string name);
+// The same for a box of the caller's own (a widget that draws more after it).
+void mark(std::string name, ImRect box);
 std::optional<ImRect> marked(std::string_view name);
 
 // The side panel's width, kept by the layer for the life of the context.

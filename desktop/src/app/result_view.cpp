@@ -7,6 +7,7 @@
 #include "app/screens.h"
 #include "base/text.h"
 #include "base/utf8.h"
+#include "data/display_unit.h"
 #include "model/answer.h"
 #include "search/ask.h"
 #include "search/search.h"
@@ -43,8 +44,10 @@ void show_result_row(const ResultRow& row, std::size_t index, const Palette& pal
     };
     run(row.symbol, symbol);
     run(" = ", equals);
-    run(value, shown);
-    if (!row.unit.empty()) run(" " + row.unit, unit);
+    // A unit written without a gap ("30°") is part of the value's run.
+    const bool attached = !row.unit.empty() && unit_gap(row.unit).empty();
+    run(attached ? value + row.unit : value, shown);
+    if (!row.unit.empty() && !attached) run(" " + row.unit, unit);
   });
   ImGui::EndGroup();
   ui::tooltip(row.exact_text);
@@ -111,7 +114,7 @@ std::string elapsed_text(double ms) {
   return buffer;
 }
 
-std::string copied_text(const ResultRow& row) { return row.unit.empty() ? row.exact_text : row.exact_text + " " + row.unit; }
+std::string copied_text(const ResultRow& row) { return row.exact_text + std::string(unit_gap(row.unit)) + row.unit; }
 
 void show_result_card(const ComputeResult& result, const Palette& palette, bool figures_failed) {
   const Rgb heading = result.solved ? palette.good : palette.bad;

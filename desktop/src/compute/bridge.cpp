@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "data/catalog.h"
+#include "data/display_unit.h"
 #include "figures/figures.h"
 #include "model/explain.h"
 #include "runtime/num.h"
@@ -100,10 +101,53 @@ std::string equation_line(const qv::JsonValue& answer) {
   return name + ": " + equation;
 }
 
+// The entry of the explanation data that a placeholder fills, as the
+// renderer looks it up: "in" among the inputs, "out" among the outputs, the
+// others among the outputs first.
+qv::JsonValue* placeholder_entry(qv::JsonValue& data, const qv::Placeholder& placeholder) {
+  qv::JsonValue* inputs = data.find("inputs");
+  qv::JsonValue* outputs = data.find("outputs");
+  qv::JsonValue* in_outputs = placeholder.name == "in" || !outputs ? nullptr : outputs->find(placeholder.key);
+  if (in_outputs || placeholder.name == "out") return in_outputs;
+  return inputs ? inputs->find(placeholder.key) : nullptr;
+}
+
+// The explanation data as one template shows it. A value that the template
+// follows with a name of its unit ("{out:losses} watts", "{out:aoi_deg}
+// degrees") is given no unit, so that the unit is written once; an angle in
+// degrees then carries its sign on the number ("30°").
+qv::JsonValue data_for_template(std::string_view text, qv::JsonValue data) {
+  for (std::size_t brace = text.find('{'); brace != std::string_view::npos; brace = text.find('{', brace + 1)) {
+    const std::optional<qv::Placeholder> placeholder = qv::parse_placeholder(text.substr(brace + 1));
+    if (!placeholder) continue;
+    qv::JsonValue* entry = placeholder_entry(data, *placeholder);
+    qv::JsonValue* unit = entry && entry->is_object() ? entry->find("unit") : nullptr;
+    if (unit && unit->is_string() &&
+        begins_with_unit_name(text.substr(brace + 1 + placeholder->length), unit->text()))
+      *unit = qv::JsonValue::string("");
+  }
+  for (std::string_view member : {"inputs", "outputs"}) {
+    qv::JsonValue* entries = data.find(member);
+    if (!entries || !entries->is_object()) continue;
+    for (qv::JsonMember& entry : entries->members()) {
+      qv::JsonValue* unit = entry.value.is_object() ? entry.value.find("unit") : nullptr;
+      const bool attached = unit && unit->is_string() && !unit->text().empty() && unit_gap(unit->text()).empty();
+      qv::JsonValue* value = attached ? entry.value.find("value") : nullptr;
+      if (!value) continue;
+      if (std::optional<std::string> shown = qv::format_value(*value)) {
+        *value = qv::JsonValue::string(*shown + unit->text());
+        *unit = qv::JsonValue::string("");
+      }
+    }
+  }
+  return data;
+}
+
 std::optional<std::string> fill_explanation(const Explain& explain, const qv::JsonValue& data) {
   for (const std::optional<std::string>* text : {&explain.standard, &explain.brief}) {
     if (!*text || (*text)->empty()) continue;
-    if (std::optional<std::string> filled = qv::render_explanation(**text, data)) return filled;
+    if (std::optional<std::string> filled = qv::render_explanation(**text, data_for_template(**text, data)))
+      return filled;
   }
   return std::nullopt;
 }
@@ -155,12 +199,17 @@ FormRequest form_request(const CapForm& form) {
     if (value.empty()) continue;
     std::string_view unit;
     if (has_unit_box(field)) unit = qv::strip_white_space(field.unit);
+    // A number of no unit kind is explained with the unit its meaning
+    // names ("solar zenith angle in degrees").
+    const bool plain_number = field.type == "number" || field.type == "integer" || field.type == "vector";
+    const std::string explained_unit =
+        !has_unit_box(field) && plain_number ? display_unit(field.symbol, field.meaning, "") : std::string(unit);
     FieldInput input = field_input(field);
     if (!input.refusal.empty() && refusal.empty()) refusal = std::move(input.refusal);
     inputs.set(field.symbol, qv::JsonValue::string(std::move(input.text)));
     qv::JsonValue explained = qv::JsonValue::object();
     explained.append("value", explanation_value(value, field.type));
-    explained.append("unit", qv::JsonValue::string(std::string(unit)));
+    explained.append("unit", qv::JsonValue::string(explained_unit));
     explanation_inputs.set(field.symbol, std::move(explained));
   }
   qv::JsonValue request = qv::JsonValue::object();
@@ -222,11 +271,13 @@ ComputeResult read_answer_text(const energy::ModelRecord& model, const CapForm& 
   const std::vector<RawRow> raw = raw_rows(answer, form);
   qv::JsonValue outputs = qv::JsonValue::object();
   for (const RawRow& row : raw) {
-    result.rows.push_back(ResultRow{row.symbol, row_meaning(row.symbol, form, cap), value_text_of(row.value),
-                                    exact_text_of(row.value), row.unit == "1" ? std::string() : row.unit});
+    std::string meaning = row_meaning(row.symbol, form, cap);
+    std::string unit = display_unit(row.symbol, meaning, row.unit);
     qv::JsonValue entry = qv::JsonValue::object();
     entry.append("value", row.value);
-    entry.append("unit", qv::JsonValue::string(row.unit));
+    entry.append("unit", qv::JsonValue::string(unit));
+    result.rows.push_back(
+        ResultRow{row.symbol, std::move(meaning), value_text_of(row.value), exact_text_of(row.value), std::move(unit)});
     outputs.set(row.symbol, std::move(entry));
   }
   result.equation = equation_line(answer);

@@ -56,7 +56,7 @@ inline constexpr std::string_view kClipPlaceholder = "CLIPID";
 extern const std::string_view kStyleSheet;
 
 // ---------------------------------------------------------------------------
-// 3. Escaping
+// 3. Escaping text for XML
 
 // Replaces & < > and the double quote with their entities ("&" first, so an
 // entity already in the text is escaped again), and drops every character

@@ -1,3 +1,11 @@
+// The network of an edges answer: which nodes the answer and the inputs
+// name, where the nodes stand, and the texts laid out before drawing.
+//
+// Sections:
+//   1. Nodes and what the answer and the inputs say of them
+//   2. Positions and texts
+//   3. Drawing
+//   4. The figure
 #include "figures/network.h"
 
 #include <algorithm>
@@ -34,6 +42,9 @@ constexpr double kNameDrop = 4.5;    // a node's name sits this far under its ce
 constexpr double kValueDrop = 15;    // its value's baseline this far under its disc
 constexpr double kTextGap = 1;       // room kept between two texts of the network
 constexpr double kWeightShift = 4;   // an edge's weight stands this far right of and above its middle
+
+// ---------------------------------------------------------------------------
+// 1. Nodes and what the answer and the inputs say of them
 
 bool contains(const std::vector<std::string>& list, const std::string& text) {
   return std::find(list.begin(), list.end(), text) != list.end();
@@ -180,6 +191,9 @@ std::vector<std::string> ringed_nodes(const FigureContext& context, const std::v
   return ringed;
 }
 
+// ---------------------------------------------------------------------------
+// 2. Positions and texts
+
 // Pixel positions of the nodes: the given coordinates on equal axes, else
 // evenly round an ellipse from the top.
 std::vector<std::pair<double, double>> node_positions(std::size_t n,
@@ -295,6 +309,9 @@ NetworkTexts network_texts(const std::vector<NetworkEdge>& edges, const std::vec
   return texts;
 }
 
+// ---------------------------------------------------------------------------
+// 3. Drawing
+
 // The edges as lines, with their weights at their middles when written.
 void draw_edges(std::string& out, const std::vector<NetworkEdge>& edges, const std::vector<std::string>& nodes,
                 const std::vector<std::pair<double, double>>& at, const NetworkTexts& texts) {
@@ -330,6 +347,9 @@ void draw_nodes(std::string& out, const std::vector<std::string>& nodes, const s
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// 4. The figure
 
 std::optional<FigureBody> network_figure(const FigureContext& context) {
   std::vector<NetworkEdge> edges;

@@ -1,3 +1,11 @@
+// Points and vectors in the plane, on equal axes.
+//
+// Sections:
+//   1. Texts and units
+//   2. Vectors as arrows
+//   3. Points, their labels and further point sets
+//   4. Drawing
+//   5. The figure
 #include "figures/plane.h"
 
 #include <algorithm>
@@ -39,6 +47,9 @@ struct PointSet {
   std::vector<std::vector<double>> points;
 };
 
+// ---------------------------------------------------------------------------
+// 1. Texts and units
+
 std::string pair_text(double x, double y) {
   return "(" + format_sig(x, kValueDigits) + ", " + format_sig(y, kValueDigits) + ")";
 }
@@ -53,6 +64,9 @@ std::string unit_of_input(const FigureContext& context, const std::string& name)
   const InputRecord* record = context.record_of(name);
   return record ? record->unit : "";
 }
+
+// ---------------------------------------------------------------------------
+// 2. Vectors as arrows
 
 std::optional<FigureBody> vectors_figure(const FigureContext& context, std::vector<PlaneVector> vectors) {
   for (const OutputEntry& entry : context.outputs) {
@@ -124,6 +138,9 @@ std::optional<FigureBody> vectors_figure(const FigureContext& context, std::vect
   return body;
 }
 
+
+// ---------------------------------------------------------------------------
+// 3. Points, their labels and further point sets
 
 // The declared inputs that coerce, in order, and what the plane draws of
 // them: two-entry vectors, and the first two-column matrix of 3 to 400 rows
@@ -215,6 +232,9 @@ std::optional<double> input_b(const FigureContext& context) {
   return std::nullopt;
 }
 
+// ---------------------------------------------------------------------------
+// 4. Drawing
+
 // The dashed line w.x + b = 0 across the plot.
 void draw_separating_line(std::string& out, const AxisScale& sx, const AxisScale& sy, std::pair<double, double> w,
                           double b) {
@@ -266,6 +286,9 @@ void draw_squares_and_stars(std::string& out, const AxisScale& sx, const AxisSca
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// 5. The figure
 
 std::optional<FigureBody> plane_figure(const FigureContext& context) {
   std::optional<PlaneInputs> read = plane_inputs(context);

@@ -1,3 +1,11 @@
+// Swept inputs: the candidates among the inputs, probed for their effect
+// on the answer and ordered into plans.
+//
+// Sections:
+//   1. Numbers in texts and the candidates kept
+//   2. Probing
+//   3. Candidate lists
+//   4. Input records, candidates and plans
 #include "figures/probe.h"
 
 #include <algorithm>
@@ -47,6 +55,9 @@ std::string record_label(const InputRecord& record) { return record.meaning.empt
 
 double round_half_away(double x) { return std::round(x); }
 
+// ---------------------------------------------------------------------------
+// 1. Numbers in texts and the candidates kept
+
 // The whole numbers written in a text: maximal digit runs of at most six
 // digits, not part of a decimal fraction.
 std::vector<std::pair<std::size_t, std::size_t>> whole_numbers_in(std::string_view text) {
@@ -77,6 +88,9 @@ bool keep_swept_input(const std::set<std::string>& nodes, const std::vector<Inpu
     if (record.symbol == candidate.name) return record.type != "number" && record.type != "vector";
   return true;
 }
+
+// ---------------------------------------------------------------------------
+// 2. Probing
 
 // The answer's numbers and texts that probing watches.
 struct Watched {
@@ -219,6 +233,9 @@ std::optional<SweepPlan> probe_candidate(SweptInput c, const FigureContext& cont
 }
 
 
+// ---------------------------------------------------------------------------
+// 3. Candidate lists
+
 // The candidates in their three lists (plain and whole numbers; numbers in
 // texts and vector entries; matrix entries) and the node names of the
 // graphs among the inputs.
@@ -322,6 +339,9 @@ void add_text_candidates(CandidateLists& lists, const InputRecord& record, const
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// 4. Input records, candidates and plans
 
 std::vector<InputRecord> input_records(const ModelData& model, std::string_view key) {
   std::vector<InputRecord> records;

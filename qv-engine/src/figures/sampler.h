@@ -42,7 +42,7 @@ using FigureClock = std::function<std::uint64_t()>;
 FigureClock steady_figure_clock();
 
 // ---------------------------------------------------------------------------
-// 2. The sampler
+// 2. FigureSampler and its derived limits
 
 // Limits of one figure call.
 inline constexpr std::uint64_t kMaxSamples = 400;             // sampled solves, the most a request may ask for

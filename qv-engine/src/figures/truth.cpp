@@ -1,3 +1,12 @@
+// Truth tables and Karnaugh maps: rows solved by assignment or by
+// formulas, and the table or map that shows them.
+//
+// Sections:
+//   1. Rows and their answers
+//   2. Assignments as inputs
+//   3. Formulas as inputs
+//   4. Tables and maps
+//   5. The figure
 #include "figures/truth.h"
 
 #include <algorithm>
@@ -34,6 +43,9 @@ constexpr std::size_t kMaxCaptionText = 40;
 
 double bounded(double x, double lo, double hi) { return std::min(std::max(x, lo), hi); }
 std::string font_text(double f) { return format_sig(std::round(f), 6); }
+
+// ---------------------------------------------------------------------------
+// 1. Rows and their answers
 
 // An output as a row's number: a boolean as 1 or 0, a finite number as
 // itself; none otherwise.
@@ -87,6 +99,9 @@ std::size_t nonzero_rows(const std::vector<RowResult>& rows) {
   return static_cast<std::size_t>(
       std::count_if(rows.begin(), rows.end(), [](const RowResult& r) { return r.computed && r.value != 0; }));
 }
+
+// ---------------------------------------------------------------------------
+// 2. Assignments as inputs
 
 void draw(std::string& out, const std::vector<std::string>& variables, const std::vector<TruthColumn>& columns,
           bool ring, std::uint64_t ring_row, std::string_view headline) {
@@ -146,6 +161,9 @@ std::optional<FigureBody> assignment_mode(FigureSampler& sampler, const FigureCo
       (user_value ? format_sig(*user_value, kValueDigits) : "") + ".";
   return body;
 }
+
+// ---------------------------------------------------------------------------
+// 3. Formulas as inputs
 
 // The text inputs that read as formulas, at most kMaxFormulaInputs.
 std::vector<FormulaInput> formula_inputs(const std::vector<TextInput>& texts) {
@@ -328,6 +346,9 @@ std::optional<FigureBody> formula_mode(FigureSampler& sampler, const FigureConte
 
 }  // namespace
 
+// ---------------------------------------------------------------------------
+// 4. Tables and maps
+
 std::string gray_label(std::uint64_t value, unsigned from, unsigned to) {
   std::string digits;
   for (unsigned bit = to; bit > from; --bit) digits += ((value >> (bit - 1)) & 1u) ? '1' : '0';
@@ -445,6 +466,9 @@ void karnaugh_map_svg(std::string& out, const std::vector<std::string>& variable
     }
   }
 }
+
+// ---------------------------------------------------------------------------
+// 5. The figure
 
 std::optional<FigureBody> truth_table_figure(FigureSampler& sampler, const FigureContext& context) {
   std::vector<TextInput> texts;

@@ -2,14 +2,19 @@
 // with a body is illustrated by at least one figure on a stopped clock,
 // every figure is well-formed XML that librsvg renders to a non-empty image,
 // its texts can be read (none off the frame or over another, no axis
-// repeating a tick label, no curve through the marker's label), and the
-// same inputs draw the same figures whatever the clock says.
+// repeating a tick label, no curve through a text, none astride the plot's
+// frame, no title or axis title cut inside a word, the marked point's label
+// with its value), and the same inputs draw the same figures whatever the
+// clock says.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "figures/figures.h"
+#include "base/text.h"
+#include "figures/text.h"
 #include "framework/lib.h"
 #include "framework/dispatch.h"
 #include "model/engine.h"
@@ -24,6 +29,14 @@ using namespace energy::testing;
 using qv::svg_check::layout_faults;
 using qv::svg_check::rendered_pixels;
 using qv::svg_check::well_formed_xml;
+
+// A word without the brackets, quotes and separators around it.
+std::string bare_word(std::string_view word) {
+  constexpr std::string_view kAround = "()[]{},;:.'\"";
+  while (!word.empty() && kAround.find(word.front()) != std::string_view::npos) word.remove_prefix(1);
+  while (!word.empty() && kAround.find(word.back()) != std::string_view::npos) word.remove_suffix(1);
+  return std::string(word);
+}
 
 qv::figures::FigureClock stopped_clock() {
   return [] { return std::uint64_t{0}; };
@@ -110,13 +123,70 @@ TEST(FiguresOfExamples, EveryWorkedExampleIsIllustrated) {
   EXPECT_FALSE(records.empty());
 }
 
+// The words a capability's figures may name: of its name and of the
+// symbols and meanings of its inputs and outputs, without the brackets and
+// separators around them.
+std::set<std::string> capability_words(const qv::ProcedureRecord& record) {
+  std::vector<std::string> texts{record.name};
+  for (const qv::InputDecl& input : record.inputs) texts.insert(texts.end(), {input.symbol, input.meaning});
+  for (const qv::OutputDecl& output : record.outputs) texts.insert(texts.end(), {output.symbol, output.meaning});
+  std::set<std::string> words;
+  for (const std::string& text : texts)
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t blank = std::min(text.find(' ', at), text.size());
+      words.insert(bare_word(std::string_view(text).substr(at, blank - at)));
+      at = blank + 1;
+    }
+  return words;
+}
+
+// What is wrong with a text cut to "...": the word before the cut must be
+// one of the capability's whole words, or a number.
+std::optional<std::string> cut_inside_a_word(const std::string& text, const std::set<std::string>& words) {
+  const std::size_t cut = text.find("...");
+  if (cut == std::string::npos) return std::nullopt;
+  const std::size_t start = text.find_last_of(' ', cut == 0 ? 0 : cut - 1);
+  const std::string word = bare_word(text.substr(start == std::string::npos ? 0 : start + 1,
+                                                 cut - (start == std::string::npos ? 0 : start + 1)));
+  // A number stands for itself: the figures number the entries they vary.
+  if (word.empty() || qv::all_ascii_digits(word) || words.count(word) ||
+      words.count(qv::figures::lowercase_first_char(word)))
+    return std::nullopt;
+  return "cut inside a word: '" + text + "'";
+}
+
+// The marked point's label holds the value the caption gives it (the
+// caption's "gives y = v." names "y = v"), whole: a label that does not
+// fit gives way to the value alone rather than end in a cut.
+std::optional<std::string> marker_without_its_value(const qv::figures::Figure& figure) {
+  const std::string& caption = figure.caption;
+  const std::size_t marked = caption.find(" Marked: your ");
+  const std::size_t gives = caption.find(" gives ", marked);
+  if (marked == std::string::npos || gives == std::string::npos) return std::nullopt;
+  const std::size_t end = std::min(caption.find(". ", gives), caption.size() - 1);  // a sentence ends the value
+  const std::string value = caption.substr(gives + 7, end - gives - 7);
+  for (const qv::svg_check::FigureText& t : qv::svg_check::figure_texts(figure.svg)) {
+    if (t.css != "qvp-mt" || t.y == "20") continue;
+    if (t.text.find("...") != std::string::npos) return "the marker label is cut: '" + t.text + "'";
+    if (t.text.find(value) != std::string::npos) return std::nullopt;
+  }
+  return "no marker label holds '" + value + "'";
+}
+
 TEST(FiguresOfExamples, EveryWorkedExampleCanBeReadAndIsTheSameEveryTime) {
   for (const qv::ProcedureRecord* record : records_with_bodies()) {
     SCOPED_TRACE(record->key);
     const qv::JsonValue inputs = inputs_of_example(record->structured_example);
     const auto figures = figures_of(record->key, inputs);
-    for (const qv::figures::Figure& figure : figures)
+    const std::set<std::string> words = capability_words(*record);
+    for (const qv::figures::Figure& figure : figures) {
       for (const std::string& fault : layout_faults(figure.svg)) ADD_FAILURE() << figure.slug << ": " << fault;
+      if (const auto fault = cut_inside_a_word(figure.title, words)) ADD_FAILURE() << figure.slug << ": title " << *fault;
+      for (const qv::svg_check::FigureText& t : qv::svg_check::figure_texts(figure.svg))
+        if (t.css == "qvp-l")
+          if (const auto fault = cut_inside_a_word(t.text, words)) ADD_FAILURE() << figure.slug << ": " << *fault;
+      if (const auto fault = marker_without_its_value(figure)) ADD_FAILURE() << figure.slug << ": " << *fault;
+    }
 
     // Again, on a slow machine's clock: a millisecond passes between any
     // two readings, so time runs as the work does, but far short of the

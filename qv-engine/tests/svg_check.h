@@ -2,8 +2,8 @@
 // (libxml2), the number of pixels librsvg paints when it renders one, and
 // the layout of its texts (read back by libxml2, measured as the figure
 // engine measures them): none off the frame, no two overlapping, no axis
-// repeating a tick label, no curve through the marker's label. Shared by the
-// figure tests of the engine and of the built-in model.
+// repeating a tick label, no curve through a text, none astride the plot's
+// frame. Shared by the figure tests of the engine and of the built-in model.
 #pragma once
 
 #include <cairo.h>
@@ -11,6 +11,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -135,15 +136,37 @@ inline std::vector<FigureText> figure_texts(std::string_view svg) {
 }
 
 // The segments of the series lines of a plot ("qvp-c" to "qvp-c4" paths of
-// moves and lines), in pixels.
+// moves and lines), in pixels; those of a path drawn clipped to the plot
+// area end at its frame (the first of `frames`), as drawn.
 struct Segment {
   double x1, y1, x2, y2;
 };
-inline std::vector<Segment> curve_segments(std::string_view svg) {
+inline std::optional<Segment> clipped_to(Segment s, const figures::TextBox& box) {
+  double t0 = 0, t1 = 1;
+  const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {s.x1 - box.left, box.right - s.x1, s.y1 - box.top, box.bottom - s.y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return std::nullopt;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 > t1) return std::nullopt;
+  }
+  return Segment{s.x1 + t0 * dx, s.y1 + t0 * dy, s.x1 + t1 * dx, s.y1 + t1 * dy};
+}
+inline std::vector<Segment> curve_segments(std::string_view svg, const std::vector<figures::TextBox>& frames = {}) {
   std::vector<Segment> segments;
   detail::visit_document(svg, [&](xmlNodePtr node) {
     if (std::string_view(reinterpret_cast<const char*>(node->name)) != "path") return;
     if (!detail::attribute(node, "class").starts_with("qvp-c")) return;
+    const bool clipped = node->parent && node->parent->type == XML_ELEMENT_NODE &&
+                         !detail::attribute(node->parent, "clip-path").empty();
     const std::string d = detail::attribute(node, "d");
     std::optional<std::pair<double, double>> pen;
     for (std::size_t at = 0; at < d.size();) {
@@ -151,7 +174,13 @@ inline std::vector<Segment> curve_segments(std::string_view svg) {
       double x = 0, y = 0;
       int used = 0;
       if ((command != 'M' && command != 'L') || std::sscanf(d.c_str() + at + 1, "%lf,%lf%n", &x, &y, &used) != 2) break;
-      if (command == 'L' && pen) segments.push_back({pen->first, pen->second, x, y});
+      if (command == 'L' && pen) {
+        const Segment segment{pen->first, pen->second, x, y};
+        if (!clipped || frames.empty())
+          segments.push_back(segment);
+        else if (const std::optional<Segment> inside = clipped_to(segment, frames.front()))
+          segments.push_back(*inside);
+      }
       pen = std::pair<double, double>(x, y);
       at += 1 + static_cast<std::size_t>(used);
       while (at < d.size() && d[at] == ' ') ++at;
@@ -159,6 +188,23 @@ inline std::vector<Segment> curve_segments(std::string_view svg) {
   });
   return segments;
 }
+
+// The frames of the plot areas ("qvp-f" rectangles) as boxes.
+inline std::vector<figures::TextBox> plot_frames(std::string_view svg) {
+  std::vector<figures::TextBox> frames;
+  detail::visit_document(svg, [&](xmlNodePtr node) {
+    if (std::string_view(reinterpret_cast<const char*>(node->name)) != "rect") return;
+    if (detail::attribute(node, "class") != "qvp-f") return;
+    const double x = std::atof(detail::attribute(node, "x").c_str());
+    const double y = std::atof(detail::attribute(node, "y").c_str());
+    frames.push_back({x, y, x + std::atof(detail::attribute(node, "width").c_str()),
+                      y + std::atof(detail::attribute(node, "height").c_str())});
+  });
+  return frames;
+}
+
+// Room a text inside a frame keeps from its lines.
+inline constexpr double kFrameClearance = 1;
 
 // What is wrong with the layout of a figure's texts, one line per fault;
 // empty when nothing is.
@@ -190,15 +236,22 @@ inline std::vector<std::string> layout_faults(std::string_view svg) {
   };
   repeats("x", [](const FigureText& t) { return t.y == "298" && t.anchor == "middle"; });
   repeats("y", [](const FigureText& t) { return t.anchor == "end" && t.x == "90"; });
-  // The marker's label (the marker text that is not the headline).
-  const std::vector<Segment> curves = curve_segments(svg);
+  // No curve runs through a text, and no text stands astride the frame of
+  // the plot: each lies inside it, clear of its lines, or wholly outside.
+  const std::vector<figures::TextBox> frames = plot_frames(svg);
+  const std::vector<Segment> curves = curve_segments(svg, frames);
   for (const FigureText& t : texts) {
-    if (t.css != "qvp-mt" || t.y == "20") continue;
+    if (t.text.empty()) continue;
     for (const Segment& s : curves)
       if (figures::segment_crosses_box(s.x1, s.y1, s.x2, s.y2, t.box)) {
-        faults.push_back("a curve crosses the label '" + t.text + "'");
+        faults.push_back("a curve crosses the text '" + t.text + "'");
         break;
       }
+    for (const figures::TextBox& f : frames)
+      if (figures::boxes_overlap(t.box, f) &&
+          !figures::box_within(t.box, f.left + kFrameClearance, f.top + kFrameClearance, f.right - kFrameClearance,
+                               f.bottom - kFrameClearance))
+        faults.push_back("on the frame: '" + t.text + "'");
   }
   return faults;
 }

@@ -272,12 +272,12 @@ TEST(FigureDraw, LegendRow) {
   EXPECT_NE(long_label.find(">" + std::string(19, 'a') + "...</text>"), std::string::npos);
 
   // Four long labels would reach past the plot's left edge: all are cut
-  // further, to 12 characters, and the row starts right of 96.
+  // further, to 12 characters (at whole words), and the row starts right of 96.
   std::string four;
   legend_row(four, {{"first series name", "a"}, {"second series name", "b"}, {"third series name", "c"},
                     {"fourth series name", "d"}});
-  EXPECT_EQ(attributes(four, "rect", "x"), (std::vector<std::string>{"411.2", "321.9", "222.2", "138.1"}));
-  EXPECT_NE(four.find(">second se...</text>"), std::string::npos);
+  EXPECT_EQ(attributes(four, "rect", "x"), (std::vector<std::string>{"430.1", "365.1", "284.3", "224.5"}));
+  EXPECT_NE(four.find(">second...</text>"), std::string::npos);
 }
 
 // ---------------------------------------------------------------------------
@@ -395,11 +395,29 @@ TEST(FigurePlot, Bands) {
   EXPECT_NE(body.find("<rect class=\"qvp-s2\" x=\"351.0\" y=\"44\" width=\"102.0\" height=\"234\"/>"),
             std::string::npos);
   EXPECT_NE(body.find("<rect class=\"qvp-s\" x=\"453.0\" y=\"44\" width=\"51.0\" height=\"234\"/>"), std::string::npos);
-  EXPECT_NE(body.find("<rect class=\"qvp-s\" x=\"104\" y=\"245.0\" width=\"12\" height=\"10\"/>"
-                      "<text class=\"qvp-lt\" x=\"120\" y=\"254.0\">open</text>"),
-            std::string::npos);
-  EXPECT_NE(body.find("<text class=\"qvp-lt\" x=\"120\" y=\"270.0\">shut</text>"), std::string::npos);
   EXPECT_LT(body.find("qvp-s2"), body.find("qvp-f"));  // bands lie under the axes
+
+  // The legend of the bands takes the first corner, from the lower left
+  // round to the lower right, that no line crosses: the rising line leaves
+  // the upper left clear, the falling one the lower left.
+  struct Row {
+    const char* name;
+    double slope;
+    const char* open_row;
+    const char* shut_row;
+  };
+  for (const Row& row : {Row{"rising", 1, "<rect class=\"qvp-s\" x=\"104.0\" y=\"54.0\" width=\"12\" height=\"10\"/>"
+                                          "<text class=\"qvp-lt\" x=\"120.0\" y=\"63.0\">open</text>",
+                             "<text class=\"qvp-lt\" x=\"120.0\" y=\"79.0\">shut</text>"},
+                         Row{"falling", -1, "<rect class=\"qvp-s\" x=\"104.0\" y=\"245.0\" width=\"12\" height=\"10\"/>"
+                                            "<text class=\"qvp-lt\" x=\"120.0\" y=\"254.0\">open</text>",
+                             "<text class=\"qvp-lt\" x=\"120.0\" y=\"270.0\">shut</text>"}}) {
+    request.series = {line("a", 5, row.slope)};
+    const std::string banded = plot_body(request);
+    EXPECT_NE(banded.find(row.open_row), std::string::npos) << row.name << ": " << banded;
+    EXPECT_NE(banded.find(row.shut_row), std::string::npos) << row.name;
+    EXPECT_EQ(framed_layout_faults(banded), std::vector<std::string>{}) << row.name;
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -139,8 +139,12 @@ TEST(FigureText, CuttingAndCase) {
     std::string expected;
   };
   const std::vector<Row> rows = {
-      {"shorten 22", shorten_text("Short-circuit current at the far end", 22), "Short-circuit curre..."},
-      {"shorten 20", shorten_text("Short-circuit current at the far end", 20), "Short-circuit cur..."},
+      {"shorten 22 keeps whole words", shorten_text("Short-circuit current at the far end", 22), "Short-circuit..."},
+      {"shorten 20 keeps whole words", shorten_text("Short-circuit current at the far end", 20), "Short-circuit..."},
+      {"shorten ending on a word", shorten_text("Short-circuit current at the far end", 24), "Short-circuit current..."},
+      {"shorten drops a separator", shorten_text("Unit outputs in MW, in the order given", 22), "Unit outputs in MW..."},
+      {"shorten cuts a long word", shorten_text("A poa_sky_diffuse_component", 14), "A poa_sky_d..."},
+      {"shorten cuts a symbol", shorten_text("poa_sky_diffuse_component", 10), "poa_sky..."},
       {"shorten drops a blank", shorten_text("Power of the load", 9), "Power..."},
       {"shorten keeps short", shorten_text("Power", 5), "Power"},
       {"shorten counts characters", shorten_text("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 4), "\xC3\xA9..."},

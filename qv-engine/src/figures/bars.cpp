@@ -22,6 +22,7 @@ constexpr double kBarShareOfBand = 0.78;   // the bars of a category fill this s
 constexpr double kMaxBarPitch = 60;
 constexpr std::size_t kMaxLabelledBars = 16;
 constexpr double kMinValueLabelY = 55;     // value labels stay below the headline and legend
+constexpr double kValueLabelClearance = 2;  // and this far inside the bottom of the frame
 constexpr std::size_t kMaxCategoryLabels = 14;
 constexpr std::size_t kFewCategories = 9;  // below this, category labels may be longer
 constexpr std::size_t kLongCategoryLabel = 12;
@@ -147,6 +148,11 @@ std::string bar_chart_body(const std::vector<std::string>& labels, const std::ve
         double label_y = y.log || v >= 0 ? top - 4 : top + std::fabs(yv - baseline) + 13;
         label_y = std::max(label_y, kMinValueLabelY);
         const std::string text = format_sig(v, kValueDigits);
+        // A label under a bar that reaches the bottom of the plot stands
+        // inside the bar, clear of the frame.
+        const double overhang = text_box(x + w / 2, label_y, Anchor::Middle, text, text_style("qvp-bt")).bottom -
+                                (kPlotBottom - kValueLabelClearance);
+        if (overhang > 0) label_y -= overhang;
         value_boxes.push_back(text_box(x + w / 2, label_y, Anchor::Middle, text, text_style("qvp-bt")));
         value_texts += "<text class=\"qvp-bt\" x=\"" + px_text(x + w / 2) + "\" y=\"" + px_text(label_y) +
                        "\" text-anchor=\"middle\">" + xml_escape(text) + "</text>";

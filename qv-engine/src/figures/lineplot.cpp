@@ -1,3 +1,11 @@
+// The line plot against one input: the sampling of the swept input, the
+// points and series shown, and the labels, title and caption.
+//
+// Sections:
+//   1. Sampling
+//   2. The shown points and series
+//   3. Labels, title and caption
+//   4. The figure
 #include "figures/lineplot.h"
 
 #include <algorithm>
@@ -27,6 +35,9 @@ constexpr std::size_t kMaxBandCategories = 4;
 constexpr std::size_t kMaxLongYLabel = 34;     // a longer y label becomes symbol (unit)
 constexpr std::size_t kMaxTitleSubject = 60;
 constexpr std::size_t kMaxTitleInput = 50;
+
+// ---------------------------------------------------------------------------
+// 1. Sampling
 
 bool near_user_value(double v, double user) {
   return std::fabs(v - user) <= std::max(std::fabs(user), 1e-300) * kSameValue;
@@ -81,6 +92,85 @@ void grid_pass(FigureSampler& sampler, const FigureContext& context, const Swept
   }
 }
 
+
+}  // namespace
+
+bool LinePoint::answered() const {
+  return category.has_value() || std::any_of(values.begin(), values.end(), [](const auto& v) { return v.has_value(); });
+}
+
+std::vector<std::size_t> bisection_order(std::size_t count) {
+  std::vector<std::size_t> order;
+  if (count == 0) return order;
+  order.push_back(0);
+  if (count >= 2) order.push_back(count - 1);
+  std::deque<std::pair<std::size_t, std::size_t>> queue{{0, count - 1}};
+  while (!queue.empty()) {
+    const auto [lo, hi] = queue.front();
+    queue.pop_front();
+    const std::size_t mid = (lo + hi) / 2;
+    if (mid != lo && mid != hi) {
+      order.push_back(mid);
+      queue.emplace_back(lo, mid);
+      queue.emplace_back(mid, hi);
+    }
+  }
+  return order;
+}
+
+LineSamples sample_line(FigureSampler& sampler, const FigureContext& context, const SweptInput& input, std::size_t n) {
+  LineSamples samples;
+  std::vector<double> grid = sweep_values(input, std::max(n, kMinGrid));
+  if (input.integer_steps) {
+    samples.points.push_back(point_from(context.outputs, input, input.v));
+    const std::size_t most = kIntegerStepFactor * std::max(n, kIntegerStepFloor);
+    std::size_t solved = 0;
+    bool stop = false;
+    for (int k = 1; k <= kMaxIntegerSteps && !stop; ++k) {
+      for (double v : {input.v - k, input.v + k}) {
+        const auto answered = std::count_if(samples.points.begin(), samples.points.end(),
+                                            [](const LinePoint& p) { return p.answered(); });
+        if (solved >= most || static_cast<std::size_t>(answered) >= kMaxIntegerStepAnswers || sampler_spent(sampler)) {
+          stop = true;
+          break;
+        }
+        if ((input.min && *input.min > v) || (input.max && *input.max < v)) continue;
+        solve_point(sampler, context, input, v, samples);
+        ++solved;
+      }
+    }
+    sort_points(samples.points);
+    grid.clear();
+  }
+  grid_pass(sampler, context, input, grid, samples);
+  sort_points(samples.points);
+
+  if (!input.step && !input.explicit_values && !input.whole_number && !grid.empty()) {
+    const std::size_t g = std::count_if(samples.points.begin(), samples.points.end(),
+                                        [](const LinePoint& p) { return p.answered(); });
+    const std::uint64_t m = sample_allowance(sampler);
+    if (g > 0 && 2 * g < samples.points.size() && m >= kMinZoomAllowance) {
+      std::size_t first = 0;
+      while (!samples.points[first].answered()) ++first;
+      std::size_t last = samples.points.size() - 1;
+      while (!samples.points[last].answered()) --last;
+      const double a = samples.points[first == 0 ? 0 : first - 1].x;
+      const double b = samples.points[last + 1 < samples.points.size() ? last + 1 : last].x;
+      const std::uint64_t c = std::min(std::max(std::min<std::uint64_t>(m, 8), m / 2), kMaxZoomGrid);
+      std::vector<double> zoom;
+      for (std::uint64_t i = 1; i < c; ++i)
+        zoom.push_back(a + (b - a) * static_cast<double>(i) / static_cast<double>(c));
+      grid_pass(sampler, context, input, zoom, samples);
+      sort_points(samples.points);
+    }
+  }
+  return samples;
+}
+
+// ---------------------------------------------------------------------------
+// 2. The shown points and series
+
+namespace {
 
 // The points with an answer, every value they hold and the distinct
 // categories in order of first appearance.
@@ -155,6 +245,9 @@ std::vector<std::size_t> add_drawn_series(PlotRequest& request, const std::vecto
   }
   return drawn_index;
 }
+
+// ---------------------------------------------------------------------------
+// 3. Labels, title and caption
 
 // The series the labels and the marker name, its output entry and the
 // user's value of it.
@@ -245,77 +338,8 @@ std::string shading_sentence(const FigureContext& context, const SweptInput& inp
 
 }  // namespace
 
-bool LinePoint::answered() const {
-  return category.has_value() || std::any_of(values.begin(), values.end(), [](const auto& v) { return v.has_value(); });
-}
-
-std::vector<std::size_t> bisection_order(std::size_t count) {
-  std::vector<std::size_t> order;
-  if (count == 0) return order;
-  order.push_back(0);
-  if (count >= 2) order.push_back(count - 1);
-  std::deque<std::pair<std::size_t, std::size_t>> queue{{0, count - 1}};
-  while (!queue.empty()) {
-    const auto [lo, hi] = queue.front();
-    queue.pop_front();
-    const std::size_t mid = (lo + hi) / 2;
-    if (mid != lo && mid != hi) {
-      order.push_back(mid);
-      queue.emplace_back(lo, mid);
-      queue.emplace_back(mid, hi);
-    }
-  }
-  return order;
-}
-
-LineSamples sample_line(FigureSampler& sampler, const FigureContext& context, const SweptInput& input, std::size_t n) {
-  LineSamples samples;
-  std::vector<double> grid = sweep_values(input, std::max(n, kMinGrid));
-  if (input.integer_steps) {
-    samples.points.push_back(point_from(context.outputs, input, input.v));
-    const std::size_t most = kIntegerStepFactor * std::max(n, kIntegerStepFloor);
-    std::size_t solved = 0;
-    bool stop = false;
-    for (int k = 1; k <= kMaxIntegerSteps && !stop; ++k) {
-      for (double v : {input.v - k, input.v + k}) {
-        const auto answered = std::count_if(samples.points.begin(), samples.points.end(),
-                                            [](const LinePoint& p) { return p.answered(); });
-        if (solved >= most || static_cast<std::size_t>(answered) >= kMaxIntegerStepAnswers || sampler_spent(sampler)) {
-          stop = true;
-          break;
-        }
-        if ((input.min && *input.min > v) || (input.max && *input.max < v)) continue;
-        solve_point(sampler, context, input, v, samples);
-        ++solved;
-      }
-    }
-    sort_points(samples.points);
-    grid.clear();
-  }
-  grid_pass(sampler, context, input, grid, samples);
-  sort_points(samples.points);
-
-  if (!input.step && !input.explicit_values && !input.whole_number && !grid.empty()) {
-    const std::size_t g = std::count_if(samples.points.begin(), samples.points.end(),
-                                        [](const LinePoint& p) { return p.answered(); });
-    const std::uint64_t m = sample_allowance(sampler);
-    if (g > 0 && 2 * g < samples.points.size() && m >= kMinZoomAllowance) {
-      std::size_t first = 0;
-      while (!samples.points[first].answered()) ++first;
-      std::size_t last = samples.points.size() - 1;
-      while (!samples.points[last].answered()) --last;
-      const double a = samples.points[first == 0 ? 0 : first - 1].x;
-      const double b = samples.points[last + 1 < samples.points.size() ? last + 1 : last].x;
-      const std::uint64_t c = std::min(std::max(std::min<std::uint64_t>(m, 8), m / 2), kMaxZoomGrid);
-      std::vector<double> zoom;
-      for (std::uint64_t i = 1; i < c; ++i)
-        zoom.push_back(a + (b - a) * static_cast<double>(i) / static_cast<double>(c));
-      grid_pass(sampler, context, input, zoom, samples);
-      sort_points(samples.points);
-    }
-  }
-  return samples;
-}
+// ---------------------------------------------------------------------------
+// 4. The figure
 
 std::optional<FigureBody> line_plot_from_samples(const LineSamples& samples, const FigureContext& context,
                                                  const SweptInput& input) {
@@ -339,9 +363,10 @@ std::optional<FigureBody> line_plot_from_samples(const LineSamples& samples, con
   if (!request.series.empty()) request.y_label = y_axis_label(context, input, named, request.series.size());
   const std::string entry_name = sweep_entry_name(input);
   const std::string user_value = format_sig(input.v, kValueDigits);
-  if (named.marked)
-    request.marker_label =
-        target_name_text(*named.series) + " = " + named.y_text + " at " + entry_name + " = " + user_value;
+  if (named.marked) {
+    request.marker_value_label = target_name_text(*named.series) + " = " + named.y_text;
+    request.marker_label = request.marker_value_label + " at " + entry_name + " = " + user_value;
+  }
   request.x_lo = range.lo;
   request.x_hi = range.hi;
   request.headline = context.answer_text;

@@ -76,13 +76,16 @@ LabelPlace place_point_label(double cx, double cy, std::string_view label, const
   for (std::size_t i = 0; i < places.size(); ++i) {
     const LabelPlace& place = places[i];
     const TextBox box = text_box(place.x, place.baseline, place.anchor, label, style);
-    if (!box_within(box, kPlotLeft, kPlotTop, kPlotRight, kPlotBottom)) continue;
+    if (!box_within(box, kPlotLeft + kLabelClearance, kPlotTop + kLabelClearance, kPlotRight - kLabelClearance,
+                    kPlotBottom - kLabelClearance))
+      continue;
     const std::tuple<std::size_t, std::size_t, double> score{obstruction(box, lines, texts),
                                                             std::min(i, kPlacesBesideThePoint),
                                                             distance_to(box, cx, cy)};
     if (!best || score < *best) {
       best = score;
       chosen = place;
+      chosen.clear = std::get<0>(score) == 0;
     }
   }
   return chosen;

@@ -23,6 +23,10 @@ constexpr std::size_t kMaxDotsForLine = 12;  // a line with more points gets no 
 constexpr std::size_t kMaxDots = 64;
 constexpr std::size_t kMaxBandCategories = 4;
 constexpr std::size_t kMaxBandLabel = 40;
+constexpr double kBandRowStep = 16;       // between the rows of the bands' legend
+constexpr double kBandLegendInset = 8;    // between the legend and the plot's edges
+constexpr double kBandSwatchRoom = 16;    // a row's swatch and the room after it
+constexpr double kBandFirstRowDrop = 11;  // a top row's baseline under the legend's top
 constexpr std::size_t kMaxMarkerLabel = 40;
 
 const char* const kPathClasses[] = {"qvp-c", "qvp-c2", "qvp-c3", "qvp-c4"};
@@ -30,8 +34,9 @@ const char* const kDotClasses[] = {"qvp-d", "qvp-d2", "qvp-d3", "qvp-d4"};
 const char* const kSwatchClasses[] = {"qvp-b", "qvp-b2", "qvp-b3", "qvp-b4"};
 const char* const kBandClasses[] = {"qvp-s", "qvp-s2", "qvp-s3", "qvp-s4"};
 
-void write_bands(std::string& out, const std::vector<CategoryPoint>& bands, const AxisScale& x,
-                 std::vector<TextBox>& legend_boxes) {
+// The background bands of the categories; returns the categories in order
+// of first appearance.
+std::vector<std::string> write_bands(std::string& out, const std::vector<CategoryPoint>& bands, const AxisScale& x) {
   std::vector<std::string> categories;
   std::size_t j = 0;
   while (j < bands.size()) {
@@ -54,25 +59,82 @@ void write_bands(std::string& out, const std::vector<CategoryPoint>& bands, cons
              "\" y=\"44\" width=\"" + px_text(right - left) + "\" height=\"234\"/>";
     j = last + 1;
   }
+  return categories;
+}
+
+// The legend of the bands, a row per category (at most four), in the
+// first corner of the plot, from the lower left round to the lower right,
+// where no line crosses it; in the lower left when none is clear.
+void write_band_legend(std::string& out, const std::vector<std::string>& categories,
+                       const std::vector<PixelSegment>& lines, std::vector<TextBox>& legend_boxes) {
   const std::size_t m = std::min(categories.size(), kMaxBandCategories);
+  if (m == 0) return;
+  const TextStyle style = text_style("qvp-lt");
+  std::vector<std::string> texts;
+  double widest = 0;
   for (std::size_t i = 0; i < m; ++i) {
-    const double row = 270.0 - 16.0 * static_cast<double>(m - 1) + 16.0 * static_cast<double>(i);
-    const std::string text = shorten_text(categories[i], kMaxBandLabel);
-    out += std::string("<rect class=\"") + kBandClasses[i % 4] + "\" x=\"104\" y=\"" + px_text(row - 9) +
-           "\" width=\"12\" height=\"10\"/><text class=\"qvp-lt\" x=\"120\" y=\"" + px_text(row) + "\">" +
-           xml_escape(text) + "</text>";
-    TextBox box = text_box(120, row, Anchor::Start, text, text_style("qvp-lt"));
-    box.left = 104;  // with its swatch
-    legend_boxes.push_back(box);
+    texts.push_back(shorten_text(categories[i], kMaxBandLabel));
+    widest = std::max(widest, text_width(texts.back(), style));
+  }
+  const double rows = kBandRowStep * static_cast<double>(m - 1);
+  const double left_x = kPlotLeft + kBandLegendInset;
+  const double right_x = kPlotRight - kBandLegendInset - kBandSwatchRoom - widest;
+  const double bottom_row = kPlotBottom - kBandLegendInset;
+  const double top_row = kPlotTop + kBandLegendInset + kBandFirstRowDrop;
+  const std::pair<double, double> corners[] = {
+      {left_x, bottom_row - rows}, {left_x, top_row}, {right_x, top_row}, {right_x, bottom_row - rows}};
+  auto boxes_at = [&](double x, double first_row) {
+    std::vector<TextBox> boxes;
+    for (std::size_t i = 0; i < m; ++i) {
+      TextBox box = text_box(x + kBandSwatchRoom, first_row + kBandRowStep * static_cast<double>(i), Anchor::Start,
+                             texts[i], style);
+      box.left = x;  // with its swatch
+      boxes.push_back(box);
+    }
+    return boxes;
+  };
+  auto crossed = [&](const std::vector<TextBox>& boxes) {
+    for (const TextBox& box : boxes)
+      for (const PixelSegment& s : lines)
+        if (segment_crosses_box(s.x1, s.y1, s.x2, s.y2, box)) return true;
+    return false;
+  };
+  std::pair<double, double> at = corners[0];
+  for (const auto& corner : corners)
+    if (!crossed(boxes_at(corner.first, corner.second))) {
+      at = corner;
+      break;
+    }
+  const std::vector<TextBox> boxes = boxes_at(at.first, at.second);
+  legend_boxes.insert(legend_boxes.end(), boxes.begin(), boxes.end());
+  for (std::size_t i = 0; i < m; ++i) {
+    const double row = at.second + kBandRowStep * static_cast<double>(i);
+    out += std::string("<rect class=\"") + kBandClasses[i % 4] + "\" x=\"" + px_text(at.first) + "\" y=\"" +
+           px_text(row - 9) + "\" width=\"12\" height=\"10\"/><text class=\"qvp-lt\" x=\"" +
+           px_text(at.first + kBandSwatchRoom) + "\" y=\"" + px_text(row) + "\">" + xml_escape(texts[i]) + "</text>";
   }
 }
 
 // The marker and its label, placed inside the plot where no line crosses
-// it and no text lies under it.
+// it and no text lies under it. A label too long for its room, or one that
+// finds no clear place, gives way to the value alone, which is never cut.
 void write_marker(std::string& out, double cx, double cy, std::string_view marker_label,
-                  const std::vector<PixelSegment>& lines, const std::vector<TextBox>& texts) {
-  const std::string label = shorten_text(marker_label, kMaxMarkerLabel);
-  const LabelPlace place = place_point_label(cx, cy, label, text_style("qvp-mt"), lines, texts);
+                  std::string_view value_label, const std::vector<PixelSegment>& lines,
+                  const std::vector<TextBox>& texts) {
+  const TextStyle style = text_style("qvp-mt");
+  auto fits = [&](std::string_view label) {
+    return utf8::length(label) <= kMaxMarkerLabel && text_width(label, style) <= kPlotWidth - 2 * kFrameMargin;
+  };
+  std::string label = value_label.empty() || fits(marker_label) ? shorten_text(marker_label, kMaxMarkerLabel)
+                                                                  : std::string(value_label);
+  LabelPlace place = place_point_label(cx, cy, label, style, lines, texts);
+  if (!place.clear && !value_label.empty() && label != value_label) {
+    const LabelPlace value_place = place_point_label(cx, cy, value_label, style, lines, texts);
+    if (value_place.clear) {
+      label = std::string(value_label);
+      place = value_place;
+    }
+  }
   out += "<circle class=\"qvp-m\" cx=\"" + px_text(cx) + "\" cy=\"" + px_text(cy) + "\" r=\"6\"/>";
   out += "<text class=\"qvp-mt\" x=\"" + px_text(place.x) + "\" y=\"" + px_text(place.baseline) +
          "\" text-anchor=\"" + anchor_name(place.anchor) + "\">" + xml_escape(label) + "</text>";
@@ -149,9 +211,13 @@ std::string plot_body(const PlotRequest& request) {
 
   std::string out;
   std::vector<TextBox> texts_inside;  // what the marker's label must leave clear
-  if (!request.bands.empty()) write_bands(out, request.bands, x, texts_inside);
+  std::vector<std::string> categories;
+  if (!request.bands.empty()) categories = write_bands(out, request.bands, x);
   plot_axes(out, x, y, request.x_label, request.y_label, request.headline);
-  if (!y) return out;
+  if (!y) {
+    write_band_legend(out, categories, {}, texts_inside);
+    return out;
+  }
 
   open_plot_clip(out);
   std::vector<PixelSegment> lines;
@@ -174,6 +240,7 @@ std::string plot_body(const PlotRequest& request) {
     }
   }
   out += "</g>";
+  write_band_legend(out, categories, lines, texts_inside);
   if (request.series.size() >= 2) {
     std::vector<LegendEntry> legend;
     for (std::size_t i = 0; i < request.series.size(); ++i)
@@ -181,8 +248,8 @@ std::string plot_body(const PlotRequest& request) {
     legend_row(out, legend);
   }
   if (request.marker && !(y->log && request.marker->second <= 0))
-    write_marker(out, x.map(request.marker->first), y->map(request.marker->second), request.marker_label, lines,
-                 texts_inside);
+    write_marker(out, x.map(request.marker->first), y->map(request.marker->second), request.marker_label,
+                 request.marker_value_label, lines, texts_inside);
   return out;
 }
 

@@ -36,6 +36,9 @@ struct PlotRequest {
   std::string y_label;
   std::optional<std::pair<double, double>> marker;  // the user's point
   std::string marker_label;
+  // The marker's value alone ("y = 1.5"), written when the whole label is
+  // too long or finds no clear place; empty when there is none.
+  std::string marker_value_label;
   std::string headline;
   bool discrete = false;     // whole-number x: widened ends, dots on every series
   bool logarithmic = false;  // a logarithmic x when the range allows

@@ -12,6 +12,7 @@ namespace qv::figures {
 namespace {
 
 constexpr std::string_view kEllipsis = "...";
+constexpr std::string_view kTrailingCut = "([{,;:-";  // never left right before the ellipsis
 constexpr std::size_t kMaxShortValue = 48;   // longer strings are no short value
 constexpr std::size_t kMaxLabel = 48;        // output labels on axes
 constexpr std::size_t kMaxTitleLabel = 70;   // labels inside titles
@@ -39,12 +40,32 @@ bool has_unit(std::string_view unit) { return !unit.empty() && unit != "1"; }
 std::string shorten_text(std::string_view text, std::size_t n) {
   if (utf8::length(text) <= n) return std::string(text);
   if (n < kEllipsis.size()) return first_characters(text, n);
-  std::string kept = first_characters(text, n - kEllipsis.size());
-  while (!kept.empty()) {  // trailing white space goes before the ellipsis
+  const std::size_t room = n - kEllipsis.size();
+  std::string kept = first_characters(text, room);
+  // A cut inside a word goes back to the blank before it, unless that word
+  // is most of what is kept (a long symbol is cut where it must be).
+  std::size_t at = kept.size();
+  if (at < text.size() && !is_white_space(utf8::decode(text, at))) {
+    std::size_t characters = 0;
+    std::size_t last_blank = std::string::npos;
+    std::size_t blank_characters = 0;
+    for (std::size_t i = 0; i < kept.size(); ++characters) {
+      const std::size_t start = i;
+      if (is_white_space(utf8::decode(kept, i))) {
+        last_blank = start;
+        blank_characters = characters;
+      }
+    }
+    if (last_blank != std::string::npos && 2 * blank_characters >= room) kept.erase(last_blank);
+  }
+  // Trailing white space, and an opening bracket or a separator left
+  // without what it opened or separated, go before the ellipsis.
+  while (!kept.empty()) {
     std::size_t last = kept.size() - 1;
     while (last > 0 && (static_cast<unsigned char>(kept[last]) & 0xC0) == 0x80) --last;
-    std::size_t at = last;
-    if (!is_white_space(utf8::decode(kept, at))) break;
+    std::size_t i = last;
+    const char32_t c = utf8::decode(kept, i);
+    if (!is_white_space(c) && !(kept.size() - last == 1 && kTrailingCut.find(static_cast<char>(c)) != std::string_view::npos)) break;
     kept.erase(last);
   }
   return kept + std::string(kEllipsis);

@@ -29,9 +29,11 @@ inline constexpr unsigned kValueDigits = 4;
 // ---------------------------------------------------------------------------
 // 1. Cutting and case
 
-// At most n characters: a longer text keeps its first n - 3 characters
-// without trailing white space, then "...". When n is below the length of
-// the ellipsis the text keeps its first n characters.
+// At most n characters: a longer text keeps its first n - 3 characters,
+// back to the end of the last whole word when the cut falls inside a word
+// and that keeps at least half of them, without trailing white space or
+// an opening bracket or separator, then "...". When n is below the length
+// of the ellipsis the text keeps its first n characters.
 std::string shorten_text(std::string_view text, std::size_t n);
 // At most n characters: a longer text becomes ".." and its last n - 2
 // characters; when n is below 2, its last n characters.

@@ -204,8 +204,39 @@ TEST(Layout, ValueBoxWidths) {
   with_unit.si_unit = "V";
   FormField plain;
   plain.si_unit = "1";
-  EXPECT_FLOAT_EQ(value_box_width(plain, 400) - value_box_width(with_unit, 400), 96);
+  // A value box with its unit box (84 points, one item spacing after the
+  // value box) ends where a value box alone ends.
+  EXPECT_FLOAT_EQ(value_box_width(plain, 400) - value_box_width(with_unit, 400), 84 + 8);
   EXPECT_FLOAT_EQ(value_box_width(with_unit, 20), 60);
+}
+
+// The hint of an empty unit box fits inside it, for every input of the
+// model, in the window's own font; the longest form that fits is taken.
+TEST(Layout, UnitHintsFitTheirBoxes) {
+  HeadlessGui gui;
+  install_fonts();
+  ui::build_fonts();
+  const auto width_of = [](std::string_view text) { return ui::text_size(text, ui::body()).x; };
+  const float room = 84 - 2 * 6;
+  struct Case {
+    const char* si_unit;
+    const char* hint;
+  };
+  for (const Case& c : {Case{"V", "e.g. V"}, Case{"m/s", "e.g. m/s"}, Case{"kg/m^3", "kg/m^3"}}) {
+    FormField field;
+    field.si_unit = c.si_unit;
+    EXPECT_EQ(unit_box_hint(field, width_of), c.hint) << c.si_unit;
+  }
+  for (const auto& procedure : energy::native_model().data.procedures) {
+    const std::optional<CapForm> form = build_capability_screen(procedure.key);
+    ASSERT_TRUE(form.has_value());
+    for (const FormField& field : form->fields) {
+      if (!has_unit_box(field)) continue;
+      const std::string hint = unit_box_hint(field, width_of);
+      EXPECT_FALSE(hint.empty()) << procedure.key << " " << field.symbol;
+      EXPECT_LE(width_of(hint), room) << procedure.key << " " << field.symbol << ": " << hint;
+    }
+  }
 }
 
 // An optional input says so once.

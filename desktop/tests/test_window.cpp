@@ -525,5 +525,129 @@ TEST(Screens, EscapeClosesTheDropDownThenAbout) {
   EXPECT_EQ(w.app().query, "air") << "the search kept its words";
 }
 
+// The contrast ratio of two colours by their relative luminance (1 to 21).
+double contrast(std::uint32_t a, std::uint32_t b) {
+  auto luminance = [](std::uint32_t c) {
+    auto linear = [](int v) {
+      const double s = v / 255.0;
+      return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear((c >> 16) & 0xff) + 0.7152 * linear((c >> 8) & 0xff) + 0.0722 * linear(c & 0xff);
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Cards stand exactly ten points apart, on the capability screen and on
+// the home page.
+TEST(Screens, CardsStandTenPointsApart) {
+  REQUIRE_DISPLAY(display);
+  DrivenWindow w({"energy_systems/energy_three_phase_power", "dark", std::nullopt});
+  ASSERT_TRUE(w.ok()) << w.error();
+  ASSERT_TRUE(w.frames_until([&] { return has_result(w.app()); }));
+  w.frames(3);
+  const char* column[] = {"heading-card", "form-card", "result-card", "explanation-card"};
+  for (std::size_t i = 0; i + 1 < std::size(column); ++i) {
+    const auto above = ui::marked(column[i]);
+    const auto below = ui::marked(column[i + 1]);
+    ASSERT_TRUE(above && below) << column[i];
+    EXPECT_FLOAT_EQ(below->Min.y - above->Max.y, 10.0f) << column[i] << " to " << column[i + 1];
+  }
+  w.focus();
+  w.click(*ui::marked("brand"));
+  w.frames(2);
+  const auto header = ui::marked("home-header-card");
+  const auto first = ui::marked("topic-card-0");
+  ASSERT_TRUE(header && first);
+  EXPECT_FLOAT_EQ(first->Min.y - header->Max.y, 10.0f);
+}
+
+// The form's boxes end on one line: a value box with its unit box, and a
+// value box alone or a drop-down list below it in the same column.
+TEST(Screens, FormBoxesEndOnOneLine) {
+  REQUIRE_DISPLAY(display);
+  DrivenWindow w({"energy_systems/energy_three_phase_power", "light", std::nullopt});
+  ASSERT_TRUE(w.ok()) << w.error();
+  ASSERT_TRUE(w.frames_until([&] { return has_result(w.app()); }));
+  w.screenshot("form-boxes-light");
+  // Two columns at this width: VL, pf and pf_type in the first; IL and
+  // connection in the second.
+  const std::pair<const char*, const char*> columns[] = {
+      {"unit-VL", "value-pf"}, {"unit-VL", "value-pf_type"}, {"unit-IL", "value-connection"}};
+  for (const auto& [unit, list] : columns) {
+    const auto a = ui::marked(unit);
+    const auto b = ui::marked(list);
+    ASSERT_TRUE(a && b) << unit;
+    EXPECT_FLOAT_EQ(a->Max.x, b->Max.x) << unit << " and " << list;
+  }
+}
+
+// Text boxes show a one-pixel outline that stands out from the card in both
+// themes; the box that holds the keyboard has a ring in the accent and a
+// two-pixel caret in the theme's caret colour.
+TEST(Screens, TextBoxesShowAnOutlineARingAndTheCaret) {
+  REQUIRE_DISPLAY(display);
+  for (const bool dark : {true, false}) {
+    const std::string theme = dark ? "dark" : "light";
+    DrivenWindow w({"energy_systems/energy_three_phase_power", theme, std::nullopt});
+    ASSERT_TRUE(w.ok()) << w.error();
+    ASSERT_TRUE(w.frames_until([&] { return has_result(w.app()); }));
+    const Palette& p = palette_for(dark);
+    const auto box = ui::marked("value-VL");
+    ASSERT_TRUE(box);
+    const int left = static_cast<int>(std::round(box->Min.x));
+    const int y = static_cast<int>(box->GetCenter().y);
+    w.hover(10, 500);
+    auto shot = w.screenshot("text-box-" + theme);
+    EXPECT_EQ(DrivenWindow::pixel(shot, w.width(), left - 1, y), hex(p.card)) << theme;
+    const std::uint32_t outline = DrivenWindow::pixel(shot, w.width(), left, y);
+    EXPECT_GE(contrast(outline, hex(p.card)), 1.5) << theme << " " << colour_text(outline);
+    w.focus();
+    w.click(*box);
+    w.xdotool("key End");
+    // The caret is in its visible phase from here for a good half second.
+    if (ImGuiInputTextState* state = ImGui::GetInputTextState(GImGui->ActiveId)) state->CursorAnimReset();
+    shot = w.screenshot("text-box-focused-" + theme);
+    EXPECT_TRUE(near_colour(DrivenWindow::pixel(shot, w.width(), left - 1, y), p.accent, 8))
+        << theme << " ring " << colour_text(DrivenWindow::pixel(shot, w.width(), left - 1, y));
+    const Rgb caret = dark ? Rgb{192, 222, 255} : Rgb{0, 83, 125};
+    const float text = ui::text_size(open_view(w.app())->form.fields.at(0).value, ui::body()).x;
+    const int x = static_cast<int>(std::floor(box->Min.x + 6.0f + text));
+    for (int column : {x, x + 1})
+      EXPECT_TRUE(near_colour(DrivenWindow::pixel(shot, w.width(), column, y), caret, 12))
+          << theme << " caret at " << column << ": " << colour_text(DrivenWindow::pixel(shot, w.width(), column, y));
+  }
+}
+
+// A button under the pointer darkens its outline and grows by a point; held
+// down, it darkens its fill and its outline turns black.
+TEST(Screens, ButtonsShowHoverAndPress) {
+  REQUIRE_DISPLAY(display);
+  DrivenWindow w({"energy_systems/energy_three_phase_power", "light", std::nullopt});
+  ASSERT_TRUE(w.ok()) << w.error();
+  ASSERT_TRUE(w.frames_until([&] { return has_result(w.app()); }));
+  w.focus();
+  const auto reset = ui::marked("reset");
+  ASSERT_TRUE(reset);
+  const int left = static_cast<int>(std::round(reset->Min.x));
+  const int y = static_cast<int>(reset->GetCenter().y);
+  const int inside = left + 5;
+  w.hover(inside, y);
+  auto shot = w.screenshot("button-hovered");
+  EXPECT_TRUE(near_colour(DrivenWindow::pixel(shot, w.width(), left - 1, y), Rgb{105, 105, 105}, 12))
+      << colour_text(DrivenWindow::pixel(shot, w.width(), left - 1, y));
+  EXPECT_TRUE(near_colour(DrivenWindow::pixel(shot, w.width(), inside, y), Rgb{220, 220, 220}))
+      << colour_text(DrivenWindow::pixel(shot, w.width(), inside, y));
+  w.xdotool("mousedown 1");
+  shot = w.screenshot("button-pressed");
+  EXPECT_TRUE(near_colour(DrivenWindow::pixel(shot, w.width(), left - 1, y), Rgb{0, 0, 0}, 12))
+      << colour_text(DrivenWindow::pixel(shot, w.width(), left - 1, y));
+  EXPECT_TRUE(near_colour(DrivenWindow::pixel(shot, w.width(), inside, y), Rgb{165, 165, 165}))
+      << colour_text(DrivenWindow::pixel(shot, w.width(), inside, y));
+  // Let go away from the button: no reset.
+  w.hover(10, 500);
+  w.xdotool("mouseup 1");
+}
+
 }  // namespace
 }  // namespace desktop

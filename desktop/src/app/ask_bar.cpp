@@ -29,26 +29,19 @@ int keep_room(ImGuiInputTextCallbackData* data) {
 void ask_box(App& app) {
   const float available = ImGui::GetContentRegionAvail().x;
   const float width = std::max(available - 190.0f, 160.0f) - 70.0f;
-  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8.0f, 5.0f));
-  ImGui::SetNextItemWidth(width);
   {
     ui::FontScope body(ui::kProportional, ui::kBodySize);
     const std::size_t length = qv::utf8::length(app.ask_text);
     std::size_t room = kAskBarChars > length ? kAskBarChars - length : 0;
-    ImGui::InputTextWithHint("##ask", ask_placeholder().c_str(), &app.ask_text, ImGuiInputTextFlags_CallbackCharFilter,
-                             keep_room, &room);
+    ui::text_box("##ask", ask_placeholder().c_str(), app.ask_text, width, ImVec2(8.0f, 5.0f), 0,
+                 ImGuiInputTextFlags_CallbackCharFilter, keep_room, &room);
   }
   ui::mark("ask");
   const bool entered = ImGui::IsItemDeactivated() && ui::enter_pressed();
-  ImGui::PopStyleVar();
   ImGui::SameLine();
   const bool empty = qv::strip_blanks(app.ask_text).empty();
   ImGui::BeginDisabled(empty);
-  bool clicked;
-  {
-    ui::FontScope button(ui::kProportional, ui::kButtonSize);
-    clicked = ImGui::Button("Ask");
-  }
+  const bool clicked = ui::button("Ask", {{ui::kProportional, ui::kButtonSize}});
   ImGui::EndDisabled();
   if (clicked || entered) submit_question(app);
 }

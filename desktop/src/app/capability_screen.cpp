@@ -16,7 +16,7 @@ namespace desktop {
 
 namespace {
 
-constexpr float kCardGap = 10.0f;
+constexpr float kCardGap = 10.0f;  // between two cards of the column, exactly
 constexpr float kMaxColumn = 1180.0f;
 
 std::string upper(std::string_view text) { return qv::to_upper_case(text); }
@@ -98,20 +98,24 @@ void show_capability(App& app, CapView& view, const Palette& palette) {
       if (hit.model_id == model_id && hit.key == view.key) listed = true;
     if (listed) {
       card(palette, [&] { chosen_reading = show_reading_card(*reading, view, own, app.ask_text, palette); });
-      ui::space(kCardGap);
+      ui::mark("reading-card");
+      ui::gap(kCardGap);
     }
   }
   card(palette, [&] { show_heading_card(model_id, view.cap, view.title, view.topic, palette); });
   ui::mark("heading-card");
-  ui::space(kCardGap);
+  ui::gap(kCardGap);
   card(palette, [&] { show_input_form(view.form, view.key, view.busy, focus, requests, palette); });
-  ui::space(kCardGap);
+  ui::mark("form-card");
+  ui::gap(kCardGap);
   if (view.result) {
     card(palette, [&] { show_result_card(*view.result, palette, view.figures_failed); });
-    ui::space(kCardGap);
+    ui::mark("result-card");
+    ui::gap(kCardGap);
     if (view.result->solved && view.result->explanation) {
       card(palette, [&] { show_explanation_card(*view.result->explanation); });
-      ui::space(kCardGap);
+      ui::mark("explanation-card");
+      ui::gap(kCardGap);
     }
   }
   if (!view.figures.empty()) {
@@ -123,7 +127,7 @@ void show_capability(App& app, CapView& view, const Palette& palette) {
         if (i < view.figures.size())
           card(palette, [&] { show_figure_card(view.figures[i], palette.muted, palette.bad); });
       });
-      ui::space(8);
+      ui::gap(8);
     }
   } else if (view.result && view.result->solved && !view.busy && !view.figures_failed) {
     ui::label("No figure is drawn for these inputs.", ui::small(palette.muted.u32()));
@@ -147,7 +151,8 @@ void show_central_page(App& app, const Palette& palette) {
     std::optional<CapRef> chosen;
     const AskNotice notice = *app.ask_notice;
     card(palette, [&] { chosen = show_ask_notice(notice, app.ask_text, palette); });
-    ui::space(kCardGap);
+    ui::mark("notice-card");
+    ui::gap(kCardGap);
     if (chosen) {
       app.ask_notice.reset();
       select_capability(app, chosen->first, chosen->second, true);

@@ -12,32 +12,25 @@ namespace desktop {
 
 namespace {
 
-constexpr float kUnitAllowance = 96.0f;  // unit box and its gap
 constexpr float kMinValueWidth = 60.0f;
 constexpr float kUnitBoxWidth = 84.0f;
+constexpr float kUnitGap = 8.0f;  // the item spacing between a value box and its unit box
+// A value box with a unit box beside it leaves room for both, so that the
+// pair ends where a value box alone (or a drop-down list) ends.
+constexpr float kUnitAllowance = kUnitBoxWidth + kUnitGap;
+const ImVec2 kBoxPadding{6.0f, 4.0f};
 const ImU32 kComputeFill = IM_COL32(0xe0, 0x30, 0x6f, 0xff);  // the same in both themes
 
 std::string field_choice_text(const FormField& field) { return field.symbol + " — " + field.meaning; }
 
-// A one-line text box with the form's margins; Enter in it requests a
-// computation.
-// An outline of `outline` (none when 0) marks a box the computation refuses.
+// A one-line text box of the form; Enter in it requests a computation. An
+// outline of `outline` (the theme's when 0) marks a box the computation
+// refuses.
 void text_box(const char* id, const char* hint, std::string& text, float width, bool focus, FormRequests& requests,
               ImU32 outline = 0) {
-  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(6.0f, 4.0f));
-  if (outline) {
-    ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 1.0f);
-    ImGui::PushStyleColor(ImGuiCol_Border, outline);
-  }
-  ImGui::SetNextItemWidth(width);
   if (focus) ImGui::SetKeyboardFocusHere();
-  ImGui::InputTextWithHint(id, hint, &text);
+  ui::text_box(id, hint, text, width, kBoxPadding, outline);
   if (ImGui::IsItemDeactivated() && ui::enter_pressed()) requests.compute = true;
-  if (outline) {
-    ImGui::PopStyleColor();
-    ImGui::PopStyleVar();
-  }
-  ImGui::PopStyleVar();
 }
 
 void show_target_row(CapForm& form, std::string_view key) {
@@ -88,7 +81,8 @@ void show_field_inputs(FormField& field, std::size_t position, const std::option
         !field.value.empty() ? field.value : (field.required ? "— choose —" : "— default —");
     ImGui::SetNextItemWidth(width);
     const ImVec2 at = ImGui::GetCursorScreenPos();
-    ui::mark("value-" + field.symbol, ImRect(at, ImVec2(at.x + width, at.y + ImGui::GetFrameHeight())));
+    const ImRect box(at, ImVec2(at.x + width, at.y + ImGui::GetFrameHeight()));
+    ui::mark("value-" + field.symbol, box);
     if (ImGui::BeginCombo(id.c_str(), shown.c_str())) {
       if (!field.required && ImGui::Selectable("— default —", field.value.empty()) && !field.value.empty())
         field.value.clear();
@@ -96,6 +90,7 @@ void show_field_inputs(FormField& field, std::size_t position, const std::option
         if (ImGui::Selectable(option.c_str(), option == field.value) && option != field.value) field.value = option;
       ImGui::EndCombo();
     }
+    ui::field_outline(box);
   } else {
     const char* hint = field.type == "vector"   ? "e.g. 1, 2, 3"
                        : field.type == "matrix" ? "e.g. [[1, 2], [3, 4]]"
@@ -113,9 +108,10 @@ void show_field_inputs(FormField& field, std::size_t position, const std::option
   if (has_unit_box(field)) {
     ImGui::SameLine();
     const std::string unit_id = "##unit-" + std::to_string(position) + "-" + field.symbol;
-    const std::string hint = "Unit (any unit of the same kind, e.g. " + field.si_unit + ")";
+    const std::string hint = unit_box_hint(field, [](std::string_view text) { return ui::text_size(text, ui::body()).x; });
     text_box(unit_id.c_str(), hint.c_str(), field.unit, kUnitBoxWidth, false, requests);
-    ui::tooltip(hint);
+    ui::mark("unit-" + field.symbol);
+    ui::tooltip("Unit (any unit of the same kind, e.g. " + field.si_unit + ")");
   }
 }
 
@@ -123,23 +119,14 @@ void show_action_row(bool busy, FormRequests& requests, const Palette& palette) 
   ui::WrapRow row;
   row.next(110.0f);
   ImGui::BeginDisabled(busy);
-  ImGui::PushStyleColor(ImGuiCol_Button, kComputeFill);
-  ImGui::PushStyleColor(ImGuiCol_ButtonHovered, IM_COL32(0xe8, 0x45, 0x80, 0xff));
-  ImGui::PushStyleColor(ImGuiCol_ButtonActive, IM_COL32(0xc0, 0x25, 0x5d, 0xff));
-  ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32(0xff, 0xff, 0xff, 0xff));
-  {
-    ui::FontScope bold(ui::kBold, ui::kButtonSize);
-    if (ImGui::Button("Compute", ImVec2(110.0f, 30.0f))) requests.compute = true;
-  }
+  if (ui::button("Compute", {ui::bold(ui::kButtonSize, IM_COL32(0xff, 0xff, 0xff, 0xff)), {110.0f, 30.0f}, {10, 5},
+                             kComputeFill}))
+    requests.compute = true;
   ui::mark("compute");
-  ImGui::PopStyleColor(4);
   ImGui::EndDisabled();
   if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) ImGui::SetTooltip("Enter");
   row.next(80.0f);
-  {
-    ui::FontScope button(ui::kProportional, ui::kButtonSize);
-    if (ImGui::Button("Reset", ImVec2(80.0f, 30.0f))) requests.reset = true;
-  }
+  if (ui::button("Reset", {{ui::kProportional, ui::kButtonSize}, {80.0f, 30.0f}})) requests.reset = true;
   ui::mark("reset");
   ui::tooltip("Back to the worked example");
   if (busy) {
@@ -159,6 +146,13 @@ void show_action_row(bool busy, FormRequests& requests, const Palette& palette) 
 std::string meaning_text(const FormField& field) {
   if (field.required || qv::to_lower_case(field.meaning).find("optional") != std::string::npos) return field.meaning;
   return field.meaning + " (optional)";
+}
+
+std::string unit_box_hint(const FormField& field, const std::function<float(std::string_view)>& width_of) {
+  const float room = kUnitBoxWidth - 2 * kBoxPadding.x;
+  for (std::string hint : {"e.g. " + field.si_unit, field.si_unit})
+    if (width_of(hint) <= room) return hint;
+  return "";
 }
 
 float value_box_width(const FormField& field, float available) {

@@ -38,7 +38,8 @@ void show_model_home(App& app, const Palette& palette, std::string_view model_id
   const IndexModel* row = find_index_model(model_id);
   if (!row) return;
   card(palette, [&] { show_model_header(*row, palette.muted, palette.accent); });
-  ui::space(10);
+  ui::mark("home-header-card");
+  ui::gap(10);
   std::optional<std::string> chosen;
   const int n = home_columns(ImGui::GetContentRegionAvail().x);
   for (std::size_t first = 0; first < row->topics.size(); first += static_cast<std::size_t>(n)) {
@@ -49,9 +50,10 @@ void show_model_home(App& app, const Palette& palette, std::string_view model_id
       card(palette, [&] {
         if (auto key = show_topic_card(row->topics[i], palette)) chosen = std::move(key);
       });
+      ui::mark("topic-card-" + std::to_string(i));
       ImGui::PopID();
     });
-    ui::space(6);
+    ui::gap(6);
   }
   if (chosen) select_capability(app, model_id, *chosen, true);
 }

@@ -55,13 +55,9 @@ void show_result_row(const ResultRow& row, std::size_t index, const Palette& pal
   ImGui::SameLine();
   ImGui::SetCursorScreenPos(ImVec2(start.x + avail - 52.0f, start.y));
   ImGui::PushID(static_cast<int>(index));
-  {
-    ui::FontScope button(ui::kProportional, ui::kSmallSize);
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(6.0f, 3.0f));
-    if (ImGui::SmallButton("Copy")) ImGui::SetClipboardText(copied_text(row).c_str());
-    ui::mark("copy-" + row.symbol);
-    ImGui::PopStyleVar();
-  }
+  if (ui::button("Copy", {{ui::kProportional, ui::kSmallSize}, {0, 0}, {6.0f, 3.0f}}))
+    ImGui::SetClipboardText(copied_text(row).c_str());
+  ui::mark("copy-" + row.symbol);
   ui::tooltip("Copy every digit");
   ImGui::PopID();
   if (!row.meaning.empty()) ui::label(row.meaning, ui::small(palette.muted.u32()));

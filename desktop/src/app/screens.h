@@ -54,6 +54,11 @@ void show_input_form(CapForm& form, std::string_view key, bool busy, const std::
 // The meaning shown beside an input: " (optional)" follows the meaning of
 // an optional input unless the meaning already says so.
 std::string meaning_text(const FormField& field);
+// The hint of an empty unit box: "e.g. {}" with the SI unit when its width
+// (by `width_of`) fits inside the box, else the unit alone, else none; the
+// whole sentence "Unit (any unit of the same kind, e.g. {})" is the box's
+// tooltip.
+std::string unit_box_hint(const FormField& field, const std::function<float(std::string_view)>& width_of);
 // The value box width for a field of the form at an available width.
 float value_box_width(const FormField& field, float available);
 

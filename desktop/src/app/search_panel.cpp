@@ -74,18 +74,18 @@ void search_results(App& app, const Palette& palette, const std::vector<SearchHi
 }  // namespace
 
 void search_panel(App& app, const Palette& palette) {
-  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8.0f, 5.0f));
-  ImGui::SetNextItemWidth(-FLT_MIN);
   if (app.focus_search) {
     ImGui::SetKeyboardFocusHere();
     app.focus_search = false;
   }
-  const bool changed = ImGui::InputTextWithHint("##search", "Search this model  (Ctrl+K)", &app.query);
+  // As wide as the panel, less the focus ring's room at its right.
+  const bool changed = ui::text_box("##search", "Search this model  (Ctrl+K)", app.query,
+                                    ImGui::GetContentRegionAvail().x - 2.0f, ImVec2(8.0f, 5.0f));
+  ui::mark("search");
   const bool lost_focus = ImGui::IsItemDeactivated();
   // Focused at the start of this frame: still active, or left just now by
   // one of this frame's keys.
   const bool focused = ImGui::IsItemActive() || lost_focus;
-  ImGui::PopStyleVar();
   if (changed) app.search_selected = 0;
   std::vector<SearchHit> hits = search_capabilities(app.query, kPanelLimit);
   if (focused) {

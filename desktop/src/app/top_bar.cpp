@@ -60,11 +60,12 @@ void top_bar(Rgb accent, App& app) {
   ImGui::SameLine();
   const float right = ui::region_right();
   ImGui::SetCursorScreenPos(ImVec2(std::max(right - right_width, ImGui::GetCursorScreenPos().x), start.y));
-  if (ImGui::Button(theme)) switch_theme(app);
+  const ui::ButtonStyle plain{{ui::kProportional, ui::kButtonSize}, {0, 0}, style.FramePadding};
+  if (ui::button(theme, plain)) switch_theme(app);
   ui::mark("theme");
   ui::tooltip("Switch theme");
   ImGui::SameLine();
-  if (ImGui::Button("About")) app.about_open = true;
+  if (ui::button("About", plain)) app.about_open = true;
   ui::mark("about");
 }
 

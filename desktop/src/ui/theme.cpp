@@ -18,6 +18,30 @@ ImVec4 gray(int n, int a = 255) { return rgba(n, n, n, a); }
 // The selection fill: this share of the accent over what lies beneath.
 constexpr float kDarkSelection = 0.45f;
 constexpr float kLightSelection = 0.25f;
+// A text box's outline: it must stand out from the card and the panels it
+// sits on (at least 1.5 : 1 in contrast) while staying quieter than text.
+constexpr Rgb kLightFieldOutline = {0xb7, 0xb4, 0xc2};
+constexpr Rgb kDarkFieldOutline = {0x57, 0x54, 0x6a};
+// The caret, two pixels wide: a deep blue on the light theme, a pale blue
+// on the dark one.
+constexpr Rgb kLightCaret = {0, 83, 125};
+constexpr Rgb kDarkCaret = {192, 222, 255};
+
+ImU32 gray32(int n) { return IM_COL32(n, n, n, 255); }
+
+// Buttons at rest, under the pointer and pressed: the hovered and pressed
+// ones darken (light) or lighten (dark) their outline and grow by a point.
+ui::ButtonLook button_look(bool dark) {
+  if (dark)
+    return {{gray32(60), IM_COL32(48, 46, 59, 255), IM_COL32(232, 230, 239, 255), 0.0f},
+            {gray32(70), gray32(150), gray32(240), 1.0f},
+            {gray32(55), gray32(255), gray32(255), 1.0f},
+            6.0f};
+  return {{gray32(230), IM_COL32(224, 222, 232, 255), IM_COL32(29, 27, 38, 255), 0.0f},
+          {gray32(220), gray32(105), gray32(0), 1.0f},
+          {gray32(165), gray32(0), gray32(0), 1.0f},
+          6.0f};
+}
 
 }  // namespace
 
@@ -109,6 +133,9 @@ void apply_theme(bool dark) {
   style.WindowTitleAlign = ImVec2(0.5f, 0.5f);
   style.ScrollbarSize = 10.0f;
   ImGui::GetStyle() = style;
+  ui::set_field_look({(dark ? kDarkFieldOutline : kLightFieldOutline).u32(), p.accent.u32(),
+                      (dark ? kDarkCaret : kLightCaret).u32()});
+  ui::set_button_look(button_look(dark));
 }
 
 }  // namespace desktop

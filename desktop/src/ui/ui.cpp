@@ -2,6 +2,7 @@
 
 #include <GLFW/glfw3.h>
 #include <imgui_internal.h>
+#include <imgui_stdlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,8 @@ struct LayerState {
   int splitter_depth = 0;
   std::map<std::string, ImRect, std::less<>> marks;
   std::vector<std::pair<std::string, float>> scaled;  // sizes_drawn_scaled
+  FieldLook field;
+  std::optional<ButtonLook> button;
 };
 
 LayerState& state() {
@@ -261,6 +264,11 @@ float region_right() { return ImGui::GetContentRegionMaxAbs().x; }
 
 void space(float points) { ImGui::Dummy(ImVec2(0.0f, points)); }
 
+void gap(float points) {
+  // After an item the cursor stands one item spacing below it.
+  ImGui::SetCursorPosY(ImGui::GetCursorPosY() - ImGui::GetStyle().ItemSpacing.y + points);
+}
+
 WrapRow::WrapRow() : right_(ImGui::GetContentRegionMaxAbs().x) {}
 
 void WrapRow::next(float width) {
@@ -273,6 +281,100 @@ void WrapRow::next(float width) {
 
 // ---------------------------------------------------------------------------
 // 4. Widgets
+
+namespace {
+
+// The caret of the active text box `id` whose frame is `frame`, two pixels
+// wide in `colour`, over the toolkit's own one-pixel caret in the text
+// colour: at the place and in the blink phase the toolkit draws its own.
+void draw_caret(ImGuiID id, const ImRect& frame, ImVec2 padding, ImU32 colour) {
+  ImGuiContext& g = *GImGui;
+  const ImGuiInputTextState* state = ImGui::GetInputTextState(id);
+  if (!state || !colour) return;
+  const bool visible = !g.IO.ConfigInputTextCursorBlink || state->CursorAnim <= 0.0f ||
+                       ImFmod(state->CursorAnim, 1.20f) <= 0.80f;
+  if (!visible) return;
+  const float scale = g.FontSize / g.Font->FontSize;
+  float offset = 0;
+  const int cursor = std::clamp(state->Stb.cursor, 0, state->CurLenW);
+  for (int i = 0; i < cursor; ++i) offset += g.Font->GetCharAdvance(state->TextW[i]) * scale;
+  const ImVec2 draw_pos(frame.Min.x + padding.x, frame.Min.y + padding.y);
+  const float x = std::floor(draw_pos.x + offset - state->ScrollX);
+  const float baseline = std::floor(draw_pos.y + g.FontSize);
+  if (x < frame.Min.x || x > frame.Max.x) return;
+  // The toolkit's line covers the pixel column x; this one x and x + 1.
+  ImGui::GetWindowDrawList()->AddLine(ImVec2(x + 0.5f, baseline - g.FontSize), ImVec2(x + 0.5f, baseline - 1.0f),
+                                      colour, 2.0f);
+}
+
+}  // namespace
+
+void set_field_look(const FieldLook& look) { state().field = look; }
+const FieldLook& field_look() { return state().field; }
+
+void field_outline(const ImRect& box) {
+  const FieldLook& look = field_look();
+  if (!look.outline) return;
+  const ImRect b = pixel_box(box.Min, box.Max);
+  ImGui::GetWindowDrawList()->AddRect(b.Min, b.Max, look.outline, ImGui::GetStyle().FrameRounding, 0, 1.0f);
+}
+
+bool text_box(const char* id, const char* hint, std::string& text, float width, ImVec2 padding, ImU32 outline,
+              ImGuiInputTextFlags flags, ImGuiInputTextCallback callback, void* user_data) {
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, padding);
+  ImGui::SetNextItemWidth(width);
+  const bool changed = ImGui::InputTextWithHint(id, hint, &text, flags, callback, user_data);
+  ImGui::PopStyleVar();
+  const ImRect frame(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
+  const FieldLook& look = field_look();
+  const ImRect b = pixel_box(frame.Min, frame.Max);
+  const float rounding = ImGui::GetStyle().FrameRounding;
+  ImDrawList* list = ImGui::GetWindowDrawList();
+  if (const ImU32 stroke = outline ? outline : look.outline) list->AddRect(b.Min, b.Max, stroke, rounding, 0, 1.0f);
+  if (ImGui::IsItemActive()) {
+    // Two pixel columns outside the box and its outline's own.
+    if (look.focus_ring)
+      list->AddRect(ImVec2(b.Min.x - 0.5f, b.Min.y - 0.5f), ImVec2(b.Max.x + 0.5f, b.Max.y + 0.5f), look.focus_ring,
+                    rounding + 1.0f, 0, 2.0f);
+    draw_caret(ImGui::GetItemID(), frame, padding, look.caret);
+  }
+  return changed;
+}
+
+void set_button_look(const ButtonLook& look) { state().button = look; }
+
+bool button(std::string_view label, const ButtonStyle& style) {
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  if (window->SkipItems) return false;
+  ImFont* f = font(style.text.family, style.text.size);
+  const char* begin = label.data();
+  const char* end = label.data() + label.size();
+  const ImVec2 text = f->CalcTextSizeA(style.text.size, FLT_MAX, 0.0f, begin, end);
+  const ImVec2 size(std::max(text.x + 2 * style.padding.x, style.min_size.x),
+                    std::max(text.y + 2 * style.padding.y, style.min_size.y));
+  const ImVec2 pos = window->DC.CursorPos;
+  const ImRect bb(pos, ImVec2(pos.x + size.x, pos.y + size.y));
+  ImGui::ItemSize(size, style.padding.y);
+  const ImGuiID id = window->GetID(begin, end);
+  if (!ImGui::ItemAdd(bb, id)) return false;
+  bool hovered = false, held = false;
+  const bool clicked = ImGui::ButtonBehavior(bb, id, &hovered, &held);
+  // Without a theme's look, the toolkit's button colours.
+  const ButtonLook look = state().button.value_or(ButtonLook{
+      {ImGui::GetColorU32(ImGuiCol_Button), 0, ImGui::GetColorU32(ImGuiCol_Text), 0},
+      {ImGui::GetColorU32(ImGuiCol_ButtonHovered), 0, ImGui::GetColorU32(ImGuiCol_Text), 0},
+      {ImGui::GetColorU32(ImGuiCol_ButtonActive), 0, ImGui::GetColorU32(ImGuiCol_Text), 0},
+      ImGui::GetStyle().FrameRounding});
+  const ButtonState& s = held && hovered ? look.pressed : hovered ? look.hovered : look.rest;
+  const ImRect box = pixel_box(ImVec2(bb.Min.x - s.grow, bb.Min.y - s.grow), ImVec2(bb.Max.x + s.grow, bb.Max.y + s.grow));
+  ImDrawList* list = window->DrawList;
+  // Colours pass through the style's opacity, which a disabled scope lowers.
+  list->AddRectFilled(box.Min, box.Max, ImGui::GetColorU32(style.fill ? style.fill : s.fill), look.rounding);
+  if (s.outline) list->AddRect(box.Min, box.Max, ImGui::GetColorU32(s.outline), look.rounding, 0, 1.0f);
+  const ImVec2 at(std::round(bb.Min.x + (size.x - text.x) / 2), std::round(bb.Min.y + (size.y - text.y) / 2));
+  list->AddText(f, style.text.size, at, ImGui::GetColorU32(style.text.colour ? style.text.colour : s.text), begin, end);
+  return clicked;
+}
 
 bool link(std::string_view id_text, std::string_view text, const TextStyle& style, ImU32 colour) {
   ImGui::PushID(id_text.data(), id_text.data() + id_text.size());

@@ -148,6 +148,9 @@ float region_right();
 
 // Vertical space of `points` (beside the item spacing).
 void space(float points);
+// Exactly `points` between the last item and the next (in place of the item
+// spacing): the gap between two cards.
+void gap(float points);
 
 // A row whose items go on the same line while they fit and wrap otherwise.
 class WrapRow {
@@ -163,6 +166,53 @@ class WrapRow {
 
 // ---------------------------------------------------------------------------
 // 4. Widgets the toolkit lacks
+
+// How text boxes are drawn in the current theme: a one-pixel outline at
+// rest, a two-pixel ring outside it while the box holds the keyboard, and
+// the caret's colour (drawn two pixels wide).
+struct FieldLook {
+  ImU32 outline = 0;
+  ImU32 focus_ring = 0;
+  ImU32 caret = 0;
+};
+void set_field_look(const FieldLook& look);
+const FieldLook& field_look();
+
+// A one-line text box of `width` points with the inner margin `padding`,
+// in the field look; `outline`, when not 0, replaces the outline at rest
+// (a box whose value is refused). The toolkit's flags and callback pass
+// through. True when the text changed.
+bool text_box(const char* id, const char* hint, std::string& text, float width, ImVec2 padding, ImU32 outline = 0,
+              ImGuiInputTextFlags flags = 0, ImGuiInputTextCallback callback = nullptr, void* user_data = nullptr);
+// The outline of the field look around `box` (a drop-down list's frame).
+void field_outline(const ImRect& box);
+
+// A button's fill, outline and text colour in one state, and how far it
+// grows beyond its box.
+struct ButtonState {
+  ImU32 fill = 0;
+  ImU32 outline = 0;
+  ImU32 text = 0;
+  float grow = 0;
+};
+// The button look of the current theme: at rest, under the pointer, and
+// pressed, with the corner radius.
+struct ButtonLook {
+  ButtonState rest, hovered, pressed;
+  float rounding = 6;
+};
+void set_button_look(const ButtonLook& look);
+
+// One button: its text in `style` (colour 0: the state's), at least
+// `min_size`, `padding` around the text; `fill`, when not 0, is its fill in
+// every state. Honours the toolkit's disabled scope. True when clicked.
+struct ButtonStyle {
+  TextStyle text;
+  ImVec2 min_size{0, 0};
+  ImVec2 padding{10, 5};
+  ImU32 fill = 0;
+};
+bool button(std::string_view label, const ButtonStyle& style);
 
 // A text that acts as a link; true when clicked.
 bool link(std::string_view id_text, std::string_view text, const TextStyle& style, ImU32 colour);

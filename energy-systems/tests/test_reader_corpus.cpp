@@ -158,7 +158,7 @@ const std::vector<SolvedQuestion>& solved_questions() {
       {"wind power",
        "A turbine's power curve has speeds [3, 5, 8, 12, 25] m/s and powers [0, 200, 800, 2000, 2000] kW. What is "
        "its output at a wind speed of 10 m/s?",
-       "energy_power_curve_output", "P", 1400000.0,
+       "energy_power_curve_output", "P_kW", 1400.0,
        R"({"speeds": [3, 5, 8, 12, 25], "powers": [0, 200, 800, 2000, 2000], "v": "10 m/s"})",
        nullptr},
       {"wind power",
@@ -660,7 +660,7 @@ const std::vector<SolvedQuestion>& solved_questions() {
       {"fuel cells",
        "How much hydrogen in kg/h does a 20-cell electrolyser produce at 500 A and 1.8 V per cell with a Faradaic "
        "efficiency of 98%?",
-       "energy_electrolyser", "H2_kg_s", 0.000102376307185,
+       "energy_electrolyser", "H2_kg_h", 0.368554705867,
        R"({"I": "500 A", "N": 20, "V_cell": "1.8 V", "faradaic": 0.98})",
        nullptr},
       {"hydrogen",

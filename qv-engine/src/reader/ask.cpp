@@ -9,6 +9,7 @@
 #include "reader/ask.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -90,6 +91,30 @@ void make_ambiguous(AskResult& result, std::string message) {
   result.set("message", JsonValue::string(std::move(message)));
 }
 
+// The answer led by the asked output: its value, unit and symbol in place
+// of the primary output's (every output stays among the values), in the
+// unit the question asks when the reading says so. An output that is no
+// finite number leads with no value.
+void lead_with_target(Answer& answer, const ProcedureRecord& procedure, const Reading& reading) {
+  if (answer.outcome != kSolved || !reading.target) return;
+  const auto row = std::find_if(answer.values.begin(), answer.values.end(),
+                                [&](const OutputValue& v) { return v.symbol == *reading.target; });
+  const OutputDecl* output = nullptr;
+  for (const OutputDecl& o : procedure.outputs)
+    if (o.symbol == *reading.target && !output) output = &o;
+  if (row == answer.values.end() || !output) return;
+  const std::optional<double> number = row->value.as_f64();
+  answer.value = number && std::isfinite(*number) ? number : std::nullopt;
+  answer.unit = row->unit;
+  answer.solved_for = row->symbol;
+  if (!reading.answer_unit || !answer.value) return;
+  const std::optional<ParsedUnit> own = output_unit(*output);
+  if (!own) return;
+  const ParsedUnit& asked = reading.answer_unit->unit;
+  answer.value = ((*answer.value * own->factor + own->offset) - asked.offset) / asked.factor;
+  answer.unit = reading.answer_unit->text;
+}
+
 }  // namespace
 
 AskResult run_reading(const NativeModel& model, const Reading& reading, std::string_view reading_word,
@@ -124,8 +149,9 @@ AskResult run_reading(const NativeModel& model, const Reading& reading, std::str
                                                "). Check the inputs and solve it from the form."));
     return result;
   }
-  const Answer answer = solve(model, reading.capability, reading.inputs,
-                              formula ? reading.target : std::optional<std::string>{});
+  Answer answer = solve(model, reading.capability, reading.inputs, formula ? reading.target : std::optional<std::string>{});
+  if (const ProcedureRecord* procedure = find_record(model.data.procedures, reading.capability))
+    lead_with_target(answer, *procedure, reading);
   result.append("outcome", JsonValue::string(answer.outcome));
   result.append("message", JsonValue::string(answer.outcome == kSolved ? info.name + "." : answer.message));
   result.append("answer", answer_to_json(answer));

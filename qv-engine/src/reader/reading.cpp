@@ -86,9 +86,65 @@ float mention_threshold(const ReaderIndex& index) {
 
 namespace {
 
+// First words of a sentence that says how the answer is to be given
+// ("Answer in watts.", "Express it in kWh.").
+constexpr std::array<std::string_view, 3> kAnswerSentenceWords{"answer", "express", "give"};
+
+// The first "in" and unit of some dimension in tokens [start, end).
+std::optional<AskedUnit> unit_after_in(const std::vector<AskToken>& tokens, std::size_t start, std::size_t end) {
+  for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word || tokens[k].text != "in") continue;
+    const std::optional<UnitRun> run = read_unit_after(tokens, k);
+    if (run && !is_dimensionless(run->unit.dim)) return AskedUnit{run->text, run->unit, k + 1, run->tokens};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<AskedUnit> asked_unit(const std::vector<AskToken>& tokens) {
+  const auto [start, end] = find_question_clause(tokens);
+  if (std::optional<AskedUnit> unit = unit_after_in(tokens, start, end)) return unit;
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    const bool opens_sentence = k == 0 || (tokens[k - 1].kind == TokenKind::Symbol &&
+                                           (tokens[k - 1].raw == "." || tokens[k - 1].raw == "?" ||
+                                            tokens[k - 1].raw == "!" || tokens[k - 1].raw == ";"));
+    if (!opens_sentence || tokens[k].kind != TokenKind::Word ||
+        std::find(kAnswerSentenceWords.begin(), kAnswerSentenceWords.end(), tokens[k].text) ==
+            kAnswerSentenceWords.end())
+      continue;
+    std::size_t sentence_end = k + 1;
+    while (sentence_end < tokens.size() && !(tokens[sentence_end].kind == TokenKind::Symbol &&
+                                             (tokens[sentence_end].raw == "." || tokens[sentence_end].raw == "?")))
+      ++sentence_end;
+    if (std::optional<AskedUnit> unit = unit_after_in(tokens, k + 1, sentence_end)) return unit;
+  }
+  return std::nullopt;
+}
+
+std::optional<ParsedUnit> output_unit(const OutputDecl& output) {
+  if (std::optional<ParsedUnit> given = meaning_unit(output.meaning, true)) return given;
+  if (TextResult<ParsedUnit> unit = parse_unit(output.unit); unit.ok() && !is_dimensionless(unit.value().dim))
+    return unit.value();
+  return std::nullopt;
+}
+
+bool same_unit(const ParsedUnit& a, const ParsedUnit& b) {
+  return dimensions_equal(a.dim, b.dim) && std::fabs(a.factor - b.factor) <= 1e-9 * std::max(a.factor, b.factor) &&
+         a.offset == b.offset;
+}
+
+namespace {
+
 // Outputs by their place in the declarations, so that their words are found
 // beside them.
 using OutputList = std::vector<std::size_t>;
+
+OutputList by_stated_unit(const ProcedureRecord& procedure, const ProcedureWords& words, const OutputList& tied,
+                          const std::vector<AskToken>& tokens);
+OutputList by_asked_unit(const ProcedureRecord& procedure, const OutputList& tied, const std::vector<AskToken>& tokens);
+OutputList by_complement(const ProcedureWords& words, const OutputList& tied, const std::vector<std::string>& complement);
+OutputList by_clause_words(const ProcedureWords& words, const OutputList& tied, const std::vector<AskToken>& tokens);
 
 std::optional<std::size_t> output_index(const ProcedureRecord& procedure, std::string_view symbol) {
   for (std::size_t i = 0; i < procedure.outputs.size(); ++i)
@@ -123,16 +179,21 @@ std::optional<std::string> primary_output(const ProcedureRecord& procedure) {
   return std::nullopt;
 }
 
-// Outputs that tie: one quantity in several units is the primary, when it
-// is one of them, else the first declared; different quantities are none.
+// Outputs that tie: one quantity in several units is the one in the unit
+// the question's values of it are stated in, else the primary, when it is
+// one of them, else the first declared; different quantities are none.
 std::optional<std::string> one_quantity(const ProcedureRecord& procedure, const ProcedureWords& words,
-                                        const OutputList& tied) {
+                                        const OutputList& tied, const std::vector<AskToken>& tokens) {
   if (tied.empty()) return std::nullopt;
   for (std::size_t o : tied)
     if (!same_quantity(words, tied[0], o)) return std::nullopt;
-  for (std::size_t o : tied)
+  const OutputList asked = by_asked_unit(procedure, tied, tokens);
+  if (asked.size() == 1) return procedure.outputs[asked[0]].symbol;
+  const OutputList stated = by_stated_unit(procedure, words, asked, tokens);
+  if (stated.size() == 1) return procedure.outputs[stated[0]].symbol;
+  for (std::size_t o : stated)
     if (procedure.outputs[o].symbol == procedure.primary) return procedure.primary;
-  return procedure.outputs[tied[0]].symbol;
+  return procedure.outputs[stated[0]].symbol;
 }
 
 bool head_is(const std::vector<std::string>& head, const std::string& word) {
@@ -173,7 +234,7 @@ std::optional<std::string> output_by_clause(const ProcedureRecord& procedure, co
     if (score == best && score > 0) tied.push_back(o);
   }
   if (tied.size() == 1) return procedure.outputs[tied[0]].symbol;
-  return one_quantity(procedure, words, tied);
+  return one_quantity(procedure, words, tied, tokens);
 }
 
 // Of the tied outputs, those of a numbered thing the question clause names
@@ -219,24 +280,48 @@ OutputList by_complement(const ProcedureWords& words, const OutputList& tied,
   return best > 0 ? kept : tied;
 }
 
-// Of the tied outputs, those whose values can be in the unit the question
-// asks the answer in ("how much hydrogen in kg/h": not the energy per kg),
-// when any can.
-OutputList by_asked_unit(const ProcedureWords& words, const OutputList& tied, const std::vector<AskToken>& tokens) {
-  std::vector<Dimension> asked;
-  const auto [start, end] = find_question_clause(tokens);
-  for (std::size_t k = start; k < end && k < tokens.size(); ++k)
-    if (tokens[k].kind == TokenKind::Word && tokens[k].text == "in")
-      if (const std::optional<UnitRun> unit = read_unit_after(tokens, k); unit && !is_dimensionless(unit->unit.dim))
-        asked.push_back(unit->unit.dim);
-  if (asked.empty()) return tied;
+// Of the tied outputs, those whose values are in the unit the question
+// asks the answer in, else those whose values can be in it ("how much
+// hydrogen in kg/h": not the energy per kg), when any can.
+OutputList by_asked_unit(const ProcedureRecord& procedure, const OutputList& tied,
+                         const std::vector<AskToken>& tokens) {
+  const std::optional<AskedUnit> asked = asked_unit(tokens);
+  if (!asked) return tied;
+  OutputList exact, dimension;
+  for (std::size_t o : tied) {
+    const std::optional<ParsedUnit> unit = output_unit(procedure.outputs[o]);
+    if (!unit || !dimensions_equal(unit->dim, asked->unit.dim)) continue;
+    dimension.push_back(o);
+    if (same_unit(*unit, asked->unit)) exact.push_back(o);
+  }
+  if (!exact.empty()) return exact;
+  return dimension.empty() ? tied : dimension;
+}
+
+// Of outputs that are one quantity in several units, the one in the unit
+// in which the capability takes its inputs of that kind and the question
+// states them ("powers ... kW" of a power curve taken in kW: the output in
+// kW), when exactly one is; else all of them. A value in that unit that
+// no input takes in it says nothing of the answer's unit ("a 5 kW array").
+OutputList by_stated_unit(const ProcedureRecord& procedure, const ProcedureWords& words, const OutputList& tied,
+                          const std::vector<AskToken>& tokens) {
   OutputList kept;
   for (std::size_t o : tied) {
-    const std::optional<Dimension>& dim = words.outputs[o].dim;
-    if (dim && std::any_of(asked.begin(), asked.end(), [&](const Dimension& d) { return dimensions_equal(d, *dim); }))
-      kept.push_back(o);
+    const std::optional<ParsedUnit> unit = output_unit(procedure.outputs[o]);
+    if (!unit || std::none_of(words.inputs.begin(), words.inputs.end(), [&](const InputWords& in) {
+          return in.given_in && same_unit(*in.given_in, *unit);
+        }))
+      continue;
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+      if (tokens[k].kind != TokenKind::Number && tokens[k].kind != TokenKind::Group) continue;
+      const std::optional<UnitRun> stated = read_unit_after(tokens, k);
+      if (stated && same_unit(stated->unit, *unit)) {
+        kept.push_back(o);
+        break;
+      }
+    }
   }
-  return kept.empty() ? tied : kept;
+  return kept.size() == 1 ? kept : tied;
 }
 
 // Of the tied outputs, those whose meaning, without its remarks, holds the
@@ -291,14 +376,44 @@ OutputList by_clause_words(const ProcedureWords& words, const OutputList& tied, 
 
 }  // namespace
 
+namespace {
+
+// The output the asked words name by the term path: the head term against
+// the outputs' words, ties told apart by the question's other words.
+std::optional<std::string> output_by_terms(const ProcedureRecord& procedure, const ProcedureWords& words,
+                                           const std::vector<AskToken>& tokens, const NounPhrase& phrase,
+                                           const std::vector<std::string>& asked);
+
+}  // namespace
+
 AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
                               const std::vector<AskToken>& tokens) {
   const NounPhrase phrase = asked_phrase(tokens);
   const std::vector<std::string> asked = asked_terms(phrase.head);
+  // A noun phrase made of the capability's own words names the capability
+  // ("Air mass: zenith = 60"), unless its words single out one of the
+  // results the name lists ("Slip of a 4-pole motor ..." of "synchronous
+  // speed, rotor speed and slip"): then that result is asked.
   if (!asked.empty() && !has_question_word(tokens) &&
-      std::all_of(asked.begin(), asked.end(), [&](const std::string& t) { return words.own.contains(t); }))
-    return {primary_output(procedure), true};
+      std::all_of(asked.begin(), asked.end(), [&](const std::string& t) { return words.own.contains(t); })) {
+    const std::optional<std::string> primary = primary_output(procedure);
+    const std::optional<std::string> named = output_by_terms(procedure, words, tokens, phrase, asked);
+    if (named && named != primary) return {named, false};
+    // The primary quantity, in the unit the question writes it in.
+    OutputList same;
+    if (const std::optional<std::size_t> p = primary ? output_index(procedure, *primary) : std::nullopt)
+      for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
+        if (o == *p || same_quantity(words, o, *p)) same.push_back(o);
+    return {same.size() > 1 ? one_quantity(procedure, words, same, tokens) : primary, true};
+  }
+  return {output_by_terms(procedure, words, tokens, phrase, asked), false};
+}
 
+namespace {
+
+std::optional<std::string> output_by_terms(const ProcedureRecord& procedure, const ProcedureWords& words,
+                                           const std::vector<AskToken>& tokens, const NounPhrase& phrase,
+                                           const std::vector<std::string>& asked) {
   std::optional<std::string> head;
   if (asked.size() == 1) {
     head = asked[0];
@@ -306,7 +421,7 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureW
     for (const std::string& t : asked)
       if (utf8::length(t) > 1) head = t;
   }
-  if (!head) return {output_by_clause(procedure, words, tokens), false};
+  if (!head) return output_by_clause(procedure, words, tokens);
 
   OutputList candidates;
   for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
@@ -352,16 +467,27 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureW
     }
     if (score == best) tied.push_back(o);
   }
+  // One quantity in several units is told apart by the unit words of the
+  // asked phrase ("the declination in radians") and then by units, not by
+  // the question's other words.
+  if (tied.size() > 1 &&
+      std::all_of(tied.begin(), tied.end(), [&](std::size_t o) { return same_quantity(words, tied[0], o); })) {
+    tied = by_complement(words, tied, phrase.complement);
+    if (tied.size() > 1) tied = by_clause_words(words, tied, tokens);
+    return tied.size() == 1 ? procedure.outputs[tied[0]].symbol : one_quantity(procedure, words, tied, tokens);
+  }
   if (tied.size() > 1) tied = by_numbered_thing(words, tied, tokens);
   if (tied.size() > 1) tied = by_meaning_head(words, tied, *head);
   if (tied.size() > 1) tied = by_complement(words, tied, phrase.complement);
-  if (tied.size() > 1) tied = by_asked_unit(words, tied, tokens);
+  if (tied.size() > 1) tied = by_asked_unit(procedure, tied, tokens);
   if (tied.size() > 1) tied = by_leading_words(words, tied, tokens, phrase);
   if (tied.size() > 1) tied = by_clause_words(words, tied, tokens);
-  if (tied.size() == 1) return {procedure.outputs[tied[0]].symbol, false};
-  if (!tied.empty()) return {one_quantity(procedure, words, tied), false};
-  return {output_by_name(procedure, words, *head), false};
+  if (tied.size() == 1) return procedure.outputs[tied[0]].symbol;
+  if (!tied.empty()) return one_quantity(procedure, words, tied, tokens);
+  return output_by_name(procedure, words, *head);
 }
+
+}  // namespace
 
 AskedOutput read_asked_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens) {
   return read_asked_output(procedure, procedure_words(procedure), tokens);
@@ -427,6 +553,37 @@ void assemble(ReadingWork& work, const std::optional<std::string>& target) {
   }
 }
 
+// The target in the unit the question asks its answer in: the target when
+// its values are in that unit, or in another of its dimension (the answer
+// is then converted: "the day length in minutes" of an output in hours);
+// else the output of the same quantity whose values have that dimension
+// ("the synchronous speed in rad/s", not the rpm figure); else none, with
+// the doubt that names the unit.
+std::optional<std::string> in_asked_unit(const ProcedureRecord& procedure, const ProcedureWords& words,
+                                         const std::vector<AskToken>& tokens, const std::string& target,
+                                         Reading& reading) {
+  const std::optional<AskedUnit> asked = asked_unit(tokens);
+  const std::optional<std::size_t> t = output_index(procedure, target);
+  if (!asked || !t) return target;
+  auto fits = [&](std::size_t o) {
+    const std::optional<ParsedUnit> unit = output_unit(procedure.outputs[o]);
+    return unit && dimensions_equal(unit->dim, asked->unit.dim);
+  };
+  std::optional<std::size_t> chosen;
+  if (fits(*t)) {
+    chosen = t;
+  } else {
+    for (std::size_t o = 0; o < procedure.outputs.size() && !chosen; ++o)
+      if (o != *t && same_quantity(words, o, *t) && fits(o)) chosen = o;
+  }
+  if (!chosen) {
+    reading.doubts.push_back(make_doubt(Reason::AskedUnitNotGiven, {asked->text, target}));
+    return target;
+  }
+  if (!same_unit(*output_unit(procedure.outputs[*chosen]), asked->unit)) reading.answer_unit = *asked;
+  return procedure.outputs[*chosen].symbol;
+}
+
 }  // namespace
 
 Reading read_with_capability(const ReaderIndex& index, const ModelData& model, const ProcedureRecord& procedure,
@@ -451,7 +608,8 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   read_stated_lists(work);
   place_numbers(work);
   place_choices(work);
-  const AskedOutput asked = read_asked_output(procedure, *words, tokens);
+  AskedOutput asked = read_asked_output(procedure, *words, tokens);
+  if (asked.symbol) asked.symbol = in_asked_unit(procedure, *words, tokens, *asked.symbol, reading);
   assemble(work, asked.symbol);
   reading.target = asked.symbol;
   if (!reading.target) reading.doubts.push_back(make_doubt(Reason::NoResultNamed));
@@ -718,6 +876,9 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
     WordSet unit_words;
     for (std::size_t k = 0; k < work.tokens.size(); ++k)
       if (work.unit_token[k]) unit_words.insert(work.tokens[k].text);
+    if (const std::optional<AskedUnit> unit = asked_unit(work.tokens))
+      for (std::size_t k = unit->position; k < unit->position + unit->tokens; ++k)
+        unit_words.insert(work.tokens[k].text);
     const NounPhrase& phrase = asked.phrase;
     for (std::size_t i = 0; i < phrase.complement.size(); ++i) {
       // A word right before a stated value says what the value is ("a load

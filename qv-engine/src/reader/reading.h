@@ -20,6 +20,7 @@
 
 #include "model/engine.h"  // RequestInputs
 #include "model/pack.h"
+#include "model/units.h"
 #include "reader/index.h"
 #include "reader/reasons.h"
 #include "reader/words.h"
@@ -28,6 +29,14 @@ namespace qv {
 
 // ---------------------------------------------------------------------------
 // 1. The reading record
+
+// A unit a question asks its answer in, as written and as read.
+struct AskedUnit {
+  std::string text;
+  ParsedUnit unit;
+  std::size_t position = 0;  // of the unit's first token
+  std::size_t tokens = 0;    // how many tokens it takes
+};
 
 // What reading one question against one capability gave.
 struct Reading {
@@ -39,6 +48,10 @@ struct Reading {
   std::size_t unread = 0;           // stated values placed on no input
   float score = 0.0f;               // ranking score plus word_score, set by the question entry
   float word_score = 0.0f;          // how well the asked words fit the target output
+  // The unit the answer is asked in when it is not the target's own unit
+  // but one of its dimension ("day length in minutes" of an output in
+  // hours): the answer leads with the target converted to it.
+  std::optional<AskedUnit> answer_unit;
 
   // Nothing missing, nothing left over, nothing in doubt.
   bool complete() const { return unread == 0 && needs.empty() && doubts.empty(); }
@@ -70,6 +83,21 @@ struct AskedOutput {
 // one of them, else the first declared. None when the words do not single
 // one out.
 AskedOutput read_asked_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens);
+
+// The unit the question asks its answer in: "in" and a unit of some
+// dimension, in the question clause ("the slip frequency in Hz", "how hot,
+// in kelvin?") or in a sentence that says how to answer ("Answer in
+// watts."); the first one written. None for a unit without dimension ("in
+// %", "in pu"), which says how a number is written, not what it is.
+std::optional<AskedUnit> asked_unit(const std::vector<AskToken>& tokens);
+
+// The unit an output's values are in: the one its meaning gives them in
+// ("in hours", "in kW"), else the SI unit of its kind; none for a plain
+// number.
+std::optional<ParsedUnit> output_unit(const OutputDecl& output);
+
+// Whether two units are one: the same dimension, factor and offset.
+bool same_unit(const ParsedUnit& a, const ParsedUnit& b);
 
 // The same with the procedure's words read beforehand (from the reader index).
 AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,

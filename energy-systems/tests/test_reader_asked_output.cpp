@@ -1,0 +1,82 @@
+// The output a question asks for, on the built-in model: named by its words,
+// by a noun phrase without a question word, or by the unit it is asked in;
+// the answer leads with it. A unit no result is given in is refused.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "reader_test_support.h"
+
+namespace {
+
+using energy::testing::ask;
+using energy::testing::text_of;
+
+TEST(ReaderAskedOutput, TheAskedOutputLeadsTheAnswer) {
+  struct Case {
+    const char* why;
+    const char* question;
+    const char* target;
+    double value;      // the answer's leading value
+    const char* unit;  // and its unit
+  };
+  const Case cases[] = {
+      {"a result the capability's name lists, asked without a question word",
+       "Slip of a 6-pole motor at 960 rpm on 50 Hz?", "slip", 0.04, ""},
+      {"the same asked with a question word", "What is the slip of a 6-pole motor at 960 rpm on 50 Hz?", "slip", 0.04,
+       ""},
+      {"a qualified result of the name", "Rotor speed of a 4-pole 50 Hz motor at 4% slip?", "n_rotor_rpm", 1440.0, ""},
+      {"an angular speed asked in rad/s is the output in rad/s, not the rpm one",
+       "Synchronous speed in rad/s of a 4-pole 50 Hz machine?", "omega_sync", 50.0 * M_PI, "rad/s"},
+      {"a unit said in words picks the output given in it", "What is the solar declination in radians on day 172?",
+       "declination_rad", 0.409275919555, "rad"},
+      {"an output in minutes asked in seconds", "What is the equation of time in seconds on day 307?", "eot_s",
+       981.928976667, "s"},
+      {"a quantity in another unit of its dimension leads converted",
+       "What is the day length in min at latitude 40, longitude 0, utc offset 0, day 172?", "day_length_h",
+       890.776376316, "min"},
+      {"values stated in the unit the capability takes them in ask for the output in that unit",
+       "What is the turbine output at 7 m/s for a power curve with speeds [3, 5, 8, 12, 25] and powers [0, 150, "
+       "800, 2000, 2000] kW?",
+       "P_kW", 583.333333333, ""},
+      {"an asked unit that no output is given in converts the one the stated values choose",
+       "What is the turbine output in MW at 7 m/s for a power curve with speeds [3, 5, 8, 12, 25] and powers [0, 150, "
+       "800, 2000, 2000] kW?",
+       "P_kW", 0.583333333333, "MW"},
+  };
+  for (const Case& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    ASSERT_EQ(text_of(r, "outcome"), "SOLVED") << c.why << ": " << text_of(r, "message");
+    EXPECT_EQ(text_of(r, "target"), c.target) << c.why;
+    const qv::JsonValue& answer = *r.find("answer");
+    EXPECT_EQ(text_of(answer, "solved_for"), c.target) << c.why;
+    EXPECT_EQ(text_of(answer, "unit"), c.unit) << c.why;
+    const std::optional<double> value = answer.find("value")->as_f64();
+    ASSERT_TRUE(value) << c.why;
+    EXPECT_NEAR(*value, c.value, 1e-9 * std::fabs(c.value)) << c.why;
+  }
+}
+
+// A unit that no output of the asked quantity is given in is no answer's
+// unit: the question is refused naming it, never answered in another unit.
+TEST(ReaderAskedOutput, AUnitNoResultIsGivenInIsRefused) {
+  struct Case {
+    const char* question;
+    const char* unit;
+  };
+  const Case cases[] = {
+      {"What is the rotor speed in Hz of a 4-pole 50 Hz motor at 4% slip?", "'Hz'"},
+      {"What is the slip frequency in rad/s of a 4-pole 50 Hz motor at 1440 rpm?", "'rad/s'"},
+      {"SLG fault with X1 = 0.1, X2 = 0.1, X0 = 0.1 pu: fault current in A?", "'A'"},
+      {"What is the rotor speed of a 4-pole 50 Hz motor at 4% slip, in kW?", "'kW'"},
+  };
+  for (const Case& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.question;
+    EXPECT_NE(text_of(r, "message").find("asked in " + std::string(c.unit)), std::string::npos)
+        << c.question << ": " << text_of(r, "message");
+  }
+}
+
+}  // namespace

@@ -211,8 +211,11 @@ std::optional<ParsedUnit> meaning_unit(std::string_view meaning, bool offset_all
           end = w + 1;
         }
     }
-    // "W s/(m^3 K)" is no watt: the unit must end the meaning or its clause.
-    const bool complete = end >= tokens.size() || tokens[end].raw == "," || tokens[end].raw == "(";
+    // "W s/(m^3 K)" is no watt: the unit must end the meaning or its clause,
+    // or be followed by words that say how it is measured and are no unit
+    // ("in degrees clockwise from north").
+    const bool complete = end >= tokens.size() || tokens[end].raw == "," || tokens[end].raw == "(" ||
+                          (tokens[end].kind == TokenKind::Word && !parse_unit(tokens[end].raw).ok());
     if (unit && complete && !is_dimensionless(unit->dim) && (offset_allowed || unit->offset == 0.0)) return unit;
   }
   return std::nullopt;

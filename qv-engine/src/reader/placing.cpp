@@ -3,9 +3,8 @@
 // Sections:
 //   1. Declarations and kinds
 //   2. Values written as assignments
-//   3. Ratings of two sides written with a slash
-//   4. Numbers
-//   5. Choices
+//   3. Numbers: their feature table for the assignment (assignment.h)
+//   4. Choices
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -16,6 +15,8 @@
 #include "base/text.h"
 #include "base/text_case.h"
 #include "base/utf8.h"
+#include "reader/assignment.h"
+#include "reader/qualifiers.h"
 #include "reader/question_text.h"
 #include "runtime/num.h"  // parse_float_text
 #include "reader/reading_steps.h"
@@ -210,84 +211,7 @@ void read_assignments(ReadingWork& work) {
 }
 
 // ---------------------------------------------------------------------------
-// 3. Ratings of two sides written with a slash
-
-namespace {
-
-// The words that name a winding's side, the higher-voltage one first: a
-// rating written "20 kV / 400 V" gives the high side first.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kSideWords{
-    {{"high", "low"}, {"primary", "secondary"}}};
-
-// A number with its unit of some dimension at p, not yet taken.
-struct RatedNumber {
-  std::size_t position;
-  UnitRun unit;
-};
-
-std::optional<RatedNumber> rated_number_at(const ReadingWork& work, std::size_t p) {
-  if (p >= work.tokens.size() || work.tokens[p].kind != TokenKind::Number || work.used[p]) return std::nullopt;
-  if (p > 0 && work.tokens[p - 1].raw == "^") return std::nullopt;
-  std::optional<UnitRun> unit = read_unit_after(work.tokens, p);
-  if (!unit || is_dimensionless(unit->unit.dim)) return std::nullopt;
-  return RatedNumber{p, std::move(*unit)};
-}
-
-double si_value(const AskToken& number, const UnitRun& unit) {
-  return number.value * unit.unit.factor + unit.unit.offset;
-}
-
-// The two number inputs that a number in this unit fits, the high side's
-// first, when exactly two do and their meanings name the two sides of one
-// pair of side words; else none.
-std::optional<std::pair<std::size_t, std::size_t>> side_inputs(const ReadingWork& work, const UnitRun& unit) {
-  std::vector<std::size_t> fitting;
-  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
-    const InputDecl& d = work.procedure.inputs[i];
-    if (is_number_input(d) && unit_fit(work.model, d, unit, &work.words.inputs[i].given_in).as_text)
-      fitting.push_back(i);
-  }
-  if (fitting.size() != 2) return std::nullopt;
-  const WordSet& a = work.words.inputs[fitting[0]].main_words;
-  const WordSet& b = work.words.inputs[fitting[1]].main_words;
-  for (const auto& [high_word, low_word] : kSideWords) {
-    const std::string high(high_word), low(low_word);
-    if (a.contains(high) && b.contains(low) && !a.contains(low) && !b.contains(high))
-      return std::pair{fitting[0], fitting[1]};
-    if (b.contains(high) && a.contains(low) && !b.contains(low) && !a.contains(high))
-      return std::pair{fitting[1], fitting[0]};
-  }
-  return std::nullopt;
-}
-
-}  // namespace
-
-void place_side_ratings(ReadingWork& work) {
-  const std::vector<AskToken>& tokens = work.tokens;
-  for (std::size_t p = 0; p < tokens.size(); ++p) {
-    const std::optional<RatedNumber> high = rated_number_at(work, p);
-    if (!high) continue;
-    const std::size_t slash = p + high->unit.tokens + 1;
-    if (!raw_is(tokens, slash, "/")) continue;
-    const std::optional<RatedNumber> low = rated_number_at(work, slash + 1);
-    if (!low || !dimensions_equal(high->unit.unit.dim, low->unit.unit.dim)) continue;
-    const std::optional<std::pair<std::size_t, std::size_t>> sides = side_inputs(work, high->unit);
-    if (!sides || !unit_fit(work.model, work.procedure.inputs[sides->first], low->unit).as_text) continue;
-    // Written the other way round ("400 V / 20 kV") the order may be a
-    // step-up's primary first, or a slip: the slash keeps its doubt.
-    if (!(si_value(tokens[p], high->unit) > si_value(tokens[low->position], low->unit))) continue;
-    const InputDecl& high_input = work.procedure.inputs[sides->first];
-    const InputDecl& low_input = work.procedure.inputs[sides->second];
-    if (work.placed.contains(high_input.symbol) || work.placed.contains(low_input.symbol)) continue;
-    place(work, high_input.symbol, quantity_text(tokens[p], high->unit));
-    place(work, low_input.symbol, quantity_text(tokens[low->position], low->unit));
-    for (std::size_t k = p; k <= low->position; ++k) work.used[k] = true;
-    p = low->position;
-  }
-}
-
-// ---------------------------------------------------------------------------
-// 4. Numbers
+// 6. Numbers
 
 namespace {
 
@@ -547,45 +471,6 @@ bool says_less(const WordMatch& a, const WordMatch& b) {
          (a.main.size() < b.main.size() || a.head.size() < b.head.size() || (!a.noun && b.noun));
 }
 
-// The entry (r2, c2) is no runner-up of the best (r, c) when the number's
-// words say less of it: of another input (r2 = r), or of the same input
-// said by another number (c2 = c), or when the other number's words fit
-// another input it fits better.
-bool no_rival_by_words(const NumberTable& table, const WordMatches& matches, std::size_t r, std::size_t c,
-                       std::size_t r2, std::size_t c2) {
-  if (r == r2) return says_less(matches[r][c2], matches[r][c]);
-  if (says_less(matches[r2][c2], matches[r][c])) return true;
-  for (std::size_t other = 0; other < table.inputs.size(); ++other)
-    if (other != c2 && table.fits[r2][other] && says_less(matches[r2][c2], matches[r2][other])) return true;
-  return false;
-}
-
-// A number with a unit of a dimension that fits exactly one free input,
-// which no other free number fits, goes to that input whatever its words:
-// "20 A" to the only current input. Repeated while it places numbers, since
-// each one placed frees others of a choice.
-void place_by_unit_alone(const NumberTable& table, PairAssignment& assignment) {
-  for (bool placed = true; placed;) {
-    placed = false;
-    for (std::size_t row : assignment.free_rows) {
-      if (has_pure_unit(table.numbers[row])) continue;
-      std::vector<std::size_t> columns;
-      for (std::size_t c : assignment.free_columns)
-        if (table.fits[row][c]) columns.push_back(c);
-      if (columns.size() != 1) continue;
-      const std::size_t column = columns[0];
-      const bool shared = std::any_of(assignment.free_rows.begin(), assignment.free_rows.end(),
-                                      [&](std::size_t other) { return other != row && table.fits[other][column]; });
-      if (shared) continue;
-      assignment.pairs.emplace_back(row, column);
-      std::erase(assignment.free_rows, row);
-      std::erase(assignment.free_columns, column);
-      placed = true;
-      break;
-    }
-  }
-}
-
 // Whether the number is written in a unit that no value of the output
 // has: 50 MW is no reactive power, 1000 W/m^2 no cell temperature in degC.
 // A plain number's result has the unit its meaning gives, if any. A number
@@ -652,16 +537,16 @@ std::vector<std::string> words_after(const std::vector<AskToken>& tokens, std::s
   return words;
 }
 
-// Numbers followed by a phrase that ends the meaning of exactly one free
-// input, word for word, and of no other that the number fits: "4 m between
-// phases a and b" is the distance "between phases a and b", though "a" is
-// a stop word and "b" names the distance between phases b and c as well.
-// The phrase opens with a word that links (between, of, at, ...), so that
-// it says what the value belongs to; an input two numbers name so is left
-// to the words around them.
-void place_by_closing_phrase(ReadingWork& work) {
+// Numbers followed by a phrase that ends the meaning of exactly one input,
+// word for word, and of no other that the number fits: "4 m between phases
+// a and b" is the distance "between phases a and b", though "a" is a stop
+// word and "b" names the distance between phases b and c as well. The
+// phrase opens with a word that links (between, of, at, ...), so that it
+// says what the value belongs to; an input two numbers name so is left to
+// the words around them. The pairs (number position, input index).
+std::vector<std::pair<std::size_t, std::size_t>> closing_phrase_pairs(const ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
-  std::vector<std::pair<std::size_t, std::size_t>> pairs;  // (number position, input index)
+  std::vector<std::pair<std::size_t, std::size_t>> pairs;
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     if (tokens[p].kind != TokenKind::Number || work.used[p] || (p > 0 && tokens[p - 1].raw == "^")) continue;
     std::size_t extent = 0;  // the number's unit or percent mark, as the unit tokens hold it
@@ -674,7 +559,7 @@ void place_by_closing_phrase(ReadingWork& work) {
     for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
       const InputDecl& d = work.procedure.inputs[i];
       const std::vector<std::string>& meaning = work.words.inputs[i].closing;
-      if (!is_number_input(d) || meaning.size() <= phrase.size() ||
+      if (!is_number_input(d) || work.placed.contains(d.symbol) || meaning.size() <= phrase.size() ||
           !std::equal(phrase.rbegin(), phrase.rend(), meaning.rbegin()))
         continue;
       if (!n) {
@@ -687,14 +572,10 @@ void place_by_closing_phrase(ReadingWork& work) {
     }
     if (named && !several) pairs.emplace_back(p, *named);
   }
-  for (const auto& [p, i] : pairs) {
-    const auto same_input = [&](const auto& other) { return other.second == i; };
-    const InputDecl& input = work.procedure.inputs[i];
-    if (std::count_if(pairs.begin(), pairs.end(), same_input) != 1 || work.placed.contains(input.symbol)) continue;
-    StatedNumber n = stated_number(tokens, p);
-    place(work, input.symbol, number_value(work, n, input, work.words.inputs[i].given_in));
-    work.used[p] = true;
-  }
+  std::erase_if(pairs, [&](const auto& pair) {
+    return std::count_if(pairs.begin(), pairs.end(), [&](const auto& other) { return other.second == pair.second; }) != 1;
+  });
+  return pairs;
 }
 
 // The numbers the question states, with their words, and the number
@@ -735,6 +616,7 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
     for (const ContextWord& w : n.nearby)
       if (!of_asked_phrase(w.position, n.name)) n.context.push_back(w);
     n.scored = n.context;
+    add_qualifier_words(n.scored);
   }
   name_where_measured(tokens, table.numbers);
   for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
@@ -746,6 +628,69 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
   return table;
 }
 
+// Whether the number's qualifiers (its own words and spans, else its
+// sentence's) tell it to be another input it fits rather than this one: the
+// sun's azimuth is no surface azimuth, a panel's azimuth no solar one.
+std::vector<std::vector<bool>> qualified_elsewhere(const ReadingWork& work, const NumberTable& table) {
+  const std::vector<QualifierSpan> spans = qualifier_spans(work.tokens);
+  // The asked phrase qualifies the result, not the values before it.
+  const NounPhrase asked = asked_phrase(work.tokens);
+  const auto of_asked = [&](const ContextWord& w) {
+    return std::find(asked.head_positions.begin(), asked.head_positions.end(), w.position) !=
+               asked.head_positions.end() ||
+           std::find(asked.complement_positions.begin(), asked.complement_positions.end(), w.position) !=
+               asked.complement_positions.end();
+  };
+  std::vector<std::vector<bool>> out(table.numbers.size(), std::vector<bool>(table.inputs.size(), false));
+  for (std::size_t r = 0; r < table.numbers.size(); ++r) {
+    const StatedNumber& n = table.numbers[r];
+    WordSet own;
+    for (const ContextWord& w : n.scored) own.insert(w.word);
+    for (const QualifierSpan& s : spans)
+      if (s.position == n.position) own.insert(s.words.begin(), s.words.end());
+    std::vector<ContextWord> sentence = sentence_words_before(work.tokens, n.position);
+    std::erase_if(sentence, of_asked);
+    for (std::size_t c = 0; c < table.inputs.size(); ++c) {
+      if (!table.fits[r][c]) continue;
+      for (std::size_t other = 0; other < table.inputs.size() && !out[r][c]; ++other)
+        out[r][c] = other != c && table.fits[r][other] &&
+                    qualified_as_other(own, sentence, {table.input_words[c]->words, table.input_words[c]->head_words},
+                                       {table.input_words[other]->words, table.input_words[other]->head_words});
+    }
+  }
+  return out;
+}
+
+// The feature table of the numbers and the number inputs left (assignment.h).
+FeatureTable number_features(const ReadingWork& work, NumberTable& table) {
+  const std::size_t rows = table.numbers.size(), columns = table.inputs.size();
+  table.fits.assign(rows, std::vector<bool>(columns, false));
+  for (std::size_t r = 0; r < rows; ++r)
+    for (std::size_t c = 0; c < columns; ++c)
+      table.fits[r][c] = number_fits(work, table.numbers[r], *table.inputs[c], *table.input_words[c]) &&
+                         of_its_thing(table.numbers[r], *table.input_words[c]);
+  const WordMatches matches = word_matches(table);
+  const std::vector<std::vector<bool>> elsewhere = qualified_elsewhere(work, table);
+  const std::vector<std::pair<std::size_t, std::size_t>> closing = closing_phrase_pairs(work);
+  FeatureTable features(rows, std::vector<PlacementFeatures>(columns));
+  for (std::size_t r = 0; r < rows; ++r) {
+    const StatedNumber& n = table.numbers[r];
+    for (std::size_t c = 0; c < columns; ++c) {
+      if (!table.fits[r][c]) continue;
+      PlacementFeatures& f = features[r][c];
+      f.fits = !elsewhere[r][c];
+      f.words = context_score(n.scored, table.input_words[c]->words, work.index.idf);
+      for (std::size_t other = 0; other < columns; ++other)
+        f.outnamed = f.outnamed || (other != c && table.fits[r][other] && says_less(matches[r][c], matches[r][other]));
+      const std::size_t input = static_cast<std::size_t>(table.inputs[c] - work.procedure.inputs.data());
+      f.closing_phrase = std::find(closing.begin(), closing.end(), std::pair{n.position, input}) != closing.end();
+      f.unit_alone = has_dimension(n);
+      f.bare_value = table.inputs[c]->required && lone_number_fits(work, n, *table.inputs[c], *table.input_words[c]);
+    }
+  }
+  return features;
+}
+
 }  // namespace
 
 void place_numbers(ReadingWork& work) {
@@ -754,49 +699,12 @@ void place_numbers(ReadingWork& work) {
   // its sentence, are that thing's.
   const std::vector<ThingMention> mentions = thing_mentions(work.words, work.tokens);
   for (const ThingMention& m : mentions) work.used[m.position] = true;
-  place_by_closing_phrase(work);
   const std::vector<AskToken>& tokens = work.tokens;
   NumberTable table = number_table(work, mentions);
   if (table.numbers.empty()) return;
-
-  const std::size_t rows = table.numbers.size(), columns = table.inputs.size();
-  std::vector<std::vector<float>> matrix(rows, std::vector<float>(columns, 0.0f));
-  table.fits.assign(rows, std::vector<bool>(columns, false));
-  for (std::size_t r = 0; r < rows; ++r)
-    for (std::size_t c = 0; c < columns; ++c)
-      if (number_fits(work, table.numbers[r], *table.inputs[c], *table.input_words[c]) &&
-          of_its_thing(table.numbers[r], *table.input_words[c])) {
-        table.fits[r][c] = true;
-        matrix[r][c] = context_score(table.numbers[r].scored, table.input_words[c]->words, work.index.idf);
-      }
-  const WordMatches matches = word_matches(table);
-  PairAssignment assignment =
-      assign_best_pairs(matrix, 1.5f, [&](std::size_t r, std::size_t c, std::size_t r2, std::size_t c2) {
-        return no_rival_by_words(table, matches, r, c, r2, c2);
-      });
-  if (assignment.free_rows.size() == 1) {
-    const std::size_t row = assignment.free_rows[0];
-    std::optional<std::size_t> column;
-    std::size_t required = 0;
-    for (std::size_t c : assignment.free_columns)
-      if (table.inputs[c]->required) {
-        ++required;
-        column = c;
-      }
-    const bool all_zero = std::all_of(matrix[row].begin(), matrix[row].end(), [](float s) { return s == 0.0f; });
-    if (required == 1 && all_zero &&
-        lone_number_fits(work, table.numbers[row], *table.inputs[*column], *table.input_words[*column])) {
-      assignment.pairs.emplace_back(row, *column);
-      assignment.free_rows.clear();
-      std::erase(assignment.free_columns, *column);
-    }
-  }
-  place_by_unit_alone(table, assignment);
-  // Only words of an input's meaning outside its remarks name it here.
-  pair_by_elimination(assignment,
-                      [&](std::size_t row, std::size_t column) { return !matches[row][column].main.empty(); });
-
-  for (const auto& [row, column] : assignment.pairs) {
+  const FeatureTable features = number_features(work, table);
+  const AssignmentDecision decision = decide_assignment(features);
+  for (const auto& [row, column] : decision.pairs) {
     const StatedNumber& n = table.numbers[row];
     const InputDecl& input = *table.inputs[column];
     if (words_describe_result(work, n, table.input_words[column]->words))
@@ -804,11 +712,23 @@ void place_numbers(ReadingWork& work) {
                                     input.symbol);
     place(work, input.symbol, number_value(work, n, input, table.input_words[column]->given_in));
   }
-  work.reading.unread += assignment.free_rows.size();
+  work.reading.unread += decision.free_rows.size();
+  // A slash between two ratings placed on the inputs of the two sides it
+  // tells apart is no operator.
+  const auto placed_on_side = [&](std::size_t position, const QualifierSpan& side) {
+    return std::any_of(decision.pairs.begin(), decision.pairs.end(), [&](const auto& pair) {
+      const WordSet& words = table.input_words[pair.second]->words;
+      return table.numbers[pair.first].position == position &&
+             std::any_of(side.words.begin(), side.words.end(), [&](const std::string& w) { return words.contains(w); });
+    });
+  };
+  for (const SlashRating& s : slash_ratings(tokens))
+    if (placed_on_side(s.high, {s.high, s.high_words}) && placed_on_side(s.low, {s.low, s.low_words}))
+      work.used[s.slash] = true;
 }
 
 // ---------------------------------------------------------------------------
-// 5. Choices
+// 4. Choices
 
 void place_choices(ReadingWork& work) {
   const std::vector<std::string> pieces = word_pieces(work.tokens);

@@ -603,7 +603,6 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   set_aside_malformed_numbers(work);
   if (tokens.size() > 2) read_assignments(work);
   place_counts(work);
-  place_side_ratings(work);
   take_choice_numbers(work);
   read_stated_lists(work);
   place_numbers(work);

@@ -216,6 +216,14 @@ bool has_question_word(const std::vector<AskToken>& tokens) {
 NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
   const auto [start, end] = find_question_clause(tokens);
   if (has_question_word(tokens)) return read_noun_phrase(tokens, start + 1, end);
+  // A terse question states its values, then asks after a colon: "NOCT
+  // 46 °C, POA 600 W/m2: cell temperature?".
+  if (!tokens.empty() && tokens.back().raw == "?") {
+    for (std::size_t k = tokens.size() - 1; k > 0; --k) {
+      if (is_mark(tokens[k - 1], false)) break;
+      if (tokens[k - 1].raw == ":") return read_noun_phrase(tokens, k, tokens.size() - 1);
+    }
+  }
   if (tokens.empty() || tokens[0].kind != TokenKind::Word || in(kStatementOpeners, tokens[0].text)) return {};
   return read_noun_phrase(tokens, start, end);
 }

@@ -1,11 +1,11 @@
 // The steps of one reading against a capability and the working state they
 // share: the tokens some step has taken, and the values placed so far.
 // The steps that recognise numbers are declared in recognisers.h. Only the
-// reading itself (reading.cpp) runs them, in this order: branch
-// lists, malformed numbers set aside, assignments, joined counts, ratings of two sides
-// written with a slash, the numbers of choices written apart, stated lists,
-// numbers, choices, then, after the values are gathered and the target
-// found, the checks of the asked quantity.
+// reading itself (reading.cpp) runs them, in this order: branch lists,
+// malformed numbers set aside, assignments, joined counts, the numbers of
+// choices written apart, stated lists, numbers (one scored assignment,
+// assignment.h), choices, then, after the values are gathered and the
+// target found, the checks of the asked quantity.
 #pragma once
 
 #include <cstddef>
@@ -48,11 +48,6 @@ void place(ReadingWork& work, const std::string& symbol, InputValue value);
 
 // Values written as "symbol = value" or "symbol: value".
 void read_assignments(ReadingWork& work);
-// Two ratings of one kind written with a slash ("20 kV / 400 V"), the
-// higher first, placed on the two inputs named for a winding's high and low
-// (or primary and secondary) sides, when exactly two inputs take that kind.
-// The slash is then no operator.
-void place_side_ratings(ReadingWork& work);
 // The remaining numbers placed on number inputs by unit and surrounding words.
 void place_numbers(ReadingWork& work);
 // Choice words of the question placed on choice inputs.

@@ -1,0 +1,191 @@
+// One scored assignment of stated values to inputs, and the decision on it.
+//
+// Sections:
+//   1. Weights
+//   2. The feature table's scores
+//   3. The best assignment
+//   4. The decision
+#include "reader/assignment.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace qv {
+
+// ---------------------------------------------------------------------------
+// 1. Weights
+//
+// Every score is in the unit of the words' score: the idf-weighted context
+// score of the value's words against the input's words (about 0.3 for a
+// common word at a distance, up to a few for a rare word next to the value).
+
+namespace {
+
+// The words' score counts as it is: it is the unit the others are set against.
+constexpr float kWordsWeight = 1.0f;
+
+// A phrase after the value that ends one input's meaning word for word ("4 m
+// between phases a and b") names that input beyond any count of shared
+// words, whose stop words ("a") and letters ("b") would not tell it apart.
+constexpr float kClosingPhraseScore = 1000.0f;
+
+// A value whose unit fits an input but whose words name none: it goes there
+// only when no other assignment places it (the only current input for
+// "20 A"), so its score is below that of any one shared word (a word scores
+// at least about 0.25) and two such places tie.
+constexpr float kUnitAloneScore = 0.01f;
+
+// A pure number without words on the one bare value of a capability ("x",
+// described as "value"): as weak as a unit alone, for the same reason.
+constexpr float kBareValueScore = 0.01f;
+
+// A value whose words name another input it fits more fully ("stator
+// resistance" against a rotor resistance "referred to the stator") goes to
+// this one at half its words' score, so that the input its words name
+// fully takes it when free, and it goes here only when another value
+// takes that one by the margin.
+constexpr float kOutnamedFactor = 0.5f;
+
+// How much more the best assignment must score than any other over the
+// values the two place differently: a value whose words fit one input 1.4
+// times as well as another is not placed; one that fits 1.5 times as well
+// is. Below this, a word at a distance decides between two inputs of one
+// kind, which is a guess.
+constexpr float kDecisionMargin = 1.5f;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 2. The feature table's scores
+
+float placement_score(const PlacementFeatures& f) {
+  if (!f.fits) return 0.0f;
+  if (f.closing_phrase) return kClosingPhraseScore;
+  float score = kWordsWeight * f.words;
+  if (f.unit_alone) score += kUnitAloneScore;
+  else if (f.bare_value && f.words == 0.0f) score += kBareValueScore;
+  return f.outnamed ? kOutnamedFactor * score : score;
+}
+
+// ---------------------------------------------------------------------------
+// 3. The best assignment
+
+namespace {
+
+// The assignment of rows to columns that maximises the sum of the scores,
+// by the Hungarian method on the square matrix of the negated scores (the
+// padding and the entries at or below 0 cost 0, which is no pair). Returns
+// the column of each row.
+std::vector<std::optional<std::size_t>> hungarian(const std::vector<std::vector<float>>& scores) {
+  const std::size_t rows = scores.size();
+  const std::size_t columns = rows == 0 ? 0 : scores[0].size();
+  const std::size_t n = std::max(rows, columns);
+  std::vector<std::optional<std::size_t>> out(rows);
+  if (rows == 0 || columns == 0) return out;
+  auto cost = [&](std::size_t i, std::size_t j) -> double {  // 1-based
+    if (i > rows || j > columns) return 0.0;
+    const float s = scores[i - 1][j - 1];
+    return s > 0.0f ? -static_cast<double>(s) : 0.0;
+  };
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  std::vector<double> u(n + 1, 0.0), v(n + 1, 0.0);
+  std::vector<std::size_t> p(n + 1, 0), way(n + 1, 0);  // p[j]: the row of column j
+  for (std::size_t i = 1; i <= n; ++i) {
+    p[0] = i;
+    std::size_t j0 = 0;
+    std::vector<double> minv(n + 1, kInf);
+    std::vector<bool> used(n + 1, false);
+    do {
+      used[j0] = true;
+      const std::size_t i0 = p[j0];
+      double delta = kInf;
+      std::size_t j1 = 0;
+      for (std::size_t j = 1; j <= n; ++j) {
+        if (used[j]) continue;
+        const double cur = cost(i0, j) - u[i0] - v[j];
+        if (cur < minv[j]) {
+          minv[j] = cur;
+          way[j] = j0;
+        }
+        if (minv[j] < delta) {
+          delta = minv[j];
+          j1 = j;
+        }
+      }
+      for (std::size_t j = 0; j <= n; ++j) {
+        if (used[j]) {
+          u[p[j]] += delta;
+          v[j] -= delta;
+        } else {
+          minv[j] -= delta;
+        }
+      }
+      j0 = j1;
+    } while (p[j0] != 0);
+    do {
+      const std::size_t j1 = way[j0];
+      p[j0] = p[j1];
+      j0 = j1;
+    } while (j0 != 0);
+  }
+  for (std::size_t j = 1; j <= columns; ++j) {
+    const std::size_t i = p[j];
+    if (i >= 1 && i <= rows && scores[i - 1][j - 1] > 0.0f) out[i - 1] = j - 1;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::optional<std::size_t>> best_assignment(const std::vector<std::vector<float>>& scores) {
+  return hungarian(scores);
+}
+
+// ---------------------------------------------------------------------------
+// 4. The decision
+
+AssignmentDecision decide_assignment(const std::vector<std::vector<float>>& scores, float margin) {
+  AssignmentDecision out;
+  const std::size_t rows = scores.size();
+  const std::size_t columns = rows == 0 ? 0 : scores[0].size();
+  const std::vector<std::optional<std::size_t>> best = best_assignment(scores);
+  std::vector<bool> column_taken(columns, false);
+  for (std::size_t r = 0; r < rows; ++r) {
+    if (!best[r]) {
+      out.free_rows.push_back(r);
+      continue;
+    }
+    // The best assignment without this pair, and the two scored over the
+    // rows they place differently.
+    std::vector<std::vector<float>> without = scores;
+    without[r][*best[r]] = 0.0f;
+    const std::vector<std::optional<std::size_t>> rival = best_assignment(without);
+    double own = 0.0, other = 0.0;
+    for (std::size_t k = 0; k < rows; ++k) {
+      if (best[k] == rival[k]) continue;
+      if (best[k]) own += scores[k][*best[k]];
+      if (rival[k]) other += scores[k][*rival[k]];
+    }
+    if (own >= static_cast<double>(margin) * other) {
+      out.pairs.emplace_back(r, *best[r]);
+      column_taken[*best[r]] = true;
+    } else {
+      out.free_rows.push_back(r);
+      out.contested_rows.push_back(r);
+    }
+  }
+  for (std::size_t c = 0; c < columns; ++c)
+    if (!column_taken[c]) out.free_columns.push_back(c);
+  return out;
+}
+
+AssignmentDecision decide_assignment(const FeatureTable& table) {
+  std::vector<std::vector<float>> scores;
+  for (const std::vector<PlacementFeatures>& row : table) {
+    std::vector<float>& out = scores.emplace_back();
+    for (const PlacementFeatures& f : row) out.push_back(placement_score(f));
+  }
+  return decide_assignment(scores, kDecisionMargin);
+}
+
+}  // namespace qv

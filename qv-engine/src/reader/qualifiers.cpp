@@ -1,0 +1,166 @@
+// Qualifiers: the words of a question that tell apart two inputs of one kind.
+#include "reader/qualifiers.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "reader/question_text.h"
+
+namespace qv {
+
+// ---------------------------------------------------------------------------
+// 1. The words a question writes for a meaning's qualifier
+
+namespace {
+
+// The words of the higher and of the lower of two ratings written with a
+// slash, higher first.
+constexpr std::array<std::string_view, 2> kHigherSideWords{"high", "primary"};
+constexpr std::array<std::string_view, 2> kLowerSideWords{"low", "secondary"};
+
+// (written word, meaning word): the thing a value belongs to as engineers
+// name it, and the word the model's meanings qualify its quantities with.
+// A surface's angles are those of the panel, plane, array or roof; the
+// sun's are the solar ones; the high-voltage side is the high one.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kQualifierWords{{
+    {"sun", "solar"},
+    {"panel", "surface"},
+    {"plane", "surface"},
+    {"array", "surface"},
+    {"roof", "surface"},
+    {"facade", "surface"},
+    {"wall", "surface"},
+    {"collector", "surface"},
+    {"module", "surface"},
+    {"hv", "high"},
+    {"lv", "low"},
+}};
+
+// The meaning word of a normalised written word, or none.
+std::optional<std::string_view> meaning_word_of(std::string_view word) {
+  static const std::vector<std::pair<std::string, std::string_view>> normalised = [] {
+    std::vector<std::pair<std::string, std::string_view>> out;
+    for (const auto& [written, meaning] : kQualifierWords) out.emplace_back(normalize_word(written), meaning);
+    return out;
+  }();
+  for (const auto& [written, meaning] : normalised)
+    if (written == word) return meaning;
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool is_qualifier_word(std::string_view word) {
+  static const WordSet words = [] {
+    WordSet out;
+    for (const auto& [written, meaning] : kQualifierWords) out.emplace(meaning);
+    for (const auto* list : {&kHigherSideWords, &kLowerSideWords})
+      for (std::string_view w : *list) out.emplace(w);
+    return out;
+  }();
+  return words.contains(std::string(word));
+}
+
+void add_qualifier_words(std::vector<ContextWord>& words) {
+  std::vector<ContextWord> out;
+  out.reserve(words.size());
+  for (ContextWord& w : words) {
+    const std::optional<std::string_view> meaning = meaning_word_of(w.word);
+    out.push_back(std::move(w));
+    if (meaning) out.push_back({std::string(*meaning), out.back().weight, out.back().position});
+  }
+  words = std::move(out);
+}
+
+// ---------------------------------------------------------------------------
+// 2. Qualifier spans beside a value
+
+namespace {
+
+template <std::size_t N>
+std::vector<std::string> words_of(const std::array<std::string_view, N>& words) {
+  return {words.begin(), words.end()};
+}
+
+bool is_sentence_mark(const AskToken& t) {
+  return t.kind == TokenKind::Symbol && (t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == ";");
+}
+
+// A number at p with a unit of some dimension: its unit, or none.
+std::optional<UnitRun> rating_at(const std::vector<AskToken>& tokens, std::size_t p) {
+  if (p >= tokens.size() || tokens[p].kind != TokenKind::Number) return std::nullopt;
+  if (p > 0 && tokens[p - 1].raw == "^") return std::nullopt;
+  std::optional<UnitRun> unit = read_unit_after(tokens, p);
+  if (!unit || is_dimensionless(unit->unit.dim)) return std::nullopt;
+  return unit;
+}
+
+double si_value(const AskToken& number, const UnitRun& unit) {
+  return number.value * unit.unit.factor + unit.unit.offset;
+}
+
+}  // namespace
+
+std::vector<SlashRating> slash_ratings(const std::vector<AskToken>& tokens) {
+  std::vector<SlashRating> out;
+  for (std::size_t p = 0; p < tokens.size(); ++p) {
+    const std::optional<UnitRun> high = rating_at(tokens, p);
+    if (!high) continue;
+    const std::size_t slash = p + high->tokens + 1;
+    if (slash >= tokens.size() || tokens[slash].raw != "/") continue;
+    const std::optional<UnitRun> low = rating_at(tokens, slash + 1);
+    if (!low || !dimensions_equal(high->unit.dim, low->unit.dim)) continue;
+    // Written the other way round ("400 V / 20 kV") the order may be a
+    // step-up's primary first, or a slip: no side is told.
+    if (!(si_value(tokens[p], *high) > si_value(tokens[slash + 1], *low))) continue;
+    out.push_back({p, slash, slash + 1, words_of(kHigherSideWords), words_of(kLowerSideWords)});
+  }
+  return out;
+}
+
+std::vector<QualifierSpan> qualifier_spans(const std::vector<AskToken>& tokens) {
+  std::vector<QualifierSpan> spans;
+  for (SlashRating& s : slash_ratings(tokens)) {
+    spans.push_back({s.high, std::move(s.high_words)});
+    spans.push_back({s.low, std::move(s.low_words)});
+  }
+  return spans;
+}
+
+std::vector<ContextWord> sentence_words_before(const std::vector<AskToken>& tokens, std::size_t position) {
+  std::vector<ContextWord> words;
+  for (std::size_t k = std::min(position, tokens.size()); k > 0; --k) {
+    const AskToken& t = tokens[k - 1];
+    if (is_sentence_mark(t)) break;
+    if (t.kind != TokenKind::Word) continue;
+    for (const std::string& piece : cut_pieces(t.text, '-')) {
+      std::string w = normalize_word(piece);
+      if (!is_stop_word(w)) words.push_back({std::move(w), 1.0f, k - 1});
+    }
+  }
+  add_qualifier_words(words);
+  std::erase_if(words, [](const ContextWord& w) { return !is_qualifier_word(w.word); });
+  return words;
+}
+
+// ---------------------------------------------------------------------------
+// 3. Which input a value's qualifiers tell it is not
+
+bool qualified_as_other(const WordSet& own, const std::vector<ContextWord>& sentence, const QualifiedInput& a,
+                        const QualifiedInput& b) {
+  const auto only_a = [&](const std::string& w) { return a.words.contains(w) && !b.words.contains(w); };
+  const auto only_b = [&](const std::string& w) { return b.words.contains(w) && !a.words.contains(w); };
+  const bool says_a = std::any_of(own.begin(), own.end(), only_a);
+  const bool says_b = std::any_of(own.begin(), own.end(), only_b);
+  if (says_a || says_b) return says_b && !says_a;
+  for (const ContextWord& w : sentence) {
+    if (a.head.contains(w.word) && !b.head.contains(w.word)) return false;
+    if (b.head.contains(w.word) && !a.head.contains(w.word)) return true;
+  }
+  return false;
+}
+
+}  // namespace qv

@@ -1,0 +1,87 @@
+// Qualifiers: the words of a question that tell apart two inputs of one
+// kind, read as spans beside the stated values. "The sun is at an azimuth
+// of 160°" qualifies the 160° as the sun's (the solar azimuth, not the
+// surface's); "20 kV / 400 V" gives the high (primary) side first. The assignment of values to inputs (assignment.h) lets no
+// value go to an input that its qualifiers tell it is not.
+//
+// Sections:
+//   1. The words a question writes for a meaning's qualifier
+//   2. Qualifier spans beside a value
+//   3. Which input a value's qualifiers tell it is not
+//
+// All functions are pure and never fail.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reader/reading_helpers.h"
+
+namespace qv {
+
+// ---------------------------------------------------------------------------
+// 1. The words a question writes for a meaning's qualifier
+
+// Adds, after each word that engineers write for a word the model's
+// meanings use to qualify a quantity, that word at the same weight and
+// position: "sun" gives "solar", "panel", "plane", "array", "roof" give
+// "surface". The written word stays.
+void add_qualifier_words(std::vector<ContextWord>& words);
+
+// Whether a normalised word is one of the meaning words that qualify a
+// quantity: those of the table above and of the spans below.
+bool is_qualifier_word(std::string_view word);
+
+// ---------------------------------------------------------------------------
+// 2. Qualifier spans beside a value
+
+// The qualifier words that the question gives the number at one position
+// by its order, apart from its own words: of two ratings of one dimension
+// written "20 kV / 400 V", the higher one gives "high" and "primary", the
+// lower "low" and "secondary".
+struct QualifierSpan {
+  std::size_t position;            // of the number
+  std::vector<std::string> words;  // normalised meaning words
+};
+std::vector<QualifierSpan> qualifier_spans(const std::vector<AskToken>& tokens);
+
+// Two ratings of one dimension written with a slash, the higher first
+// ("20 kV / 400 V"): the positions of the two numbers and of the slash,
+// which is then no operator once both are placed.
+struct SlashRating {
+  std::size_t high;
+  std::size_t slash;
+  std::size_t low;
+  std::vector<std::string> high_words;  // the qualifier words of each side
+  std::vector<std::string> low_words;
+};
+std::vector<SlashRating> slash_ratings(const std::vector<AskToken>& tokens);
+
+// The qualifier words of the value's sentence before it, nearest first
+// (add_qualifier_words, keeping only qualifier words): a value whose own words
+// do not tell two inputs apart takes the qualifier of its sentence's
+// subject ("The sun is at a zenith angle of 40° and an azimuth of 160°").
+std::vector<ContextWord> sentence_words_before(const std::vector<AskToken>& tokens, std::size_t position);
+
+// ---------------------------------------------------------------------------
+// 3. Which input a value's qualifiers tell it is not
+
+// The words of an input as the qualifiers compare them: all the words of
+// its declaration, and the head words of its meaning ("solar azimuth").
+struct QualifiedInput {
+  const WordSet& words;
+  const WordSet& head;
+};
+
+// Whether a value is told to be input b rather than input a. Its own words
+// (its words and its spans, `own`) tell it when they hold a word of one
+// input's declaration that the other lacks: it is b when they hold such a
+// word of b and none of a. When they hold neither, the nearest word of its
+// sentence before it (`sentence`, nearest first) that is a head word of one
+// and not of the other tells it.
+bool qualified_as_other(const WordSet& own, const std::vector<ContextWord>& sentence, const QualifiedInput& a,
+                        const QualifiedInput& b);
+
+}  // namespace qv

@@ -221,6 +221,12 @@ constexpr std::array<std::string_view, 15> kQuantityNames{
     "radius", "diameter", "circumference", "perimeter", "area", "length",    "width",        "height",
     "thickness", "peak", "rms",           "mean",      "average", "amplitude", "instantaneous"};
 
+// (a word near a value, a word of an input's meaning): the value is another
+// quantity than the input, of the same kind and unit. The sun's elevation
+// (its altitude, an angle above the horizon) is no zenith angle.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kOtherQuantityThan{
+    {{"elevation", "zenith"}, {"altitude", "zenith"}, {"horizon", "zenith"}}};
+
 // The word that says a value was taken at the place or time the next
 // value gives ("a pressure of 1013 hPa measured at a height of 0 m").
 constexpr std::string_view kMeasuredWord = "measured";
@@ -233,6 +239,7 @@ struct StatedNumber {
   std::vector<ContextWord> context;  // its words, without those of the asked phrase
   std::vector<ContextWord> nearby;   // every word around it
   std::vector<std::string> names;    // its own words that name a quantity ("40 m radius")
+  std::vector<std::string> not_of;   // words of the inputs its words say it is not (kOtherQuantityThan)
   std::vector<std::size_t> name;     // the positions of its name before it (name_before)
   std::string name_end;              // the last word of its name before it, normalised ("load" of "load 1")
   // Its words and the name of the value measured at it ("pressure" of "a
@@ -375,6 +382,8 @@ bool number_fits(const ReadingWork& work, const StatedNumber& n, const InputDecl
   if (!fit.fits) return false;
   for (const std::string& name : n.names)
     if (!words.words.contains(name)) return false;
+  for (const std::string& other : n.not_of)
+    if (words.main_words.contains(other)) return false;
   if (!n.names.empty())
     for (std::string_view name : kQuantityNames)
       if (words.main_words.contains(std::string(name)) &&
@@ -617,6 +626,9 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
       if (!of_asked_phrase(w.position, n.name)) n.context.push_back(w);
     n.scored = n.context;
     add_qualifier_words(n.scored);
+    for (const ContextWord& w : n.context)
+      for (const auto& [said, other] : kOtherQuantityThan)
+        if (w.word == said) n.not_of.emplace_back(other);
   }
   name_where_measured(tokens, table.numbers);
   for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {

@@ -88,11 +88,9 @@ TEST(Ask, ReadingFromAnAskResult) {
     "alternatives":[{"capability":"energy_three_phase_power"},{"capability":"b"},{"capability":"b"},{"name":"x"},
       {"capability":"c"},{"capability":"d"},{"capability":"e"},{"capability":"f"},{"capability":"g"},{"capability":"h"}],
     "outcome":"NEEDS_INPUT","message":"m","needs":["pf",3],"answer":null})");
-  const AskOutcome outcome =
-      outcome_of_ask_result(result, "q", R"([{"key":"x","score":1},{"key":"energy_three_phase_power","score":4.25}])");
+  const AskOutcome outcome = outcome_of_ask_result(result, "q");
   const AskReading& r = std::get<AskReading>(outcome);
   EXPECT_EQ(r.hit.key, "energy_three_phase_power");
-  EXPECT_FLOAT_EQ(r.hit.score, 4.25f);
   ASSERT_EQ(r.inputs.size(), 6u);
   const std::pair<const char*, const char*> values[] = {{"400", "V"}, {"50", ""}, {"", ""},
                                                         {"1, 2.5, a", ""}, {"[[1,2]]", ""}, {"true", ""}};
@@ -109,11 +107,11 @@ TEST(Ask, ReadingFromAnAskResult) {
 
 TEST(Ask, NoticesOfUnreadQuestions) {
   const AskOutcome ambiguous = outcome_of_ask_result(
-      parse(R"({"outcome":"AMBIGUOUS","message":"Which one?","alternatives":[{"capability":"a","name":"A"}]})"), "q", "");
+      parse(R"({"outcome":"AMBIGUOUS","message":"Which one?","alternatives":[{"capability":"a","name":"A"}]})"), "q");
   EXPECT_EQ(std::get<AskNotice>(ambiguous).message, "Which one?");
   EXPECT_EQ(keys(std::get<AskNotice>(ambiguous).closest), (std::vector<std::string>{"a"}));
-  const AskOutcome other = outcome_of_ask_result(parse(R"({"outcome":"OUT_OF_SCOPE","message":"no"})"),
-                                                 "three phase power", "");
+  const AskOutcome other =
+      outcome_of_ask_result(parse(R"({"outcome":"OUT_OF_SCOPE","message":"no"})"), "three phase power");
   const AskNotice& notice = std::get<AskNotice>(other);
   EXPECT_EQ(notice.message,
             "No model reads this question. Try other words, use a worked example's wording, or search on the left.");

@@ -9,7 +9,6 @@
 #include "model/answer.h"
 #include "reader/ask.h"
 #include "reader/words.h"
-#include "reader/scoring.h"
 #include "search/search.h"
 
 namespace desktop {
@@ -22,7 +21,6 @@ constexpr std::size_t kShownQuestionChars = 200;
 // The worked question the ask bar offers as its example: one this model
 // reads as its own capability and answers.
 constexpr std::string_view kPlaceholderCapability = "energy_power_angle";
-constexpr std::size_t kScoringLimit = 20;
 constexpr std::string_view kEmptyQuestion = "Type a question, e.g. one of the worked examples.";
 constexpr std::string_view kNotRead =
     "No model reads this question. Try other words, use a worked example's wording, or search on the left.";
@@ -57,19 +55,6 @@ std::vector<SearchHit> alternative_hits(const qv::JsonValue& result) {
     hits.push_back(make_search_hit(energy::model_id(), key->text(), qv::json_string_or_empty(element.find("name")), "", 0.0f));
   }
   return hits;
-}
-
-float reading_score(std::string_view ranking, const std::string& key) {
-  qv::JsonParseResult parsed = qv::json_parse(ranking);
-  if (!parsed.ok() || !parsed.value().is_array()) return 0.0f;
-  for (const qv::JsonValue& element : parsed.value().items()) {
-    const qv::JsonValue* k = element.is_object() ? element.find("key") : nullptr;
-    if (!k || !k->is_string() || k->text() != key) continue;
-    const qv::JsonValue* score = element.find("score");
-    if (score && score->is_number()) return static_cast<float>(score->as_f64().value_or(0.0));
-    return 0.0f;
-  }
-  return 0.0f;
 }
 
 }  // namespace
@@ -114,8 +99,7 @@ ReadInput split_value_text(std::string symbol, std::string_view text) {
   return {std::move(symbol), s.substr(0, j), std::string(qv::strip_blanks(std::string_view(s).substr(j)))};
 }
 
-AskOutcome outcome_of_ask_result(const qv::JsonValue& result, std::string_view question,
-                                 std::string_view score_ranking) {
+AskOutcome outcome_of_ask_result(const qv::JsonValue& result, std::string_view question) {
   const qv::JsonValue* capability = result.is_object() ? result.find("capability") : nullptr;
   if (capability && capability->is_string()) {
     const std::string key = capability->text();
@@ -142,8 +126,7 @@ AskOutcome outcome_of_ask_result(const qv::JsonValue& result, std::string_view q
     if (const qv::JsonValue* needs = result.find("needs"); needs && needs->is_array())
       for (const qv::JsonValue& need : needs->items())
         if (need.is_string()) reading.needs.push_back(need.text());
-    reading.hit = make_search_hit(energy::model_id(), key, qv::json_string_or_empty(result.find("name")), "",
-                                  reading_score(score_ranking, key));
+    reading.hit = make_search_hit(energy::model_id(), key, qv::json_string_or_empty(result.find("name")), "", 0.0f);
     return reading;
   }
   AskNotice notice;
@@ -164,11 +147,7 @@ AskOutcome ask_question(std::string_view question) {
   if (trimmed.empty()) return AskNotice{std::string(kEmptyQuestion), {}};
   energy::init_model_once();
   const qv::JsonValue result = qv::answer_question(energy::native_model(), trimmed);
-  const qv::JsonValue* capability = result.is_object() ? result.find("capability") : nullptr;
-  std::string ranking;
-  if (capability && capability->is_string())
-    ranking = qv::rank_capabilities(energy::native_model().data, trimmed, kScoringLimit);
-  return outcome_of_ask_result(result, trimmed, ranking);
+  return outcome_of_ask_result(result, trimmed);
 }
 
 }  // namespace desktop

@@ -50,10 +50,8 @@ using AskOutcome = std::variant<AskReading, AskNotice>;
 AskOutcome ask_question(std::string_view question);
 
 // The reading or notice of an ask result for a trimmed question (the part
-// of ask_question after the reader has answered). `score_ranking` is the
-// ranking text used for the reading's score.
-AskOutcome outcome_of_ask_result(const qv::JsonValue& result, std::string_view question,
-                                 std::string_view score_ranking);
+// of ask_question after the reader has answered).
+AskOutcome outcome_of_ask_result(const qv::JsonValue& result, std::string_view question);
 
 // A question input's text split into the value and unit box texts.
 ReadInput split_value_text(std::string symbol, std::string_view text);

@@ -12,6 +12,10 @@ the model data's, and explanation templates) and
 tools/catalogue/equations.txt (the equations), and writes
 energy-systems/data/catalogue.json and energy-systems/data/family_index.json.
 
+A worked example's quantities are written in the units its worked question
+writes them in (700 bar, 400 kV) wherever these give the same SI value
+exactly; the others stay in SI (in_question_units).
+
 equations.txt holds, for each capability (a line "== key"): its equation
 runs ("eq:", either JSON runs or a line of plain text in which "_x" or
 "_{xy}" writes a subscript and "^x" or "^{xy}" a superscript; made from the
@@ -122,6 +126,76 @@ def example_of(procedure):
     return example
 
 
+# Units a worked question may write a quantity in, with the factor (and the
+# offset) that takes a value in them to the SI unit of its kind, as the
+# engine's unit reader has them.
+QUESTION_UNITS = {
+    "kV": 1e3, "MW": 1e6, "kW": 1e3, "MVA": 1e6, "kVA": 1e3, "Mvar": 1e6, "kvar": 1e3,
+    "bar": 1e5, "hPa": 100, "kPa": 1e3, "MPa": 1e6, "mohm": 1e-3, "kohm": 1e3, "uS": 1e-6, "mS": 1e-3,
+    "mm": 1e-3, "cm": 1e-2, "km": 1e3, "kWh": 3.6e6, "Wh": 3600, "Ah": 3600, "mAh": 3.6, "h": 3600,
+    "min": 60, "degC": (1, 273.15),
+}
+
+# A whole value text with this many trailing zeros is written with an
+# exponent ("1e12" for a magnetizing reactance), as the questions write it.
+EXPONENT_FROM_ZEROS = 6
+
+
+# A value in the question's unit that needs more significant digits than
+# this to give the example's SI value (400 uS is 0.00039999999999999996 S) is
+# kept in SI: the digits would hide the value, not show it.
+QUESTION_UNIT_DIGITS = 15
+
+
+def round_trip_text(si, factor, offset):
+    """The shortest decimal text d with d * factor + offset == si exactly,
+    as the engine converts it; None when none of QUESTION_UNIT_DIGITS
+    significant digits does."""
+    value = (si - offset) / factor
+    for digits in range(1, QUESTION_UNIT_DIGITS + 1):
+        text = f"{value:.{digits}g}"
+        if float(text) * factor + offset == si:
+            return plain_number_text(text)
+    return None
+
+
+def plain_number_text(text):
+    """A number text without a needless exponent or point ("1e+03" as
+    "1000", "2.0" as "2"), and a whole number with many trailing zeros
+    with an exponent ("1000000000000" as "1e12")."""
+    value = float(text)
+    if value.is_integer() and abs(value) < 1e16:
+        whole = str(int(value))
+        zeros = len(whole) - len(whole.rstrip("0"))
+        if zeros >= EXPONENT_FROM_ZEROS and whole.rstrip("0") not in ("", "-"):
+            return f"{whole.rstrip('0')}e{zeros}"
+        return whole
+    return text.replace("e+", "e").replace("e-0", "e-")
+
+
+def in_question_units(example, question, inputs, kinds):
+    """The worked example with each quantity in the unit its worked question
+    writes it in (700 bar, 400 kV, 1 MW) when that unit writes the same SI
+    value exactly; a value kept in SI is written as plain_number_text."""
+    converted = {}
+    for symbol, (value, unit) in example.items():
+        converted[symbol] = [value, unit]
+        kind = next((i["kind"] for i in inputs if i["symbol"] == symbol), None)
+        if unit or not unit_of(kinds, kind) or not re.fullmatch(r"-?[0-9.]+(e[-+]?[0-9]+)?", value):
+            continue
+        si = float(value)
+        converted[symbol][0] = plain_number_text(value)
+        m = re.search(r"(?<![\w])" + re.escape(symbol) + r" = -?[0-9.]+(?:e[-+]?[0-9]+)? (\S+?)(?=,|$)", question)
+        if not m or m.group(1) not in QUESTION_UNITS:
+            continue
+        factor = QUESTION_UNITS[m.group(1)]
+        factor, offset = factor if isinstance(factor, tuple) else (factor, 0)
+        text = round_trip_text(si, factor, offset)
+        if text is not None:
+            converted[symbol] = [text, m.group(1)]
+    return converted
+
+
 def worked_question(procedure, solved):
     """The first of the procedure's questions that its documented form
     answers (outcome SOLVED), else the first such form of its key: a worked
@@ -215,7 +289,8 @@ def main():
                            "unit": units.get(o["symbol"], unit_of(kinds, o["kind"]))}
                           for o in p["outputs"]]
         cap["question"] = t.get("question", worked_question(p, solved))
-        cap["example"] = t["example"] if "example" in t else example_of(p)
+        cap["example"] = in_question_units(t["example"] if "example" in t else example_of(p), cap["question"],
+                                           p["inputs"], kinds)
         caps[key] = cap
         if t.get("short") or t.get("standard"):
             explain[key] = {"standard": t.get("standard"), "short": t.get("short")}

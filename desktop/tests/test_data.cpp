@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <set>
 #include <string>
 
 #include "base/text.h"
@@ -424,7 +425,9 @@ std::vector<std::string> units_named(const FormField& field) {
 
 // No form's unit box contradicts the unit its input's meaning names: a user
 // who types a speed in rpm where the meaning says rpm must not have it read
-// as rad/s. The rule's own cases first.
+// as rad/s. A decimal multiple of the named unit agrees: the worked
+// question writes a rating "in VA" as 500 kVA, and the box says so. The
+// rule's own cases first.
 TEST(Form, UnitBoxesAgreeWithTheUnitsMeaningsName) {
   struct Case {
     const char* meaning;
@@ -455,17 +458,123 @@ TEST(Form, UnitBoxesAgreeWithTheUnitsMeaningsName) {
       const std::vector<std::string> named = units_named(f);
       if (named.empty()) continue;
       ++checked;
-      // Named alike or as the same unit ("MJ/MVA, i.e. seconds" for s).
+      // Named alike, as the same unit ("MJ/MVA, i.e. seconds" for s), or as
+      // the named unit with a decimal prefix (kVA for VA).
       const auto prefilled = qv::parse_unit(f.unit);
       const bool agrees = prefilled.ok() && std::any_of(named.begin(), named.end(), [&](const std::string& n) {
         const auto unit = qv::parse_unit(n);
-        return unit.value().dim == prefilled.value().dim && unit.value().factor == prefilled.value().factor &&
-               unit.value().offset == prefilled.value().offset;
+        const bool prefixed = f.unit.size() == n.size() + 1 && f.unit.ends_with(n) &&
+                              std::string_view("kMGmuc").find(f.unit[0]) != std::string_view::npos;
+        return unit.value().dim == prefilled.value().dim && unit.value().offset == prefilled.value().offset &&
+               (unit.value().factor == prefilled.value().factor || prefixed);
       });
       EXPECT_TRUE(agrees) << procedure.key << " " << f.symbol << ": \"" << f.meaning << "\" prefilled " << f.unit;
     }
   }
   EXPECT_GT(checked, 0u);
+}
+
+// A worked example is prefilled in the units its worked question writes
+// (700 bar, 400 kV, 1 MW, 10 mohm, 25 degC) and means the same SI value as
+// before, read as the engine reads the request: the value the form sends,
+// converted by the unit reader, is exactly the SI value of the example.
+// Every prefilled unit other than its field's SI unit is in the table.
+TEST(Form, PrefillsInTheWorkedQuestionsUnitsKeepTheSiValues) {
+  struct Prefill {
+    const char* symbol;
+    const char* value;
+    const char* unit;
+    const char* in_si;
+  };
+  const std::vector<std::pair<std::string, std::vector<Prefill>>> table = {
+      {"energy_battery_pack_sizing", {{"E_target", "10", "kWh", "36000000"}, {"Q_cell", "100", "Ah", "360000"}}},
+      {"energy_battery_rc_discharge", {{"R0", "10", "mohm", "0.01"}, {"R1", "20", "mohm", "0.02"}}},
+      {"energy_cell_temperature_faiman", {{"T_air", "25", "degC", "298.15"}}},
+      {"energy_cell_temperature_noct", {{"T_air", "25", "degC", "298.15"}, {"noct", "45", "degC", "318.15"}}},
+      {"energy_cell_temperature_sapm", {{"T_air", "10", "degC", "283.15"}}},
+      {"energy_coulomb_counting", {{"Q", "50", "Ah", "180000"}, {"dt", "1", "h", "3600"}}},
+      {"energy_desoto_parameters", {{"T_cell", "45", "degC", "318.15"}}},
+      {"energy_hub_air_density", {{"p", "1013", "hPa", "101300"}}},
+      {"energy_hydrogen_isentropic_compression", {{"p1", "30", "bar", "3000000"}, {"p2", "100", "bar", "10000000"}}},
+      {"energy_hydrogen_isothermal_compression", {{"p1", "1", "bar", "100000"}, {"p2", "2", "bar", "200000"}}},
+      {"energy_hydrogen_tank", {{"p", "700", "bar", "70000000"}}},
+      {"energy_induction_max_torque", {{"Xm", "1e12", "ohm", "1000000000000"}}},
+      {"energy_induction_motor", {{"Xm", "1e12", "ohm", "1000000000000"}}},
+      {"energy_line_parameters", {{"r", "1", "cm", "0.01"}, {"gmr", "5", "mm", "0.005"}}},
+      // 400 uS would be 0.00039999999999999996 S: B stays 0.0004 S.
+      {"energy_long_line", {{"Vr", "400", "kV", "400000"}, {"P", "1", "MW", "1000000"}, {"B", "0.0004", "S", "0.0004"}}},
+      {"energy_medium_line",
+       {{"Vr", "132", "kV", "132000"}, {"P", "50", "MW", "50000000"}, {"B", "500", "uS", "0.0005"}}},
+      {"energy_parallel_transformers",
+       {{"S1", "500", "kVA", "500000"},
+        {"S2", "500", "kVA", "500000"},
+        {"P", "600", "kW", "600000"},
+        {"Q", "200", "kvar", "200000"}}},
+      {"energy_per_unit_change_of_base",
+       {{"S_old", "50", "MVA", "50000000"},
+        {"V_old", "132", "kV", "132000"},
+        {"S_new", "100", "MVA", "100000000"},
+        {"V_new", "138", "kV", "138000"}}},
+      {"energy_per_unit_impedance", {{"S_base", "100", "MVA", "100000000"}, {"V_base", "132", "kV", "132000"}}},
+      {"energy_power_angle", {{"V1", "100", "kV", "100000"}, {"V2", "100", "kV", "100000"}, {"P", "50", "MW", "50000000"}}},
+      {"energy_pv_array_output",
+       {{"T_air", "25", "degC", "298.15"}, {"noct", "45", "degC", "318.15"}, {"pdc0", "10", "kW", "10000"}}},
+      {"energy_pv_module_at_conditions", {{"T_cell", "45", "degC", "318.15"}}},
+      {"energy_pvwatts_dc", {{"T_cell", "45", "degC", "318.15"}, {"pdc0", "5", "kW", "5000"}}},
+      {"energy_pvwatts_inverter", {{"pdc", "2", "kW", "2000"}, {"pdc0", "5", "kW", "5000"}}},
+      {"energy_short_line", {{"Vr", "33", "kV", "33000"}, {"P", "10", "MW", "10000000"}}},
+      {"energy_transformer_loading",
+       {{"sn", "630", "kVA", "630000"},
+        {"V_hv", "20", "kV", "20000"},
+        {"P0", "1.5", "kW", "1500"},
+        {"P", "400", "kW", "400000"},
+        {"Q", "150", "kvar", "150000"}}},
+      {"energy_transformer_max_efficiency", {{"S", "100", "kVA", "100000"}}},
+      {"energy_transformer_performance",
+       {{"S", "10", "kVA", "10000"}, {"Rc", "1e6", "ohm", "1000000"}, {"Xm", "1e9", "ohm", "1000000000"}}},
+      {"energy_two_bus_load_flow", {{"Vs", "33", "kV", "33000"}, {"P", "0", "MW", "0"}}},
+  };
+  const qv::ModelData& data = energy::native_model().data;
+  auto kind_of = [&](const std::string& key, const std::string& symbol) -> const qv::QuantityKind* {
+    for (const auto& procedure : data.procedures)
+      if (procedure.key == key)
+        for (const auto& input : procedure.inputs)
+          if (input.symbol == symbol) {
+            auto it = data.kinds.find(input.kind);
+            return it == data.kinds.end() ? nullptr : &it->second;
+          }
+    return nullptr;
+  };
+  std::set<std::pair<std::string, std::string>> listed;
+  for (const auto& [key, prefills] : table) {
+    const std::optional<CapForm> form = build_capability_screen(key);
+    ASSERT_TRUE(form.has_value()) << key;
+    for (const Prefill& p : prefills) {
+      SCOPED_TRACE(key + " " + p.symbol);
+      listed.emplace(key, p.symbol);
+      const auto field = std::find_if(form->fields.begin(), form->fields.end(),
+                                      [&](const FormField& f) { return f.symbol == p.symbol; });
+      ASSERT_NE(field, form->fields.end());
+      EXPECT_EQ(field->value, p.value);
+      EXPECT_EQ(field->unit, p.unit);
+      const qv::QuantityKind* kind = kind_of(key, p.symbol);
+      ASSERT_NE(kind, nullptr);
+      const auto sent = qv::split_quantity_str(field_input(*field).text, kind->unit);
+      ASSERT_TRUE(sent.has_value());
+      const auto unit = qv::parse_unit(sent->second);
+      ASSERT_TRUE(unit.ok()) << sent->second;
+      EXPECT_EQ(qv::convert_to_si(sent->first, unit.value(), *kind), std::stod(p.in_si));
+    }
+  }
+  for (const auto& procedure : data.procedures) {
+    const std::optional<CapForm> form = build_capability_screen(procedure.key);
+    ASSERT_TRUE(form.has_value());
+    for (const FormField& f : form->fields) {
+      if (!f.value.empty() && has_unit_box(f) && f.unit != f.si_unit) {
+        EXPECT_TRUE(listed.count({procedure.key, f.symbol})) << procedure.key << " " << f.symbol << " in " << f.unit;
+      }
+    }
+  }
 }
 
 // The built-in catalogue describes the model's own capabilities: every entry

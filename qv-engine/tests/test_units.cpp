@@ -64,6 +64,23 @@ TEST(Units, ReadsUnitsWithTheirFactorsAndExponents) {
       {"hPa", {1, -1, -2, 0, 0, 0, 0, 0}, 100, 0},
       {"hPa/m", {1, -2, -2, 0, 0, 0, 0, 0}, 100, 0},
       {"  m / s  ", {0, 1, -1, 0, 0, 0, 0, 0}, 1, 0},
+      // As people type them: digits after a name raise it, and names typed
+      // right after an exponent multiply it inside its side of a "/".
+      {"m2", {0, 2, 0, 0, 0, 0, 0, 0}, 1, 0},
+      {"kg/m3", {1, -3, 0, 0, 0, 0, 0, 0}, 1, 0},
+      {"cm2", {0, 2, 0, 0, 0, 0, 0, 0}, 0.0001, 0},
+      {"W/m2K", {1, 0, -3, 0, -1, 0, 0, 0}, 1, 0},
+      {"W/m\u00B2K", {1, 0, -3, 0, -1, 0, 0, 0}, 1, 0},
+      {"W/m^2K", {1, 0, -3, 0, -1, 0, 0, 0}, 1, 0},
+      {"Ohm", {1, 2, -3, -2, 0, 0, 0, 0}, 1, 0},
+      {"ohms", {1, 2, -3, -2, 0, 0, 0, 0}, 1, 0},
+      {"kohms", {1, 2, -3, -2, 0, 0, 0, 0}, 1000, 0},
+      {"mOhm", {1, 2, -3, -2, 0, 0, 0, 0}, 0.001, 0},
+      {"kVAR", {1, 2, -3, 0, 0, 0, 0, 0}, 1000, 0},
+      {"volts", {1, 2, -3, -1, 0, 0, 0, 0}, 1, 0},
+      {"kilowatts", {1, 2, -3, 0, 0, 0, 0, 0}, 1000, 0},
+      {"megawatt", {1, 2, -3, 0, 0, 0, 0, 0}, 1e6, 0},
+      {"milliamps", {0, 0, 0, 1, 0, 0, 0, 0}, 0.001, 0},
   };
   for (const auto& c : cases) {
     auto unit = parse_unit(c.text);
@@ -112,6 +129,13 @@ TEST(Units, RefusesWithTheExactMessage) {
       {"m^(0.5)", "not a unit: m^(0.5)"},
       {"m^(1/0)", "not a unit: m^(1/0)"},
       {"m_s", "not a unit: m_s"},
+      {"m2.5", "not a unit: m2.5"},
+      {"m2 K", "not a unit: m2 K"},
+      {"W/m2K2x", "unknown unit: x"},
+      {"kiloW", "unknown unit: kiloW"},
+      {"kilom", "unknown unit: kilom"},
+      {"degrees", "unknown unit: degrees"},
+      {"hours", "unknown unit: hours"},
       {"", "empty or oversized unit"},
       {"   ", "empty or oversized unit"},
       {sixty_one, "empty or oversized unit"},

@@ -149,6 +149,39 @@ constexpr Prefix kPrefixes[] = {
     {U'\u00B5', 1e-6}, {U'\u03BC', 1e-6}, {U'n', 1e-9}, {U'p', 1e-12}, {U'f', 1e-15},
 };
 
+// Unit names as people type or say them, each standing for a name of the
+// table or a special name. Only the spoken names (a word of three letters or
+// more) take a plural "s" and a spoken prefix ("kilowatts"). Degrees, hours,
+// minutes and seconds said in words are left out: after a number they say
+// what a pure number is measured in ("30 degrees" of an angle given in
+// degrees), and "second" also counts things.
+struct UnitAlias {
+  std::string_view typed;
+  std::string_view name;
+};
+constexpr UnitAlias kUnitAliases[] = {
+    {"Ohm", "ohm"},       {"Ohms", "ohm"},     {"ohms", "ohm"},    {"VAR", "var"},     {"sec", "s"},
+    {"secs", "s"},        {"hrs", "h"},        {"watt", "W"},      {"volt", "V"},      {"amp", "A"},
+    {"ampere", "A"},      {"hertz", "Hz"},     {"joule", "J"},     {"newton", "N"},    {"pascal", "Pa"},
+    {"metre", "m"},      {"meter", "m"},     {"gram", "g"},      {"litre", "L"},
+    {"liter", "L"},       {"tonne", "t"},      {"siemens", "S"},   {"farad", "F"},     {"henry", "H"},
+    {"tesla", "T"},       {"weber", "Wb"},     {"mole", "mol"},
+};
+
+// The SI prefixes said in words, before a spoken unit name ("kilovolts").
+struct SpokenPrefix {
+  std::string_view word;
+  double factor;
+};
+constexpr SpokenPrefix kSpokenPrefixes[] = {
+    {"giga", 1e9}, {"mega", 1e6}, {"kilo", 1000}, {"centi", 0.01}, {"milli", 0.001}, {"micro", 1e-6}, {"nano", 1e-9},
+    {"pico", 1e-12},
+};
+
+// A spoken name: a word of letters that a plural "s" and a spoken prefix
+// may change.
+constexpr std::size_t kLeastSpokenNameChars = 3;
+
 Dimension dimension_of(const E& exponents) {
   Dimension d;
   for (std::size_t i = 0; i < kDimensionCount; ++i) d.exponents[i] = Rational64{exponents[i], 1};
@@ -424,6 +457,7 @@ enum class TokenKind : std::uint8_t { Open, Close, Times, Divide, One, Exponent,
 struct Token {
   TokenKind kind;
   std::u32string text;  // the name, or the exponent text from "^" to its end
+  bool glued = false;   // a name written right after the token before it
 };
 
 // Cuts a normalised unit text into tokens; none when a character or an
@@ -447,6 +481,14 @@ std::optional<std::vector<Token>> tokenize_unit(const std::u32string& s) {
                                    : TokenKind::Divide;
       tokens.push_back({kind, std::u32string(1, c)});
       ++i;
+    } else if (is_ascii_digit(c) && i > 0 && is_name_char(s[i - 1]) && !tokens.empty() &&
+               tokens.back().kind == TokenKind::Name) {
+      // Digits typed right after a name raise it: "m2", "kg/m3".
+      std::size_t j = i;
+      while (digit_at(j)) ++j;
+      if (j < n && (s[j] == U'.' || is_unicode_number(s[j]))) return std::nullopt;
+      tokens.push_back({TokenKind::Exponent, U"^" + s.substr(i, j - i)});
+      i = j;
     } else if (c == U'1') {
       if (i + 1 < n && (is_alphanumeric(s[i + 1]) || s[i + 1] == U'.' || s[i + 1] == U'_'))
         return std::nullopt;
@@ -487,7 +529,7 @@ std::optional<std::vector<Token>> tokenize_unit(const std::u32string& s) {
     } else if (is_name_char(c)) {
       std::size_t j = i;
       while (j < n && is_name_char(s[j])) ++j;
-      tokens.push_back({TokenKind::Name, s.substr(i, j - i)});
+      tokens.push_back({TokenKind::Name, s.substr(i, j - i), i > 0 && !is_white_space(s[i - 1])});
       i = j;
     } else {
       return std::nullopt;
@@ -515,13 +557,13 @@ class UnitParser {
   TextError not_a_unit() const { return text_error("not a unit: " + std::string(received_)); }
 
   TextResult<ParsedUnit> parse_unit_product() {
-    auto left = parse_unit_factor();
+    auto left = parse_unit_term();
     if (!left.ok()) return left;
     ParsedUnit unit = std::move(left).value();
     while (pos_ < tokens_.size() &&
            (tokens_[pos_].kind == TokenKind::Times || tokens_[pos_].kind == TokenKind::Divide)) {
       bool divide = tokens_[pos_++].kind == TokenKind::Divide;
-      auto right = parse_unit_factor();
+      auto right = parse_unit_term();
       if (!right.ok()) return right;
       if (unit.offset != 0.0 || right->offset != 0.0)
         return text_error("an offset unit cannot be combined with another unit");
@@ -532,6 +574,24 @@ class UnitParser {
       unit.offset = 0.0;
     }
     return unit;
+  }
+
+  // A factor, and the names typed right after its exponent, multiplied:
+  // "m2K" and "m^2K" are m^2*K, so "W/m2K" is W/(m^2*K) as people mean it.
+  // Names only juxtaposed ("kg m") stay no unit.
+  TextResult<ParsedUnit> parse_unit_term() {
+    auto term = parse_unit_factor();
+    while (term.ok() && pos_ < tokens_.size() && pos_ > 0 && tokens_[pos_ - 1].kind == TokenKind::Exponent &&
+           tokens_[pos_].kind == TokenKind::Name && tokens_[pos_].glued) {
+      auto right = parse_unit_factor();
+      if (!right.ok()) return right;
+      if (term->offset != 0.0 || right->offset != 0.0)
+        return text_error("an offset unit cannot be combined with another unit");
+      auto dim = multiply_dimensions(term->dim, right->dim);
+      if (!dim) return not_a_unit();
+      term = ParsedUnit{*dim, term->factor * right->factor, 0.0};
+    }
+    return term;
   }
 
   TextResult<ParsedUnit> parse_unit_factor() {
@@ -595,15 +655,45 @@ class UnitParser {
     if (auto entry = lookup_unit(name)) return ParsedUnit{dimension_of(entry->exponents), entry->factor, 0.0};
     for (const auto& special : kSpecialNames)
       if (special.name == name) return ParsedUnit{dimension_of(special.exponents), special.factor, special.offset};
+    if (auto named = resolve_alias(name)) return *named;
     if (name32.size() >= 2) {
       for (const auto& prefix : kPrefixes) {
         if (prefix.symbol != name32.front()) continue;
-        auto entry = lookup_unit(to_utf8(std::u32string_view(name32).substr(1)));
+        const std::string rest = to_utf8(std::u32string_view(name32).substr(1));
+        auto entry = lookup_unit(rest);
+        if (!entry) entry = lookup_alias_entry(rest, false);
         if (entry && entry->prefixes)
           return ParsedUnit{dimension_of(entry->exponents), prefix.factor * entry->factor, 0.0};
       }
     }
+    for (const auto& prefix : kSpokenPrefixes) {
+      if (!name.starts_with(prefix.word)) continue;
+      auto entry = lookup_alias_entry(std::string_view(name).substr(prefix.word.size()), true);
+      if (entry && entry->prefixes)
+        return ParsedUnit{dimension_of(entry->exponents), prefix.factor * entry->factor, 0.0};
+    }
     return text_error("unknown unit: " + name);
+  }
+
+  // The table entry an alias stands for; spoken names (only_spoken) also
+  // with a plural "s".
+  static std::optional<UnitEntry> lookup_alias_entry(std::string_view typed, bool only_spoken) {
+    for (const auto& alias : kUnitAliases) {
+      const bool spoken = alias.typed.size() >= kLeastSpokenNameChars &&
+                          std::all_of(alias.typed.begin(), alias.typed.end(), [](char c) { return is_ascii_lower(c); });
+      if (only_spoken && !spoken) continue;
+      if (typed == alias.typed || (spoken && typed.size() == alias.typed.size() + 1 && typed.starts_with(alias.typed) &&
+                                   typed.back() == 's'))
+        return lookup_unit(alias.name);
+    }
+    return std::nullopt;
+  }
+
+  // An alias of a table entry or of a special name, or none.
+  static std::optional<ParsedUnit> resolve_alias(std::string_view name) {
+    if (auto entry = lookup_alias_entry(name, false))
+      return ParsedUnit{dimension_of(entry->exponents), entry->factor, 0.0};
+    return std::nullopt;
   }
 
   std::vector<Token> tokens_;
@@ -669,6 +759,13 @@ TextResult<ParsedUnit> parse_unit(std::string_view text) {
     remembered.emplace(std::string(text), unit.value());
   }
   return unit;
+}
+
+bool names_prefixed_unit(std::string_view text, std::string_view name) {
+  if (name.empty() || text.size() <= name.size() || !text.ends_with(name)) return false;
+  const std::u32string prefix = to_u32(text.substr(0, text.size() - name.size()));
+  return prefix.size() == 1 && std::any_of(std::begin(kPrefixes), std::end(kPrefixes),
+                                           [&](const Prefix& p) { return p.symbol == prefix[0]; });
 }
 
 std::optional<UnitEntry> lookup_unit(std::string_view name) {

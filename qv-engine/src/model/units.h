@@ -155,7 +155,9 @@ bool writes_vanishing_number(std::string_view text);
 // as infinite, instead of taking it for zero.
 bool vanishes_to_zero(const InputValue& input, double number, double factor);
 
-// Reads a unit text (see the grammar in units.cpp). Fails with one of
+// Reads a unit text (see the grammar in units.cpp), with the spellings
+// people type ("m2", "kg/m3", "W/m2K", "Ohm", "ohms") and spoken names
+// ("kilovolts"). Fails with one of
 // "empty or oversized unit", "not a unit: <text>", "unknown unit: <name>",
 // "unbalanced parenthesis", "an offset unit cannot be raised to a power",
 // "an offset unit cannot be combined with another unit".
@@ -169,6 +171,10 @@ std::optional<Rational64> parse_ratio(std::string_view text);
 // The unit table entry of that exact name, or none (special names such as
 // "deg" and prefixed names such as "km" are not entries).
 std::optional<UnitEntry> lookup_unit(std::string_view name);
+
+// Whether text is name after one SI prefix of the unit reader ("kvar" of
+// "var", "MVA" of "VA"); false for name itself.
+bool names_prefixed_unit(std::string_view text, std::string_view name);
 
 // Whether the unit's eight exponents equal the kind's exactly.
 bool same_dimension(const ParsedUnit& unit, const QuantityKind& kind);

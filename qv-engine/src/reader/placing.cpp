@@ -52,10 +52,6 @@ void place(ReadingWork& work, const std::string& symbol, InputValue value) {
 
 namespace {
 
-// SI prefixes that a unit text may put before a kind's own unit ("kvar").
-constexpr std::array<std::string_view, 14> kSiPrefixes{"T", "G", "M", "k", "h", "da", "d",
-                                                       "c", "m", "u", "\u00B5", "\u03BC", "n", "p"};
-
 // Whether the word at k belongs to the words that name a number: a word
 // of content, not a stop word.
 bool is_naming_word(const AskToken& t) { return t.kind == TokenKind::Word && !is_stop_word(t.text); }
@@ -80,11 +76,7 @@ bool names_another_kind(const ModelData& model, const UnitRun& unit, std::string
   bool named = false;
   for (const auto& [name, kind] : model.kinds) {
     if (kind.unit.empty() || !dimensions_equal(kind.dim, unit.unit.dim)) continue;
-    bool names = unit_text == kind.unit;
-    for (std::string_view prefix : kSiPrefixes)
-      names = names || (unit_text.size() == prefix.size() + kind.unit.size() && unit_text.starts_with(prefix) &&
-                        unit_text.ends_with(kind.unit));
-    if (!names) continue;
+    if (unit_text != kind.unit && !names_prefixed_unit(unit_text, kind.unit)) continue;
     if (name == kind_name) return false;
     named = true;
   }

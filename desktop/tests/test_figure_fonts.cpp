@@ -10,7 +10,7 @@
 namespace desktop {
 namespace {
 
-TEST(FigureFonts, SixEmbeddedFiles) {
+TEST(FigureFonts, EmbeddedFiles) {
   struct Expected {
     const char* name;
     const char* family;
@@ -20,6 +20,7 @@ TEST(FigureFonts, SixEmbeddedFiles) {
       {"sans", "DejaVu Sans", "Book", 759'720},      {"bold", "DejaVu Sans", "Bold", 708'920},
       {"mono", "DejaVu Sans Mono", "Book", 343'140}, {"serif", "DejaVu Serif", "Book", 0},
       {"serif-it", "DejaVu Serif", "Italic", 0},     {"serif-bf", "DejaVu Serif", "Bold", 0},
+      {"sans-it", "DejaVu Sans", "Oblique", 0},
   };
   ASSERT_EQ(embedded_fonts().size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {

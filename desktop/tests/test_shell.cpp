@@ -33,11 +33,15 @@ TEST(Fonts, FamiliesAfterInstall) {
   EXPECT_EQ(d.families.at("proportional"), (Names{"sans", toolkit}));
   EXPECT_EQ(d.families.at("monospace"), (Names{"mono", toolkit, "sans"}));
   EXPECT_EQ(d.families.at("bold"), (Names{"bold", "sans", "sans", toolkit}));
+  // A question quoted back is drawn in the oblique face, not a slanted copy
+  // of the upright one.
+  EXPECT_EQ(d.families.at("italic"), (Names{"sans-it", "sans", "sans", toolkit}));
   EXPECT_EQ(d.families.at("math"), (Names{"serif", "sans", toolkit}));
   EXPECT_EQ(d.families.at("math-it"), (Names{"serif-it", "serif", "sans", toolkit}));
   EXPECT_EQ(d.families.at("math-bf"), (Names{"serif-bf", "serif", "sans", toolkit}));
   EXPECT_EQ(d.families.count("serif-it"), 0u);
-  for (const char* name : {"sans", "bold", "mono", "serif", "serif-it", "serif-bf"}) EXPECT_EQ(d.fonts.count(name), 1u);
+  for (const char* name : {"sans", "bold", "mono", "serif", "serif-it", "serif-bf", "sans-it"})
+    EXPECT_EQ(d.fonts.count(name), 1u);
 }
 
 TEST(Fonts, InstallingTwiceGivesTheSameDefinitionsAndNoRebuild) {
@@ -54,7 +58,7 @@ TEST(Fonts, EveryFamilyHasAFontAtEverySize) {
   HeadlessGui gui;
   install_fonts();
   ui::build_fonts();
-  for (const char* family : {"proportional", "monospace", "bold", "math", "math-it", "math-bf"})
+  for (const char* family : {"proportional", "monospace", "bold", "math", "math-it", "math-bf", "italic"})
     for (float size : {11.5f, 14.5f, 21.0f, 40.0f}) EXPECT_NE(ui::font(family, size), nullptr) << family << size;
 }
 
@@ -294,6 +298,29 @@ TEST(Layout, PixelBoxesAndEllipses) {
   for (const Case& c : cases) EXPECT_EQ(ui::fit_with_ellipsis(c.text, c.width, bytes), c.shown) << c.text;
 }
 
+// Wrapped text breaks at blanks only, never inside a number, and keeps a
+// number with its unit; a word too wide alone is cut between characters.
+TEST(Layout, WrapKeepsNumbersWhole) {
+  const auto bytes = [](std::string_view text) { return static_cast<float>(text.size()); };
+  using Lines = std::vector<std::string_view>;
+  struct Case {
+    const char* text;
+    float width;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"the enthalpy is 1.83321e+06 J/kg here", 20, {"the enthalpy is", "1.83321e+06 J/kg", "here"}},
+      {"B = 0.0004 S and more", 8, {"B =", "0.0004 S", "and more"}},
+      {"elevation_deg = 69.34 at noon", 16, {"elevation_deg =", "69.34 at noon"}},
+      {"x is −0.5 pu ok", 9, {"x is", "−0.5 pu", "ok"}},
+      {"is 5. The next", 6, {"is 5.", "The", "next"}},           // a number that ends its sentence
+      {"12345 kWh/kg", 8, {"12345", "kWh/kg"}},                 // wider than a line: parted at its blank
+      {"abcdefghij", 4, {"abcd", "efgh", "ij"}},                // one word wider than a line
+      {"a  b\n\nc", 10, {"a  b", "", "c"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ui::wrap_lines(c.text, c.width, bytes), c.lines) << c.text;
+}
+
 TEST(ResultView, OutcomeHeadings) {
   // Every code the engine emits has its row; codes it never emits, and any
   // other text, read "Not computed".
@@ -313,6 +340,39 @@ TEST(ResultView, OutcomeHeadings) {
   for (std::string_view code : qv::kOutcomeCodes)
     EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [&](const auto& c) { return c.first == code; }))
         << code << " has no case here";
+}
+
+// "Read from the question:" lists the inputs in the order the question
+// states them, whatever order the reading's request has.
+TEST(ResultView, ReadInputsInTheQuestionsOrder) {
+  using Symbols = std::vector<std::string>;
+  struct Case {
+    const char* question;
+    std::vector<ReadInput> inputs;
+    Symbols order;
+  };
+  const Case cases[] = {
+      {"Three-phase power: VL = 400 V, IL = 50 A, pf = 0.8, connection = star",
+       {{"IL", "50", "A"}, {"VL", "400", "V"}, {"connection", "star", ""}, {"pf", "0.8", ""}},
+       {"VL", "IL", "pf", "connection"}},
+      {"A 6-pole motor runs at 960 rpm on a 50 Hz supply. What is the slip?",
+       {{"f", "50", "Hz"}, {"poles", "6", ""}, {"n_r", "960", "rpm"}},
+       {"poles", "n_r", "f"}},
+      // One value twice: each input takes its own place, in the request's order.
+      {"A line of 0.1 ohm resistance and 0.1 ohm reactance carries 2 A.",
+       {{"I", "2", "A"}, {"R", "0.1", "ohm"}, {"X", "0.1", "ohm"}},
+       {"R", "X", "I"}},
+      // An input the question does not write keeps its place.
+      {"On 21 June at latitude 40, with a tilt of 30, what is the irradiance?",
+       {{"tilt", "30", ""}, {"day", "172", ""}, {"lat", "40", ""}},
+       {"lat", "day", "tilt"}},
+      {"x: 5, y = 4, yx = 3", {{"yx", "3", ""}, {"y", "4", ""}, {"x", "5", ""}}, {"x", "y", "yx"}},
+  };
+  for (const Case& c : cases) {
+    Symbols got;
+    for (const ReadInput& input : in_question_order(c.inputs, c.question)) got.push_back(input.symbol);
+    EXPECT_EQ(got, c.order) << c.question;
+  }
 }
 
 TEST(ResultView, ElapsedAndCopiedTexts) {

@@ -60,7 +60,7 @@ void show_target_row(CapForm& form, std::string_view key) {
 
 void show_field_label(const FormField& field, const Palette& palette) {
   ui::WrapRow row;
-  const ui::TextStyle symbol{ui::kMonospace, ui::kMonospaceSize, palette.accent.u32(), false};
+  const ui::TextStyle symbol{ui::kMonospace, ui::kMonospaceSize, palette.accent.u32()};
   row.next(ui::text_size(field.symbol, symbol).x);
   ui::label_line(field.symbol, symbol);
   const std::string meaning = meaning_text(field);

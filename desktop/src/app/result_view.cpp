@@ -1,6 +1,7 @@
 // The cards that report outcomes: the result of the last computation, its
 // explanation, how a question was read, and the notice of a question that
 // was not read.
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 
@@ -24,10 +25,10 @@ void show_result_row(const ResultRow& row, std::size_t index, const Palette& pal
   std::string value = row.value_text;
   if (qv::utf8::length(value) > kMaxShownValue)
     value = std::string(value.substr(0, qv::utf8::offset_of(value, kMaxShownValue))) + " …";
-  const ui::TextStyle symbol{ui::kMonospace, ui::kResultSymbolSize, palette.accent.u32(), false};
-  const ui::TextStyle equals{ui::kMonospace, ui::kResultSymbolSize, palette.muted.u32(), false};
+  const ui::TextStyle symbol{ui::kMonospace, ui::kResultSymbolSize, palette.accent.u32()};
+  const ui::TextStyle equals{ui::kMonospace, ui::kResultSymbolSize, palette.muted.u32()};
   const ui::TextStyle shown = ui::bold(ui::kValueSize, palette.text.u32());
-  const ui::TextStyle unit{ui::kProportional, ui::kUnitSize, palette.text.u32(), false};
+  const ui::TextStyle unit{ui::kProportional, ui::kUnitSize, palette.text.u32()};
   ImGui::BeginGroup();
   ui::region(start.x + avail - 60.0f, [&] {
     ui::WrapRow line;
@@ -170,6 +171,61 @@ std::optional<CapRef> link_row(std::string_view lead, const std::vector<SearchHi
 
 }  // namespace
 
+namespace {
+
+bool joins_a_word(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return qv::is_ascii_letter(u) || qv::is_ascii_digit(u) || c == '_';
+}
+
+// Where `question` writes `symbol` as a word followed by "=" or ":".
+std::optional<std::size_t> symbol_place(std::string_view question, std::string_view symbol) {
+  if (symbol.empty()) return std::nullopt;
+  for (std::size_t at = question.find(symbol); at != std::string_view::npos; at = question.find(symbol, at + 1)) {
+    if (at > 0 && joins_a_word(question[at - 1])) continue;
+    std::size_t after = at + symbol.size();
+    if (after < question.size() && joins_a_word(question[after])) continue;
+    while (after < question.size() && qv::is_blank(question[after])) ++after;
+    if (after < question.size() && (question[after] == '=' || question[after] == ':')) return at;
+  }
+  return std::nullopt;
+}
+
+// Where `question` writes `value` as a word of its own (not inside a longer
+// number or word), passing over the places in `taken`.
+std::optional<std::size_t> value_place(std::string_view question, std::string_view value,
+                                       const std::vector<std::size_t>& taken) {
+  if (value.empty()) return std::nullopt;
+  for (std::size_t at = question.find(value); at != std::string_view::npos; at = question.find(value, at + 1)) {
+    if (at > 0 && (joins_a_word(question[at - 1]) || question[at - 1] == '.')) continue;
+    const std::size_t after = at + value.size();
+    if (after < question.size() && joins_a_word(question[after])) continue;
+    if (after + 1 < question.size() && question[after] == '.' && qv::is_ascii_digit(static_cast<unsigned char>(question[after + 1]))) continue;
+    if (std::find(taken.begin(), taken.end(), at) != taken.end()) continue;
+    return at;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<ReadInput> in_question_order(const std::vector<ReadInput>& inputs, std::string_view question) {
+  std::vector<std::optional<std::size_t>> place(inputs.size());
+  std::vector<std::size_t> taken;
+  for (std::size_t i = 0; i < inputs.size(); ++i)
+    if ((place[i] = symbol_place(question, inputs[i].symbol))) taken.push_back(*place[i]);
+  for (std::size_t i = 0; i < inputs.size(); ++i)
+    if (!place[i] && (place[i] = value_place(question, inputs[i].value, taken))) taken.push_back(*place[i]);
+  std::vector<std::size_t> found;
+  for (std::size_t i = 0; i < inputs.size(); ++i)
+    if (place[i]) found.push_back(i);
+  std::vector<std::size_t> by_place = found;
+  std::stable_sort(by_place.begin(), by_place.end(), [&](std::size_t a, std::size_t b) { return *place[a] < *place[b]; });
+  std::vector<ReadInput> ordered = inputs;
+  for (std::size_t k = 0; k < found.size(); ++k) ordered[found[k]] = inputs[by_place[k]];
+  return ordered;
+}
+
 std::optional<CapRef> show_reading_card(const AskReading& reading, const CapView& view, bool own_choice,
                                         std::string_view ask_text, const Palette& palette) {
   const std::string model_id(view.model ? view.model->id : energy::model_id());
@@ -187,12 +243,12 @@ std::optional<CapRef> show_reading_card(const AskReading& reading, const CapView
       ui::label_line("(your choice)", small);
     }
   }
-  ui::label("Your question: " + shown_question(ask_text), {ui::kProportional, ui::kBodySize, palette.muted.u32(), true});
+  ui::label("Your question: " + shown_question(ask_text), {ui::kItalic, ui::kBodySize, palette.muted.u32()});
   if (own_choice && !reading.has_answer && !reading.message.empty())
     ui::label(reading.message, ui::body(palette.bad.u32()));
   if (own_choice && !reading.inputs.empty()) {
     std::vector<std::string> read;
-    for (const ReadInput& input : reading.inputs)
+    for (const ReadInput& input : in_question_order(reading.inputs, qv::strip_blanks(ask_text)))
       read.push_back(input.unit.empty() ? input.symbol + " = " + input.value
                                         : input.symbol + " = " + input.value + " " + input.unit);
     ui::label("Read from the question: " + qv::join(read, ", ") + ".", ui::small(palette.muted.u32()));
@@ -208,7 +264,7 @@ std::optional<CapRef> show_reading_card(const AskReading& reading, const CapView
 
 std::optional<CapRef> show_ask_notice(const AskNotice& notice, std::string_view ask_text, const Palette& palette) {
   ui::label("Not read", ui::bold(ui::kBodySize));
-  ui::label("Your question: " + shown_question(ask_text), {ui::kProportional, ui::kBodySize, palette.muted.u32(), true});
+  ui::label("Your question: " + shown_question(ask_text), {ui::kItalic, ui::kBodySize, palette.muted.u32()});
   ui::label(notice.message, ui::body(palette.bad.u32()));
   if (notice.closest.empty()) return std::nullopt;
   return link_row("Closest capabilities:", notice.closest,

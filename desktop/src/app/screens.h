@@ -71,6 +71,12 @@ void show_result_card(const ComputeResult& result, const Palette& palette, bool 
 void show_explanation_card(std::string_view explanation);
 std::vector<SearchHit> reading_alternatives(const AskReading& reading, std::string_view model_id,
                                             std::string_view key);
+// The inputs of a reading in the order the question states them: each is
+// found where the question writes its symbol before "=" or ":", else where
+// it writes its value as a word of its own (a place taken by an earlier
+// input is passed over); the inputs found take, in the question's order,
+// the places they held among the inputs, and the others keep theirs.
+std::vector<ReadInput> in_question_order(const std::vector<ReadInput>& inputs, std::string_view question);
 std::optional<CapRef> show_reading_card(const AskReading& reading, const CapView& view, bool own_choice,
                                         std::string_view ask_text, const Palette& palette);
 std::optional<CapRef> show_ask_notice(const AskNotice& notice, std::string_view ask_text, const Palette& palette);

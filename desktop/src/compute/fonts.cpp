@@ -23,6 +23,7 @@ DESKTOP_EMBEDDED_FONT(dejavu_sans_mono)
 DESKTOP_EMBEDDED_FONT(dejavu_serif)
 DESKTOP_EMBEDDED_FONT(dejavu_serif_italic)
 DESKTOP_EMBEDDED_FONT(dejavu_serif_bold)
+DESKTOP_EMBEDDED_FONT(dejavu_sans_oblique)
 #undef DESKTOP_EMBEDDED_FONT
 
 namespace desktop {
@@ -109,6 +110,7 @@ const std::array<EmbeddedFont, kEmbeddedFontCount>& embedded_fonts() {
       {"serif", "DejaVu Serif", "Book", bytes_between(dejavu_serif_begin, dejavu_serif_end)},
       {"serif-it", "DejaVu Serif", "Italic", bytes_between(dejavu_serif_italic_begin, dejavu_serif_italic_end)},
       {"serif-bf", "DejaVu Serif", "Bold", bytes_between(dejavu_serif_bold_begin, dejavu_serif_bold_end)},
+      {"sans-it", kSans, "Oblique", bytes_between(dejavu_sans_oblique_begin, dejavu_sans_oblique_end)},
   }};
   return fonts;
 }

@@ -1,4 +1,4 @@
-// The program's own fonts: six DejaVu faces carried in the program image,
+// The program's own fonts: seven DejaVu faces carried in the program image,
 // and the SVG reading options that lay out figure text with three of them
 // (the window's fonts are made from the same faces, ui/fonts.h).
 //
@@ -31,12 +31,12 @@ struct EmbeddedFont {
   std::string_view bytes;
 };
 
-inline constexpr std::size_t kEmbeddedFontCount = 6;
+inline constexpr std::size_t kEmbeddedFontCount = 7;
 
-// The six files in the order they are registered: "sans" (DejaVu Sans Book),
-// "bold" (DejaVu Sans Bold), "mono" (DejaVu Sans Mono Book), "serif"
+// The seven files in the order they are registered: "sans" (DejaVu Sans
+// Book), "bold" (DejaVu Sans Bold), "mono" (DejaVu Sans Mono Book), "serif"
 // (DejaVu Serif Book), "serif-it" (DejaVu Serif Italic), "serif-bf" (DejaVu
-// Serif Bold).
+// Serif Bold), "sans-it" (DejaVu Sans Oblique, for a question quoted back).
 const std::array<EmbeddedFont, kEmbeddedFontCount>& embedded_fonts();
 
 // The bytes of the file registered under `name`; empty for another name.

@@ -23,6 +23,10 @@ ui::FontDefinitions program_font_definitions(std::span<const NamedFont> fonts) {
   std::vector<std::string> bold = {"bold", "sans"};
   bold.insert(bold.end(), proportional.begin(), proportional.end());
   families[std::string(ui::kBold)] = std::move(bold);
+  // Slanted text in a face drawn slanted, whose letters keep their joins.
+  std::vector<std::string> italic = {"sans-it", "sans"};
+  italic.insert(italic.end(), proportional.begin(), proportional.end());
+  families[std::string(ui::kItalic)] = std::move(italic);
   const std::pair<std::string_view, std::string_view> math[] = {
       {ui::kMath, "serif"}, {ui::kMathItalic, "serif-it"}, {ui::kMathBold, "serif-bf"}};
   for (const auto& [family, first] : math) {

@@ -18,6 +18,7 @@ namespace desktop::ui {
 inline constexpr std::string_view kProportional = "proportional";
 inline constexpr std::string_view kMonospace = "monospace";
 inline constexpr std::string_view kBold = "bold";
+inline constexpr std::string_view kItalic = "italic";
 inline constexpr std::string_view kMath = "math";
 inline constexpr std::string_view kMathItalic = "math-it";
 inline constexpr std::string_view kMathBold = "math-bf";
@@ -73,6 +74,8 @@ inline constexpr BakedSize kBakedSizes[] = {
     {kBold, kHeadingSize},
     {kBold, kTitleSize},
     {kBold, kModelTitleSize},
+    // A question quoted back, as the user typed it.
+    {kItalic, kBodySize, true},
     // The typesetter finds each math family by the name of its first bake.
     {kMath, math::kEquationSize},
     {kMath, math::kConditionSize},

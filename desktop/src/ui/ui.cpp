@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "ui/font_atlas.h"
+#include "base/text.h"
 #include "base/utf8.h"
 
 namespace desktop::ui {
@@ -64,31 +65,135 @@ class RightEdge {
   float work_;
 };
 
+// The longest word after a number that stays on the number's line as its
+// unit ("kWh/kg", "J/(kg*K)"); a longer one is taken for a word of prose.
+constexpr std::size_t kMaxUnitChars = 10;
+
+bool is_wrap_blank(char c) { return c == ' ' || c == '\t'; }
+
+// A number as prose writes it: an optional bracket and sign, then digits,
+// points and an exponent ("1.83321e+06", "(−0.5"), ending in a digit or a
+// point that belongs to it.
+bool is_number_word(std::string_view word) {
+  while (!word.empty() && (word.front() == '(' || word.front() == '[')) word.remove_prefix(1);
+  if (word.starts_with("−")) word.remove_prefix(std::string_view("−").size());
+  else if (!word.empty() && (word.front() == '+' || word.front() == '-')) word.remove_prefix(1);
+  if (word.empty() || !(qv::is_ascii_digit(word.front()) || word.front() == '.')) return false;
+  if (!qv::is_ascii_digit(word.back())) return false;  // "5." or "5," ends its phrase
+  return std::all_of(word.begin(), word.end(), [](char c) {
+    return qv::is_ascii_digit(c) || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
+  });
+}
+
+// Whether `next` stays on the line of `word` as its unit.
+bool holds_unit(std::string_view word, std::string_view next) {
+  return is_number_word(word) && !next.empty() && !qv::is_ascii_digit(next.front()) &&
+         qv::utf8::length(next) <= kMaxUnitChars;
+}
+
+void wrap_paragraph(std::string_view para, float width, const std::function<float(std::string_view)>& width_of,
+                    std::vector<std::string_view>& lines) {
+  struct Span {
+    std::size_t begin, end;
+  };
+  auto text_of = [&](std::size_t begin, std::size_t end) { return para.substr(begin, end - begin); };
+  std::vector<Span> words;
+  for (std::size_t i = 0; i < para.size();) {
+    if (is_wrap_blank(para[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < para.size() && !is_wrap_blank(para[j])) ++j;
+    words.push_back({i, j});
+    i = j;
+  }
+  if (words.empty()) {
+    lines.push_back(para.substr(0, 0));
+    return;
+  }
+  std::optional<Span> line;
+  auto end_line = [&] {
+    lines.push_back(text_of(line->begin, line->end));
+    line.reset();
+  };
+  // Adds `piece` to the line when it fits there; false otherwise.
+  auto join = [&](Span piece) {
+    if (!line || width_of(text_of(line->begin, piece.end)) > width) return false;
+    line->end = piece.end;
+    return true;
+  };
+  for (std::size_t first = 0; first < words.size();) {
+    // A number and its unit go together.
+    std::size_t last = first;
+    while (last + 1 < words.size() && holds_unit(text_of(words[last].begin, words[last].end),
+                                                 text_of(words[last + 1].begin, words[last + 1].end)))
+      ++last;
+    const Span group{words[first].begin, words[last].end};
+    if (!join(group)) {
+      if (line) end_line();
+      if (width_of(text_of(group.begin, group.end)) <= width) {
+        line = group;
+      } else {
+        // Too wide for a line of its own: word by word, and a word too wide
+        // cut between characters.
+        for (std::size_t k = first; k <= last; ++k) {
+          if (join(words[k])) continue;
+          if (line) end_line();
+          std::size_t b = words[k].begin;
+          while (width_of(text_of(b, words[k].end)) > width) {
+            const std::size_t end = words[k].end;
+            auto after = [&](std::size_t at) {
+              return std::min(at + qv::utf8::sequence_length(static_cast<unsigned char>(para[at])), end);
+            };
+            std::size_t cut = after(b);  // at least one character a line
+            while (cut < end && width_of(text_of(b, after(cut))) <= width) cut = after(cut);
+            lines.push_back(text_of(b, cut));
+            b = cut;
+          }
+          line = Span{b, words[k].end};
+        }
+      }
+    }
+    first = last + 1;
+  }
+  if (line) end_line();
+}
+
+// Draws `lines` one below the other from `pos`, a line height apart.
+void draw_lines(ImDrawList* list, ImFont* f, float size, ImVec2 pos, ImU32 colour,
+                const std::vector<std::string_view>& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    list->AddText(f, size, ImVec2(pos.x, pos.y + static_cast<float>(i) * size), colour, lines[i].data(),
+                  lines[i].data() + lines[i].size());
+}
+
+// The lines of `text` in `f` at `size` wrapped at `width`, and their size.
+std::vector<std::string_view> wrapped(std::string_view text, ImFont* f, float size, float width, ImVec2& extent) {
+  auto width_of = [&](std::string_view t) { return f->CalcTextSizeA(size, FLT_MAX, 0.0f, t.data(), t.data() + t.size()).x; };
+  std::vector<std::string_view> lines = wrap_lines(text, width, width_of);
+  extent = ImVec2(0.0f, size * static_cast<float>(lines.size()));
+  for (std::string_view line : lines) extent.x = std::max(extent.x, width_of(line));
+  return lines;
+}
+
 void draw_text(std::string_view text, const TextStyle& style, bool wrap) {
   ImFont* f = font(style.family, style.size);
   ImGuiWindow* window = ImGui::GetCurrentWindow();
   if (window->SkipItems) return;
-  const char* begin = text.data();
-  const char* end = text.data() + text.size();
-  const float right = ImGui::GetContentRegionMaxAbs().x;
   const ImVec2 pos = window->DC.CursorPos;
-  const float wrap_width = wrap ? std::max(right - pos.x, 1.0f) : -1.0f;
-  const ImVec2 size = f->CalcTextSizeA(style.size, FLT_MAX, wrap_width > 0 ? wrap_width : 0.0f, begin, end);
+  ImVec2 size;
+  std::vector<std::string_view> lines;
+  if (wrap) {
+    lines = wrapped(text, f, style.size, std::max(ImGui::GetContentRegionMaxAbs().x - pos.x, 1.0f), size);
+  } else {
+    lines = {text};
+    size = f->CalcTextSizeA(style.size, FLT_MAX, 0.0f, text.data(), text.data() + text.size());
+  }
   const ImRect box(pos, ImVec2(pos.x + size.x, pos.y + size.y));
   ImGui::ItemSize(size, 0.0f);
   if (!ImGui::ItemAdd(box, 0)) return;
-  ImDrawList* list = window->DrawList;
-  const int first_vertex = list->VtxBuffer.Size;
-  list->AddText(f, style.size, pos, colour_or_text(style.colour), begin, end, wrap_width > 0 ? wrap_width : 0.0f);
-  if (style.italic) {
-    // A slanted copy of the upright glyphs: shear about each line's bottom.
-    for (int i = first_vertex; i < list->VtxBuffer.Size; ++i) {
-      ImDrawVert& v = list->VtxBuffer[i];
-      const float line = std::floor((v.pos.y - pos.y) / style.size);
-      const float base = pos.y + (line + 1) * style.size;
-      v.pos.x += 0.2f * (base - v.pos.y);
-    }
-  }
+  draw_lines(window->DrawList, f, style.size, pos, colour_or_text(style.colour), lines);
 }
 
 }  // namespace
@@ -163,15 +268,27 @@ std::vector<std::pair<std::string, float>> sizes_drawn_scaled() { return state()
 // ---------------------------------------------------------------------------
 // 2. Text
 
-TextStyle body(ImU32 colour) { return {kProportional, kBodySize, colour, false}; }
-TextStyle small(ImU32 colour) { return {kProportional, kSmallSize, colour, false}; }
-TextStyle bold(float size, ImU32 colour) { return {kBold, size, colour, false}; }
+TextStyle body(ImU32 colour) { return {kProportional, kBodySize, colour}; }
+TextStyle small(ImU32 colour) { return {kProportional, kSmallSize, colour}; }
+TextStyle bold(float size, ImU32 colour) { return {kBold, size, colour}; }
 
 void label(std::string_view text, const TextStyle& style) { draw_text(text, style, true); }
 void label_line(std::string_view text, const TextStyle& style) { draw_text(text, style, false); }
 
 ImVec2 text_size(std::string_view text, const TextStyle& style) {
   return font(style.family, style.size)->CalcTextSizeA(style.size, FLT_MAX, 0.0f, text.data(), text.data() + text.size());
+}
+
+std::vector<std::string_view> wrap_lines(std::string_view text, float width,
+                                         const std::function<float(std::string_view)>& width_of) {
+  std::vector<std::string_view> lines;
+  for (std::size_t start = 0;;) {
+    const std::size_t newline = text.find('\n', start);
+    wrap_paragraph(text.substr(start, newline == std::string_view::npos ? std::string_view::npos : newline - start),
+                   width, width_of, lines);
+    if (newline == std::string_view::npos) return lines;
+    start = newline + 1;
+  }
 }
 
 std::string fit_with_ellipsis(std::string_view text, float max_width,
@@ -381,14 +498,13 @@ bool link(std::string_view id_text, std::string_view text, const TextStyle& styl
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   ImFont* f = font(style.family, style.size);
   // A link longer than the region wraps like a label.
-  const float wrap = std::max(region_right() - pos.x, 1.0f);
-  const char* begin = text.data();
-  const char* end = text.data() + text.size();
-  const ImVec2 size = f->CalcTextSizeA(style.size, FLT_MAX, wrap, begin, end);
+  ImVec2 size;
+  const std::vector<std::string_view> lines =
+      wrapped(text, f, style.size, std::max(region_right() - pos.x, 1.0f), size);
   const bool clicked = ImGui::InvisibleButton("##link", ImVec2(std::max(size.x, 1.0f), std::max(size.y, 1.0f)));
   const bool hovered = ImGui::IsItemHovered();
   ImDrawList* list = ImGui::GetWindowDrawList();
-  list->AddText(f, style.size, pos, colour, begin, end, wrap);
+  draw_lines(list, f, style.size, pos, colour, lines);
   if (hovered) {
     list->AddLine(ImVec2(pos.x, pos.y + size.y), ImVec2(pos.x + size.x, pos.y + size.y), colour, 1.0f);
     ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);

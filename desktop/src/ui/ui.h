@@ -1,8 +1,9 @@
 // A thin layer over Dear ImGui for what the screens use and the toolkit
 // lacks: named font families built from merged fonts and text at a chosen
-// size, framed cards, regions and equal columns, rows that wrap, links,
-// italic text, a spinner, key presses taken before widgets see them, and
-// the side panel's width. GUI thread only.
+// size, text wrapped at blanks, framed cards, regions and equal columns,
+// rows that wrap, links, text boxes and buttons in the theme's look, a
+// spinner, key presses taken before widgets see them, and the side panel's
+// width. GUI thread only.
 //
 // Sections:
 //   1. Font definitions and families
@@ -83,12 +84,19 @@ struct TextStyle {
   std::string_view family = kProportional;
   float size = kBodySize;
   ImU32 colour = 0;  // 0: the style's text colour
-  bool italic = false;
 };
 
 TextStyle body(ImU32 colour = 0);
 TextStyle small(ImU32 colour = 0);
 TextStyle bold(float size, ImU32 colour = 0);
+
+// The lines `text` wraps into at `width` (widths by `width_of`): a line
+// ends at a newline or at a blank, never after a point or a comma, so a
+// number, a symbol and a number with its unit (the short word after it)
+// stay whole. A word, or a number with its unit, wider than `width` alone
+// is cut between characters. Lines keep no blanks at their ends.
+std::vector<std::string_view> wrap_lines(std::string_view text, float width,
+                                         const std::function<float(std::string_view)>& width_of);
 
 // A label that wraps at the region's right edge.
 void label(std::string_view text, const TextStyle& style);

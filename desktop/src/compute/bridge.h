@@ -38,7 +38,7 @@ struct ResultRow {
   std::string meaning;     // from the form or the catalogue; may be empty
   std::string value_text;  // rounded for display
   std::string exact_text;  // every digit, for copying
-  std::string unit;        // empty for a pure number
+  std::string unit;        // as shown (display_unit); empty for a pure number
 };
 
 struct ComputeResult {
@@ -86,8 +86,10 @@ const std::optional<LastSolved>& last_solved();
 
 // The request text of a form and the explanation data's "inputs" object:
 // fields of the target and fields whose value is only white space are not
-// sent; the others send their field_input text. `refusal` is the refusal
-// of the first field that field_input refuses (empty when none is), and then
+// sent; the others send their field_input text. The explanation data gives
+// each the unit it was sent with, or, for a plain number, the unit its
+// meaning names (display_unit). `refusal` is the refusal of the first field
+// that field_input refuses (empty when none is), and then
 // compute_capability answers INVALID_INPUT with it without solving.
 struct FormRequest {
   std::string text;
@@ -111,7 +113,8 @@ RequestedCapability requested_capability(const qv::JsonValue& request);
 qv::JsonValue explanation_value(std::string_view value, std::string_view type);
 
 // Reads an answer text for the form: rows, equation line, assumptions and
-// explanation when solved. An answer text that is not JSON reads as null
+// explanation when solved. Rows and the explanation's numbers carry the
+// units display_unit picks, each written once. An answer text that is not JSON reads as null
 // (INTERNAL_ERROR with an empty message).
 ComputeResult read_answer_text(const energy::ModelRecord& model, const CapForm& form, std::string_view answer_text,
                                const qv::JsonValue& explanation_inputs);

@@ -405,6 +405,20 @@ AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& r
   }
   const Reading& first = readings[0];
   auto best = std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); });
+  // A fault whose type the question does not say could be any of them.
+  const auto type_unsaid = [](const Reading& r) {
+    return std::any_of(r.doubts.begin(), r.doubts.end(),
+                       [](const Doubt& d) { return d.reason == Reason::FaultTypeUnstated; });
+  };
+  if (best == readings.end() && type_unsaid(first)) {
+    std::vector<std::string> keys;
+    for (const Reading& r : readings)
+      if (type_unsaid(r)) keys.push_back(r.capability);
+    AskResult result = run_reading(model, first, "reader", alternatives_for(data, {keys.begin() + 1, keys.end()}));
+    make_ambiguous(result, "This question can be read by several capabilities (" + join(keys, ", ") +
+                               "): choose one.");
+    return result;
+  }
   if (best == readings.end()) {
     std::vector<std::string> keys;
     for (const Reading& r : readings)

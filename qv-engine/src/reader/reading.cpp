@@ -16,6 +16,7 @@
 #include "base/text_case.h"
 #include "base/utf8.h"
 #include "model/units.h"
+#include "reader/method_names.h"
 #include "reader/question_text.h"
 #include "reader/reading_helpers.h"
 #include "reader/recognisers.h"
@@ -386,10 +387,30 @@ std::optional<std::string> output_by_terms(const ProcedureRecord& procedure, con
 
 }  // namespace
 
+namespace {
+
+// Whether the asked phrase is a fault's current and no more ("the fault
+// current", "the magnitude of the fault current"): not a phase's, a
+// sequence's or the neutral's.
+bool asks_fault_current(const NounPhrase& phrase) {
+  static constexpr std::array<std::string_view, 5> kFaultCurrentWords{"fault", "current", "magnitude", "short",
+                                                                      "circuit"};
+  std::vector<std::string> words = asked_terms(phrase.head);
+  for (std::string& w : asked_terms(phrase.complement)) words.push_back(std::move(w));
+  return std::find(words.begin(), words.end(), "current") != words.end() &&
+         std::all_of(words.begin(), words.end(), [](const std::string& w) {
+           return std::find(kFaultCurrentWords.begin(), kFaultCurrentWords.end(), w) != kFaultCurrentWords.end();
+         });
+}
+
+}  // namespace
+
 AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
                               const std::vector<AskToken>& tokens) {
   const NounPhrase phrase = asked_phrase(tokens);
   const std::vector<std::string> asked = asked_terms(phrase.head);
+  if (asks_fault_current(phrase))
+    if (std::optional<std::string> faulted = fault_current_output(procedure, tokens)) return {faulted, true};
   // A noun phrase made of the capability's own words names the capability
   // ("Air mass: zenith = 60"), unless its words single out one of the
   // results the name lists ("Slip of a 4-pole motor ..." of "synchronous
@@ -599,6 +620,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   std::vector<bool> value_token = tokens_of_values(tokens, unit_token);
   ReadingWork work{index,   model, procedure, tokens, std::vector<bool>(tokens.size(), false), {}, reading,
                    std::move(unit_token), *words, std::move(value_token)};
+  read_method_names(work);
   read_branch_lists(work);
   set_aside_malformed_numbers(work);
   if (tokens.size() > 2) read_assignments(work);
@@ -697,7 +719,8 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
   const ReaderIndex& index = work.index;
   for (std::size_t k = 0; k < work.tokens.size(); ++k) {
     const AskToken& t = work.tokens[k];
-    if (t.kind != TokenKind::Word || work.unit_token[k] || !written_in_capitals(t.raw)) continue;
+    // A name a step has taken (a method's, a fault type's) is read already.
+    if (t.kind != TokenKind::Word || work.unit_token[k] || work.used[k] || !written_in_capitals(t.raw)) continue;
     const std::vector<char32_t> chars = utf8::decode_all(t.raw);
     if (!std::any_of(chars.begin(), chars.end(), is_letter)) continue;
     std::string w = normalize_word(t.text);
@@ -711,10 +734,17 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
     if (t.kind == TokenKind::Symbol) {
       // A sign that a step read as part of a value ("20 kV / 400 V") is none.
       if (work.used[k]) continue;
+      // A slash between two words written together parts names, not
+      // quantities ("glass/glass", "Snell/Fresnel").
+      const bool between_words = k > 0 && k + 1 < work.tokens.size() && t.raw == "/" && !t.after_space &&
+                                 work.tokens[k - 1].kind == TokenKind::Word &&
+                                 work.tokens[k + 1].kind == TokenKind::Word && !work.tokens[k + 1].after_space;
+      if (between_words) continue;
       if (t.raw.size() == 1 && kOperatorSymbols.find(t.raw[0]) != std::string_view::npos) return t.raw;
       continue;
     }
-    if (t.kind != TokenKind::Word) continue;
+    // A method's word says how the result is computed, not what it is.
+    if (t.kind != TokenKind::Word || work.used[k] || is_method_noun(t.text)) continue;
     const bool capitals = written_in_capitals(t.raw);
     for (const std::string& raw_piece : cut_pieces(t.text, '-')) {
       std::string piece = normalize_word(without_apostrophes(raw_piece));
@@ -823,7 +853,9 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
     if (auto word = unmentioned_word(work, *capability))
       reading.doubts.push_back(make_doubt(Reason::UnmentionedWord, {*word}));
 
-  if (auto doubt = untold_difference(work, q, target && !names_capability)) reading.doubts.push_back(std::move(*doubt));
+  // A method or fault type of this capability's own, named, tells it apart.
+  if (!names_own_kind(procedure, work.tokens))
+    if (auto doubt = untold_difference(work, q, target && !names_capability)) reading.doubts.push_back(std::move(*doubt));
 
   if (asked.phrase.head.empty()) reading.doubts.push_back(make_doubt(Reason::NoAskedQuantity));
 

@@ -1,0 +1,103 @@
+// Methods and fault types named in a question, on the built-in model: a
+// method in any of the forms engineers write it is the capability's choice;
+// a method of another capability, one the capability does not offer, a fault
+// type of another capability or a fault without its type is never answered.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/json.h"
+#include "reader_test_support.h"
+
+namespace {
+
+using energy::testing::ask;
+using energy::testing::text_of;
+
+TEST(ReaderMethods, ANamedMethodIsTheChoiceInEveryForm) {
+  struct Case {
+    const char* question;
+    const char* capability;
+    const char* input;
+    const char* choice;
+  };
+  const Case cases[] = {
+      {"Declination by Spencer's formula for day 80?", "energy_solar_declination", "method", "spencer"},
+      {"Solar declination on day 80 by Spencer (1971)?", "energy_solar_declination", "method", "spencer"},
+      {"Declination on day 80, the Spencer formula?", "energy_solar_declination", "method", "spencer"},
+      {"Relative air mass at a zenith angle of 60° by the Kasten–Young model?", "energy_air_mass", "model",
+       "kastenyoung1989"},
+      {"Relative air mass at a zenith angle of 60° by Kasten and Young (1989)?", "energy_air_mass", "model",
+       "kastenyoung1989"},
+      {"Equation of time on day 45 with the PVCDROM formula?", "energy_equation_of_time", "method", "pvcdrom"},
+  };
+  for (const Case& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << c.question << ": " << text_of(r, "message");
+    EXPECT_EQ(text_of(r, "capability"), c.capability) << c.question;
+    const qv::JsonValue* inputs = r.find("inputs");
+    ASSERT_TRUE(inputs) << c.question;
+    EXPECT_EQ(text_of(*inputs, c.input), c.choice) << c.question;
+  }
+}
+
+// Each trap is refused with the reason that names it.
+TEST(ReaderMethods, MethodsAndFaultTypesThatDoNotFitAreRefused) {
+  struct Case {
+    const char* trap;
+    const char* question;
+    const char* said;  // a part of the message
+  };
+  const Case cases[] = {
+      {"a method of another capability", "Solar declination on day 80 using the Erbs correlation?",
+       "'erbs' is a method of Erbs decomposition"},
+      {"a choice of another capability", "Equation of time on day 45 by the ASCE formula?",
+       "'asce' is a method of Extraterrestrial irradiance"},
+      {"a method no capability offers", "Declination on day 80 by Bourges' formula?",
+       "the method 'bourges' is not one this capability offers; it offers cooper, spencer"},
+      {"a version of a method the capability does not offer", "Relative air mass at 60° zenith by the Bird model?",
+       "the method 'bird' is not one this capability offers"},
+      {"a fault type of another capability", "LLG fault with X1 = 0.2, X2 = 0.18, X0 = 0.1 pu: fault current in phase a?",
+       ""},
+      {"a fault without its type", "Fault current for X1 = 0.1, X2 = 0.1, X0 = 0.1 pu?",
+       "can be read by several capabilities"},
+      {"a fault without its type, in words",
+       "Fault current at a bus whose positive-, negative- and zero-sequence reactances are 0.1, 0.1 and 0.05 pu?",
+       "can be read by several capabilities"},
+  };
+  for (const Case& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    const std::string outcome = text_of(r, "outcome");
+    const bool answered_by_another = outcome == "SOLVED" && text_of(r, "capability") != "energy_dlg_fault";
+    EXPECT_NE(outcome, "SOLVED") << c.trap << ": " << c.question;
+    EXPECT_FALSE(answered_by_another) << c.trap;
+    EXPECT_NE(text_of(r, "message").find(c.said), std::string::npos) << c.trap << ": " << text_of(r, "message");
+  }
+}
+
+// "Fault current" is the faulted phase's current of the fault type named,
+// in every name of the type.
+TEST(ReaderMethods, FaultCurrentIsTheFaultedPhasesOfTheTypeNamed) {
+  struct Case {
+    const char* question;
+    const char* capability;
+    const char* target;
+  };
+  const Case cases[] = {
+      {"SLG fault with X1 = 0.1, X2 = 0.1, X0 = 0.1 pu: what is the fault current?", "energy_slg_fault", "Ia"},
+      {"Single line-to-ground fault, X1 = 0.1, X2 = 0.1, X0 = 0.1 pu: fault current?", "energy_slg_fault", "Ia"},
+      {"Phase-to-earth fault, X1 = 0.1, X2 = 0.1, X0 = 0.1 pu: fault current?", "energy_slg_fault", "Ia"},
+      {"Phase-to-phase fault with X1 = 0.1, X2 = 0.1, X0 = 0.1 pu: what is the fault current?", "energy_ll_fault",
+       "Ib"},
+      {"2LG fault with X1 = 0.1, X2 = 0.1, X0 = 0.1 pu: fault current?", "energy_dlg_fault", "Ib"},
+      {"Two-phase-to-earth fault with X1 = 0.1, X2 = 0.1, X0 = 0.1 pu: fault current?", "energy_dlg_fault", "Ib"},
+  };
+  for (const Case& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << c.question << ": " << text_of(r, "message");
+    EXPECT_EQ(text_of(r, "capability"), c.capability) << c.question;
+    EXPECT_EQ(text_of(r, "target"), c.target) << c.question;
+  }
+}
+
+}  // namespace

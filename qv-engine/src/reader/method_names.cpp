@@ -1,0 +1,312 @@
+// Method and fault-type names of a question, found by the lexicon's rows.
+//
+// Sections:
+//   1. The rows
+//   2. Finding names
+//   3. What a reading makes of them
+#include "reader/method_names.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/text.h"
+#include "base/text_case.h"
+#include "reader/lexicon.h"
+#include "reader/reading_steps.h"
+
+namespace qv {
+
+// ---------------------------------------------------------------------------
+// 1. The rows
+
+namespace {
+
+std::vector<NamedKind> rows_of(std::string_view section) {
+  std::vector<NamedKind> rows;
+  for (const JsonValue& row : reader_lexicon().section(section)) {
+    NamedKind kind;
+    for (std::string_view form : row_texts(row, "forms")) kind.forms.emplace_back(form);
+    if (kind.forms.empty()) continue;
+    kind.name = to_lower_case(kind.forms.front());
+    kind.capability = std::string(row_text(row, "capability"));
+    kind.input = std::string(row_text(row, "input"));
+    kind.choice = std::string(row_text(row, "choice"));
+    kind.fault_current = std::string(row_text(row, "fault_current"));
+    rows.push_back(std::move(kind));
+  }
+  return rows;
+}
+
+}  // namespace
+
+const std::vector<NamedKind>& method_rows() {
+  static const std::vector<NamedKind> rows = rows_of("methods");
+  return rows;
+}
+
+const std::vector<NamedKind>& fault_type_rows() {
+  static const std::vector<NamedKind> rows = rows_of("fault_types");
+  return rows;
+}
+
+// ---------------------------------------------------------------------------
+// 2. Finding names
+
+namespace {
+
+// Words after a name that say it is a method ("Bourges' formula").
+constexpr std::array<std::string_view, 10> kMethodNouns{
+    "formula", "equation", "model", "correlation", "method", "relation", "expression", "approximation", "law",
+    "criterion"};
+
+// One piece of the question's words, with the token it comes from; an
+// empty text stands for a token that ends every name (a comma, a number
+// list, a bracket).
+struct Piece {
+  std::string text;
+  std::size_t token;
+  bool capitals = false;  // of a word written in capitals
+  std::size_t last = token;  // the last token it takes: "2LG" takes two
+};
+
+// A word's piece without its apostrophes and a final possessive "s"
+// ("spencer's" and "kasten'" give "spencer" and "kasten").
+std::string without_possessive(std::string_view piece) {
+  std::string out(piece);
+  if (out.size() > 2 && out.ends_with("'s")) out.resize(out.size() - 2);
+  std::erase(out, '\'');
+  return out;
+}
+
+std::vector<Piece> question_pieces(const std::vector<AskToken>& tokens) {
+  std::vector<Piece> pieces;
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    const AskToken& t = tokens[k];
+    if (t.kind == TokenKind::Word) {
+      bool first = true;
+      for (const std::string& piece : cut_pieces(t.text, '-')) {
+        std::string text = without_possessive(piece);
+        // A number glued to a word is one piece: "2LG".
+        if (first && !t.after_space && k > 0 && tokens[k - 1].kind == TokenKind::Number && !pieces.empty() &&
+            pieces.back().token == k - 1)
+          pieces.back().text += text, pieces.back().last = k;
+        else
+          pieces.push_back({std::move(text), k, written_in_capitals(t.raw), k});
+        first = false;
+      }
+    } else if (t.kind == TokenKind::Number) {
+      pieces.push_back({to_lower_case(t.raw), k, false, k});
+    } else if (!(t.kind == TokenKind::Symbol && (t.raw == "-" || t.raw == "/"))) {
+      pieces.push_back({"", k, false, k});
+    }
+  }
+  return pieces;
+}
+
+// How many pieces from i the form matches; 0 when it does not. A form's
+// word written in capitals in the lexicon ("DISC") matches only a word
+// written in capitals, so that a common word ("an actuator disc") is none.
+std::size_t form_match(const std::vector<Piece>& pieces, std::size_t i, std::string_view form) {
+  const std::vector<std::string> words = cut_pieces(form, ' ');
+  if (words.empty() || i + words.size() > pieces.size()) return 0;
+  for (std::size_t j = 0; j < words.size(); ++j) {
+    if (pieces[i + j].text != to_lower_case(words[j])) return 0;
+    if (written_in_capitals(words[j]) && !pieces[i + j].capitals) return 0;
+  }
+  return words.size();
+}
+
+// The year written after a name, bare or in brackets ("Spencer 1971",
+// "Kasten (1966)"), and the end of the tokens it takes.
+struct YearAfter {
+  std::string year;
+  std::size_t end;
+};
+
+std::optional<YearAfter> year_after(const std::vector<AskToken>& tokens, std::size_t end) {
+  auto year_at = [&](std::size_t k) -> std::string {
+    if (k >= tokens.size()) return "";
+    std::string digits = tokens[k].raw;
+    if (tokens[k].kind == TokenKind::Group && digits.size() == 6) digits = digits.substr(1, 4);
+    else if (tokens[k].kind != TokenKind::Number) return "";
+    const bool year = digits.size() == 4 && all_ascii_digits(digits) && digits >= "1800" && digits <= "2099";
+    return year ? digits : "";
+  };
+  if (std::string y = year_at(end); !y.empty()) return YearAfter{y, end + 1};
+  if (end + 2 < tokens.size() && tokens[end].raw == "(" && tokens[end + 2].raw == ")")
+    if (std::string y = year_at(end + 1); !y.empty()) return YearAfter{y, end + 3};
+  return std::nullopt;
+}
+
+// The years a row's forms are written with ("1966" of "kasten 1966").
+std::vector<std::string> row_years(const NamedKind& row) {
+  std::vector<std::string> years;
+  for (const std::string& form : row.forms)
+    for (const std::string& piece : cut_pieces(form, ' '))
+      if (piece.size() == 4 && all_ascii_digits(piece)) years.push_back(piece);
+  return years;
+}
+
+}  // namespace
+
+std::vector<NameMention> find_names(const std::vector<AskToken>& tokens, const std::vector<NamedKind>& rows) {
+  const std::vector<Piece> pieces = question_pieces(tokens);
+  std::vector<NameMention> mentions;
+  for (std::size_t i = 0; i < pieces.size();) {
+    std::size_t longest = 0;
+    for (const NamedKind& row : rows)
+      for (const std::string& form : row.forms) longest = std::max(longest, form_match(pieces, i, form));
+    if (longest == 0) {
+      ++i;
+      continue;
+    }
+    // Every row with a form of that length at i: one name may be the method
+    // of several capabilities ("Spencer").
+    for (const NamedKind& row : rows)
+      for (const std::string& form : row.forms)
+        if (form_match(pieces, i, form) == longest) {
+          std::size_t end = pieces[i + longest - 1].last + 1;
+          // A year after the name is its citation, or names another of its
+          // versions ("Kasten 1967" is no Kasten 1966): then no mention.
+          if (const std::optional<YearAfter> year = year_after(tokens, end)) {
+            const std::vector<std::string> years = row_years(row);
+            if (!years.empty() && std::find(years.begin(), years.end(), year->year) == years.end()) break;
+            end = year->end;
+          }
+          mentions.push_back({&row, pieces[i].token, end});
+          break;
+        }
+    i += longest;
+  }
+  return mentions;
+}
+
+std::optional<std::string> unknown_method(const std::vector<AskToken>& tokens, const std::vector<NameMention>& known) {
+  for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+    const AskToken& name = tokens[k];
+    // An apostrophe written apart from its name ("Bourges' formula").
+    const std::size_t after = tokens[k + 1].raw == "'" && k + 2 < tokens.size() ? k + 2 : k + 1;
+    const AskToken& noun = tokens[after];
+    if (name.kind != TokenKind::Word || noun.kind != TokenKind::Word || name.raw.empty() ||
+        !(name.raw[0] >= 'A' && name.raw[0] <= 'Z'))
+      continue;
+    if (std::find(kMethodNouns.begin(), kMethodNouns.end(), noun.text) == kMethodNouns.end()) continue;
+    if (std::any_of(known.begin(), known.end(), [&](const NameMention& m) { return k >= m.first && k < m.end; }))
+      continue;
+    const std::string word = without_possessive(name.text);
+    if (is_stop_word(normalize_word(word)) || is_question_word(word)) continue;
+    return word;
+  }
+  return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------
+// 3. What a reading makes of them
+
+namespace {
+
+bool capability_has_piece(const ReaderIndex& index, std::string_view key, const std::string& piece) {
+  for (const IndexedCapability& c : index.capabilities)
+    if (c.key == key)
+      return std::any_of(c.word_groups.begin(), c.word_groups.end(),
+                         [&](const WordGroup& g) { return g.words.contains(normalize_word(piece)); });
+  return false;
+}
+
+// Whether the capability's own words hold every piece of the name: a
+// method it uses inside ("delta and E by Spencer") is no other's.
+bool capability_says(const ReaderIndex& index, std::string_view key, const std::string& name) {
+  const std::vector<std::string> pieces = cut_pieces(name, ' ');
+  return std::all_of(pieces.begin(), pieces.end(),
+                     [&](const std::string& p) { return capability_has_piece(index, key, p); });
+}
+
+std::string capability_name(const ModelData& model, std::string_view key) {
+  const ProcedureRecord* p = find_record(model.procedures, key);
+  return p ? p->name : std::string(key);
+}
+
+// What a capability offers to be computed by: its method choices, else the
+// names of the methods that are its own, else its name.
+std::string offered_methods(const ReadingWork& work) {
+  std::vector<std::string> offered;
+  for (const NamedKind& row : method_rows())
+    if (row.capability == work.procedure.key && !row.input.empty() &&
+        std::find(offered.begin(), offered.end(), row.choice) == offered.end())
+      offered.push_back(row.choice);
+  if (offered.empty())
+    for (const NamedKind& row : method_rows())
+      if (row.capability == work.procedure.key) offered.push_back(row.name);
+  return offered.empty() ? work.procedure.name : join(offered, ", ");
+}
+
+void read_methods(ReadingWork& work, const std::vector<NameMention>& mentions) {
+  const std::string& key = work.procedure.key;
+  const bool own_named =
+      std::any_of(mentions.begin(), mentions.end(), [&](const NameMention& m) { return m.row->capability == key; });
+  for (const NameMention& m : mentions) {
+    const NamedKind& row = *m.row;
+    if (row.capability == key) {
+      if (!row.input.empty() && !work.placed.contains(row.input)) work.placed.insert_or_assign(row.input, row.choice);
+      continue;
+    }
+    if (own_named || capability_says(work.index, key, row.name)) continue;
+    work.reading.doubts.push_back(make_doubt(Reason::MethodOfOther, {row.name, capability_name(work.model, row.capability)}));
+    return;
+  }
+  if (std::optional<std::string> unknown = unknown_method(work.tokens, mentions);
+      unknown && !work.index.idf.contains(normalize_word(*unknown)))
+    work.reading.doubts.push_back(make_doubt(Reason::MethodNotOffered, {*unknown, offered_methods(work)}));
+}
+
+void read_fault_types(ReadingWork& work, const std::vector<NameMention>& mentions) {
+  const std::string& key = work.procedure.key;
+  const std::vector<NamedKind>& rows = fault_type_rows();
+  if (std::none_of(rows.begin(), rows.end(), [&](const NamedKind& r) { return r.capability == key; })) return;
+  if (mentions.empty()) {
+    std::vector<std::string> types;
+    for (const NamedKind& r : rows)
+      if (std::find(types.begin(), types.end(), r.name) == types.end()) types.push_back(r.name);
+    work.reading.doubts.push_back(make_doubt(Reason::FaultTypeUnstated, {join(types, ", ")}));
+    return;
+  }
+  if (std::none_of(mentions.begin(), mentions.end(), [&](const NameMention& m) { return m.row->capability == key; }))
+    work.reading.doubts.push_back(make_doubt(Reason::FaultTypeOfOther, {mentions.front().row->name}));
+}
+
+void take_tokens(ReadingWork& work, const std::vector<NameMention>& mentions) {
+  for (const NameMention& m : mentions)
+    for (std::size_t k = m.first; k < m.end && k < work.used.size(); ++k)
+      work.used[k] = true;
+}
+
+}  // namespace
+
+void read_method_names(ReadingWork& work) {
+  const std::vector<NameMention> methods = find_names(work.tokens, method_rows());
+  const std::vector<NameMention> faults = find_names(work.tokens, fault_type_rows());
+  take_tokens(work, methods);
+  take_tokens(work, faults);
+  read_methods(work, methods);
+  read_fault_types(work, faults);
+}
+
+bool names_own_kind(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens) {
+  for (const std::vector<NamedKind>* rows : {&method_rows(), &fault_type_rows()})
+    for (const NameMention& m : find_names(tokens, *rows))
+      if (m.row->capability == procedure.key) return true;
+  return false;
+}
+
+bool is_method_noun(std::string_view word) {
+  return std::find(kMethodNouns.begin(), kMethodNouns.end(), word) != kMethodNouns.end();
+}
+
+std::optional<std::string> fault_current_output(const ProcedureRecord& procedure,
+                                                const std::vector<AskToken>& tokens) {
+  for (const NameMention& m : find_names(tokens, fault_type_rows()))
+    if (m.row->capability == procedure.key && !m.row->fault_current.empty()) return m.row->fault_current;
+  return std::nullopt;
+}
+
+}  // namespace qv

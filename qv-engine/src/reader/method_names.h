@@ -1,0 +1,91 @@
+// The names a question gives a capability's method or model ("Spencer's
+// formula", "the Kasten-Young model", "by Erbs") and a fault's type ("SLG",
+// "phase-to-earth", "2LG"), found by the lexicon's rows, and what a reading
+// does with them: a method's choice placed on its input, a method or fault
+// type of another capability refused, a fault without its type left open.
+//
+// Sections:
+//   1. Names found in a question
+//   2. What a reading makes of them
+//
+// All functions are pure and never fail.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/pack.h"
+#include "reader/words.h"
+
+namespace qv {
+
+struct ReadingWork;
+
+// ---------------------------------------------------------------------------
+// 1. Names found in a question
+
+// One row of the lexicon's "methods" or "fault_types": the forms it is
+// written in (lower-case word pieces joined by blanks), the capability it
+// belongs to and, for a method that is one choice of a capability, the
+// choice input and its choice; for a fault type, the output its "fault
+// current" is.
+struct NamedKind {
+  std::vector<std::string> forms;
+  std::string name;  // the first form, as the reader quotes it
+  std::string capability;
+  std::string input;
+  std::string choice;
+  std::string fault_current;
+};
+
+// The rows of the lexicon's "methods" and "fault_types", read once.
+const std::vector<NamedKind>& method_rows();
+const std::vector<NamedKind>& fault_type_rows();
+
+// A row's form found in the question: the row, and the tokens it spans.
+struct NameMention {
+  const NamedKind* row;
+  std::size_t first;  // token positions [first, end)
+  std::size_t end;
+};
+
+// The mentions of the rows' forms in the question, in question order, the
+// longest form at each place ("double line to ground" before "line to
+// ground"). The question's words are compared as lower-case pieces cut at
+// hyphens and dashes, without a final "'s" ("Spencer's"); a number glued to
+// a word is one piece ("2LG").
+std::vector<NameMention> find_names(const std::vector<AskToken>& tokens, const std::vector<NamedKind>& rows);
+
+// A method named by a capitalised word before a word of methods ("Bourges'
+// formula", "the Bird model"), which is none of the lexicon's: its word, in
+// lower case. Words that are names of the model's own (a capability's name
+// or a method row) are no unknown method.
+std::optional<std::string> unknown_method(const std::vector<AskToken>& tokens, const std::vector<NameMention>& known);
+
+// ---------------------------------------------------------------------------
+// 2. What a reading makes of them
+
+// Run first in a reading: the tokens of every name are taken, so that no
+// later step reads "2LG" as a number; a method of this capability's choice
+// input places its choice; a method of another capability, or one the
+// capability does not offer, or a fault type of another, adds its doubt; a
+// fault capability read from a question that names no fault type adds the
+// doubt that the type is not said.
+void read_method_names(ReadingWork& work);
+
+// Whether the question names a method or fault type that is this
+// capability's own: it then tells the capability from its neighbours.
+bool names_own_kind(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens);
+
+// Whether a lower-case word says that the name before it is a method
+// ("formula", "model", "correlation", ...): it says how, not what.
+bool is_method_noun(std::string_view word);
+
+// The output a question's "fault current" asks for, of a fault capability
+// whose type the question names: the faulted phase's current of that type.
+std::optional<std::string> fault_current_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens);
+
+}  // namespace qv

@@ -216,6 +216,65 @@ TEST(ReaderRunningText, ARadiusIsNoDiameter) {
 }
 
 // A malformed number is no value, and the answer says which text it is.
+// Two inputs of one kind (the surface's azimuth and the sun's) are told
+// apart by the words of their value's phrase or sentence: "sun", "panel",
+// "array", "facade"; each value goes to its own input, whatever the order.
+TEST(ReaderRunningText, QualifiersTellInputsOfOneKindApart) {
+  struct Case {
+    const char* question;
+    std::vector<std::pair<const char*, double>> inputs;
+  };
+  const std::vector<Case> cases{
+      {"A panel is tilted 30° and faces due south (azimuth 180°). The sun is at a zenith angle of 40° and an "
+       "azimuth of 160°. What is the angle of incidence on the panel?",
+       {{"tilt", 30}, {"surface_azimuth", 180}, {"zenith", 40}, {"azimuth", 160}}},
+      {"Incidence angle for a 10 degree tilt array oriented at 150° azimuth, sun zenith 30°, sun azimuth 190°.",
+       {{"tilt", 10}, {"surface_azimuth", 150}, {"zenith", 30}, {"azimuth", 190}}},
+      {"Angle of incidence on a vertical west-facing facade (tilt 90°, surface azimuth 270°) with the sun at 65° "
+       "zenith and 250° azimuth?",
+       {{"tilt", 90}, {"surface_azimuth", 270}, {"zenith", 65}, {"azimuth", 250}}},
+  };
+  for (const Case& c : cases) {
+    const qv::Reading reading = read_by("energy_angle_of_incidence", c.question);
+    ASSERT_TRUE(reading.complete()) << c.question << ": " << doubts_of(reading) << " unread " << reading.unread;
+    ASSERT_EQ(reading.inputs.size(), c.inputs.size()) << c.question;
+    for (std::size_t i = 0; i < c.inputs.size(); ++i) {
+      EXPECT_EQ(reading.inputs[i].first, c.inputs[i].first) << c.question;
+      EXPECT_EQ(qv::json_write(qv::json_from_input_value(reading.inputs[i].second)),
+                qv::json_write(qv::JsonValue::from_f64(c.inputs[i].second)))
+          << c.question << ": " << c.inputs[i].first;
+    }
+  }
+}
+
+// Values that nothing tells apart, or that are another quantity of the
+// input's kind, are placed on no input: the input is asked for instead.
+TEST(ReaderRunningText, ValuesNothingTellsApartAreRefused) {
+  struct Case {
+    const char* question;
+    const char* capability;
+    std::vector<const char*> needs;  // inputs that must not receive a value
+  };
+  const std::vector<Case> cases{
+      {"What is the angle of incidence for a tilt of 30°, a zenith angle of 40° and azimuths of 180° and 160°?",
+       "energy_angle_of_incidence", {"surface_azimuth", "azimuth"}},
+      {"What clear-sky global horizontal irradiance does the Haurwitz model give when the sun stands 25 degrees "
+       "above the horizon?",
+       "energy_clear_sky_haurwitz", {"zenith"}},
+      {"What clear-sky global horizontal irradiance does the Haurwitz model give at a solar elevation of 25°?",
+       "energy_clear_sky_haurwitz", {"zenith"}},
+      {"What clear-sky global horizontal irradiance does the Haurwitz model give for a sun altitude of 25°?",
+       "energy_clear_sky_haurwitz", {"zenith"}},
+  };
+  for (const Case& c : cases) {
+    const qv::Reading reading = read_by(c.capability, c.question);
+    EXPECT_FALSE(reading.complete()) << c.question;
+    for (const char* symbol : c.needs)
+      for (const auto& [placed, value] : reading.inputs) EXPECT_NE(placed, symbol) << c.question;
+    EXPECT_NE(text_of(ask(c.question), "outcome"), "SOLVED") << c.question;
+  }
+}
+
 TEST(ReaderRunningText, AMalformedNumberIsNamed) {
   const qv::AskResult r = ask("Sunrise and sunset: latitude = 0x10, longitude = 0, n = 172, utc_offset = 0");
   EXPECT_EQ(text_of(r, "outcome"), "NEEDS_INPUT");

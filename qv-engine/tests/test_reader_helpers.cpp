@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/pack.h"
+#include "reader/assignment.h"
 #include "reader/declaration_words.h"
 #include "reader/question_text.h"
 #include "reader/reading_helpers.h"
@@ -219,6 +220,57 @@ TEST(ReaderHelpers, AssignBestPairs) {
   EXPECT_TRUE(a.pairs.empty()) << "the column's runner-up still counts";
   a = assign_best_pairs(close_call, 1.25f, [](std::size_t, std::size_t, std::size_t, std::size_t) { return true; });
   EXPECT_EQ(a.pairs, (std::vector<std::pair<std::size_t, std::size_t>>{{0, 0}}));
+}
+
+// The one scored assignment keeps the pairs that no other assignment comes
+// within the margin of, counted over the values the two place differently.
+TEST(ReaderAssignment, DecidesByTheMarginOverWholeAssignments) {
+  using Pairs = std::vector<std::pair<std::size_t, std::size_t>>;
+  struct Case {
+    const char* name;
+    std::vector<std::vector<float>> scores;
+    Pairs pairs;
+    std::vector<std::size_t> contested;
+  };
+  const std::vector<Case> cases{
+      {"each value names its own input", {{3.0f, 1.0f}, {1.0f, 3.0f}}, {{0, 0}, {1, 1}}, {}},
+      {"two values that fit two inputs alike", {{1.0f, 1.0f}, {1.0f, 1.0f}}, {}, {0, 1}},
+      {"1.0 against 0.8 is a close call", {{1.0f, 0.8f}}, {}, {0}},
+      {"1.0 against 0.6 holds by 1.5", {{1.0f, 0.6f}}, {{0, 0}}, {}},
+      // The second value takes the second input beyond doubt, so the first,
+      // which fits both nearly alike, has only the first left.
+      {"the other input is taken by a value that names it", {{1.0f, 0.9f}, {0.0f, 5.0f}}, {{0, 0}, {1, 1}}, {}},
+      {"two swaps of nearly one score", {{3.0f, 2.5f}, {2.5f, 3.0f}}, {}, {0, 1}},
+      {"nothing scores", {{0.0f, -1.0f}}, {}, {}},
+      {"more values than inputs", {{2.0f}, {0.5f}}, {{0, 0}}, {}},
+  };
+  for (const Case& c : cases) {
+    const AssignmentDecision d = decide_assignment(c.scores, 1.5f);
+    EXPECT_EQ(d.pairs, c.pairs) << c.name;
+    EXPECT_EQ(d.contested_rows, c.contested) << c.name;
+  }
+  EXPECT_TRUE(decide_assignment(std::vector<std::vector<float>>{}, 1.5f).pairs.empty());
+}
+
+// A feature table scores by its weights: a value that may not go somewhere
+// scores 0 there whatever its words, and a closing phrase outweighs words.
+TEST(ReaderAssignment, FeaturesScoreByTheirWeights) {
+  PlacementFeatures words;
+  words.fits = true;
+  words.words = 2.0f;
+  PlacementFeatures barred = words;
+  barred.fits = false;
+  PlacementFeatures closing;
+  closing.fits = true;
+  closing.closing_phrase = true;
+  PlacementFeatures outnamed = words;
+  outnamed.outnamed = true;
+  EXPECT_EQ(placement_score(barred), 0.0f);
+  EXPECT_GT(placement_score(closing), placement_score(words));
+  EXPECT_LT(placement_score(outnamed), placement_score(words));
+  const AssignmentDecision d = decide_assignment(FeatureTable{{words, closing}, {barred, words}});
+  EXPECT_EQ(d.pairs, (std::vector<std::pair<std::size_t, std::size_t>>{{0, 1}}))
+      << "the closing phrase takes input 1; value 1 may not go to input 0";
 }
 
 TEST(ReaderHelpers, NameWordsAndSets) {

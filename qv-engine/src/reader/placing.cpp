@@ -17,6 +17,7 @@
 #include "base/utf8.h"
 #include "reader/assignment.h"
 #include "reader/qualifiers.h"
+#include "reader/reasons.h"
 #include "reader/question_text.h"
 #include "runtime/num.h"  // parse_float_text
 #include "reader/reading_steps.h"
@@ -135,11 +136,11 @@ std::optional<InputValue> assigned_value(ReadingWork& work, const InputDecl& inp
           for (std::size_t k = i + 3; k < i + 3 + unit->tokens && k < tokens.size(); ++k) work.used[k] = true;
           return quantity_text(value, *unit);
         }
-        work.reading.doubts.push_back(input.symbol + " needs a unit of its kind");
+        work.reading.doubts.push_back(make_doubt(Reason::NeedsUnitOfKind, {input.symbol}));
         return std::nullopt;
       }
       if (!fit.fits) {
-        work.reading.doubts.push_back(input.symbol + " is a pure number, but a unit is written after it");
+        work.reading.doubts.push_back(make_doubt(Reason::PureNumberWithUnit, {input.symbol}));
         return std::nullopt;
       }
       // A number that is not zero but reads as zero goes on as written,
@@ -163,7 +164,7 @@ std::optional<InputValue> assigned_value(ReadingWork& work, const InputDecl& inp
     case TokenKind::Word: {
       if (!is_choice_input(input) && !is_text_input(input)) return std::nullopt;
       if (stands_alone(tokens, i + 2)) return value.raw;
-      work.reading.doubts.push_back(input.symbol + " is written as an expression this reader does not read");
+      work.reading.doubts.push_back(make_doubt(Reason::ExpressionNotRead, {input.symbol}));
       return std::nullopt;
     }
     case TokenKind::Symbol:
@@ -196,7 +197,7 @@ void read_assignments(ReadingWork& work) {
     if (work.used[i + 2]) continue;
     std::optional<InputValue> value = assigned_value(work, *input, i);
     if (!value) continue;
-    if (work.placed.contains(input->symbol)) work.reading.doubts.push_back(input->symbol + " is given twice");
+    if (work.placed.contains(input->symbol)) work.reading.doubts.push_back(make_doubt(Reason::GivenTwice, {input->symbol}));
     place(work, input->symbol, std::move(*value));
     work.used[i] = work.used[i + 1] = work.used[i + 2] = true;
   }
@@ -712,8 +713,7 @@ void place_numbers(ReadingWork& work) {
     const StatedNumber& n = table.numbers[row];
     const InputDecl& input = *table.inputs[column];
     if (words_describe_result(work, n, table.input_words[column]->words))
-      work.reading.doubts.push_back("the words before " + tokens[n.position].raw + " describe a result, not " +
-                                    input.symbol);
+      work.reading.doubts.push_back(make_doubt(Reason::WordsDescribeResult, {tokens[n.position].raw, input.symbol}));
     place(work, input.symbol, number_value(work, n, input, table.input_words[column]->given_in));
   }
   work.reading.unread += decision.free_rows.size();
@@ -749,7 +749,7 @@ void place_choices(ReadingWork& work) {
     if (matching.size() == 1)
       place(work, input.symbol, *matching[0]);
     else if (matching.size() > 1)
-      work.reading.doubts.push_back("several values of " + input.symbol + " are written");
+      work.reading.doubts.push_back(make_doubt(Reason::SeveralValues, {input.symbol}));
   }
 }
 

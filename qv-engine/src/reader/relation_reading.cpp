@@ -17,6 +17,7 @@
 #include "base/text.h"
 #include "reader/question_text.h"
 #include "reader/reading_helpers.h"
+#include "reader/reasons.h"
 #include "runtime/py_text.h"
 
 namespace qv {
@@ -284,7 +285,7 @@ std::optional<Reading> read_relation(const ReaderIndex& index, const ModelData& 
   reading.target = target->name;
   for (const std::string& tag : relation.requires_)
     if (!q.situation.contains(tag)) {
-      reading.doubts.push_back("the situation '" + replace_all(tag, '_', ' ') + "' is not stated");
+      reading.doubts.push_back(make_doubt(Reason::SituationNotStated, {replace_all(tag, '_', ' ')}));
     }
   if (std::any_of(relation.excludes.begin(), relation.excludes.end(),
                   [&](const std::string& tag) { return q.situation.contains(tag); }))
@@ -321,7 +322,7 @@ std::optional<Reading> read_relation(const ReaderIndex& index, const ModelData& 
   for (const std::string& p : cut_pieces(target->role, '_')) target_words.insert(p);
   for (const std::string& w : asked.extra)
     if (!target_words.contains(w) && !is_generic_noun(w)) {
-      reading.doubts.push_back("the asked '" + w + "' is not part of " + target->desc);
+      reading.doubts.push_back(make_doubt(Reason::AskedNotPartOf, {w, target->desc}));
       break;
     }
   return reading;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/navigation.h"
+#include "app/screens.h"
 #include "base/text.h"
 #include "data/catalog.h"
 #include "search/ask.h"
@@ -141,19 +142,37 @@ TEST(Ask, LongTextsInTheBarAndTheNotices) {
   EXPECT_EQ(shown_question(letters), letters.substr(0, 400) + "…");
 }
 
-// The ask bar's example is a worked question this model reads as its own
-// capability and answers.
+// The ask bar's example is a question in running text that this model
+// reads as the example's capability and answers; it is no worked question
+// in the form style.
 TEST(Ask, PlaceholderIsAQuestionThisModelAnswers) {
   const std::string& placeholder = ask_placeholder();
   const std::string prefix = "Ask in words, e.g. ";
   ASSERT_EQ(placeholder.rfind(prefix, 0), 0u);
   const std::string question = placeholder.substr(prefix.size());
+  EXPECT_EQ(question, kAskExample.question);
+  EXPECT_EQ(question.find('='), std::string::npos) << "running text, not a form";
   const AskOutcome outcome = ask_question(question);
   ASSERT_TRUE(std::holds_alternative<AskReading>(outcome)) << question;
   const AskReading& reading = std::get<AskReading>(outcome);
-  EXPECT_EQ(find_capability(reading.hit.key)->question, question);
+  EXPECT_EQ(reading.hit.key, kAskExample.capability);
   EXPECT_TRUE(reading.has_answer) << reading.outcome << ": " << reading.message;
   EXPECT_EQ(reading.outcome, "SOLVED");
+}
+
+// The output a question asks for is kept with the reading; its row leads
+// the result card, where the form road keeps the answer's order.
+TEST(Ask, TheAskedOutputLeadsTheResult) {
+  const AskOutcome outcome = ask_question("A 6-pole motor runs at 960 rpm on a 50 Hz supply. What is the slip?");
+  ASSERT_TRUE(std::holds_alternative<AskReading>(outcome));
+  EXPECT_EQ(std::get<AskReading>(outcome).asked, std::optional<std::string>("slip"));
+  std::vector<ResultRow> rows(4);
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i].symbol = std::string(1, static_cast<char>('a' + i));
+  using Order = std::vector<std::size_t>;
+  EXPECT_EQ(result_row_order(rows, std::string("c")), (Order{2, 0, 1, 3}));
+  EXPECT_EQ(result_row_order(rows, std::string("a")), (Order{0, 1, 2, 3}));
+  EXPECT_EQ(result_row_order(rows, std::string("z")), (Order{0, 1, 2, 3}));
+  EXPECT_EQ(result_row_order(rows, std::nullopt), (Order{0, 1, 2, 3}));
 }
 
 TEST(Ask, SubmittingKeepsEitherAReadingOrANotice) {

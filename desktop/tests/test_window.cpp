@@ -649,5 +649,30 @@ TEST(Screens, ButtonsShowHoverAndPress) {
   w.xdotool("mouseup 1");
 }
 
+// A question that asks for one output opens its capability with that
+// output's row first and marked; opened from the form, the answer keeps its
+// own order and no mark.
+TEST(Screens, TheAskedOutputLeadsTheResultCard) {
+  REQUIRE_DISPLAY(display);
+  const std::string question = "A 6-pole motor runs at 960 rpm on a 50 Hz supply. What is the slip?";
+  for (const bool asked : {true, false}) {
+    DrivenWindow w(asked ? Options{std::nullopt, "dark", question}
+                         : Options{"energy_systems/energy_synchronous_speed", "dark", std::nullopt});
+    ASSERT_TRUE(w.ok()) << w.error();
+    ASSERT_TRUE(w.frames_until([&] { return has_result(w.app()); }));
+    w.screenshot(asked ? "asked-output-first" : "asked-output-form");
+    if (asked) {
+      const auto slip = ui::marked("copy-slip");
+      const auto speed = ui::marked("copy-n_sync_rpm");
+      ASSERT_TRUE(slip && speed);
+      EXPECT_LT(slip->Min.y, speed->Min.y);
+      EXPECT_TRUE(ui::marked("asked-slip"));
+    } else {
+      EXPECT_FALSE(open_view(w.app())->asked_output);
+      for (const ResultRow& row : open_view(w.app())->result->rows) EXPECT_FALSE(ui::marked("asked-" + row.symbol));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace desktop

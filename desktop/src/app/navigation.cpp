@@ -49,6 +49,7 @@ void open_with_reading(App& app, std::string_view model_id, std::string_view key
   app.asked = CapRef{std::string(model_id), std::string(key)};
   CapView* view = open_view(app);
   if (!view) return;
+  if (same) view->asked_output = reading.asked;
   CapForm& form = view->form;
   if (form.target_choice && reading.target) {
     for (const FormField& field : form.fields)

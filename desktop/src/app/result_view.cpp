@@ -19,7 +19,10 @@ namespace {
 
 constexpr std::size_t kMaxShownValue = 1500;  // longer values are cut on screen only
 
-void show_result_row(const ResultRow& row, std::size_t index, const Palette& palette) {
+// The mark beside the value of the output a question asked for.
+constexpr std::string_view kAskedMark = "asked";
+
+void show_result_row(const ResultRow& row, std::size_t index, const Palette& palette, bool asked) {
   const ImVec2 start = ImGui::GetCursorScreenPos();
   const float avail = ImGui::GetContentRegionAvail().x;
   std::string value = row.value_text;
@@ -49,6 +52,10 @@ void show_result_row(const ResultRow& row, std::size_t index, const Palette& pal
     const bool attached = !row.unit.empty() && unit_gap(row.unit).empty();
     run(attached ? value + row.unit : value, shown);
     if (!row.unit.empty() && !attached) run(" " + row.unit, unit);
+    if (asked) {
+      run(" " + std::string(kAskedMark), ui::small(palette.accent.u32()));
+      ui::mark("asked-" + row.symbol);
+    }
   });
   ImGui::EndGroup();
   ui::tooltip(row.exact_text);
@@ -113,15 +120,28 @@ std::string elapsed_text(double ms) {
 
 std::string copied_text(const ResultRow& row) { return row.exact_text + std::string(unit_gap(row.unit)) + row.unit; }
 
-void show_result_card(const ComputeResult& result, const Palette& palette, bool figures_failed) {
+std::vector<std::size_t> result_row_order(const std::vector<ResultRow>& rows, const std::optional<std::string>& asked) {
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (asked && rows[i].symbol == *asked) order.push_back(i);
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (order.empty() || order.front() != i) order.push_back(i);
+  return order;
+}
+
+void show_result_card(const ComputeResult& result, const Palette& palette, bool figures_failed,
+                      const std::optional<std::string>& asked_output) {
   const Rgb heading = result.solved ? palette.good : palette.bad;
   ui::label(outcome_heading(result.outcome), ui::bold(ui::kSectionTitleSize, heading.u32()));
   if (!result.solved) {
     ui::label(result.message, ui::body());
     return;
   }
-  for (std::size_t i = 0; i < result.rows.size(); ++i) {
-    ui::frame({palette.inset.u32(), 0, 0, 8.0f, {12, 12, 8, 8}}, [&] { show_result_row(result.rows[i], i, palette); });
+  const std::vector<std::size_t> order = result_row_order(result.rows, asked_output);
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const ResultRow& row = result.rows[order[k]];
+    const bool asked = asked_output && row.symbol == *asked_output;
+    ui::frame({palette.inset.u32(), 0, 0, 8.0f, {12, 12, 8, 8}}, [&] { show_result_row(row, order[k], palette, asked); });
     ui::space(2);
   }
   const ui::TextStyle small = ui::small(palette.muted.u32());

@@ -67,7 +67,11 @@ std::string outcome_heading(std::string_view outcome);
 std::string elapsed_text(double ms);
 // The text "Copy every digit" puts on the clipboard.
 std::string copied_text(const ResultRow& row);
-void show_result_card(const ComputeResult& result, const Palette& palette, bool figures_failed);
+// The order in which the result card shows its rows: the asked output's row
+// first when it has one, then the others in their order.
+std::vector<std::size_t> result_row_order(const std::vector<ResultRow>& rows, const std::optional<std::string>& asked);
+void show_result_card(const ComputeResult& result, const Palette& palette, bool figures_failed,
+                      const std::optional<std::string>& asked_output = std::nullopt);
 void show_explanation_card(std::string_view explanation);
 std::vector<SearchHit> reading_alternatives(const AskReading& reading, std::string_view model_id,
                                             std::string_view key);

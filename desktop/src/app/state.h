@@ -92,6 +92,9 @@ struct CapView {
   bool busy = false;
   std::uint64_t figures_job = 0;  // the job whose result the figures belong to
   bool figures_failed = false;
+  // The output the question that opened this screen asks for: its row leads
+  // the result card, marked. None on a screen opened any other way.
+  std::optional<std::string> asked_output;
 };
 
 struct HomePage {};

@@ -4,7 +4,6 @@
 
 #include "base/text.h"
 #include "base/utf8.h"
-#include "data/catalog.h"
 #include "framework/lib.h"
 #include "model/answer.h"
 #include "reader/ask.h"
@@ -18,9 +17,6 @@ namespace {
 constexpr std::size_t kMaxHits = 6;
 // A notice quotes at most this many characters of the question.
 constexpr std::size_t kShownQuestionChars = 200;
-// The worked question the ask bar offers as its example: one this model
-// reads as its own capability and answers.
-constexpr std::string_view kPlaceholderCapability = "energy_power_angle";
 constexpr std::string_view kEmptyQuestion = "Type a question, e.g. one of the worked examples.";
 constexpr std::string_view kNotRead =
     "No model reads this question. Try other words, use a worked example's wording, or search on the left.";
@@ -71,11 +67,7 @@ std::string shown_question(std::string_view ask_text) {
 }
 
 const std::string& ask_placeholder() {
-  static const std::string placeholder = [] {
-    const CapData* cap = find_capability(kPlaceholderCapability);
-    // Without a catalogue there is no worked question to offer.
-    return cap ? "Ask in words, e.g. " + cap->question : std::string("Ask in words");
-  }();
+  static const std::string placeholder = "Ask in words, e.g. " + std::string(kAskExample.question);
   return placeholder;
 }
 
@@ -112,6 +104,7 @@ AskOutcome outcome_of_ask_result(const qv::JsonValue& result, std::string_view q
     if (const qv::JsonValue* target = request && request->is_object() ? request->find("target") : nullptr;
         target && target->is_string())
       reading.target = target->text();
+    if (const qv::JsonValue* asked = result.find("target"); asked && asked->is_string()) reading.asked = asked->text();
     for (SearchHit& hit : alternative_hits(result)) {
       if (hit.key == key) continue;
       const bool repeated = std::any_of(reading.alternatives.begin(), reading.alternatives.end(),

@@ -36,6 +36,9 @@ struct AskReading {
   std::string message;
   std::vector<std::string> needs;
   std::optional<std::string> target;
+  // The output the question asks for (the ask result's "target"), when the
+  // reader names one; the form road knows no such output.
+  std::optional<std::string> asked;
   bool has_answer = false;
 };
 
@@ -64,8 +67,18 @@ std::string ask_bar_text(std::string_view text);
 // between characters with an ellipsis.
 std::string shown_question(std::string_view ask_text);
 
-// The ask bar's hint: "Ask in words, e.g. " and a worked question of this
-// model that it answers.
+// The ask bar's example question: one in running text, as people ask, that
+// this model reads as `capability` and answers. It teaches the way of
+// asking the reader needs most help with; a form-style question ("Power
+// angle: V1 = 100 kV, ...") would teach the one it needs least.
+struct AskExample {
+  std::string_view question;
+  std::string_view capability;
+};
+inline constexpr AskExample kAskExample = {"What is the synchronous speed of a 4-pole motor at 50 Hz?",
+                                           "energy_synchronous_speed"};
+
+// The ask bar's hint: "Ask in words, e.g. " and the example question.
 const std::string& ask_placeholder();
 
 }  // namespace desktop

@@ -5,8 +5,9 @@
 //   2. Values written over several words
 //   3. Slot candidates
 //   4. Confirmation by the checks
-//   5. Building
-//   6. Matching
+//   5. Matching one value
+//   6. Building
+//   7. Matching
 #include "reader/documented.h"
 
 #include <unicode/uchar.h>
@@ -726,7 +727,7 @@ void confirm_by_checks(SlotMap& map, const std::vector<Candidate>& shared, const
 }
 
 // ---------------------------------------------------------------------------
-// 6. Matching, one value
+// 5. Matching one value
 
 std::optional<InputValue> read_slot(const FormSlot& slot, const std::vector<AskToken>& tokens,
                                     const std::vector<AskToken>& words) {
@@ -814,7 +815,7 @@ bool is_significant_word(const AskToken& token) {
 }
 
 // ---------------------------------------------------------------------------
-// 5. Building
+// 6. Building
 
 std::optional<DocumentedQuestion> build_documented_question(const JsonValue& form, const ModelData& model) {
   const JsonValue* q = form.find("q");
@@ -862,7 +863,7 @@ std::optional<DocumentedQuestion> build_documented_question(const JsonValue& for
 }
 
 // ---------------------------------------------------------------------------
-// 6. Matching
+// 7. Matching
 
 std::optional<RequestInputs> match_documented_question(const DocumentedQuestion& question,
                                                        const std::vector<AskToken>& tokens) {

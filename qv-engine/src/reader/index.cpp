@@ -2,9 +2,9 @@
 //
 // Sections:
 //   1. Word groups and weights
-//   2. The builder
-//   3. The fingerprint (SipHash-1-3)
-//   4. The cache
+//   2. The fingerprint (SipHash-1-3)
+//   3. The cache
+//   4. The builder
 #include "reader/index.h"
 
 #include <algorithm>
@@ -86,7 +86,7 @@ IndexedCapability procedure_capability(const ProcedureRecord& p) {
 }
 
 // ---------------------------------------------------------------------------
-// 3. The fingerprint: SipHash-1-3, zero key, 64-bit output
+// 2. The fingerprint: SipHash-1-3, zero key, 64-bit output
 
 class SipHash13 {
  public:
@@ -135,7 +135,7 @@ class SipHash13 {
 };
 
 // ---------------------------------------------------------------------------
-// 4. The cache
+// 3. The cache
 
 struct CacheEntry {
   const ModelData* model;
@@ -166,7 +166,7 @@ InputSignature input_signature(const std::vector<InputDecl>& inputs, bool requir
 }
 
 // ---------------------------------------------------------------------------
-// 2. The builder
+// 4. The builder
 
 const ProcedureWords* find_procedure_words(const ReaderIndex& index, std::string_view key) {
   auto it = index.procedure_words.find(std::string(key));

@@ -204,7 +204,7 @@ void read_assignments(ReadingWork& work) {
 }
 
 // ---------------------------------------------------------------------------
-// 6. Numbers
+// 3. Numbers: their feature table for the assignment (assignment.h)
 
 namespace {
 

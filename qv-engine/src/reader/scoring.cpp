@@ -1,8 +1,8 @@
 // Capability scoring and ranking.
 //
 // Sections:
-//   1. Scoring
-//   2. Edit distance and similar words
+//   1. Edit distance and similar words
+//   2. Scoring
 //   3. Ranking
 #include "reader/scoring.h"
 
@@ -46,7 +46,7 @@ float idf_of(const ReaderIndex& index, const std::string& word) {
 }
 
 // ---------------------------------------------------------------------------
-// 2. Edit distance and similar words
+// 1. Edit distance and similar words
 
 // The Levenshtein distance of a and b when it is at most limit, else
 // limit + 1; gives up as soon as a whole row exceeds the limit.
@@ -104,7 +104,7 @@ std::string snippet_of(const IndexedCapability& c, const std::unordered_set<std:
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// 1. Scoring
+// 2. Scoring
 
 std::vector<CapabilityScore> score_capabilities(const ReaderIndex& index, const std::vector<QueryTerm>& terms) {
   std::vector<CapabilityScore> result;

@@ -173,6 +173,37 @@ std::optional<std::string> marker_without_its_value(const qv::figures::Figure& f
   return "no marker label holds '" + value + "'";
 }
 
+// The y title as read: its lines joined by a blank.
+std::string y_title(const qv::figures::Figure& figure) {
+  std::string title;
+  for (const qv::svg_check::FigureText& t : qv::svg_check::figure_texts(figure.svg))
+    if (t.css == "qvp-l" && t.x.empty()) title += (title.empty() ? "" : " ") + t.text;
+  return title;
+}
+
+// The y title names what is drawn with its unit: one output by its
+// meaning, several by the quantity they share, else by their symbols; a
+// unit the meaning names already is not repeated.
+TEST(FiguresOfExamples, TheYTitleNamesTheQuantityAndItsUnit) {
+  struct Row {
+    const char* key;
+    std::size_t figure;
+    const char* y_title;
+  };
+  const Row rows[] = {
+      {"energy_poa_isotropic", 0, "Irradiance (W/m^2)"},
+      {"energy_hydrogen_tank", 0, "Mass (kg)"},
+      {"energy_actuator_disc", 0, "Cp, Ct"},
+      {"energy_three_phase_power", 0, "Real power (three-phase total) (W)"},
+      {"energy_transformer_max_efficiency", 0, "Apparent power at maximum efficiency in VA"},
+  };
+  for (const Row& row : rows) {
+    const auto figures = figures_of(row.key, inputs_of_example(record_of(row.key)->structured_example));
+    ASSERT_GT(figures.size(), row.figure) << row.key;
+    EXPECT_EQ(y_title(figures[row.figure]), row.y_title) << row.key;
+  }
+}
+
 TEST(FiguresOfExamples, EveryWorkedExampleCanBeReadAndIsTheSameEveryTime) {
   for (const qv::ProcedureRecord* record : records_with_bodies()) {
     SCOPED_TRACE(record->key);
@@ -186,6 +217,8 @@ TEST(FiguresOfExamples, EveryWorkedExampleCanBeReadAndIsTheSameEveryTime) {
         if (t.css == "qvp-l")
           if (const auto fault = cut_inside_a_word(t.text, words)) ADD_FAILURE() << figure.slug << ": " << *fault;
       if (const auto fault = marker_without_its_value(figure)) ADD_FAILURE() << figure.slug << ": " << *fault;
+      const std::string y = y_title(figure);
+      if (y == "Value" || y.starts_with("Value (")) ADD_FAILURE() << figure.slug << ": the y title names no quantity";
     }
 
     // Again, on a slow machine's clock: a millisecond passes between any

@@ -2,8 +2,9 @@
 // (libxml2), the number of pixels librsvg paints when it renders one, and
 // the layout of its texts (read back by libxml2, measured as the figure
 // engine measures them): none off the frame, no two overlapping, no axis
-// repeating a tick label, no curve through a text, none astride the plot's
-// frame. Shared by the figure tests of the engine and of the built-in model.
+// repeating a tick label, no y tick label touching the y title, no curve
+// through a text, none astride the plot's frame, none smaller than the
+// smallest size a figure writes. Shared by the figure tests of the engine and of the built-in model.
 #pragma once
 
 #include <cairo.h>
@@ -66,6 +67,7 @@ struct FigureText {
   std::string x;  // as written, to tell the axes' labels apart
   std::string y;
   std::string anchor;
+  double size = 0;  // the font size in user units
   figures::TextBox box;
 };
 
@@ -121,6 +123,7 @@ inline std::vector<FigureText> figure_texts(std::string_view svg) {
     const std::string size = detail::attribute(node, "font-size");
     const figures::TextStyle style =
         figures::text_style(t.css, size.empty() ? std::nullopt : std::optional<double>(std::atof(size.c_str())));
+    t.size = style.size;
     const std::string transform = detail::attribute(node, "transform");
     double tx = 0, ty = 0, angle = 0;
     if (!transform.empty() && std::sscanf(transform.c_str(), "translate(%lf,%lf) rotate(%lf)", &tx, &ty, &angle) == 3 &&
@@ -203,16 +206,22 @@ inline std::vector<figures::TextBox> plot_frames(std::string_view svg) {
   return frames;
 }
 
-// Room a text inside a frame keeps from its lines.
+// Room a text inside a frame keeps from its lines, and a y tick label from
+// the turned y title.
 inline constexpr double kFrameClearance = 1;
+inline constexpr double kTickTitleClearance = 3;
 
 // What is wrong with the layout of a figure's texts, one line per fault;
 // empty when nothing is.
 inline std::vector<std::string> layout_faults(std::string_view svg) {
   std::vector<std::string> faults;
   const std::vector<FigureText> texts = figure_texts(svg);
-  for (const FigureText& t : texts)
+  for (const FigureText& t : texts) {
     if (!figures::box_within(t.box, 0, 0, 520, 340)) faults.push_back("off the frame: '" + t.text + "'");
+    if (t.size < figures::kSmallestTextSize)
+      faults.push_back("smaller than " + std::to_string(static_cast<int>(figures::kSmallestTextSize)) + ": '" + t.text +
+                       "'");
+  }
   for (std::size_t i = 0; i < texts.size(); ++i)
     for (std::size_t j = i + 1; j < texts.size(); ++j)
       if (!texts[i].text.empty() && !texts[j].text.empty() && figures::boxes_overlap(texts[i].box, texts[j].box))
@@ -236,6 +245,14 @@ inline std::vector<std::string> layout_faults(std::string_view svg) {
   };
   repeats("x", [](const FigureText& t) { return t.y == "298" && t.anchor == "middle"; });
   repeats("y", [](const FigureText& t) { return t.anchor == "end" && t.x == "90"; });
+  // The y axis's tick labels keep clear of its turned title, by more than
+  // a hair.
+  for (const FigureText& title : texts) {
+    if (title.css != "qvp-l" || !title.x.empty()) continue;  // the turned title has no x of its own
+    for (const FigureText& t : texts)
+      if (t.anchor == "end" && t.x == "90" && figures::boxes_overlap(title.box, t.box, kTickTitleClearance))
+        faults.push_back("the y tick label '" + t.text + "' touches the y title '" + title.text + "'");
+  }
   // No curve runs through a text, and no text stands astride the frame of
   // the plot: each lies inside it, clear of its lines, or wholly outside.
   const std::vector<figures::TextBox> frames = plot_frames(svg);

@@ -129,46 +129,74 @@ TEST(FigureAxes, TickLabelsTellNeighboursApart) {
 }
 
 TEST(FigureAxes, EveryTextOnTheFrameAndClearOfTheOthers) {
+  const std::string long_title = "Load reactive power in var (negative for a capacitive load) at the receiving end (var)";
   struct Row {
     const char* name;
     std::optional<AxisScale> x;
     std::optional<AxisScale> y;
+    std::string x_title;
     std::string y_title;
     std::vector<std::string> x_labels;  // as drawn
-    std::string y_label_class;
+    std::vector<std::string> x_titles;  // the lines as drawn
+    std::vector<std::string> y_titles;
   };
   const std::vector<Row> rows = {
-      {"1.2e+071.4e+071.6e+07: coarser ticks", horizontal_scale(3.07e6, 1.75e7), vertical_scale(0, 3e6), "w (J/kg)",
-       {"5e+06", "1e+07", "1.5e+07"}, "qvp-t"},
-      {"the last label moves onto the frame", horizontal_scale(0, 3000), vertical_scale(0, 1), "P (W)",
-       {"0", "500", "1000", "1500", "2000", "2500", "3000"}, "qvp-t"},
-      {"3.3e+04 seven times: wide labels written smaller", std::nullopt, vertical_scale(32999.99966, 33000.00034),
-       "Receiving-end line voltage (V)", {}, "qvp-ht"},
-      {"3.922e+05 over the y title: 392200 fits", std::nullopt, vertical_scale(392000, 393000),
-       "Sending-end line voltage (V)", {}, "qvp-t"},
-      {"-32999.9997 written smaller still", std::nullopt, vertical_scale(-33000.00034, -32999.99966),
-       "Sending-end line voltage (V)", {}, "qvp-ht"},
+      {"1.2e+071.4e+071.6e+07: coarser ticks", horizontal_scale(3.07e6, 1.75e7), vertical_scale(0, 3e6),
+       "Outlet pressure (Pa)", "w (J/kg)", {"5e+06", "1e+07", "1.5e+07"}, {"Outlet pressure (Pa)"}, {"w (J/kg)"}},
+      {"the last label moves onto the frame", horizontal_scale(0, 3000), vertical_scale(0, 1), "Outlet pressure (Pa)",
+       "P (W)", {"0", "500", "1000", "1500", "2000", "2500", "3000"}, {"Outlet pressure (Pa)"}, {"P (W)"}},
+      {"3.3e+04 seven times: written as differences from the middle tick, the unit kept", std::nullopt,
+       vertical_scale(32999.99966, 33000.00034), "", "Receiving-end line voltage (V)", {}, {},
+       {"Receiving-end line... (V) - 33000"}},
+      {"3.922e+05 over the y title: 392200 fits", std::nullopt, vertical_scale(392000, 393000), "",
+       "Sending-end line voltage (V)", {}, {}, {"Sending-end line voltage (V)"}},
+      {"-32999.9997: differences from -33000", std::nullopt, vertical_scale(-33000.00034, -32999.99966), "",
+       "Sending-end line voltage (V)", {}, {}, {"Sending-end line voltage (V) + 33000"}},
+      {"long titles wrap onto a second line at a blank", horizontal_scale(0, 10), vertical_scale(0, 10), long_title,
+       long_title, {"0", "2", "4", "6", "8", "10"},
+       {"Load reactive power in var (negative for a", "capacitive load) at the receiving end (var)"},
+       {"Load reactive power in var (negative", "for a capacitive load) at the... (var)"}},
+      {"beside wide tick labels the y title keeps one line, cut at a whole word before its unit", std::nullopt,
+       vertical_scale(1.2e6, 1.9e6), "", long_title, {}, {}, {"Load reactive power in var... (var)"}},
   };
   for (const Row& row : rows) {
     std::string out;
-    plot_axes(out, row.x, row.y, "Outlet pressure (Pa)", row.y_title, "w = 1.833e+06 J/kg;  T2 = 423.3 K");
+    plot_axes(out, row.x, row.y, row.x_title, row.y_title, "w = 1.833e+06 J/kg;  T2 = 423.3 K");
     EXPECT_EQ(framed_layout_faults(out), std::vector<std::string>{}) << row.name;
     std::vector<Figure> framed_axes;
     svg_frame("", "fig", framed_axes, FigureBody{"T", out, "C."});
-    std::vector<std::string> x_labels;
-    for (const svg_check::FigureText& t : svg_check::figure_texts(framed_axes.at(0).svg))
+    std::vector<std::string> x_labels, x_titles, y_titles;
+    std::vector<svg_check::FigureText> y_labels, y_title_texts;
+    for (const svg_check::FigureText& t : svg_check::figure_texts(framed_axes.at(0).svg)) {
       if (t.y == "298") x_labels.push_back(t.text);
+      if (t.css == "qvp-l" && t.x == "300.0") x_titles.push_back(t.text);
+      if (t.css == "qvp-l" && t.x.empty()) {
+        y_titles.push_back(t.text);
+        y_title_texts.push_back(t);
+      }
+      if (t.x == "90") y_labels.push_back(t);
+    }
     EXPECT_EQ(x_labels, row.x_labels) << row.name;
-    EXPECT_NE(out.find("<text class=\"" + row.y_label_class + "\""), std::string::npos) << row.name;
+    EXPECT_EQ(x_titles, row.x_titles) << row.name;
+    EXPECT_EQ(y_titles, row.y_titles) << row.name;
+    // The y tick labels keep their size and stand clear of the turned title.
+    for (const svg_check::FigureText& label : y_labels) {
+      EXPECT_EQ(label.css, "qvp-t") << row.name;
+      for (const svg_check::FigureText& title : y_title_texts)
+        EXPECT_FALSE(boxes_overlap(label.box, title.box, 3)) << row.name << ": " << label.text;
+    }
   }
   std::string moved;
   plot_axes(moved, horizontal_scale(0, 3000), std::nullopt, "", "", "");
   EXPECT_NE(moved.find("<text class=\"qvp-t\" x=\"501.1\" y=\"298\" text-anchor=\"middle\">3000</text>"),
             std::string::npos);  // 504 would reach 520.9; 518 - 16.9
-  std::string smaller;
-  plot_axes(smaller, std::nullopt, vertical_scale(32999.99966, 33000.00034), "", "", "");
-  // "33000.0003" is 84.4 units at 14; 68.4 are free beside the title.
-  EXPECT_NE(smaller.find("<text class=\"qvp-ht\" font-size=\"11\" x=\"90\""), std::string::npos);
+  std::string offset;
+  plot_axes(offset, std::nullopt, vertical_scale(32999.99966, 33000.00034), "", "", "");
+  // "33000.0003" is 84.4 units at 14, wider than the room beside a title;
+  // its difference from the middle tick is not.
+  EXPECT_NE(offset.find("<text class=\"qvp-t\" x=\"90\" y=\"269.2\" text-anchor=\"end\">-0.0003</text>"),
+            std::string::npos)
+      << offset;
 }
 
 TEST(FigureAxes, HeadlineKeepsWhatFits) {
@@ -254,10 +282,10 @@ TEST(FigureDraw, LegendRow) {
   std::string out;
   legend_row(out, {{"Voltage", "qvp-c"}, {"Current", "qvp-c2"}});
   EXPECT_EQ(out,
-            "<rect class=\"qvp-c2\" x=\"432.6\" y=\"28\" width=\"12\" height=\"10\"/>"
-            "<text class=\"qvp-lt\" x=\"448.6\" y=\"37\">Current</text>"
-            "<rect class=\"qvp-c\" x=\"360.8\" y=\"28\" width=\"12\" height=\"10\"/>"
-            "<text class=\"qvp-lt\" x=\"376.8\" y=\"37\">Voltage</text>");
+            "<rect class=\"qvp-c2\" x=\"428.8\" y=\"28\" width=\"12\" height=\"10\"/>"
+            "<text class=\"qvp-lt\" x=\"444.8\" y=\"37\">Current</text>"
+            "<rect class=\"qvp-c\" x=\"353.2\" y=\"28\" width=\"12\" height=\"10\"/>"
+            "<text class=\"qvp-lt\" x=\"369.2\" y=\"37\">Voltage</text>");
 
   std::string six;
   legend_row(six, {{"e1", "a"}, {"e2", "b"}, {"", "skip"}, {"e3", "c"}, {"e4", "d"}, {"e5", "e"}, {"e6", "f"}});
@@ -268,7 +296,7 @@ TEST(FigureDraw, LegendRow) {
 
   std::string long_label;
   legend_row(long_label, {{std::string(30, 'a') + " <b>", "qvp-c"}});
-  EXPECT_NE(long_label.find("x=\"318.2\""), std::string::npos);  // 504 - (163.8 + 22)
+  EXPECT_NE(long_label.find("x=\"305.6\""), std::string::npos) << long_label;  // 504 - (176.4 + 22)
   EXPECT_NE(long_label.find(">" + std::string(19, 'a') + "...</text>"), std::string::npos);
 
   // Four long labels would reach past the plot's left edge: all are cut
@@ -276,7 +304,7 @@ TEST(FigureDraw, LegendRow) {
   std::string four;
   legend_row(four, {{"first series name", "a"}, {"second series name", "b"}, {"third series name", "c"},
                     {"fourth series name", "d"}});
-  EXPECT_EQ(attributes(four, "rect", "x"), (std::vector<std::string>{"430.1", "365.1", "284.3", "224.5"}));
+  EXPECT_EQ(attributes(four, "rect", "x"), (std::vector<std::string>{"426.1", "357.8", "272.5", "209.8"}));
   EXPECT_NE(four.find(">second...</text>"), std::string::npos);
 }
 
@@ -473,7 +501,7 @@ TEST(FigureBars, LabelsAndLegend) {
   const std::string two = bar_chart_body(nine, {values, BarSeries{"second", values.values}}, {}, "", "", "");
   EXPECT_EQ(count(two, "class=\"qvp-bt\""), 0u);
   EXPECT_EQ(count(two, "<rect class=\"qvp-b2\""), 10u);  // nine bars and the swatch
-  EXPECT_NE(two.find("<text class=\"qvp-lt\" x=\"451.6\" y=\"37\">second</text>"), std::string::npos);
+  EXPECT_NE(two.find("<text class=\"qvp-lt\" x=\"448.0\" y=\"37\">second</text>"), std::string::npos);
   EXPECT_TRUE(framed_well_formed(two));
 }
 

@@ -99,22 +99,24 @@ TEST(FigureGrid, ValuesOnlyInSmallGrids) {
   EXPECT_EQ(count_of(heat_grid_body(twelve, {}, {}, ""), "<text class=\"qvp-ht\""), 144u);
   EXPECT_EQ(count_of(heat_grid_body(thirteen, {}, {}, ""), "<text class=\"qvp-ht\""), 0u);
 
-  // Values as wide as their squares are written smaller; values that would
-  // need a smaller size than 8 are left out; the labels are thinned and cut
-  // to their room.
+  // Values are written as large as their squares allow, up to 14; values
+  // that would need a smaller size than the smallest figure text are left
+  // out; the labels are thinned and cut to their room.
   struct Row {
     const char* name;
     std::size_t rows;
     std::size_t columns;
+    double value;
     std::size_t values;
     std::string size;
   };
   const std::vector<Row> rows = {
-      {"2 x 2 of -2530: written at 12.3", 2, 2, 4, "font-size=\"12.3\""},
-      {"3 x 40 of -2530: squares of 9.85 hold no value", 3, 40, 0, ""},
+      {"2 x 2 of -253: written at 14", 2, 2, -253.0, 4, "font-size=\"14\""},
+      {"2 x 2 of -2530: -2.53e+03 would need 12.3, so no value", 2, 2, -2530.0, 0, ""},
+      {"3 x 40 of -2530: squares of 9.85 hold no value", 3, 40, -2530.0, 0, ""},
   };
   for (const Row& row : rows) {
-    const std::vector<std::vector<double>> cells(row.rows, std::vector<double>(row.columns, -2530.0));
+    const std::vector<std::vector<double>> cells(row.rows, std::vector<double>(row.columns, row.value));
     std::vector<std::string> row_labels;
     std::vector<std::string> column_labels;
     for (std::size_t i = 0; i < row.rows; ++i) row_labels.push_back("row " + std::to_string(i + 1));

@@ -143,7 +143,7 @@ TEST(FigureValues, OneBarPerUnitGroupAndTheCaption) {
   EXPECT_EQ(one->title, "The computed active power");
   EXPECT_EQ(one->caption_start, "The answer for your inputs: P (active power) = 3.");
   EXPECT_EQ(count_of(one->body, "<rect class=\"qvp-b\""), 1u);
-  EXPECT_NE(one->body.find(">Value (kW)</text>"), std::string::npos);
+  EXPECT_NE(one->body.find(">P (kW)</text>"), std::string::npos);
   framed(one);
 
   std::vector<OutputEntry> fifteen;

@@ -168,7 +168,7 @@ FigureContext context_of(const std::vector<OutputEntry>& outputs, const RequestI
 
 TEST(FigureLinePlot, CaptionCountsAndLongLabels) {
   const RequestInputs inputs{{"x", InputValue(2.0)}};
-  const std::string long_meaning = "a rather long meaning of this output";  // 36 characters
+  const std::string long_meaning = "a rather long meaning of this output that runs on past sixty";  // 61 characters
   const FigureContext context = context_of({{"y", "W", long_meaning, parse("4")}}, inputs);
   SweptInput input;
   input.name = "x";

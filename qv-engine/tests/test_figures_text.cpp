@@ -204,7 +204,11 @@ TEST(FigureText, OutputTexts) {
   for (const Row& row : rows) EXPECT_EQ(output_value_text(row.entry), row.text) << row.name;
 
   const std::vector<OutputEntry> outs = {entry("I", "A", "branch currents", "[1, 2, 3]"),
-                                         entry("IL", "A", "line current", "2"), entry("r", "1", "", "0.5")};
+                                         entry("IL", "A", "line current", "2"), entry("r", "1", "", "0.5"),
+                                         entry("S", "VA", "rating in VA", "2"), entry("Sb", "VA", "base power (VA)", "2")};
+  // A unit the meaning names already is not given again.
+  EXPECT_EQ(output_label(outs, {"S", std::nullopt}), "Rating in VA");
+  EXPECT_EQ(output_label(outs, {"Sb", std::nullopt}), "Base power (VA)");
   EXPECT_EQ(output_label(outs, {"I", 2}), "Branch currents, entry 3 (A)");
   EXPECT_EQ(output_label(outs, {"IL", std::nullopt}), "Line current (A)");
   EXPECT_EQ(output_label(outs, {"r", std::nullopt}), "R");
@@ -232,6 +236,10 @@ TEST(FigureText, SweptInputNames) {
   EXPECT_EQ(sweep_axis_label(s), "Impedance of the line (ohm)");
   s.label_unit = "1";
   EXPECT_EQ(sweep_axis_label(s), "Impedance of the line");
+  s.display_name = "impedance of the line in ohm";
+  s.label_unit = "ohm";
+  EXPECT_EQ(sweep_axis_label(s), "Impedance of the line in ohm");
+  s.display_name = "impedance of the line";
   EXPECT_EQ(sweep_entry_name(s), "Z");
   s.kind = SweptInput::Kind::Entry;
   s.index = 5;

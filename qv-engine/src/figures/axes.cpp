@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/text.h"
 #include "base/utf8.h"
 #include "figures/frame.h"
 #include "figures/text.h"
@@ -18,8 +19,12 @@ constexpr int kMaxLinearTicks = 12;
 constexpr int kTicksWanted = 5;             // a linear axis aims at about this many steps
 constexpr double kTickSlack = 1e-9;         // a tick this close to the end (in steps) is kept
 constexpr int kMaxLogTickSteps = 6;         // a logarithmic axis labels at most about six decades
-constexpr std::size_t kMaxXTitle = 62;
-constexpr std::size_t kMaxYTitle = 34;
+constexpr std::size_t kMaxTitle = 124;          // an axis title keeps at most two lines' worth
+constexpr double kXTitleRow = 326;               // a one-line x title's baseline
+constexpr double kXTitleRows[] = {316, 333};     // and a two-line one's, under the tick labels
+constexpr double kYTitleColumns[] = {14, 31};    // a two-line y title's columns, the first line left
+constexpr double kYTitleLeftmost = 13.4;         // a y title's column no further left than this: 2 from the edge
+constexpr double kTitleDescent = 3.6;            // a title's descenders reach this far right of its column
 // Where the texts around the plot area stand.
 constexpr double kXTitleCentre = 300;
 constexpr double kYTitleCentre = 161;
@@ -28,11 +33,10 @@ constexpr double kHeadlineX = 96;
 constexpr double kXTickRow = 298;
 constexpr double kYTickEnd = 90;
 constexpr double kTickLabelGap = 8;          // room between two tick labels of the horizontal axis
-constexpr double kYTitleGap = 2;             // room between the vertical axis's labels and its title
+constexpr double kYTitleGap = 4;             // room between the vertical axis's labels and its title
 constexpr unsigned kMinTickDigits = 4;       // tick labels keep at least the digits of every other value
 constexpr unsigned kMaxTickDigits = 17;      // enough to tell any two doubles apart
 constexpr unsigned kExtraTickDigits = 3;     // a few more digits are tried when they write shorter
-constexpr double kMinTickFontSize = 8;       // the vertical axis's labels shrink to fit, no smaller
 // Coarser and coarser ticks of a horizontal axis whose labels do not fit
 // side by side: about this many steps on a linear axis, and at most this
 // many labelled decades on a logarithmic one.
@@ -233,29 +237,95 @@ void write_x_ticks(std::string& out, const AxisScale& x) {
   }
 }
 
-// The vertical axis's labels end at x 90, clear of its title; labels too
-// wide for that room are written smaller.
-void write_y_ticks(std::string& out, const AxisScale& y) {
+// The vertical axis's labels end at x 90, clear of its title, and are
+// never written smaller. Labels too wide for the room beside a title of one
+// line are written as their difference from the middle tick, which the
+// title then names (" - 33000", or " + 33000" below zero). Returns the width
+// of the widest label and what the title adds, empty when nothing.
+struct YTicks {
+  double widest = 0;
+  std::string offset;
+};
+
+YTicks write_y_ticks(std::string& out, const AxisScale& y) {
   const TextStyle style = text_style("qvp-t");
   const std::vector<double> ticks = axis_ticks(y);
-  const std::vector<std::string> labels = tick_labels(ticks);
-  const double title_right = upright_text_box(kYTitleX, kYTitleCentre, Anchor::Middle, "", text_style("qvp-l")).right;
-  const double room = kYTickEnd - title_right - kYTitleGap;
-  double widest = 0;
-  for (const std::string& label : labels) widest = std::max(widest, text_width(label, style));
-  // The tick class fixes its size; the smaller labels take the monospaced
-  // class that leaves the size to the element.
-  std::string css_and_size = "qvp-t\"";
-  if (widest > room)
-    css_and_size = "qvp-ht\" font-size=\"" +
-                   short_number(std::max(std::floor(style.size * room / widest), kMinTickFontSize)) + "\"";
+  std::vector<std::string> labels = tick_labels(ticks);
+  auto widest_of = [&](const std::vector<std::string>& texts) {
+    double widest = 0;
+    for (const std::string& label : texts) widest = std::max(widest, text_width(label, style));
+    return widest;
+  };
+  YTicks result{widest_of(labels), {}};
+  const double room = kYTickEnd - kYTitleGap - (kYTitleLeftmost + kTitleDescent);
+  if (result.widest > room && ticks.size() >= 2) {
+    const std::size_t middle = ticks.size() / 2;
+    std::vector<double> differences;
+    for (double tick : ticks) differences.push_back(tick - ticks[middle]);
+    std::vector<std::string> relative = tick_labels(differences);
+    relative[middle] = "0";
+    if (widest_of(relative) < result.widest) {
+      const std::string& reference = labels[middle];
+      result = {widest_of(relative), reference.starts_with('-') ? " + " + reference.substr(1) : " - " + reference};
+      labels = std::move(relative);
+    }
+  }
   for (std::size_t i = 0; i < ticks.size(); ++i) {
     const double py = y.map(ticks[i]);
     const std::string pys = px_text(py);
     out += "<line class=\"qvp-g\" x1=\"96\" y1=\"" + pys + "\" x2=\"504\" y2=\"" + pys + "\"/>";
-    out += "<text class=\"" + css_and_size + " x=\"90\" y=\"" + px_text(py + 5) + "\" text-anchor=\"end\">" +
-           xml_escape(labels[i]) + "</text>";
+    out += "<text class=\"qvp-t\" x=\"90\" y=\"" + px_text(py + 5) + "\" text-anchor=\"end\">" + xml_escape(labels[i]) +
+           "</text>";
   }
+  return result;
+}
+
+// The x title under the tick labels: one line, or two when it is wider
+// than the frame, cut at a whole word when two are not enough.
+void write_x_title(std::string& out, std::string_view title) {
+  const TextStyle style = text_style("qvp-l");
+  const double room = 2 * (kFrameWidth - kFrameMargin - kXTitleCentre);
+  const std::vector<std::string> lines = wrap_text(shorten_text(title, kMaxTitle), style, room, 2);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    out += "<text class=\"qvp-l\" x=\"300.0\" y=\"" + short_number(lines.size() == 1 ? kXTitleRow : kXTitleRows[i]) +
+           "\" text-anchor=\"middle\">" + xml_escape(lines[i]) + "</text>";
+}
+
+// The y title, turned to read upwards beside the tick labels: one line,
+// or two side by side when it is longer than the axis and the labels leave
+// room for both, cut at a whole word when that is not enough. A single
+// line moves left of its place when the labels need the room.
+void write_y_title(std::string& out, std::string_view title, std::string_view offset, double widest_tick) {
+  const TextStyle style = text_style("qvp-l");
+  const double room = 2 * (std::min(kYTitleCentre, kFrameHeight - kYTitleCentre) - kFrameMargin);
+  const double tick_left = kYTickEnd - widest_tick - kYTitleGap;
+  const bool two_columns = kYTitleColumns[1] + kTitleDescent <= tick_left;
+  const std::string text = shorten_text(title, kMaxTitle);
+  const std::string full = text + std::string(offset);
+  std::vector<std::string> lines;
+  if (text_width(full, style) <= room) {
+    lines = {full};
+  } else if (two_columns && join(lines = wrap_text(full, style, room, 2), " ") == full) {
+    // Two lines hold it whole.
+  } else {
+    // Cut where the quantity is named: its unit and the offset the tick
+    // labels leave out stay whole.
+    const std::size_t open = text.rfind(" (");
+    const bool unit_last = open != std::string::npos && text.ends_with(')');
+    const std::string head = unit_last ? text.substr(0, open) : text;
+    const std::string end = (unit_last ? text.substr(open) : std::string()) + std::string(offset);
+    const double end_width = text_width(end, style);
+    lines = two_columns ? wrap_text(head, style, room, 2) : std::vector<std::string>{head};
+    std::string& last = lines.back();
+    if (text_width(last, style) + end_width > room) last = fit_text(last, style, room - end_width, utf8::length(last));
+    last += end;
+  }
+  const std::vector<double> columns =
+      lines.size() == 2 ? std::vector<double>(std::begin(kYTitleColumns), std::end(kYTitleColumns))
+                        : std::vector<double>{std::max(std::min(kYTitleX, tick_left - kTitleDescent), kYTitleLeftmost)};
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    out += "<text class=\"qvp-l\" transform=\"translate(" + short_number(columns[i]) +
+           ",161.0) rotate(-90)\" text-anchor=\"middle\">" + xml_escape(lines[i]) + "</text>";
 }
 
 }  // namespace
@@ -263,19 +333,11 @@ void write_y_ticks(std::string& out, const AxisScale& y) {
 void plot_axes(std::string& out, const std::optional<AxisScale>& x, const std::optional<AxisScale>& y,
                std::string_view x_title, std::string_view y_title, std::string_view headline) {
   if (x) write_x_ticks(out, *x);
-  if (y) write_y_ticks(out, *y);
+  const YTicks y_ticks = y ? write_y_ticks(out, *y) : YTicks{};
   out += "<rect class=\"qvp-f\" x=\"96\" y=\"44\" width=\"408\" height=\"234\"/>";
-  const TextStyle title = text_style("qvp-l");
-  if (!x_title.empty()) {
-    const double room = 2 * (kFrameWidth - kFrameMargin - kXTitleCentre);
-    out += "<text class=\"qvp-l\" x=\"300.0\" y=\"326\" text-anchor=\"middle\">" +
-           xml_escape(fit_text(x_title, title, room, kMaxXTitle)) + "</text>";
-  }
-  if (!y_title.empty()) {
-    const double room = 2 * (std::min(kYTitleCentre, kFrameHeight - kYTitleCentre) - kFrameMargin);
-    out += "<text class=\"qvp-l\" transform=\"translate(16,161.0) rotate(-90)\" text-anchor=\"middle\">" +
-           xml_escape(fit_text(y_title, title, room, kMaxYTitle)) + "</text>";
-  }
+  if (!x_title.empty()) write_x_title(out, x_title);
+  if (!y_title.empty())
+    write_y_title(out, y_title, y_ticks.offset, y_ticks.widest);
   plot_headline(out, headline);
 }
 

@@ -83,12 +83,14 @@ std::vector<std::string> tick_labels(const std::vector<double>& ticks);
 // 3. Writers
 
 // Appends the grid lines with their tick labels for each scale given, the
-// frame of the plot area, the x title (cut to 62 characters), the y title
-// (cut to 34) and the headline. Empty titles write nothing. Every text
-// stays on the frame and off the others: the horizontal axis takes coarser
-// ticks until its labels fit side by side, and its end labels move in onto
-// the frame; the vertical axis's labels are written smaller when too wide
-// for the room beside its title; each title is cut to the room it has.
+// frame of the plot area, the x title, the y title and the headline. Empty
+// titles write nothing. Every text stays on the frame and off the others:
+// the horizontal axis takes coarser ticks until its labels fit side by side,
+// and its end labels move in onto the frame; the vertical axis's labels keep
+// their size, written as differences from the middle tick (named in the
+// title) when too wide beside the title; each title takes a second line
+// when one is too short, and is cut at a whole word, keeping its unit, when
+// that is not enough.
 void plot_axes(std::string& out, const std::optional<AxisScale>& x, const std::optional<AxisScale>& y,
                std::string_view x_title, std::string_view y_title, std::string_view headline);
 // Appends the opening of a group clipped to the plot area, its clip path

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/text.h"
 #include "base/utf8.h"
 #include "figures/read.h"
 #include "figures/text.h"
@@ -10,6 +11,7 @@ namespace qv::figures {
 
 namespace {
 
+constexpr std::string_view kPlainNumberKind = "number";  // the kind of a bare number names no quantity
 constexpr double kMaxSeriesRatio = 30.0;        // series further apart would flatten each other
 constexpr std::size_t kMaxSeriesListItems = 6;  // a longer list output is not followed entry by entry
 constexpr std::size_t kMaxJsonListItems = 400;
@@ -24,6 +26,27 @@ constexpr std::string_view kJoin = ";  ";
 std::size_t length(const std::string& text) { return utf8::length(text); }
 
 }  // namespace
+
+std::string shared_quantity_label(const FigureContext& context, const std::vector<std::string>& symbols,
+                                  const std::vector<std::string>& names, std::string_view unit) {
+  std::string_view kind;
+  for (const std::string& symbol : symbols) {
+    const std::string_view own = context.output_kind(symbol);
+    if (own.empty() || own == kPlainNumberKind || (!kind.empty() && own != kind)) {
+      kind = {};
+      break;
+    }
+    kind = own;
+  }
+  return with_unit(kind.empty() ? join(names, ", ") : capitalize_first(replace_all(kind, '_', ' ')), unit);
+}
+
+std::string_view FigureContext::output_kind(std::string_view symbol) const {
+  if (procedure)
+    for (const OutputDecl& output : procedure->outputs)
+      if (output.symbol == symbol) return output.kind;
+  return {};
+}
 
 const InputRecord* FigureContext::record_of(std::string_view name) const {
   if (!records) return nullptr;

@@ -42,9 +42,12 @@ struct FigureContext {
   std::optional<std::string> text_output;
   const RequestInputs* inputs = nullptr;  // the user's, in request order
   const std::vector<InputRecord>* records = nullptr;  // the capability's inputs, in declaration order
+  const ProcedureRecord* procedure = nullptr;         // none when the key names no procedure
 
   // The record of the input of that name; none when it has none.
   const InputRecord* record_of(std::string_view name) const;
+  // The quantity kind of the output of that name; empty when it has none.
+  std::string_view output_kind(std::string_view symbol) const;
 };
 
 // The input coerced by its declaration; none without a declaration or when
@@ -65,6 +68,13 @@ std::string answer_headline(const std::vector<OutputEntry>& outputs, const std::
 // " Your inputs: a = 3 m, n = 2." for the first eight inputs; empty without
 // inputs.
 std::string caption_suffix(const RequestInputs& inputs);
+
+// The y title of several outputs drawn on one axis: the quantity kind they
+// share ("Irradiance"), else their names joined by ", " ("Cp, Ct"), then
+// " ({unit})" when a unit is given. `symbols` are the outputs' symbols,
+// `names` what the figure calls them.
+std::string shared_quantity_label(const FigureContext& context, const std::vector<std::string>& symbols,
+                                  const std::vector<std::string>& names, std::string_view unit);
 
 // Fills series, text_output and answer_text from primary and outputs.
 void fill_context_texts(FigureContext& context);

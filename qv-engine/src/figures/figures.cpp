@@ -53,9 +53,10 @@ std::vector<Figure> build_figures(const NativeModel& model, std::string_view key
   FigureContext context;
   context.outputs = answer_outputs(model.data, key, *answer);
   if (context.outputs.empty()) return figures;
-  if (const ProcedureRecord* procedure = find_record(model.data.procedures, key))
+  if (const ProcedureRecord* procedure = find_record(model.data.procedures, key)) {
     context.primary = procedure->primary;
-  else
+    context.procedure = procedure;
+  } else
     context.primary = answer->solved_for.value_or("");
   context.inputs = &inputs;
   const std::vector<InputRecord> records = input_records(model.data, key);

@@ -34,10 +34,10 @@ constexpr std::string_view kStyleSheetText =
     ".qvp-s2{fill:#18a87440}"
     ".qvp-s3{fill:#7a5cf040}"
     ".qvp-s4{fill:#8a879440}"
-    ".qvp-bt{fill:#7f7c8a;font-size:13px;font-weight:600}"
-    ".qvp-lt{fill:#7f7c8a;font-size:13px}"
+    ".qvp-bt{fill:#7f7c8a;font-size:14px;font-weight:600}"
+    ".qvp-lt{fill:#7f7c8a;font-size:14px}"
     ".qvp-k{fill:none;stroke:#8a8794;stroke-width:2}"
-    ".qvp-vt{fill:#18a874;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:13px}"
+    ".qvp-vt{fill:#18a874;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:14px}"
     ".qvp-hp{fill:#e0306f}"
     ".qvp-hn{fill:#7a5cf0}"
     ".qvp-ht{fill:#7f7c8a;font-family:ui-monospace,Menlo,Consolas,monospace}";

@@ -32,7 +32,7 @@ constexpr std::uint64_t kMaxZoomGrid = 25;
 constexpr double kSameValue = 1e-12;
 constexpr double kFlat = 1e-12;
 constexpr std::size_t kMaxBandCategories = 4;
-constexpr std::size_t kMaxLongYLabel = 34;     // a longer y label becomes symbol (unit)
+constexpr std::size_t kMaxLongYLabel = 60;     // a longer y label (two lines of the axis) becomes symbol (unit)
 constexpr std::size_t kMaxTitleSubject = 60;
 constexpr std::size_t kMaxTitleInput = 50;
 
@@ -282,21 +282,27 @@ NamedSeries named_series(const FigureContext& context, const SweptInput& input,
 }
 
 // The y title: the named output's label (its symbol and unit when the label
-// is long) for one series, "Value" with the unit for several.
+// is long) for one series. For several, the quantity they share, named by
+// its kind ("Irradiance (W/m^2)"), else the drawn series by their symbols
+// ("Cp, Ct"), with the unit when the first series is an output of one.
 std::string y_axis_label(const FigureContext& context, const SweptInput& input, const NamedSeries& named,
-                         std::size_t drawn) {
+                         const std::vector<std::size_t>& drawn_index) {
   std::string label;
-  if (input.series.size() == 1 || drawn == 1) {
+  if (input.series.size() == 1 || drawn_index.size() == 1) {
     label = output_label(context.outputs, *named.series);
     if (utf8::length(label) > kMaxLongYLabel) {
-      label = target_name_text(*named.series);
-      if (named.entry && has_unit(named.entry->unit)) label += " (" + named.entry->unit + ")";
+      label = with_unit(target_name_text(*named.series), named.entry ? named.entry->unit : "");
     }
-  } else {
-    label = "Value";
-    if (named.series && !named.series->index && named.entry && has_unit(named.entry->unit))
-      label += " (" + named.entry->unit + ")";
+    return label;
   }
+  std::vector<std::string> symbols;
+  std::vector<std::string> names;
+  for (std::size_t s : drawn_index) {
+    symbols.push_back(input.series[s].symbol);
+    names.push_back(target_name_text(input.series[s]));
+  }
+  const bool unit = named.series && !named.series->index && named.entry && has_unit(named.entry->unit);
+  label = shared_quantity_label(context, symbols, names, unit ? named.entry->unit : "");
   return label;
 }
 
@@ -360,7 +366,7 @@ std::optional<FigureBody> line_plot_from_samples(const LineSamples& samples, con
   const NamedSeries named = named_series(context, input, drawn_index, flat);
   if (named.marked) request.marker = std::pair<double, double>(input.v, named.y);
   request.x_label = sweep_axis_label(input);
-  if (!request.series.empty()) request.y_label = y_axis_label(context, input, named, request.series.size());
+  if (!request.series.empty()) request.y_label = y_axis_label(context, input, named, drawn_index);
   const std::string entry_name = sweep_entry_name(input);
   const std::string user_value = format_sig(input.v, kValueDigits);
   if (named.marked) {

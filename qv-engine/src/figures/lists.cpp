@@ -63,7 +63,14 @@ std::string label_of(const FigureContext& context, const NumberList& list) {
 std::optional<FigureBody> plotted_pair(const FigureContext& context, const NumberList& x,
                                        const std::vector<const NumberList*>& ys) {
   const std::string x_title = label_of(context, x);
-  const std::string y_title = ys.size() == 1 ? label_of(context, *ys.front()) : "Value";
+  std::string y_title;
+  if (ys.size() == 1) {
+    y_title = label_of(context, *ys.front());
+  } else {
+    std::vector<std::string> symbols;
+    for (const NumberList* y : ys) symbols.push_back(y->output->symbol);
+    y_title = shared_quantity_label(context, symbols, symbols, "");
+  }
   std::vector<double> all_y;
   for (const NumberList* y : ys) all_y.insert(all_y.end(), y->values.begin(), y->values.end());
   const auto [x_lo, x_hi] = padded_range(*std::min_element(x.values.begin(), x.values.end()),
@@ -121,8 +128,11 @@ std::optional<FigureBody> group_entries(const FigureContext& context, const std:
   std::string y_title;
   if (group.size() == 1)
     y_title = label_of(context, first);
-  else
-    y_title = has_unit(first.output->unit) ? "Value (" + first.output->unit + ")" : "Value";
+  else {
+    std::vector<std::string> symbols;
+    for (const NumberList* list : group) symbols.push_back(list->output->symbol);
+    y_title = shared_quantity_label(context, symbols, symbols, first.output->unit);
+  }
 
   FigureBody body;
   if (n <= kMaxBarEntries) {

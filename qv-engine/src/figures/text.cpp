@@ -14,9 +14,9 @@ namespace {
 constexpr std::string_view kEllipsis = "...";
 constexpr std::string_view kTrailingCut = "([{,;:-";  // never left right before the ellipsis
 constexpr std::size_t kMaxShortValue = 48;   // longer strings are no short value
-constexpr std::size_t kMaxLabel = 48;        // output labels on axes
+constexpr std::size_t kMaxLabel = 96;        // output labels on axes: two lines of a title
 constexpr std::size_t kMaxTitleLabel = 70;   // labels inside titles
-constexpr std::size_t kMaxSweepLabel = 52;   // swept input labels on axes
+constexpr std::size_t kMaxSweepLabel = 104;  // swept input labels on axes: two lines of a title
 constexpr std::size_t kMaxListItems = 400;   // longer list outputs have no value text
 constexpr std::size_t kListItemsShown = 4;
 constexpr std::size_t kPrefixLabelWidth = 6;
@@ -36,6 +36,14 @@ std::pair<std::string_view, std::string_view> split_first(std::string_view text)
 }  // namespace
 
 bool has_unit(std::string_view unit) { return !unit.empty() && unit != "1"; }
+
+std::string with_unit(std::string_view label, std::string_view unit) {
+  std::string text(label);
+  const std::string unit_text(unit);
+  if (has_unit(unit) && !text.ends_with("(" + unit_text + ")") && !text.ends_with(" in " + unit_text))
+    text += " (" + unit_text + ")";
+  return text;
+}
 
 std::string shorten_text(std::string_view text, std::size_t n) {
   if (utf8::length(text) <= n) return std::string(text);
@@ -142,8 +150,7 @@ std::string output_label(const std::vector<OutputEntry>& entries, const TrackedS
   const std::string& name = found && !found->meaning.empty() ? found->meaning : reference.symbol;
   std::string label = shorten_text(capitalize_first(name), kMaxLabel);
   if (reference.index) label += ", entry " + std::to_string(*reference.index + 1);
-  if (found && has_unit(found->unit)) label += " (" + found->unit + ")";
-  return label;
+  return found ? with_unit(label, found->unit) : label;
 }
 
 std::string output_display_name(const std::vector<OutputEntry>& entries, std::string_view symbol) {
@@ -205,9 +212,7 @@ std::vector<std::string> prefix_labels(const std::vector<char32_t>& characters, 
 }
 
 std::string sweep_axis_label(const SweptInput& input) {
-  std::string label = shorten_text(capitalize_first(input.display_name), kMaxSweepLabel);
-  if (has_unit(input.label_unit)) label += " (" + input.label_unit + ")";
-  return label;
+  return with_unit(shorten_text(capitalize_first(input.display_name), kMaxSweepLabel), input.label_unit);
 }
 
 std::string sweep_entry_name(const SweptInput& input) {

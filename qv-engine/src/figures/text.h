@@ -94,5 +94,8 @@ std::string sweep_entry_name(const SweptInput& input);
 
 // Whether a unit text names a unit ("" and "1" do not).
 bool has_unit(std::string_view unit);
+// The label followed by " ({unit})", unless the unit is none or the label
+// already ends by naming it ("... (VA)", "... in VA"): a unit is never given twice.
+std::string with_unit(std::string_view label, std::string_view unit);
 
 }  // namespace qv::figures

@@ -39,9 +39,9 @@ TextStyle text_style(std::string_view css_class, std::optional<double> size_attr
   if (css_class == "qvp-t") return {Face::Mono, 14};
   if (css_class == "qvp-l") return {Face::SansBold, 15};
   if (css_class == "qvp-mt") return {Face::MonoBold, 15};
-  if (css_class == "qvp-bt") return {Face::SansBold, 13};
-  if (css_class == "qvp-lt") return {Face::Sans, 13};
-  if (css_class == "qvp-vt") return {Face::Mono, 13};
+  if (css_class == "qvp-bt") return {Face::SansBold, 14};
+  if (css_class == "qvp-lt") return {Face::Sans, 14};
+  if (css_class == "qvp-vt") return {Face::Mono, 14};
   const double size = size_attribute.value_or(kDocumentFontSize);
   if (css_class == "qvp-ht") return {Face::Mono, size};
   return {Face::Sans, size};
@@ -58,6 +58,42 @@ std::string fit_text(std::string_view text, TextStyle style, double width, std::
   std::string fitted = shorten_text(text, n);
   while (n > 0 && text_width(fitted, style) > width) fitted = shorten_text(text, --n);
   return fitted;
+}
+
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether a blank may break a line: not after a number (its unit follows)
+// and not before one (it stays with what it numbers: "entry 2").
+bool breaks_after(std::string_view word) { return word.empty() || !(is_digit(word.front()) || is_digit(word.back())); }
+bool breaks_before(std::string_view word) { return word.empty() || !is_digit(word.front()); }
+
+}  // namespace
+
+std::vector<std::string> wrap_text(std::string_view text, TextStyle style, double width, std::size_t max_lines) {
+  std::vector<std::string> lines;
+  if (max_lines == 0) return lines;
+  std::string_view rest = text;
+  while (!rest.empty() && lines.size() + 1 < max_lines && text_width(rest, style) > width) {
+    // The longest run of whole words that fits, ending at a blank that
+    // may break.
+    std::size_t end = std::string_view::npos;
+    for (std::size_t blank = rest.find(' '); blank != std::string_view::npos; blank = rest.find(' ', blank + 1)) {
+      const std::string_view head = rest.substr(0, blank);
+      if (text_width(head, style) > width) break;
+      const std::size_t word_start = head.rfind(' ');
+      const std::string_view next = rest.substr(blank + 1, rest.find(' ', blank + 1) - blank - 1);
+      if (breaks_after(head.substr(word_start == std::string_view::npos ? 0 : word_start + 1)) && breaks_before(next))
+        end = blank;
+    }
+    if (end == std::string_view::npos) break;  // the first word alone is too wide: cut below
+    lines.emplace_back(rest.substr(0, end));
+    rest = rest.substr(end);
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  }
+  if (!rest.empty()) lines.push_back(fit_text(rest, style, width, utf8::length(rest)));
+  return lines;
 }
 
 TextBox text_box(double x, double baseline, Anchor anchor, std::string_view text, TextStyle style) {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv::figures {
 
@@ -20,6 +21,11 @@ namespace qv::figures {
 // 1. Styles of the style sheet
 
 enum class Face { Sans, SansBold, Mono, MonoBold };
+
+// No text of a figure is written smaller, in user units: the desktop never
+// shows a figure narrower than 350 of its 520 units take on screen at the
+// smallest window, so that its smallest text is over 9 pixels there.
+inline constexpr double kSmallestTextSize = 14;
 
 struct TextStyle {
   Face face = Face::Sans;
@@ -44,6 +50,11 @@ double text_width(std::string_view text, TextStyle style);
 // The text cut (shorten_text, with "...") to the most characters whose width
 // is at most `width`, and at most `max_chars` characters.
 std::string fit_text(std::string_view text, TextStyle style, double width, std::size_t max_chars);
+// The text in at most `max_lines` lines of at most `width` each, broken at
+// blanks but never after a number (so a number keeps its unit), the last
+// line cut by fit_text when the words run over. A word wider than a line
+// is cut there.
+std::vector<std::string> wrap_text(std::string_view text, TextStyle style, double width, std::size_t max_lines);
 
 // ---------------------------------------------------------------------------
 // 3. Boxes

@@ -35,6 +35,7 @@ constexpr double kHeaderCharWidth = 6.8;
 constexpr double kMapWidth = 380;
 constexpr double kMapHeight = 240;
 constexpr double kMaxMapCell = 48;
+constexpr double kLargestCellText = 14;
 constexpr double kCellRoom = 4;            // a value keeps this much of its cell free
 constexpr std::size_t kMaxMapName = 40;
 constexpr std::size_t kMaxTitleVariables = 40;
@@ -366,7 +367,7 @@ void truth_table_svg(std::string& out, const std::vector<std::string>& variables
   const double w = std::min(kTableWidth / static_cast<double>(n + q), kMaxColumnWidth);
   const double table_w = static_cast<double>(n + q) * w;
   const double x0 = (520 - table_w) / 2;
-  const std::string f = font_text(bounded(0.72 * h, 8, 14));
+  const std::string f = font_text(bounded(0.72 * h, kSmallestTextSize, kLargestCellText));
   const std::size_t header_width = std::max<std::size_t>(3, static_cast<std::size_t>(std::floor(w / kHeaderCharWidth)));
 
   // The values are written in their cells only when every one fits.
@@ -421,7 +422,7 @@ void karnaugh_map_svg(std::string& out, const std::vector<std::string>& variable
   const std::uint64_t rows = std::uint64_t{1} << rv;
   const std::uint64_t cols = std::uint64_t{1} << cv;
   const double s = std::min({kMapWidth / static_cast<double>(cols), kMapHeight / static_cast<double>(rows), kMaxMapCell});
-  const double fv = bounded(0.4 * s, 8, 14);
+  const double fv = bounded(0.4 * s, kSmallestTextSize, kLargestCellText);
   const std::string f = font_text(fv);
   const double x0 = (kMapWidth - static_cast<double>(cols) * s) / 2 + 120;
 

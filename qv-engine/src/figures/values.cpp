@@ -42,8 +42,9 @@ std::optional<FigureBody> values_side_by_side(const FigureContext& context, std:
     list += (i ? "; " : "") + entry.symbol + " (" + (entry.meaning.empty() ? entry.symbol : entry.meaning) +
             ") = " + format_sig(value, kValueDigits);
   }
-  const std::string& unit = group.front()->unit;
-  const std::string y_title = has_unit(unit) ? "Value (" + unit + ")" : "Value";
+  std::vector<std::string> symbols;
+  for (std::size_t i = 0; i < drawn; ++i) symbols.push_back(group[i]->symbol);
+  const std::string y_title = shared_quantity_label(context, symbols, symbols, group.front()->unit);
   const bool single = group.size() == 1;
   FigureBody body;
   body.title = single ? computed_title(strip_parenthetical(

@@ -19,6 +19,8 @@
 #include "reader/documented.h"
 #include "reader/index.h"
 #include "reader/input_values.h"
+#include "reader/lexicon.h"
+#include "reader/method_names.h"
 #include "reader/question_text.h"
 #include "reader/reading_helpers.h"
 #include "reader/relation_reading.h"
@@ -266,6 +268,12 @@ std::vector<QueryTerm> candidate_words(const std::vector<AskToken>& tokens, std:
     std::string word = normalize_word(text);
     if (is_stop_word(word) || std::find(taken.begin(), taken.end(), word) != taken.end()) continue;
     taken.push_back(word);
+    // A synonym engineers use scores the capabilities by the model's words.
+    for (const std::string& m : synonym_words(word))
+      if (std::find(taken.begin(), taken.end(), m) == taken.end() && taken.size() < kMaxCandidateWords) {
+        taken.push_back(m);
+        terms.push_back({WordMatch{m, 1.0f}});
+      }
     terms.push_back({WordMatch{std::move(word), 1.0f}});
   }
   return terms;
@@ -410,11 +418,16 @@ AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& r
     return std::any_of(r.doubts.begin(), r.doubts.end(),
                        [](const Doubt& d) { return d.reason == Reason::FaultTypeUnstated; });
   };
-  if (best == readings.end() && type_unsaid(first)) {
+  const auto is_fault = [](const Reading& r) {
+    const std::vector<NamedKind>& rows = fault_type_rows();
+    return std::any_of(rows.begin(), rows.end(), [&](const NamedKind& k) { return k.capability == r.capability; });
+  };
+  const auto unsaid = std::find_if(readings.begin(), readings.end(), type_unsaid);
+  if (best == readings.end() && is_fault(first) && unsaid != readings.end()) {
     std::vector<std::string> keys;
     for (const Reading& r : readings)
       if (type_unsaid(r)) keys.push_back(r.capability);
-    AskResult result = run_reading(model, first, "reader", alternatives_for(data, {keys.begin() + 1, keys.end()}));
+    AskResult result = run_reading(model, *unsaid, "reader", alternatives_for(data, {keys.begin() + 1, keys.end()}));
     make_ambiguous(result, "This question can be read by several capabilities (" + join(keys, ", ") +
                                "): choose one.");
     return result;

@@ -3,6 +3,10 @@
 #include "reader/lexicon.h"
 
 #include <string_view>
+#include <unordered_map>
+
+#include "base/text_case.h"
+#include "reader/words.h"
 
 extern "C" const char qv_reader_lexicon_begin[];
 extern "C" const char qv_reader_lexicon_end[];
@@ -60,6 +64,21 @@ const Lexicon& reader_lexicon() {
     return std::move(parsed).value();
   }();
   return lexicon;
+}
+
+const std::vector<std::string>& synonym_words(std::string_view normalized_word) {
+  using Synonyms = std::unordered_map<std::string, std::vector<std::string>>;
+  static const Synonyms synonyms = [] {
+    Synonyms map;
+    for (const JsonValue& row : reader_lexicon().section("synonyms")) {
+      std::vector<std::string>& means = map[normalize_word(to_lower_case(row_text(row, "word")))];
+      for (const std::string& w : content_words(row_text(row, "means"))) means.push_back(w);
+    }
+    return map;
+  }();
+  static const std::vector<std::string> kNone;
+  auto it = synonyms.find(std::string(normalized_word));
+  return it == synonyms.end() ? kNone : it->second;
 }
 
 std::string_view row_text(const JsonValue& row, std::string_view member) {

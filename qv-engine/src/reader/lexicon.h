@@ -65,6 +65,12 @@ class Lexicon {
 // lexicon that does not read is a programming fault.
 const Lexicon& reader_lexicon();
 
+// The words a question word means, by the lexicon's "synonyms" rows
+// ({"word": "temp", "means": "temperature"}): the normalised words of its
+// meaning, none for a word without a row. The word is compared normalised
+// (normalize_word), so "temps" finds the row of "temp".
+const std::vector<std::string>& synonym_words(std::string_view normalized_word);
+
 // The text of one member of a row, or "" when absent or no string.
 std::string_view row_text(const JsonValue& row, std::string_view member);
 // The texts of a member that is a string or a list of strings.

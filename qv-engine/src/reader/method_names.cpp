@@ -263,6 +263,17 @@ void read_fault_types(ReadingWork& work, const std::vector<NameMention>& mention
   const std::string& key = work.procedure.key;
   const std::vector<NamedKind>& rows = fault_type_rows();
   if (std::none_of(rows.begin(), rows.end(), [&](const NamedKind& r) { return r.capability == key; })) return;
+  // The type is unsaid only where it tells this capability from another
+  // fault capability with the same inputs: a network's fault has none.
+  const auto shares_inputs = [&] {
+    auto it = work.index.by_signature.find(input_signature(work.procedure.inputs, true));
+    if (it == work.index.by_signature.end()) return false;
+    return std::any_of(it->second.begin(), it->second.end(), [&](const std::string& other) {
+      return other != key &&
+             std::any_of(rows.begin(), rows.end(), [&](const NamedKind& r) { return r.capability == other; });
+    });
+  };
+  if (mentions.empty() && !shares_inputs()) return;
   if (mentions.empty()) {
     std::vector<std::string> types;
     for (const NamedKind& r : rows)

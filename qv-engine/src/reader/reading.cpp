@@ -16,6 +16,7 @@
 #include "base/text_case.h"
 #include "base/utf8.h"
 #include "model/units.h"
+#include "reader/lexicon.h"
 #include "reader/method_names.h"
 #include "reader/question_text.h"
 #include "reader/reading_helpers.h"
@@ -65,7 +66,11 @@ const OutputDecl* find_output(const ProcedureRecord& procedure, std::string_view
 // Every piece of the question's words, normalised, as a set.
 WordSet question_word_set(const std::vector<AskToken>& tokens) {
   WordSet q;
-  for (const std::string& piece : word_pieces(tokens)) q.insert(normalize_word(piece));
+  for (const std::string& piece : word_pieces(tokens)) {
+    const std::string word = normalize_word(piece);
+    for (const std::string& m : synonym_words(word)) q.insert(m);
+    q.insert(word);
+  }
   return q;
 }
 
@@ -91,34 +96,73 @@ namespace {
 // ("Answer in watts.", "Express it in kWh.").
 constexpr std::array<std::string_view, 3> kAnswerSentenceWords{"answer", "express", "give"};
 
+bool ends_sentence(const AskToken& t) {
+  return t.kind == TokenKind::Symbol && (t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == ";");
+}
+
+// The unit a word after "in" names: one the unit reader reads, or one of
+// the lexicon's asked units, words the unit reader leaves alone because
+// after a number they say what a pure number is counted in ("30 degrees",
+// "5 minutes"), while after "in" they can only name the answer's unit.
+std::optional<UnitRun> unit_named_after(const std::vector<AskToken>& tokens, std::size_t in) {
+  if (std::optional<UnitRun> run = read_unit_after(tokens, in)) return run;
+  std::optional<UnitRun> best;
+  for (const JsonValue& row : reader_lexicon().section("asked_units")) {
+    const std::vector<std::string> words = cut_pieces(row_text(row, "word"), ' ');
+    std::size_t n = 0;
+    while (n < words.size() && in + 1 + n < tokens.size() && tokens[in + 1 + n].kind == TokenKind::Word &&
+           tokens[in + 1 + n].text == words[n])
+      ++n;
+    if (n == 0 || n < words.size() || (best && best->tokens >= n)) continue;
+    if (TextResult<ParsedUnit> unit = parse_unit(row_text(row, "unit")); unit.ok())
+      best = UnitRun{std::string(row_text(row, "word")), n, unit.value()};
+  }
+  return best;
+}
+
 // The first "in" and unit of some dimension in tokens [start, end).
 std::optional<AskedUnit> unit_after_in(const std::vector<AskToken>& tokens, std::size_t start, std::size_t end) {
   for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
     if (tokens[k].kind != TokenKind::Word || tokens[k].text != "in") continue;
-    const std::optional<UnitRun> run = read_unit_after(tokens, k);
+    const std::optional<UnitRun> run = unit_named_after(tokens, k);
     if (run && !is_dimensionless(run->unit.dim)) return AskedUnit{run->text, run->unit, k + 1, run->tokens};
   }
   return std::nullopt;
 }
 
+// The sentence around token p: [first token, end).
+std::pair<std::size_t, std::size_t> sentence_of(const std::vector<AskToken>& tokens, std::size_t p) {
+  std::size_t first = p;
+  while (first > 0 && !ends_sentence(tokens[first - 1])) --first;
+  std::size_t end = p;
+  while (end < tokens.size() && !ends_sentence(tokens[end])) ++end;
+  return {first, end};
+}
+
 }  // namespace
 
 std::optional<AskedUnit> asked_unit(const std::vector<AskToken>& tokens) {
+  // In the sentence of the asked phrase ("PVWatts: ... . DC power in kW?"),
+  // in the question clause, or in a sentence that says how to answer.
+  const NounPhrase phrase = asked_phrase(tokens);
+  if (!phrase.head_positions.empty()) {
+    const std::size_t end = sentence_of(tokens, phrase.head_positions.front()).second;
+    if (std::optional<AskedUnit> unit = unit_after_in(tokens, phrase.head_positions.front(), end)) return unit;
+  }
   const auto [start, end] = find_question_clause(tokens);
   if (std::optional<AskedUnit> unit = unit_after_in(tokens, start, end)) return unit;
+  // A sentence that ends in a question mark asks ("... . DC power in kW?").
+  for (std::size_t k = 0; k < tokens.size(); ++k)
+    if (tokens[k].kind == TokenKind::Symbol && tokens[k].raw == "?")
+      if (std::optional<AskedUnit> unit = unit_after_in(tokens, sentence_of(tokens, k > 0 ? k - 1 : 0).first, k))
+        return unit;
   for (std::size_t k = 0; k < tokens.size(); ++k) {
-    const bool opens_sentence = k == 0 || (tokens[k - 1].kind == TokenKind::Symbol &&
-                                           (tokens[k - 1].raw == "." || tokens[k - 1].raw == "?" ||
-                                            tokens[k - 1].raw == "!" || tokens[k - 1].raw == ";"));
+    const bool opens_sentence = k == 0 || ends_sentence(tokens[k - 1]);
     if (!opens_sentence || tokens[k].kind != TokenKind::Word ||
         std::find(kAnswerSentenceWords.begin(), kAnswerSentenceWords.end(), tokens[k].text) ==
             kAnswerSentenceWords.end())
       continue;
-    std::size_t sentence_end = k + 1;
-    while (sentence_end < tokens.size() && !(tokens[sentence_end].kind == TokenKind::Symbol &&
-                                             (tokens[sentence_end].raw == "." || tokens[sentence_end].raw == "?")))
-      ++sentence_end;
-    if (std::optional<AskedUnit> unit = unit_after_in(tokens, k + 1, sentence_end)) return unit;
+    if (std::optional<AskedUnit> unit = unit_after_in(tokens, k + 1, sentence_of(tokens, k).second)) return unit;
   }
   return std::nullopt;
 }
@@ -163,6 +207,15 @@ std::vector<std::string> asked_terms(const std::vector<std::string>& words) {
       for (const std::string& piece : cut_pieces(w, '-')) terms.push_back(normalize_word(piece));
   }
   std::erase_if(terms, [](const std::string& t) { return passed_over(t); });
+  // A synonym engineers use stands for the model's words, right after it:
+  // "cell temp" asks for the "temperature".
+  std::vector<std::string> with_meanings;
+  for (std::string& t : terms) {
+    const std::vector<std::string>& means = synonym_words(t);
+    with_meanings.push_back(std::move(t));
+    with_meanings.insert(with_meanings.end(), means.begin(), means.end());
+  }
+  terms = std::move(with_meanings);
   return terms;
 }
 
@@ -222,7 +275,9 @@ std::optional<std::string> output_by_clause(const ProcedureRecord& procedure, co
   for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
     if (tokens[k].kind != TokenKind::Word) continue;
     std::string w = normalize_word(without_apostrophes(tokens[k].text));
-    if (!passed_over(w)) clause.insert(std::move(w));
+    if (passed_over(w)) continue;
+    for (const std::string& m : synonym_words(w)) clause.insert(m);
+    clause.insert(std::move(w));
   }
   std::size_t best = 0;
   OutputList tied;
@@ -416,7 +471,8 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureW
   // results the name lists ("Slip of a 4-pole motor ..." of "synchronous
   // speed, rotor speed and slip"): then that result is asked.
   if (!asked.empty() && !has_question_word(tokens) &&
-      std::all_of(asked.begin(), asked.end(), [&](const std::string& t) { return words.own.contains(t); })) {
+      std::all_of(asked.begin(), asked.end(),
+                  [&](const std::string& t) { return words.own.contains(t) || !synonym_words(t).empty(); })) {
     const std::optional<std::string> primary = primary_output(procedure);
     const std::optional<std::string> named = output_by_terms(procedure, words, tokens, phrase, asked);
     if (named && named != primary) return {named, false};
@@ -656,7 +712,9 @@ AskedPhrase asked_phrase_words(const std::vector<AskToken>& tokens) {
   for (const auto* list : {&out.phrase.head, &out.phrase.complement})
     for (const std::string& w : *list) {
       std::string n = normalize_word(w);
-      if (!passed_over(n)) out.words.insert(std::move(n));
+      if (passed_over(n)) continue;
+      for (const std::string& m : synonym_words(n)) out.words.insert(m);
+      out.words.insert(std::move(n));
     }
   return out;
 }
@@ -683,6 +741,14 @@ bool field_has_word(const ReaderIndex& index, const IndexedCapability& capabilit
   return std::any_of(index.capabilities.begin(), index.capabilities.end(), [&](const IndexedCapability& c) {
     return topic_field(c.topic) == field && capability_has_word(c, word);
   });
+}
+
+// Whether a word has a synonym row whose words the capability's field all
+// has: "temp" of a temperature, "H2" of hydrogen.
+bool means_field_word(const ReaderIndex& index, const IndexedCapability& capability, const std::string& word) {
+  const std::vector<std::string>& means = synonym_words(word);
+  return !means.empty() &&
+         std::all_of(means.begin(), means.end(), [&](const std::string& m) { return field_has_word(index, capability, m); });
 }
 
 // Check 1: the result is qualified by a word the question does not say.
@@ -724,7 +790,8 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
     const std::vector<char32_t> chars = utf8::decode_all(t.raw);
     if (!std::any_of(chars.begin(), chars.end(), is_letter)) continue;
     std::string w = normalize_word(t.text);
-    if (index.idf.contains(w) && !capability_has_word(capability, w)) return w;
+    if (index.idf.contains(w) && !capability_has_word(capability, w) && !means_field_word(index, capability, w))
+      return w;
   }
   const float threshold = mention_threshold(index);
   const auto [start, end] = find_question_clause(work.tokens);
@@ -750,13 +817,13 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
       std::string piece = normalize_word(without_apostrophes(raw_piece));
       if (is_stop_word(piece) || utf8::length(piece) < 2) continue;
       if (capitals || is_operator_word(piece)) {
-        if (!capability_has_word(capability, piece)) return piece;
+        if (!capability_has_word(capability, piece) && !means_field_word(index, capability, piece)) return piece;
         continue;
       }
       if (is_connector_word(piece)) continue;
       auto weight = index.idf.find(piece);
       if (weight != index.idf.end() && weight->second >= threshold && !field_has_word(index, capability, piece) &&
-          !work.words.result_stems.contains(word_stem(piece)))
+          !work.words.result_stems.contains(word_stem(piece)) && !means_field_word(index, capability, piece))
         return piece;
     }
   }
@@ -810,9 +877,12 @@ std::optional<Doubt> head_word_doubt(const std::vector<std::string>& head, const
   for (const std::string& h : head) {
     const std::string w = normalize_word(h);
     if (passed_over(w)) continue;
-    if (utf8::length(w) < 3 && !text_words.contains(w))
+    const std::vector<std::string>& means = synonym_words(w);
+    if (utf8::length(w) < 3 && !text_words.contains(w) && means.empty())
       return make_doubt(Reason::AskedAsSymbol, {w});
-    bool passes = v.contains(w);
+    bool passes = v.contains(w) || (!means.empty() && std::all_of(means.begin(), means.end(), [&](const std::string& m) {
+                                      return v.contains(m);
+                                    }));
     if (!passes && h.find('-') != std::string::npos)
       for (const std::string& piece : cut_pieces(h, '-')) {
         if (utf8::length(piece) <= 2 || passed_over(piece)) continue;
@@ -917,8 +987,12 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
       if (before_stated_value(work.tokens, phrase.complement_positions[i])) continue;
       const std::string& word = phrase.complement[i];
       for (const std::string& piece : cut_pieces(word, '-')) {
+        const std::vector<std::string>& means = synonym_words(normalize_word(piece));
         if (passed_over(piece) || words.result_vocabulary.contains(normalize_word(piece)) ||
-            unit_words.contains(word) || words.result_stems.contains(word_stem(piece)))
+            unit_words.contains(word) || words.result_stems.contains(word_stem(piece)) ||
+            (!means.empty() && std::all_of(means.begin(), means.end(), [&](const std::string& m) {
+              return words.result_vocabulary.contains(m);
+            })))
           continue;
         reading.doubts.push_back(make_doubt(Reason::ComplementNotNamed, {piece}));
         return;

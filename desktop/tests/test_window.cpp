@@ -470,27 +470,56 @@ TEST(Screens, HugePasteIntoTheAskBar) {
   std::filesystem::remove(file);
 }
 
-// Both themes at the smallest window and at a full-HD screen, a capability
-// with its figures open.
+// Both themes at the smallest window and at a full-HD screen: the home
+// page, a capability with its answer, one with its figures, and a question
+// the model does not read.
 TEST(Window, SmallestAndFullHdInBothThemes) {
   REQUIRE_DISPLAY(display);
   struct Size {
     int width, height;
   };
-  for (const bool dark : {true, false}) {
-    DrivenWindow w({"energy_systems/energy_wind_power", dark ? "dark" : "light", std::nullopt});
-    ASSERT_TRUE(w.ok()) << w.error();
-    ASSERT_TRUE(w.frames_until([&] { return has_result(w.app()); }));
-    for (const Size size : {Size{760, 520}, Size{1920, 1080}}) {
-      w.resize(size.width, size.height);
-      const std::string name = std::string("size-") + std::to_string(size.width) + "-" + (dark ? "dark" : "light");
-      w.screenshot(name);
-      EXPECT_EQ(w.width(), size.width) << name;
-      // The page column fits beside the side panel; its cards stay inside.
-      const auto card = ui::marked("heading-card");
-      ASSERT_TRUE(card);
-      EXPECT_GE(card->Min.x, ui::side_panel_width()) << name;
-      EXPECT_LE(card->Max.x, static_cast<float>(size.width)) << name;
+  struct Page {
+    const char* name;
+    Options options;
+    const char* card;  // the page's first card
+    bool computes;
+  };
+  const Page pages[] = {
+      {"home", {std::nullopt, std::nullopt, std::nullopt}, "home-header-card", false},
+      {"three-phase", {"energy_systems/energy_three_phase_power", std::nullopt, std::nullopt}, "heading-card", true},
+      {"figures", {"energy_systems/energy_wind_power", std::nullopt, std::nullopt}, "heading-card", true},
+      {"refused", {std::nullopt, std::nullopt, "Who won the football match yesterday?"},
+       "notice-card", false},
+  };
+  for (const Page& page : pages) {
+    for (const bool dark : {true, false}) {
+      Options options = page.options;
+      options.theme = dark ? "dark" : "light";
+      DrivenWindow w(options);
+      ASSERT_TRUE(w.ok()) << w.error();
+      if (page.computes) ASSERT_TRUE(w.frames_until([&] { return has_result(w.app()); }));
+      for (const Size size : {Size{760, 520}, Size{1920, 1080}}) {
+        w.resize(size.width, size.height);
+        const std::string name = std::string("size-") + page.name + "-" + std::to_string(size.width) + "-" +
+                                 (dark ? "dark" : "light");
+        w.screenshot(name);
+        EXPECT_EQ(w.width(), size.width) << name;
+        // The page column fits beside the side panel; its cards stay inside.
+        const auto card = ui::marked(page.card);
+        ASSERT_TRUE(card) << name;
+        EXPECT_GE(card->Min.x, ui::side_panel_width()) << name;
+        EXPECT_LE(card->Max.x, static_cast<float>(size.width)) << name;
+        if (const auto figures = ui::marked("figures-heading")) {
+          // The figures themselves, scrolled to the top of the page.
+          ImGuiWindow* scroll = DrivenWindow::toolkit_window("##central-scroll");
+          ASSERT_NE(scroll, nullptr);
+          ImGui::SetScrollY(scroll, scroll->Scroll.y + figures->Min.y - scroll->Pos.y - 10.0f);
+          w.frames(3);
+          w.screenshot(name + "-scrolled");
+          ImGui::SetScrollY(scroll, 0.0f);
+          w.frames(3);
+        }
+      }
     }
   }
 }

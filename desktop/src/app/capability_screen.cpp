@@ -120,6 +120,7 @@ void show_capability(App& app, CapView& view, const Palette& palette) {
   }
   if (!view.figures.empty()) {
     section_heading(palette.muted, "Figures for these inputs");
+    ui::mark("figures-heading");
     const int n = figure_columns(ImGui::GetContentRegionAvail().x);
     for (std::size_t first = 0; first < view.figures.size(); first += static_cast<std::size_t>(n)) {
       ui::columns(n, [&](int j) {

@@ -192,6 +192,14 @@ TEST(Layout, ColumnWidths) {
   EXPECT_EQ(figure_columns(950), 2);
   EXPECT_EQ(figure_columns(899), 1);
   EXPECT_EQ(figure_columns(922), 2);
+  // A figure's card gives up side padding, down to 4, so that the figure
+  // keeps 350 points where the column allows.
+  struct PaddingCase {
+    float column;
+    float padding;
+  };
+  for (const PaddingCase c : {PaddingCase{366, 8}, PaddingCase{382, 16}, PaddingCase{900, 16}, PaddingCase{340, 4}})
+    EXPECT_FLOAT_EQ(figure_card_padding(c.column), c.padding) << c.column;
   struct FormCase {
     float width;
     int columns;

@@ -8,6 +8,8 @@
 #include <fstream>
 
 #include "app/jobs.h"
+#include "figures/axes.h"
+#include "figures/textbox.h"
 #include "app/screens.h"
 #include "search/ask.h"
 #include "search/search.h"
@@ -700,6 +702,33 @@ TEST(Screens, TheAskedOutputLeadsTheResultCard) {
       EXPECT_FALSE(open_view(w.app())->asked_output);
       for (const ResultRow& row : open_view(w.app())->result->rows) EXPECT_FALSE(ui::marked("asked-" + row.symbol));
     }
+  }
+}
+
+// At the smallest window a figure is shown wide enough that its smallest
+// text, which the figure engine writes no smaller than kSmallestTextSize of
+// the figure's 520 units, stays at least 9 points tall; in both themes.
+TEST(Window, FiguresAtTheSmallestWindowKeepTheirTextReadable) {
+  REQUIRE_DISPLAY(display);
+  for (const bool dark : {true, false}) {
+    DrivenWindow w({"energy_systems/energy_wind_power", dark ? "dark" : "light", std::nullopt});
+    ASSERT_TRUE(w.ok()) << w.error();
+    ASSERT_TRUE(w.frames_until([&] {
+      CapView* view = open_view(w.app());
+      return view && view->result && !view->busy && !view->figures.empty();
+    }));
+    w.resize(760, 520);
+    ImGuiWindow* scroll = DrivenWindow::toolkit_window("##central-scroll");
+    ASSERT_NE(scroll, nullptr);
+    ImGui::SetScrollY(scroll, scroll->ScrollMax.y);  // the last figure in view
+    w.frames(3);
+    w.screenshot(std::string("figures-760-") + (dark ? "dark" : "light"));
+    const std::optional<ImRect> image = ui::marked("figure-image");
+    ASSERT_TRUE(image) << (dark ? "dark" : "light");
+    const float smallest_text = image->GetWidth() * static_cast<float>(qv::figures::kSmallestTextSize) /
+                                static_cast<float>(qv::figures::kFrameWidth);
+    EXPECT_GE(smallest_text, 9.0f) << "a figure " << image->GetWidth() << " wide";
+    EXPECT_LE(image->Max.x, 760.0f);
   }
 }
 

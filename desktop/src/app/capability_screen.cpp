@@ -9,6 +9,8 @@
 #include "app/screens.h"
 #include "base/json.h"
 #include "base/text_case.h"
+#include "figures/axes.h"
+#include "figures/textbox.h"
 #include "math/paint.h"
 #include "math/tree.h"
 
@@ -18,13 +20,22 @@ namespace {
 
 constexpr float kCardGap = 10.0f;  // between two cards of the column, exactly
 constexpr float kMaxColumn = 1180.0f;
+constexpr float kCardPadding = 16.0f;
+// A figure is shown at least this wide where the column allows: the figure
+// engine writes no text smaller than kSmallestTextSize of its 520 units, so
+// at 350 points that text is 9.4 points tall. At the smallest window the
+// column holds 350 once its card gives up some of its padding.
+constexpr float kReadableFigureWidth = 350.0f;
+constexpr float kMinFigurePadding = 4.0f;
+static_assert(kReadableFigureWidth * qv::figures::kSmallestTextSize / qv::figures::kFrameWidth >= 9.0);
 
 std::string upper(std::string_view text) { return qv::to_upper_case(text); }
 
 }  // namespace
 
 void card(const Palette& palette, const std::function<void()>& body) {
-  ui::frame({palette.card.u32(), palette.border.u32(), 1.0f, 10.0f, {16, 16, 16, 16}}, body);
+  ui::frame({palette.card.u32(), palette.border.u32(), 1.0f, 10.0f, {kCardPadding, kCardPadding, kCardPadding, kCardPadding}},
+            body);
 }
 
 void section_heading(Rgb colour, std::string_view text) { ui::label(upper(text), ui::bold(ui::kCapsLabelSize, colour.u32())); }
@@ -35,6 +46,9 @@ PageColumn page_column(float available) {
 }
 
 int figure_columns(float available) { return available >= 900.0f ? 2 : 1; }
+float figure_card_padding(float column) {
+  return std::clamp((column - kReadableFigureWidth) / 2.0f, kMinFigurePadding, kCardPadding);
+}
 int form_columns(float available) { return std::clamp(static_cast<int>(std::floor(available / 330.0f)), 1, 3); }
 int home_columns(float available) { return std::clamp(static_cast<int>(std::floor(available / 360.0f)), 1, 3); }
 
@@ -78,6 +92,7 @@ void show_figure_card(const ShownFigure& figure, Rgb muted, Rgb bad) {
     const float height = width * h / w;
     ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max((avail - width) / 2.0f, 0.0f));
     ImGui::Image(figure.texture->id(), ImVec2(width, height));
+    ui::mark("figure-image");
   }
   if (!figure.view.caption.empty()) ui::label(figure.view.caption, ui::small(muted.u32()));
 }
@@ -125,8 +140,10 @@ void show_capability(App& app, CapView& view, const Palette& palette) {
     for (std::size_t first = 0; first < view.figures.size(); first += static_cast<std::size_t>(n)) {
       ui::columns(n, [&](int j) {
         const std::size_t i = first + static_cast<std::size_t>(j);
-        if (i < view.figures.size())
-          card(palette, [&] { show_figure_card(view.figures[i], palette.muted, palette.bad); });
+        if (i >= view.figures.size()) return;
+        const float side = figure_card_padding(ImGui::GetContentRegionAvail().x);
+        ui::frame({palette.card.u32(), palette.border.u32(), 1.0f, 10.0f, {side, side, kCardPadding, kCardPadding}},
+                  [&] { show_figure_card(view.figures[i], palette.muted, palette.bad); });
       });
       ui::gap(8);
     }

@@ -30,6 +30,10 @@ PageColumn page_column(float available);
 
 // Figure columns per row for an available width.
 int figure_columns(float available);
+// The side padding of a figure's card in a column this wide: the card's
+// usual 16, less where that would show the figure narrower than it must be
+// for its smallest text to stay 9 points tall, down to 4.
+float figure_card_padding(float column);
 // Input form columns per row for an available width in the card.
 int form_columns(float available);
 // Model home columns per row for an available width.

@@ -122,7 +122,6 @@ TEST(ReaderAskData, ValuesOverSeveralWordsAreReadOnlyWhole) {
   const std::vector<std::string> traps = {
       "DC power flow: lines = 1-2 0.1; 1-3; 2-3 0.25, P = [0.5, -1.2]",
       "DC power flow: lines = 1-2 0.1 ohm; 1-3 0.2; 2-3 0.25, P = [0.5, -1.2]",
-      "DC power flow: lines = 1-2 0.1, 1-3 0.2, 2-3 0.25, P = [0.5, -1.2]",
       "Symmetrical fault: network = 0-1 0.2; 1- -2 0.3, fault_bus = 2",
       "Economic dispatch: costs = [500 5.3 0.004 200]; [400 5.5 0.006 150 350]; [200 5.8 0.009 100 225], demand = "
       "800 MW",

@@ -859,8 +859,6 @@ TEST(ReaderCorpus, TrapsAreNeverSolved) {
        "measured at 2 m?"},
       {"a single branch, which may be a range and a number",
        "What is the three-phase fault current in per unit at bus 2 of the network 0-1 0.2?"},
-      {"branches parted by commas",
-       "What is the three-phase fault current in per unit at bus 2 of the network 0-1 0.2, 1-2 0.3?"},
       {"two branch lists for one network",
        "What is the slack bus injection of a DC power flow with lines 1-2 0.1; 1-3 0.2; 2-3 0.25 and 1-2 0.3; 2-3 "
        "0.1 and net injections [0.5, -1.2]?"},

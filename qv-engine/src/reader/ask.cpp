@@ -300,18 +300,26 @@ namespace {
 
 // A hyphenated word that the model itself uses ("no-load") is one of its
 // terms: its pieces are not read for the meaning words.
+// A word that a reading read as part of a value ("no" of "no net
+// injection") is passed over in that reading.
 void add_meaning_doubt(std::vector<Reading>& readings, const std::vector<AskToken>& tokens, const ReaderIndex& index) {
-  for (const AskToken& t : tokens) {
-    if (t.kind != TokenKind::Word) continue;
-    std::string whole;
-    for (char c : t.text)
-      if (c != '\'') whole += c;
-    if (whole.find('-') != std::string::npos && index.idf.contains(normalize_word(whole))) continue;
-    for (const std::string& piece : word_pieces({t})) {
-      if (std::find(kMeaningWords.begin(), kMeaningWords.end(), piece) == kMeaningWords.end()) continue;
-      for (Reading& r : readings)
+  for (Reading& r : readings) {
+    bool found = false;
+    for (std::size_t k = 0; k < tokens.size() && !found; ++k) {
+      const AskToken& t = tokens[k];
+      if (t.kind != TokenKind::Word ||
+          std::find(r.words_read.begin(), r.words_read.end(), k) != r.words_read.end())
+        continue;
+      std::string whole;
+      for (char c : t.text)
+        if (c != '\'') whole += c;
+      if (whole.find('-') != std::string::npos && index.idf.contains(normalize_word(whole))) continue;
+      for (const std::string& piece : word_pieces({t})) {
+        if (std::find(kMeaningWords.begin(), kMeaningWords.end(), piece) == kMeaningWords.end()) continue;
         r.doubts.push_back(make_doubt(Reason::MeaningWord, {piece}));
-      return;
+        found = true;
+        break;
+      }
     }
   }
 }

@@ -20,6 +20,7 @@
 #include "reader/method_names.h"
 #include "reader/question_text.h"
 #include "reader/reading_helpers.h"
+#include "reader/list_recognisers.h"
 #include "reader/recognisers.h"
 #include "reader/reading_steps.h"
 
@@ -677,6 +678,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   ReadingWork work{index,   model, procedure, tokens, std::vector<bool>(tokens.size(), false), {}, reading,
                    std::move(unit_token), *words, std::move(value_token)};
   read_method_names(work);
+  read_written_lists(work);
   read_branch_lists(work);
   set_aside_malformed_numbers(work);
   if (tokens.size() > 2) read_assignments(work);

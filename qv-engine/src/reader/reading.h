@@ -46,6 +46,9 @@ struct Reading {
   std::vector<Doubt> doubts;        // each a reason with its sentence, in the order met
   std::optional<std::string> target;  // the asked output, when the question names one
   std::size_t unread = 0;           // stated values placed on no input
+  // Token positions of words a step read as part of a value ("no" of "bus 2
+  // has no net injection"): they say nothing more of the question's meaning.
+  std::vector<std::size_t> words_read;
   float score = 0.0f;               // ranking score plus word_score, set by the question entry
   float word_score = 0.0f;          // how well the asked words fit the target output
   // The unit the answer is asked in when it is not the target's own unit

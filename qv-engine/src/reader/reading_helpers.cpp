@@ -216,13 +216,17 @@ bool has_question_word(const std::vector<AskToken>& tokens) {
 NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
   const auto [start, end] = find_question_clause(tokens);
   if (has_question_word(tokens)) return read_noun_phrase(tokens, start + 1, end);
-  // A terse question states its values, then asks after a colon or a dash:
-  // "NOCT 46 °C, POA 600 W/m2: cell temperature?", "GHI 600 W/m², day 100
-  // — diffuse horizontal?".
+  // A terse question states its values, then asks after a colon, a dash
+  // or the end of a sentence: "NOCT 46 °C, POA 600 W/m2: cell temperature?",
+  // "GHI 600 W/m², day 100 — diffuse horizontal?", "... 0.2 pu. Fault
+  // current in kA?".
   if (!tokens.empty() && tokens.back().raw == "?") {
     for (std::size_t k = tokens.size() - 1; k > 0; --k) {
       const std::string& raw = tokens[k - 1].raw;
-      if (is_mark(tokens[k - 1], false)) break;
+      if (is_mark(tokens[k - 1], false)) {
+        if (k + 1 < tokens.size() && tokens[k].kind == TokenKind::Word) return read_noun_phrase(tokens, k, tokens.size() - 1);
+        break;
+      }
       if (raw == ":" || raw == "\u2014" || raw == "\u2013") return read_noun_phrase(tokens, k, tokens.size() - 1);
     }
   }

@@ -53,6 +53,18 @@ constexpr std::array kReasons{
               "the word '{}' changes the meaning in a way this reader does not read"},
     ReasonRow{Reason::SituationNotStated, "situation_not_stated", "the situation '{}' is not stated"},
     ReasonRow{Reason::AskedNotPartOf, "asked_not_part_of", "the asked '{}' is not part of {}"},
+    ReasonRow{Reason::ListNotPerUnit, "list_not_per_unit", "the values of {} are not written in per unit"},
+    ReasonRow{Reason::BusValueMissing, "bus_value_missing", "no value is given for bus {}"},
+    ReasonRow{Reason::BusValueTwice, "bus_value_twice", "bus {} is given more than one value"},
+    ReasonRow{Reason::BusOutsideNetwork, "bus_outside_network",
+              "bus {} is no bus of the network, or one whose value this capability computes"},
+    ReasonRow{Reason::SlackNotItsBus, "slack_not_its_bus",
+              "the slack bus is bus {}, but this capability takes bus {} as its slack"},
+    ReasonRow{Reason::LoadSignUnclear, "load_sign_unclear",
+              "the load at bus {} is written with a sign, so its direction is not clear"},
+    ReasonRow{Reason::ListPairingUnclear, "list_pairing_unclear", "which values of {} go together is not clear"},
+    ReasonRow{Reason::ListLengthUnclear, "list_length_unclear", "how many values {} holds is not clear"},
+    ReasonRow{Reason::CostCurveUnclear, "cost_curve_unclear", "the cost curve '{}' is not read: {}"},
 };
 
 constexpr bool rows_in_enum_order() {
@@ -61,7 +73,7 @@ constexpr bool rows_in_enum_order() {
   return true;
 }
 static_assert(rows_in_enum_order(), "every reason has its row, in the order of the enum");
-static_assert(static_cast<std::size_t>(Reason::AskedNotPartOf) + 1 == kReasons.size(), "the last reason has a row");
+static_assert(static_cast<std::size_t>(Reason::CostCurveUnclear) + 1 == kReasons.size(), "the last reason has a row");
 
 const ReasonRow& row_of(Reason reason) { return kReasons[static_cast<std::size_t>(reason)]; }
 

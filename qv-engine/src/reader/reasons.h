@@ -57,6 +57,16 @@ enum class Reason : std::uint8_t {
   MeaningWord,         // "the word '{}' changes the meaning in a way this reader does not read"
   SituationNotStated,  // "the situation '{}' is not stated"
   AskedNotPartOf,      // "the asked '{}' is not part of {}"
+  // Lists written in running text.
+  ListNotPerUnit,      // "the values of {} are not written in per unit"
+  BusValueMissing,     // "no value is given for bus {}"
+  BusValueTwice,       // "bus {} is given more than one value"
+  BusOutsideNetwork,   // "bus {} is no bus of the network, or one whose value this capability computes"
+  SlackNotItsBus,      // "the slack bus is bus {}, but this capability takes bus {} as its slack"
+  LoadSignUnclear,     // "the load at bus {} is written with a sign, so its direction is not clear"
+  ListPairingUnclear,  // "which values of {} go together is not clear"
+  ListLengthUnclear,   // "how many values {} holds is not clear"
+  CostCurveUnclear,    // "the cost curve '{}' is not read: {}"
 };
 
 // The short name of a code, as the debug listing and tests show it

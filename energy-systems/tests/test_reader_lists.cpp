@@ -1,0 +1,125 @@
+// Lists written in running text, as engineers write them: branches "i-j
+// x", values said of buses, runs and pairs of values typed by their unit,
+// one value said of every unit and cost curves. A list is read with every
+// element as written, or the question is refused; each refusal names why.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/json.h"
+#include "reader/list_recognisers.h"
+#include "reader_test_support.h"
+
+namespace {
+
+using energy::testing::ask;
+using energy::testing::output_value;
+using energy::testing::text_of;
+
+struct ReadCase {
+  const char* form;
+  const char* question;
+  const char* capability;
+  const char* target;
+  const char* inputs;  // members the ask result's inputs must hold, as JSON
+  double value;        // the target's row
+};
+
+// Every member of the expected inputs is read exactly so (lists element by
+// element as JSON), and the answer is the expected one.
+void expect_read(const ReadCase& c) {
+  SCOPED_TRACE(std::string(c.form) + ": " + c.question);
+  const qv::AskResult r = ask(c.question);
+  ASSERT_EQ(text_of(r, "outcome"), "SOLVED") << text_of(r, "message");
+  EXPECT_EQ(text_of(r, "capability"), c.capability);
+  EXPECT_EQ(text_of(r, "target"), c.target);
+  const qv::JsonValue expected = *qv::json_parse(c.inputs);
+  const qv::JsonValue* read = r.find("inputs");
+  ASSERT_TRUE(read);
+  for (const qv::JsonMember& m : expected.members()) {
+    const qv::JsonValue* got = read->find(m.key);
+    EXPECT_TRUE(got && qv::json_write(*got) == qv::json_write(m.value))
+        << m.key << ": " << (got ? qv::json_write(*got) : "absent") << " for " << qv::json_write(m.value);
+  }
+  const qv::JsonValue* answer = r.find("answer");
+  ASSERT_TRUE(answer);
+  const auto got = output_value(*answer, c.target);
+  ASSERT_TRUE(got.has_value());
+  EXPECT_NEAR(*got, c.value, 1e-9 * std::max(1.0, std::fabs(c.value)));
+}
+
+TEST(ReaderLists, BranchesAndBusValuesAreReadAsWritten) {
+  const std::vector<ReadCase> cases = {
+      {"branches parted by commas, a per-unit mark after the last",
+       "What is the three-phase fault current in per unit at bus 2 of the network 0-1 0.2, 1-2 0.3?",
+       "energy_symmetrical_fault", "If", R"({"network": "0-1 0.2; 1-2 0.3", "fault_bus": 2})", 2.0},
+      {"an assignment of branches parted by commas",
+       "DC power flow: lines = 1-2 0.1, 1-3 0.2, 2-3 0.25, P = [0.5, -1.2]. What is the slack bus injection?",
+       "energy_dc_power_flow", "P_slack",
+       R"({"lines": "1-2 0.1; 1-3 0.2; 2-3 0.25", "P": [0.5, -1.2]})", 0.7},
+      {"sources and lines in two runs, en dashes, a branch labelled after its value",
+       "Thevenin reactance at bus 2 for sources 0\u20131 0.25 pu and 0.5 pu (branch 0-2), and lines 1\u20132 0.1 "
+       "and 2-3 0.3 pu.",
+       "energy_symmetrical_fault", "X_th", R"({"network": "0-1 0.25; 0-2 0.5; 1-2 0.1; 2-3 0.3", "fault_bus": 2})",
+       0.35 * 0.5 / 0.85},
+      {"a load drawn is a negative injection, no injection is zero, bus labels are no values",
+       "DC power flow with bus 1 as slack: branches 1-2 0.2 pu and 2-3 0.2 pu; bus 2 has no net injection and bus 3 "
+       "draws 0.8 pu. What is the slack bus injection?",
+       "energy_dc_power_flow", "P_slack", R"({"lines": "1-2 0.2; 2-3 0.2", "P": [0, -0.8]})", 0.8},
+      {"signed injections after a heading, kept with their signs",
+       "Line reactances: 1-2 0.1, 1-3 0.1, 2-3 0.1 pu. Net injections: bus 2 +0.9 pu, bus 3 -0.3 pu. DC power flow: "
+       "find the slack injection.",
+       "energy_dc_power_flow", "P_slack", R"({"P": [0.9, -0.3]})", -0.6},
+      {"loads said before their buses",
+       "DC load flow: lines 1-2 0.1 pu and 1-3 0.2 pu, loads of 0.3 pu at bus 3 and 0.6 pu at bus 2. What is the slack "
+       "bus injection?",
+       "energy_dc_power_flow", "P_slack", R"({"P": [-0.6, -0.3]})", 0.9},
+      {"a bracketed list said of a range of buses",
+       "DC power flow with lines 1-2 0.2, 2-3 0.2 and 3-4 0.2 pu and injections [0.5, -0.25, -0.75] pu at buses 2 to "
+       "4; find the slack injection.",
+       "energy_dc_power_flow", "P_slack", R"({"P": [0.5, -0.25, -0.75]})", 0.5},
+  };
+  for (const ReadCase& c : cases) expect_read(c);
+}
+
+struct RefusalCase {
+  const char* trap;
+  const char* question;
+  const char* says;  // a piece of the message that names why
+};
+
+// Lists whose length, pairing, sign or owner is not clear are refused, and
+// the message says what is not clear.
+TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
+  const std::vector<RefusalCase> cases = {
+      {"a branch given twice", "DC power flow with lines 1-2 0.1, 2-3 0.2 and 1-2 0.3 pu; bus 2 draws 0.5 pu and bus 3 "
+       "draws 0.5 pu. What is the slack bus injection?", "1-2 is given twice"},
+      {"branches in ohms where per unit is taken", "DC power flow with lines 1-2 4 ohm and 2-3 5 ohm; bus 2 draws 0.5 "
+       "pu and bus 3 draws 0.5 pu. What is the slack bus injection?", "not written in per unit"},
+      {"a bus of the network without a value", "DC power flow with lines 1-2 0.1 pu, 2-3 0.1 pu and 3-4 0.1 pu; bus 2 "
+       "draws 0.5 pu and bus 4 draws 0.5 pu. What is the slack bus injection?", "no value is given for bus 3"},
+      {"a bus given two values", "DC power flow with lines 1-2 0.1 pu and 2-3 0.1 pu; bus 2 draws 0.5 pu, bus 3 draws "
+       "0.2 pu and bus 3 draws 0.4 pu. What is the slack bus injection?", "bus 3 is given more than one value"},
+      {"the slack bus given an injection", "DC power flow with lines 1-2 0.1 pu and 2-3 0.1 pu; bus 1 injects 1 pu, "
+       "bus 2 draws 0.5 pu and bus 3 draws 0.5 pu. What is the slack bus injection?", "bus 1 is no bus of the network"},
+      {"a bus outside the network", "DC power flow with lines 1-2 0.1 pu and 2-3 0.1 pu; bus 2 draws 0.5 pu, bus 3 "
+       "draws 0.5 pu and bus 5 draws 0.1 pu. What is the slack bus injection?", "bus 5 is no bus of the network"},
+      {"another slack bus than the capability's", "DC power flow with bus 3 as the slack bus: lines 1-2 0.1 pu and 2-3 "
+       "0.1 pu, bus 1 draws 0.5 pu and bus 2 draws 0.5 pu. What is the slack bus injection?", "the slack bus is bus 3"},
+      {"a load written with a sign", "DC power flow with lines 1-2 0.1 pu and 2-3 0.1 pu; bus 2 draws -0.5 pu and bus 3 "
+       "draws 0.5 pu. What is the slack bus injection?", "written with a sign"},
+      {"bus values of no role", "DC load flow with lines 1-2 0.1 pu and 2-3 0.1 pu: bus 2 0.5 pu, bus 3 0.5 pu. What is "
+       "the slack bus injection?", "it needs: P"},
+      {"a list longer than its buses", "DC power flow with lines 1-2 0.1 and 2-3 0.1 pu and injections [0.5, -0.2, "
+       "-0.3] pu at buses 2 and 3; find the slack injection.", "how many values P holds is not clear"},
+  };
+  for (const RefusalCase& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.trap << ": " << c.question;
+    EXPECT_NE(text_of(r, "message").find(c.says), std::string::npos)
+        << c.trap << ": " << text_of(r, "message");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+// The lists that engineers write in running text, recognised before the
+// numbers left are placed: branches of a network ("lines 1-2 0.1 pu, 1-3
+// 0.2 pu and 2-3 0.25 pu"), values said of buses ("bus 3 draws 1 pu"),
+// runs and pairs of values typed by their unit ("at 3, 5, 8 and 12 m/s",
+// "20 h at 5 A and 8.5 h at 10 A"), one value said of every unit ("Two 500
+// MW units", "both on 5% droop") and quadratic cost curves with their
+// limits ("500 + 5.3P + 0.004P² (200-450 MW)").
+//
+// Every element of a list read here is the number as written, with its
+// sign; a load said of a bus is a negative injection. A list whose length,
+// pairing or owner is not clear is refused with a doubt that names why,
+// and its numbers are taken, so that no later step places one of them
+// alone.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/json.h"
+#include "reader/reading_steps.h"
+
+namespace qv {
+
+// Every recogniser below, in order; run by the reading after the branch
+// lists written with ";" and before malformed numbers are set aside.
+void read_written_lists(ReadingWork& work);
+
+// Branches "i-j x" in running text, parted by ",", ";" or "and", the value
+// in per unit or bare, or written "x pu (branch i-j)"; placed as written on
+// the capability's one edges input. A branch named again later ("the flow
+// on line 1-4") is taken as a mention.
+void read_branch_runs(ReadingWork& work);
+// Values said of buses ("bus 2 +0.5 pu", "0.6 pu at bus 2", "bus 2 has no
+// net injection", "[0.3, -0.8] pu at buses 2 to 3"), placed on a vector
+// input that holds one value per bus from a first bus to the last bus of
+// the network read.
+void read_bus_values(ReadingWork& work);
+// Runs and pairs of values whose unit (or percent mark) says which vector
+// input they go to.
+void read_typed_lists(ReadingWork& work);
+// One value said of every one of several units: "Two 500 MW units",
+// "both on 5% droop", "each rated 300 MW".
+void read_every_unit_values(ReadingWork& work);
+// Quadratic cost curves "a + bP + cP²" with their output limits, placed as
+// the rows of a matrix input whose rows are a, b, c, Pmin and Pmax.
+void read_cost_curves(ReadingWork& work);
+
+// The JSON number of a number written raw ("+0.5", ".5", "1.5e3"), its
+// decimal point moved by shift places (-2 for a percent), written exactly:
+// no rounding happens. None when raw is no plain decimal number.
+std::optional<JsonValue> number_as_written(std::string_view raw, int shift = 0);
+
+}  // namespace qv

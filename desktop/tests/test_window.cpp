@@ -636,17 +636,29 @@ TEST(Screens, TextBoxesShowAnOutlineARingAndTheCaret) {
     w.focus();
     w.click(*box);
     w.xdotool("key End");
-    // The caret is in its visible phase from here for a good half second.
-    if (ImGuiInputTextState* state = ImGui::GetInputTextState(GImGui->ActiveId)) state->CursorAnimReset();
     shot = w.screenshot("text-box-focused-" + theme);
     EXPECT_TRUE(near_colour(DrivenWindow::pixel(shot, w.width(), left - 1, y), p.accent, 8))
         << theme << " ring " << colour_text(DrivenWindow::pixel(shot, w.width(), left - 1, y));
+    // The caret after the text, two pixels wide in the caret colour, blinks:
+    // over two seconds it is seen both on and off.
     const Rgb caret = dark ? Rgb{192, 222, 255} : Rgb{0, 83, 125};
     const float text = ui::text_size(open_view(w.app())->form.fields.at(0).value, ui::body()).x;
     const int x = static_cast<int>(std::floor(box->Min.x + 6.0f + text));
-    for (int column : {x, x + 1})
-      EXPECT_TRUE(near_colour(DrivenWindow::pixel(shot, w.width(), column, y), caret, 12))
-          << theme << " caret at " << column << ": " << colour_text(DrivenWindow::pixel(shot, w.width(), column, y));
+    int on = 0, off = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < end) {
+      shot = w.screenshot("text-box-caret-" + theme);
+      const bool first = near_colour(DrivenWindow::pixel(shot, w.width(), x, y), caret, 12);
+      const bool second = near_colour(DrivenWindow::pixel(shot, w.width(), x + 1, y), caret, 12);
+      EXPECT_EQ(first, second) << theme << ": the caret is two pixels wide";
+      (first && second ? on : off) += 1;
+      // Off, no caret at all: not the toolkit's own one-pixel caret either.
+      if (!first)
+        EXPECT_FALSE(near_colour(DrivenWindow::pixel(shot, w.width(), x, y), p.text, 40))
+            << theme << " " << colour_text(DrivenWindow::pixel(shot, w.width(), x, y));
+    }
+    EXPECT_GT(on, 0) << theme;
+    EXPECT_GT(off, 0) << theme;
   }
 }
 

@@ -30,6 +30,8 @@ struct LayerState {
   std::vector<std::pair<std::string, float>> scaled;  // sizes_drawn_scaled
   FieldLook field;
   std::optional<ButtonLook> button;
+  ImGuiID caret_box = 0;    // the text box whose caret blinks
+  float caret_clock = 0;    // seconds since its caret last showed afresh
 };
 
 LayerState& state() {
@@ -401,16 +403,22 @@ void WrapRow::next(float width) {
 
 namespace {
 
+// The caret blinks half a second on and half a second off, and shows
+// afresh whenever the text or the cursor moves.
+constexpr float kCaretPeriod = 1.0f;
+// The toolkit draws a one-pixel caret of its own in the text colour while
+// its blink clock is at most 0.8 s into a 1.2 s period (or below zero, after
+// a key). Set to this before the box runs, the clock stays in the hidden
+// part for a frame of up to 0.35 s; a key sends it below, and it shows.
+constexpr float kToolkitCaretHidden = 0.85f;
+
 // The caret of the active text box `id` whose frame is `frame`, two pixels
-// wide in `colour`, over the toolkit's own one-pixel caret in the text
-// colour: at the place and in the blink phase the toolkit draws its own.
+// wide in `colour`, at the place the toolkit puts its own; it covers the
+// toolkit's when that shows.
 void draw_caret(ImGuiID id, const ImRect& frame, ImVec2 padding, ImU32 colour) {
   ImGuiContext& g = *GImGui;
   const ImGuiInputTextState* state = ImGui::GetInputTextState(id);
   if (!state || !colour) return;
-  const bool visible = !g.IO.ConfigInputTextCursorBlink || state->CursorAnim <= 0.0f ||
-                       ImFmod(state->CursorAnim, 1.20f) <= 0.80f;
-  if (!visible) return;
   const float scale = g.FontSize / g.Font->FontSize;
   float offset = 0;
   const int cursor = std::clamp(state->Stb.cursor, 0, state->CurLenW);
@@ -440,6 +448,9 @@ bool text_box(const char* id, const char* hint, std::string& text, float width, 
               ImGuiInputTextFlags flags, ImGuiInputTextCallback callback, void* user_data) {
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, padding);
   ImGui::SetNextItemWidth(width);
+  const ImGuiID box = ImGui::GetID(id);
+  ImGuiInputTextState* before = GImGui->ActiveId == box ? ImGui::GetInputTextState(box) : nullptr;
+  if (before) before->CursorAnim = kToolkitCaretHidden;
   const bool changed = ImGui::InputTextWithHint(id, hint, &text, flags, callback, user_data);
   ImGui::PopStyleVar();
   const ImRect frame(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
@@ -453,7 +464,15 @@ bool text_box(const char* id, const char* hint, std::string& text, float width, 
     if (look.focus_ring)
       list->AddRect(ImVec2(b.Min.x - 0.5f, b.Min.y - 0.5f), ImVec2(b.Max.x + 0.5f, b.Max.y + 0.5f), look.focus_ring,
                     rounding + 1.0f, 0, 2.0f);
-    draw_caret(ImGui::GetItemID(), frame, padding, look.caret);
+    LayerState& s = state();
+    const ImGuiInputTextState* after = ImGui::GetInputTextState(box);
+    if (s.caret_box != box || !before || !after || after->CursorAnim < kToolkitCaretHidden) {
+      s.caret_box = box;
+      s.caret_clock = 0;
+    } else {
+      s.caret_clock += ImGui::GetIO().DeltaTime;
+    }
+    if (std::fmod(s.caret_clock, kCaretPeriod) < kCaretPeriod / 2) draw_caret(box, frame, padding, look.caret);
   }
   return changed;
 }

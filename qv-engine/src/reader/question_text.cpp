@@ -236,7 +236,7 @@ bool glued_after_makes_other(const std::vector<AskToken>& tokens, std::size_t k)
   const AskToken& t = tokens[k];
   if (t.kind != TokenKind::Symbol) return true;
   if (is_symbol(t, ":")) return glued(tokens, k + 1) && is_word_or_number(tokens, k + 1);
-  if (is_symbol(t, ",.;")) return glued(tokens, k + 1) && tokens[k + 1].kind == TokenKind::Number;
+  if (is_symbol(t, ",.;'")) return glued(tokens, k + 1) && tokens[k + 1].kind == TokenKind::Number;
   return !is_symbol(t, "!?)]'\"");
 }
 
@@ -275,6 +275,8 @@ bool glued_before_makes_other(const std::vector<AskToken>& tokens, std::size_t k
   const AskToken& t = tokens[k];
   if (t.kind == TokenKind::Number || t.kind == TokenKind::Word || is_replacement(t)) return true;
   if (joins_numbers(tokens, k)) return true;
+  // A point glued before a number that has its own ("..5", "x..5").
+  if (is_symbol(t, ".") && tokens[k + 1].raw.starts_with(".")) return true;
   // A colon or comma after a word that took digits: "without13:00",
   // "v1,00015" may be a clock time or a number cut by the word. An input's
   // symbol before a colon names the value after it ("X1:0.25").

@@ -665,7 +665,9 @@ std::optional<std::string> in_asked_unit(const ProcedureRecord& procedure, const
 }  // namespace
 
 Reading read_with_capability(const ReaderIndex& index, const ModelData& model, const ProcedureRecord& procedure,
-                             const std::vector<AskToken>& tokens) {
+                             const std::vector<AskToken>& question_tokens) {
+  const Annotation annotation = annotate(question_tokens);
+  const std::vector<AskToken>& tokens = annotation.tokens;
   // The index holds the words of the model's procedures; one from elsewhere
   // has its words read here.
   std::optional<ProcedureWords> read_here;
@@ -676,10 +678,11 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   std::vector<bool> unit_token = unit_tokens(tokens);
   std::vector<bool> value_token = tokens_of_values(tokens, unit_token);
   ReadingWork work{index,   model, procedure, tokens, std::vector<bool>(tokens.size(), false), {}, reading,
-                   std::move(unit_token), *words, std::move(value_token)};
+                   std::move(unit_token), *words, std::move(value_token), annotation};
   read_method_names(work);
   read_written_lists(work);
   read_branch_lists(work);
+  place_typed_spans(work);
   set_aside_malformed_numbers(work);
   if (tokens.size() > 2) read_assignments(work);
   place_counts(work);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/pack.h"
+#include "reader/annotation.h"
 #include "reader/question_text.h"
 #include "reader/declaration_words.h"
 #include "reader/index.h"
@@ -35,6 +36,7 @@ struct ReadingWork {
   std::vector<bool> unit_token;   // one per token: part of the unit written after a number
   const ProcedureWords& words;    // of the procedure's declarations, from the index
   std::vector<bool> value_token;  // one per token: a value's unit or the words after it that name it
+  const Annotation& annotation;   // what the recognisers found; its tokens are `tokens`
 };
 
 // Whether the token at i is written exactly raw.

@@ -1,20 +1,30 @@
-// Recognising what the numbers of a question are before they are placed:
-// lists, counts joined to a word, numbers written inside a choice's name, and
-// numbers glued to something that makes them no stated value.
+// Recognising what the values of a question are before they are placed:
+// numbers written in other forms, clock times, UTC offsets, dates, values
+// with a direction, complex values, lists, counts joined to a word, numbers
+// written inside a choice's name, and numbers glued to something that makes
+// them no stated value.
 //
 // Sections:
+//   0. Annotating the question: numbers written in other forms, clock
+//      times, UTC offsets, dates, directions, complex values
 //   1. Malformed numbers
 //   2. Counts joined to a word
 //   3. Stated lists
 //   4. Numbers of choices written apart
+//   5. Values of typed spans
 #include "reader/recognisers.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
 #include "base/text.h"
 #include "base/text_case.h"
+#include "base/utf8.h"
+#include "reader/lexicon.h"
+#include "runtime/num.h"  // parse_float_text
 #include "reader/question_text.h"
 #include "reader/reading_steps.h"
 
@@ -31,6 +41,454 @@ constexpr std::size_t kLeastBranches = 2;
 constexpr std::size_t kLeastRows = 2;
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// 0. Annotating the question
+
+namespace {
+
+// A clock time's hours and minutes: "13:30", "9:45", "1:30 pm".
+constexpr double kHoursPerDay = 24.0;
+constexpr double kMinutesPerHour = 60.0;
+// Time zones lie from 12 hours west of UTC to 14 hours east of it.
+constexpr double kWestmostUtcOffset = -12.0;
+constexpr double kEastmostUtcOffset = 14.0;
+// The days of a month and the day numbers of a year of 365 days: a date
+// says a day of the year as a calendar of no leap year counts it.
+constexpr std::array<int, 12> kDaysInMonth{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+bool is_symbol_raw(const AskToken& t, std::string_view raw) { return t.kind == TokenKind::Symbol && t.raw == raw; }
+bool is_number(const AskToken& t) { return t.kind == TokenKind::Number; }
+bool is_word(const AskToken& t, std::string_view text) { return t.kind == TokenKind::Word && t.text == text; }
+bool unsigned_number(const AskToken& t) {
+  return is_number(t) && !t.raw.empty() && t.raw[0] != '-' && t.raw[0] != '+';
+}
+// Digits only, of one to max_digits: the parts of a clock time or of a
+// number written with thousands separators.
+bool digits_of(const AskToken& t, std::size_t least, std::size_t most) {
+  return is_number(t) && t.raw.size() >= least && t.raw.size() <= most && all_ascii_digits(t.raw);
+}
+
+// A token that says the number after it begins a value: the question's
+// start, a link ("of", "is", "=", ":"), or an opening mark.
+bool opens_value(const std::vector<AskToken>& tokens, std::size_t k) {
+  if (k == 0) return true;
+  const AskToken& t = tokens[k - 1];
+  return links_to_value(t) || is_symbol_raw(t, "(") || is_symbol_raw(t, "[") || is_symbol_raw(t, ",") ||
+         is_symbol_raw(t, ";") || is_word(t, "at") || is_word(t, "to") || is_word(t, "by") || is_word(t, "from");
+}
+
+// A token that ends a value before a sign: a number, a list or a closing
+// mark ("5 - 3", "(2) - 1"): the sign after it is an operator.
+bool ends_value(const AskToken& t) {
+  return is_number(t) || t.kind == TokenKind::Group || is_symbol_raw(t, ")") || is_symbol_raw(t, "]");
+}
+
+AskToken number_token(std::string raw, double value, bool after_space) {
+  std::string text = raw;
+  return AskToken{std::move(text), std::move(raw), value, after_space, TokenKind::Number};
+}
+
+// The words of a section's rows, lower case, with the row's member `key`.
+struct WordRow {
+  std::string word;
+  const JsonValue* row;
+};
+std::vector<WordRow> section_words(std::string_view section) {
+  std::vector<WordRow> out;
+  for (const JsonValue& row : reader_lexicon().section(section))
+    for (std::string_view form : row_texts(row, "forms")) out.push_back({std::string(form), &row});
+  return out;
+}
+
+// The direction and sign words and the months of the lexicon, read once.
+struct RecogniserWords {
+  std::vector<WordRow> directions;  // "forms", "pole", "sign"
+  std::vector<WordRow> months;      // "forms", "month"
+};
+const RecogniserWords& recogniser_words() {
+  static const RecogniserWords words{section_words("directions"), section_words("months")};
+  return words;
+}
+
+// The row whose form is the token: a form of one letter compared as
+// written ("S"), a longer one in lower case ("south", "South").
+const JsonValue* find_row(const std::vector<WordRow>& rows, const AskToken& t) {
+  if (t.kind != TokenKind::Word) return nullptr;
+  for (const WordRow& r : rows)
+    if (r.word.size() == 1 ? t.raw == r.word : t.text == to_lower_case(r.word)) return r.row;
+  return nullptr;
+}
+
+double row_number(const JsonValue& row, std::string_view member) {
+  const JsonValue* v = row.find(member);
+  return v && v->is_number() ? v->as_f64().value_or(0.0) : 0.0;
+}
+
+// The question's tokens with each number written in another form rebuilt
+// as one number token, and the spans of those numbers and of the values
+// the reader cannot read.
+class NumberForms {
+ public:
+  explicit NumberForms(const std::vector<AskToken>& tokens) : in_(tokens) {}
+
+  void run(Annotation& out) {
+    for (std::size_t p = 0; p < in_.size();) {
+      std::size_t next = p;
+      if (thousands(p, out, next) || detached_sign(p, out, next) || other_script_digits(p, out, next)) {
+        p = next;
+        continue;
+      }
+      out.tokens.push_back(in_[p]);
+      ++p;
+    }
+    out.span_of.resize(out.tokens.size());
+    for (std::size_t s = 0; s < out.spans.size(); ++s)
+      for (std::size_t k = out.spans[s].first; k < out.spans[s].end; ++k) out.span_of[k] = s;
+  }
+
+ private:
+  // "1,500" and "12,000,000.5": a number of one to three digits, then
+  // groups of three glued after glued commas; the last group may carry a
+  // fraction. "12,5" and "1,50" are no such number (they stay malformed).
+  bool thousands(std::size_t p, Annotation& out, std::size_t& next) {
+    const AskToken& head = in_[p];
+    if (!is_number(head) || head.raw.empty()) return false;
+    const std::string_view lead = head.raw[0] == '-' || head.raw[0] == '+' ? std::string_view(head.raw).substr(1)
+                                                                         : std::string_view(head.raw);
+    if (lead.empty() || lead.size() > 3 || !all_ascii_digits(lead)) return false;
+    std::string digits(head.raw);
+    std::string written = head.raw;
+    std::size_t k = p + 1;
+    bool fraction = false;
+    while (!fraction && k + 1 < in_.size() && is_symbol_raw(in_[k], ",") && !in_[k].after_space &&
+           is_number(in_[k + 1]) && !in_[k + 1].after_space) {
+      const std::string& group = in_[k + 1].raw;
+      const std::size_t point = group.find('.');
+      const std::string_view whole = std::string_view(group).substr(0, point);
+      if (whole.size() != 3 || !all_ascii_digits(whole)) return false;
+      fraction = point != std::string::npos;
+      digits += group;
+      written += "," + group;
+      k += 2;
+    }
+    if (k == p + 1) return false;
+    // A comma and digits glued after the last group: not a number written so.
+    if (k < in_.size() && !in_[k].after_space && (is_number(in_[k]) || is_symbol_raw(in_[k], ","))) return false;
+    const std::optional<double> value = parse_float_text(digits);
+    if (!value) return false;
+    push_number(out, number_token(digits, *value, head.after_space), written);
+    next = k;
+    return true;
+  }
+
+  // A sign apart from its number: "- 0.13", "negative 0.13", "minus 5",
+  // where a value begins. After a value ("5 - 3", "5 minus 3") the sign is
+  // an operator, and the whole is a value this reader does not read.
+  bool detached_sign(std::size_t p, Annotation& out, std::size_t& next) {
+    const AskToken& sign = in_[p];
+    const bool symbol = is_symbol_raw(sign, "-") || is_symbol_raw(sign, "+");
+    const bool word = is_word(sign, "negative") || is_word(sign, "minus");
+    if ((!symbol && !word) || p + 1 >= in_.size() || !unsigned_number(in_[p + 1])) return false;
+    if (symbol && !in_[p + 1].after_space) return false;  // glued: the tokenizer's own reading
+    const bool negative = sign.raw == "-" || word;
+    if (p > 0 && ends_value(in_[p - 1])) {
+      if (!symbol || !in_[p].after_space) return false;  // "5-3": the malformed numbers' own
+      push_unreadable(out, p - 1, p + 2);
+      next = p + 2;
+      return true;
+    }
+    // After a word that is no link ("declination - 23.45") the mark may be
+    // a dash or a sign: not read either way.
+    if (symbol && !opens_value(in_, p)) {
+      push_unreadable(out, p, p + 2);
+      next = p + 2;
+      return true;
+    }
+    const AskToken& n = in_[p + 1];
+    push_number(out, number_token((negative ? "-" : "") + n.raw, negative ? -n.value : n.value, sign.after_space),
+                sign.raw + " " + n.raw);
+    next = p + 2;
+    return true;
+  }
+
+  // Digits of another script ("۱۲", "１２") or numeric signs ("½") beside
+  // or without ASCII digits: the value they write is not read, and never
+  // read without them.
+  bool other_script_digits(std::size_t p, Annotation& out, std::size_t& next) {
+    if (!numeric_symbol(in_[p])) return false;
+    std::size_t first = p, end = p + 1;
+    const bool last_is_span = !out.spans.empty() && out.spans.back().end == out.tokens.size();
+    if (first > 0 && is_number(in_[first - 1]) && !in_[first].after_space && !out.tokens.empty() &&
+        is_number(out.tokens.back()) && !last_is_span) {
+      out.tokens.pop_back();  // the ASCII digits glued before it
+      --first;
+    }
+    while (end < in_.size() && !in_[end].after_space && (numeric_symbol(in_[end]) || is_number(in_[end]))) ++end;
+    push_unreadable(out, first, end);
+    next = end;
+    return true;
+  }
+
+  static bool numeric_symbol(const AskToken& t) {
+    if (t.kind != TokenKind::Symbol) return false;
+    std::size_t i = 0;
+    const char32_t c = utf8::decode(t.raw, i);
+    return is_unicode_number(c) && !is_ascii_digit(c);
+  }
+
+  void push_number(Annotation& out, AskToken token, std::string written) {
+    Span span;
+    span.kind = SpanKind::Number;
+    span.first = out.tokens.size();
+    span.end = span.first + 1;
+    span.value = token.value;
+    span.text = std::move(written);
+    out.tokens.push_back(std::move(token));
+    out.spans.push_back(std::move(span));
+  }
+
+  // The tokens [first, end) of the question as one unreadable value, kept
+  // as tokens of their own.
+  void push_unreadable(Annotation& out, std::size_t first, std::size_t end) {
+    Span span;
+    span.kind = SpanKind::Unreadable;
+    span.first = out.tokens.size();
+    for (std::size_t k = first; k < end; ++k) {
+      if (k > first && in_[k].after_space) span.text += " ";
+      span.text += in_[k].raw;
+      out.tokens.push_back(in_[k]);
+    }
+    span.end = out.tokens.size();
+    out.spans.push_back(std::move(span));
+  }
+
+  const std::vector<AskToken>& in_;
+};
+
+// The typed spans over the tokens as read, each recogniser on the tokens no
+// span holds yet.
+class TypedSpans {
+ public:
+  explicit TypedSpans(Annotation& a) : a_(a), t_(a.tokens) {}
+
+  void run() {
+    for (std::size_t p = 0; p < t_.size(); ++p) {
+      if (a_.span_at(p)) continue;
+      if (utc_offset(p) || clock_time(p) || date(p) || complex_value(p) || direction(p)) continue;
+    }
+    std::sort(a_.spans.begin(), a_.spans.end(), [](const Span& x, const Span& y) { return x.first < y.first; });
+    std::fill(a_.span_of.begin(), a_.span_of.end(), std::nullopt);
+    for (std::size_t s = 0; s < a_.spans.size(); ++s)
+      for (std::size_t k = a_.spans[s].first; k < a_.spans[s].end; ++k) a_.span_of[k] = s;
+  }
+
+ private:
+  bool free(std::size_t first, std::size_t end) const {
+    if (end > t_.size()) return false;
+    for (std::size_t k = first; k < end; ++k)
+      if (a_.span_at(k)) return false;
+    return true;
+  }
+  bool glued(std::size_t k) const { return k < t_.size() && !t_[k].after_space; }
+
+  void add(Span span) {
+    const std::size_t index = a_.spans.size();
+    for (std::size_t k = span.first; k < span.end; ++k) a_.span_of[k] = index;
+    a_.spans.push_back(std::move(span));
+  }
+
+  // "UTC-7", "UTC+5:30", "UTC −7", "GMT+1": hours east of UTC.
+  bool utc_offset(std::size_t p) {
+    if (!is_word(t_[p], "utc") && !is_word(t_[p], "gmt")) return false;
+    std::size_t k = p + 1;
+    double sign = 1.0, hours = 0.0, minutes = 0.0;
+    std::string text = t_[p].raw;
+    if (k + 1 < t_.size() && (is_symbol_raw(t_[k], "-") || is_symbol_raw(t_[k], "+")) && unsigned_number(t_[k + 1]) &&
+        !t_[k + 1].after_space) {
+      sign = t_[k].raw == "-" ? -1.0 : 1.0;
+      hours = t_[k + 1].value;
+      text += t_[k].raw + t_[k + 1].raw;
+      k += 2;
+    } else if (k < t_.size() && is_number(t_[k]) && (t_[k].raw[0] == '-' || t_[k].raw[0] == '+')) {
+      sign = t_[k].value < 0 ? -1.0 : 1.0;
+      hours = std::fabs(t_[k].value);
+      text += " " + t_[k].raw;
+      ++k;
+    } else {
+      return false;  // "UTC" alone names the time scale ("a UTC offset of -7 hours"), "UTC7" no offset
+    }
+    if (k + 1 < t_.size() && is_symbol_raw(t_[k], ":") && glued(k) && digits_of(t_[k + 1], 2, 2) && glued(k + 1)) {
+      minutes = t_[k + 1].value;
+      text += ":" + t_[k + 1].raw;
+      k += 2;
+    }
+    if (!free(p, k) || hours != std::trunc(hours) || minutes >= kMinutesPerHour) return false;
+    const double offset = sign * (hours + minutes / kMinutesPerHour);
+    if (offset < kWestmostUtcOffset || offset > kEastmostUtcOffset) return unreadable(p, k);
+    add(Span{SpanKind::UtcOffset, p, k, offset, 0.0, "", "", text, ""});
+    return true;
+  }
+
+  // "13:30", "9:45 am", "1:30 pm", "13 h 30", "13h30": decimal hours. With
+  // "am" or "pm" the hours run 1 to 12.
+  bool clock_time(std::size_t p) {
+    if (!digits_of(t_[p], 1, 2)) return false;
+    std::size_t k = p + 1;
+    double minutes = 0.0;
+    if (k + 1 < t_.size() && is_symbol_raw(t_[k], ":") && glued(k) && glued(k + 1) && digits_of(t_[k + 1], 2, 2)) {
+      minutes = t_[k + 1].value;
+      k += 2;
+    } else if (k + 1 < t_.size() && is_word(t_[k], "h") && digits_of(t_[k + 1], 2, 2) && t_[k + 1].after_space) {
+      minutes = t_[k + 1].value;
+      k += 2;
+    } else if (k < t_.size() && t_[k].kind == TokenKind::Word && glued(k) && t_[k].text.size() == 3 &&
+               t_[k].text[0] == 'h' && all_ascii_digits(std::string_view(t_[k].text).substr(1))) {
+      minutes = std::stod(t_[k].text.substr(1));
+      k += 1;
+    } else if (!(k < t_.size() && (is_word(t_[k], "am") || is_word(t_[k], "pm")))) {
+      return false;
+    }
+    // After the minutes: more glued digits or a colon make it no clock time.
+    if (k < t_.size() && glued(k) && (is_number(t_[k]) || is_symbol_raw(t_[k], ":"))) return false;
+    double hours = t_[p].value;
+    if (k < t_.size() && (is_word(t_[k], "am") || is_word(t_[k], "pm"))) {
+      if (hours < 1 || hours > 12) return unreadable(p, k + 1);
+      if (hours == 12) hours = 0;
+      if (t_[k].text == "pm") hours += 12;
+      ++k;
+    }
+    if (!free(p, k)) return false;
+    if (hours >= kHoursPerDay || minutes >= kMinutesPerHour) return unreadable(p, k);
+    add(Span{SpanKind::ClockTime, p, k, hours + minutes / kMinutesPerHour, 0.0, "", "", written(p, k), ""});
+    return true;
+  }
+
+  // "21 June", "21st June", "June 21", "15 Jan": the day of a year of 365
+  // days. "May" names the month only capitalised.
+  bool date(std::size_t p) {
+    const auto month_at = [&](std::size_t k) -> const JsonValue* {
+      if (k >= t_.size() || (t_[k].text == "may" && t_[k].raw != "May")) return nullptr;
+      return find_row(recogniser_words().months, t_[k]);
+    };
+    std::size_t day_at = p, end = 0;
+    const JsonValue* month = nullptr;
+    if (digits_of(t_[p], 1, 2)) {
+      std::size_t k = p + 1;
+      if (k < t_.size() && glued(k) &&
+          (is_word(t_[k], "st") || is_word(t_[k], "nd") || is_word(t_[k], "rd") || is_word(t_[k], "th")))
+        ++k;
+      if (k < t_.size() && is_word(t_[k], "of")) ++k;
+      month = month_at(k);
+      end = k + 1;
+    } else if ((month = month_at(p)) && p + 1 < t_.size() && digits_of(t_[p + 1], 1, 2)) {
+      day_at = p + 1;
+      end = p + 2;
+      if (end < t_.size() && glued(end) &&
+          (is_word(t_[end], "st") || is_word(t_[end], "nd") || is_word(t_[end], "rd") || is_word(t_[end], "th")))
+        ++end;
+    }
+    if (!month || !free(p, end)) return false;
+    const int m = static_cast<int>(row_number(*month, "month"));
+    if (m < 1 || m > 12) return false;
+    const int day = static_cast<int>(t_[day_at].value);
+    if (day < 1 || day > kDaysInMonth[static_cast<std::size_t>(m - 1)]) return unreadable(p, end);
+    int n = day;
+    for (int k = 0; k + 1 < m; ++k) n += kDaysInMonth[static_cast<std::size_t>(k)];
+    add(Span{SpanKind::DayOfYear, p, end, static_cast<double>(n), 0.0, "", "", written(p, end), ""});
+    return true;
+  }
+
+  // "0.3 + j1.0 Ω", "0.01+j0.05", "8 - j100 ohm", "j0.12": the real part
+  // (0 when not written) and the imaginary part, each as written, and the
+  // unit written after them.
+  bool complex_value(std::size_t p) {
+    std::size_t k = p;
+    std::string real_text = "0";
+    double real = 0.0, sign = 1.0;
+    if (is_number(t_[p]) && p + 1 < t_.size() && (is_symbol_raw(t_[p + 1], "+") || is_symbol_raw(t_[p + 1], "-"))) {
+      real = t_[p].value;
+      real_text = t_[p].raw;
+      sign = t_[p + 1].raw == "-" ? -1.0 : 1.0;
+      k = p + 2;
+    }
+    // The imaginary part: "j" glued to its digits, as the word "j1" with
+    // the glued fraction ".0" or alone ("j100").
+    if (k >= t_.size() || t_[k].kind != TokenKind::Word || t_[k].text.size() < 2 || t_[k].text[0] != 'j' ||
+        !all_ascii_digits(std::string_view(t_[k].text).substr(1)))
+      return false;
+    if (k == p && p > 0 && (is_symbol_raw(t_[p - 1], "+") || is_symbol_raw(t_[p - 1], "-"))) return false;
+    std::string imag_text = t_[k].raw.substr(1);
+    std::size_t end = k + 1;
+    if (end < t_.size() && is_number(t_[end]) && glued(end) && t_[end].raw[0] == '.') {
+      imag_text += t_[end].raw;
+      ++end;
+    }
+    if (end < t_.size() && glued(end) && (is_number(t_[end]) || t_[end].kind == TokenKind::Word)) return false;
+    const std::optional<double> imag = parse_float_text(imag_text);
+    if (!imag) return false;
+    std::string unit;
+    if (const std::optional<UnitRun> run = read_unit_after(t_, end - 1); run && end < t_.size()) {
+      unit = run->text;
+      end += run->tokens;
+    }
+    if (!free(p, end)) return false;
+    if (sign < 0) imag_text = "-" + imag_text;
+    add(Span{SpanKind::Complex, p, end, real, sign * *imag, "", unit, real_text, imag_text});
+    return true;
+  }
+
+  // "33.9° S", "33.9°S", "151.2 degrees east", "40 deg N": a value signed
+  // towards its pole. A one-letter direction needs a degree mark before it
+  // ("5 W" is five watts); a value already signed takes none.
+  bool direction(std::size_t p) {
+    if (!is_number(t_[p])) return false;
+    std::size_t k = p + 1;
+    bool degree = false;
+    if (k < t_.size() && (is_symbol_raw(t_[k], "\u00B0") || is_word(t_[k], "deg") || is_word(t_[k], "degree") ||
+                          is_word(t_[k], "degrees"))) {
+      degree = true;
+      ++k;
+    }
+    if (k >= t_.size()) return false;
+    const JsonValue* row = find_row(recogniser_words().directions, t_[k]);
+    if (!row || (t_[k].raw.size() == 1 && !degree)) return false;
+    // "30° north of the equator" is that; "N-S" axis words are no direction.
+    if (k + 1 < t_.size() && is_symbol_raw(t_[k + 1], "-") && glued(k + 1)) return false;
+    if (!free(p, k + 1)) return false;
+    if (!unsigned_number(t_[p])) return unreadable(p, k + 1);
+    const double sign = row_number(*row, "sign");
+    Span span{SpanKind::Direction, p, k + 1, sign * t_[p].value, 0.0, std::string(row_text(*row, "pole")), "",
+              (sign < 0 ? "-" : "") + t_[p].raw, ""};
+    add(std::move(span));
+    return true;
+  }
+
+  bool unreadable(std::size_t first, std::size_t end) {
+    if (!free(first, end)) return false;
+    add(Span{SpanKind::Unreadable, first, end, std::numeric_limits<double>::quiet_NaN(), 0.0, "", "",
+             written(first, end), ""});
+    return true;
+  }
+
+  std::string written(std::size_t first, std::size_t end) const {
+    std::string text;
+    for (std::size_t k = first; k < end; ++k) text += (k > first && t_[k].after_space ? " " : "") + t_[k].raw;
+    return text;
+  }
+
+  Annotation& a_;
+  const std::vector<AskToken>& t_;
+};
+
+}  // namespace
+
+Annotation annotate(const std::vector<AskToken>& tokens) {
+  Annotation out;
+  NumberForms(tokens).run(out);
+  TypedSpans(out).run();
+  return out;
+}
 
 // ---------------------------------------------------------------------------
 // 1. Malformed numbers
@@ -368,6 +826,200 @@ void take_choice_numbers(ReadingWork& work) {
     for (const std::string& choice : input.choices)
       for (std::size_t p : choice_numbers(work.tokens, to_lower_case(choice))) work.used[p] = true;
   }
+}
+
+// ---------------------------------------------------------------------------
+// 5. Values of typed spans
+
+namespace {
+
+// Whether an input's meaning says it takes the value of a span: a clock
+// time ("local clock time in decimal hours"), a UTC offset ("time zone as
+// hours from UTC"), a day of the year.
+// A complex value's words must name one place this many times better than
+// the next, as a number's must name one input (the numbers' own margin).
+constexpr float kComplexMargin = 1.5f;
+
+bool meaning_takes(const InputDecl& input, SpanKind kind) {
+  const std::string meaning = to_lower_case(input.meaning);
+  switch (kind) {
+    case SpanKind::ClockTime: return meaning.find("clock") != std::string::npos && meaning.find("hour") != std::string::npos;
+    case SpanKind::UtcOffset: return meaning.find("utc") != std::string::npos;
+    case SpanKind::DayOfYear: return meaning.find("day of the year") != std::string::npos;
+    default: return false;
+  }
+}
+
+// The sign an input's meaning gives values towards pole: +1 for "north
+// positive" (pole north), -1 for "south positive" or "north negative",
+// 0 when its meaning says nothing of that pole.
+double sign_convention(const InputDecl& input, std::string_view pole) {
+  const std::vector<AskToken> words = tokenize(input.meaning);
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    const JsonValue* row = find_row(recogniser_words().directions, words[k]);
+    if (!row || row_text(*row, "pole") != pole) continue;
+    for (std::size_t j : {k + 1, k - 1}) {
+      if (j >= words.size()) continue;
+      const double sense = words[j].text == "positive" ? 1.0 : words[j].text == "negative" ? -1.0 : 0.0;
+      if (sense != 0.0) return sense * row_number(*row, "sign");
+    }
+  }
+  return 0.0;
+}
+
+// The value of a number written as `text` in `unit` ("" for none) on a
+// number input: its text with the unit for a kind with a dimension, a plain
+// number for one without; none when the unit does not fit the input.
+std::optional<InputValue> typed_value(const ReadingWork& work, const InputDecl& input, const std::string& text,
+                                      double value, const std::optional<UnitRun>& unit) {
+  const UnitFit fit = unit_fit(work.model, input, unit);
+  if (!fit.fits) return std::nullopt;
+  if (fit.as_text) return InputValue(text + " " + unit->text);
+  if (input.type == "integer") return InputValue(static_cast<std::int64_t>(value));
+  return InputValue(value * fit.scale);
+}
+
+std::optional<UnitRun> unit_of_text(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  const TextResult<ParsedUnit> unit = parse_unit(text);
+  if (!unit.ok()) return std::nullopt;
+  return UnitRun{text, 1, unit.value()};
+}
+
+// The number inputs not yet placed that pass the test, in declaration order.
+template <class Test>
+std::vector<const InputDecl*> free_inputs(const ReadingWork& work, Test test) {
+  std::vector<const InputDecl*> out;
+  for (const InputDecl& d : work.procedure.inputs)
+    if (is_number_input(d) && !work.placed.contains(d.symbol) && test(d)) out.push_back(&d);
+  return out;
+}
+
+void place_span_value(ReadingWork& work, const Span& span) {
+  std::vector<const InputDecl*> inputs;
+  double value = span.value;
+  std::string written = span.text;  // a direction's number, signed towards its pole
+  std::optional<UnitRun> unit;
+  if (span.kind == SpanKind::Direction) {
+    inputs = free_inputs(work, [&](const InputDecl& d) { return sign_convention(d, span.pole) != 0.0; });
+    if (inputs.size() == 1 && sign_convention(*inputs[0], span.pole) < 0) {
+      value = -value;
+      written = written.starts_with("-") ? written.substr(1) : "-" + written;
+    }
+    unit = read_unit_after(work.tokens, span.first);
+  } else {
+    inputs = free_inputs(work, [&](const InputDecl& d) { return meaning_takes(d, span.kind); });
+  }
+  std::optional<InputValue> placed;
+  if (inputs.size() == 1) placed = typed_value(work, *inputs[0], written, value, unit);
+  if (!placed) {
+    ++work.reading.unread;
+    return;
+  }
+  place(work, inputs[0]->symbol, std::move(*placed));
+  // A day number that the date agrees with ("21 June, day 172") says it
+  // again; one that disagrees stays, unread.
+  if (span.kind == SpanKind::DayOfYear)
+    for (std::size_t p = 1; p < work.tokens.size(); ++p)
+      if (is_number(work.tokens[p]) && !work.used[p] && work.tokens[p].value == span.value &&
+          is_word(work.tokens[p - 1], "day"))
+        work.used[p] = true;
+}
+
+// The inputs a complex value goes to: a pair (resistance, reactance) named
+// alike ("R1" and "X1", "R_pu" and "X_pu"), or, for a value without a real
+// part, one input whose meaning is a reactance or a susceptance.
+struct ComplexSlot {
+  const InputDecl* real = nullptr;
+  const InputDecl* imag = nullptr;
+  std::size_t real_index = 0, imag_index = 0;
+};
+
+std::vector<ComplexSlot> complex_slots(const ReadingWork& work, bool pure_imaginary) {
+  std::vector<ComplexSlot> out;
+  const auto& inputs = work.procedure.inputs;
+  for (std::size_t x = 0; x < inputs.size(); ++x) {
+    const InputDecl& imag = inputs[x];
+    if (!is_number_input(imag) || work.placed.contains(imag.symbol)) continue;
+    if (pure_imaginary) {
+      const std::string meaning = to_lower_case(imag.meaning);
+      if (meaning.find("reactance") != std::string::npos || meaning.find("susceptance") != std::string::npos)
+        out.push_back({nullptr, &imag, 0, x});
+      continue;
+    }
+    if (imag.symbol.empty() || imag.symbol[0] != 'X') continue;
+    for (std::size_t r = 0; r < inputs.size(); ++r)
+      if (is_number_input(inputs[r]) && !work.placed.contains(inputs[r].symbol) &&
+          inputs[r].symbol == "R" + imag.symbol.substr(1))
+        out.push_back({&inputs[r], &imag, r, x});
+  }
+  return out;
+}
+
+void place_complex_values(ReadingWork& work, const std::vector<const Span*>& spans, bool pure_imaginary) {
+  if (spans.empty()) return;
+  const std::vector<ComplexSlot> slots = complex_slots(work, pure_imaginary);
+  // Each place is told by the words of its inputs that no other place has:
+  // "rotor" and "referred" of the rotor's, where both name the stator.
+  std::vector<WordSet> slot_words;
+  for (const ComplexSlot& slot : slots) {
+    WordSet words = work.words.inputs[slot.imag_index].words;
+    if (slot.real)
+      for (const std::string& w : work.words.inputs[slot.real_index].words) words.insert(w);
+    slot_words.push_back(std::move(words));
+  }
+  std::vector<WordSet> distinct = slot_words;
+  for (std::size_t a = 0; a < slot_words.size(); ++a)
+    for (std::size_t b = 0; b < slot_words.size(); ++b)
+      if (a != b)
+        for (const std::string& w : slot_words[b]) distinct[a].erase(w);
+  std::vector<std::vector<float>> matrix;
+  for (const Span* span : spans) {
+    const std::vector<ContextWord> context =
+        context_words(work.tokens, span->first, span->end - span->first - 1, &work.value_token);
+    std::vector<float> row;
+    for (const WordSet& words : distinct) row.push_back(context_score(context, words, work.index.idf));
+    matrix.push_back(std::move(row));
+  }
+  PairAssignment pairs = assign_best_pairs(matrix, kComplexMargin);
+  pair_by_elimination(pairs, [&](std::size_t row, std::size_t column) { return matrix[row][column] > 0.0f; });
+  // One value left for one place, the others placed by their words (or
+  // none to place): no words needed.
+  if (pairs.free_rows.size() == 1 && pairs.free_columns.size() == 1)
+    pairs.pairs.emplace_back(pairs.free_rows[0], pairs.free_columns[0]);
+  std::size_t placed = 0;
+  for (const auto& [row, column] : pairs.pairs) {
+    const Span& span = *spans[row];
+    const ComplexSlot& slot = slots[column];
+    const std::optional<UnitRun> unit = unit_of_text(span.unit);
+    std::optional<InputValue> imag = typed_value(work, *slot.imag, span.imag_text, span.imag, unit);
+    std::optional<InputValue> real =
+        slot.real ? typed_value(work, *slot.real, span.text, span.value, unit) : std::optional<InputValue>();
+    if (!imag || (slot.real && !real)) continue;
+    place(work, slot.imag->symbol, std::move(*imag));
+    if (slot.real) place(work, slot.real->symbol, std::move(*real));
+    ++placed;
+  }
+  work.reading.unread += spans.size() - placed;
+}
+
+}  // namespace
+
+void place_typed_spans(ReadingWork& work) {
+  std::vector<const Span*> complex, imaginary;
+  for (const Span& span : work.annotation.spans) {
+    if (span.kind == SpanKind::Number) continue;
+    for (std::size_t k = span.first; k < span.end; ++k) work.used[k] = true;
+    switch (span.kind) {
+      case SpanKind::Unreadable:
+        work.reading.doubts.push_back(malformed_number_doubt({span.first, span.end, span.text}));
+        break;
+      case SpanKind::Complex: (span.text == "0" ? imaginary : complex).push_back(&span); break;
+      default: place_span_value(work, span); break;
+    }
+  }
+  place_complex_values(work, complex, false);
+  place_complex_values(work, imaginary, true);
 }
 
 }  // namespace qv

@@ -7,10 +7,31 @@
 #include <string_view>
 #include <vector>
 
+#include "reader/annotation.h"
 #include "reader/question_text.h"
 #include "reader/reading_steps.h"
 
 namespace qv {
+
+// The question's tokens as read and the typed spans over them. A number
+// written with a sign apart from it ("- 0.13", "negative 0.13", after a link
+// or at a value's start) or with thousands separators ("1,500") becomes one
+// number token; "5 - 3", digits of another script ("۱2", "１２") and clock
+// times, UTC offsets or dates out of their range are spans of values the
+// reader cannot read. Direction words and months are the lexicon's
+// "directions" and "months".
+Annotation annotate(const std::vector<AskToken>& tokens);
+
+// The values of the typed spans placed on the inputs whose meanings take
+// them: a clock time on the one input of a clock time in hours, a UTC
+// offset on the one of hours from UTC, a date on the day of the year, a
+// value with a direction on the one input whose meaning gives the sign of
+// that pole ("north positive"), a complex value on a resistance and
+// reactance named alike ("R1", "X1") or, without a real part, on a
+// reactance or susceptance, by the words before it. A span without its one
+// input counts unread; an unreadable one adds its doubt. Their tokens are
+// taken.
+void place_typed_spans(ReadingWork& work);
 
 // Numbers glued to letters or signs that make them something else are no
 // stated values: each adds a doubt and its tokens are taken.

@@ -39,7 +39,12 @@ std::vector<char32_t> normalized_chars(std::string_view text) {
     switch (c) {
       case 0x00A0: out.push_back(U' '); break;
       case 0x00B7: case 0x00D7: case 0x22C5: out.push_back(U'*'); break;
-      case 0x2013: case 0x2014: case 0x2212: out.push_back(U'-'); break;
+      // Every minus sign people type: the hyphens, the figure dash, the
+      // dashes, the minus sign, and the small and fullwidth hyphen-minus.
+      case 0x2010: case 0x2011: case 0x2012: case 0x2013: case 0x2014: case 0x2212: case 0xFE63: case 0xFF0D:
+        out.push_back(U'-');
+        break;
+      case 0xFE62: case 0xFF0B: out.push_back(U'+'); break;  // small and fullwidth plus signs
       case 0x2018: case 0x2019: out.push_back(U'\''); break;
       case 0x201C: case 0x201D: out.push_back(U'"'); break;
       case 0x2264: out.push_back(U'<'); out.push_back(U'='); break;

@@ -48,8 +48,9 @@ struct AskToken {
 // The tokens of the first kMaxQuestionChars characters of text, at most
 // kMaxQuestionTokens of them, in text order. Typographic characters are
 // normalised first: a no-break space becomes a space, "·", "×", "⋅" become
-// "*", dashes and the minus sign "-", curly quotes straight ones, "≤" and
-// "≥" the two characters "<=" and ">=".
+// "*", the hyphens, dashes, minus signs and their small and fullwidth forms
+// "-", the small and fullwidth plus signs "+", curly quotes straight ones,
+// "≤" and "≥" the two characters "<=" and ">=".
 std::vector<AskToken> tokenize(std::string_view text);
 
 // ---------------------------------------------------------------------------

@@ -1,0 +1,119 @@
+// Values as people write them, read by the question reader on the built-in
+// model: each with its sign, its digits and its unit as written, or the
+// question refused. Directions, UTC offsets, clock times, dates, complex
+// impedances, thousands separators, every minus sign, units as typed; and
+// the values the reader cannot read, which it names and never answers
+// without.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/json.h"
+#include "reader_test_support.h"
+
+namespace {
+
+using energy::testing::ask;
+using energy::testing::text_of;
+
+// The ask result's input of that symbol as JSON text, or "" when absent.
+std::string input_text(const qv::JsonValue& r, std::string_view symbol) {
+  const qv::JsonValue* inputs = r.find("inputs");
+  const qv::JsonValue* v = inputs ? inputs->find(symbol) : nullptr;
+  return v ? qv::json_write(*v) : "";
+}
+
+TEST(ReaderValues, ValuesAreReadWithTheirSignsAndDigitsAsWritten) {
+  struct Case {
+    const char* name;
+    std::string question;
+    const char* input;
+    const char* value;  // the ask result's input as JSON
+  };
+  const std::string noon = "Elevation of the sun at solar noon (hour angle 0°) at ";
+  const std::string place = "Hour angle at 14:30 local standard time on day 172 at longitude ";
+  const std::string sunrise = "When does the sun rise at latitude 60° N, longitude 25° E, on day 80, time zone ";
+  const std::string at = "Hour angle on day 172 at longitude 75° W, time zone UTC-5, at ";
+  const std::string motor = "Starting torque of a delta-connected 690 V 50 Hz 2-pole induction motor with per-phase stator ";
+  const std::vector<Case> cases{
+      {"south latitude", (noon + "23.5° S with declination -23.45°."), "latitude", "-23.5"},
+      {"south glued", (noon + "23.5°S with declination -23.45°."), "latitude", "-23.5"},
+      {"south in words", (noon + "latitude 33.9 degrees south with declination 10°."), "latitude", "-33.9"},
+      {"north", (noon + "40° N with declination 23.45°."), "latitude", "40.0"},
+      {"west longitude", (place + "118° W, time zone UTC-8?"), "longitude", "-118.0"},
+      {"east longitude", (place + "151.2° E, time zone UTC+10?"), "longitude", "151.2"},
+      {"UTC with the minus sign", (place + "118° W, time zone UTC\u22128?"), "utc_offset", "-8.0"},
+      {"UTC with minutes", (sunrise + "UTC+5:30?"), "utc_offset", "5.5"},
+      {"UTC west", (sunrise + "UTC-3?"), "utc_offset", "-3.0"},
+      {"clock with a colon", (at + "13:30?"), "clock", "13.5"},
+      {"clock in the afternoon", (at + "1:30 pm?"), "clock", "13.5"},
+      {"clock at midnight and a half", (at + "12:30 am?"), "clock", "0.5"},
+      {"clock in hours and minutes", (at + "13 h 30?"), "clock", "13.5"},
+      {"a date", "Declination on 21 June using Spencer", "n", "172"},
+      {"a date month first", "Declination on January 15 using Spencer", "n", "15"},
+      {"a date and its day number", "Declination on 21 June (day 172) using Spencer", "n", "172"},
+      {"a sign apart after a link", (noon + "40° N with a declination of - 23.45°."), "declination", "-23.45"},
+      {"a sign in words", (noon + "40° N with declination negative 23.45°."), "declination", "-23.45"},
+      {"the hyphen as minus", (noon + "40° N with declination \u201023.45°."), "declination", "-23.45"},
+      {"the non-breaking hyphen", (noon + "40° N with declination \u201123.45°."), "declination", "-23.45"},
+      {"the fullwidth minus", (noon + "40° N with declination \uFF0D23.45°."), "declination", "-23.45"},
+      {"the small minus", (noon + "40° N with declination \uFE6323.45°."), "declination", "-23.45"},
+      {"thousands separators", "Power in the wind through a 90 m rotor at 8 m/s with air density 1.225 kg/m^3, in a 1,500 m high site?",
+       "v", "\"8 m/s\""},
+      {"density typed without a caret", "Wind power through a 90 m rotor at 8 m/s, air density 1.2 kg/m3?", "rho",
+       "\"1.2 kg/m3\""},
+      {"a complex impedance's real part",
+       (motor + "impedance 0.3 + j1.0 Ω, referred rotor impedance 0.25 + j1.1 Ω and magnetizing reactance 50 Ω."),
+       "R1", "\"0.3 Ω\""},
+      {"a complex impedance's imaginary part",
+       (motor + "impedance 0.3 + j1.0 Ω, referred rotor impedance 0.25 + j1.1 Ω and magnetizing reactance 50 Ω."),
+       "X2", "\"1.1 Ω\""},
+      {"a negative imaginary part", "Short line: 66 kV receiving end, 25 MW at 0.95 lagging, impedance 4 - j12 Ω per phase. Efficiency?",
+       "X", "\"-12 Ω\""},
+  };
+  for (const Case& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    EXPECT_EQ(input_text(r, c.input), c.value) << c.name << ": " << c.question << "\n" << text_of(r, "message");
+  }
+}
+
+// Values the reader cannot read, and values whose sign or meaning it cannot
+// tell: never answered, and never answered without them.
+TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
+  struct Case {
+    const char* name;
+    std::string question;
+    const char* message;  // a part of the message, or "" when any refusal will do
+  };
+  const std::string wind = "Power in the wind through a 90 m rotor with air density 1.225 kg/m^3 at ";
+  const std::string noon = "Elevation of the sun at solar noon (hour angle 0°) with declination 10° at ";
+  const std::vector<Case> cases{
+      {"Arabic-Indic digit beside ASCII", (wind + "v = \u06F12 m/s?"), "'\u06F12' is not a number"},
+      {"fullwidth digits", (wind + "\uFF11\uFF12 m/s?"), "is not a number this reader reads"},
+      {"letters for a number", (wind + "abc m/s?"), ""},
+      {"two points", (wind + "..5 m/s?"), ""},
+      {"a letter among digits", (wind + "0.l4 m/s?"), ""},
+      {"an apostrophe among digits", (wind + "2'5 m/s?"), ""},
+      {"a difference", (wind + "12 - 4 m/s?"), "'12 - 4' is not a number"},
+      {"a dash or a sign after a word", (noon + "40° N, declination - 23.45°."), "'- 23.45' is not a number"},
+      {"a sign and a direction", (noon + "-33.9° S."), "'-33.9° S' is not a number"},
+      {"an hour past the day", "Hour angle on day 172 at longitude 75° W, time zone UTC-5, at 25:30?",
+       "'25:30' is not a number"},
+      {"an offset past the zones", "Hour angle at 14:30 on day 172 at longitude 75° W, time zone UTC+15?",
+       "'UTC+15' is not a number"},
+      {"a day past its month", "Declination on 31 February using Spencer", "'31 February' is not a number"},
+      {"a date and a day that disagree", "Declination on 21 June, day 100, using Spencer", ""},
+      {"a direction without a convention", "Tilt of 30° S, zenith 40°, azimuth 160°, surface azimuth 180°: angle of incidence?",
+       ""},
+      {"a clock time without its input", (wind + "8 m/s at 13:30?"), ""},
+  };
+  for (const Case& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.name << ": " << c.question;
+    EXPECT_NE(text_of(r, "message").find(c.message), std::string::npos)
+        << c.name << ": " << c.question << "\n" << text_of(r, "message");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+// What the recognisers found in a question, for the stages after them: the
+// question's tokens as read (a number written in another form rebuilt as
+// one number token) and typed spans over those tokens (a clock time, a UTC
+// offset, a date, a value with a direction, a complex value, a value the
+// reader cannot read). The recognisers (recognisers.cpp) write it once per
+// reading; the later stages only read it.
+//
+// Sections:
+//   1. Spans
+//   2. The annotation record
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "reader/words.h"
+
+namespace qv {
+
+// ---------------------------------------------------------------------------
+// 1. Spans
+
+enum class SpanKind : std::uint8_t {
+  Number,      // a number written with a detached or spelled sign or thousands separators: "- 0.13", "1,500"
+  ClockTime,   // "13:30", "1:30 pm", "13 h 30": value in decimal hours
+  UtcOffset,   // "UTC-7", "UTC+5:30", "GMT+1": value in hours east of UTC
+  DayOfYear,   // "21 June", "January 15": value the day number of a year of 365 days
+  Direction,   // "33.9° S", "151.2 degrees east": value signed, positive towards `pole`
+  Complex,     // "0.3 + j1.0 Ω", "j0.12": value the real part, imag the imaginary part
+  Unreadable,  // a value the reader cannot read ("۱2", "- - 5"): text says what is written
+};
+
+struct Span {
+  SpanKind kind = SpanKind::Number;
+  std::size_t first = 0;  // the tokens [first, end) of the tokens as read
+  std::size_t end = 0;
+  double value = std::numeric_limits<double>::quiet_NaN();
+  double imag = 0.0;  // Complex: the imaginary part
+  // Direction: the pole its value is positive towards ("north", "east").
+  std::string pole;
+  // Complex: the unit written after it ("Ω"), or "".
+  std::string unit;
+  // The span as written: the number texts of its parts for the request
+  // (Complex: real part, then imaginary part, each as written), or the
+  // whole for a doubt (Unreadable).
+  std::string text;
+  std::string imag_text;
+};
+
+// ---------------------------------------------------------------------------
+// 2. The annotation record
+
+struct Annotation {
+  std::vector<AskToken> tokens;  // the question's tokens as read
+  std::vector<Span> spans;       // in question order, never overlapping
+  // For each token, the index of the span that covers it, or none.
+  std::vector<std::optional<std::size_t>> span_of;
+
+  const Span* span_at(std::size_t token) const {
+    return token < span_of.size() && span_of[token] ? &spans[*span_of[token]] : nullptr;
+  }
+};
+
+}  // namespace qv

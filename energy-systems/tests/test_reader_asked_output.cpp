@@ -79,4 +79,24 @@ TEST(ReaderAskedOutput, AUnitNoResultIsGivenInIsRefused) {
   }
 }
 
+// A question about something no capability computes is not read: it ends
+// OUT_OF_SCOPE with the closest capabilities, never as another capability's
+// form asking for values the question never meant to give.
+TEST(ReaderAskedOutput, QuestionsFromOutsideTheModelAreNotRead) {
+  const char* const questions[] = {
+      "How much kinetic energy does a 2000 kg truck have at 25 m/s?",
+      "What is the COP of a heat pump delivering 5 kW of heat for 1.25 kW of electricity?",
+      "What does it cost to run a 2 kW heater for 5 h at 0.3 EUR/kWh?",
+      "Carnot efficiency between 500 K and 300 K?",
+      "Pump power to lift 20 L/s of water 15 m with 80% efficiency?",
+      "What is the boiling point of water at 1500 m altitude?",
+  };
+  for (const char* q : questions) {
+    const qv::AskResult r = ask(q);
+    EXPECT_EQ(text_of(r, "outcome"), "OUT_OF_SCOPE") << q << ": " << text_of(r, "message");
+    const qv::JsonValue* alternatives = r.find("alternatives");
+    EXPECT_TRUE(alternatives && alternatives->is_array() && !alternatives->items().empty()) << q;
+  }
+}
+
 }  // namespace

@@ -406,19 +406,54 @@ bool competes(const ModelData& model, const Reading& best, const Reading& r) {
 
 }  // namespace
 
-AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& readings,
-                         const std::vector<std::string>& candidate_keys, const std::vector<std::string>& term_messages) {
-  const ModelData& data = model.data;
-  if (readings.empty()) {
-    const std::string terms = term_messages.empty() ? "" : " (" + join(term_messages, "; ") + ")";
-    AskResult result = outcome_result(kOutOfScope, "No capability of this model reads this question" + terms +
-                                                       ". Search the capabilities, or use a documented example.");
-    const std::vector<std::string> keys(candidate_keys.begin(),
-                                        candidate_keys.begin() +
-                                            static_cast<std::ptrdiff_t>(std::min(candidate_keys.size(), kMaxAlternatives)));
-    result.append("alternatives", alternatives_json(alternatives_for(data, keys)));
-    return result;
+namespace {
+
+// The answer to a question no capability reads: OUT_OF_SCOPE with the
+// closest capabilities.
+AskResult not_read(const ModelData& data, const std::vector<std::string>& candidate_keys,
+                   const std::vector<std::string>& term_messages) {
+  const std::string terms = term_messages.empty() ? "" : " (" + join(term_messages, "; ") + ")";
+  AskResult result = outcome_result(kOutOfScope, "No capability of this model reads this question" + terms +
+                                                     ". Search the capabilities, or use a documented example.");
+  const std::vector<std::string> keys(candidate_keys.begin(),
+                                      candidate_keys.begin() +
+                                          static_cast<std::ptrdiff_t>(std::min(candidate_keys.size(), kMaxAlternatives)));
+  result.append("alternatives", alternatives_json(alternatives_for(data, keys)));
+  return result;
+}
+
+// Whether a word of the asked quantity's head is no word of the model, nor a
+// synonym of one: "the kinetic energy", "the Carnot efficiency", "the LCOE"
+// are nothing any capability computes.
+bool asks_unknown_word(const std::vector<AskToken>& tokens, const ReaderIndex& index) {
+  for (const std::string& h : asked_phrase(tokens).head) {
+    const std::string w = normalize_word(without_apostrophes(h));
+    if (is_stop_word(w) || is_generic_noun(w) || w.find('-') != std::string::npos) continue;
+    if (!index.idf.contains(w) && synonym_words(w).empty()) return true;
   }
+  return false;
+}
+
+// Whether the best reading is of a capability the question is not about:
+// the question does not name it, none of its values went to its inputs,
+// and what it asks is no result of it ("the kinetic energy of a car" read as an
+// electrolyser). Its form would only ask for values the question never
+// meant to give.
+bool outside_the_model(const Reading& r) {
+  if (r.names_capability || !r.inputs.empty() || r.unread == 0) return false;
+  return std::any_of(r.doubts.begin(), r.doubts.end(), [](const Doubt& d) {
+    return d.reason == Reason::NoResultNamed || d.reason == Reason::AskedNotCapabilityWord ||
+           d.reason == Reason::UnmentionedWord || d.reason == Reason::ComplementNotNamed;
+  });
+}
+
+}  // namespace
+
+AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& readings,
+                         const std::vector<std::string>& candidate_keys, const std::vector<std::string>& term_messages,
+                         bool asks_unknown_quantity) {
+  const ModelData& data = model.data;
+  if (readings.empty()) return not_read(data, candidate_keys, term_messages);
   const Reading& first = readings[0];
   auto best = std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); });
   // A fault whose type the question does not say could be any of them.
@@ -440,6 +475,11 @@ AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& r
                                "): choose one.");
     return result;
   }
+  // A word that changes the meaning is the reason to give, not the scope.
+  const bool meaning_changed = std::any_of(first.doubts.begin(), first.doubts.end(),
+                                           [](const Doubt& d) { return d.reason == Reason::MeaningWord; });
+  if (best == readings.end() && !meaning_changed && (outside_the_model(first) || asks_unknown_quantity))
+    return not_read(data, candidate_keys, term_messages);
   if (best == readings.end()) {
     std::vector<std::string> keys;
     for (const Reading& r : readings)
@@ -525,7 +565,7 @@ AskResult answer_question(const NativeModel& model, std::string_view question) {
   std::vector<std::string> candidate_keys;
   for (std::size_t i = 0; i < candidates.size() && i < kMaxAlternatives; ++i)
     candidate_keys.push_back(index->capabilities[candidates[i].capability].key);
-  return choose_reading(model, readings, candidate_keys, term_messages);
+  return choose_reading(model, readings, candidate_keys, term_messages, asks_unknown_word(tokens, *index));
 }
 
 }  // namespace qv

@@ -95,9 +95,13 @@ void sort_readings(std::vector<Reading>& readings);
 // messages only shape the answer when there is no reading): one reading
 // run, AMBIGUOUS between close complete readings or between an incomplete
 // reading and a much weaker complete one, NEEDS_INPUT for the best
-// incomplete reading, OUT_OF_SCOPE without any.
+// incomplete reading, OUT_OF_SCOPE without any, or when no reading is
+// complete and the question asks for a quantity no capability knows, or the
+// best reading is of a capability the question neither names nor gives
+// values to.
 AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& readings,
-                         const std::vector<std::string>& candidate_keys, const std::vector<std::string>& term_messages);
+                         const std::vector<std::string>& candidate_keys, const std::vector<std::string>& term_messages,
+                         bool asks_unknown_quantity = false);
 
 // The listing of the readings that QV_ASK_DEBUG prints: the first
 // kMaxDebugReadings, one line each.

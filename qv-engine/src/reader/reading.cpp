@@ -664,6 +664,27 @@ std::optional<std::string> in_asked_unit(const ProcedureRecord& procedure, const
 
 }  // namespace
 
+namespace {
+
+// How many rare words of a capability's name a question says when it names
+// the capability.
+constexpr long kNamingWords = 2;
+
+bool question_names_capability(const ReadingWork& work) {
+  if (names_own_kind(work.procedure, work.tokens)) return true;
+  const WordSet q = question_word_set(work.tokens);
+  const float threshold = mention_threshold(work.index);
+  // One shared word may be a coincidence ("water" of a water electrolyser
+  // in a question about boiling water); two are the capability's name.
+  const auto shared = std::count_if(work.words.told_by.begin(), work.words.told_by.end(), [&](const std::string& w) {
+    auto weight = work.index.idf.find(w);
+    return q.contains(w) && weight != work.index.idf.end() && weight->second >= threshold;
+  });
+  return shared >= kNamingWords;
+}
+
+}  // namespace
+
 Reading read_with_capability(const ReaderIndex& index, const ModelData& model, const ProcedureRecord& procedure,
                              const std::vector<AskToken>& question_tokens) {
   const Annotation annotation = annotate(question_tokens);
@@ -696,6 +717,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   reading.target = asked.symbol;
   if (!reading.target) reading.doubts.push_back(make_doubt(Reason::NoResultNamed));
   check_asked_quantity(work, asked);
+  reading.names_capability = question_names_capability(work);
   return reading;
 }
 

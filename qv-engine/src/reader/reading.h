@@ -55,6 +55,9 @@ struct Reading {
   // but one of its dimension ("day length in minutes" of an output in
   // hours): the answer leads with the target converted to it.
   std::optional<AskedUnit> answer_unit;
+  // Whether the question names the capability: a rare word of its name or
+  // key ("Peukert", "DC ... flow"), or a method or fault type of its own.
+  bool names_capability = false;
 
   // Nothing missing, nothing left over, nothing in doubt.
   bool complete() const { return unread == 0 && needs.empty() && doubts.empty(); }

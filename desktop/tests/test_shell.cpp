@@ -302,6 +302,7 @@ TEST(Layout, PixelBoxesAndEllipses) {
       {"angle and time", 12, "angle and" + ellipsis},  // no blank before the ellipsis
       {"Δδ max", 6, "Δ" + ellipsis},                   // never half a letter
       {"abc", 2, ellipsis},                           // nothing fits: the ellipsis alone
+      {"synchronous speed of a motor", 22, "synchronous speed" + ellipsis},  // a whole word before a cut one
   };
   for (const Case& c : cases) EXPECT_EQ(ui::fit_with_ellipsis(c.text, c.width, bytes), c.shown) << c.text;
 }

@@ -33,7 +33,12 @@ void ask_box(App& app) {
     ui::FontScope body(ui::kProportional, ui::kBodySize);
     const std::size_t length = qv::utf8::length(app.ask_text);
     std::size_t room = kAskBarChars > length ? kAskBarChars - length : 0;
-    ui::text_box("##ask", ask_placeholder().c_str(), app.ask_text, width, ImVec2(8.0f, 5.0f), 0,
+    // A narrow bar shows the example cut after a whole word, not mid-word at
+    // its edge.
+    const std::string hint = ui::fit_with_ellipsis(ask_placeholder(), width - 2 * 8.0f, [](std::string_view text) {
+      return ui::text_size(text, ui::body()).x;
+    });
+    ui::text_box("##ask", hint.c_str(), app.ask_text, width, ImVec2(8.0f, 5.0f), 0,
                  ImGuiInputTextFlags_CallbackCharFilter, keep_room, &room);
   }
   ui::mark("ask");

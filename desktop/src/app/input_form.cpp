@@ -49,6 +49,7 @@ void show_target_row(CapForm& form, std::string_view key) {
   row.next(width);
   ImGui::SetNextItemWidth(width);
   const std::string id = "##target-" + std::string(key);
+  const ImVec2 at = ImGui::GetCursorScreenPos();
   if (ImGui::BeginCombo(id.c_str(), shown.c_str())) {
     for (const FormField& field : form.fields) {
       const bool selected = form.target && *form.target == field.symbol;
@@ -56,6 +57,7 @@ void show_target_row(CapForm& form, std::string_view key) {
     }
     ImGui::EndCombo();
   }
+  ui::field_outline(ImRect(at, ImVec2(at.x + width, at.y + ImGui::GetFrameHeight())));
 }
 
 void show_field_label(const FormField& field, const Palette& palette) {

@@ -297,6 +297,15 @@ std::string fit_with_ellipsis(std::string_view text, float max_width,
                               const std::function<float(std::string_view)>& width_of) {
   if (width_of(text) <= max_width) return std::string(text);
   static constexpr std::string_view kEllipsis = "…";
+  // Whole words first: the beginnings that end before a blank.
+  for (std::size_t end = text.size(); end-- > 0;) {
+    if (!is_wrap_blank(text[end])) continue;
+    std::string_view kept = text.substr(0, end);
+    while (!kept.empty() && is_wrap_blank(kept.back())) kept.remove_suffix(1);
+    if (kept.empty()) break;
+    std::string shortened = std::string(kept) + std::string(kEllipsis);
+    if (width_of(shortened) <= max_width) return shortened;
+  }
   for (std::size_t n = qv::utf8::length(text); n-- > 0;) {
     std::string_view kept = text.substr(0, qv::utf8::offset_of(text, n));
     while (!kept.empty() && (kept.back() == ' ' || kept.back() == '\t')) kept.remove_suffix(1);

@@ -114,8 +114,9 @@ class FontScope {
 };
 
 // `text` when `width_of(text)` is at most `max_width`; otherwise its longest
-// beginning, cut between characters and without trailing blanks, that fits
-// with a horizontal ellipsis after it (the ellipsis alone when none does).
+// beginning that fits with a horizontal ellipsis after it, without trailing
+// blanks: cut after a whole word when one fits, else between characters
+// (the ellipsis alone when nothing does).
 std::string fit_with_ellipsis(std::string_view text, float max_width,
                               const std::function<float(std::string_view)>& width_of);
 

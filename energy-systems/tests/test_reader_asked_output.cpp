@@ -86,7 +86,7 @@ TEST(ReaderAskedOutput, QuestionsFromOutsideTheModelAreNotRead) {
   const char* const questions[] = {
       "How much kinetic energy does a 2000 kg truck have at 25 m/s?",
       "What is the COP of a heat pump delivering 5 kW of heat for 1.25 kW of electricity?",
-      "What does it cost to run a 2 kW heater for 5 h at 0.3 EUR/kWh?",
+      "What is the LCOE of a 2 MW wind farm costing 3 million EUR over 20 years?",
       "Carnot efficiency between 500 K and 300 K?",
       "Pump power to lift 20 L/s of water 15 m with 80% efficiency?",
       "What is the boiling point of water at 1500 m altitude?",

@@ -422,14 +422,19 @@ AskResult not_read(const ModelData& data, const std::vector<std::string>& candid
   return result;
 }
 
-// Whether a word of the asked quantity's head is no word of the model, nor a
-// synonym of one: "the kinetic energy", "the Carnot efficiency", "the LCOE"
+// Whether a word of the asked quantity's head is no word of the model, no
+// part of one and no synonym of one: "the kinetic energy", "the Carnot efficiency", "the LCOE"
 // are nothing any capability computes.
 bool asks_unknown_word(const std::vector<AskToken>& tokens, const ReaderIndex& index) {
   for (const std::string& h : asked_phrase(tokens).head) {
-    const std::string w = normalize_word(without_apostrophes(h));
-    if (is_stop_word(w) || is_generic_noun(w) || w.find('-') != std::string::npos) continue;
-    if (!index.idf.contains(w) && synonym_words(w).empty()) return true;
+    const std::string written = without_apostrophes(h);
+    const std::string w = normalize_word(written);
+    if (is_stop_word(written) || is_stop_word(w) || is_generic_noun(w) || w.find('-') != std::string::npos) continue;
+    if (index.idf.contains(w) || !synonym_words(w).empty()) continue;
+    // A part of one of the model's words is no stranger ("rise" of sunrise).
+    const bool part_of_a_word = std::any_of(index.vocabulary.begin(), index.vocabulary.end(),
+                                            [&](const std::string& v) { return v.find(w) != std::string::npos; });
+    if (!part_of_a_word) return true;
   }
   return false;
 }

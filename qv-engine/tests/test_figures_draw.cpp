@@ -213,6 +213,37 @@ TEST(FigureAxes, HeadlineKeepsWhatFits) {
   for (const Row& row : rows) EXPECT_EQ(plot_headline_text(row.headline), row.written) << row.name;
 }
 
+// Wrapped texts break at blanks, never next to a number (so "0.0004 S"
+// and "entry 2" stay whole), and the last line is cut at a whole word.
+TEST(FigureTextWidths, WrappingKeepsNumbersWhole) {
+  const TextStyle style = text_style("qvp-l");
+  struct Row {
+    const char* name;
+    std::string text;
+    double width;
+    std::size_t lines;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Row> rows = {
+      {"fits on one line", "Line current (A)", 400, 2, {"Line current (A)"}},
+      {"breaks at the last blank that fits", "Load reactive power in var (negative for a capacitive load)", 300, 2,
+       {"Load reactive power in var", "(negative for a capacitive load)"}},
+      {"a number keeps its unit and its equals sign", "Susceptance B = 0.0004 S of the line", 200, 2,
+       {"Susceptance B", "= 0.0004 S of the line"}},
+      {"a number stays with what it numbers", "Power-curve wind speeds, entry 2", 240, 2,
+       {"Power-curve wind speeds,", "entry 2"}},
+      {"the last line is cut at a whole word", "Load reactive power in var (negative for a capacitive load)", 200, 2,
+       {"Load reactive power in", "var (negative for a..."}},
+      {"one line only: cut", "Load reactive power in var (negative for a capacitive load)", 200, 1,
+       {"Load reactive power..."}},
+  };
+  for (const Row& row : rows) {
+    const std::vector<std::string> lines = wrap_text(row.text, style, row.width, row.lines);
+    EXPECT_EQ(lines, row.expected) << row.name;
+    for (const std::string& line : lines) EXPECT_LE(text_width(line, style), row.width) << row.name << ": " << line;
+  }
+}
+
 // The widths the engine lays texts out with are never below what the faces
 // draw (librsvg, the desktop's renderer, with the DejaVu faces), and not
 // much above.

@@ -55,6 +55,32 @@ TEST(FigureTextures, OnePairPerViewInOrder) {
   EXPECT_EQ(maker.made[0], first);
 }
 
+// Each mipmap level halves the one above; colours are weighted by their
+// alpha, so a stroke beside transparency keeps its colour and only fades.
+TEST(FigureTextures, HalfImage) {
+  struct Row {
+    const char* name;
+    FigureImage image;
+    FigureImage half;
+  };
+  const std::vector<Row> rows = {
+      {"2 x 2 opaque: the mean", {2, 2, {0, 0, 0, 255, 100, 100, 100, 255, 200, 0, 0, 255, 100, 0, 200, 255}},
+       {1, 1, {100, 25, 75, 255}}},
+      {"beside transparency: the colour kept, half the alpha", {2, 2, {255, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 255, 0, 0, 0, 0}},
+       {1, 1, {255, 0, 0, 128}}},
+      {"all transparent", {2, 1, {9, 9, 9, 0, 7, 7, 7, 0}}, {1, 1, {0, 0, 0, 0}}},
+      {"odd width: the last column repeated", {3, 2, std::vector<std::uint8_t>(24, 255)}, {1, 1, {255, 255, 255, 255}}},
+      {"a row of 4 halves to 2 by 1", {4, 1, {0, 0, 0, 255, 0, 0, 0, 255, 250, 250, 250, 255, 250, 250, 250, 255}},
+       {2, 1, {0, 0, 0, 255, 250, 250, 250, 255}}},
+  };
+  for (const Row& row : rows) {
+    const FigureImage half = half_image(row.image);
+    EXPECT_EQ(half.width, row.half.width) << row.name;
+    EXPECT_EQ(half.height, row.half.height) << row.name;
+    EXPECT_EQ(half.pixels, row.half.pixels) << row.name;
+  }
+}
+
 // The OpenGL maker needs a context: a hidden window on the test display.
 TEST(FigureTextures, OpenGlTexture) {
   if (!glfwInit()) GTEST_SKIP() << "no display for an OpenGL context";
@@ -72,10 +98,10 @@ TEST(FigureTextures, OpenGlTexture) {
     ASSERT_TRUE(glIsTexture(id));
     glBindTexture(GL_TEXTURE_2D, id);
     GLint parameter = 0;
-    for (GLenum name : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
-      glGetTexParameteriv(GL_TEXTURE_2D, name, &parameter);
-      EXPECT_EQ(parameter, GL_LINEAR);
-    }
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &parameter);
+    EXPECT_EQ(parameter, GL_LINEAR_MIPMAP_LINEAR);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &parameter);
+    EXPECT_EQ(parameter, GL_LINEAR);
     for (GLenum name : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
       glGetTexParameteriv(GL_TEXTURE_2D, name, &parameter);
       EXPECT_EQ(parameter, GL_CLAMP_TO_EDGE);
@@ -83,6 +109,10 @@ TEST(FigureTextures, OpenGlTexture) {
     std::vector<std::uint8_t> read(8);
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
     EXPECT_EQ(read, image->pixels);
+    // The mipmap level below: one pixel, the alpha-weighted mean.
+    std::vector<std::uint8_t> smaller(4);
+    glGetTexImage(GL_TEXTURE_2D, 1, GL_RGBA, GL_UNSIGNED_BYTE, smaller.data());
+    EXPECT_EQ(smaller, half_image(*image).pixels);
     glBindTexture(GL_TEXTURE_2D, 0);
     texture.reset();
     EXPECT_FALSE(glIsTexture(id));

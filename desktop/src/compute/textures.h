@@ -50,8 +50,16 @@ class FigureTexture {
 
 using TextureHandle = std::shared_ptr<const FigureTexture>;
 
-// Makes textures from straight-alpha RGBA images: linear filtering both
-// ways, edges clamped, no mipmaps.
+// The image at half its width and height (whole pixels, at least 1): each
+// pixel the mean of the 2 x 2 pixels it covers (the last row or column
+// repeated at an odd edge), weighted by their alpha, so that a transparent
+// neighbour does not darken a stroke.
+FigureImage half_image(const FigureImage& image);
+
+// Makes textures from straight-alpha RGBA images: linear filtering for
+// magnification, and for minification between mipmap levels made by
+// half_image, so that a figure shown at a third of its pixels keeps its
+// thin strokes and small text; edges clamped.
 class TextureMaker {
  public:
   virtual ~TextureMaker() = default;

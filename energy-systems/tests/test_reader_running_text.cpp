@@ -151,14 +151,20 @@ TEST(ReaderRunningText, TrapsAreNeverSolved) {
       {"operator word", "What is twice the synchronous speed of a 4-pole motor at 50 Hz?"},
       {"another field", "A 3 kg object moves at 4 m/s. What is its kinetic energy?"},
       {"another field", "What is the boiling point of water at 2 bar?"},
-      {"a radius for a diameter",
-       "What is the power in the wind for a rotor of 40 m radius at 8 m/s with an air density of 1.225 kg/m^3?"},
+      {"a blade length for a diameter",
+       "What is the power in the wind for a rotor with 40 m blades at 8 m/s with an air density of 1.225 kg/m^3?"},
       {"a mean for a speed",
        "What is the power in the wind at a mean wind speed of 7 m/s for a rotor of 80 m diameter and an air density "
        "of 1.225 kg/m^3?"},
-      {"a phase voltage for a line voltage",
-       "A star-connected load with a phase voltage of 230 V draws 20 A at a power factor of 0.85. What is the real "
-       "power?"},
+      {"a phase voltage for a line voltage, the connection not said",
+       "A load with a phase voltage of 230 V draws 20 A at a power factor of 0.85. What is the real power?"},
+      {"a phase voltage that contradicts the line voltage",
+       "Real power of a star-connected load at 400 V line-to-line and 250 V phase voltage drawing 50 A at 0.8 power "
+       "factor?"},
+      {"a phase current for a line current, the connection not said",
+       "What is the real power of a load on 400 V with a phase current of 10 A at a power factor of 0.8?"},
+      {"a stack voltage for a cell voltage",
+       "Electrical power of a 100-cell stack at 200 A with a stack voltage of 70 V?"},
       {"a count the capability contradicts",
        "A star-connected 2-phase load draws 20 A at 400 V with a power factor of 0.85. What is the real power?"},
       {"a meaning word", "What is the synchronous speed of a 4-pole motor at 50 Hz without slip?"},
@@ -201,17 +207,44 @@ TEST(ReaderRunningText, AMissingChoiceIsTheOnlyNeed) {
 }
 
 // A radius is never read as the rotor's diameter, by any reading.
-TEST(ReaderRunningText, ARadiusIsNoDiameter) {
-  for (const char* question : {"What is the power in the wind for a rotor of 40 m radius at 8 m/s?",
-                               "What is the power in the wind for a rotor with a radius of 40 m at 8 m/s and an air "
-                               "density of 1.225 kg/m^3?"}) {
-    const qv::Reading reading = read_by("energy_wind_power", question);
-    for (const auto& [symbol, value] : reading.inputs) EXPECT_NE(symbol, "D") << question;
-    const qv::AskResult r = ask(question);
-    EXPECT_NE(text_of(r, "outcome"), "SOLVED") << question;
-    if (const qv::JsonValue* inputs = r.find("inputs")) {
-      EXPECT_EQ(inputs->find("D"), nullptr) << question;
-    }
+// A value said to be a quantity related exactly to an input's by the
+// standard is converted, and the answer says how it was read: a radius is
+// half the diameter, a machine has two poles per pole pair, a balanced
+// star's line voltage is √3 times its phase voltage and a balanced delta's
+// line current √3 times its phase current, a three-phase power three times
+// the power of one phase.
+TEST(ReaderRunningText, ExactRelationsAreConvertedAndSaid) {
+  struct Case {
+    const char* question;
+    const char* capability;
+    const char* input;
+    const char* value;  // as the request carries it
+  };
+  const std::vector<Case> cases{
+      {"What is the power in the wind for a rotor of 40 m radius at 8 m/s with an air density of 1.2 kg/m^3?",
+       "energy_wind_power", "D", "\"80 m\""},
+      {"What is the power in the wind for a rotor with a radius of 40 m at 8 m/s and an air density of 1.225 kg/m^3?",
+       "energy_wind_power", "D", "\"80 m\""},
+      {"What is the synchronous speed of a 50 Hz machine with 3 pole pairs?", "energy_synchronous_speed", "poles", "6"},
+      {"A star-connected load with a phase voltage of 230 V draws 20 A at a power factor of 0.85. What is the real "
+       "power?",
+       "energy_three_phase_power", "VL", "\"398.37168574084177 V\""},
+      {"What is the real power of a delta-connected load on 400 V with a phase current of 10 A at a power factor of "
+       "0.8?",
+       "energy_three_phase_power", "IL", "\"17.32050807568877 A\""},
+  };
+  for (const Case& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    ASSERT_EQ(text_of(r, "outcome"), "SOLVED") << c.question << ": " << text_of(r, "message");
+    EXPECT_EQ(text_of(r, "capability"), c.capability) << c.question;
+    const qv::JsonValue* value = r.find("inputs") ? r.find("inputs")->find(c.input) : nullptr;
+    ASSERT_NE(value, nullptr) << c.question;
+    EXPECT_EQ(qv::json_write(*value), c.value) << c.question;
+    const qv::JsonValue* conversions = r.find("conversions");
+    ASSERT_NE(conversions, nullptr) << c.question;
+    EXPECT_NE(qv::json_write(*conversions).find(std::string("read as ") + c.input), std::string::npos)
+        << c.question;
+    EXPECT_NE(text_of(r, "message").find("read as"), std::string::npos) << c.question;
   }
 }
 

@@ -236,9 +236,9 @@ TEST(ReaderReading, NumbersInRunningText) {
       {"fx_rotor", "What is the rotor speed at 40 m?", {"D=\"40 m\""}, {}, 0},
       // Two values of one kind and no words to tell them apart.
       {"fx_rotor", "What is the rotor speed at 40 m and 50 m?", {}, {}, 2},
-      // A radius is no diameter.
-      {"fx_rotor", "What is the rotor speed for a rotor of 20 m radius?", {}, {}, 1},
-      {"fx_rotor", "What is the rotor speed for a rotor radius of 20 m?", {}, {}, 1},
+      // A radius is no diameter: it is read as half of one.
+      {"fx_rotor", "What is the rotor speed for a rotor of 20 m radius?", {"D=\"40 m\""}, {}, 0},
+      {"fx_rotor", "What is the rotor speed for a rotor radius of 20 m?", {"D=\"40 m\""}, {}, 0},
       // Watts name a real power, not the reactive load.
       {"fx_rotor", "What is the rotor speed at 40 m with a reactive load of 5 kW?", {"D=\"40 m\""}, {}, 1},
       {"fx_rotor",
@@ -248,7 +248,8 @@ TEST(ReaderReading, NumbersInRunningText) {
        0},
       // A pure number given in degrees takes an angle in degrees, and no length.
       {"fx_rotor", "What is the rotor speed at 40 m with a blade tilt of 5\u00B0?", {"D=\"40 m\"", "tilt=5.0"}, {}, 0},
-      {"fx_rotor", "What is the rotor speed at 40 m with a blade tilt of 5 m?", {}, {}, 2},
+      // A length said of the blade is no diameter; the other length is.
+      {"fx_rotor", "What is the rotor speed at 40 m with a blade tilt of 5 m?", {"D=\"40 m\""}, {}, 1},
       {"fx_rotor", "Rotor drive: D = 40 m, tilt = 1 rad", {"D=\"40 m\"", "tilt=57.29577951308232"}, {}, 0},
       // A count joined to a word: the input that counts it, or no value.
       {"fx_rotor", "What is the rotor speed of a 3-blade rotor at 40 m?", {"D=\"40 m\"", "N=3"}, {}, 0},

@@ -141,6 +141,7 @@ AskResult run_reading(const NativeModel& model, const Reading& reading, std::str
   result.append("request", std::move(request));
   result.append("reading", JsonValue::string(std::string(reading_word)));
   if (!alternatives.empty()) result.append("alternatives", alternatives_json(alternatives));
+  if (!reading.conversions.empty()) result.append("conversions", strings_json(reading.conversions));
 
   if (!reading.complete()) {
     result.append("outcome", JsonValue::string(std::string(kNeedsInput)));
@@ -155,7 +156,11 @@ AskResult run_reading(const NativeModel& model, const Reading& reading, std::str
   if (const ProcedureRecord* procedure = find_record(model.data.procedures, reading.capability))
     lead_with_target(answer, *procedure, reading);
   result.append("outcome", JsonValue::string(answer.outcome));
-  result.append("message", JsonValue::string(answer.outcome == kSolved ? info.name + "." : answer.message));
+  // A value read by an exact relation says so: "Power in the wind (read: 40 m radius read as D = 80 m)."
+  const std::string read_as =
+      reading.conversions.empty() ? std::string() : " (read: " + join(reading.conversions, "; ") + ")";
+  result.append("message",
+                JsonValue::string(answer.outcome == kSolved ? info.name + read_as + "." : answer.message));
   result.append("answer", answer_to_json(answer));
   return result;
 }

@@ -17,6 +17,8 @@
 #include "base/utf8.h"
 #include "reader/assignment.h"
 #include "reader/qualifiers.h"
+#include "reader/quantity_relations.h"
+#include "reader/input_values.h"
 #include "reader/reasons.h"
 #include "reader/question_text.h"
 #include "runtime/num.h"  // parse_float_text
@@ -233,6 +235,7 @@ struct StatedNumber {
   std::vector<ContextWord> nearby;   // every word around it
   std::vector<std::string> names;    // its own words that name a quantity ("40 m radius")
   std::vector<std::string> not_of;   // words of the inputs its words say it is not (kOtherQuantityThan)
+  std::vector<std::string> said;     // the words of its own name (said_words)
   std::vector<std::size_t> name;     // the positions of its name before it (name_before)
   std::string name_end;              // the last word of its name before it, normalised ("load" of "load 1")
   // Its words and the name of the value measured at it ("pressure" of "a
@@ -370,19 +373,32 @@ void share_listed_words(const std::vector<AskToken>& tokens, std::vector<StatedN
 // A number that names its quantity fits no input whose words name another
 // (a radius is no diameter), nor one whose meaning names more than it does
 // (a "conductor radius" is no "geometric mean radius").
+// What the number is said to be against what the input is (quantity_relations.h).
+QuantityRelation relation_to(const ReadingWork& work, const StatedNumber& n, const InputDecl& input,
+                             const InputWords& words) {
+  return quantity_relation(n.said, input, words.main_words, words.words, words.counted,
+                           stated_connection(work.tokens));
+}
+
 bool number_fits(const ReadingWork& work, const StatedNumber& n, const InputDecl& input, const InputWords& words) {
   const UnitFit fit = unit_fit(work.model, input, n.unit, &words.given_in);
   if (!fit.fits) return false;
-  for (const std::string& name : n.names)
+  const QuantityRelation relation = relation_to(work, n, input, words);
+  if (relation.related && !relation.factor) return false;
+  // A value said to be a quantity related to the input's exactly is no
+  // other quantity of it ("40 m radius" of a diameter).
+  const bool by_relation = relation.related;
+  for (const std::string& name : by_relation ? std::vector<std::string>{} : n.names)
     if (!words.words.contains(name)) return false;
   for (const std::string& other : n.not_of)
     if (words.main_words.contains(other)) return false;
-  if (!n.names.empty())
+  if (!n.names.empty() && !by_relation)
     for (std::string_view name : kQuantityNames)
       if (words.main_words.contains(std::string(name)) &&
           std::find(n.names.begin(), n.names.end(), name) == n.names.end())
         return false;
-  return input.type != "integer" || (is_whole(work.tokens[n.position].value * fit.scale) && !n.percent);
+  const double factor = relation.factor.value_or(1.0);
+  return input.type != "integer" || (is_whole(work.tokens[n.position].value * fit.scale * factor) && !n.percent);
 }
 
 // Whether the meaning says the value is given in percent (the word itself;
@@ -403,13 +419,23 @@ std::int64_t saturating_int(double x) {
   return static_cast<std::int64_t>(std::trunc(x));
 }
 
+// The number as written with its unit: "40 m", "3".
+std::string value_text(const std::vector<AskToken>& tokens, const StatedNumber& n) {
+  return n.unit ? quantity_text(tokens[n.position], *n.unit) : tokens[n.position].raw;
+}
+
+// factor: of the relation of what the number is said to be to the input
+// (1 when it is said to be the input's quantity).
 InputValue number_value(const ReadingWork& work, const StatedNumber& n, const InputDecl& input,
-                        const std::optional<ParsedUnit>& given_in) {
+                        const std::optional<ParsedUnit>& given_in, double factor = 1.0) {
   const AskToken& token = work.tokens[n.position];
-  if (kind_dimension(work.model, input.kind)) return quantity_text(token, *n.unit);
+  if (kind_dimension(work.model, input.kind)) {
+    if (factor == 1.0) return quantity_text(token, *n.unit);
+    return json_write(shortest_number(token.value * factor)) + " " + n.unit->text;
+  }
   if (writes_vanishing_number(token.raw)) return token.raw;  // refused by the solve driver, as above
   if (n.percent && !meaning_asks_percent(input.meaning)) return token.value / 100.0;
-  const double value = token.value * unit_fit(work.model, input, n.unit, &given_in).scale;
+  const double value = token.value * unit_fit(work.model, input, n.unit, &given_in).scale * factor;
   if (input.type == "integer") return saturating_int(value);
   return value;
 }
@@ -608,6 +634,7 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
     n.nearby = context_words(tokens, p, n.extent, &work.value_token);
     read_forms_of_input_words(work, n.nearby);
     n.names = quantity_names(tokens, p, n.extent);
+    n.said = said_words(tokens, p, n.extent);
     n.name = name_before(tokens, p);
     if (!n.name.empty()) n.name_end = last_piece_word(tokens[n.name.front()].text);
     n.thing = thing_in_scope(tokens, mentions, p);
@@ -712,11 +739,36 @@ void place_numbers(ReadingWork& work) {
   for (const auto& [row, column] : decision.pairs) {
     const StatedNumber& n = table.numbers[row];
     const InputDecl& input = *table.inputs[column];
-    if (words_describe_result(work, n, table.input_words[column]->words))
+    const QuantityRelation relation = relation_to(work, n, input, *table.input_words[column]);
+    // Words that say another quantity than the input's describe the value
+    // converted from it, not a result.
+    if (!relation.related && words_describe_result(work, n, table.input_words[column]->words))
       work.reading.doubts.push_back(make_doubt(Reason::WordsDescribeResult, {tokens[n.position].raw, input.symbol}));
-    place(work, input.symbol, number_value(work, n, input, table.input_words[column]->given_in));
+    const double factor = relation.factor.value_or(1.0);
+    InputValue value = number_value(work, n, input, table.input_words[column]->given_in, factor);
+    // The words that said the other quantity are read with the value.
+    if (relation.related)
+      for (std::size_t k : said_positions(tokens, n.position, n.extent)) work.used[k] = true;
+    if (factor != 1.0)
+      work.reading.conversions.push_back(value_text(tokens, n) + " " + relation.said + " read as " + input.symbol +
+                                         " = " + qv::json_write(json_from_input_value(value)));
+    place(work, input.symbol, std::move(value));
   }
   work.reading.unread += decision.free_rows.size();
+  // A value left out because it is another quantity than an input it would
+  // fit says which.
+  for (std::size_t row : decision.free_rows) {
+    const StatedNumber& n = table.numbers[row];
+    for (std::size_t c = 0; c < table.inputs.size(); ++c) {
+      const QuantityRelation relation = relation_to(work, n, *table.inputs[c], *table.input_words[c]);
+      if (!relation.related || relation.factor ||
+          !unit_fit(work.model, *table.inputs[c], n.unit, &table.input_words[c]->given_in).fits)
+        continue;
+      work.reading.doubts.push_back(
+          make_doubt(Reason::OtherQuantity, {value_text(tokens, n), relation.said, table.inputs[c]->symbol}));
+      break;
+    }
+  }
   // A slash between two ratings placed on the inputs of the two sides it
   // tells apart is no operator.
   const auto placed_on_side = [&](std::size_t position, const QualifierSpan& side) {

@@ -58,6 +58,9 @@ struct Reading {
   // Whether the question names the capability: a rare word of its name or
   // key ("Peukert", "DC ... flow"), or a method or fault type of its own.
   bool names_capability = false;
+  // The values read as another quantity than the one they are said to be,
+  // by an exact relation: "40 m radius read as D = 80 m".
+  std::vector<std::string> conversions;
 
   // Nothing missing, nothing left over, nothing in doubt.
   bool complete() const { return unread == 0 && needs.empty() && doubts.empty(); }

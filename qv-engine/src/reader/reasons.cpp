@@ -26,6 +26,7 @@ constexpr std::array kReasons{
     ReasonRow{Reason::ListsUnclear, "lists_unclear", "which list is which is not clear from the words before them"},
     ReasonRow{Reason::WordsDescribeResult, "words_describe_result", "the words before {} describe a result, not {}"},
     ReasonRow{Reason::SeveralValues, "several_values", "several values of {} are written"},
+    ReasonRow{Reason::OtherQuantity, "other_quantity", "'{}' is said of the {}, which is not the input {}"},
     ReasonRow{Reason::MalformedNumber, "malformed_number", "'{}' is not a number this reader reads"},
     ReasonRow{Reason::OptionalMentioned, "optional_mentioned",
               "the question mentions '{}' of the optional input {}, which is not read"},

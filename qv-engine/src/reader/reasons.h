@@ -35,6 +35,7 @@ enum class Reason : std::uint8_t {
   ListsUnclear,        // "which list is which is not clear from the words before them"
   WordsDescribeResult,  // "the words before {} describe a result, not {}"
   SeveralValues,       // "several values of {} are written"
+  OtherQuantity,       // "'{}' is said of the {}, which is not the input {}"
   MalformedNumber,     // "'{}' is not a number this reader reads"
   OptionalMentioned,   // "the question mentions '{}' of the optional input {}, which is not read"
   // The asked quantity.

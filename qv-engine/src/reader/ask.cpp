@@ -485,6 +485,25 @@ AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& r
                                "): choose one.");
     return result;
   }
+  // Readings complete but for the words that tell their capabilities apart
+  // (two transposition models of the same inputs, no model named): the
+  // question could be any of them.
+  const auto untold = [](const Reading& r) {
+    return r.needs.empty() && r.unread == 0 && !r.doubts.empty() &&
+           std::all_of(r.doubts.begin(), r.doubts.end(),
+                       [](const Doubt& d) { return d.reason == Reason::UntoldDifference; });
+  };
+  if (best == readings.end() && untold(first)) {
+    std::vector<std::string> keys;
+    for (const Reading& r : readings)
+      if (untold(r)) keys.push_back(r.capability);
+    if (keys.size() > 1) {
+      AskResult result = run_reading(model, first, "reader", alternatives_for(data, {keys.begin() + 1, keys.end()}));
+      make_ambiguous(result, "This question can be read by several capabilities (" + join(keys, ", ") +
+                                 "): choose one.");
+      return result;
+    }
+  }
   // A word that changes the meaning is the reason to give, not the scope.
   const bool meaning_changed = std::any_of(first.doubts.begin(), first.doubts.end(),
                                            [](const Doubt& d) { return d.reason == Reason::MeaningWord; });

@@ -219,6 +219,7 @@ TEST(ReaderRunningText, ExactRelationsAreConvertedAndSaid) {
     const char* capability;
     const char* input;
     const char* value;  // as the request carries it
+    bool converted = true;
   };
   const std::vector<Case> cases{
       {"What is the power in the wind for a rotor of 40 m radius at 8 m/s with an air density of 1.2 kg/m^3?",
@@ -232,6 +233,13 @@ TEST(ReaderRunningText, ExactRelationsAreConvertedAndSaid) {
       {"What is the real power of a delta-connected load on 400 V with a phase current of 10 A at a power factor of "
        "0.8?",
        "energy_three_phase_power", "IL", "\"17.32050807568877 A\""},
+      {"A short 33 kV line with 3 Ω resistance and 6 Ω reactance delivers 10 MW per phase at 0.8 pf lagging. "
+       "Sending-end voltage?",
+       "energy_short_line", "P", "\"30 MW\""},
+      // "per phase" before a value ends the phrase of the value before it.
+      {"A short line with 3 Ω resistance and 6 Ω reactance per phase delivers 10 MW at 0.8 pf lagging and 33 kV. "
+       "Sending-end voltage?",
+       "energy_short_line", "P", "\"10 MW\"", false},
   };
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);
@@ -241,6 +249,10 @@ TEST(ReaderRunningText, ExactRelationsAreConvertedAndSaid) {
     ASSERT_NE(value, nullptr) << c.question;
     EXPECT_EQ(qv::json_write(*value), c.value) << c.question;
     const qv::JsonValue* conversions = r.find("conversions");
+    if (!c.converted) {
+      EXPECT_EQ(conversions, nullptr) << c.question;
+      continue;
+    }
     ASSERT_NE(conversions, nullptr) << c.question;
     EXPECT_NE(qv::json_write(*conversions).find(std::string("read as ") + c.input), std::string::npos)
         << c.question;

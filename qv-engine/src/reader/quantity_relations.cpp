@@ -35,6 +35,9 @@ void add_said(const std::vector<AskToken>& tokens, std::size_t k, std::vector<st
   if (text.find('-') == std::string::npos) {
     const std::string w = normalize_word(text);
     if (w == "phase" && is_count_before(tokens, k)) return;
+    // "per phase" before a value ends the phrase of the value before it
+    // ("6 Ω reactance per phase delivers 10 MW").
+    if (w == "phase" && k > 0 && tokens[k - 1].text == "per") return;
     out.push_back(w);
     return;
   }
@@ -69,8 +72,14 @@ std::vector<std::size_t> said_positions(const std::vector<AskToken>& tokens, std
 
 std::vector<std::string> said_words(const std::vector<AskToken>& tokens, std::size_t position, std::size_t extent) {
   std::vector<std::string> out;
-  for (std::size_t k : said_positions(tokens, position, extent))
-    if (tokens[k].text != "per") add_said(tokens, k, out);
+  for (std::size_t k : said_positions(tokens, position, extent)) {
+    if (tokens[k].text == "per") continue;
+    // "100 kW per phase": after the value, "per phase" says a phase value.
+    if (k > position && tokens[k].text == "phase" && tokens[k - 1].text == "per")
+      out.emplace_back("phase");
+    else
+      add_said(tokens, k, out);
+  }
   return out;
 }
 

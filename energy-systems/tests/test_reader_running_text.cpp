@@ -292,6 +292,34 @@ TEST(ReaderRunningText, QualifiersTellInputsOfOneKindApart) {
   }
 }
 
+// A height stated "at" a value, or where it was "measured", belongs to that
+// value's quantity: the pressure's height and the temperature's height of
+// an air density at hub height, in either order.
+TEST(ReaderRunningText, AHeightBelongsToTheValueMeasuredAtIt) {
+  struct Case {
+    const char* question;
+    const char* h_p;
+    const char* h_T;
+  };
+  const std::vector<Case> cases{
+      {"What is the air density at a 120 m hub height if the mast reads 98.5 kPa at 10 m and 8 °C at 2 m?", "10 m",
+       "2 m"},
+      {"Air density at an 80 m hub height, given 22 °C measured at 2 m and 1005 hPa measured at 5 m?", "5 m", "2 m"},
+      {"Find the air density at hub height for a 140 m hub: barometer 950 hPa at 5 m, thermometer -5 °C at 3 m.",
+       "5 m", "3 m"},
+  };
+  for (const Case& c : cases) {
+    const qv::Reading reading = read_by("energy_hub_air_density", c.question);
+    std::string h_p, h_T;
+    for (const auto& [symbol, value] : reading.inputs) {
+      if (symbol == "h_p") h_p = qv::json_write(qv::json_from_input_value(value));
+      if (symbol == "h_T") h_T = qv::json_write(qv::json_from_input_value(value));
+    }
+    EXPECT_EQ(h_p, "\"" + std::string(c.h_p) + "\"") << c.question;
+    EXPECT_EQ(h_T, "\"" + std::string(c.h_T) + "\"") << c.question;
+  }
+}
+
 // Values that nothing tells apart, or that are another quantity of the
 // input's kind, are placed on no input: the input is asked for instead.
 TEST(ReaderRunningText, ValuesNothingTellsApartAreRefused) {

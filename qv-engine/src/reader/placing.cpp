@@ -310,24 +310,51 @@ bool joined_by_stop_words(const std::vector<AskToken>& tokens, const StatedNumbe
   return true;
 }
 
-// A value "measured at" the next one names it: in "a pressure of 1013 hPa
-// measured at a height of 0 m" the height is the pressure's. The next
-// number takes the words of the value's name as its own, when only words
-// stand between the two, "measured" among them, and no number joined to it
-// ("measured at 0 m and at 2 m") may be the place as well.
-void name_where_measured(const std::vector<AskToken>& tokens, std::vector<StatedNumber>& numbers) {
+// The content words of the name of the one kind a unit is of ("pressure"
+// of hPa, "temperature" of °C): the kind whose own unit it is (after an SI
+// prefix), else the only kind of its dimension; none when several are.
+std::vector<std::string> unit_kind_words(const ModelData& model, const UnitRun& unit) {
+  const std::string* only = nullptr;
+  std::size_t of_dimension = 0;
+  for (const auto& [name, kind] : model.kinds) {
+    if (kind.unit.empty() || !dimensions_equal(kind.dim, unit.unit.dim)) continue;
+    if (!names_another_kind(model, unit, name) && unit.text.ends_with(kind.unit)) return content_words(replace_all(name, "_", " "));
+    ++of_dimension;
+    only = &name;
+  }
+  if (of_dimension != 1) return {};
+  return content_words(replace_all(*only, "_", " "));
+}
+
+// A value "measured at" the next one, or stated "at" it, names it: in "a
+// pressure of 1013 hPa measured at a height of 0 m" and in "98.5 kPa at
+// 10 m" the height is the pressure's. The next number takes the words of
+// the value's name and of its unit's kind as its own, when only words stand
+// between the two, "measured" among them or "at" alone, and no number of
+// its own dimension joined to it ("measured at 0 m and at 2 m") may be the
+// place as well.
+void name_where_measured(const ModelData& model, const std::vector<AskToken>& tokens,
+                         std::vector<StatedNumber>& numbers) {
   for (std::size_t r = 1; r < numbers.size(); ++r) {
     const StatedNumber& measured = numbers[r - 1];
     bool said = false, only_words = true;
-    for (std::size_t k = measured.position + measured.extent + 1; k < numbers[r].position; ++k) {
+    std::size_t between = 0;
+    for (std::size_t k = measured.position + measured.extent + 1; k < numbers[r].position; ++k, ++between) {
       only_words = only_words && tokens[k].kind == TokenKind::Word;
       said = said || tokens[k].text == kMeasuredWord;
     }
-    if (!said || !only_words) continue;
-    if (r + 1 < numbers.size() && joined_by_stop_words(tokens, numbers[r], numbers[r + 1])) continue;
+    const bool at = between == 1 && tokens[numbers[r].position - 1].text == "at";
+    if (!(said || at) || !only_words) continue;
+    if (r + 1 < numbers.size() && joined_by_stop_words(tokens, numbers[r], numbers[r + 1]) &&
+        (!numbers[r].unit || !numbers[r + 1].unit ||
+         dimensions_equal(numbers[r].unit->unit.dim, numbers[r + 1].unit->unit.dim)))
+      continue;
     for (std::size_t k : measured.name)
       for (const std::string& piece : cut_pieces(tokens[k].text, '-'))
         numbers[r].scored.push_back({normalize_word(piece), 1.0f, k});
+    if (measured.unit && !is_dimensionless(measured.unit->unit.dim))
+      for (std::string& w : unit_kind_words(model, *measured.unit))
+        numbers[r].scored.push_back({normalize_word(w), 1.0f, measured.position});
   }
 }
 
@@ -650,7 +677,7 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
       for (const auto& [said, other] : kOtherQuantityThan)
         if (w.word == said) n.not_of.emplace_back(other);
   }
-  name_where_measured(tokens, table.numbers);
+  name_where_measured(work.model, tokens, table.numbers);
   for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
     const InputDecl& d = work.procedure.inputs[i];
     if (!is_number_input(d) || work.placed.contains(d.symbol)) continue;

@@ -108,7 +108,7 @@ TEST(ReaderWords, NormalizeWord) {
       {"\u03B8", "theta"},   {"\u00B5", "mu"},     {"\u0394", "delta"}, {"times", "times"},
       {"gas", "gas"},        {"batteries", "battery"}, {"cells", "cell"}, {"ohms", "ohm"},
       {"mass", "mass"},      {"radius", "radius"}, {"axis", "axis"},    {"\u03B8\u03B8", "\u03B8\u03B8"},
-      {"masses", "mass"},    {"buses", "buse"},
+      {"masses", "mass"},    {"buses", "buse"},    {"does", "does"},
   };
   for (const auto& [word, normal] : cases) EXPECT_EQ(normalize_word(word), normal) << word;
 }

@@ -450,7 +450,11 @@ bool asks_unknown_word(const std::vector<AskToken>& tokens, const ReaderIndex& i
 // electrolyser). Its form would only ask for values the question never
 // meant to give.
 bool outside_the_model(const Reading& r) {
-  if (r.names_capability || !r.inputs.empty() || r.unread == 0) return false;
+  // A reading that placed fewer of the stated values than it left unread,
+  // and names no result, took a value or two by their units alone ("a 2 kW
+  // heater" as a dispatch's demand).
+  const bool few_placed = r.inputs.size() < r.unread;
+  if (r.names_capability || !(r.inputs.empty() || few_placed) || r.unread == 0) return false;
   return std::any_of(r.doubts.begin(), r.doubts.end(), [](const Doubt& d) {
     return d.reason == Reason::NoResultNamed || d.reason == Reason::AskedNotCapabilityWord ||
            d.reason == Reason::UnmentionedWord || d.reason == Reason::ComplementNotNamed;

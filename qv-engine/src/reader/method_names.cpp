@@ -27,6 +27,11 @@ std::vector<NamedKind> rows_of(std::string_view section) {
     NamedKind kind;
     for (std::string_view form : row_texts(row, "forms")) kind.forms.emplace_back(form);
     if (kind.forms.empty()) continue;
+    for (const std::string& form : kind.forms) {
+      std::vector<FormWord>& words = kind.form_words.emplace_back();
+      for (const std::string& word : cut_pieces(form, ' '))
+        words.push_back({to_lower_case(word), written_in_capitals(word)});
+    }
     kind.name = to_lower_case(kind.forms.front());
     kind.capability = std::string(row_text(row, "capability"));
     kind.input = std::string(row_text(row, "input"));
@@ -106,12 +111,11 @@ std::vector<Piece> question_pieces(const std::vector<AskToken>& tokens) {
 // How many pieces from i the form matches; 0 when it does not. A form's
 // word written in capitals in the lexicon ("DISC") matches only a word
 // written in capitals, so that a common word ("an actuator disc") is none.
-std::size_t form_match(const std::vector<Piece>& pieces, std::size_t i, std::string_view form) {
-  const std::vector<std::string> words = cut_pieces(form, ' ');
+std::size_t form_match(const std::vector<Piece>& pieces, std::size_t i, const std::vector<FormWord>& words) {
   if (words.empty() || i + words.size() > pieces.size()) return 0;
   for (std::size_t j = 0; j < words.size(); ++j) {
-    if (pieces[i + j].text != to_lower_case(words[j])) return 0;
-    if (written_in_capitals(words[j]) && !pieces[i + j].capitals) return 0;
+    if (pieces[i + j].text != words[j].text) return 0;
+    if (words[j].capitals && !pieces[i + j].capitals) return 0;
   }
   return words.size();
 }
@@ -155,7 +159,7 @@ std::vector<NameMention> find_names(const std::vector<AskToken>& tokens, const s
   for (std::size_t i = 0; i < pieces.size();) {
     std::size_t longest = 0;
     for (const NamedKind& row : rows)
-      for (const std::string& form : row.forms) longest = std::max(longest, form_match(pieces, i, form));
+      for (const std::vector<FormWord>& form : row.form_words) longest = std::max(longest, form_match(pieces, i, form));
     if (longest == 0) {
       ++i;
       continue;
@@ -163,7 +167,7 @@ std::vector<NameMention> find_names(const std::vector<AskToken>& tokens, const s
     // Every row with a form of that length at i: one name may be the method
     // of several capabilities ("Spencer").
     for (const NamedKind& row : rows)
-      for (const std::string& form : row.forms)
+      for (const std::vector<FormWord>& form : row.form_words)
         if (form_match(pieces, i, form) == longest) {
           std::size_t end = pieces[i + longest - 1].last + 1;
           // A year after the name is its citation, or names another of its

@@ -32,8 +32,16 @@ struct ReadingWork;
 // belongs to and, for a method that is one choice of a capability, the
 // choice input and its choice; for a fault type, the output its "fault
 // current" is.
+// One word of a form, lower-cased once when the rows are read; a word the
+// lexicon writes in capitals ("DISC") matches only a word so written.
+struct FormWord {
+  std::string text;
+  bool capitals = false;
+};
+
 struct NamedKind {
   std::vector<std::string> forms;
+  std::vector<std::vector<FormWord>> form_words;  // one list per form, in order
   std::string name;  // the first form, as the reader quotes it
   std::string capability;
   std::string input;

@@ -267,7 +267,9 @@ std::string normalize_word(std::string_view word) {
   if (n >= 5 && word.ends_with("ies")) return std::string(word.substr(0, word.size() - 3)) + "y";
   // The plural of a word in "ss" ends in "sses": "losses" is "loss".
   if (n >= 5 && word.ends_with("sses")) return std::string(word.substr(0, word.size() - 2));
-  if (word.ends_with("s") && !word.ends_with("ss") && !word.ends_with("us") && !word.ends_with("is"))
+  // A stop word is no plural: "does" stays a verb, never the noun "doe".
+  if (word.ends_with("s") && !word.ends_with("ss") && !word.ends_with("us") && !word.ends_with("is") &&
+      !is_stop_word(word))
     return std::string(word.substr(0, word.size() - 1));
   return std::string(word);
 }

@@ -17,7 +17,8 @@ constexpr std::size_t kMinChoices = 2;
 constexpr std::size_t kMaxChoices = 12;  // more bars than this read poorly
 constexpr double kSameValue = 1e-12;
 constexpr std::size_t kMaxTitleLabel = 60;
-constexpr std::size_t kMaxMeaning = 50;
+constexpr std::size_t kMaxMeaning = 50;       // in the title
+constexpr std::size_t kMaxAxisMeaning = 104;  // on the axis, which takes two lines
 
 }  // namespace
 
@@ -58,6 +59,7 @@ std::optional<FigureBody> choice_bars_figure(FigureSampler& sampler, const Figur
 
     const std::string label = output_label(context.outputs, first);
     const std::string meaning = shorten_text(record->meaning, kMaxMeaning);
+    const std::string x_title = capitalize_first(shorten_text(record->meaning, kMaxAxisMeaning));
     const std::vector<std::string> list = value_list_text(record->choices, values);
     std::string caption = capitalize_first(strip_parenthetical(label)) + " for every choice of " + name +
                           ", every other input as you entered it (highlighted: your choice). ";
@@ -66,7 +68,7 @@ std::optional<FigureBody> choice_bars_figure(FigureSampler& sampler, const Figur
     FigureBody body;
     body.title = shorten_text(strip_parenthetical(label), kMaxTitleLabel) + " for each choice of " +
                  lowercase_first_word(meaning);
-    body.body = bar_chart_single(record->choices, BarSeries{"", values}, highlighted, capitalize_first(meaning),
+    body.body = bar_chart_single(record->choices, BarSeries{"", values}, highlighted, x_title,
                                  label, context.answer_text);
     body.caption_start = std::move(caption);
     return body;

@@ -385,7 +385,7 @@ std::optional<FigureBody> line_plot_from_samples(const LineSamples& samples, con
   else if (input.text_output)
     subject = output_display_name(context.outputs, *input.text_output);
   const std::string title = capitalize_first(shorten_text(strip_parenthetical(subject), kMaxTitleSubject)) +
-                            " as " + lowercase_first_word(shorten_text(input.display_name, kMaxTitleInput)) +
+                            " as " + lowercase_first_word(shorten_text(strip_parenthetical(input.display_name), kMaxTitleInput)) +
                             " varies";
   std::string caption = line_plot_caption(samples, answered, range, input, named, subject);
   if (bands) caption += shading_sentence(context, input, answered.categories);

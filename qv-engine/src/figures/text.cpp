@@ -66,6 +66,11 @@ std::string shorten_text(std::string_view text, std::size_t n) {
     }
     if (last_blank != std::string::npos && 2 * blank_characters >= room) kept.erase(last_blank);
   }
+  // A remark in brackets that the cut would leave open goes whole.
+  const std::size_t open = kept.rfind(" (");
+  if (open != std::string::npos && kept.find(')', open) == std::string::npos &&
+      3 * utf8::length(std::string_view(kept).substr(0, open)) >= room)
+    kept.erase(open);
   // Trailing white space, and an opening bracket or a separator left
   // without what it opened or separated, go before the ellipsis.
   while (!kept.empty()) {

@@ -31,9 +31,10 @@ inline constexpr unsigned kValueDigits = 4;
 
 // At most n characters: a longer text keeps its first n - 3 characters,
 // back to the end of the last whole word when the cut falls inside a word
-// and that keeps at least half of them, without trailing white space or
-// an opening bracket or separator, then "...". When n is below the length
-// of the ellipsis the text keeps its first n characters.
+// and that keeps at least half of them, and back before a remark in
+// brackets that it would leave open when that keeps a third, without trailing
+// white space or an opening bracket or separator, then "...". When n is
+// below the length of the ellipsis the text keeps its first n characters.
 std::string shorten_text(std::string_view text, std::size_t n);
 // At most n characters: a longer text becomes ".." and its last n - 2
 // characters; when n is below 2, its last n characters.

@@ -99,4 +99,12 @@ TEST(ReaderAskedOutput, QuestionsFromOutsideTheModelAreNotRead) {
   }
 }
 
+// A question that leaves an input out is told, in a plain sentence, what
+// to add, with a value of the capability's worked example.
+TEST(ReaderAskedOutput, AMissingInputIsAskedForWithAnExample) {
+  const qv::AskResult r = ask("Power in the wind for an 80 m rotor at 10 m/s?");
+  EXPECT_EQ(text_of(r, "outcome"), "NEEDS_INPUT");
+  EXPECT_EQ(text_of(r, "message"), "This looks like Power in the wind. Add the air density (rho, e.g. 1.225 kg/m^3).");
+}
+
 }  // namespace

@@ -110,7 +110,7 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
       {"a load written with a sign", "DC power flow with lines 1-2 0.1 pu and 2-3 0.1 pu; bus 2 draws -0.5 pu and bus 3 "
        "draws 0.5 pu. What is the slack bus injection?", "written with a sign"},
       {"bus values of no role", "DC load flow with lines 1-2 0.1 pu and 2-3 0.1 pu: bus 2 0.5 pu, bus 3 0.5 pu. What is "
-       "the slack bus injection?", "it needs: P"},
+       "the slack bus injection?", "Add the net injections"},
       {"a list longer than its buses", "DC power flow with lines 1-2 0.1 and 2-3 0.1 pu and injections [0.5, -0.2, "
        "-0.3] pu at buses 2 and 3; find the slack injection.", "how many values P holds is not clear"},
   };

@@ -202,8 +202,8 @@ TEST(ReaderRunningText, AMissingChoiceIsTheOnlyNeed) {
   EXPECT_EQ(text_of(r, "capability"), "energy_three_phase_power");
   EXPECT_EQ(qv::json_write(*r.find("needs")), "[\"connection\"]");
   EXPECT_EQ(text_of(r, "message"),
-            "This looks like Balanced three-phase power from line quantities, but the question could not be read "
-            "completely (it needs: connection). Check the inputs and solve it from the form.");
+            "This looks like Balanced three-phase power from line quantities. Add the connection of the load "
+            "(connection: star or delta).");
 }
 
 // A radius is never read as the rotor's diameter, by any reading.

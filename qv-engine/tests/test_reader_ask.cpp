@@ -110,8 +110,8 @@ TEST(ReaderAsk, RunReadingDocument) {
             R"({"capability":"fx_three_phase","name":"Three-phase load power","kind":"procedure",)"
             R"("inputs":{"pf":0.85},"target":"Q","request":{"key":"fx_three_phase","inputs":{"pf":0.85},)"
             R"("target":null},"reading":"reader","outcome":"NEEDS_INPUT","needs":["P","V"],)"
-            R"("message":"This looks like Three-phase load power, but the question could not be read completely )"
-            R"((it needs: P, V; 1 stated value(s) could not be placed). Check the inputs and solve it from the form."})");
+            R"("message":"This looks like Three-phase load power, but 1 stated value(s) could not be placed. )"
+            R"(Add P and the line voltage (V)."})");
 
   Reading doubt = reading("fx_wind", 0, true);
   doubt.doubts = {"v needs a unit of its kind"};
@@ -119,7 +119,7 @@ TEST(ReaderAsk, RunReadingDocument) {
   EXPECT_EQ(json_write(*a.find("needs")), "[]");
   EXPECT_EQ(json_write(*a.find("alternatives")),
             R"([{"capability":"fx_bare","name":"Square of a value"},{"capability":"no_such_key","name":""}])");
-  EXPECT_NE(text_of(a, "message").find("completely (v needs a unit of its kind)."), std::string::npos);
+  EXPECT_NE(text_of(a, "message").find("but v needs a unit of its kind."), std::string::npos);
 
   // A complete reading goes to the solve driver, whose answer comes back
   // (here: x was not given).

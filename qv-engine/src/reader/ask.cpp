@@ -18,6 +18,8 @@
 #include "base/utf8.h"
 #include "reader/documented.h"
 #include "reader/index.h"
+#include "base/text.h"
+#include "reader/declaration_words.h"
 #include "reader/input_values.h"
 #include "reader/lexicon.h"
 #include "reader/method_names.h"
@@ -73,13 +75,68 @@ JsonValue strings_json(const std::vector<std::string>& texts) {
   return list;
 }
 
-// The problems of an incomplete reading, in the order the user reads them.
-std::vector<std::string> reading_problems(const Reading& reading) {
+// Most missing inputs a message names; the form shows the rest.
+constexpr std::size_t kMaxNamedNeeds = 3;
+
+// The value an input takes in the capability's worked example
+// ("solve('energy_wind_power', rho='1.225 kg/m^3', ...)"), as written
+// there without its quotes; empty when the example does not give it.
+std::string example_value(const ProcedureRecord& procedure, std::string_view symbol) {
+  const std::string& example = procedure.structured_example;
+  const std::string key = std::string(symbol) + "=";
+  for (std::size_t at = example.find(key); at != std::string::npos; at = example.find(key, at + 1)) {
+    if (at == 0 || (example[at - 1] != ' ' && example[at - 1] != ',')) continue;
+    std::size_t from = at + key.size();
+    const bool quoted = from < example.size() && example[from] == '\'';
+    if (quoted) ++from;
+    std::size_t end = from;
+    while (end < example.size() && (quoted ? example[end] != '\'' : (example[end] != ',' && example[end] != ')')))
+      ++end;
+    std::string value = example.substr(from, end - from);
+    // Numbers in exponent form say nothing a user types.
+    if (value.find("e+") != std::string::npos || value.find("e-") != std::string::npos) return "";
+    return value;
+  }
+  return "";
+}
+
+// "the air density (e.g. 1.225 kg/m^3)", or for a choice "the connection
+// (star or delta)".
+std::string needed_input(const ProcedureRecord& procedure, const std::string& symbol) {
+  const InputDecl* input = nullptr;
+  for (const InputDecl& i : procedure.inputs)
+    if (i.symbol == symbol) input = &i;
+  if (!input) return symbol;
+  std::string meaning(strip_blanks(without_remarks(input->meaning)));
+  if (const std::size_t colon = meaning.find(':'); colon != std::string::npos) meaning.resize(colon);
+  std::string named = (meaning.empty() ? symbol : "the " + meaning) + " (" + symbol;
+  if (!input->choices.empty()) return named + ": " + join(input->choices, " or ") + ")";
+  const std::string example = example_value(procedure, symbol);
+  return named + (example.empty() ? ")" : ", e.g. " + example + ")");
+}
+
+// The message of an incomplete reading, in one or two plain sentences: what
+// it looks like and what in the question could not be read (values left
+// over, then the doubts in the order met), then the inputs to add, with an
+// example value of each.
+std::string incomplete_message(const ModelData& model, const Reading& reading, const std::string& name) {
   std::vector<std::string> problems;
-  if (!reading.needs.empty()) problems.push_back("it needs: " + join(reading.needs, ", "));
   if (reading.unread > 0) problems.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
-  problems.insert(problems.end(), reading.doubts.begin(), reading.doubts.end());
-  return problems;
+  for (const Doubt& d : reading.doubts) problems.push_back(d.text);
+  std::string message = "This looks like " + name + (problems.empty() ? "." : ", but " + join(problems, "; ") + ".");
+  if (reading.needs.empty()) return message;
+  const ProcedureRecord* procedure = find_record(model.procedures, reading.capability);
+  std::vector<std::string> named;
+  for (const std::string& symbol : reading.needs) {
+    if (named.size() == kMaxNamedNeeds) break;
+    named.push_back(procedure ? needed_input(*procedure, symbol) : symbol);
+  }
+  const std::size_t more = reading.needs.size() - named.size();
+  std::string list = named.size() == 1 ? named[0]
+                                        : join(std::vector<std::string>(named.begin(), named.end() - 1), ", ") +
+                                              " and " + named.back();
+  if (more > 0) list += ", and " + std::to_string(more) + " more in the form";
+  return message + " Add " + list + ".";
 }
 
 void remove_member(AskResult& result, std::string_view key) {
@@ -146,10 +203,7 @@ AskResult run_reading(const NativeModel& model, const Reading& reading, std::str
   if (!reading.complete()) {
     result.append("outcome", JsonValue::string(std::string(kNeedsInput)));
     result.append("needs", strings_json(reading.needs));
-    result.append("message", JsonValue::string("This looks like " + info.name +
-                                               ", but the question could not be read completely (" +
-                                               join(reading_problems(reading), "; ") +
-                                               "). Check the inputs and solve it from the form."));
+    result.append("message", JsonValue::string(incomplete_message(model.data, reading, info.name)));
     return result;
   }
   Answer answer = solve(model, reading.capability, reading.inputs, formula ? reading.target : std::optional<std::string>{});

@@ -1,3 +1,12 @@
+// Axes, ticks and scales: the mapping of data onto the plot area, the tick
+// values and their labels, and the writers of the axes, their titles and
+// the headline.
+//
+// Sections:
+//   1. The plot area and AxisScale
+//   2. Ticks
+//   3. Writers
+//   4. Number texts of coordinates
 #include "figures/axes.h"
 
 #include <cmath>
@@ -55,6 +64,9 @@ int clamp_to_int(double x) {
 
 }  // namespace
 
+// ---------------------------------------------------------------------------
+// 1. The plot area and AxisScale
+
 double AxisScale::map(double v) const {
   double t = 0;
   if (log)
@@ -105,6 +117,9 @@ std::pair<AxisScale, AxisScale> equal_axes(const std::vector<double>& xs, const 
   widen_range(y0, y1);
   return {horizontal_scale(x0, x1), vertical_scale(y0, y1)};
 }
+
+// ---------------------------------------------------------------------------
+// 2. Ticks
 
 std::vector<double> ticks_of(const AxisScale& scale, int steps_wanted, int decades_wanted) {
   const double lo = scale.lo;
@@ -163,13 +178,8 @@ std::vector<std::string> tick_labels(const std::vector<double>& ticks) {
   return labels;
 }
 
-std::string px_text(double x) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.1f", x);
-  return buffer;
-}
-
-std::string short_number(double x) { return complex_part_text(x); }
+// ---------------------------------------------------------------------------
+// 3. Writers
 
 void open_plot_clip(std::string& out) {
   const std::string id(kClipPlaceholder);
@@ -340,5 +350,16 @@ void plot_axes(std::string& out, const std::optional<AxisScale>& x, const std::o
     write_y_title(out, y_title, y_ticks.offset, y_ticks.widest);
   plot_headline(out, headline);
 }
+
+// ---------------------------------------------------------------------------
+// 4. Number texts of coordinates
+
+std::string px_text(double x) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.1f", x);
+  return buffer;
+}
+
+std::string short_number(double x) { return complex_part_text(x); }
 
 }  // namespace qv::figures

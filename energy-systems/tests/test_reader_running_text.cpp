@@ -292,6 +292,41 @@ TEST(ReaderRunningText, QualifiersTellInputsOfOneKindApart) {
   }
 }
 
+// Names listed as the values are listed give each value the name in its
+// place; values listed without such names are told apart by nothing.
+TEST(ReaderRunningText, NamesListedAsTheValuesAre) {
+  struct Case {
+    const char* question;
+    std::vector<std::pair<const char*, double>> inputs;  // empty: the values are placed on no input
+  };
+  const std::vector<Case> cases{
+      {"What is the fault current of a single line-to-ground fault with positive, negative and zero sequence "
+       "reactances of 0.25, 0.2 and 0.35 pu?",
+       {{"X1", 0.25}, {"X2", 0.2}, {"X0", 0.35}}},
+      {"Single line-to-ground fault current for zero-, positive- and negative-sequence reactances of 0.35, 0.25 and "
+       "0.2 pu?",
+       {{"X1", 0.25}, {"X2", 0.2}, {"X0", 0.35}}},
+      {"What is the fault current of a single line-to-ground fault with sequence reactances of 0.25, 0.2 and 0.35 pu?",
+       {}},
+  };
+  for (const Case& c : cases) {
+    const qv::Reading reading = read_by("energy_slg_fault", c.question);
+    if (c.inputs.empty()) {
+      EXPECT_FALSE(reading.complete()) << c.question;
+      for (const auto& [symbol, value] : reading.inputs) ADD_FAILURE() << c.question << ": " << symbol;
+      continue;
+    }
+    ASSERT_TRUE(reading.complete()) << c.question << ": " << doubts_of(reading) << " unread " << reading.unread;
+    ASSERT_EQ(reading.inputs.size(), c.inputs.size()) << c.question;
+    for (std::size_t i = 0; i < c.inputs.size(); ++i) {
+      EXPECT_EQ(reading.inputs[i].first, c.inputs[i].first) << c.question;
+      EXPECT_EQ(qv::json_write(qv::json_from_input_value(reading.inputs[i].second)),
+                qv::json_write(qv::JsonValue::from_f64(c.inputs[i].second)))
+          << c.question << ": " << c.inputs[i].first;
+    }
+  }
+}
+
 // A height stated "at" a value, or where it was "measured", belongs to that
 // value's quantity: the pressure's height and the temperature's height of
 // an air density at hub height, in either order.

@@ -236,6 +236,7 @@ struct StatedNumber {
   std::vector<std::string> names;    // its own words that name a quantity ("40 m radius")
   std::vector<std::string> not_of;   // words of the inputs its words say it is not (kOtherQuantityThan)
   std::vector<std::string> said;     // the words of its own name (said_words)
+  std::vector<std::string> spans;    // qualifier words the question gives it by its place (qualifier_spans)
   std::vector<std::size_t> name;     // the positions of its name before it (name_before)
   std::string name_end;              // the last word of its name before it, normalised ("load" of "load 1")
   // Its words and the name of the value measured at it ("pressure" of "a
@@ -654,6 +655,7 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
     if (std::find(complement.begin(), complement.end(), position) == complement.end()) return false;
     return std::find(name.begin(), name.end(), position) == name.end();
   };
+  const std::vector<QualifierSpan> spans = qualifier_spans(tokens);
   NumberTable table;
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     if (tokens[p].kind != TokenKind::Number || work.used[p] || (p > 0 && tokens[p - 1].raw == "^")) continue;
@@ -662,6 +664,8 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
     read_forms_of_input_words(work, n.nearby);
     n.names = quantity_names(tokens, p, n.extent);
     n.said = said_words(tokens, p, n.extent);
+    for (const QualifierSpan& s : spans)
+      if (s.position == p) n.spans.insert(n.spans.end(), s.words.begin(), s.words.end());
     n.name = name_before(tokens, p);
     if (!n.name.empty()) n.name_end = last_piece_word(tokens[n.name.front()].text);
     n.thing = thing_in_scope(tokens, mentions, p);
@@ -672,6 +676,7 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
     for (const ContextWord& w : n.nearby)
       if (!of_asked_phrase(w.position, n.name)) n.context.push_back(w);
     n.scored = n.context;
+    for (const std::string& w : n.spans) n.scored.push_back({w, 1.0f, n.position});
     add_qualifier_words(n.scored);
     for (const ContextWord& w : n.context)
       for (const auto& [said, other] : kOtherQuantityThan)
@@ -691,7 +696,6 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
 // sentence's) tell it to be another input it fits rather than this one: the
 // sun's azimuth is no surface azimuth, a panel's azimuth no solar one.
 std::vector<std::vector<bool>> qualified_elsewhere(const ReadingWork& work, const NumberTable& table) {
-  const std::vector<QualifierSpan> spans = qualifier_spans(work.tokens);
   // The asked phrase qualifies the result, not the values before it.
   const NounPhrase asked = asked_phrase(work.tokens);
   const auto of_asked = [&](const ContextWord& w) {
@@ -703,10 +707,12 @@ std::vector<std::vector<bool>> qualified_elsewhere(const ReadingWork& work, cons
   std::vector<std::vector<bool>> out(table.numbers.size(), std::vector<bool>(table.inputs.size(), false));
   for (std::size_t r = 0; r < table.numbers.size(); ++r) {
     const StatedNumber& n = table.numbers[r];
-    WordSet own;
-    for (const ContextWord& w : n.scored) own.insert(w.word);
-    for (const QualifierSpan& s : spans)
-      if (s.position == n.position) own.insert(s.words.begin(), s.words.end());
+    // A span the question gives the value by its place says more than the
+    // words around it, which a list shares ("zero-sequence" of all three
+    // reactances of "positive-, negative- and zero-sequence reactances of").
+    WordSet own(n.spans.begin(), n.spans.end());
+    if (own.empty())
+      for (const ContextWord& w : n.scored) own.insert(w.word);
     std::vector<ContextWord> sentence = sentence_words_before(work.tokens, n.position);
     std::erase_if(sentence, of_asked);
     for (std::size_t c = 0; c < table.inputs.size(); ++c) {

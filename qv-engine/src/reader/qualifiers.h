@@ -38,9 +38,11 @@ bool is_qualifier_word(std::string_view word);
 // 2. Qualifier spans beside a value
 
 // The qualifier words that the question gives the number at one position
-// by its order, apart from its own words: of two ratings of one dimension
-// written "20 kV / 400 V", the higher one gives "high" and "primary", the
-// lower "low" and "secondary".
+// by its order, apart from its own words: of names listed before values
+// listed as many ("positive-, negative- and zero-sequence reactances of
+// 0.15, 0.15 and 0.05 pu"), each value takes the name in its place; of two
+// ratings of one dimension written "20 kV / 400 V", the higher one gives
+// "high" and "primary", the lower "low" and "secondary".
 struct QualifierSpan {
   std::size_t position;            // of the number
   std::vector<std::string> words;  // normalised meaning words

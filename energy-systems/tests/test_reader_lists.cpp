@@ -4,6 +4,8 @@
 // element as written, or the question is refused; each refusal names why.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -23,8 +25,10 @@ struct ReadCase {
   const char* capability;
   const char* target;
   const char* inputs;  // members the ask result's inputs must hold, as JSON
-  double value;        // the target's row
+  double value;        // the target's row; NaN where the inputs read are what the case shows
 };
+
+constexpr double kInputsOnly = std::numeric_limits<double>::quiet_NaN();
 
 // Every member of the expected inputs is read exactly so (lists element by
 // element as JSON), and the answer is the expected one.
@@ -46,6 +50,7 @@ void expect_read(const ReadCase& c) {
   ASSERT_TRUE(answer);
   const auto got = output_value(*answer, c.target);
   ASSERT_TRUE(got.has_value());
+  if (std::isnan(c.value)) return;
   EXPECT_NEAR(*got, c.value, 1e-9 * std::max(1.0, std::fabs(c.value)));
 }
 
@@ -83,6 +88,43 @@ TEST(ReaderLists, BranchesAndBusValuesAreReadAsWritten) {
   for (const ReadCase& c : cases) expect_read(c);
 }
 
+TEST(ReaderLists, ListsTypedByTheirUnitGoToTheInputOfThatUnit) {
+  const std::vector<ReadCase> cases = {
+      {"two runs, the unit after the last value of each",
+       "Power curve output at 7 m/s: the curve gives 0, 100, 400 and 400 kW at 4, 6, 8 and 25 m/s.",
+       "energy_power_curve_output", "P_kW", R"({"speeds": [4, 6, 8, 25], "powers": [0, 100, 400, 400]})", 250.0},
+      {"a run in W where the input takes kW, the point moved and not rounded",
+       "Power curve output at 7 m/s for a curve of 4, 6, 8 and 25 m/s and 0, 1500, 2700 and 2700 W.",
+       "energy_power_curve_output", "P", R"({"speeds": [4, 6, 8, 25], "powers": [0, 1.5, 2.7, 2.7]})", 2100.0},
+      {"bracketed lists with their units, the powers first",
+       "Power curve output at 5 m/s: [0, 50, 200] kW at [3, 6, 9] m/s.", "energy_power_curve_output", "P_kW",
+       R"({"speeds": [3, 6, 9], "powers": [0, 50, 200]})", 100.0 / 3.0},
+      {"pairs written value by value",
+       "Power curve output at 6 m/s if the curve is 4 m/s 20 kW, 8 m/s 300 kW and 25 m/s 300 kW.",
+       "energy_power_curve_output", "P_kW", R"({"speeds": [4, 8, 25], "powers": [20, 300, 300]})", 160.0},
+      {"pairs in the other order, the new value in the same sentence before them",
+       "By Peukert's law, what is the run time at 8 A of a battery that lasted 10 h at 4 A, 4 h at 10 A and 1.5 h "
+       "at 25 A?",
+       "energy_peukert", "runtime_h", R"({"currents": [4, 10, 25], "times": [10, 4, 1.5], "I": "8 A"})", kInputsOnly},
+      {"a unit after every value, signs kept",
+       "Coulomb counting for a 100 Ah battery at 50% state of charge with hourly steps of 1 h and currents of 20 A, "
+       "-10 A, 30 A and -40 A: what is the final state of charge?",
+       "energy_coulomb_counting", "SOC", R"({"currents": [20, -10, 30, -40]})", 0.5},
+      {"percent marks after every value, ratings in MW",
+       "Three units rated 100, 200 and 300 MW with droops of 4%, 5% and 5% share a 60 MW load increase on a 50 Hz "
+       "grid. What is the frequency deviation?",
+       "energy_droop_sharing", "df", R"({"R": [0.04, 0.05, 0.05], "ratings": [100, 200, 300]})", kInputsOnly},
+      {"a value paired per unit",
+       "On a 50 Hz grid a 100 MW unit on 4% droop and a 400 MW unit on 5% droop share a 50 MW load increase. What is "
+       "the frequency deviation?",
+       "energy_droop_sharing", "df", R"({"R": [0.04, 0.05], "ratings": [100, 400]})", kInputsOnly},
+      {"a count times one value, and the droop said once of them all",
+       "Four 250 MW units with 5% droop share a 40 MW load increase on a 50 Hz grid. What is the frequency deviation?",
+       "energy_droop_sharing", "df", R"({"R": [0.05, 0.05, 0.05, 0.05], "ratings": [250, 250, 250, 250]})", kInputsOnly},
+  };
+  for (const ReadCase& c : cases) expect_read(c);
+}
+
 struct RefusalCase {
   const char* trap;
   const char* question;
@@ -113,6 +155,10 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "the slack bus injection?", "Add the net injections"},
       {"a list longer than its buses", "DC power flow with lines 1-2 0.1 and 2-3 0.1 pu and injections [0.5, -0.2, "
        "-0.3] pu at buses 2 and 3; find the slack injection.", "how many values P holds is not clear"},
+      {"two runs of one unit for one input", "Power curve output at 7 m/s: 4, 6 and 8 m/s give 0, 100 and 400 kW, "
+       "and 10, 12 and 25 m/s give 600, 700 and 700 kW.", "which values of speeds go together is not clear"},
+      {"'both' said of three units", "Frequency deviation on a 50 Hz grid after a 60 MW load increase, with units of "
+       "100, 200 and 300 MW, both on 5% droop?", "how many values R holds is not clear"},
   };
   for (const RefusalCase& c : cases) {
     const qv::AskResult r = ask(c.question);

@@ -637,6 +637,408 @@ void read_bus_values(ReadingWork& work) {
 }
 
 // ---------------------------------------------------------------------------
+// 4. Lists typed by their unit
+
+namespace {
+
+// A vector input and the unit it takes its values in: the one its meaning
+// gives ("in kW"), else its kind's SI unit; none for pure numbers.
+struct ListInput {
+  const InputDecl* decl = nullptr;
+  std::optional<ParsedUnit> unit;
+};
+
+// The vector inputs still open, but those that hold one value per bus.
+std::vector<ListInput> open_vector_inputs(const ReadingWork& work) {
+  std::vector<ListInput> out;
+  for (const InputDecl& d : work.procedure.inputs) {
+    if (d.type != "vector" || work.placed.contains(d.symbol) || first_bus_of(d) > 0) continue;
+    std::optional<ParsedUnit> unit = meaning_unit(d.meaning);
+    if (!unit)
+      if (const Dimension* dim = kind_dimension(work.model, d.kind)) unit = ParsedUnit{*dim, 1.0, 0.0};
+    out.push_back({&d, unit});
+  }
+  return out;
+}
+
+// The unit written after a value: its text ("%" for a percent mark) and
+// what it reads as (none for a percent mark).
+struct ValueUnit {
+  std::string text;
+  std::optional<ParsedUnit> unit;
+  std::size_t tokens = 0;
+};
+
+std::optional<ValueUnit> value_unit_after(const std::vector<AskToken>& tokens, std::size_t p) {
+  if (percent_after(tokens, p)) return ValueUnit{"%", std::nullopt, 1};
+  if (const std::optional<UnitRun> run = read_unit_after(tokens, p)) return ValueUnit{run->text, run->unit, run->tokens};
+  return std::nullopt;
+}
+
+// The places the decimal point moves to take a value in the unit into the
+// input's unit: -2 for a percent of a pure number, a power of ten between
+// units of one dimension; none when the value does not fit the input.
+std::optional<int> shift_into(const ValueUnit& u, const ListInput& input) {
+  if (!u.unit) return input.unit ? std::nullopt : std::optional<int>(-2);
+  if (!input.unit || u.unit->offset != 0.0 || input.unit->offset != 0.0 || !dimensions_equal(u.unit->dim, input.unit->dim))
+    return std::nullopt;
+  const double ratio = u.unit->factor / input.unit->factor;
+  const long places = std::lround(std::log10(ratio));
+  if (std::labs(places) > kMaxUnitShift || std::fabs(ratio / std::pow(10.0, static_cast<double>(places)) - 1.0) > 1e-12)
+    return std::nullopt;
+  return static_cast<int>(places);
+}
+
+// The one open input a value in the unit fits, or none (no input, or
+// several).
+std::optional<std::size_t> fitting_input(const ValueUnit& u, const std::vector<ListInput>& inputs, bool& several) {
+  std::optional<std::size_t> found;
+  for (std::size_t i = 0; i < inputs.size(); ++i)
+    if (shift_into(u, inputs[i])) {
+      if (found) several = true;
+      found = i;
+    }
+  return several ? std::nullopt : found;
+}
+
+// A list read for one input: its values as written, moved into the
+// input's unit, and the tokens it spans.
+struct TypedList {
+  std::size_t input = 0;
+  JsonValue values = JsonValue::array();
+  std::vector<std::pair<std::size_t, std::size_t>> spans;
+  bool readable = true;  // every value reads as a plain decimal number
+};
+
+void add_value(TypedList& list, std::string_view raw, const ValueUnit& unit, const ListInput& input) {
+  std::optional<JsonValue> v = number_as_written(raw, *shift_into(unit, input));
+  if (v) list.values.push_back(std::move(*v));
+  else list.readable = false;
+}
+
+bool is_exponent(const std::vector<AskToken>& tokens, std::size_t p) { return p > 0 && tokens[p - 1].raw == "^"; }
+
+// The numbers from p parted by joiners, the one after "and" the last.
+std::vector<std::size_t> joined_numbers(const ReadingWork& work, std::size_t p) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  std::vector<std::size_t> chain{p};
+  while (chain.size() < kMaxListElements) {
+    const std::size_t last = chain.back();
+    const std::optional<ValueUnit> unit = value_unit_after(tokens, last);
+    const std::size_t after = last + 1 + (unit ? unit->tokens : 0);
+    const std::optional<std::size_t> s = after_joiner(tokens, after);
+    if (!s || *s >= tokens.size() || tokens[*s].kind != TokenKind::Number || work.used[*s]) break;
+    chain.push_back(*s);
+    if (is_word(tokens, *s - 1, "and")) break;
+  }
+  return chain;
+}
+
+// A run of numbers with one unit: written after each ("40 A, 60 A and -20
+// A") or after the last alone ("3, 5, 8 and 12 m/s"), at least
+// kLeastTypedRun of them; the positions and the unit.
+std::optional<std::pair<std::vector<std::size_t>, ValueUnit>> typed_run(const ReadingWork& work, std::size_t p) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (tokens[p].kind != TokenKind::Number || work.used[p] || is_exponent(tokens, p)) return std::nullopt;
+  std::vector<std::size_t> chain = joined_numbers(work, p);
+  std::vector<std::optional<ValueUnit>> units;
+  for (std::size_t k : chain) units.push_back(value_unit_after(tokens, k));
+  std::size_t f = 0;
+  while (f < chain.size() && !units[f]) ++f;
+  if (f == chain.size()) return std::nullopt;
+  std::size_t last = f;
+  if (f == 0)
+    while (last + 1 < chain.size() && units[last + 1] && units[last + 1]->text == units[0]->text) ++last;
+  chain.resize(last + 1);
+  if (chain.size() < kLeastTypedRun) return std::nullopt;
+  return std::pair{chain, *units[last]};
+}
+
+// The values a question states in one sentence, in order, each with the
+// unit written after it.
+struct StatedValue {
+  std::size_t position = 0, end = 0;
+  std::optional<ValueUnit> unit;
+};
+
+std::vector<std::vector<StatedValue>> value_groups(const ReadingWork& work, std::size_t first, std::size_t end) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  std::vector<std::vector<StatedValue>> groups(1);
+  std::size_t last_end = first;
+  for (std::size_t k = first; k < end; ++k) {
+    if (tokens[k].kind != TokenKind::Number || work.used[k] || is_exponent(tokens, k)) continue;
+    const bool joined = std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(last_end),
+                                    tokens.begin() + static_cast<std::ptrdiff_t>(k), is_joiner);
+    if (joined && !groups.back().empty()) groups.emplace_back();
+    StatedValue v{k, k + 1, value_unit_after(tokens, k)};
+    if (v.unit) v.end += v.unit->tokens;
+    groups.back().push_back(v);
+    last_end = v.end;
+    k = v.end - 1;
+  }
+  return groups;
+}
+
+// The inputs two values go to, in order, when they fit two different inputs.
+std::optional<std::pair<std::size_t, std::size_t>> pair_inputs(const StatedValue& a, const StatedValue& b,
+                                                               const std::vector<ListInput>& inputs) {
+  if (!a.unit || !b.unit) return std::nullopt;
+  bool several = false;
+  const std::optional<std::size_t> ia = fitting_input(*a.unit, inputs, several);
+  const std::optional<std::size_t> ib = fitting_input(*b.unit, inputs, several);
+  if (several || !ia || !ib || *ia == *ib) return std::nullopt;
+  return std::pair{*ia, *ib};
+}
+
+// Pairs of values of two lists written value by value ("20 h at 5 A and
+// 8.5 h at 10 A", "3 m/s 0 kW, 5 m/s 120 kW"): the values of a pair are not
+// parted by a joiner, the pairs are, and every pair is written in one order.
+// A first group of more values gives its last two, a last group its first
+// two ("at 50 A ... tested at 10 A for 10 h and at 25 A for 3.6 h").
+void read_value_pairs(ReadingWork& work, const std::vector<ListInput>& inputs, std::vector<TypedList>& lists) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t first = 0; first < tokens.size();) {
+    const std::size_t end = sentence_of(tokens, first).second;
+    const std::vector<std::vector<StatedValue>> groups = value_groups(work, first, end);
+    for (std::size_t g = 0; g < groups.size();) {
+      const std::vector<StatedValue>& head = groups[g];
+      std::optional<std::pair<std::size_t, std::size_t>> order;
+      if (head.size() >= 2) order = pair_inputs(head[head.size() - 2], head.back(), inputs);
+      if (!order) {
+        ++g;
+        continue;
+      }
+      std::vector<std::pair<const StatedValue*, const StatedValue*>> pairs{{&head[head.size() - 2], &head.back()}};
+      std::size_t next = g + 1;
+      for (; next < groups.size() && groups[next].size() >= 2; ++next) {
+        const std::vector<StatedValue>& group = groups[next];
+        if (pair_inputs(group[0], group[1], inputs) != order) break;
+        pairs.emplace_back(&group[0], &group[1]);
+        if (group.size() > 2) {
+          ++next;
+          break;
+        }
+      }
+      if (pairs.size() >= kLeastPairs) {
+        TypedList a{order->first}, b{order->second};
+        for (const auto& [x, y] : pairs) {
+          add_value(a, tokens[x->position].raw, *x->unit, inputs[a.input]);
+          add_value(b, tokens[y->position].raw, *y->unit, inputs[b.input]);
+          a.spans.emplace_back(x->position, x->end);
+          a.spans.emplace_back(y->position, y->end);
+        }
+        lists.push_back(std::move(a));
+        lists.push_back(std::move(b));
+      }
+      g = pairs.size() >= kLeastPairs ? next : g + 1;
+    }
+    first = end + 1;
+  }
+}
+
+// Runs and bracketed lists with their unit after them.
+void read_typed_runs(ReadingWork& work, const std::vector<ListInput>& inputs, std::vector<TypedList>& lists) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t p = 0; p < tokens.size(); ++p) {
+    if (work.used[p]) continue;
+    std::vector<std::pair<std::string, std::size_t>> raws;  // each value's text and position
+    std::optional<ValueUnit> unit;
+    std::size_t end = p;
+    if (tokens[p].kind == TokenKind::Group) {
+      const std::optional<JsonValue> list = read_number_list(tokens[p].raw);
+      unit = value_unit_after(tokens, p);
+      if (!list || !unit || list->items().empty()) continue;
+      for (const JsonValue& v : list->items())
+        if (v.is_number()) raws.emplace_back(v.number_text(), p);
+      if (raws.size() != list->items().size()) continue;
+      end = p + 1 + unit->tokens;
+    } else if (auto run = typed_run(work, p)) {
+      unit = run->second;
+      for (std::size_t k : run->first) raws.emplace_back(tokens[k].raw, k);
+      end = run->first.back() + 1 + unit->tokens;
+    } else {
+      continue;
+    }
+    bool several = false;
+    const std::optional<std::size_t> input = fitting_input(*unit, inputs, several);
+    if (several) {
+      work.reading.doubts.push_back(make_doubt(Reason::ListsUnclear));
+      take(work, p, end);
+    } else if (input) {
+      TypedList list{*input};
+      for (const auto& [raw, k] : raws) {
+        add_value(list, raw, *unit, inputs[*input]);
+        list.spans.emplace_back(k, k + 1);
+      }
+      list.spans.emplace_back(p, end);
+      lists.push_back(std::move(list));
+    }
+    p = end - 1;
+  }
+}
+
+// Places each list on its input; an input that two lists go to, or a list
+// with a value that does not read, is refused.
+void place_typed_lists(ReadingWork& work, const std::vector<ListInput>& inputs, std::vector<TypedList>& lists) {
+  std::vector<std::size_t> lists_of(inputs.size(), 0);
+  for (const TypedList& list : lists) ++lists_of[list.input];
+  for (TypedList& list : lists) {
+    for (const auto& [first, end] : list.spans) take(work, first, end);
+    const std::string& symbol = inputs[list.input].decl->symbol;
+    if (lists_of[list.input] > 1) {
+      if (lists_of[list.input] != kMaxListElements + 1)
+        work.reading.doubts.push_back(make_doubt(Reason::ListPairingUnclear, {symbol}));
+      lists_of[list.input] = kMaxListElements + 1;  // said once
+    } else if (!list.readable) {
+      work.reading.doubts.push_back(make_doubt(Reason::ListNotNumbers));
+    } else {
+      place(work, symbol, std::move(list.values));
+    }
+  }
+}
+
+}  // namespace
+
+void read_typed_lists(ReadingWork& work) {
+  const std::vector<ListInput> inputs = open_vector_inputs(work);
+  if (inputs.empty()) return;
+  std::vector<TypedList> lists;
+  read_typed_runs(work, inputs, lists);
+  // The runs' values are taken before pairs are looked for.
+  for (const TypedList& list : lists)
+    for (const auto& [first, end] : list.spans) take(work, first, end);
+  read_value_pairs(work, inputs, lists);
+  place_typed_lists(work, inputs, lists);
+}
+
+// ---------------------------------------------------------------------------
+// 5. One value for every unit
+
+namespace {
+
+// The length of a list already placed on a vector input, or 0.
+std::size_t placed_length(const ReadingWork& work, const InputDecl& input) {
+  const auto it = work.placed.find(input.symbol);
+  if (it == work.placed.end()) return 0;
+  const JsonValue* list = std::get_if<JsonValue>(&it->second);
+  return list && list->is_array() ? list->items().size() : 0;
+}
+
+// n copies of the value written at p, moved into the input's unit.
+std::optional<JsonValue> copies(const std::string& raw, const ValueUnit& unit, const ListInput& input, std::size_t n) {
+  const std::optional<JsonValue> v = number_as_written(raw, *shift_into(unit, input));
+  if (!v) return std::nullopt;
+  JsonValue list = JsonValue::array();
+  for (std::size_t i = 0; i < n; ++i) list.push_back(*v);
+  return list;
+}
+
+// The count said of identical units ("Two 500 MW units", "3 x 200 MW
+// generators") at p: the count, the value's position and the end.
+struct CountedValue {
+  std::size_t count = 0, value = 0, end = 0;
+  ValueUnit unit;
+};
+
+std::optional<CountedValue> counted_value(const ReadingWork& work, std::size_t p) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  const ListWords& words = list_words();
+  std::size_t count = 0;
+  if (tokens[p].kind == TokenKind::Word) {
+    const auto it = words.counts.find(tokens[p].text);
+    if (it == words.counts.end()) return std::nullopt;
+    count = it->second;
+  } else if (written_in_digits(tokens[p]) && !work.used[p] && tokens[p].raw.size() < 4) {
+    count = static_cast<std::size_t>(std::stoul(tokens[p].raw));
+  } else {
+    return std::nullopt;
+  }
+  std::size_t v = p + 1;
+  if (is_word(tokens, v, "x") || raw_is(tokens, v, "*")) ++v;
+  if (v >= tokens.size() || tokens[v].kind != TokenKind::Number || work.used[v]) return std::nullopt;
+  const std::optional<ValueUnit> unit = value_unit_after(tokens, v);
+  if (!unit || count < 2) return std::nullopt;
+  const std::size_t after = v + 1 + unit->tokens;
+  // The units named right after the value, an adjective allowed ("two 500
+  // MW steam units").
+  for (std::size_t k = after; k < tokens.size() && k <= after + 1; ++k)
+    if (is_word_of(words.unit_noun, tokens, k)) return CountedValue{count, v, k + 1, *unit};
+  return std::nullopt;
+}
+
+// The value that "both", "each" or "all" gives every unit ("both on 5%
+// droop"): its position and unit, or none.
+std::optional<std::pair<std::size_t, ValueUnit>> quantified_value(const ReadingWork& work, std::size_t p) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (!is_word_of(list_words().every, tokens, p)) return std::nullopt;
+  for (std::size_t k = p + 1; k < tokens.size() && k <= p + 1 + kMaxQuantifierGap; ++k) {
+    if (tokens[k].kind == TokenKind::Number) {
+      if (work.used[k]) return std::nullopt;
+      const std::optional<ValueUnit> unit = value_unit_after(tokens, k);
+      if (!unit) return std::nullopt;
+      return std::pair{k, *unit};
+    }
+    if (tokens[k].kind != TokenKind::Word || is_joiner(tokens[k])) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void read_every_unit_values(ReadingWork& work) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t p = 0; p < tokens.size(); ++p) {
+    const std::vector<ListInput> inputs = open_vector_inputs(work);
+    if (inputs.empty()) return;
+    if (const std::optional<CountedValue> counted = counted_value(work, p)) {
+      bool several = false;
+      const std::optional<std::size_t> input = fitting_input(counted->unit, inputs, several);
+      if (!input) continue;
+      std::optional<JsonValue> list = copies(tokens[counted->value].raw, counted->unit, inputs[*input], counted->count);
+      if (!list) continue;
+      take(work, p, counted->end);
+      place(work, inputs[*input].decl->symbol, std::move(*list));
+      // Units alike in one value are alike in the other value said of them
+      // in the same sentence ("with 5% droop"), when it is the only one.
+      const auto [first, end] = sentence_of(tokens, p);
+      for (std::size_t i = 0; i < inputs.size(); ++i) {
+        if (i == *input) continue;
+        std::vector<std::size_t> fitting;
+        for (std::size_t k = 0; k < tokens.size(); ++k) {
+          if (tokens[k].kind != TokenKind::Number || work.used[k] || is_exponent(tokens, k)) continue;
+          const std::optional<ValueUnit> unit = value_unit_after(tokens, k);
+          bool ambiguous = false;
+          if (unit && fitting_input(*unit, inputs, ambiguous) == i) fitting.push_back(k);
+        }
+        if (fitting.size() != 1 || fitting[0] < first || fitting[0] >= end) continue;
+        const ValueUnit unit = *value_unit_after(tokens, fitting[0]);
+        if (std::optional<JsonValue> other = copies(tokens[fitting[0]].raw, unit, inputs[i], counted->count)) {
+          take(work, fitting[0], fitting[0] + 1 + unit.tokens);
+          place(work, inputs[i].decl->symbol, std::move(*other));
+        }
+      }
+      p = counted->end - 1;
+    } else if (const auto quantified = quantified_value(work, p)) {
+      bool several = false;
+      const std::optional<std::size_t> input = fitting_input(quantified->second, inputs, several);
+      if (!input) continue;
+      // As many as the list already read beside it.
+      std::size_t n = 0;
+      for (const InputDecl& d : work.procedure.inputs)
+        if (d.type == "vector" && first_bus_of(d) == 0) n = std::max(n, placed_length(work, d));
+      const auto count = list_words().counts.find(tokens[p].text);
+      take(work, p, quantified->first + 1 + quantified->second.tokens);
+      if (n == 0 || (count != list_words().counts.end() && count->second != n)) {
+        work.reading.doubts.push_back(make_doubt(Reason::ListLengthUnclear, {inputs[*input].decl->symbol}));
+        continue;
+      }
+      if (std::optional<JsonValue> list = copies(tokens[quantified->first].raw, quantified->second, inputs[*input], n))
+        place(work, inputs[*input].decl->symbol, std::move(*list));
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
 // 7. The stage
 
 void read_written_lists(ReadingWork& work) {
@@ -644,6 +1046,8 @@ void read_written_lists(ReadingWork& work) {
   read_branch_runs(work);
   read_bus_values(work);
   read_bus_labels(work);
+  read_typed_lists(work);
+  read_every_unit_values(work);
 }
 
 }  // namespace qv

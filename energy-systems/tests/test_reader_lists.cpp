@@ -125,6 +125,27 @@ TEST(ReaderLists, ListsTypedByTheirUnitGoToTheInputOfThatUnit) {
   for (const ReadCase& c : cases) expect_read(c);
 }
 
+TEST(ReaderLists, CostCurvesAreReadAsRowsOfTheirCoefficientsAndLimits) {
+  const std::vector<ReadCase> cases = {
+      {"polynomials with their limits in brackets, a sign kept with its term",
+       "Economic dispatch of 500 MW: F1 = 200 - 7P + 0.008P\u00b2 (50-300 MW), F2 = 180 + 6.3P + 0.009P\u00b2 "
+       "(50\u2013300 MW). What is the total cost?",
+       "energy_economic_dispatch", "cost", R"({"costs": [[200, -7, 0.008, 50, 300], [180, 6.3, 0.009, 50, 300]]})",
+       kInputsOnly},
+      {"terms in another order, squares written with a caret, limits in words",
+       "Economic dispatch of 400 MW between two units: C1 = 0.05P^2 + 20P + 100 $/h between 50 and 300 MW, and C2 = "
+       "120 + 18P + 0.07P^2 $/h with limits 40 to 250 MW. What is the total cost?",
+       "energy_economic_dispatch", "cost", R"({"costs": [[100, 20, 0.05, 50, 300], [120, 18, 0.07, 40, 250]]})",
+       kInputsOnly},
+      {"coefficients told apart by their money units, limits in kW",
+       "Economic dispatch for 300 MW. Unit A: 100 $/h, 10 $/MWh, 0.01 $/MW\u00b2h, 20000-200000 kW. Unit B: 80 "
+       "$/h, 12 $/MWh, 0.02 $/MW^2h, 30000-250000 kW. What is the total cost?",
+       "energy_economic_dispatch", "cost", R"({"costs": [[100, 10, 0.01, 20, 200], [80, 12, 0.02, 30, 250]]})",
+       kInputsOnly},
+  };
+  for (const ReadCase& c : cases) expect_read(c);
+}
+
 struct RefusalCase {
   const char* trap;
   const char* question;
@@ -159,6 +180,11 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "and 10, 12 and 25 m/s give 600, 700 and 700 kW.", "which values of speeds go together is not clear"},
       {"'both' said of three units", "Frequency deviation on a 50 Hz grid after a 60 MW load increase, with units of "
        "100, 200 and 300 MW, both on 5% droop?", "how many values R holds is not clear"},
+      {"a cost curve without its limits", "Economic dispatch of 500 MW: F1 = 200 + 7P + 0.008P\u00b2, F2 = 180 + 6.3P + "
+       "0.009P\u00b2, limits 50-300 MW each. What is the total cost?", "the cost curve '1' is not read"},
+      {"curves of another count than the units said", "Economic dispatch of 500 MW among three units: F1 = 200 + 7P + "
+       "0.008P\u00b2 (50-300 MW), F2 = 180 + 6.3P + 0.009P\u00b2 (50-300 MW). What is the total cost?",
+       "how many values costs holds is not clear"},
   };
   for (const RefusalCase& c : cases) {
     const qv::AskResult r = ask(c.question);

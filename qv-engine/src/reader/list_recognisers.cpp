@@ -11,6 +11,8 @@
 #include "reader/list_recognisers.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <cstddef>
 #include <map>
@@ -45,6 +47,8 @@ constexpr std::size_t kLeastBareBranches = 2;
 // Widest power of ten between a list's unit and the unit its input takes
 // ("W" for "kW"); the decimal point moves, so no rounding happens.
 constexpr int kMaxUnitShift = 12;
+// Longest name of a cost curve written before it ("F1", "C12").
+constexpr std::size_t kMaxCurveNameLength = 3;
 
 // ---------------------------------------------------------------------------
 // 1. List words and small readers
@@ -641,21 +645,23 @@ void read_bus_values(ReadingWork& work) {
 
 namespace {
 
-// A vector input and the unit it takes its values in: the one its meaning
-// gives ("in kW"), else its kind's SI unit; none for pure numbers.
+// A vector input and the unit its meaning gives its values in ("in kW");
+// none for pure numbers.
 struct ListInput {
   const InputDecl* decl = nullptr;
   std::optional<ParsedUnit> unit;
 };
 
-// The vector inputs still open, but those that hold one value per bus.
+// The vector inputs still open, but those that hold one value per bus. A
+// list's numbers are not converted on their way in, so an input of a kind
+// with a dimension whose meaning says no unit takes no typed list: which
+// unit its numbers are in is not said.
 std::vector<ListInput> open_vector_inputs(const ReadingWork& work) {
   std::vector<ListInput> out;
   for (const InputDecl& d : work.procedure.inputs) {
     if (d.type != "vector" || work.placed.contains(d.symbol) || first_bus_of(d) > 0) continue;
     std::optional<ParsedUnit> unit = meaning_unit(d.meaning);
-    if (!unit)
-      if (const Dimension* dim = kind_dimension(work.model, d.kind)) unit = ParsedUnit{*dim, 1.0, 0.0};
+    if (!unit && kind_dimension(work.model, d.kind)) continue;
     out.push_back({&d, unit});
   }
   return out;
@@ -1039,6 +1045,193 @@ void read_every_unit_values(ReadingWork& work) {
 }
 
 // ---------------------------------------------------------------------------
+// 6. Cost curves
+
+namespace {
+
+// What a cost curve's number is: the constant, linear or quadratic
+// coefficient, or an output limit.
+enum class CostPart : std::uint8_t { A, B, C, Limits };
+
+struct CostItem {
+  CostPart part = CostPart::A;
+  std::vector<JsonValue> values;  // one coefficient, or the two limits
+  std::size_t first = 0, end = 0;
+};
+
+// Whether the word is the output variable of a cost curve: "P", "Pg",
+// "P1", "P_G", squared when it ends in "²".
+bool is_output_variable(const AskToken& t, bool& squared) {
+  if (t.kind != TokenKind::Word) return false;
+  std::string_view text = t.text;
+  squared = text.ends_with("\u00b2");
+  if (squared) text.remove_suffix(2);
+  if (text.empty() || text.size() > 4 || text[0] != 'p') return false;
+  text.remove_prefix(1);
+  if (text.starts_with('_')) text.remove_prefix(1);
+  if (text.starts_with('g') || text.starts_with('i')) text.remove_prefix(1);
+  return std::all_of(text.begin(), text.end(), [](char c) { return is_ascii_digit(static_cast<unsigned char>(c)); });
+}
+
+// The term of a polynomial at k: its degree and the end of its tokens.
+std::optional<std::pair<CostPart, std::size_t>> polynomial_term(const std::vector<AskToken>& tokens, std::size_t k) {
+  if (k >= tokens.size() || tokens[k].kind != TokenKind::Number) return std::nullopt;
+  std::size_t v = k + 1;
+  bool squared = false;
+  if (v >= tokens.size() || !is_output_variable(tokens[v], squared)) return std::pair{CostPart::A, v};
+  ++v;
+  if (!squared && raw_is(tokens, v, "^") && raw_is(tokens, v + 1, "2") && !tokens[v].after_space) {
+    squared = true;
+    v += 2;
+  }
+  return std::pair{squared ? CostPart::C : CostPart::B, v};
+}
+
+// A polynomial "a + bP + cP²" in any order of its terms, a sign before a
+// term kept with it; its terms, or none when fewer than two terms are
+// joined by signs.
+std::vector<CostItem> polynomial_at(const ReadingWork& work, std::size_t p) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  std::vector<CostItem> terms;
+  std::string sign;
+  for (std::size_t k = p; k < tokens.size();) {
+    if (work.used[k]) break;
+    const auto term = polynomial_term(tokens, k);
+    if (!term) break;
+    std::string raw = tokens[k].raw;
+    if (sign == "-") raw = raw.starts_with('-') ? raw.substr(1) : raw.starts_with('+') ? "-" + raw.substr(1) : "-" + raw;
+    const std::optional<JsonValue> value = number_as_written(raw);
+    if (!value) return {};
+    terms.push_back({term->first, {*value}, k, term->second});
+    k = term->second;
+    if (!raw_is(tokens, k, "+") && !raw_is(tokens, k, "-")) break;
+    sign = tokens[k].raw;
+    ++k;
+  }
+  if (terms.size() < 2 || std::none_of(terms.begin(), terms.end(), [](const CostItem& t) { return t.part != CostPart::A; }))
+    return {};
+  return terms;
+}
+
+// The coefficient that a money unit after a number says: "$/h" the
+// constant, "$/MWh" the linear, "$/MW²h" the quadratic one.
+std::optional<std::pair<CostPart, std::size_t>> money_term(const std::vector<AskToken>& tokens, std::size_t k) {
+  std::size_t m = k + 1;
+  if (m >= tokens.size()) return std::nullopt;
+  const bool money = tokens[m].kind == TokenKind::Symbol ? tokens[m].raw == "$" || tokens[m].raw == "\u20ac" ||
+                                                               tokens[m].raw == "\u00a3"
+                                                         : tokens[m].text == "usd" || tokens[m].text == "eur";
+  if (!money || !raw_is(tokens, m + 1, "/") || m + 2 >= tokens.size()) return std::nullopt;
+  std::string per = tokens[m + 2].text;
+  std::size_t end = m + 3;
+  if (per == "mw" && raw_is(tokens, end, "^") && raw_is(tokens, end + 1, "2") && is_word(tokens, end + 2, "h")) {
+    per = "mw2h";
+    end += 3;
+  }
+  if (per == "h" || per == "hr") return std::pair{CostPart::A, end};
+  if (per == "mwh") return std::pair{CostPart::B, end};
+  if (per == "mw\u00b2h" || per == "mw2h") return std::pair{CostPart::C, end};
+  return std::nullopt;
+}
+
+// Output limits "200-450 MW", "50 to 300 MW", "50 MW to 300 MW", in MW.
+std::optional<CostItem> limits_at(const ReadingWork& work, std::size_t k) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (tokens[k].kind != TokenKind::Number || work.used[k]) return std::nullopt;
+  std::size_t m = k + 1;
+  std::optional<ValueUnit> first_unit = value_unit_after(tokens, k);
+  if (first_unit) m += first_unit->tokens;
+  const bool dash = raw_is(tokens, m, "-") && !first_unit;
+  const bool between = k > 0 && is_word(tokens, k - 1, "between") && is_word(tokens, m, "and");
+  if (!dash && !between && !is_word(tokens, m, "to")) return std::nullopt;
+  ++m;
+  if (m >= tokens.size() || tokens[m].kind != TokenKind::Number || work.used[m]) return std::nullopt;
+  const std::optional<ValueUnit> unit = value_unit_after(tokens, m);
+  static const ListInput in_mw{nullptr, parse_unit("MW").ok() ? std::optional(parse_unit("MW").value()) : std::nullopt};
+  if (!unit || !shift_into(*unit, in_mw) || (first_unit && first_unit->text != unit->text)) return std::nullopt;
+  const int shift = *shift_into(*unit, in_mw);
+  const std::optional<JsonValue> low = number_as_written(tokens[k].raw, shift);
+  const std::optional<JsonValue> high = number_as_written(tokens[m].raw, shift);
+  if (!low || !high) return std::nullopt;
+  return CostItem{CostPart::Limits, {*low, *high}, k, m + 1 + unit->tokens};
+}
+
+// Whether the matrix input's rows are a unit's cost curve with its limits:
+// "a ($/h), b ($/MWh), c ($/MW^2 h), Pmin (MW), Pmax (MW)".
+bool holds_cost_curves(const InputDecl& input) {
+  if (input.type != "matrix") return false;
+  std::size_t at = 0;
+  for (std::string_view part : {"a (", "b (", "c (", "Pmin", "Pmax"}) {
+    at = input.meaning.find(part, at);
+    if (at == std::string::npos) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void read_cost_curves(ReadingWork& work) {
+  const InputDecl* costs = nullptr;
+  for (const InputDecl& d : work.procedure.inputs)
+    if (holds_cost_curves(d) && !work.placed.contains(d.symbol)) costs = &d;
+  if (!costs) return;
+  const std::vector<AskToken>& tokens = work.tokens;
+  std::vector<CostItem> items;
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (work.used[k] || tokens[k].kind != TokenKind::Number || is_exponent(tokens, k)) continue;
+    if (std::vector<CostItem> terms = polynomial_at(work, k); !terms.empty()) {
+      take(work, terms.front().first, terms.back().end);  // the signs between the terms too
+      // The curve's name before it ("F1 = ...", "C2: ...") names no quantity.
+      const std::size_t at = terms.front().first;
+      if (at >= 2 && (raw_is(tokens, at - 1, "=") || raw_is(tokens, at - 1, ":")) &&
+          tokens[at - 2].kind == TokenKind::Word && tokens[at - 2].raw.size() <= kMaxCurveNameLength)
+        work.used[at - 2] = true;
+      k = terms.back().end - 1;
+      for (CostItem& t : terms) items.push_back(std::move(t));
+    } else if (const auto money = money_term(tokens, k)) {
+      if (std::optional<JsonValue> v = number_as_written(tokens[k].raw)) items.push_back({money->first, {*v}, k, money->second});
+      k = money->second - 1;
+    } else if (std::optional<CostItem> limits = limits_at(work, k)) {
+      k = limits->end - 1;
+      items.push_back(std::move(*limits));
+    }
+  }
+  if (items.empty()) return;
+  // One curve after another: a part given again begins the next unit's.
+  std::vector<std::array<std::optional<std::vector<JsonValue>>, 4>> curves(1);
+  for (const CostItem& item : items) {
+    take(work, item.first, item.end);
+    auto& slot = curves.back()[static_cast<std::size_t>(item.part)];
+    if (slot) curves.emplace_back();
+    curves.back()[static_cast<std::size_t>(item.part)] = item.values;
+  }
+  JsonValue rows = JsonValue::array();
+  for (std::size_t u = 0; u < curves.size(); ++u) {
+    JsonValue row = JsonValue::array();
+    for (const auto& part : curves[u]) {
+      if (!part) {
+        work.reading.doubts.push_back(make_doubt(
+            Reason::CostCurveUnclear, {std::to_string(u + 1), "it needs a constant, a linear and a quadratic cost and "
+                                                              "the output limits"}));
+        return;
+      }
+      for (const JsonValue& v : *part) row.push_back(v);
+    }
+    rows.push_back(std::move(row));
+  }
+  // "three units" said of curves of another count: which is wrong is not clear.
+  for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+    const auto count = list_words().counts.find(tokens[k].text);
+    if (count != list_words().counts.end() && is_word_of(list_words().unit_noun, tokens, k + 1) &&
+        count->second != rows.items().size()) {
+      work.reading.doubts.push_back(make_doubt(Reason::ListLengthUnclear, {costs->symbol}));
+      return;
+    }
+  }
+  place(work, costs->symbol, std::move(rows));
+}
+
+// ---------------------------------------------------------------------------
 // 7. The stage
 
 void read_written_lists(ReadingWork& work) {
@@ -1046,6 +1239,7 @@ void read_written_lists(ReadingWork& work) {
   read_branch_runs(work);
   read_bus_values(work);
   read_bus_labels(work);
+  read_cost_curves(work);
   read_typed_lists(work);
   read_every_unit_values(work);
 }

@@ -194,6 +194,10 @@ class NumberForms {
     const bool negative = sign.raw == "-" || word;
     if (p > 0 && ends_value(in_[p - 1])) {
       if (!symbol || !in_[p].after_space) return false;  // "5-3": the malformed numbers' own
+      // The value before the sign is pushed already: it becomes part of
+      // the unreadable whole, not a token twice.
+      const bool last_is_span = !out.spans.empty() && out.spans.back().end == out.tokens.size();
+      if (!out.tokens.empty() && !last_is_span && out.tokens.back().raw == in_[p - 1].raw) out.tokens.pop_back();
       push_unreadable(out, p - 1, p + 2);
       next = p + 2;
       return true;
@@ -1009,6 +1013,11 @@ void place_typed_spans(ReadingWork& work) {
   std::vector<const Span*> complex, imaginary;
   for (const Span& span : work.annotation.spans) {
     if (span.kind == SpanKind::Number) continue;
+    // A span that an earlier step read whole (a cost curve "100 + 20P") is
+    // read.
+    if (std::all_of(work.used.begin() + static_cast<std::ptrdiff_t>(span.first),
+                    work.used.begin() + static_cast<std::ptrdiff_t>(span.end), [](bool used) { return used; }))
+      continue;
     for (std::size_t k = span.first; k < span.end; ++k) work.used[k] = true;
     switch (span.kind) {
       case SpanKind::Unreadable:

@@ -121,6 +121,9 @@ TEST(ReaderLists, ListsTypedByTheirUnitGoToTheInputOfThatUnit) {
       {"a count times one value, and the droop said once of them all",
        "Four 250 MW units with 5% droop share a 40 MW load increase on a 50 Hz grid. What is the frequency deviation?",
        "energy_droop_sharing", "df", R"({"R": [0.05, 0.05, 0.05, 0.05], "ratings": [250, 250, 250, 250]})", kInputsOnly},
+      {"a load said to fall is a negative increase",
+       "Two 400 MW units with 5% droop on a 50 Hz grid: the load drops by 30 MW. What is the frequency deviation?",
+       "energy_droop_sharing", "df", R"({"dP": -30.0})", 30.0 / (800.0 / (0.05 * 50.0))},
   };
   for (const ReadCase& c : cases) expect_read(c);
 }
@@ -185,6 +188,10 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
       {"curves of another count than the units said", "Economic dispatch of 500 MW among three units: F1 = 200 + 7P + "
        "0.008P\u00b2 (50-300 MW), F2 = 180 + 6.3P + 0.009P\u00b2 (50-300 MW). What is the total cost?",
        "how many values costs holds is not clear"},
+      {"a fall said beside a rise", "Two 400 MW units with 5% droop on a 50 Hz grid: 40 MW of load is shed and 10 MW "
+       "added. What is the frequency deviation?", "whether dP rises or falls is not clear"},
+      {"a fall said of a load written with a sign", "Two 400 MW units with 5% droop on a 50 Hz grid: the load drops by "
+       "-30 MW. What is the frequency deviation?", "whether dP rises or falls is not clear"},
   };
   for (const RefusalCase& c : cases) {
     const qv::AskResult r = ask(c.question);

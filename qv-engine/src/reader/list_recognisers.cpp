@@ -54,7 +54,7 @@ constexpr std::size_t kMaxCurveNameLength = 3;
 // 1. List words and small readers
 
 struct ListWords {
-  std::set<std::string> branch, injection, load, flow, none, bus, slack, every, unit_noun, per_unit;
+  std::set<std::string> branch, injection, load, flow, none, bus, slack, every, unit_noun, per_unit, fall, rise;
   std::map<std::string, std::size_t> counts;  // "two" 2, "both" 2
 };
 
@@ -64,7 +64,7 @@ const ListWords& list_words() {
     const std::map<std::string_view, std::set<std::string>*> roles{
         {"branch", &w.branch}, {"injection", &w.injection}, {"load", &w.load}, {"flow", &w.flow}, {"none", &w.none},
         {"bus", &w.bus},       {"slack", &w.slack},         {"every", &w.every},        {"unit_noun", &w.unit_noun},
-        {"per_unit", &w.per_unit}};
+        {"per_unit", &w.per_unit}, {"fall", &w.fall}, {"rise", &w.rise}};
     for (const JsonValue& row : reader_lexicon().section("list_words")) {
       const auto into = roles.find(row_text(row, "role"));
       for (std::string_view form : row_texts(row, "forms"))
@@ -1232,6 +1232,71 @@ void read_cost_curves(ReadingWork& work) {
 }
 
 // ---------------------------------------------------------------------------
+// 6b. A change said to fall
+
+namespace {
+
+// The noun of a number input whose meaning gives the sign of a fall ("load
+// increase in MW (negative for a load decrease)" gives "load"); "" for
+// another input.
+std::string falling_noun(const InputDecl& input) {
+  static constexpr std::string_view kSaid = "negative for a ";
+  const std::size_t at = input.meaning.find(kSaid);
+  if (at == std::string::npos) return "";
+  const std::size_t from = at + kSaid.size();
+  const std::size_t blank = input.meaning.find(' ', from);
+  if (blank == std::string::npos || input.meaning.compare(blank + 1, 8, "decrease") != 0) return "";
+  return input.meaning.substr(from, blank - from);
+}
+
+}  // namespace
+
+void read_falling_changes(ReadingWork& work) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  const ListWords& words = list_words();
+  for (const InputDecl& d : work.procedure.inputs) {
+    const std::string noun = falling_noun(d);
+    if (noun.empty() || !is_number_input(d) || work.placed.contains(d.symbol)) continue;
+    const ListInput input{&d, meaning_unit(d.meaning)};
+    for (std::size_t first = 0; first < tokens.size();) {
+      const std::size_t end = sentence_of(tokens, first).second;
+      bool falls = false, rises = false, of_units = false, of_noun = false;
+      std::vector<std::size_t> fitting;
+      for (std::size_t k = first; k < end; ++k) {
+        if (is_word_of(words.fall, tokens, k)) {
+          falls = true;
+          // "a 150 MW unit trips": what falls is a unit, not the noun.
+          for (std::size_t m = k > kMaxNamingWords ? k - kMaxNamingWords : 0; m < k; ++m)
+            of_units = of_units || is_word_of(words.unit_noun, tokens, m);
+        }
+        rises = rises || is_word_of(words.rise, tokens, k);
+        of_noun = of_noun || (tokens[k].kind == TokenKind::Word && normalize_word(tokens[k].text) == noun);
+        if (tokens[k].kind == TokenKind::Number && !work.used[k])
+          if (const std::optional<ValueUnit> unit = value_unit_after(tokens, k); unit && shift_into(*unit, input))
+            fitting.push_back(k);
+      }
+      if (falls && of_noun && !fitting.empty()) {
+        const std::size_t k = fitting[0];
+        const ValueUnit unit = *value_unit_after(tokens, k);
+        const std::optional<JsonValue> value = number_as_written(tokens[k].raw, *shift_into(unit, input));
+        take(work, k, k + 1 + unit.tokens);
+        // The fall of the noun itself, its one value written without a
+        // sign: the value is negative. A fall said beside a rise, of a
+        // unit ("a 150 MW unit trips") or of a signed value is not clear.
+        if (rises || of_units || fitting.size() != 1 || !value || tokens[k].raw.starts_with('-') ||
+            tokens[k].raw.starts_with('+')) {
+          work.reading.doubts.push_back(make_doubt(Reason::ChangeSignUnclear, {d.symbol}));
+          return;
+        }
+        place(work, d.symbol, *negated(*value).as_f64());
+        return;
+      }
+      first = end + 1;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
 // 7. The stage
 
 void read_written_lists(ReadingWork& work) {
@@ -1242,6 +1307,7 @@ void read_written_lists(ReadingWork& work) {
   read_cost_curves(work);
   read_typed_lists(work);
   read_every_unit_values(work);
+  read_falling_changes(work);
 }
 
 }  // namespace qv

@@ -42,6 +42,9 @@ void read_typed_lists(ReadingWork& work);
 // One value said of every one of several units: "Two 500 MW units",
 // "both on 5% droop", "each rated 300 MW".
 void read_every_unit_values(ReadingWork& work);
+// A change whose input is negative for a fall ("load increase (negative
+// for a load decrease)") said to fall: "90 MW of load trips off" is -90.
+void read_falling_changes(ReadingWork& work);
 // Quadratic cost curves "a + bP + cP²" with their output limits, placed as
 // the rows of a matrix input whose rows are a, b, c, Pmin and Pmax.
 void read_cost_curves(ReadingWork& work);

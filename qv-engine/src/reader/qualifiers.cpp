@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "reader/lexicon.h"
 #include "reader/question_text.h"
 #include "reader/words.h"
 
@@ -22,29 +23,15 @@ namespace {
 constexpr std::array<std::string_view, 2> kHigherSideWords{"high", "primary"};
 constexpr std::array<std::string_view, 2> kLowerSideWords{"low", "secondary"};
 
-// (written word, meaning word): the thing a value belongs to as engineers
-// name it, and the word the model's meanings qualify its quantities with.
-// A surface's angles are those of the panel, plane, array or roof; the
-// sun's are the solar ones; the high-voltage side is the high one.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kQualifierWords{{
-    {"sun", "solar"},
-    {"panel", "surface"},
-    {"plane", "surface"},
-    {"array", "surface"},
-    {"roof", "surface"},
-    {"facade", "surface"},
-    {"wall", "surface"},
-    {"collector", "surface"},
-    {"module", "surface"},
-    {"hv", "high"},
-    {"lv", "low"},
-}};
-
-// The meaning word of a normalised written word, or none.
+// The meaning word of a normalised written word, by the lexicon's
+// "qualifiers" rows ({"word": "sun", "means": "solar"}): the thing a value
+// belongs to as engineers name it, and the word the model's meanings
+// qualify its quantities with. None for a word without a row.
 std::optional<std::string_view> meaning_word_of(std::string_view word) {
   static const std::vector<std::pair<std::string, std::string_view>> normalised = [] {
     std::vector<std::pair<std::string, std::string_view>> out;
-    for (const auto& [written, meaning] : kQualifierWords) out.emplace_back(normalize_word(written), meaning);
+    for (const JsonValue& row : reader_lexicon().section("qualifiers"))
+      out.emplace_back(normalize_word(row_text(row, "word")), row_text(row, "means"));
     return out;
   }();
   for (const auto& [written, meaning] : normalised)
@@ -57,7 +44,7 @@ std::optional<std::string_view> meaning_word_of(std::string_view word) {
 bool is_qualifier_word(std::string_view word) {
   static const WordSet words = [] {
     WordSet out;
-    for (const auto& [written, meaning] : kQualifierWords) out.emplace(meaning);
+    for (const JsonValue& row : reader_lexicon().section("qualifiers")) out.emplace(row_text(row, "means"));
     for (const auto* list : {&kHigherSideWords, &kLowerSideWords})
       for (std::string_view w : *list) out.emplace(w);
     return out;

@@ -25,13 +25,13 @@ namespace qv {
 // 1. The words a question writes for a meaning's qualifier
 
 // Adds, after each word that engineers write for a word the model's
-// meanings use to qualify a quantity, that word at the same weight and
-// position: "sun" gives "solar", "panel", "plane", "array", "roof" give
-// "surface". The written word stays.
+// meanings use to qualify a quantity (the lexicon's "qualifiers" rows), that
+// word at the same weight and position: "sun" gives "solar", "panel",
+// "plane", "array", "roof" give "surface". The written word stays.
 void add_qualifier_words(std::vector<ContextWord>& words);
 
 // Whether a normalised word is one of the meaning words that qualify a
-// quantity: those of the table above and of the spans below.
+// quantity: those of the lexicon's rows and of the side spans below.
 bool is_qualifier_word(std::string_view word);
 
 // ---------------------------------------------------------------------------

@@ -73,34 +73,40 @@ float placement_score(const PlacementFeatures& f) {
 namespace {
 
 // The assignment of rows to columns that maximises the sum of the scores,
-// by the Hungarian method on the square matrix of the negated scores (the
-// padding and the entries at or below 0 cost 0, which is no pair). Returns
-// the column of each row.
+// by the Hungarian method on the negated scores (an entry at or below 0
+// costs 0, which is no pair). The method runs over the shorter side, so
+// that many stated numbers against a few inputs cost (inputs² × numbers),
+// not (numbers³). Returns the column of each row.
 std::vector<std::optional<std::size_t>> hungarian(const std::vector<std::vector<float>>& scores) {
   const std::size_t rows = scores.size();
   const std::size_t columns = rows == 0 ? 0 : scores[0].size();
-  const std::size_t n = std::max(rows, columns);
   std::vector<std::optional<std::size_t>> out(rows);
   if (rows == 0 || columns == 0) return out;
-  auto cost = [&](std::size_t i, std::size_t j) -> double {  // 1-based
-    if (i > rows || j > columns) return 0.0;
-    const float s = scores[i - 1][j - 1];
+  const bool transposed = rows > columns;
+  const std::size_t n = transposed ? columns : rows;  // the side assigned, n <= m
+  const std::size_t m = transposed ? rows : columns;
+  auto score = [&](std::size_t i, std::size_t j) {  // 1-based, on the side assigned
+    return transposed ? scores[j - 1][i - 1] : scores[i - 1][j - 1];
+  };
+  auto cost = [&](std::size_t i, std::size_t j) -> double {
+    const float s = score(i, j);
     return s > 0.0f ? -static_cast<double>(s) : 0.0;
   };
   constexpr double kInf = std::numeric_limits<double>::infinity();
-  std::vector<double> u(n + 1, 0.0), v(n + 1, 0.0);
-  std::vector<std::size_t> p(n + 1, 0), way(n + 1, 0);  // p[j]: the row of column j
+  std::vector<double> u(n + 1, 0.0), v(m + 1, 0.0), minv(m + 1);
+  std::vector<std::size_t> p(m + 1, 0), way(m + 1, 0);  // p[j]: the assigned side's index at j
+  std::vector<bool> used(m + 1);
   for (std::size_t i = 1; i <= n; ++i) {
     p[0] = i;
     std::size_t j0 = 0;
-    std::vector<double> minv(n + 1, kInf);
-    std::vector<bool> used(n + 1, false);
+    std::fill(minv.begin(), minv.end(), kInf);
+    std::fill(used.begin(), used.end(), false);
     do {
       used[j0] = true;
       const std::size_t i0 = p[j0];
       double delta = kInf;
       std::size_t j1 = 0;
-      for (std::size_t j = 1; j <= n; ++j) {
+      for (std::size_t j = 1; j <= m; ++j) {
         if (used[j]) continue;
         const double cur = cost(i0, j) - u[i0] - v[j];
         if (cur < minv[j]) {
@@ -112,7 +118,7 @@ std::vector<std::optional<std::size_t>> hungarian(const std::vector<std::vector<
           j1 = j;
         }
       }
-      for (std::size_t j = 0; j <= n; ++j) {
+      for (std::size_t j = 0; j <= m; ++j) {
         if (used[j]) {
           u[p[j]] += delta;
           v[j] -= delta;
@@ -128,9 +134,11 @@ std::vector<std::optional<std::size_t>> hungarian(const std::vector<std::vector<
       j0 = j1;
     } while (j0 != 0);
   }
-  for (std::size_t j = 1; j <= columns; ++j) {
+  for (std::size_t j = 1; j <= m; ++j) {
     const std::size_t i = p[j];
-    if (i >= 1 && i <= rows && scores[i - 1][j - 1] > 0.0f) out[i - 1] = j - 1;
+    if (i == 0 || score(i, j) <= 0.0f) continue;
+    if (transposed) out[j - 1] = i - 1;
+    else out[i - 1] = j - 1;
   }
   return out;
 }

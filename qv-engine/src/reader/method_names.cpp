@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 
 #include "base/text.h"
 #include "base/text_case.h"
@@ -153,10 +154,40 @@ std::vector<std::string> row_years(const NamedKind& row) {
 
 }  // namespace
 
+namespace {
+
+// The first words of every form of a list of rows, so that a piece no name
+// begins with is passed at once.
+std::unordered_set<std::string> first_words_of(const std::vector<NamedKind>& rows) {
+  std::unordered_set<std::string> words;
+  for (const NamedKind& row : rows)
+    for (const std::vector<FormWord>& form : row.form_words)
+      if (!form.empty()) words.insert(form.front().text);
+  return words;
+}
+
+const std::unordered_set<std::string>& first_words(const std::vector<NamedKind>& rows) {
+  static const std::unordered_set<std::string> methods = first_words_of(method_rows());
+  static const std::unordered_set<std::string> faults = first_words_of(fault_type_rows());
+  if (&rows == &method_rows()) return methods;
+  if (&rows == &fault_type_rows()) return faults;
+  // Rows of another list (a test's): their words, found afresh.
+  thread_local std::unordered_set<std::string> other;
+  other = first_words_of(rows);
+  return other;
+}
+
+}  // namespace
+
 std::vector<NameMention> find_names(const std::vector<AskToken>& tokens, const std::vector<NamedKind>& rows) {
   const std::vector<Piece> pieces = question_pieces(tokens);
+  const std::unordered_set<std::string>& starts = first_words(rows);
   std::vector<NameMention> mentions;
   for (std::size_t i = 0; i < pieces.size();) {
+    if (!starts.contains(pieces[i].text)) {
+      ++i;
+      continue;
+    }
     std::size_t longest = 0;
     for (const NamedKind& row : rows)
       for (const std::vector<FormWord>& form : row.form_words) longest = std::max(longest, form_match(pieces, i, form));

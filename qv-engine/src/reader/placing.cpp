@@ -404,8 +404,8 @@ void share_listed_words(const std::vector<AskToken>& tokens, std::vector<StatedN
 // What the number is said to be against what the input is (quantity_relations.h).
 QuantityRelation relation_to(const ReadingWork& work, const StatedNumber& n, const InputDecl& input,
                              const InputWords& words) {
-  return quantity_relation(n.said, input, words.main_words, words.words, words.counted,
-                           stated_connection(work.tokens));
+  if (!work.connection) work.connection = stated_connection(work.tokens);
+  return quantity_relation(n.said, input, words.main_words, words.words, words.counted, *work.connection);
 }
 
 bool number_fits(const ReadingWork& work, const StatedNumber& n, const InputDecl& input, const InputWords& words) {

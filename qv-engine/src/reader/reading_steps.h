@@ -20,6 +20,7 @@
 #include "reader/question_text.h"
 #include "reader/declaration_words.h"
 #include "reader/index.h"
+#include "reader/quantity_relations.h"
 #include "reader/reading.h"
 #include "reader/reading_helpers.h"
 
@@ -37,6 +38,9 @@ struct ReadingWork {
   const ProcedureWords& words;    // of the procedure's declarations, from the index
   std::vector<bool> value_token;  // one per token: a value's unit or the words after it that name it
   const Annotation& annotation;   // what the recognisers found; its tokens are `tokens`
+  // The connection the question states, found on first use: every number
+  // asks it against every input.
+  mutable std::optional<Connection> connection = std::nullopt;
 };
 
 // Whether the token at i is written exactly raw.

@@ -327,6 +327,35 @@ TEST(ReaderRunningText, NamesListedAsTheValuesAre) {
   }
 }
 
+// Values of other kinds listed together are said of one thing: once the
+// rating's power is told to be the old base (by "rated") and the system's
+// the new one, the voltage listed with each goes with it.
+TEST(ReaderRunningText, ValuesListedTogetherGoWithTheirThing) {
+  struct Case {
+    const char* question;
+    const char* V_old;
+    const char* V_new;
+  };
+  const std::vector<Case> cases{
+      {"Generator rated 25 MVA, 13.8 kV with a subtransient reactance of 0.15 pu and negligible resistance (0 pu). "
+       "What is its reactance on a 100 MVA, 13.2 kV system base?",
+       "13.8 kV", "13.2 kV"},
+      {"What is the per-unit reactance on a 100 MVA, 11 kV system base of a motor rated 5 MVA, 6.6 kV with a "
+       "reactance of 0.2 pu and a resistance of 0.02 pu?",
+       "6.6 kV", "11 kV"},
+  };
+  for (const Case& c : cases) {
+    const qv::Reading reading = read_by("energy_per_unit_change_of_base", c.question);
+    std::string v_old, v_new;
+    for (const auto& [symbol, value] : reading.inputs) {
+      if (symbol == "V_old") v_old = qv::json_write(qv::json_from_input_value(value));
+      if (symbol == "V_new") v_new = qv::json_write(qv::json_from_input_value(value));
+    }
+    EXPECT_EQ(v_old, "\"" + std::string(c.V_old) + "\"") << c.question << ": " << doubts_of(reading);
+    EXPECT_EQ(v_new, "\"" + std::string(c.V_new) + "\"") << c.question;
+  }
+}
+
 // A height stated "at" a value, or where it was "measured", belongs to that
 // value's quantity: the pressure's height and the temperature's height of
 // an air density at hub height, in either order.

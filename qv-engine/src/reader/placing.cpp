@@ -237,6 +237,7 @@ struct StatedNumber {
   std::vector<std::string> not_of;   // words of the inputs its words say it is not (kOtherQuantityThan)
   std::vector<std::string> said;     // the words of its own name (said_words)
   std::vector<std::string> spans;    // qualifier words the question gives it by its place (qualifier_spans)
+  std::size_t listed_group = 0;      // the first of the values of other kinds it is listed with (share_listed_words)
   std::vector<std::size_t> name;     // the positions of its name before it (name_before)
   std::string name_end;              // the last word of its name before it, normalised ("load" of "load 1")
   // Its words and the name of the value measured at it ("pressure" of "a
@@ -394,13 +395,11 @@ void share_listed_words(const std::vector<AskToken>& tokens, std::vector<StatedN
         if (w.position > numbers[last].position) shared.push_back(w);
       for (std::size_t k = first; k <= last; ++k) numbers[k].nearby = shared;
     }
+    for (std::size_t k = first; k <= last; ++k) numbers[k].listed_group = first;
     first = last + 1;
   }
 }
 
-// A number that names its quantity fits no input whose words name another
-// (a radius is no diameter), nor one whose meaning names more than it does
-// (a "conductor radius" is no "geometric mean radius").
 // What the number is said to be against what the input is (quantity_relations.h).
 QuantityRelation relation_to(const ReadingWork& work, const StatedNumber& n, const InputDecl& input,
                              const InputWords& words) {
@@ -408,6 +407,9 @@ QuantityRelation relation_to(const ReadingWork& work, const StatedNumber& n, con
   return quantity_relation(n.said, input, words.main_words, words.words, words.counted, *work.connection);
 }
 
+// A number that names its quantity fits no input whose words name another
+// (a radius is no diameter), nor one whose meaning names more than it does
+// (a "conductor radius" is no "geometric mean radius").
 bool number_fits(const ReadingWork& work, const StatedNumber& n, const InputDecl& input, const InputWords& words) {
   const UnitFit fit = unit_fit(work.model, input, n.unit, &words.given_in);
   if (!fit.fits) return false;
@@ -758,6 +760,34 @@ FeatureTable number_features(const ReadingWork& work, NumberTable& table) {
 
 }  // namespace
 
+namespace {
+
+// Values of other kinds listed together are said of one thing ("rated 25
+// MVA, 13.8 kV"; "a 100 MVA, 13.2 kV system base"): a value the decision
+// left free takes, as its qualifier, the words that tell the input its
+// companion went to from the other inputs of that input's kind (the "old",
+// "rating" of the old base power against the new). Whether any did.
+bool take_companions_qualifiers(NumberTable& table, const AssignmentDecision& decision) {
+  bool taken = false;
+  for (std::size_t row : decision.free_rows) {
+    StatedNumber& n = table.numbers[row];
+    for (const auto& [other, column] : decision.pairs) {
+      if (other == row || table.numbers[other].listed_group != n.listed_group) continue;
+      WordSet told = table.input_words[column]->words;
+      for (std::size_t c = 0; c < table.inputs.size(); ++c)
+        if (c != column && table.inputs[c]->kind == table.inputs[column]->kind)
+          for (const std::string& w : table.input_words[c]->words) told.erase(w);
+      if (told.empty()) continue;
+      n.spans.insert(n.spans.end(), told.begin(), told.end());
+      for (const std::string& w : told) n.scored.push_back({w, 1.0f, n.position});
+      taken = true;
+    }
+  }
+  return taken;
+}
+
+}  // namespace
+
 void place_numbers(ReadingWork& work) {
   // The number of a thing the question names ("transformer 1") is no
   // value; the values after it, up to the next such thing or the end of
@@ -767,8 +797,8 @@ void place_numbers(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
   NumberTable table = number_table(work, mentions);
   if (table.numbers.empty()) return;
-  const FeatureTable features = number_features(work, table);
-  const AssignmentDecision decision = decide_assignment(features);
+  AssignmentDecision decision = decide_assignment(number_features(work, table));
+  if (take_companions_qualifiers(table, decision)) decision = decide_assignment(number_features(work, table));
   for (const auto& [row, column] : decision.pairs) {
     const StatedNumber& n = table.numbers[row];
     const InputDecl& input = *table.inputs[column];

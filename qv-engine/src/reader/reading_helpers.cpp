@@ -105,8 +105,18 @@ std::vector<std::string> hyphen_pieces(std::string_view text) {
   return out;
 }
 
+// Words in brackets right after the head qualify it as a complement does:
+// "internal EMF (line value)"; one word alone there is the quantity's
+// symbol or another name of it ("incremental cost (lambda)").
+bool bracketed_words(const std::vector<AskToken>& tokens, std::size_t p, std::size_t limit) {
+  if (tokens[p].raw != "(") return false;
+  std::size_t words = 0;
+  for (std::size_t q = p + 1; q < limit && tokens[q].kind == TokenKind::Word; ++q) ++words;
+  return words >= 2;
+}
+
 void complement_at(const std::vector<AskToken>& tokens, std::size_t p, std::size_t limit, NounPhrase& phrase) {
-  if (p >= limit || !in(kComplementOpeners, tokens[p].text)) return;
+  if (p >= limit || !(in(kComplementOpeners, tokens[p].text) || bracketed_words(tokens, p, limit))) return;
   for (std::size_t q = p + 1; q < limit && phrase.complement.size() < kMaxComplementWords; ++q) {
     if (tokens[q].kind != TokenKind::Word) return;
     std::string w = without_apostrophes(tokens[q].text);
@@ -227,7 +237,11 @@ NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
         if (k + 1 < tokens.size() && tokens[k].kind == TokenKind::Word) return read_noun_phrase(tokens, k, tokens.size() - 1);
         break;
       }
-      if (raw == ":" || raw == "\u2014" || raw == "\u2013") return read_noun_phrase(tokens, k, tokens.size() - 1);
+      // The tokens carry every dash as "-": one standing apart between
+      // words is a dash, not a minus sign or a hyphen.
+      const bool dash = raw == "-" && tokens[k - 1].after_space && tokens[k].after_space &&
+                        tokens[k].kind == TokenKind::Word;
+      if (raw == ":" || dash) return read_noun_phrase(tokens, k, tokens.size() - 1);
     }
   }
   if (tokens.empty() || tokens[0].kind != TokenKind::Word || in(kStatementOpeners, tokens[0].text)) return {};

@@ -450,7 +450,7 @@ const std::vector<SolvedQuestion>& solved_questions() {
       {"power systems",
        "What is the fault current of a single line-to-ground fault with a positive-sequence reactance of 0.2 pu, a "
        "negative-sequence reactance of 0.15 pu and a zero-sequence reactance of 0.05 pu?",
-       "energy_slg_fault", "In", 7.5,
+       "energy_slg_fault", "Ia", 7.5,
        R"({"X1": 0.2, "X2": 0.15, "X0": 0.05})",
        nullptr},
       {"power systems",

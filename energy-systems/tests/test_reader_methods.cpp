@@ -57,8 +57,6 @@ TEST(ReaderMethods, MethodsAndFaultTypesThatDoNotFitAreRefused) {
        "the method 'bourges' is not one this capability offers; it offers cooper, spencer"},
       {"a version of a method the capability does not offer", "Relative air mass at 60° zenith by the Bird model?",
        "the method 'bird' is not one this capability offers"},
-      {"a fault type of another capability", "LLG fault with X1 = 0.2, X2 = 0.18, X0 = 0.1 pu: fault current in phase a?",
-       ""},
       {"a fault without its type", "Fault current for X1 = 0.1, X2 = 0.1, X0 = 0.1 pu?",
        "can be read by several capabilities"},
       {"a transposition model not named among models of the same inputs",
@@ -80,7 +78,8 @@ TEST(ReaderMethods, MethodsAndFaultTypesThatDoNotFitAreRefused) {
 }
 
 // "Fault current" is the faulted phase's current of the fault type named,
-// in every name of the type.
+// in every name of the type; a phase's, a sequence's or the neutral's
+// current is asked by its name.
 TEST(ReaderMethods, FaultCurrentIsTheFaultedPhasesOfTheTypeNamed) {
   struct Case {
     const char* question;
@@ -95,6 +94,11 @@ TEST(ReaderMethods, FaultCurrentIsTheFaultedPhasesOfTheTypeNamed) {
        "Ib"},
       {"2LG fault with X1 = 0.1, X2 = 0.1, X0 = 0.1 pu: fault current?", "energy_dlg_fault", "Ib"},
       {"Two-phase-to-earth fault with X1 = 0.1, X2 = 0.1, X0 = 0.1 pu: fault current?", "energy_dlg_fault", "Ib"},
+      // Its other currents and voltages by their qualifiers.
+      {"LLG fault with X1 = 0.2, X2 = 0.18, X0 = 0.1 pu: what is the neutral current?", "energy_dlg_fault", "In"},
+      {"LLG fault with X1 = 0.2, X2 = 0.18, X0 = 0.1 pu: what is the current in phase a?", "energy_dlg_fault", "Ia"},
+      {"Phase-to-phase fault with X1 = 0.1, X2 = 0.1, X0 = 0.1 pu: positive-sequence fault current?",
+       "energy_ll_fault", "I1"},
   };
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);

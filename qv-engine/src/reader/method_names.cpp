@@ -22,17 +22,19 @@ namespace qv {
 
 namespace {
 
+std::vector<FormWord> form_words_of(std::string_view form) {
+  std::vector<FormWord> words;
+  for (const std::string& word : cut_pieces(form, ' ')) words.push_back({to_lower_case(word), written_in_capitals(word)});
+  return words;
+}
+
 std::vector<NamedKind> rows_of(std::string_view section) {
   std::vector<NamedKind> rows;
   for (const JsonValue& row : reader_lexicon().section(section)) {
     NamedKind kind;
     for (std::string_view form : row_texts(row, "forms")) kind.forms.emplace_back(form);
     if (kind.forms.empty()) continue;
-    for (const std::string& form : kind.forms) {
-      std::vector<FormWord>& words = kind.form_words.emplace_back();
-      for (const std::string& word : cut_pieces(form, ' '))
-        words.push_back({to_lower_case(word), written_in_capitals(word)});
-    }
+    for (const std::string& form : kind.forms) kind.form_words.push_back(form_words_of(form));
     kind.name = to_lower_case(kind.forms.front());
     kind.capability = std::string(row_text(row, "capability"));
     kind.input = std::string(row_text(row, "input"));
@@ -335,6 +337,40 @@ void read_method_names(ReadingWork& work) {
   take_tokens(work, faults);
   read_methods(work, methods);
   read_fault_types(work, faults);
+}
+
+std::optional<std::string> fault_quantity_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens,
+                                                 std::size_t from, std::size_t to) {
+  const std::vector<NamedKind>& types = fault_type_rows();
+  if (std::none_of(types.begin(), types.end(), [&](const NamedKind& r) { return r.capability == procedure.key; }))
+    return std::nullopt;
+  if (to <= from) to = tokens.size();  // a phrase past the question clause runs to the end
+  const std::vector<AskToken> phrase(tokens.begin() + static_cast<std::ptrdiff_t>(std::min(from, tokens.size())),
+                                     tokens.begin() + static_cast<std::ptrdiff_t>(std::min(to, tokens.size())));
+  // The quantity: the phrase's first word that is a current or a voltage.
+  std::string quantity;
+  for (const AskToken& t : phrase)
+    if (t.kind == TokenKind::Word && (t.text == "current" || t.text == "voltage")) {
+      quantity = t.text;
+      break;
+    }
+  if (quantity.empty()) return std::nullopt;
+  // The words of a fault type ("line-to-ground") qualify no quantity.
+  std::vector<Piece> pieces = question_pieces(phrase);
+  for (const NameMention& m : find_names(phrase, types))
+    for (Piece& piece : pieces)
+      if (piece.token >= m.first && piece.token < m.end) piece.text.clear();
+  // The first qualifier written, of a quantity the capability gives.
+  for (std::size_t i = 0; i < pieces.size(); ++i)
+    for (const JsonValue& row : reader_lexicon().section("fault_quantities")) {
+      const std::string_view symbol = row_text(row, quantity);
+      if (symbol.empty()) continue;
+      for (std::string_view form : row_texts(row, "forms"))
+        if (form_match(pieces, i, form_words_of(form)) > 0)
+          for (const OutputDecl& o : procedure.outputs)
+            if (o.symbol == symbol) return o.symbol;
+    }
+  return std::nullopt;
 }
 
 bool names_own_kind(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens) {

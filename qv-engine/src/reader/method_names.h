@@ -84,6 +84,14 @@ std::optional<std::string> unknown_method(const std::vector<AskToken>& tokens, c
 // doubt that the type is not said.
 void read_method_names(ReadingWork& work);
 
+// The output of a fault capability that the asked phrase names by a
+// current or voltage and one of the lexicon's "fault_quantities" qualifiers
+// written after the phrase begins ("the positive-sequence current", "the
+// current in phase b", "the neutral (ground) current"): none when the
+// phrase names no qualifier, or the capability gives no such output.
+std::optional<std::string> fault_quantity_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens,
+                                                 std::size_t from, std::size_t to);
+
 // Whether the question names a method or fault type that is this
 // capability's own: it then tells the capability from its neighbours.
 bool names_own_kind(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens);

@@ -445,14 +445,46 @@ std::optional<std::string> output_by_terms(const ProcedureRecord& procedure, con
 
 namespace {
 
+// Words that open what the question says of its values, not of the asked
+// quantity ("... current with a positive-sequence reactance of 0.2 pu").
+constexpr std::array<std::string_view, 15> kConditionWords{"with",  "when",     "if",   "where", "using",
+                                                           "whose", "assuming", "for",  "at",    "given",
+                                                           "while", "and",      "which", "that", "by"};
+// Most words after the asked phrase that may still qualify it ("the
+// current to ground").
+constexpr std::size_t kMaxTrailingWords = 4;
+
+// The end of the asked phrase with the words right after it that qualify
+// it, up to a value or a word that opens a condition.
+std::size_t asked_phrase_end(const std::vector<AskToken>& tokens, const NounPhrase& phrase) {
+  std::size_t k = phrase.head_positions.back();
+  if (!phrase.complement_positions.empty()) k = std::max(k, phrase.complement_positions.back());
+  std::size_t taken = 0;
+  for (++k; k < tokens.size() && taken < kMaxTrailingWords; ++k, ++taken)
+    if (tokens[k].kind != TokenKind::Word ||
+        std::find(kConditionWords.begin(), kConditionWords.end(), tokens[k].text) != kConditionWords.end())
+      break;
+  return k;
+}
+
 // Whether the asked phrase is a fault's current and no more ("the fault
 // current", "the magnitude of the fault current"): not a phase's, a
 // sequence's or the neutral's.
-bool asks_fault_current(const NounPhrase& phrase) {
+bool asks_fault_current(const NounPhrase& phrase, const std::vector<AskToken>& tokens) {
   static constexpr std::array<std::string_view, 5> kFaultCurrentWords{"fault", "current", "magnitude", "short",
                                                                       "circuit"};
-  std::vector<std::string> words = asked_terms(phrase.head);
-  for (std::string& w : asked_terms(phrase.complement)) words.push_back(std::move(w));
+  // The words of a fault type ("the line-to-line fault current") say which
+  // fault, not which of its currents.
+  const std::vector<NameMention> types = find_names(tokens, fault_type_rows());
+  const auto of_a_type = [&](std::size_t p) {
+    return std::any_of(types.begin(), types.end(), [&](const NameMention& m) { return p >= m.first && p < m.end; });
+  };
+  std::vector<std::string> said;
+  for (std::size_t i = 0; i < phrase.head.size(); ++i)
+    if (!of_a_type(phrase.head_positions[i])) said.push_back(phrase.head[i]);
+  for (std::size_t i = 0; i < phrase.complement.size(); ++i)
+    if (!of_a_type(phrase.complement_positions[i])) said.push_back(phrase.complement[i]);
+  const std::vector<std::string> words = asked_terms(said);
   return std::find(words.begin(), words.end(), "current") != words.end() &&
          std::all_of(words.begin(), words.end(), [](const std::string& w) {
            return std::find(kFaultCurrentWords.begin(), kFaultCurrentWords.end(), w) != kFaultCurrentWords.end();
@@ -465,8 +497,14 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureW
                               const std::vector<AskToken>& tokens) {
   const NounPhrase phrase = asked_phrase(tokens);
   const std::vector<std::string> asked = asked_terms(phrase.head);
-  if (asks_fault_current(phrase))
-    if (std::optional<std::string> faulted = fault_current_output(procedure, tokens)) return {faulted, true};
+  // A fault's current or voltage named by its qualifier ("the current to
+  // ground", "the zero-sequence current"), else its plain fault current.
+  if (!phrase.head_positions.empty())
+    if (std::optional<std::string> named = fault_quantity_output(procedure, tokens, phrase.head_positions.front(),
+                                                                 asked_phrase_end(tokens, phrase)))
+      return {named, true, true};
+  if (asks_fault_current(phrase, tokens))
+    if (std::optional<std::string> faulted = fault_current_output(procedure, tokens)) return {faulted, true, true};
   // A noun phrase made of the capability's own words names the capability
   // ("Air mass: zenith = 60"), unless its words single out one of the
   // results the name lists ("Slip of a 4-pole motor ..." of "synchronous
@@ -996,7 +1034,7 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
     if (auto doubt = head_word_doubt(asked.phrase.head, v, text_words)) reading.doubts.push_back(std::move(*doubt));
   }
 
-  if (!asked.phrase.complement.empty()) {
+  if (!asked.phrase.complement.empty() && !asked_output.by_lexicon) {
     // A unit the answer is asked in ("in kW") is no result the question asks
     // about; the result vocabulary (W) holds the words of the choices as well
     // ("a delta-connected load"), and a form of one of its words is one of

@@ -81,6 +81,10 @@ struct AskedOutput {
   // the capability's name, key or topic ("Air mass: zenith = 60") names the
   // capability, not one of its results: it is read for the primary output.
   bool names_capability = false;
+  // The asked phrase names the output by the lexicon's words of a fault's
+  // quantities ("the zero-sequence current", "the voltage of the healthy
+  // phase b"): its qualifiers are read, not words to check.
+  bool by_lexicon = false;
 };
 
 // The one output of the procedure that the question asks for: by the words

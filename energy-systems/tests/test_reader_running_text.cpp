@@ -278,6 +278,10 @@ TEST(ReaderRunningText, QualifiersTellInputsOfOneKindApart) {
       {"Angle of incidence on a vertical west-facing facade (tilt 90°, surface azimuth 270°) with the sun at 65° "
        "zenith and 250° azimuth?",
        {{"tilt", 90}, {"surface_azimuth", 270}, {"zenith", 65}, {"azimuth", 250}}},
+      // Named before their values, without commas: "azimuth" is the name of
+      // the 200°, not a word after the 60°.
+      {"Angle of incidence on a panel tilted 50° facing 240°, sun zenith 60° azimuth 200°?",
+       {{"tilt", 50}, {"surface_azimuth", 240}, {"zenith", 60}, {"azimuth", 200}}},
   };
   for (const Case& c : cases) {
     const qv::Reading reading = read_by("energy_angle_of_incidence", c.question);

@@ -674,9 +674,18 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
     table.numbers.push_back(std::move(n));
   }
   share_listed_words(tokens, table.numbers);
+  // Where values are named before them ("sun zenith 60° azimuth 240°"), the
+  // word right before the next value, after this one, is that value's name.
+  std::vector<std::size_t> names_of_values;
+  for (const StatedNumber& n : table.numbers)
+    if (!n.name.empty() && n.name.front() + 1 == n.position) names_of_values.push_back(n.name.front());
+  const auto names_a_later_value = [&](const StatedNumber& n, const ContextWord& w) {
+    return !n.name.empty() && w.position > n.position &&
+           std::find(names_of_values.begin(), names_of_values.end(), w.position) != names_of_values.end();
+  };
   for (StatedNumber& n : table.numbers) {
     for (const ContextWord& w : n.nearby)
-      if (!of_asked_phrase(w.position, n.name)) n.context.push_back(w);
+      if (!of_asked_phrase(w.position, n.name) && !names_a_later_value(n, w)) n.context.push_back(w);
     n.scored = n.context;
     for (const std::string& w : n.spans) n.scored.push_back({w, 1.0f, n.position});
     add_qualifier_words(n.scored);

@@ -642,7 +642,7 @@ AskResult answer_question(const NativeModel& model, std::string_view question) {
     Reading reading = read_with_capability(*index, data, *procedure, tokens);
     reading.score = candidates[i].score + reading.word_score;
     for (const std::string& m : term_messages)
-      if (m.starts_with("the wording")) reading.doubts.push_back(m);
+      if (m.starts_with("the wording")) reading.doubts.push_back(make_doubt(Reason::TermMessage, {m}));
     readings.push_back(std::move(reading));
   }
   sort_readings(readings);

@@ -50,6 +50,7 @@ constexpr std::array kReasons{
     ReasonRow{Reason::MethodOfOther, "method_of_other", "'{}' is a method of {}, not of this capability"},
     ReasonRow{Reason::FaultTypeUnstated, "fault_type_unstated", "the question does not say which fault it is ({})"},
     ReasonRow{Reason::FaultTypeOfOther, "fault_type_of_other", "the question is about a {} fault, not this capability's"},
+    ReasonRow{Reason::TermMessage, "term_message", "{}"},
     ReasonRow{Reason::MeaningWord, "meaning_word",
               "the word '{}' changes the meaning in a way this reader does not read"},
     ReasonRow{Reason::SituationNotStated, "situation_not_stated", "the situation '{}' is not stated"},

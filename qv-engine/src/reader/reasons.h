@@ -55,6 +55,7 @@ enum class Reason : std::uint8_t {
   FaultTypeUnstated,  // "the question does not say which fault it is ({})"
   FaultTypeOfOther,   // "the question is about a {} fault, not this capability's"
   // The whole question.
+  TermMessage,         // "{}": a message of a relation model's terms about the wording
   MeaningWord,         // "the word '{}' changes the meaning in a way this reader does not read"
   SituationNotStated,  // "the situation '{}' is not stated"
   AskedNotPartOf,      // "the asked '{}' is not part of {}"

@@ -886,6 +886,11 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
         continue;
       }
       if (is_connector_word(piece)) continue;
+      // A word right before a stated value says what the value is ("a
+      // generator supplies 100 MW", "when fed 52 kW"), not what is asked.
+      if (k + 1 < work.tokens.size() &&
+          (work.tokens[k + 1].kind == TokenKind::Number || work.tokens[k + 1].kind == TokenKind::Group))
+        continue;
       auto weight = index.idf.find(piece);
       if (weight != index.idf.end() && weight->second >= threshold && !field_has_word(index, capability, piece) &&
           !work.words.result_stems.contains(word_stem(piece)) && !means_field_word(index, capability, piece))

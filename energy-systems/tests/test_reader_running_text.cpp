@@ -406,6 +406,9 @@ TEST(ReaderRunningText, ValuesNothingTellsApartAreRefused) {
        "energy_clear_sky_haurwitz", {"zenith"}},
       {"What clear-sky global horizontal irradiance does the Haurwitz model give for a sun altitude of 25°?",
        "energy_clear_sky_haurwitz", {"zenith"}},
+      // Two heights "measured at" after two values: which is whose is not said.
+      {"What is the air density at a 120 m hub with 98.5 kPa and 8 °C measured at 10 m and 2 m?",
+       "energy_hub_air_density", {"h_p", "h_T"}},
   };
   for (const Case& c : cases) {
     const qv::Reading reading = read_by(c.capability, c.question);

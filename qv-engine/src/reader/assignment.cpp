@@ -146,7 +146,28 @@ std::vector<std::optional<std::size_t>> hungarian(const std::vector<std::vector<
 }  // namespace
 
 std::vector<std::optional<std::size_t>> best_assignment(const std::vector<std::vector<float>>& scores) {
-  return hungarian(scores);
+  // Rows and columns without a positive entry never pair: the method runs
+  // on the others alone (a long question states many values that fit no input).
+  const std::size_t rows = scores.size();
+  const std::size_t columns = rows == 0 ? 0 : scores[0].size();
+  std::vector<std::size_t> live_rows, live_columns;
+  std::vector<bool> column_live(columns, false);
+  for (std::size_t r = 0; r < rows; ++r) {
+    bool any = false;
+    for (std::size_t c = 0; c < columns; ++c)
+      if (scores[r][c] > 0.0f) any = column_live[c] = true;
+    if (any) live_rows.push_back(r);
+  }
+  for (std::size_t c = 0; c < columns; ++c)
+    if (column_live[c]) live_columns.push_back(c);
+  std::vector<std::vector<float>> live(live_rows.size(), std::vector<float>(live_columns.size()));
+  for (std::size_t i = 0; i < live_rows.size(); ++i)
+    for (std::size_t j = 0; j < live_columns.size(); ++j) live[i][j] = scores[live_rows[i]][live_columns[j]];
+  const std::vector<std::optional<std::size_t>> paired = hungarian(live);
+  std::vector<std::optional<std::size_t>> out(rows);
+  for (std::size_t i = 0; i < live_rows.size(); ++i)
+    if (paired[i]) out[live_rows[i]] = live_columns[*paired[i]];
+  return out;
 }
 
 // ---------------------------------------------------------------------------
@@ -161,6 +182,15 @@ AssignmentDecision decide_assignment(const std::vector<std::vector<float>>& scor
   for (std::size_t r = 0; r < rows; ++r) {
     if (!best[r]) {
       out.free_rows.push_back(r);
+      continue;
+    }
+    // A pair whose row and column have no other positive entry has no rival.
+    bool alone = true;
+    for (std::size_t k = 0; k < columns && alone; ++k) alone = k == *best[r] || !(scores[r][k] > 0.0f);
+    for (std::size_t k = 0; k < rows && alone; ++k) alone = k == r || !(scores[k][*best[r]] > 0.0f);
+    if (alone) {
+      out.pairs.emplace_back(r, *best[r]);
+      column_taken[*best[r]] = true;
       continue;
     }
     // The best assignment without this pair, and the two scored over the

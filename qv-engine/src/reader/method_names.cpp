@@ -218,6 +218,21 @@ std::vector<NameMention> find_names(const std::vector<AskToken>& tokens, const s
   return mentions;
 }
 
+const QuestionNames& question_names(const std::vector<AskToken>& tokens) {
+  thread_local std::string question;
+  thread_local QuestionNames names;
+  std::string key;
+  for (const AskToken& t : tokens) {
+    key += t.raw;
+    key += t.after_space ? ' ' : '\x1f';
+  }
+  if (key != question || tokens.empty()) {
+    names = {find_names(tokens, method_rows()), find_names(tokens, fault_type_rows())};
+    question = std::move(key);
+  }
+  return names;
+}
+
 std::optional<std::string> unknown_method(const std::vector<AskToken>& tokens, const std::vector<NameMention>& known) {
   for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
     const AskToken& name = tokens[k];
@@ -331,13 +346,39 @@ void take_tokens(ReadingWork& work, const std::vector<NameMention>& mentions) {
 }  // namespace
 
 void read_method_names(ReadingWork& work) {
-  const std::vector<NameMention> methods = find_names(work.tokens, method_rows());
-  const std::vector<NameMention> faults = find_names(work.tokens, fault_type_rows());
+  const QuestionNames& names = question_names(work.tokens);
+  const std::vector<NameMention>& methods = names.methods;
+  const std::vector<NameMention>& faults = names.fault_types;
   take_tokens(work, methods);
   take_tokens(work, faults);
   read_methods(work, methods);
   read_fault_types(work, faults);
 }
+
+namespace {
+
+// A row of the lexicon's "fault_quantities": the forms of a qualifier and
+// the current and voltage outputs it names.
+struct FaultQuantity {
+  std::vector<std::vector<FormWord>> form_words;
+  std::string current;
+  std::string voltage;
+};
+
+const std::vector<FaultQuantity>& fault_quantity_rows() {
+  static const std::vector<FaultQuantity> rows = [] {
+    std::vector<FaultQuantity> out;
+    for (const JsonValue& row : reader_lexicon().section("fault_quantities")) {
+      FaultQuantity q{{}, std::string(row_text(row, "current")), std::string(row_text(row, "voltage"))};
+      for (std::string_view form : row_texts(row, "forms")) q.form_words.push_back(form_words_of(form));
+      out.push_back(std::move(q));
+    }
+    return out;
+  }();
+  return rows;
+}
+
+}  // namespace
 
 std::optional<std::string> fault_quantity_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens,
                                                  std::size_t from, std::size_t to) {
@@ -357,16 +398,16 @@ std::optional<std::string> fault_quantity_output(const ProcedureRecord& procedur
   if (quantity.empty()) return std::nullopt;
   // The words of a fault type ("line-to-ground") qualify no quantity.
   std::vector<Piece> pieces = question_pieces(phrase);
-  for (const NameMention& m : find_names(phrase, types))
+  for (const NameMention& m : question_names(tokens).fault_types)
     for (Piece& piece : pieces)
-      if (piece.token >= m.first && piece.token < m.end) piece.text.clear();
+      if (piece.token + from >= m.first && piece.token + from < m.end) piece.text.clear();
   // The first qualifier written, of a quantity the capability gives.
   for (std::size_t i = 0; i < pieces.size(); ++i)
-    for (const JsonValue& row : reader_lexicon().section("fault_quantities")) {
-      const std::string_view symbol = row_text(row, quantity);
+    for (const FaultQuantity& row : fault_quantity_rows()) {
+      const std::string& symbol = quantity == "current" ? row.current : row.voltage;
       if (symbol.empty()) continue;
-      for (std::string_view form : row_texts(row, "forms"))
-        if (form_match(pieces, i, form_words_of(form)) > 0)
+      for (const std::vector<FormWord>& form : row.form_words)
+        if (form_match(pieces, i, form) > 0)
           for (const OutputDecl& o : procedure.outputs)
             if (o.symbol == symbol) return o.symbol;
     }
@@ -374,8 +415,9 @@ std::optional<std::string> fault_quantity_output(const ProcedureRecord& procedur
 }
 
 bool names_own_kind(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens) {
-  for (const std::vector<NamedKind>* rows : {&method_rows(), &fault_type_rows()})
-    for (const NameMention& m : find_names(tokens, *rows))
+  const QuestionNames& names = question_names(tokens);
+  for (const std::vector<NameMention>* mentions : {&names.methods, &names.fault_types})
+    for (const NameMention& m : *mentions)
       if (m.row->capability == procedure.key) return true;
   return false;
 }
@@ -386,7 +428,7 @@ bool is_method_noun(std::string_view word) {
 
 std::optional<std::string> fault_current_output(const ProcedureRecord& procedure,
                                                 const std::vector<AskToken>& tokens) {
-  for (const NameMention& m : find_names(tokens, fault_type_rows()))
+  for (const NameMention& m : question_names(tokens).fault_types)
     if (m.row->capability == procedure.key && !m.row->fault_current.empty()) return m.row->fault_current;
   return std::nullopt;
 }

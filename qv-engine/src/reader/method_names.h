@@ -67,6 +67,15 @@ struct NameMention {
 // a word is one piece ("2LG").
 std::vector<NameMention> find_names(const std::vector<AskToken>& tokens, const std::vector<NamedKind>& rows);
 
+// The mentions of the lexicon's methods and of its fault types in a
+// question: find_names of each, made once per question and thread (the
+// readings of one question's candidates all ask for them).
+struct QuestionNames {
+  std::vector<NameMention> methods;
+  std::vector<NameMention> fault_types;
+};
+const QuestionNames& question_names(const std::vector<AskToken>& tokens);
+
 // A method named by a capitalised word before a word of methods ("Bourges'
 // formula", "the Bird model"), which is none of the lexicon's: its word, in
 // lower case. Words that are names of the model's own (a capability's name

@@ -475,7 +475,7 @@ bool asks_fault_current(const NounPhrase& phrase, const std::vector<AskToken>& t
                                                                       "circuit"};
   // The words of a fault type ("the line-to-line fault current") say which
   // fault, not which of its currents.
-  const std::vector<NameMention> types = find_names(tokens, fault_type_rows());
+  const std::vector<NameMention>& types = question_names(tokens).fault_types;
   const auto of_a_type = [&](std::size_t p) {
     return std::any_of(types.begin(), types.end(), [&](const NameMention& m) { return p >= m.first && p < m.end; });
   };

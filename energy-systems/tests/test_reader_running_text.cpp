@@ -278,6 +278,9 @@ TEST(ReaderRunningText, QualifiersTellInputsOfOneKindApart) {
       {"Angle of incidence on a vertical west-facing facade (tilt 90°, surface azimuth 270°) with the sun at 65° "
        "zenith and 250° azimuth?",
        {{"tilt", 90}, {"surface_azimuth", 270}, {"zenith", 65}, {"azimuth", 250}}},
+      // The sun's azimuth is the sun's; the azimuth left is the panel's.
+      {"A panel is at 35° tilt and 190° azimuth; the sun is at 20° zenith and 140° azimuth. Angle of incidence?",
+       {{"tilt", 35}, {"surface_azimuth", 190}, {"zenith", 20}, {"azimuth", 140}}},
       // Named before their values, without commas: "azimuth" is the name of
       // the 200°, not a word after the 60°.
       {"Angle of incidence on a panel tilted 50° facing 240°, sun zenith 60° azimuth 200°?",

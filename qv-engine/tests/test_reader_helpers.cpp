@@ -241,6 +241,10 @@ TEST(ReaderAssignment, DecidesByTheMarginOverWholeAssignments) {
       // which fits both nearly alike, has only the first left.
       {"the other input is taken by a value that names it", {{1.0f, 0.9f}, {0.0f, 5.0f}}, {{0, 0}, {1, 1}}, {}},
       {"two swaps of nearly one score", {{3.0f, 2.5f}, {2.5f, 3.0f}}, {}, {0, 1}},
+      // The second value can go only to the second input: a reading that
+      // gives that input to the first leaves the second unplaced, which is
+      // no rival, so the first takes the first input though it fits both alike.
+      {"a rival that leaves a value unplaced", {{4.0f, 4.0f}, {0.0f, 1.0f}}, {{0, 0}, {1, 1}}, {}},
       {"nothing scores", {{0.0f, -1.0f}}, {}, {}},
       {"more values than inputs", {{2.0f}, {0.5f}}, {{0, 0}}, {}},
   };

@@ -198,13 +198,23 @@ AssignmentDecision decide_assignment(const std::vector<std::vector<float>>& scor
     std::vector<std::vector<float>> without = scores;
     without[r][*best[r]] = 0.0f;
     const std::vector<std::optional<std::size_t>> rival = best_assignment(without);
+    // A rival that leaves more values unplaced is no complete reading of
+    // them: the value it drops may go nowhere else ("3.6 V" of a cell is no
+    // pack voltage, so the "400 V" that fits both is the pack's).
     double own = 0.0, other = 0.0;
+    std::size_t own_placed = 0, other_placed = 0;
     for (std::size_t k = 0; k < rows; ++k) {
       if (best[k] == rival[k]) continue;
-      if (best[k]) own += scores[k][*best[k]];
-      if (rival[k]) other += scores[k][*rival[k]];
+      if (best[k]) {
+        own += scores[k][*best[k]];
+        ++own_placed;
+      }
+      if (rival[k]) {
+        other += scores[k][*rival[k]];
+        ++other_placed;
+      }
     }
-    if (own >= static_cast<double>(margin) * other) {
+    if (other_placed < own_placed || own >= static_cast<double>(margin) * other) {
       out.pairs.emplace_back(r, *best[r]);
       column_taken[*best[r]] = true;
     } else {

@@ -24,6 +24,7 @@
 #include "fuzz_driver.h"
 #include "model/answer.h"
 #include "model/pack.h"
+#include "base/text.h"
 #include "base/utf8.h"
 #include "model/units.h"
 #include "runtime/py_text.h"
@@ -57,7 +58,13 @@ const char* const kPieces[] = {
     " and ", " or ", "(", ")", "[", "]", "[1, 2, 3]", "[[1, 2], [3, 4]]", "1-2 0.1", "m/s", "kV", "MW", "ohm",
     "\xC2\xB0" "C", "degC", "K", "hPa", "kg/m^3", "A", "V", "Hz", "kWh", "star", "delta", "leading", "what is",
     "the", "of", "find", "how much", "given", "not", "without", "?", ".", "\t", "\n", "\xC2\xA0", "\xE2\x80\x8B",
-    "\xE2\x80\xAE", "\xFF", "\xC3", "\xED\xA0\x80", "'", "\"", "\\", "{", "}", "\xF0\x9F\x94\x8B", "x", "e"};
+    "\xE2\x80\xAE", "\xFF", "\xC3", "\xED\xA0\x80", "'", "\"", "\\", "{", "}", "\xF0\x9F\x94\x8B", "x", "e",
+    // Values in the forms people write them, and their near misses.
+    "\xE2\x80\x90" "5", "\xEF\xBC\x8D" "5", "\xEF\xB9\xA3" "5", "- 0.13", "negative 0.13", "minus 2", "1,500",
+    "12,000,000", "13:30", "1:30 pm", "25:30", "13 h 30", "UTC-7", "UTC+5:30", "UTC\xE2\x88\x92" "3", "GMT+1",
+    "21 June", "June 21", "31 February", "33.9\xC2\xB0 S", "151.2\xC2\xB0 E", "40 degrees south", "j0.12",
+    "0.3 + j1.0 \xCE\xA9", "4 - j12 ohm", "kg/m3", "W/m2", "W/m2K", "ohms", "\xDB\xB1" "2", "..5", "0.l4", "2'5",
+    "13:-inf", "abc m"};
 
 std::string random_question(Random& random) {
   std::string question;
@@ -111,16 +118,32 @@ bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= '
 // have been any character): what glued to a number makes it part of a word.
 bool word_char(char32_t c) { return c == U'_' || c == 0xFFFD || qv::is_letter(c); }
 bool one_of(char32_t c, std::u32string_view set) { return set.find(c) != std::u32string_view::npos; }
+// The minus signs people type: the hyphen-minus, the hyphens, the figure
+// dash, the dashes, the minus sign, the small and fullwidth hyphen-minus.
+bool minus_sign(char32_t c) {
+  return one_of(c, U"-\u2010\u2011\u2012\u2013\u2014\u2212\uFE63\uFF0D");
+}
+bool plus_sign(char32_t c) { return one_of(c, U"+\uFE62\uFF0B"); }
 
-// The numbers a question states, as magnitudes. `written`: every number
-// written as digits with an optional fraction and exponent that no letter,
-// digit or point precedes, also inside lists and edge lists ("1-2 0.1").
-// `values`: those of them that stand as a value of their own: not an
-// exponent ("m^3"), not glued by a sign to a number or word before or after
-// them ("5-3", "x-5", "12,5", "1.5.2"), not followed by letters that are no
-// unit ("0x10", "61ex", "1e", "51.5e", "13:nan"), and not touching a byte
-// that is not UTF-8; a clock time h:mm also states its hours (14:30 states
-// 14.5).
+// The days before each month in a year of 365 days.
+constexpr int kDaysBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+constexpr const char* kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec"};
+
+// The numbers a question states, with their signs. `written`: the
+// magnitudes of every number written as digits with an optional fraction
+// and exponent that no letter, digit or point precedes, also inside lists
+// and edge lists ("1-2 0.1"). `values`: those of them that stand as a value
+// of their own, with the sign written before them ("-5", "−5", "- 5" after
+// a link, "negative 5"): not an exponent ("m^3"), not glued by a sign to a
+// number or word before or after them ("5-3", "x-5", "12,5", "1.5.2"), not
+// followed by letters that are no unit ("0x10", "61ex", "1e", "51.5e",
+// "13:nan"), and not touching a byte that is not UTF-8. Some writings state
+// a value of their own as well: a clock time h:mm its hours (14:30 states
+// 14.5, 1:30 pm 13.5), a UTC offset its signed hours ("UTC-7", "UTC+5:30"),
+// a date its day of the year ("21 June" states 172), a number with a
+// direction after it ("33.9° S") both signs, a number with thousands
+// separators ("1,500") its value, the imaginary part of a complex value
+// ("0.3 + j1.0", "4 - j12") its signed number.
 struct StatedNumbers {
   std::vector<double> written;
   std::vector<double> values;
@@ -135,6 +158,20 @@ StatedNumbers stated_numbers(const std::string& text) {
     while (ascii_digit(at(i))) ++i;
     return i;
   };
+  // The letters from i, lower case (a letter beyond ASCII as "?").
+  auto lower_word_at = [&](std::size_t i) {
+    std::string w;
+    for (; i < c.size() && qv::is_letter(c[i]); ++i)
+      w += c[i] < 128 ? static_cast<char>(std::tolower(static_cast<int>(c[i]))) : '?';
+    return w;
+  };
+  // The word ending right before position i (after blanks), lower case.
+  auto word_before = [&](std::size_t i) {
+    while (i > 0 && c[i - 1] == U' ') --i;
+    std::size_t start = i;
+    while (start > 0 && qv::is_letter(c[start - 1])) --start;
+    return lower_word_at(start).substr(0, i - start);
+  };
   StatedNumbers out;
   int depth = 0;  // inside brackets, commas separate list elements
   std::size_t i = 0;
@@ -143,7 +180,10 @@ StatedNumbers stated_numbers(const std::string& text) {
     if ((c[i] == U']' || c[i] == U')') && depth > 0) --depth;
     const bool starts = ascii_digit(c[i]) || (c[i] == U'.' && ascii_digit(at(i + 1)));
     const char32_t prev = before(i);
-    if (!starts || word_char(prev) || ascii_digit(prev) || prev == U'.') {
+    // The imaginary part of a complex value: "j" glued before the digits.
+    const bool imaginary = prev == U'j' && !word_char(before(i - 1));
+    // A digit of another script before it makes the number another one.
+    if (!starts || (word_char(prev) && !imaginary) || qv::is_unicode_number(prev) || prev == U'.') {
       ++i;
       continue;
     }
@@ -165,22 +205,88 @@ StatedNumbers stated_numbers(const std::string& text) {
     while (word_char(at(w)) || (w > j && ascii_digit(at(w)))) ++w;
     std::string glued_word;
     for (std::size_t k = j; k < w; ++k) qv::utf8::append(glued_word, c[k]);
-    const char32_t before_prev = i >= 2 ? c[i - 2] : U' ';
+    const std::size_t sign_at = imaginary ? i - 1 : i;
+    const char32_t sign = before(sign_at);
+    const char32_t before_prev = sign_at >= 2 ? c[sign_at - 2] : U' ';
     // Digits before a colon that a letter precedes end a name ("X1:0.25"),
     // not the hours of a clock time ("13:30").
-    std::size_t name_end = i - 1;
+    std::size_t name_end = i > 0 ? i - 1 : 0;
     while (name_end > 0 && ascii_digit(c[name_end - 1])) --name_end;
-    const bool named = name_end < i - 1 && word_char(before(name_end));
-    const bool joined_before = prev == U'^' ||
-                               (one_of(prev, U"-+*/") && (word_char(before_prev) || ascii_digit(before_prev))) ||
-                               (prev == U':' && ascii_digit(before_prev) && !named) ||
-                               (prev == U',' && ascii_digit(before_prev) && depth == 0);
+    const bool named = i > 0 && name_end < i - 1 && word_char(before(name_end));
+    const std::string word = word_before(sign_at >= 1 ? sign_at - 1 : 0);
+    const bool utc = (minus_sign(sign) || plus_sign(sign)) && (word == "utc" || word == "gmt");
+    const bool joined_before = !imaginary && !utc &&
+                               (prev == U'^' ||
+                                ((minus_sign(prev) || plus_sign(prev) || one_of(prev, U"*/")) &&
+                                 (word_char(before_prev) || ascii_digit(before_prev))) ||
+                                (prev == U':' && ascii_digit(before_prev) && !named) ||
+                                (prev == U',' && ascii_digit(before_prev) && depth == 0));
     const bool joined_after = (one_of(next, U".:-+*/") && ascii_digit(after)) ||
                               (next == U',' && ascii_digit(after) && depth == 0) ||
-                              (!glued_word.empty() && !qv::parse_unit(glued_word).ok());
-    if (!another_token && !joined_before && !joined_after) out.values.push_back(x);
-    if (next == U':' && ascii_digit(after) && ascii_digit(at(j + 2)) && !ascii_digit(at(j + 3)) && !joined_before)
-      out.values.push_back(x + static_cast<double>((after - U'0') * 10 + (at(j + 2) - U'0')) / 60);
+                              (!glued_word.empty() && !qv::parse_unit(glued_word).ok() && glued_word != "pm" &&
+                               glued_word != "am" && glued_word != "h" && glued_word.rfind("h", 0) != 0);
+    // The sign written before the number: glued, apart ("- 5"), or in words.
+    double signed_x = x;
+    if (minus_sign(sign)) signed_x = -x;
+    if (sign == U' ' && sign_at > 0) {
+      std::size_t k = sign_at - 1;
+      while (k > 0 && c[k - 1] == U' ') --k;
+      if (k > 0 && minus_sign(c[k - 1])) signed_x = -x;
+      if (word == "negative" || word == "minus") signed_x = -x;
+    }
+    if (!another_token && !joined_before && !joined_after) out.values.push_back(signed_x);
+    // A direction after the number: either sign may be the value's.
+    std::size_t d = j;
+    while (d < c.size() && c[d] == U' ') ++d;
+    if (at(d) == U'\u00B0') ++d;
+    const std::string unit_word = lower_word_at(d);
+    if (unit_word == "deg" || unit_word == "degree" || unit_word == "degrees") d += unit_word.size();
+    while (d < c.size() && c[d] == U' ') ++d;
+    const std::string direction = lower_word_at(d);
+    if (direction == "n" || direction == "s" || direction == "e" || direction == "w" || direction == "north" ||
+        direction == "south" || direction == "east" || direction == "west")
+      out.values.push_back(-signed_x);
+    // A clock time h:mm, with am or pm.
+    if (next == U':' && ascii_digit(after) && ascii_digit(at(j + 2)) && !ascii_digit(at(j + 3))) {
+      const double minutes = static_cast<double>((after - U'0') * 10 + (at(j + 2) - U'0')) / 60;
+      out.values.push_back(signed_x + (signed_x < 0 ? -minutes : minutes));
+      std::size_t m = j + 3;
+      while (m < c.size() && c[m] == U' ') ++m;
+      if (lower_word_at(m) == "pm") out.values.push_back(x + 12 + minutes);
+      if (lower_word_at(m) == "am") out.values.push_back(std::fmod(x, 12) + minutes);
+    }
+    // "13 h 30" and "13h30".
+    {
+      std::size_t m = j;
+      while (m < c.size() && c[m] == U' ') ++m;
+      if (lower_word_at(m) == "h") {
+        std::size_t n = m + 1;
+        while (n < c.size() && c[n] == U' ') ++n;
+        if (ascii_digit(at(n)) && ascii_digit(at(n + 1)) && !ascii_digit(at(n + 2)))
+          out.values.push_back(x + static_cast<double>((at(n) - U'0') * 10 + (at(n + 1) - U'0')) / 60);
+      }
+      if (lower_word_at(m) == "pm" || lower_word_at(m) == "am")
+        out.values.push_back(std::fmod(x, 12) + (lower_word_at(m) == "pm" ? 12 : 0));
+    }
+    // A date: the day before or after a month's name.
+    for (int month = 0; month < 12; ++month) {
+      std::size_t m = j;
+      while (m < c.size() && c[m] == U' ') ++m;
+      const std::string after_word = lower_word_at(m);
+      const std::string before_word = word;
+      if (after_word.rfind(kMonths[month], 0) == 0 || before_word.rfind(kMonths[month], 0) == 0)
+        out.values.push_back(x + kDaysBefore[month]);
+    }
+    // Thousands separators: "1,500", "12,000,000".
+    if (next == U',' && !joined_before) {
+      std::string digits = token;
+      std::size_t g = j;
+      while (at(g) == U',' && ascii_digit(at(g + 1)) && ascii_digit(at(g + 2)) && ascii_digit(at(g + 3))) {
+        for (std::size_t k = g + 1; k < g + 4; ++k) digits += static_cast<char>(c[k]);
+        g += 4;
+      }
+      if (g > j) out.values.push_back((minus_sign(sign) ? -1 : 1) * std::strtod(digits.c_str(), nullptr));
+    }
     i = j;
   }
   return out;
@@ -188,21 +294,24 @@ StatedNumbers stated_numbers(const std::string& text) {
 
 bool near(double a, double b) { return a == b || std::fabs(a - b) <= 1e-12 * std::max(std::fabs(a), std::fabs(b)); }
 
-// Whether a value read is a stated magnitude in a unit of its own: the same
-// number, or one converted by a unit prefix (a power of 1000, or of 100 as
-// centi, hecto and percent), by hours or minutes, from degrees to radians or
-// from degrees Celsius. A value from nowhere, or a number cut short, is none
-// of these.
-bool stated(double value, const std::vector<double>& magnitudes) {
+// Whether a value read is a stated value in a unit of its own, with its
+// sign: the same number, or one converted by a unit prefix (a power of
+// 1000, or of 100 as centi, hecto and percent), by hours or minutes, from
+// degrees to radians or from degrees Celsius. A value from nowhere, a
+// number cut short or a sign dropped is none of these. Elements of lists
+// (signed_values false) compare as magnitudes.
+bool stated(double value, const std::vector<double>& stated_values, bool signed_values) {
   static const std::vector<double> factors = [] {
     std::vector<double> out;
     for (double unit : {1.0, 100.0, 0.01, 60.0, 1.0 / 60, 3600.0, 1.0 / 3600, 3.141592653589793 / 180, 180 / 3.141592653589793})
       for (double prefix = 1e-15; prefix < 1e16; prefix *= 1000) out.push_back(unit * prefix);
     return out;
   }();
-  const double v = std::fabs(value);
-  for (double m : magnitudes) {
-    if (near(v, m + 273.15) || near(v, std::fabs(m - 273.15))) return true;
+  const double v = signed_values ? value : std::fabs(value);
+  for (double stated_value : stated_values) {
+    const double m = signed_values ? stated_value : std::fabs(stated_value);
+    if (near(v, m + 273.15) || near(v, m - 273.15)) return true;
+    if (!signed_values && near(v, std::fabs(m - 273.15))) return true;
     for (double f : factors)
       if (near(v, m * f)) return true;
   }
@@ -210,7 +319,8 @@ bool stated(double value, const std::vector<double>& magnitudes) {
 }
 
 // The numbers of a value's text ("1-2 0.1, 1-3 0.2", "[0.5, -1.2]", "1.225
-// kg/m^3"), without their signs; digits in a unit ("m^3", "m2") are none.
+// kg/m^3", "-12 Ω"), with the sign glued before them where no digit or
+// letter precedes it; digits in a unit ("m^3", "m2") are none.
 std::vector<double> numbers_of_text(const std::string& t) {
   std::vector<double> out;
   for (std::size_t i = 0; i < t.size();) {
@@ -220,8 +330,10 @@ std::vector<double> numbers_of_text(const std::string& t) {
       ++i;
       continue;
     }
+    const bool negative = i > 0 && t[i - 1] == '-' && (i == 1 || !std::isalnum(static_cast<unsigned char>(t[i - 2])));
     char* end = nullptr;
-    out.push_back(std::fabs(std::strtod(t.c_str() + i, &end)));
+    const double x = std::fabs(std::strtod(t.c_str() + i, &end));
+    out.push_back(negative ? -x : x);
     i = static_cast<std::size_t>(end - t.c_str());
   }
   return out;
@@ -229,13 +341,13 @@ std::vector<double> numbers_of_text(const std::string& t) {
 
 // The first number of one input value that the question does not state.
 // A number, and the number of a text "number unit", must be a value of the
-// question; the elements of a list, the numbers of a text without letters
-// (an edge list, a matrix) and any further numbers of a text must be
-// written in it. Choices and other words hold no number.
+// question with its sign; the elements of a list, the numbers of a text
+// without letters (an edge list, a matrix) and any further numbers of a
+// text must be written in it. Choices and other words hold no number.
 std::optional<double> unstated_number(const JsonValue& v, const StatedNumbers& stated_in, bool in_list) {
   if (v.is_number()) {
     const double x = v.as_f64().value_or(NAN);
-    if (!stated(x, in_list ? stated_in.written : stated_in.values)) return x;
+    if (!stated(x, in_list ? stated_in.written : stated_in.values, !in_list)) return x;
     return std::nullopt;
   }
   if (v.is_array()) {
@@ -253,8 +365,10 @@ std::optional<double> unstated_number(const JsonValue& v, const StatedNumbers& s
   const std::size_t unit_at = t.find_first_not_of(' ', static_cast<std::size_t>(end - t.c_str()));
   const bool number_unit = !in_list && end != t.c_str() && unit_at != std::string::npos &&
                            std::string_view("0123456789.,;:+-[]()").find(t[unit_at]) == std::string_view::npos;
-  for (std::size_t k = 0; k < numbers.size(); ++k)
-    if (!stated(numbers[k], number_unit && k == 0 ? stated_in.values : stated_in.written)) return numbers[k];
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    const bool value = number_unit && k == 0;
+    if (!stated(numbers[k], value ? stated_in.values : stated_in.written, value)) return numbers[k];
+  }
   return std::nullopt;
 }
 
@@ -313,6 +427,19 @@ TEST(FuzzQuestions, TheCheckCountsOnlyStatedNumbers) {
       {"rho = 1.225 kg/m^3", R"({"rho":"1.225 kg/m^3"})", true},
       {"a 4-pole motor", R"({"poles":4})", true},
       {"X1:0.25", R"({"X1":0.25})", true},
+      // Signs, as written or as the writing gives them.
+      {"declination = -23.45", R"({"d":-23.45})", true},
+      {"declination = \xE2\x88\x92" "23.45", R"({"d":-23.45})", true},
+      {"declination of - 23.45", R"({"d":-23.45})", true},
+      {"declination negative 23.45", R"({"d":-23.45})", true},
+      {"at 33.9\xC2\xB0 S", R"({"latitude":-33.9})", true},
+      {"in UTC-7", R"({"utc_offset":-7})", true},
+      {"in UTC+5:30", R"({"utc_offset":5.5})", true},
+      {"at 1:30 pm", R"({"clock":13.5})", true},
+      {"on 21 June", R"({"n":172})", true},
+      {"1,500 kW", R"({"P":"1500 kW"})", true},
+      {"stator 0.3 + j1.0 ohm", R"({"R1":"0.3 ohm","X1":"1.0 ohm"})", true},
+      {"line 4 - j12 ohm", R"({"X":"-12 ohm"})", true},
       // A number cut short or from nowhere.
       {"press506.625 hPa", R"({"p":".625 hPa"})", false},
       {"pf = given0.8", R"({"pf":0.8})", false},
@@ -332,6 +459,13 @@ TEST(FuzzQuestions, TheCheckCountsOnlyStatedNumbers) {
       {"v = 1.5.2", R"({"v":1.5})", false},
       {"A = 10 m^2", R"({"A":2})", false},
       {"latitude = 1e, n = 3", R"({"latitude":1})", false},
+      // A sign dropped or made up.
+      {"declination = -23.45", R"({"d":23.45})", false},
+      {"declination = \xE2\x80\x90" "23.45", R"({"d":23.45})", false},
+      {"declination negative 23.45", R"({"d":23.45})", false},
+      {"in UTC-7", R"({"utc_offset":7})", false},
+      {"declination = 23.45", R"({"d":-23.45})", false},
+      {"v = \xDB\xB1" "2 m/s", R"({"v":"2 m/s"})", false},
   };
   for (const Case& c : cases) {
     const qv::JsonParseResult inputs = qv::json_parse(c.inputs);

@@ -221,6 +221,18 @@ std::optional<ParsedUnit> meaning_unit(std::string_view meaning, bool offset_all
   return std::nullopt;
 }
 
+std::optional<ParsedUnit> input_meaning_unit(std::string_view meaning) {
+  if (std::optional<ParsedUnit> given = meaning_unit(meaning)) return given;
+  const std::vector<AskToken> tokens = tokenize(without_remarks(meaning));
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::Word || tokens[i].text != "per") continue;
+    const std::optional<UnitRun> run = read_unit_after(tokens, i);
+    if (!run || run->unit.offset != 0.0 || i + 1 + run->tokens != tokens.size()) continue;
+    if (const TextResult<ParsedUnit> per = parse_unit("1/(" + run->text + ")"); per.ok()) return per.value();
+  }
+  return std::nullopt;
+}
+
 // ---------------------------------------------------------------------------
 // 2. A procedure's words
 
@@ -306,7 +318,7 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
   for (const InputDecl& d : procedure.inputs)
     out.inputs.push_back({declaration_words(d.meaning, d.symbol),
                           declaration_words(without_remarks(d.meaning), d.symbol), head_word_set(d.meaning),
-                          content_words(d.meaning), counted_noun(d.meaning), meaning_unit(d.meaning),
+                          content_words(d.meaning), counted_noun(d.meaning), input_meaning_unit(d.meaning),
                           head_noun(d.meaning), closing_words(d.meaning), {}});
   for (std::size_t k = 0; k < procedure.inputs.size(); ++k) {
     const std::vector<std::string>& meaning = out.inputs[k].closing;

@@ -73,6 +73,12 @@ std::string word_stem(std::string_view word);
 // value.
 std::optional<ParsedUnit> meaning_unit(std::string_view meaning, bool offset_allowed = false);
 
+// The unit an input's value is given in: meaning_unit, else the reciprocal
+// of a unit the meaning ends "per" (its remarks aside): a "power temperature
+// coefficient per K" takes values in 1/K, so "-0.4 %/K" is -0.004. An
+// output's "work per kg" names its quantity, not its unit.
+std::optional<ParsedUnit> input_meaning_unit(std::string_view meaning);
+
 // Whether the token is a number written in digits alone ("12", not "1.5"
 // or "-1"): a count, a bus or a thing's number.
 bool written_in_digits(const AskToken& t);

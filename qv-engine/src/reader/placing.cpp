@@ -97,7 +97,7 @@ UnitFit unit_fit(const ModelData& model, const InputDecl& input, const std::opti
     return {true, true, 1.0};
   }
   if (!unit || is_dimensionless(unit->unit.dim)) return {true, false, 1.0};
-  const std::optional<ParsedUnit> own = given_in ? std::nullopt : meaning_unit(input.meaning);
+  const std::optional<ParsedUnit> own = given_in ? std::nullopt : input_meaning_unit(input.meaning);
   const std::optional<ParsedUnit>& meaning = given_in ? *given_in : own;
   if (!meaning || !dimensions_equal(unit->unit.dim, meaning->dim) || unit->unit.offset != 0.0) return {};
   return {true, false, unit->unit.factor / meaning->factor};
@@ -150,7 +150,7 @@ std::optional<InputValue> assigned_value(ReadingWork& work, const InputDecl& inp
       if (writes_vanishing_number(value.raw)) return value.raw;
       if (unit && !is_dimensionless(unit->unit.dim)) {
         for (std::size_t k = i + 3; k < i + 3 + unit->tokens && k < tokens.size(); ++k) work.used[k] = true;
-        return value.value * fit.scale;
+        return fit.scaled(value.value);
       }
       if (percent_after(tokens, i + 2)) {
         work.used[i + 3] = true;
@@ -465,7 +465,7 @@ InputValue number_value(const ReadingWork& work, const StatedNumber& n, const In
   }
   if (writes_vanishing_number(token.raw)) return token.raw;  // refused by the solve driver, as above
   if (n.percent && !meaning_asks_percent(input.meaning)) return token.value / 100.0;
-  const double value = token.value * unit_fit(work.model, input, n.unit, &given_in).scale * factor;
+  const double value = unit_fit(work.model, input, n.unit, &given_in).scaled(token.value) * factor;
   if (input.type == "integer") return saturating_int(value);
   return value;
 }

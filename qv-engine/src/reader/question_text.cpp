@@ -96,6 +96,21 @@ std::pair<std::size_t, std::size_t> trim_question(const std::vector<AskToken>& t
   return {start, end};
 }
 
+namespace {
+
+// A unit per degree Celsius ("%/°C", "1/degC") is one per kelvin: a
+// difference of one degree is one kelvin. The text with the kelvin, or
+// none when the text has no Celsius divisor.
+std::optional<std::string> per_kelvin(const std::string& text) {
+  for (std::string_view celsius : {"/\u00B0C", "/degC"}) {
+    const std::size_t at = text.find(celsius);
+    if (at != std::string::npos && at + celsius.size() == text.size()) return text.substr(0, at) + "/K";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<UnitRun> read_unit_after(const std::vector<AskToken>& tokens, std::size_t i) {
   std::optional<UnitRun> best;
   std::string text;
@@ -104,11 +119,18 @@ std::optional<UnitRun> read_unit_after(const std::vector<AskToken>& tokens, std:
     if (k >= 2 && t.after_space) break;
     if (t.kind == TokenKind::Group) break;
     if (t.kind == TokenKind::Symbol && !unit_symbol(t.raw, k)) break;
-    if (t.kind == TokenKind::Number && k == 1) break;
+    // A number opens a unit only as the "1" of a reciprocal ("1/K", "1/m").
+    const bool reciprocal = t.raw == "1" && i + k + 1 < tokens.size() && tokens[i + k + 1].raw == "/" &&
+                            !tokens[i + k + 1].after_space;
+    if (t.kind == TokenKind::Number && k == 1 && !reciprocal) break;
     text += t.raw;
     if (opens_nothing_yet(text)) continue;
     TextResult<ParsedUnit> unit = parse_unit(text);
-    if (unit.ok()) best = UnitRun{text, k, unit.value()};
+    if (unit.ok()) {
+      best = UnitRun{text, k, unit.value()};
+    } else if (const std::optional<std::string> kelvin = per_kelvin(text)) {
+      if (TextResult<ParsedUnit> per = parse_unit(*kelvin); per.ok()) best = UnitRun{*kelvin, k, per.value()};
+    }
   }
   return best;
 }
@@ -377,9 +399,12 @@ std::optional<std::size_t> joined_count_word(const std::vector<AskToken>& tokens
 std::vector<MalformedNumber> malformed_numbers(const std::vector<AskToken>& tokens,
                                                const std::set<std::string>& symbols) {
   std::vector<MalformedNumber> out;
+  std::size_t unit_end = 0;  // the tokens of the last number's unit ("1/K") are no numbers
   for (std::size_t p = 0; p < tokens.size(); ++p) {
-    if (tokens[p].kind != TokenKind::Number || is_exponent(tokens, p) || joined_count_word(tokens, p)) continue;
+    if (tokens[p].kind != TokenKind::Number || is_exponent(tokens, p) || joined_count_word(tokens, p) || p < unit_end)
+      continue;
     const std::size_t after = p + 1 + value_extent(tokens, p);
+    unit_end = after;
     const bool glued_before = p > 0 && glued_before_makes_other(tokens, p - 1, symbols);
     if (!glued_before && !glued_after_makes_other(tokens, after)) continue;
     std::size_t first = p;

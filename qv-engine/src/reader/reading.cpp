@@ -359,15 +359,17 @@ OutputList by_asked_unit(const ProcedureRecord& procedure, const OutputList& tie
 // in which the capability takes its inputs of that kind and the question
 // states them ("powers ... kW" of a power curve taken in kW: the output in
 // kW), when exactly one is; else all of them. A value in that unit that
-// no input takes in it says nothing of the answer's unit ("a 5 kW array").
+// no input takes in it says nothing of the answer's unit ("a 5 kW array"),
+// but a temperature scale with its own zero does: temperatures written in
+// °C are answered in °C.
 OutputList by_stated_unit(const ProcedureRecord& procedure, const ProcedureWords& words, const OutputList& tied,
                           const std::vector<AskToken>& tokens) {
   OutputList kept;
   for (std::size_t o : tied) {
     const std::optional<ParsedUnit> unit = output_unit(procedure.outputs[o]);
-    if (!unit || std::none_of(words.inputs.begin(), words.inputs.end(), [&](const InputWords& in) {
-          return in.given_in && same_unit(*in.given_in, *unit);
-        }))
+    if (!unit || (unit->offset == 0.0 && std::none_of(words.inputs.begin(), words.inputs.end(), [&](const InputWords& in) {
+                    return in.given_in && same_unit(*in.given_in, *unit);
+                  })))
       continue;
     for (std::size_t k = 0; k < tokens.size(); ++k) {
       if (tokens[k].kind != TokenKind::Number && tokens[k].kind != TokenKind::Group) continue;

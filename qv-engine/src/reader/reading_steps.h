@@ -8,6 +8,7 @@
 // target found, the checks of the asked quantity.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -82,6 +83,12 @@ struct UnitFit {
   bool fits = false;
   bool as_text = false;
   double scale = 1.0;
+  // x times scale; divided by the whole number 1 / scale where it is one
+  // ("-0.35 %/K" is -0.0035, not -0.35 * 0.01 = -0.0034999999999999996).
+  double scaled(double x) const {
+    const double per = 1.0 / scale;
+    return per > 1.0 && per == std::trunc(per) ? x / per : x * scale;
+  }
 };
 // given_in is the unit the input's meaning gives its value in
 // (meaning_unit), when the caller has read it.

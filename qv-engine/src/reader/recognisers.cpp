@@ -135,7 +135,8 @@ class NumberForms {
   void run(Annotation& out) {
     for (std::size_t p = 0; p < in_.size();) {
       std::size_t next = p;
-      if (thousands(p, out, next) || detached_sign(p, out, next) || other_script_digits(p, out, next)) {
+      if (thousands(p, out, next) || detached_sign(p, out, next) || other_script_digits(p, out, next) ||
+          number_word(p, out, next)) {
         p = next;
         continue;
       }
@@ -187,13 +188,24 @@ class NumberForms {
   // an operator, and the whole is a value this reader does not read.
   bool detached_sign(std::size_t p, Annotation& out, std::size_t& next) {
     const AskToken& sign = in_[p];
+    // Signs glued in a row before a number ("--50", "+-3", "- -5"): no sign
+    // this reader reads.
+    if (is_sign(sign)) {
+      std::size_t k = p + 1;
+      while (k < in_.size() && is_sign(in_[k])) ++k;
+      if (k < in_.size() && is_number(in_[k]) && (k > p + 1 || !unsigned_number(in_[k])) && !in_[p + 1].after_space) {
+        push_unreadable(out, p, k + 1);
+        next = k + 1;
+        return true;
+      }
+    }
     const bool symbol = is_symbol_raw(sign, "-") || is_symbol_raw(sign, "+");
     const bool word = is_word(sign, "negative") || is_word(sign, "minus");
     if ((!symbol && !word) || p + 1 >= in_.size() || !unsigned_number(in_[p + 1])) return false;
     if (symbol && !in_[p + 1].after_space) return false;  // glued: the tokenizer's own reading
     const bool negative = sign.raw == "-" || word;
     if (p > 0 && ends_value(in_[p - 1])) {
-      if (!symbol || !in_[p].after_space) return false;  // "5-3": the malformed numbers' own
+      if (!symbol) return false;
       // The value before the sign is pushed already: it becomes part of
       // the unreadable whole, not a token twice.
       const bool last_is_span = !out.spans.empty() && out.spans.back().end == out.tokens.size();
@@ -216,6 +228,37 @@ class NumberForms {
     return true;
   }
 
+  // A number said in a word where the words after it say what it counts
+  // or measures: "unity power factor" is a power factor of 1. The words are
+  // the lexicon's "number_words", each with the phrases it must stand before.
+  bool number_word(std::size_t p, Annotation& out, std::size_t& next) {
+    if (in_[p].kind != TokenKind::Word) return false;
+    for (const JsonValue& row : reader_lexicon().section("number_words")) {
+      const std::vector<std::string_view> forms = row_texts(row, "forms");
+      if (std::find(forms.begin(), forms.end(), in_[p].text) == forms.end()) continue;
+      for (std::string_view before : row_texts(row, "before")) {
+        const std::vector<AskToken> phrase = tokenize(before);
+        bool stands = p + phrase.size() < in_.size();
+        for (std::size_t k = 0; stands && k < phrase.size(); ++k) stands = in_[p + 1 + k].text == phrase[k].text;
+        if (!stands) continue;
+        const double value = row_number(row, "value");
+        // "unity power factor of 1" writes the value itself; "of 0.9"
+        // contradicts the word.
+        const std::size_t after = p + 1 + phrase.size();
+        if (after + 1 < in_.size() && links_to_value(in_[after]) && is_number(in_[after + 1])) {
+          if (in_[after + 1].value == value) return false;
+          push_unreadable(out, p, after + 2);
+          next = after + 2;
+          return true;
+        }
+        push_number(out, number_token(shortest_number(value).number_text(), value, in_[p].after_space), in_[p].raw);
+        next = p + 1;
+        return true;
+      }
+    }
+    return false;
+  }
+
   // Digits of another script ("۱۲", "１２") or numeric signs ("½") beside
   // or without ASCII digits: the value they write is not read, and never
   // read without them.
@@ -233,6 +276,8 @@ class NumberForms {
     next = end;
     return true;
   }
+
+  static bool is_sign(const AskToken& t) { return is_symbol_raw(t, "-") || is_symbol_raw(t, "+"); }
 
   static bool numeric_symbol(const AskToken& t) {
     if (t.kind != TokenKind::Symbol) return false;
@@ -880,7 +925,7 @@ std::optional<InputValue> typed_value(const ReadingWork& work, const InputDecl& 
   if (!fit.fits) return std::nullopt;
   if (fit.as_text) return InputValue(text + " " + unit->text);
   if (input.type == "integer") return InputValue(static_cast<std::int64_t>(value));
-  return InputValue(value * fit.scale);
+  return InputValue(fit.scaled(value));
 }
 
 std::optional<UnitRun> unit_of_text(const std::string& text) {
@@ -1010,6 +1055,9 @@ void place_complex_values(ReadingWork& work, const std::vector<const Span*>& spa
 }  // namespace
 
 void place_typed_spans(ReadingWork& work) {
+  // The "1" of a reciprocal unit ("-0.0003 1/K") belongs to the unit.
+  for (std::size_t p = 0; p < work.tokens.size(); ++p)
+    if (is_number(work.tokens[p]) && work.unit_token[p]) work.used[p] = true;
   std::vector<const Span*> complex, imaginary;
   for (const Span& span : work.annotation.spans) {
     if (span.kind == SpanKind::Number) continue;

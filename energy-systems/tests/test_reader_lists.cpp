@@ -149,6 +149,28 @@ TEST(ReaderLists, CostCurvesAreReadAsRowsOfTheirCoefficientsAndLimits) {
   for (const ReadCase& c : cases) expect_read(c);
 }
 
+TEST(ReaderLists, AcNetworkRowsAreReadAsWritten) {
+  const std::vector<ReadCase> cases = {
+      {"complex line impedances with their charging, loads after their buses",
+       "Newton-Raphson load flow with bus 1 as slack at 1.02 pu. Lines: 1-2 0.02 + j0.08 pu with 0.02 pu total "
+       "charging; 2-3 0.03 + j0.09 pu with 0.01 pu. Loads: bus 2 0.3 + j0.1 pu, bus 3 0.2 - j0.05 pu. What is the "
+       "total real power loss?",
+       "energy_newton_load_flow", "P_loss",
+       R"({"lines": [[1, 2, 0.02, 0.08, 0.02], [2, 3, 0.03, 0.09, 0.01]], "loads": [[2, 0.3, 0.1], [3, 0.2, -0.05]],)"
+       R"( "V1": 1.02})",
+       kInputsOnly},
+      {"bracketed r, x and b named in order, a generator with its power and voltage",
+       "AC load flow: slack bus 1 at 1.0 pu, a generator at bus 2 producing 0.5 pu at 1.03 pu and a load of 0.9 + "
+       "j0.3 pu at bus 3. Lines 1-2 (0.01, 0.1, 0.02) and 2-3 (0.02, 0.12, 0.02) given as r, x and total shunt b. "
+       "What is the total real power loss?",
+       "energy_newton_load_flow", "P_loss",
+       R"({"lines": [[1, 2, 0.01, 0.1, 0.02], [2, 3, 0.02, 0.12, 0.02]], "loads": [[3, 0.9, 0.3]],)"
+       R"( "gens": [[2, 0.5, 1.03]], "V1": 1.0})",
+       kInputsOnly},
+  };
+  for (const ReadCase& c : cases) expect_read(c);
+}
+
 struct RefusalCase {
   const char* trap;
   const char* question;
@@ -192,6 +214,12 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "added. What is the frequency deviation?", "whether dP rises or falls is not clear"},
       {"a fall said of a load written with a sign", "Two 400 MW units with 5% droop on a 50 Hz grid: the load drops by "
        "-30 MW. What is the frequency deviation?", "whether dP rises or falls is not clear"},
+      {"a line without its charging", "Newton-Raphson load flow, slack bus 1 at 1.0 pu: lines 1-2 0.02 + j0.1 pu and "
+       "2-3 0.02 + j0.1 pu; loads of 0.5 + j0.2 pu at bus 2 and 0.4 + j0.1 pu at bus 3. What is the total real power "
+       "loss?", "the shunt charging of line 1-2 is not clear"},
+      {"a bus of the AC network without a load or generator", "Newton-Raphson load flow, slack bus 1 at 1.0 pu: lines "
+       "1-2 0.02 + j0.1 pu and 2-3 0.02 + j0.1 pu, no line charging; a load of 0.5 + j0.2 pu at bus 3. What is the "
+       "total real power loss?", "no value is given for bus 2"},
   };
   for (const RefusalCase& c : cases) {
     const qv::AskResult r = ask(c.question);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "reader/annotation.h"
 #include "reader/declaration_words.h"
 #include "reader/lexicon.h"
 #include "reader/question_text.h"
@@ -54,7 +55,7 @@ constexpr std::size_t kMaxCurveNameLength = 3;
 // 1. List words and small readers
 
 struct ListWords {
-  std::set<std::string> branch, injection, load, flow, none, bus, slack, every, unit_noun, per_unit, fall, rise;
+  std::set<std::string> branch, injection, load, flow, none, bus, slack, every, unit_noun, per_unit, fall, rise, charging, generator;
   std::map<std::string, std::size_t> counts;  // "two" 2, "both" 2
 };
 
@@ -64,7 +65,8 @@ const ListWords& list_words() {
     const std::map<std::string_view, std::set<std::string>*> roles{
         {"branch", &w.branch}, {"injection", &w.injection}, {"load", &w.load}, {"flow", &w.flow}, {"none", &w.none},
         {"bus", &w.bus},       {"slack", &w.slack},         {"every", &w.every},        {"unit_noun", &w.unit_noun},
-        {"per_unit", &w.per_unit}, {"fall", &w.fall}, {"rise", &w.rise}};
+        {"per_unit", &w.per_unit}, {"fall", &w.fall}, {"rise", &w.rise},
+        {"charging", &w.charging}, {"generator", &w.generator}};
     for (const JsonValue& row : reader_lexicon().section("list_words")) {
       const auto into = roles.find(row_text(row, "role"));
       for (std::string_view form : row_texts(row, "forms"))
@@ -165,6 +167,10 @@ JsonValue negated(const JsonValue& number) {
 }
 
 }  // namespace
+
+bool is_bus_word(std::string_view word) {
+  return list_words().bus.contains(std::string(word)) || list_words().bus.contains(normalize_word(word));
+}
 
 std::optional<JsonValue> number_as_written(std::string_view raw, int shift) {
   std::size_t i = 0;
@@ -1297,6 +1303,310 @@ void read_falling_changes(ReadingWork& work) {
 }
 
 // ---------------------------------------------------------------------------
+// 6c. Rows of an AC network: lines, loads and generators
+
+namespace {
+
+// The fields of a matrix input's rows, from its meaning ("one row per
+// load: bus, P, Q (per unit)" gives bus, P, Q).
+std::vector<std::string> row_fields(const InputDecl& input) {
+  std::vector<std::string> fields;
+  const std::size_t colon = input.meaning.find(':');
+  if (input.type != "matrix" || colon == std::string::npos) return fields;
+  std::string rest = input.meaning.substr(colon + 1);
+  rest = rest.substr(0, rest.find('('));
+  for (const std::string& piece : cut_pieces(rest, ',')) {
+    const std::size_t a = piece.find_first_not_of(' '), b = piece.find_last_not_of(' ');
+    if (a != std::string::npos) fields.push_back(piece.substr(a, b - a + 1));
+  }
+  return fields;
+}
+
+struct NetworkInputs {
+  const InputDecl* lines = nullptr;  // from bus, to bus, r, x, total shunt b
+  const InputDecl* loads = nullptr;  // bus, P, Q
+  const InputDecl* gens = nullptr;   // bus, P, V
+};
+
+NetworkInputs network_inputs(const ReadingWork& work) {
+  NetworkInputs out;
+  for (const InputDecl& d : work.procedure.inputs) {
+    const std::vector<std::string> f = row_fields(d);
+    if (f.size() == 5 && f[0] == "from bus" && f[1] == "to bus" && f[2] == "r" && f[3] == "x" && f[4].ends_with(" b"))
+      out.lines = &d;
+    else if (f == std::vector<std::string>{"bus", "P", "Q"})
+      out.loads = &d;
+    else if (f == std::vector<std::string>{"bus", "P", "V"})
+      out.gens = &d;
+  }
+  return out;
+}
+
+const Span* complex_at(const ReadingWork& work, std::size_t k) {
+  const Span* span = work.annotation.span_at(k);
+  return span && span->kind == SpanKind::Complex && span->first == k && span->text != "0" ? span : nullptr;
+}
+
+JsonValue written(const std::string& raw) {
+  std::optional<JsonValue> v = number_as_written(raw);
+  return v ? *v : JsonValue();
+}
+
+struct LineRow {
+  std::string from, to;
+  std::vector<JsonValue> rx;          // r and x
+  std::optional<JsonValue> charging;  // total shunt b, when written with the line
+  std::size_t first = 0, end = 0;
+};
+
+// Whether the question names the fields of a bracketed line value in the
+// rows' order: "r" before "x".
+bool names_r_then_x(const std::vector<AskToken>& tokens) {
+  std::size_t r = tokens.size();
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (is_word(tokens, k, "r") && r == tokens.size()) r = k;
+    if (is_word(tokens, k, "x") && r < k) return true;
+  }
+  return false;
+}
+
+// A line "i-j r + jx [pu] [with b pu ...]" or "i-j (r, x[, b])" at k.
+std::optional<LineRow> line_row(const ReadingWork& work, std::size_t k) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (work.used[k] || !bus_pair_at(tokens, k)) return std::nullopt;
+  LineRow row{tokens[k].raw, tokens[k + 2].raw, {}, std::nullopt, k, 0};
+  std::size_t v = k + 3;
+  if (is_word(tokens, v, "of")) ++v;
+  if (v >= tokens.size()) return std::nullopt;
+  if (const Span* z = complex_at(work, v)) {
+    row.rx = {written(z->text), written(z->imag_text)};
+    v = z->end;
+    v += per_unit_mark(tokens, v - 1);
+  } else if (tokens[v].kind == TokenKind::Group && names_r_then_x(tokens)) {
+    const std::optional<JsonValue> values = read_number_list(tokens[v].raw);
+    if (!values || values->items().size() < 2 || values->items().size() > 3 || !values->items()[0].is_number())
+      return std::nullopt;
+    row.rx = {values->items()[0], values->items()[1]};
+    if (values->items().size() == 3) row.charging = values->items()[2];
+    ++v;
+  } else {
+    return std::nullopt;
+  }
+  if (is_word(tokens, v, "with") && v + 1 < tokens.size() && tokens[v + 1].kind == TokenKind::Number) {
+    row.charging = written(tokens[v + 1].raw);
+    v += 2 + per_unit_mark(tokens, v + 1);
+    // "... with 0.03 pu total line charging"
+    while (is_word_of(list_words().charging, tokens, v) || is_word_of(list_words().branch, tokens, v) ||
+           is_word(tokens, v, "total"))
+      ++v;
+  }
+  row.end = v;
+  return row;
+}
+
+// "no line charging", "without shunt charging", "neglecting the charging":
+// every line's shunt b is 0. The position of the word that says none.
+std::optional<std::size_t> no_charging(const std::vector<AskToken>& tokens) {
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (!is_word_of(list_words().none, tokens, k) && !is_word(tokens, k, "without") && !is_word(tokens, k, "neglecting"))
+      continue;
+    for (std::size_t m = k + 1; m < tokens.size() && m <= k + 3; ++m)
+      if (is_word_of(list_words().charging, tokens, m)) return k;
+  }
+  return std::nullopt;
+}
+
+// A load "bus N P + jQ", "P + jQ at bus N" or "P pu real and Q pu reactive
+// power at bus N" in a sentence about loads: the bus, P and Q.
+struct PowerAtBus {
+  std::size_t bus = 0;
+  JsonValue first, second;
+  std::size_t from = 0, end = 0;
+};
+
+std::optional<PowerAtBus> load_at(const ReadingWork& work, std::size_t k) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (work.used[k]) return std::nullopt;
+  PowerAtBus out;
+  out.from = k;
+  std::size_t after = 0;
+  if (const Span* s = complex_at(work, k)) {
+    out.first = written(s->text);
+    out.second = written(s->imag_text);
+    after = s->end + per_unit_mark(tokens, s->end - 1);
+    if (k >= 2 && bus_at(tokens, k - 2)) {
+      out.bus = bus_number(tokens, k - 2);
+      out.from = k - 2;
+      out.end = after;
+      return out;
+    }
+  } else if (tokens[k].kind == TokenKind::Number) {
+    // "1.0 pu real and 0.5 pu reactive power"
+    std::size_t m = k + 1 + per_unit_mark(tokens, k);
+    if (!is_word(tokens, m, "real") && !is_word(tokens, m, "active")) return std::nullopt;
+    m += is_word(tokens, m + 1, "power") ? 2 : 1;
+    if (!is_word(tokens, m, "and") || m + 1 >= tokens.size() || tokens[m + 1].kind != TokenKind::Number) return std::nullopt;
+    const std::size_t q = m + 1;
+    m = q + 1 + per_unit_mark(tokens, q);
+    if (!is_word(tokens, m, "reactive")) return std::nullopt;
+    m += is_word(tokens, m + 1, "power") ? 2 : 1;
+    out.first = written(tokens[k].raw);
+    out.second = written(tokens[q].raw);
+    after = m;
+  } else {
+    return std::nullopt;
+  }
+  if (!is_word(tokens, after, "at") || !bus_at(tokens, after + 1)) return std::nullopt;
+  out.bus = bus_number(tokens, after + 1);
+  out.end = after + 3;
+  return out;
+}
+
+// A voltage-controlled generator "generator at bus N producing P pu at V
+// pu": the bus, P and V.
+std::optional<PowerAtBus> generator_at(const ReadingWork& work, std::size_t k) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (!bus_at(tokens, k) || work.used[k + 1]) return std::nullopt;
+  bool named = false;
+  for (std::size_t m = k > kMaxNamingWords ? k - kMaxNamingWords : 0; m < k; ++m)
+    named = named || is_word_of(list_words().generator, tokens, m);
+  std::size_t m = k + 2;
+  if (!named || role_sign(tokens, m) <= 0) return std::nullopt;
+  ++m;
+  if (m >= tokens.size() || tokens[m].kind != TokenKind::Number || work.used[m]) return std::nullopt;
+  const std::size_t p = m;
+  m = p + 1 + per_unit_mark(tokens, p);
+  if (!is_word(tokens, m, "at") || m + 1 >= tokens.size() || tokens[m + 1].kind != TokenKind::Number) return std::nullopt;
+  const std::size_t v = m + 1;
+  const PerUnitValue voltage = per_unit_value(tokens, v);
+  if (voltage.dimensioned) return std::nullopt;
+  PowerAtBus out{bus_number(tokens, k), written(tokens[p].raw), written(tokens[v].raw), k, voltage.end};
+  if (is_word(tokens, out.end, "voltage")) ++out.end;
+  return out;
+}
+
+// The voltage said of the slack bus after its mention ("slack bus 1 held
+// at 1.05 pu", "bus 1 as slack at 1.0 pu"), placed on the pure-number input
+// of the slack bus's voltage.
+void read_slack_voltage(ReadingWork& work, std::size_t from) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  const InputDecl* input = nullptr;
+  for (const InputDecl& d : work.procedure.inputs)
+    if (is_number_input(d) && !kind_dimension(work.model, d.kind) && !work.placed.contains(d.symbol) &&
+        d.meaning.find("slack") != std::string::npos && d.meaning.find("voltage") != std::string::npos)
+      input = &d;
+  if (!input) return;
+  for (std::size_t m = from; m < tokens.size() && m <= from + kMaxBusValueGap; ++m) {
+    if (tokens[m].kind == TokenKind::Number) {
+      const PerUnitValue v = per_unit_value(tokens, m);
+      const std::optional<JsonValue> value = number_as_written(tokens[m].raw);
+      if (work.used[m] || v.dimensioned || !value) return;
+      take(work, m, v.end);
+      place(work, input->symbol, *value->as_f64());
+      return;
+    }
+    if (tokens[m].kind != TokenKind::Word || is_joiner(tokens[m])) return;
+  }
+}
+
+JsonValue matrix_of(const std::vector<std::vector<JsonValue>>& rows) {
+  JsonValue out = JsonValue::array();
+  for (const std::vector<JsonValue>& r : rows) {
+    JsonValue row = JsonValue::array();
+    for (const JsonValue& v : r) row.push_back(v);
+    out.push_back(std::move(row));
+  }
+  return out;
+}
+
+}  // namespace
+
+void read_network_rows(ReadingWork& work) {
+  const NetworkInputs inputs = network_inputs(work);
+  if (!inputs.lines || !inputs.loads || work.placed.contains(inputs.lines->symbol)) return;
+  const std::vector<AskToken>& tokens = work.tokens;
+  std::vector<LineRow> lines;
+  for (std::size_t p = 0; p < tokens.size(); ++p) {
+    std::vector<LineRow> run;
+    for (std::optional<LineRow> row = line_row(work, p); row;) {
+      run.push_back(*row);
+      std::optional<std::size_t> s = after_joiner(tokens, row->end);
+      if (!s) break;
+      while (is_word_of(list_words().branch, tokens, *s) || is_word(tokens, *s, "a") || is_word(tokens, *s, "the")) ++*s;
+      row = *s < tokens.size() ? line_row(work, *s) : std::nullopt;
+    }
+    if (run.empty()) continue;
+    if (run.size() < kLeastBareBranches && !introduced_as_branches(tokens, p)) continue;
+    for (const LineRow& r : run) take(work, r.first, r.end);
+    p = run.back().end - 1;
+    lines.insert(lines.end(), run.begin(), run.end());
+  }
+  if (lines.empty()) return;
+  const std::optional<std::size_t> none = no_charging(tokens);
+  std::vector<std::vector<JsonValue>> line_rows;
+  std::set<std::size_t> buses;
+  std::set<std::pair<std::string, std::string>> named;
+  for (const LineRow& r : lines) {
+    const std::string name = r.from + "-" + r.to;
+    if (!named.insert({r.from, r.to}).second || !named.insert({r.to, r.from}).second) {
+      work.reading.doubts.push_back(make_doubt(Reason::GivenTwice, {name}));
+      return;
+    }
+    if (r.charging.has_value() == none.has_value()) {
+      work.reading.doubts.push_back(make_doubt(Reason::LineChargingUnclear, {name}));
+      return;
+    }
+    line_rows.push_back({written(r.from), written(r.to), r.rx[0], r.rx[1], r.charging ? *r.charging : written("0")});
+    buses.insert(static_cast<std::size_t>(std::stoul(r.from)));
+    buses.insert(static_cast<std::size_t>(std::stoul(r.to)));
+  }
+  if (none) work.reading.words_read.push_back(*none);
+  // The loads and generators said of buses.
+  std::map<std::size_t, std::vector<JsonValue>> loads, gens;
+  std::optional<Doubt> doubt;
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (std::optional<PowerAtBus> g = inputs.gens ? generator_at(work, k) : std::nullopt) {
+      take(work, g->from, g->end);
+      if (!gens.emplace(g->bus, std::vector<JsonValue>{written(std::to_string(g->bus)), g->first, g->second}).second)
+        doubt = make_doubt(Reason::BusValueTwice, {std::to_string(g->bus)});
+      k = g->end - 1;
+    } else if (std::optional<PowerAtBus> l = load_at(work, k)) {
+      if (last_role(tokens, sentence_of(tokens, l->from).first, l->from) >= 0) continue;  // no load said
+      take(work, l->from, l->end);
+      if (!loads.emplace(l->bus, std::vector<JsonValue>{written(std::to_string(l->bus)), l->first, l->second}).second)
+        doubt = make_doubt(Reason::BusValueTwice, {std::to_string(l->bus)});
+      k = l->end - 1;
+    }
+  }
+  const std::size_t slack = *buses.begin();
+  for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+    if (!bus_at(tokens, k)) continue;
+    const std::size_t bus = bus_number(tokens, k);
+    if (called_slack(tokens, k) && bus != slack && !doubt)
+      doubt = make_doubt(Reason::SlackNotItsBus, {std::to_string(bus), std::to_string(slack)});
+    if (buses.contains(bus)) work.used[k + 1] = true;
+    if (called_slack(tokens, k)) read_slack_voltage(work, k + 2);
+  }
+  for (const auto* rows : {&loads, &gens})
+    for (const auto& [bus, row] : *rows)
+      if ((bus == slack || !buses.contains(bus)) && !doubt)
+        doubt = make_doubt(Reason::BusOutsideNetwork, {std::to_string(bus)});
+  for (std::size_t bus : buses)
+    if (bus != slack && !loads.contains(bus) && !gens.contains(bus) && !doubt)
+      doubt = make_doubt(Reason::BusValueMissing, {std::to_string(bus)});
+  if (doubt) {
+    work.reading.doubts.push_back(std::move(*doubt));
+    return;
+  }
+  place(work, inputs.lines->symbol, matrix_of(line_rows));
+  std::vector<std::vector<JsonValue>> load_rows, gen_rows;
+  for (auto& [bus, row] : loads) load_rows.push_back(row);
+  for (auto& [bus, row] : gens) gen_rows.push_back(row);
+  if (!load_rows.empty()) place(work, inputs.loads->symbol, matrix_of(load_rows));
+  if (!gen_rows.empty()) place(work, inputs.gens->symbol, matrix_of(gen_rows));
+}
+
+// ---------------------------------------------------------------------------
 // 7. The stage
 
 void read_written_lists(ReadingWork& work) {
@@ -1304,6 +1614,7 @@ void read_written_lists(ReadingWork& work) {
   read_branch_runs(work);
   read_bus_values(work);
   read_bus_labels(work);
+  read_network_rows(work);
   read_cost_curves(work);
   read_typed_lists(work);
   read_every_unit_values(work);

@@ -45,9 +45,18 @@ void read_every_unit_values(ReadingWork& work);
 // A change whose input is negative for a fall ("load increase (negative
 // for a load decrease)") said to fall: "90 MW of load trips off" is -90.
 void read_falling_changes(ReadingWork& work);
+// The rows of an AC network: lines "i-j r + jx pu with b pu charging" or
+// "i-j (r, x, b)", loads "P + jQ pu at bus N" and voltage-controlled
+// generators "at bus N producing P pu at V pu"; every bus but the slack
+// needs a load or a generator, and every line its charging or a "no
+// charging" said of them all.
+void read_network_rows(ReadingWork& work);
 // Quadratic cost curves "a + bP + cP²" with their output limits, placed as
 // the rows of a matrix input whose rows are a, b, c, Pmin and Pmax.
 void read_cost_curves(ReadingWork& work);
+
+// Whether a lower-case word names a bus of a network ("bus", "node").
+bool is_bus_word(std::string_view word);
 
 // The JSON number of a number written raw ("+0.5", ".5", "1.5e3"), its
 // decimal point moved by shift places (-2 for a percent), written exactly:

@@ -547,11 +547,15 @@ std::optional<std::string> output_by_terms(const ProcedureRecord& procedure, con
   // An output whose words hold more of the asked words than any output the
   // head names is asked all the same: "the slack real power" of the "slack
   // real power injection", not the "reactive power of each PV generator".
+  // The words after the head count too: "the reactive power of the slack
+  // bus" is the "slack reactive power injection".
+  const std::vector<std::string> complement = asked_terms(phrase.complement);
   const auto asked_held = [&](std::size_t o) {
     const WordSet& terms = words.outputs[o].terms;
     if (!terms.contains(*head)) return std::size_t{0};
-    return static_cast<std::size_t>(
-        std::count_if(asked.begin(), asked.end(), [&](const std::string& t) { return terms.contains(t); }));
+    const auto held = [&](const std::string& t) { return terms.contains(t); };
+    return static_cast<std::size_t>(std::count_if(asked.begin(), asked.end(), held) +
+                                    std::count_if(complement.begin(), complement.end(), held));
   };
   std::size_t named_best = 0;
   for (std::size_t o : candidates) named_best = std::max(named_best, asked_held(o));
@@ -577,8 +581,10 @@ std::optional<std::string> output_by_terms(const ProcedureRecord& procedure, con
   for (std::size_t o : candidates) {
     const WordSet& terms = words.outputs[o].terms;
     if (!names_head(o)) continue;
-    const auto score = static_cast<std::size_t>(
-        std::count_if(asked.begin(), asked.end(), [&](const std::string& t) { return terms.contains(t); }));
+    // The head's own words first, then the words after it.
+    const auto held = [&](const std::string& t) { return terms.contains(t); };
+    const auto score = static_cast<std::size_t>(std::count_if(asked.begin(), asked.end(), held)) * (complement.size() + 1) +
+                       static_cast<std::size_t>(std::count_if(complement.begin(), complement.end(), held));
     if (tied.empty() || score > best) {
       best = score;
       tied.clear();

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "base/text_case.h"
+#include "reader/list_recognisers.h"
 
 namespace qv {
 
@@ -36,7 +37,7 @@ constexpr std::array<std::string_view, 29> kLeadingFillers{
     "value", "exact",  "total",  "values",   "needed",   "required",  "expected", "resulting",   "numerical",
     "approximate", "corresponding"};
 
-constexpr std::array<std::string_view, 6> kComplementOpeners{"of", "in", "for", "about", "around", "under"};
+constexpr std::array<std::string_view, 7> kComplementOpeners{"of", "in", "for", "about", "around", "under", "from"};
 
 constexpr std::array<std::string_view, 10> kComplementFillers{"a",   "an",   "of",   "the",   "its",
                                                                "for", "this", "each", "these", "their"};
@@ -115,15 +116,25 @@ bool bracketed_words(const std::vector<AskToken>& tokens, std::size_t p, std::si
   return words >= 2;
 }
 
+// "from" says whose the quantity is only of a place of a network ("the
+// reactive power from the slack bus"); else it names a source, a model or
+// an equation ("DNI from the DISC model"), which is no complement.
 void complement_at(const std::vector<AskToken>& tokens, std::size_t p, std::size_t limit, NounPhrase& phrase) {
   if (p >= limit || !(in(kComplementOpeners, tokens[p].text) || bracketed_words(tokens, p, limit))) return;
+  const std::size_t before = phrase.complement.size();
+  bool of_bus = false;
   for (std::size_t q = p + 1; q < limit && phrase.complement.size() < kMaxComplementWords; ++q) {
-    if (tokens[q].kind != TokenKind::Word) return;
+    if (tokens[q].kind != TokenKind::Word) break;
     std::string w = without_apostrophes(tokens[q].text);
     if (in(kComplementFillers, w)) continue;
-    if (in(kConnectorWords, w)) return;
+    if (in(kConnectorWords, w)) break;
+    of_bus = of_bus || is_bus_word(w);
     phrase.complement.push_back(std::move(w));
     phrase.complement_positions.push_back(q);
+  }
+  if (tokens[p].text == "from" && !of_bus) {
+    phrase.complement.resize(before);
+    phrase.complement_positions.resize(before);
   }
 }
 

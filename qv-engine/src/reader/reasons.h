@@ -70,6 +70,7 @@ enum class Reason : std::uint8_t {
   ListLengthUnclear,   // "how many values {} holds is not clear"
   CostCurveUnclear,    // "the cost curve '{}' is not read: {}"
   ChangeSignUnclear,   // "whether {} rises or falls is not clear"
+  LineChargingUnclear,  // "the shunt charging of line {} is not clear"
 };
 
 // The short name of a code, as the debug listing and tests show it

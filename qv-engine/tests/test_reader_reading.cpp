@@ -236,6 +236,9 @@ TEST(ReaderReading, NumbersInRunningText) {
       {"fx_rotor", "What is the rotor speed at 40 m?", {"D=\"40 m\""}, {}, 0},
       // Two values of one kind and no words to tell them apart.
       {"fx_rotor", "What is the rotor speed at 40 m and 50 m?", {}, {}, 2},
+      // A hyphenated word before another word of the name describes it: a
+      // "medium-length rotor" names a rotor, not a length.
+      {"fx_rotor", "What is the rotor speed of a 40 m medium-length rotor?", {"D=\"40 m\""}, {}, 0},
       // A radius is no diameter: it is read as half of one.
       {"fx_rotor", "What is the rotor speed for a rotor of 20 m radius?", {"D=\"40 m\""}, {}, 0},
       {"fx_rotor", "What is the rotor speed for a rotor radius of 20 m?", {"D=\"40 m\""}, {}, 0},

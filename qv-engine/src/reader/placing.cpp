@@ -296,11 +296,17 @@ std::vector<std::string> quantity_names(const std::vector<AskToken>& tokens, std
   for (std::size_t k = after; k < tokens.size() && k < after + kMaxNamingWords && is_naming_word(tokens[k]); ++k)
     own.push_back(k);
   std::vector<std::string> names;
-  for (std::size_t k : own)
+  for (std::size_t k : own) {
+    // A hyphenated word before another word of the name describes that one
+    // ("a 110 kV medium-length line" names a line, not a length).
+    const bool describes_next = tokens[k].text.find('-') != std::string::npos && k + 1 < tokens.size() &&
+                                k + 1 != p && is_naming_word(tokens[k + 1]);
+    if (describes_next) continue;
     for (const std::string& piece : cut_pieces(tokens[k].text, '-')) {
       std::string w = normalize_word(piece);
       if (is_quantity_name(w)) names.push_back(std::move(w));
     }
+  }
   return names;
 }
 

@@ -36,6 +36,9 @@ TEST(ReaderAskedOutput, TheAskedOutputLeadsTheAnswer) {
       {"a quantity in another unit of its dimension leads converted",
        "What is the day length in min at latitude 40, longitude 0, utc offset 0, day 172?", "day_length_h",
        890.776376316, "min"},
+      {"a clock time's colon is no colon a terse question asks after",
+       "Solar elevation at 35° N, 120° W on day 100 at 10:30 local standard time (UTC-8)?", "elevation_deg",
+       55.5112179664, ""},
       {"values stated in the unit the capability takes them in ask for the output in that unit",
        "What is the turbine output at 7 m/s for a power curve with speeds [3, 5, 8, 12, 25] and powers [0, 150, "
        "800, 2000, 2000] kW?",

@@ -252,6 +252,9 @@ NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
       // words is a dash, not a minus sign or a hyphen.
       const bool dash = raw == "-" && tokens[k - 1].after_space && tokens[k].after_space &&
                         tokens[k].kind == TokenKind::Word;
+      // A colon glued between numbers is a clock time's ("at 13:00 local
+      // time?"): the question asks before it, not after it.
+      if (raw == ":" && tokens[k].kind == TokenKind::Number && !tokens[k].after_space) break;
       if (raw == ":" || dash) return read_noun_phrase(tokens, k, tokens.size() - 1);
     }
   }

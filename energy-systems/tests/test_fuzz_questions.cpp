@@ -27,6 +27,7 @@
 #include "base/text.h"
 #include "base/utf8.h"
 #include "model/units.h"
+#include "runtime/num.h"  // parse_float_text
 #include "runtime/py_text.h"
 #include "reader/ask.h"
 #include "reader/words.h"
@@ -374,9 +375,10 @@ std::optional<double> unstated_number(const JsonValue& v, const StatedNumbers& s
 
 // The first input of a reading with a number the question does not state,
 // as text; empty when there is none.
-std::string unstated_input(const JsonValue& inputs, const StatedNumbers& stated_in) {
+std::string unstated_input(const JsonValue& inputs, const StatedNumbers& stated_in,
+                           const std::set<std::string>& converted = {}) {
   for (const qv::JsonMember& m : inputs.members())
-    if (std::optional<double> x = unstated_number(m.value, stated_in, false))
+    if (std::optional<double> x = converted.contains(m.key) ? std::nullopt : unstated_number(m.value, stated_in, false))
       return m.key + " = " + qv::json_write(m.value) + " (" + qv::format_float_short(*x) + ")";
   return "";
 }
@@ -400,9 +402,22 @@ std::string ask_fault(const std::string& question, const qv::AskResult& r) {
     if (!answer || qv::json_string_field(*answer, "outcome") != qv::kSolved) return "SOLVED without a solved answer";
     if (value && value->is_number() && !std::isfinite(value->as_f64().value_or(0.0)))
       return "SOLVED with a value that is not finite";
-    // The reader never guesses: every number it read is in the question.
+    // The reader never guesses: every number it read is in the question, or
+    // converted by an exact relation from one that is, which the result
+    // declares ("40 m radius read as D = \"80 m\"").
+    std::set<std::string> converted;
+    if (const JsonValue* conversions = r.find("conversions"); conversions && conversions->is_array())
+      for (const JsonValue& c : conversions->items()) {
+        const std::string text = c.is_string() ? c.text() : std::string();
+        const std::size_t as = text.find(" read as "), eq = text.find(" = ");
+        if (as == std::string::npos || eq == std::string::npos || eq < as) return "a conversion not written so: " + text;
+        const StatedNumbers from = stated_numbers(question);
+        const std::optional<double> source = qv::parse_float_text(text.substr(0, text.find(' ')));
+        if (!source || !stated(*source, from.values, true)) return "a conversion from a value not stated: " + text;
+        converted.insert(text.substr(as + 9, eq - as - 9));
+      }
     if (const JsonValue* inputs = r.find("inputs"); inputs && inputs->is_object())
-      if (std::string unstated = unstated_input(*inputs, stated_numbers(question)); !unstated.empty())
+      if (std::string unstated = unstated_input(*inputs, stated_numbers(question), converted); !unstated.empty())
         return "SOLVED on a value the question does not state: " + unstated;
   }
   return "";
@@ -473,6 +488,20 @@ TEST(FuzzQuestions, TheCheckCountsOnlyStatedNumbers) {
     EXPECT_EQ(unstated_input(inputs.value(), stated_numbers(c.question)).empty(), c.stated)
         << c.question << " " << c.inputs;
   }
+}
+
+// A value converted by an exact relation from a stated one passes the
+// check, since the result declares it; the check still refuses one that is
+// not declared.
+TEST(FuzzQuestions, DeclaredConversionsAreStated) {
+  const std::string question =
+      "What is the power in the wind for a rotor of 35 m radius at 8 m/s with an air density of 1.2 kg/m^3?";
+  qv::AskResult r = qv::answer_question(native_model(), question);
+  ASSERT_NE(r.find("conversions"), nullptr) << qv::json_write(r);
+  EXPECT_EQ(ask_fault(question, r), "");
+  const qv::JsonParseResult inputs = qv::json_parse(R"({"D":"70 m"})");
+  ASSERT_TRUE(inputs.ok());
+  EXPECT_FALSE(unstated_input(inputs.value(), stated_numbers(question)).empty());
 }
 
 TEST(FuzzQuestions, MutatedQuestionsGiveAnAskResult) {

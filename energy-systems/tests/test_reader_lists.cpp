@@ -121,6 +121,14 @@ TEST(ReaderLists, ListsTypedByTheirUnitGoToTheInputOfThatUnit) {
       {"a count times one value, and the droop said once of them all",
        "Four 250 MW units with 5% droop share a 40 MW load increase on a 50 Hz grid. What is the frequency deviation?",
        "energy_droop_sharing", "df", R"({"R": [0.05, 0.05, 0.05, 0.05], "ratings": [250, 250, 250, 250]})", kInputsOnly},
+      {"steps said one by one, a charge negative and the next steps after it too",
+       "Coulomb counting for a 40 Ah battery at 50% state of charge: discharged at 8 A for one hour, then charged at "
+       "4 A for one hour, then 2 A for one hour. What is the final state of charge?",
+       "energy_coulomb_counting", "SOC", R"({"currents": [8, -4, -2], "dt": "1 h"})", 0.5 - 2.0 / 40.0},
+      {"the step said in a word glued to its number",
+       "Coulomb counting: a 100 Ah battery at 60% state of charge sees 30-minute steps of 20 A, 40 A and -20 A. "
+       "What is the final state of charge?",
+       "energy_coulomb_counting", "SOC", R"({"currents": [20, 40, -20], "dt": "30 min"})", 0.6 - 20.0 / 100.0},
       {"a load said to fall is a negative increase",
        "Two 400 MW units with 5% droop on a 50 Hz grid: the load drops by 30 MW. What is the frequency deviation?",
        "energy_droop_sharing", "df", R"({"dP": -30.0})", 30.0 / (800.0 / (0.05 * 50.0))},
@@ -220,6 +228,12 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
       {"a bus of the AC network without a load or generator", "Newton-Raphson load flow, slack bus 1 at 1.0 pu: lines "
        "1-2 0.02 + j0.1 pu and 2-3 0.02 + j0.1 pu, no line charging; a load of 0.5 + j0.2 pu at bus 3. What is the "
        "total real power loss?", "no value is given for bus 2"},
+      {"steps of different lengths", "Coulomb counting for a 40 Ah battery at 50% state of charge: discharged at 8 A "
+       "for 1 h, then 4 A for 30 min. What is the final state of charge?", "the steps of currents are not all of one "
+       "length"},
+      {"a charge written with a sign", "Coulomb counting for a 40 Ah battery at 50% state of charge: discharged at 8 A "
+       "for 1 h, then charged at -4 A for 1 h. What is the final state of charge?",
+       "whether currents rises or falls is not clear"},
   };
   for (const RefusalCase& c : cases) {
     const qv::AskResult r = ask(c.question);

@@ -55,7 +55,9 @@ constexpr std::size_t kMaxCurveNameLength = 3;
 // 1. List words and small readers
 
 struct ListWords {
-  std::set<std::string> branch, injection, load, flow, none, bus, slack, every, unit_noun, per_unit, fall, rise, charging, generator;
+  std::set<std::string> branch, injection, load, flow, none, bus, slack, every, unit_noun, per_unit, fall, rise, charging, generator, money, charge, discharge;
+  std::map<std::string, std::string> time_units;  // "hour" h
+  std::map<std::string, std::string> step_words;  // "hourly" 1 h
   std::map<std::string, std::size_t> counts;  // "two" 2, "both" 2
 };
 
@@ -66,11 +68,16 @@ const ListWords& list_words() {
         {"branch", &w.branch}, {"injection", &w.injection}, {"load", &w.load}, {"flow", &w.flow}, {"none", &w.none},
         {"bus", &w.bus},       {"slack", &w.slack},         {"every", &w.every},        {"unit_noun", &w.unit_noun},
         {"per_unit", &w.per_unit}, {"fall", &w.fall}, {"rise", &w.rise},
-        {"charging", &w.charging}, {"generator", &w.generator}};
+        {"charging", &w.charging}, {"generator", &w.generator}, {"money", &w.money},
+        {"charge", &w.charge}, {"discharge", &w.discharge}};
     for (const JsonValue& row : reader_lexicon().section("list_words")) {
       const auto into = roles.find(row_text(row, "role"));
       for (std::string_view form : row_texts(row, "forms"))
         if (into != roles.end()) into->second->insert(std::string(form));
+      for (const auto& [member, into_map] : {std::pair{"time_units", &w.time_units}, std::pair{"step_words", &w.step_words}})
+        if (const JsonValue* m = row.find(member); m && m->is_object())
+          for (const JsonMember& entry : m->members())
+            if (entry.value.is_string()) (*into_map)[entry.key] = entry.value.text();
       if (const JsonValue* counts = row.find("counts"); counts && counts->is_object())
         for (const JsonMember& m : counts->members())
           if (const std::optional<std::int64_t> n = m.value.as_i64(); n && *n > 0)
@@ -1119,15 +1126,18 @@ std::vector<CostItem> polynomial_at(const ReadingWork& work, std::size_t p) {
   return terms;
 }
 
+// A currency sign or name ("$", "€", "USD").
+bool is_money(const AskToken& t) {
+  if (t.kind == TokenKind::Symbol) return t.raw == "$" || t.raw == "\u20ac" || t.raw == "\u00a3";
+  return is_word_of(list_words().money, {t}, 0);
+}
+
 // The coefficient that a money unit after a number says: "$/h" the
 // constant, "$/MWh" the linear, "$/MW²h" the quadratic one.
 std::optional<std::pair<CostPart, std::size_t>> money_term(const std::vector<AskToken>& tokens, std::size_t k) {
   std::size_t m = k + 1;
   if (m >= tokens.size()) return std::nullopt;
-  const bool money = tokens[m].kind == TokenKind::Symbol ? tokens[m].raw == "$" || tokens[m].raw == "\u20ac" ||
-                                                               tokens[m].raw == "\u00a3"
-                                                         : tokens[m].text == "usd" || tokens[m].text == "eur";
-  if (!money || !raw_is(tokens, m + 1, "/") || m + 2 >= tokens.size()) return std::nullopt;
+  if (!is_money(tokens[m]) || !raw_is(tokens, m + 1, "/") || m + 2 >= tokens.size()) return std::nullopt;
   std::string per = tokens[m + 2].text;
   std::size_t end = m + 3;
   if (per == "mw" && raw_is(tokens, end, "^") && raw_is(tokens, end + 1, "2") && is_word(tokens, end + 2, "h")) {
@@ -1235,6 +1245,10 @@ void read_cost_curves(ReadingWork& work) {
     }
   }
   place(work, costs->symbol, std::move(rows));
+  // The curves' money unit said apart ("... (100-225 MW) in $/h") is theirs.
+  for (std::size_t k = 0; k + 2 < tokens.size(); ++k)
+    if (is_money(tokens[k]) && !work.used[k] && raw_is(tokens, k + 1, "/") && tokens[k + 2].kind == TokenKind::Word)
+      take(work, k, k + 3);
 }
 
 // ---------------------------------------------------------------------------
@@ -1607,6 +1621,153 @@ void read_network_rows(ReadingWork& work) {
 }
 
 // ---------------------------------------------------------------------------
+// 6d. Values said step by step
+
+namespace {
+
+// The time step input: a number input of a kind with a dimension whose
+// meaning speaks of a step ("length of each time step").
+const InputDecl* step_input(const ReadingWork& work) {
+  for (const InputDecl& d : work.procedure.inputs)
+    if (is_number_input(d) && !work.placed.contains(d.symbol) && kind_dimension(work.model, d.kind) &&
+        d.meaning.find("step") != std::string::npos)
+      return &d;
+  return nullptr;
+}
+
+// A duration written at k: a number or a count word and a unit of time, as
+// a unit ("15 min") or a word ("one hour", "2 hours"); the text to place
+// ("1 h") and the end, or none.
+std::optional<std::pair<std::string, std::size_t>> duration_at(const std::vector<AskToken>& tokens, std::size_t k) {
+  if (k >= tokens.size()) return std::nullopt;
+  std::string number;
+  if (tokens[k].kind == TokenKind::Number) {
+    number = tokens[k].raw;
+    if (const std::optional<UnitRun> unit = read_unit_after(tokens, k))
+      if (unit->unit.dim == parse_unit("s").value().dim) return std::pair{number + " " + unit->text, k + 1 + unit->tokens};
+  } else if (const auto count = list_words().counts.find(tokens[k].text); count != list_words().counts.end()) {
+    number = std::to_string(count->second);
+  } else {
+    return std::nullopt;
+  }
+  if (k + 1 >= tokens.size()) return std::nullopt;
+  const auto unit = list_words().time_units.find(tokens[k + 1].text);
+  if (unit == list_words().time_units.end()) return std::nullopt;
+  return std::pair{number + " " + unit->second, k + 2};
+}
+
+struct Step {
+  std::size_t value = 0, first = 0, end = 0;
+  int sign = 1;
+  bool sign_said = false;
+  std::string duration;
+};
+
+// "[discharged] [at] 10 A for one hour" at k.
+std::optional<Step> step_at(const ReadingWork& work, std::size_t k, const ListInput& currents) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  Step step;
+  step.first = k;
+  if (is_word_of(list_words().charge, tokens, k) || is_word_of(list_words().discharge, tokens, k)) {
+    step.sign = is_word_of(list_words().charge, tokens, k) ? -1 : 1;
+    step.sign_said = true;
+    ++k;
+  }
+  if (is_word(tokens, k, "at")) ++k;
+  if (k >= tokens.size() || tokens[k].kind != TokenKind::Number || work.used[k]) return std::nullopt;
+  const std::optional<ValueUnit> unit = value_unit_after(tokens, k);
+  if (!unit || !shift_into(*unit, currents) || *shift_into(*unit, currents) != 0) return std::nullopt;
+  step.value = k;
+  k += 1 + unit->tokens;
+  if (!is_word(tokens, k, "for")) return std::nullopt;
+  const auto duration = duration_at(tokens, k + 1);
+  if (!duration) return std::nullopt;
+  step.duration = duration->first;
+  step.end = duration->second;
+  return step;
+}
+
+// The step said in one word ("hourly currents") or glued to its steps
+// ("30-minute steps"), when the step input has no value yet.
+void read_step_words(ReadingWork& work, const InputDecl* dt) {
+  if (!dt || work.placed.contains(dt->symbol)) return;
+  const std::vector<AskToken>& tokens = work.tokens;
+  // A step written as a duration ("hourly steps of 1 h") is the number
+  // step's to place.
+  for (std::size_t k = 0; k < tokens.size(); ++k)
+    if (!work.used[k] && tokens[k].kind == TokenKind::Number && duration_at(tokens, k)) return;
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (const auto word = list_words().step_words.find(tokens[k].text); word != list_words().step_words.end()) {
+      take(work, k, k + 1);
+      place(work, dt->symbol, word->second);
+      return;
+    }
+    if (written_in_digits(tokens[k]) && !work.used[k] && raw_is(tokens, k + 1, "-") && !tokens[k + 1].after_space &&
+        k + 3 < tokens.size() && !tokens[k + 2].after_space && (is_word(tokens, k + 3, "steps") || is_word(tokens, k + 3, "step") || is_word(tokens, k + 3, "intervals"))) {
+      const auto unit = list_words().time_units.find(tokens[k + 2].text);
+      if (unit == list_words().time_units.end()) continue;
+      take(work, k, k + 3);
+      place(work, dt->symbol, tokens[k].raw + " " + unit->second);
+      return;
+    }
+  }
+}
+
+// The joiner between steps: ",", "then", ", then", "and then", "and".
+std::optional<std::size_t> after_step_joiner(const std::vector<AskToken>& tokens, std::size_t k) {
+  std::size_t s = k;
+  if (raw_is(tokens, s, ",") || raw_is(tokens, s, ";")) ++s;
+  if (is_word(tokens, s, "and")) ++s;
+  if (is_word(tokens, s, "then")) ++s;
+  if (s == k) return std::nullopt;
+  return s;
+}
+
+}  // namespace
+
+void read_steps(ReadingWork& work) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  const InputDecl* dt = step_input(work);
+  std::optional<ListInput> currents;
+  for (const ListInput& in : open_vector_inputs(work))
+    if (in.decl->meaning.find("positive on discharge") != std::string::npos) currents = in;
+  if (!currents) {
+    read_step_words(work, dt);
+    return;
+  }
+  for (std::size_t p = 0; p < tokens.size(); ++p) {
+    std::vector<Step> steps;
+    for (std::optional<Step> step = step_at(work, p, *currents); step;) {
+      if (!step->sign_said && !steps.empty()) step->sign = steps.back().sign;
+      steps.push_back(*step);
+      const std::optional<std::size_t> s = after_step_joiner(tokens, step->end);
+      step = s ? step_at(work, *s, *currents) : std::nullopt;
+    }
+    if (steps.size() < kLeastTypedRun) continue;
+    take(work, steps.front().first, steps.back().end);
+    JsonValue values = JsonValue::array();
+    for (const Step& st : steps) {
+      const std::string& raw = tokens[st.value].raw;
+      const std::optional<JsonValue> v = number_as_written(raw);
+      const bool signed_raw = raw.starts_with('-') || raw.starts_with('+');
+      if (st.duration != steps[0].duration) {
+        work.reading.doubts.push_back(make_doubt(Reason::StepsUnequal, {currents->decl->symbol}));
+        return;
+      }
+      if (!v || (st.sign_said && signed_raw)) {
+        work.reading.doubts.push_back(make_doubt(Reason::ChangeSignUnclear, {currents->decl->symbol}));
+        return;
+      }
+      values.push_back(st.sign < 0 ? negated(*v) : *v);
+    }
+    place(work, currents->decl->symbol, std::move(values));
+    if (dt) place(work, dt->symbol, steps[0].duration);
+    return;
+  }
+  read_step_words(work, dt);
+}
+
+// ---------------------------------------------------------------------------
 // 7. The stage
 
 void read_written_lists(ReadingWork& work) {
@@ -1619,6 +1780,7 @@ void read_written_lists(ReadingWork& work) {
   read_typed_lists(work);
   read_every_unit_values(work);
   read_falling_changes(work);
+  read_steps(work);
 }
 
 }  // namespace qv

@@ -51,6 +51,11 @@ void read_falling_changes(ReadingWork& work);
 // needs a load or a generator, and every line its charging or a "no
 // charging" said of them all.
 void read_network_rows(ReadingWork& work);
+// Values said step by step with their durations ("discharged at 10 A for
+// one hour, then 20 A for one hour, then charged at 5 A for one hour"), a
+// charge negative where the input counts a discharge positive, and the
+// step's length; or the step said in a word ("hourly", "30-minute steps").
+void read_steps(ReadingWork& work);
 // Quadratic cost curves "a + bP + cP²" with their output limits, placed as
 // the rows of a matrix input whose rows are a, b, c, Pmin and Pmax.
 void read_cost_curves(ReadingWork& work);

@@ -69,6 +69,7 @@ constexpr std::array kReasons{
     ReasonRow{Reason::CostCurveUnclear, "cost_curve_unclear", "the cost curve '{}' is not read: {}"},
     ReasonRow{Reason::ChangeSignUnclear, "change_sign_unclear", "whether {} rises or falls is not clear"},
     ReasonRow{Reason::LineChargingUnclear, "line_charging_unclear", "the shunt charging of line {} is not clear"},
+    ReasonRow{Reason::StepsUnequal, "steps_unequal", "the steps of {} are not all of one length"},
 };
 
 constexpr bool rows_in_enum_order() {
@@ -77,7 +78,7 @@ constexpr bool rows_in_enum_order() {
   return true;
 }
 static_assert(rows_in_enum_order(), "every reason has its row, in the order of the enum");
-static_assert(static_cast<std::size_t>(Reason::LineChargingUnclear) + 1 == kReasons.size(), "the last reason has a row");
+static_assert(static_cast<std::size_t>(Reason::StepsUnequal) + 1 == kReasons.size(), "the last reason has a row");
 
 const ReasonRow& row_of(Reason reason) { return kReasons[static_cast<std::size_t>(reason)]; }
 

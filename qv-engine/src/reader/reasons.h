@@ -71,6 +71,7 @@ enum class Reason : std::uint8_t {
   CostCurveUnclear,    // "the cost curve '{}' is not read: {}"
   ChangeSignUnclear,   // "whether {} rises or falls is not clear"
   LineChargingUnclear,  // "the shunt charging of line {} is not clear"
+  StepsUnequal,         // "the steps of {} are not all of one length"
 };
 
 // The short name of a code, as the debug listing and tests show it

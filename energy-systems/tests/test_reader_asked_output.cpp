@@ -39,9 +39,9 @@ TEST(ReaderAskedOutput, TheAskedOutputLeadsTheAnswer) {
       {"a clock time's colon is no colon a terse question asks after",
        "Solar elevation at 35° N, 120° W on day 100 at 10:30 local standard time (UTC-8)?", "elevation_deg",
        55.5112179664, ""},
-      {"values stated in the unit the capability takes them in ask for the output in that unit",
-       "What is the turbine output at 7 m/s for a power curve with speeds [3, 5, 8, 12, 25] and powers [0, 150, "
-       "800, 2000, 2000] kW?",
+      {"the output in the unit asked, where the capability gives it in two",
+       "What is the turbine output in kW at 7 m/s for a power curve with speeds [3, 5, 8, 12, 25] and powers [0, "
+       "150, 800, 2000, 2000] kW?",
        "P_kW", 583.333333333, ""},
       {"an asked unit that no output is given in converts the one the stated values choose",
        "What is the turbine output in MW at 7 m/s for a power curve with speeds [3, 5, 8, 12, 25] and powers [0, 150, "
@@ -74,6 +74,12 @@ TEST(ReaderAskedOutput, AUnitNoResultIsGivenInIsRefused) {
       {"SLG fault with X1 = 0.1, X2 = 0.1, X0 = 0.1 pu: fault current in A?", "'A'"},
       {"What is the rotor speed of a 4-pole 50 Hz motor at 4% slip, in kW?", "'kW'"},
   };
+  // Values stated in one unit of an output the capability gives in two,
+  // with no unit asked, do not say which of the two is meant.
+  const qv::AskResult curve = ask(
+      "What is the turbine output at 7 m/s for a power curve with speeds [3, 5, 8, 12, 25] and powers [0, 150, 800, "
+      "2000, 2000] kW?");
+  EXPECT_NE(text_of(curve, "outcome"), "SOLVED") << text_of(curve, "message");
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);
     EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.question;

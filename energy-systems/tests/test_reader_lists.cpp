@@ -91,16 +91,16 @@ TEST(ReaderLists, BranchesAndBusValuesAreReadAsWritten) {
 TEST(ReaderLists, ListsTypedByTheirUnitGoToTheInputOfThatUnit) {
   const std::vector<ReadCase> cases = {
       {"two runs, the unit after the last value of each",
-       "Power curve output at 7 m/s: the curve gives 0, 100, 400 and 400 kW at 4, 6, 8 and 25 m/s.",
+       "Power curve output in kW at 7 m/s: the curve gives 0, 100, 400 and 400 kW at 4, 6, 8 and 25 m/s.",
        "energy_power_curve_output", "P_kW", R"({"speeds": [4, 6, 8, 25], "powers": [0, 100, 400, 400]})", 250.0},
       {"a run in W where the input takes kW, the point moved and not rounded",
        "Power curve output at 7 m/s for a curve of 4, 6, 8 and 25 m/s and 0, 1500, 2700 and 2700 W.",
        "energy_power_curve_output", "P", R"({"speeds": [4, 6, 8, 25], "powers": [0, 1.5, 2.7, 2.7]})", 2100.0},
       {"bracketed lists with their units, the powers first",
-       "Power curve output at 5 m/s: [0, 50, 200] kW at [3, 6, 9] m/s.", "energy_power_curve_output", "P_kW",
+       "Power curve output in kW at 5 m/s: [0, 50, 200] kW at [3, 6, 9] m/s.", "energy_power_curve_output", "P_kW",
        R"({"speeds": [3, 6, 9], "powers": [0, 50, 200]})", 100.0 / 3.0},
       {"pairs written value by value",
-       "Power curve output at 6 m/s if the curve is 4 m/s 20 kW, 8 m/s 300 kW and 25 m/s 300 kW.",
+       "Power curve output in kW at 6 m/s if the curve is 4 m/s 20 kW, 8 m/s 300 kW and 25 m/s 300 kW.",
        "energy_power_curve_output", "P_kW", R"({"speeds": [4, 8, 25], "powers": [20, 300, 300]})", 160.0},
       {"pairs in the other order, the new value in the same sentence before them",
        "By Peukert's law, what is the run time at 8 A of a battery that lasted 10 h at 4 A, 4 h at 10 A and 1.5 h "

@@ -235,8 +235,9 @@ std::optional<std::string> primary_output(const ProcedureRecord& procedure) {
 }
 
 // Outputs that tie: one quantity in several units is the one in the unit
-// the question's values of it are stated in, else the primary, when it is
-// one of them, else the first declared; different quantities are none.
+// asked, else the primary, when it is one of them, else the first
+// declared; none when the stated values are in another of its units than
+// the primary's and no unit is asked, and none for different quantities.
 std::optional<std::string> one_quantity(const ProcedureRecord& procedure, const ProcedureWords& words,
                                         const OutputList& tied, const std::vector<AskToken>& tokens) {
   if (tied.empty()) return std::nullopt;
@@ -245,6 +246,16 @@ std::optional<std::string> one_quantity(const ProcedureRecord& procedure, const 
   const OutputList asked = by_asked_unit(procedure, tied, tokens);
   if (asked.size() == 1) return procedure.outputs[asked[0]].symbol;
   const OutputList stated = by_stated_unit(procedure, words, asked, tokens);
+  // The unit of the stated values against the capability's primary output,
+  // with no unit asked: engineers read "powers in kW ... output?" both
+  // ways, so the question does not say which; it is refused, never
+  // answered in the other.
+  const bool primary_tied = std::any_of(asked.begin(), asked.end(), [&](std::size_t o) {
+    return procedure.outputs[o].symbol == procedure.primary;
+  });
+  if (stated.size() == 1 && !asked_unit(tokens) && primary_tied &&
+      procedure.outputs[stated[0]].symbol != procedure.primary)
+    return std::nullopt;
   if (stated.size() == 1) return procedure.outputs[stated[0]].symbol;
   for (std::size_t o : stated)
     if (procedure.outputs[o].symbol == procedure.primary) return procedure.primary;

@@ -286,6 +286,9 @@ StatedNumbers stated_numbers(const std::string& text) {
         for (std::size_t k = g + 1; k < g + 4; ++k) digits += static_cast<char>(c[k]);
         g += 4;
       }
+      // The last group may carry a fraction: "11,500.2".
+      if (g > j && at(g) == U'.' && ascii_digit(at(g + 1)))
+        for (digits += '.', ++g; ascii_digit(at(g)); ++g) digits += static_cast<char>(c[g]);
       if (g > j) out.values.push_back((minus_sign(sign) ? -1 : 1) * std::strtod(digits.c_str(), nullptr));
     }
     i = j;
@@ -453,6 +456,7 @@ TEST(FuzzQuestions, TheCheckCountsOnlyStatedNumbers) {
       {"at 1:30 pm", R"({"clock":13.5})", true},
       {"on 21 June", R"({"n":172})", true},
       {"1,500 kW", R"({"P":"1500 kW"})", true},
+      {"rho = 11,500.2 kg/m^3", R"({"rho":"11500.2 kg/m^3"})", true},
       {"stator 0.3 + j1.0 ohm", R"({"R1":"0.3 ohm","X1":"1.0 ohm"})", true},
       {"line 4 - j12 ohm", R"({"X":"-12 ohm"})", true},
       // A number cut short or from nowhere.

@@ -70,6 +70,8 @@ constexpr std::array kReasons{
     ReasonRow{Reason::ChangeSignUnclear, "change_sign_unclear", "whether {} rises or falls is not clear"},
     ReasonRow{Reason::LineChargingUnclear, "line_charging_unclear", "the shunt charging of line {} is not clear"},
     ReasonRow{Reason::StepsUnequal, "steps_unequal", "the steps of {} are not all of one length"},
+    ReasonRow{Reason::SignNotRead, "sign_not_read", "the sign that '{}' gives {} is not read"},
+    ReasonRow{Reason::NotAChoice, "not_a_choice", "'{}' is none of the choices of {}: {}"},
 };
 
 constexpr bool rows_in_enum_order() {
@@ -78,7 +80,7 @@ constexpr bool rows_in_enum_order() {
   return true;
 }
 static_assert(rows_in_enum_order(), "every reason has its row, in the order of the enum");
-static_assert(static_cast<std::size_t>(Reason::StepsUnequal) + 1 == kReasons.size(), "the last reason has a row");
+static_assert(static_cast<std::size_t>(Reason::NotAChoice) + 1 == kReasons.size(), "the last reason has a row");
 
 const ReasonRow& row_of(Reason reason) { return kReasons[static_cast<std::size_t>(reason)]; }
 

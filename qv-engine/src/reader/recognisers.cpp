@@ -24,6 +24,7 @@
 #include "base/text_case.h"
 #include "base/utf8.h"
 #include "reader/lexicon.h"
+#include "reader/reasons.h"
 #include "runtime/num.h"  // parse_float_text
 #include "reader/question_text.h"
 #include "reader/reading_steps.h"
@@ -118,6 +119,11 @@ const JsonValue* find_row(const std::vector<WordRow>& rows, const AskToken& t) {
   for (const WordRow& r : rows)
     if (r.word.size() == 1 ? t.raw == r.word : t.text == to_lower_case(r.word)) return r.row;
   return nullptr;
+}
+
+bool row_flag(const JsonValue& row, std::string_view member) {
+  const JsonValue* v = row.find(member);
+  return v && v->is_bool() && v->as_bool();
 }
 
 double row_number(const JsonValue& row, std::string_view member) {
@@ -499,9 +505,12 @@ class TypedSpans {
       degree = true;
       ++k;
     }
+    // "30° in the morning"
+    if (k + 2 < t_.size() && is_word(t_[k], "in") && is_word(t_[k + 1], "the")) k += 2;
     if (k >= t_.size()) return false;
     const JsonValue* row = find_row(recogniser_words().directions, t_[k]);
     if (!row || (t_[k].raw.size() == 1 && !degree)) return false;
+    if (t_[k - 1].text == "the" && !row_flag(*row, "free")) return false;
     // "30° north of the equator" is that; "N-S" axis words are no direction.
     if (k + 1 < t_.size() && is_symbol_raw(t_[k + 1], "-") && glued(k + 1)) return false;
     if (!free(p, k + 1)) return false;
@@ -548,7 +557,7 @@ void set_aside_malformed_numbers(ReadingWork& work) {
     if (std::all_of(work.used.begin() + static_cast<std::ptrdiff_t>(m.first),
                     work.used.begin() + static_cast<std::ptrdiff_t>(m.end), [](bool used) { return used; }))
       continue;
-    work.reading.doubts.push_back(malformed_number_doubt(m));
+    work.reading.doubts.push_back(Doubt(Reason::MalformedNumber, malformed_number_doubt(m)));
     for (std::size_t k = m.first; k < m.end; ++k) work.used[k] = true;
   }
 }
@@ -882,9 +891,44 @@ void take_choice_numbers(ReadingWork& work) {
 
 namespace {
 
+// The sign of a placed number, or of the number a text starts with; 0 for
+// zero or anything else.
+double value_sign(const InputValue& v) {
+  double x = 0.0;
+  if (const auto* f = std::get_if<double>(&v)) x = *f;
+  if (const auto* i = std::get_if<std::int64_t>(&v)) x = static_cast<double>(*i);
+  if (const auto* text = std::get_if<std::string>(&v))
+    if (const auto split = split_quantity_view(*text, "")) x = split->first;
+  return x > 0 ? 1.0 : x < 0 ? -1.0 : 0.0;
+}
+
+// Shortest choice whose one wrong letter is taken for a misspelling: a
+// shorter one ("cooper") has real words one letter away ("copper").
+constexpr std::size_t kLeastMisspeltChoice = 7;
+
+// Whether word is choice written wrong: with a plural ending ("leadings"),
+// or, for a long choice, with one letter changed or two letters swapped
+// ("lagigng" is no such; "laggign" is).
+bool misspells(std::string_view word, std::string_view choice) {
+  if (word == choice || choice.empty()) return false;
+  if (word.starts_with(choice) && (word.substr(choice.size()) == "s" || word.substr(choice.size()) == "es"))
+    return true;
+  if (choice.size() < kLeastMisspeltChoice || word.size() != choice.size()) return false;
+  std::vector<std::size_t> differ;
+  for (std::size_t i = 0; i < word.size(); ++i)
+    if (word[i] != choice[i]) differ.push_back(i);
+  if (differ.size() == 1) return true;
+  return differ.size() == 2 && differ[1] == differ[0] + 1 && word[differ[0]] == choice[differ[1]] &&
+         word[differ[1]] == choice[differ[0]];
+}
+
 // Whether an input's meaning says it takes the value of a span: a clock
 // time ("local clock time in decimal hours"), a UTC offset ("time zone as
 // hours from UTC"), a day of the year.
+// Most words between a pole and the "positive" or "negative" of an input's
+// meaning that gives its sign ("negative in the morning").
+constexpr std::size_t kSignWordReach = 3;
+
 // A complex value's words must name one place this many times better than
 // the next, as a number's must name one input (the numbers' own margin).
 constexpr float kComplexMargin = 1.5f;
@@ -907,11 +951,13 @@ double sign_convention(const InputDecl& input, std::string_view pole) {
   for (std::size_t k = 0; k < words.size(); ++k) {
     const JsonValue* row = find_row(recogniser_words().directions, words[k]);
     if (!row || row_text(*row, "pole") != pole) continue;
-    for (std::size_t j : {k + 1, k - 1}) {
-      if (j >= words.size()) continue;
-      const double sense = words[j].text == "positive" ? 1.0 : words[j].text == "negative" ? -1.0 : 0.0;
-      if (sense != 0.0) return sense * row_number(*row, "sign");
-    }
+    // "north positive", "positive on discharge", "negative in the morning".
+    for (std::size_t d = 1; d <= kSignWordReach; ++d)
+      for (std::size_t j : {k + d, k - d}) {
+        if (j >= words.size()) continue;
+        const double sense = words[j].text == "positive" ? 1.0 : words[j].text == "negative" ? -1.0 : 0.0;
+        if (sense != 0.0) return sense * row_number(*row, "sign");
+      }
   }
   return 0.0;
 }
@@ -1054,6 +1100,38 @@ void place_complex_values(ReadingWork& work, const std::vector<const Span*>& spa
 
 }  // namespace
 
+void check_sign_and_choice_words(ReadingWork& work) {
+  for (std::size_t k = 0; k < work.tokens.size(); ++k) {
+    const AskToken& t = work.tokens[k];
+    if (t.kind != TokenKind::Word || work.annotation.span_at(k)) continue;
+    // A sign word said of no number ("charging at 5 A", "in the morning,
+    // the hour angle is 30°") beside a value whose input takes that sign.
+    if (const JsonValue* row = find_row(recogniser_words().directions, t); row && row_flag(*row, "free")) {
+      const std::string_view pole = row_text(*row, "pole");
+      // A value already written with the sign the word gives it ("-45°
+      // (morning)") agrees with it.
+      for (const InputDecl& d : work.procedure.inputs) {
+        const auto placed = work.placed.find(d.symbol);
+        const double sign = sign_convention(d, pole) * row_number(*row, "sign");
+        if (placed != work.placed.end() && sign != 0.0 && value_sign(placed->second) != sign)
+          work.reading.doubts.push_back(make_doubt(Reason::SignNotRead, {t.raw, d.symbol}));
+      }
+    }
+    // A word written like a choice of an input left without one
+    // ("leadings"): the question says a choice this reader cannot tell.
+    for (const InputDecl& d : work.procedure.inputs) {
+      if (!is_choice_input(d) || work.placed.contains(d.symbol)) continue;
+      for (const std::string& choice : d.choices)
+        if (misspells(t.text, to_lower_case(choice))) {
+          std::string choices;
+          for (const std::string& c : d.choices) choices += (choices.empty() ? "" : ", ") + c;
+          work.reading.doubts.push_back(make_doubt(Reason::NotAChoice, {t.raw, d.symbol, choices}));
+          break;
+        }
+    }
+  }
+}
+
 void place_typed_spans(ReadingWork& work) {
   // The "1" of a reciprocal unit ("-0.0003 1/K") belongs to the unit.
   for (std::size_t p = 0; p < work.tokens.size(); ++p)
@@ -1069,7 +1147,8 @@ void place_typed_spans(ReadingWork& work) {
     for (std::size_t k = span.first; k < span.end; ++k) work.used[k] = true;
     switch (span.kind) {
       case SpanKind::Unreadable:
-        work.reading.doubts.push_back(malformed_number_doubt({span.first, span.end, span.text}));
+        work.reading.doubts.push_back(
+            Doubt(Reason::MalformedNumber, malformed_number_doubt({span.first, span.end, span.text})));
         break;
       case SpanKind::Complex: (span.text == "0" ? imaginary : complex).push_back(&span); break;
       default: place_span_value(work, span); break;

@@ -33,6 +33,14 @@ Annotation annotate(const std::vector<AskToken>& tokens);
 // taken.
 void place_typed_spans(ReadingWork& work);
 
+// After the values and choices are placed: a sign word said of no number
+// (the lexicon's "free" directions: "charging", "in the morning") beside a
+// placed value whose input's meaning gives that sign adds the doubt "the
+// sign that 'W' gives S is not read"; a word written like a choice of an
+// input left without one ("leadings") adds "'W' is none of the choices of
+// S: a, b".
+void check_sign_and_choice_words(ReadingWork& work);
+
 // Numbers glued to letters or signs that make them something else are no
 // stated values: each adds a doubt and its tokens are taken.
 void set_aside_malformed_numbers(ReadingWork& work);

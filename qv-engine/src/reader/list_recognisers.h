@@ -36,6 +36,11 @@ void read_branch_runs(ReadingWork& work);
 // input that holds one value per bus from a first bus to the last bus of
 // the network read.
 void read_bus_values(ReadingWork& work);
+// In a question about a network, "bus N" names a node: its number is no
+// value of another input. An input that takes a bus by its number gets the
+// one bus named, or the one named with the input's words ("fault at bus
+// 2").
+void read_bus_labels(ReadingWork& work);
 // Runs and pairs of values whose unit (or percent mark) says which vector
 // input they go to.
 void read_typed_lists(ReadingWork& work);

@@ -1,0 +1,127 @@
+// The words and small token readers that the recognisers of lists share
+// (list_words.h).
+#include "reader/list_words.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "reader/declaration_words.h"
+#include "reader/lexicon.h"
+#include "reader/question_text.h"
+
+namespace qv::list_reading {
+
+const ListWords& list_words() {
+  static const ListWords words = [] {
+    ListWords w;
+    const std::map<std::string_view, std::set<std::string>*> roles{
+        {"branch", &w.branch}, {"injection", &w.injection}, {"load", &w.load}, {"flow", &w.flow}, {"none", &w.none},
+        {"bus", &w.bus},       {"slack", &w.slack},         {"every", &w.every},        {"unit_noun", &w.unit_noun},
+        {"per_unit", &w.per_unit}, {"fall", &w.fall}, {"rise", &w.rise},
+        {"charging", &w.charging}, {"generator", &w.generator}, {"money", &w.money},
+        {"charge", &w.charge}, {"discharge", &w.discharge}, {"step_noun", &w.step_noun},
+        {"real_power", &w.real_power}, {"reactive_power", &w.reactive_power}};
+    for (const JsonValue& row : reader_lexicon().section("list_words")) {
+      const auto into = roles.find(row_text(row, "role"));
+      for (std::string_view form : row_texts(row, "forms"))
+        if (into != roles.end()) into->second->insert(std::string(form));
+      for (const auto& [member, into_map] : {std::pair{"time_units", &w.time_units}, std::pair{"step_words", &w.step_words}})
+        if (const JsonValue* m = row.find(member); m && m->is_object())
+          for (const JsonMember& entry : m->members())
+            if (entry.value.is_string()) (*into_map)[entry.key] = entry.value.text();
+      if (const JsonValue* counts = row.find("counts"); counts && counts->is_object())
+        for (const JsonMember& m : counts->members())
+          if (const std::optional<std::int64_t> n = m.value.as_i64(); n && *n > 0)
+            w.counts[m.key] = static_cast<std::size_t>(*n);
+    }
+    return w;
+  }();
+  return words;
+}
+
+bool is_word_of(const std::set<std::string>& forms, const std::vector<AskToken>& tokens, std::size_t k) {
+  if (k >= tokens.size() || tokens[k].kind != TokenKind::Word) return false;
+  return forms.contains(tokens[k].text) || forms.contains(normalize_word(tokens[k].text));
+}
+
+bool is_word(const std::vector<AskToken>& tokens, std::size_t k, std::string_view word) {
+  return k < tokens.size() && tokens[k].kind == TokenKind::Word && tokens[k].text == word;
+}
+
+bool is_sentence_end(const AskToken& t) {
+  return t.kind == TokenKind::Symbol && (t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == ";");
+}
+
+// The sentence [first, end) that holds the token at k.
+std::pair<std::size_t, std::size_t> sentence_of(const std::vector<AskToken>& tokens, std::size_t k) {
+  std::size_t first = k, end = k;
+  while (first > 0 && !is_sentence_end(tokens[first - 1])) --first;
+  while (end < tokens.size() && !is_sentence_end(tokens[end])) ++end;
+  return {first, end};
+}
+
+// A joiner of list elements at k: ",", ";", "and", ", and"; the position
+// after it, or none.
+std::optional<std::size_t> after_joiner(const std::vector<AskToken>& tokens, std::size_t k) {
+  std::size_t s = k;
+  if (raw_is(tokens, s, ",") || raw_is(tokens, s, ";")) ++s;
+  if (is_word(tokens, s, "and")) ++s;
+  if (s == k) return std::nullopt;
+  return s;
+}
+
+bool is_joiner(const AskToken& t) { return t.raw == "," || t.text == "and"; }
+
+// The per-unit mark after the token at p ("pu", "p.u.", "per unit"): its
+// token count, 0 for none.
+std::size_t per_unit_mark(const std::vector<AskToken>& tokens, std::size_t p) {
+  const std::size_t k = p + 1;
+  if (is_word_of(list_words().per_unit, tokens, k)) return 1;
+  if (is_word(tokens, k, "per") && is_word(tokens, k + 1, "unit")) return 2;
+  if (is_word(tokens, k, "p") && raw_is(tokens, k + 1, ".") && is_word(tokens, k + 2, "u"))
+    return raw_is(tokens, k + 3, ".") && (k + 4 == tokens.size() || tokens[k + 4].after_space) ? 4 : 3;
+  return 0;
+}
+
+PerUnitValue per_unit_value(const std::vector<AskToken>& tokens, std::size_t p) {
+  if (const std::size_t mark = per_unit_mark(tokens, p)) return {p + 1 + mark, false};
+  if (const std::optional<UnitRun> unit = read_unit_after(tokens, p))
+    return {p + 1 + unit->tokens, !is_dimensionless(unit->unit.dim)};
+  return {p + 1, false};
+}
+
+// "bus N" at k: a bus word and the bus's number.
+bool bus_at(const std::vector<AskToken>& tokens, std::size_t k) {
+  return is_word_of(list_words().bus, tokens, k) && k + 1 < tokens.size() && written_in_digits(tokens[k + 1]) &&
+         tokens[k + 1].raw.size() < 6;
+}
+
+std::size_t bus_number(const std::vector<AskToken>& tokens, std::size_t k) {
+  return static_cast<std::size_t>(std::stoul(tokens[k + 1].raw));
+}
+
+void take(ReadingWork& work, std::size_t first, std::size_t end) {
+  for (std::size_t k = first; k < end && k < work.used.size(); ++k) work.used[k] = true;
+}
+
+// A number's JSON text with its sign turned.
+JsonValue negated(const JsonValue& number) {
+  const std::string& text = number.number_text();
+  if (text == "0") return number;
+  return JsonValue::number_text(text.starts_with('-') ? text.substr(1) : "-" + text);
+}
+
+// The first bus of a vector input that holds one value per bus from it to
+// the last bus of the network ("net injections of buses 2..n"); 0 for
+// another input.
+std::size_t first_bus_of(const InputDecl& input) {
+  if (input.type != "vector") return 0;
+  const std::size_t at = input.meaning.find("buses ");
+  if (at == std::string::npos) return 0;
+  std::size_t k = at + 6, first = 0;
+  for (; k < input.meaning.size() && is_ascii_digit(static_cast<unsigned char>(input.meaning[k])) && first < 1000; ++k)
+    first = first * 10 + static_cast<std::size_t>(input.meaning[k] - '0');
+  return input.meaning.compare(k, 3, "..n") == 0 ? first : 0;
+}
+
+}  // namespace qv::list_reading

@@ -1,0 +1,72 @@
+// The words and small token readers that the recognisers of lists share
+// (list_recognisers.cpp, network_lists.cpp): the lexicon's "list_words"
+// by role, joiners of list elements, sentences, per-unit marks and buses.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/json.h"
+#include "reader/reading_steps.h"
+
+namespace qv::list_reading {
+
+// The lexicon's "list_words" rows by role: the forms of each role, the
+// counts ("two" 2, "both" 2), units of time said in words ("hour" h) and
+// steps said in a word ("hourly" 1 h).
+struct ListWords {
+  std::set<std::string> branch, injection, load, flow, none, bus, slack, every, unit_noun, per_unit, fall, rise,
+      charging, generator, money, charge, discharge, step_noun, real_power, reactive_power;
+  std::map<std::string, std::size_t> counts;
+  std::map<std::string, std::string> time_units;
+  std::map<std::string, std::string> step_words;
+};
+// Read once from the lexicon, shared by every thread.
+const ListWords& list_words();
+
+// Whether the token at k is a word of the forms (as written or normalised);
+// whether it is the word itself.
+bool is_word_of(const std::set<std::string>& forms, const std::vector<AskToken>& tokens, std::size_t k);
+bool is_word(const std::vector<AskToken>& tokens, std::size_t k, std::string_view word);
+
+// ".", "?", "!" or ";"; the sentence [first, end) that holds the token at k.
+bool is_sentence_end(const AskToken& t);
+std::pair<std::size_t, std::size_t> sentence_of(const std::vector<AskToken>& tokens, std::size_t k);
+
+// A joiner of list elements at k (",", ";", "and", ", and"): the position
+// after it, or none; whether a token is "," or "and".
+std::optional<std::size_t> after_joiner(const std::vector<AskToken>& tokens, std::size_t k);
+bool is_joiner(const AskToken& t);
+
+// The per-unit mark after the token at p ("pu", "p.u.", "per unit"): its
+// token count, 0 for none.
+std::size_t per_unit_mark(const std::vector<AskToken>& tokens, std::size_t p);
+// How the number at p is marked: per unit (or bare), or in a unit of some
+// dimension; end is past the number and its mark.
+struct PerUnitValue {
+  std::size_t end = 0;
+  bool dimensioned = false;
+};
+PerUnitValue per_unit_value(const std::vector<AskToken>& tokens, std::size_t p);
+
+// "bus N" at k: a bus word and the bus's number; the number.
+bool bus_at(const std::vector<AskToken>& tokens, std::size_t k);
+std::size_t bus_number(const std::vector<AskToken>& tokens, std::size_t k);
+
+// Marks the tokens [first, end) taken.
+void take(ReadingWork& work, std::size_t first, std::size_t end);
+// A number's JSON text with its sign turned ("0" stays).
+JsonValue negated(const JsonValue& number);
+
+// The first bus of a vector input that holds one value per bus from it to
+// the last bus of the network ("net injections of buses 2..n"); 0 for
+// another input.
+std::size_t first_bus_of(const InputDecl& input);
+
+}  // namespace qv::list_reading

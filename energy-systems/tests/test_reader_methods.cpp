@@ -63,6 +63,8 @@ TEST(ReaderMethods, MethodsAndFaultTypesThatDoNotFitAreRefused) {
        "Tilt 30°, surface azimuth 180°, sun zenith 30°, sun azimuth 180°, DNI 800 W/m², GHI 793 W/m², DHI 100 W/m², "
        "albedo 0.2, day 172. What is the total irradiance on the plane?",
        "can be read by several capabilities"},
+      {"a module temperature that two models compute from the values, no model named",
+       "What is the module temperature at 900 W/m², 30 °C air and 2 m/s wind?", "can be read by several capabilities"},
       {"a fault without its type, in words",
        "Fault current at a bus whose positive-, negative- and zero-sequence reactances are 0.1, 0.1 and 0.05 pu?",
        "can be read by several capabilities"},

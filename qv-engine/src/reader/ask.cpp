@@ -549,14 +549,51 @@ AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& r
   const auto untold = [](const Reading& r) {
     return r.needs.empty() && r.unread == 0 && !r.doubts.empty() &&
            std::all_of(r.doubts.begin(), r.doubts.end(),
-                       [](const Doubt& d) { return d.reason == Reason::UntoldDifference; });
+                       [](const Doubt& d) {
+                         return d.reason == Reason::UntoldDifference || d.reason == Reason::MethodUnstated;
+                       });
   };
-  if (best == readings.end() && untold(first)) {
-    std::vector<std::string> keys;
+  // One of several models of one quantity, none named, with at least one
+  // of them complete but for its name: the question could be any of them.
+  const auto model_unsaid = [](const Reading& r) {
+    return std::any_of(r.doubts.begin(), r.doubts.end(),
+                       [](const Doubt& d) { return d.reason == Reason::MethodUnstated; });
+  };
+  const auto complete_but_named = std::find_if(readings.begin(), readings.end(), untold);
+  if (best == readings.end() && complete_but_named != readings.end() && (untold(first) || model_unsaid(first))) {
+    const auto topic_of = [&](const Reading& r) {
+      const ProcedureRecord* p = find_record(data.procedures, r.capability);
+      return p ? p->topic : std::string();
+    };
+    // A model of the same quantity that lacks only a choice (a module's
+    // mounting) computes from the stated values as well; one that lacks a
+    // number (a NOCT, a roughness length) does not.
+    const auto lacks_only_choices = [&](const Reading& r) {
+      const ProcedureRecord* p = find_record(data.procedures, r.capability);
+      return p && r.unread == 0 && std::all_of(r.needs.begin(), r.needs.end(), [&](const std::string& need) {
+               return std::any_of(p->inputs.begin(), p->inputs.end(),
+                                  [&](const InputDecl& i) { return i.symbol == need && i.type == "choice"; });
+             }) &&
+             std::all_of(r.doubts.begin(), r.doubts.end(), [](const Doubt& d) {
+               return d.reason == Reason::MethodUnstated || d.reason == Reason::UntoldDifference;
+             });
+    };
+    const std::string topic = topic_of(*complete_but_named);
+    std::vector<std::string> keys{complete_but_named->capability};
     for (const Reading& r : readings)
-      if (untold(r)) keys.push_back(r.capability);
+      if (&r != &*complete_but_named &&
+          (untold(r) || (model_unsaid(r) && topic_of(r) == topic && lacks_only_choices(r))))
+        keys.push_back(r.capability);
+    // The one model that computes from the stated values is the question's.
+    if (keys.size() == 1 && std::all_of(complete_but_named->doubts.begin(), complete_but_named->doubts.end(),
+                                        [](const Doubt& d) { return d.reason == Reason::MethodUnstated; })) {
+      Reading named = *complete_but_named;
+      named.doubts.clear();
+      return run_reading(model, named, "reader", {});
+    }
     if (keys.size() > 1) {
-      AskResult result = run_reading(model, first, "reader", alternatives_for(data, {keys.begin() + 1, keys.end()}));
+      AskResult result =
+          run_reading(model, *complete_but_named, "reader", alternatives_for(data, {keys.begin() + 1, keys.end()}));
       make_ambiguous(result, "This question can be read by several capabilities (" + join(keys, ", ") +
                                  "): choose one.");
       return result;

@@ -292,10 +292,34 @@ std::string offered_methods(const ReadingWork& work) {
   return offered.empty() ? work.procedure.name : join(offered, ", ");
 }
 
+// The methods of the capabilities of this capability's topic that are
+// each one method of one quantity ("Module temperature (Faiman)", "Cell
+// temperature (NOCT)", ...): the first name of each, in row order; empty
+// when the topic has fewer than two such capabilities.
+std::vector<std::string> sibling_methods(const ReadingWork& work) {
+  std::vector<std::string> keys, names;
+  for (const NamedKind& row : method_rows()) {
+    if (!row.input.empty() || std::find(keys.begin(), keys.end(), row.capability) != keys.end()) continue;
+    const ProcedureRecord* p = find_record(work.model.procedures, row.capability);
+    if (!p || p->topic != work.procedure.topic) continue;
+    keys.push_back(row.capability);
+    names.push_back(row.name);
+  }
+  if (keys.size() < 2 || std::find(keys.begin(), keys.end(), work.procedure.key) == keys.end()) return {};
+  return names;
+}
+
 void read_methods(ReadingWork& work, const std::vector<NameMention>& mentions) {
   const std::string& key = work.procedure.key;
   const bool own_named =
       std::any_of(mentions.begin(), mentions.end(), [&](const NameMention& m) { return m.row->capability == key; });
+  // One of several models of one quantity, none of them named: the
+  // question could mean any.
+  if (!own_named)
+    if (const std::vector<std::string> siblings = sibling_methods(work); !siblings.empty()) {
+      work.reading.doubts.push_back(make_doubt(Reason::MethodUnstated, {join(siblings, ", ")}));
+      return;
+    }
   for (const NameMention& m : mentions) {
     const NamedKind& row = *m.row;
     if (row.capability == key) {

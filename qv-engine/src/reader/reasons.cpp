@@ -48,6 +48,7 @@ constexpr std::array kReasons{
     ReasonRow{Reason::MethodNotOffered, "method_not_offered",
               "the method '{}' is not one this capability offers; it offers {}"},
     ReasonRow{Reason::MethodOfOther, "method_of_other", "'{}' is a method of {}, not of this capability"},
+    ReasonRow{Reason::MethodUnstated, "method_unstated", "the question does not say which model it is ({})"},
     ReasonRow{Reason::FaultTypeUnstated, "fault_type_unstated", "the question does not say which fault it is ({})"},
     ReasonRow{Reason::FaultTypeOfOther, "fault_type_of_other", "the question is about a {} fault, not this capability's"},
     ReasonRow{Reason::TermMessage, "term_message", "{}"},

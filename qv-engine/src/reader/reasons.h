@@ -52,6 +52,7 @@ enum class Reason : std::uint8_t {
   // Methods and kinds of a capability.
   MethodNotOffered,   // "the method '{}' is not one this capability offers; it offers {}"
   MethodOfOther,      // "'{}' is a method of {}, not of this capability"
+  MethodUnstated,     // "the question does not say which model it is ({})"
   FaultTypeUnstated,  // "the question does not say which fault it is ({})"
   FaultTypeOfOther,   // "the question is about a {} fault, not this capability's"
   // The whole question.

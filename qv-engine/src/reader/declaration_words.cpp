@@ -1,5 +1,6 @@
 // The words of a procedure's declarations.
 #include "reader/declaration_words.h"
+#include "reader/lexicon.h"
 
 #include <algorithm>
 #include <array>
@@ -25,21 +26,6 @@ constexpr std::array<std::string_view, 9> kUnitWords{"percent", "percentage", "f
 // texts they stand for.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kUnitWordTexts{
     {{"degrees", "deg"}, {"radians", "rad"}, {"hours", "h"}, {"minutes", "min"}, {"seconds", "s"}}};
-
-// Counts spelled out in the hyphenated words of a capability ("three-phase").
-constexpr std::array<std::pair<std::string_view, double>, 13> kSpelledCounts{{{"single", 1},
-                                                                               {"one", 1},
-                                                                               {"two", 2},
-                                                                               {"three", 3},
-                                                                               {"four", 4},
-                                                                               {"five", 5},
-                                                                               {"six", 6},
-                                                                               {"seven", 7},
-                                                                               {"eight", 8},
-                                                                               {"nine", 9},
-                                                                               {"ten", 10},
-                                                                               {"eleven", 11},
-                                                                               {"twelve", 12}}};
 
 // Whether the word t begins a formula written after a quantity's name: a
 // single letter ("N I V_cell"), a symbol with "_" ("AM_relative") or a word
@@ -83,10 +69,9 @@ std::vector<std::pair<std::string, double>> spelled_counts(const std::vector<std
     for (const std::string& w : content_words(text)) {
       const std::size_t dash = w.find('-');
       if (dash == std::string::npos) continue;
-      const std::string_view prefix = std::string_view(w).substr(0, dash);
-      for (const auto& [word, count] : kSpelledCounts) {
-        if (word != prefix) continue;
-        std::pair<std::string, double> entry{normalize_word(w.substr(dash + 1)), count};
+      // Counts spelled out as the lexicon's number words ("three-phase").
+      if (const std::optional<double> count = number_word_value(std::string_view(w).substr(0, dash))) {
+        std::pair<std::string, double> entry{normalize_word(w.substr(dash + 1)), *count};
         if (std::find(counts.begin(), counts.end(), entry) == counts.end()) counts.push_back(std::move(entry));
       }
     }

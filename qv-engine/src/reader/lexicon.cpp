@@ -2,6 +2,7 @@
 // every row carries its example question.
 #include "reader/lexicon.h"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 
@@ -79,6 +80,17 @@ const std::vector<std::string>& synonym_words(std::string_view normalized_word) 
   static const std::vector<std::string> kNone;
   auto it = synonyms.find(std::string(normalized_word));
   return it == synonyms.end() ? kNone : it->second;
+}
+
+std::optional<double> number_word_value(std::string_view word) {
+  for (const JsonValue& row : reader_lexicon().section("number_words")) {
+    if (row.find("before")) continue;
+    const std::vector<std::string_view> forms = row_texts(row, "forms");
+    if (std::find(forms.begin(), forms.end(), word) == forms.end()) continue;
+    const JsonValue* value = row.find("value");
+    if (value && value->is_number()) return value->as_f64();
+  }
+  return std::nullopt;
 }
 
 std::string_view row_text(const JsonValue& row, std::string_view member) {

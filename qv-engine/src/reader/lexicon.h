@@ -15,6 +15,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,10 @@ const Lexicon& reader_lexicon();
 // meaning, none for a word without a row. The word is compared normalised
 // (normalize_word), so "temps" finds the row of "temp".
 const std::vector<std::string>& synonym_words(std::string_view normalized_word);
+
+// The value of a number said in a word that needs no words after it (the
+// lexicon's "number_words" without "before": "four" of "four-pole"), or none.
+std::optional<double> number_word_value(std::string_view word);
 
 // The text of one member of a row, or "" when absent or no string.
 std::string_view row_text(const JsonValue& row, std::string_view member);

@@ -1075,6 +1075,8 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
       // A word right before a stated value says what the value is ("a load
       // drawing 20 A"), not what the result belongs to.
       if (before_stated_value(work.tokens, phrase.complement_positions[i])) continue;
+      // A word taken as a value ("four-pole") is no owner of the result.
+      if (phrase.complement_positions[i] < work.used.size() && work.used[phrase.complement_positions[i]]) continue;
       const std::string& word = phrase.complement[i];
       for (const std::string& piece : cut_pieces(word, '-')) {
         const std::vector<std::string>& means = synonym_words(normalize_word(piece));

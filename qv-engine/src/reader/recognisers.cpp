@@ -565,35 +565,57 @@ void set_aside_malformed_numbers(ReadingWork& work) {
 // ---------------------------------------------------------------------------
 // 2. Counts joined to a word
 
+namespace {
+
+// The count placed on the one input that counts the word; unread when
+// several do, or when the capability's own words give the word another
+// count ("three-phase" against a "2-phase" load).
+void place_count(ReadingWork& work, double count, const std::string& word) {
+  std::vector<const InputDecl*> counting;
+  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+    const InputDecl& d = work.procedure.inputs[i];
+    if (is_number_input(d) && !work.placed.contains(d.symbol) && !kind_dimension(work.model, d.kind) &&
+        work.words.inputs[i].counted == word)
+      counting.push_back(&d);
+  }
+  const std::vector<std::pair<std::string, double>>& own_counts = work.words.counts;
+  const bool contradicted = std::any_of(own_counts.begin(), own_counts.end(),
+                                        [&](const auto& c) { return c.first == word && c.second != count; });
+  if (counting.size() == 1) {
+    const InputDecl& input = *counting[0];
+    place(work, input.symbol,
+          input.type == "integer" ? InputValue(static_cast<std::int64_t>(count)) : InputValue(count));
+  } else if (counting.size() > 1 || contradicted) {
+    ++work.reading.unread;
+  }
+}
+
+}  // namespace
+
 void place_counts(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
-  const std::vector<std::pair<std::string, double>>& own_counts = work.words.counts;
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     if (work.used[p]) continue;
+    // A count spelled out and joined to its word: "four-pole".
+    if (tokens[p].kind == TokenKind::Word) {
+      const std::vector<std::string> pieces = cut_pieces(tokens[p].text, '-');
+      const std::optional<double> count = pieces.size() == 2 ? number_word_value(pieces[0]) : std::nullopt;
+      if (!count) continue;
+      std::string word = normalize_word(pieces[1]);
+      // Only a word some input counts takes it: "three-phase" stays a word
+      // of the capability's own name.
+      const bool counted = std::any_of(work.words.inputs.begin(), work.words.inputs.end(),
+                                       [&](const InputWords& in) { return in.counted == word; });
+      if (!counted) continue;
+      work.used[p] = true;
+      place_count(work, *count, word);
+      continue;
+    }
     const std::optional<std::size_t> word_at = joined_count_word(tokens, p);
     if (!word_at) continue;
     work.used[p] = true;
     const std::vector<std::string> pieces = cut_pieces(tokens[*word_at].text, '-');
-    const std::string word = normalize_word(pieces.empty() ? tokens[*word_at].text : pieces[0]);
-    const double count = tokens[p].value;
-    std::vector<const InputDecl*> counting;
-    for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
-      const InputDecl& d = work.procedure.inputs[i];
-      if (is_number_input(d) && !work.placed.contains(d.symbol) && !kind_dimension(work.model, d.kind) &&
-          work.words.inputs[i].counted == word)
-        counting.push_back(&d);
-    }
-    // The capability's own words give the word another count: "three-phase"
-    // against a "2-phase" load.
-    const bool contradicted = std::any_of(own_counts.begin(), own_counts.end(),
-                                          [&](const auto& c) { return c.first == word && c.second != count; });
-    if (counting.size() == 1) {
-      const InputDecl& input = *counting[0];
-      place(work, input.symbol,
-            input.type == "integer" ? InputValue(static_cast<std::int64_t>(count)) : InputValue(count));
-    } else if (counting.size() > 1 || contradicted) {
-      ++work.reading.unread;
-    }
+    place_count(work, tokens[p].value, normalize_word(pieces.empty() ? tokens[*word_at].text : pieces[0]));
   }
 }
 

@@ -640,13 +640,14 @@ TEST(Screens, TextBoxesShowAnOutlineARingAndTheCaret) {
     EXPECT_TRUE(near_colour(DrivenWindow::pixel(shot, w.width(), left - 1, y), p.accent, 8))
         << theme << " ring " << colour_text(DrivenWindow::pixel(shot, w.width(), left - 1, y));
     // The caret after the text, two pixels wide in the caret colour, blinks:
-    // over two seconds it is seen both on and off.
+    // it is seen both on and off within ten seconds (a blink is half a
+    // second each way; a loaded machine takes its screenshots slowly).
     const Rgb caret = dark ? Rgb{192, 222, 255} : Rgb{0, 83, 125};
     const float text = ui::text_size(open_view(w.app())->form.fields.at(0).value, ui::body()).x;
     const int x = static_cast<int>(std::floor(box->Min.x + 6.0f + text));
     int on = 0, off = 0;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (std::chrono::steady_clock::now() < end) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while ((on == 0 || off == 0) && std::chrono::steady_clock::now() < end) {
       shot = w.screenshot("text-box-caret-" + theme);
       const bool first = near_colour(DrivenWindow::pixel(shot, w.width(), x, y), caret, 12);
       const bool second = near_colour(DrivenWindow::pixel(shot, w.width(), x + 1, y), caret, 12);

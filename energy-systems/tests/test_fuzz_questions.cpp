@@ -168,7 +168,7 @@ StatedNumbers stated_numbers(const std::string& text) {
   };
   // The word ending right before position i (after blanks), lower case.
   auto word_before = [&](std::size_t i) {
-    while (i > 0 && c[i - 1] == U' ') --i;
+    while (i > 0 && qv::is_white_space(c[i - 1])) --i;
     std::size_t start = i;
     while (start > 0 && qv::is_letter(c[start - 1])) --start;
     return lower_word_at(start).substr(0, i - start);
@@ -229,9 +229,9 @@ StatedNumbers stated_numbers(const std::string& text) {
     // The sign written before the number: glued, apart ("- 5"), or in words.
     double signed_x = x;
     if (minus_sign(sign)) signed_x = -x;
-    if (sign == U' ' && sign_at > 0) {
+    if (qv::is_white_space(sign) && sign_at > 0) {
       std::size_t k = sign_at - 1;
-      while (k > 0 && c[k - 1] == U' ') --k;
+      while (k > 0 && qv::is_white_space(c[k - 1])) --k;
       if (k > 0 && minus_sign(c[k - 1])) signed_x = -x;
       if (word == "negative" || word == "minus") signed_x = -x;
     }

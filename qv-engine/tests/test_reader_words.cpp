@@ -196,6 +196,10 @@ TEST(ReaderQuestionText, MalformedNumbers) {
       {"clock = without13:00, v1,00015 m/s", {"without13:00", "v1,00015 m/s"}},
       // A sign between a word and a number makes an expression or a name.
       {"cp = x-0.45, gamma = -inf0.4%, I-10 A", {"x-0.45", "inf0.4%", "I-10 A"}},
+      // A sign glued after a mark is no sign the number takes, nor is a
+      // point glued before a number that has its own, nor an apostrophe
+      // between digits.
+      {"longitude = 1.-52.3 deg, a = ..5 and 2'5", {"1.-52.3 deg", "..5", "2'5"}},
       // A byte that is not UTF-8 beside a number may have been a minus
       // sign, a digit or a point.
       {"X2 =\xFF" "0.25, Xm = 26.3\xFF ohm, 1\xFF" "5", {"\uFFFD" "0.25", "26.3\uFFFD", "1\uFFFD" "5"}},

@@ -483,12 +483,12 @@ std::optional<std::vector<Token>> tokenize_unit(const std::u32string& s) {
       ++i;
     } else if (is_ascii_digit(c) && i > 0 && is_name_char(s[i - 1]) && !tokens.empty() &&
                tokens.back().kind == TokenKind::Name) {
-      // Digits typed right after a name raise it: "m2", "kg/m3".
-      std::size_t j = i;
-      while (digit_at(j)) ++j;
-      if (j < n && (s[j] == U'.' || is_unicode_number(s[j]))) return std::nullopt;
-      tokens.push_back({TokenKind::Exponent, U"^" + s.substr(i, j - i)});
-      i = j;
+      // One digit typed right after a name raises it: "m2", "kg/m3". More
+      // digits ("K00") or a zero are no power people type.
+      if (c < U'2' || digit_at(i + 1) || (i + 1 < n && (s[i + 1] == U'.' || is_unicode_number(s[i + 1]))))
+        return std::nullopt;
+      tokens.push_back({TokenKind::Exponent, U"^" + s.substr(i, 1)});
+      ++i;
     } else if (c == U'1') {
       if (i + 1 < n && (is_alphanumeric(s[i + 1]) || s[i + 1] == U'.' || s[i + 1] == U'_'))
         return std::nullopt;

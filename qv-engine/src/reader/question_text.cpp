@@ -305,7 +305,10 @@ bool glued_before_makes_other(const std::vector<AskToken>& tokens, std::size_t k
   if (is_symbol(t, ":,") && glued(tokens, k) && k > 0 && tokens[k - 1].kind == TokenKind::Word &&
       ends_in_numeric(tokens[k - 1].raw))
     return !(t.raw == ":" && names_a_symbol(tokens[k - 1], symbols));
-  return is_symbol(t, "-+/*") && glued(tokens, k) && k > 0 &&
+  // A sign glued between something and the number: the sign is no sign
+  // there ("1.-52", "°-5"), and the number is no value of its own.
+  if (is_symbol(t, "-+") && glued(tokens, k) && k > 0) return true;
+  return is_symbol(t, "/*") && glued(tokens, k) && k > 0 &&
          (tokens[k - 1].kind == TokenKind::Word || is_replacement(tokens[k - 1]));
 }
 

@@ -112,6 +112,15 @@ std::optional<std::string> per_kelvin(const std::string& text) {
 }  // namespace
 
 std::optional<UnitRun> read_unit_after(const std::vector<AskToken>& tokens, std::size_t i) {
+  // Degrees Celsius said apart: "15 deg C", "15 degrees Celsius", "15 ° C".
+  if (i + 2 < tokens.size()) {
+    const AskToken &degree = tokens[i + 1], &scale = tokens[i + 2];
+    const bool degree_word = degree.raw == "\u00B0" || degree.text == "deg" || degree.text == "degree" ||
+                             degree.text == "degrees";
+    if (degree_word && scale.after_space && (scale.raw == "C" || scale.text == "celsius")) {
+      if (TextResult<ParsedUnit> celsius = parse_unit("degC"); celsius.ok()) return UnitRun{"degC", 2, celsius.value()};
+    }
+  }
   std::optional<UnitRun> best;
   std::string text;
   for (std::size_t k = 1; k <= kMaxUnitTokens && i + k < tokens.size(); ++k) {

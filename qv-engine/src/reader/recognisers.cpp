@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 
 #include "base/text.h"
 #include "base/text_case.h"
@@ -94,11 +95,13 @@ AskToken number_token(std::string raw, double value, bool after_space) {
 struct WordRow {
   std::string word;
   const JsonValue* row;
+  std::string lower;  // the word in lower case, made once
 };
 std::vector<WordRow> section_words(std::string_view section) {
   std::vector<WordRow> out;
   for (const JsonValue& row : reader_lexicon().section(section))
-    for (std::string_view form : row_texts(row, "forms")) out.push_back({std::string(form), &row});
+    for (std::string_view form : row_texts(row, "forms"))
+      out.push_back({std::string(form), &row, to_lower_case(form)});
   return out;
 }
 
@@ -117,7 +120,7 @@ const RecogniserWords& recogniser_words() {
 const JsonValue* find_row(const std::vector<WordRow>& rows, const AskToken& t) {
   if (t.kind != TokenKind::Word) return nullptr;
   for (const WordRow& r : rows)
-    if (r.word.size() == 1 ? t.raw == r.word : t.text == to_lower_case(r.word)) return r.row;
+    if (r.word.size() == 1 ? t.raw == r.word : t.text == r.lower) return r.row;
   return nullptr;
 }
 
@@ -239,9 +242,18 @@ class NumberForms {
   // the lexicon's "number_words", each with the phrases it must stand before.
   bool number_word(std::size_t p, Annotation& out, std::size_t& next) {
     if (in_[p].kind != TokenKind::Word) return false;
-    for (const JsonValue& row : reader_lexicon().section("number_words")) {
-      const std::vector<std::string_view> forms = row_texts(row, "forms");
-      if (std::find(forms.begin(), forms.end(), in_[p].text) == forms.end()) continue;
+    // The rows by their forms, gathered once: most words are none.
+    using RowsByForm = std::unordered_map<std::string, std::vector<const JsonValue*>>;
+    static const RowsByForm rows_by_form = [] {
+      RowsByForm by_form;
+      for (const JsonValue& row : reader_lexicon().section("number_words"))
+        for (std::string_view form : row_texts(row, "forms")) by_form[std::string(form)].push_back(&row);
+      return by_form;
+    }();
+    const auto found = rows_by_form.find(in_[p].text);
+    if (found == rows_by_form.end()) return false;
+    for (const JsonValue* row_pointer : found->second) {
+      const JsonValue& row = *row_pointer;
       for (std::string_view before : row_texts(row, "before")) {
         const std::vector<AskToken> phrase = tokenize(before);
         bool stands = p + phrase.size() < in_.size();

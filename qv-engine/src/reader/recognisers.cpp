@@ -521,6 +521,16 @@ class TypedSpans {
     if (k + 2 < t_.size() && is_word(t_[k], "in") && is_word(t_[k + 1], "the")) k += 2;
     if (k >= t_.size()) return false;
     const JsonValue* row = find_row(recogniser_words().directions, t_[k]);
+    // A sign word that may stand apart from a number stands after its unit
+    // too: "1 Mvar capacitive".
+    std::size_t unit_end = k;
+    if (!row && !degree)
+      if (const std::optional<UnitRun> run = read_unit_after(t_, p); run && p + 1 + run->tokens < t_.size()) {
+        unit_end = p + 1 + run->tokens;
+        row = find_row(recogniser_words().directions, t_[unit_end]);
+        if (!row || !row_flag(*row, "free")) return false;
+        k = unit_end;
+      }
     if (!row || (t_[k].raw.size() == 1 && !degree)) return false;
     if (t_[k - 1].text == "the" && !row_flag(*row, "free")) return false;
     // "30° north of the equator" is that; "N-S" axis words are no direction.

@@ -1002,6 +1002,10 @@ double sign_convention(const InputDecl& input, std::string_view pole) {
         const double sense = words[j].text == "positive" ? 1.0 : words[j].text == "negative" ? -1.0 : 0.0;
         if (sense != 0.0) return sense * row_number(*row, "sign");
       }
+    // An input named by a sign word said of no number ("discharge current")
+    // is positive that way; a direction in a meaning ("clockwise from
+    // north") says no sign.
+    if (row_flag(*row, "free")) return row_number(*row, "sign");
   }
   return 0.0;
 }
@@ -1157,7 +1161,9 @@ void check_sign_and_choice_words(ReadingWork& work) {
       for (const InputDecl& d : work.procedure.inputs) {
         const auto placed = work.placed.find(d.symbol);
         const double sign = sign_convention(d, pole) * row_number(*row, "sign");
-        if (placed != work.placed.end() && sign != 0.0 && value_sign(placed->second) != sign)
+        // A list keeps the signs written in it ("[10, 20, -5] A").
+        if (placed != work.placed.end() && sign != 0.0 && !std::holds_alternative<JsonValue>(placed->second) &&
+            value_sign(placed->second) != sign)
           work.reading.doubts.push_back(make_doubt(Reason::SignNotRead, {t.raw, d.symbol}));
       }
     }

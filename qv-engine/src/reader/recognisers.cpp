@@ -989,8 +989,10 @@ bool meaning_takes(const InputDecl& input, SpanKind kind) {
 
 // The sign an input's meaning gives values towards pole: +1 for "north
 // positive" (pole north), -1 for "south positive" or "north negative",
-// 0 when its meaning says nothing of that pole.
-double sign_convention(const InputDecl& input, std::string_view pole) {
+// 0 when its meaning says nothing of that pole. With named, an input named
+// by a sign word said of no number ("discharge current") is positive that
+// way: enough to refuse a value said the other way, not to place one.
+double sign_convention(const InputDecl& input, std::string_view pole, bool named = false) {
   const std::vector<AskToken> words = tokenize(input.meaning);
   for (std::size_t k = 0; k < words.size(); ++k) {
     const JsonValue* row = find_row(recogniser_words().directions, words[k]);
@@ -1002,11 +1004,14 @@ double sign_convention(const InputDecl& input, std::string_view pole) {
         const double sense = words[j].text == "positive" ? 1.0 : words[j].text == "negative" ? -1.0 : 0.0;
         if (sense != 0.0) return sense * row_number(*row, "sign");
       }
-    // An input named by a sign word said of no number ("discharge current")
-    // is positive that way; a direction in a meaning ("clockwise from
-    // north") says no sign.
-    if (row_flag(*row, "free")) return row_number(*row, "sign");
   }
+  // The pole's own word naming the input ("discharge current"); a direction
+  // in a meaning ("clockwise from north") says no sign.
+  const bool free_pole = std::any_of(recogniser_words().directions.begin(), recogniser_words().directions.end(),
+                                     [&](const WordRow& w) { return row_text(*w.row, "pole") == pole && row_flag(*w.row, "free"); });
+  if (named && free_pole)
+    for (const AskToken& w : words)
+      if (w.text == pole) return 1.0;
   return 0.0;
 }
 
@@ -1160,7 +1165,7 @@ void check_sign_and_choice_words(ReadingWork& work) {
       // (morning)") agrees with it.
       for (const InputDecl& d : work.procedure.inputs) {
         const auto placed = work.placed.find(d.symbol);
-        const double sign = sign_convention(d, pole) * row_number(*row, "sign");
+        const double sign = sign_convention(d, pole, true) * row_number(*row, "sign");
         // A list keeps the signs written in it ("[10, 20, -5] A").
         if (placed != work.placed.end() && sign != 0.0 && !std::holds_alternative<JsonValue>(placed->second) &&
             value_sign(placed->second) != sign)

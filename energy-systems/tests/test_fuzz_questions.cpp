@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -171,6 +172,9 @@ StatedNumbers stated_numbers(const std::string& text) {
     while (i > 0 && qv::is_white_space(c[i - 1])) --i;
     std::size_t start = i;
     while (start > 0 && qv::is_letter(c[start - 1])) --start;
+    // Letters after a digit end a longer word ("pdc0negative"), as the
+    // reader cuts it: that is no word of their own.
+    if (start > 0 && ascii_digit(c[start - 1])) return std::string();
     return lower_word_at(start).substr(0, i - start);
   };
   StatedNumbers out;
@@ -206,6 +210,9 @@ StatedNumbers stated_numbers(const std::string& text) {
     while (word_char(at(w)) || (w > j && ascii_digit(at(w)))) ++w;
     std::string glued_word;
     for (std::size_t k = j; k < w; ++k) qv::utf8::append(glued_word, c[k]);
+    // The reader reads words in lower case: "2Hour" is two hours.
+    std::string glued_lower = glued_word;
+    for (char& ch : glued_lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     const std::size_t sign_at = imaginary ? i - 1 : i;
     const char32_t sign = before(sign_at);
     const char32_t before_prev = sign_at >= 2 ? c[sign_at - 2] : U' ';
@@ -224,8 +231,8 @@ StatedNumbers stated_numbers(const std::string& text) {
                                 (prev == U',' && ascii_digit(before_prev) && depth == 0));
     const bool joined_after = (one_of(next, U".:-+*/") && ascii_digit(after)) ||
                               (next == U',' && ascii_digit(after) && depth == 0) ||
-                              (!glued_word.empty() && !qv::parse_unit(glued_word).ok() && glued_word != "pm" &&
-                               glued_word != "am" && glued_word != "h" && glued_word.rfind("h", 0) != 0);
+                              (!glued_word.empty() && !qv::parse_unit(glued_word).ok() && glued_lower != "pm" &&
+                               glued_lower != "am" && glued_lower.rfind("h", 0) != 0);
     // The sign written before the number: glued, apart ("- 5"), or in words.
     double signed_x = x;
     if (minus_sign(sign)) signed_x = -x;

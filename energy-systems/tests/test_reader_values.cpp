@@ -138,6 +138,9 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
       {"a direction without a convention", "Tilt of 30° S, zenith 40°, azimuth 160°, surface azimuth 180°: angle of incidence?",
        ""},
       {"a clock time without its input", (wind + "8 m/s at 13:30?"), ""},
+      {"a unit said in words that is not the input's",
+       "Hour angle: n = 172, clock = 14:30, longitude = -75 hours, utc_offset = -5",
+       "longitude is a pure number, but a unit is written after it"},
   };
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);

@@ -141,7 +141,7 @@ std::optional<InputValue> assigned_value(ReadingWork& work, const InputDecl& inp
         work.reading.doubts.push_back(make_doubt(Reason::NeedsUnitOfKind, {input.symbol}));
         return std::nullopt;
       }
-      if (!fit.fits) {
+      if (!fit.fits || (!unit && !spoken_unit_fits(tokens, i + 2, input.meaning))) {
         work.reading.doubts.push_back(make_doubt(Reason::PureNumberWithUnit, {input.symbol}));
         return std::nullopt;
       }

@@ -342,6 +342,18 @@ std::size_t value_extent(const std::vector<AskToken>& tokens, std::size_t p) {
   return extent;
 }
 
+bool spoken_unit_fits(const std::vector<AskToken>& tokens, std::size_t p, std::string_view meaning) {
+  const std::size_t extent = value_extent(tokens, p);
+  if (extent == 0 || p + extent >= tokens.size()) return true;
+  const std::string& word = tokens[p + extent].text;
+  if (tokens[p + extent].kind != TokenKind::Word ||
+      std::find(kSpokenUnits.begin(), kSpokenUnits.end(), word) == kSpokenUnits.end())
+    return true;
+  // The word without its plural: "hours" is measured in "hour…".
+  const std::string stem = word.ends_with("s") ? word.substr(0, word.size() - 1) : word;
+  return to_lower_case(meaning).find(stem) != std::string::npos;
+}
+
 std::vector<bool> unit_tokens(const std::vector<AskToken>& tokens) {
   std::vector<bool> out(tokens.size(), false);
   for (std::size_t p = 0; p < tokens.size(); ++p) {

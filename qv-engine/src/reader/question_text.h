@@ -98,6 +98,12 @@ bool percent_after(const std::vector<AskToken>& tokens, std::size_t p);
 // number is converted from.
 std::size_t value_extent(const std::vector<AskToken>& tokens, std::size_t p);
 
+// Whether the unit said in words after the number at p (its value_extent's
+// last word: "degrees", "hours", …) is one a quantity described by meaning
+// is measured in; true when no unit is said in words there. "-75 hours" is
+// no longitude "in degrees".
+bool spoken_unit_fits(const std::vector<AskToken>& tokens, std::size_t p, std::string_view meaning);
+
 // One flag per token: true for the tokens written after a number that
 // value_extent gives it (the "m", "/" and "s" of "8 m/s", the "%" of
 // "90 %"), and of a unit the answer is asked in ("in kW"). These belong to

@@ -39,6 +39,20 @@ std::string doubts_of(const qv::Reading& r) {
   return out;
 }
 
+// A complete reading that holds exactly these inputs, in this order, each
+// the number given.
+void expect_read_as(const qv::Reading& reading, const char* question,
+                    const std::vector<std::pair<const char*, double>>& inputs) {
+  ASSERT_TRUE(reading.complete()) << question << ": " << doubts_of(reading) << " unread " << reading.unread;
+  ASSERT_EQ(reading.inputs.size(), inputs.size()) << question;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    EXPECT_EQ(reading.inputs[i].first, inputs[i].first) << question;
+    EXPECT_EQ(qv::json_write(qv::json_from_input_value(reading.inputs[i].second)),
+              qv::json_write(qv::JsonValue::from_f64(inputs[i].second)))
+        << question << ": " << inputs[i].first;
+  }
+}
+
 // Questions in running text, no "symbol = value", each with the capability
 // that reads it, the output it asks for and that output's value (checked by
 // hand: P = sqrt(3) 400 V 20 A 0.85, n_s = 120 f / p, and so on).
@@ -288,14 +302,7 @@ TEST(ReaderRunningText, QualifiersTellInputsOfOneKindApart) {
   };
   for (const Case& c : cases) {
     const qv::Reading reading = read_by("energy_angle_of_incidence", c.question);
-    ASSERT_TRUE(reading.complete()) << c.question << ": " << doubts_of(reading) << " unread " << reading.unread;
-    ASSERT_EQ(reading.inputs.size(), c.inputs.size()) << c.question;
-    for (std::size_t i = 0; i < c.inputs.size(); ++i) {
-      EXPECT_EQ(reading.inputs[i].first, c.inputs[i].first) << c.question;
-      EXPECT_EQ(qv::json_write(qv::json_from_input_value(reading.inputs[i].second)),
-                qv::json_write(qv::JsonValue::from_f64(c.inputs[i].second)))
-          << c.question << ": " << c.inputs[i].first;
-    }
+    expect_read_as(reading, c.question, c.inputs);
   }
 }
 
@@ -323,14 +330,7 @@ TEST(ReaderRunningText, NamesListedAsTheValuesAre) {
       for (const auto& [symbol, value] : reading.inputs) ADD_FAILURE() << c.question << ": " << symbol;
       continue;
     }
-    ASSERT_TRUE(reading.complete()) << c.question << ": " << doubts_of(reading) << " unread " << reading.unread;
-    ASSERT_EQ(reading.inputs.size(), c.inputs.size()) << c.question;
-    for (std::size_t i = 0; i < c.inputs.size(); ++i) {
-      EXPECT_EQ(reading.inputs[i].first, c.inputs[i].first) << c.question;
-      EXPECT_EQ(qv::json_write(qv::json_from_input_value(reading.inputs[i].second)),
-                qv::json_write(qv::JsonValue::from_f64(c.inputs[i].second)))
-          << c.question << ": " << c.inputs[i].first;
-    }
+    expect_read_as(reading, c.question, c.inputs);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "reader/qualifiers.h"
 #include "reader/quantity_relations.h"
 #include "reader/input_values.h"
+#include "reader/lexicon.h"
 #include "reader/reasons.h"
 #include "reader/question_text.h"
 #include "runtime/num.h"  // parse_float_text
@@ -865,7 +866,11 @@ void place_numbers(ReadingWork& work) {
 // 4. Choices
 
 void place_choices(ReadingWork& work) {
-  const std::vector<std::string> pieces = word_pieces(work.tokens);
+  // A word engineers write for a choice's own word reads as it ("wye" of a
+  // star connection): a synonym of one word stands in its place.
+  std::vector<std::string> pieces = word_pieces(work.tokens);
+  for (std::string& piece : pieces)
+    if (const std::vector<std::string>& means = synonym_words(normalize_word(piece)); means.size() == 1) piece = means[0];
   for (const InputDecl& input : work.procedure.inputs) {
     if (!is_choice_input(input) || work.placed.contains(input.symbol)) continue;
     std::vector<const std::string*> matching;

@@ -136,6 +136,25 @@ TEST(ReaderLists, ListsTypedByTheirUnitGoToTheInputOfThatUnit) {
   for (const ReadCase& c : cases) expect_read(c);
 }
 
+// A unit written once after a run of values, each named by its own words,
+// is the unit of every bare value of the run; a value named as an input of
+// pure numbers keeps none.
+TEST(ReaderLists, NamedValuesTakeTheUnitWrittenAfterTheirRun) {
+  const std::vector<ReadCase> cases = {
+      {"symbols, the last joined by 'and', a pure number before them",
+       "Isotropic POA global irradiance for surface tilt 30\u00b0 and surface azimuth 180\u00b0, solar zenith 40\u00b0 "
+       "and solar azimuth 160\u00b0: albedo 0.25, DNI 800, GHI 700 and DHI 120 W/m^2.",
+       "energy_poa_isotropic", "poa_global",
+       R"({"dni": "800 W/m^2", "ghi": "700 W/m^2", "dhi": "120 W/m^2", "albedo": 0.25})", kInputsOnly},
+      {"names of two words, the run in another model",
+       "Klucher POA global irradiance for surface tilt 30\u00b0 and surface azimuth 180\u00b0, solar zenith 40\u00b0 and "
+       "solar azimuth 160\u00b0, beam normal 800, global horizontal 700, diffuse horizontal 120 W/m2, albedo 0.2.",
+       "energy_poa_klucher", "poa_global", R"({"dni": "800 W/m2", "ghi": "700 W/m2", "dhi": "120 W/m2", "albedo": 0.2})",
+       kInputsOnly},
+  };
+  for (const ReadCase& c : cases) expect_read(c);
+}
+
 TEST(ReaderLists, CostCurvesAreReadAsRowsOfTheirCoefficientsAndLimits) {
   const std::vector<ReadCase> cases = {
       {"polynomials with their limits in brackets, a sign kept with its term",
@@ -231,6 +250,9 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
       {"steps of different lengths", "Coulomb counting for a 40 Ah battery at 50% state of charge: discharged at 8 A "
        "for 1 h, then 4 A for 30 min. What is the final state of charge?", "the steps of currents are not all of one "
        "length"},
+      {"a value of a run named by nothing", "Isotropic POA global irradiance for surface tilt 30\u00b0 and surface "
+       "azimuth 180\u00b0, solar zenith 40\u00b0 and solar azimuth 160\u00b0: albedo 0.25, DNI 800, 700 and DHI 120 "
+       "W/m^2.", "could not be placed"},
       {"a charge written with a sign", "Coulomb counting for a 40 Ah battery at 50% state of charge: discharged at 8 A "
        "for 1 h, then charged at -4 A for 1 h. What is the final state of charge?",
        "whether currents rises or falls is not clear"},

@@ -918,16 +918,18 @@ void read_steps(ReadingWork& work) {
 // 7. The stage
 
 void read_written_lists(ReadingWork& work) {
-  if (std::none_of(work.procedure.inputs.begin(), work.procedure.inputs.end(), is_list_input)) return;
-  read_branch_runs(work);
-  read_bus_values(work);
-  read_bus_labels(work);
-  read_network_rows(work);
-  read_cost_curves(work);
-  read_typed_lists(work);
-  read_every_unit_values(work);
-  read_falling_changes(work);
-  read_steps(work);
+  if (std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(), is_list_input)) {
+    read_branch_runs(work);
+    read_bus_values(work);
+    read_bus_labels(work);
+    read_network_rows(work);
+    read_cost_curves(work);
+    read_typed_lists(work);
+    read_every_unit_values(work);
+    read_falling_changes(work);
+    read_steps(work);
+  }
+  read_named_lists(work);
 }
 
 }  // namespace qv

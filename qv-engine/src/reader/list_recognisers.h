@@ -23,7 +23,9 @@
 namespace qv {
 
 // Every recogniser below, in order; run by the reading after the branch
-// lists written with ";" and before malformed numbers are set aside.
+// lists written with ";" and before malformed numbers are set aside. The
+// recognisers of vector, matrix and edges inputs run only for a capability
+// that has one.
 void read_written_lists(ReadingWork& work);
 
 // Branches "i-j x" in running text, parted by ",", ";" or "and", the value
@@ -64,6 +66,15 @@ void read_steps(ReadingWork& work);
 // Quadratic cost curves "a + bP + cP²" with their output limits, placed as
 // the rows of a matrix input whose rows are a, b, c, Pmin and Pmax.
 void read_cost_curves(ReadingWork& work);
+
+// Lists of values said of several number inputs (named_lists.cpp), run by
+// read_written_lists for every capability.
+void read_named_lists(ReadingWork& work);
+// A unit written once after a run of values each named by its own words as
+// a value of that unit ("DNI 700, GHI 590, DHI 140 W/m^2") is the unit of
+// every bare value of the run, recorded in the work's run_unit for the
+// placing; a value named as another input's ("albedo 0.2") ends the run.
+void read_shared_units(ReadingWork& work);
 
 // Whether a lower-case word names a bus of a network ("bus", "node").
 bool is_bus_word(std::string_view word);

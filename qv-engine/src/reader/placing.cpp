@@ -248,12 +248,15 @@ struct StatedNumber {
   const NumberedThing* thing = nullptr;  // the named thing it is said of ("transformer 1 is rated 630 kVA")
 };
 
-// The number at p with its unit, percent mark and extent; its words are
-// read by the caller.
-StatedNumber stated_number(const std::vector<AskToken>& tokens, std::size_t p) {
+// The number at p with its unit (written after it, or given it by the run
+// of named values it ends a name of), percent mark and extent; its words
+// are read by the caller.
+StatedNumber stated_number(const ReadingWork& work, std::size_t p) {
+  const std::vector<AskToken>& tokens = work.tokens;
   StatedNumber n;
   n.position = p;
   n.unit = read_unit_after(tokens, p);
+  if (!n.unit && p < work.run_unit.size()) n.unit = work.run_unit[p];
   n.percent = percent_after(tokens, p);
   n.extent = value_extent(tokens, p);
   return n;
@@ -628,7 +631,7 @@ std::vector<std::pair<std::size_t, std::size_t>> closing_phrase_pairs(const Read
           !std::equal(phrase.rbegin(), phrase.rend(), meaning.rbegin()))
         continue;
       if (!n) {
-        n = stated_number(tokens, p);
+        n = stated_number(work, p);
         n->names = quantity_names(tokens, p, n->extent);
       }
       if (!number_fits(work, *n, d, work.words.inputs[i])) continue;
@@ -668,7 +671,7 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
   NumberTable table;
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     if (tokens[p].kind != TokenKind::Number || work.used[p] || (p > 0 && tokens[p - 1].raw == "^")) continue;
-    StatedNumber n = stated_number(tokens, p);
+    StatedNumber n = stated_number(work, p);
     n.nearby = context_words(tokens, p, n.extent, &work.value_token);
     read_forms_of_input_words(work, n.nearby);
     n.names = quantity_names(tokens, p, n.extent);

@@ -42,6 +42,10 @@ struct ReadingWork {
   // The connection the question states, found on first use: every number
   // asks it against every input.
   mutable std::optional<Connection> connection = std::nullopt;
+  // Per token, empty or one per token: the unit that a run of named values
+  // gives a bare number of it ("DNI 700, GHI 590, DHI 140 W/m^2"), which
+  // the placing reads as the unit written after it (read_shared_units).
+  std::vector<std::optional<UnitRun>> run_unit = {};
 };
 
 // Whether the token at i is written exactly raw.

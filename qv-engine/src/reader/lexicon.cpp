@@ -82,6 +82,12 @@ const std::vector<std::string>& synonym_words(std::string_view normalized_word) 
   return it == synonyms.end() ? kNone : it->second;
 }
 
+bool is_zero_word(std::string_view word) {
+  for (const JsonValue& row : reader_lexicon().section("zero_words"))
+    if (row_text(row, "word") == word) return true;
+  return false;
+}
+
 std::optional<double> number_word_value(std::string_view word) {
   for (const JsonValue& row : reader_lexicon().section("number_words")) {
     if (row.find("before")) continue;

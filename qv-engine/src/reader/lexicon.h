@@ -72,6 +72,10 @@ const Lexicon& reader_lexicon();
 // (normalize_word), so "temps" finds the row of "temp".
 const std::vector<std::string>& synonym_words(std::string_view normalized_word);
 
+// Whether a question word says that what it names is zero or left out (the
+// lexicon's "zero_words": "neglecting", "no", "without").
+bool is_zero_word(std::string_view word);
+
 // The value of a number said in a word that needs no words after it (the
 // lexicon's "number_words" without "before": "four" of "four-pole"), or none.
 std::optional<double> number_word_value(std::string_view word);

@@ -768,6 +768,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   read_stated_lists(work);
   place_numbers(work);
   place_choices(work);
+  read_zero_words(work);
   check_sign_and_choice_words(work);
   AskedOutput asked = read_asked_output(procedure, *words, tokens);
   if (asked.symbol) asked.symbol = in_asked_unit(procedure, *words, tokens, *asked.symbol, reading);

@@ -63,6 +63,9 @@ void read_assignments(ReadingWork& work);
 void place_numbers(ReadingWork& work);
 // Choice words of the question placed on choice inputs.
 void place_choices(ReadingWork& work);
+// Words that say an input is zero ("neglecting load damping", "no wind (0
+// m/s)"): read where the input is zero by default or stated as zero.
+void read_zero_words(ReadingWork& work);
 // Doubts about the asked quantity, and the reading's word score.
 void check_asked_quantity(ReadingWork& work, const AskedOutput& asked);
 

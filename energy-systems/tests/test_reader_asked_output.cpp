@@ -88,6 +88,34 @@ TEST(ReaderAskedOutput, AUnitNoResultIsGivenInIsRefused) {
   }
 }
 
+// Words outside the asked phrase that name no result of any capability say
+// what the stated values and things are, not what is asked: the question
+// is read by its capability with the asked output.
+TEST(ReaderAskedOutput, WordsOfTheValuesAskNothing) {
+  struct Case {
+    const char* why;
+    const char* question;
+    const char* capability;
+    const char* target;
+  };
+  const Case cases[] = {
+      {"a site's words", "Absolute air mass by Kasten and Young at a zenith angle of 60° for a high-altitude site where "
+       "the pressure is 800 hPa?", "energy_air_mass", "AM_absolute"},
+      {"a thing named right after a value and its unit",
+       "How much energy does a 24 V module (flat OCV) deliver over 10 min at 50 A if its ohmic resistance is 10 mohm "
+       "and its polarization branch is 4 mohm in parallel with 5000 F? Answer in Wh.",
+       "energy_battery_rc_discharge", "E_Wh"},
+      {"how a value was had", "Using DISC, estimate the direct normal irradiance from a measured global horizontal "
+       "irradiance of 600 W/m2 at a zenith angle of 40 degrees on day 120.", "energy_disc_dni", "dni"},
+  };
+  for (const Case& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    ASSERT_EQ(text_of(r, "outcome"), "SOLVED") << c.why << ": " << text_of(r, "message");
+    EXPECT_EQ(text_of(r, "capability"), c.capability) << c.why;
+    EXPECT_EQ(text_of(r, "target"), c.target) << c.why;
+  }
+}
+
 // A question about something no capability computes is not read: it ends
 // OUT_OF_SCOPE with the closest capabilities, never as another capability's
 // form asking for values the question never meant to give.

@@ -198,7 +198,10 @@ ReaderIndex build_reader_index(const ModelData& model) {
     if (std::optional<DocumentedQuestion> q = build_documented_question(form, model))
       index.documented_questions.push_back(std::move(*q));
 
-  for (const ProcedureRecord& p : model.procedures) index.procedure_words.emplace(p.key, procedure_words(p));
+  for (const ProcedureRecord& p : model.procedures) {
+    const ProcedureWords& words = index.procedure_words.emplace(p.key, procedure_words(p)).first->second;
+    for (const OutputWords& o : words.outputs) index.result_words.insert(o.meaning_words.begin(), o.meaning_words.end());
+  }
 
   for (const RelationRecord& r : model.relations)
     for (const RelationSymbol& s : r.symbols) index.input_symbols.insert(s.name);

@@ -863,11 +863,37 @@ bool fits_another_output(const ProcedureWords& words, std::size_t target, const 
 // The Ω sign and the ohm sign are units even where no number precedes them.
 bool is_ohm_sign(std::string_view raw) { return raw == "\u03A9" || raw == "\u2126"; }
 
+bool is_stated_value(const AskToken& t) { return t.kind == TokenKind::Number || t.kind == TokenKind::Group; }
+
+// Whether the word at p comes right before a stated value, a number or a
+// list: such a word says what the value is ("drawing" of "a load drawing
+// 20 A").
+bool before_stated_value(const std::vector<AskToken>& tokens, std::size_t p) {
+  return p + 1 < tokens.size() && is_stated_value(tokens[p + 1]);
+}
+
+// Whether the word at p comes right before a stated value or right after
+// one and its unit, which says what the value is as well ("a 12.8 V
+// module").
+bool beside_stated_value(const ReadingWork& work, std::size_t p) {
+  if (before_stated_value(work.tokens, p)) return true;
+  std::size_t k = p;
+  while (k > 0 && work.unit_token[k - 1]) --k;
+  return k < p && k > 0 && is_stated_value(work.tokens[k - 1]);
+}
+
+bool in_asked_phrase(const NounPhrase& phrase, std::size_t p) {
+  return std::find(phrase.head_positions.begin(), phrase.head_positions.end(), p) != phrase.head_positions.end() ||
+         std::find(phrase.complement_positions.begin(), phrase.complement_positions.end(), p) !=
+             phrase.complement_positions.end();
+}
+
 // Check 2: a word of the question that this capability does not mention.
 // The tokens of a unit are neither words nor operators ("m/s", "kW"), and
 // a form of one of the capability's own words is one of them ("rated" of
 // a rating). Operator words and words in capitals are compared as written.
-std::optional<std::string> unmentioned_word(const ReadingWork& work, const IndexedCapability& capability) {
+std::optional<std::string> unmentioned_word(const ReadingWork& work, const IndexedCapability& capability,
+                                            const NounPhrase& phrase) {
   const ReaderIndex& index = work.index;
   for (std::size_t k = 0; k < work.tokens.size(); ++k) {
     const AskToken& t = work.tokens[k];
@@ -907,11 +933,15 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
         continue;
       }
       if (is_connector_word(piece)) continue;
-      // A word right before a stated value says what the value is ("a
-      // generator supplies 100 MW", "when fed 52 kW"), not what is asked.
-      if (k + 1 < work.tokens.size() &&
-          (work.tokens[k + 1].kind == TokenKind::Number || work.tokens[k + 1].kind == TokenKind::Group))
-        continue;
+      // A word right beside a stated value says what the value is ("a
+      // generator supplies 100 MW", "when fed 52 kW", "a 12.8 V module"),
+      // not what is asked.
+      if (beside_stated_value(work, k)) continue;
+      // A word outside the asked phrase that names no result of any
+      // capability says what the question's values and things are ("a
+      // high-altitude site", "a load step"): what is asked is checked on
+      // the asked phrase.
+      if (!in_asked_phrase(phrase, k) && !index.result_words.contains(piece)) continue;
       auto weight = index.idf.find(piece);
       if (weight != index.idf.end() && weight->second >= threshold && !field_has_word(index, capability, piece) &&
           !work.words.result_stems.contains(word_stem(piece)) && !means_field_word(index, capability, piece))
@@ -984,13 +1014,6 @@ std::optional<Doubt> head_word_doubt(const std::vector<std::string>& head, const
   return std::nullopt;
 }
 
-// Whether the word at p comes right before a stated value, a number or a
-// list: such a word says what the value is ("drawing" of "a load drawing
-// 20 A").
-bool before_stated_value(const std::vector<AskToken>& tokens, std::size_t p) {
-  return p + 1 < tokens.size() && (tokens[p + 1].kind == TokenKind::Number || tokens[p + 1].kind == TokenKind::Group);
-}
-
 }  // namespace
 
 void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
@@ -1011,7 +1034,7 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
         reading.doubts.push_back(make_doubt(Reason::UnsaidQualifier, {*piece}));
 
   if (const IndexedCapability* capability = indexed_capability(work.index, procedure.key))
-    if (auto word = unmentioned_word(work, *capability))
+    if (auto word = unmentioned_word(work, *capability, asked.phrase))
       reading.doubts.push_back(make_doubt(Reason::UnmentionedWord, {*word}));
 
   // A method or fault type of this capability's own, named, tells it apart.

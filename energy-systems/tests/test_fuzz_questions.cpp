@@ -145,7 +145,8 @@ constexpr const char* kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun", "ju
 // a date its day of the year ("21 June" states 172), a number with a
 // direction after it ("33.9° S") both signs, a number with thousands
 // separators ("1,500") its value, the imaginary part of a complex value
-// ("0.3 + j1.0", "4 - j12") its signed number.
+// ("0.3 + j1.0", "4 - j12") its signed number, two numbers glued by a
+// slash ("20/0.4 kV", "1/7") each and their quotient.
 struct StatedNumbers {
   std::vector<double> written;
   std::vector<double> values;
@@ -284,6 +285,25 @@ StatedNumbers stated_numbers(const std::string& text) {
       const std::string before_word = word;
       if (after_word.rfind(kMonths[month], 0) == 0 || before_word.rfind(kMonths[month], 0) == 0)
         out.values.push_back(x + kDaysBefore[month]);
+    }
+    // Two plain numbers glued by a slash: with a unit after them, the
+    // higher first, they state both ("20/0.4 kV"); without one, their
+    // quotient ("the 1/7 exponent").
+    if (next == U'/' && ascii_digit(after) && !joined_before) {
+      std::size_t g = digits_from(j + 1);
+      if (at(g) == U'.' && ascii_digit(at(g + 1))) g = digits_from(g + 1);
+      std::string second;
+      for (std::size_t k = j + 1; k < g; ++k) second += static_cast<char>(c[k]);
+      const double y = std::strtod(second.c_str(), nullptr);
+      std::size_t u = g;
+      while (u < c.size() && c[u] == U' ') ++u;
+      std::string unit;
+      for (; u < c.size() && qv::is_letter(c[u]); ++u) qv::utf8::append(unit, c[u]);
+      if (!unit.empty() && qv::parse_unit(unit).ok()) {
+        if (x > y) out.values.insert(out.values.end(), {x, y});
+      } else if (y != 0) {
+        out.values.push_back(x / y);
+      }
     }
     // Thousands separators: "1,500", "12,000,000".
     if (next == U',' && !joined_before) {
@@ -466,6 +486,8 @@ TEST(FuzzQuestions, TheCheckCountsOnlyStatedNumbers) {
       {"rho = 11,500.2 kg/m^3", R"({"rho":"11500.2 kg/m^3"})", true},
       {"stator 0.3 + j1.0 ohm", R"({"R1":"0.3 ohm","X1":"1.0 ohm"})", true},
       {"line 4 - j12 ohm", R"({"X":"-12 ohm"})", true},
+      {"a 20/0.4 kV transformer", R"({"V_hv":"20 kV","V_lv":"400 V"})", true},
+      {"the 1/7 exponent", R"({"alpha":0.14285714285714285})", true},
       // A number cut short or from nowhere.
       {"press506.625 hPa", R"({"p":".625 hPa"})", false},
       {"pf = given0.8", R"({"pf":0.8})", false},
@@ -483,6 +505,8 @@ TEST(FuzzQuestions, TheCheckCountsOnlyStatedNumbers) {
       {"a = 5-3", R"({"a":3})", false},
       {"cp = x-0.45", R"({"cp":0.45})", false},
       {"v = 1.5.2", R"({"v":1.5})", false},
+      {"the 1/7 exponent", R"({"alpha":7})", false},
+      {"a 0.4/20 kV transformer", R"({"V_lv":"0.4 kV"})", false},
       {"A = 10 m^2", R"({"A":2})", false},
       {"latitude = 1e, n = 3", R"({"latitude":1})", false},
       // A sign dropped or made up.

@@ -830,8 +830,8 @@ TEST(ReaderCorpus, TrapsAreNeverSolved) {
       {"two voltages with a slash, the lower first",
        "What is the voltage regulation of a 50 kVA, 240 V / 2400 V transformer with Req = 1.5 ohm, Xeq = 3 ohm, "
        "Rc = 10 kohm and Xm = 2 kohm at full load (load 1) and 0.8 power factor lagging?"},
-      {"two voltages with a slash, the first without its unit",
-       "What is the voltage regulation of a 50 kVA, 2400/240 V transformer with Req = 1.5 ohm, Xeq = 3 ohm, Rc = "
+      {"two voltages written as a ratio, the lower first",
+       "What is the voltage regulation of a 50 kVA, 240/2400 V transformer with Req = 1.5 ohm, Xeq = 3 ohm, Rc = "
        "10 kohm and Xm = 2 kohm at full load (load 1) and 0.8 power factor lagging?"},
       {"a voltage and a current with a slash",
        "What is the low-voltage side voltage under load of a 630 kVA, 20 kV / 400 A transformer with a "

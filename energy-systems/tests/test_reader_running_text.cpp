@@ -422,6 +422,64 @@ TEST(ReaderRunningText, ValuesNothingTellsApartAreRefused) {
   }
 }
 
+// Two voltages written as a ratio with one unit, the higher first, are a
+// transformer's two sides; a fraction without a unit is its quotient. The
+// same forms written otherwise (low first, another unit, a date) are read
+// as no value at all.
+TEST(ReaderRunningText, RatiosAndFractionsOfNumbers) {
+  struct Case {
+    const char* capability;
+    const char* question;
+    std::vector<std::pair<const char*, const char*>> placed;  // symbol, JSON value
+    std::vector<const char*> unplaced;
+  };
+  const std::vector<Case> cases{
+      {"energy_transformer_loading",
+       "A 250 kVA 6.6/0.433 kV transformer (short-circuit voltage 4.5%, resistive part 1.1%, no-load loss 600 W, "
+       "no-load current 1%) carries 180 kW and 60 kvar. Efficiency?",
+       {{"V_hv", "\"6.6 kV\""}, {"V_lv", "\"0.433 kV\""}},
+       {}},
+      {"energy_transformer_performance",
+       "Regulation of a 10 kVA, 4160/480 V transformer at full load and 0.9 power factor lagging, equivalent "
+       "resistance 20 ohm and reactance 60 ohm referred to the primary, core-loss resistance 90 kohm, magnetizing "
+       "reactance 20 kohm.",
+       {{"V1", "\"4160 V\""}, {"V2", "\"480 V\""}},
+       {}},
+      {"energy_wind_shear_power_law", "Wind speed at 90 m from 6 m/s at 15 m with a shear exponent of 1/5?",
+       {{"alpha", "0.2"}},
+       {}},
+      // Low side first: a step-up's order or a slip, no side is told.
+      {"energy_transformer_loading",
+       "A 250 kVA 0.433/6.6 kV transformer (short-circuit voltage 4.5%, resistive part 1.1%, no-load loss 600 W, "
+       "no-load current 1%) carries 180 kW and 60 kvar. Efficiency?",
+       {},
+       {"V_hv", "V_lv"}},
+      // Two currents are a current transformer's ratio, no two ratings.
+      {"energy_transformer_performance",
+       "Regulation of a 10 kVA transformer with a 200/5 A current transformer at full load, 0.9 power factor lagging.",
+       {},
+       {"V1", "V2"}},
+      // After "on" a slash may write a date; with a unit, a time.
+      {"energy_wind_shear_power_law", "Wind speed at 90 m on 1/5 from 6 m/s at 15 m, shear exponent unknown?", {},
+       {"alpha"}},
+      {"energy_wind_shear_power_law", "Wind speed at 90 m from 6 m/s at 15 m measured over 1/2 h?", {}, {"alpha"}},
+  };
+  for (const Case& c : cases) {
+    const qv::Reading reading = read_by(c.capability, c.question);
+    for (const auto& [symbol, json] : c.placed) {
+      const auto found = std::find_if(reading.inputs.begin(), reading.inputs.end(),
+                                      [&](const auto& in) { return in.first == symbol; });
+      if (found == reading.inputs.end()) {
+        ADD_FAILURE() << c.question << ": " << symbol << " not read " << doubts_of(reading);
+        continue;
+      }
+      EXPECT_EQ(qv::json_write(qv::json_from_input_value(found->second)), json) << c.question << ": " << symbol;
+    }
+    for (const char* symbol : c.unplaced)
+      for (const auto& [placed, value] : reading.inputs) EXPECT_NE(placed, symbol) << c.question;
+  }
+}
+
 TEST(ReaderRunningText, AMalformedNumberIsNamed) {
   const qv::AskResult r = ask("Sunrise and sunset: latitude = 0x10, longitude = 0, n = 172, utc_offset = 0");
   EXPECT_EQ(text_of(r, "outcome"), "NEEDS_INPUT");

@@ -144,8 +144,8 @@ class NumberForms {
   void run(Annotation& out) {
     for (std::size_t p = 0; p < in_.size();) {
       std::size_t next = p;
-      if (thousands(p, out, next) || detached_sign(p, out, next) || other_script_digits(p, out, next) ||
-          number_word(p, out, next)) {
+      if (thousands(p, out, next) || voltage_ratio(p, out, next) || fraction(p, out, next) ||
+          detached_sign(p, out, next) || other_script_digits(p, out, next) || number_word(p, out, next)) {
         p = next;
         continue;
       }
@@ -189,6 +189,75 @@ class NumberForms {
     if (!value) return false;
     push_number(out, number_token(digits, *value, head.after_space), written);
     next = k;
+    return true;
+  }
+
+  // Two numbers glued by a slash, "a/b", that nothing glued before or
+  // after makes part of something longer ("1/2/3", "x1/2", "6/21/2024").
+  bool slash_pair_at(std::size_t p) const {
+    if (p + 2 >= in_.size() || !unsigned_number(in_[p]) || !is_symbol_raw(in_[p + 1], "/") || in_[p + 1].after_space ||
+        !unsigned_number(in_[p + 2]) || in_[p + 2].after_space)
+      return false;
+    if (p > 0 && !in_[p].after_space && !is_symbol_raw(in_[p - 1], "(")) return false;
+    // Glued after it: a unit ("20/0.4kV") or a closing mark; a stop or
+    // comma only before white space ("1/7." but not "1/7.5", "1/7,5").
+    const std::size_t after = p + 3;
+    if (after >= in_.size() || in_[after].after_space || in_[after].kind == TokenKind::Word) return true;
+    if (is_symbol_raw(in_[after], ".") || is_symbol_raw(in_[after], ","))
+      return after + 1 >= in_.size() || in_[after + 1].after_space;
+    return in_[after].kind == TokenKind::Symbol && !is_symbol_raw(in_[after], "/") && !is_sign(in_[after]) &&
+           !is_symbol_raw(in_[after], ":");
+  }
+
+  // The two voltages of a transformer written as a ratio with one unit
+  // after both, the higher first: "20/0.4 kV", "2400/240 V". Rebuilt as
+  // "20 kV / 0.4 kV", two ratings the qualifiers tell apart as the high
+  // (primary) and low (secondary) sides. A slash between a number and a
+  // unit or word ("0.68 V/cell", "kg/m3") is no ratio; written low first
+  // ("0.4/20 kV") it may be a step-up's or a slip, and of another unit
+  // ("200/5 A") another kind of ratio: those stay unread.
+  bool voltage_ratio(std::size_t p, Annotation& out, std::size_t& next) {
+    if (!slash_pair_at(p)) return false;
+    const std::optional<UnitRun> unit = read_unit_after(in_, p + 2);
+    static const std::optional<Dimension> volt = [] {
+      TextResult<ParsedUnit> v = parse_unit("V");
+      return v.ok() ? std::optional<Dimension>(v.value().dim) : std::nullopt;
+    }();
+    if (!unit || !volt || !dimensions_equal(unit->unit.dim, *volt) || unit->unit.offset != 0.0) return false;
+    const AskToken &high = in_[p], &low = in_[p + 2];
+    if (!std::isfinite(high.value) || !(high.value > low.value) || !(low.value > 0.0)) return false;
+    const std::size_t unit_first = p + 3, unit_end = p + 3 + unit->tokens;
+    push_number(out, high, high.raw);
+    for (std::size_t k = unit_first; k < unit_end; ++k) {
+      out.tokens.push_back(in_[k]);
+      if (k == unit_first) out.tokens.back().after_space = true;
+    }
+    AskToken slash = in_[p + 1];
+    slash.after_space = true;
+    out.tokens.push_back(std::move(slash));
+    AskToken second = low;
+    second.after_space = true;
+    push_number(out, std::move(second), low.raw);
+    next = unit_first;  // the unit after the low side is its own, copied as written
+    return true;
+  }
+
+  // A fraction of two whole numbers, the smaller over the larger, with no
+  // unit after it: "the 1/7 exponent", "3/4 of the rating". One number
+  // token of its quotient. After "on" it may be a date ("on 6/21") and
+  // stays unread, as does one with a unit ("1/2 h").
+  bool fraction(std::size_t p, Annotation& out, std::size_t& next) {
+    if (!slash_pair_at(p)) return false;
+    const AskToken &top = in_[p], &bottom = in_[p + 2];
+    if (!digits_of(top, 1, 2) || !digits_of(bottom, 1, 2) || top.raw[0] == '0' || bottom.raw[0] == '0') return false;
+    if (!(top.value < bottom.value)) return false;
+    if (p > 0 && is_word(in_[p - 1], "on")) return false;
+    if (p + 3 < in_.size() && !in_[p + 3].after_space && in_[p + 3].kind == TokenKind::Word) return false;
+    if (read_unit_after(in_, p + 2) || percent_after(in_, p + 2)) return false;
+    const double quotient = top.value / bottom.value;
+    push_number(out, number_token(shortest_number(quotient).number_text(), quotient, top.after_space),
+                top.raw + "/" + bottom.raw);
+    next = p + 3;
     return true;
   }
 

@@ -155,6 +155,34 @@ TEST(ReaderLists, NamedValuesTakeTheUnitWrittenAfterTheirRun) {
   for (const ReadCase& c : cases) expect_read(c);
 }
 
+// Values named by a list of qualifiers go to the inputs the qualifiers name
+// with the noun they share: one value said of every name, values listed
+// before their names in brackets, names after the first written without
+// their noun (a spelled sign there is such a name, not a sign).
+TEST(ReaderLists, ValuesNamedByAListOfQualifiersGoToTheInputsTheyName) {
+  const std::vector<ReadCase> cases = {
+      {"one value said of each of three names",
+       "Single line-to-ground fault current with positive, negative and zero-sequence reactances of 0.2 pu each?",
+       "energy_slg_fault", "Ia", R"({"X1": 0.2, "X2": 0.2, "X0": 0.2})", 3.0 / 0.6},
+      {"one value said of two names, the third named alone",
+       "For a line-to-line fault where the positive and negative sequence reactances are 0.2 pu and the zero sequence "
+       "reactance is 0.1 pu, what is the fault current?",
+       "energy_ll_fault", "Ib", R"({"X1": 0.2, "X2": 0.2, "X0": 0.1})", kInputsOnly},
+      {"two values for two names, each the name in its place",
+       "Single line-to-ground fault current with positive and negative sequence reactances of 0.1 pu and 0.2 pu and "
+       "a zero-sequence reactance of 0.05 pu?",
+       "energy_slg_fault", "Ia", R"({"X1": 0.1, "X2": 0.2, "X0": 0.05})", 3.0 / 0.35},
+      {"names in brackets after the values",
+       "Double line-to-ground fault: sequence reactances 0.12, 0.14 and 0.3 pu (positive, negative and zero). "
+       "Positive-sequence current?",
+       "energy_dlg_fault", "I1", R"({"X1": 0.12, "X2": 0.14, "X0": 0.3})", kInputsOnly},
+      {"names after the first without their noun, 'negative' a name",
+       "Single line-to-ground fault current with zero-sequence reactance 0.1 pu, negative 0.2 pu and positive 0.3 pu?",
+       "energy_slg_fault", "Ia", R"({"X1": 0.3, "X2": 0.2, "X0": 0.1})", 3.0 / 0.6},
+  };
+  for (const ReadCase& c : cases) expect_read(c);
+}
+
 TEST(ReaderLists, CostCurvesAreReadAsRowsOfTheirCoefficientsAndLimits) {
   const std::vector<ReadCase> cases = {
       {"polynomials with their limits in brackets, a sign kept with its term",
@@ -253,6 +281,10 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
       {"a value of a run named by nothing", "Isotropic POA global irradiance for surface tilt 30\u00b0 and surface "
        "azimuth 180\u00b0, solar zenith 40\u00b0 and solar azimuth 160\u00b0: albedo 0.25, DNI 800, 700 and DHI 120 "
        "W/m^2.", "could not be placed"},
+      {"fewer names in brackets than values", "Single line-to-ground fault current: sequence reactances 0.2, 0.3 "
+       "and 0.1 pu (positive, negative)?", "which input each value listed as 'positive, negative' goes to"},
+      {"a name in brackets that names no input", "Single line-to-ground fault current: sequence reactances 0.2, 0.3 "
+       "and 0.1 pu (positive, reverse and zero)?", "listed as 'positive, reverse and zero'"},
       {"a charge written with a sign", "Coulomb counting for a 40 Ah battery at 50% state of charge: discharged at 8 A "
        "for 1 h, then charged at -4 A for 1 h. What is the final state of charge?",
        "whether currents rises or falls is not clear"},

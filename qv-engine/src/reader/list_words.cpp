@@ -8,6 +8,8 @@
 #include "reader/declaration_words.h"
 #include "reader/lexicon.h"
 #include "reader/question_text.h"
+#include "reader/reading_helpers.h"
+#include "reader/words.h"
 
 namespace qv::list_reading {
 
@@ -71,6 +73,52 @@ std::optional<std::size_t> after_joiner(const std::vector<AskToken>& tokens, std
 }
 
 bool is_joiner(const AskToken& t) { return t.raw == "," || t.text == "and"; }
+
+// The positions of a run of two or more numbers listed together from p
+// ("0.15, 0.15 and 0.05 pu", "4 m, 4 m and 8 m"), each with its unit, its
+// per-unit mark or none; a single number gives itself alone.
+std::vector<std::size_t> listed_run(const std::vector<AskToken>& tokens, std::size_t p) {
+  std::vector<std::size_t> run{p};
+  for (;;) {
+    std::size_t k = run.back() + 1;
+    if (const std::optional<UnitRun> unit = read_unit_after(tokens, run.back())) k += unit->tokens;
+    else k += per_unit_mark(tokens, run.back());
+    const bool comma = k < tokens.size() && tokens[k].raw == ",";
+    if (comma) ++k;
+    const bool last = k < tokens.size() && tokens[k].text == "and";
+    if (last) ++k;
+    if ((!comma && !last) || k >= tokens.size() || tokens[k].kind != TokenKind::Number) break;
+    run.push_back(k);
+    if (last) break;
+  }
+  return run;
+}
+
+// The items of a list of names written before position p, in order, each
+// its words ("positive-, negative- and zero-sequence reactances of" gives
+// [positive], [negative], [zero-sequence, reactances]); the links right
+// before p ("of", "are", ":") passed over.
+std::vector<std::vector<std::size_t>> listed_names_before(const std::vector<AskToken>& tokens, std::size_t p) {
+  std::size_t k = p;
+  while (k > 0 && (links_to_value(tokens[k - 1]) || tokens[k - 1].raw == ":")) --k;
+  std::vector<std::vector<std::size_t>> items(1);
+  for (; k > 0; --k) {
+    const AskToken& t = tokens[k - 1];
+    if (t.raw == "," || t.text == "and") {
+      if (items.back().empty()) return {};
+      items.emplace_back();
+    } else if (t.raw == "-" && !t.after_space) {
+      continue;
+    } else if (t.kind == TokenKind::Word && !is_stop_word(t.text) && !is_connector_word(t.text)) {
+      items.back().insert(items.back().begin(), k - 1);
+    } else {
+      break;
+    }
+  }
+  if (items.back().empty()) items.pop_back();
+  std::reverse(items.begin(), items.end());
+  return items;
+}
 
 // The per-unit mark after the token at p ("pu", "p.u.", "per unit"): its
 // token count, 0 for none.

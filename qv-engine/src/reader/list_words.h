@@ -44,6 +44,16 @@ std::pair<std::size_t, std::size_t> sentence_of(const std::vector<AskToken>& tok
 std::optional<std::size_t> after_joiner(const std::vector<AskToken>& tokens, std::size_t k);
 bool is_joiner(const AskToken& t);
 
+// The positions of a run of two or more numbers listed together from p
+// ("0.15, 0.15 and 0.05 pu", "4 m, 4 m and 8 m"), each with its unit, its
+// per-unit mark or none; a single number gives itself alone.
+std::vector<std::size_t> listed_run(const std::vector<AskToken>& tokens, std::size_t p);
+// The items of a list of names written before position p, in order, each
+// its words ("positive-, negative- and zero-sequence reactances of" gives
+// [positive], [negative], [zero-sequence, reactances]); the links right
+// before p ("of", "are", ":") passed over.
+std::vector<std::vector<std::size_t>> listed_names_before(const std::vector<AskToken>& tokens, std::size_t p);
+
 // The per-unit mark after the token at p ("pu", "p.u.", "per unit"): its
 // token count, 0 for none.
 std::size_t per_unit_mark(const std::vector<AskToken>& tokens, std::size_t p);

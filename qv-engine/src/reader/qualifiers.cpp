@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "reader/lexicon.h"
+#include "reader/list_words.h"
 #include "reader/question_text.h"
 #include "reader/words.h"
 
@@ -109,55 +110,6 @@ std::vector<SlashRating> slash_ratings(const std::vector<AskToken>& tokens) {
   return out;
 }
 
-namespace {
-
-// The positions of a run of two or more numbers listed together from p
-// ("0.15, 0.15 and 0.05 pu", "4 m, 4 m and 8 m"), each with its unit or
-// none; a single number gives itself alone.
-std::vector<std::size_t> listed_run(const std::vector<AskToken>& tokens, std::size_t p) {
-  std::vector<std::size_t> run{p};
-  for (;;) {
-    std::size_t k = run.back() + 1;
-    if (const std::optional<UnitRun> unit = read_unit_after(tokens, run.back())) k += unit->tokens;
-    const bool comma = k < tokens.size() && tokens[k].raw == ",";
-    if (comma) ++k;
-    const bool last = k < tokens.size() && tokens[k].text == "and";
-    if (last) ++k;
-    if ((!comma && !last) || k >= tokens.size() || tokens[k].kind != TokenKind::Number) break;
-    run.push_back(k);
-    if (last) break;
-  }
-  return run;
-}
-
-// The items of a list of names written before position p, in order, each
-// its words ("positive-, negative- and zero-sequence reactances of" gives
-// [positive], [negative], [zero-sequence, reactances]); the links right
-// before p ("of", "are", ":") passed over.
-std::vector<std::vector<std::size_t>> listed_names_before(const std::vector<AskToken>& tokens, std::size_t p) {
-  std::size_t k = p;
-  while (k > 0 && (links_to_value(tokens[k - 1]) || tokens[k - 1].raw == ":")) --k;
-  std::vector<std::vector<std::size_t>> items(1);
-  for (; k > 0; --k) {
-    const AskToken& t = tokens[k - 1];
-    if (t.raw == "," || t.text == "and") {
-      if (items.back().empty()) return {};
-      items.emplace_back();
-    } else if (t.raw == "-" && !t.after_space) {
-      continue;
-    } else if (t.kind == TokenKind::Word && !is_stop_word(t.text) && !is_connector_word(t.text)) {
-      items.back().insert(items.back().begin(), k - 1);
-    } else {
-      break;
-    }
-  }
-  if (items.back().empty()) items.pop_back();
-  std::reverse(items.begin(), items.end());
-  return items;
-}
-
-}  // namespace
-
 std::vector<QualifierSpan> qualifier_spans(const std::vector<AskToken>& tokens) {
   std::vector<QualifierSpan> spans;
   // Names listed as the values are, each value the name in its place:
@@ -165,9 +117,9 @@ std::vector<QualifierSpan> qualifier_spans(const std::vector<AskToken>& tokens) 
   // 0.05 pu".
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     if (tokens[p].kind != TokenKind::Number || (p > 0 && tokens[p - 1].kind == TokenKind::Number)) continue;
-    const std::vector<std::size_t> run = listed_run(tokens, p);
+    const std::vector<std::size_t> run = list_reading::listed_run(tokens, p);
     if (run.size() < 2) continue;
-    const std::vector<std::vector<std::size_t>> names = listed_names_before(tokens, p);
+    const std::vector<std::vector<std::size_t>> names = list_reading::listed_names_before(tokens, p);
     if (names.size() == run.size())
       for (std::size_t i = 0; i < run.size(); ++i) {
         QualifierSpan span{run[i], {}};

@@ -71,6 +71,8 @@ constexpr std::array kReasons{
     ReasonRow{Reason::ChangeSignUnclear, "change_sign_unclear", "whether {} rises or falls is not clear"},
     ReasonRow{Reason::LineChargingUnclear, "line_charging_unclear", "the shunt charging of line {} is not clear"},
     ReasonRow{Reason::StepsUnequal, "steps_unequal", "the steps of {} are not all of one length"},
+    ReasonRow{Reason::NamedListUnclear, "named_list_unclear",
+              "which input each value listed as '{}' goes to is not clear"},
     ReasonRow{Reason::SignNotRead, "sign_not_read", "the sign that '{}' gives {} is not read"},
     ReasonRow{Reason::NotAChoice, "not_a_choice", "'{}' is none of the choices of {}: {}"},
 };

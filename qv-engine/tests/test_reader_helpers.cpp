@@ -277,6 +277,47 @@ TEST(ReaderAssignment, FeaturesScoreByTheirWeights) {
       << "the closing phrase takes input 1; value 1 may not go to input 0";
 }
 
+// A value said of two things goes to two inputs of one kind, only where
+// its scores single out those two.
+TEST(ReaderAssignment, AValueSaidOfTwoTakesTwoInputsOfOneKind) {
+  auto feature = [](float words) {
+    PlacementFeatures f;
+    f.fits = words > 0.0f;
+    f.words = words;
+    return f;
+  };
+  using Pairs = std::vector<std::pair<std::size_t, std::size_t>>;
+  const std::vector<std::string> two_kinds = {"voltage", "voltage", "power"};
+  const struct {
+    const char* name;
+    FeatureTable table;
+    std::vector<std::string> kinds;
+    bool taken;
+    Pairs pairs;
+  } cases[] = {
+      {"free, a tie of two", {{feature(1.0f), feature(1.0f), feature(0.0f)}}, two_kinds, true, {{0, 0}, {0, 1}}},
+      {"paired, one free twin", {{feature(3.0f), feature(1.0f), feature(0.0f)}}, two_kinds, true, {{0, 0}, {0, 1}}},
+      {"free, a third of the kind as close", {{feature(1.0f), feature(1.0f), feature(1.0f)}}, {"v", "v", "v"}, false, {}},
+      {"the twin of another kind", {{feature(1.0f), feature(0.0f), feature(1.0f)}}, two_kinds, false, {}},
+      {"another free row wants the twin",
+       {{feature(1.0f), feature(1.0f), feature(0.0f)}, {feature(1.0f), feature(1.0f), feature(0.0f)}},
+       two_kinds,
+       false,
+       {}},
+  };
+  for (const auto& c : cases) {
+    AssignmentDecision d = decide_assignment(c.table);
+    const bool paired_before = !d.pairs.empty();
+    EXPECT_EQ(pair_with_two(c.table, c.kinds, 0, d), c.taken) << c.name;
+    if (c.taken) {
+      EXPECT_EQ(d.pairs, c.pairs) << c.name;
+      EXPECT_TRUE(std::find(d.free_rows.begin(), d.free_rows.end(), 0u) == d.free_rows.end()) << c.name;
+    } else {
+      EXPECT_EQ(!d.pairs.empty(), paired_before) << c.name;
+    }
+  }
+}
+
 TEST(ReaderHelpers, NameWordsAndSets) {
   EXPECT_EQ(name_words("V_cell"), (Words{"v", "cell"}));
   EXPECT_EQ(name_words("line-to-line"), (Words{"line", "to", "line"}));

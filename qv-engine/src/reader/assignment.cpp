@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace qv {
 
@@ -227,13 +230,58 @@ AssignmentDecision decide_assignment(const std::vector<std::vector<float>>& scor
   return out;
 }
 
-AssignmentDecision decide_assignment(const FeatureTable& table) {
+namespace {
+
+std::vector<std::vector<float>> table_scores(const FeatureTable& table) {
   std::vector<std::vector<float>> scores;
   for (const std::vector<PlacementFeatures>& row : table) {
     std::vector<float>& out = scores.emplace_back();
     for (const PlacementFeatures& f : row) out.push_back(placement_score(f));
   }
-  return decide_assignment(scores, kDecisionMargin);
+  return scores;
+}
+
+}  // namespace
+
+AssignmentDecision decide_assignment(const FeatureTable& table) {
+  return decide_assignment(table_scores(table), kDecisionMargin);
+}
+
+bool pair_with_two(const FeatureTable& table, const std::vector<std::string>& kinds, std::size_t row,
+                   AssignmentDecision& decision) {
+  const std::vector<std::vector<float>> scores = table_scores(table);
+  if (row >= scores.size()) return false;
+  const std::vector<float>& own = scores[row];
+  std::optional<std::size_t> paired;
+  for (const auto& [r, c] : decision.pairs)
+    if (r == row) paired = c;
+  const bool free_row = std::binary_search(decision.free_rows.begin(), decision.free_rows.end(), row);
+  if (!paired && !free_row) return false;
+  // The free columns the row scores on that no other free row scores on,
+  // best first.
+  std::vector<std::size_t> ranked;
+  for (std::size_t c : decision.free_columns) {
+    if (!(own[c] > 0.0f)) continue;
+    const bool rival = std::any_of(decision.free_rows.begin(), decision.free_rows.end(),
+                                   [&](std::size_t r) { return r != row && scores[r][c] > 0.0f; });
+    if (!rival) ranked.push_back(c);
+  }
+  std::stable_sort(ranked.begin(), ranked.end(), [&](std::size_t a, std::size_t b) { return own[a] > own[b]; });
+  const std::string& kind = paired ? kinds[*paired] : (ranked.empty() ? kinds[0] : kinds[ranked[0]]);
+  std::erase_if(ranked, [&](std::size_t c) { return kinds[c] != kind; });
+  const std::size_t wanted = paired ? 1 : 2;
+  if (ranked.size() < wanted) return false;
+  if (!paired && !(own[ranked[1]] * kDecisionMargin > own[ranked[0]])) return false;
+  if (ranked.size() > wanted && own[ranked[wanted]] * kDecisionMargin > own[ranked[wanted - 1]]) return false;
+  for (std::size_t i = 0; i < wanted; ++i) {
+    decision.pairs.emplace_back(row, ranked[i]);
+    std::erase(decision.free_columns, ranked[i]);
+  }
+  std::erase(decision.free_rows, row);
+  std::erase(decision.contested_rows, row);
+  std::stable_sort(decision.pairs.begin(), decision.pairs.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  return true;
 }
 
 }  // namespace qv

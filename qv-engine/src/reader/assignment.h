@@ -22,6 +22,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -68,5 +69,15 @@ AssignmentDecision decide_assignment(const std::vector<std::vector<float>>& scor
 
 // The same over a feature table, with the scores and the margin of the weights.
 AssignmentDecision decide_assignment(const FeatureTable& table);
+
+// A value said of two things at once ("two 220 kV buses") goes to two
+// inputs of one kind (kinds[c] names column c's). Paired already, it also
+// takes the free column of its pair's kind it scores on most, by the
+// margin over the next; left free, it takes the two columns of one kind it
+// scores on most, within the margin of each other and by the margin over
+// the third. A column another free row scores on is not taken. Whether the
+// row was paired anew; the decision's lists stay ascending.
+bool pair_with_two(const FeatureTable& table, const std::vector<std::string>& kinds, std::size_t row,
+                   AssignmentDecision& decision);
 
 }  // namespace qv

@@ -21,6 +21,7 @@
 #include "reader/input_values.h"
 #include "reader/lexicon.h"
 #include "reader/reasons.h"
+#include "reader/said_of_two.h"
 #include "reader/question_text.h"
 #include "runtime/num.h"  // parse_float_text
 #include "reader/reading_steps.h"
@@ -805,6 +806,20 @@ bool take_companions_qualifiers(NumberTable& table, const AssignmentDecision& de
   return taken;
 }
 
+// A value said of two things ("two 220 kV buses") goes to two inputs of
+// one kind.
+void pair_values_said_of_two(const ReadingWork& work, NumberTable& table, AssignmentDecision& decision) {
+  std::vector<std::string> kinds;
+  for (const InputDecl* input : table.inputs) kinds.push_back(input->kind + "/" + input->type);
+  std::optional<FeatureTable> features;
+  for (std::size_t row = 0; row < table.numbers.size(); ++row) {
+    const StatedNumber& n = table.numbers[row];
+    if (!said_of_two(work.tokens, n.position, n.position + 1 + n.extent)) continue;
+    if (!features) features = number_features(work, table);
+    pair_with_two(*features, kinds, row, decision);
+  }
+}
+
 }  // namespace
 
 void place_numbers(ReadingWork& work) {
@@ -818,6 +833,7 @@ void place_numbers(ReadingWork& work) {
   if (table.numbers.empty()) return;
   AssignmentDecision decision = decide_assignment(number_features(work, table));
   if (take_companions_qualifiers(table, decision)) decision = decide_assignment(number_features(work, table));
+  pair_values_said_of_two(work, table, decision);
   for (const auto& [row, column] : decision.pairs) {
     const StatedNumber& n = table.numbers[row];
     const InputDecl& input = *table.inputs[column];

@@ -47,6 +47,9 @@ TEST(ReaderAskedOutput, TheAskedOutputLeadsTheAnswer) {
        "What is the turbine output in MW at 7 m/s for a power curve with speeds [3, 5, 8, 12, 25] and powers [0, 150, "
        "800, 2000, 2000] kW?",
        "P_kW", 0.583333333333, "MW"},
+      {"a capability of the same inputs whose result for these words is another kind of quantity (the hydrogen a "
+       "fuel-cell stack consumes) leaves the stack's power untold by nothing",
+       "Stack power in watts: 60 cells, 0.68 V each, 150 A.", "P", 6120.0, "W"},
   };
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);

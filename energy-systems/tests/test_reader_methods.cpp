@@ -41,6 +41,49 @@ TEST(ReaderMethods, ANamedMethodIsTheChoiceInEveryForm) {
   }
 }
 
+// A method or fault type named picks its capability: the answer, or the
+// refusal that says what to add, is that capability's, never that of one
+// whose words scored higher; a question that names one is of the model,
+// whatever word it asks in. outcome is null where only the capability is
+// checked.
+TEST(ReaderMethods, ANamedMethodOrFaultTypePicksItsCapability) {
+  struct Case {
+    const char* question;
+    const char* capability;
+    const char* outcome;
+  };
+  const Case cases[] = {
+      {"Positive-sequence current of a two-phase-to-earth fault where the positive and negative sequence reactances "
+       "are 0.2 pu and the zero sequence reactance is 0.3 pu?",
+       "energy_dlg_fault", nullptr},
+      {"Zero-sequence current of a phase-to-earth fault, sequence reactances 0.2, 0.2 and 0.1 pu (positive, negative, "
+       "zero)?",
+       "energy_slg_fault", nullptr},
+      {"Specific work in kWh per kg to compress hydrogen isentropically from 1 bar and 300 K to 10 bar?",
+       "energy_hydrogen_isentropic_compression", nullptr},
+      {"The pi model of a 132 kV line: it delivers 50 MW at 0.8 pf lagging through 10 + j60 Ω per phase with a total "
+       "shunt admittance of j400 µS. Find the voltage regulation.",
+       "energy_medium_line", "SOLVED"},
+      {"Extrapolate 5 m/s measured at 10 m to 80 m with a roughness length of 0.1 m by the log law.",
+       "energy_wind_shear_log", nullptr},
+      {"What is the hourly beam irradiance on a 30° plane facing 180° by the isotropic model, sun zenith 30°, sun "
+       "azimuth 180°, DNI 800 W/m², GHI 793 W/m², DHI 100 W/m², albedo 0.2?",
+       "energy_poa_isotropic", nullptr},
+      // A method written with the capability's own words is its own.
+      {"Nominal-pi model: a 110 kV line delivers 30 MW at 0.9 power factor lagging with R = 8 Ω, X = 40 Ω per phase "
+       "and B = 300 µS. Sending-end voltage?",
+       "energy_medium_line", "SOLVED"},
+  };
+  for (const Case& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    EXPECT_EQ(text_of(r, "capability"), c.capability) << c.question << ": " << text_of(r, "message");
+    EXPECT_NE(text_of(r, "outcome"), "OUT_OF_SCOPE") << c.question;
+    if (c.outcome) {
+      EXPECT_EQ(text_of(r, "outcome"), c.outcome) << c.question << ": " << text_of(r, "message");
+    }
+  }
+}
+
 // Each trap is refused with the reason that names it.
 TEST(ReaderMethods, MethodsAndFaultTypesThatDoNotFitAreRefused) {
   struct Case {

@@ -353,6 +353,23 @@ void sort_readings(std::vector<Reading>& readings) {
     if (a.score != b.score) return a.score > b.score;
     return a.capability < b.capability;
   });
+  // A method or fault type named picks its capability: when the capability
+  // it names gives a result the question asks, a reading the name says is
+  // another's ("a double line-to-ground fault" of a line-to-line fault,
+  // "isentropically" of isothermal compression) comes after every reading
+  // it does not bar, whatever their words scored. A named method that
+  // gives no asked result ("declination using the Erbs correlation") leaves
+  // the order, and the reason, to the asked result's capability.
+  const auto barred_by_name = [](const Reading& r) {
+    return std::any_of(r.doubts.begin(), r.doubts.end(), [](const Doubt& d) {
+      return d.reason == Reason::MethodOfOther || d.reason == Reason::FaultTypeOfOther;
+    });
+  };
+  const bool named_gives_result = std::any_of(readings.begin(), readings.end(), [&](const Reading& r) {
+    return r.names_capability && r.target && !barred_by_name(r);
+  });
+  if (named_gives_result)
+    std::stable_partition(readings.begin(), readings.end(), [&](const Reading& r) { return !barred_by_name(r); });
 }
 
 namespace {
@@ -602,7 +619,10 @@ AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& r
   // A word that changes the meaning is the reason to give, not the scope.
   const bool meaning_changed = std::any_of(first.doubts.begin(), first.doubts.end(),
                                            [](const Doubt& d) { return d.reason == Reason::MeaningWord; });
-  if (best == readings.end() && !meaning_changed && (outside_the_model(first) || asks_unknown_quantity))
+  // A question that names the capability of its best reading (its method,
+  // its fault type, its name) is of the model, whatever word it asks in.
+  if (best == readings.end() && !meaning_changed && !first.names_capability &&
+      (outside_the_model(first) || asks_unknown_quantity))
     return not_read(data, candidate_keys, term_messages);
   if (best == readings.end()) {
     std::vector<std::string> keys;

@@ -63,9 +63,9 @@ const std::vector<NamedKind>& fault_type_rows() {
 namespace {
 
 // Words after a name that say it is a method ("Bourges' formula").
-constexpr std::array<std::string_view, 10> kMethodNouns{
+constexpr std::array<std::string_view, 11> kMethodNouns{
     "formula", "equation", "model", "correlation", "method", "relation", "expression", "approximation", "law",
-    "criterion"};
+    "criterion", "transposition"};
 
 // One piece of the question's words, with the token it comes from; an
 // empty text stands for a token that ends every name (a comma, a number
@@ -313,13 +313,6 @@ void read_methods(ReadingWork& work, const std::vector<NameMention>& mentions) {
   const std::string& key = work.procedure.key;
   const bool own_named =
       std::any_of(mentions.begin(), mentions.end(), [&](const NameMention& m) { return m.row->capability == key; });
-  // One of several models of one quantity, none of them named: the
-  // question could mean any.
-  if (!own_named)
-    if (const std::vector<std::string> siblings = sibling_methods(work); !siblings.empty()) {
-      work.reading.doubts.push_back(make_doubt(Reason::MethodUnstated, {join(siblings, ", ")}));
-      return;
-    }
   for (const NameMention& m : mentions) {
     const NamedKind& row = *m.row;
     if (row.capability == key) {
@@ -330,8 +323,18 @@ void read_methods(ReadingWork& work, const std::vector<NameMention>& mentions) {
     work.reading.doubts.push_back(make_doubt(Reason::MethodOfOther, {row.name, capability_name(work.model, row.capability)}));
     return;
   }
+  // One of several models of one quantity, none of them named: the
+  // question could mean any. One named is that one's, said above.
+  if (!own_named)
+    if (const std::vector<std::string> siblings = sibling_methods(work); !siblings.empty()) {
+      work.reading.doubts.push_back(make_doubt(Reason::MethodUnstated, {join(siblings, ", ")}));
+      return;
+    }
+  // A name written with this capability's own words ("the nominal-pi model"
+  // of a nominal-pi line) is its own method, no other.
   if (std::optional<std::string> unknown = unknown_method(work.tokens, mentions);
-      unknown && !work.index.idf.contains(normalize_word(*unknown)))
+      unknown && !work.index.idf.contains(normalize_word(*unknown)) &&
+      !capability_says(work.index, key, replace_all(*unknown, '-', ' ')))
     work.reading.doubts.push_back(make_doubt(Reason::MethodNotOffered, {*unknown, offered_methods(work)}));
 }
 
@@ -361,10 +364,32 @@ void read_fault_types(ReadingWork& work, const std::vector<NameMention>& mention
     work.reading.doubts.push_back(make_doubt(Reason::FaultTypeOfOther, {mentions.front().row->name}));
 }
 
+// How many words after a name may describe it before its method noun.
+constexpr std::size_t kMethodPhraseWords = 3;
+
+// The end of the method's phrase after its own name: the words of the
+// capability's name and a method noun that close it ("Ineichen clear-sky
+// model", "Snell/Fresnel physical model", "isotropic transposition"); the
+// name's end when no method noun closes the run.
+std::size_t method_phrase_end(const ReadingWork& work, const NameMention& m) {
+  for (std::size_t k = m.end; k < work.tokens.size() && k < m.end + kMethodPhraseWords; ++k) {
+    const AskToken& t = work.tokens[k];
+    if (t.kind != TokenKind::Word) break;
+    if (is_method_noun(t.text)) return k + 1;
+    const std::vector<std::string> pieces = cut_pieces(t.text, '-');
+    if (!std::all_of(pieces.begin(), pieces.end(),
+                     [&](const std::string& p) { return work.words.name_and_topic.contains(normalize_word(p)); }))
+      break;
+  }
+  return m.end;
+}
+
 void take_tokens(ReadingWork& work, const std::vector<NameMention>& mentions) {
-  for (const NameMention& m : mentions)
-    for (std::size_t k = m.first; k < m.end && k < work.used.size(); ++k)
-      work.used[k] = true;
+  for (const NameMention& m : mentions) {
+    // The phrase a name of this capability's own opens is read with it.
+    const std::size_t end = m.row->capability == work.procedure.key ? method_phrase_end(work, m) : m.end;
+    for (std::size_t k = m.first; k < end && k < work.used.size(); ++k) work.used[k] = true;
+  }
 }
 
 }  // namespace

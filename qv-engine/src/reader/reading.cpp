@@ -951,6 +951,19 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
   return std::nullopt;
 }
 
+// Whether the other capability's output is a quantity of the dimension of
+// this reading's target.
+bool same_kind_of_result(const ReadingWork& work, const ProcedureRecord& other, const std::string& symbol) {
+  const std::optional<std::size_t> mine =
+      work.reading.target ? output_index(work.procedure, *work.reading.target) : std::nullopt;
+  const std::optional<std::size_t> theirs = output_index(other, symbol);
+  if (!mine || !theirs) return true;
+  const std::optional<ParsedUnit> a = output_unit(work.procedure.outputs[*mine]);
+  const std::optional<ParsedUnit> b = output_unit(other.outputs[*theirs]);
+  if (!a || !b) return a.has_value() == b.has_value();
+  return dimensions_equal(a->dim, b->dim);
+}
+
 // Check 3: a word of the name (or of the key, which abbreviates it: "slg" of
 // a single line-to-ground fault) that tells this capability from another
 // with the same inputs, which the question does not say.
@@ -978,7 +991,14 @@ std::optional<Doubt> untold_difference(const ReadingWork& work, const WordSet& q
     if (!other || !theirs) continue;
     // A result the question asks for that the other does not give tells the
     // two apart ("Day length: ..." of sunrise and sunset, not of the hour angle).
-    if (asks_result && !read_asked_output(*other, *theirs, work.tokens).symbol) continue;
+    // Nor does one whose result for these words is another kind of quantity
+    // ("stack power in W" of a stack's electrical power, not the hydrogen a
+    // fuel-cell stack consumes).
+    if (work.reading.target) {
+      const std::optional<std::string> result = read_asked_output(*other, *theirs, work.tokens).symbol;
+      if (asks_result && !result) continue;
+      if (result && !same_kind_of_result(work, *other, *result)) continue;
+    }
     std::vector<std::string> differing;
     for (const std::string& w : own)
       if (!theirs->told_by.contains(w)) differing.push_back(w);

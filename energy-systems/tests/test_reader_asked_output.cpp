@@ -91,7 +91,8 @@ TEST(ReaderAskedOutput, AUnitNoResultIsGivenInIsRefused) {
   }
 }
 
-// Words outside the asked phrase that name no result of any capability say
+// Words outside the asked phrase that name no result of any capability (no
+// word of an output's quantity, whatever its remarks say) say
 // what the stated values and things are, not what is asked: the question
 // is read by its capability with the asked output.
 TEST(ReaderAskedOutput, WordsOfTheValuesAskNothing) {
@@ -110,6 +111,10 @@ TEST(ReaderAskedOutput, WordsOfTheValuesAskNothing) {
        "energy_battery_rc_discharge", "E_Wh"},
       {"how a value was had", "Using DISC, estimate the direct normal irradiance from a measured global horizontal "
        "irradiance of 600 W/m2 at a zenith angle of 40 degrees on day 120.", "energy_disc_dni", "dni"},
+      {"a word an output's remark holds, not its quantity ('absolute air mass at the site altitude')",
+       "Annual energy production of a turbine whose power curve is 4, 7, 10, 13, 25 m/s -> 0, 300, 1000, 1800, 1800 "
+       "kW at a site with Weibull shape factor 2.1 and scale factor 7.5 m/s?",
+       "energy_weibull_aep", "AEP_MWh"},
   };
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);

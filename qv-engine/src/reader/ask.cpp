@@ -24,6 +24,7 @@
 #include "reader/lexicon.h"
 #include "reader/method_names.h"
 #include "reader/question_text.h"
+#include "reader/recognisers.h"
 #include "reader/reading_helpers.h"
 #include "reader/relation_reading.h"
 #include "reader/scoring.h"
@@ -705,7 +706,11 @@ AskResult answer_question(const NativeModel& model, std::string_view question) {
   sort_readings(readings);
   add_meaning_doubt(readings, tokens, *index);
   keep_formula_readings(readings, data);
-  if (ask_debug_enabled()) std::cerr << debug_listing(readings) << std::flush;
+  if (ask_debug_enabled()) {
+    const NounPhrase phrase = asked_phrase(annotate(tokens).tokens);
+    std::cerr << "asked phrase " << quoted_list(phrase.head) << " of " << quoted_list(phrase.complement) << "\n"
+              << debug_listing(readings) << std::flush;
+  }
   std::vector<std::string> candidate_keys;
   for (std::size_t i = 0; i < candidates.size() && i < kMaxAlternatives; ++i)
     candidate_keys.push_back(index->capabilities[candidates[i].capability].key);

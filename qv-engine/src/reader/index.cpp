@@ -200,7 +200,9 @@ ReaderIndex build_reader_index(const ModelData& model) {
 
   for (const ProcedureRecord& p : model.procedures) {
     const ProcedureWords& words = index.procedure_words.emplace(p.key, procedure_words(p)).first->second;
-    for (const OutputWords& o : words.outputs) index.result_words.insert(o.meaning_words.begin(), o.meaning_words.end());
+    for (const OutputWords& o : words.outputs)
+      for (const std::string& h : o.head)
+        for (const std::string& w : content_words(h)) index.result_words.insert(w);
   }
 
   for (const RelationRecord& r : model.relations)

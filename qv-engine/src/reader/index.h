@@ -71,7 +71,7 @@ struct ReaderIndex {
   std::set<std::string> input_symbols;         // as declared ("V_other", "X1")
   std::map<InputSignature, std::vector<std::string>> by_signature;  // procedure keys in model order
   std::unordered_map<std::string, ProcedureWords> procedure_words;  // by procedure key
-  std::unordered_set<std::string> result_words;                     // content words of every procedure output's meaning
+  std::unordered_set<std::string> result_words;                     // content words of the quantity every procedure output names (its meaning's head)
 };
 
 // The words of the procedure with this key, read when the index was built;

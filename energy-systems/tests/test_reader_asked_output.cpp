@@ -93,8 +93,10 @@ TEST(ReaderAskedOutput, AUnitNoResultIsGivenInIsRefused) {
 
 // Words outside the asked phrase that name no result of any capability (no
 // word of an output's quantity, whatever its remarks say) say
-// what the stated values and things are, not what is asked: the question
-// is read by its capability with the asked output.
+// what the stated values and things are, not what is asked, and a result's
+// words parted from a value by a preposition of condition or a colon say
+// what the value is a condition of: the question is read by its capability
+// with the asked output.
 TEST(ReaderAskedOutput, WordsOfTheValuesAskNothing) {
   struct Case {
     const char* why;
@@ -115,6 +117,14 @@ TEST(ReaderAskedOutput, WordsOfTheValuesAskNothing) {
        "Annual energy production of a turbine whose power curve is 4, 7, 10, 13, 25 m/s -> 0, 300, 1000, 1800, 1800 "
        "kW at a site with Weibull shape factor 2.1 and scale factor 7.5 m/s?",
        "energy_weibull_aep", "AEP_MWh"},
+      {"a result's words parted from the value by a preposition of condition",
+       "Discharge tests gave 18 h at 6 A and 8 h at 12 A. Find the Peukert exponent (and the run time at 9 A).",
+       "energy_peukert", "k"},
+      {"the same by 'at a'", "Physical (Fresnel) incidence angle modifier at a 50° angle of incidence?",
+       "energy_iam_physical", "iam"},
+      {"a heading before a colon", "Isotropic plane-of-array irradiance: tilt 20°, surface azimuth 170°, sun zenith "
+       "40° and azimuth 160°, DNI 700 W/m², GHI 650 W/m², DHI 110 W/m², albedo 0.25. Total POA?",
+       "energy_poa_isotropic", "poa_global"},
   };
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);

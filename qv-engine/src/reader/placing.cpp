@@ -556,14 +556,43 @@ bool unit_names_another_kind(const ReadingWork& work, const StatedNumber& n, std
   return !given || !dimensions_equal(*given, n.unit->unit.dim);
 }
 
+// Words that part a result's words from a number that is its condition
+// ("the power at 7 m/s", "the voltage after 30 s"). Not "for", which may
+// say whose the value is ("5 kW for the load").
+constexpr std::array<std::string_view, 9> kConditionPrepositions{"at",   "to",    "with", "under", "on",
+                                                                 "from", "after", "over", "during"};
+
+// Whether a preposition of condition, "of" before an article ("the
+// efficiency of a 500 kV line") or a colon stands between the word at
+// `from` and the number at `to`.
+bool condition_between(const std::vector<AskToken>& tokens, std::size_t from, std::size_t to) {
+  for (std::size_t k = from + 1; k < to && k < tokens.size(); ++k) {
+    const AskToken& t = tokens[k];
+    if (t.kind == TokenKind::Symbol && t.raw == ":") return true;
+    if (t.kind != TokenKind::Word) continue;
+    if (std::find(kConditionPrepositions.begin(), kConditionPrepositions.end(), t.text) != kConditionPrepositions.end())
+      return true;
+    if (t.text == "of" && k + 1 < to && (tokens[k + 1].text == "a" || tokens[k + 1].text == "an" || tokens[k + 1].text == "the"))
+      return true;
+  }
+  return false;
+}
+
 // Whether the words around a placed number fit an output better than the
 // input it went to. Only an output that the number's words name (the head
 // noun of its meaning is among them) can be the result they describe: "a
 // load draws 20 A" names no current of the load.
 bool words_describe_result(const ReadingWork& work, const StatedNumber& n, const WordSet& input_words) {
+  // Words before the number that a preposition of condition or a colon
+  // parts from it say what the value is a condition of, not what it is:
+  // "the run time at 15 A", "the efficiency of a 500 kV line",
+  // "Hay-Davies plane-of-array irradiance: tilt 30°".
+  std::vector<ContextWord> context;
+  for (const ContextWord& w : n.context)
+    if (w.position > n.position || !condition_between(work.tokens, w.position, n.position)) context.push_back(w);
   WordSet named;
-  for (const ContextWord& w : n.context) named.insert(w.word);
-  const float own = context_score(n.context, input_words, work.index.idf);
+  for (const ContextWord& w : context) named.insert(w.word);
+  const float own = context_score(context, input_words, work.index.idf);
   for (std::size_t i = 0; i < work.words.outputs.size(); ++i) {
     const OutputWords& o = work.words.outputs[i];
     if (o.head.empty() || !named.contains(normalize_word(o.head.back()))) continue;
@@ -579,7 +608,7 @@ bool words_describe_result(const ReadingWork& work, const StatedNumber& n, const
           });
         }))
       continue;
-    if (context_score(n.context, o.words, work.index.idf) > own) return true;
+    if (context_score(context, o.words, work.index.idf) > own) return true;
   }
   return false;
 }

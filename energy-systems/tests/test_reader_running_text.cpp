@@ -423,10 +423,11 @@ TEST(ReaderRunningText, ValuesNothingTellsApartAreRefused) {
 }
 
 // Two voltages written as a ratio with one unit, the higher first, are a
-// transformer's two sides; a fraction without a unit is its quotient. The
-// same forms written otherwise (low first, another unit, a date) are read
-// as no value at all.
-TEST(ReaderRunningText, RatiosAndFractionsOfNumbers) {
+// transformer's two sides; a fraction without a unit is its quotient; a
+// value in a unit per cell is one cell's, never a pack's. The same forms
+// written otherwise (low first, another unit, a date) are read as no value
+// at all, and a value per cell goes to no input of the whole.
+TEST(ReaderRunningText, RatiosFractionsAndUnitsPerThing) {
   struct Case {
     const char* capability;
     const char* question;
@@ -463,6 +464,17 @@ TEST(ReaderRunningText, RatiosAndFractionsOfNumbers) {
       {"energy_wind_shear_power_law", "Wind speed at 90 m on 1/5 from 6 m/s at 15 m, shear exponent unknown?", {},
        {"alpha"}},
       {"energy_wind_shear_power_law", "Wind speed at 90 m from 6 m/s at 15 m measured over 1/2 h?", {}, {"alpha"}},
+      {"energy_battery_pack_sizing", "Cells for a 24 V, 5 kWh pack of 3.3 V/cell, 50 Ah cells?",
+       {{"V_cell", "\"3.3 V\""}, {"V_target", "\"24 V\""}},
+       {}},
+      {"energy_battery_pack_sizing", "Cells for a pack of 5 kWh from 3.3 V per cell, 50 Ah cells, at 24 V?",
+       {{"V_cell", "\"3.3 V\""}, {"V_target", "\"24 V\""}},
+       {}},
+      // A one-RC model of a whole module has no cell input.
+      {"energy_battery_rc_discharge",
+       "Terminal voltage after 60 s of a 12-cell module at 3.3 V per cell, R0 2 mohm, R1 1 mohm, C1 2000 F, at 20 A?",
+       {{"R0", "\"2 mohm\""}},
+       {"OCV"}},
   };
   for (const Case& c : cases) {
     const qv::Reading reading = read_by(c.capability, c.question);

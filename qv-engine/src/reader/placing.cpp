@@ -424,6 +424,8 @@ QuantityRelation relation_to(const ReadingWork& work, const StatedNumber& n, con
 bool number_fits(const ReadingWork& work, const StatedNumber& n, const InputDecl& input, const InputWords& words) {
   const UnitFit fit = unit_fit(work.model, input, n.unit, &words.given_in);
   if (!fit.fits) return false;
+  // A value per thing ("0.68 V/cell") is one thing's: never a stack's.
+  if (n.unit && !n.unit->per.empty() && !words.words.contains(n.unit->per)) return false;
   const QuantityRelation relation = relation_to(work, n, input, words);
   if (relation.related && !relation.factor) return false;
   // A value said to be a quantity related to the input's exactly is no

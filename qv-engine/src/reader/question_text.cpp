@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "base/text_case.h"
 #include "base/utf8.h"
+#include "reader/lexicon.h"
 #include "reader/reading_helpers.h"
 #include "runtime/num.h"  // parse_float_text
 
@@ -109,6 +110,34 @@ std::optional<std::string> per_kelvin(const std::string& text) {
   return std::nullopt;
 }
 
+// The things a unit may be per, normalised (the lexicon's "per_things").
+const std::vector<std::string>& per_things() {
+  static const std::vector<std::string> things = [] {
+    std::vector<std::string> out;
+    for (const JsonValue& row : reader_lexicon().section("per_things"))
+      out.push_back(normalize_word(to_lower_case(row_text(row, "word"))));
+    return out;
+  }();
+  return things;
+}
+
+// The thing written at k as the thing a unit before it is per: "/cell"
+// glued to the unit, or "per cell". None for anything else.
+std::optional<std::string> per_thing_at(const std::vector<AskToken>& tokens, std::size_t k) {
+  if (k + 1 >= tokens.size()) return std::nullopt;
+  const AskToken &link = tokens[k], &thing = tokens[k + 1];
+  const bool slash = link.raw == "/" && !link.after_space && !thing.after_space;
+  const bool per = link.kind == TokenKind::Word && link.text == "per";
+  if ((!slash && !per) || thing.kind != TokenKind::Word) return std::nullopt;
+  // "V/cell" glued on: "V/cells" or "V/cell-stack" is no such unit.
+  if (slash && k + 2 < tokens.size() && !tokens[k + 2].after_space && tokens[k + 2].kind != TokenKind::Symbol)
+    return std::nullopt;
+  std::string word = normalize_word(thing.text);
+  const std::vector<std::string>& things = per_things();
+  if (std::find(things.begin(), things.end(), word) == things.end()) return std::nullopt;
+  return word;
+}
+
 }  // namespace
 
 std::optional<UnitRun> read_unit_after(const std::vector<AskToken>& tokens, std::size_t i) {
@@ -118,7 +147,8 @@ std::optional<UnitRun> read_unit_after(const std::vector<AskToken>& tokens, std:
     const bool degree_word = degree.raw == "\u00B0" || degree.text == "deg" || degree.text == "degree" ||
                              degree.text == "degrees";
     if (degree_word && scale.after_space && (scale.raw == "C" || scale.text == "celsius")) {
-      if (TextResult<ParsedUnit> celsius = parse_unit("degC"); celsius.ok()) return UnitRun{"degC", 2, celsius.value()};
+      if (TextResult<ParsedUnit> celsius = parse_unit("degC"); celsius.ok())
+        return UnitRun{"degC", 2, celsius.value(), ""};
     }
   }
   std::optional<UnitRun> best;
@@ -136,9 +166,16 @@ std::optional<UnitRun> read_unit_after(const std::vector<AskToken>& tokens, std:
     if (opens_nothing_yet(text)) continue;
     TextResult<ParsedUnit> unit = parse_unit(text);
     if (unit.ok()) {
-      best = UnitRun{text, k, unit.value()};
+      best = UnitRun{text, k, unit.value(), ""};
     } else if (const std::optional<std::string> kelvin = per_kelvin(text)) {
-      if (TextResult<ParsedUnit> per = parse_unit(*kelvin); per.ok()) best = UnitRun{*kelvin, k, per.value()};
+      if (TextResult<ParsedUnit> per = parse_unit(*kelvin); per.ok()) best = UnitRun{*kelvin, k, per.value(), ""};
+    }
+  }
+  if (best) {
+    const std::size_t after = i + 1 + best->tokens;
+    if (std::optional<std::string> thing = per_thing_at(tokens, after)) {
+      best->per = std::move(*thing);
+      best->tokens += 2;
     }
   }
   return best;

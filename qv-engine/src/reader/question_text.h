@@ -41,14 +41,19 @@ inline constexpr std::size_t kMaxUnitTokens = 7;  // tokens a written unit may s
 
 struct UnitRun {
   std::string text;        // the raw texts of the tokens used, joined
-  std::size_t tokens = 0;  // 1 to kMaxUnitTokens
+  std::size_t tokens = 0;  // 1 to kMaxUnitTokens, and the two of a thing it is per
   ParsedUnit unit;
+  // The thing the unit is per, normalised ("cell" of "0.68 V/cell" and of
+  // "2 V per cell"), or "": the value is one thing's, not the whole's.
+  std::string per;
 };
 
 // The longest unit written directly after the token at i: "1.225 kg/m^3,"
 // gives "kg/m^3" over 5 tokens, "45 °C" gives "°C". Only "%" and "°" may
 // open a run; later tokens must not follow white space. None when no
-// prefix of the tokens reads as a unit.
+// prefix of the tokens reads as a unit. A thing of the lexicon's
+// "per_things" after it, glued by a slash or said with "per" ("V/cell",
+// "V per cell"), is the thing the unit is per; its tokens are the run's.
 std::optional<UnitRun> read_unit_after(const std::vector<AskToken>& tokens, std::size_t i);
 
 // Whether two dimensions have the same eight exponents; whether all are zero.

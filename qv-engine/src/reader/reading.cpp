@@ -116,7 +116,7 @@ std::optional<UnitRun> unit_named_after(const std::vector<AskToken>& tokens, std
       ++n;
     if (n == 0 || n < words.size() || (best && best->tokens >= n)) continue;
     if (TextResult<ParsedUnit> unit = parse_unit(row_text(row, "unit")); unit.ok())
-      best = UnitRun{std::string(row_text(row, "word")), n, unit.value()};
+      best = UnitRun{std::string(row_text(row, "word")), n, unit.value(), ""};
   }
   return best;
 }

@@ -1100,7 +1100,7 @@ std::optional<UnitRun> unit_of_text(const std::string& text) {
   if (text.empty()) return std::nullopt;
   const TextResult<ParsedUnit> unit = parse_unit(text);
   if (!unit.ok()) return std::nullopt;
-  return UnitRun{text, 1, unit.value()};
+  return UnitRun{text, 1, unit.value(), ""};
 }
 
 // The number inputs not yet placed that pass the test, in declaration order.

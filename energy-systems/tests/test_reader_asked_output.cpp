@@ -50,6 +50,9 @@ TEST(ReaderAskedOutput, TheAskedOutputLeadsTheAnswer) {
       {"a capability of the same inputs whose result for these words is another kind of quantity (the hydrogen a "
        "fuel-cell stack consumes) leaves the stack's power untold by nothing",
        "Stack power in watts: 60 cells, 0.68 V each, 150 A.", "P", 6120.0, "W"},
+      {"a noun of a verb the output's meaning says ('consumption' of 'water consumed')",
+       "Water consumption of a 50-cell electrolyser at 1.8 V per cell and 1000 A?", "H2O_kg_s", 0.00466788049649,
+       "kg/s"},
   };
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);

@@ -1012,18 +1012,20 @@ std::optional<Doubt> untold_difference(const ReadingWork& work, const WordSet& q
 
 // Check 6: the head words of the asked phrase against the capability's
 // vocabulary (V). A short word passes when the capability writes it as a
-// word of its texts ("AC output power"), not only as a symbol ("P").
+// word of its texts ("AC output power"), not only as a symbol ("P"); a
+// form of a word of the asked output passes as that word ("the water
+// consumption" of "water consumed").
 std::optional<Doubt> head_word_doubt(const std::vector<std::string>& head, const WordSet& v,
-                                           const WordSet& text_words) {
+                                           const WordSet& text_words, const WordSet& target_stems) {
   for (const std::string& h : head) {
     const std::string w = normalize_word(h);
     if (passed_over(w)) continue;
     const std::vector<std::string>& means = synonym_words(w);
     if (utf8::length(w) < 3 && !text_words.contains(w) && means.empty())
       return make_doubt(Reason::AskedAsSymbol, {w});
-    bool passes = v.contains(w) || (!means.empty() && std::all_of(means.begin(), means.end(), [&](const std::string& m) {
-                                      return v.contains(m);
-                                    }));
+    bool passes = v.contains(w) || target_stems.contains(word_stem(w)) ||
+                  (!means.empty() &&
+                   std::all_of(means.begin(), means.end(), [&](const std::string& m) { return v.contains(m); }));
     if (!passes && h.find('-') != std::string::npos)
       for (const std::string& piece : cut_pieces(h, '-')) {
         if (utf8::length(piece) <= 2 || passed_over(piece)) continue;
@@ -1095,12 +1097,13 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
   }
 
   if (!names_capability) {
-    WordSet v = words.vocabulary, text_words = words.vocabulary;
+    WordSet v = words.vocabulary, text_words = words.vocabulary, target_stems;
     if (target) {
-      for (const std::string& w : words.outputs[*target].terms) v.insert(w);
+      for (const std::string& w : words.outputs[*target].terms) v.insert(w), target_stems.insert(word_stem(w));
       for (const std::string& w : words.outputs[*target].meaning_words) text_words.insert(w);
     }
-    if (auto doubt = head_word_doubt(asked.phrase.head, v, text_words)) reading.doubts.push_back(std::move(*doubt));
+    if (auto doubt = head_word_doubt(asked.phrase.head, v, text_words, target_stems))
+      reading.doubts.push_back(std::move(*doubt));
   }
 
   if (!asked.phrase.complement.empty() && !asked_output.by_lexicon) {

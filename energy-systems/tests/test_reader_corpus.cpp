@@ -683,7 +683,7 @@ const std::vector<SolvedQuestion>& solved_questions() {
       {"hydrogen",
        "What is the isothermal compression work per kg in kWh/kg for hydrogen at 25 \u00b0C from an initial "
        "pressure of 20 bar to a final pressure of 700 bar?",
-       "energy_hydrogen_isothermal_compression", "w", 4895697.54211,
+       "energy_hydrogen_isothermal_compression", "w_kWh_per_kg", 1.35991598392,
        R"({"p1": "20 bar", "p2": "700 bar", "T": "25 degC"})",
        nullptr},
   };

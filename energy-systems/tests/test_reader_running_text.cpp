@@ -306,6 +306,50 @@ TEST(ReaderRunningText, QualifiersTellInputsOfOneKindApart) {
   }
 }
 
+// Values of one kind told apart by where the sentence puts them: the place
+// of the asked result ("wind speed at 95 m", "the 110 m wind speed"), the
+// place where another value was measured ("6 m/s measured at 25 m", "the
+// wind at 15 m is 5.5 m/s") and the two ends of a range ("from 15 bar ...
+// to 500 bar"). A range written the other way round tells nothing.
+TEST(ReaderRunningText, PlacesInTheSentenceTellValuesOfOneKindApart) {
+  struct Case {
+    const char* capability;
+    const char* question;
+    const char* inputs;  // the inputs read, as the ask result writes them; null: no complete reading
+  };
+  const std::vector<Case> cases{
+      {"energy_wind_shear_power_law", "Power law: the wind at 15 m is 5.5 m/s. What is the wind speed at 95 m?",
+       R"({"v1": "5.5 m/s", "h1": "15 m", "h2": "95 m"})"},
+      {"energy_wind_shear_power_law",
+       "Estimate the 110 m wind speed from 6 m/s measured at 25 m with a shear exponent of 0.16.",
+       R"({"v1": "6 m/s", "h1": "25 m", "h2": "110 m", "alpha": 0.16})"},
+      {"energy_wind_shear_log",
+       "Log profile, roughness length 0.2 m: 6 m/s at 30 m, extrapolated to 120 m. Wind speed there?",
+       R"({"v1": "6 m/s", "h1": "30 m", "h2": "120 m", "z0": "0.2 m"})"},
+      {"energy_hub_air_density",
+       "Air density at a 90 m hub when the pressure is 1000 hPa measured at 5 m and the temperature 12 °C measured "
+       "at 2 m?",
+       R"({"p": "1000 hPa", "h_p": "5 m", "T": "12 °C", "h_T": "2 m", "hub": "90 m"})"},
+      {"energy_hydrogen_isothermal_compression", "Isothermal compression work for hydrogen from 15 bar, 300 K, to 500 bar?",
+       R"({"p1": "15 bar", "p2": "500 bar", "T": "300 K"})"},
+      {"energy_hydrogen_isothermal_compression", "Isothermal compression work for hydrogen to 500 bar from 15 bar at 300 K?",
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    const qv::Reading reading = read_by(c.capability, c.question);
+    if (!c.inputs) {
+      EXPECT_FALSE(reading.complete()) << c.question;
+      for (const auto& [symbol, value] : reading.inputs)
+        EXPECT_TRUE(symbol != "p1" && symbol != "p2") << c.question << ": " << symbol;
+      continue;
+    }
+    EXPECT_EQ(reading.unread, 0u) << c.question;
+    qv::JsonValue got = qv::JsonValue::object();
+    for (const auto& [symbol, value] : reading.inputs) got.append(symbol, qv::json_from_input_value(value));
+    EXPECT_EQ(qv::json_write(got), qv::json_write(qv::json_parse(c.inputs).value())) << c.question;
+  }
+}
+
 // Names listed as the values are listed give each value the name in its
 // place; values listed without such names are told apart by nothing.
 TEST(ReaderRunningText, NamesListedAsTheValuesAre) {

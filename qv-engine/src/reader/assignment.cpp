@@ -49,6 +49,28 @@ constexpr float kBareValueScore = 0.01f;
 // takes that one by the margin.
 constexpr float kOutnamedFactor = 0.5f;
 
+// A value that says where the asked result is ("wind speed at 80 m") is
+// the input an output's meaning puts its result at ("wind speed at h2")
+// more surely than any words around it say: the asked phrase's words
+// describe the result, not the value, and would name another input as
+// well ("air density at a 100 m hub" beside the height of the pressure
+// measurement). It scores as a few rare words next to the value.
+constexpr float kResultPlaceScore = 3.0f;
+
+// A value at which another was measured ("5 m/s at 10 m", "6.2 m/s measured
+// at 40 m") is a measurement's place as surely as two rare words say it;
+// of two such places the name of the value measured there tells which
+// ("pressure 1013 hPa measured at 0 m" against the temperature's height).
+constexpr float kMeasurementPlaceScore = 2.0f;
+
+// A value said at one end of a range ("from 30 bar to 700 bar") is the
+// input whose meaning says that end ("initial", "final", "target") as
+// surely as the asked result's place is; at the other end it may not go at
+// all (number_features). A word that names every input of its kind ("a 90 m
+// height" of the target, measurement and obstacle heights) does not tell
+// them apart, and the range's end must outweigh it by the margin.
+constexpr float kRangeSideScore = 3.0f;
+
 // How much more the best assignment must score than any other over the
 // values the two place differently: a value whose words fit one input 1.4
 // times as well as another is not placed; one that fits 1.5 times as well
@@ -65,6 +87,9 @@ float placement_score(const PlacementFeatures& f) {
   if (!f.fits) return 0.0f;
   if (f.closing_phrase) return kClosingPhraseScore;
   float score = kWordsWeight * f.words;
+  if (f.result_place) score += kResultPlaceScore;
+  if (f.measurement_place) score += kMeasurementPlaceScore;
+  if (f.range_side) score += kRangeSideScore;
   if (f.unit_alone) score += kUnitAloneScore;
   else if (f.bare_value && f.words == 0.0f) score += kBareValueScore;
   return f.outnamed ? kOutnamedFactor * score : score;

@@ -38,6 +38,12 @@ struct PlacementFeatures {
   bool closing_phrase = false;  // the words after it end this input's meaning, word for word, and no other's
   bool unit_alone = false;      // it has a unit of a dimension that fits the input
   bool bare_value = false;      // a pure number that may be the one bare value ("x", described as "value")
+  bool result_place = false;    // it says where the asked result is ("wind speed at 80 m"), and an output's
+                                // meaning puts its result at this input ("wind speed at h2")
+  bool measurement_place = false;  // it is where another stated value was measured ("5 m/s at 10 m"), and the
+                                   // input is a measurement's place ("measurement height")
+  bool range_side = false;      // said "from" or "to" of a range ("from 30 bar to 700 bar"), and the input's
+                                // meaning says that end ("initial pressure")
 };
 
 // One row per stated value, one column per input, every row of one length.

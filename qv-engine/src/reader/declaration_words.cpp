@@ -332,6 +332,11 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
       o.dim = unit.value().dim;
     }
     o.thing = numbered_in(d.meaning);
+    // "the same in kWh/kg" is the output before it in another unit.
+    if (!out.outputs.empty() && to_lower_case(d.meaning).starts_with("the same ")) {
+      o.base = out.outputs.back().base;
+      o.thing = out.outputs.back().thing;
+    }
     out.outputs.push_back(std::move(o));
   }
   keep_numbered_families(out);

@@ -228,6 +228,13 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kOtherQua
 // value gives ("a pressure of 1013 hPa measured at a height of 0 m").
 constexpr std::string_view kMeasuredWord = "measured";
 
+// The word of an input's meaning that makes it the place of a measurement
+// ("measurement height", "height of the pressure measurement").
+constexpr std::string_view kMeasurementWord = "measurement";
+
+// The words that say a value is another's ("the wind at 10 m is 4 m/s").
+constexpr std::array<std::string_view, 3> kIsWords{"is", "was", "="};
+
 struct StatedNumber {
   std::size_t position = 0;
   std::optional<UnitRun> unit;
@@ -247,6 +254,9 @@ struct StatedNumber {
   // describe no result.
   std::vector<ContextWord> scored;
   const NumberedThing* thing = nullptr;  // the named thing it is said of ("transformer 1 is rated 630 kVA")
+  bool measurement_place = false;  // where another stated value was measured ("5 m/s at 10 m")
+  bool result_place = false;       // where the asked result is ("wind speed at 80 m", "the 100 m wind speed")
+  std::string range_word;          // "from" or "to" said before it, of a range of values of its kind
 };
 
 // The number at p with its unit (written after it, or given it by the run
@@ -287,6 +297,8 @@ bool of_its_thing(const StatedNumber& n, const InputWords& input) {
 bool is_whole(double x) { return std::isfinite(x) && x == std::trunc(x); }
 
 bool has_pure_unit(const StatedNumber& n) { return !n.unit || is_dimensionless(n.unit->unit.dim); }
+
+bool has_dimension(const StatedNumber& n) { return n.unit && !is_dimensionless(n.unit->unit.dim); }
 
 bool is_quantity_name(std::string_view word) {
   return std::find(kQuantityNames.begin(), kQuantityNames.end(), word) != kQuantityNames.end();
@@ -339,35 +351,114 @@ std::vector<std::string> unit_kind_words(const ModelData& model, const UnitRun& 
   return content_words(replace_all(*only, "_", " "));
 }
 
-// A value "measured at" the next one, or stated "at" it, names it: in "a
-// pressure of 1013 hPa measured at a height of 0 m" and in "98.5 kPa at
-// 10 m" the height is the pressure's. The next number takes the words of
-// the value's name and of its unit's kind as its own, when only words stand
-// between the two, "measured" among them or "at" alone, and no number of
-// its own dimension joined to it ("measured at 0 m and at 2 m") may be the
-// place as well.
+// The place where a value was measured takes, as its own words, the words
+// of that value's name and of its unit's kind, and is marked the place of a
+// measurement: in "a pressure of 1013 hPa measured at a height of 0 m", in
+// "98.5 kPa at 10 m" and in "the wind at 10 m is 4 m/s" the height is the
+// pressure's or the wind's. The place follows the value with only words
+// between, "measured" among them or "at" alone (a parenthesis may open
+// right before it: "measured at ground level (0 m)"), or it follows "at"
+// and the value follows it after "is". No number of its own dimension
+// joined to it ("measured at 0 m and at 2 m") may be the place as well.
 void name_where_measured(const ModelData& model, const std::vector<AskToken>& tokens,
                          std::vector<StatedNumber>& numbers) {
-  for (std::size_t r = 1; r < numbers.size(); ++r) {
+  const auto joined_to_its_kind = [&](std::size_t r) {
+    return r + 1 < numbers.size() && joined_by_stop_words(tokens, numbers[r], numbers[r + 1]) &&
+           (!numbers[r].unit || !numbers[r + 1].unit ||
+            dimensions_equal(numbers[r].unit->unit.dim, numbers[r + 1].unit->unit.dim));
+  };
+  const auto take_words = [&](StatedNumber& place, const std::vector<std::size_t>& name, const StatedNumber& measured) {
+    place.measurement_place = true;
+    for (std::size_t k : name)
+      for (const std::string& piece : cut_pieces(tokens[k].text, '-'))
+        place.scored.push_back({normalize_word(piece), 1.0f, k});
+    if (measured.unit && !is_dimensionless(measured.unit->unit.dim))
+      for (std::string& w : unit_kind_words(model, *measured.unit))
+        place.scored.push_back({normalize_word(w), 1.0f, measured.position});
+  };
+  for (std::size_t r = 0; r < numbers.size(); ++r) {
+    const std::size_t p = numbers[r].position;
+    const bool after_at = p > 0 && tokens[p - 1].text == "at";
+    // "the wind at 10 m is 4 m/s": the value after "is", of another dimension.
+    if (after_at && r + 1 < numbers.size() && has_dimension(numbers[r]) && has_dimension(numbers[r + 1]) &&
+        numbers[r + 1].position == p + numbers[r].extent + 2 &&
+        std::find(kIsWords.begin(), kIsWords.end(), tokens[p + numbers[r].extent + 1].text) != kIsWords.end() &&
+        !dimensions_equal(numbers[r].unit->unit.dim, numbers[r + 1].unit->unit.dim)) {
+      take_words(numbers[r], name_before(tokens, p - 1), numbers[r + 1]);
+      continue;
+    }
+    if (r == 0) continue;
     const StatedNumber& measured = numbers[r - 1];
+    std::size_t end = p;
+    if (end > 0 && raw_is(tokens, end - 1, "(")) --end;
     bool said = false, only_words = true;
     std::size_t between = 0;
-    for (std::size_t k = measured.position + measured.extent + 1; k < numbers[r].position; ++k, ++between) {
+    for (std::size_t k = measured.position + measured.extent + 1; k < end; ++k, ++between) {
       only_words = only_words && tokens[k].kind == TokenKind::Word;
       said = said || tokens[k].text == kMeasuredWord;
     }
-    const bool at = between == 1 && tokens[numbers[r].position - 1].text == "at";
-    if (!(said || at) || !only_words) continue;
-    if (r + 1 < numbers.size() && joined_by_stop_words(tokens, numbers[r], numbers[r + 1]) &&
-        (!numbers[r].unit || !numbers[r + 1].unit ||
-         dimensions_equal(numbers[r].unit->unit.dim, numbers[r + 1].unit->unit.dim)))
-      continue;
-    for (std::size_t k : measured.name)
-      for (const std::string& piece : cut_pieces(tokens[k].text, '-'))
-        numbers[r].scored.push_back({normalize_word(piece), 1.0f, k});
-    if (measured.unit && !is_dimensionless(measured.unit->unit.dim))
-      for (std::string& w : unit_kind_words(model, *measured.unit))
-        numbers[r].scored.push_back({normalize_word(w), 1.0f, measured.position});
+    const bool at = between == 1 && end == p && after_at;
+    if (!(said || at) || !only_words || joined_to_its_kind(r)) continue;
+    take_words(numbers[r], measured.name, measured);
+  }
+}
+
+bool is_article(std::string_view word) { return word == "a" || word == "an" || word == "the"; }
+
+// The values that say where the asked result is: one after "at" right after
+// the asked phrase's head ("wind speed at 80 m", "air density at a 100 m
+// hub"), or one written right before its head ("the 100 m wind speed").
+void mark_result_places(const std::vector<AskToken>& tokens, const NounPhrase& asked,
+                        std::vector<StatedNumber>& numbers) {
+  if (asked.head_positions.empty()) return;
+  const std::size_t first = asked.head_positions.front();
+  std::size_t after = asked.head_positions.back() + 1;
+  if (after < tokens.size() && tokens[after].text == "at") {
+    for (++after; after < tokens.size() && is_article(tokens[after].text);) ++after;
+  } else {
+    after = tokens.size();
+  }
+  for (StatedNumber& n : numbers)
+    n.result_place = n.position == after || (n.position < first && first <= n.position + n.extent + 1);
+}
+
+// Whether two numbers are of one kind: units of one dimension, or both pure.
+bool of_one_kind(const StatedNumber& a, const StatedNumber& b) {
+  if (has_dimension(a) || has_dimension(b))
+    return has_dimension(a) && has_dimension(b) && dimensions_equal(a.unit->unit.dim, b.unit->unit.dim);
+  return a.percent == b.percent;
+}
+
+// The values said after "from" and "to" of a range of one kind: "from 30
+// bar to 700 bar", "from 1 bar, 20 °C to 5 bar", "6.2 m/s measured at 40 m
+// to a 100 m hub". A value after "from" is one only with a value of its
+// kind after "to" later in its sentence; a value after "to", with one of its
+// kind before it in its sentence.
+void mark_range_words(const std::vector<AskToken>& tokens, std::vector<StatedNumber>& numbers) {
+  const auto word_before = [&](const StatedNumber& n) -> std::string_view {
+    std::size_t k = n.position;
+    while (k > 0 && tokens[k - 1].kind == TokenKind::Word && is_article(tokens[k - 1].text)) --k;
+    return k > 0 && tokens[k - 1].kind == TokenKind::Word ? std::string_view(tokens[k - 1].text) : std::string_view();
+  };
+  const auto one_sentence = [&](const StatedNumber& a, const StatedNumber& b) {
+    return std::none_of(tokens.begin() + static_cast<std::ptrdiff_t>(a.position),
+                        tokens.begin() + static_cast<std::ptrdiff_t>(b.position), [](const AskToken& t) {
+                          return t.raw == ";" || t.raw == "." || t.raw == "?" || t.raw == "!";
+                        });
+  };
+  for (std::size_t r = 0; r < numbers.size(); ++r) {
+    const std::string_view word = word_before(numbers[r]);
+    if (word == "from") {
+      for (std::size_t later = r + 1; later < numbers.size() && one_sentence(numbers[r], numbers[later]); ++later)
+        if (word_before(numbers[later]) == "to" && of_one_kind(numbers[r], numbers[later])) {
+          numbers[r].range_word = "from";
+          break;
+        }
+    } else if (word == "to") {
+      for (std::size_t before = 0; before < r; ++before)
+        if (one_sentence(numbers[before], numbers[r]) && of_one_kind(numbers[before], numbers[r]))
+          numbers[r].range_word = "to";
+    }
   }
 }
 
@@ -379,8 +470,6 @@ bool listed_together(const std::vector<AskToken>& tokens, const StatedNumber& a,
   if (k < tokens.size() && tokens[k].kind == TokenKind::Word && tokens[k].text == "and") ++k;
   return k > a.position + a.extent + 1 && k == b.position;
 }
-
-bool has_dimension(const StatedNumber& n) { return n.unit && !is_dimensionless(n.unit->unit.dim); }
 
 // Values of different kinds listed together are described by the words
 // around the list: "a 400 V, 60 kWh pack", "an open-circuit test gives
@@ -736,6 +825,8 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
         if (w.word == said) n.not_of.emplace_back(other);
   }
   name_where_measured(work.model, tokens, table.numbers);
+  mark_result_places(tokens, asked, table.numbers);
+  mark_range_words(tokens, table.numbers);
   for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
     const InputDecl& d = work.procedure.inputs[i];
     if (!is_number_input(d) || work.placed.contains(d.symbol)) continue;
@@ -779,6 +870,30 @@ std::vector<std::vector<bool>> qualified_elsewhere(const ReadingWork& work, cons
   return out;
 }
 
+// Whether an output's meaning puts its result at the input: "at" followed
+// by its symbol ("wind speed at h2") or by its whole meaning ("air density
+// at hub height" of the hub height).
+bool result_is_at(const ProcedureRecord& procedure, const InputDecl& input, const InputWords& words) {
+  const std::string symbol = to_lower_case(input.symbol);
+  for (const OutputDecl& output : procedure.outputs) {
+    const std::vector<AskToken> tokens = tokenize(without_remarks(output.meaning));
+    for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+      if (tokens[k].text != "at") continue;
+      if (tokens[k + 1].text == symbol) return true;
+      std::size_t matched = 0;
+      while (matched < words.closing.size() && k + 1 + matched < tokens.size() &&
+             tokens[k + 1 + matched].text == words.closing[matched])
+        ++matched;
+      if (!words.closing.empty() && matched == words.closing.size()) return true;
+    }
+  }
+  return false;
+}
+
+bool holds_any(const WordSet& set, const std::vector<std::string>& words) {
+  return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return set.contains(w); });
+}
+
 // The feature table of the numbers and the number inputs left (assignment.h).
 FeatureTable number_features(const ReadingWork& work, NumberTable& table) {
   const std::size_t rows = table.numbers.size(), columns = table.inputs.size();
@@ -790,13 +905,26 @@ FeatureTable number_features(const ReadingWork& work, NumberTable& table) {
   const WordMatches matches = word_matches(table);
   const std::vector<std::vector<bool>> elsewhere = qualified_elsewhere(work, table);
   const std::vector<std::pair<std::size_t, std::size_t>> closing = closing_phrase_pairs(work);
+  std::vector<bool> result_input(columns), measurement_input(columns);
+  for (std::size_t c = 0; c < columns; ++c) {
+    result_input[c] = result_is_at(work.procedure, *table.inputs[c], *table.input_words[c]);
+    const std::vector<std::string>& closing = table.input_words[c]->closing;
+    measurement_input[c] = std::find(closing.begin(), closing.end(), kMeasurementWord) != closing.end();
+  }
   FeatureTable features(rows, std::vector<PlacementFeatures>(columns));
   for (std::size_t r = 0; r < rows; ++r) {
     const StatedNumber& n = table.numbers[r];
+    const std::vector<std::string> side = range_side_words(n.range_word);
+    const std::vector<std::string> other_side = other_range_side_words(n.range_word);
     for (std::size_t c = 0; c < columns; ++c) {
       if (!table.fits[r][c]) continue;
       PlacementFeatures& f = features[r][c];
-      f.fits = !elsewhere[r][c];
+      const WordSet& main = table.input_words[c]->main_words;
+      f.range_side = holds_any(main, side);
+      // A value at one end of a range is no value of the other end.
+      f.fits = !elsewhere[r][c] && (f.range_side || !holds_any(main, other_side));
+      f.result_place = n.result_place && result_input[c];
+      f.measurement_place = n.measurement_place && !n.result_place && measurement_input[c];
       f.words = context_score(n.scored, table.input_words[c]->words, work.index.idf);
       for (std::size_t other = 0; other < columns; ++other)
         f.outnamed = f.outnamed || (other != c && table.fits[r][other] && says_less(matches[r][c], matches[r][other]));
@@ -839,15 +967,14 @@ bool take_companions_qualifiers(NumberTable& table, const AssignmentDecision& de
 
 // A value said of two things ("two 220 kV buses") goes to two inputs of
 // one kind.
-void pair_values_said_of_two(const ReadingWork& work, NumberTable& table, AssignmentDecision& decision) {
+void pair_values_said_of_two(const ReadingWork& work, const NumberTable& table, const FeatureTable& features,
+                             AssignmentDecision& decision) {
   std::vector<std::string> kinds;
   for (const InputDecl* input : table.inputs) kinds.push_back(input->kind + "/" + input->type);
-  std::optional<FeatureTable> features;
   for (std::size_t row = 0; row < table.numbers.size(); ++row) {
     const StatedNumber& n = table.numbers[row];
     if (!said_of_two(work.tokens, n.position, n.position + 1 + n.extent)) continue;
-    if (!features) features = number_features(work, table);
-    pair_with_two(*features, kinds, row, decision);
+    pair_with_two(features, kinds, row, decision);
   }
 }
 
@@ -862,16 +989,22 @@ void place_numbers(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
   NumberTable table = number_table(work, mentions);
   if (table.numbers.empty()) return;
-  AssignmentDecision decision = decide_assignment(number_features(work, table));
-  if (take_companions_qualifiers(table, decision)) decision = decide_assignment(number_features(work, table));
-  pair_values_said_of_two(work, table, decision);
+  FeatureTable features = number_features(work, table);
+  AssignmentDecision decision = decide_assignment(features);
+  if (take_companions_qualifiers(table, decision)) {
+    features = number_features(work, table);
+    decision = decide_assignment(features);
+  }
+  pair_values_said_of_two(work, table, features, decision);
   for (const auto& [row, column] : decision.pairs) {
     const StatedNumber& n = table.numbers[row];
     const InputDecl& input = *table.inputs[column];
     const QuantityRelation relation = relation_to(work, n, input, *table.input_words[column]);
     // Words that say another quantity than the input's describe the value
-    // converted from it, not a result.
-    if (!relation.related && words_describe_result(work, n, table.input_words[column]->words))
+    // converted from it, not a result; the asked phrase's words describe the
+    // result at the place the value says.
+    if (!relation.related && !features[row][column].result_place &&
+        words_describe_result(work, n, table.input_words[column]->words))
       work.reading.doubts.push_back(make_doubt(Reason::WordsDescribeResult, {tokens[n.position].raw, input.symbol}));
     const double factor = relation.factor.value_or(1.0);
     InputValue value = number_value(work, n, input, table.input_words[column]->given_in, factor);

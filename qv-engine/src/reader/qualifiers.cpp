@@ -32,7 +32,7 @@ std::optional<std::string_view> meaning_word_of(std::string_view word) {
   static const std::vector<std::pair<std::string, std::string_view>> normalised = [] {
     std::vector<std::pair<std::string, std::string_view>> out;
     for (const JsonValue& row : reader_lexicon().section("qualifiers"))
-      out.emplace_back(normalize_word(row_text(row, "word")), row_text(row, "means"));
+      if (!row_text(row, "word").empty()) out.emplace_back(normalize_word(row_text(row, "word")), row_text(row, "means"));
     return out;
   }();
   for (const auto& [written, meaning] : normalised)
@@ -45,12 +45,27 @@ std::optional<std::string_view> meaning_word_of(std::string_view word) {
 bool is_qualifier_word(std::string_view word) {
   static const WordSet words = [] {
     WordSet out;
-    for (const JsonValue& row : reader_lexicon().section("qualifiers")) out.emplace(row_text(row, "means"));
+    for (const JsonValue& row : reader_lexicon().section("qualifiers"))
+      if (!row_text(row, "word").empty()) out.emplace(row_text(row, "means"));
     for (const auto* list : {&kHigherSideWords, &kLowerSideWords})
       for (std::string_view w : *list) out.emplace(w);
     return out;
   }();
   return words.contains(std::string(word));
+}
+
+std::vector<std::string> range_side_words(std::string_view word) {
+  std::vector<std::string> out;
+  if (word.empty()) return out;
+  for (const JsonValue& row : reader_lexicon().section("qualifiers"))
+    if (row_text(row, "before_value") == word) out.emplace_back(row_text(row, "means"));
+  return out;
+}
+
+std::vector<std::string> other_range_side_words(std::string_view word) {
+  if (word == "from") return range_side_words("to");
+  if (word == "to") return range_side_words("from");
+  return {};
 }
 
 void add_qualifier_words(std::vector<ContextWord>& words) {

@@ -707,6 +707,17 @@ std::optional<std::string> in_asked_unit(const ProcedureRecord& procedure, const
   std::optional<std::size_t> chosen;
   if (fits(*t)) {
     chosen = t;
+    // Of one quantity declared in several units, the one in the asked unit
+    // ("work ... in kWh/kg" of a work per kg in J/kg and "the same in kWh/kg").
+    const auto exact = [&](std::size_t o) {
+      return fits(o) && same_unit(*output_unit(procedure.outputs[o]), asked->unit);
+    };
+    if (!exact(*t))
+      for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
+        if (o != *t && same_quantity(words, o, *t) && exact(o)) {
+          chosen = o;
+          break;
+        }
   } else {
     for (std::size_t o = 0; o < procedure.outputs.size() && !chosen; ++o)
       if (o != *t && same_quantity(words, o, *t) && fits(o)) chosen = o;

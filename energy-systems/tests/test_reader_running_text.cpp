@@ -182,6 +182,10 @@ TEST(ReaderRunningText, TrapsAreNeverSolved) {
       {"a count the capability contradicts",
        "A star-connected 2-phase load draws 20 A at 400 V with a power factor of 0.85. What is the real power?"},
       {"a meaning word", "What is the synchronous speed of a 4-pole motor at 50 Hz without slip?"},
+      // The values complete one model, the question names its sibling.
+      {"the model named lacks a value", "Log-law wind speed at 90 m when it is 6 m/s at 20 m?"},
+      // Either model computes from the values; the asked words fit one better.
+      {"two models, none named", "Hydrogen is compressed from 5 bar to 200 bar starting from 290 K. Work per kg?"},
       {"malformed number", "Sunrise and sunset: latitude = 0x10, longitude = 0, n = 172, utc_offset = 0"},
       {"malformed number", "Sunrise and sunset: latitude = 1e, longitude = 0, n = 172, utc_offset = 0"},
       {"malformed number", "Sunrise and sunset: latitude = 51.5e, longitude = 0, n = 172, utc_offset = 0"},

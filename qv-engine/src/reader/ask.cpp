@@ -596,11 +596,16 @@ AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& r
                return d.reason == Reason::MethodUnstated || d.reason == Reason::UntoldDifference;
              });
     };
+    // One whose values are all placed but whose result the asked words do
+    // not tell (its outputs tie) computes from them as well: the words that
+    // would tell the two apart are not there.
+    const auto values_complete = [](const Reading& r) { return r.needs.empty() && r.unread == 0 && !r.target; };
     const std::string topic = topic_of(*complete_but_named);
     std::vector<std::string> keys{complete_but_named->capability};
     for (const Reading& r : readings)
       if (&r != &*complete_but_named &&
-          (untold(r) || (model_unsaid(r) && topic_of(r) == topic && lacks_only_choices(r))))
+          (untold(r) ||
+           (model_unsaid(r) && topic_of(r) == topic && (lacks_only_choices(r) || values_complete(r)))))
         keys.push_back(r.capability);
     // The one model that computes from the stated values is the question's.
     if (keys.size() == 1 && std::all_of(complete_but_named->doubts.begin(), complete_but_named->doubts.end(),

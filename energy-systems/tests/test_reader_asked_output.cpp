@@ -53,6 +53,10 @@ TEST(ReaderAskedOutput, TheAskedOutputLeadsTheAnswer) {
       {"a noun of a verb the output's meaning says ('consumption' of 'water consumed')",
        "Water consumption of a 50-cell electrolyser at 1.8 V per cell and 1000 A?", "H2O_kg_s", 0.00466788049649,
        "kg/s"},
+      {"the form a number is asked in picks the output written so, never the primary in the other",
+       "Total loss as a fraction with 2% soiling, 3% shading, 1% snow, 2% mismatch, 2% wiring, 0.5% connections, 1.5% "
+       "LID, 1% nameplate, 5% age and 3% availability?",
+       "total_loss", 0.191881588773, ""},
   };
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);

@@ -191,6 +191,7 @@ OutputList by_stated_unit(const ProcedureRecord& procedure, const ProcedureWords
 OutputList by_asked_unit(const ProcedureRecord& procedure, const OutputList& tied, const std::vector<AskToken>& tokens);
 OutputList by_complement(const ProcedureWords& words, const OutputList& tied, const std::vector<std::string>& complement);
 OutputList by_clause_words(const ProcedureWords& words, const OutputList& tied, const std::vector<AskToken>& tokens);
+OutputList by_number_form(const ProcedureRecord& procedure, const OutputList& tied, const std::vector<AskToken>& tokens);
 
 std::optional<std::size_t> output_index(const ProcedureRecord& procedure, std::string_view symbol) {
   for (std::size_t i = 0; i < procedure.outputs.size(); ++i)
@@ -243,7 +244,9 @@ std::optional<std::string> one_quantity(const ProcedureRecord& procedure, const 
   if (tied.empty()) return std::nullopt;
   for (std::size_t o : tied)
     if (!same_quantity(words, tied[0], o)) return std::nullopt;
-  const OutputList asked = by_asked_unit(procedure, tied, tokens);
+  const OutputList formed = by_number_form(procedure, tied, tokens);
+  if (formed.size() == 1) return procedure.outputs[formed[0]].symbol;
+  const OutputList asked = by_asked_unit(procedure, formed, tokens);
   if (asked.size() == 1) return procedure.outputs[asked[0]].symbol;
   const OutputList stated = by_stated_unit(procedure, words, asked, tokens);
   // The unit of the stated values against the capability's primary output,
@@ -346,6 +349,34 @@ OutputList by_complement(const ProcedureWords& words, const OutputList& tied,
     if (shared == best) kept.push_back(o);
   }
   return best > 0 ? kept : tied;
+}
+
+// The words that say how a number of no unit is written, each with the
+// word an output's meaning says it by ("total loss as a fraction", "total
+// loss in percent").
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kNumberForms{
+    {{"fraction", "fraction"}, {"percent", "percent"}, {"percentage", "percent"}}};
+
+// Of the tied outputs, those whose meaning says the form the question
+// clause asks the number in ("the total loss as a fraction" is no total
+// loss in percent); all of them when the clause says no form, or one no
+// tied output is written in.
+OutputList by_number_form(const ProcedureRecord& procedure, const OutputList& tied, const std::vector<AskToken>& tokens) {
+  const auto [start, end] = find_question_clause(tokens);
+  OutputList kept;
+  for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word) continue;
+    for (const auto& [said, written] : kNumberForms) {
+      if (tokens[k].text != said) continue;
+      for (std::size_t o : tied) {
+        const std::vector<std::string> meaning = content_words(procedure.outputs[o].meaning);
+        if (std::find(meaning.begin(), meaning.end(), written) != meaning.end() &&
+            std::find(kept.begin(), kept.end(), o) == kept.end())
+          kept.push_back(o);
+      }
+    }
+  }
+  return kept.empty() ? tied : kept;
 }
 
 // Of the tied outputs, those whose values are in the unit the question

@@ -107,9 +107,11 @@ TEST(ReaderDeclarationWords, UnitsQuantitiesAndCounts) {
       {"hour angle in degrees, negative before solar noon", 0.017453292519943295},
       {"load increase in MW (negative for a load decrease)", 1e6},
       {"total demand in MW", 1e6},
-      // A unit that goes on past a blank or a sign is not read in part.
-      {"wind heat-loss coefficient in W s/(m^3 K) (default 6.84)", 0},
-      {"constant heat-loss coefficient in W/(m^2 K) (default 25)", 0},
+      // A blank inside a parenthesis or before a glued slash multiplies;
+      // a unit that goes on past any other blank is not read in part.
+      {"wind heat-loss coefficient in W s/(m^3 K) (default 6.84)", 1},
+      {"constant heat-loss coefficient in W/(m^2 K) (default 25)", 1},
+      {"wind heat-loss coefficient in kW s m^-3 K^-1", 0},
       // Hours said decimal are hours: a clock time of "13.5 h" is 13.5.
       {"local clock time in decimal hours", 3600},
       {"local clock time in decimal", 0},

@@ -110,6 +110,17 @@ std::optional<std::string> per_kelvin(const std::string& text) {
   return std::nullopt;
 }
 
+// Whether the word at k, after a blank, multiplies the unit written so far
+// (`text`): inside a parenthesis the unit opened ("W/(m^2 K)") or before a
+// slash glued to it ("W s/m3K"). A word after a whole unit and a blank is
+// otherwise the question's ("5 m s" is no unit; "3 W at").
+bool spaced_product_at(const std::vector<AskToken>& tokens, std::size_t k, std::string_view text) {
+  if (text.empty() || opens_nothing_yet(text) || tokens[k].kind != TokenKind::Word) return false;
+  const auto open = std::count(text.begin(), text.end(), '(') - std::count(text.begin(), text.end(), ')');
+  if (open > 0) return true;
+  return k + 1 < tokens.size() && tokens[k + 1].raw == "/" && !tokens[k + 1].after_space;
+}
+
 // The things a unit may be per, normalised (the lexicon's "per_things").
 const std::vector<std::string>& per_things() {
   static const std::vector<std::string> things = [] {
@@ -155,7 +166,10 @@ std::optional<UnitRun> read_unit_after(const std::vector<AskToken>& tokens, std:
   std::string text;
   for (std::size_t k = 1; k <= kMaxUnitTokens && i + k < tokens.size(); ++k) {
     const AskToken& t = tokens[i + k];
-    if (k >= 2 && t.after_space) break;
+    if (k >= 2 && t.after_space) {
+      if (!spaced_product_at(tokens, i + k, text)) break;
+      text += "*";
+    }
     if (t.kind == TokenKind::Group) break;
     if (t.kind == TokenKind::Symbol && !unit_symbol(t.raw, k)) break;
     // A number opens a unit only as the "1" of a reciprocal ("1/K", "1/m").

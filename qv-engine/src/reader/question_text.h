@@ -37,7 +37,8 @@ std::pair<std::size_t, std::size_t> trim_question(const std::vector<AskToken>& t
 // ---------------------------------------------------------------------------
 // 2. Units after a number
 
-inline constexpr std::size_t kMaxUnitTokens = 7;  // tokens a written unit may span
+// Tokens a written unit may span: "W s/(m^3 K)" takes nine.
+inline constexpr std::size_t kMaxUnitTokens = 10;
 
 struct UnitRun {
   std::string text;        // the raw texts of the tokens used, joined

@@ -147,6 +147,7 @@ struct ProcedureWords {
   // name gives "phase" the count 3); each (word, count) once.
   std::vector<std::pair<std::string, double>> counts;
   std::vector<NumberedThing> things;  // of the declarations, each once
+  WordSet symbols;                    // the input and output symbols, lower case, normalised
 };
 
 // The words of one procedure.

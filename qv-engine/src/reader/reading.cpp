@@ -308,13 +308,30 @@ std::optional<std::string> output_by_clause(const ProcedureRecord& procedure, co
   return one_quantity(procedure, words, tied, tokens);
 }
 
-// Of the tied outputs, those of a numbered thing the question clause names
-// ("does transformer 1 deliver"), when it names any of theirs.
-OutputList by_numbered_thing(const ProcedureWords& words, const OutputList& tied, const std::vector<AskToken>& tokens) {
+// Of the tied outputs, those of a numbered thing the sentence of the asked
+// phrase or the question clause names ("does transformer 1 deliver", "...
+// 200 kvar. Apparent power delivered by transformer 2?"), when it names
+// any of theirs. Both things named keep both.
+OutputList by_numbered_thing(const ProcedureWords& words, const OutputList& tied, const std::vector<AskToken>& tokens,
+                             const NounPhrase& phrase) {
   const auto [start, end] = find_question_clause(tokens);
+  std::size_t phrase_start = tokens.size(), phrase_end = tokens.size();
+  if (!phrase.head_positions.empty()) {
+    phrase_start = phrase.head_positions.front();
+    phrase_end = phrase_start;
+    auto ends_sentence = [](const AskToken& t) {
+      return t.kind == TokenKind::Symbol && (t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == ";");
+    };
+    while (phrase_end < tokens.size() && !ends_sentence(tokens[phrase_end])) ++phrase_end;
+  }
+  // The things the asked phrase's sentence names, else those of the
+  // question clause ("T1 is 500 kVA ...; T2 ... Reactive power of T1?").
+  const std::vector<ThingMention> mentions = thing_mentions(words, tokens);
+  const auto in_phrase = [&](const ThingMention& m) { return m.position >= phrase_start && m.position < phrase_end; };
+  const bool phrase_names = std::any_of(mentions.begin(), mentions.end(), in_phrase);
   OutputList kept;
-  for (const ThingMention& m : thing_mentions(words, tokens)) {
-    if (m.position < start || m.position >= end) continue;
+  for (const ThingMention& m : mentions) {
+    if (phrase_names ? !in_phrase(m) : (m.position < start || m.position >= end)) continue;
     for (std::size_t o : tied)
       if (words.outputs[o].thing == m.thing && std::find(kept.begin(), kept.end(), o) == kept.end()) kept.push_back(o);
   }
@@ -642,7 +659,7 @@ std::optional<std::string> output_by_terms(const ProcedureRecord& procedure, con
     if (tied.size() > 1) tied = by_clause_words(words, tied, tokens);
     return tied.size() == 1 ? procedure.outputs[tied[0]].symbol : one_quantity(procedure, words, tied, tokens);
   }
-  if (tied.size() > 1) tied = by_numbered_thing(words, tied, tokens);
+  if (tied.size() > 1) tied = by_numbered_thing(words, tied, tokens, phrase);
   if (tied.size() > 1) tied = by_meaning_head(words, tied, *head);
   if (tied.size() > 1) tied = by_complement(words, tied, phrase.complement);
   if (tied.size() > 1) tied = by_asked_unit(procedure, tied, tokens);

@@ -189,6 +189,13 @@ NounPhrase read_noun_phrase(const std::vector<AskToken>& tokens, std::size_t sta
   }
   while (p < end) {
     const AskToken& t = tokens[p];
+    // A thing's number inside the head ("transformer 2 real power", "bus 3
+    // voltage") belongs to it: the head goes on past it.
+    if (t.kind == TokenKind::Number && !phrase.head.empty() && p + 1 < end && tokens[p + 1].kind == TokenKind::Word &&
+        !in(kConnectorWords, without_apostrophes(tokens[p + 1].text)) && all_ascii_digits(t.raw)) {
+      ++p;
+      continue;
+    }
     if (t.kind != TokenKind::Word) break;
     std::string w = without_apostrophes(t.text);
     if (in(kConnectorWords, w)) break;

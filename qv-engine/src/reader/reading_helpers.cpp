@@ -14,6 +14,7 @@
 
 #include "base/text_case.h"
 #include "reader/list_recognisers.h"
+#include "reader/question_text.h"
 
 namespace qv {
 
@@ -190,9 +191,11 @@ NounPhrase read_noun_phrase(const std::vector<AskToken>& tokens, std::size_t sta
   while (p < end) {
     const AskToken& t = tokens[p];
     // A thing's number inside the head ("transformer 2 real power", "bus 3
-    // voltage") belongs to it: the head goes on past it.
+    // voltage") belongs to it: the head goes on past it. A number with a
+    // unit is a value ("the voltage 60 s after").
     if (t.kind == TokenKind::Number && !phrase.head.empty() && p + 1 < end && tokens[p + 1].kind == TokenKind::Word &&
-        !in(kConnectorWords, without_apostrophes(tokens[p + 1].text)) && all_ascii_digits(t.raw)) {
+        !in(kConnectorWords, without_apostrophes(tokens[p + 1].text)) && all_ascii_digits(t.raw) &&
+        !read_unit_after(tokens, p)) {
       ++p;
       continue;
     }

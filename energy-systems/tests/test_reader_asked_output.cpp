@@ -57,6 +57,10 @@ TEST(ReaderAskedOutput, TheAskedOutputLeadsTheAnswer) {
        "Total loss as a fraction with 2% soiling, 3% shading, 1% snow, 2% mismatch, 2% wiring, 0.5% connections, 1.5% "
        "LID, 1% nameplate, 5% age and 3% availability?",
        "total_loss", 0.191881588773, ""},
+      {"a kind of quantity asked ('how much power') is the output of that kind, not one that only holds the word",
+       "How much power does an ideal actuator disc of 50 m diameter extract from a 7 m/s wind at an air density of "
+       "1.2 kg/m³ with an axial induction factor of 0.3?",
+       "P", 237603.36478, "W"},
   };
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);
@@ -139,6 +143,19 @@ TEST(ReaderAskedOutput, WordsOfTheValuesAskNothing) {
     EXPECT_EQ(text_of(r, "capability"), c.capability) << c.why;
     EXPECT_EQ(text_of(r, "target"), c.target) << c.why;
   }
+}
+
+// A kind of quantity asked that no output is named by is never an output of
+// another kind that only holds the word: "the voltage" of a generator is
+// no voltage regulation in percent.
+TEST(ReaderAskedOutput, AKindAskedIsNoOutputOfAnotherKind) {
+  const qv::AskResult r = ask(
+      "What is the voltage of a 13.8 kV generator at 1000 A, power factor 0.85 lagging, with synchronous reactance "
+      "1.5 Ω and armature resistance 0.05 Ω?");
+  if (text_of(r, "outcome") == "SOLVED") {
+    EXPECT_EQ(text_of(*r.find("answer"), "unit"), "V") << text_of(r, "target");
+  }
+  EXPECT_NE(text_of(r, "target"), "regulation_pct");
 }
 
 // A question about something no capability computes is not read: it ends

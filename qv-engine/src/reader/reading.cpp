@@ -622,8 +622,29 @@ std::optional<std::string> output_by_terms(const ProcedureRecord& procedure, con
     for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
       if (asked_held(o) > named_best && std::find(candidates.begin(), candidates.end(), o) == candidates.end())
         candidates.push_back(o);
-  if (candidates.empty())
+  const bool none_named = candidates.empty();
+  if (none_named)
     for (std::size_t o = 0; o < procedure.outputs.size(); ++o) candidates.push_back(o);
+  // When no output is named by the head and the head is the name of a kind
+  // of quantity this capability reads or gives ("voltage"), an output of
+  // another dimension that only holds the word is another quantity ("the
+  // voltage" is no "voltage regulation" in percent; "how much energy ...
+  // in Wh" may be the energy in Wh).
+  std::optional<Dimension> head_dimension;
+  const auto kind_unit = [&](const auto& decl) {
+    if (!head_dimension && decl.kind == *head)
+      if (TextResult<ParsedUnit> unit = parse_unit(decl.unit); unit.ok() && !is_dimensionless(unit.value().dim))
+        head_dimension = unit.value().dim;
+  };
+  if (none_named) {
+    std::for_each(procedure.inputs.begin(), procedure.inputs.end(), kind_unit);
+    std::for_each(procedure.outputs.begin(), procedure.outputs.end(), kind_unit);
+  }
+  const auto of_head_kind = [&](std::size_t o) {
+    if (!head_dimension) return true;
+    const std::optional<ParsedUnit> unit = output_unit(procedure.outputs[o]);
+    return unit && dimensions_equal(unit->dim, *head_dimension);
+  };
 
   // A head that no output's words hold may be a form of a word of an
   // output's own head: "the hydrogen consumption" of "hydrogen consumed".
@@ -631,7 +652,7 @@ std::optional<std::string> output_by_terms(const ProcedureRecord& procedure, con
                                 [&](std::size_t o) { return words.outputs[o].terms.contains(*head); });
   const std::string head_stem = word_stem(*head);
   auto names_head = [&](std::size_t o) {
-    if (held) return words.outputs[o].terms.contains(*head);
+    if (held) return words.outputs[o].terms.contains(*head) && of_head_kind(o);
     return std::any_of(words.outputs[o].head.begin(), words.outputs[o].head.end(),
                        [&](const std::string& w) { return word_stem(normalize_word(w)) == head_stem; });
   };

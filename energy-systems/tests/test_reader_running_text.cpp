@@ -186,6 +186,9 @@ TEST(ReaderRunningText, TrapsAreNeverSolved) {
       {"the model named lacks a value", "Log-law wind speed at 90 m when it is 6 m/s at 20 m?"},
       // Either model computes from the values; the asked words fit one better.
       {"two models, none named", "Hydrogen is compressed from 5 bar to 200 bar starting from 290 K. Work per kg?"},
+      {"a word that two results share and the capability's name holds among many",
+       "Torque of a 400 V 50 Hz 4-pole star-connected induction motor with stator 0.3 + j0.8 Ω, rotor 0.25 + j0.8 Ω, "
+       "magnetizing 30 Ω?"},
       {"malformed number", "Sunrise and sunset: latitude = 0x10, longitude = 0, n = 172, utc_offset = 0"},
       {"malformed number", "Sunrise and sunset: latitude = 1e, longitude = 0, n = 172, utc_offset = 0"},
       {"malformed number", "Sunrise and sunset: latitude = 51.5e, longitude = 0, n = 172, utc_offset = 0"},

@@ -51,6 +51,18 @@ TEST(ReaderHelpers, AskedWords) {
       {"Power of a 3 kW motor", {"power"}},
       {"A 3 kg body falls 10 m. How fast does it hit the ground?", {"fast"}},
       {"", {}},
+      // A contraction asks as its question word does.
+      {"At 20 m, what's the air density?", {"air", "density"}},
+      {"At 20 m, what\u2019s the air density?", {"air", "density"}},
+      // A question word after an article or before "of" is a noun.
+      {"Estimate the final state of charge after 2 h.", {"final", "state"}},
+      {"Give an estimate of the power at 3 A.", {"estimate"}},
+      // "of which" says something of a thing; at a sentence's start it asks.
+      {"Loss of a unit at 6%, of which 1% resistive.", {"loss"}},
+      {"Of which bus is the voltage lowest?", {"bus"}},
+      // A terse ending that names a value states it: the opening words ask.
+      {"Plane irradiance: tilt 30, azimuth 180?", {"plane", "irradiance"}},
+      {"Line: 3 + j8 ohm, 33 kV; current at 15 MW?", {"current"}},
   };
   for (const auto& [text, words] : cases) EXPECT_EQ(asked_words(tokenize(text)), words) << text;
   const std::vector<AskToken> t = tokenize("A 3 kg body falls 10 m. How fast does it hit the ground?");

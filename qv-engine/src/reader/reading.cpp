@@ -228,6 +228,20 @@ bool same_quantity(const ProcedureWords& words, std::size_t a, std::size_t b) {
          words.outputs[a].thing == words.outputs[b].thing;
 }
 
+// Whether the words the question asks with also fit an output other than
+// the target that is not the target's quantity in another unit ("air mass"
+// fits the absolute air mass as well as the relative one). Without asked
+// words nothing tells the outputs apart.
+bool fits_another_output(const ProcedureWords& words, std::size_t target, const std::vector<std::string>& asked) {
+  if (asked.empty()) return true;
+  for (std::size_t o = 0; o < words.outputs.size(); ++o) {
+    if (o == target || same_quantity(words, o, target)) continue;
+    const WordSet& terms = words.outputs[o].terms;
+    if (std::all_of(asked.begin(), asked.end(), [&](const std::string& t) { return terms.contains(t); })) return true;
+  }
+  return false;
+}
+
 // The primary output when the procedure declares it, else its only output.
 std::optional<std::string> primary_output(const ProcedureRecord& procedure) {
   if (find_output(procedure, procedure.primary)) return procedure.primary;
@@ -554,6 +568,29 @@ bool asks_fault_current(const NounPhrase& phrase, const std::vector<AskToken>& t
 
 }  // namespace
 
+namespace {
+
+// Whether asked words of the capability's own name it, not one of its
+// results: with the words after them ("plane of array irradiance") they
+// say at least half of the words of its name without remarks ("Air
+// mass"), or they fit no other result than the primary one.
+// "Torque" of "induction motor breakdown torque and starting torque" fits
+// the starting torque as well as the maximum one and names neither.
+bool names_whole(const ProcedureRecord& procedure, const ProcedureWords& words, const std::vector<std::string>& asked,
+                 const std::vector<std::string>& complement) {
+  const std::optional<std::string> primary = primary_output(procedure);
+  const std::optional<std::size_t> p = primary ? output_index(procedure, *primary) : std::nullopt;
+  if (!p || !fits_another_output(words, *p, asked)) return true;
+  const std::vector<std::string> name = content_words(without_remarks(procedure.name));
+  const auto said = std::count_if(name.begin(), name.end(), [&](const std::string& w) {
+    return std::find(asked.begin(), asked.end(), w) != asked.end() ||
+           std::find(complement.begin(), complement.end(), w) != complement.end();
+  });
+  return 2 * static_cast<std::size_t>(said) >= name.size();
+}
+
+}  // namespace
+
 AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
                               const std::vector<AskToken>& tokens) {
   const NounPhrase phrase = asked_phrase(tokens);
@@ -572,7 +609,8 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureW
   // speed, rotor speed and slip"): then that result is asked.
   if (!asked.empty() && !has_question_word(tokens) &&
       std::all_of(asked.begin(), asked.end(),
-                  [&](const std::string& t) { return words.own.contains(t) || !synonym_words(t).empty(); })) {
+                  [&](const std::string& t) { return words.own.contains(t) || !synonym_words(t).empty(); }) &&
+      names_whole(procedure, words, asked, asked_terms(phrase.complement))) {
     const std::optional<std::string> primary = primary_output(procedure);
     const std::optional<std::string> named = output_by_terms(procedure, words, tokens, phrase, asked);
     if (named && named != primary) return {named, false};
@@ -924,20 +962,6 @@ std::optional<std::string> unsaid_qualifier(const OutputWords& output, const Wor
     for (const std::string& piece : cut_pieces(head[i], '-'))
       if (utf8::length(piece) > 2 && !passed_over(piece) && !q.contains(piece)) return piece;
   return std::nullopt;
-}
-
-// Whether the words the question asks with also fit an output other than
-// the target that is not the target's quantity in another unit ("air mass"
-// fits the absolute air mass as well as the relative one). Without asked
-// words nothing tells the outputs apart.
-bool fits_another_output(const ProcedureWords& words, std::size_t target, const std::vector<std::string>& asked) {
-  if (asked.empty()) return true;
-  for (std::size_t o = 0; o < words.outputs.size(); ++o) {
-    if (o == target || same_quantity(words, o, target)) continue;
-    const WordSet& terms = words.outputs[o].terms;
-    if (std::all_of(asked.begin(), asked.end(), [&](const std::string& t) { return terms.contains(t); })) return true;
-  }
-  return false;
 }
 
 // The Ω sign and the ohm sign are units even where no number precedes them.

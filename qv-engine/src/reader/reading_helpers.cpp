@@ -85,13 +85,36 @@ bool in(const std::array<std::string_view, N>& table, std::string_view word) {
   return std::find(table.begin(), table.end(), word) != table.end();
 }
 
+// Words before a noun that make a question word after them one ("the
+// state", "an estimate").
+constexpr std::array<std::string_view, 5> kArticles{"the", "a", "an", "its", "their"};
+
+// The word a contraction opens ("what" of "what's"), else the word.
+std::string_view before_contraction(std::string_view word) {
+  return word.substr(0, std::min(word.find('\''), word.find("\u2019")));
+}
+
+bool is_mark(const AskToken& t, bool clause);
+
 // Whether the token at k is a word that asks: a question word, or "when"
-// before a verb of asking.
+// before a verb of asking. A question word after an article or before
+// "of" is a noun ("the final state of charge"), and "which" after "of" or
+// "in" within a sentence opens what is said of a thing ("6%, of which 1%
+// resistive"), not a question.
 bool asks_at(const std::vector<AskToken>& tokens, std::size_t k) {
   const AskToken& t = tokens[k];
   if (t.kind != TokenKind::Word) return false;
-  if (in(kQuestionWords, t.text)) return true;
-  return t.text == "when" && k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Word &&
+  const std::string_view word = before_contraction(t.text);
+  const bool after_word = k > 0 && tokens[k - 1].kind == TokenKind::Word;
+  if (in(kQuestionWords, word)) {
+    if (in(kAskingWords, word))
+      return !(word == "which" && after_word && (tokens[k - 1].text == "of" || tokens[k - 1].text == "in") && k > 1 &&
+               !is_mark(tokens[k - 2], false));
+    const bool noun = (after_word && in(kArticles, tokens[k - 1].text)) ||
+                      (k + 1 < tokens.size() && tokens[k + 1].text == "of");
+    return !noun;
+  }
+  return word == "when" && k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Word &&
          in(kAskingVerbs, tokens[k + 1].text);
 }
 
@@ -219,7 +242,7 @@ std::pair<std::size_t, std::size_t> find_question_clause(const std::vector<AskTo
     if (!asks_at(tokens, k)) continue;
     // A verb after "what", "which" or "how" in the same sentence ends the
     // asked phrase ("what power does the model give"); it opens no clause.
-    if (in(kAskingWords, tokens[k].text))
+    if (in(kAskingWords, before_contraction(tokens[k].text)))
       opener = k;
     else if (opener)
       continue;
@@ -251,11 +274,21 @@ NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
   // or the end of a sentence: "NOCT 46 °C, POA 600 W/m2: cell temperature?",
   // "GHI 600 W/m², day 100 — diffuse horizontal?", "... 0.2 pu. Fault
   // current in kA?".
+  // A name right before a value there states the value ("...: tilt 30°,
+  // DNI 800 W/m², albedo 0.2?"): the question then asks with its opening
+  // words.
+  const auto states_a_value = [&](const NounPhrase& phrase) {
+    const std::size_t after = phrase.head_positions.empty() ? 0 : phrase.head_positions.back() + 1;
+    return after > 0 && after < tokens.size() && tokens[after].kind == TokenKind::Number;
+  };
   if (!tokens.empty() && tokens.back().raw == "?") {
     for (std::size_t k = tokens.size() - 1; k > 0; --k) {
       const std::string& raw = tokens[k - 1].raw;
       if (is_mark(tokens[k - 1], false)) {
-        if (k + 1 < tokens.size() && tokens[k].kind == TokenKind::Word) return read_noun_phrase(tokens, k, tokens.size() - 1);
+        if (k + 1 < tokens.size() && tokens[k].kind == TokenKind::Word) {
+          NounPhrase phrase = read_noun_phrase(tokens, k, tokens.size() - 1);
+          if (!states_a_value(phrase)) return phrase;
+        }
         break;
       }
       // The tokens carry every dash as "-": one standing apart between
@@ -265,7 +298,11 @@ NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
       // A colon glued between numbers is a clock time's ("at 13:00 local
       // time?"): the question asks before it, not after it.
       if (raw == ":" && tokens[k].kind == TokenKind::Number && !tokens[k].after_space) break;
-      if (raw == ":" || dash) return read_noun_phrase(tokens, k, tokens.size() - 1);
+      if (raw == ":" || dash) {
+        NounPhrase phrase = read_noun_phrase(tokens, k, tokens.size() - 1);
+        if (!states_a_value(phrase)) return phrase;
+        break;
+      }
     }
   }
   if (tokens.empty() || tokens[0].kind != TokenKind::Word || in(kStatementOpeners, tokens[0].text)) return {};

@@ -188,4 +188,17 @@ TEST(ReaderAskData, RandomAndMutatedQuestions) {
   }
 }
 
+// An asked output that the values given do not compute is no answer: the
+// primary output never leads in its place, and the input it lacks is asked.
+TEST(ReaderAskData, AnAskedOutputNotComputedAsksForWhatItNeeds) {
+  qv::AskResult r = ask("Three-phase fault current in amperes at bus 2: network 0-1 0.2 pu, 1-2 0.3 pu, 100 MVA base.");
+  EXPECT_EQ(text_of(r, "outcome"), "NEEDS_INPUT") << text_of(r, "message");
+  ASSERT_TRUE(r.find("needs"));
+  EXPECT_EQ(qv::json_write(*r.find("needs")), "[\"V_base\"]");
+  EXPECT_EQ(r.find("answer"), nullptr);
+  r = ask("Three-phase fault current in amperes at bus 2: network 0-1 0.2 pu, 1-2 0.3 pu, 100 MVA and 11 kV base.");
+  EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << text_of(r, "message");
+  EXPECT_EQ(text_of(*r.find("answer"), "solved_for"), "If_A");
+}
+
 }  // namespace

@@ -208,8 +208,27 @@ AskResult run_reading(const NativeModel& model, const Reading& reading, std::str
     return result;
   }
   Answer answer = solve(model, reading.capability, reading.inputs, formula ? reading.target : std::optional<std::string>{});
-  if (const ProcedureRecord* procedure = find_record(model.data.procedures, reading.capability))
-    lead_with_target(answer, *procedure, reading);
+  const ProcedureRecord* procedure = find_record(model.data.procedures, reading.capability);
+  // An asked output the values given do not compute (a fault current in
+  // amperes without the base voltage) is no answer: the primary output
+  // would stand in its place. The optional inputs not given that have no
+  // default are asked for.
+  if (procedure && answer.outcome == kSolved && reading.target &&
+      std::none_of(answer.values.begin(), answer.values.end(),
+                   [&](const OutputValue& v) { return v.symbol == *reading.target; })) {
+    Reading asking = reading;
+    asking.doubts.push_back(make_doubt(Reason::AskedNotComputed, {*reading.target}));
+    for (const InputDecl& input : procedure->inputs)
+      if (!input.required && input.meaning.find("default") == std::string::npos &&
+          std::none_of(reading.inputs.begin(), reading.inputs.end(),
+                                          [&](const auto& given) { return given.first == input.symbol; }))
+        asking.needs.push_back(input.symbol);
+    result.append("outcome", JsonValue::string(std::string(kNeedsInput)));
+    result.append("needs", strings_json(asking.needs));
+    result.append("message", JsonValue::string(incomplete_message(model.data, asking, info.name)));
+    return result;
+  }
+  if (procedure) lead_with_target(answer, *procedure, reading);
   result.append("outcome", JsonValue::string(answer.outcome));
   // A value read by an exact relation says so: "Power in the wind (read: 40 m radius read as D = 80 m)."
   const std::string read_as =

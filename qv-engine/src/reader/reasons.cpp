@@ -45,6 +45,7 @@ constexpr std::array kReasons{
               "the question asks about a result of '{}', which this capability does not name"},
     ReasonRow{Reason::AskedUnitNotGiven, "asked_unit_not_given",
               "the answer is asked in '{}', which is no unit of the asked {}"},
+    ReasonRow{Reason::AskedNotComputed, "asked_not_computed", "the asked {} is not computed from the values given"},
     ReasonRow{Reason::MethodNotOffered, "method_not_offered",
               "the method '{}' is not one this capability offers; it offers {}"},
     ReasonRow{Reason::MethodOfOther, "method_of_other", "'{}' is a method of {}, not of this capability"},

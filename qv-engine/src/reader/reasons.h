@@ -49,6 +49,7 @@ enum class Reason : std::uint8_t {
   AskedNotCapabilityWord,  // "the asked '{}' is not a word of this capability"
   ComplementNotNamed,      // "the question asks about a result of '{}', which this capability does not name"
   AskedUnitNotGiven,       // "the answer is asked in '{}', which is no unit of the asked {}"
+  AskedNotComputed,        // "the asked {} is not computed from the values given"
   // Methods and kinds of a capability.
   MethodNotOffered,   // "the method '{}' is not one this capability offers; it offers {}"
   MethodOfOther,      // "'{}' is a method of {}, not of this capability"

@@ -862,7 +862,7 @@ bool question_names_capability(const ReadingWork& work) {
 
 Reading read_with_capability(const ReaderIndex& index, const ModelData& model, const ProcedureRecord& procedure,
                              const std::vector<AskToken>& question_tokens) {
-  const Annotation annotation = annotate(question_tokens);
+  const Annotation annotation = annotate(question_tokens, reads_c_as_celsius(model, procedure));
   const std::vector<AskToken>& tokens = annotation.tokens;
   // The index holds the words of the model's procedures; one from elsewhere
   // has its words read here.

@@ -139,13 +139,14 @@ double row_number(const JsonValue& row, std::string_view member) {
 // the reader cannot read.
 class NumberForms {
  public:
-  explicit NumberForms(const std::vector<AskToken>& tokens) : in_(tokens) {}
+  NumberForms(const std::vector<AskToken>& tokens, bool c_is_celsius) : in_(tokens), c_is_celsius_(c_is_celsius) {}
 
   void run(Annotation& out) {
     for (std::size_t p = 0; p < in_.size();) {
       std::size_t next = p;
       if (thousands(p, out, next) || voltage_ratio(p, out, next) || fraction(p, out, next) ||
-          detached_sign(p, out, next) || other_script_digits(p, out, next) || number_word(p, out, next)) {
+          detached_sign(p, out, next) || other_script_digits(p, out, next) || number_word(p, out, next) ||
+          celsius_c(p, out, next)) {
         p = next;
         continue;
       }
@@ -258,6 +259,27 @@ class NumberForms {
     push_number(out, number_token(shortest_number(quotient).number_text(), quotient, top.after_space),
                 top.raw + "/" + bottom.raw);
     next = p + 3;
+    return true;
+  }
+
+  // "15 C" where the capability reads no charge: degrees Celsius, written
+  // "degC" so that the unit reader reads it so. A "C rate" ("2 C rate") is
+  // a current, and "C" glued to more ("C/min", "C^2") another unit.
+  bool celsius_c(std::size_t p, Annotation& out, std::size_t& next) {
+    if (!c_is_celsius_ || in_[p].raw != "C" || p == 0 || !is_number(in_[p - 1]) || out.tokens.empty() ||
+        !is_number(out.tokens.back()))
+      return false;
+    if (p + 1 < in_.size()) {
+      const AskToken& after = in_[p + 1];
+      const bool glued_on = !after.after_space && (after.kind != TokenKind::Symbol || is_symbol_raw(after, "/") ||
+                                                   is_symbol_raw(after, "^") || is_sign(after));
+      if (glued_on || is_word(after, "rate")) return false;
+    }
+    AskToken celsius = in_[p];
+    celsius.raw = "degC";
+    celsius.text = "degc";
+    out.tokens.push_back(std::move(celsius));
+    next = p + 1;
     return true;
   }
 
@@ -400,6 +422,7 @@ class NumberForms {
   }
 
   const std::vector<AskToken>& in_;
+  bool c_is_celsius_;
 };
 
 // The typed spans over the tokens as read, each recogniser on the tokens no
@@ -632,11 +655,31 @@ class TypedSpans {
 
 }  // namespace
 
-Annotation annotate(const std::vector<AskToken>& tokens) {
+Annotation annotate(const std::vector<AskToken>& tokens, bool c_is_celsius) {
   Annotation out;
-  NumberForms(tokens).run(out);
+  NumberForms(tokens, c_is_celsius).run(out);
   TypedSpans(out).run();
   return out;
+}
+
+bool reads_c_as_celsius(const ModelData& model, const ProcedureRecord& procedure) {
+  static const std::optional<ParsedUnit> kelvin = [] {
+    TextResult<ParsedUnit> k = parse_unit("K");
+    return k.ok() ? std::optional<ParsedUnit>(k.value()) : std::nullopt;
+  }();
+  static const std::optional<ParsedUnit> coulomb = [] {
+    TextResult<ParsedUnit> c = parse_unit("C");
+    return c.ok() ? std::optional<ParsedUnit>(c.value()) : std::nullopt;
+  }();
+  if (!kelvin || !coulomb) return false;
+  bool temperature = false;
+  for (const InputDecl& input : procedure.inputs) {
+    const Dimension* dim = kind_dimension(model, input.kind);
+    if (!dim) continue;
+    if (dimensions_equal(*dim, coulomb->dim)) return false;
+    temperature = temperature || dimensions_equal(*dim, kelvin->dim);
+  }
+  return temperature;
 }
 
 // ---------------------------------------------------------------------------

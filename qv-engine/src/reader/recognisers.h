@@ -20,7 +20,14 @@ namespace qv {
 // times, UTC offsets or dates out of their range are spans of values the
 // reader cannot read. Direction words and months are the lexicon's
 // "directions" and "months".
-Annotation annotate(const std::vector<AskToken>& tokens);
+// With c_is_celsius, a lone "C" after a number ("15 C") is read as degrees
+// Celsius ("15 degC"); a "C rate" stays as written.
+Annotation annotate(const std::vector<AskToken>& tokens, bool c_is_celsius = false);
+
+// Whether a capability reads a lone "C" after a number as degrees Celsius:
+// it takes a temperature and no electric charge, so the "C" cannot be a
+// coulomb it reads.
+bool reads_c_as_celsius(const ModelData& model, const ProcedureRecord& procedure);
 
 // The values of the typed spans placed on the inputs whose meanings take
 // them: a clock time on the one input of a clock time in hours, a UTC

@@ -346,16 +346,19 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
   for (const OutputDecl& d : procedure.outputs) {
     OutputWords o;
     o.words = declaration_words(d.meaning, d.symbol);
-    const std::string whole = normalize_word(to_lower_case(d.symbol));
+    // A symbol that is an English word of no content ("In", the neutral
+    // current) is never named by that word ("the fault current in pu").
+    std::string whole = normalize_word(to_lower_case(d.symbol));
+    if (is_stop_word(whole)) whole.clear();
     o.terms = o.words;
-    o.terms.insert(whole);
+    if (!whole.empty()) o.terms.insert(whole);
     add_content_words(o.meaning_words, d.meaning);
     o.clause_terms = o.meaning_words;
-    o.clause_terms.insert(whole);
+    if (!whole.empty()) o.clause_terms.insert(whole);
     o.head = opening_head(d.meaning);
     o.base = quantity_base(d.meaning);
     o.main_terms = declaration_words(without_remarks(d.meaning), d.symbol);
-    o.main_terms.insert(whole);
+    if (!whole.empty()) o.main_terms.insert(whole);
     if (const std::optional<ParsedUnit> given = meaning_unit(d.meaning, true)) {
       o.dim = given->dim;
     } else if (TextResult<ParsedUnit> unit = parse_unit(d.unit); unit.ok() && !is_dimensionless(unit.value().dim)) {

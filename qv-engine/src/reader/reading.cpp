@@ -17,6 +17,7 @@
 #include "base/utf8.h"
 #include "model/units.h"
 #include "reader/lexicon.h"
+#include "reader/list_words.h"
 #include "reader/method_names.h"
 #include "reader/question_text.h"
 #include "reader/reading_helpers.h"
@@ -208,7 +209,10 @@ std::vector<std::string> asked_terms(const std::vector<std::string>& words) {
     if (w.find('-') != std::string::npos)
       for (const std::string& piece : cut_pieces(w, '-')) terms.push_back(normalize_word(piece));
   }
-  std::erase_if(terms, [](const std::string& t) { return passed_over(t); });
+  // A per-unit mark says the unit ("the fault current in pu"), not which
+  // result: an output whose meaning writes "(pu)" is not named by it.
+  const std::set<std::string>& per_unit = list_reading::list_words().per_unit;
+  std::erase_if(terms, [&](const std::string& t) { return passed_over(t) || per_unit.contains(t); });
   // A synonym engineers use stands for the model's words, right after it:
   // "cell temp" asks for the "temperature".
   std::vector<std::string> with_meanings;
@@ -613,7 +617,15 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureW
       names_whole(procedure, words, asked, asked_terms(phrase.complement))) {
     const std::optional<std::string> primary = primary_output(procedure);
     const std::optional<std::string> named = output_by_terms(procedure, words, tokens, phrase, asked);
-    if (named && named != primary) return {named, false};
+    // A result the name lists is singled out by the head of its meaning
+    // ("slip"), not by a piece of its symbol ("disc" of v_disc in "Actuator
+    // disc: a = 0.25, ...", which names the capability).
+    const auto meaning_head_asked = [&](const std::string& symbol) {
+      const std::optional<std::size_t> o = output_index(procedure, symbol);
+      return o && std::any_of(asked.begin(), asked.end(),
+                              [&](const std::string& t) { return head_is(words.outputs[*o].head, t); });
+    };
+    if (named && named != primary && meaning_head_asked(*named)) return {named, false};
     // The primary quantity, in the unit the question writes it in.
     OutputList same;
     if (const std::optional<std::size_t> p = primary ? output_index(procedure, *primary) : std::nullopt)

@@ -267,9 +267,42 @@ bool has_question_word(const std::vector<AskToken>& tokens) {
   return start < tokens.size() && asks_at(tokens, start);
 }
 
+namespace {
+
+// The position after an arrow at k ("->", "=>", "→", "⇒"), or none.
+std::optional<std::size_t> after_arrow(const std::vector<AskToken>& tokens, std::size_t k) {
+  const AskToken& t = tokens[k];
+  if (t.kind != TokenKind::Symbol) return std::nullopt;
+  if (t.raw == "\u2192" || t.raw == "\u21D2") return k + 1;
+  if ((t.raw == "-" || t.raw == "=") && k + 1 < tokens.size() && tokens[k + 1].raw == ">" && !tokens[k + 1].after_space)
+    return k + 2;
+  return std::nullopt;
+}
+
+// A terse question that states its values, then an arrow and the words of
+// what it asks ("a = 0.25, U = 12 m/s -> far wake velocity"): the words
+// after the last arrow, when they are words only (an arrow between two
+// lists of numbers pairs them).
+std::optional<NounPhrase> phrase_after_arrow(const std::vector<AskToken>& tokens) {
+  std::size_t end = tokens.size();
+  while (end > 0 && is_mark(tokens[end - 1], false)) --end;
+  for (std::size_t k = end; k > 0; --k) {
+    const std::optional<std::size_t> after = after_arrow(tokens, k - 1);
+    if (!after) continue;
+    if (*after >= end) return std::nullopt;
+    for (std::size_t j = *after; j < end; ++j)
+      if (tokens[j].kind != TokenKind::Word) return std::nullopt;
+    return read_noun_phrase(tokens, *after, end);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
   const auto [start, end] = find_question_clause(tokens);
   if (has_question_word(tokens)) return read_noun_phrase(tokens, start + 1, end);
+  if (std::optional<NounPhrase> arrowed = phrase_after_arrow(tokens)) return *arrowed;
   // A terse question states its values, then asks after a colon, a dash
   // or the end of a sentence: "NOCT 46 °C, POA 600 W/m2: cell temperature?",
   // "GHI 600 W/m², day 100 — diffuse horizontal?", "... 0.2 pu. Fault

@@ -1,0 +1,43 @@
+// Ways an asked output could be taken for another: a per-unit mark read as
+// a word of a result, a piece of a symbol read as the asked result where the
+// question names the capability, the words after an arrow. Each gives the
+// asked output or no answer, never another output.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/json.h"
+#include "reader_test_support.h"
+
+namespace {
+
+using energy::testing::ask;
+using energy::testing::text_of;
+
+TEST(ReaderAskedTraps, TheAskedOutputOrNone) {
+  const std::string ll = "Line-to-line fault with X1 = 0.2 pu, X2 = 0.3 pu and X0 = 0.1 pu: ";
+  const std::string disc = "actuator disc, a = 0.2, U = 10 m/s, 40 m diameter, rho 1.2 kg/m3 ";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* target;  // none: not solved
+  } cases[] = {
+      {"a per-unit mark after the fault current", ll + "fault current in pu?", "Ib"},
+      {"a per-unit mark after a question word", ll + "what is the fault current in pu?", "Ib"},
+      {"the neutral current by its name", ll + "neutral current?", "In"},
+      {"the capability named, its primary", "Actuator disc: a = 0.2, v = 10 m/s, D = 40 m, rho = 1.2 kg/m3", "Cp"},
+      {"after an arrow", disc + "-> wind speed in the far wake", "v_wake"},
+      {"after an arrow sign", disc + "\u2192 thrust", "T"},
+  };
+  for (const auto& c : cases) {
+    const auto r = ask(c.question);
+    if (*c.target) {
+      EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << c.name << ": " << text_of(r, "message");
+      EXPECT_EQ(text_of(r, "target"), c.target) << c.name;
+    } else {
+      EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.name << ": " << text_of(r, "target");
+    }
+  }
+}
+
+}  // namespace

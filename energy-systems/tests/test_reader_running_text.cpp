@@ -53,6 +53,15 @@ void expect_read_as(const qv::Reading& reading, const char* question,
   }
 }
 
+// Every stated value placed, on exactly these inputs in this order, each as
+// the ask result writes it (a JSON object).
+void expect_placed_as(const qv::Reading& reading, const char* question, const char* inputs) {
+  EXPECT_EQ(reading.unread, 0u) << question;
+  qv::JsonValue got = qv::JsonValue::object();
+  for (const auto& [symbol, value] : reading.inputs) got.append(symbol, qv::json_from_input_value(value));
+  EXPECT_EQ(qv::json_write(got), qv::json_write(qv::json_parse(inputs).value())) << question;
+}
+
 // Questions in running text, no "symbol = value", each with the capability
 // that reads it, the output it asks for and that output's value (checked by
 // hand: P = sqrt(3) 400 V 20 A 0.85, n_s = 120 f / p, and so on).
@@ -350,11 +359,35 @@ TEST(ReaderRunningText, PlacesInTheSentenceTellValuesOfOneKindApart) {
         EXPECT_TRUE(symbol != "p1" && symbol != "p2") << c.question << ": " << symbol;
       continue;
     }
-    EXPECT_EQ(reading.unread, 0u) << c.question;
-    qv::JsonValue got = qv::JsonValue::object();
-    for (const auto& [symbol, value] : reading.inputs) got.append(symbol, qv::json_from_input_value(value));
-    EXPECT_EQ(qv::json_write(got), qv::json_write(qv::json_parse(c.inputs).value())) << c.question;
+    expect_placed_as(reading, c.question, c.inputs);
   }
+}
+
+// The words of one value are not another's: those after a colon or inside
+// a bracket that holds a value of its own name what follows ("azimuth 160:
+// solar zenith 50 degrees", "a 20° plane (azimuth 220°)"), a word leading to
+// a value names it ("facing 170°"), and "model:" before a value that words
+// name is no other capability's input "model".
+TEST(ReaderRunningText, WordsOfOneValueAreNotAnothers) {
+  struct Case {
+    const char* question;
+    const char* inputs;
+  };
+  const std::vector<Case> cases{
+      {"Isotropic model, 15 degree tilt, azimuth 160: solar zenith 50 degrees, solar azimuth 200 degrees, DNI 700 "
+       "W/m^2, GHI 600 W/m^2, DHI 150 W/m^2, albedo 0.2. Sky diffuse?",
+       R"({"tilt": 15.0, "surface_azimuth": 160.0, "zenith": 50.0, "azimuth": 200.0, "dni": "700 W/m^2", "ghi": "600 W/m^2",
+           "dhi": "150 W/m^2", "albedo": 0.2})"},
+      {"Isotropic sky diffuse on a 20° plane (azimuth 220°) with the sun at 30° zenith and 180° azimuth, DNI 700 "
+       "W/m^2, GHI 600 W/m^2, DHI 150 W/m^2, albedo 0.2?",
+       R"({"tilt": 20.0, "surface_azimuth": 220.0, "zenith": 30.0, "azimuth": 180.0, "dni": "700 W/m^2", "ghi": "600 W/m^2",
+           "dhi": "150 W/m^2", "albedo": 0.2})"},
+      {"Isotropic sky diffuse by the Liu-Jordan model: 25° tilt facing 170°, sun zenith 40° and sun azimuth 150°, "
+       "DNI 700 W/m^2, GHI 600 W/m^2, DHI 150 W/m^2, albedo 0.2?",
+       R"({"tilt": 25.0, "surface_azimuth": 170.0, "zenith": 40.0, "azimuth": 150.0, "dni": "700 W/m^2", "ghi": "600 W/m^2",
+           "dhi": "150 W/m^2", "albedo": 0.2})"},
+  };
+  for (const Case& c : cases) expect_placed_as(read_by("energy_poa_isotropic", c.question), c.question, c.inputs);
 }
 
 // Names listed as the values are listed give each value the name in its

@@ -63,13 +63,15 @@ constexpr float kResultPlaceScore = 3.0f;
 // ("pressure 1013 hPa measured at 0 m" against the temperature's height).
 constexpr float kMeasurementPlaceScore = 2.0f;
 
-// A value said at one end of a range ("from 30 bar to 700 bar") is the
-// input whose meaning says that end ("initial", "final", "target") as
-// surely as the asked result's place is; at the other end it may not go at
-// all (number_features). A word that names every input of its kind ("a 90 m
-// height" of the target, measurement and obstacle heights) does not tell
-// them apart, and the range's end must outweigh it by the margin.
-constexpr float kRangeSideScore = 3.0f;
+// A value the word before it leads to is the input whose meaning that
+// word names, as surely as the asked result's place is: an end of a range
+// ("from 30 bar to 700 bar": "initial", "final", "target"; a value at one
+// end may not go to the other end's input at all, number_features), the
+// direction a surface faces ("facing 190°": its azimuth). A word that names
+// every input of its kind ("a 90 m height" of the target, measurement and
+// obstacle heights) does not tell them apart, and the lead word must
+// outweigh it by the margin.
+constexpr float kLeadWordScore = 3.0f;
 
 // How much more the best assignment must score than any other over the
 // values the two place differently: a value whose words fit one input 1.4
@@ -89,7 +91,7 @@ float placement_score(const PlacementFeatures& f) {
   float score = kWordsWeight * f.words;
   if (f.result_place) score += kResultPlaceScore;
   if (f.measurement_place) score += kMeasurementPlaceScore;
-  if (f.range_side) score += kRangeSideScore;
+  if (f.lead_word) score += kLeadWordScore;
   if (f.unit_alone) score += kUnitAloneScore;
   else if (f.bare_value && f.words == 0.0f) score += kBareValueScore;
   return f.outnamed ? kOutnamedFactor * score : score;

@@ -42,8 +42,8 @@ struct PlacementFeatures {
                                 // meaning puts its result at this input ("wind speed at h2")
   bool measurement_place = false;  // it is where another stated value was measured ("5 m/s at 10 m"), and the
                                    // input is a measurement's place ("measurement height")
-  bool range_side = false;      // said "from" or "to" of a range ("from 30 bar to 700 bar"), and the input's
-                                // meaning says that end ("initial pressure")
+  bool lead_word = false;       // the word that leads to it names a word of the input's meaning: an end of a
+                                // range ("from 30 bar to 700 bar": "initial pressure"), "facing 190°" (azimuth)
 };
 
 // One row per stated value, one column per input, every row of one length.

@@ -190,8 +190,12 @@ void read_assignments(ReadingWork& work) {
         break;
       }
     if (!input) {
+      // Another capability's input given a value, unless words after it
+      // name the value ("the Perez model: 35° tilt, ..." names a tilt).
       const TokenKind kind = tokens[i + 2].kind;
-      if ((kind == TokenKind::Number || kind == TokenKind::Group) && !work.used[i + 2] &&
+      const bool named_after = tokens[i + 1].raw == ":" && kind == TokenKind::Number &&
+                               !stands_alone(tokens, i + 2 + value_extent(tokens, i + 2));
+      if ((kind == TokenKind::Number || kind == TokenKind::Group) && !work.used[i + 2] && !named_after &&
           is_symbol_of_some_capability(work.index, tokens[i].text)) {
         work.used[i + 2] = true;
         ++work.reading.unread;
@@ -256,7 +260,7 @@ struct StatedNumber {
   const NumberedThing* thing = nullptr;  // the named thing it is said of ("transformer 1 is rated 630 kVA")
   bool measurement_place = false;  // where another stated value was measured ("5 m/s at 10 m")
   bool result_place = false;       // where the asked result is ("wind speed at 80 m", "the 100 m wind speed")
-  std::string range_word;          // "from" or "to" said before it, of a range of values of its kind
+  std::string lead_word;           // the word said right before it that the lexicon reads ("from", "facing")
 };
 
 // The number at p with its unit (written after it, or given it by the run
@@ -429,12 +433,14 @@ bool of_one_kind(const StatedNumber& a, const StatedNumber& b) {
   return a.percent == b.percent;
 }
 
-// The values said after "from" and "to" of a range of one kind: "from 30
-// bar to 700 bar", "from 1 bar, 20 °C to 5 bar", "6.2 m/s measured at 40 m
-// to a 100 m hub". A value after "from" is one only with a value of its
-// kind after "to" later in its sentence; a value after "to", with one of its
-// kind before it in its sentence.
-void mark_range_words(const std::vector<AskToken>& tokens, std::vector<StatedNumber>& numbers) {
+// The word said right before each value, articles passed over, when the
+// lexicon's before_value rows read it: "facing 190°" (the direction a
+// surface faces), and the ends of a range of one kind, "from 30 bar to 700
+// bar", "from 1 bar, 20 °C to 5 bar", "6.2 m/s measured at 40 m to a 100 m
+// hub". A value after "from" is an end only with a value of its kind after
+// "to" later in its sentence; a value after "to", with one of its kind
+// before it in its sentence.
+void mark_lead_words(const std::vector<AskToken>& tokens, std::vector<StatedNumber>& numbers) {
   const auto word_before = [&](const StatedNumber& n) -> std::string_view {
     std::size_t k = n.position;
     while (k > 0 && tokens[k - 1].kind == TokenKind::Word && is_article(tokens[k - 1].text)) --k;
@@ -451,13 +457,15 @@ void mark_range_words(const std::vector<AskToken>& tokens, std::vector<StatedNum
     if (word == "from") {
       for (std::size_t later = r + 1; later < numbers.size() && one_sentence(numbers[r], numbers[later]); ++later)
         if (word_before(numbers[later]) == "to" && of_one_kind(numbers[r], numbers[later])) {
-          numbers[r].range_word = "from";
+          numbers[r].lead_word = word;
           break;
         }
     } else if (word == "to") {
       for (std::size_t before = 0; before < r; ++before)
         if (one_sentence(numbers[before], numbers[r]) && of_one_kind(numbers[before], numbers[r]))
-          numbers[r].range_word = "to";
+          numbers[r].lead_word = word;
+    } else if (!lead_word_meanings(word).empty()) {
+      numbers[r].lead_word = word;
     }
   }
 }
@@ -826,7 +834,7 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
   }
   name_where_measured(work.model, tokens, table.numbers);
   mark_result_places(tokens, asked, table.numbers);
-  mark_range_words(tokens, table.numbers);
+  mark_lead_words(tokens, table.numbers);
   for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
     const InputDecl& d = work.procedure.inputs[i];
     if (!is_number_input(d) || work.placed.contains(d.symbol)) continue;
@@ -914,15 +922,15 @@ FeatureTable number_features(const ReadingWork& work, NumberTable& table) {
   FeatureTable features(rows, std::vector<PlacementFeatures>(columns));
   for (std::size_t r = 0; r < rows; ++r) {
     const StatedNumber& n = table.numbers[r];
-    const std::vector<std::string> side = range_side_words(n.range_word);
-    const std::vector<std::string> other_side = other_range_side_words(n.range_word);
+    const std::vector<std::string> side = lead_word_meanings(n.lead_word);
+    const std::vector<std::string> other_side = other_end_meanings(n.lead_word);
     for (std::size_t c = 0; c < columns; ++c) {
       if (!table.fits[r][c]) continue;
       PlacementFeatures& f = features[r][c];
       const WordSet& main = table.input_words[c]->main_words;
-      f.range_side = holds_any(main, side);
+      f.lead_word = holds_any(main, side);
       // A value at one end of a range is no value of the other end.
-      f.fits = !elsewhere[r][c] && (f.range_side || !holds_any(main, other_side));
+      f.fits = !elsewhere[r][c] && (f.lead_word || !holds_any(main, other_side));
       f.result_place = n.result_place && result_input[c];
       f.measurement_place = n.measurement_place && !n.result_place && measurement_input[c];
       f.words = context_score(n.scored, table.input_words[c]->words, work.index.idf);

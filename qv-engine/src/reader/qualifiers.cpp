@@ -54,7 +54,7 @@ bool is_qualifier_word(std::string_view word) {
   return words.contains(std::string(word));
 }
 
-std::vector<std::string> range_side_words(std::string_view word) {
+std::vector<std::string> lead_word_meanings(std::string_view word) {
   std::vector<std::string> out;
   if (word.empty()) return out;
   for (const JsonValue& row : reader_lexicon().section("qualifiers"))
@@ -62,9 +62,9 @@ std::vector<std::string> range_side_words(std::string_view word) {
   return out;
 }
 
-std::vector<std::string> other_range_side_words(std::string_view word) {
-  if (word == "from") return range_side_words("to");
-  if (word == "to") return range_side_words("from");
+std::vector<std::string> other_end_meanings(std::string_view word) {
+  if (word == "from") return lead_word_meanings("to");
+  if (word == "to") return lead_word_meanings("from");
   return {};
 }
 

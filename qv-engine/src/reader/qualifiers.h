@@ -34,14 +34,14 @@ void add_qualifier_words(std::vector<ContextWord>& words);
 // quantity: those of the lexicon's rows and of the side spans below.
 bool is_qualifier_word(std::string_view word);
 
-// The meaning words that the word said right before a value of a range
-// gives that value, by the lexicon's "qualifiers" rows with "before_value"
-// ({"before_value": "from", "means": "initial"}): in "from 30 bar to 700
-// bar" the 30 bar is the initial pressure, the 700 bar the final one. The
-// words the other end of the range gives are those of the other word
-// ("from" and "to"). None for a word without a row.
-std::vector<std::string> range_side_words(std::string_view word);
-std::vector<std::string> other_range_side_words(std::string_view word);
+// The meaning words that the word said right before a value gives it, by
+// the lexicon's "qualifiers" rows with "before_value" ({"before_value":
+// "from", "means": "initial"}): in "from 30 bar to 700 bar" the 30 bar is
+// the initial pressure, the 700 bar the final one; "facing 190°" is an
+// azimuth. Those of the other end of a range are the other word's ("from"
+// and "to"); none for another word. None for a word without a row.
+std::vector<std::string> lead_word_meanings(std::string_view word);
+std::vector<std::string> other_end_meanings(std::string_view word);
 
 // ---------------------------------------------------------------------------
 // 2. Qualifier spans beside a value

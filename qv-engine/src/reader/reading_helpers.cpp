@@ -123,6 +123,14 @@ bool is_mark(const AskToken& t, bool clause) {
   return t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == ";" || (clause && t.raw == ",");
 }
 
+// Whether the token at i opens a bracket that holds a number before it closes.
+bool opens_bracket_of_value(const std::vector<AskToken>& tokens, std::size_t i) {
+  if (tokens[i].raw != "(") return false;
+  for (std::size_t k = i + 1; k < tokens.size() && tokens[k].raw != ")"; ++k)
+    if (tokens[k].kind == TokenKind::Number) return true;
+  return false;
+}
+
 // The pieces of a word between hyphens, apostrophes removed.
 std::vector<std::string> hyphen_pieces(std::string_view text) {
   std::vector<std::string> out;
@@ -367,7 +375,15 @@ std::vector<ContextWord> context_words(const std::vector<AskToken>& tokens, std:
         return next;
       },
       [](std::size_t taken) { return taken == 0 ? kFirstAfter : kLaterAfter; },
-      [&](std::size_t i) { return tokens[i].kind == TokenKind::Word && in(kPhraseOpeners, tokens[i].text); }, out);
+      [&](std::size_t i) {
+        // A colon after the value opens what follows ("azimuth 170: solar
+        // zenith 25°"); before it, it links a name to the value ("tilt: 30°").
+        // A bracket after the value that holds a value of its own names that
+        // one ("a 45° plane (azimuth 200°)").
+        if (tokens[i].kind == TokenKind::Symbol) return tokens[i].raw == ":" || opens_bracket_of_value(tokens, i);
+        return tokens[i].kind == TokenKind::Word && in(kPhraseOpeners, tokens[i].text);
+      },
+      out);
   return out;
 }
 

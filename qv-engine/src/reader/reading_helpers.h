@@ -84,8 +84,10 @@ std::vector<std::string> asked_words(const std::vector<AskToken>& tokens);
 // Before the value the walk also stops at the tokens of another value (its
 // unit and the words after it that name it, which value_token marks when
 // given: "a 60 kWh pack need with 3.6 V" says nothing of the 3.6 V); after
-// it, at a word that opens another phrase ("with", "at", "to", ...): "400 V
-// with a power factor" says nothing of the 400 V.
+// it, at a word that opens another phrase ("with", "at", "to", ...), at a
+// colon or at a bracket that holds a value: "400 V with a power factor"
+// says nothing of the 400 V, nor does "azimuth 170: solar zenith 25°" call
+// the 170 solar, nor "a 45° plane (azimuth 200°)" the 45° an azimuth.
 std::vector<ContextWord> context_words(const std::vector<AskToken>& tokens, std::size_t position, std::size_t extent,
                                        const std::vector<bool>* value_token = nullptr);
 

@@ -183,6 +183,24 @@ TEST(ReaderLists, ValuesNamedByAListOfQualifiersGoToTheInputsTheyName) {
   for (const ReadCase& c : cases) expect_read(c);
 }
 
+// Values of one test parted by joiners, each in a unit of its own
+// dimension, go to the inputs that the group's name tells from the others.
+TEST(ReaderLists, GroupsOfValuesGoToTheInputsTheirNameTells) {
+  const std::vector<ReadCase> cases = {
+      {"two groups named by their tests, the second in brackets",
+       "Equivalent series resistance from a short-circuit test reading 60 V, 10 A and 300 W (the open-circuit test "
+       "read 2400 V, 0.8 A and 180 W).",
+       "energy_transformer_tests", "Req",
+       R"({"Voc": "2400 V", "Ioc": "0.8 A", "Poc": "180 W", "Vsc": "60 V", "Isc": "10 A", "Psc": "300 W"})", 3.0},
+      {"groups named by abbreviations, parted by a semicolon",
+       "Transformer test data: OC 2300 V, 0.5 A, 350 W; SC 150 V, 12 A, 700 W. Short-circuit power factor?",
+       "energy_transformer_tests", "pf_sc",
+       R"({"Voc": "2300 V", "Ioc": "0.5 A", "Poc": "350 W", "Vsc": "150 V", "Isc": "12 A", "Psc": "700 W"})",
+       700.0 / (150.0 * 12.0)},
+  };
+  for (const ReadCase& c : cases) expect_read(c);
+}
+
 TEST(ReaderLists, CostCurvesAreReadAsRowsOfTheirCoefficientsAndLimits) {
   const std::vector<ReadCase> cases = {
       {"polynomials with their limits in brackets, a sign kept with its term",
@@ -285,6 +303,10 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "and 0.1 pu (positive, negative)?", "which input each value listed as 'positive, negative' goes to"},
       {"a name in brackets that names no input", "Single line-to-ground fault current: sequence reactances 0.2, 0.3 "
        "and 0.1 pu (positive, reverse and zero)?", "listed as 'positive, reverse and zero'"},
+      {"a test named twice", "Transformer test data: OC 2300 V, 0.5 A, 350 W; OC 150 V, 12 A, 700 W. Short-circuit "
+       "power factor?", "which inputs the values '150 V, 12 A, 700 W' go to is not clear"},
+      {"a run of two tests under one name", "Transformer test data: open-circuit 2300 V, 0.5 A, 350 W, 150 V, 12 A, "
+       "700 W. Short-circuit power factor?", "which inputs the values '2300 V, 0.5 A, 350 W' go to is not clear"},
       {"a charge written with a sign", "Coulomb counting for a 40 Ah battery at 50% state of charge: discharged at 8 A "
        "for 1 h, then charged at -4 A for 1 h. What is the final state of charge?",
        "whether currents rises or falls is not clear"},

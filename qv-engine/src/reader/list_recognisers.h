@@ -70,6 +70,12 @@ void read_cost_curves(ReadingWork& work);
 // Lists of values said of several number inputs (named_lists.cpp), run by
 // read_written_lists for every capability.
 void read_named_lists(ReadingWork& work);
+// Values of one test or one unit parted by joiners, each in a unit of its
+// own dimension ("a no-load test reading 400 V, 1.5 A and 120 W", "OC 2300
+// V, 0.5 A, 350 W"): each goes to the input of its unit that the words of
+// the group's name tell from the others ("no-load", "OC": the open-circuit
+// test's), every one or none.
+void read_value_groups(ReadingWork& work);
 // A unit written once after a run of values each named by its own words as
 // a value of that unit ("DNI 700, GHI 590, DHI 140 W/m^2") is the unit of
 // every bare value of the run, recorded in the work's run_unit for the

@@ -1,11 +1,12 @@
 // Lists of values said of several number inputs (list_recognisers.h):
-// values named by a list of qualifiers, and a unit written once after a
-// run of named values.
+// values named by a list of qualifiers, groups of values of one test, and
+// a unit written once after a run of named values.
 //
 // Sections:
 //   1. Values named by a list of qualifiers
-//   2. A unit shared by a run of named values
-//   3. The stage
+//   2. Groups of values of one test
+//   3. A unit shared by a run of named values
+//   4. The stage
 #include <algorithm>
 #include <cstddef>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "base/text_case.h"
 #include "reader/list_recognisers.h"
 #include "reader/list_words.h"
+#include "reader/qualifiers.h"
 #include "reader/question_text.h"
 #include "reader/reading_helpers.h"
 #include "reader/reasons.h"
@@ -24,6 +26,14 @@
 namespace qv {
 
 using namespace list_reading;
+
+namespace {
+
+// Most words of the name written before a group of values of one test:
+// "a no-load test reading", "the short-circuit test read".
+constexpr std::size_t kMaxGroupNameWords = 4;
+
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // 1. Values named by a list of qualifiers
@@ -253,7 +263,126 @@ void read_values_of_elided_names(ReadingWork& work) {
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// 2. A unit shared by a run of named values
+// 2. Groups of values of one test
+
+namespace {
+
+// The words of the name written before a group's first value at p ("a
+// no-load test reading", "OC", "the short-circuit test read"), each whole
+// and in its hyphen pieces, with the meaning words the lexicon's
+// qualifiers give them ("OC" open, "no-load" open); the links right before
+// p passed over, up to kMaxGroupNameWords words; first is set to the
+// name's first token.
+WordSet group_name_words(const std::vector<AskToken>& tokens, std::size_t p, std::size_t& first) {
+  std::size_t k = p;
+  while (k > 0 && links_to_value(tokens[k - 1])) --k;
+  std::vector<ContextWord> words;
+  for (std::size_t n = 0; k > 0 && n < kMaxGroupNameWords; --k, ++n) {
+    const AskToken& t = tokens[k - 1];
+    if (t.kind != TokenKind::Word || is_stop_word(t.text) || is_connector_word(t.text)) break;
+    words.push_back({normalize_word(t.text), 1.0f, k - 1});
+    for (const std::string& piece : cut_pieces(t.text, '-'))
+      if (!piece.empty() && !is_stop_word(piece)) words.push_back({normalize_word(piece), 1.0f, k - 1});
+  }
+  first = k;
+  add_qualifier_words(words);
+  WordSet out;
+  for (ContextWord& w : words) out.insert(std::move(w.word));
+  return out;
+}
+
+// The number input a group's value goes to, open or already given: of the
+// inputs its unit fits, the one that holds every word of the group's name
+// that tells those inputs apart (a word some hold and others do not), at
+// least one; none for no such input or several.
+std::optional<std::size_t> input_of_group(const ReadingWork& work, const WordSet& name, const NamedValue& value) {
+  std::vector<std::size_t> fitting;
+  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+    const InputDecl& d = work.procedure.inputs[i];
+    if (is_number_input(d) && d.type != "integer" &&
+        unit_fit(work.model, d, value.unit, &work.words.inputs[i].given_in).fits)
+      fitting.push_back(i);
+  }
+  const auto holds_all = [&](std::size_t i, const std::vector<std::string>& words) {
+    return std::all_of(words.begin(), words.end(), [&](const std::string& w) { return work.words.inputs[i].words.contains(w); });
+  };
+  std::vector<std::string> telling;
+  for (const std::string& w : name) {
+    const auto holding = std::count_if(fitting.begin(), fitting.end(), [&](std::size_t i) { return holds_all(i, {w}); });
+    if (holding > 0 && static_cast<std::size_t>(holding) < fitting.size()) telling.push_back(w);
+  }
+  if (telling.empty()) return std::nullopt;
+  std::optional<std::size_t> found;
+  for (std::size_t i : fitting) {
+    if (!holds_all(i, telling)) continue;
+    if (found) return std::nullopt;
+    found = i;
+  }
+  return found;
+}
+
+// The group's values as written, for a doubt: "2300 V, 0.5 A, 350 W".
+std::string group_text(const std::vector<AskToken>& tokens, const std::vector<NamedValue>& group) {
+  std::string out;
+  for (const NamedValue& v : group)
+    out += (out.empty() ? "" : ", ") + tokens[v.first].raw + (v.unit ? " " + v.unit->text : "");
+  return out;
+}
+
+}  // namespace
+
+void read_value_groups(ReadingWork& work) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t p = 0; p < tokens.size(); ++p) {
+    const std::optional<NamedValue> first = named_value_at(work, p);
+    if (!first || !first->unit || is_dimensionless(first->unit->unit.dim)) continue;
+    // Values of one test parted by joiners, each in a unit of its own
+    // dimension: "400 V, 1.5 A and 120 W".
+    // A run that goes on without a name of its own after a value of a
+    // dimension the group has ("open-circuit 2300 V, 0.5 A, 350 W, 150 V,
+    // ..."): which group the values after go to is not said.
+    std::vector<NamedValue> group{*first};
+    std::size_t run_end = 0;  // past the values the run goes on with, or 0
+    for (std::optional<std::size_t> s = after_joiner(tokens, first->end);
+         s && *s < tokens.size() && !raw_is(tokens, *s - 1, ";");) {
+      const std::optional<NamedValue> v = named_value_at(work, *s);
+      if (!v || !v->unit) break;
+      if (run_end > 0 || std::any_of(group.begin(), group.end(), [&](const NamedValue& g) {
+            return dimensions_equal(g.unit->unit.dim, v->unit->unit.dim);
+          })) {
+        run_end = v->end;
+      } else {
+        group.push_back(*v);
+      }
+      if (is_word(tokens, *s - 1, "and")) break;
+      s = after_joiner(tokens, v->end);
+    }
+    if (group.size() < 2) continue;
+    std::size_t name_first = p;
+    const WordSet name = group_name_words(tokens, p, name_first);
+    std::vector<std::pair<std::size_t, InputValue>> placing;
+    bool given = false;  // an input the name tells has a value already
+    for (const NamedValue& v : group) {
+      const std::optional<std::size_t> input = input_of_group(work, name, v);
+      std::optional<InputValue> value = input ? value_for(work, *input, v) : std::nullopt;
+      if (!value || std::any_of(placing.begin(), placing.end(), [&](const auto& q) { return q.first == *input; })) break;
+      given = given || work.placed.contains(work.procedure.inputs[*input].symbol);
+      placing.emplace_back(*input, std::move(*value));
+    }
+    if (placing.size() != group.size()) continue;
+    // The name is read with the values: "OC" names no result.
+    take(work, name_first, std::max(group.back().end, run_end));
+    p = std::max(group.back().end, run_end) - 1;
+    if (given || run_end > 0) {
+      work.reading.doubts.push_back(make_doubt(Reason::ValueGroupUnclear, {group_text(tokens, group)}));
+      continue;
+    }
+    for (auto& [input, value] : placing) place(work, work.procedure.inputs[input].symbol, std::move(value));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// 3. A unit shared by a run of named values
 
 namespace {
 
@@ -345,12 +474,13 @@ void read_shared_units(ReadingWork& work) {
 }
 
 // ---------------------------------------------------------------------------
-// 3. The stage
+// 4. The stage
 
 void read_named_lists(ReadingWork& work) {
   read_value_of_listed_names(work);
   read_values_before_listed_names(work);
   read_values_of_elided_names(work);
+  read_value_groups(work);
   read_shared_units(work);
 }
 

@@ -74,6 +74,7 @@ constexpr std::array kReasons{
     ReasonRow{Reason::StepsUnequal, "steps_unequal", "the steps of {} are not all of one length"},
     ReasonRow{Reason::NamedListUnclear, "named_list_unclear",
               "which input each value listed as '{}' goes to is not clear"},
+    ReasonRow{Reason::ValueGroupUnclear, "value_group_unclear", "which inputs the values '{}' go to is not clear"},
     ReasonRow{Reason::SignNotRead, "sign_not_read", "the sign that '{}' gives {} is not read"},
     ReasonRow{Reason::NotAChoice, "not_a_choice", "'{}' is none of the choices of {}: {}"},
 };

@@ -75,6 +75,7 @@ enum class Reason : std::uint8_t {
   LineChargingUnclear,  // "the shunt charging of line {} is not clear"
   StepsUnequal,         // "the steps of {} are not all of one length"
   NamedListUnclear,     // "which input each value listed as '{}' goes to is not clear"
+  ValueGroupUnclear,    // "which inputs the values '{}' go to is not clear"
   // Signs and choices written in words.
   SignNotRead,  // "the sign that '{}' gives {} is not read"
   NotAChoice,   // "'{}' is none of the choices of {}: {}"

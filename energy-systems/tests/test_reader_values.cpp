@@ -89,6 +89,8 @@ TEST(ReaderValues, ValuesAreReadWithTheirSignsAndDigitsAsWritten) {
        "u1", "6.0"},
       {"a reciprocal unit", "What does the physical model give for the IAM at 30° incidence with 2 mm glass and an extinction coefficient of 4 1/m?",
        "K", "4.0"},
+      {"a power factor abbreviated with stops", "Maximum efficiency of a 250 kVA transformer with 0.9 kW core loss and 3.6 kW full-load copper loss at 0.85 p.f.?",
+       "pf", "0.85"},
       {"unity power factor", "Voltage regulation of a 400 V alternator at 50 A and unity power factor with a synchronous reactance of 2 ohm per phase.",
        "pf", "1.0"},
       {"a sign word after the value", "Sun elevation at latitude 40° N with declination 10° and an hour angle of 30° in the morning?",

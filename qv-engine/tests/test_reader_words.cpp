@@ -54,6 +54,9 @@ TEST(ReaderWords, TokenizeTable) {
       {"two points", "1.5.2", "N1.5 N.2"},
       {"lower case", "Three-Phase", "Wthree-phase"},
       {"greek capital", "\u0394T", "W\u03B4t"},
+      {"letters with stops", "0.8 p.f. lagging", "N0.8 Wpf Wlagging"},
+      {"the last stop left out", "1 P.U", "N1 Wpu"},
+      {"a word before a stop is no letter", "end.No a.", "Wend S. Wno Wa S."},
       // A byte that is not UTF-8 is one U+FFFD and takes nothing after it:
       // a stray lead byte, a stray continuation byte, a cut sequence, an
       // overlong form, a surrogate, a lead byte past U+10FFFF.

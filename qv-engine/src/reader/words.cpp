@@ -84,7 +84,7 @@ class Scanner {
         continue;
       }
       if (is_letter(c_[p]) || c_[p] == U'_') {
-        word(p, after_space);
+        if (!abbreviation(p, after_space)) word(p, after_space);
         continue;
       }
       push(TokenKind::Symbol, p, p + 1, after_space);
@@ -191,6 +191,29 @@ class Scanner {
     const double value = parse_decimal_double(raw).value_or(std::numeric_limits<double>::quiet_NaN());
     push(TokenKind::Number, begin, k, after_space, value);
     p = k;
+  }
+
+  // Single letters each followed by a stop, two or more ("p.f.", "p.u.",
+  // "a.m."; the last stop may be left out): the word of the letters, so
+  // that "0.8 p.f." says a power factor as "0.8 pf" does.
+  bool abbreviation(std::size_t& p, bool after_space) {
+    const auto word_char = [&](std::size_t k) {
+      return k < c_.size() && (is_letter(c_[k]) || is_unicode_number(c_[k]) || c_[k] == U'_');
+    };
+    std::string letters;
+    std::size_t k = p;
+    while (k < c_.size() && is_ascii_letter(c_[k]) && !word_char(k + 1)) {
+      letters += static_cast<char>(c_[k]);
+      ++k;
+      if (at(k) != U'.') break;
+      ++k;
+      if (!is_ascii_letter(at(k))) break;
+    }
+    if (letters.size() < 2) return false;
+    out_.push_back(AskToken{to_lower_case(letters), letters, std::numeric_limits<double>::quiet_NaN(), after_space,
+                            TokenKind::Word});
+    p = k;
+    return true;
   }
 
   void word(std::size_t& p, bool after_space) {

@@ -50,7 +50,8 @@ struct AskToken {
 // normalised first: a no-break space becomes a space, "·", "×", "⋅" become
 // "*", the hyphens, dashes, minus signs and their small and fullwidth forms
 // "-", the small and fullwidth plus signs "+", curly quotes straight ones,
-// "≤" and "≥" the two characters "<=" and ">=".
+// "≤" and "≥" the two characters "<=" and ">=". An abbreviation of single
+// letters with stops ("p.f.", "p.u.") is the word of its letters ("pf").
 std::vector<AskToken> tokenize(std::string_view text);
 
 // ---------------------------------------------------------------------------

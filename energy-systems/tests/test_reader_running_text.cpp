@@ -390,6 +390,33 @@ TEST(ReaderRunningText, WordsOfOneValueAreNotAnothers) {
   for (const Case& c : cases) expect_placed_as(read_by("energy_poa_isotropic", c.question), c.question, c.inputs);
 }
 
+// Letters written with full stops ("p.f.") are one word that names what its
+// letters do, whether a sentence follows it or not; values whose qualifier
+// comes after them ("2.0 pu before the fault") take it, and a word every
+// input shares ("pu") tells none of them apart, so the one left is placed.
+TEST(ReaderRunningText, WordsAfterAValueName) {
+  struct Case {
+    const char* capability;
+    const char* question;
+    const char* inputs;
+  };
+  const std::vector<Case> cases{
+      {"energy_transformer_max_efficiency",
+       "A 250 kVA transformer has 700 W core loss and 2.8 kW full-load copper loss and runs at 0.9 p.f. What is its "
+       "maximum efficiency?",
+       R"({"S": "250 kVA", "P_core": "700 W", "P_cu_fl": "2.8 kW", "pf": 0.9})"},
+      {"energy_transformer_max_efficiency",
+       "Maximum efficiency of a 160 kVA transformer at 0.85 p.f. lagging with 400 W iron loss and 1.6 kW full-load "
+       "copper loss?",
+       R"({"S": "160 kVA", "P_core": "400 W", "P_cu_fl": "1.6 kW", "pf": 0.85})"},
+      {"energy_critical_clearing",
+       "A machine sends 0.8 pu; its transfer limit is 1.9 pu before the fault, 0.5 pu during it and 1.4 pu after "
+       "it. Critical clearing angle?",
+       R"({"Pm": 0.8, "Pmax_pre": 1.9, "Pmax_fault": 0.5, "Pmax_post": 1.4})"},
+  };
+  for (const Case& c : cases) expect_placed_as(read_by(c.capability, c.question), c.question, c.inputs);
+}
+
 // Names listed as the values are listed give each value the name in its
 // place; values listed without such names are told apart by nothing.
 TEST(ReaderRunningText, NamesListedAsTheValuesAre) {

@@ -38,6 +38,11 @@ constexpr float kClosingPhraseScore = 1000.0f;
 // at least about 0.25) and two such places tie.
 constexpr float kUnitAloneScore = 0.01f;
 
+// A value whose only words of the input are words of every input it fits
+// ("0.8 pu" of four quantities all in per unit): they tell none apart, and
+// it goes there only when no other assignment places it, as a unit alone.
+constexpr float kSharedWordsScore = 0.01f;
+
 // A pure number without words on the one bare value of a capability ("x",
 // described as "value"): as weak as a unit alone, for the same reason.
 constexpr float kBareValueScore = 0.01f;
@@ -93,6 +98,7 @@ float placement_score(const PlacementFeatures& f) {
   if (f.measurement_place) score += kMeasurementPlaceScore;
   if (f.lead_word) score += kLeadWordScore;
   if (f.unit_alone) score += kUnitAloneScore;
+  else if (f.shared_words && f.words == 0.0f) score += kSharedWordsScore;
   else if (f.bare_value && f.words == 0.0f) score += kBareValueScore;
   return f.outnamed ? kOutnamedFactor * score : score;
 }

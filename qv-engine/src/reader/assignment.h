@@ -33,10 +33,12 @@ namespace qv {
 
 struct PlacementFeatures {
   bool fits = false;            // unit, named quantity, thing and qualifiers agree with the input
-  float words = 0.0f;           // context_score of the value's words against the input's words
+  float words = 0.0f;           // context_score of the value's words against the input's words, without
+                                // the words of every input it fits, which tell none apart
   bool outnamed = false;        // its words name another input it fits more fully (say less of this one)
   bool closing_phrase = false;  // the words after it end this input's meaning, word for word, and no other's
   bool unit_alone = false;      // it has a unit of a dimension that fits the input
+  bool shared_words = false;    // it has words of the input that every input it fits has (not in `words`)
   bool bare_value = false;      // a pure number that may be the one bare value ("x", described as "value")
   bool result_place = false;    // it says where the asked result is ("wind speed at 80 m"), and an output's
                                 // meaning puts its result at this input ("wind speed at h2")

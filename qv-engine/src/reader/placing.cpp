@@ -19,6 +19,7 @@
 #include "reader/qualifiers.h"
 #include "reader/quantity_relations.h"
 #include "reader/input_values.h"
+#include "reader/list_words.h"  // per_unit_mark
 #include "reader/lexicon.h"
 #include "reader/reasons.h"
 #include "reader/said_of_two.h"
@@ -261,6 +262,7 @@ struct StatedNumber {
   bool measurement_place = false;  // where another stated value was measured ("5 m/s at 10 m")
   bool result_place = false;       // where the asked result is ("wind speed at 80 m", "the 100 m wind speed")
   std::string lead_word;           // the word said right before it that the lexicon reads ("from", "facing")
+  std::string trailing_word;       // the word said right after it that the lexicon reads ("before", "during")
 };
 
 // The number at p with its unit (written after it, or given it by the run
@@ -439,7 +441,8 @@ bool of_one_kind(const StatedNumber& a, const StatedNumber& b) {
 // bar", "from 1 bar, 20 °C to 5 bar", "6.2 m/s measured at 40 m to a 100 m
 // hub". A value after "from" is an end only with a value of its kind after
 // "to" later in its sentence; a value after "to", with one of its kind
-// before it in its sentence.
+// before it in its sentence. And the word right after each value and its
+// unit that the after_value rows read: "2.0 pu before the fault".
 void mark_lead_words(const std::vector<AskToken>& tokens, std::vector<StatedNumber>& numbers) {
   const auto word_before = [&](const StatedNumber& n) -> std::string_view {
     std::size_t k = n.position;
@@ -467,6 +470,11 @@ void mark_lead_words(const std::vector<AskToken>& tokens, std::vector<StatedNumb
     } else if (!lead_word_meanings(word).empty()) {
       numbers[r].lead_word = word;
     }
+    std::size_t after = numbers[r].position + numbers[r].extent + 1;
+    after += list_reading::per_unit_mark(tokens, after - 1);  // "2.0 pu before the fault"
+    if (after < tokens.size() && tokens[after].kind == TokenKind::Word &&
+        !trailing_word_meanings(tokens[after].text).empty())
+      numbers[r].trailing_word = tokens[after].text;
   }
 }
 
@@ -919,21 +927,41 @@ FeatureTable number_features(const ReadingWork& work, NumberTable& table) {
     const std::vector<std::string>& closing = table.input_words[c]->closing;
     measurement_input[c] = std::find(closing.begin(), closing.end(), kMeasurementWord) != closing.end();
   }
+  // A word of every input a value fits tells none of them apart ("pu" of
+  // four transfer limits in per unit): it scores for none.
+  std::vector<std::vector<ContextWord>> telling(rows);
+  for (std::size_t r = 0; r < rows; ++r) {
+    std::vector<std::size_t> fitting;
+    for (std::size_t c = 0; c < columns; ++c)
+      if (table.fits[r][c] && !elsewhere[r][c]) fitting.push_back(c);
+    telling[r] = table.numbers[r].scored;
+    if (fitting.size() < 2) continue;
+    std::erase_if(telling[r], [&](const ContextWord& w) {
+      return std::all_of(fitting.begin(), fitting.end(),
+                         [&](std::size_t c) { return table.input_words[c]->words.contains(w.word); });
+    });
+  }
   FeatureTable features(rows, std::vector<PlacementFeatures>(columns));
   for (std::size_t r = 0; r < rows; ++r) {
     const StatedNumber& n = table.numbers[r];
-    const std::vector<std::string> side = lead_word_meanings(n.lead_word);
+    std::vector<std::string> side = lead_word_meanings(n.lead_word);
+    for (std::string& w : trailing_word_meanings(n.trailing_word)) side.push_back(std::move(w));
     const std::vector<std::string> other_side = other_end_meanings(n.lead_word);
     for (std::size_t c = 0; c < columns; ++c) {
       if (!table.fits[r][c]) continue;
       PlacementFeatures& f = features[r][c];
       const WordSet& main = table.input_words[c]->main_words;
-      f.lead_word = holds_any(main, side);
+      // Stop words of the meaning count ("during" of "the limit during the fault").
+      const std::vector<std::string>& in_order = table.input_words[c]->closing;
+      f.lead_word = holds_any(main, side) || std::any_of(side.begin(), side.end(), [&](const std::string& w) {
+                      return std::find(in_order.begin(), in_order.end(), w) != in_order.end();
+                    });
       // A value at one end of a range is no value of the other end.
       f.fits = !elsewhere[r][c] && (f.lead_word || !holds_any(main, other_side));
       f.result_place = n.result_place && result_input[c];
       f.measurement_place = n.measurement_place && !n.result_place && measurement_input[c];
-      f.words = context_score(n.scored, table.input_words[c]->words, work.index.idf);
+      f.words = context_score(telling[r], table.input_words[c]->words, work.index.idf);
+      f.shared_words = context_score(n.scored, table.input_words[c]->words, work.index.idf) > f.words;
       for (std::size_t other = 0; other < columns; ++other)
         f.outnamed = f.outnamed || (other != c && table.fits[r][other] && says_less(matches[r][c], matches[r][other]));
       const std::size_t input = static_cast<std::size_t>(table.inputs[c] - work.procedure.inputs.data());

@@ -54,13 +54,22 @@ bool is_qualifier_word(std::string_view word) {
   return words.contains(std::string(word));
 }
 
-std::vector<std::string> lead_word_meanings(std::string_view word) {
+namespace {
+
+// The meaning words of the rows whose member is the word.
+std::vector<std::string> row_meanings(std::string_view member, std::string_view word) {
   std::vector<std::string> out;
   if (word.empty()) return out;
   for (const JsonValue& row : reader_lexicon().section("qualifiers"))
-    if (row_text(row, "before_value") == word) out.emplace_back(row_text(row, "means"));
+    if (row_text(row, member) == word) out.emplace_back(row_text(row, "means"));
   return out;
 }
+
+}  // namespace
+
+std::vector<std::string> lead_word_meanings(std::string_view word) { return row_meanings("before_value", word); }
+
+std::vector<std::string> trailing_word_meanings(std::string_view word) { return row_meanings("after_value", word); }
 
 std::vector<std::string> other_end_meanings(std::string_view word) {
   if (word == "from") return lead_word_meanings("to");

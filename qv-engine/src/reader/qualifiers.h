@@ -43,6 +43,11 @@ bool is_qualifier_word(std::string_view word);
 std::vector<std::string> lead_word_meanings(std::string_view word);
 std::vector<std::string> other_end_meanings(std::string_view word);
 
+// The same of a word said right after a value and its unit, by the rows
+// with "after_value": "2.0 pu before the fault" is the pre-fault limit, "0
+// during the fault" the limit during the fault.
+std::vector<std::string> trailing_word_meanings(std::string_view word);
+
 // ---------------------------------------------------------------------------
 // 2. Qualifier spans beside a value
 

@@ -697,6 +697,8 @@ bool words_describe_result(const ReadingWork& work, const StatedNumber& n, const
   std::vector<ContextWord> context;
   for (const ContextWord& w : n.context)
     if (w.position > n.position || !condition_between(work.tokens, w.position, n.position)) context.push_back(w);
+  // They mean what the qualifier rows say ("light current" is a photocurrent).
+  add_qualifier_words(context);
   WordSet named;
   for (const ContextWord& w : context) named.insert(w.word);
   const float own = context_score(context, input_words, work.index.idf);

@@ -45,4 +45,21 @@ TEST(ReaderSignWords, AfterTheUnitOrRefused) {
   }
 }
 
+// A word that says a choice ("inductive": lagging) against the choice the
+// question names leaves the question unanswered.
+TEST(ReaderSignWords, AChoiceAndAWordThatSaysAnotherRefuse) {
+  const std::string line = "Regulation of a short 11 kV line delivering 4 MW at 0.9 power factor ";
+  const struct {
+    const char* name;
+    std::string question;
+    bool solved;
+  } cases[] = {
+      {"agree", line + "lagging (inductive load), R 1 ohm, X 2 ohm per phase?", true},
+      {"disagree", line + "leading (inductive load), R 1 ohm, X 2 ohm per phase?", false},
+      {"disagree the other way", line + "lagging (capacitive load), R 1 ohm, X 2 ohm per phase?", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(text_of(ask(c.question), "outcome") == "SOLVED", c.solved) << c.name;
+}
+
 }  // namespace

@@ -77,6 +77,8 @@ constexpr std::array kReasons{
     ReasonRow{Reason::ValueGroupUnclear, "value_group_unclear", "which inputs the values '{}' go to is not clear"},
     ReasonRow{Reason::SignNotRead, "sign_not_read", "the sign that '{}' gives {} is not read"},
     ReasonRow{Reason::NotAChoice, "not_a_choice", "'{}' is none of the choices of {}: {}"},
+    ReasonRow{Reason::ChoiceContradicted, "choice_contradicted",
+              "'{}' says {} is {}, which the question also says is {}"},
 };
 
 constexpr bool rows_in_enum_order() {
@@ -85,7 +87,7 @@ constexpr bool rows_in_enum_order() {
   return true;
 }
 static_assert(rows_in_enum_order(), "every reason has its row, in the order of the enum");
-static_assert(static_cast<std::size_t>(Reason::NotAChoice) + 1 == kReasons.size(), "the last reason has a row");
+static_assert(static_cast<std::size_t>(Reason::ChoiceContradicted) + 1 == kReasons.size(), "the last reason has a row");
 
 const ReasonRow& row_of(Reason reason) { return kReasons[static_cast<std::size_t>(reason)]; }
 

@@ -79,6 +79,7 @@ enum class Reason : std::uint8_t {
   // Signs and choices written in words.
   SignNotRead,  // "the sign that '{}' gives {} is not read"
   NotAChoice,   // "'{}' is none of the choices of {}: {}"
+  ChoiceContradicted,  // "'{}' says {} is {}, which the question also says is {}"
 };
 
 // The short name of a code, as the debug listing and tests show it

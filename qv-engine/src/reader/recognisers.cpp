@@ -1311,6 +1311,18 @@ void check_sign_and_choice_words(ReadingWork& work) {
             value_sign(placed->second) != sign)
           work.reading.doubts.push_back(make_doubt(Reason::SignNotRead, {t.raw, d.symbol}));
       }
+      // The choice the word says ("inductive" of a lagging power factor)
+      // against the one the question names ("0.9 leading (inductive load)").
+      if (const std::string_view choice = row_text(*row, "choice"); !choice.empty())
+        for (const InputDecl& d : work.procedure.inputs) {
+          const auto placed = work.placed.find(d.symbol);
+          const std::string* named = placed == work.placed.end() ? nullptr : std::get_if<std::string>(&placed->second);
+          if (!is_choice_input(d) || !named || *named == choice ||
+              std::find(d.choices.begin(), d.choices.end(), choice) == d.choices.end())
+            continue;
+          work.reading.doubts.push_back(
+              make_doubt(Reason::ChoiceContradicted, {t.raw, d.symbol, std::string(choice), *named}));
+        }
     }
     // A word written like a choice of an input left without one
     // ("leadings"): the question says a choice this reader cannot tell.

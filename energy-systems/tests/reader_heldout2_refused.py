@@ -1,0 +1,58 @@
+M = [
+# --- a required value missing (no default)
+("Power in the wind through an 80 m rotor at an air density of 1.225 kg/m³?", "missing: wind speed is required and has no default"),
+("Internal EMF of a star-connected alternator delivering 400 A at 11 kV, 0.8 pf lagging.", "missing: synchronous reactance not given"),
+("Cell temperature by the NOCT method at 800 W/m² and 25 °C ambient.", "missing: the module's NOCT value is not given"),
+("Synchronous speed of an AC motor on a 60 Hz supply?", "missing: number of poles"),
+("Critical clearing angle with Pm = 0.9 pu, pre-fault Pmax 2.0 pu and post-fault Pmax 1.6 pu.", "missing: transfer limit during the fault is not stated"),
+("Equation of time by Spencer's formula, in minutes?", "missing: day of the year"),
+("Sending-end voltage of a short line carrying 20 MW at 0.85 pf lagging, R 3 Ω and X 8 Ω per phase.", "missing: receiving-end voltage"),
+("Mass of hydrogen stored in a 200 L tank at 350 bar?", "missing: gas temperature (real-gas density needs it)"),
+("Total number of 3.2 V, 100 Ah cells for a 48 V pack?", "missing: required pack energy, so the parallel count is undetermined"),
+("LV voltage under load of a 630 kVA 20/0.4 kV transformer, uk 6%, no-load loss 1.5 kW, i0 0.3%, load 400 kW and 150 kvar.", "missing: resistive part of the short-circuit voltage (load loss) not given"),
+# --- value stated twice differently
+("Power-law shear, alpha 0.2: the anemometer at 10 m reads 6 m/s and the 10 m wind speed is 7 m/s. Speed at 100 m?", "conflict: two different speeds for the same measurement height"),
+("Balanced star load, 400 V line, 30 A, power factor 0.8 lagging (cos phi = 0.9). Real power?", "conflict: power factor stated as 0.8 and 0.9"),
+("Solar declination on day 172 (21 March), Cooper formula.", "conflict: day 172 is 21 June, 21 March is day 80"),
+("Erbs decomposition: GHI 600 W/m², solar zenith 30° (sun elevation 50°), day 150. Diffuse horizontal?", "conflict: zenith 30 implies elevation 60, not 50"),
+# --- out-of-model subjects
+("Kinetic energy of a 1500 kg car travelling at 100 km/h?", "out of model: vehicle kinetic energy"),
+("COP of a heat pump with 35 °C flow temperature and a 5 °C source?", "out of model: heat-pump COP"),
+("Monthly electricity bill for 450 kWh at 0.28 €/kWh plus a 12 € standing charge.", "out of model: tariff/billing"),
+("Mid-span deflection of a simply supported steel beam, 6 m span, 10 kN/m UDL, I = 8.4e-5 m^4.", "out of model: structural beam deflection"),
+("Pressure drop in 100 m of 50 mm pipe carrying 3 L/s of water.", "out of model: pipe flow"),
+("LCOE of a 5 MW wind farm: capex 6 M€, capacity factor 35%, 8% discount rate, 20 years.", "out of model: levelised cost of energy"),
+# --- asked quantity not computed
+("Actuator disc with a = 0.3, 1.225 kg/m³, 80 m rotor, 10 m/s: tip-speed ratio?", "not computed: tip-speed ratio needs rotor speed, not modelled"),
+("Haurwitz clear-sky irradiance at zenith 30°: what is the UV index?", "not computed: UV index"),
+("Economic dispatch of 700 MW, units 400 + 6.0P + 0.005P² (100-400 MW) and 300 + 5.8P + 0.008P² (100-350 MW): CO2 emissions in t/h?", "not computed: emissions (no emission data)"),
+("Weibull k = 2, c = 7 m/s, air 1.225 kg/m³: turbulence intensity?", "not computed: turbulence intensity"),
+# --- named method not offered
+("Solar declination on day 100 by the Bourges formula.", "method not offered: declination has cooper and spencer only"),
+("Air mass at zenith 60° with Rozenberg's formula.", "method not offered: Rozenberg not among the air-mass models"),
+("Plane-of-array irradiance with the Muneer model: tilt 30°, azimuth 180°, zenith 30°, sun azimuth 180°, DNI 800, GHI 790, DHI 100 W/m², albedo 0.2, day 172.", "method not offered: Muneer transposition"),
+("Clear-sky GHI by the Bird model at zenith 30°, Linke turbidity 3, altitude 500 m, day 172.", "method not offered: Bird clear-sky model"),
+("DNI from GHI 600 W/m² at zenith 35° on day 172 using DIRINT.", "method not offered: DIRINT decomposition"),
+# --- values that cannot be told apart
+("Log-law wind speed: 6 m/s, heights 80 m and 10 m, roughness 0.05 m. Wind speed at the other height?", "indistinguishable: which height is the measurement and which the target is not said"),
+("Short 33 kV line, 10 MW at 0.8 pf lagging, line impedances 2 Ω and 5 Ω per phase. Sending-end voltage?", "indistinguishable: which ohm value is R and which is X"),
+("Reactance 0.1 pu converted between 100 MVA and 50 MVA bases at 132 kV: new per-unit value?", "indistinguishable: which base is old and which is new"),
+# --- contradictory sign words
+("Short 11 kV line delivering 4 MW at 0.9 power factor leading (inductive load), R 1 Ω, X 2 Ω per phase: regulation?", "contradictory: leading power factor cannot be an inductive load"),
+("Two 500 MW units on 5% droop, 50 Hz: frequency deviation after a 100 MW load increase caused by a load rejection?", "contradictory: load rejection is a load decrease"),
+# --- traps
+("Power in the wind for a turbine with 45 m blades, 10 m/s, 1.225 kg/m³?", "trap: blade length is not the rotor radius (hub adds to it), so the diameter is not known"),
+("Inductance per km: equilateral spacing 5 m, conductor 28 mm, 50 Hz.", "trap: 28 mm could be diameter or radius"),
+("Three-phase motor: 230 V per phase, 15 A line current, pf 0.85. Total real power?", "trap: line-to-line voltage needs the star/delta connection, which is not stated"),
+("Maximum-efficiency load of a 100 kW transformer (pf 0.8), core loss 500 W, full-load copper loss 2 kW: kVA at maximum efficiency?", "trap: rating given in kW; the kVA rating (100 or 125 kVA) is ambiguous"),
+("Cell temperature using the Perez model: POA 900 W/m², 25 °C air, wind 2 m/s.", "trap: Perez is a transposition model of another capability, not a cell-temperature model"),
+("Air mass at zenith 50° using Spencer's formula.", "trap: Spencer is a declination/equation-of-time/distance formula, not an air-mass model"),
+("Sunrise time in Tromsø (69.65° N, 18.96° E, UTC+1) on 21 June?", "trap: polar day - the sun does not set, so there is no sunrise"),
+("Power coefficient by momentum (actuator disc) theory for an axial induction factor of 0.6?", "trap: a = 0.6 is outside momentum theory (a < 0.5)"),
+("Turbine output with Cp 0.65, 80 m rotor, 10 m/s, 1.225 kg/m³?", "trap: Cp above the Betz limit 16/27"),
+("Three-phase fault current in amperes at bus 2: network 0-1 0.2 pu, 1-2 0.3 pu on a 100 MVA base.", "trap: base voltage needed for amperes is not given"),
+("Peukert run time at 5 A for a battery that lasted 10 h at 10 A.", "trap: one test cannot fix the Peukert exponent"),
+("100 Ah battery at 50% SOC discharged at 20 A for 4 hours: final SOC by coulomb counting?", "trap: 80 Ah drawn from 50 Ah available; state of charge would leave 0-100%"),
+("Solar declination on day 400 (Cooper).", "trap: day of year out of range"),
+("Sun elevation at 40° N, 105° W on 21 June at 13:00 local time.", "trap: time zone / UTC offset not given"),
+]

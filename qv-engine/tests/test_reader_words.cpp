@@ -154,11 +154,20 @@ TEST(ReaderQuestionText, UnitRuns) {
     std::string text;
     std::string unit;  // empty: no run
     std::size_t tokens;
+    std::string per = "";
   };
   const std::vector<Case> cases = {
       {"1.225 kg/m^3,", "kg/m^3", 5}, {"10 m/s", "m/s", 3}, {"10 m and", "m", 1},
       {"45 \u00B0C", "\u00B0C", 2},    {"5 6", "", 0},        {"5 %", "%", 1},
       {"5 /s", "", 0},                {"5 kW", "kW", 1},     {"5 zorkmid", "", 0},
+      // A slash glued to the number opens a reciprocal unit; a number after
+      // it is none.
+      {"-0.004/K", "1/K", 2}, {"5/3", "", 0},
+      // A blank multiplies inside a parenthesis or before a glued slash.
+      {"5 W s/m3K", "W*s/m3K", 4}, {"27 W/(m^2 K)", "W/(m^2*K)", 8}, {"5 m s", "m", 1},
+      // A unit per cell, glued or said.
+      {"0.68 V/cell", "V", 3, "cell"}, {"2 V per cell", "V", 3, "cell"}, {"2 V/cells", "V", 3, "cell"},
+      {"2 V/stack", "V", 1},
   };
   for (const Case& c : cases) {
     std::vector<AskToken> t = tokenize(c.text);
@@ -170,6 +179,7 @@ TEST(ReaderQuestionText, UnitRuns) {
     ASSERT_TRUE(run) << c.text;
     EXPECT_EQ(run->text, c.unit) << c.text;
     EXPECT_EQ(run->tokens, c.tokens) << c.text;
+    EXPECT_EQ(run->per, c.per) << c.text;
   }
 }
 

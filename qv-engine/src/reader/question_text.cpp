@@ -140,7 +140,7 @@ std::optional<std::string> per_thing_at(const std::vector<AskToken>& tokens, std
   const bool slash = link.raw == "/" && !link.after_space && !thing.after_space;
   const bool per = link.kind == TokenKind::Word && link.text == "per";
   if ((!slash && !per) || thing.kind != TokenKind::Word) return std::nullopt;
-  // "V/cell" glued on: "V/cells" or "V/cell-stack" is no such unit.
+  // A number or list glued after the thing: no such unit.
   if (slash && k + 2 < tokens.size() && !tokens[k + 2].after_space && tokens[k + 2].kind != TokenKind::Symbol)
     return std::nullopt;
   std::string word = normalize_word(thing.text);
@@ -171,6 +171,13 @@ std::optional<UnitRun> read_unit_after(const std::vector<AskToken>& tokens, std:
       text += "*";
     }
     if (t.kind == TokenKind::Group) break;
+    // A slash glued between a number and a unit is a reciprocal unit:
+    // "-0.004/K" is -0.004 1/K.
+    if (k == 1 && t.raw == "/" && !t.after_space && i + 2 < tokens.size() && !tokens[i + 2].after_space &&
+        (tokens[i + 2].kind == TokenKind::Word || tokens[i + 2].raw == "\u00B0")) {
+      text = "1/";
+      continue;
+    }
     if (t.kind == TokenKind::Symbol && !unit_symbol(t.raw, k)) break;
     // A number opens a unit only as the "1" of a reciprocal ("1/K", "1/m").
     const bool reciprocal = t.raw == "1" && i + k + 1 < tokens.size() && tokens[i + k + 1].raw == "/" &&

@@ -145,8 +145,9 @@ class NumberForms {
     for (std::size_t p = 0; p < in_.size();) {
       std::size_t next = p;
       if (thousands(p, out, next) || voltage_ratio(p, out, next) || fraction(p, out, next) ||
-          detached_sign(p, out, next) || other_script_digits(p, out, next) || number_word(p, out, next) ||
-          celsius_c(p, out, next) || dotted_letters(p, out, next)) {
+          power_plus_reactive(p, next) || unit_hyphen_word(p, out, next) || detached_sign(p, out, next) ||
+          other_script_digits(p, out, next) || number_word(p, out, next) || celsius_c(p, out, next) ||
+          dotted_letters(p, out, next)) {
         p = next;
         continue;
       }
@@ -287,6 +288,43 @@ class NumberForms {
     const bool capital_after = k < in_.size() && in_[k].kind == TokenKind::Word && !in_[k].raw.empty() &&
                                in_[k].raw[0] >= 'A' && in_[k].raw[0] <= 'Z';
     if (capital_after) next = k - 1;
+    return true;
+  }
+
+  // A load written as its complex power, "450 kW + 200 kvar": the "+"
+  // lists the reactive power after the real one, and is dropped. Any other
+  // sign between two values stays an operator this reader does not read.
+  bool power_plus_reactive(std::size_t p, std::size_t& next) const {
+    if (!is_symbol_raw(in_[p], "+") || !in_[p].after_space || p < 2 || p + 2 >= in_.size()) return false;
+    const AskToken &real_unit = in_[p - 1], &number = in_[p + 1];
+    if (!is_number(in_[p - 2]) || real_unit.kind != TokenKind::Word || !unsigned_number(number) || !number.after_space)
+      return false;
+    const bool real = real_unit.raw == "W" || names_prefixed_unit(real_unit.raw, "W");
+    const std::optional<UnitRun> reactive = read_unit_after(in_, p + 1);
+    if (!real || !reactive || !(reactive->text == "var" || names_prefixed_unit(reactive->text, "var"))) return false;
+    next = p + 1;
+    return true;
+  }
+
+  // A value whose unit a hyphen joins to a word, "a 20°-tilted roof", "a
+  // 10 m-long span": the word names the value as it would written apart.
+  bool unit_hyphen_word(std::size_t p, Annotation& out, std::size_t& next) const {
+    if (!is_symbol_raw(in_[p], "-") || in_[p].after_space || p + 1 >= in_.size()) return false;
+    const AskToken& word = in_[p + 1];
+    if (word.kind != TokenKind::Word || word.after_space || parse_unit(word.raw).ok()) return false;
+    // The number and its whole unit right before the hyphen.
+    bool unit_before = false;
+    for (std::size_t run = 1; run <= kMaxUnitTokens && run < out.tokens.size() && !unit_before; ++run) {
+      const std::size_t number = out.tokens.size() - 1 - run;
+      const std::optional<UnitRun> unit = is_number(out.tokens[number]) ? read_unit_after(out.tokens, number)
+                                                                        : std::nullopt;
+      unit_before = unit && unit->tokens == run && unit->per.empty();
+    }
+    if (!unit_before) return false;
+    AskToken apart = word;
+    apart.after_space = true;
+    out.tokens.push_back(std::move(apart));
+    next = p + 2;
     return true;
   }
 

@@ -57,6 +57,7 @@ TEST(ReaderWords, TokenizeTable) {
       {"letters with stops", "0.8 p.f. lagging", "N0.8 Wpf Wlagging"},
       {"the last stop left out", "1 P.U", "N1 Wpu"},
       {"a word before a stop is no letter", "end.No a.", "Wend S. Wno Wa S."},
+      {"the last stop before a sentence", "0.9 p.f. What", "N0.9 Wpf S. Wwhat"},
       // A byte that is not UTF-8 is one U+FFFD and takes nothing after it:
       // a stray lead byte, a stray continuation byte, a cut sequence, an
       // overlong form, a surrogate, a lead byte past U+10FFFF.

@@ -146,8 +146,7 @@ class NumberForms {
       std::size_t next = p;
       if (thousands(p, out, next) || voltage_ratio(p, out, next) || fraction(p, out, next) ||
           power_plus_reactive(p, next) || unit_hyphen_word(p, out, next) || detached_sign(p, out, next) ||
-          other_script_digits(p, out, next) || number_word(p, out, next) || celsius_c(p, out, next) ||
-          dotted_letters(p, out, next)) {
+          other_script_digits(p, out, next) || number_word(p, out, next) || celsius_c(p, out, next)) {
         p = next;
         continue;
       }
@@ -260,34 +259,6 @@ class NumberForms {
     push_number(out, number_token(shortest_number(quotient).number_text(), quotient, top.after_space),
                 top.raw + "/" + bottom.raw);
     next = p + 3;
-    return true;
-  }
-
-  // Single letters each glued to a full stop, two or more ("p.f.", "r.m.s."):
-  // one word of the letters ("pf"), so that the stops end no sentence and
-  // the word names what its letters do. The last stop stays a mark when a
-  // capital opens the word after it.
-  bool dotted_letters(std::size_t p, Annotation& out, std::size_t& next) {
-    const auto letter = [&](std::size_t k) {
-      return k < in_.size() && in_[k].kind == TokenKind::Word && utf8::length(in_[k].raw) == 1;
-    };
-    const auto stop = [&](std::size_t k) { return k < in_.size() && is_symbol_raw(in_[k], ".") && !in_[k].after_space; };
-    std::size_t k = p;
-    std::string letters, written;
-    while (letter(k) && (k == p || !in_[k].after_space) && stop(k + 1)) {
-      letters += in_[k].text;
-      written += in_[k].raw + ".";
-      k += 2;
-    }
-    if (utf8::length(letters) < 2) return false;
-    AskToken word = in_[p];
-    word.text = letters;
-    word.raw = written;
-    out.tokens.push_back(std::move(word));
-    next = k;
-    const bool capital_after = k < in_.size() && in_[k].kind == TokenKind::Word && !in_[k].raw.empty() &&
-                               in_[k].raw[0] >= 'A' && in_[k].raw[0] <= 'Z';
-    if (capital_after) next = k - 1;
     return true;
   }
 

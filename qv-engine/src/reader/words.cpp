@@ -195,7 +195,9 @@ class Scanner {
 
   // Single letters each followed by a stop, two or more ("p.f.", "p.u.",
   // "a.m."; the last stop may be left out): the word of the letters, so
-  // that "0.8 p.f." says a power factor as "0.8 pf" does.
+  // that "0.8 p.f." says a power factor as "0.8 pf" does. The last stop
+  // stays a mark where a capital opens the next word: it ends a sentence
+  // too ("at 0.9 p.f. What is ...").
   bool abbreviation(std::size_t& p, bool after_space) {
     const auto word_char = [&](std::size_t k) {
       return k < c_.size() && (is_letter(c_[k]) || is_unicode_number(c_[k]) || c_[k] == U'_');
@@ -210,6 +212,11 @@ class Scanner {
       if (!is_ascii_letter(at(k))) break;
     }
     if (letters.size() < 2) return false;
+    if (at(k - 1) == U'.') {
+      std::size_t next = k;
+      while (next < c_.size() && is_white_space(c_[next])) ++next;
+      if (next > k && is_upper_letter(at(next))) --k;
+    }
     out_.push_back(AskToken{to_lower_case(letters), letters, std::numeric_limits<double>::quiet_NaN(), after_space,
                             TokenKind::Word});
     p = k;

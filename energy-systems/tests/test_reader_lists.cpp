@@ -201,6 +201,32 @@ TEST(ReaderLists, GroupsOfValuesGoToTheInputsTheirNameTells) {
   for (const ReadCase& c : cases) expect_read(c);
 }
 
+// Runs whose order the model's inputs give: spacings on the distances
+// named alike but for their labels, a pair said of one thing on its
+// resistance and reactance (R then X), and a bundle's count said in a word.
+TEST(ReaderLists, RunsGoToTheirInputsInTheInputsOrder) {
+  const std::vector<ReadCase> cases = {
+      {"spacings named before the run, the unit after the last",
+       "Series reactance in ohm/km at 60 Hz for a line with phase spacings of 4, 5 and 6 m and a conductor radius of "
+       "12 mm.",
+       "energy_line_parameters", "X_ohm_per_km", R"({"D_ab": "4 m", "D_bc": "5 m", "D_ca": "6 m", "r": "12 mm"})",
+       kInputsOnly},
+      {"spacings said after the run, in feet",
+       "Geometric mean distance of a line with conductors 20 ft, 20 ft and 40 ft apart?",
+       "energy_geometric_mean_distance", "GMD", R"({"D_ab": "20 ft", "D_bc": "20 ft", "D_ca": "40 ft"})", kInputsOnly},
+      {"pairs of the stator and the rotor, resistance first",
+       "Power factor of a 400 V 50 Hz 4-pole star-connected induction motor at 4% slip: stator 0.5 \u03a9 and 1 \u03a9, "
+       "rotor 0.4 \u03a9 and 1.2 \u03a9, magnetizing reactance 30 \u03a9?",
+       "energy_induction_motor", "pf", R"({"R1": "0.5 \u03a9", "X1": "1 \u03a9", "R2": "0.4 \u03a9", "X2": "1.2 \u03a9"})",
+       kInputsOnly},
+      {"a twin bundle has two subconductors",
+       "Surge impedance loading of a 400 kV, 50 Hz line with a twin-conductor bundle (40 cm subconductor spacing), "
+       "conductor radius 15 mm and GMR 12 mm, phases spaced 11 m, 11 m and 22 m.",
+       "energy_line_parameters", "SIL_MW", R"({"n_bundle": 2, "spacing": "40 cm", "D_ca": "22 m"})", kInputsOnly},
+  };
+  for (const ReadCase& c : cases) expect_read(c);
+}
+
 TEST(ReaderLists, CostCurvesAreReadAsRowsOfTheirCoefficientsAndLimits) {
   const std::vector<ReadCase> cases = {
       {"polynomials with their limits in brackets, a sign kept with its term",
@@ -307,6 +333,11 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "power factor?", "which inputs the values '150 V, 12 A, 700 W' go to is not clear"},
       {"a run of two tests under one name", "Transformer test data: open-circuit 2300 V, 0.5 A, 350 W, 150 V, 12 A, "
        "700 W. Short-circuit power factor?", "which inputs the values '2300 V, 0.5 A, 350 W' go to is not clear"},
+      {"fewer spacings than distances", "GMD of a three-phase line with phase spacings of 4 m and 8 m?",
+       "could not be placed"},
+      {"a pair said of no thing of the model", "Power factor of a 400 V 50 Hz 4-pole star-connected induction motor "
+       "at 4% slip: stator 0.5 \u03a9 and 1 \u03a9, 0.4 \u03a9 and 1 \u03a9, magnetizing reactance 30 \u03a9?",
+       "could not be placed"},
       {"a charge written with a sign", "Coulomb counting for a 40 Ah battery at 50% state of charge: discharged at 8 A "
        "for 1 h, then charged at -4 A for 1 h. What is the final state of charge?",
        "whether currents rises or falls is not clear"},

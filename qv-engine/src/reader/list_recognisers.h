@@ -76,6 +76,16 @@ void read_named_lists(ReadingWork& work);
 // the group's name tell from the others ("no-load", "OC": the open-circuit
 // test's), every one or none.
 void read_value_groups(ReadingWork& work);
+// Runs in the order of their inputs: spacings ("phase spacings of 4 m, 4 m
+// and 8 m", "conductors 20 ft, 20 ft and 40 ft apart") on the distances
+// named alike but for their labels, in declaration order; a pair of one
+// unit said of one thing ("stator 0.3 Ω and 0.8 Ω") on the resistance and
+// reactance of that thing, R then X as an impedance is written.
+void read_ordered_runs(ReadingWork& work);
+// The subconductors of a bundle said in a word before it ("twin bundles",
+// "a twin-conductor bundle": 2), the lexicon's bundle counts, on the one
+// count input whose words name a bundle.
+void read_bundle_counts(ReadingWork& work);
 // A unit written once after a run of values each named by its own words as
 // a value of that unit ("DNI 700, GHI 590, DHI 140 W/m^2") is the unit of
 // every bare value of the run, recorded in the work's run_unit for the

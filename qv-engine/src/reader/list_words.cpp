@@ -22,7 +22,8 @@ const ListWords& list_words() {
         {"per_unit", &w.per_unit}, {"fall", &w.fall}, {"rise", &w.rise},
         {"charging", &w.charging}, {"generator", &w.generator}, {"money", &w.money},
         {"charge", &w.charge}, {"discharge", &w.discharge}, {"step_noun", &w.step_noun},
-        {"real_power", &w.real_power}, {"reactive_power", &w.reactive_power}};
+        {"real_power", &w.real_power}, {"reactive_power", &w.reactive_power}, {"spacing", &w.spacing},
+        {"bundle", &w.bundle}};
     for (const JsonValue& row : reader_lexicon().section("list_words")) {
       const auto into = roles.find(row_text(row, "role"));
       for (std::string_view form : row_texts(row, "forms"))
@@ -31,10 +32,11 @@ const ListWords& list_words() {
         if (const JsonValue* m = row.find(member); m && m->is_object())
           for (const JsonMember& entry : m->members())
             if (entry.value.is_string()) (*into_map)[entry.key] = entry.value.text();
-      if (const JsonValue* counts = row.find("counts"); counts && counts->is_object())
-        for (const JsonMember& m : counts->members())
-          if (const std::optional<std::int64_t> n = m.value.as_i64(); n && *n > 0)
-            w.counts[m.key] = static_cast<std::size_t>(*n);
+      for (const auto& [member, into_counts] : {std::pair{"counts", &w.counts}, std::pair{"bundle_counts", &w.bundle_counts}})
+        if (const JsonValue* counts = row.find(member); counts && counts->is_object())
+          for (const JsonMember& m : counts->members())
+            if (const std::optional<std::int64_t> n = m.value.as_i64(); n && *n > 0)
+              (*into_counts)[m.key] = static_cast<std::size_t>(*n);
     }
     return w;
   }();

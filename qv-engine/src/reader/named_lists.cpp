@@ -1,12 +1,14 @@
 // Lists of values said of several number inputs (list_recognisers.h):
-// values named by a list of qualifiers, groups of values of one test, and
-// a unit written once after a run of named values.
+// values named by a list of qualifiers, groups of values of one test,
+// runs in the order of their inputs, and a unit written once after a run
+// of named values.
 //
 // Sections:
 //   1. Values named by a list of qualifiers
 //   2. Groups of values of one test
-//   3. A unit shared by a run of named values
-//   4. The stage
+//   3. Runs in the order of their inputs
+//   4. A unit shared by a run of named values
+//   5. The stage
 #include <algorithm>
 #include <cstddef>
 #include <optional>
@@ -32,6 +34,9 @@ namespace {
 // Most words of the name written before a group of values of one test:
 // "a no-load test reading", "the short-circuit test read".
 constexpr std::size_t kMaxGroupNameWords = 4;
+// Fewest inputs named alike but for their labels that a run of spacings
+// goes to in their order: the three distances between the phases of a line.
+constexpr std::size_t kLeastFamily = 3;
 
 }  // namespace
 
@@ -210,8 +215,12 @@ void read_values_before_listed_names(ReadingWork& work) {
       name.insert(name.end(), noun.rbegin(), noun.rend());
       named.emplace_back(std::move(name), values[i]);
     }
-    // Listed as names that are not one for each value, or that do not name
-    // one input each: no value of the list is placed.
+    // Words in brackets none of which names an input are a remark
+    // ("(referred)"). Listed as names that are not one for each value, or
+    // that do not name one input each: no value of the list is placed.
+    if (std::none_of(named.begin(), named.end(),
+                     [&](const NamedItem& item) { return input_named(work, item.first, item.second.unit); }))
+      continue;
     if (items.size() != values.size() || !place_named(work, named, p, k + 1)) {
       take(work, p, k + 1);
       std::string names;
@@ -382,7 +391,160 @@ void read_value_groups(ReadingWork& work) {
 }
 
 // ---------------------------------------------------------------------------
-// 3. A unit shared by a run of named values
+// 3. Runs in the order of their inputs
+
+namespace {
+
+// Whether a meaning word is a label: one letter or digit ("a", "b", "1").
+bool is_label(const std::string& word) { return word.size() == 1; }
+
+// The meaning's words but its labels: "distance between phases and" of
+// "distance between phases a and b".
+std::vector<std::string> unlabelled_words(const InputDecl& input) {
+  std::vector<std::string> out;
+  for (const AskToken& t : tokenize(input.meaning))
+    if (t.kind == TokenKind::Word && !is_label(t.text)) out.push_back(t.text);
+  return out;
+}
+
+// The open number inputs of one kind named alike but for their labels
+// ("distance between phases a and b", "... b and c", "... c and a"), in
+// declaration order, of the family of at least kLeastFamily that the unit
+// fits; empty for none.
+std::vector<std::size_t> labelled_family(const ReadingWork& work, const std::optional<UnitRun>& unit) {
+  const auto& inputs = work.procedure.inputs;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    if (!is_number_input(inputs[i]) || work.placed.contains(inputs[i].symbol) ||
+        !unit_fit(work.model, inputs[i], unit, &work.words.inputs[i].given_in).fits)
+      continue;
+    const std::vector<std::string> words = unlabelled_words(inputs[i]);
+    std::vector<std::size_t> family;
+    for (std::size_t j = 0; j < inputs.size(); ++j)
+      if (inputs[j].kind == inputs[i].kind && is_number_input(inputs[j]) && unlabelled_words(inputs[j]) == words &&
+          inputs[j].meaning != inputs[i].meaning)
+        family.push_back(j);
+    if (family.empty()) continue;
+    family.insert(std::lower_bound(family.begin(), family.end(), i), i);
+    if (family.size() < kLeastFamily) continue;
+    if (std::any_of(family.begin(), family.end(), [&](std::size_t j) { return work.placed.contains(inputs[j].symbol); }))
+      return {};
+    return family;
+  }
+  return {};
+}
+
+// The (resistance, reactance) pairs of inputs named alike ("R1" and "X1"),
+// both open, as (R, X) positions.
+std::vector<std::pair<std::size_t, std::size_t>> impedance_slots(const ReadingWork& work) {
+  std::vector<std::pair<std::size_t, std::size_t>> out;
+  const auto& inputs = work.procedure.inputs;
+  for (std::size_t x = 0; x < inputs.size(); ++x) {
+    if (!is_number_input(inputs[x]) || work.placed.contains(inputs[x].symbol) || !inputs[x].symbol.starts_with('X'))
+      continue;
+    for (std::size_t r = 0; r < inputs.size(); ++r)
+      if (is_number_input(inputs[r]) && !work.placed.contains(inputs[r].symbol) &&
+          inputs[r].symbol == "R" + inputs[x].symbol.substr(1))
+        out.emplace_back(r, x);
+  }
+  return out;
+}
+
+}  // namespace
+
+void read_ordered_runs(ReadingWork& work) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t p = 0; p < tokens.size(); ++p) {
+    if (!named_value_at(work, p)) continue;
+    const std::vector<std::size_t> run = list_reading::listed_run(tokens, p);
+    std::vector<NamedValue> values;
+    for (std::size_t k : run)
+      if (std::optional<NamedValue> v = named_value_at(work, k)) values.push_back(*v);
+    if (values.size() != run.size() || values.size() < 2 || !values.back().unit) continue;
+    for (NamedValue& v : values)
+      if (!v.marked) v.unit = values.back().unit;
+    std::vector<std::size_t> name = name_before(tokens, p);
+    const std::size_t end = values.back().end;
+    // A run of spacings ("phase spacings of 4 m, 4 m and 8 m", "conductors
+    // 20 ft, 20 ft and 40 ft apart") is the distances of a family named
+    // alike but for their labels, in the family's order.
+    const bool spacings = std::any_of(name.begin(), name.end(), [&](std::size_t k) {
+      return is_word_of(list_words().spacing, tokens, k);
+    }) || is_word_of(list_words().spacing, tokens, end);
+    if (spacings) {
+      const std::vector<std::size_t> family = labelled_family(work, values.front().unit);
+      if (family.size() != values.size()) continue;
+      std::vector<std::pair<std::size_t, InputValue>> placing;
+      for (std::size_t i = 0; i < family.size(); ++i)
+        if (std::optional<InputValue> v = value_for(work, family[i], values[i])) placing.emplace_back(family[i], *v);
+      if (placing.size() != family.size()) continue;
+      take(work, name.empty() ? p : name.back(), is_word_of(list_words().spacing, tokens, end) ? end + 1 : end);
+      for (auto& [input, value] : placing) place(work, work.procedure.inputs[input].symbol, std::move(value));
+      p = end - 1;
+      continue;
+    }
+    // A pair of one unit said of one thing whose resistance and reactance
+    // the model names alike ("stator 0.3 Ω and 0.8 Ω"): its resistance and
+    // reactance in the order an impedance is written, R + jX. The pair's
+    // own words after it ("0.8 Ω reactance") leave it to them.
+    if (values.size() != 2 || (end < tokens.size() && tokens[end].kind == TokenKind::Word &&
+                               !is_stop_word(tokens[end].text) && !is_connector_word(tokens[end].text)))
+      continue;
+    const std::vector<std::string> pieces = name_pieces(tokens, name);
+    const WordSet own(pieces.begin(), pieces.end());
+    std::optional<std::pair<std::size_t, std::size_t>> told;
+    bool several = false;
+    for (const auto& slot : impedance_slots(work)) {
+      const auto heads = [&](std::size_t i) {
+        return std::any_of(own.begin(), own.end(), [&](const std::string& w) { return work.words.inputs[i].head_words.contains(w); });
+      };
+      if (!heads(slot.first) || !heads(slot.second)) continue;
+      several = several || told;
+      told = slot;
+    }
+    if (!told || several) continue;
+    std::optional<InputValue> r = value_for(work, told->first, values[0]);
+    std::optional<InputValue> x = value_for(work, told->second, values[1]);
+    if (!r || !x) continue;
+    take(work, name.empty() ? p : name.back(), end);
+    place(work, work.procedure.inputs[told->first].symbol, std::move(*r));
+    place(work, work.procedure.inputs[told->second].symbol, std::move(*x));
+    p = end - 1;
+  }
+}
+
+void read_bundle_counts(ReadingWork& work) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  const ListWords& words = list_words();
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word || work.used[k]) continue;
+    const std::vector<std::string> pieces = cut_pieces(tokens[k].text, '-');
+    const auto count = pieces.empty() ? words.bundle_counts.end() : words.bundle_counts.find(pieces[0]);
+    if (count == words.bundle_counts.end()) continue;
+    // "twin bundles", "twin-bundle", "a twin-conductor bundle".
+    const bool glued = pieces.size() == 2 && words.bundle.contains(pieces[1]);
+    if (!glued && !is_word_of(words.bundle, tokens, k + 1)) continue;
+    std::optional<std::size_t> input;
+    bool several = false;
+    for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+      const InputDecl& d = work.procedure.inputs[i];
+      if (!is_number_input(d) || work.placed.contains(d.symbol) || kind_dimension(work.model, d.kind) ||
+          std::none_of(words.bundle.begin(), words.bundle.end(),
+                       [&](const std::string& w) { return work.words.inputs[i].words.contains(normalize_word(w)); }))
+        continue;
+      several = several || input;
+      input = i;
+    }
+    if (!input || several) continue;
+    const InputDecl& d = work.procedure.inputs[*input];
+    take(work, k, glued ? k + 1 : k + 2);
+    place(work, d.symbol,
+          d.type == "integer" ? InputValue(static_cast<std::int64_t>(count->second))
+                              : InputValue(static_cast<double>(count->second)));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// 4. A unit shared by a run of named values
 
 namespace {
 
@@ -474,13 +636,15 @@ void read_shared_units(ReadingWork& work) {
 }
 
 // ---------------------------------------------------------------------------
-// 4. The stage
+// 5. The stage
 
 void read_named_lists(ReadingWork& work) {
   read_value_of_listed_names(work);
   read_values_before_listed_names(work);
   read_values_of_elided_names(work);
   read_value_groups(work);
+  read_ordered_runs(work);
+  read_bundle_counts(work);
   read_shared_units(work);
 }
 

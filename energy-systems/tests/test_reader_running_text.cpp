@@ -166,7 +166,10 @@ TEST(ReaderRunningText, TrapsAreNeverSolved) {
       {"no connection", "A 3-phase load draws 20 A at 400 V with a power factor of 0.85. What is the real power?"},
       {"no power factor", "What is the real power of a star-connected 3-phase load drawing 20 A at 400 V?"},
       {"no air density", "What is the power in the wind for a rotor of 80 m diameter at 8 m/s?"},
-      {"two spacings alike", "What is the geometric mean distance of a line with phase spacings of 4 m, 5 m and 8 m?"},
+      {"more spacings than distances",
+       "What is the geometric mean distance of a line with phase spacings of 4 m, 5 m, 8 m and 6 m?"},
+      {"two spacings alike and a third value of no name",
+       "What is the geometric mean distance of a line with spacings of 4 m and 5 m and a height of 8 m?"},
       {"two speeds alike", "What is the power in the wind at 8 m/s and 12 m/s for an 80 m rotor in air of 1.2 kg/m^3?"},
       {"operator word",
        "What is the ratio of the real power to the reactive power of a star-connected load drawing 20 A at 400 V with "

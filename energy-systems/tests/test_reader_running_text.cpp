@@ -335,6 +335,7 @@ TEST(ReaderRunningText, PlacesInTheSentenceTellValuesOfOneKindApart) {
     const char* capability;
     const char* question;
     const char* inputs;  // the inputs read, as the ask result writes them; null: no complete reading
+    std::vector<const char*> never = {};  // without a complete reading: inputs that must stay unread
   };
   const std::vector<Case> cases{
       {"energy_wind_shear_power_law", "Power law: the wind at 15 m is 5.5 m/s. What is the wind speed at 95 m?",
@@ -352,14 +353,23 @@ TEST(ReaderRunningText, PlacesInTheSentenceTellValuesOfOneKindApart) {
       {"energy_hydrogen_isothermal_compression", "Isothermal compression work for hydrogen from 15 bar, 300 K, to 500 bar?",
        R"({"p1": "15 bar", "p2": "500 bar", "T": "300 K"})"},
       {"energy_hydrogen_isothermal_compression", "Isothermal compression work for hydrogen to 500 bar from 15 bar at 300 K?",
-       nullptr},
+       nullptr, {"p1", "p2"}},
+      {"energy_wind_shear_log", "Extrapolate 5 m/s measured at 20 m to a 90 m hub over a roughness length of 0.1 m.",
+       R"({"v1": "5 m/s", "h1": "20 m", "h2": "90 m", "z0": "0.1 m"})"},
+      // The height the input's meaning says the wind is measured at is read
+      // with the wind speed; another height is not.
+      {"energy_cell_temperature_sapm", "Sandia module temperature, close-mount glass/glass: POA 700 W/m^2, 22 °C air, wind 2 m/s at 10 m.",
+       R"({"poa": "700 W/m^2", "T_air": "22 °C", "wind": "2 m/s", "mount": "close_mount_glass_glass"})"},
+      {"energy_cell_temperature_sapm", "Sandia module temperature, close-mount glass/glass: POA 700 W/m^2, 22 °C air, wind 2 m/s at 2 m.",
+       nullptr, {}},
   };
   for (const Case& c : cases) {
     const qv::Reading reading = read_by(c.capability, c.question);
     if (!c.inputs) {
       EXPECT_FALSE(reading.complete()) << c.question;
+      EXPECT_GT(reading.unread, 0u) << c.question;
       for (const auto& [symbol, value] : reading.inputs)
-        EXPECT_TRUE(symbol != "p1" && symbol != "p2") << c.question << ": " << symbol;
+        for (const char* never : c.never) EXPECT_NE(symbol, never) << c.question;
       continue;
     }
     expect_placed_as(reading, c.question, c.inputs);

@@ -260,6 +260,7 @@ struct StatedNumber {
   std::vector<ContextWord> scored;
   const NumberedThing* thing = nullptr;  // the named thing it is said of ("transformer 1 is rated 630 kVA")
   bool measurement_place = false;  // where another stated value was measured ("5 m/s at 10 m")
+  std::optional<std::size_t> measured_row;  // the row of that value
   bool result_place = false;       // where the asked result is ("wind speed at 80 m", "the 100 m wind speed")
   std::string lead_word;           // the word said right before it that the lexicon reads ("from", "facing")
   std::string trailing_word;       // the word said right after it that the lexicon reads ("before", "during")
@@ -368,13 +369,17 @@ std::vector<std::string> unit_kind_words(const ModelData& model, const UnitRun& 
 // joined to it ("measured at 0 m and at 2 m") may be the place as well.
 void name_where_measured(const ModelData& model, const std::vector<AskToken>& tokens,
                          std::vector<StatedNumber>& numbers) {
+  // (The end of a range after it is no second place: "measured at 40 m to a 100 m hub".)
   const auto joined_to_its_kind = [&](std::size_t r) {
     return r + 1 < numbers.size() && joined_by_stop_words(tokens, numbers[r], numbers[r + 1]) &&
+           numbers[r + 1].lead_word != "to" &&
            (!numbers[r].unit || !numbers[r + 1].unit ||
             dimensions_equal(numbers[r].unit->unit.dim, numbers[r + 1].unit->unit.dim));
   };
-  const auto take_words = [&](StatedNumber& place, const std::vector<std::size_t>& name, const StatedNumber& measured) {
+  const auto take_words = [&](StatedNumber& place, const std::vector<std::size_t>& name, std::size_t row) {
+    const StatedNumber& measured = numbers[row];
     place.measurement_place = true;
+    place.measured_row = row;
     for (std::size_t k : name)
       for (const std::string& piece : cut_pieces(tokens[k].text, '-'))
         place.scored.push_back({normalize_word(piece), 1.0f, k});
@@ -390,7 +395,7 @@ void name_where_measured(const ModelData& model, const std::vector<AskToken>& to
         numbers[r + 1].position == p + numbers[r].extent + 2 &&
         std::find(kIsWords.begin(), kIsWords.end(), tokens[p + numbers[r].extent + 1].text) != kIsWords.end() &&
         !dimensions_equal(numbers[r].unit->unit.dim, numbers[r + 1].unit->unit.dim)) {
-      take_words(numbers[r], name_before(tokens, p - 1), numbers[r + 1]);
+      take_words(numbers[r], name_before(tokens, p - 1), r + 1);
       continue;
     }
     if (r == 0) continue;
@@ -405,7 +410,7 @@ void name_where_measured(const ModelData& model, const std::vector<AskToken>& to
     }
     const bool at = between == 1 && end == p && after_at;
     if (!(said || at) || !only_words || joined_to_its_kind(r)) continue;
-    take_words(numbers[r], measured.name, measured);
+    take_words(numbers[r], measured.name, r - 1);
   }
 }
 
@@ -842,9 +847,9 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
       for (const auto& [said, other] : kOtherQuantityThan)
         if (w.word == said) n.not_of.emplace_back(other);
   }
+  mark_lead_words(tokens, table.numbers);
   name_where_measured(work.model, tokens, table.numbers);
   mark_result_places(tokens, asked, table.numbers);
-  mark_lead_words(tokens, table.numbers);
   for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
     const InputDecl& d = work.procedure.inputs[i];
     if (!is_number_input(d) || work.placed.contains(d.symbol)) continue;
@@ -910,6 +915,21 @@ bool result_is_at(const ProcedureRecord& procedure, const InputDecl& input, cons
 
 bool holds_any(const WordSet& set, const std::vector<std::string>& words) {
   return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return set.contains(w); });
+}
+
+// Whether a meaning names the number as the place it is at: "wind speed at
+// 10 m" of "at 10 m", the same quantity in SI.
+bool meaning_says_at(std::string_view meaning, const std::vector<AskToken>& tokens, const StatedNumber& n) {
+  const std::vector<AskToken> words = tokenize(meaning);
+  const double value = tokens[n.position].value * n.unit->unit.factor + n.unit->unit.offset;
+  for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+    if (words[k].text != "at" || words[k + 1].kind != TokenKind::Number) continue;
+    const std::optional<UnitRun> unit = read_unit_after(words, k + 1);
+    if (unit && dimensions_equal(unit->unit.dim, n.unit->unit.dim) &&
+        words[k + 1].value * unit->unit.factor + unit->unit.offset == value)
+      return true;
+  }
+  return false;
 }
 
 // The feature table of the numbers and the number inputs left (assignment.h).
@@ -1054,6 +1074,19 @@ void place_numbers(ReadingWork& work) {
                                          " = " + qv::json_write(json_from_input_value(value)));
     place(work, input.symbol, std::move(value));
   }
+  // The place where a value was measured that its input's meaning names
+  // ("wind 3 m/s at 10 m" of the "wind speed at 10 m") is read with it.
+  std::erase_if(decision.free_rows, [&](std::size_t row) {
+    const StatedNumber& n = table.numbers[row];
+    if (!n.measured_row || !has_dimension(n) ||
+        std::find(decision.contested_rows.begin(), decision.contested_rows.end(), row) != decision.contested_rows.end())
+      return false;
+    const auto pair = std::find_if(decision.pairs.begin(), decision.pairs.end(),
+                                   [&](const auto& p) { return p.first == *n.measured_row; });
+    if (pair == decision.pairs.end() || !meaning_says_at(table.inputs[pair->second]->meaning, tokens, n)) return false;
+    for (std::size_t k = n.position; k <= n.position + n.extent; ++k) work.used[k] = true;
+    return true;
+  });
   work.reading.unread += decision.free_rows.size();
   // A value left out because it is another quantity than an input it would
   // fit says which.

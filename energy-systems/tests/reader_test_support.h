@@ -3,6 +3,8 @@
 // an answer's outputs.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -31,6 +33,26 @@ inline std::optional<double> output_value(const qv::JsonValue& answer, std::stri
     if (entry.items().size() == 3 && entry.items()[0].is_string() && entry.items()[0].text() == symbol)
       return entry.items()[1].as_f64();
   return std::nullopt;
+}
+
+// The JSON text of one input of an ask result's reading ("\"0 m/s\"", "0.0"),
+// or "" when the reading holds no such input.
+inline std::string input_text(const qv::JsonValue& r, std::string_view symbol) {
+  const qv::JsonValue* inputs = r.find("inputs");
+  const qv::JsonValue* v = inputs ? inputs->find(symbol) : nullptr;
+  return v ? qv::json_write(*v) : "";
+}
+
+// A table row's check of a question that must be answered with one asked
+// output: SOLVED with that target, or, for an empty target, anything but
+// SOLVED.
+inline void expect_target_or_refused(const qv::JsonValue& r, std::string_view target, std::string_view name) {
+  if (!target.empty()) {
+    EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << name << ": " << text_of(r, "message");
+    EXPECT_EQ(text_of(r, "target"), target) << name;
+  } else {
+    EXPECT_NE(text_of(r, "outcome"), "SOLVED") << name << ": " << text_of(r, "target");
+  }
 }
 
 // a and b within a relative 1e-9.

@@ -12,6 +12,8 @@
 namespace {
 
 using energy::testing::ask;
+using energy::testing::expect_target_or_refused;
+using energy::testing::input_text;
 using energy::testing::text_of;
 
 TEST(ReaderAskedTraps, TheAskedOutputOrNone) {
@@ -29,15 +31,7 @@ TEST(ReaderAskedTraps, TheAskedOutputOrNone) {
       {"after an arrow", disc + "-> wind speed in the far wake", "v_wake"},
       {"after an arrow sign", disc + "\u2192 thrust", "T"},
   };
-  for (const auto& c : cases) {
-    const auto r = ask(c.question);
-    if (*c.target) {
-      EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << c.name << ": " << text_of(r, "message");
-      EXPECT_EQ(text_of(r, "target"), c.target) << c.name;
-    } else {
-      EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.name << ": " << text_of(r, "target");
-    }
-  }
+  for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 namespace {
 
 using energy::testing::ask;
+using energy::testing::input_text;
 using energy::testing::text_of;
 
 TEST(ReaderSaidOfTwo, BothInputsOfTheKindOrRefused) {
@@ -29,11 +30,8 @@ TEST(ReaderSaidOfTwo, BothInputsOfTheKindOrRefused) {
     const std::string outcome = text_of(r, "outcome");
     if (*c.first) {
       // The reading's inputs, whatever the asked output's reading says.
-      const qv::JsonValue* inputs = r.find("inputs");
-      const qv::JsonValue* a = inputs ? inputs->find(c.first) : nullptr;
-      const qv::JsonValue* b = inputs ? inputs->find(c.second) : nullptr;
-      ASSERT_TRUE(a && b) << c.name;
-      EXPECT_EQ(qv::json_write(*a), qv::json_write(*b)) << c.name;
+      EXPECT_NE(input_text(r, c.first), "") << c.name;
+      EXPECT_EQ(input_text(r, c.first), input_text(r, c.second)) << c.name;
     } else {
       EXPECT_NE(outcome, "SOLVED") << c.name << ": " << text_of(r, "message");
     }

@@ -11,6 +11,8 @@
 namespace {
 
 using energy::testing::ask;
+using energy::testing::expect_target_or_refused;
+using energy::testing::input_text;
 using energy::testing::text_of;
 
 TEST(ReaderThings, TheAskedThingsOutputOrRefused) {
@@ -29,23 +31,11 @@ TEST(ReaderThings, TheAskedThingsOutputOrRefused) {
       {"thing in short", in_words + "Reactive power of T1?", "Q1"},
       {"both things asked", given + "Real power of transformer 1 and transformer 2?", ""},
   };
-  for (const auto& c : cases) {
-    const auto r = ask(c.question);
-    if (*c.target) {
-      EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << c.name << ": " << text_of(r, "message");
-      EXPECT_EQ(text_of(r, "target"), c.target) << c.name;
-    } else {
-      EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.name << ": " << text_of(r, "target");
-    }
-  }
+  for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
   // The values after "T1" and "T2" are those things' own.
   const auto r = ask(in_words + "Reactive power of T1?");
-  const qv::JsonValue* inputs = r.find("inputs");
-  ASSERT_TRUE(inputs);
-  for (const auto& [symbol, value] : {std::pair{"S1", "\"500 kVA\""}, {"vk2", "0.04"}, {"vkr2", "0.012"}}) {
-    const qv::JsonValue* v = inputs->find(symbol);
-    EXPECT_EQ(v ? qv::json_write(*v) : "", value) << symbol;
-  }
+  for (const auto& [symbol, value] : {std::pair{"S1", "\"500 kVA\""}, {"vk2", "0.04"}, {"vkr2", "0.012"}})
+    EXPECT_EQ(input_text(r, symbol), value) << symbol;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 namespace {
 
 using energy::testing::ask;
+using energy::testing::input_text;
 using energy::testing::text_of;
 
 TEST(ReaderZeroWords, ReadWhereTheInputIsZeroElseRefused) {
@@ -33,9 +34,7 @@ TEST(ReaderZeroWords, ReadWhereTheInputIsZeroElseRefused) {
     const std::string outcome = text_of(r, "outcome");
     if (*c.symbol) {
       EXPECT_EQ(outcome, "SOLVED") << c.name << ": " << text_of(r, "message");
-      const qv::JsonValue* inputs = r.find("inputs");
-      const qv::JsonValue* v = inputs ? inputs->find(c.symbol) : nullptr;
-      EXPECT_EQ(v ? qv::json_write(*v) : "", c.value) << c.name;
+      EXPECT_EQ(input_text(r, c.symbol), c.value) << c.name;
     } else {
       EXPECT_NE(outcome, "SOLVED") << c.name << ": " << text_of(r, "message");
     }

@@ -97,6 +97,8 @@ TEST(ReaderValues, ValuesAreReadWithTheirSignsAndDigitsAsWritten) {
        "Q", "\"250 kvar\""},
       {"a unit joined to a word by a hyphen", "Angle of incidence on a 25°-tilted panel facing 180°, sun zenith 40° and azimuth 160°?",
        "tilt", "25.0"},
+      {"a rating in watt-peak", "PVWatts DC power of a 5 kWp array at 700 W/m2 effective irradiance, cells at 45 °C, coefficient -0.0035 per K?",
+       "pdc0", "\"5 kWp\""},
       {"unity power factor", "Voltage regulation of a 400 V alternator at 50 A and unity power factor with a synchronous reactance of 2 ohm per phase.",
        "pf", "1.0"},
       {"a sign word after the value", "Sun elevation at latitude 40° N with declination 10° and an hour angle of 30° in the morning?",

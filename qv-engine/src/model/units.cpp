@@ -95,6 +95,9 @@ constexpr UnitEntry kUnitTable[] = {
     {"VA", kPower, 1, true},
     {"Wb", kMagneticFlux, 1, true},
     {"Wh", kEnergy, 3600, true},
+    // Watt-peak: a PV module's or array's rating at standard test
+    // conditions, a power in watts ("250 kWp").
+    {"Wp", kPower, 1, true},
     {"cd", {0, 0, 0, 0, 0, 0, 1, 0}, 1, false},
     {"eV", kEnergy, 1.602176634e-19, true},
     {"ft", kLength, 0.3048, false},

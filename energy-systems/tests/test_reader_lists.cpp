@@ -219,6 +219,11 @@ TEST(ReaderLists, RunsGoToTheirInputsInTheInputsOrder) {
        "rotor 0.4 \u03a9 and 1.2 \u03a9, magnetizing reactance 30 \u03a9?",
        "energy_induction_motor", "pf", R"({"R1": "0.5 \u03a9", "X1": "1 \u03a9", "R2": "0.4 \u03a9", "X2": "1.2 \u03a9"})",
        kInputsOnly},
+      {"spacings said of the adjacent and the outer phases",
+       "Capacitance to neutral in nF/km of a 60 Hz line with 9 m between adjacent phases and 18 m between the outer "
+       "ones, conductor radius 1.4 cm.",
+       "energy_line_parameters", "C_nF_per_km", R"({"D_ab": "9 m", "D_bc": "9 m", "D_ca": "18 m", "r": "1.4 cm"})",
+       kInputsOnly},
       {"a twin bundle has two subconductors",
        "Surge impedance loading of a 400 kV, 50 Hz line with a twin-conductor bundle (40 cm subconductor spacing), "
        "conductor radius 15 mm and GMR 12 mm, phases spaced 11 m, 11 m and 22 m.",
@@ -338,6 +343,9 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
       {"a pair said of no thing of the model", "Power factor of a 400 V 50 Hz 4-pole star-connected induction motor "
        "at 4% slip: stator 0.5 \u03a9 and 1 \u03a9, 0.4 \u03a9 and 1 \u03a9, magnetizing reactance 30 \u03a9?",
        "could not be placed"},
+      {"the adjacent phases given two spacings", "Inductance per km of a 50 Hz line with 4 m between adjacent "
+       "phases and 5 m between adjacent phases, conductor outer radius 12 mm?",
+       "which inputs the values '4 m, 5 m' go to is not clear"},
       {"a charge written with a sign", "Coulomb counting for a 40 Ah battery at 50% state of charge: discharged at 8 A "
        "for 1 h, then charged at -4 A for 1 h. What is the final state of charge?",
        "whether currents rises or falls is not clear"},

@@ -82,6 +82,11 @@ void read_value_groups(ReadingWork& work);
 // unit said of one thing ("stator 0.3 Ω and 0.8 Ω") on the resistance and
 // reactance of that thing, R then X as an impedance is written.
 void read_ordered_runs(ReadingWork& work);
+// Spacings said by the arrangement of three distances named alike but for
+// their labels: "7 m between adjacent phases and 14 m between the outer
+// ones" (the neighbours a-b and b-c, then c-a), "5 m equilateral spacing"
+// (all three); a distance given two values is refused.
+void read_arranged_spacings(ReadingWork& work);
 // The subconductors of a bundle said in a word before it ("twin bundles",
 // "a twin-conductor bundle": 2), the lexicon's bundle counts, on the one
 // count input whose words name a bundle.

@@ -512,6 +512,92 @@ void read_ordered_runs(ReadingWork& work) {
   }
 }
 
+namespace {
+
+// The labels of a meaning, in order: "a", "b" of "distance between phases
+// a and b".
+std::vector<std::string> labels_of(const InputDecl& input) {
+  std::vector<std::string> out;
+  for (const AskToken& t : tokenize(input.meaning))
+    if (t.kind == TokenKind::Word && is_label(t.text)) out.push_back(t.text);
+  return out;
+}
+
+// The members of a family of three distances that an arrangement word
+// names: "adjacent" the two pairs of neighbours, "outer" the pair of the
+// first and last labels ("c and a" of a, b, c in a row), "equilateral"
+// all three.
+std::vector<std::size_t> arranged_members(const ReadingWork& work, const std::vector<std::size_t>& family,
+                                          bool outer, bool equilateral) {
+  if (equilateral) return family;
+  std::vector<std::string> labels;
+  for (std::size_t i : family)
+    for (const std::string& l : labels_of(work.procedure.inputs[i]))
+      if (std::find(labels.begin(), labels.end(), l) == labels.end()) labels.push_back(l);
+  std::vector<std::size_t> out;
+  for (std::size_t i : family) {
+    const std::vector<std::string> own = labels_of(work.procedure.inputs[i]);
+    const bool ends = own.size() == 2 && labels.size() == 3 &&
+                      std::find(own.begin(), own.end(), labels.front()) != own.end() &&
+                      std::find(own.begin(), own.end(), labels.back()) != own.end();
+    if (ends == outer) out.push_back(i);
+  }
+  return out;
+}
+
+}  // namespace
+
+void read_arranged_spacings(ReadingWork& work) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  const ListWords& words = list_words();
+  std::vector<std::pair<std::size_t, NamedValue>> given;  // by input
+  std::vector<NamedValue> said;                           // every value read so
+  std::vector<std::pair<std::size_t, std::size_t>> spans;
+  bool clash = false;
+  for (std::size_t p = 0; p < tokens.size(); ++p) {
+    const std::optional<NamedValue> v = named_value_at(work, p);
+    if (!v || !v->unit || is_dimensionless(v->unit->unit.dim)) continue;
+    const std::vector<std::size_t> family = labelled_family(work, v->unit);
+    if (family.size() != kLeastFamily) continue;
+    // The value's name and the words after it: "7 m between adjacent
+    // phases", "outer phases 12 m apart", "5 m equilateral spacing".
+    std::vector<std::size_t> window = name_before(tokens, p);
+    for (std::size_t k = v->end; k < tokens.size() && k < v->end + kMaxGroupNameWords && tokens[k].kind == TokenKind::Word; ++k)
+      window.push_back(k);
+    std::vector<std::string> family_words;
+    for (const std::string& w : unlabelled_words(work.procedure.inputs[family[0]]))
+      if (w != "and") family_words.push_back(normalize_word(w));
+    bool adjacent = false, outer = false, equilateral = false, of_family = false;
+    for (std::size_t k : window) {
+      adjacent = adjacent || is_word_of(words.adjacent, tokens, k);
+      outer = outer || is_word_of(words.outer, tokens, k);
+      equilateral = equilateral || is_word_of(words.equilateral, tokens, k);
+      of_family = of_family || std::find(family_words.begin(), family_words.end(), normalize_word(tokens[k].text)) !=
+                                   family_words.end();
+    }
+    // An outer radius is no spacing: the words must be the distances'.
+    if (adjacent + outer + equilateral != 1 || (!equilateral && !of_family)) continue;
+    said.push_back(*v);
+    for (std::size_t i : arranged_members(work, family, outer, equilateral)) {
+      const auto same = std::find_if(given.begin(), given.end(), [&](const auto& g) { return g.first == i; });
+      if (same == given.end()) given.emplace_back(i, *v);
+      else clash = clash || same->second.raw != v->raw || same->second.unit->text != v->unit->text;
+    }
+    spans.emplace_back(std::min(p, window.empty() ? p : *std::min_element(window.begin(), window.end())),
+                       std::max(v->end, window.empty() ? v->end : *std::max_element(window.begin(), window.end()) + 1));
+  }
+  if (given.empty()) return;
+  for (const auto& [first, end] : spans) take(work, first, end);
+  std::vector<std::pair<std::size_t, InputValue>> placing;
+  for (const auto& [input, value] : given)
+    if (std::optional<InputValue> v = value_for(work, input, value)) placing.emplace_back(input, std::move(*v));
+  if (clash || placing.size() != given.size()) {
+    work.reading.doubts.push_back(make_doubt(Reason::ValueGroupUnclear, {group_text(tokens, said)}));
+    return;
+  }
+  for (auto& [input, value] : placing) place(work, work.procedure.inputs[input].symbol, std::move(value));
+}
+
 void read_bundle_counts(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
   const ListWords& words = list_words();
@@ -644,6 +730,7 @@ void read_named_lists(ReadingWork& work) {
   read_values_of_elided_names(work);
   read_value_groups(work);
   read_ordered_runs(work);
+  read_arranged_spacings(work);
   read_bundle_counts(work);
   read_shared_units(work);
 }

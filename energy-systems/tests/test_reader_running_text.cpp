@@ -426,6 +426,11 @@ TEST(ReaderRunningText, WordsAfterAValueName) {
        "A machine sends 0.8 pu; its transfer limit is 1.9 pu before the fault, 0.5 pu during it and 1.4 pu after "
        "it. Critical clearing angle?",
        R"({"Pm": 0.8, "Pmax_pre": 1.9, "Pmax_fault": 0.5, "Pmax_post": 1.4})"},
+      // A count of hours ("hours in the period") takes a value in hours.
+      {"energy_weibull_aep",
+       "Energy over a 720 h period from a turbine with power curve [3, 5, 8, 12, 25] m/s and [0, 150, 800, 2000, "
+       "2000] kW, Weibull shape 2 and scale 8 m/s?",
+       R"({"speeds": [3, 5, 8, 12, 25], "powers": [0, 150, 800, 2000, 2000], "k": 2.0, "c": "8 m/s", "hours": 720.0})"},
   };
   for (const Case& c : cases) expect_placed_as(read_by(c.capability, c.question), c.question, c.inputs);
 }

@@ -209,6 +209,12 @@ std::optional<ParsedUnit> meaning_unit(std::string_view meaning, bool offset_all
 std::optional<ParsedUnit> input_meaning_unit(std::string_view meaning) {
   if (std::optional<ParsedUnit> given = meaning_unit(meaning)) return given;
   const std::vector<AskToken> tokens = tokenize(without_remarks(meaning));
+  // A count of a unit: "hours in the period" takes its values in hours.
+  if (tokens.size() > 1 && tokens[0].kind == TokenKind::Word && tokens[1].text == "in")
+    for (const auto& [word, text] : kUnitWordTexts)
+      if (tokens[0].text == word)
+        if (const TextResult<ParsedUnit> unit = parse_unit(text); unit.ok() && !is_dimensionless(unit.value().dim))
+          return unit.value();
   for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
     if (tokens[i].kind != TokenKind::Word || tokens[i].text != "per") continue;
     const std::optional<UnitRun> run = read_unit_after(tokens, i);

@@ -133,6 +133,17 @@ TEST(ReaderAskedOutput, WordsOfTheValuesAskNothing) {
        "energy_peukert", "k"},
       {"the same by 'at a'", "Physical (Fresnel) incidence angle modifier at a 50° angle of incidence?",
        "energy_iam_physical", "iam"},
+      {"a place's name", "Solar azimuth in Lisbon (38.7° N, 9.1° W) at 15:00 (UTC+0) on day 200?",
+       "energy_solar_position", "azimuth_deg"},
+      {"the question's verb after the asked words",
+       "What beam irradiance falls on a 30° tilted plane facing 180° when the sun is at zenith 40° and azimuth 160°, "
+       "DNI 700 W/m2, GHI 650 W/m2, DHI 110 W/m2 and albedo 0.25 (isotropic transposition)?",
+       "energy_poa_isotropic", "poa_direct"},
+      {"the subject says whose the asked quantity is",
+       "Newton-Raphson load flow with bus 1 as slack at 1.02 pu. Lines: 1-2 0.02 + j0.08 pu with 0.02 pu total "
+       "charging; 2-3 0.04 + j0.16 pu with 0.01 pu. Loads: bus 2 0.3 + j0.1 pu, bus 3 0.2 + j0.05 pu. How much real "
+       "power does the slack bus supply?",
+       "energy_newton_load_flow", "P_slack"},
       {"a heading before a colon", "Isotropic plane-of-array irradiance: tilt 20°, surface azimuth 170°, sun zenith "
        "40° and azimuth 160°, DNI 700 W/m², GHI 650 W/m², DHI 110 W/m², albedo 0.25. Total POA?",
        "energy_poa_isotropic", "poa_global"},

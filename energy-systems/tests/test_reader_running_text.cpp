@@ -198,6 +198,9 @@ TEST(ReaderRunningText, TrapsAreNeverSolved) {
       {"the model named lacks a value", "Log-law wind speed at 90 m when it is 6 m/s at 20 m?"},
       // Either model computes from the values; the asked words fit one better.
       {"two models, none named", "Hydrogen is compressed from 5 bar to 200 bar starting from 290 K. Work per kg?"},
+      {"a noun after a result's word that no result has, then the verb",
+       "What voltage drop occurs across a short line of 3 + j8 Ω per phase carrying 15 MW at 0.85 power factor "
+       "lagging at 33 kV?"},
       {"a word that two results share and the capability's name holds among many",
        "Torque of a 400 V 50 Hz 4-pole star-connected induction motor with stator 0.3 + j0.8 Ω, rotor 0.25 + j0.8 Ω, "
        "magnetizing 30 Ω?"},

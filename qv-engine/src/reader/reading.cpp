@@ -494,6 +494,28 @@ OutputList by_leading_words(const ProcedureWords& words, const OutputList& tied,
 }
 
 // Of the tied outputs, those whose meaning, without its remarks, holds the
+// most words of the question's subject, the words after its "does" ("how
+// much real power does the slack bus supply": the slack's), input words
+// or not: they say whose the asked quantity is.
+OutputList by_subject(const ProcedureWords& words, const OutputList& tied, const std::vector<AskToken>& tokens) {
+  static constexpr std::array<std::string_view, 3> kAuxiliaries{"does", "do", "did"};
+  const auto [start, end] = find_question_clause(tokens);
+  const std::vector<bool> unit = unit_tokens(tokens);
+  WordSet subject;
+  bool after_auxiliary = false;
+  for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word || unit[k]) continue;
+    if (std::find(kAuxiliaries.begin(), kAuxiliaries.end(), tokens[k].text) != kAuxiliaries.end()) {
+      after_auxiliary = true;
+      continue;
+    }
+    std::string w = normalize_word(without_apostrophes(tokens[k].text));
+    if (after_auxiliary && !passed_over(w)) subject.insert(std::move(w));
+  }
+  return most_said(words, tied, subject);
+}
+
+// Of the tied outputs, those whose meaning, without its remarks, holds the
 // most words of the question clause that are words of no input: "how much
 // hydrogen is stored" asks for the stored mass, not the density; "the total
 // irradiance on the plane" for the total one. Words of the inputs describe
@@ -574,6 +596,30 @@ bool asks_fault_current(const NounPhrase& phrase, const std::vector<AskToken>& t
 
 namespace {
 
+// Whether a result of the capability, or its name ("frequency deviation"),
+// is named by the word.
+bool names_a_result(const ProcedureWords& words, const std::string& word) {
+  return head_is(words.name_head, word) || std::any_of(words.outputs.begin(), words.outputs.end(), [&](const OutputWords& o) {
+           return o.terms.contains(word);
+         });
+}
+
+}  // namespace
+
+std::vector<std::string> asked_head(const ProcedureWords& words, const NounPhrase& phrase,
+                                    const std::vector<AskToken>& tokens) {
+  static constexpr std::array<std::string_view, 4> kCopulas{"is", "are", "was", "were"};
+  std::vector<std::string> head = phrase.head;
+  if (head.size() < 2 || !has_question_word(tokens)) return head;
+  for (std::size_t k = find_question_clause(tokens).first; k < phrase.head_positions.front(); ++k)
+    if (std::find(kCopulas.begin(), kCopulas.end(), tokens[k].text) != kCopulas.end()) return head;
+  if (!names_a_result(words, normalize_word(head.back())) && names_a_result(words, normalize_word(head[head.size() - 2])))
+    head.pop_back();
+  return head;
+}
+
+namespace {
+
 // Whether asked words of the capability's own name it, not one of its
 // results: with the words after them ("plane of array irradiance") they
 // say at least half of the words of its name without remarks ("Air
@@ -598,7 +644,7 @@ bool names_whole(const ProcedureRecord& procedure, const ProcedureWords& words, 
 AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
                               const std::vector<AskToken>& tokens) {
   const NounPhrase phrase = asked_phrase(tokens);
-  const std::vector<std::string> asked = asked_terms(phrase.head);
+  const std::vector<std::string> asked = asked_terms(asked_head(words, phrase, tokens));
   // A fault's current or voltage named by its qualifier ("the current to
   // ground", "the zero-sequence current"), else its plain fault current.
   if (!phrase.head_positions.empty())
@@ -735,6 +781,7 @@ std::optional<std::string> output_by_terms(const ProcedureRecord& procedure, con
   if (tied.size() > 1) tied = by_complement(words, tied, phrase.complement);
   if (tied.size() > 1) tied = by_asked_unit(procedure, tied, tokens);
   if (tied.size() > 1) tied = by_leading_words(words, tied, tokens, phrase);
+  if (tied.size() > 1) tied = by_subject(words, tied, tokens);
   if (tied.size() > 1) tied = by_clause_words(words, tied, tokens);
   if (tied.size() == 1) return procedure.outputs[tied[0]].symbol;
   if (!tied.empty()) return one_quantity(procedure, words, tied, tokens);
@@ -1152,6 +1199,21 @@ std::optional<Doubt> head_word_doubt(const std::vector<std::string>& head, const
   return std::nullopt;
 }
 
+// Whether the word at p is a name, a place's or a person's ("in London",
+// "for Madrid"): written with a capital and then small letters, not the
+// first word of a sentence, and no word of the model. It says where or
+// whose, not what is asked.
+bool is_proper_name(const ReadingWork& work, std::size_t p) {
+  const AskToken& t = work.tokens[p];
+  const std::vector<char32_t> chars = utf8::decode_all(t.raw);
+  if (t.kind != TokenKind::Word || chars.size() < 2 || !is_upper_letter(chars[0]) ||
+      !std::all_of(chars.begin() + 1, chars.end(), is_lower_letter))
+    return false;
+  if (p == 0 || ends_sentence(work.tokens[p - 1])) return false;
+  const std::string w = normalize_word(t.text);
+  return !work.index.idf.contains(w) && synonym_words(w).empty();
+}
+
 }  // namespace
 
 void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
@@ -1218,7 +1280,7 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
       for (const std::string& w : words.outputs[*target].terms) v.insert(w), target_stems.insert(word_stem(w));
       for (const std::string& w : words.outputs[*target].meaning_words) text_words.insert(w);
     }
-    if (auto doubt = head_word_doubt(asked.phrase.head, v, text_words, target_stems))
+    if (auto doubt = head_word_doubt(asked_head(words, asked.phrase, work.tokens), v, text_words, target_stems))
       reading.doubts.push_back(std::move(*doubt));
   }
 
@@ -1240,6 +1302,7 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
       if (before_stated_value(work.tokens, phrase.complement_positions[i])) continue;
       // A word taken as a value ("four-pole") is no owner of the result.
       if (phrase.complement_positions[i] < work.used.size() && work.used[phrase.complement_positions[i]]) continue;
+      if (is_proper_name(work, phrase.complement_positions[i])) continue;
       const std::string& word = phrase.complement[i];
       for (const std::string& piece : cut_pieces(word, '-')) {
         const std::vector<std::string>& means = synonym_words(normalize_word(piece));

@@ -112,6 +112,13 @@ std::optional<ParsedUnit> output_unit(const OutputDecl& output);
 // Whether two units are one: the same dimension, factor and offset.
 bool same_unit(const ParsedUnit& a, const ParsedUnit& b);
 
+// The head words of the asked phrase that name the asked quantity: without
+// a last word that names no result of the capability after one that does,
+// where the question asks without "is" ("what beam irradiance falls on",
+// "how much current flows"): that word is the question's verb.
+std::vector<std::string> asked_head(const ProcedureWords& words, const NounPhrase& phrase,
+                                    const std::vector<AskToken>& tokens);
+
 // The same with the procedure's words read beforehand (from the reader index).
 AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
                               const std::vector<AskToken>& tokens);

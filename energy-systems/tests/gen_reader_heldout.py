@@ -31,6 +31,19 @@ def Q(q, key, inputs, asked, index=None):
     return rec
 
 
+# One quantity in two units: a turbine's output asked with no unit comes in
+# the unit the question writes the curve's powers in (the running text's
+# convention, which this set wrote the other way): P_kW for powers in kW.
+CURVE_KEYS = ("energy_power_curve_output", "energy_power_curve_density_corrected")
+
+
+def in_stated_unit(rec):
+    asks_watts = any(w in rec["q"].lower() for w in ("in watts", "in w ", "in w?", "in w."))
+    if rec.get("key") in CURVE_KEYS and rec.get("asked") == "P" and "kW" in rec["q"] and not asks_watts:
+        rec["asked"] = "P_kW"
+    return rec
+
+
 def N(q, why):
     return {"q": q, "must_not_solve": True, "why": why}
 
@@ -841,6 +854,8 @@ def main():
     qv = sys.argv[1] if len(sys.argv) > 1 else os.path.join("build", "tools", "qv")
     if not os.access(qv, os.X_OK):
         raise SystemExit("no qv at %s (give its path)" % qv)
+    for rec in ANSWERABLE:
+        in_stated_unit(rec)
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
         values = list(pool.map(lambda r: solve(qv, r), ANSWERABLE))
     failures = [v for v in values if isinstance(v, str)]

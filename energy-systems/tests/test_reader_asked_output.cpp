@@ -89,11 +89,12 @@ TEST(ReaderAskedOutput, AUnitNoResultIsGivenInIsRefused) {
       {"What is the rotor speed of a 4-pole 50 Hz motor at 4% slip, in kW?", "'kW'"},
   };
   // Values stated in one unit of an output the capability gives in two,
-  // with no unit asked, do not say which of the two is meant.
+  // with no unit asked, ask for the output in the unit they are written in.
   const qv::AskResult curve = ask(
       "What is the turbine output at 7 m/s for a power curve with speeds [3, 5, 8, 12, 25] and powers [0, 150, 800, "
       "2000, 2000] kW?");
-  EXPECT_NE(text_of(curve, "outcome"), "SOLVED") << text_of(curve, "message");
+  EXPECT_EQ(text_of(curve, "outcome"), "SOLVED") << text_of(curve, "message");
+  EXPECT_EQ(text_of(curve, "target"), "P_kW");
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);
     EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.question;

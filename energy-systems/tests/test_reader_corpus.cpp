@@ -158,10 +158,9 @@ const std::vector<SolvedQuestion>& solved_questions() {
       {"wind power",
        "A turbine's power curve has speeds [3, 5, 8, 12, 25] m/s and powers [0, 200, 800, 2000, 2000] kW. What is "
        "its output at a wind speed of 10 m/s?",
-       "energy_power_curve_output", "P", 1400000.0,
+       "energy_power_curve_output", "P_kW", 1400.0,
        R"({"speeds": [3, 5, 8, 12, 25], "powers": [0, 200, 800, 2000, 2000], "v": "10 m/s"})",
-       "powers stated in kW and no unit asked: the output in W and the one in kW are read alike, so the unit of "
-       "the answer is not said"},
+       nullptr},
       {"wind power",
        "What is the density-corrected power curve output at 7 m/s hub-height wind speed and an air density of 1.1 "
        "kg/m^3 for speeds [3, 5, 8, 12, 25] and powers [0, 200, 800, 2000, 2000]?",

@@ -266,17 +266,9 @@ std::optional<std::string> one_quantity(const ProcedureRecord& procedure, const 
   if (formed.size() == 1) return procedure.outputs[formed[0]].symbol;
   const OutputList asked = by_asked_unit(procedure, formed, tokens);
   if (asked.size() == 1) return procedure.outputs[asked[0]].symbol;
+  // With no unit asked, the quantity comes in the unit the question writes
+  // its values in: "powers in kW ... output?" is the output in kW.
   const OutputList stated = by_stated_unit(procedure, words, asked, tokens);
-  // The unit of the stated values against the capability's primary output,
-  // with no unit asked: engineers read "powers in kW ... output?" both
-  // ways, so the question does not say which; it is refused, never
-  // answered in the other.
-  const bool primary_tied = std::any_of(asked.begin(), asked.end(), [&](std::size_t o) {
-    return procedure.outputs[o].symbol == procedure.primary;
-  });
-  if (stated.size() == 1 && !asked_unit(tokens) && primary_tied &&
-      procedure.outputs[stated[0]].symbol != procedure.primary)
-    return std::nullopt;
   if (stated.size() == 1) return procedure.outputs[stated[0]].symbol;
   for (std::size_t o : stated)
     if (procedure.outputs[o].symbol == procedure.primary) return procedure.primary;

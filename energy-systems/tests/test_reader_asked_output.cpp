@@ -145,6 +145,14 @@ TEST(ReaderAskedOutput, WordsOfTheValuesAskNothing) {
        "charging; 2-3 0.04 + j0.16 pu with 0.01 pu. Loads: bus 2 0.3 + j0.1 pu, bus 3 0.2 + j0.05 pu. How much real "
        "power does the slack bus supply?",
        "energy_newton_load_flow", "P_slack"},
+      {"a word before a preposition and a value says how the value is had",
+       "Line current when 12 MW at 0.9 power factor (lagging) is delivered at 11 kV through a short line of 2 + j5 Ω "
+       "per phase?",
+       "energy_short_line", "I"},
+      {"the question's verb after its subject",
+       "DC power flow with branches 1-2 0.2 pu and 1-3 0.25 pu reactance; bus 2 draws 0.5 pu and bus 3 draws 0.3 pu. "
+       "What does the slack bus supply?",
+       "energy_dc_power_flow", "P_slack"},
       {"a heading before a colon", "Isotropic plane-of-array irradiance: tilt 20°, surface azimuth 170°, sun zenith "
        "40° and azimuth 160°, DNI 700 W/m², GHI 650 W/m², DHI 110 W/m², albedo 0.25. Total POA?",
        "energy_poa_isotropic", "poa_global"},

@@ -1032,9 +1032,33 @@ bool before_stated_value(const std::vector<AskToken>& tokens, std::size_t p) {
 // module").
 bool beside_stated_value(const ReadingWork& work, std::size_t p) {
   if (before_stated_value(work.tokens, p)) return true;
+  // Through a preposition: "delivered at 33 kV", "starting from 0.6".
+  static constexpr std::array<std::string_view, 6> kPrepositions{"at", "from", "to", "by", "with", "on"};
+  if (p + 1 < work.tokens.size() && work.tokens[p + 1].kind == TokenKind::Word &&
+      std::find(kPrepositions.begin(), kPrepositions.end(), work.tokens[p + 1].text) != kPrepositions.end() &&
+      before_stated_value(work.tokens, p + 1))
+    return true;
   std::size_t k = p;
   while (k > 0 && work.unit_token[k - 1]) --k;
   return k < p && k > 0 && is_stated_value(work.tokens[k - 1]);
+}
+
+// Whether the word at p is the question's verb: after its "does" in the
+// question clause [start, end), and last before the clause's end or a
+// word that links on ("does the slack bus supply?", "does the motor run
+// at"). It says what the subject does, not what is asked.
+bool is_question_verb(const std::vector<AskToken>& tokens, std::size_t start, std::size_t end, std::size_t p) {
+  static constexpr std::array<std::string_view, 3> kAuxiliaries{"does", "do", "did"};
+  const bool after_auxiliary = std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(start),
+                                           tokens.begin() + static_cast<std::ptrdiff_t>(p), [](const AskToken& t) {
+                                             return std::find(kAuxiliaries.begin(), kAuxiliaries.end(), t.text) !=
+                                                    kAuxiliaries.end();
+                                           });
+  if (!after_auxiliary || p == 0 || std::find(kAuxiliaries.begin(), kAuxiliaries.end(), tokens[p - 1].text) !=
+                                        kAuxiliaries.end())
+    return false;
+  return p + 1 >= end || tokens[p + 1].kind == TokenKind::Symbol ||
+         (tokens[p + 1].kind == TokenKind::Word && is_connector_word(tokens[p + 1].text));
 }
 
 bool in_asked_phrase(const NounPhrase& phrase, std::size_t p) {
@@ -1091,7 +1115,7 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
       // A word right beside a stated value says what the value is ("a
       // generator supplies 100 MW", "when fed 52 kW", "a 12.8 V module"),
       // not what is asked.
-      if (beside_stated_value(work, k)) continue;
+      if (beside_stated_value(work, k) || is_question_verb(work.tokens, start, end, k)) continue;
       // A word outside the asked phrase that names no result of any
       // capability says what the question's values and things are ("a
       // high-altitude site", "a load step"): what is asked is checked on

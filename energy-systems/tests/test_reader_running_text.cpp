@@ -438,6 +438,17 @@ TEST(ReaderRunningText, WordsAfterAValueName) {
   for (const Case& c : cases) expect_placed_as(read_by(c.capability, c.question), c.question, c.inputs);
 }
 
+// An input's symbol, written as no word is, right before a value names it
+// as an assignment does without its "=" ("IL_ref 7.5 A").
+TEST(ReaderRunningText, SymbolsBeforeValuesNameThem) {
+  const char* question =
+      "What photocurrent does the De Soto model give at 700 W/m2 and a 50 degC cell for a module with IL_ref 7.5 A, "
+      "I0_ref 3e-10 A, a_ref 1.7 V, Rs 0.3 ohm, Rsh_ref 350 ohm and alpha_sc 0.004 A/K?";
+  expect_placed_as(read_by("energy_desoto_parameters", question), question,
+                   R"({"G": "700 W/m2", "T_cell": "50 degC", "alpha_sc": 0.004, "a_ref": "1.7 V", "IL_ref": "7.5 A",
+                       "I0_ref": "3e-10 A", "Rsh_ref": "350 ohm", "Rs": "0.3 ohm"})");
+}
+
 // Names listed as the values are listed give each value the name in its
 // place; values listed without such names are told apart by nothing.
 TEST(ReaderRunningText, NamesListedAsTheValuesAre) {

@@ -30,6 +30,8 @@ constexpr float kWordsWeight = 1.0f;
 // A phrase after the value that ends one input's meaning word for word ("4 m
 // between phases a and b") names that input beyond any count of shared
 // words, whose stop words ("a") and letters ("b") would not tell it apart.
+// So does the input's own symbol written right before the value ("IL_ref
+// 8.5 A"), as an assignment without its "=".
 constexpr float kClosingPhraseScore = 1000.0f;
 
 // A value whose unit fits an input but whose words name none: it goes there
@@ -92,7 +94,7 @@ constexpr float kDecisionMargin = 1.5f;
 
 float placement_score(const PlacementFeatures& f) {
   if (!f.fits) return 0.0f;
-  if (f.closing_phrase) return kClosingPhraseScore;
+  if (f.closing_phrase || f.symbol_named) return kClosingPhraseScore;
   float score = kWordsWeight * f.words;
   if (f.result_place) score += kResultPlaceScore;
   if (f.measurement_place) score += kMeasurementPlaceScore;

@@ -37,6 +37,7 @@ struct PlacementFeatures {
                                 // the words of every input it fits, which tell none apart
   bool outnamed = false;        // its words name another input it fits more fully (say less of this one)
   bool closing_phrase = false;  // the words after it end this input's meaning, word for word, and no other's
+  bool symbol_named = false;    // the word right before it is the input's symbol, written as no word is ("IL_ref 8.5 A")
   bool unit_alone = false;      // it has a unit of a dimension that fits the input
   bool shared_words = false;    // it has words of the input that every input it fits has (not in `words`)
   bool bare_value = false;      // a pure number that may be the one bare value ("x", described as "value")

@@ -917,6 +917,18 @@ bool holds_any(const WordSet& set, const std::vector<std::string>& words) {
   return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return set.contains(w); });
 }
 
+// Whether a symbol is written as no word is: with "_" or a digit, or with a
+// capital after its first letter ("IL_ref", "pdc0", "Rsh"); "azimuth" is a
+// word as well as a symbol, and names the surface's azimuth as well.
+bool written_as_symbol(std::string_view symbol) {
+  if (symbol.size() < 2) return false;
+  for (std::size_t i = 0; i < symbol.size(); ++i) {
+    const char ch = symbol[i];
+    if (ch == '_' || (ch >= '0' && ch <= '9') || (i > 0 && ch >= 'A' && ch <= 'Z')) return true;
+  }
+  return false;
+}
+
 // Whether a meaning names the number as the place it is at: "wind speed at
 // 10 m" of "at 10 m", the same quantity in SI.
 bool meaning_says_at(std::string_view meaning, const std::vector<AskToken>& tokens, const StatedNumber& n) {
@@ -988,6 +1000,9 @@ FeatureTable number_features(const ReadingWork& work, NumberTable& table) {
         f.outnamed = f.outnamed || (other != c && table.fits[r][other] && says_less(matches[r][c], matches[r][other]));
       const std::size_t input = static_cast<std::size_t>(table.inputs[c] - work.procedure.inputs.data());
       f.closing_phrase = std::find(closing.begin(), closing.end(), std::pair{n.position, input}) != closing.end();
+      f.symbol_named = !n.name.empty() && written_as_symbol(table.inputs[c]->symbol) &&
+                       work.tokens[n.name.front()].raw == table.inputs[c]->symbol;
+      if (f.symbol_named) f.fits = true;  // the symbol says more than any qualifier around it
       f.unit_alone = has_dimension(n);
       f.bare_value = table.inputs[c]->required && lone_number_fits(work, n, *table.inputs[c], *table.input_words[c]);
     }

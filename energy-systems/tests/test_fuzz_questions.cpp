@@ -224,7 +224,24 @@ StatedNumbers stated_numbers(const std::string& text) {
     const bool named = i > 0 && name_end < i - 1 && word_char(before(name_end));
     const std::string word = word_before(sign_at >= 1 ? sign_at - 1 : 0);
     const bool utc = (minus_sign(sign) || plus_sign(sign)) && (word == "utc" || word == "gmt");
-    const bool joined_before = !imaginary && !utc &&
+    // The letters right before a slash glued before the number and the unit
+    // after the number, as written: "20 kV/0.4 kV" writes two ratings.
+    auto unit_ending_at = [&](std::size_t last) {  // the letters ending at last
+      std::size_t first = last + 1;
+      while (first > 0 && qv::is_letter(c[first - 1])) --first;
+      std::string w;
+      for (std::size_t k = first; k <= last && first <= last; ++k) qv::utf8::append(w, c[k]);
+      return !w.empty() && qv::parse_unit(w).ok();
+    };
+    auto unit_from = [&](std::size_t k) {  // the letters from k
+      std::string w;
+      for (; k < c.size() && qv::is_letter(c[k]); ++k) qv::utf8::append(w, c[k]);
+      return !w.empty() && qv::parse_unit(w).ok();
+    };
+    std::size_t unit_after = j;
+    while (unit_after < c.size() && c[unit_after] == U' ') ++unit_after;
+    const bool rating_after_unit = prev == U'/' && i >= 2 && unit_ending_at(i - 2) && unit_from(unit_after);
+    const bool joined_before = !imaginary && !utc && !rating_after_unit &&
                                (prev == U'^' ||
                                 ((minus_sign(prev) || plus_sign(prev) || one_of(prev, U"*/")) &&
                                  (word_char(before_prev) || ascii_digit(before_prev))) ||
@@ -487,6 +504,7 @@ TEST(FuzzQuestions, TheCheckCountsOnlyStatedNumbers) {
       {"stator 0.3 + j1.0 ohm", R"({"R1":"0.3 ohm","X1":"1.0 ohm"})", true},
       {"line 4 - j12 ohm", R"({"X":"-12 ohm"})", true},
       {"a 20/0.4 kV transformer", R"({"V_hv":"20 kV","V_lv":"400 V"})", true},
+      {"a 20 kV/0.4 kV transformer", R"({"V_hv":"20 kV","V_lv":"0.4 kV"})", true},
       {"the 1/7 exponent", R"({"alpha":0.14285714285714285})", true},
       // A number cut short or from nowhere.
       {"press506.625 hPa", R"({"p":".625 hPa"})", false},
@@ -506,6 +524,7 @@ TEST(FuzzQuestions, TheCheckCountsOnlyStatedNumbers) {
       {"cp = x-0.45", R"({"cp":0.45})", false},
       {"v = 1.5.2", R"({"v":1.5})", false},
       {"the 1/7 exponent", R"({"alpha":7})", false},
+      {"x = kV/0.4", R"({"x":0.4})", false},
       {"a 0.4/20 kV transformer", R"({"V_lv":"0.4 kV"})", false},
       {"A = 10 m^2", R"({"A":2})", false},
       {"latitude = 1e, n = 3", R"({"latitude":1})", false},

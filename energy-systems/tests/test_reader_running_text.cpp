@@ -592,6 +592,16 @@ TEST(ReaderRunningText, RatiosFractionsAndUnitsPerThing) {
       {"energy_wind_shear_power_law", "Wind speed at 90 m from 6 m/s at 15 m with a shear exponent of 1/5?",
        {{"alpha", "0.2"}},
        {}},
+      {"energy_transformer_loading",
+       "A 250 kVA 6.6 kV/433 V transformer (short-circuit voltage 4.5%, resistive part 1.1%, no-load loss 600 W, "
+       "no-load current 1%) carries 180 kW and 60 kvar. Efficiency?",
+       {{"V_hv", "\"6.6 kV\""}, {"V_lv", "\"433 V\""}},
+       {}},
+      {"energy_transformer_loading",
+       "A 250 kVA 433 V/6.6 kV transformer (short-circuit voltage 4.5%, resistive part 1.1%, no-load loss 600 W, "
+       "no-load current 1%) carries 180 kW and 60 kvar. Efficiency?",
+       {},
+       {"V_hv", "V_lv"}},
       // Low side first: a step-up's order or a slip, no side is told.
       {"energy_transformer_loading",
        "A 250 kVA 0.433/6.6 kV transformer (short-circuit voltage 4.5%, resistive part 1.1%, no-load loss 600 W, "

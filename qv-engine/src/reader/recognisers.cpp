@@ -145,7 +145,8 @@ class NumberForms {
     for (std::size_t p = 0; p < in_.size();) {
       std::size_t next = p;
       if (thousands(p, out, next) || voltage_ratio(p, out, next) || fraction(p, out, next) ||
-          power_plus_reactive(p, next) || unit_hyphen_word(p, out, next) || detached_sign(p, out, next) ||
+          power_plus_reactive(p, next) || unit_hyphen_word(p, out, next) ||
+          glued_slash_between_ratings(p, out, next) || detached_sign(p, out, next) ||
           other_script_digits(p, out, next) || number_word(p, out, next) || celsius_c(p, out, next)) {
         p = next;
         continue;
@@ -277,24 +278,48 @@ class NumberForms {
     return true;
   }
 
+  // The unit of the number whose unit ends the tokens read so far ("20 kV"
+  // of "a 20 kV"), or none.
+  static std::optional<UnitRun> unit_ending(const Annotation& out) {
+    for (std::size_t run = 1; run <= kMaxUnitTokens && run < out.tokens.size(); ++run) {
+      const std::size_t number = out.tokens.size() - 1 - run;
+      if (!is_number(out.tokens[number])) continue;
+      std::optional<UnitRun> unit = read_unit_after(out.tokens, number);
+      if (unit && unit->tokens == run && unit->per.empty()) return unit;
+    }
+    return std::nullopt;
+  }
+
   // A value whose unit a hyphen joins to a word, "a 20°-tilted roof", "a
   // 10 m-long span": the word names the value as it would written apart.
   bool unit_hyphen_word(std::size_t p, Annotation& out, std::size_t& next) const {
     if (!is_symbol_raw(in_[p], "-") || in_[p].after_space || p + 1 >= in_.size()) return false;
     const AskToken& word = in_[p + 1];
     if (word.kind != TokenKind::Word || word.after_space || parse_unit(word.raw).ok()) return false;
-    // The number and its whole unit right before the hyphen.
-    bool unit_before = false;
-    for (std::size_t run = 1; run <= kMaxUnitTokens && run < out.tokens.size() && !unit_before; ++run) {
-      const std::size_t number = out.tokens.size() - 1 - run;
-      const std::optional<UnitRun> unit = is_number(out.tokens[number]) ? read_unit_after(out.tokens, number)
-                                                                        : std::nullopt;
-      unit_before = unit && unit->tokens == run && unit->per.empty();
-    }
-    if (!unit_before) return false;
+    if (!unit_ending(out)) return false;
     AskToken apart = word;
     apart.after_space = true;
     out.tokens.push_back(std::move(apart));
+    next = p + 2;
+    return true;
+  }
+
+  // Two ratings of one dimension with the slash glued between them,
+  // "20 kV/0.4 kV", "11 kV/415 V": written apart, "20 kV / 0.4 kV", as
+  // the qualifiers read two ratings.
+  bool glued_slash_between_ratings(std::size_t p, Annotation& out, std::size_t& next) const {
+    if (!is_symbol_raw(in_[p], "/") || in_[p].after_space || p + 1 >= in_.size() || !unsigned_number(in_[p + 1]) ||
+        in_[p + 1].after_space)
+      return false;
+    const std::optional<UnitRun> before = unit_ending(out);
+    const std::optional<UnitRun> after = read_unit_after(in_, p + 1);
+    if (!before || !after || is_dimensionless(before->unit.dim) || !dimensions_equal(before->unit.dim, after->unit.dim))
+      return false;
+    for (std::size_t k = p; k <= p + 1; ++k) {
+      AskToken apart = in_[k];
+      apart.after_space = true;
+      out.tokens.push_back(std::move(apart));
+    }
     next = p + 2;
     return true;
   }

@@ -32,7 +32,8 @@ const ListWords& list_words() {
         if (const JsonValue* m = row.find(member); m && m->is_object())
           for (const JsonMember& entry : m->members())
             if (entry.value.is_string()) (*into_map)[entry.key] = entry.value.text();
-      for (const auto& [member, into_counts] : {std::pair{"counts", &w.counts}, std::pair{"bundle_counts", &w.bundle_counts}})
+      for (const auto& [member, into_counts] :
+           {std::pair{"counts", &w.counts}, std::pair{"bundle_counts", &w.bundle_counts}})
         if (const JsonValue* counts = row.find(member); counts && counts->is_object())
           for (const JsonMember& m : counts->members())
             if (const std::optional<std::int64_t> n = m.value.as_i64(); n && *n > 0)

@@ -6,7 +6,8 @@
 // Sections:
 //   1. Values named by a list of qualifiers
 //   2. Groups of values of one test
-//   3. Runs in the order of their inputs
+//   3. Runs in the order of their inputs, spacings said by their
+//      arrangement, and a bundle's count said in a word
 //   4. A unit shared by a run of named values
 //   5. The stage
 #include <algorithm>
@@ -37,6 +38,9 @@ constexpr std::size_t kMaxGroupNameWords = 4;
 // Fewest inputs named alike but for their labels that a run of spacings
 // goes to in their order: the three distances between the phases of a line.
 constexpr std::size_t kLeastFamily = 3;
+// Most words after a spacing that say the phases it is of: "between the
+// outer ones".
+constexpr std::size_t kMaxArrangementWords = 4;
 
 }  // namespace
 
@@ -53,6 +57,13 @@ std::vector<std::string> name_pieces(const std::vector<AskToken>& tokens, const 
     for (const std::string& piece : cut_pieces(tokens[k].text, '-'))
       if (!piece.empty() && !is_stop_word(piece)) out.push_back(normalize_word(piece));
   return out;
+}
+
+// The words of a value's name, normalised, the pieces of a hyphenated word
+// apart.
+WordSet name_words(const std::vector<AskToken>& tokens, const std::vector<std::size_t>& name) {
+  const std::vector<std::string> pieces = name_pieces(tokens, name);
+  return WordSet(pieces.begin(), pieces.end());
 }
 
 // A value of a list: its number as written (without the sign a spelled
@@ -265,7 +276,8 @@ void read_values_of_elided_names(ReadingWork& work) {
       k = v->end;
     }
     if (named.size() < 2) continue;
-    if (place_named(work, named, own.empty() ? p : own.front(), named.back().second.end)) p = named.back().second.end - 1;
+    if (place_named(work, named, own.empty() ? p : own.front(), named.back().second.end))
+      p = named.back().second.end - 1;
   }
 }
 
@@ -313,11 +325,13 @@ std::optional<std::size_t> input_of_group(const ReadingWork& work, const WordSet
       fitting.push_back(i);
   }
   const auto holds_all = [&](std::size_t i, const std::vector<std::string>& words) {
-    return std::all_of(words.begin(), words.end(), [&](const std::string& w) { return work.words.inputs[i].words.contains(w); });
+    return std::all_of(words.begin(), words.end(),
+                       [&](const std::string& w) { return work.words.inputs[i].words.contains(w); });
   };
   std::vector<std::string> telling;
   for (const std::string& w : name) {
-    const auto holding = std::count_if(fitting.begin(), fitting.end(), [&](std::size_t i) { return holds_all(i, {w}); });
+    const auto holding =
+        std::count_if(fitting.begin(), fitting.end(), [&](std::size_t i) { return holds_all(i, {w}); });
     if (holding > 0 && static_cast<std::size_t>(holding) < fitting.size()) telling.push_back(w);
   }
   if (telling.empty()) return std::nullopt;
@@ -374,7 +388,8 @@ void read_value_groups(ReadingWork& work) {
     for (const NamedValue& v : group) {
       const std::optional<std::size_t> input = input_of_group(work, name, v);
       std::optional<InputValue> value = input ? value_for(work, *input, v) : std::nullopt;
-      if (!value || std::any_of(placing.begin(), placing.end(), [&](const auto& q) { return q.first == *input; })) break;
+      if (!value || std::any_of(placing.begin(), placing.end(), [&](const auto& q) { return q.first == *input; }))
+        break;
       given = given || work.placed.contains(work.procedure.inputs[*input].symbol);
       placing.emplace_back(*input, std::move(*value));
     }
@@ -426,7 +441,8 @@ std::vector<std::size_t> labelled_family(const ReadingWork& work, const std::opt
     if (family.empty()) continue;
     family.insert(std::lower_bound(family.begin(), family.end(), i), i);
     if (family.size() < kLeastFamily) continue;
-    if (std::any_of(family.begin(), family.end(), [&](std::size_t j) { return work.placed.contains(inputs[j].symbol); }))
+    if (std::any_of(family.begin(), family.end(),
+                    [&](std::size_t j) { return work.placed.contains(inputs[j].symbol); }))
       return {};
     return family;
   }
@@ -467,9 +483,9 @@ void read_ordered_runs(ReadingWork& work) {
     // A run of spacings ("phase spacings of 4 m, 4 m and 8 m", "conductors
     // 20 ft, 20 ft and 40 ft apart") is the distances of a family named
     // alike but for their labels, in the family's order.
-    const bool spacings = std::any_of(name.begin(), name.end(), [&](std::size_t k) {
-      return is_word_of(list_words().spacing, tokens, k);
-    }) || is_word_of(list_words().spacing, tokens, end);
+    const bool spacings = std::any_of(name.begin(), name.end(),
+                                      [&](std::size_t k) { return is_word_of(list_words().spacing, tokens, k); }) ||
+                          is_word_of(list_words().spacing, tokens, end);
     if (spacings) {
       const std::vector<std::size_t> family = labelled_family(work, values.front().unit);
       if (family.size() != values.size()) continue;
@@ -489,13 +505,13 @@ void read_ordered_runs(ReadingWork& work) {
     if (values.size() != 2 || (end < tokens.size() && tokens[end].kind == TokenKind::Word &&
                                !is_stop_word(tokens[end].text) && !is_connector_word(tokens[end].text)))
       continue;
-    const std::vector<std::string> pieces = name_pieces(tokens, name);
-    const WordSet own(pieces.begin(), pieces.end());
+    const WordSet own = name_words(tokens, name);
     std::optional<std::pair<std::size_t, std::size_t>> told;
     bool several = false;
     for (const auto& slot : impedance_slots(work)) {
       const auto heads = [&](std::size_t i) {
-        return std::any_of(own.begin(), own.end(), [&](const std::string& w) { return work.words.inputs[i].head_words.contains(w); });
+        return std::any_of(own.begin(), own.end(),
+                           [&](const std::string& w) { return work.words.inputs[i].head_words.contains(w); });
       };
       if (!heads(slot.first) || !heads(slot.second)) continue;
       several = several || told;
@@ -527,8 +543,8 @@ std::vector<std::string> labels_of(const InputDecl& input) {
 // names: "adjacent" the two pairs of neighbours, "outer" the pair of the
 // first and last labels ("c and a" of a, b, c in a row), "equilateral"
 // all three.
-std::vector<std::size_t> arranged_members(const ReadingWork& work, const std::vector<std::size_t>& family,
-                                          bool outer, bool equilateral) {
+std::vector<std::size_t> arranged_members(const ReadingWork& work, const std::vector<std::size_t>& family, bool outer,
+                                          bool equilateral) {
   if (equilateral) return family;
   std::vector<std::string> labels;
   for (std::size_t i : family)
@@ -562,7 +578,8 @@ void read_arranged_spacings(ReadingWork& work) {
     // The value's name and the words after it: "7 m between adjacent
     // phases", "outer phases 12 m apart", "5 m equilateral spacing".
     std::vector<std::size_t> window = name_before(tokens, p);
-    for (std::size_t k = v->end; k < tokens.size() && k < v->end + kMaxGroupNameWords && tokens[k].kind == TokenKind::Word; ++k)
+    for (std::size_t k = v->end;
+         k < tokens.size() && k < v->end + kMaxArrangementWords && tokens[k].kind == TokenKind::Word; ++k)
       window.push_back(k);
     std::vector<std::string> family_words;
     for (const std::string& w : unlabelled_words(work.procedure.inputs[family[0]]))
@@ -580,8 +597,10 @@ void read_arranged_spacings(ReadingWork& work) {
     said.push_back(*v);
     for (std::size_t i : arranged_members(work, family, outer, equilateral)) {
       const auto same = std::find_if(given.begin(), given.end(), [&](const auto& g) { return g.first == i; });
-      if (same == given.end()) given.emplace_back(i, *v);
-      else clash = clash || same->second.raw != v->raw || same->second.unit->text != v->unit->text;
+      if (same == given.end())
+        given.emplace_back(i, *v);
+      else
+        clash = clash || same->second.raw != v->raw || same->second.unit->text != v->unit->text;
     }
     spans.emplace_back(std::min(p, window.empty() ? p : *std::min_element(window.begin(), window.end())),
                        std::max(v->end, window.empty() ? v->end : *std::max_element(window.begin(), window.end()) + 1));
@@ -633,15 +652,6 @@ void read_bundle_counts(ReadingWork& work) {
 // 4. A unit shared by a run of named values
 
 namespace {
-
-// The words of a value's name, normalised, the pieces of a hyphenated word
-// apart.
-WordSet name_words(const std::vector<AskToken>& tokens, const std::vector<std::size_t>& name) {
-  WordSet out;
-  for (std::size_t k : name)
-    for (const std::string& piece : cut_pieces(tokens[k].text, '-')) out.insert(normalize_word(piece));
-  return out;
-}
 
 // The words of the number inputs a unit fits, open ones only, and of those
 // it does not fit.

@@ -411,6 +411,12 @@ class NumberForms {
         const std::vector<AskToken> phrase = tokenize(before);
         bool stands = p + phrase.size() < in_.size();
         for (std::size_t k = 0; stands && k < phrase.size(); ++k) stands = in_[p + 1 + k].text == phrase[k].text;
+        // A phrase that ends its noun ("at full load,") and not one that
+        // opens a longer name ("full load copper loss"), where the row says so.
+        const std::size_t end = p + 1 + phrase.size();
+        if (stands && row_flag(row, "ends_noun") && end < in_.size() && in_[end].kind == TokenKind::Word &&
+            !is_stop_word(in_[end].text))
+          stands = false;
         if (!stands) continue;
         const double value = row_number(row, "value");
         // "unity power factor of 1" writes the value itself; "of 0.9"

@@ -422,6 +422,10 @@ class NumberForms {
         // "unity power factor of 1" writes the value itself; "of 0.9"
         // contradicts the word.
         const std::size_t after = p + 1 + phrase.size();
+        // "at full load (load 1)": the brackets write the value itself.
+        if (after < in_.size() && in_[after].raw == "(")
+          for (std::size_t k = after + 1; k < in_.size() && in_[k].raw != ")"; ++k)
+            if (is_number(in_[k]) && in_[k].value == value) return false;
         if (after + 1 < in_.size() && links_to_value(in_[after]) && is_number(in_[after + 1])) {
           if (in_[after + 1].value == value) return false;
           push_unreadable(out, p, after + 2);

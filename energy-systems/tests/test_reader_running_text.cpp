@@ -365,6 +365,15 @@ TEST(ReaderRunningText, PlacesInTheSentenceTellValuesOfOneKindApart) {
        R"({"poa": "700 W/m^2", "T_air": "22 °C", "wind": "2 m/s", "mount": "close_mount_glass_glass"})"},
       {"energy_cell_temperature_sapm", "Sandia module temperature, close-mount glass/glass: POA 700 W/m^2, 22 °C air, wind 2 m/s at 2 m.",
        nullptr, {}},
+      // So is the condition an assumption of the capability states; another is not.
+      {"energy_power_curve_density_corrected",
+       "Power curve measured at 1.225 kg/m³: 4, 6, 9, 12, 25 m/s give 0, 200, 900, 2000, 2000 kW. Output at 8 m/s "
+       "where the air density is 1.05 kg/m³?",
+       R"({"speeds": [4, 6, 9, 12, 25], "powers": [0, 200, 900, 2000, 2000], "v": "8 m/s", "rho": "1.05 kg/m³"})"},
+      {"energy_power_curve_density_corrected",
+       "Power curve measured at 1.2 kg/m³: 4, 6, 9, 12, 25 m/s give 0, 200, 900, 2000, 2000 kW. Output at 8 m/s "
+       "where the air density is 1.05 kg/m³?",
+       nullptr, {}},
   };
   for (const Case& c : cases) {
     const qv::Reading reading = read_by(c.capability, c.question);

@@ -1090,15 +1090,23 @@ void place_numbers(ReadingWork& work) {
     place(work, input.symbol, std::move(value));
   }
   // The place where a value was measured that its input's meaning names
-  // ("wind 3 m/s at 10 m" of the "wind speed at 10 m") is read with it.
+  // ("wind 3 m/s at 10 m" of the "wind speed at 10 m") is read with it, and
+  // so is a condition said "at" a value that one of the capability's
+  // assumptions states ("a power curve measured at 1.225 kg/m³" of the
+  // "curve measured at 1.225 kg/m^3").
   std::erase_if(decision.free_rows, [&](std::size_t row) {
     const StatedNumber& n = table.numbers[row];
-    if (!n.measured_row || !has_dimension(n) ||
+    if (!has_dimension(n) ||
         std::find(decision.contested_rows.begin(), decision.contested_rows.end(), row) != decision.contested_rows.end())
       return false;
     const auto pair = std::find_if(decision.pairs.begin(), decision.pairs.end(),
-                                   [&](const auto& p) { return p.first == *n.measured_row; });
-    if (pair == decision.pairs.end() || !meaning_says_at(table.inputs[pair->second]->meaning, tokens, n)) return false;
+                                   [&](const auto& p) { return n.measured_row && p.first == *n.measured_row; });
+    const bool of_its_input =
+        pair != decision.pairs.end() && meaning_says_at(table.inputs[pair->second]->meaning, tokens, n);
+    const bool assumed = n.position > 0 && tokens[n.position - 1].text == "at" &&
+                         std::any_of(work.procedure.assumptions.begin(), work.procedure.assumptions.end(),
+                                     [&](const std::string& a) { return meaning_says_at(a, tokens, n); });
+    if (!of_its_input && !assumed) return false;
     for (std::size_t k = n.position; k <= n.position + n.extent; ++k) work.used[k] = true;
     return true;
   });

@@ -219,6 +219,11 @@ TEST(ReaderLists, RunsGoToTheirInputsInTheInputsOrder) {
        "rotor 0.4 \u03a9 and 1.2 \u03a9, magnetizing reactance 30 \u03a9?",
        "energy_induction_motor", "pf", R"({"R1": "0.5 \u03a9", "X1": "1 \u03a9", "R2": "0.4 \u03a9", "X2": "1.2 \u03a9"})",
        kInputsOnly},
+      {"a remark in brackets between the rotor and its pair",
+       "Power factor of a 400 V 50 Hz 4-pole star-connected induction motor at 4% slip: stator 0.5 \u03a9 resistance and "
+       "1 \u03a9 reactance, rotor (referred) 0.4 \u03a9 and 1.2 \u03a9, magnetizing reactance 30 \u03a9?",
+       "energy_induction_motor", "pf", R"({"R1": "0.5 \u03a9", "X1": "1 \u03a9", "R2": "0.4 \u03a9", "X2": "1.2 \u03a9"})",
+       kInputsOnly},
       {"spacings said of the adjacent and the outer phases",
        "Capacitance to neutral in nF/km of a 60 Hz line with 9 m between adjacent phases and 18 m between the outer "
        "ones, conductor radius 1.4 cm.",

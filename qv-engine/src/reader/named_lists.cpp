@@ -479,6 +479,13 @@ void read_ordered_runs(ReadingWork& work) {
     for (NamedValue& v : values)
       if (!v.marked) v.unit = values.back().unit;
     std::vector<std::size_t> name = name_before(tokens, p);
+    // A remark in brackets between the name and the run: "rotor (referred)
+    // 0.15 Ω and 0.6 Ω".
+    if (name.empty() && p > 0 && tokens[p - 1].raw == ")") {
+      std::size_t open = p - 1;
+      while (open > 0 && tokens[open].raw != "(") --open;
+      if (tokens[open].raw == "(") name = name_before(tokens, open);
+    }
     const std::size_t end = values.back().end;
     // A run of spacings ("phase spacings of 4 m, 4 m and 8 m", "conductors
     // 20 ft, 20 ft and 40 ft apart") is the distances of a family named

@@ -353,6 +353,11 @@ TEST(ReaderRunningText, PlacesInTheSentenceTellValuesOfOneKindApart) {
        "Air density at a 90 m hub when the pressure is 1000 hPa measured at 5 m and the temperature 12 °C measured "
        "at 2 m?",
        R"({"p": "1000 hPa", "h_p": "5 m", "T": "12 °C", "h_T": "2 m", "hub": "90 m"})"},
+      // The values listed on the base the result is asked on are that base.
+      {"energy_per_unit_change_of_base",
+       "Per-unit reactance on a 200 MVA, 230 kV base of a 100 MVA, 220 kV generator whose resistance is 0.01 pu and "
+       "reactance 0.2 pu on its own rating.",
+       R"({"R_pu": 0.01, "X_pu": 0.2, "S_old": "100 MVA", "V_old": "220 kV", "S_new": "200 MVA", "V_new": "230 kV"})"},
       {"energy_hydrogen_isothermal_compression", "Isothermal compression work for hydrogen from 15 bar, 300 K, to 500 bar?",
        R"({"p1": "15 bar", "p2": "500 bar", "T": "300 K"})"},
       {"energy_hydrogen_isothermal_compression", "Isothermal compression work for hydrogen to 500 bar from 15 bar at 300 K?",

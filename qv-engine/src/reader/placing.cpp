@@ -416,21 +416,27 @@ void name_where_measured(const ModelData& model, const std::vector<AskToken>& to
 
 bool is_article(std::string_view word) { return word == "a" || word == "an" || word == "the"; }
 
-// The values that say where the asked result is: one after "at" right after
-// the asked phrase's head ("wind speed at 80 m", "air density at a 100 m
-// hub"), or one written right before its head ("the 100 m wind speed").
+// The values that say where the asked result is: one after "at" or "on"
+// right after the asked phrase's head, with the values of other kinds
+// listed with it ("wind speed at 80 m", "air density at a 100 m hub",
+// "per-unit resistance on a 1000 kVA, 480 V base"), or one written right
+// before its head ("the 100 m wind speed").
 void mark_result_places(const std::vector<AskToken>& tokens, const NounPhrase& asked,
                         std::vector<StatedNumber>& numbers) {
   if (asked.head_positions.empty()) return;
   const std::size_t first = asked.head_positions.front();
   std::size_t after = asked.head_positions.back() + 1;
-  if (after < tokens.size() && tokens[after].text == "at") {
+  if (after < tokens.size() && (tokens[after].text == "at" || tokens[after].text == "on")) {
     for (++after; after < tokens.size() && is_article(tokens[after].text);) ++after;
   } else {
     after = tokens.size();
   }
+  std::optional<std::size_t> group;
+  for (std::size_t r = 0; r < numbers.size(); ++r)
+    if (numbers[r].position == after) group = numbers[r].listed_group;
   for (StatedNumber& n : numbers)
-    n.result_place = n.position == after || (n.position < first && first <= n.position + n.extent + 1);
+    n.result_place = n.position == after || (group && n.listed_group == *group && n.position > after) ||
+                     (n.position < first && first <= n.position + n.extent + 1);
 }
 
 // Whether two numbers are of one kind: units of one dimension, or both pure.
@@ -893,14 +899,24 @@ std::vector<std::vector<bool>> qualified_elsewhere(const ReadingWork& work, cons
   return out;
 }
 
-// Whether an output's meaning puts its result at the input: "at" followed
-// by its symbol ("wind speed at h2") or by its whole meaning ("air density
-// at hub height" of the hub height).
+// Whether an output's meaning puts its result at or on the input: "at"
+// followed by its symbol ("wind speed at h2") or by its whole meaning ("air
+// density at hub height" of the hub height), or "at" or "on" followed by
+// words all of the input's ("resistance on the new base" of the new base
+// power and the new base voltage), up to a unit said with "in".
 bool result_is_at(const ProcedureRecord& procedure, const InputDecl& input, const InputWords& words) {
   const std::string symbol = to_lower_case(input.symbol);
   for (const OutputDecl& output : procedure.outputs) {
     const std::vector<AskToken> tokens = tokenize(without_remarks(output.meaning));
     for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+      if (tokens[k].text != "at" && tokens[k].text != "on") continue;
+      std::vector<std::string> place;
+      for (std::size_t j = k + 1; j < tokens.size() && tokens[j].text != "in"; ++j)
+        if (tokens[j].kind == TokenKind::Word && !is_stop_word(tokens[j].text))
+          place.push_back(normalize_word(tokens[j].text));
+      if (!place.empty() && std::all_of(place.begin(), place.end(),
+                                        [&](const std::string& w) { return words.main_words.contains(w); }))
+        return true;
       if (tokens[k].text != "at") continue;
       if (tokens[k + 1].text == symbol) return true;
       std::size_t matched = 0;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <unordered_set>
 
 #include "base/text.h"
@@ -311,16 +312,37 @@ std::vector<std::string> sibling_methods(const ReadingWork& work) {
 
 void read_methods(ReadingWork& work, const std::vector<NameMention>& mentions) {
   const std::string& key = work.procedure.key;
-  const bool own_named =
-      std::any_of(mentions.begin(), mentions.end(), [&](const NameMention& m) { return m.row->capability == key; });
+  const auto own = [&](const NameMention& m) { return m.row->capability == key; };
+  const bool own_named = std::any_of(mentions.begin(), mentions.end(), own);
+  // A name this capability shares with others ("Spencer") is its own where
+  // it stands.
+  const auto at_own_place = [&](const NameMention& m) {
+    return std::any_of(mentions.begin(), mentions.end(), [&](const NameMention& n) { return own(n) && n.first == m.first; });
+  };
+  const auto first_own = std::find_if(mentions.begin(), mentions.end(), own);
+  std::map<std::string, const NamedKind*> chosen;  // the row that named each input's choice, by input
   for (const NameMention& m : mentions) {
     const NamedKind& row = *m.row;
-    if (row.capability == key) {
-      if (!row.input.empty() && !work.placed.contains(row.input)) work.placed.insert_or_assign(row.input, row.choice);
+    if (own(m)) {
+      if (row.input.empty()) continue;
+      // Two choices of one input named ("by Cooper or Spencer") say no one.
+      const auto [it, first] = chosen.emplace(row.input, &row);
+      if (!first && it->second->choice != row.choice) {
+        work.reading.doubts.push_back(make_doubt(Reason::SeveralMethods, {it->second->name + ", " + row.name}));
+        return;
+      }
+      if (!work.placed.contains(row.input)) work.placed.insert_or_assign(row.input, row.choice);
       continue;
     }
-    if (own_named || capability_says(work.index, key, row.name)) continue;
-    work.reading.doubts.push_back(make_doubt(Reason::MethodOfOther, {row.name, capability_name(work.model, row.capability)}));
+    if (at_own_place(m) || capability_says(work.index, key, row.name)) continue;
+    // Another capability's method beside this one's own ("Haurwitz and
+    // Ineichen", "by the Faiman model with a NOCT of 45 °C"): the question
+    // does not say which of them it means.
+    if (own_named)
+      work.reading.doubts.push_back(make_doubt(Reason::SeveralMethods, {first_own->row->name + ", " + row.name}));
+    else
+      work.reading.doubts.push_back(
+          make_doubt(Reason::MethodOfOther, {row.name, capability_name(work.model, row.capability)}));
     return;
   }
   // One of several models of one quantity, none of them named: the
@@ -360,8 +382,18 @@ void read_fault_types(ReadingWork& work, const std::vector<NameMention>& mention
     work.reading.doubts.push_back(make_doubt(Reason::FaultTypeUnstated, {join(types, ", ")}));
     return;
   }
-  if (std::none_of(mentions.begin(), mentions.end(), [&](const NameMention& m) { return m.row->capability == key; }))
+  const auto own = std::find_if(mentions.begin(), mentions.end(),
+                                 [&](const NameMention& m) { return m.row->capability == key; });
+  if (own == mentions.end()) {
     work.reading.doubts.push_back(make_doubt(Reason::FaultTypeOfOther, {mentions.front().row->name}));
+    return;
+  }
+  // Another type named beside this one's ("an SLG or LLG fault"): the
+  // question does not say which fault it is.
+  const auto other = std::find_if(mentions.begin(), mentions.end(),
+                                  [&](const NameMention& m) { return m.row->capability != key; });
+  if (other != mentions.end())
+    work.reading.doubts.push_back(make_doubt(Reason::SeveralFaultTypes, {own->row->name + ", " + other->row->name}));
 }
 
 // How many words after a name may describe it before its method noun.

@@ -79,6 +79,8 @@ constexpr std::array kReasons{
     ReasonRow{Reason::NotAChoice, "not_a_choice", "'{}' is none of the choices of {}: {}"},
     ReasonRow{Reason::ChoiceContradicted, "choice_contradicted",
               "'{}' says {} is {}, which the question also says is {}"},
+    ReasonRow{Reason::SeveralMethods, "several_methods", "the question names more than one method ({})"},
+    ReasonRow{Reason::SeveralFaultTypes, "several_fault_types", "the question names more than one type of fault ({})"},
 };
 
 constexpr bool rows_in_enum_order() {
@@ -87,7 +89,7 @@ constexpr bool rows_in_enum_order() {
   return true;
 }
 static_assert(rows_in_enum_order(), "every reason has its row, in the order of the enum");
-static_assert(static_cast<std::size_t>(Reason::ChoiceContradicted) + 1 == kReasons.size(), "the last reason has a row");
+static_assert(static_cast<std::size_t>(Reason::SeveralFaultTypes) + 1 == kReasons.size(), "the last reason has a row");
 
 const ReasonRow& row_of(Reason reason) { return kReasons[static_cast<std::size_t>(reason)]; }
 

@@ -80,6 +80,9 @@ enum class Reason : std::uint8_t {
   SignNotRead,  // "the sign that '{}' gives {} is not read"
   NotAChoice,   // "'{}' is none of the choices of {}: {}"
   ChoiceContradicted,  // "'{}' says {} is {}, which the question also says is {}"
+  // Methods named.
+  SeveralMethods,  // "the question names more than one method ({})"
+  SeveralFaultTypes,  // "the question names more than one type of fault ({})"
 };
 
 // The short name of a code, as the debug listing and tests show it

@@ -43,6 +43,10 @@ TEST(ReaderAskedOutput, TheAskedOutputLeadsTheAnswer) {
        "What is the turbine output in kW at 7 m/s for a power curve with speeds [3, 5, 8, 12, 25] and powers [0, "
        "150, 800, 2000, 2000] kW?",
        "P_kW", 583.333333333, ""},
+      {"the unit a question counts in names the result given in it (sqrt(400 W / 2 kW) of 160 kVA)",
+       "At how many kVA does a 160 kVA transformer (no-load loss 400 W, full-load copper loss 2 kW) reach maximum "
+       "efficiency at unity power factor?",
+       "S_at_max", 71554.1752800, "VA"},
       {"an asked unit that no output is given in converts the one the stated values choose",
        "What is the turbine output in MW at 7 m/s for a power curve with speeds [3, 5, 8, 12, 25] and powers [0, 150, "
        "800, 2000, 2000] kW?",

@@ -588,6 +588,20 @@ bool asks_fault_current(const NounPhrase& phrase, const std::vector<AskToken>& t
 
 namespace {
 
+// The unit a question counts in ("how many kVA does ..."), when the asked
+// phrase's head is its words and no more. It tells the asked result by its
+// unit; it is no unit the answer is asked in, which may go on ("how many
+// kWh ... per kg").
+std::optional<AskedUnit> counted_unit(const std::vector<AskToken>& tokens, const NounPhrase& phrase) {
+  if (phrase.head_positions.empty() || phrase.head_positions.front() < 2) return std::nullopt;
+  const std::size_t k = phrase.head_positions.front() - 2;
+  if (tokens[k].text != "how" || (tokens[k + 1].text != "many" && tokens[k + 1].text != "much")) return std::nullopt;
+  const std::optional<UnitRun> run = read_unit_after(tokens, k + 1);
+  if (!run || is_dimensionless(run->unit.dim) || phrase.head_positions.back() >= k + 2 + run->tokens)
+    return std::nullopt;
+  return AskedUnit{run->text, run->unit, k + 2, run->tokens};
+}
+
 // Whether a result of the capability, or its name ("frequency deviation"),
 // is named by the word.
 bool names_a_result(const ProcedureWords& words, const std::string& word) {
@@ -670,6 +684,21 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureW
       for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
         if (o == *p || same_quantity(words, o, *p)) same.push_back(o);
     return {same.size() > 1 ? one_quantity(procedure, words, same, tokens) : primary, true};
+  }
+  // A head that is the unit counted ("how many kVA") asks for the result
+  // in that unit, when one quantity has it; with none, its words may name
+  // one ("how many kWh ... per kg" of the kWh/kg figure).
+  if (const std::optional<AskedUnit> unit = counted_unit(tokens, phrase)) {
+    OutputList in_unit, exact;
+    for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
+      if (const std::optional<ParsedUnit> u = output_unit(procedure.outputs[o]); u && dimensions_equal(u->dim, unit->unit.dim)) {
+        in_unit.push_back(o);
+        if (same_unit(*u, unit->unit)) exact.push_back(o);
+      }
+    if (exact.size() == 1) return {procedure.outputs[exact[0]].symbol, false};
+    if (!in_unit.empty())
+      return {in_unit.size() == 1 ? procedure.outputs[in_unit[0]].symbol : one_quantity(procedure, words, in_unit, tokens),
+              false};
   }
   return {output_by_terms(procedure, words, tokens, phrase, asked), false};
 }
@@ -1296,8 +1325,10 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
       for (const std::string& w : words.outputs[*target].terms) v.insert(w), target_stems.insert(word_stem(w));
       for (const std::string& w : words.outputs[*target].meaning_words) text_words.insert(w);
     }
-    if (auto doubt = head_word_doubt(asked_head(words, asked.phrase, work.tokens), v, text_words, target_stems))
-      reading.doubts.push_back(std::move(*doubt));
+    // A head that is the unit counted ("how many kVA") names no word.
+    if (!counted_unit(work.tokens, asked.phrase))
+      if (auto doubt = head_word_doubt(asked_head(words, asked.phrase, work.tokens), v, text_words, target_stems))
+        reading.doubts.push_back(std::move(*doubt));
   }
 
   if (!asked.phrase.complement.empty() && !asked_output.by_lexicon) {

@@ -360,6 +360,9 @@ TEST(ReaderRunningText, PlacesInTheSentenceTellValuesOfOneKindApart) {
        R"({"R_pu": 0.01, "X_pu": 0.2, "S_old": "100 MVA", "V_old": "220 kV", "S_new": "200 MVA", "V_new": "230 kV"})"},
       {"energy_hydrogen_isothermal_compression", "Isothermal compression work for hydrogen from 15 bar, 300 K, to 500 bar?",
        R"({"p1": "15 bar", "p2": "500 bar", "T": "300 K"})"},
+      // The unit after a range's end is its start's too.
+      {"energy_hydrogen_isothermal_compression", "Isothermal compression work for hydrogen from 15 to 300 bar at 290 K?",
+       R"({"p1": "15 bar", "p2": "300 bar", "T": "290 K"})"},
       {"energy_hydrogen_isothermal_compression", "Isothermal compression work for hydrogen to 500 bar from 15 bar at 300 K?",
        nullptr, {"p1", "p2"}},
       {"energy_wind_shear_log", "Extrapolate 5 m/s measured at 20 m to a 90 m hub over a roughness length of 0.1 m.",

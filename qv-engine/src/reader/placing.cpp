@@ -468,6 +468,11 @@ void mark_lead_words(const std::vector<AskToken>& tokens, std::vector<StatedNumb
   };
   for (std::size_t r = 0; r < numbers.size(); ++r) {
     const std::string_view word = word_before(numbers[r]);
+    // "from 10 to 200 bar": the unit after the range's end is its start's too.
+    if (word == "from" && !numbers[r].unit && !numbers[r].percent && r + 1 < numbers.size() &&
+        numbers[r + 1].position == numbers[r].position + 2 && tokens[numbers[r].position + 1].text == "to" &&
+        has_dimension(numbers[r + 1]))
+      numbers[r].unit = numbers[r + 1].unit;
     if (word == "from") {
       for (std::size_t later = r + 1; later < numbers.size() && one_sentence(numbers[r], numbers[later]); ++later)
         if (word_before(numbers[later]) == "to" && of_one_kind(numbers[r], numbers[later])) {

@@ -99,6 +99,8 @@ TEST(ReaderValues, ValuesAreReadWithTheirSignsAndDigitsAsWritten) {
        "tilt", "25.0"},
       {"a rating in watt-peak", "PVWatts DC power of a 5 kWp array at 700 W/m2 effective irradiance, cells at 45 °C, coefficient -0.0035 per K?",
        "pdc0", "\"5 kWp\""},
+      {"a range with its unit written once", "Isentropic compression of hydrogen from 1 to 5 bar, inlet 20 °C: work per kg?",
+       "p1", "\"1 bar\""},
       {"unity power factor", "Voltage regulation of a 400 V alternator at 50 A and unity power factor with a synchronous reactance of 2 ohm per phase.",
        "pf", "1.0"},
       {"a sign word after the value", "Sun elevation at latitude 40° N with declination 10° and an hour angle of 30° in the morning?",

@@ -145,7 +145,7 @@ class NumberForms {
     for (std::size_t p = 0; p < in_.size();) {
       std::size_t next = p;
       if (thousands(p, out, next) || voltage_ratio(p, out, next) || fraction(p, out, next) ||
-          power_plus_reactive(p, next) || unit_hyphen_word(p, out, next) ||
+          range_start(p, out, next) || power_plus_reactive(p, next) || unit_hyphen_word(p, out, next) ||
           glued_slash_between_ratings(p, out, next) || detached_sign(p, out, next) ||
           other_script_digits(p, out, next) || number_word(p, out, next) || celsius_c(p, out, next)) {
         p = next;
@@ -260,6 +260,25 @@ class NumberForms {
     push_number(out, number_token(shortest_number(quotient).number_text(), quotient, top.after_space),
                 top.raw + "/" + bottom.raw);
     next = p + 3;
+    return true;
+  }
+
+  // A range whose unit is written once, after its end: "from 10 to 200
+  // bar" is "from 10 bar to 200 bar". The unit's tokens are copied after
+  // the start; a start with a unit of its own keeps it.
+  bool range_start(std::size_t p, Annotation& out, std::size_t& next) const {
+    if (p == 0 || p + 2 >= in_.size() || !is_number(in_[p]) || !is_word(in_[p - 1], "from") ||
+        !is_word(in_[p + 1], "to") || !is_number(in_[p + 2]))
+      return false;
+    if (read_unit_after(in_, p) || percent_after(in_, p)) return false;
+    const std::optional<UnitRun> unit = read_unit_after(in_, p + 2);
+    if (!unit) return false;
+    out.tokens.push_back(in_[p]);
+    for (std::size_t k = p + 3; k < p + 3 + unit->tokens; ++k) {
+      out.tokens.push_back(in_[k]);
+      if (k == p + 3) out.tokens.back().after_space = in_[p + 3].after_space;
+    }
+    next = p + 1;
     return true;
   }
 

@@ -229,6 +229,12 @@ TEST(ReaderLists, RunsGoToTheirInputsInTheInputsOrder) {
        "ones, conductor radius 1.4 cm.",
        "energy_line_parameters", "C_nF_per_km", R"({"D_ab": "9 m", "D_bc": "9 m", "D_ca": "18 m", "r": "1.4 cm"})",
        kInputsOnly},
+      {"things said in order by their ratings, each with its values in brackets",
+       "Two transformers in parallel: a 1000 kVA transformer (short-circuit voltage 6%, 1% resistive) and a 500 kVA "
+       "one (short-circuit voltage 5%, 1.5% resistive) on a 400 V bus feed 900 kW and 300 kvar. What is the real "
+       "power of transformer 2?",
+       "energy_parallel_transformers", "P2",
+       R"({"S1": "1000 kVA", "vk1": 0.06, "vkr1": 0.01, "S2": "500 kVA", "vk2": 0.05, "vkr2": 0.015})", kInputsOnly},
       {"a twin bundle has two subconductors",
        "Surge impedance loading of a 400 kV, 50 Hz line with a twin-conductor bundle (40 cm subconductor spacing), "
        "conductor radius 15 mm and GMR 12 mm, phases spaced 11 m, 11 m and 22 m.",
@@ -351,6 +357,9 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
       {"the adjacent phases given two spacings", "Inductance per km of a 50 Hz line with 4 m between adjacent "
        "phases and 5 m between adjacent phases, conductor outer radius 12 mm?",
        "which inputs the values '4 m, 5 m' go to is not clear"},
+      {"a thing's values in brackets that no word tells apart", "Two transformers in parallel: a 1000 kVA "
+       "transformer (short-circuit voltage 6%, 1% resistive) and a 500 kVA one (5%, 1.5%) on a 400 V bus feed 900 kW "
+       "and 300 kvar. What is the real power of transformer 2?", "could not be placed"},
       {"a charge written with a sign", "Coulomb counting for a 40 Ah battery at 50% state of charge: discharged at 8 A "
        "for 1 h, then charged at -4 A for 1 h. What is the final state of charge?",
        "whether currents rises or falls is not clear"},

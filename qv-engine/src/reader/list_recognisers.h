@@ -91,6 +91,13 @@ void read_arranged_spacings(ReadingWork& work);
 // "a twin-conductor bundle": 2), the lexicon's bundle counts, on the one
 // count input whose words name a bundle.
 void read_bundle_counts(ReadingWork& work);
+// Things of a model numbered alike ("transformer 1", "transformer 2") said
+// one after another by their ratings, each with its values in brackets ("a
+// 2 MVA transformer (impedance 7%, of which 0.9% resistive) ... a 1.25 MVA
+// one (...)"): the numbered things in the order said, each value on the
+// member of its thing whose words it alone holds, the one left on the one
+// left; every thing or none.
+void read_things_in_order(ReadingWork& work);
 // A unit written once after a run of values each named by its own words as
 // a value of that unit ("DNI 700, GHI 590, DHI 140 W/m^2") is the unit of
 // every bare value of the run, recorded in the work's run_unit for the

@@ -12,6 +12,7 @@
 //   5. The stage
 #include <algorithm>
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -655,6 +656,139 @@ void read_bundle_counts(ReadingWork& work) {
   }
 }
 
+namespace {
+
+// A value in a bracket after a thing ("(impedance 7%, of which 0.9%
+// resistive)"): its position and the words of its item, between the marks
+// that part the bracket's items.
+struct BracketValue {
+  std::size_t position = 0;
+  WordSet words;
+};
+
+// The values of the bracket that opens at k, one to an item, and the
+// position past its close; none for another form.
+std::optional<std::pair<std::vector<BracketValue>, std::size_t>> bracket_values(const ReadingWork& work,
+                                                                                std::size_t k) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (k >= tokens.size() || tokens[k].raw != "(") return std::nullopt;
+  std::vector<BracketValue> values;
+  std::optional<std::size_t> number;
+  WordSet words;
+  for (++k; k < tokens.size(); ++k) {
+    const AskToken& t = tokens[k];
+    if (t.raw == "," || t.raw == ")" || t.text == "and") {
+      if (!number) return std::nullopt;
+      values.push_back({*number, std::move(words)});
+      number.reset();
+      words.clear();
+      if (t.raw == ")") return std::pair{values, k + 1};
+    } else if (t.kind == TokenKind::Number) {
+      if (number || work.used[k]) return std::nullopt;
+      number = k;
+    } else if (t.kind == TokenKind::Word) {
+      for (const std::string& piece : cut_pieces(t.text, '-')) words.insert(normalize_word(piece));
+    }
+  }
+  return std::nullopt;
+}
+
+// The value as written for an input of no dimension: a percent as its
+// fraction where the meaning does not ask percent, the point moved.
+std::optional<InputValue> plain_value(const ReadingWork& work, std::size_t input, std::size_t p) {
+  const InputDecl& d = work.procedure.inputs[input];
+  if (kind_dimension(work.model, d.kind) || d.type == "integer") return std::nullopt;
+  const bool percent = percent_after(work.tokens, p);
+  if (!percent && read_unit_after(work.tokens, p)) return std::nullopt;
+  const bool in_percent = d.meaning.find("percent") != std::string::npos;
+  const std::optional<JsonValue> v = number_as_written(work.tokens[p].raw, percent && !in_percent ? -2 : 0);
+  const std::optional<double> x = v ? v->as_f64() : std::nullopt;
+  if (!x) return std::nullopt;
+  return InputValue(*x);
+}
+
+}  // namespace
+
+void read_things_in_order(ReadingWork& work) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  const auto& inputs = work.procedure.inputs;
+  // The numbered things of the inputs ("transformer 1", "transformer 2"),
+  // each with its one rating (the input of a kind with a dimension) and
+  // its values of no dimension.
+  std::map<std::string, std::pair<std::optional<std::size_t>, std::vector<std::size_t>>> things;
+  std::string noun;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    const NumberedThing& thing = work.words.inputs[i].thing;
+    if (thing.word.empty() || !is_number_input(inputs[i])) continue;
+    if ((!noun.empty() && thing.word != noun) || work.placed.contains(inputs[i].symbol)) return;
+    noun = thing.word;
+    auto& [rating, values] = things[thing.number];
+    if (!kind_dimension(work.model, inputs[i].kind)) {
+      values.push_back(i);
+    } else if (rating) {
+      return;
+    } else {
+      rating = i;
+    }
+  }
+  if (things.size() < 2) return;
+  // The things said one after another, each by its rating and its noun
+  // ("a 2 MVA transformer", "a 1.25 MVA one", "an 800 kVA unit") and its
+  // values in brackets after it, are the numbered things in their order.
+  std::vector<std::pair<std::size_t, InputValue>> placing;
+  std::vector<std::pair<std::size_t, std::size_t>> spans;
+  auto thing = things.begin();
+  for (std::size_t p = 0; p < tokens.size() && thing != things.end(); ++p) {
+    const std::optional<NamedValue> v = named_value_at(work, p);
+    if (!v || !v->unit || !thing->second.first) continue;
+    const std::size_t at = v->end;
+    const bool named = at < tokens.size() && tokens[at].kind == TokenKind::Word &&
+                       (normalize_word(tokens[at].text) == noun || tokens[at].text == "one" ||
+                        is_word_of(list_words().unit_noun, tokens, at));
+    const std::optional<InputValue> rating = named ? value_for(work, *thing->second.first, *v) : std::nullopt;
+    const auto bracket = rating ? bracket_values(work, at + 1) : std::nullopt;
+    if (!bracket) continue;
+    const std::vector<std::size_t>& members = thing->second.second;
+    if (bracket->first.size() != members.size()) return;
+    placing.emplace_back(*thing->second.first, *rating);
+    // Each value goes to the member whose words it alone holds of them
+    // ("resistive" the resistive part's); one value left, to the one left.
+    std::vector<std::optional<std::size_t>> told(bracket->first.size());
+    std::vector<bool> taken(members.size(), false);
+    for (std::size_t b = 0; b < told.size(); ++b) {
+      for (std::size_t m = 0; m < members.size(); ++m) {
+        const WordSet& own = work.words.inputs[members[m]].words;
+        const bool tells =
+            std::any_of(bracket->first[b].words.begin(), bracket->first[b].words.end(), [&](const std::string& w) {
+              if (!own.contains(w)) return false;
+              for (std::size_t o = 0; o < members.size(); ++o)
+                if (o != m && work.words.inputs[members[o]].words.contains(w)) return false;
+              return true;
+            });
+        if (!tells) continue;
+        if (told[b] || taken[m]) return;
+        told[b] = m;
+        taken[m] = true;
+      }
+    }
+    if (std::count(told.begin(), told.end(), std::nullopt) == 1 && std::count(taken.begin(), taken.end(), false) == 1)
+      *std::find(told.begin(), told.end(), std::nullopt) =
+          static_cast<std::size_t>(std::find(taken.begin(), taken.end(), false) - taken.begin());
+    for (std::size_t b = 0; b < told.size(); ++b) {
+      std::optional<InputValue> value =
+          told[b] ? plain_value(work, members[*told[b]], bracket->first[b].position) : std::nullopt;
+      if (!value) return;
+      placing.emplace_back(members[*told[b]], std::move(*value));
+    }
+    spans.emplace_back(p, bracket->second);
+    p = bracket->second - 1;
+    ++thing;
+  }
+  if (thing != things.end()) return;
+  for (const auto& [first, end] : spans) take(work, first, end);
+  for (auto& [input, value] : placing) place(work, inputs[input].symbol, std::move(value));
+}
+
 // ---------------------------------------------------------------------------
 // 4. A unit shared by a run of named values
 
@@ -749,6 +883,7 @@ void read_named_lists(ReadingWork& work) {
   read_ordered_runs(work);
   read_arranged_spacings(work);
   read_bundle_counts(work);
+  read_things_in_order(work);
   read_shared_units(work);
 }
 

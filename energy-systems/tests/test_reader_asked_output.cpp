@@ -157,6 +157,10 @@ TEST(ReaderAskedOutput, WordsOfTheValuesAskNothing) {
        "DC power flow with branches 1-2 0.2 pu and 1-3 0.25 pu reactance; bus 2 draws 0.5 pu and bus 3 draws 0.3 pu. "
        "What does the slack bus supply?",
        "energy_dc_power_flow", "P_slack"},
+      {"a participle after the result's words",
+       "Absolute air mass used in the Ineichen clear-sky model at 1500 m altitude, zenith 50°, Linke turbidity 3, day "
+       "100?",
+       "energy_clear_sky_ineichen", "AM_absolute"},
       {"a heading before a colon", "Isotropic plane-of-array irradiance: tilt 20°, surface azimuth 170°, sun zenith "
        "40° and azimuth 160°, DNI 700 W/m², GHI 650 W/m², DHI 110 W/m², albedo 0.25. Total POA?",
        "energy_poa_isotropic", "poa_global"},

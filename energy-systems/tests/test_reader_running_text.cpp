@@ -201,6 +201,9 @@ TEST(ReaderRunningText, TrapsAreNeverSolved) {
       {"a noun after a result's word that no result has, then the verb",
        "What voltage drop occurs across a short line of 3 + j8 Ω per phase carrying 15 MW at 0.85 power factor "
        "lagging at 33 kV?"},
+      {"a participle after a noun that no result has",
+       "Voltage drop expected across a short line of 3 + j8 Ω per phase carrying 15 MW at 0.85 power factor lagging at "
+       "33 kV?"},
       {"a word that two results share and the capability's name holds among many",
        "Torque of a 400 V 50 Hz 4-pole star-connected induction motor with stator 0.3 + j0.8 Ω, rotor 0.25 + j0.8 Ω, "
        "magnetizing 30 Ω?"},

@@ -616,11 +616,19 @@ std::vector<std::string> asked_head(const ProcedureWords& words, const NounPhras
                                     const std::vector<AskToken>& tokens) {
   static constexpr std::array<std::string_view, 4> kCopulas{"is", "are", "was", "were"};
   std::vector<std::string> head = phrase.head;
-  if (head.size() < 2 || !has_question_word(tokens)) return head;
+  if (head.size() < 2 || names_a_result(words, normalize_word(head.back())) ||
+      !names_a_result(words, normalize_word(head[head.size() - 2])))
+    return head;
+  // A participle after the result's words says what is done with it
+  // ("the absolute air mass used in the model", "the heat generated").
+  if (head.back().size() >= 4 && head.back().ends_with("ed")) {
+    head.pop_back();
+    return head;
+  }
+  if (!has_question_word(tokens)) return head;
   for (std::size_t k = find_question_clause(tokens).first; k < phrase.head_positions.front(); ++k)
     if (std::find(kCopulas.begin(), kCopulas.end(), tokens[k].text) != kCopulas.end()) return head;
-  if (!names_a_result(words, normalize_word(head.back())) && names_a_result(words, normalize_word(head[head.size() - 2])))
-    head.pop_back();
+  head.pop_back();
   return head;
 }
 

@@ -115,7 +115,8 @@ bool same_unit(const ParsedUnit& a, const ParsedUnit& b);
 // The head words of the asked phrase that name the asked quantity: without
 // a last word that names no result of the capability after one that does,
 // where the question asks without "is" ("what beam irradiance falls on",
-// "how much current flows"): that word is the question's verb.
+// "how much current flows"): that word is the question's verb; or where it
+// is a participle ("the absolute air mass used in").
 std::vector<std::string> asked_head(const ProcedureWords& words, const NounPhrase& phrase,
                                     const std::vector<AskToken>& tokens);
 

@@ -402,12 +402,15 @@ TEST(ReaderRunningText, PlacesInTheSentenceTellValuesOfOneKindApart) {
 // The words of one value are not another's: those after a colon or inside
 // a bracket that holds a value of its own name what follows ("azimuth 160:
 // solar zenith 50 degrees", "a 20° plane (azimuth 220°)"), a word leading to
-// a value names it ("facing 170°"), and "model:" before a value that words
-// name is no other capability's input "model".
+// a value names it ("facing 170°"), "model:" before a value that words
+// name is no other capability's input "model", and a bracket that remarks
+// on an earlier value ("a 12 kW inverter (DC input rating) at 9 kW") says
+// nothing of the value after it.
 TEST(ReaderRunningText, WordsOfOneValueAreNotAnothers) {
   struct Case {
     const char* question;
     const char* inputs;
+    const char* capability = "energy_poa_isotropic";
   };
   const std::vector<Case> cases{
       {"Isotropic model, 15 degree tilt, azimuth 160: solar zenith 50 degrees, solar azimuth 200 degrees, DNI 700 "
@@ -422,8 +425,11 @@ TEST(ReaderRunningText, WordsOfOneValueAreNotAnothers) {
        "DNI 700 W/m^2, GHI 600 W/m^2, DHI 150 W/m^2, albedo 0.2?",
        R"({"tilt": 25.0, "surface_azimuth": 170.0, "zenith": 40.0, "azimuth": 150.0, "dni": "700 W/m^2", "ghi": "600 W/m^2",
            "dhi": "150 W/m^2", "albedo": 0.2})"},
+      // A bracket that remarks on an earlier value says nothing of the next.
+      {"Conversion efficiency of a 12 kW inverter (DC input rating) at 9 kW DC input by PVWatts?",
+       R"({"pdc": "9 kW", "pdc0": "12 kW"})", "energy_pvwatts_inverter"},
   };
-  for (const Case& c : cases) expect_placed_as(read_by("energy_poa_isotropic", c.question), c.question, c.inputs);
+  for (const Case& c : cases) expect_placed_as(read_by(c.capability, c.question), c.question, c.inputs);
 }
 
 // Letters written with full stops ("p.f.") are one word that names what its

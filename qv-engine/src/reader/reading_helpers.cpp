@@ -123,6 +123,23 @@ bool is_mark(const AskToken& t, bool clause) {
   return t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == ";" || (clause && t.raw == ",");
 }
 
+// Whether the token at i closes a bracket that remarks on a value before it:
+// the words right before the bracket lead back to a number ("a 10 kW
+// inverter (DC input rating) at 8 kW" says nothing of the 8 kW), not to
+// the start of a name ("voltage (line-to-line) 400 V").
+bool closes_remark_of_value(const std::vector<AskToken>& tokens, std::size_t i) {
+  if (tokens[i].raw != ")") return false;
+  std::size_t k = i;
+  while (k > 0 && tokens[k - 1].raw != "(") --k;
+  if (k == 0) return false;
+  for (std::size_t j = k - 1, words = 0; j > 0 && words < 3; --j, ++words) {
+    const AskToken& t = tokens[j - 1];
+    if (t.kind == TokenKind::Number) return true;
+    if (t.kind != TokenKind::Word) return false;
+  }
+  return false;
+}
+
 // Whether the token at i opens a bracket that holds a number before it closes.
 bool opens_bracket_of_value(const std::vector<AskToken>& tokens, std::size_t i) {
   if (tokens[i].raw != "(") return false;
@@ -366,7 +383,10 @@ std::vector<ContextWord> context_words(const std::vector<AskToken>& tokens, std:
         return from - 1;
       },
       [](std::size_t taken) { return taken < 2 ? kNearBefore : kFarBefore; },
-      [&](std::size_t i) { return value_token && i < value_token->size() && (*value_token)[i]; }, out);
+      [&](std::size_t i) {
+        return (value_token && i < value_token->size() && (*value_token)[i]) || closes_remark_of_value(tokens, i);
+      },
+      out);
   take_context(
       tokens, kWordsAfter,
       [&](std::optional<std::size_t> i) -> std::optional<std::size_t> {

@@ -83,7 +83,9 @@ std::vector<std::string> asked_words(const std::vector<AskToken>& tokens);
 // (1.5, then 0.5), stopping at numbers, lists, clause marks and "and".
 // Before the value the walk also stops at the tokens of another value (its
 // unit and the words after it that name it, which value_token marks when
-// given: "a 60 kWh pack need with 3.6 V" says nothing of the 3.6 V); after
+// given: "a 60 kWh pack need with 3.6 V" says nothing of the 3.6 V) and at
+// a bracket that remarks on another value ("a 10 kW inverter (DC input
+// rating) at 8 kW"); after
 // it, at a word that opens another phrase ("with", "at", "to", ...), at a
 // colon or at a bracket that holds a value: "400 V with a power factor"
 // says nothing of the 400 V, nor does "azimuth 170: solar zenith 25°" call

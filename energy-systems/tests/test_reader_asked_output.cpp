@@ -161,6 +161,10 @@ TEST(ReaderAskedOutput, WordsOfTheValuesAskNothing) {
        "Absolute air mass used in the Ineichen clear-sky model at 1500 m altitude, zenith 50°, Linke turbidity 3, day "
        "100?",
        "energy_clear_sky_ineichen", "AM_absolute"},
+      {"a method's noun in the asked words",
+       "Reindl model POA irradiance: tilt 25°, azimuth 170°, solar zenith 40°, solar azimuth 160°, DNI 700, GHI 650, "
+       "DHI 110 W/m², albedo 0.25, day 120?",
+       "energy_poa_reindl", "poa_global"},
       {"a heading before a colon", "Isotropic plane-of-array irradiance: tilt 20°, surface azimuth 170°, sun zenith "
        "40° and azimuth 160°, DNI 700 W/m², GHI 650 W/m², DHI 110 W/m², albedo 0.25. Total POA?",
        "energy_poa_isotropic", "poa_global"},

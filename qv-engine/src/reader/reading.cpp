@@ -211,8 +211,11 @@ std::vector<std::string> asked_terms(const std::vector<std::string>& words) {
   }
   // A per-unit mark says the unit ("the fault current in pu"), not which
   // result: an output whose meaning writes "(pu)" is not named by it.
+  // A method's noun says how the result is computed ("the Klucher model
+  // POA irradiance"), not what it is.
   const std::set<std::string>& per_unit = list_reading::list_words().per_unit;
-  std::erase_if(terms, [&](const std::string& t) { return passed_over(t) || per_unit.contains(t); });
+  std::erase_if(terms,
+                [&](const std::string& t) { return passed_over(t) || per_unit.contains(t) || is_method_noun(t); });
   // A synonym engineers use stands for the model's words, right after it:
   // "cell temp" asks for the "temperature".
   std::vector<std::string> with_meanings;

@@ -30,6 +30,8 @@ TEST(ReaderAskedTraps, TheAskedOutputOrNone) {
       {"the capability named, its primary", "Actuator disc: a = 0.2, v = 10 m/s, D = 40 m, rho = 1.2 kg/m3", "Cp"},
       {"after an arrow", disc + "-> wind speed in the far wake", "v_wake"},
       {"after an arrow sign", disc + "\u2192 thrust", "T"},
+      {"a preposition ends the head", "Wind speed behind an ideal rotor in the far wake: a = 0.2, v = 10 m/s, D = 40 m, rho = 1.2 kg/m3?", "v_wake"},
+      {"the head's last word is no result's", "Far-wake speed behind the rotor, not the thrust on it: a = 0.2, v = 10 m/s, D = 40 m, rho = 1.2 kg/m3?", ""},
   };
   for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
 }

@@ -23,20 +23,24 @@ namespace {
 // ---------------------------------------------------------------------------
 // 1. Word tables (lower case, compared byte for byte, never normalised)
 
-// Words that end a noun phrase once it has a head word.
-constexpr std::array<std::string_view, 55> kConnectorWords{
+// Words that end a noun phrase once it has a head word: prepositions,
+// verbs of being, and an article, which opens another phrase ("the wind
+// speed behind an ideal rotor").
+constexpr std::array<std::string_view, 73> kConnectorWords{
     "given", "with", "when",   "if",     "where", "using",  "that",  "which",  "whose",  "assuming", "for",
     "from",  "of",   "in",     "at",     "to",    "by",     "on",    "after",  "before", "under",    "between",
     "while", "as",   "than",   "and",    "or",    "is",     "are",   "was",    "were",   "be",       "will",
     "does",  "do",   "would",  "should", "can",   "could",  "must",  "has",    "have",   "had",      "about",
-    "around", "over", "across", "among", "within", "per",   "versus", "vs",    "into",   "onto",     "through"};
+    "around", "over", "across", "among", "within", "per",   "versus", "vs",    "into",   "onto",     "through",
+    "behind", "beyond", "inside", "outside", "along", "near", "above", "below", "beside", "during",  "without",
+    "via",   "against", "toward", "towards", "a",     "an",   "the"};
 
 // Words passed over before the first head word.
-constexpr std::array<std::string_view, 29> kLeadingFillers{
+constexpr std::array<std::string_view, 32> kLeadingFillers{
     "a",     "is",     "an",     "be",       "are",      "was",       "the",      "its",         "new",
     "were",  "this",   "that",   "will",     "much",     "many",      "their",    "these",       "would",
     "value", "exact",  "total",  "values",   "needed",   "required",  "expected", "resulting",   "numerical",
-    "approximate", "corresponding"};
+    "approximate", "corresponding", "does", "do", "did"};
 
 constexpr std::array<std::string_view, 7> kComplementOpeners{"of", "in", "for", "about", "around", "under", "from"};
 
@@ -335,9 +339,12 @@ NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
   // A name right before a value there states the value ("...: tilt 30°,
   // DNI 800 W/m², albedo 0.2?"): the question then asks with its opening
   // words.
+  // So does a symbol assigned there ("...: a = 0.2, v = 10 m/s?"), which
+  // leaves no head.
   const auto states_a_value = [&](const NounPhrase& phrase) {
-    const std::size_t after = phrase.head_positions.empty() ? 0 : phrase.head_positions.back() + 1;
-    return after > 0 && after < tokens.size() && tokens[after].kind == TokenKind::Number;
+    if (phrase.head_positions.empty()) return true;
+    const std::size_t after = phrase.head_positions.back() + 1;
+    return after < tokens.size() && tokens[after].kind == TokenKind::Number;
   };
   if (!tokens.empty() && tokens.back().raw == "?") {
     for (std::size_t k = tokens.size() - 1; k > 0; --k) {

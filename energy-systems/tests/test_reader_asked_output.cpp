@@ -161,6 +161,8 @@ TEST(ReaderAskedOutput, WordsOfTheValuesAskNothing) {
        "Absolute air mass used in the Ineichen clear-sky model at 1500 m altitude, zenith 50°, Linke turbidity 3, day "
        "100?",
        "energy_clear_sky_ineichen", "AM_absolute"},
+      {"a result asked by its symbol says its qualifiers", "GMD of a three-phase line with phase spacings of 3 m, 3 m "
+       "and 6 m?", "energy_geometric_mean_distance", "GMD"},
       {"a method's noun in the asked words",
        "Reindl model POA irradiance: tilt 25°, azimuth 170°, solar zenith 40°, solar azimuth 160°, DNI 700, GHI 650, "
        "DHI 110 W/m², albedo 0.25, day 120?",

@@ -1284,7 +1284,11 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
   // words are no qualifier left unsaid and no quantity of their own.
   const bool names_capability = asked_output.names_capability;
 
-  if (target && !names_capability)
+  // A result asked by its symbol of three letters or more ("GMD of a
+  // three-phase line") is named whole: its qualifiers are said.
+  const bool by_symbol = target && procedure.outputs[*target].symbol.size() >= 3 &&
+                         asked.words.contains(normalize_word(to_lower_case(procedure.outputs[*target].symbol)));
+  if (target && !names_capability && !by_symbol)
     if (auto piece = unsaid_qualifier(words.outputs[*target], q))
       if (fits_another_output(words, *target, asked_terms(asked.phrase.head)))
         reading.doubts.push_back(make_doubt(Reason::UnsaidQualifier, {*piece}));

@@ -214,9 +214,9 @@ TEST(ReaderLists, RunsGoToTheirInputsInTheInputsOrder) {
       {"spacings said after the run, in feet",
        "Geometric mean distance of a line with conductors 20 ft, 20 ft and 40 ft apart?",
        "energy_geometric_mean_distance", "GMD", R"({"D_ab": "20 ft", "D_bc": "20 ft", "D_ca": "40 ft"})", kInputsOnly},
-      {"pairs of the stator and the rotor, resistance first",
-       "Power factor of a 400 V 50 Hz 4-pole star-connected induction motor at 4% slip: stator 0.5 \u03a9 and 1 \u03a9, "
-       "rotor 0.4 \u03a9 and 1.2 \u03a9, magnetizing reactance 30 \u03a9?",
+      {"pairs of the stator and the rotor of an equivalent circuit, resistance first",
+       "Power factor of a 400 V 50 Hz 4-pole star-connected induction motor at 4% slip, equivalent circuit: stator "
+       "0.5 \u03a9 and 1 \u03a9, rotor 0.4 \u03a9 and 1.2 \u03a9, magnetizing reactance 30 \u03a9?",
        "energy_induction_motor", "pf", R"({"R1": "0.5 \u03a9", "X1": "1 \u03a9", "R2": "0.4 \u03a9", "X2": "1.2 \u03a9"})",
        kInputsOnly},
       {"a remark in brackets between the rotor and its pair",
@@ -351,6 +351,8 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "700 W. Short-circuit power factor?", "which inputs the values '2300 V, 0.5 A, 350 W' go to is not clear"},
       {"fewer spacings than distances", "GMD of a three-phase line with phase spacings of 4 m and 8 m?",
        "could not be placed"},
+      {"a pair whose words say no order", "Short 33 kV line, 10 MW at 0.8 pf lagging, line impedances 2 \u03a9 and "
+       "5 \u03a9 per phase. Sending-end voltage?", "could not be placed"},
       {"a pair said of no thing of the model", "Power factor of a 400 V 50 Hz 4-pole star-connected induction motor "
        "at 4% slip: stator 0.5 \u03a9 and 1 \u03a9, 0.4 \u03a9 and 1 \u03a9, magnetizing reactance 30 \u03a9?",
        "could not be placed"},

@@ -23,7 +23,8 @@ const ListWords& list_words() {
         {"charging", &w.charging}, {"generator", &w.generator}, {"money", &w.money},
         {"charge", &w.charge}, {"discharge", &w.discharge}, {"step_noun", &w.step_noun},
         {"real_power", &w.real_power}, {"reactive_power", &w.reactive_power}, {"spacing", &w.spacing},
-        {"bundle", &w.bundle}, {"adjacent", &w.adjacent}, {"outer", &w.outer}, {"equilateral", &w.equilateral}};
+        {"bundle", &w.bundle}, {"adjacent", &w.adjacent}, {"outer", &w.outer}, {"equilateral", &w.equilateral},
+        {"impedance_order", &w.impedance_order}};
     for (const JsonValue& row : reader_lexicon().section("list_words")) {
       const auto into = roles.find(row_text(row, "role"));
       for (std::string_view form : row_texts(row, "forms"))

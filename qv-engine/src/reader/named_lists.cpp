@@ -466,6 +466,28 @@ std::vector<std::pair<std::size_t, std::size_t>> impedance_slots(const ReadingWo
   return out;
 }
 
+// Whether the question says that a pair of ohms is a resistance then a
+// reactance: it speaks of an equivalent circuit, whose parts are given so,
+// or names a resistance and then a reactance before the pair at p ("stator
+// 0.2 Ω resistance and 0.5 Ω reactance; rotor 0.15 Ω and 0.6 Ω"). "Line
+// impedances 2 Ω and 5 Ω" says neither.
+bool impedance_order_said(const ReadingWork& work, const std::pair<std::size_t, std::size_t>& slot, std::size_t p) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t k = 0; k < tokens.size(); ++k)
+    if (is_word_of(list_words().impedance_order, tokens, k)) return true;
+  const std::string& resistance = work.words.inputs[slot.first].head_noun;
+  const std::string& reactance = work.words.inputs[slot.second].head_noun;
+  if (resistance.empty() || reactance.empty() || resistance == reactance) return false;
+  bool resistance_said = false;
+  for (std::size_t k = 0; k < p && k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word) continue;
+    const std::string w = normalize_word(tokens[k].text);
+    if (w == resistance) resistance_said = true;
+    if (w == reactance && resistance_said) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void read_ordered_runs(ReadingWork& work) {
@@ -525,7 +547,7 @@ void read_ordered_runs(ReadingWork& work) {
       several = several || told;
       told = slot;
     }
-    if (!told || several) continue;
+    if (!told || several || !impedance_order_said(work, *told, p)) continue;
     std::optional<InputValue> r = value_for(work, told->first, values[0]);
     std::optional<InputValue> x = value_for(work, told->second, values[1]);
     if (!r || !x) continue;

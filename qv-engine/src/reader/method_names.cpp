@@ -345,19 +345,22 @@ void read_methods(ReadingWork& work, const std::vector<NameMention>& mentions) {
           make_doubt(Reason::MethodOfOther, {row.name, capability_name(work.model, row.capability)}));
     return;
   }
+  // A model named that the model does not know ("by the Bird model") is
+  // none this capability offers, whether or not it has siblings: the
+  // question is never answered by another model. A name written with this
+  // capability's own words ("the nominal-pi model" of a nominal-pi line) is
+  // its own method, no other.
+  if (std::optional<std::string> unknown = unknown_method(work.tokens, mentions);
+      unknown && !work.index.idf.contains(normalize_word(*unknown)) &&
+      !capability_says(work.index, key, replace_all(*unknown, '-', ' '))) {
+    work.reading.doubts.push_back(make_doubt(Reason::MethodNotOffered, {*unknown, offered_methods(work)}));
+    return;
+  }
   // One of several models of one quantity, none of them named: the
   // question could mean any. One named is that one's, said above.
   if (!own_named)
-    if (const std::vector<std::string> siblings = sibling_methods(work); !siblings.empty()) {
+    if (const std::vector<std::string> siblings = sibling_methods(work); !siblings.empty())
       work.reading.doubts.push_back(make_doubt(Reason::MethodUnstated, {join(siblings, ", ")}));
-      return;
-    }
-  // A name written with this capability's own words ("the nominal-pi model"
-  // of a nominal-pi line) is its own method, no other.
-  if (std::optional<std::string> unknown = unknown_method(work.tokens, mentions);
-      unknown && !work.index.idf.contains(normalize_word(*unknown)) &&
-      !capability_says(work.index, key, replace_all(*unknown, '-', ' ')))
-    work.reading.doubts.push_back(make_doubt(Reason::MethodNotOffered, {*unknown, offered_methods(work)}));
 }
 
 void read_fault_types(ReadingWork& work, const std::vector<NameMention>& mentions) {

@@ -313,6 +313,7 @@ TEST(ReaderAssignment, AValueSaidOfTwoTakesTwoInputsOfOneKind) {
       {"paired, one free twin", {{feature(3.0f), feature(1.0f), feature(0.0f)}}, two_kinds, true, {{0, 0}, {0, 1}}},
       {"free, a third of the kind as close", {{feature(1.0f), feature(1.0f), feature(1.0f)}}, {"v", "v", "v"}, false, {}},
       {"the twin of another kind", {{feature(1.0f), feature(0.0f), feature(1.0f)}}, two_kinds, false, {}},
+      {"no inputs left", {{}}, {}, false, {}},
       {"another free row wants the twin",
        {{feature(1.0f), feature(1.0f), feature(0.0f)}, {feature(1.0f), feature(1.0f), feature(0.0f)}},
        two_kinds,

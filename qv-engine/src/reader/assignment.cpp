@@ -302,7 +302,8 @@ bool pair_with_two(const FeatureTable& table, const std::vector<std::string>& ki
     if (!rival) ranked.push_back(c);
   }
   std::stable_sort(ranked.begin(), ranked.end(), [&](std::size_t a, std::size_t b) { return own[a] > own[b]; });
-  const std::string& kind = paired ? kinds[*paired] : (ranked.empty() ? kinds[0] : kinds[ranked[0]]);
+  if (!paired && ranked.empty()) return false;
+  const std::string& kind = kinds[paired ? *paired : ranked[0]];
   std::erase_if(ranked, [&](std::size_t c) { return kinds[c] != kind; });
   const std::size_t wanted = paired ? 1 : 2;
   if (ranked.size() < wanted) return false;

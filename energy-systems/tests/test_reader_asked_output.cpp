@@ -170,6 +170,9 @@ TEST(ReaderAskedOutput, WordsOfTheValuesAskNothing) {
       {"a heading before a colon", "Isotropic plane-of-array irradiance: tilt 20°, surface azimuth 170°, sun zenith "
        "40° and azimuth 160°, DNI 700 W/m², GHI 650 W/m², DHI 110 W/m², albedo 0.25. Total POA?",
        "energy_poa_isotropic", "poa_global"},
+      {"a choice the words of the thing give ('a wye load' is connected in star)",
+       "Reactive power of a wye load on 400 V drawing 30 A per line at 0.8 power factor?",
+       "energy_three_phase_power", "Q"},
   };
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);

@@ -80,6 +80,9 @@ TEST(ReaderRunningText, QuestionsOfEveryTopic) {
       {"three-phase power",
        "What is the reactive power of a 3-phase delta-connected load that draws 10 A at 415 V and 0.8 power factor?",
        "energy_three_phase_power", "Q", 4312.80651085},
+      {"three-phase power (the load's choice word is no asked quantity)",
+       "Apparent power of a wye load at 208 V phase-to-phase, 75 A per line, 0.9 power factor leading?",
+       "energy_three_phase_power", "S", 27019.9925981},
       {"wind power",
        "What is the power in the wind for a rotor of 80 m diameter at a wind speed of 10 m/s and an air density of "
        "1.225 kg/m^3?",
@@ -165,6 +168,8 @@ TEST(ReaderRunningText, TrapsAreNeverSolved) {
   const std::vector<Case> cases{
       {"no connection", "A 3-phase load draws 20 A at 400 V with a power factor of 0.85. What is the real power?"},
       {"no power factor", "What is the real power of a star-connected 3-phase load drawing 20 A at 400 V?"},
+      {"the connection asked, of a load whose words give it",
+       "Connection of a wye load at 400 V, 10 A per line, 0.8 power factor?"},
       {"no air density", "What is the power in the wind for a rotor of 80 m diameter at 8 m/s?"},
       {"more spacings than distances",
        "What is the geometric mean distance of a line with phase spacings of 4 m, 5 m, 8 m and 6 m?"},

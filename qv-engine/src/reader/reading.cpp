@@ -1270,6 +1270,28 @@ bool is_proper_name(const ReadingWork& work, std::size_t p) {
   return !work.index.idf.contains(w) && synonym_words(w).empty();
 }
 
+// Whether a word (or a piece of a hyphenated one) is the value the reading
+// gave a choice input (after assembling), itself or by its synonym ("a wye load" placed
+// the star connection, "a delta-connected load" the delta one): it says
+// which thing the question is about, not what it asks.
+bool names_placed_choice(const ReadingWork& work, std::string_view word) {
+  const RequestInputs& inputs = work.reading.inputs;
+  for (const InputDecl& input : work.procedure.inputs) {
+    if (!is_choice_input(input)) continue;
+    const auto placed = std::find_if(inputs.begin(), inputs.end(), [&](const auto& p) { return p.first == input.symbol; });
+    if (placed == inputs.end()) continue;
+    const std::string* value = std::get_if<std::string>(&placed->second);
+    if (!value) continue;
+    const std::string choice = to_lower_case(*value);
+    for (const std::string& piece : cut_pieces(word, '-')) {
+      const std::string w = normalize_word(piece);
+      const std::vector<std::string>& means = synonym_words(w);
+      if (w == choice || (means.size() == 1 && means[0] == choice)) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
@@ -1315,8 +1337,12 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
     // value is ("the cost of the dispatch of units [...]"), not what is asked.
     WordSet naming_values;
     for (std::size_t i = 0; i < asked.phrase.complement.size(); ++i)
-      if (before_stated_value(work.tokens, asked.phrase.complement_positions[i]))
-        naming_values.insert(normalize_word(asked.phrase.complement[i]));
+      if (before_stated_value(work.tokens, asked.phrase.complement_positions[i]) ||
+          names_placed_choice(work, asked.phrase.complement[i])) {
+        const std::string w = normalize_word(asked.phrase.complement[i]);
+        for (const std::string& m : synonym_words(w)) naming_values.insert(m);
+        naming_values.insert(w);
+      }
     auto said_of_input = [&](const WordSet& input_words) {
       std::size_t n = 0;
       for (const std::string& w : asked.words)

@@ -38,4 +38,41 @@ TEST(ReaderThings, TheAskedThingsOutputOrRefused) {
     EXPECT_EQ(input_text(r, symbol), value) << symbol;
 }
 
+// A thing the asked result is of, said with the values that describe it
+// ("a module carrying 5 A", "a machine with 0.8 pu mechanical power"), is
+// the thing the capability computes for when its reading places every
+// value and the asked words name its result whole; otherwise the unknown
+// thing still refuses.
+TEST(ReaderThings, AThingDescribedByItsValuesIsTheCapabilitys) {
+  const std::string diode = "light current 8 A, dark current 5e-10 A, series resistance 0.4 ohm, shunt 300 ohm";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* capability;  // none: not solved
+    const char* target;
+  } cases[] = {
+      {"participle before the value",
+       "Terminal voltage of a module carrying 5 A with " + diode + " and modified ideality factor 2.0 V?",
+       "energy_single_diode_voltage", "V"},
+      {"with and assignments", "Fill factor of a module with IL = 10.2 A, I0 = 3e-10 A, Rs = 0.25 Ω, Rsh = 600 Ω, nNsVth = 2.0 V.",
+       "energy_single_diode_mpp", "FF"},
+      {"with and named values",
+       "Critical clearing angle for a machine with 0.8 pu mechanical power, Pmax of 1.8 pu pre-fault, 0.4 pu during "
+       "the fault and 1.5 pu post-fault?",
+       "energy_critical_clearing", "delta_cr_deg"},
+      {"values missing", "Terminal voltage of a module carrying 5 A with " + diode + "?", "", ""},
+      {"asked words read in part", "Geometric mean spacing of a transposed line with conductors 20 ft, 20 ft and 40 ft apart?",
+       "", ""},
+  };
+  for (const auto& c : cases) {
+    const auto r = ask(c.question);
+    expect_target_or_refused(r, c.target, c.name);
+    if (*c.capability) EXPECT_EQ(text_of(r, "capability"), c.capability) << c.name;
+  }
+  // The value the thing carries is its terminal current, not the light current.
+  const auto r = ask(cases[0].question);
+  EXPECT_EQ(input_text(r, "I"), "\"5 A\"");
+  EXPECT_EQ(input_text(r, "IL"), "\"8 A\"");
+}
+
 }  // namespace

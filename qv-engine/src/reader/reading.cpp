@@ -1384,6 +1384,30 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
       for (std::size_t k = unit->position; k < unit->position + unit->tokens; ++k)
         unit_words.insert(work.tokens[k].text);
     const NounPhrase& phrase = asked.phrase;
+    // A complement that runs on into the stated values ("a module carrying
+    // 5 A", "a cell with photocurrent 9.5 A", "a machine with 0.8 pu
+    // mechanical power") names the thing those values describe: when this
+    // reading places every one of them and needs no other, the thing is
+    // the one it computes for, whatever the thing is called. The asked
+    // words must name the result whole: a result read from some of them
+    // ("geometric mean spacing" read as the ratio to the mean spacing) is
+    // no proof that the thing is this capability's.
+    const std::size_t last = phrase.complement_positions.back();
+    const bool runs_into_values =
+        beside_stated_value(work, last) ||
+        (last + 1 < work.tokens.size() && work.tokens[last + 1].kind == TokenKind::Word &&
+         work.tokens[last + 1].text == "with");
+    const auto names_target_whole = [&] {
+      if (!target || phrase.head.empty()) return false;
+      const OutputWords& out = words.outputs[*target];
+      return std::all_of(phrase.head.begin(), phrase.head.end(), [&](const std::string& h) {
+        const std::string w = normalize_word(h);
+        return passed_over(w) || out.meaning_words.contains(w) || out.terms.contains(w);
+      });
+    };
+    if (runs_into_values && reading.unread == 0 && reading.needs.empty() && !reading.inputs.empty() &&
+        names_target_whole())
+      return;
     for (std::size_t i = 0; i < phrase.complement.size(); ++i) {
       // A word right before a stated value says what the value is ("a load
       // drawing 20 A"), not what the result belongs to.

@@ -426,6 +426,10 @@ class NumberForms {
     if (found == rows_by_form.end()) return false;
     for (const JsonValue* row_pointer : found->second) {
       const JsonValue& row = *row_pointer;
+      // "a fraction of full load": the word after "of" is the base the
+      // fraction is taken of, no value, where the row says so.
+      const std::vector<std::string_view> not_after = row_texts(row, "not_after");
+      if (p > 0 && std::find(not_after.begin(), not_after.end(), in_[p - 1].text) != not_after.end()) continue;
       for (std::string_view before : row_texts(row, "before")) {
         const std::vector<AskToken> phrase = tokenize(before);
         bool stands = p + phrase.size() < in_.size();

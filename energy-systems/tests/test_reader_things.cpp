@@ -69,6 +69,22 @@ TEST(ReaderThings, AThingDescribedByItsValuesIsTheCapabilitys) {
     expect_target_or_refused(r, c.target, c.name);
     if (*c.capability) EXPECT_EQ(text_of(r, "capability"), c.capability) << c.name;
   }
+  // An operator word among the words that name a value is part of the name;
+  // one that says what is done with the asked result still refuses.
+  const std::string cell = " photocurrent 9.5 A, saturation current 2e-11 A, series resistance 5 mΩ, shunt resistance 50 Ω, ";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* target;
+  } operators[] = {
+      {"operator in a value's name", "Fill factor of a cell with" + cell + "thermal voltage times ideality 0.03 V?", "FF"},
+      {"operator on the asked result",
+       "What is twice the fill factor of a cell with" + cell + "modified ideality factor 0.03 V?", ""},
+      {"operator after the asked result", "Fill factor times two for a cell with" + cell + "modified ideality factor 0.03 V?",
+       ""},
+  };
+  for (const auto& c : operators) expect_target_or_refused(ask(c.question), c.target, c.name);
+  EXPECT_EQ(input_text(ask(operators[0].question), "nNsVth"), "\"0.03 V\"");
   // The value the thing carries is its terminal current, not the light current.
   const auto r = ask(cases[0].question);
   EXPECT_EQ(input_text(r, "I"), "\"5 A\"");

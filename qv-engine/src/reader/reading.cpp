@@ -1101,10 +1101,26 @@ bool is_question_verb(const std::vector<AskToken>& tokens, std::size_t start, st
          (tokens[p + 1].kind == TokenKind::Word && is_connector_word(tokens[p + 1].text));
 }
 
+
 bool in_asked_phrase(const NounPhrase& phrase, std::size_t p) {
   return std::find(phrase.head_positions.begin(), phrase.head_positions.end(), p) != phrase.head_positions.end() ||
          std::find(phrase.complement_positions.begin(), phrase.complement_positions.end(), p) !=
              phrase.complement_positions.end();
+}
+
+// Whether the word at p, outside the asked phrase, runs through a word or
+// two into a stated value, and the reading has placed every stated value:
+// the word is part of that value's name ("times" of "thermal voltage times
+// ideality 0.03 V"), not of what is asked ("twice the fill factor of a cell
+// with ...").
+bool names_a_placed_value(const ReadingWork& work, const NounPhrase& phrase, std::size_t p) {
+  constexpr std::size_t kNameWords = 3;
+  if (work.reading.unread != 0 || !work.reading.needs.empty() || in_asked_phrase(phrase, p)) return false;
+  std::size_t k = p + 1;
+  while (k < work.tokens.size() && k <= p + kNameWords && work.tokens[k].kind == TokenKind::Word &&
+         !is_operator_word(work.tokens[k].text) && !in_asked_phrase(phrase, k))
+    ++k;
+  return k > p + 1 && k < work.tokens.size() && is_stated_value(work.tokens[k]);
 }
 
 // Check 2: a word of the question that this capability does not mention.
@@ -1148,6 +1164,10 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
       std::string piece = normalize_word(without_apostrophes(raw_piece));
       if (is_stop_word(piece) || utf8::length(piece) < 2) continue;
       if (capitals || is_operator_word(piece)) {
+        // An operator among the words that name a stated value ("thermal
+        // voltage times ideality 0.03 V") is part of the value's name, not a
+        // sum or product asked, once the reading has placed every value.
+        if (!capitals && names_a_placed_value(work, phrase, k)) continue;
         if (!capability_has_word(capability, piece) && !means_field_word(index, capability, piece)) return piece;
         continue;
       }

@@ -173,6 +173,10 @@ TEST(ReaderAskedOutput, WordsOfTheValuesAskNothing) {
       {"a choice the words of the thing give ('a wye load' is connected in star)",
        "Reactive power of a wye load on 400 V drawing 30 A per line at 0.8 power factor?",
        "energy_three_phase_power", "Q"},
+      {"a method's noun in the plural",
+       "Transmission efficiency of a 500 kV long line delivering 800 MW at 0.98 p.f. lagging, total series impedance "
+       "15 + j250 Ω and total shunt susceptance 2 mS (exact long-line equations)?",
+       "energy_long_line", "efficiency_pct"},
   };
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);

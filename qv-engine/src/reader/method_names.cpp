@@ -507,7 +507,9 @@ bool names_own_kind(const ProcedureRecord& procedure, const std::vector<AskToken
 }
 
 bool is_method_noun(std::string_view word) {
-  return std::find(kMethodNouns.begin(), kMethodNouns.end(), word) != kMethodNouns.end();
+  // The plural says the same ("the exact long-line equations").
+  const auto known = [](std::string_view w) { return std::find(kMethodNouns.begin(), kMethodNouns.end(), w) != kMethodNouns.end(); };
+  return known(word) || known(normalize_word(word));
 }
 
 std::optional<std::string> fault_current_output(const ProcedureRecord& procedure,

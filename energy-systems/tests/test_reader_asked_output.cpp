@@ -157,6 +157,10 @@ TEST(ReaderAskedOutput, WordsOfTheValuesAskNothing) {
        "DC power flow with branches 1-2 0.2 pu and 1-3 0.25 pu reactance; bus 2 draws 0.5 pu and bus 3 draws 0.3 pu. "
        "What does the slack bus supply?",
        "energy_dc_power_flow", "P_slack"},
+      {"the question's verb after the asked result",
+       "At 40 V, how much current flows from a module described by a photocurrent of 10 A, saturation current 1e-9 A, "
+       "series resistance 0.2 Ω, shunt resistance 600 Ω and modified ideality factor 2.3 V?",
+       "energy_single_diode_current", "I"},
       {"a participle after the result's words",
        "Absolute air mass used in the Ineichen clear-sky model at 1500 m altitude, zenith 50°, Linke turbidity 3, day "
        "100?",

@@ -181,6 +181,9 @@ TEST(ReaderRunningText, TrapsAreNeverSolved) {
        "a power factor of 0.85?"},
       {"operator word", "What is twice the synchronous speed of a 4-pole motor at 50 Hz?"},
       {"another field", "A 3 kg object moves at 4 m/s. What is its kinetic energy?"},
+      {"no terminal voltage",
+       "How much current flows from a module described by a photocurrent of 10 A, saturation current 1e-9 A, series "
+       "resistance 0.2 Ω, shunt resistance 600 Ω and modified ideality factor 2.3 V?"},
       {"another field", "What is the boiling point of water at 2 bar?"},
       {"a blade length for a diameter",
        "What is the power in the wind for a rotor with 40 m blades at 8 m/s with an air density of 1.225 kg/m^3?"},

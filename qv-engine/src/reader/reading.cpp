@@ -1142,6 +1142,9 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
   }
   const float threshold = mention_threshold(index);
   const auto [start, end] = find_question_clause(work.tokens);
+  const std::size_t verb_after_head =
+      asked_head(work.words, phrase, work.tokens).size() < phrase.head.size() ? phrase.head_positions.back()
+                                                                               : work.tokens.size();
   for (std::size_t k = start; k < end && k < work.tokens.size(); ++k) {
     const AskToken& t = work.tokens[k];
     if (work.unit_token[k] || is_ohm_sign(t.raw)) continue;
@@ -1176,6 +1179,9 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
       // generator supplies 100 MW", "when fed 52 kW", "a 12.8 V module"),
       // not what is asked.
       if (beside_stated_value(work, k) || is_question_verb(work.tokens, start, end, k)) continue;
+      // The verb the asked head drops after the result's words ("how much
+      // current flows from ...") says what the result does, not what it is.
+      if (k == verb_after_head) continue;
       // A word outside the asked phrase that names no result of any
       // capability says what the question's values and things are ("a
       // high-altitude site", "a load step"): what is asked is checked on

@@ -30,6 +30,13 @@ TEST(ReaderSignWords, AfterTheUnitOrRefused) {
       {"capacitive said apart", feeder + "supplying a capacitive constant-power load of 2 MW and 0.5 Mvar?", "", ""},
       {"a signed value and the word", feeder + "supplying a constant-power load of 2 MW and -0.5 Mvar capacitive?", "",
        ""},
+      {"a bracket that writes the value again with its sign",
+       feeder + "supplying a constant-power load of 2 MW and 0.5 Mvar (capacitive, -0.5 Mvar)?", "SOLVED",
+       "\"-0.5 Mvar\""},
+      {"a bracket whose signed value is another", feeder + "supplying a constant-power load of 2 MW and 0.5 Mvar "
+       "(capacitive, -0.4 Mvar)?", "", ""},
+      {"a bracket whose sign the word contradicts", feeder + "supplying a constant-power load of 2 MW and 0.5 Mvar "
+       "(inductive, -0.5 Mvar)?", "", ""},
   };
   for (const auto& c : cases) {
     const auto r = ask(c.question);

@@ -134,6 +134,10 @@ double row_number(const JsonValue& row, std::string_view member) {
   return v && v->is_number() ? v->as_f64().value_or(0.0) : 0.0;
 }
 
+// How far into a bracket after a value its signed restatement may stand
+// ("(capacitive, -2 Mvar)").
+constexpr std::size_t kMaxRestatingTokens = 8;
+
 // The question's tokens with each number written in another form rebuilt
 // as one number token, and the spans of those numbers and of the values
 // the reader cannot read.
@@ -145,8 +149,8 @@ class NumberForms {
     for (std::size_t p = 0; p < in_.size();) {
       std::size_t next = p;
       if (thousands(p, out, next) || voltage_ratio(p, out, next) || fraction(p, out, next) ||
-          range_start(p, out, next) || power_plus_reactive(p, next) || unit_hyphen_word(p, out, next) ||
-          glued_slash_between_ratings(p, out, next) || detached_sign(p, out, next) ||
+          range_start(p, out, next) || power_plus_reactive(p, next) || restated_with_sign(p, next) ||
+          unit_hyphen_word(p, out, next) || glued_slash_between_ratings(p, out, next) || detached_sign(p, out, next) ||
           other_script_digits(p, out, next) || number_word(p, out, next) || celsius_c(p, out, next)) {
         p = next;
         continue;
@@ -295,6 +299,26 @@ class NumberForms {
     if (!real || !reactive || !(reactive->text == "var" || names_prefixed_unit(reactive->text, "var"))) return false;
     next = p + 1;
     return true;
+  }
+
+  // A value the bracket right after it writes again with its sign, "2 Mvar
+  // (capacitive, -2 Mvar)": the bracket says the value as meant, and the
+  // unsigned one before it is dropped. The same magnitude in the same unit
+  // with the other sign, within the bracket, and nothing else.
+  bool restated_with_sign(std::size_t p, std::size_t& next) const {
+    if (!is_number(in_[p]) || in_[p].value <= 0.0) return false;
+    const std::optional<UnitRun> unit = read_unit_after(in_, p);
+    if (!unit) return false;
+    const std::size_t open = p + unit->tokens + 1;
+    if (open >= in_.size() || in_[open].raw != "(") return false;
+    for (std::size_t k = open + 1; k < in_.size() && k < open + kMaxRestatingTokens && in_[k].raw != ")"; ++k) {
+      if (!is_number(in_[k])) continue;
+      const std::optional<UnitRun> again = read_unit_after(in_, k);
+      if (in_[k].value != -in_[p].value || !again || again->text != unit->text) return false;
+      next = open;
+      return true;
+    }
+    return false;
   }
 
   // The unit of the number whose unit ends the tokens read so far ("20 kV"

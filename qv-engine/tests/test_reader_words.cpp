@@ -113,6 +113,7 @@ TEST(ReaderWords, NormalizeWord) {
       {"gas", "gas"},        {"batteries", "battery"}, {"cells", "cell"}, {"ohms", "ohm"},
       {"mass", "mass"},      {"radius", "radius"}, {"axis", "axis"},    {"\u03B8\u03B8", "\u03B8\u03B8"},
       {"masses", "mass"},    {"buses", "buse"},    {"does", "does"},
+      {"real-gas", "real-gas"}, {"line-losses", "line-loss"}, {"two-winding", "two-winding"},
   };
   for (const auto& [word, normal] : cases) EXPECT_EQ(normalize_word(word), normal) << word;
 }

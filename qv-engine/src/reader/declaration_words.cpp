@@ -372,9 +372,15 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
     }
     o.thing = numbered_in(d.meaning);
     // "the same in kWh/kg" is the output before it in another unit.
+    // Its words are that output's too ("real-gas" of the work in kWh/kg).
     if (!out.outputs.empty() && to_lower_case(d.meaning).starts_with("the same ")) {
-      o.base = out.outputs.back().base;
-      o.thing = out.outputs.back().thing;
+      const OutputWords& before = out.outputs.back();
+      o.base = before.base;
+      o.thing = before.thing;
+      o.words.insert(before.words.begin(), before.words.end());
+      o.terms.insert(before.terms.begin(), before.terms.end());
+      o.clause_terms.insert(before.meaning_words.begin(), before.meaning_words.end());
+      o.main_terms.insert(before.main_terms.begin(), before.main_terms.end());
     }
     out.outputs.push_back(std::move(o));
   }

@@ -107,7 +107,15 @@ bool ends_sentence(const AskToken& t) {
 // after a number they say what a pure number is counted in ("30 degrees",
 // "5 minutes"), while after "in" they can only name the answer's unit.
 std::optional<UnitRun> unit_named_after(const std::vector<AskToken>& tokens, std::size_t in) {
-  if (std::optional<UnitRun> run = read_unit_after(tokens, in)) return run;
+  if (std::optional<UnitRun> run = read_unit_after(tokens, in)) {
+    // "in kWh per kg" is in kWh/kg.
+    const std::size_t per = in + 1 + run->tokens;
+    if (run->per.empty() && per + 1 < tokens.size() && tokens[per].kind == TokenKind::Word && tokens[per].text == "per")
+      if (std::optional<UnitRun> under = read_unit_after(tokens, per); under && under->per.empty())
+        if (TextResult<ParsedUnit> whole = parse_unit(run->text + "/(" + under->text + ")"); whole.ok())
+          return UnitRun{run->text + " per " + under->text, run->tokens + 1 + under->tokens, whole.value(), ""};
+    return run;
+  }
   std::optional<UnitRun> best;
   for (const JsonValue& row : reader_lexicon().section("asked_units")) {
     const std::vector<std::string> words = cut_pieces(row_text(row, "word"), ' ');

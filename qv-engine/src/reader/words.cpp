@@ -292,6 +292,10 @@ std::string normalize_word(std::string_view word) {
     }
   }
   if (word == "times") return std::string(word);
+  // A hyphenated word is a plural by its last piece: "real-gas" keeps the
+  // s of "gas", as "gas" does.
+  if (const std::size_t dash = word.rfind('-'); dash != std::string_view::npos && dash + 1 < word.size() && dash > 0)
+    return std::string(word.substr(0, dash + 1)) + normalize_word(word.substr(dash + 1));
   const std::size_t n = utf8::length(word);
   if (n < 4) return std::string(word);
   if (n >= 5 && word.ends_with("ies")) return std::string(word.substr(0, word.size() - 3)) + "y";

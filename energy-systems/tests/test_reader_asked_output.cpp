@@ -161,6 +161,10 @@ TEST(ReaderAskedOutput, WordsOfTheValuesAskNothing) {
        "At 40 V, how much current flows from a module described by a photocurrent of 10 A, saturation current 1e-9 A, "
        "series resistance 0.2 Ω, shunt resistance 600 Ω and modified ideality factor 2.3 V?",
        "energy_single_diode_current", "I"},
+      {"'output' beside the result's word says it is what the thing gives",
+       "Output power of a solar cell operated at 9 A: photocurrent 9.5 A, saturation current 2e-11 A, series 5 mΩ, "
+       "shunt 50 Ω, modified ideality factor 0.03 V.",
+       "energy_single_diode_voltage", "P"},
       {"a participle after the result's words",
        "Absolute air mass used in the Ineichen clear-sky model at 1500 m altitude, zenith 50°, Linke turbidity 3, day "
        "100?",

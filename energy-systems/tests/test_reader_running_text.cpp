@@ -181,6 +181,9 @@ TEST(ReaderRunningText, TrapsAreNeverSolved) {
        "a power factor of 0.85?"},
       {"operator word", "What is twice the synchronous speed of a 4-pole motor at 50 Hz?"},
       {"another field", "A 3 kg object moves at 4 m/s. What is its kinetic energy?"},
+      {"'output' alone names no quantity",
+       "Output of a solar cell operated at 9 A: photocurrent 9.5 A, saturation current 2e-11 A, series 5 mΩ, shunt "
+       "50 Ω, modified ideality factor 0.03 V."},
       {"no terminal voltage",
        "How much current flows from a module described by a photocurrent of 10 A, saturation current 1e-9 A, series "
        "resistance 0.2 Ω, shunt resistance 600 Ω and modified ideality factor 2.3 V?"},

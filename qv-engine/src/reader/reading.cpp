@@ -1263,6 +1263,13 @@ std::optional<Doubt> untold_difference(const ReadingWork& work, const WordSet& q
   return std::nullopt;
 }
 
+// Whether w, beside another word of the asked head, only says that the
+// quantity is what the thing gives ("output power", "power output"), not
+// which quantity it is.
+bool says_a_result(const std::vector<std::string>& head, std::string_view w) {
+  return w == "output" && head.size() > 1;
+}
+
 // Check 6: the head words of the asked phrase against the capability's
 // vocabulary (V). A short word passes when the capability writes it as a
 // word of its texts ("AC output power"), not only as a symbol ("P"); a
@@ -1272,7 +1279,7 @@ std::optional<Doubt> head_word_doubt(const std::vector<std::string>& head, const
                                            const WordSet& text_words, const WordSet& target_stems) {
   for (const std::string& h : head) {
     const std::string w = normalize_word(h);
-    if (passed_over(w)) continue;
+    if (passed_over(w) || says_a_result(head, w)) continue;
     const std::vector<std::string>& means = synonym_words(w);
     if (utf8::length(w) < 3 && !text_words.contains(w) && means.empty())
       return make_doubt(Reason::AskedAsSymbol, {w});
@@ -1436,7 +1443,7 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
       const OutputWords& out = words.outputs[*target];
       return std::all_of(phrase.head.begin(), phrase.head.end(), [&](const std::string& h) {
         const std::string w = normalize_word(h);
-        return passed_over(w) || out.meaning_words.contains(w) || out.terms.contains(w);
+        return passed_over(w) || says_a_result(phrase.head, w) || out.meaning_words.contains(w) || out.terms.contains(w);
       });
     };
     if (runs_into_values && reading.unread == 0 && reading.needs.empty() && !reading.inputs.empty() &&

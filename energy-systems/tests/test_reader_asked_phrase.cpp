@@ -40,4 +40,31 @@ TEST(ReaderAskedPhrase, DashesAndBracketsAfterTheHead) {
   }
 }
 
+// A command verb opens the asked phrase like "what is" ("Convert the
+// reactance to ..."): the quantity after it is asked, and a pronoun in its
+// place names none.
+TEST(ReaderAskedPhrase, ACommandVerbOpensTheAskedPhrase) {
+  const std::string transformer = "A transformer's impedance is 0.01 + j0.1 pu on its own 50 MVA, 132 kV rating. ";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* outcome;  // "": anything but SOLVED
+    const char* target;
+  } cases[] = {
+      {"the reactance", transformer + "Convert the reactance to a 100 MVA, 138 kV base.", "SOLVED", "X_pu_new"},
+      {"the resistance", transformer + "Convert the resistance to a 100 MVA, 138 kV base.", "SOLVED", "R_pu_new"},
+      {"a pronoun", "A generator's reactance is 0.2 pu on its own 50 MVA, 11 kV rating. Convert it to a 100 MVA, "
+       "11 kV base.", "", ""},
+  };
+  for (const auto& c : cases) {
+    const auto r = ask(c.question);
+    if (!*c.outcome) {
+      EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.name;
+      continue;
+    }
+    EXPECT_EQ(text_of(r, "outcome"), c.outcome) << c.name << ": " << text_of(r, "message");
+    EXPECT_EQ(text_of(r, "target"), c.target) << c.name;
+  }
+}
+
 }  // namespace

@@ -47,9 +47,9 @@ constexpr std::array<std::string_view, 7> kComplementOpeners{"of", "in", "for", 
 constexpr std::array<std::string_view, 10> kComplementFillers{"a",   "an",   "of",   "the",   "its",
                                                                "for", "this", "each", "these", "their"};
 
-constexpr std::array<std::string_view, 14> kQuestionWords{
+constexpr std::array<std::string_view, 15> kQuestionWords{
     "how",     "what",    "find",     "give",     "which",     "state",     "obtain",
-    "compute", "express", "predict",  "estimate", "evaluate",  "calculate", "determine"};
+    "compute", "express", "predict",  "estimate", "evaluate",  "calculate", "determine", "convert"};
 
 // The question words that ask rather than command: a question-word verb
 // after one of them in the same sentence belongs to its clause.

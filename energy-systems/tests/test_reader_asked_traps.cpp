@@ -34,6 +34,8 @@ TEST(ReaderAskedTraps, TheAskedOutputOrNone) {
        "Real-gas isothermal compression work for H2 from 20 bar to 500 bar at 20 \u00b0C, in kWh/kg?", "w_kWh_per_kg"},
       {"a unit asked as a unit per a unit", "Work in kWh per kg to compress H2 isentropically in one stage from 1 bar, "
        "25 \u00b0C to 8 bar?", "w_kWh_per_kg"},
+      {"a value with its unit before the head", "Wind at 10 m is 5 m/s. Estimate the 80 m wind speed with the power "
+       "law and a shear exponent of 0.2.", "v2"},
       {"a preposition ends the head", "Wind speed behind an ideal rotor in the far wake: a = 0.2, v = 10 m/s, D = 40 m, rho = 1.2 kg/m3?", "v_wake"},
       {"the head's last word is no result's", "Far-wake speed behind the rotor, not the thrust on it: a = 0.2, v = 10 m/s, D = 40 m, rho = 1.2 kg/m3?", ""},
   };

@@ -234,7 +234,9 @@ NounPhrase read_noun_phrase(const std::vector<AskToken>& tokens, std::size_t sta
       phrase.head_positions.push_back(p - 1);
       headed = true;
     } else if (t.kind == TokenKind::Number || (t.kind == TokenKind::Symbol && (t.raw == "'" || t.raw == "%"))) {
-      ++p;
+      // A value before the head ("the 100 m wind speed") with its unit.
+      const std::optional<UnitRun> unit = t.kind == TokenKind::Number ? read_unit_after(tokens, p) : std::nullopt;
+      p += 1 + (unit ? unit->tokens : 0);
     } else {
       complement_at(tokens, p, end, phrase);
       return phrase;

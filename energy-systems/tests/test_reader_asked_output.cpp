@@ -165,6 +165,14 @@ TEST(ReaderAskedOutput, WordsOfTheValuesAskNothing) {
        "Output power of a solar cell operated at 9 A: photocurrent 9.5 A, saturation current 2e-11 A, series 5 mΩ, "
        "shunt 50 Ω, modified ideality factor 0.03 V.",
        "energy_single_diode_voltage", "P"},
+      {"'solve' takes the equation, the asked result follows 'for'",
+       "Solve the single-diode equation for the voltage at a current of 2 A: photocurrent 10 A, diode saturation "
+       "current 1e-9 A, series resistance 0.2 Ω, shunt resistance 600 Ω, modified ideality factor 2.3 V.",
+       "energy_single_diode_voltage", "V"},
+      {"'solve for' the asked result",
+       "Solve for the current at 30 V: photocurrent 10 A, diode saturation current 1e-9 A, series resistance 0.2 Ω, "
+       "shunt resistance 600 Ω, modified ideality factor 2.3 V.",
+       "energy_single_diode_current", "I"},
       {"a participle after the result's words",
        "Absolute air mass used in the Ineichen clear-sky model at 1500 m altitude, zenith 50°, Linke turbidity 3, day "
        "100?",

@@ -184,6 +184,9 @@ TEST(ReaderRunningText, TrapsAreNeverSolved) {
       {"'output' alone names no quantity",
        "Output of a solar cell operated at 9 A: photocurrent 9.5 A, saturation current 2e-11 A, series 5 mΩ, shunt "
        "50 Ω, modified ideality factor 0.03 V."},
+      {"'solve' for a thing, no result",
+       "Solve the single-diode equation for a module: photocurrent 10 A, diode saturation current 1e-9 A, series "
+       "resistance 0.2 Ω, shunt resistance 600 Ω, modified ideality factor 2.3 V."},
       {"no terminal voltage",
        "How much current flows from a module described by a photocurrent of 10 A, saturation current 1e-9 A, series "
        "resistance 0.2 Ω, shunt resistance 600 Ω and modified ideality factor 2.3 V?"},

@@ -332,6 +332,11 @@ std::optional<NounPhrase> phrase_after_arrow(const std::vector<AskToken>& tokens
 
 NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
   const auto [start, end] = find_question_clause(tokens);
+  // "Solve" takes the equation; what is asked follows its "for" ("Solve the
+  // single-diode equation for the voltage at 2 A", "solve for V").
+  if (start < end && tokens[start].text == "solve")
+    for (std::size_t k = start + 1; k + 1 < end; ++k)
+      if (tokens[k].kind == TokenKind::Word && tokens[k].text == "for") return read_noun_phrase(tokens, k + 1, end);
   if (has_question_word(tokens)) return read_noun_phrase(tokens, start + 1, end);
   if (std::optional<NounPhrase> arrowed = phrase_after_arrow(tokens)) return *arrowed;
   // A terse question states its values, then asks after a colon, a dash

@@ -83,6 +83,11 @@ TEST(ReaderRunningText, QuestionsOfEveryTopic) {
       {"three-phase power (the load's choice word is no asked quantity)",
        "Apparent power of a wye load at 208 V phase-to-phase, 75 A per line, 0.9 power factor leading?",
        "energy_three_phase_power", "S", 27019.9925981},
+      {"three-phase power (a choice word after the power factor describes no result)",
+       "Reactive power of a delta-connected 11 kV load taking 120 A at 0.85 power factor lagging?",
+       "energy_three_phase_power", "Q", 1204386.981},
+      {"three-phase power", "Real power of a 400 V wye-connected load drawing 10 A at 0.9 power factor lagging?",
+       "energy_three_phase_power", "P", 6235.38290725},
       {"wind power",
        "What is the power in the wind for a rotor of 80 m diameter at a wind speed of 10 m/s and an air density of "
        "1.225 kg/m^3?",
@@ -168,6 +173,8 @@ TEST(ReaderRunningText, TrapsAreNeverSolved) {
   const std::vector<Case> cases{
       {"no connection", "A 3-phase load draws 20 A at 400 V with a power factor of 0.85. What is the real power?"},
       {"no power factor", "What is the real power of a star-connected 3-phase load drawing 20 A at 400 V?"},
+      {"no connection, a choice word beside the power factor",
+       "Reactive power of an 11 kV load taking 120 A at 0.85 power factor lagging?"},
       {"the connection asked, of a load whose words give it",
        "Connection of a wye load at 400 V, 10 A per line, 0.8 power factor?"},
       {"no air density", "What is the power in the wind for a rotor of 80 m diameter at 8 m/s?"},

@@ -713,6 +713,16 @@ bool words_describe_result(const ReadingWork& work, const StatedNumber& n, const
   std::vector<ContextWord> context;
   for (const ContextWord& w : n.context)
     if (w.position > n.position || !condition_between(work.tokens, w.position, n.position)) context.push_back(w);
+  // A word that is a choice of the capability's own ("0.85 power factor
+  // lagging") says which choice, not a result whose meaning holds it too
+  // ("reactive power (positive lagging)").
+  std::erase_if(context, [&](const ContextWord& w) {
+    return std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(), [&](const InputDecl& input) {
+      return is_choice_input(input) && std::any_of(input.choices.begin(), input.choices.end(), [&](const std::string& c) {
+               return to_lower_case(c) == w.word;
+             });
+    });
+  });
   // They mean what the qualifier rows say ("light current" is a photocurrent).
   add_qualifier_words(context);
   WordSet named;

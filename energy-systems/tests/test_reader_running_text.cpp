@@ -494,6 +494,15 @@ TEST(ReaderRunningText, SymbolsBeforeValuesNameThem) {
   expect_placed_as(read_by("energy_desoto_parameters", question), question,
                    R"({"G": "700 W/m2", "T_cell": "50 degC", "alpha_sc": 0.004, "a_ref": "1.7 V", "IL_ref": "7.5 A",
                        "I0_ref": "3e-10 A", "Rsh_ref": "350 ohm", "Rs": "0.3 ohm"})");
+  // Another symbol engineers write for the input's ("uk" of "vk"), by the
+  // lexicon's synonyms; without the resistive part the question stays open.
+  const std::string transformer = "Total real losses of a 400 kVA, 11/0.415 kV transformer with uk 4%, ";
+  const std::string load = "no-load losses 930 W and no-load current 0.8%, supplying 300 kW at 100 kvar.";
+  const std::string both = transformer + "ukr 1.15%, " + load;
+  expect_placed_as(read_by("energy_transformer_loading", both), both.c_str(),
+                   R"({"sn": "400 kVA", "V_hv": "11 kV", "V_lv": "0.415 kV", "vk": 0.04, "vkr": 0.0115, "P0": "930 W",
+                       "i0": 0.008, "P": "300 kW", "Q": "100 kvar"})");
+  EXPECT_NE(text_of(ask(transformer + load), "outcome"), "SOLVED");
 }
 
 // Names listed as the values are listed give each value the name in its

@@ -960,6 +960,13 @@ bool written_as_symbol(std::string_view symbol) {
   return false;
 }
 
+// Whether the word is another symbol engineers write for the input's, by
+// the lexicon's synonyms ("uk" of a short-circuit voltage written "vk").
+bool another_symbol_for(const AskToken& word, const std::string& symbol) {
+  const std::vector<std::string>& means = synonym_words(normalize_word(word.text));
+  return means.size() == 1 && means[0] == to_lower_case(symbol);
+}
+
 // Whether a meaning names the number as the place it is at: "wind speed at
 // 10 m" of "at 10 m", the same quantity in SI.
 bool meaning_says_at(std::string_view meaning, const std::vector<AskToken>& tokens, const StatedNumber& n) {
@@ -1031,8 +1038,9 @@ FeatureTable number_features(const ReadingWork& work, NumberTable& table) {
         f.outnamed = f.outnamed || (other != c && table.fits[r][other] && says_less(matches[r][c], matches[r][other]));
       const std::size_t input = static_cast<std::size_t>(table.inputs[c] - work.procedure.inputs.data());
       f.closing_phrase = std::find(closing.begin(), closing.end(), std::pair{n.position, input}) != closing.end();
-      f.symbol_named = !n.name.empty() && written_as_symbol(table.inputs[c]->symbol) &&
-                       work.tokens[n.name.front()].raw == table.inputs[c]->symbol;
+      f.symbol_named = !n.name.empty() && ((written_as_symbol(table.inputs[c]->symbol) &&
+                                            work.tokens[n.name.front()].raw == table.inputs[c]->symbol) ||
+                                           another_symbol_for(work.tokens[n.name.front()], table.inputs[c]->symbol));
       if (f.symbol_named) f.fits = true;  // the symbol says more than any qualifier around it
       f.unit_alone = has_dimension(n);
       f.bare_value = table.inputs[c]->required && lone_number_fits(work, n, *table.inputs[c], *table.input_words[c]);

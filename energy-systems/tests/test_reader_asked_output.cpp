@@ -165,6 +165,14 @@ TEST(ReaderAskedOutput, WordsOfTheValuesAskNothing) {
        "Output power of a solar cell operated at 9 A: photocurrent 9.5 A, saturation current 2e-11 A, series 5 mΩ, "
        "shunt 50 Ω, modified ideality factor 0.03 V.",
        "energy_single_diode_voltage", "P"},
+      {"'output' after the result's word, a thing said with its values",
+       "Power output at 32 V terminal voltage for a cell string with light-generated current 8 A, dark current 5e-10 "
+       "A, series resistance 0.4 ohm, shunt 300 ohm and modified ideality factor 2.0 V (single diode).",
+       "energy_single_diode_current", "P"},
+      {"'output' after a word that names no result is the output asked",
+       "Power curve at sea level: 3, 6, 9, 12 m/s give 0, 200, 800, 1500 kW. At 7 m/s and an air density of 1.15 "
+       "kg/m³, what is the density-corrected output?",
+       "energy_power_curve_density_corrected", "P_kW"},
       {"'solve' takes the equation, the asked result follows 'for'",
        "Solve the single-diode equation for the voltage at a current of 2 A: photocurrent 10 A, diode saturation "
        "current 1e-9 A, series resistance 0.2 Ω, shunt resistance 600 Ω, modified ideality factor 2.3 V.",

@@ -621,6 +621,13 @@ bool names_a_result(const ProcedureWords& words, const std::string& word) {
          });
 }
 
+// Whether w, beside another word of the asked head, only says that the
+// quantity is what the thing gives ("output power", "power output"), not
+// which quantity it is.
+bool says_a_result(const std::vector<std::string>& head, std::string_view w) {
+  return w == "output" && head.size() > 1;
+}
+
 }  // namespace
 
 std::vector<std::string> asked_head(const ProcedureWords& words, const NounPhrase& phrase,
@@ -669,7 +676,14 @@ bool names_whole(const ProcedureRecord& procedure, const ProcedureWords& words, 
 AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
                               const std::vector<AskToken>& tokens) {
   const NounPhrase phrase = asked_phrase(tokens);
-  const std::vector<std::string> asked = asked_terms(asked_head(words, phrase, tokens));
+  std::vector<std::string> head = asked_head(words, phrase, tokens);
+  // Only beside a word that names one of the results ("power output"):
+  // "the density-corrected output" is the output asked.
+  if (std::any_of(head.begin(), head.end(), [&](const std::string& h) {
+        return !says_a_result(phrase.head, normalize_word(h)) && names_a_result(words, normalize_word(h));
+      }))
+    std::erase_if(head, [&](const std::string& h) { return says_a_result(phrase.head, normalize_word(h)); });
+  const std::vector<std::string> asked = asked_terms(head);
   // A fault's current or voltage named by its qualifier ("the current to
   // ground", "the zero-sequence current"), else its plain fault current.
   if (!phrase.head_positions.empty())
@@ -1190,6 +1204,9 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
       // The verb the asked head drops after the result's words ("how much
       // current flows from ...") says what the result does, not what it is.
       if (k == verb_after_head) continue;
+      // A thing said with its values ("a cell string with light-generated
+      // current 8 A") is the thing those values describe.
+      if (k + 1 < end && work.tokens[k + 1].text == "with" && names_a_placed_value(work, phrase, k)) continue;
       // A word outside the asked phrase that names no result of any
       // capability says what the question's values and things are ("a
       // high-altitude site", "a load step"): what is asked is checked on
@@ -1261,13 +1278,6 @@ std::optional<Doubt> untold_difference(const ReadingWork& work, const WordSet& q
     return make_doubt(Reason::UntoldDifference, {differing[0], other->name});
   }
   return std::nullopt;
-}
-
-// Whether w, beside another word of the asked head, only says that the
-// quantity is what the thing gives ("output power", "power output"), not
-// which quantity it is.
-bool says_a_result(const std::vector<std::string>& head, std::string_view w) {
-  return w == "output" && head.size() > 1;
 }
 
 // Check 6: the head words of the asked phrase against the capability's

@@ -168,6 +168,11 @@ TEST(ReaderLists, ValuesNamedByAListOfQualifiersGoToTheInputsTheyName) {
        "For a line-to-line fault where the positive and negative sequence reactances are 0.2 pu and the zero sequence "
        "reactance is 0.1 pu, what is the fault current?",
        "energy_ll_fault", "Ib", R"({"X1": 0.2, "X2": 0.2, "X0": 0.1})", kInputsOnly},
+      {"the unit of an earlier value names nothing",
+       "Critical clearing angle: mechanical input 1.0 pu, pre-fault limit 2.0 pu, 0.5 pu during the fault, post-fault "
+       "limit 1.5 pu?",
+       "energy_critical_clearing", "delta_cr_deg", R"({"Pm": 1.0, "Pmax_pre": 2.0, "Pmax_fault": 0.5, "Pmax_post": 1.5})",
+       kInputsOnly},
       {"two values for two names, each the name in its place",
        "Single line-to-ground fault current with positive and negative sequence reactances of 0.1 pu and 0.2 pu and "
        "a zero-sequence reactance of 0.05 pu?",

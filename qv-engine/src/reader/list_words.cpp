@@ -113,6 +113,10 @@ std::vector<std::vector<std::size_t>> listed_names_before(const std::vector<AskT
       items.emplace_back();
     } else if (t.raw == "-" && !t.after_space) {
       continue;
+    } else if (t.kind == TokenKind::Word && k >= 2 && tokens[k - 2].kind == TokenKind::Number) {
+      // The unit of an earlier value ("1.0 pu, pre-fault limit 2.0 pu, 0.5
+      // pu"): the names end before it.
+      break;
     } else if (t.kind == TokenKind::Word && !is_stop_word(t.text) && !is_connector_word(t.text)) {
       items.back().insert(items.back().begin(), k - 1);
     } else {

@@ -13,8 +13,6 @@ namespace {
 
 using energy::testing::ask;
 using energy::testing::expect_target_or_refused;
-using energy::testing::input_text;
-using energy::testing::text_of;
 
 TEST(ReaderAskedTraps, TheAskedOutputOrNone) {
   const std::string ll = "Line-to-line fault with X1 = 0.2 pu, X2 = 0.3 pu and X0 = 0.1 pu: ";

@@ -210,6 +210,21 @@ TEST(ReaderAskedOutput, WordsOfTheValuesAskNothing) {
   }
 }
 
+// The equation "solve" takes names no value: the value the asked result is
+// at goes to the input it is, not to one the equation's words name
+// ("diode" of the diode saturation current).
+TEST(ReaderAskedOutput, TheEquationSolvedNamesNoValue) {
+  const qv::AskResult r = ask(
+      "Solve the single-diode equation for the voltage at 3 A: photocurrent 9 A, diode saturation current 1e-10 A, "
+      "series resistance 0.3 Ω, shunt resistance 400 Ω, modified ideality factor 1.9 V.");
+  ASSERT_EQ(text_of(r, "outcome"), "SOLVED") << text_of(r, "message");
+  EXPECT_EQ(text_of(r, "target"), "V");
+  const qv::JsonValue* inputs = r.find("inputs");
+  ASSERT_NE(inputs, nullptr);
+  for (const auto& [symbol, value] : {std::pair{"I", "\"3 A\""}, {"I0", "\"1e-10 A\""}})
+    EXPECT_EQ(inputs->find(symbol) ? qv::json_write(*inputs->find(symbol)) : "", value) << symbol;
+}
+
 // A kind of quantity asked that no output is named by is never an output of
 // another kind that only holds the word: "the voltage" of a generator is
 // no voltage regulation in percent.

@@ -824,10 +824,17 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
   const std::size_t asked_unit = asked.head_positions.empty() ? 0 : asked.head_positions.back() + 1;
   const bool asked_per_unit = asked_unit > 0 && asked_unit + 2 < tokens.size() && tokens[asked_unit].text == "in" &&
                               tokens[asked_unit + 1].text == "per" && tokens[asked_unit + 2].text == "unit";
+  // What "solve" takes ("the single-diode equation" of "Solve the
+  // single-diode equation for the voltage at 2 A") names the equation, no
+  // value.
+  const std::size_t clause_start = find_question_clause(tokens).first;
+  const bool solves = clause_start < tokens.size() && tokens[clause_start].text == "solve" &&
+                      !asked.head_positions.empty() && asked.head_positions.front() > clause_start;
   auto of_asked_phrase = [&](std::size_t position, const std::vector<std::size_t>& name) {
     const auto& head = asked.head_positions;
     const auto& complement = asked.complement_positions;
     if (std::find(head.begin(), head.end(), position) != head.end()) return true;
+    if (solves && position > clause_start && position < head.front()) return true;
     if (asked_per_unit && position >= asked_unit && position <= asked_unit + 2) return true;
     if (std::find(complement.begin(), complement.end(), position) == complement.end()) return false;
     return std::find(name.begin(), name.end(), position) == name.end();

@@ -173,6 +173,10 @@ TEST(ReaderAskedOutput, WordsOfTheValuesAskNothing) {
        "Power curve at sea level: 3, 6, 9, 12 m/s give 0, 200, 800, 1500 kW. At 7 m/s and an air density of 1.15 "
        "kg/m³, what is the density-corrected output?",
        "energy_power_curve_density_corrected", "P_kW"},
+      {"a power its meaning calls what the thing gives ('DC output') is asked as that power",
+       "DC power of a 100 kWp array at 800 W/m² plane-of-array irradiance, 25 °C air, NOCT 45 °C and temperature "
+       "coefficient of power -0.4 %/K?",
+       "energy_pv_array_output", "pdc"},
       {"'solve' takes the equation, the asked result follows 'for'",
        "Solve the single-diode equation for the voltage at a current of 2 A: photocurrent 10 A, diode saturation "
        "current 1e-9 A, series resistance 0.2 Ω, shunt resistance 600 Ω, modified ideality factor 2.3 V.",

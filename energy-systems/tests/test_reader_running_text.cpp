@@ -197,6 +197,8 @@ TEST(ReaderRunningText, TrapsAreNeverSolved) {
       {"a thing said with its values, no terminal voltage",
        "Power output for a cell string with light-generated current 8 A, dark current 5e-10 A, series resistance 0.4 "
        "ohm, shunt 300 ohm and modified ideality factor 2.0 V (single diode)."},
+      {"no NOCT and no temperature coefficient",
+       "DC power of a 100 kWp array at 800 W/m² plane-of-array irradiance and 25 °C air?"},
       {"no terminal voltage",
        "How much current flows from a module described by a photocurrent of 10 A, saturation current 1e-9 A, series "
        "resistance 0.2 Ω, shunt resistance 600 Ω and modified ideality factor 2.3 V?"},

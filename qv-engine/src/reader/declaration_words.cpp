@@ -358,6 +358,11 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
     if (is_stop_word(whole)) whole.clear();
     o.terms = o.words;
     if (!whole.empty()) o.terms.insert(whole);
+    // A power named as what its thing gives ("DC output", "turbine output")
+    // is asked as that power ("the DC power").
+    if (const std::vector<std::string> named = content_words(without_remarks(d.meaning));
+        d.kind == "power" && !named.empty() && named.back() == "output")
+      o.terms.insert("power");
     add_content_words(o.meaning_words, d.meaning);
     o.clause_terms = o.meaning_words;
     if (!whole.empty()) o.clause_terms.insert(whole);

@@ -43,6 +43,10 @@ constexpr std::size_t kMaxUnitChars = 60;
 // Unit texts a thread remembers the reading of: every request of a form
 // names the same few units. Past this many the memory starts afresh.
 constexpr std::size_t kRememberedUnits = 256;
+// Refused texts longer than this are not kept: a unit is short. Words
+// refused are many more than units read, so more of them are kept.
+constexpr std::size_t kRememberedRefusalLength = 32;
+constexpr std::size_t kRememberedRefusals = 4096;
 // A decimal exponent text with more digits after the point cannot be scaled
 // by a power of ten that fits in 64 bits.
 constexpr std::size_t kMaxRatioDecimals = 18;
@@ -753,13 +757,20 @@ TextResult<ParsedUnit> read_unit(std::string_view text) {
 
 TextResult<ParsedUnit> parse_unit(std::string_view text) {
   // The reading is a function of the text alone: a thread keeps the units
-  // it has read (not the refusals, whose texts are anyone's).
+  // it has read, and the short texts it has refused (the question reader
+  // asks of every word after a number whether it is a unit), each within
+  // the same bound.
   thread_local std::unordered_map<std::string, ParsedUnit, TextHash, std::equal_to<>> remembered;
+  thread_local std::unordered_map<std::string, TextResult<ParsedUnit>, TextHash, std::equal_to<>> refused;
   if (auto it = remembered.find(text); it != remembered.end()) return it->second;
+  if (auto it = refused.find(text); it != refused.end()) return it->second;
   TextResult<ParsedUnit> unit = read_unit(text);
   if (unit.ok()) {
     if (remembered.size() >= kRememberedUnits) remembered.clear();
     remembered.emplace(std::string(text), unit.value());
+  } else if (text.size() <= kRememberedRefusalLength) {
+    if (refused.size() >= kRememberedRefusals) refused.clear();
+    refused.emplace(std::string(text), unit);
   }
   return unit;
 }

@@ -418,7 +418,7 @@ bool is_label(const std::string& word) { return word.size() == 1; }
 // "distance between phases a and b".
 std::vector<std::string> unlabelled_words(const InputDecl& input) {
   std::vector<std::string> out;
-  for (const AskToken& t : tokenize(input.meaning))
+  for (const AskToken& t : tokens_of_text(input.meaning))
     if (t.kind == TokenKind::Word && !is_label(t.text)) out.push_back(t.text);
   return out;
 }
@@ -564,7 +564,7 @@ namespace {
 // a and b".
 std::vector<std::string> labels_of(const InputDecl& input) {
   std::vector<std::string> out;
-  for (const AskToken& t : tokenize(input.meaning))
+  for (const AskToken& t : tokens_of_text(input.meaning))
     if (t.kind == TokenKind::Word && is_label(t.text)) out.push_back(t.text);
   return out;
 }
@@ -596,6 +596,12 @@ std::vector<std::size_t> arranged_members(const ReadingWork& work, const std::ve
 void read_arranged_spacings(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
   const ListWords& words = list_words();
+  // Most questions say no arrangement at all: nothing to look for then.
+  bool arranged = false;
+  for (std::size_t k = 0; k < tokens.size() && !arranged; ++k)
+    arranged = is_word_of(words.adjacent, tokens, k) || is_word_of(words.outer, tokens, k) ||
+               is_word_of(words.equilateral, tokens, k);
+  if (!arranged) return;
   std::vector<std::pair<std::size_t, NamedValue>> given;  // by input
   std::vector<NamedValue> said;                           // every value read so
   std::vector<std::pair<std::size_t, std::size_t>> spans;

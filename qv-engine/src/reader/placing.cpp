@@ -568,7 +568,7 @@ bool number_fits(const ReadingWork& work, const StatedNumber& n, const InputDecl
 // Whether the meaning says the value is given in percent (the word itself;
 // "percentage" alone may mean a fraction as well).
 bool meaning_asks_percent(std::string_view meaning) {
-  for (const AskToken& t : tokenize(meaning))
+  for (const AskToken& t : tokens_of_text(meaning))
     if (t.kind == TokenKind::Word)
       for (std::string_view piece : word_pieces({t}))
         if (piece == "percent") return true;
@@ -929,7 +929,7 @@ std::vector<std::vector<bool>> qualified_elsewhere(const ReadingWork& work, cons
 bool result_is_at(const ProcedureRecord& procedure, const InputDecl& input, const InputWords& words) {
   const std::string symbol = to_lower_case(input.symbol);
   for (const OutputDecl& output : procedure.outputs) {
-    const std::vector<AskToken> tokens = tokenize(without_remarks(output.meaning));
+    const std::vector<AskToken>& tokens = tokens_of_text(without_remarks(output.meaning));
     for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
       if (tokens[k].text != "at" && tokens[k].text != "on") continue;
       std::vector<std::string> place;
@@ -977,7 +977,7 @@ bool another_symbol_for(const AskToken& word, const std::string& symbol) {
 // Whether a meaning names the number as the place it is at: "wind speed at
 // 10 m" of "at 10 m", the same quantity in SI.
 bool meaning_says_at(std::string_view meaning, const std::vector<AskToken>& tokens, const StatedNumber& n) {
-  const std::vector<AskToken> words = tokenize(meaning);
+  const std::vector<AskToken>& words = tokens_of_text(meaning);
   const double value = tokens[n.position].value * n.unit->unit.factor + n.unit->unit.offset;
   for (std::size_t k = 0; k + 1 < words.size(); ++k) {
     if (words[k].text != "at" || words[k + 1].kind != TokenKind::Number) continue;

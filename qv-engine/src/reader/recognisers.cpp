@@ -455,7 +455,7 @@ class NumberForms {
       const std::vector<std::string_view> not_after = row_texts(row, "not_after");
       if (p > 0 && std::find(not_after.begin(), not_after.end(), in_[p - 1].text) != not_after.end()) continue;
       for (std::string_view before : row_texts(row, "before")) {
-        const std::vector<AskToken> phrase = tokenize(before);
+        const std::vector<AskToken>& phrase = tokens_of_text(before);
         bool stands = p + phrase.size() < in_.size();
         for (std::size_t k = 0; stands && k < phrase.size(); ++k) stands = in_[p + 1 + k].text == phrase[k].text;
         // A phrase that ends its noun ("at full load,") and not one that
@@ -1224,7 +1224,7 @@ bool meaning_takes(const InputDecl& input, SpanKind kind) {
 // by a sign word said of no number ("discharge current") is positive that
 // way: enough to refuse a value said the other way, not to place one.
 double sign_convention(const InputDecl& input, std::string_view pole, bool named = false) {
-  const std::vector<AskToken> words = tokenize(input.meaning);
+  const std::vector<AskToken>& words = tokens_of_text(input.meaning);
   for (std::size_t k = 0; k < words.size(); ++k) {
     const JsonValue* row = find_row(recogniser_words().directions, words[k]);
     if (!row || row_text(*row, "pole") != pole) continue;

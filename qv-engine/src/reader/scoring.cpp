@@ -109,12 +109,20 @@ std::string snippet_of(const IndexedCapability& c, const std::unordered_set<std:
 std::vector<CapabilityScore> score_capabilities(const ReaderIndex& index, const std::vector<QueryTerm>& terms) {
   std::vector<CapabilityScore> result;
   if (index.capabilities.empty() || terms.empty()) return result;
+  // A word's rarity is the same for every capability: looked up once.
+  std::vector<std::vector<float>> rarity;
+  for (const QueryTerm& term : terms) {
+    std::vector<float>& of_term = rarity.emplace_back();
+    for (const WordMatch& m : term) of_term.push_back(idf_of(index, m.word));
+  }
   for (std::size_t c = 0; c < index.capabilities.size(); ++c) {
     float total = 0.0f;
-    for (const QueryTerm& term : terms) {
+    for (std::size_t t = 0; t < terms.size(); ++t) {
+      const QueryTerm& term = terms[t];
       float best = 0.0f;
-      for (const WordMatch& m : term) {
-        const float iw = idf_of(index, m.word);
+      for (std::size_t i = 0; i < term.size(); ++i) {
+        const WordMatch& m = term[i];
+        const float iw = rarity[t][i];
         for (const WordGroup& g : index.capabilities[c].word_groups) {
           if (!g.words.contains(m.word)) continue;
           const float candidate = (g.weight * m.weight) * iw;

@@ -6,7 +6,11 @@
 //   3. Words
 #include "reader/words.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -279,7 +283,9 @@ const std::array<std::string_view, 110> kStopWords{
 std::vector<AskToken> tokenize(std::string_view text) { return Scanner(normalized_chars(text)).run(); }
 
 bool is_stop_word(std::string_view word) {
-  return std::find(kStopWords.begin(), kStopWords.end(), word) != kStopWords.end();
+  // Asked of nearly every word of every reading: a hash set, made once.
+  static const std::unordered_set<std::string_view> kSet(kStopWords.begin(), kStopWords.end());
+  return kSet.contains(word);
 }
 
 std::string normalize_word(std::string_view word) {
@@ -352,6 +358,24 @@ std::string without_apostrophes(std::string_view s) {
   for (char c : s)
     if (c != '\'') out += c;
   return out;
+}
+
+const std::vector<AskToken>& tokens_of_text(std::string_view text) {
+  // A model's texts are few. Entries are never dropped, so a reference
+  // handed out stays good for the thread's life; past the bound (many
+  // models read in one thread) a text is tokenized into one of a few
+  // slots taken in turn, good until that many more such calls.
+  constexpr std::size_t kMaxCachedTexts = 8192;
+  constexpr std::size_t kOverflowSlots = 16;
+  thread_local std::unordered_map<std::string, std::vector<AskToken>> cache;
+  auto it = cache.find(std::string(text));
+  if (it != cache.end()) return it->second;
+  if (cache.size() < kMaxCachedTexts) return cache.emplace(std::string(text), tokenize(text)).first->second;
+  thread_local std::array<std::vector<AskToken>, kOverflowSlots> slots;
+  thread_local std::size_t next = 0;
+  std::vector<AskToken>& slot = slots[next++ % kOverflowSlots];
+  slot = tokenize(text);
+  return slot;
 }
 
 }  // namespace qv

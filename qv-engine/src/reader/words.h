@@ -53,6 +53,10 @@ struct AskToken {
 // "≤" and "≥" the two characters "<=" and ">=". An abbreviation of single
 // letters with stops ("p.f.", "p.u.") is the word of its letters ("pf").
 std::vector<AskToken> tokenize(std::string_view text);
+// The tokens of a text the reader reads again and again (a declaration's
+// meaning, a lexicon phrase), kept per thread by the text: a reading asks
+// them once per value and input, not once per question.
+const std::vector<AskToken>& tokens_of_text(std::string_view text);
 
 // ---------------------------------------------------------------------------
 // 2. Words

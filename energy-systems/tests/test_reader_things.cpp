@@ -67,7 +67,9 @@ TEST(ReaderThings, AThingDescribedByItsValuesIsTheCapabilitys) {
   for (const auto& c : cases) {
     const auto r = ask(c.question);
     expect_target_or_refused(r, c.target, c.name);
-    if (*c.capability) EXPECT_EQ(text_of(r, "capability"), c.capability) << c.name;
+    if (*c.capability) {
+      EXPECT_EQ(text_of(r, "capability"), c.capability) << c.name;
+    }
   }
   // An operator word among the words that name a value is part of the name;
   // one that says what is done with the asked result still refuses.

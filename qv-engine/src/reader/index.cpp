@@ -186,6 +186,15 @@ ReaderIndex build_reader_index(const ModelData& model) {
       for (const std::string& w : g.words)
         if (seen.insert(w).second) ++df[w];
   }
+  for (std::size_t c = 0; c < index.capabilities.size(); ++c) {
+    std::unordered_map<std::string, float> heaviest;
+    for (const WordGroup& g : index.capabilities[c].word_groups)
+      for (const std::string& w : g.words) {
+        auto [it, fresh] = heaviest.emplace(w, g.weight);
+        if (!fresh) it->second = std::max(it->second, g.weight);
+      }
+    for (auto& [w, weight] : heaviest) index.postings[w].emplace_back(c, weight);
+  }
   const float n = index.capabilities.empty() ? 1.0f : static_cast<float>(index.capabilities.size());
   for (const auto& [word, count] : df) {
     const float ratio = n / static_cast<float>(count) + 1.0f;

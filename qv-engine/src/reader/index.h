@@ -72,6 +72,10 @@ struct ReaderIndex {
   std::map<InputSignature, std::vector<std::string>> by_signature;  // procedure keys in model order
   std::unordered_map<std::string, ProcedureWords> procedure_words;  // by procedure key
   std::unordered_set<std::string> result_words;                     // content words of the quantity every procedure output names (its meaning's head)
+  // Per group word, the capabilities whose groups hold it with the largest
+  // weight of those groups, in capability order: scoring looks a word up
+  // once, not once per capability.
+  std::unordered_map<std::string, std::vector<std::pair<std::size_t, float>>> postings;
 };
 
 // The words of the procedure with this key, read when the index was built;

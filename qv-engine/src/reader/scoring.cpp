@@ -109,30 +109,24 @@ std::string snippet_of(const IndexedCapability& c, const std::unordered_set<std:
 std::vector<CapabilityScore> score_capabilities(const ReaderIndex& index, const std::vector<QueryTerm>& terms) {
   std::vector<CapabilityScore> result;
   if (index.capabilities.empty() || terms.empty()) return result;
-  // A word's rarity is the same for every capability: looked up once.
-  std::vector<std::vector<float>> rarity;
+  // Each word is looked up once, in the postings of the words, not once
+  // per capability; a capability's best for a term is its heaviest group
+  // holding a word of the term, times the word's weight and rarity.
+  const std::size_t n = index.capabilities.size();
+  std::vector<float> total(n, 0.0f);
+  std::vector<float> best(n, 0.0f);
   for (const QueryTerm& term : terms) {
-    std::vector<float>& of_term = rarity.emplace_back();
-    for (const WordMatch& m : term) of_term.push_back(idf_of(index, m.word));
-  }
-  for (std::size_t c = 0; c < index.capabilities.size(); ++c) {
-    float total = 0.0f;
-    for (std::size_t t = 0; t < terms.size(); ++t) {
-      const QueryTerm& term = terms[t];
-      float best = 0.0f;
-      for (std::size_t i = 0; i < term.size(); ++i) {
-        const WordMatch& m = term[i];
-        const float iw = rarity[t][i];
-        for (const WordGroup& g : index.capabilities[c].word_groups) {
-          if (!g.words.contains(m.word)) continue;
-          const float candidate = (g.weight * m.weight) * iw;
-          best = std::max(best, candidate);
-        }
-      }
-      total = total + best;
+    std::fill(best.begin(), best.end(), 0.0f);
+    for (const WordMatch& m : term) {
+      auto posted = index.postings.find(m.word);
+      if (posted == index.postings.end()) continue;
+      const float iw = idf_of(index, m.word);
+      for (const auto& [c, weight] : posted->second) best[c] = std::max(best[c], (weight * m.weight) * iw);
     }
-    if (total > 0.0f) result.push_back({c, total});
+    for (std::size_t c = 0; c < n; ++c) total[c] = total[c] + best[c];
   }
+  for (std::size_t c = 0; c < n; ++c)
+    if (total[c] > 0.0f) result.push_back({c, total[c]});
   sort_scores(index, result);
 
   std::unordered_set<std::string> exact;

@@ -340,9 +340,6 @@ OutputList by_numbered_thing(const ProcedureWords& words, const OutputList& tied
   if (!phrase.head_positions.empty()) {
     phrase_start = phrase.head_positions.front();
     phrase_end = phrase_start;
-    auto ends_sentence = [](const AskToken& t) {
-      return t.kind == TokenKind::Symbol && (t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == ";");
-    };
     while (phrase_end < tokens.size() && !ends_sentence(tokens[phrase_end])) ++phrase_end;
   }
   // The things the asked phrase's sentence names, else those of the

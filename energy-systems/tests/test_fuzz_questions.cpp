@@ -31,6 +31,7 @@
 #include "runtime/num.h"  // parse_float_text
 #include "runtime/py_text.h"
 #include "reader/ask.h"
+#include "reader/question_text.h"  // unit_case_readings
 #include "reader/words.h"
 
 namespace energy {
@@ -66,7 +67,12 @@ const char* const kPieces[] = {
     "12,000,000", "13:30", "1:30 pm", "25:30", "13 h 30", "UTC-7", "UTC+5:30", "UTC\xE2\x88\x92" "3", "GMT+1",
     "21 June", "June 21", "31 February", "33.9\xC2\xB0 S", "151.2\xC2\xB0 E", "40 degrees south", "j0.12",
     "0.3 + j1.0 \xCE\xA9", "4 - j12 ohm", "kg/m3", "W/m2", "W/m2K", "ohms", "\xDB\xB1" "2", "..5", "0.l4", "2'5",
-    "13:-inf", "abc m"};
+    "13:-inf", "abc m",
+    // Numbers as engineers and careless typists write them.
+    "0,500", "-0,004", ",500", "-(45)", "+(2)", "O.OOO5", "l0", "1O", "\xE2\x88\x9E", "13.S", "0.5!%", "48v", "10kwh",
+    "3.2v", "100ah", "60hz", "5 mw", "2 mva", "1:30 in the afternoon", "9 in the morning", "at noon", "at midnight",
+    "UTC offset of 1:30", "15-min", "460-V", "50-litre", "3/5/8/12/25", "0.18/0.18/0.4", "51.5 N",
+    "full load of 2000 W", "speeds of 3, 5, 8 km/h"};
 
 std::string random_question(Random& random) {
   std::string question;
@@ -146,7 +152,12 @@ constexpr const char* kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun", "ju
 // direction after it ("33.9° S") both signs, a number with thousands
 // separators ("1,500") its value, the imaginary part of a complex value
 // ("0.3 + j1.0", "4 - j12") its signed number, two numbers glued by a
-// slash ("20/0.4 kV", "1/7") each and their quotient.
+// slash ("20/0.4 kV", "1/7") each and their quotient, a sign before a
+// bracketed number its signed number ("-(45)" states -45, not 45), a clock
+// hour said with its half of the day ("1:30 in the afternoon") or in words
+// ("noon") its hours. A comma after a leading zero ("0,500") or before the
+// digits (",500") states no number, and a unit typed out of case that has
+// one reading ("48v") is a unit.
 struct StatedNumbers {
   std::vector<double> written;
   std::vector<double> values;
@@ -241,19 +252,24 @@ StatedNumbers stated_numbers(const std::string& text) {
     std::size_t unit_after = j;
     while (unit_after < c.size() && c[unit_after] == U' ') ++unit_after;
     const bool rating_after_unit = prev == U'/' && i >= 2 && unit_ending_at(i - 2) && unit_from(unit_after);
-    const bool joined_before = !imaginary && !utc && !rating_after_unit &&
+    // ",500": a comma that opens the digits writes no number.
+    const bool comma_led = prev == U',' && depth == 0 && qv::is_white_space(before_prev);
+    const bool joined_before = !imaginary && !utc && !rating_after_unit && (comma_led ||
                                (prev == U'^' ||
                                 ((minus_sign(prev) || plus_sign(prev) || one_of(prev, U"*/")) &&
                                  (word_char(before_prev) || ascii_digit(before_prev))) ||
                                 (prev == U':' && ascii_digit(before_prev) && !named) ||
-                                (prev == U',' && ascii_digit(before_prev) && depth == 0));
+                                (prev == U',' && ascii_digit(before_prev) && depth == 0)));
     const bool joined_after = (one_of(next, U".:-+*/") && ascii_digit(after)) ||
                               (next == U',' && ascii_digit(after) && depth == 0) ||
-                              (!glued_word.empty() && !qv::parse_unit(glued_word).ok() && glued_lower != "pm" &&
+                              (!glued_word.empty() && !qv::parse_unit(glued_word).ok() &&
+                               qv::unit_case_readings(glued_word).size() != 1 && glued_lower != "pm" &&
                                glued_lower != "am" && glued_lower.rfind("h", 0) != 0);
     // The sign written before the number: glued, apart ("- 5"), or in words.
     double signed_x = x;
     if (minus_sign(sign)) signed_x = -x;
+    // "-(45)": the sign before the bracket is the number's.
+    if (sign == U'(' && sign_at >= 1 && minus_sign(before_prev) && next == U')') signed_x = -x;
     if (qv::is_white_space(sign) && sign_at > 0) {
       std::size_t k = sign_at - 1;
       while (k > 0 && qv::is_white_space(c[k - 1])) --k;
@@ -280,6 +296,8 @@ StatedNumbers stated_numbers(const std::string& text) {
       while (m < c.size() && c[m] == U' ') ++m;
       if (lower_word_at(m) == "pm") out.values.push_back(x + 12 + minutes);
       if (lower_word_at(m) == "am") out.values.push_back(std::fmod(x, 12) + minutes);
+      // "1:30 in the afternoon", "9:30 in the morning".
+      if (lower_word_at(m) == "in") out.values.insert(out.values.end(), {std::fmod(x, 12) + minutes, x + 12 + minutes});
     }
     // "13 h 30" and "13h30".
     {
@@ -293,6 +311,8 @@ StatedNumbers stated_numbers(const std::string& text) {
       }
       if (lower_word_at(m) == "pm" || lower_word_at(m) == "am")
         out.values.push_back(std::fmod(x, 12) + (lower_word_at(m) == "pm" ? 12 : 0));
+      // "at 9 in the morning", "at 7 in the evening".
+      if (lower_word_at(m) == "in") out.values.insert(out.values.end(), {std::fmod(x, 12), x + 12});
     }
     // A date: the day before or after a month's name.
     for (int month = 0; month < 12; ++month) {
@@ -323,7 +343,9 @@ StatedNumbers stated_numbers(const std::string& text) {
       }
     }
     // Thousands separators: "1,500", "12,000,000".
-    if (next == U',' && !joined_before) {
+    // After a leading zero a comma is a decimal comma, no thousands group
+    // ("0,500" states no 500).
+    if (next == U',' && !joined_before && token[0] != '0') {
       std::string digits = token;
       std::size_t g = j;
       while (at(g) == U',' && ascii_digit(at(g + 1)) && ascii_digit(at(g + 2)) && ascii_digit(at(g + 3))) {
@@ -336,6 +358,13 @@ StatedNumbers stated_numbers(const std::string& text) {
       if (g > j) out.values.push_back((minus_sign(sign) ? -1 : 1) * std::strtod(digits.c_str(), nullptr));
     }
     i = j;
+  }
+  // "at noon", "at midnight": clock hours said in words.
+  for (std::size_t k = 0; k < c.size(); ++k) {
+    if (k > 0 && qv::is_letter(c[k - 1])) continue;
+    const std::string w = lower_word_at(k);
+    if (w == "noon" || w == "midday") out.values.push_back(12);
+    if (w == "midnight") out.values.push_back(0);
   }
   return out;
 }
@@ -506,6 +535,11 @@ TEST(FuzzQuestions, TheCheckCountsOnlyStatedNumbers) {
       {"a 20/0.4 kV transformer", R"({"V_hv":"20 kV","V_lv":"400 V"})", true},
       {"a 20 kV/0.4 kV transformer", R"({"V_hv":"20 kV","V_lv":"0.4 kV"})", true},
       {"the 1/7 exponent", R"({"alpha":0.14285714285714285})", true},
+      {"on day -(45)", R"({"n":-45})", true},
+      {"a 48v pack", R"({"V_pack":"48 V"})", true},
+      {"at 1:30 in the afternoon", R"({"clock":13.5})", true},
+      {"at noon", R"({"clock":12})", true},
+      {"a UTC offset of 1:30", R"({"utc_offset":1.5})", true},
       // A number cut short or from nowhere.
       {"press506.625 hPa", R"({"p":".625 hPa"})", false},
       {"pf = given0.8", R"({"pf":0.8})", false},
@@ -520,6 +554,9 @@ TEST(FuzzQuestions, TheCheckCountsOnlyStatedNumbers) {
       {"clock = 13:nan", R"({"clock":13})", false},
       {"clock = 14:30", R"({"clock":30})", false},
       {"pf = 0,85", R"({"pf":85})", false},
+      {"rho = 0,500 kg/m3", R"({"rho":"500 kg/m3"})", false},
+      {"rho = ,500 kg/m3", R"({"rho":"500 kg/m3"})", false},
+      {"on day -(45)", R"({"n":45})", false},
       {"a = 5-3", R"({"a":3})", false},
       {"cp = x-0.45", R"({"cp":0.45})", false},
       {"v = 1.5.2", R"({"v":1.5})", false},

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 #include "base/text.h"
 #include "base/text_case.h"
@@ -68,6 +71,11 @@ bool is_number_list(const JsonValue& v, std::size_t depth) {
   return true;
 }
 
+bool row_flag_set(const JsonValue& row, std::string_view member) {
+  const JsonValue* flag = row.find(member);
+  return flag && flag->is_bool() && flag->as_bool();
+}
+
 bool is_list_space(char32_t c) { return is_white_space(c); }
 
 bool is_number_char(char32_t c) {
@@ -121,6 +129,25 @@ bool spaced_product_at(const std::vector<AskToken>& tokens, std::size_t k, std::
   return k + 1 < tokens.size() && tokens[k + 1].raw == "/" && !tokens[k + 1].after_space;
 }
 
+// The unit typed as text over the k tokens after i in a case the table
+// does not spell, where one reading is the only one ("kwh" is "kWh"); a
+// one-letter unit only after a number, and one that may be an article
+// ("a") only before no noun.
+std::optional<UnitRun> unit_in_its_case(const std::vector<AskToken>& tokens, std::size_t i, std::size_t k,
+                                        const std::string& text) {
+  const std::vector<std::string>& readings = unit_case_readings(text);
+  if (readings.size() != 1) return std::nullopt;
+  // A letter alone is a unit only right after a number: "in a 20 kV line"
+  // asks in no amperes.
+  if (text.size() == 1 && tokens[i].kind != TokenKind::Number) return std::nullopt;
+  if (k == 1 && typed_unit_before_noun_only(text) && i + 2 < tokens.size() &&
+      tokens[i + 2].kind == TokenKind::Word && !is_stop_word(tokens[i + 2].text))
+    return std::nullopt;
+  const TextResult<ParsedUnit> unit = parse_unit(readings[0]);
+  if (!unit.ok()) return std::nullopt;
+  return UnitRun{readings[0], k, unit.value(), ""};
+}
+
 // The things a unit may be per, normalised (the lexicon's "per_things").
 const std::vector<std::string>& per_things() {
   static const std::vector<std::string> things = [] {
@@ -149,7 +176,90 @@ std::optional<std::string> per_thing_at(const std::vector<AskToken>& tokens, std
   return word;
 }
 
+// The lexicon's "typed_units" row of a unit name typed in lower case
+// ("w", "hz", "ah"), or none.
+const JsonValue* typed_unit_row(std::string_view lower) {
+  for (const JsonValue& row : reader_lexicon().section("typed_units"))
+    if (row_text(row, "typed") == lower) return &row;
+  return nullptr;
+}
+
+// The prefixes a unit typed without its case may carry, as typed, and what
+// each may mean: "k" and "K" only kilo (no kelvin is a prefix), "g" and "G"
+// only giga (no gram is), "M" mega; "m" is milli or mega, since a writer
+// who types "mw" does not use case to tell them apart.
+struct TypedPrefix {
+  char typed;
+  std::string_view means;  // the prefixes of the table it may be
+};
+constexpr std::array<TypedPrefix, 6> kTypedPrefixes{{
+    {'k', "k"}, {'K', "k"}, {'g', "G"}, {'G', "G"}, {'M', "M"}, {'m', "mM"},
+}};
+
+// The readings of one run of letters typed out of case: a name of the
+// lexicon's rows, alone or after one prefix; none for a run that reads as
+// typed.
+std::vector<std::string> letter_run_readings(std::string_view run) {
+  if (parse_unit(run).ok()) return {std::string(run)};
+  std::string lower(run);
+  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  if (const JsonValue* row = typed_unit_row(lower)) return {std::string(row_text(*row, "unit"))};
+  std::vector<std::string> out;
+  if (run.size() < 2) return out;
+  const JsonValue* row = typed_unit_row(lower.substr(1));
+  if (!row || row_flag_set(*row, "alone")) return out;
+  for (const TypedPrefix& p : kTypedPrefixes)
+    if (p.typed == run[0])
+      for (char means : p.means) out.push_back(means + std::string(row_text(*row, "unit")));
+  return out;
+}
+
+std::vector<std::string> case_readings(std::string_view typed) {
+  std::vector<std::string> out;
+  if (parse_unit(typed).ok()) return out;
+  // The text cut into runs of letters and what lies between them ("w",
+  // "/", "m", "2" of "w/m2"); each run read, the readings combined.
+  std::vector<std::string> readings{""};
+  std::size_t letters = 0;
+  for (std::size_t k = 0; k < typed.size();) {
+    std::size_t end = k;
+    while (end < typed.size() && is_ascii_letter(static_cast<unsigned char>(typed[end]))) ++end;
+    if (end == k) {
+      while (end < typed.size() && !is_ascii_letter(static_cast<unsigned char>(typed[end]))) ++end;
+      for (std::string& r : readings) r += typed.substr(k, end - k);
+      k = end;
+      continue;
+    }
+    letters += end - k;
+    const std::vector<std::string> run = letter_run_readings(typed.substr(k, end - k));
+    if (run.empty() || letters > kMaxCaseLetters) return out;
+    std::vector<std::string> longer;
+    for (const std::string& r : readings)
+      for (const std::string& piece : run) longer.push_back(r + piece);
+    readings = std::move(longer);
+    k = end;
+  }
+  for (const std::string& r : readings)
+    if (parse_unit(r).ok()) out.push_back(r);
+  return out;
+}
+
 }  // namespace
+
+const std::vector<std::string>& unit_case_readings(std::string_view typed) {
+  // Asked for every prefix of every unit run: kept per thread by the text.
+  thread_local std::unordered_map<std::string, std::vector<std::string>> known;
+  const std::string key(typed);
+  if (const auto it = known.find(key); it != known.end()) return it->second;
+  return known.emplace(key, case_readings(typed)).first->second;
+}
+
+bool typed_unit_before_noun_only(std::string_view typed) {
+  std::string lower(typed);
+  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  const JsonValue* row = typed_unit_row(lower);
+  return row && row_flag_set(*row, "not_before_noun");
+}
 
 std::optional<UnitRun> read_unit_after(const std::vector<AskToken>& tokens, std::size_t i) {
   // Degrees Celsius said apart: "15 deg C", "15 degrees Celsius", "15 ° C".
@@ -190,6 +300,8 @@ std::optional<UnitRun> read_unit_after(const std::vector<AskToken>& tokens, std:
       best = UnitRun{text, k, unit.value(), ""};
     } else if (const std::optional<std::string> kelvin = per_kelvin(text)) {
       if (TextResult<ParsedUnit> per = parse_unit(*kelvin); per.ok()) best = UnitRun{*kelvin, k, per.value(), ""};
+    } else if (std::optional<UnitRun> typed = unit_in_its_case(tokens, i, k, text)) {
+      best = std::move(typed);
     }
   }
   if (best) {
@@ -326,7 +438,10 @@ bool glued_after_makes_other(const std::vector<AskToken>& tokens, std::size_t k)
   if (t.kind != TokenKind::Symbol) return true;
   if (is_symbol(t, ":")) return glued(tokens, k + 1) && is_word_or_number(tokens, k + 1);
   if (is_symbol(t, ",.;'")) return glued(tokens, k + 1) && tokens[k + 1].kind == TokenKind::Number;
-  return !is_symbol(t, "!?)]'\"");
+  // "0.5!%": a mark glued between the number and more is no end of it.
+  if (is_symbol(t, "!?"))
+    return glued(tokens, k + 1) && !is_symbol(tokens[k + 1], "!?.)]'\"");
+  return !is_symbol(t, ")]'\"");
 }
 
 // Whether the sign at k, glued to a number before it, joins two numbers
@@ -488,10 +603,15 @@ std::vector<MalformedNumber> malformed_numbers(const std::vector<AskToken>& toke
     const std::size_t after = p + 1 + value_extent(tokens, p);
     unit_end = after;
     const bool glued_before = p > 0 && glued_before_makes_other(tokens, p - 1, symbols);
-    if (!glued_before && !glued_after_makes_other(tokens, after)) continue;
+    // A point and letters glued right after the digits ("13.S h"): a digit
+    // mistyped, not a sentence's end.
+    const bool letters_after_point = after == p + 1 && after + 1 < tokens.size() && is_symbol(tokens[after], ".") &&
+                                     glued(tokens, after) && glued(tokens, after + 1) &&
+                                     tokens[after + 1].kind == TokenKind::Word;
+    if (!glued_before && !letters_after_point && !glued_after_makes_other(tokens, after)) continue;
     std::size_t first = p;
     while (first > 0 && glued_before_makes_other(tokens, first - 1, symbols)) --first;
-    std::size_t end = after;
+    std::size_t end = letters_after_point ? after + 2 : after;
     while (end < tokens.size() && glued_after_makes_other(tokens, end)) ++end;
     MalformedNumber m{first, end, {}};
     for (std::size_t k = first; k < end; ++k) m.text += (k > first && tokens[k].after_space ? " " : "") + tokens[k].raw;

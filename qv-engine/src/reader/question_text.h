@@ -57,6 +57,23 @@ struct UnitRun {
 // "V per cell"), is the thing the unit is per; its tokens are the run's.
 std::optional<UnitRun> read_unit_after(const std::vector<AskToken>& tokens, std::size_t i);
 
+// The readings of a unit typed in a case the unit table does not spell
+// ("kwh", "hz", "w/m2", "degc", "100ah"), as the table spells them: each
+// run of letters that does not read as typed is a name of the lexicon's
+// "typed_units" rows ("w" is "W", "hz" "Hz"), alone or after a prefix that
+// the case does not change ("kwh" is "kWh"), or after "m", which may be
+// milli or mega ("mw": "mW" and "MW"). One reading where the case does not
+// change the meaning, several where it does, none for a text that reads as
+// typed or has a run no row names ("pf" is no picofarad, "k" no kelvin).
+// At most kMaxCaseLetters letters are read.
+inline constexpr std::size_t kMaxCaseLetters = 8;
+const std::vector<std::string>& unit_case_readings(std::string_view typed);
+
+// Whether a one-letter unit read in another case needs a next token that
+// names no thing ("10 a at 400 v" is amperes, "5 a year" the article): the
+// lexicon row's "not_before_noun".
+bool typed_unit_before_noun_only(std::string_view typed);
+
 // Whether two dimensions have the same eight exponents; whether all are zero.
 bool dimensions_equal(const Dimension& a, const Dimension& b);
 bool is_dimensionless(const Dimension& d);

@@ -33,10 +33,12 @@ enum class Reason : std::uint8_t {
   PairsOnlyByForm,     // "points written as pairs are read only by a documented form"
   ListNotNumbers,      // "a list that is not a list of numbers"
   ListsUnclear,        // "which list is which is not clear from the words before them"
+  ListUnitNotRead,     // "the list in '{}' is not read: {} takes its values in another unit"
   WordsDescribeResult,  // "the words before {} describe a result, not {}"
   SeveralValues,       // "several values of {} are written"
   OtherQuantity,       // "'{}' is said of the {}, which is not the input {}"
   MalformedNumber,     // "'{}' is not a number this reader reads"
+  UnitCaseUnclear,     // "'{}' may be {}; write the unit with its capitals"
   OptionalMentioned,   // "the question mentions '{}' of the optional input {}, which is not read"
   // The asked quantity.
   NoResultNamed,           // "the question does not name a result this capability gives"

@@ -5,8 +5,9 @@
 // them no stated value.
 //
 // Sections:
-//   0. Annotating the question: numbers written in other forms, clock
-//      times, UTC offsets, dates, directions, complex values
+//   0. Annotating the question: numbers written in other forms
+//      (number_forms.cpp), clock times, UTC offsets, dates, directions,
+//      complex values (typed_spans.cpp)
 //   1. Malformed numbers
 //   2. Counts joined to a word
 //   3. Stated lists
@@ -27,8 +28,11 @@
 #include "reader/lexicon.h"
 #include "reader/reasons.h"
 #include "runtime/num.h"  // parse_float_text
+#include "reader/number_forms.h"
 #include "reader/question_text.h"
 #include "reader/reading_steps.h"
+#include "reader/recogniser_words.h"
+#include "reader/typed_spans.h"
 
 namespace qv {
 
@@ -47,737 +51,11 @@ constexpr std::size_t kLeastRows = 2;
 // ---------------------------------------------------------------------------
 // 0. Annotating the question
 
-namespace {
-
-// A clock time's hours and minutes: "13:30", "9:45", "1:30 pm".
-constexpr double kHoursPerDay = 24.0;
-constexpr double kMinutesPerHour = 60.0;
-// Time zones lie from 12 hours west of UTC to 14 hours east of it.
-constexpr double kWestmostUtcOffset = -12.0;
-constexpr double kEastmostUtcOffset = 14.0;
-// The days of a month and the day numbers of a year of 365 days: a date
-// says a day of the year as a calendar of no leap year counts it.
-constexpr std::array<int, 12> kDaysInMonth{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-bool is_symbol_raw(const AskToken& t, std::string_view raw) { return t.kind == TokenKind::Symbol && t.raw == raw; }
-bool is_number(const AskToken& t) { return t.kind == TokenKind::Number; }
-bool is_word(const AskToken& t, std::string_view text) { return t.kind == TokenKind::Word && t.text == text; }
-bool unsigned_number(const AskToken& t) {
-  return is_number(t) && !t.raw.empty() && t.raw[0] != '-' && t.raw[0] != '+';
-}
-// Digits only, of one to max_digits: the parts of a clock time or of a
-// number written with thousands separators.
-bool digits_of(const AskToken& t, std::size_t least, std::size_t most) {
-  return is_number(t) && t.raw.size() >= least && t.raw.size() <= most && all_ascii_digits(t.raw);
-}
-
-// A token that says the number after it begins a value: the question's
-// start, a link ("of", "is", "=", ":"), or an opening mark.
-bool opens_value(const std::vector<AskToken>& tokens, std::size_t k) {
-  if (k == 0) return true;
-  const AskToken& t = tokens[k - 1];
-  return links_to_value(t) || is_symbol_raw(t, "(") || is_symbol_raw(t, "[") || is_symbol_raw(t, ",") ||
-         is_symbol_raw(t, ";") || is_word(t, "at") || is_word(t, "to") || is_word(t, "by") || is_word(t, "from");
-}
-
-// A token that ends a value before a sign: a number, a list or a closing
-// mark ("5 - 3", "(2) - 1"): the sign after it is an operator.
-bool ends_value(const AskToken& t) {
-  return is_number(t) || t.kind == TokenKind::Group || is_symbol_raw(t, ")") || is_symbol_raw(t, "]");
-}
-
-AskToken number_token(std::string raw, double value, bool after_space) {
-  std::string text = raw;
-  return AskToken{std::move(text), std::move(raw), value, after_space, TokenKind::Number};
-}
-
-// The words of a section's rows, lower case, with the row's member `key`.
-struct WordRow {
-  std::string word;
-  const JsonValue* row;
-  std::string lower;  // the word in lower case, made once
-};
-std::vector<WordRow> section_words(std::string_view section) {
-  std::vector<WordRow> out;
-  for (const JsonValue& row : reader_lexicon().section(section))
-    for (std::string_view form : row_texts(row, "forms"))
-      out.push_back({std::string(form), &row, to_lower_case(form)});
-  return out;
-}
-
-// The direction and sign words and the months of the lexicon, read once.
-struct RecogniserWords {
-  std::vector<WordRow> directions;  // "forms", "pole", "sign"
-  std::vector<WordRow> months;      // "forms", "month"
-};
-const RecogniserWords& recogniser_words() {
-  static const RecogniserWords words{section_words("directions"), section_words("months")};
-  return words;
-}
-
-// The row whose form is the token: a form of one letter compared as
-// written ("S"), a longer one in lower case ("south", "South").
-const JsonValue* find_row(const std::vector<WordRow>& rows, const AskToken& t) {
-  if (t.kind != TokenKind::Word) return nullptr;
-  for (const WordRow& r : rows)
-    if (r.word.size() == 1 ? t.raw == r.word : t.text == r.lower) return r.row;
-  return nullptr;
-}
-
-bool row_flag(const JsonValue& row, std::string_view member) {
-  const JsonValue* v = row.find(member);
-  return v && v->is_bool() && v->as_bool();
-}
-
-double row_number(const JsonValue& row, std::string_view member) {
-  const JsonValue* v = row.find(member);
-  return v && v->is_number() ? v->as_f64().value_or(0.0) : 0.0;
-}
-
-// How far into a bracket after a value its signed restatement may stand
-// ("(capacitive, -2 Mvar)").
-constexpr std::size_t kMaxRestatingTokens = 8;
-
-// The question's tokens with each number written in another form rebuilt
-// as one number token, and the spans of those numbers and of the values
-// the reader cannot read.
-class NumberForms {
- public:
-  NumberForms(const std::vector<AskToken>& tokens, bool c_is_celsius) : in_(tokens), c_is_celsius_(c_is_celsius) {}
-
-  void run(Annotation& out) {
-    for (std::size_t p = 0; p < in_.size();) {
-      std::size_t next = p;
-      if (thousands(p, out, next) || voltage_ratio(p, out, next) || fraction(p, out, next) ||
-          range_start(p, out, next) || power_plus_reactive(p, next) || restated_with_sign(p, next) ||
-          unit_hyphen_word(p, out, next) || glued_slash_between_ratings(p, out, next) || detached_sign(p, out, next) ||
-          other_script_digits(p, out, next) || number_word(p, out, next) || celsius_c(p, out, next)) {
-        p = next;
-        continue;
-      }
-      out.tokens.push_back(in_[p]);
-      ++p;
-    }
-    out.span_of.resize(out.tokens.size());
-    for (std::size_t s = 0; s < out.spans.size(); ++s)
-      for (std::size_t k = out.spans[s].first; k < out.spans[s].end; ++k) out.span_of[k] = s;
-  }
-
- private:
-  // "1,500" and "12,000,000.5": a number of one to three digits, then
-  // groups of three glued after glued commas; the last group may carry a
-  // fraction. "12,5" and "1,50" are no such number (they stay malformed).
-  bool thousands(std::size_t p, Annotation& out, std::size_t& next) {
-    const AskToken& head = in_[p];
-    if (!is_number(head) || head.raw.empty()) return false;
-    const std::string_view lead = head.raw[0] == '-' || head.raw[0] == '+' ? std::string_view(head.raw).substr(1)
-                                                                         : std::string_view(head.raw);
-    if (lead.empty() || lead.size() > 3 || !all_ascii_digits(lead)) return false;
-    std::string digits(head.raw);
-    std::string written = head.raw;
-    std::size_t k = p + 1;
-    bool fraction = false;
-    while (!fraction && k + 1 < in_.size() && is_symbol_raw(in_[k], ",") && !in_[k].after_space &&
-           is_number(in_[k + 1]) && !in_[k + 1].after_space) {
-      const std::string& group = in_[k + 1].raw;
-      const std::size_t point = group.find('.');
-      const std::string_view whole = std::string_view(group).substr(0, point);
-      if (whole.size() != 3 || !all_ascii_digits(whole)) return false;
-      fraction = point != std::string::npos;
-      digits += group;
-      written += "," + group;
-      k += 2;
-    }
-    if (k == p + 1) return false;
-    // A comma and digits glued after the last group: not a number written so.
-    if (k < in_.size() && !in_[k].after_space && (is_number(in_[k]) || is_symbol_raw(in_[k], ","))) return false;
-    const std::optional<double> value = parse_float_text(digits);
-    if (!value) return false;
-    push_number(out, number_token(digits, *value, head.after_space), written);
-    next = k;
-    return true;
-  }
-
-  // Two numbers glued by a slash, "a/b", that nothing glued before or
-  // after makes part of something longer ("1/2/3", "x1/2", "6/21/2024").
-  bool slash_pair_at(std::size_t p) const {
-    if (p + 2 >= in_.size() || !unsigned_number(in_[p]) || !is_symbol_raw(in_[p + 1], "/") || in_[p + 1].after_space ||
-        !unsigned_number(in_[p + 2]) || in_[p + 2].after_space)
-      return false;
-    if (p > 0 && !in_[p].after_space && !is_symbol_raw(in_[p - 1], "(")) return false;
-    // Glued after it: a unit ("20/0.4kV") or a closing mark; a stop or
-    // comma only before white space ("1/7." but not "1/7.5", "1/7,5").
-    const std::size_t after = p + 3;
-    if (after >= in_.size() || in_[after].after_space || in_[after].kind == TokenKind::Word) return true;
-    if (is_symbol_raw(in_[after], ".") || is_symbol_raw(in_[after], ","))
-      return after + 1 >= in_.size() || in_[after + 1].after_space;
-    return in_[after].kind == TokenKind::Symbol && !is_symbol_raw(in_[after], "/") && !is_sign(in_[after]) &&
-           !is_symbol_raw(in_[after], ":");
-  }
-
-  // The two voltages of a transformer written as a ratio with one unit
-  // after both, the higher first: "20/0.4 kV", "2400/240 V". Rebuilt as
-  // "20 kV / 0.4 kV", two ratings the qualifiers tell apart as the high
-  // (primary) and low (secondary) sides. A slash between a number and a
-  // unit or word ("0.68 V/cell", "kg/m3") is no ratio; written low first
-  // ("0.4/20 kV") it may be a step-up's or a slip, and of another unit
-  // ("200/5 A") another kind of ratio: those stay unread.
-  bool voltage_ratio(std::size_t p, Annotation& out, std::size_t& next) {
-    if (!slash_pair_at(p)) return false;
-    const std::optional<UnitRun> unit = read_unit_after(in_, p + 2);
-    static const std::optional<Dimension> volt = [] {
-      TextResult<ParsedUnit> v = parse_unit("V");
-      return v.ok() ? std::optional<Dimension>(v.value().dim) : std::nullopt;
-    }();
-    if (!unit || !volt || !dimensions_equal(unit->unit.dim, *volt) || unit->unit.offset != 0.0) return false;
-    const AskToken &high = in_[p], &low = in_[p + 2];
-    if (!std::isfinite(high.value) || !(high.value > low.value) || !(low.value > 0.0)) return false;
-    const std::size_t unit_first = p + 3, unit_end = p + 3 + unit->tokens;
-    push_number(out, high, high.raw);
-    for (std::size_t k = unit_first; k < unit_end; ++k) {
-      out.tokens.push_back(in_[k]);
-      if (k == unit_first) out.tokens.back().after_space = true;
-    }
-    AskToken slash = in_[p + 1];
-    slash.after_space = true;
-    out.tokens.push_back(std::move(slash));
-    AskToken second = low;
-    second.after_space = true;
-    push_number(out, std::move(second), low.raw);
-    next = unit_first;  // the unit after the low side is its own, copied as written
-    return true;
-  }
-
-  // A fraction of two whole numbers, the smaller over the larger, with no
-  // unit after it: "the 1/7 exponent", "3/4 of the rating". One number
-  // token of its quotient. After "on" it may be a date ("on 6/21") and
-  // stays unread, as does one with a unit ("1/2 h").
-  bool fraction(std::size_t p, Annotation& out, std::size_t& next) {
-    if (!slash_pair_at(p)) return false;
-    const AskToken &top = in_[p], &bottom = in_[p + 2];
-    if (!digits_of(top, 1, 2) || !digits_of(bottom, 1, 2) || top.raw[0] == '0' || bottom.raw[0] == '0') return false;
-    if (!(top.value < bottom.value)) return false;
-    if (p > 0 && is_word(in_[p - 1], "on")) return false;
-    if (p + 3 < in_.size() && !in_[p + 3].after_space && in_[p + 3].kind == TokenKind::Word) return false;
-    if (read_unit_after(in_, p + 2) || percent_after(in_, p + 2)) return false;
-    const double quotient = top.value / bottom.value;
-    push_number(out, number_token(shortest_number(quotient).number_text(), quotient, top.after_space),
-                top.raw + "/" + bottom.raw);
-    next = p + 3;
-    return true;
-  }
-
-  // A range whose unit is written once, after its end: "from 10 to 200
-  // bar" is "from 10 bar to 200 bar". The unit's tokens are copied after
-  // the start; a start with a unit of its own keeps it.
-  bool range_start(std::size_t p, Annotation& out, std::size_t& next) const {
-    if (p == 0 || p + 2 >= in_.size() || !is_number(in_[p]) || !is_word(in_[p - 1], "from") ||
-        !is_word(in_[p + 1], "to") || !is_number(in_[p + 2]))
-      return false;
-    if (read_unit_after(in_, p) || percent_after(in_, p)) return false;
-    const std::optional<UnitRun> unit = read_unit_after(in_, p + 2);
-    if (!unit) return false;
-    out.tokens.push_back(in_[p]);
-    for (std::size_t k = p + 3; k < p + 3 + unit->tokens; ++k) {
-      out.tokens.push_back(in_[k]);
-      if (k == p + 3) out.tokens.back().after_space = in_[p + 3].after_space;
-    }
-    next = p + 1;
-    return true;
-  }
-
-  // A load written as its complex power, "450 kW + 200 kvar": the "+"
-  // lists the reactive power after the real one, and is dropped. Any other
-  // sign between two values stays an operator this reader does not read.
-  bool power_plus_reactive(std::size_t p, std::size_t& next) const {
-    if (!is_symbol_raw(in_[p], "+") || !in_[p].after_space || p < 2 || p + 2 >= in_.size()) return false;
-    const AskToken &real_unit = in_[p - 1], &number = in_[p + 1];
-    if (!is_number(in_[p - 2]) || real_unit.kind != TokenKind::Word || !unsigned_number(number) || !number.after_space)
-      return false;
-    const bool real = real_unit.raw == "W" || names_prefixed_unit(real_unit.raw, "W");
-    const std::optional<UnitRun> reactive = read_unit_after(in_, p + 1);
-    if (!real || !reactive || !(reactive->text == "var" || names_prefixed_unit(reactive->text, "var"))) return false;
-    next = p + 1;
-    return true;
-  }
-
-  // A value the bracket right after it writes again with its sign, "2 Mvar
-  // (capacitive, -2 Mvar)": the bracket says the value as meant, and the
-  // unsigned one before it is dropped. The same magnitude in the same unit
-  // with the other sign, within the bracket, and nothing else.
-  bool restated_with_sign(std::size_t p, std::size_t& next) const {
-    if (!is_number(in_[p]) || in_[p].value <= 0.0) return false;
-    const std::optional<UnitRun> unit = read_unit_after(in_, p);
-    if (!unit) return false;
-    const std::size_t open = p + unit->tokens + 1;
-    if (open >= in_.size() || in_[open].raw != "(") return false;
-    for (std::size_t k = open + 1; k < in_.size() && k < open + kMaxRestatingTokens && in_[k].raw != ")"; ++k) {
-      if (!is_number(in_[k])) continue;
-      const std::optional<UnitRun> again = read_unit_after(in_, k);
-      if (in_[k].value != -in_[p].value || !again || again->text != unit->text) return false;
-      next = open;
-      return true;
-    }
-    return false;
-  }
-
-  // The unit of the number whose unit ends the tokens read so far ("20 kV"
-  // of "a 20 kV"), or none.
-  static std::optional<UnitRun> unit_ending(const Annotation& out) {
-    for (std::size_t run = 1; run <= kMaxUnitTokens && run < out.tokens.size(); ++run) {
-      const std::size_t number = out.tokens.size() - 1 - run;
-      if (!is_number(out.tokens[number])) continue;
-      std::optional<UnitRun> unit = read_unit_after(out.tokens, number);
-      if (unit && unit->tokens == run && unit->per.empty()) return unit;
-    }
-    return std::nullopt;
-  }
-
-  // A value whose unit a hyphen joins to a word, "a 20°-tilted roof", "a
-  // 10 m-long span": the word names the value as it would written apart.
-  bool unit_hyphen_word(std::size_t p, Annotation& out, std::size_t& next) const {
-    if (!is_symbol_raw(in_[p], "-") || in_[p].after_space || p + 1 >= in_.size()) return false;
-    const AskToken& word = in_[p + 1];
-    if (word.kind != TokenKind::Word || word.after_space || parse_unit(word.raw).ok()) return false;
-    if (!unit_ending(out)) return false;
-    AskToken apart = word;
-    apart.after_space = true;
-    out.tokens.push_back(std::move(apart));
-    next = p + 2;
-    return true;
-  }
-
-  // Two ratings of one dimension with the slash glued between them,
-  // "20 kV/0.4 kV", "11 kV/415 V": written apart, "20 kV / 0.4 kV", as
-  // the qualifiers read two ratings.
-  bool glued_slash_between_ratings(std::size_t p, Annotation& out, std::size_t& next) const {
-    if (!is_symbol_raw(in_[p], "/") || in_[p].after_space || p + 1 >= in_.size() || !unsigned_number(in_[p + 1]) ||
-        in_[p + 1].after_space)
-      return false;
-    const std::optional<UnitRun> before = unit_ending(out);
-    const std::optional<UnitRun> after = read_unit_after(in_, p + 1);
-    if (!before || !after || is_dimensionless(before->unit.dim) || !dimensions_equal(before->unit.dim, after->unit.dim))
-      return false;
-    for (std::size_t k = p; k <= p + 1; ++k) {
-      AskToken apart = in_[k];
-      apart.after_space = true;
-      out.tokens.push_back(std::move(apart));
-    }
-    next = p + 2;
-    return true;
-  }
-
-  // "15 C" where the capability reads no charge: degrees Celsius, written
-  // "degC" so that the unit reader reads it so. A "C rate" ("2 C rate") is
-  // a current, and "C" glued to more ("C/min", "C^2") another unit.
-  bool celsius_c(std::size_t p, Annotation& out, std::size_t& next) {
-    if (!c_is_celsius_ || in_[p].raw != "C" || p == 0 || !is_number(in_[p - 1]) || out.tokens.empty() ||
-        !is_number(out.tokens.back()))
-      return false;
-    if (p + 1 < in_.size()) {
-      const AskToken& after = in_[p + 1];
-      const bool glued_on = !after.after_space && (after.kind != TokenKind::Symbol || is_symbol_raw(after, "/") ||
-                                                   is_symbol_raw(after, "^") || is_sign(after));
-      if (glued_on || is_word(after, "rate")) return false;
-    }
-    AskToken celsius = in_[p];
-    celsius.raw = "degC";
-    celsius.text = "degc";
-    out.tokens.push_back(std::move(celsius));
-    next = p + 1;
-    return true;
-  }
-
-  // A sign apart from its number: "- 0.13", "negative 0.13", "minus 5",
-  // where a value begins. After a value ("5 - 3", "5 minus 3") the sign is
-  // an operator, and the whole is a value this reader does not read.
-  bool detached_sign(std::size_t p, Annotation& out, std::size_t& next) {
-    const AskToken& sign = in_[p];
-    // Signs glued in a row before a number ("--50", "+-3", "- -5"): no sign
-    // this reader reads.
-    if (is_sign(sign)) {
-      std::size_t k = p + 1;
-      while (k < in_.size() && is_sign(in_[k])) ++k;
-      if (k < in_.size() && is_number(in_[k]) && (k > p + 1 || !unsigned_number(in_[k])) && !in_[p + 1].after_space) {
-        push_unreadable(out, p, k + 1);
-        next = k + 1;
-        return true;
-      }
-    }
-    const bool symbol = is_symbol_raw(sign, "-") || is_symbol_raw(sign, "+");
-    const bool word = is_word(sign, "negative") || is_word(sign, "minus");
-    if ((!symbol && !word) || p + 1 >= in_.size() || !unsigned_number(in_[p + 1])) return false;
-    if (symbol && !in_[p + 1].after_space) return false;  // glued: the tokenizer's own reading
-    const bool negative = sign.raw == "-" || word;
-    if (p > 0 && ends_value(in_[p - 1])) {
-      if (!symbol) return false;
-      // The value before the sign is pushed already: it becomes part of
-      // the unreadable whole, not a token twice.
-      const bool last_is_span = !out.spans.empty() && out.spans.back().end == out.tokens.size();
-      if (!out.tokens.empty() && !last_is_span && out.tokens.back().raw == in_[p - 1].raw) out.tokens.pop_back();
-      push_unreadable(out, p - 1, p + 2);
-      next = p + 2;
-      return true;
-    }
-    // After a word that is no link ("declination - 23.45") the mark may be
-    // a dash or a sign: not read either way.
-    if (symbol && !opens_value(in_, p)) {
-      push_unreadable(out, p, p + 2);
-      next = p + 2;
-      return true;
-    }
-    const AskToken& n = in_[p + 1];
-    push_number(out, number_token((negative ? "-" : "") + n.raw, negative ? -n.value : n.value, sign.after_space),
-                sign.raw + " " + n.raw);
-    next = p + 2;
-    return true;
-  }
-
-  // A number said in a word where the words after it say what it counts
-  // or measures: "unity power factor" is a power factor of 1. The words are
-  // the lexicon's "number_words", each with the phrases it must stand before.
-  bool number_word(std::size_t p, Annotation& out, std::size_t& next) {
-    if (in_[p].kind != TokenKind::Word) return false;
-    // The rows by their forms, gathered once: most words are none.
-    using RowsByForm = std::unordered_map<std::string, std::vector<const JsonValue*>>;
-    static const RowsByForm rows_by_form = [] {
-      RowsByForm by_form;
-      for (const JsonValue& row : reader_lexicon().section("number_words"))
-        for (std::string_view form : row_texts(row, "forms")) by_form[std::string(form)].push_back(&row);
-      return by_form;
-    }();
-    const auto found = rows_by_form.find(in_[p].text);
-    if (found == rows_by_form.end()) return false;
-    for (const JsonValue* row_pointer : found->second) {
-      const JsonValue& row = *row_pointer;
-      // "a fraction of full load": the word after "of" is the base the
-      // fraction is taken of, no value, where the row says so.
-      const std::vector<std::string_view> not_after = row_texts(row, "not_after");
-      if (p > 0 && std::find(not_after.begin(), not_after.end(), in_[p - 1].text) != not_after.end()) continue;
-      for (std::string_view before : row_texts(row, "before")) {
-        const std::vector<AskToken>& phrase = tokens_of_text(before);
-        bool stands = p + phrase.size() < in_.size();
-        for (std::size_t k = 0; stands && k < phrase.size(); ++k) stands = in_[p + 1 + k].text == phrase[k].text;
-        // A phrase that ends its noun ("at full load,") and not one that
-        // opens a longer name ("full load copper loss"), where the row says so.
-        const std::size_t end = p + 1 + phrase.size();
-        if (stands && row_flag(row, "ends_noun") && end < in_.size() && in_[end].kind == TokenKind::Word &&
-            !is_stop_word(in_[end].text))
-          stands = false;
-        if (!stands) continue;
-        const double value = row_number(row, "value");
-        // "unity power factor of 1" writes the value itself; "of 0.9"
-        // contradicts the word.
-        const std::size_t after = p + 1 + phrase.size();
-        // "at full load (load 1)": the brackets write the value itself.
-        if (after < in_.size() && in_[after].raw == "(")
-          for (std::size_t k = after + 1; k < in_.size() && in_[k].raw != ")"; ++k)
-            if (is_number(in_[k]) && in_[k].value == value) return false;
-        if (after + 1 < in_.size() && links_to_value(in_[after]) && is_number(in_[after + 1])) {
-          if (in_[after + 1].value == value) return false;
-          push_unreadable(out, p, after + 2);
-          next = after + 2;
-          return true;
-        }
-        push_number(out, number_token(shortest_number(value).number_text(), value, in_[p].after_space), in_[p].raw);
-        next = p + 1;
-        return true;
-      }
-    }
-    return false;
-  }
-
-  // Digits of another script ("۱۲", "１２") or numeric signs ("½") beside
-  // or without ASCII digits: the value they write is not read, and never
-  // read without them.
-  bool other_script_digits(std::size_t p, Annotation& out, std::size_t& next) {
-    if (!numeric_symbol(in_[p])) return false;
-    std::size_t first = p, end = p + 1;
-    const bool last_is_span = !out.spans.empty() && out.spans.back().end == out.tokens.size();
-    if (first > 0 && is_number(in_[first - 1]) && !in_[first].after_space && !out.tokens.empty() &&
-        is_number(out.tokens.back()) && !last_is_span) {
-      out.tokens.pop_back();  // the ASCII digits glued before it
-      --first;
-    }
-    while (end < in_.size() && !in_[end].after_space && (numeric_symbol(in_[end]) || is_number(in_[end]))) ++end;
-    push_unreadable(out, first, end);
-    next = end;
-    return true;
-  }
-
-  static bool is_sign(const AskToken& t) { return is_symbol_raw(t, "-") || is_symbol_raw(t, "+"); }
-
-  static bool numeric_symbol(const AskToken& t) {
-    if (t.kind != TokenKind::Symbol) return false;
-    std::size_t i = 0;
-    const char32_t c = utf8::decode(t.raw, i);
-    return is_unicode_number(c) && !is_ascii_digit(c);
-  }
-
-  void push_number(Annotation& out, AskToken token, std::string written) {
-    Span span;
-    span.kind = SpanKind::Number;
-    span.first = out.tokens.size();
-    span.end = span.first + 1;
-    span.value = token.value;
-    span.text = std::move(written);
-    out.tokens.push_back(std::move(token));
-    out.spans.push_back(std::move(span));
-  }
-
-  // The tokens [first, end) of the question as one unreadable value, kept
-  // as tokens of their own.
-  void push_unreadable(Annotation& out, std::size_t first, std::size_t end) {
-    Span span;
-    span.kind = SpanKind::Unreadable;
-    span.first = out.tokens.size();
-    for (std::size_t k = first; k < end; ++k) {
-      if (k > first && in_[k].after_space) span.text += " ";
-      span.text += in_[k].raw;
-      out.tokens.push_back(in_[k]);
-    }
-    span.end = out.tokens.size();
-    out.spans.push_back(std::move(span));
-  }
-
-  const std::vector<AskToken>& in_;
-  bool c_is_celsius_;
-};
-
-// The typed spans over the tokens as read, each recogniser on the tokens no
-// span holds yet.
-class TypedSpans {
- public:
-  explicit TypedSpans(Annotation& a) : a_(a), t_(a.tokens) {}
-
-  void run() {
-    for (std::size_t p = 0; p < t_.size(); ++p) {
-      if (a_.span_at(p)) continue;
-      if (utc_offset(p) || clock_time(p) || date(p) || complex_value(p) || direction(p)) continue;
-    }
-    std::sort(a_.spans.begin(), a_.spans.end(), [](const Span& x, const Span& y) { return x.first < y.first; });
-    std::fill(a_.span_of.begin(), a_.span_of.end(), std::nullopt);
-    for (std::size_t s = 0; s < a_.spans.size(); ++s)
-      for (std::size_t k = a_.spans[s].first; k < a_.spans[s].end; ++k) a_.span_of[k] = s;
-  }
-
- private:
-  bool free(std::size_t first, std::size_t end) const {
-    if (end > t_.size()) return false;
-    for (std::size_t k = first; k < end; ++k)
-      if (a_.span_at(k)) return false;
-    return true;
-  }
-  bool glued(std::size_t k) const { return k < t_.size() && !t_[k].after_space; }
-
-  void add(Span span) {
-    const std::size_t index = a_.spans.size();
-    for (std::size_t k = span.first; k < span.end; ++k) a_.span_of[k] = index;
-    a_.spans.push_back(std::move(span));
-  }
-
-  // "UTC-7", "UTC+5:30", "UTC −7", "GMT+1": hours east of UTC.
-  bool utc_offset(std::size_t p) {
-    if (!is_word(t_[p], "utc") && !is_word(t_[p], "gmt")) return false;
-    std::size_t k = p + 1;
-    double sign = 1.0, hours = 0.0, minutes = 0.0;
-    std::string text = t_[p].raw;
-    if (k + 1 < t_.size() && (is_symbol_raw(t_[k], "-") || is_symbol_raw(t_[k], "+")) && unsigned_number(t_[k + 1]) &&
-        !t_[k + 1].after_space) {
-      sign = t_[k].raw == "-" ? -1.0 : 1.0;
-      hours = t_[k + 1].value;
-      text += t_[k].raw + t_[k + 1].raw;
-      k += 2;
-    } else if (k < t_.size() && is_number(t_[k]) && (t_[k].raw[0] == '-' || t_[k].raw[0] == '+')) {
-      sign = t_[k].value < 0 ? -1.0 : 1.0;
-      hours = std::fabs(t_[k].value);
-      text += " " + t_[k].raw;
-      ++k;
-    } else {
-      return false;  // "UTC" alone names the time scale ("a UTC offset of -7 hours"), "UTC7" no offset
-    }
-    if (k + 1 < t_.size() && is_symbol_raw(t_[k], ":") && glued(k) && digits_of(t_[k + 1], 2, 2) && glued(k + 1)) {
-      minutes = t_[k + 1].value;
-      text += ":" + t_[k + 1].raw;
-      k += 2;
-    }
-    if (!free(p, k) || hours != std::trunc(hours) || minutes >= kMinutesPerHour) return false;
-    const double offset = sign * (hours + minutes / kMinutesPerHour);
-    if (offset < kWestmostUtcOffset || offset > kEastmostUtcOffset) return unreadable(p, k);
-    add(Span{SpanKind::UtcOffset, p, k, offset, 0.0, "", "", text, ""});
-    return true;
-  }
-
-  // "13:30", "9:45 am", "1:30 pm", "13 h 30", "13h30": decimal hours. With
-  // "am" or "pm" the hours run 1 to 12.
-  bool clock_time(std::size_t p) {
-    if (!digits_of(t_[p], 1, 2)) return false;
-    std::size_t k = p + 1;
-    double minutes = 0.0;
-    if (k + 1 < t_.size() && is_symbol_raw(t_[k], ":") && glued(k) && glued(k + 1) && digits_of(t_[k + 1], 2, 2)) {
-      minutes = t_[k + 1].value;
-      k += 2;
-    } else if (k + 1 < t_.size() && is_word(t_[k], "h") && digits_of(t_[k + 1], 2, 2) && t_[k + 1].after_space) {
-      minutes = t_[k + 1].value;
-      k += 2;
-    } else if (k < t_.size() && t_[k].kind == TokenKind::Word && glued(k) && t_[k].text.size() == 3 &&
-               t_[k].text[0] == 'h' && all_ascii_digits(std::string_view(t_[k].text).substr(1))) {
-      minutes = std::stod(t_[k].text.substr(1));
-      k += 1;
-    } else if (!(k < t_.size() && (is_word(t_[k], "am") || is_word(t_[k], "pm")))) {
-      return false;
-    }
-    // After the minutes: more glued digits or a colon make it no clock time.
-    if (k < t_.size() && glued(k) && (is_number(t_[k]) || is_symbol_raw(t_[k], ":"))) return false;
-    double hours = t_[p].value;
-    if (k < t_.size() && (is_word(t_[k], "am") || is_word(t_[k], "pm"))) {
-      if (hours < 1 || hours > 12) return unreadable(p, k + 1);
-      if (hours == 12) hours = 0;
-      if (t_[k].text == "pm") hours += 12;
-      ++k;
-    }
-    if (!free(p, k)) return false;
-    if (hours >= kHoursPerDay || minutes >= kMinutesPerHour) return unreadable(p, k);
-    add(Span{SpanKind::ClockTime, p, k, hours + minutes / kMinutesPerHour, 0.0, "", "", written(p, k), ""});
-    return true;
-  }
-
-  // "21 June", "21st June", "June 21", "15 Jan": the day of a year of 365
-  // days. "May" names the month only capitalised.
-  bool date(std::size_t p) {
-    const auto month_at = [&](std::size_t k) -> const JsonValue* {
-      if (k >= t_.size() || (t_[k].text == "may" && t_[k].raw != "May")) return nullptr;
-      return find_row(recogniser_words().months, t_[k]);
-    };
-    std::size_t day_at = p, end = 0;
-    const JsonValue* month = nullptr;
-    if (digits_of(t_[p], 1, 2)) {
-      std::size_t k = p + 1;
-      if (k < t_.size() && glued(k) &&
-          (is_word(t_[k], "st") || is_word(t_[k], "nd") || is_word(t_[k], "rd") || is_word(t_[k], "th")))
-        ++k;
-      if (k < t_.size() && is_word(t_[k], "of")) ++k;
-      month = month_at(k);
-      end = k + 1;
-    } else if ((month = month_at(p)) && p + 1 < t_.size() && digits_of(t_[p + 1], 1, 2)) {
-      day_at = p + 1;
-      end = p + 2;
-      if (end < t_.size() && glued(end) &&
-          (is_word(t_[end], "st") || is_word(t_[end], "nd") || is_word(t_[end], "rd") || is_word(t_[end], "th")))
-        ++end;
-    }
-    if (!month || !free(p, end)) return false;
-    const int m = static_cast<int>(row_number(*month, "month"));
-    if (m < 1 || m > 12) return false;
-    const int day = static_cast<int>(t_[day_at].value);
-    if (day < 1 || day > kDaysInMonth[static_cast<std::size_t>(m - 1)]) return unreadable(p, end);
-    int n = day;
-    for (int k = 0; k + 1 < m; ++k) n += kDaysInMonth[static_cast<std::size_t>(k)];
-    add(Span{SpanKind::DayOfYear, p, end, static_cast<double>(n), 0.0, "", "", written(p, end), ""});
-    return true;
-  }
-
-  // "0.3 + j1.0 Ω", "0.01+j0.05", "8 - j100 ohm", "j0.12": the real part
-  // (0 when not written) and the imaginary part, each as written, and the
-  // unit written after them.
-  bool complex_value(std::size_t p) {
-    std::size_t k = p;
-    std::string real_text = "0";
-    double real = 0.0, sign = 1.0;
-    if (is_number(t_[p]) && p + 1 < t_.size() && (is_symbol_raw(t_[p + 1], "+") || is_symbol_raw(t_[p + 1], "-"))) {
-      real = t_[p].value;
-      real_text = t_[p].raw;
-      sign = t_[p + 1].raw == "-" ? -1.0 : 1.0;
-      k = p + 2;
-    }
-    // The imaginary part: "j" glued to its digits, as the word "j1" with
-    // the glued fraction ".0" or alone ("j100").
-    if (k >= t_.size() || t_[k].kind != TokenKind::Word || t_[k].text.size() < 2 || t_[k].text[0] != 'j' ||
-        !all_ascii_digits(std::string_view(t_[k].text).substr(1)))
-      return false;
-    if (k == p && p > 0 && (is_symbol_raw(t_[p - 1], "+") || is_symbol_raw(t_[p - 1], "-"))) return false;
-    std::string imag_text = t_[k].raw.substr(1);
-    std::size_t end = k + 1;
-    if (end < t_.size() && is_number(t_[end]) && glued(end) && t_[end].raw[0] == '.') {
-      imag_text += t_[end].raw;
-      ++end;
-    }
-    if (end < t_.size() && glued(end) && (is_number(t_[end]) || t_[end].kind == TokenKind::Word)) return false;
-    const std::optional<double> imag = parse_float_text(imag_text);
-    if (!imag) return false;
-    std::string unit;
-    if (const std::optional<UnitRun> run = read_unit_after(t_, end - 1); run && end < t_.size()) {
-      unit = run->text;
-      end += run->tokens;
-    }
-    if (!free(p, end)) return false;
-    if (sign < 0) imag_text = "-" + imag_text;
-    add(Span{SpanKind::Complex, p, end, real, sign * *imag, "", unit, real_text, imag_text});
-    return true;
-  }
-
-  // "33.9° S", "33.9°S", "151.2 degrees east", "40 deg N": a value signed
-  // towards its pole. A one-letter direction needs a degree mark before it
-  // ("5 W" is five watts); a value already signed takes none.
-  bool direction(std::size_t p) {
-    if (!is_number(t_[p])) return false;
-    std::size_t k = p + 1;
-    bool degree = false;
-    if (k < t_.size() && (is_symbol_raw(t_[k], "\u00B0") || is_word(t_[k], "deg") || is_word(t_[k], "degree") ||
-                          is_word(t_[k], "degrees"))) {
-      degree = true;
-      ++k;
-    }
-    // "30° in the morning"
-    if (k + 2 < t_.size() && is_word(t_[k], "in") && is_word(t_[k + 1], "the")) k += 2;
-    if (k >= t_.size()) return false;
-    const JsonValue* row = find_row(recogniser_words().directions, t_[k]);
-    // A sign word that may stand apart from a number stands after its unit
-    // too: "1 Mvar capacitive".
-    std::size_t unit_end = k;
-    if (!row && !degree)
-      if (const std::optional<UnitRun> run = read_unit_after(t_, p); run && p + 1 + run->tokens < t_.size()) {
-        unit_end = p + 1 + run->tokens;
-        row = find_row(recogniser_words().directions, t_[unit_end]);
-        if (!row || !row_flag(*row, "free")) return false;
-        k = unit_end;
-      }
-    if (!row || (t_[k].raw.size() == 1 && !degree)) return false;
-    if (t_[k - 1].text == "the" && !row_flag(*row, "free")) return false;
-    // "30° north of the equator" is that; "N-S" axis words are no direction.
-    if (k + 1 < t_.size() && is_symbol_raw(t_[k + 1], "-") && glued(k + 1)) return false;
-    if (!free(p, k + 1)) return false;
-    if (!unsigned_number(t_[p])) return unreadable(p, k + 1);
-    const double sign = row_number(*row, "sign");
-    Span span{SpanKind::Direction, p, k + 1, sign * t_[p].value, 0.0, std::string(row_text(*row, "pole")), "",
-              (sign < 0 ? "-" : "") + t_[p].raw, ""};
-    add(std::move(span));
-    return true;
-  }
-
-  bool unreadable(std::size_t first, std::size_t end) {
-    if (!free(first, end)) return false;
-    add(Span{SpanKind::Unreadable, first, end, std::numeric_limits<double>::quiet_NaN(), 0.0, "", "",
-             written(first, end), ""});
-    return true;
-  }
-
-  std::string written(std::size_t first, std::size_t end) const {
-    std::string text;
-    for (std::size_t k = first; k < end; ++k) text += (k > first && t_[k].after_space ? " " : "") + t_[k].raw;
-    return text;
-  }
-
-  Annotation& a_;
-  const std::vector<AskToken>& t_;
-};
-
-}  // namespace
-
+// The number forms and the typed spans have files of their own.
 Annotation annotate(const std::vector<AskToken>& tokens, bool c_is_celsius) {
   Annotation out;
-  NumberForms(tokens, c_is_celsius).run(out);
-  TypedSpans(out).run();
+  read_number_forms(tokens, c_is_celsius, out);
+  read_typed_spans(out);
   return out;
 }
 
@@ -803,6 +81,10 @@ bool reads_c_as_celsius(const ModelData& model, const ProcedureRecord& procedure
 
 // ---------------------------------------------------------------------------
 // 1. Malformed numbers
+
+// The tests of one token and the lexicon rows the number forms and the
+// typed spans share.
+using namespace recognise;
 
 void set_aside_malformed_numbers(ReadingWork& work) {
   for (const MalformedNumber& m : malformed_numbers(work.tokens, work.index.input_symbols)) {
@@ -843,6 +125,26 @@ void place_count(ReadingWork& work, double count, const std::string& word) {
   }
 }
 
+// A count written apart before the word an input counts, with nothing
+// after the word that makes it part of a longer name ("of 6 pole 60 Hz",
+// "with 60 cells."; not "4 pole pairs"): the counted word, or none.
+std::optional<std::string> count_apart(const ReadingWork& work, std::size_t p) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (p + 1 >= tokens.size() || !written_in_digits(tokens[p]) || !(tokens[p].value >= 1.0) ||
+      tokens[p + 1].kind != TokenKind::Word || !tokens[p + 1].after_space || work.unit_token[p + 1] ||
+      read_unit_after(tokens, p) || percent_after(tokens, p))
+    return std::nullopt;
+  if (p + 2 < tokens.size() && tokens[p + 2].kind == TokenKind::Word && !is_stop_word(tokens[p + 2].text) &&
+      !is_connector_word(tokens[p + 2].text))
+    return std::nullopt;
+  std::string word = normalize_word(tokens[p + 1].text);
+  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+    const InputDecl& d = work.procedure.inputs[i];
+    if (is_number_input(d) && !kind_dimension(work.model, d.kind) && work.words.inputs[i].counted == word) return word;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void place_counts(ReadingWork& work) {
@@ -864,6 +166,11 @@ void place_counts(ReadingWork& work) {
       place_count(work, *count, word);
       continue;
     }
+    if (const std::optional<std::string> word = count_apart(work, p)) {
+      work.used[p] = true;
+      place_count(work, tokens[p].value, *word);
+      continue;
+    }
     const std::optional<std::size_t> word_at = joined_count_word(tokens, p);
     if (!word_at) continue;
     work.used[p] = true;
@@ -880,7 +187,44 @@ namespace {
 struct StatedList {
   std::size_t position;
   JsonValue value;
+  // The unit written after the list's last value ("3, 5, 8 km/h", "[20, 4]
+  // hours"), which holds for each of its values; "" for none.
+  std::string unit_text;
+  std::optional<ParsedUnit> unit;  // what it reads as; none for "%" or a unit not read
 };
+
+// The unit written after the value at p (its value_extent): read as a unit,
+// said as a word of the lexicon's "asked_units" ("minutes"), or a percent
+// mark (text "%", no unit).
+void note_list_unit(const std::vector<AskToken>& tokens, std::size_t p, StatedList& list) {
+  const std::size_t extent = value_extent(tokens, p);
+  for (std::size_t k = p + 1; k <= p + extent && k < tokens.size(); ++k)
+    list.unit_text += (k > p + 1 && tokens[k].after_space ? " " : "") + tokens[k].raw;
+  if (list.unit_text.empty()) return;
+  if (const std::optional<UnitRun> run = read_unit_after(tokens, p)) {
+    if (run->tokens == extent) list.unit = run->unit;
+    return;
+  }
+  for (const JsonValue& row : reader_lexicon().section("asked_units"))
+    if (row_text(row, "word") == tokens[p + extent].text)
+      if (TextResult<ParsedUnit> unit = parse_unit(row_text(row, "unit")); unit.ok() && extent == 1)
+        list.unit = unit.value();
+}
+
+// Places a list on an input: a list with a unit after it only where the
+// input's meaning gives its values in that very unit, since a list's
+// numbers are not converted; otherwise the unit is named and the list left.
+void place_list(ReadingWork& work, const InputDecl& input, StatedList& list) {
+  if (!list.unit_text.empty()) {
+    const std::optional<ParsedUnit> given = input_meaning_unit(input.meaning);
+    if (!list.unit || !given || !dimensions_equal(list.unit->dim, given->dim) ||
+        list.unit->factor != given->factor || list.unit->offset != given->offset) {
+      work.reading.doubts.push_back(make_doubt(Reason::ListUnitNotRead, {list.unit_text, input.symbol}));
+      return;
+    }
+  }
+  place(work, input.symbol, std::move(list.value));
+}
 
 std::size_t list_depth(const JsonValue& list) {
   std::size_t depth = 1;
@@ -986,9 +330,10 @@ std::vector<StatedList> collect_lists(ReadingWork& work) {
       if (t.raw.starts_with("(") && paren_groups >= 2)
         work.reading.doubts.emplace_back("points written as pairs are read only by a documented form");
       if (std::optional<JsonValue> list = read_number_list(t.raw)) {
-        lists.push_back({p, std::move(*list)});
+        lists.push_back({p, std::move(*list), "", std::nullopt});
+        note_list_unit(tokens, p, lists.back());
       } else if (auto rows = blank_parted_rows(work, p)) {
-        lists.push_back({p, std::move(rows->first)});
+        lists.push_back({p, std::move(rows->first), "", std::nullopt});
         for (std::size_t k = p; k < rows->second; ++k) work.used[k] = true;
         p = rows->second;
         continue;
@@ -1008,7 +353,8 @@ std::vector<StatedList> collect_lists(ReadingWork& work) {
         array.push_back(shortest_number(tokens[k].value));
         work.used[k] = true;
       }
-      lists.push_back({p, std::move(array)});
+      lists.push_back({p, std::move(array), "", std::nullopt});
+      note_list_unit(tokens, run.back(), lists.back());
       p = run.back() + 1;
     } else {
       ++p;
@@ -1047,7 +393,7 @@ bool place_lists_by_context(ReadingWork& work, std::vector<StatedList>& lists,
   PairAssignment pairs = assign_best_pairs(matrix, 1.25f);
   pair_by_elimination(pairs, [&](std::size_t row, std::size_t column) { return matrix[row][column] > 0.0f; });
   if (pairs.pairs.size() == lists.size()) {
-    for (const auto& [row, column] : pairs.pairs) place(work, inputs[column]->symbol, std::move(lists[row].value));
+    for (const auto& [row, column] : pairs.pairs) place_list(work, *inputs[column], lists[row]);
     return true;
   }
   if (any_score) work.reading.doubts.emplace_back("which list is which is not clear from the words before them");
@@ -1107,7 +453,7 @@ void read_stated_lists(ReadingWork& work) {
     bool placed = false;
     for (std::size_t i = k; i < inputs.size(); ++i) {
       if (list_fits(list.value, *inputs[i])) {
-        place(work, inputs[i]->symbol, std::move(list.value));
+        place_list(work, *inputs[i], list);
         k = i + 1;
         placed = true;
         break;
@@ -1274,6 +620,24 @@ std::vector<const InputDecl*> free_inputs(const ReadingWork& work, Test test) {
   return out;
 }
 
+// The inputs a clock form "h:mm" goes to: the clock time's, unless the
+// words around it name a UTC offset's better ("a UTC offset of 1:30" is an
+// offset of 1.5 hours, never a time of day).
+std::vector<const InputDecl*> clock_form_inputs(const ReadingWork& work, const Span& span) {
+  const std::vector<ContextWord> context =
+      context_words(work.tokens, span.first, span.end - span.first - 1, &work.value_token);
+  const auto best_score = [&](SpanKind kind) {
+    float best = 0.0f;
+    for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i)
+      if (meaning_takes(work.procedure.inputs[i], kind))
+        best = std::max(best, context_score(context, work.words.inputs[i].words, work.index.idf));
+    return best;
+  };
+  const SpanKind kind =
+      best_score(SpanKind::UtcOffset) > best_score(SpanKind::ClockTime) ? SpanKind::UtcOffset : SpanKind::ClockTime;
+  return free_inputs(work, [&](const InputDecl& d) { return meaning_takes(d, kind); });
+}
+
 void place_span_value(ReadingWork& work, const Span& span) {
   std::vector<const InputDecl*> inputs;
   double value = span.value;
@@ -1286,6 +650,10 @@ void place_span_value(ReadingWork& work, const Span& span) {
       written = written.starts_with("-") ? written.substr(1) : "-" + written;
     }
     unit = read_unit_after(work.tokens, span.first);
+    // "51.5 N": the letter is the direction, no newton.
+    if (unit && span.first + 1 + unit->tokens >= span.end) unit.reset();
+  } else if (span.kind == SpanKind::ClockTime) {
+    inputs = clock_form_inputs(work, span);
   } else {
     inputs = free_inputs(work, [&](const InputDecl& d) { return meaning_takes(d, span.kind); });
   }
@@ -1448,6 +816,7 @@ void place_typed_spans(ReadingWork& work) {
         work.reading.doubts.push_back(
             Doubt(Reason::MalformedNumber, malformed_number_doubt({span.first, span.end, span.text})));
         break;
+      case SpanKind::UnitUnclear: work.reading.doubts.push_back(make_doubt(Reason::UnitCaseUnclear, {span.text, span.unit})); break;
       case SpanKind::Complex: (span.text == "0" ? imaginary : complex).push_back(&span); break;
       default: place_span_value(work, span); break;
     }

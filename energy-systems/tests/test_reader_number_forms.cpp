@@ -1,0 +1,122 @@
+// Numbers and units exactly as people write them, read by the question
+// reader on the built-in model: a sign before a bracket, clock hours said
+// with their half of the day or in words, a clock form said of a UTC
+// offset, a latitude without its degree mark, a value joined by a hyphen to
+// its unit, units typed without their capitals; and the forms it must
+// refuse, naming what it cannot read: decimal commas, a comma before the
+// digits, words and letters that are no number, leftovers glued to digits,
+// a unit whose capitals would tell two apart, a list whose unit is not its
+// input's.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/json.h"
+#include "reader_test_support.h"
+
+namespace {
+
+using energy::testing::ask;
+using energy::testing::input_text;
+using energy::testing::text_of;
+
+TEST(ReaderNumberForms, NumbersAndUnitsAreReadAsWritten) {
+  struct Case {
+    const char* name;
+    std::string question;
+    const char* input;
+    const char* value;  // the ask result's input as JSON
+  };
+  const std::string hour_angle = "Hour angle on day 172 at longitude 75° W, time zone UTC-5, at ";
+  const std::string pack = " pack is built from ";
+  const std::vector<Case> cases{
+      {"a sign before a bracket", "Declination on day -(45) using Spencer", "n", "-45"},
+      {"a clock time in the afternoon", hour_angle + "1:30 in the afternoon?", "clock", "13.5"},
+      {"a clock time in the morning", hour_angle + "9:30 in the morning?", "clock", "9.5"},
+      {"an hour alone in the evening", hour_angle + "7 in the evening?", "clock", "19.0"},
+      {"noon", hour_angle + "noon?", "clock", "12.0"},
+      {"midnight", hour_angle + "midnight?", "clock", "0.0"},
+      {"an hour angle said in the morning stays an angle",
+       "Sun elevation at latitude 40° N with declination 10° and an hour angle of 30° in the morning?", "hour_angle",
+       "-30.0"},
+      {"a clock form said of a UTC offset",
+       "When does the sun rise at latitude 60° N, longitude 25° E, on day 80, with a UTC offset of 1:30?", "utc_offset",
+       "1.5"},
+      {"a latitude without its degree mark",
+       "When does the sun rise at latitude 51.5 N, longitude 0°, on day 172, time zone UTC+0?", "latitude", "51.5"},
+      {"a southern latitude without its degree mark",
+       "When does the sun rise at latitude 33.9 S, longitude 151.2° E, on day 172, time zone UTC+10?", "latitude",
+       "-33.9"},
+      {"a value named by the words before a full load",
+       "Maximum efficiency of a 100 kVA transformer with core loss 500 W and copper loss at full load of 2000 W at unity "
+       "power factor?",
+       "P_cu_fl", "\"2000 W\""},
+      {"a voltage joined by a hyphen", "Voltage regulation of a 400-V alternator at 50 A and unity power factor with a "
+                                       "synchronous reactance of 2 ohm per phase.",
+       "VL", "\"400 V\""},
+      {"a volume joined by a hyphen", "How much H2 is stored in a 50-litre tank at 700 bar and 15 °C?", "V",
+       "\"50 litre\""},
+      {"volts glued in lower case", "A 48v, 10 kWh" + pack + "3.2 V, 100 Ah LFP cells. How many cells in total?",
+       "V_target", "\"48 V\""},
+      {"kilowatt-hours glued in lower case", "A 48 V, 10kwh" + pack + "3.2 V, 100 Ah LFP cells. How many cells?",
+       "E_target", "\"10 kWh\""},
+      {"ampere-hours glued in lower case", "A 48 V, 10 kWh" + pack + "3.2 V, 100ah LFP cells. How many cells?",
+       "Q_cell", "\"100 Ah\""},
+      {"hertz in lower case", "sync speed of 6 pole 60 hz motor?", "f", "\"60 Hz\""},
+      {"kilovolt-amperes in lower case",
+       "Maximum efficiency of a 250 kva transformer with 0.9 kW core loss and 3.6 kW full-load copper loss at 0.85 p.f.?",
+       "S", "\"250 kVA\""},
+      {"watts per square metre in lower case",
+       "Cell temperature by the NOCT model: NOCT 45 °C, 800 w/m2, air at 25 °C?", "poa", "\"800 W/m2\""},
+      {"amperes in lower case before a link",
+       "A 3-phase star load draws 10 a at 400 V with a power factor of 0.8 lagging. Reactive power?", "IL", "\"10 A\""},
+  };
+  for (const Case& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    EXPECT_EQ(input_text(r, c.input), c.value) << c.name << ": " << c.question << "\n" << text_of(r, "message");
+  }
+}
+
+TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
+  struct Case {
+    const char* name;
+    std::string question;
+    const char* message;  // a part of the message
+  };
+  const std::string wind = "Power in the wind through a 90 m rotor with air density ";
+  const std::string at = " kg/m^3 at 8 m/s?";
+  const std::string speed = "Power in the wind through a 90 m rotor with air density 1.225 kg/m^3 at ";
+  const std::vector<Case> cases{
+      {"a decimal comma after a leading zero", wind + "0,500" + at, "'0,500' is not a number"},
+      {"a signed decimal comma", "PVWatts DC power of a 5 kW array at 800 W/m2, cells at 45 °C, coefficient -0,004/K?",
+       "'-0,004' is not a number"},
+      {"a comma before the digits", wind + ",500" + at, "',500' is not a number"},
+      {"NaN where a value goes", speed + "NaN m/s?", "'NaN' is not a number"},
+      {"inf where a value goes", speed + "inf m/s?", "'inf' is not a number"},
+      {"the infinity sign", speed + "\u221e m/s?", "'\u221e' is not a number"},
+      // A point inside such a value still splits the asked phrase of the
+      // question as first tokenized: refused, not yet by name.
+      {"letters O for zeros", wind + "O.OOO5" + at, ""},
+      {"a letter l for a one", speed + "l0 m/s?", "'l0' is not a number"},
+      {"a letter among digits", speed + "0.l4 m/s?", ""},
+      {"a letter after a point", "Declination at 13.S h on day 80 using Spencer", "is not a number"},
+      {"a mark between a number and its percent", "A 3-phase star load draws 10 A at 400 V with a power factor of 0.8 "
+                                                   "lagging and an efficiency of 0.5!%. Reactive power?",
+       "'0.5!%' is not a number"},
+      {"milliwatts or megawatts", "Frequency deviation when two units of 500 mw and 300 MW, both on 5% droop, on a 50 Hz "
+                                  "grid take a 100 MW load increase?",
+       "'mw' may be mW or MW"},
+      {"a list whose unit is not its input's", "Mean power of a turbine of 90 m rotor at speeds of 3, 5, 8 km/h?",
+       ""},
+      {"values parted by slashes", "Weibull mean power at speeds 3/5/8/12/25 m/s?", "'3/5/8/12/25' is not a number"},
+  };
+  for (const Case& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.name << ": " << c.question;
+    EXPECT_NE(text_of(r, "message").find(c.message), std::string::npos)
+        << c.name << ": " << c.question << "\n" << text_of(r, "message");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,639 @@
+// Numbers written in other forms: thousands separators, ratios of two
+// voltages, fractions, ranges with one unit, a load as real plus reactive
+// power, a value restated with its sign, a unit joined to a word, ratings
+// glued by a slash, degrees Celsius as "C", signs apart from their number,
+// numbers said in words, and digits of other scripts.
+#include "reader/number_forms.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+#include <unordered_map>
+
+#include "base/text.h"
+#include "base/text_case.h"
+#include "base/utf8.h"
+#include "reader/lexicon.h"
+#include "reader/question_text.h"
+#include "reader/recogniser_words.h"
+#include "runtime/num.h"  // parse_float_text
+
+namespace qv {
+
+namespace {
+
+using namespace recognise;
+
+// How far into a bracket after a value its signed restatement may stand
+// ("(capacitive, -2 Mvar)").
+constexpr std::size_t kMaxRestatingTokens = 8;
+
+// The question's tokens with each number written in another form rebuilt
+// as one number token, and the spans of those numbers and of the values
+// the reader cannot read.
+class NumberForms {
+ public:
+  NumberForms(const std::vector<AskToken>& tokens, bool c_is_celsius) : in_(tokens), c_is_celsius_(c_is_celsius) {}
+
+  void run(Annotation& out) {
+    for (std::size_t p = 0; p < in_.size();) {
+      std::size_t next = p;
+      if (decimal_comma(p, out, next) || signed_bracket(p, out, next) || no_number_written(p, out, next) ||
+          unit_case_unclear(p, out, next) || hyphen_unit(p, out, next) || thousands(p, out, next) || voltage_ratio(p, out, next) || fraction(p, out, next) ||
+          range_start(p, out, next) || power_plus_reactive(p, next) || restated_with_sign(p, next) ||
+          unit_hyphen_word(p, out, next) || glued_slash_between_ratings(p, out, next) || detached_sign(p, out, next) ||
+          other_script_digits(p, out, next) || number_word(p, out, next) || celsius_c(p, out, next)) {
+        p = next;
+        continue;
+      }
+      out.tokens.push_back(in_[p]);
+      ++p;
+    }
+    out.span_of.resize(out.tokens.size());
+    for (std::size_t s = 0; s < out.spans.size(); ++s)
+      for (std::size_t k = out.spans[s].first; k < out.spans[s].end; ++k) out.span_of[k] = s;
+  }
+
+ private:
+  bool glued(std::size_t k) const { return k < in_.size() && !in_[k].after_space; }
+
+  // A comma and digits glued after a leading zero ("0,500", "-0,004"): a
+  // decimal comma, never a thousands group, and one this reader does not
+  // read; a comma that opens digits (",500") writes no number either. The
+  // glued stretch is unreadable and named.
+  bool decimal_comma(std::size_t p, Annotation& out, std::size_t& next) {
+    const AskToken& t = in_[p];
+    std::size_t end = 0;
+    if (is_number(t)) {
+      const std::string_view lead = is_sign_char(t.raw[0]) ? std::string_view(t.raw).substr(1) : std::string_view(t.raw);
+      if (lead.empty() || lead[0] != '0' || !all_ascii_digits(lead)) return false;
+      if (p + 2 >= in_.size() || !is_symbol_raw(in_[p + 1], ",") || !glued(p + 1) || !unsigned_number(in_[p + 2]) ||
+          !glued(p + 2))
+        return false;
+      end = p + 3;
+    } else if (is_symbol_raw(t, ",") && (p == 0 || t.after_space) && p + 1 < in_.size() &&
+               unsigned_number(in_[p + 1]) && glued(p + 1)) {
+      end = p + 2;
+    } else {
+      return false;
+    }
+    while (end + 1 < in_.size() && glued(end) && (is_symbol_raw(in_[end], ",") || is_symbol_raw(in_[end], ".")) &&
+           glued(end + 1) && is_number(in_[end + 1]))
+      end += 2;
+    push_unreadable(out, p, end);
+    next = end;
+    return true;
+  }
+
+  // A sign before a bracketed number, "-(45)", "+(0.5)": the number with
+  // that sign, as "-45" writes it. After a value ("5 -(3)"), glued to a
+  // word ("x-(3)"), apart from its bracket after a word that is no link
+  // ("day - (45)": a dash or a sign), or with a signed number inside
+  // ("-(-4)"), it is no value this reader reads.
+  bool signed_bracket(std::size_t p, Annotation& out, std::size_t& next) {
+    if (!is_sign(in_[p]) || p + 3 >= in_.size() || !is_symbol_raw(in_[p + 1], "(") || !is_number(in_[p + 2]) ||
+        !is_symbol_raw(in_[p + 3], ")"))
+      return false;
+    const bool after_value = p > 0 && ends_value(in_[p - 1]);
+    const bool glued_to_word = p > 0 && !in_[p].after_space && in_[p - 1].kind == TokenKind::Word;
+    const bool apart = in_[p + 1].after_space && !opens_value(in_, p);
+    next = p + 4;
+    if (after_value || glued_to_word || apart || !unsigned_number(in_[p + 2])) {
+      push_unreadable(out, p, next);
+      return true;
+    }
+    const AskToken& n = in_[p + 2];
+    const bool negative = in_[p].raw == "-";
+    push_number(out, number_token((negative ? "-" : "") + n.raw, negative ? -n.value : n.value, in_[p].after_space),
+                in_[p].raw + "(" + n.raw + ")");
+    return true;
+  }
+
+  // Whether a unit or a percent mark is written right after [.., end).
+  bool unit_at(std::size_t end) const {
+    if (end >= in_.size()) return false;
+    std::vector<AskToken> probe{number_token("1", 1.0, true)};
+    for (std::size_t k = end; k < in_.size() && k < end + kMaxUnitTokens; ++k) probe.push_back(in_[k]);
+    probe[1].after_space = true;
+    return read_unit_after(probe, 0).has_value() || percent_after(probe, 0);
+  }
+
+  // A word that is no number written where a value goes, after a link or
+  // before a unit ("of NaN", "inf ohm", "∞": the lexicon's "non_numbers"),
+  // or digits written with letters that look like them (the lexicon's
+  // "digit_letters"): after digits ("0.l4"), with a point ("O.OOO5") or
+  // before a unit ("l0 kW"), but not a name such as "O2". Unreadable and
+  // named, so that no reading answers without the value.
+  bool no_number_written(std::size_t p, Annotation& out, std::size_t& next) {
+    std::size_t first = p;
+    if (is_sign(in_[p]) && glued(p + 1)) ++first;  // "-inf"
+    if (first >= in_.size()) return false;
+    std::size_t end = first + 1;
+    if (is_non_number(in_[first])) {
+      if (!opens_value(in_, p) && !unit_at(end)) return false;
+    } else {
+      bool letter = false, point = false;
+      for (end = first; end < in_.size() && (end == first || glued(end)); ++end) {
+        const AskToken& t = in_[end];
+        const bool joins = (is_symbol_raw(t, ".") || is_symbol_raw(t, ",")) && end > first && glued(end + 1) &&
+                           end + 1 < in_.size() && in_[end + 1].kind != TokenKind::Symbol;
+        if (joins) point = true;
+        else if (!(is_number(t) && (end == first || unsigned_number(t))) &&
+                 !(t.kind == TokenKind::Word && digit_like_word(t.raw)))
+          break;
+        letter = letter || t.kind == TokenKind::Word;
+      }
+      if (!letter || !(is_number(in_[first]) || point || unit_at(end))) return false;
+    }
+    // One mark of the whole, so that no point inside it ("O.OOO5") is
+    // taken for a sentence's end.
+    std::string written;
+    for (std::size_t k = p; k < end; ++k) written += in_[k].raw;
+    Span span;
+    span.kind = SpanKind::Unreadable;
+    span.first = out.tokens.size();
+    span.end = span.first + 1;
+    span.text = written;
+    out.tokens.push_back(AskToken{to_lower_case(written), std::move(written), std::numeric_limits<double>::quiet_NaN(),
+                                  in_[p].after_space, TokenKind::Symbol});
+    out.spans.push_back(std::move(span));
+    next = end;
+    return true;
+  }
+
+  static bool is_non_number(const AskToken& t) {
+    static const std::vector<std::string> forms = [] {
+      std::vector<std::string> out;
+      for (const JsonValue& row : reader_lexicon().section("non_numbers"))
+        for (std::string_view form : row_texts(row, "forms")) out.push_back(to_lower_case(form));
+      return out;
+    }();
+    return (t.kind == TokenKind::Word || t.kind == TokenKind::Symbol) &&
+           std::find(forms.begin(), forms.end(), t.text) != forms.end();
+  }
+
+  // Whether a word is made of digits and letters that look like digits
+  // only ("OOO5", "l0", "O"), with at least one such letter.
+  static bool digit_like_word(std::string_view raw) {
+    static const std::string letters = [] {
+      std::string out;
+      for (const JsonValue& row : reader_lexicon().section("digit_letters"))
+        for (std::string_view form : row_texts(row, "letters")) out += form;
+      return out;
+    }();
+    bool letter = false;
+    for (char ch : raw) {
+      if (is_ascii_digit(static_cast<unsigned char>(ch))) {
+        continue;
+      } else if (letters.find(ch) != std::string::npos) {
+        letter = true;
+      } else {
+        return false;
+      }
+    }
+    return letter;
+  }
+
+  // A number with a unit typed out of case whose case would tell two units
+  // apart ("5 mw": milliwatts or megawatts): the value is not read, and
+  // the unit is named with its readings.
+  bool unit_case_unclear(std::size_t p, Annotation& out, std::size_t& next) {
+    if (!is_number(in_[p]) || p + 1 >= in_.size() || in_[p + 1].kind != TokenKind::Word || read_unit_after(in_, p))
+      return false;
+    const std::vector<std::string>& readings = unit_case_readings(in_[p + 1].raw);
+    if (readings.size() < 2) return false;
+    Span span;
+    span.kind = SpanKind::UnitUnclear;
+    span.first = out.tokens.size();
+    span.end = span.first + 2;
+    span.text = in_[p + 1].raw;
+    for (std::size_t r = 0; r < readings.size(); ++r)
+      span.unit += (r == 0 ? "" : r + 1 == readings.size() ? " or " : ", ") + readings[r];
+    out.tokens.push_back(in_[p]);
+    out.tokens.push_back(in_[p + 1]);
+    out.spans.push_back(std::move(span));
+    next = p + 2;
+    return true;
+  }
+
+  // A number joined by a hyphen to its unit, as a value is written before
+  // the noun it measures ("a 15-min interval", "a 460-V motor", "a
+  // 50-litre tank"): the number and its unit written apart. A word glued
+  // after the unit, or digits before the number, make it something else.
+  bool hyphen_unit(std::size_t p, Annotation& out, std::size_t& next) {
+    if (!unsigned_number(in_[p]) || p + 2 >= in_.size() || !is_symbol_raw(in_[p + 1], "-") || !glued(p + 1) ||
+        in_[p + 2].kind != TokenKind::Word || !glued(p + 2))
+      return false;
+    if (p > 0 && glued(p) && !is_symbol_raw(in_[p - 1], "(")) return false;
+    if (p + 3 < in_.size() && glued(p + 3) &&
+        !((is_symbol_raw(in_[p + 3], ",") || is_symbol_raw(in_[p + 3], ".") || is_symbol_raw(in_[p + 3], ")") ||
+           is_symbol_raw(in_[p + 3], "?") || is_symbol_raw(in_[p + 3], ";")) &&
+          (p + 4 >= in_.size() || !glued(p + 4))))
+      return false;
+    AskToken unit = in_[p + 2];
+    unit.after_space = true;
+    const std::vector<AskToken> apart{in_[p], unit};
+    const std::optional<UnitRun> run = read_unit_after(apart, 0);
+    if (!run || run->tokens != 1) return false;
+    out.tokens.push_back(in_[p]);
+    out.tokens.push_back(std::move(unit));
+    next = p + 3;
+    return true;
+  }
+
+  static bool is_sign_char(char c) { return c == '-' || c == '+'; }
+
+  // "1,500" and "12,000,000.5": a number of one to three digits, then
+  // groups of three glued after glued commas; the last group may carry a
+  // fraction. "12,5" and "1,50" are no such number (they stay malformed).
+  bool thousands(std::size_t p, Annotation& out, std::size_t& next) {
+    const AskToken& head = in_[p];
+    if (!is_number(head) || head.raw.empty()) return false;
+    const std::string_view lead = head.raw[0] == '-' || head.raw[0] == '+' ? std::string_view(head.raw).substr(1)
+                                                                         : std::string_view(head.raw);
+    if (lead.empty() || lead.size() > 3 || !all_ascii_digits(lead)) return false;
+    std::string digits(head.raw);
+    std::string written = head.raw;
+    std::size_t k = p + 1;
+    bool fraction = false;
+    while (!fraction && k + 1 < in_.size() && is_symbol_raw(in_[k], ",") && !in_[k].after_space &&
+           is_number(in_[k + 1]) && !in_[k + 1].after_space) {
+      const std::string& group = in_[k + 1].raw;
+      const std::size_t point = group.find('.');
+      const std::string_view whole = std::string_view(group).substr(0, point);
+      if (whole.size() != 3 || !all_ascii_digits(whole)) return false;
+      fraction = point != std::string::npos;
+      digits += group;
+      written += "," + group;
+      k += 2;
+    }
+    if (k == p + 1) return false;
+    // A comma and digits glued after the last group: not a number written so.
+    if (k < in_.size() && !in_[k].after_space && (is_number(in_[k]) || is_symbol_raw(in_[k], ","))) return false;
+    const std::optional<double> value = parse_float_text(digits);
+    if (!value) return false;
+    push_number(out, number_token(digits, *value, head.after_space), written);
+    next = k;
+    return true;
+  }
+
+  // Two numbers glued by a slash, "a/b", that nothing glued before or
+  // after makes part of something longer ("1/2/3", "x1/2", "6/21/2024").
+  bool slash_pair_at(std::size_t p) const {
+    if (p + 2 >= in_.size() || !unsigned_number(in_[p]) || !is_symbol_raw(in_[p + 1], "/") || in_[p + 1].after_space ||
+        !unsigned_number(in_[p + 2]) || in_[p + 2].after_space)
+      return false;
+    if (p > 0 && !in_[p].after_space && !is_symbol_raw(in_[p - 1], "(")) return false;
+    // Glued after it: a unit ("20/0.4kV") or a closing mark; a stop or
+    // comma only before white space ("1/7." but not "1/7.5", "1/7,5").
+    const std::size_t after = p + 3;
+    if (after >= in_.size() || in_[after].after_space || in_[after].kind == TokenKind::Word) return true;
+    if (is_symbol_raw(in_[after], ".") || is_symbol_raw(in_[after], ","))
+      return after + 1 >= in_.size() || in_[after + 1].after_space;
+    return in_[after].kind == TokenKind::Symbol && !is_symbol_raw(in_[after], "/") && !is_sign(in_[after]) &&
+           !is_symbol_raw(in_[after], ":");
+  }
+
+  // The two voltages of a transformer written as a ratio with one unit
+  // after both, the higher first: "20/0.4 kV", "2400/240 V". Rebuilt as
+  // "20 kV / 0.4 kV", two ratings the qualifiers tell apart as the high
+  // (primary) and low (secondary) sides. A slash between a number and a
+  // unit or word ("0.68 V/cell", "kg/m3") is no ratio; written low first
+  // ("0.4/20 kV") it may be a step-up's or a slip, and of another unit
+  // ("200/5 A") another kind of ratio: those stay unread.
+  bool voltage_ratio(std::size_t p, Annotation& out, std::size_t& next) {
+    if (!slash_pair_at(p)) return false;
+    const std::optional<UnitRun> unit = read_unit_after(in_, p + 2);
+    static const std::optional<Dimension> volt = [] {
+      TextResult<ParsedUnit> v = parse_unit("V");
+      return v.ok() ? std::optional<Dimension>(v.value().dim) : std::nullopt;
+    }();
+    if (!unit || !volt || !dimensions_equal(unit->unit.dim, *volt) || unit->unit.offset != 0.0) return false;
+    const AskToken &high = in_[p], &low = in_[p + 2];
+    if (!std::isfinite(high.value) || !(high.value > low.value) || !(low.value > 0.0)) return false;
+    const std::size_t unit_first = p + 3, unit_end = p + 3 + unit->tokens;
+    push_number(out, high, high.raw);
+    for (std::size_t k = unit_first; k < unit_end; ++k) {
+      out.tokens.push_back(in_[k]);
+      if (k == unit_first) out.tokens.back().after_space = true;
+    }
+    AskToken slash = in_[p + 1];
+    slash.after_space = true;
+    out.tokens.push_back(std::move(slash));
+    AskToken second = low;
+    second.after_space = true;
+    push_number(out, std::move(second), low.raw);
+    next = unit_first;  // the unit after the low side is its own, copied as written
+    return true;
+  }
+
+  // A fraction of two whole numbers, the smaller over the larger, with no
+  // unit after it: "the 1/7 exponent", "3/4 of the rating". One number
+  // token of its quotient. After "on" it may be a date ("on 6/21") and
+  // stays unread, as does one with a unit ("1/2 h").
+  bool fraction(std::size_t p, Annotation& out, std::size_t& next) {
+    if (!slash_pair_at(p)) return false;
+    const AskToken &top = in_[p], &bottom = in_[p + 2];
+    if (!digits_of(top, 1, 2) || !digits_of(bottom, 1, 2) || top.raw[0] == '0' || bottom.raw[0] == '0') return false;
+    if (!(top.value < bottom.value)) return false;
+    if (p > 0 && is_word(in_[p - 1], "on")) return false;
+    if (p + 3 < in_.size() && !in_[p + 3].after_space && in_[p + 3].kind == TokenKind::Word) return false;
+    if (read_unit_after(in_, p + 2) || percent_after(in_, p + 2)) return false;
+    const double quotient = top.value / bottom.value;
+    push_number(out, number_token(shortest_number(quotient).number_text(), quotient, top.after_space),
+                top.raw + "/" + bottom.raw);
+    next = p + 3;
+    return true;
+  }
+
+  // A range whose unit is written once, after its end: "from 10 to 200
+  // bar" is "from 10 bar to 200 bar". The unit's tokens are copied after
+  // the start; a start with a unit of its own keeps it.
+  bool range_start(std::size_t p, Annotation& out, std::size_t& next) const {
+    if (p == 0 || p + 2 >= in_.size() || !is_number(in_[p]) || !is_word(in_[p - 1], "from") ||
+        !is_word(in_[p + 1], "to") || !is_number(in_[p + 2]))
+      return false;
+    if (read_unit_after(in_, p) || percent_after(in_, p)) return false;
+    const std::optional<UnitRun> unit = read_unit_after(in_, p + 2);
+    if (!unit) return false;
+    out.tokens.push_back(in_[p]);
+    for (std::size_t k = p + 3; k < p + 3 + unit->tokens; ++k) {
+      out.tokens.push_back(in_[k]);
+      if (k == p + 3) out.tokens.back().after_space = in_[p + 3].after_space;
+    }
+    next = p + 1;
+    return true;
+  }
+
+  // A load written as its complex power, "450 kW + 200 kvar": the "+"
+  // lists the reactive power after the real one, and is dropped. Any other
+  // sign between two values stays an operator this reader does not read.
+  bool power_plus_reactive(std::size_t p, std::size_t& next) const {
+    if (!is_symbol_raw(in_[p], "+") || !in_[p].after_space || p < 2 || p + 2 >= in_.size()) return false;
+    const AskToken &real_unit = in_[p - 1], &number = in_[p + 1];
+    if (!is_number(in_[p - 2]) || real_unit.kind != TokenKind::Word || !unsigned_number(number) || !number.after_space)
+      return false;
+    const bool real = real_unit.raw == "W" || names_prefixed_unit(real_unit.raw, "W");
+    const std::optional<UnitRun> reactive = read_unit_after(in_, p + 1);
+    if (!real || !reactive || !(reactive->text == "var" || names_prefixed_unit(reactive->text, "var"))) return false;
+    next = p + 1;
+    return true;
+  }
+
+  // A value the bracket right after it writes again with its sign, "2 Mvar
+  // (capacitive, -2 Mvar)": the bracket says the value as meant, and the
+  // unsigned one before it is dropped. The same magnitude in the same unit
+  // with the other sign, within the bracket, and nothing else.
+  bool restated_with_sign(std::size_t p, std::size_t& next) const {
+    if (!is_number(in_[p]) || in_[p].value <= 0.0) return false;
+    const std::optional<UnitRun> unit = read_unit_after(in_, p);
+    if (!unit) return false;
+    const std::size_t open = p + unit->tokens + 1;
+    if (open >= in_.size() || in_[open].raw != "(") return false;
+    for (std::size_t k = open + 1; k < in_.size() && k < open + kMaxRestatingTokens && in_[k].raw != ")"; ++k) {
+      if (!is_number(in_[k])) continue;
+      const std::optional<UnitRun> again = read_unit_after(in_, k);
+      if (in_[k].value != -in_[p].value || !again || again->text != unit->text) return false;
+      next = open;
+      return true;
+    }
+    return false;
+  }
+
+  // The unit of the number whose unit ends the tokens read so far ("20 kV"
+  // of "a 20 kV"), or none.
+  static std::optional<UnitRun> unit_ending(const Annotation& out) {
+    for (std::size_t run = 1; run <= kMaxUnitTokens && run < out.tokens.size(); ++run) {
+      const std::size_t number = out.tokens.size() - 1 - run;
+      if (!is_number(out.tokens[number])) continue;
+      std::optional<UnitRun> unit = read_unit_after(out.tokens, number);
+      if (unit && unit->tokens == run && unit->per.empty()) return unit;
+    }
+    return std::nullopt;
+  }
+
+  // A value whose unit a hyphen joins to a word, "a 20°-tilted roof", "a
+  // 10 m-long span": the word names the value as it would written apart.
+  bool unit_hyphen_word(std::size_t p, Annotation& out, std::size_t& next) const {
+    if (!is_symbol_raw(in_[p], "-") || in_[p].after_space || p + 1 >= in_.size()) return false;
+    const AskToken& word = in_[p + 1];
+    if (word.kind != TokenKind::Word || word.after_space || parse_unit(word.raw).ok()) return false;
+    if (!unit_ending(out)) return false;
+    AskToken apart = word;
+    apart.after_space = true;
+    out.tokens.push_back(std::move(apart));
+    next = p + 2;
+    return true;
+  }
+
+  // Two ratings of one dimension with the slash glued between them,
+  // "20 kV/0.4 kV", "11 kV/415 V": written apart, "20 kV / 0.4 kV", as
+  // the qualifiers read two ratings.
+  bool glued_slash_between_ratings(std::size_t p, Annotation& out, std::size_t& next) const {
+    if (!is_symbol_raw(in_[p], "/") || in_[p].after_space || p + 1 >= in_.size() || !unsigned_number(in_[p + 1]) ||
+        in_[p + 1].after_space)
+      return false;
+    const std::optional<UnitRun> before = unit_ending(out);
+    const std::optional<UnitRun> after = read_unit_after(in_, p + 1);
+    if (!before || !after || is_dimensionless(before->unit.dim) || !dimensions_equal(before->unit.dim, after->unit.dim))
+      return false;
+    for (std::size_t k = p; k <= p + 1; ++k) {
+      AskToken apart = in_[k];
+      apart.after_space = true;
+      out.tokens.push_back(std::move(apart));
+    }
+    next = p + 2;
+    return true;
+  }
+
+  // "15 C" where the capability reads no charge: degrees Celsius, written
+  // "degC" so that the unit reader reads it so. A "C rate" ("2 C rate") is
+  // a current, and "C" glued to more ("C/min", "C^2") another unit.
+  bool celsius_c(std::size_t p, Annotation& out, std::size_t& next) {
+    if (!c_is_celsius_ || in_[p].raw != "C" || p == 0 || !is_number(in_[p - 1]) || out.tokens.empty() ||
+        !is_number(out.tokens.back()))
+      return false;
+    if (p + 1 < in_.size()) {
+      const AskToken& after = in_[p + 1];
+      const bool glued_on = !after.after_space && (after.kind != TokenKind::Symbol || is_symbol_raw(after, "/") ||
+                                                   is_symbol_raw(after, "^") || is_sign(after));
+      if (glued_on || is_word(after, "rate")) return false;
+    }
+    AskToken celsius = in_[p];
+    celsius.raw = "degC";
+    celsius.text = "degc";
+    out.tokens.push_back(std::move(celsius));
+    next = p + 1;
+    return true;
+  }
+
+  // A sign apart from its number: "- 0.13", "negative 0.13", "minus 5",
+  // where a value begins. After a value ("5 - 3", "5 minus 3") the sign is
+  // an operator, and the whole is a value this reader does not read.
+  bool detached_sign(std::size_t p, Annotation& out, std::size_t& next) {
+    const AskToken& sign = in_[p];
+    // Signs glued in a row before a number ("--50", "+-3", "- -5"): no sign
+    // this reader reads.
+    if (is_sign(sign)) {
+      std::size_t k = p + 1;
+      while (k < in_.size() && is_sign(in_[k])) ++k;
+      if (k < in_.size() && is_number(in_[k]) && (k > p + 1 || !unsigned_number(in_[k])) && !in_[p + 1].after_space) {
+        push_unreadable(out, p, k + 1);
+        next = k + 1;
+        return true;
+      }
+    }
+    const bool symbol = is_symbol_raw(sign, "-") || is_symbol_raw(sign, "+");
+    const bool word = is_word(sign, "negative") || is_word(sign, "minus");
+    if ((!symbol && !word) || p + 1 >= in_.size() || !unsigned_number(in_[p + 1])) return false;
+    if (symbol && !in_[p + 1].after_space) return false;  // glued: the tokenizer's own reading
+    const bool negative = sign.raw == "-" || word;
+    if (p > 0 && ends_value(in_[p - 1])) {
+      if (!symbol) return false;
+      // The value before the sign is pushed already: it becomes part of
+      // the unreadable whole, not a token twice.
+      const bool last_is_span = !out.spans.empty() && out.spans.back().end == out.tokens.size();
+      if (!out.tokens.empty() && !last_is_span && out.tokens.back().raw == in_[p - 1].raw) out.tokens.pop_back();
+      push_unreadable(out, p - 1, p + 2);
+      next = p + 2;
+      return true;
+    }
+    // After a word that is no link ("declination - 23.45") the mark may be
+    // a dash or a sign: not read either way.
+    if (symbol && !opens_value(in_, p)) {
+      push_unreadable(out, p, p + 2);
+      next = p + 2;
+      return true;
+    }
+    const AskToken& n = in_[p + 1];
+    push_number(out, number_token((negative ? "-" : "") + n.raw, negative ? -n.value : n.value, sign.after_space),
+                sign.raw + " " + n.raw);
+    next = p + 2;
+    return true;
+  }
+
+  // A number said in a word where the words after it say what it counts
+  // or measures: "unity power factor" is a power factor of 1. The words are
+  // the lexicon's "number_words", each with the phrases it must stand before.
+  bool number_word(std::size_t p, Annotation& out, std::size_t& next) {
+    if (in_[p].kind != TokenKind::Word) return false;
+    // The rows by their forms, gathered once: most words are none.
+    using RowsByForm = std::unordered_map<std::string, std::vector<const JsonValue*>>;
+    static const RowsByForm rows_by_form = [] {
+      RowsByForm by_form;
+      for (const JsonValue& row : reader_lexicon().section("number_words"))
+        for (std::string_view form : row_texts(row, "forms")) by_form[std::string(form)].push_back(&row);
+      return by_form;
+    }();
+    const auto found = rows_by_form.find(in_[p].text);
+    if (found == rows_by_form.end()) return false;
+    for (const JsonValue* row_pointer : found->second) {
+      const JsonValue& row = *row_pointer;
+      // "a fraction of full load": the word after "of" is the base the
+      // fraction is taken of, no value, where the row says so.
+      const std::vector<std::string_view> not_after = row_texts(row, "not_after");
+      if (p > 0 && std::find(not_after.begin(), not_after.end(), in_[p - 1].text) != not_after.end()) continue;
+      for (std::string_view before : row_texts(row, "before")) {
+        const std::vector<AskToken>& phrase = tokens_of_text(before);
+        bool stands = p + phrase.size() < in_.size();
+        for (std::size_t k = 0; stands && k < phrase.size(); ++k) stands = in_[p + 1 + k].text == phrase[k].text;
+        // A phrase that ends its noun ("at full load,") and not one that
+        // opens a longer name ("full load copper loss"), where the row says so.
+        const std::size_t end = p + 1 + phrase.size();
+        if (stands && row_flag(row, "ends_noun") && end < in_.size() && in_[end].kind == TokenKind::Word &&
+            !is_stop_word(in_[end].text))
+          stands = false;
+        if (!stands) continue;
+        const double value = row_number(row, "value");
+        // "unity power factor of 1" writes the value itself; "of 0.9"
+        // contradicts the word.
+        const std::size_t after = p + 1 + phrase.size();
+        // "at full load (load 1)": the brackets write the value itself.
+        if (after < in_.size() && in_[after].raw == "(")
+          for (std::size_t k = after + 1; k < in_.size() && in_[k].raw != ")"; ++k)
+            if (is_number(in_[k]) && in_[k].value == value) return false;
+        if (after + 1 < in_.size() && links_to_value(in_[after]) && is_number(in_[after + 1])) {
+          if (in_[after + 1].value == value) return false;
+          // A value with a unit after the phrase is the value the whole
+          // name says ("copper loss at full load of 2000 W"): the word
+          // names it and is no number of its own.
+          if (read_unit_after(in_, after + 1)) return false;
+          push_unreadable(out, p, after + 2);
+          next = after + 2;
+          return true;
+        }
+        push_number(out, number_token(shortest_number(value).number_text(), value, in_[p].after_space), in_[p].raw);
+        next = p + 1;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // Digits of another script ("۱۲", "１２") or numeric signs ("½") beside
+  // or without ASCII digits: the value they write is not read, and never
+  // read without them.
+  bool other_script_digits(std::size_t p, Annotation& out, std::size_t& next) {
+    if (!numeric_symbol(in_[p])) return false;
+    std::size_t first = p, end = p + 1;
+    const bool last_is_span = !out.spans.empty() && out.spans.back().end == out.tokens.size();
+    if (first > 0 && is_number(in_[first - 1]) && !in_[first].after_space && !out.tokens.empty() &&
+        is_number(out.tokens.back()) && !last_is_span) {
+      out.tokens.pop_back();  // the ASCII digits glued before it
+      --first;
+    }
+    while (end < in_.size() && !in_[end].after_space && (numeric_symbol(in_[end]) || is_number(in_[end]))) ++end;
+    push_unreadable(out, first, end);
+    next = end;
+    return true;
+  }
+
+  static bool is_sign(const AskToken& t) { return is_symbol_raw(t, "-") || is_symbol_raw(t, "+"); }
+
+  static bool numeric_symbol(const AskToken& t) {
+    if (t.kind != TokenKind::Symbol) return false;
+    std::size_t i = 0;
+    const char32_t c = utf8::decode(t.raw, i);
+    return is_unicode_number(c) && !is_ascii_digit(c);
+  }
+
+  void push_number(Annotation& out, AskToken token, std::string written) {
+    Span span;
+    span.kind = SpanKind::Number;
+    span.first = out.tokens.size();
+    span.end = span.first + 1;
+    span.value = token.value;
+    span.text = std::move(written);
+    out.tokens.push_back(std::move(token));
+    out.spans.push_back(std::move(span));
+  }
+
+  // The tokens [first, end) of the question as one unreadable value, kept
+  // as tokens of their own.
+  void push_unreadable(Annotation& out, std::size_t first, std::size_t end) {
+    Span span;
+    span.kind = SpanKind::Unreadable;
+    span.first = out.tokens.size();
+    for (std::size_t k = first; k < end; ++k) {
+      if (k > first && in_[k].after_space) span.text += " ";
+      span.text += in_[k].raw;
+      out.tokens.push_back(in_[k]);
+    }
+    span.end = out.tokens.size();
+    out.spans.push_back(std::move(span));
+  }
+
+  const std::vector<AskToken>& in_;
+  bool c_is_celsius_;
+};
+
+}  // namespace
+
+void read_number_forms(const std::vector<AskToken>& tokens, bool c_is_celsius, Annotation& out) {
+  NumberForms(tokens, c_is_celsius).run(out);
+}
+
+}  // namespace qv

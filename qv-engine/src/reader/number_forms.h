@@ -1,0 +1,17 @@
+// Numbers written in other forms, rebuilt before anything is placed.
+#pragma once
+
+#include <vector>
+
+#include "reader/annotation.h"
+#include "reader/words.h"
+
+namespace qv {
+
+// Appends to out the question's tokens with each number written in another
+// form rebuilt as one number token, and the spans of those numbers and of
+// the values the reader cannot read (see annotate in recognisers.h);
+// out.span_of is sized to the tokens.
+void read_number_forms(const std::vector<AskToken>& tokens, bool c_is_celsius, Annotation& out);
+
+}  // namespace qv

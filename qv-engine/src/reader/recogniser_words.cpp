@@ -1,0 +1,72 @@
+// What the recognisers share: token tests and the lexicon's direction
+// and month words.
+#include "reader/recogniser_words.h"
+
+#include "base/text.h"
+#include "base/text_case.h"
+#include "reader/lexicon.h"
+#include "reader/question_text.h"
+
+namespace qv::recognise {
+
+namespace {
+
+std::vector<WordRow> section_words(std::string_view section) {
+  std::vector<WordRow> out;
+  for (const JsonValue& row : reader_lexicon().section(section))
+    for (std::string_view form : row_texts(row, "forms"))
+      out.push_back({std::string(form), &row, to_lower_case(form)});
+  return out;
+}
+
+}  // namespace
+
+bool is_symbol_raw(const AskToken& t, std::string_view raw) { return t.kind == TokenKind::Symbol && t.raw == raw; }
+bool is_number(const AskToken& t) { return t.kind == TokenKind::Number; }
+bool is_word(const AskToken& t, std::string_view text) { return t.kind == TokenKind::Word && t.text == text; }
+bool unsigned_number(const AskToken& t) {
+  return is_number(t) && !t.raw.empty() && t.raw[0] != '-' && t.raw[0] != '+';
+}
+bool digits_of(const AskToken& t, std::size_t least, std::size_t most) {
+  return is_number(t) && t.raw.size() >= least && t.raw.size() <= most && all_ascii_digits(t.raw);
+}
+
+bool opens_value(const std::vector<AskToken>& tokens, std::size_t k) {
+  if (k == 0) return true;
+  const AskToken& t = tokens[k - 1];
+  return links_to_value(t) || is_symbol_raw(t, "(") || is_symbol_raw(t, "[") || is_symbol_raw(t, ",") ||
+         is_symbol_raw(t, ";") || is_word(t, "at") || is_word(t, "to") || is_word(t, "by") || is_word(t, "from");
+}
+
+bool ends_value(const AskToken& t) {
+  return is_number(t) || t.kind == TokenKind::Group || is_symbol_raw(t, ")") || is_symbol_raw(t, "]");
+}
+
+AskToken number_token(std::string raw, double value, bool after_space) {
+  std::string text = raw;
+  return AskToken{std::move(text), std::move(raw), value, after_space, TokenKind::Number};
+}
+
+const RecogniserWords& recogniser_words() {
+  static const RecogniserWords words{section_words("directions"), section_words("months")};
+  return words;
+}
+
+const JsonValue* find_row(const std::vector<WordRow>& rows, const AskToken& t) {
+  if (t.kind != TokenKind::Word) return nullptr;
+  for (const WordRow& r : rows)
+    if (r.word.size() == 1 ? t.raw == r.word : t.text == r.lower) return r.row;
+  return nullptr;
+}
+
+bool row_flag(const JsonValue& row, std::string_view member) {
+  const JsonValue* v = row.find(member);
+  return v && v->is_bool() && v->as_bool();
+}
+
+double row_number(const JsonValue& row, std::string_view member) {
+  const JsonValue* v = row.find(member);
+  return v && v->is_number() ? v->as_f64().value_or(0.0) : 0.0;
+}
+
+}  // namespace qv::recognise

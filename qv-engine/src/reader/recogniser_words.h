@@ -1,0 +1,57 @@
+// What the recognisers of a question's values share: tests of one token
+// (a number, a word, a mark), the token of a number rebuilt, and the rows
+// of the lexicon they read (directions, months).
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/json.h"
+#include "reader/words.h"
+
+namespace qv::recognise {
+
+bool is_symbol_raw(const AskToken& t, std::string_view raw);
+bool is_number(const AskToken& t);
+bool is_word(const AskToken& t, std::string_view text);
+// A number written without a sign.
+bool unsigned_number(const AskToken& t);
+// Digits only, of least to most: the parts of a clock time or of a number
+// written with thousands separators.
+bool digits_of(const AskToken& t, std::size_t least, std::size_t most);
+
+// A token that says the number after it begins a value: the question's
+// start, a link ("of", "is", "=", ":"), or an opening mark.
+bool opens_value(const std::vector<AskToken>& tokens, std::size_t k);
+
+// A token that ends a value before a sign: a number, a list or a closing
+// mark ("5 - 3", "(2) - 1"): the sign after it is an operator.
+bool ends_value(const AskToken& t);
+
+AskToken number_token(std::string raw, double value, bool after_space);
+
+// A word of a lexicon section's rows ("forms"), with its row.
+struct WordRow {
+  std::string word;
+  const JsonValue* row;
+  std::string lower;  // the word in lower case, made once
+};
+
+// The direction and sign words and the months of the lexicon, read once.
+struct RecogniserWords {
+  std::vector<WordRow> directions;  // "forms", "pole", "sign"
+  std::vector<WordRow> months;      // "forms", "month"
+};
+const RecogniserWords& recogniser_words();
+
+// The row whose form is the token: a form of one letter compared as
+// written ("S"), a longer one in lower case ("south", "South"); none.
+const JsonValue* find_row(const std::vector<WordRow>& rows, const AskToken& t);
+
+// A row's boolean member (false when absent) and number member (0 when absent).
+bool row_flag(const JsonValue& row, std::string_view member);
+double row_number(const JsonValue& row, std::string_view member);
+
+}  // namespace qv::recognise

@@ -1,0 +1,318 @@
+// Values of a type of their own: "13:30" and "1:30 pm" (clock times),
+// "UTC+5:30" (offsets), "21 June" (days of the year), "0.3 + j1.0 Ω"
+// (complex values), "33.9° S" (values with a direction).
+#include "reader/typed_spans.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/text.h"
+#include "reader/lexicon.h"
+#include "reader/question_text.h"
+#include "reader/recogniser_words.h"
+#include "runtime/num.h"  // parse_float_text
+
+namespace qv {
+
+namespace {
+
+using namespace recognise;
+
+// A clock time's hours and minutes: "13:30", "9:45", "1:30 pm".
+constexpr double kHoursPerDay = 24.0;
+constexpr double kMinutesPerHour = 60.0;
+// Time zones lie from 12 hours west of UTC to 14 hours east of it.
+constexpr double kWestmostUtcOffset = -12.0;
+constexpr double kEastmostUtcOffset = 14.0;
+// The days of a month and the day numbers of a year of 365 days: a date
+// says a day of the year as a calendar of no leap year counts it.
+constexpr std::array<int, 12> kDaysInMonth{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// The typed spans over the tokens as read, each recogniser on the tokens no
+// span holds yet.
+class TypedSpans {
+ public:
+  explicit TypedSpans(Annotation& a) : a_(a), t_(a.tokens) {}
+
+  void run() {
+    for (std::size_t p = 0; p < t_.size(); ++p) {
+      if (a_.span_at(p)) continue;
+      if (utc_offset(p) || clock_time(p) || date(p) || complex_value(p) || direction(p)) continue;
+    }
+    std::sort(a_.spans.begin(), a_.spans.end(), [](const Span& x, const Span& y) { return x.first < y.first; });
+    std::fill(a_.span_of.begin(), a_.span_of.end(), std::nullopt);
+    for (std::size_t s = 0; s < a_.spans.size(); ++s)
+      for (std::size_t k = a_.spans[s].first; k < a_.spans[s].end; ++k) a_.span_of[k] = s;
+  }
+
+ private:
+  bool free(std::size_t first, std::size_t end) const {
+    if (end > t_.size()) return false;
+    for (std::size_t k = first; k < end; ++k)
+      if (a_.span_at(k)) return false;
+    return true;
+  }
+  bool glued(std::size_t k) const { return k < t_.size() && !t_[k].after_space; }
+
+  void add(Span span) {
+    const std::size_t index = a_.spans.size();
+    for (std::size_t k = span.first; k < span.end; ++k) a_.span_of[k] = index;
+    a_.spans.push_back(std::move(span));
+  }
+
+  // "UTC-7", "UTC+5:30", "UTC −7", "GMT+1": hours east of UTC.
+  bool utc_offset(std::size_t p) {
+    if (!is_word(t_[p], "utc") && !is_word(t_[p], "gmt")) return false;
+    std::size_t k = p + 1;
+    double sign = 1.0, hours = 0.0, minutes = 0.0;
+    std::string text = t_[p].raw;
+    if (k + 1 < t_.size() && (is_symbol_raw(t_[k], "-") || is_symbol_raw(t_[k], "+")) && unsigned_number(t_[k + 1]) &&
+        !t_[k + 1].after_space) {
+      sign = t_[k].raw == "-" ? -1.0 : 1.0;
+      hours = t_[k + 1].value;
+      text += t_[k].raw + t_[k + 1].raw;
+      k += 2;
+    } else if (k < t_.size() && is_number(t_[k]) && (t_[k].raw[0] == '-' || t_[k].raw[0] == '+')) {
+      sign = t_[k].value < 0 ? -1.0 : 1.0;
+      hours = std::fabs(t_[k].value);
+      text += " " + t_[k].raw;
+      ++k;
+    } else {
+      return false;  // "UTC" alone names the time scale ("a UTC offset of -7 hours"), "UTC7" no offset
+    }
+    if (k + 1 < t_.size() && is_symbol_raw(t_[k], ":") && glued(k) && digits_of(t_[k + 1], 2, 2) && glued(k + 1)) {
+      minutes = t_[k + 1].value;
+      text += ":" + t_[k + 1].raw;
+      k += 2;
+    }
+    if (!free(p, k) || hours != std::trunc(hours) || minutes >= kMinutesPerHour) return false;
+    const double offset = sign * (hours + minutes / kMinutesPerHour);
+    if (offset < kWestmostUtcOffset || offset > kEastmostUtcOffset) return unreadable(p, k);
+    add(Span{SpanKind::UtcOffset, p, k, offset, 0.0, "", "", text, ""});
+    return true;
+  }
+
+  // The lexicon's "clock_words" row whose form stands at k, and the tokens
+  // it takes: "pm", "in the afternoon", "noon".
+  std::pair<const JsonValue*, std::size_t> clock_word_at(std::size_t k) const {
+    for (const JsonValue& row : reader_lexicon().section("clock_words"))
+      for (std::string_view form : row_texts(row, "forms")) {
+        const std::vector<AskToken>& words = tokens_of_text(form);
+        bool stands = !words.empty() && k + words.size() <= t_.size();
+        for (std::size_t w = 0; stands && w < words.size(); ++w) stands = t_[k + w].text == words[w].text;
+        if (stands) return {&row, words.size()};
+      }
+    return {nullptr, 0};
+  }
+
+  // "at noon", "at midnight": a clock word that is an hour itself, right
+  // after "at" ("solar noon" is no clock time).
+  bool clock_hour_word(std::size_t p) {
+    if (p == 0 || !is_word(t_[p - 1], "at")) return false;
+    const auto [row, length] = clock_word_at(p);
+    if (!row || !row->find("hour") || !free(p, p + length)) return false;
+    add(Span{SpanKind::ClockTime, p, p + length, row_number(*row, "hour"), 0.0, "", "", written(p, p + length), ""});
+    return true;
+  }
+
+  // "13:30", "9:45 am", "1:30 pm", "1:30 in the afternoon", "13 h 30",
+  // "13h30", "at 9 in the morning": decimal hours. With a half of the day
+  // (the lexicon's "clock_words" with "half") the hours run 1 to 12; an
+  // hour alone takes a half said in words only after "at" ("an hour angle
+  // of 10 in the morning" is an angle).
+  bool clock_time(std::size_t p) {
+    if (clock_hour_word(p)) return true;
+    if (!digits_of(t_[p], 1, 2)) return false;
+    std::size_t k = p + 1;
+    double minutes = 0.0;
+    bool hour_alone = false;
+    if (k + 1 < t_.size() && is_symbol_raw(t_[k], ":") && glued(k) && glued(k + 1) && digits_of(t_[k + 1], 2, 2)) {
+      minutes = t_[k + 1].value;
+      k += 2;
+    } else if (k + 1 < t_.size() && is_word(t_[k], "h") && digits_of(t_[k + 1], 2, 2) && t_[k + 1].after_space) {
+      minutes = t_[k + 1].value;
+      k += 2;
+    } else if (k < t_.size() && t_[k].kind == TokenKind::Word && glued(k) && t_[k].text.size() == 3 &&
+               t_[k].text[0] == 'h' && all_ascii_digits(std::string_view(t_[k].text).substr(1))) {
+      minutes = std::stod(t_[k].text.substr(1));
+      k += 1;
+    } else {
+      hour_alone = true;
+    }
+    // After the minutes: more glued digits or a colon make it no clock time.
+    if (k < t_.size() && glued(k) && (is_number(t_[k]) || is_symbol_raw(t_[k], ":"))) return false;
+    double hours = t_[p].value;
+    const auto [half, length] = clock_word_at(k);
+    const std::string_view which = half ? row_text(*half, "half") : std::string_view();
+    if (hour_alone) {
+      const bool in_words = length > 1;
+      if (which.empty() || (in_words && (p == 0 || !is_word(t_[p - 1], "at")))) return false;
+    }
+    if (!which.empty()) {
+      if (hours < 1 || hours > 12) return unreadable(p, k + length);
+      if (hours == 12) hours = 0;
+      if (which == "pm") hours += 12;
+      k += length;
+    }
+    if (!free(p, k)) return false;
+    if (hours >= kHoursPerDay || minutes >= kMinutesPerHour) return unreadable(p, k);
+    add(Span{SpanKind::ClockTime, p, k, hours + minutes / kMinutesPerHour, 0.0, "", "", written(p, k), ""});
+    return true;
+  }
+
+  // "21 June", "21st June", "June 21", "15 Jan": the day of a year of 365
+  // days. "May" names the month only capitalised.
+  bool date(std::size_t p) {
+    const auto month_at = [&](std::size_t k) -> const JsonValue* {
+      if (k >= t_.size() || (t_[k].text == "may" && t_[k].raw != "May")) return nullptr;
+      return find_row(recogniser_words().months, t_[k]);
+    };
+    std::size_t day_at = p, end = 0;
+    const JsonValue* month = nullptr;
+    if (digits_of(t_[p], 1, 2)) {
+      std::size_t k = p + 1;
+      if (k < t_.size() && glued(k) &&
+          (is_word(t_[k], "st") || is_word(t_[k], "nd") || is_word(t_[k], "rd") || is_word(t_[k], "th")))
+        ++k;
+      if (k < t_.size() && is_word(t_[k], "of")) ++k;
+      month = month_at(k);
+      end = k + 1;
+    } else if ((month = month_at(p)) && p + 1 < t_.size() && digits_of(t_[p + 1], 1, 2)) {
+      day_at = p + 1;
+      end = p + 2;
+      if (end < t_.size() && glued(end) &&
+          (is_word(t_[end], "st") || is_word(t_[end], "nd") || is_word(t_[end], "rd") || is_word(t_[end], "th")))
+        ++end;
+    }
+    if (!month || !free(p, end)) return false;
+    const int m = static_cast<int>(row_number(*month, "month"));
+    if (m < 1 || m > 12) return false;
+    const int day = static_cast<int>(t_[day_at].value);
+    if (day < 1 || day > kDaysInMonth[static_cast<std::size_t>(m - 1)]) return unreadable(p, end);
+    int n = day;
+    for (int k = 0; k + 1 < m; ++k) n += kDaysInMonth[static_cast<std::size_t>(k)];
+    add(Span{SpanKind::DayOfYear, p, end, static_cast<double>(n), 0.0, "", "", written(p, end), ""});
+    return true;
+  }
+
+  // "0.3 + j1.0 Ω", "0.01+j0.05", "8 - j100 ohm", "j0.12": the real part
+  // (0 when not written) and the imaginary part, each as written, and the
+  // unit written after them.
+  bool complex_value(std::size_t p) {
+    std::size_t k = p;
+    std::string real_text = "0";
+    double real = 0.0, sign = 1.0;
+    if (is_number(t_[p]) && p + 1 < t_.size() && (is_symbol_raw(t_[p + 1], "+") || is_symbol_raw(t_[p + 1], "-"))) {
+      real = t_[p].value;
+      real_text = t_[p].raw;
+      sign = t_[p + 1].raw == "-" ? -1.0 : 1.0;
+      k = p + 2;
+    }
+    // The imaginary part: "j" glued to its digits, as the word "j1" with
+    // the glued fraction ".0" or alone ("j100").
+    if (k >= t_.size() || t_[k].kind != TokenKind::Word || t_[k].text.size() < 2 || t_[k].text[0] != 'j' ||
+        !all_ascii_digits(std::string_view(t_[k].text).substr(1)))
+      return false;
+    if (k == p && p > 0 && (is_symbol_raw(t_[p - 1], "+") || is_symbol_raw(t_[p - 1], "-"))) return false;
+    std::string imag_text = t_[k].raw.substr(1);
+    std::size_t end = k + 1;
+    if (end < t_.size() && is_number(t_[end]) && glued(end) && t_[end].raw[0] == '.') {
+      imag_text += t_[end].raw;
+      ++end;
+    }
+    if (end < t_.size() && glued(end) && (is_number(t_[end]) || t_[end].kind == TokenKind::Word)) return false;
+    const std::optional<double> imag = parse_float_text(imag_text);
+    if (!imag) return false;
+    std::string unit;
+    if (const std::optional<UnitRun> run = read_unit_after(t_, end - 1); run && end < t_.size()) {
+      unit = run->text;
+      end += run->tokens;
+    }
+    if (!free(p, end)) return false;
+    if (sign < 0) imag_text = "-" + imag_text;
+    add(Span{SpanKind::Complex, p, end, real, sign * *imag, "", unit, real_text, imag_text});
+    return true;
+  }
+
+  // "33.9° S", "33.9°S", "151.2 degrees east", "40 deg N": a value signed
+  // towards its pole. A one-letter direction needs a degree mark before it
+  // ("5 W" is five watts); a value already signed takes none.
+  bool direction(std::size_t p) {
+    if (!is_number(t_[p])) return false;
+    std::size_t k = p + 1;
+    bool degree = false;
+    if (k < t_.size() && (is_symbol_raw(t_[k], "\u00B0") || is_word(t_[k], "deg") || is_word(t_[k], "degree") ||
+                          is_word(t_[k], "degrees"))) {
+      degree = true;
+      ++k;
+    }
+    // "30° in the morning"
+    if (k + 2 < t_.size() && is_word(t_[k], "in") && is_word(t_[k + 1], "the")) k += 2;
+    if (k >= t_.size()) return false;
+    const JsonValue* row = find_row(recogniser_words().directions, t_[k]);
+    // A sign word that may stand apart from a number stands after its unit
+    // too: "1 Mvar capacitive".
+    std::size_t unit_end = k;
+    if (!row && !degree)
+      if (const std::optional<UnitRun> run = read_unit_after(t_, p); run && p + 1 + run->tokens < t_.size()) {
+        unit_end = p + 1 + run->tokens;
+        row = find_row(recogniser_words().directions, t_[unit_end]);
+        if (!row || !row_flag(*row, "free")) return false;
+        k = unit_end;
+      }
+    if (!row || (t_[k].raw.size() == 1 && !degree && !said_of_its_quantity(p, k, *row))) return false;
+    if (t_[k - 1].text == "the" && !row_flag(*row, "free")) return false;
+    // "30° north of the equator" is that; "N-S" axis words are no direction.
+    if (k + 1 < t_.size() && is_symbol_raw(t_[k + 1], "-") && glued(k + 1)) return false;
+    if (!free(p, k + 1)) return false;
+    if (!unsigned_number(t_[p])) return unreadable(p, k + 1);
+    const double sign = row_number(*row, "sign");
+    Span span{SpanKind::Direction, p, k + 1, sign * t_[p].value, 0.0, std::string(row_text(*row, "pole")), "",
+              (sign < 0 ? "-" : "") + t_[p].raw, ""};
+    add(std::move(span));
+    return true;
+  }
+
+  // Whether a one-letter direction right after the number ("51.5 N") is
+  // the direction of a value the words just before it name as its row's
+  // quantity ("latitude 51.5 N", "at a latitude of 51.5 N"): degrees then,
+  // and no newtons.
+  bool said_of_its_quantity(std::size_t p, std::size_t k, const JsonValue& row) const {
+    if (k != p + 1) return false;
+    const std::vector<std::string_view> quantities = row_texts(row, "said_of");
+    for (std::size_t back = 1; back <= kMaxNamingWords + 1 && back <= p; ++back) {
+      const AskToken& t = t_[p - back];
+      if (t.kind != TokenKind::Word) break;
+      if (std::find(quantities.begin(), quantities.end(), t.text) != quantities.end()) return true;
+    }
+    return false;
+  }
+
+  bool unreadable(std::size_t first, std::size_t end) {
+    if (!free(first, end)) return false;
+    add(Span{SpanKind::Unreadable, first, end, std::numeric_limits<double>::quiet_NaN(), 0.0, "", "",
+             written(first, end), ""});
+    return true;
+  }
+
+  std::string written(std::size_t first, std::size_t end) const {
+    std::string text;
+    for (std::size_t k = first; k < end; ++k) text += (k > first && t_[k].after_space ? " " : "") + t_[k].raw;
+    return text;
+  }
+
+  Annotation& a_;
+  const std::vector<AskToken>& t_;
+};
+
+}  // namespace
+
+void read_typed_spans(Annotation& a) { TypedSpans(a).run(); }
+
+}  // namespace qv

@@ -147,12 +147,17 @@ TEST(ReaderReading, ShortQuestionsReadNoAssignments) {
 // Stated lists
 
 TEST(ReaderReading, StatedLists) {
+  const std::string kListInKw = "the list in 'kW' is not read: loads takes its values in another unit";
   expect_placing({
-      {"fx_profile", "What energy is delivered with hourly loads of 2, 3 and 5 kW?", {"loads=[2,3,5]"}, {}, 0},
-      {"fx_profile", "What energy is delivered with hourly loads of 2, 3, and 5 kW?", {"loads=[2,3,5]"}, {}, 0},
+      // A unit after a list holds for each of its values: the loads are
+      // given in no unit, so a list in kW is named and not read (as W it
+      // would be a thousand times too small).
+      {"fx_profile", "What energy is delivered with hourly loads of 2, 3 and 5 kW?", {}, {kListInKw}, 0},
+      {"fx_profile", "What energy is delivered with hourly loads of 2, 3, and 5 kW?", {}, {kListInKw}, 0},
+      {"fx_profile", "What energy is delivered with hourly loads of 2, 3 and 5?", {"loads=[2,3,5]"}, {}, 0},
       // The run stops before a number followed by a comma: two numbers are no list.
       {"fx_profile", "What energy is delivered with hourly loads of 1, 2 and 3, 4?", {}, {}, 4},
-      {"fx_profile", "What energy is delivered with hourly loads [2, 3, 5] kW?", {"loads=[2,3,5]"}, {}, 0},
+      {"fx_profile", "What energy is delivered with hourly loads [2, 3, 5] kW?", {}, {kListInKw}, 0},
       {"fx_profile",
        "What energy is delivered with hourly loads [2, 3] and coupling matrix [[1, 0], [0, 1]]?",
        {"loads=[2,3]", "M=[[1,0],[0,1]]"},

@@ -128,6 +128,11 @@ class NumberForms {
   // before a unit ("l0 kW"), but not a name such as "O2". Unreadable and
   // named, so that no reading answers without the value.
   bool no_number_written(std::size_t p, Annotation& out, std::size_t& next) {
+    // Glued after something other than an opening mark or "=", the
+    // stretch is part of a longer malformed one ("13:nan"), named whole.
+    if (p > 0 && glued(p) && !is_symbol_raw(in_[p - 1], "(") && !is_symbol_raw(in_[p - 1], "[") &&
+        !is_symbol_raw(in_[p - 1], "="))
+      return false;
     std::size_t first = p;
     if (is_sign(in_[p]) && glued(p + 1)) ++first;  // "-inf"
     if (first >= in_.size()) return false;

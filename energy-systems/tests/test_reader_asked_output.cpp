@@ -79,6 +79,56 @@ TEST(ReaderAskedOutput, TheAskedOutputLeadsTheAnswer) {
   }
 }
 
+// One result shape: the result's target, its request's target, and the
+// answer's target, solved_for, phrase, value and unit all name the output
+// the question asks for, in the unit it asks in, while that output's row
+// among the values stays in its own unit (the rows are what a scorer
+// reads). A question that names no output leads with the primary one, its
+// own meaning beside it (not the first declared output's).
+TEST(ReaderAskedOutput, TheResultNamesTheAskedOutputThroughout) {
+  struct Case {
+    const char* name;
+    const char* question;
+    const char* target;   // the result's and the request's; "" for null
+    const char* leading;  // the answer's target and solved_for
+    const char* phrase;
+    double value;  // the answer's value, in `unit`
+    const char* unit;
+    double row;  // the leading output's row, in its own unit
+  };
+  const Case cases[] = {
+      {"the primary output asked", "What is the synchronous speed of a 4-pole motor at 50 Hz?", "n_sync_rpm",
+       "n_sync_rpm", "synchronous speed in rpm", 1500.0, "", 1500.0},
+      {"another output asked", "What is the slip of a 6-pole motor at 960 rpm on 50 Hz?", "slip", "slip",
+       "slip (n_s - n)/n_s", 0.04, "", 0.04},
+      {"asked in kW, given in W",
+       "What is the power in the wind in kW for an 80 m rotor at 9 m/s and air density 1.225 kg/m3?", "P_wind",
+       "P_wind", "power in the wind through the swept area", 2244.41662358, "kW", 2244416.62358},
+      {"asked in minutes, given in hours",
+       "What is the day length in minutes at latitude 40, longitude 0, utc offset 0, day 172?", "day_length_h",
+       "day_length_h", "day length in hours", 890.776376316, "minutes", 14.8462729386},
+      {"no output named: the primary, not the first declared", "Peukert: currents = [1, 10], times = [100, 10], I = 5 A",
+       "", "runtime_h", "run time at I in hours", 20.0, "", 20.0},
+  };
+  for (const Case& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    ASSERT_EQ(text_of(r, "outcome"), "SOLVED") << c.name << ": " << text_of(r, "message");
+    EXPECT_EQ(text_of(r, "target"), c.target) << c.name;
+    EXPECT_EQ(text_of(*r.find("request"), "target"), c.target) << c.name;
+    const qv::JsonValue& answer = *r.find("answer");
+    EXPECT_EQ(text_of(answer, "target"), c.leading) << c.name;
+    EXPECT_EQ(text_of(answer, "solved_for"), c.leading) << c.name;
+    EXPECT_EQ(text_of(answer, "phrase"), c.phrase) << c.name;
+    EXPECT_EQ(text_of(answer, "unit"), c.unit) << c.name;
+    const std::optional<double> value = answer.find("value")->as_f64();
+    ASSERT_TRUE(value) << c.name;
+    EXPECT_NEAR(*value, c.value, 1e-9 * std::fabs(c.value)) << c.name;
+    const std::optional<double> row = energy::testing::output_value(answer, c.leading);
+    ASSERT_TRUE(row) << c.name;
+    EXPECT_NEAR(*row, c.row, 1e-9 * std::fabs(c.row)) << c.name;
+  }
+}
+
 // A unit that no output of the asked quantity is given in is no answer's
 // unit: the question is refused naming it, never answered in another unit.
 TEST(ReaderAskedOutput, AUnitNoResultIsGivenInIsRefused) {

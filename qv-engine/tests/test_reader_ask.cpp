@@ -88,7 +88,7 @@ TEST(ReaderAsk, DocumentedQuestions) {
   EXPECT_EQ(text_of(a, "capability"), "fixture_wind_power");
   EXPECT_EQ(text_of(a, "target"), "P");
   EXPECT_EQ(json_write(*a.find("request")),
-            R"({"key":"fixture_wind_power","inputs":{"v":"9 m/s","D":"80 m","dT":"5 °C","r":"0.5"},"target":null})");
+            R"({"key":"fixture_wind_power","inputs":{"v":"9 m/s","D":"80 m","dT":"5 °C","r":"0.5"},"target":"P"})");
 
   // Documented with another outcome and no capability.
   a = answer_question(model, "Solar declination:");
@@ -109,7 +109,7 @@ TEST(ReaderAsk, RunReadingDocument) {
   EXPECT_EQ(json_write(a),
             R"({"capability":"fx_three_phase","name":"Three-phase load power","kind":"procedure",)"
             R"("inputs":{"pf":0.85},"target":"Q","request":{"key":"fx_three_phase","inputs":{"pf":0.85},)"
-            R"("target":null},"reading":"reader","outcome":"NEEDS_INPUT","needs":["P","V"],)"
+            R"("target":"Q"},"reading":"reader","outcome":"NEEDS_INPUT","needs":["P","V"],)"
             R"("message":"This looks like Three-phase load power, but 1 stated value(s) could not be placed. )"
             R"(Add P and the line voltage (V)."})");
 

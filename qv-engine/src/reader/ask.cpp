@@ -151,23 +151,29 @@ void make_ambiguous(AskResult& result, std::string message) {
   result.set("message", JsonValue::string(std::move(message)));
 }
 
-// The answer led by the asked output: its value, unit and symbol in place
-// of the primary output's (every output stays among the values), in the
-// unit the question asks when the reading says so. An output that is no
-// finite number leads with no value.
+// The answer led by the asked output, or by the primary one when the
+// question names none: its symbol (as target and solved_for), meaning, value
+// and unit in place of the primary output's (every output stays among the
+// values, in its own unit), in the unit the question asks when the reading
+// says so. The solve driver's phrase is the first declared output's meaning,
+// which need not be the primary's. An output that is no finite number leads
+// with no value.
 void lead_with_target(Answer& answer, const ProcedureRecord& procedure, const Reading& reading) {
-  if (answer.outcome != kSolved || !reading.target) return;
+  if (answer.outcome != kSolved) return;
+  const std::string& leading = reading.target ? *reading.target : procedure.primary;
   const auto row = std::find_if(answer.values.begin(), answer.values.end(),
-                                [&](const OutputValue& v) { return v.symbol == *reading.target; });
+                                [&](const OutputValue& v) { return v.symbol == leading; });
   const OutputDecl* output = nullptr;
   for (const OutputDecl& o : procedure.outputs)
-    if (o.symbol == *reading.target && !output) output = &o;
+    if (o.symbol == leading && !output) output = &o;
   if (row == answer.values.end() || !output) return;
   const std::optional<double> number = row->value.as_f64();
   answer.value = number && std::isfinite(*number) ? number : std::nullopt;
   answer.unit = row->unit;
   answer.solved_for = row->symbol;
-  if (!reading.answer_unit || !answer.value) return;
+  answer.target = row->symbol;
+  answer.phrase = output->meaning;
+  if (!reading.target || !reading.answer_unit || !answer.value) return;
   const std::optional<ParsedUnit> own = output_unit(*output);
   if (!own) return;
   const ParsedUnit& asked = reading.answer_unit->unit;
@@ -188,7 +194,7 @@ AskResult run_reading(const NativeModel& model, const Reading& reading, std::str
   JsonValue request = JsonValue::object();
   request.append("key", JsonValue::string(reading.capability));
   request.append("inputs", inputs);
-  request.append("target", formula ? target : JsonValue::null());
+  request.append("target", target);
 
   AskResult result = JsonValue::object();
   result.append("capability", JsonValue::string(reading.capability));

@@ -72,7 +72,7 @@ const char* const kPieces[] = {
     "0,500", "-0,004", ",500", "-(45)", "+(2)", "O.OOO5", "l0", "1O", "\xE2\x88\x9E", "13.S", "0.5!%", "48v", "10kwh",
     "3.2v", "100ah", "60hz", "5 mw", "2 mva", "1:30 in the afternoon", "9 in the morning", "at noon", "at midnight",
     "UTC offset of 1:30", "15-min", "460-V", "50-litre", "3/5/8/12/25", "0.18/0.18/0.4", "51.5 N",
-    "full load of 2000 W", "speeds of 3, 5, 8 km/h"};
+    "full load of 2000 W", "speeds of 3, 5, 8 km/h", "35c", "100a load", "BMS-12", "KLW-07"};
 
 std::string random_question(Random& random) {
   std::string question;
@@ -263,8 +263,8 @@ StatedNumbers stated_numbers(const std::string& text) {
     const bool joined_after = (one_of(next, U".:-+*/") && ascii_digit(after)) ||
                               (next == U',' && ascii_digit(after) && depth == 0) ||
                               (!glued_word.empty() && !qv::parse_unit(glued_word).ok() &&
-                               qv::unit_case_readings(glued_word).size() != 1 && glued_lower != "pm" &&
-                               glued_lower != "am" && glued_lower.rfind("h", 0) != 0);
+                               qv::unit_case_readings(glued_word).size() != 1 && glued_lower != "c" &&
+                               glued_lower != "pm" && glued_lower != "am" && glued_lower.rfind("h", 0) != 0);
     // The sign written before the number: glued, apart ("- 5"), or in words.
     double signed_x = x;
     if (minus_sign(sign)) signed_x = -x;

@@ -69,6 +69,15 @@ TEST(ReaderNumberForms, NumbersAndUnitsAreReadAsWritten) {
        "S", "\"250 kVA\""},
       {"watts per square metre in lower case",
        "Cell temperature by the NOCT model: NOCT 45 °C, 800 w/m2, air at 25 °C?", "poa", "\"800 W/m2\""},
+      {"degrees Celsius glued in lower case", "sapm back of module temp, open rack glass/polymer, poa 800w/m2, amb 20c, "
+                                               "wind 2m/s?",
+       "T_air", "\"20 degC\""},
+      {"amperes glued before a noun",
+       "1rc cell model ocv 3.65v r0 2 mΩ r1 1.5 mΩ c1 10kF, 100a load, voltage across rc branch after 10s?", "I",
+       "\"100 A\""},
+      {"a tag that names a thing", "What power does turbine KLW-07 take from the wind by the actuator disc theory: rotor "
+                                   "90 m, wind 8 m/s, axial induction 0.3, air 1.225 kg/m^3?",
+       "v", "\"8 m/s\""},
       {"amperes in lower case before a link",
        "A 3-phase star load draws 10 a at 400 V with a power factor of 0.8 lagging. Reactive power?", "IL", "\"10 A\""},
   };

@@ -42,7 +42,8 @@ class NumberForms {
     for (std::size_t p = 0; p < in_.size();) {
       std::size_t next = p;
       if (decimal_comma(p, out, next) || signed_bracket(p, out, next) || no_number_written(p, out, next) ||
-          unit_case_unclear(p, out, next) || hyphen_unit(p, out, next) || thousands(p, out, next) || voltage_ratio(p, out, next) || fraction(p, out, next) ||
+          unit_case_unclear(p, out, next) || hyphen_unit(p, out, next) || thousands(p, out, next) ||
+          voltage_ratio(p, out, next) || fraction(p, out, next) ||
           range_start(p, out, next) || power_plus_reactive(p, next) || restated_with_sign(p, next) ||
           unit_hyphen_word(p, out, next) || glued_slash_between_ratings(p, out, next) || detached_sign(p, out, next) ||
           other_script_digits(p, out, next) || number_word(p, out, next) || celsius_c(p, out, next)) {
@@ -206,10 +207,9 @@ class NumberForms {
   // apart ("5 mw": milliwatts or megawatts): the value is not read, and
   // the unit is named with its readings.
   bool unit_case_unclear(std::size_t p, Annotation& out, std::size_t& next) {
-    if (!is_number(in_[p]) || p + 1 >= in_.size() || in_[p + 1].kind != TokenKind::Word || read_unit_after(in_, p))
-      return false;
+    if (!is_number(in_[p]) || p + 1 >= in_.size() || in_[p + 1].kind != TokenKind::Word) return false;
     const std::vector<std::string>& readings = unit_case_readings(in_[p + 1].raw);
-    if (readings.size() < 2) return false;
+    if (readings.size() < 2 || read_unit_after(in_, p)) return false;
     Span span;
     span.kind = SpanKind::UnitUnclear;
     span.first = out.tokens.size();
@@ -454,11 +454,14 @@ class NumberForms {
     return true;
   }
 
-  // "15 C" where the capability reads no charge: degrees Celsius, written
+  // "15 C" or "35c" where the capability reads no charge: degrees Celsius, written
   // "degC" so that the unit reader reads it so. A "C rate" ("2 C rate") is
   // a current, and "C" glued to more ("C/min", "C^2") another unit.
   bool celsius_c(std::size_t p, Annotation& out, std::size_t& next) {
-    if (!c_is_celsius_ || in_[p].raw != "C" || p == 0 || !is_number(in_[p - 1]) || out.tokens.empty() ||
+    // Typed without its capital it is glued to the number ("35c"): apart,
+    // "2 c" may be a Weibull scale's symbol.
+    const bool capital = in_[p].raw == "C", glued_small = in_[p].raw == "c" && glued(p);
+    if (!c_is_celsius_ || !(capital || glued_small) || p == 0 || !is_number(in_[p - 1]) || out.tokens.empty() ||
         !is_number(out.tokens.back()))
       return false;
     if (p + 1 < in_.size()) {

@@ -140,7 +140,8 @@ std::optional<UnitRun> unit_in_its_case(const std::vector<AskToken>& tokens, std
   // A letter alone is a unit only right after a number: "in a 20 kV line"
   // asks in no amperes.
   if (text.size() == 1 && tokens[i].kind != TokenKind::Number) return std::nullopt;
-  if (k == 1 && typed_unit_before_noun_only(text) && i + 2 < tokens.size() &&
+  // Glued to its number ("100a load") it is no article.
+  if (k == 1 && tokens[i + 1].after_space && typed_unit_before_noun_only(text) && i + 2 < tokens.size() &&
       tokens[i + 2].kind == TokenKind::Word && !is_stop_word(tokens[i + 2].text))
     return std::nullopt;
   const TextResult<ParsedUnit> unit = parse_unit(readings[0]);

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <unordered_map>
 
 #include "base/text.h"
@@ -86,8 +87,31 @@ bool reads_c_as_celsius(const ModelData& model, const ProcedureRecord& procedure
 // typed spans share.
 using namespace recognise;
 
+namespace {
+
+// Whether a glued stretch is a tag that names a thing, "BMS-12",
+// "KLW-07": two or more capitals that are no unit and no input's symbol, a
+// hyphen and whole digits, nothing more. Its number is no value, and the
+// question no less readable for it.
+bool is_tag(const std::vector<AskToken>& tokens, const MalformedNumber& m, const std::set<std::string>& symbols) {
+  if (m.end != m.first + 3) return false;
+  const AskToken &name = tokens[m.first], &dash = tokens[m.first + 1], &digits = tokens[m.first + 2];
+  if (name.kind != TokenKind::Word || name.raw.size() < 2 || dash.raw != "-" || !all_ascii_digits(digits.raw))
+    return false;
+  if (!std::all_of(name.raw.begin(), name.raw.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) return false;
+  const bool symbol = std::any_of(symbols.begin(), symbols.end(),
+                                  [&](const std::string& s) { return to_lower_case(s) == name.text; });
+  return !symbol && !parse_unit(name.raw).ok() && unit_case_readings(name.raw).empty();
+}
+
+}  // namespace
+
 void set_aside_malformed_numbers(ReadingWork& work) {
   for (const MalformedNumber& m : malformed_numbers(work.tokens, work.index.input_symbols)) {
+    if (is_tag(work.tokens, m, work.index.input_symbols)) {
+      for (std::size_t k = m.first; k < m.end; ++k) work.used[k] = true;
+      continue;
+    }
     // A branch "1-2" of a branch list is read.
     if (std::all_of(work.used.begin() + static_cast<std::ptrdiff_t>(m.first),
                     work.used.begin() + static_cast<std::ptrdiff_t>(m.end), [](bool used) { return used; }))

@@ -23,6 +23,7 @@
 #include "base/json.h"
 #include "framework/lib.h"
 #include "fuzz_driver.h"
+#include "question_checks.h"
 #include "model/answer.h"
 #include "model/pack.h"
 #include "base/text.h"
@@ -461,23 +462,8 @@ std::string unstated_input(const JsonValue& inputs, const StatedNumbers& stated_
 
 // What is wrong with the ask result of a question; empty when nothing is.
 std::string ask_fault(const std::string& question, const qv::AskResult& r) {
-  static const std::set<std::string_view> outcomes{qv::kSolved,     qv::kNeedsInput,   qv::kAmbiguous,
-                                              qv::kOutOfScope, qv::kInvalidInput, qv::kInternalError,
-                                              qv::kUnrecognizedFormat};
-  const std::string outcome = qv::json_string_field(r, "outcome");
-  const std::string message = qv::json_string_field(r, "message");
-  if (!outcomes.contains(outcome)) return "unknown outcome '" + outcome + "'";
-  if (message.empty()) return outcome + " without a message";
-  if (message == qv::kDefectMessage) return "answered as a defect of the engine";
-  if (message.size() > 2000) return "a message of " + std::to_string(message.size()) + " bytes";
-  const std::string document = qv::json_write(r);
-  if (!qv::json_parse(document).ok()) return "the ask result does not read back: " + document.substr(0, 300);
-  if (outcome == qv::kSolved) {
-    const JsonValue* answer = r.find("answer");
-    const JsonValue* value = answer ? answer->find("value") : nullptr;
-    if (!answer || qv::json_string_field(*answer, "outcome") != qv::kSolved) return "SOLVED without a solved answer";
-    if (value && value->is_number() && !std::isfinite(value->as_f64().value_or(0.0)))
-      return "SOLVED with a value that is not finite";
+  if (std::string fault = energy::testing::document_fault(r); !fault.empty()) return fault;
+  if (qv::json_string_field(r, "outcome") == qv::kSolved) {
     // The reader never guesses: every number it read is in the question, or
     // converted by an exact relation from one that is, which the result
     // declares ("40 m radius read as D = \"80 m\"").

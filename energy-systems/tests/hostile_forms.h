@@ -194,6 +194,9 @@ inline std::vector<Site> sites_of(const std::string& q, const JsonValue& inputs,
     const auto same = [&](const WrittenNumber& w) { return w.magnitude == magnitude; };
     const auto found = std::find_if(numbers.begin(), numbers.end(), same);
     if (shared || found == numbers.end() || std::count_if(numbers.begin(), numbers.end(), same) != 1) continue;
+    // A number of a ratio ("2400/240 V") shares its unit with the other: no
+    // edit of one alone keeps the ratio's meaning.
+    if ((found->sign > 0 && q[found->sign - 1] == '/') || (found->end < q.size() && q[found->end] == '/')) continue;
     Site site{m.key, found->sign, found->begin, found->end, found->end, "", false, *x};
     read_unit_after(q, site);
     out.push_back(site);

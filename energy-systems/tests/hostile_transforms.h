@@ -684,26 +684,24 @@ inline std::vector<Form> neutral_word(const Seed& seed) {
 
 // -- The asked output --------------------------------------------------------
 
-// The head of an output's meaning: the word of its kind when the meaning
-// holds it ("power extracted"), else the last word before its first
-// preposition or bracket ("thrust on the rotor", "wind speed in the far
-// wake").
+// The head of an output's meaning, normalised: the last word before its
+// first preposition, bracket or comma, a participle after it passed over
+// ("thrust on the rotor", "wind speed in the far wake", "real power losses",
+// "power extracted").
 inline std::string meaning_head(const qv::OutputDecl& o) {
   static const std::set<std::string> prepositions{"on", "in", "at", "of", "through", "for", "from", "to", "per", "with", "by"};
-  const std::vector<std::string> words = qv::content_words(o.meaning);
-  for (const std::string& w : words)
-    if (lower(o.kind).find(w) != std::string::npos && w.size() >= 4) return w;
   std::string head, word;
   for (char c : o.meaning + " ") {
     if (ascii_alpha(c) || c == '-') {
       word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       continue;
     }
-    if (prepositions.contains(word) || c == '(') return head.empty() ? word : head;
-    if (!word.empty() && !qv::is_stop_word(word)) head = word;
+    if (prepositions.contains(word) || c == '(' || c == ',') break;
+    const bool participle = word.size() > 4 && word.substr(word.size() - 2) == "ed" && !head.empty();
+    if (!word.empty() && !qv::is_stop_word(word) && !participle) head = word;
     word.clear();
   }
-  return head;
+  return qv::normalize_word(head);
 }
 
 // A documented question (which names no output: the reader answers it with
@@ -746,17 +744,21 @@ struct Transform {
   FormsOf forms;
 };
 
+// A row is gated once its class is mended: no fault in a long run on main
+// (tools/fuzz-long --only hostile --count 300000, seeds 22 and 9). A gated
+// row's fault fails the suite, so that the class stays mended; the others
+// print their tally for the engineers who mend them.
 inline const std::vector<Transform>& transforms() {
   static const std::vector<Transform> table{
       // Signs and directions
       {"south latitude", Kind::Converted, false, south_latitude},
       {"west longitude", Kind::Converted, false, west_longitude},
-      {"hour angle in words", Kind::Converted, false, hour_angle_words},
+      {"hour angle in words", Kind::Converted, true, hour_angle_words},
       {"behind UTC", Kind::Converted, false, utc_words},
       {"below zero", Kind::Converted, false, below_zero},
       {"below sea level", Kind::Converted, false, below_sea_level},
       {"charging current", Kind::Converted, false, charging_current},
-      {"fall in demand", Kind::Converted, false, fall_in_demand},
+      {"fall in demand", Kind::Converted, true, fall_in_demand},
       {"leading Mvar", Kind::Converted, false, leading_mvar},
       {"leading power factor", Kind::Converted, false, leading_power_factor},
       {"contradiction", Kind::Refuse, false, contradictions},
@@ -773,11 +775,11 @@ inline const std::vector<Transform>& transforms() {
       {"list unit", Kind::Same, false, list_units},
       {"bare word", Kind::Refuse, false, bare_word},
       // Equivalent forms
-      {"unit case", Kind::Same, false, unit_case},
-      {"unit glued", Kind::Same, false, unit_glued},
-      {"thousands groups", Kind::Same, false, thousands_groups},
-      {"asked unit", Kind::Same, false, asked_unit},
-      {"restated unit", Kind::Converted, false, restated_unit},
+      {"unit case", Kind::Same, true, unit_case},
+      {"unit glued", Kind::Same, true, unit_glued},
+      {"thousands groups", Kind::Same, true, thousands_groups},
+      {"asked unit", Kind::Same, true, asked_unit},
+      {"restated unit", Kind::Converted, true, restated_unit},
       // Words beside a value
       {"invented word", Kind::Refuse, false, invented_word},
       {"word of another meaning", Kind::Refuse, false, other_meaning_word},

@@ -4,7 +4,7 @@
 // for a local run the records of the files QV_FUZZ_SEEDS names (separated by
 // ':'); only a seed the reader answers right is the base of a form, since a
 // refused form of a refused seed says nothing. Each case picks a transform
-// of the table (hostile_forms.h), a seed it applies to and one of its forms,
+// of the table (hostile_transforms.h), a seed it applies to and one of its forms,
 // and judges the ask result by the transform's kind: Same (the seed's
 // answer), Refuse (never SOLVED), Converted (the structured solve of the
 // form's own inputs), a refusal always being right but for a document fault
@@ -15,7 +15,8 @@
 // tally (forms tried, solved right, refused, faults); the test fails on the
 // faults of gated transforms only. The fuzz driver (fuzz_driver.h) sets the
 // count, seed and threads; QV_HOSTILE_CLASS set to a transform's name runs
-// that class alone; tools/fuzz-long runs the long version.
+// that class alone (a rerun line holds for the same QV_HOSTILE_CLASS and
+// QV_FUZZ_SEEDS); tools/fuzz-long runs the long version.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -145,6 +146,28 @@ std::optional<JsonValue> solved_row(const std::string& key, const JsonValue& inp
   return std::nullopt;
 }
 
+// What is wrong with an answer to a question that asks in a unit another
+// output is written in ("P_kW" for the power asked in kW): that output is
+// right when its row is the expected value in the asked unit.
+std::string own_unit_output_wrong(const qv::AskResult& r, const Seed& seed, const JsonValue& expected,
+                                  const std::string& asked_unit) {
+  const std::string target = qv::json_string_field(r, "target");
+  const std::string prefix = seed.asked + "_";
+  const JsonValue* row = asked_row(r, target);
+  const JsonValue* seed_row = asked_row(r, seed.asked);
+  const std::optional<double> factor = unit_factor(asked_unit),
+                              own = unit_factor(target.rfind(prefix, 0) == 0 ? target.substr(prefix.size()) : "");
+  const std::string seed_unit = seed_row && seed_row->items().size() > 2 && seed_row->items()[2].is_string()
+                                    ? seed_row->items()[2].text() : "";
+  const std::optional<double> seed_factor = unit_factor(seed_unit);
+  if (!row || !factor || !own || *own != *factor || !seed_factor || !expected.is_number())
+    return "answered " + target + " instead of " + seed.asked + " when asked in " + asked_unit;
+  const JsonValue in_unit = JsonValue::from_f64(*expected.as_f64() * *seed_factor / *factor);
+  if (!close(row->items()[1], in_unit))
+    return target + " = " + qv::json_write(row->items()[1]) + " instead of " + qv::json_write(in_unit);
+  return "";
+}
+
 // What is wrong with a SOLVED ask result against the expected asked row;
 // empty when it is right. asked_unit: the unit the answer's value must be
 // written in, empty for any.
@@ -152,6 +175,7 @@ std::string wrong_answer(const qv::AskResult& r, const Seed& seed, const JsonVal
                          const std::string& asked_unit) {
   const std::string capability = qv::json_string_field(r, "capability"), target = qv::json_string_field(r, "target");
   if (capability != seed.key) return "answered by " + capability + " instead of " + seed.key;
+  if (!asked_unit.empty() && target != seed.asked) return own_unit_output_wrong(r, seed, expected, asked_unit);
   if (target != seed.asked) return "answered " + target + " instead of " + seed.asked;
   const JsonValue* row = asked_row(r, seed.asked);
   if (!row) return "no row " + seed.asked + " in the answer";
@@ -268,6 +292,7 @@ const Transform* transform_of_fault(const std::string& what) {
 
 TEST(FuzzQuestions, HostileForms) {
   ASSERT_GE(seeds().size(), 500u);
+  if (const char* only = std::getenv("QV_HOSTILE_CLASS")) ASSERT_NE(find_transform(only), nullptr) << only;
   const qv::testing::FuzzSettings settings = qv::testing::fuzz_settings(kSuiteSeed, kSuiteCount);
   std::vector<Tally> tallies(transforms().size());
   const qv::testing::FuzzReport report = qv::testing::run_fuzz(

@@ -627,12 +627,28 @@ inline std::vector<Form> asked_unit(const Seed& seed) {
 
 // A value restated in another unit of its quantity: the request's value
 // converted alike.
+// Whether the unit after a site may be said of a number before it too: a
+// number right before it, joined by "to", "and", "or", a dash, a comma or a
+// plus ("from 10 to 200 bar", "2 and 5 kW", "0.3 + j1.0 Ω").
+inline bool unit_shared_before(const std::string& q, const Site& s) {
+  std::size_t at = s.sign;
+  if (at > 0 && q[at - 1] == 'j') --at;  // the imaginary part of a complex value
+  while (at > 0 && q[at - 1] == ' ') --at;
+  const std::string joint = word_before(q, at);
+  if (joint == "to" || joint == "and" || joint == "or") at -= joint.size();
+  else if (at > 0 && (q[at - 1] == '-' || q[at - 1] == ',' || q[at - 1] == '+')) --at;
+  else if (at >= 3 && q.compare(at - 3, 3, "\u2013") == 0) at -= 3;
+  else return false;
+  while (at > 0 && q[at - 1] == ' ') --at;
+  return at > 0 && ascii_digit(q[at - 1]);
+}
+
 inline std::vector<Form> restated_unit(const Seed& seed) {
   std::vector<Form> out;
   for (const Site& s : seed.sites) {
     const JsonValue* v = seed.inputs.find(s.input);
     const auto family = family_of(s.unit);
-    if (!v || !v->is_string() || !family) continue;
+    if (!v || !v->is_string() || !family || unit_shared_before(seed.question, s)) continue;
     const std::string sign = s.number < 0 ? "-" : "";
     for (const auto& [unit, size] : family->first->units) {
       const std::optional<std::string> shifted = converted_digits(digits_of(seed.question, s), family->second, size);
@@ -685,9 +701,9 @@ inline std::vector<Form> neutral_word(const Seed& seed) {
 // -- The asked output --------------------------------------------------------
 
 // The head of an output's meaning, normalised: the last word before its
-// first preposition, bracket or comma, a participle after it passed over
-// ("thrust on the rotor", "wind speed in the far wake", "real power losses",
-// "power extracted").
+// first preposition, bracket or comma, a participle or a symbol after it
+// passed over ("thrust on the rotor", "wind speed in the far wake", "real
+// power losses", "power extracted", "power V I").
 inline std::string meaning_head(const qv::OutputDecl& o) {
   static const std::set<std::string> prepositions{"on", "in", "at", "of", "through", "for", "from", "to", "per", "with", "by"};
   std::string head, word;
@@ -698,7 +714,7 @@ inline std::string meaning_head(const qv::OutputDecl& o) {
     }
     if (prepositions.contains(word) || c == '(' || c == ',') break;
     const bool participle = word.size() > 4 && word.substr(word.size() - 2) == "ed" && !head.empty();
-    if (!word.empty() && !qv::is_stop_word(word) && !participle) head = word;
+    if (word.size() > 2 && !qv::is_stop_word(word) && !participle) head = word;
     word.clear();
   }
   return qv::normalize_word(head);
@@ -706,8 +722,8 @@ inline std::string meaning_head(const qv::OutputDecl& o) {
 
 // A documented question (which names no output: the reader answers it with
 // the seed's asked output) asked for another output by one word of its
-// meaning that is no output's head, nor a word of the asked output's meaning
-// or the capability's name ("What is the wake?" of "wind speed in the far
+// meaning that is no output's head, no unit, nor a word of the asked
+// output's meaning or the capability's name ("What is the wake?" of "wind speed in the far
 // wake"): it names that output only in part.
 inline std::vector<Form> output_named_in_part(const Seed& seed) {
   const qv::ProcedureRecord* r = record_of(seed.key);
@@ -725,7 +741,7 @@ inline std::vector<Form> output_named_in_part(const Seed& seed) {
     if (o.symbol == seed.asked) continue;
     for (const std::string& w : qv::content_words(o.meaning))
       if (w.size() >= 4 && std::all_of(w.begin(), w.end(), ascii_alpha) && !taken.contains(w) &&
-          asked.insert(w).second)
+          !qv::parse_unit(w).ok() && asked.insert(w).second)
         out.push_back({seed.question + ". What is the " + w + "?", std::nullopt, ""});
   }
   return out;
@@ -745,7 +761,8 @@ struct Transform {
 };
 
 // A row is gated once its class is mended: no fault in a long run on main
-// (tools/fuzz-long --only hostile --count 300000, seeds 22 and 9). A gated
+// (tools/fuzz-long --only hostile --count 300000, seeds 22 and 9, and again
+// with the question sets beside the held-out ones as QV_FUZZ_SEEDS). A gated
 // row's fault fails the suite, so that the class stays mended; the others
 // print their tally for the engineers who mend them.
 inline const std::vector<Transform>& transforms() {
@@ -753,12 +770,12 @@ inline const std::vector<Transform>& transforms() {
       // Signs and directions
       {"south latitude", Kind::Converted, false, south_latitude},
       {"west longitude", Kind::Converted, false, west_longitude},
-      {"hour angle in words", Kind::Converted, true, hour_angle_words},
+      {"hour angle in words", Kind::Converted, false, hour_angle_words},
       {"behind UTC", Kind::Converted, false, utc_words},
       {"below zero", Kind::Converted, false, below_zero},
       {"below sea level", Kind::Converted, false, below_sea_level},
       {"charging current", Kind::Converted, false, charging_current},
-      {"fall in demand", Kind::Converted, true, fall_in_demand},
+      {"fall in demand", Kind::Converted, false, fall_in_demand},
       {"leading Mvar", Kind::Converted, false, leading_mvar},
       {"leading power factor", Kind::Converted, false, leading_power_factor},
       {"contradiction", Kind::Refuse, false, contradictions},

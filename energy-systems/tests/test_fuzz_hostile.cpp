@@ -292,7 +292,9 @@ const Transform* transform_of_fault(const std::string& what) {
 
 TEST(FuzzQuestions, HostileForms) {
   ASSERT_GE(seeds().size(), 500u);
-  if (const char* only = std::getenv("QV_HOSTILE_CLASS")) ASSERT_NE(find_transform(only), nullptr) << only;
+  if (const char* only = std::getenv("QV_HOSTILE_CLASS")) {
+    ASSERT_NE(find_transform(only), nullptr) << only;
+  }
   const qv::testing::FuzzSettings settings = qv::testing::fuzz_settings(kSuiteSeed, kSuiteCount);
   std::vector<Tally> tallies(transforms().size());
   const qv::testing::FuzzReport report = qv::testing::run_fuzz(
@@ -430,6 +432,9 @@ TEST(FuzzQuestions, HostileTransformsEditWhereTheyShould) {
        "Power in the wind: rho = 1.225 kg/m^3, D = 80 m, v = 10 m/s. Answer in MW.", ""},
       {"restated unit", wind, "energy_wind_power", "P_wind", wind_inputs,
        "Power in the wind for a 0.09 km rotor at 8 m/s?", R"("D": "0.09 km")"},
+      {"restated unit", "Ideal-gas isothermal work per kg for hydrogen compressed from 10 to 200 bar at 300 K.",
+       "energy_hydrogen_isothermal_compression", "w_ideal", R"({"p1": "10 bar", "p2": "200 bar", "T": "300 K"})", "",
+       ""},
       {"invented word", wind, "energy_wind_power", "P_wind", wind_inputs,
        "Power in the wind for a blorp 90 m rotor at 8 m/s?", ""},
       {"word of another meaning", wind, "energy_wind_power", "P_wind", wind_inputs,

@@ -55,6 +55,29 @@ inline void expect_target_or_refused(const qv::JsonValue& r, std::string_view ta
   }
 }
 
+// A table row of a value read as written: the question, and the ask
+// result's input of that symbol as JSON ("\"400 V\"", "-45").
+struct InputCase {
+  const char* name;
+  std::string question;
+  const char* input;
+  const char* value;
+};
+
+inline void expect_input(const InputCase& c) {
+  const qv::AskResult r = ask(c.question);
+  EXPECT_EQ(input_text(r, c.input), c.value) << c.name << ": " << c.question << "\n" << text_of(r, "message");
+}
+
+// A table row's check of a question that must be refused, with a message
+// that says `says` ("" for any refusal).
+inline void expect_refused_saying(std::string_view question, std::string_view says, std::string_view name) {
+  const qv::AskResult r = ask(question);
+  EXPECT_NE(text_of(r, "outcome"), "SOLVED") << name << ": " << question;
+  EXPECT_NE(text_of(r, "message").find(says), std::string::npos) << name << ": " << question << "\n"
+                                                                 << text_of(r, "message");
+}
+
 // a and b within a relative 1e-9.
 inline bool close(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b)); }
 

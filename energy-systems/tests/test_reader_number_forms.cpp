@@ -17,20 +17,14 @@
 
 namespace {
 
-using energy::testing::ask;
-using energy::testing::input_text;
-using energy::testing::text_of;
+using energy::testing::expect_input;
+using energy::testing::InputCase;
+using energy::testing::expect_refused_saying;
 
 TEST(ReaderNumberForms, NumbersAndUnitsAreReadAsWritten) {
-  struct Case {
-    const char* name;
-    std::string question;
-    const char* input;
-    const char* value;  // the ask result's input as JSON
-  };
   const std::string hour_angle = "Hour angle on day 172 at longitude 75° W, time zone UTC-5, at ";
   const std::string pack = " pack is built from ";
-  const std::vector<Case> cases{
+  const std::vector<InputCase> cases{
       {"a sign before a bracket", "Declination on day -(45) using Spencer", "n", "-45"},
       {"a clock time in the afternoon", hour_angle + "1:30 in the afternoon?", "clock", "13.5"},
       {"a clock time in the morning", hour_angle + "9:30 in the morning?", "clock", "9.5"},
@@ -81,10 +75,7 @@ TEST(ReaderNumberForms, NumbersAndUnitsAreReadAsWritten) {
       {"amperes in lower case before a link",
        "A 3-phase star load draws 10 a at 400 V with a power factor of 0.8 lagging. Reactive power?", "IL", "\"10 A\""},
   };
-  for (const Case& c : cases) {
-    const qv::AskResult r = ask(c.question);
-    EXPECT_EQ(input_text(r, c.input), c.value) << c.name << ": " << c.question << "\n" << text_of(r, "message");
-  }
+  for (const InputCase& c : cases) expect_input(c);
 }
 
 TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
@@ -120,12 +111,7 @@ TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
        ""},
       {"values parted by slashes", "Weibull mean power at speeds 3/5/8/12/25 m/s?", "'3/5/8/12/25' is not a number"},
   };
-  for (const Case& c : cases) {
-    const qv::AskResult r = ask(c.question);
-    EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.name << ": " << c.question;
-    EXPECT_NE(text_of(r, "message").find(c.message), std::string::npos)
-        << c.name << ": " << c.question << "\n" << text_of(r, "message");
-  }
+  for (const Case& c : cases) expect_refused_saying(c.question, c.message, c.name);
 }
 
 }  // namespace

@@ -14,29 +14,17 @@
 
 namespace {
 
-using energy::testing::ask;
-using energy::testing::text_of;
-
-// The ask result's input of that symbol as JSON text, or "" when absent.
-std::string input_text(const qv::JsonValue& r, std::string_view symbol) {
-  const qv::JsonValue* inputs = r.find("inputs");
-  const qv::JsonValue* v = inputs ? inputs->find(symbol) : nullptr;
-  return v ? qv::json_write(*v) : "";
-}
+using energy::testing::expect_input;
+using energy::testing::InputCase;
+using energy::testing::expect_refused_saying;
 
 TEST(ReaderValues, ValuesAreReadWithTheirSignsAndDigitsAsWritten) {
-  struct Case {
-    const char* name;
-    std::string question;
-    const char* input;
-    const char* value;  // the ask result's input as JSON
-  };
   const std::string noon = "Elevation of the sun at solar noon (hour angle 0°) at ";
   const std::string place = "Hour angle at 14:30 local standard time on day 172 at longitude ";
   const std::string sunrise = "When does the sun rise at latitude 60° N, longitude 25° E, on day 80, time zone ";
   const std::string at = "Hour angle on day 172 at longitude 75° W, time zone UTC-5, at ";
   const std::string motor = "Starting torque of a delta-connected 690 V 50 Hz 2-pole induction motor with per-phase stator ";
-  const std::vector<Case> cases{
+  const std::vector<InputCase> cases{
       {"south latitude", (noon + "23.5° S with declination -23.45°."), "latitude", "-23.5"},
       {"south glued", (noon + "23.5°S with declination -23.45°."), "latitude", "-23.5"},
       {"south in words", (noon + "latitude 33.9 degrees south with declination 10°."), "latitude", "-33.9"},
@@ -110,10 +98,7 @@ TEST(ReaderValues, ValuesAreReadWithTheirSignsAndDigitsAsWritten) {
       {"a negative imaginary part", "Short line: 66 kV receiving end, 25 MW at 0.95 lagging, impedance 4 - j12 Ω per phase. Efficiency?",
        "X", "\"-12 Ω\""},
   };
-  for (const Case& c : cases) {
-    const qv::AskResult r = ask(c.question);
-    EXPECT_EQ(input_text(r, c.input), c.value) << c.name << ": " << c.question << "\n" << text_of(r, "message");
-  }
+  for (const InputCase& c : cases) expect_input(c);
 }
 
 // Values the reader cannot read, and values whose sign or meaning it cannot
@@ -168,12 +153,7 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "Hour angle: n = 172, clock = 14:30, longitude = -75 hours, utc_offset = -5",
        "longitude is a pure number, but a unit is written after it"},
   };
-  for (const Case& c : cases) {
-    const qv::AskResult r = ask(c.question);
-    EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.name << ": " << c.question;
-    EXPECT_NE(text_of(r, "message").find(c.message), std::string::npos)
-        << c.name << ": " << c.question << "\n" << text_of(r, "message");
-  }
+  for (const Case& c : cases) expect_refused_saying(c.question, c.message, c.name);
 }
 
 }  // namespace

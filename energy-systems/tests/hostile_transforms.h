@@ -783,13 +783,13 @@ inline const std::vector<Transform>& transforms() {
       {"misspelt choice", Kind::Refuse, false, misspelt_choice},
       {"unknown method", Kind::Refuse, false, unknown_method},
       // Numbers exactly as written
-      {"decimal comma", Kind::Same, false, decimal_comma},
+      {"decimal comma", Kind::Same, true, decimal_comma},
       {"leading comma", Kind::Refuse, false, leading_comma},
-      {"bracketed negative", Kind::Same, false, bracketed_negative},
+      {"bracketed negative", Kind::Same, true, bracketed_negative},
       {"not a number", Kind::Refuse, false, not_a_number},
       {"letters in a number", Kind::Refuse, false, letters_in_number},
-      {"clock form", Kind::Same, false, clock_forms},
-      {"list unit", Kind::Same, false, list_units},
+      {"clock form", Kind::Same, true, clock_forms},
+      {"list unit", Kind::Same, true, list_units},
       {"bare word", Kind::Refuse, false, bare_word},
       // Equivalent forms
       {"unit case", Kind::Same, true, unit_case},

@@ -63,6 +63,15 @@ TEST(ReaderHelpers, AskedWords) {
       // A terse ending that names a value states it: the opening words ask.
       {"Plane irradiance: tilt 30, azimuth 180?", {"plane", "irradiance"}},
       {"Line: 3 + j8 ohm, 33 kV; current at 15 MW?", {"current"}},
+      // A label that asks, at the start of its line, with its colon; a
+      // bracket between the two names the method.
+      {"Given: a = 0.2, v = 9 m/s.\nFind: the far wake speed.", {"far", "wake", "speed"}},
+      {"Given: 11 kV, 2 MW\nRequired: line current", {"line", "current"}},
+      {"Given: GHI 500 W/m2.\nFind (Erbs model): DNI.", {"dni"}},
+      // "Which" after a preposition within a sentence says something of a
+      // thing; the question asks elsewhere.
+      {"Find the loss at the load at which efficiency peaks.", {"loss"}},
+      {"Find the speed to which the rotor slows.", {"speed"}},
   };
   for (const auto& [text, words] : cases) EXPECT_EQ(asked_words(tokenize(text)), words) << text;
   const std::vector<AskToken> t = tokenize("A 3 kg body falls 10 m. How fast does it hit the ground?");

@@ -58,6 +58,14 @@ TEST(ReaderWords, TokenizeTable) {
       {"the last stop left out", "1 P.U", "N1 Wpu"},
       {"a word before a stop is no letter", "end.No a.", "Wend S. Wno Wa S."},
       {"the last stop before a sentence", "0.9 p.f. What", "N0.9 Wpf S. Wwhat"},
+      // A line is a part of its own, as one between semicolons is; a
+      // bullet opening a line is no token.
+      {"a line break parts two values", "tilt 30\nazimuth 180", "Wtilt N30 S; Wazimuth N180"},
+      {"a line ended by a mark gets no other", "a 1,\nb 2.\r\nc 3", "Wa N1 S, Wb N2 S. Wc N3"},
+      {"bullets of a list", "Given:\n- NOCT 45\n* air 20\n\u2022 sun 800", "Wgiven S: Wnoct N45 S; Wair N20 S; Wsun N800"},
+      {"a bullet before a number in a list", "x:\n- 5 a\n- 7 b", "Wx S: N5 Wa S; N7 Wb"},
+      {"a lone dash before a number stays a sign", "x:\n- 5 a", "Wx S: S- N5 Wa"},
+      {"a dash glued to a word is no bullet", "x:\n-y 1", "Wx S: S- Wy N1"},
       // A byte that is not UTF-8 is one U+FFFD and takes nothing after it:
       // a stray lead byte, a stray continuation byte, a cut sequence, an
       // overlong form, a surrogate, a lead byte past U+10FFFF.

@@ -140,6 +140,19 @@ std::optional<AskedUnit> unit_after_in(const std::vector<AskToken>& tokens, std:
   return std::nullopt;
 }
 
+// A unit in brackets right after the asked phrase says the unit of the
+// answer as "in" does: "Find: turbine power (kW).", "rotor speed (rpm)".
+std::optional<AskedUnit> unit_in_bracket_after(const std::vector<AskToken>& tokens, const NounPhrase& phrase) {
+  std::size_t open = phrase.head_positions.back();
+  if (!phrase.complement_positions.empty()) open = std::max(open, phrase.complement_positions.back());
+  ++open;
+  if (open >= tokens.size() || tokens[open].raw != "(") return std::nullopt;
+  const std::optional<UnitRun> run = unit_named_after(tokens, open);
+  const std::size_t close = open + 1 + (run ? run->tokens : 0);
+  if (!run || is_dimensionless(run->unit.dim) || close >= tokens.size() || tokens[close].raw != ")") return std::nullopt;
+  return AskedUnit{run->text, run->unit, open + 1, run->tokens};
+}
+
 // The sentence around token p: [first token, end).
 std::pair<std::size_t, std::size_t> sentence_of(const std::vector<AskToken>& tokens, std::size_t p) {
   std::size_t first = p;
@@ -158,6 +171,7 @@ std::optional<AskedUnit> asked_unit(const std::vector<AskToken>& tokens) {
   if (!phrase.head_positions.empty()) {
     const std::size_t end = sentence_of(tokens, phrase.head_positions.front()).second;
     if (std::optional<AskedUnit> unit = unit_after_in(tokens, phrase.head_positions.front(), end)) return unit;
+    if (std::optional<AskedUnit> unit = unit_in_bracket_after(tokens, phrase)) return unit;
   }
   const auto [start, end] = find_question_clause(tokens);
   if (std::optional<AskedUnit> unit = unit_after_in(tokens, start, end)) return unit;

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "base/text_case.h"
+#include "reader/lexicon.h"
 #include "reader/list_recognisers.h"
 #include "reader/question_text.h"
 
@@ -100,11 +101,55 @@ std::string_view before_contraction(std::string_view word) {
 
 bool is_mark(const AskToken& t, bool clause);
 
+// Most words a bracket between a label and its colon holds ("Find (Erbs
+// decomposition): DNI").
+constexpr std::size_t kMaxLabelRemarkWords = 6;
+
+// The position after the colon of a label at k: the word, a bracket of
+// words, then ":" ("Find:", "Required:", "Find (Erbs decomposition):").
+std::optional<std::size_t> after_label_colon(const std::vector<AskToken>& tokens, std::size_t k) {
+  std::size_t p = k + 1;
+  if (p < tokens.size() && tokens[p].raw == "(") {
+    std::size_t q = p + 1;
+    while (q < tokens.size() && q - p <= kMaxLabelRemarkWords && tokens[q].kind == TokenKind::Word) ++q;
+    if (q >= tokens.size() || tokens[q].raw != ")") return std::nullopt;
+    p = q + 1;
+  }
+  if (p < tokens.size() && tokens[p].kind == TokenKind::Symbol && tokens[p].raw == ":") return p + 1;
+  return std::nullopt;
+}
+
+// Whether the word at k opens its sentence or line: the question's start,
+// or a mark before it.
+bool opens_sentence(const std::vector<AskToken>& tokens, std::size_t k) {
+  return k == 0 || is_mark(tokens[k - 1], false);
+}
+
+// Whether the word at k is a label that asks ("Required: the line
+// current"): one of the lexicon's "question_labels" opening its sentence
+// or line, with its colon.
+bool asking_label_at(const std::vector<AskToken>& tokens, std::size_t k) {
+  static const WordSet labels = [] {
+    WordSet out;
+    for (const JsonValue& row : reader_lexicon().section("question_labels"))
+      for (std::string_view form : row_texts(row, "forms")) out.insert(to_lower_case(form));
+    return out;
+  }();
+  return labels.contains(tokens[k].text) && opens_sentence(tokens, k) && after_label_colon(tokens, k);
+}
+
+// Prepositions before "which" within a sentence that make it open what is
+// said of a thing, not a question: "6%, of which 1% resistive", "the load
+// at which efficiency is a maximum".
+constexpr std::array<std::string_view, 17> kRelativePrepositions{
+    "of", "in", "at", "for", "to", "by", "on", "under", "with", "from", "during", "over", "above", "below",
+    "into", "through", "within"};
+
 // Whether the token at k is a word that asks: a question word, or "when"
 // before a verb of asking. A question word after an article or before
-// "of" is a noun ("the final state of charge"), and "which" after "of" or
-// "in" within a sentence opens what is said of a thing ("6%, of which 1%
-// resistive"), not a question.
+// "of" is a noun ("the final state of charge"), and "which" after a
+// preposition within a sentence opens what is said of a thing, not a
+// question.
 bool asks_at(const std::vector<AskToken>& tokens, std::size_t k) {
   const AskToken& t = tokens[k];
   if (t.kind != TokenKind::Word) return false;
@@ -112,12 +157,17 @@ bool asks_at(const std::vector<AskToken>& tokens, std::size_t k) {
   const bool after_word = k > 0 && tokens[k - 1].kind == TokenKind::Word;
   if (in(kQuestionWords, word)) {
     if (in(kAskingWords, word))
-      return !(word == "which" && after_word && (tokens[k - 1].text == "of" || tokens[k - 1].text == "in") && k > 1 &&
+      return !(word == "which" && after_word && in(kRelativePrepositions, tokens[k - 1].text) && k > 1 &&
                !is_mark(tokens[k - 2], false));
+    // A command before a colon asks as a label, at the start of its
+    // sentence or line ("Find: the wind speed"); after a word it names a
+    // thing ("power angle calc: gen 138 kV").
     const bool noun = (after_word && in(kArticles, tokens[k - 1].text)) ||
-                      (k + 1 < tokens.size() && tokens[k + 1].text == "of");
+                      (k + 1 < tokens.size() && tokens[k + 1].text == "of") ||
+                      (after_label_colon(tokens, k) && !opens_sentence(tokens, k));
     return !noun;
   }
+  if (asking_label_at(tokens, k)) return true;
   return word == "when" && k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Word &&
          in(kAskingVerbs, tokens[k + 1].text);
 }
@@ -366,7 +416,7 @@ NounPhrase asked_phrase_of(const std::vector<AskToken>& tokens) {
   if (start < end && tokens[start].text == "solve")
     for (std::size_t k = start + 1; k + 1 < end; ++k)
       if (tokens[k].kind == TokenKind::Word && tokens[k].text == "for") return read_noun_phrase(tokens, k + 1, end);
-  if (has_question_word(tokens)) return read_noun_phrase(tokens, start + 1, end);
+  if (has_question_word(tokens)) return read_noun_phrase(tokens, after_label_colon(tokens, start).value_or(start + 1), end);
   if (std::optional<NounPhrase> arrowed = phrase_after_arrow(tokens)) return *arrowed;
   // A terse question states its values, then asks after a colon, a dash
   // or the end of a sentence: "NOCT 46 °C, POA 600 W/m2: cell temperature?",

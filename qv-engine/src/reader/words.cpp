@@ -75,10 +75,20 @@ class Scanner {
 
   std::vector<AskToken> run() {
     std::size_t p = 0;
+    bool line_start = true;
     while (p < c_.size() && out_.size() < kMaxQuestionTokens) {
       if (is_white_space(c_[p])) {
+        line_start = line_start || is_line_break(c_[p]);
         ++p;
         continue;
+      }
+      if (line_start) {
+        line_start = false;
+        separate_line();
+        if (bullet_at(p)) {
+          ++p;
+          continue;
+        }
       }
       const bool after_space = p == 0 || is_white_space(c_[p - 1]);
       if (c_[p] == U'(' && paren_group(p, after_space)) continue;
@@ -99,6 +109,40 @@ class Scanner {
 
  private:
   char32_t at(std::size_t p) const { return p < c_.size() ? c_[p] : 0; }
+
+  static bool is_line_break(char32_t c) { return c == U'\n' || c == U'\r' || c == 0x2028 || c == 0x2029; }
+
+  static bool is_bullet(char32_t c) { return c == U'-' || c == U'*' || c == U'+' || c == 0x2022 || c == 0x2023 || c == 0x25E6; }
+
+  // A line of a list says one thing, as a part of a sentence between
+  // semicolons does: a line break that no mark ends is one (";"), so that
+  // "- target energy 5 kWh" says nothing of the line before or after it.
+  void separate_line() {
+    if (out_.empty()) return;
+    const AskToken& last = out_.back();
+    if (last.kind == TokenKind::Symbol && (last.raw == "," || last.raw == ";" || last.raw == "." || last.raw == ":" ||
+                                           last.raw == "?" || last.raw == "!" || last.raw == "(" || last.raw == "["))
+      return;
+    out_.push_back(AskToken{";", ";", std::numeric_limits<double>::quiet_NaN(), true, TokenKind::Symbol});
+  }
+
+  // A bullet opening a line: "-", "*", "+" or "•" standing before a blank.
+  // Before a number it is a bullet only where another line opens with the
+  // same mark too (a list), not a sign written apart ("- 5 °C").
+  bool bullet_at(std::size_t p) const {
+    if (!is_bullet(c_[p]) || p + 1 >= c_.size() || !is_white_space(c_[p + 1]) || is_line_break(c_[p + 1]))
+      return false;
+    std::size_t next = p + 1;
+    while (next < c_.size() && is_white_space(c_[next]) && !is_line_break(c_[next])) ++next;
+    if (next < c_.size() && !is_ascii_digit(c_[next]) && c_[next] != U'.') return true;
+    for (std::size_t k = 0; k + 1 < c_.size(); ++k) {
+      if (k == p || c_[k] != c_[p] || !is_white_space(c_[k + 1])) continue;
+      std::size_t before = k;
+      while (before > 0 && is_white_space(c_[before - 1]) && !is_line_break(c_[before - 1])) --before;
+      if (before == 0 || is_line_break(c_[before - 1])) return true;
+    }
+    return false;
+  }
 
   void push(TokenKind kind, std::size_t begin, std::size_t end, bool after_space,
             double value = std::numeric_limits<double>::quiet_NaN()) {

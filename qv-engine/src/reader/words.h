@@ -52,6 +52,9 @@ struct AskToken {
 // "-", the small and fullwidth plus signs "+", curly quotes straight ones,
 // "≤" and "≥" the two characters "<=" and ">=". An abbreviation of single
 // letters with stops ("p.f.", "p.u.") is the word of its letters ("pf").
+// A line break that no mark ends gives a ";" token (a line of a list is a
+// part of its own), and a bullet opening a line ("- ", "* ", "• ") gives
+// no token.
 std::vector<AskToken> tokenize(std::string_view text);
 // The tokens of a text the reader reads again and again (a declaration's
 // meaning, a lexicon phrase), kept per thread by the text: a reading asks

@@ -1,6 +1,7 @@
 // Questions as engineers type them outside a textbook, on the built-in
 // model, one table per form: exercises laid out as "Given: ... Find: ...",
-// with lines and bullets for the values.
+// with lines and bullets for the values; questions sent as messages, with
+// a greeting, a sign-off and the numbers of other things around them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,6 +58,39 @@ TEST(ReaderRegisters, GivenFindExercises) {
        "Given: rating 100 kVA; core loss 400 W; full-load copper loss 1600 W.\nFind: the kVA load at which efficiency "
        "is a maximum.",
        "", "", 0.0},
+  };
+  for (const Case& c : cases) check(c);
+}
+
+TEST(ReaderRegisters, MessagesAroundTheQuestion) {
+  const Case cases[] = {
+      {"a greeting, a ticket number, a call's time and a sign-off are no values",
+       "Hello Priyanka, quick one for the Bayview retrofit (ticket 5521): what is the synchronous speed of a 6-pole "
+       "motor on 60 Hz? We go through it at the 4 pm call. Best, Tomasz",
+       "energy_synchronous_speed", "n_sync_rpm", 1200.0},
+      {"a project's code and a deadline in one bracket",
+       "Dear all, for the site visit report (project 2023-77, due 18 March): the rooftop array has tilt 20° facing "
+       "azimuth 160°, and the sun is at zenith 35° and azimuth 200°. What is the angle of incidence? Kind regards, Ines",
+       "energy_angle_of_incidence", "aoi_deg", 23.0695806731},
+      {"a code glued to a name, and an hour after 'talk at'",
+       "Hey Jo, the DLX-4 stack runs 80 cells at 0.7 V per cell and 120 A. What is the stack power? Talk at 3. Rui",
+       "energy_stack_electrical_power", "P", 6720.0},
+      {"a date to a capability that takes no day says when, not what",
+       "Hi team, the inspection on 9 August found hot cells. With NOCT 46 °C, ambient 31 °C and 870 W/m² on the "
+       "modules, what is the cell temperature? Cheers, Bo",
+       "energy_cell_temperature_noct", "T_cell_C", 59.275},
+      {"a weekday's time goes, the question's own values stay",
+       "Morning Lee, before Friday 09:30: at what clock time is sunrise at latitude 51.5° N, longitude 0.1° W, UTC+0 "
+       "on day 172? Ana",
+       "energy_sunrise_sunset", "sunrise_h", 3.82541305291},
+      {"a time that is the question's, set aside as a call's, leaves the question short",
+       "Before the 10:00 call: what is the sun elevation at 40° N, 105° W on day 172, UTC-7?", "", "", 0.0},
+      {"a clock time to a capability that takes no time says when, not what",
+       "Power in the wind through a 90 m rotor with air density 1.225 kg/m^3 at 8 m/s at 13:30?", "energy_wind_power",
+       "P_wind", 1995036.99874},
+      {"a time of the question in a clause of its own stays",
+       "Meeting at the site: what is the hour angle at 10:30 on day 100 at longitude 10° E, UTC+1?",
+       "energy_solar_time_hour_angle", "hour_angle_deg", -27.906635562},
   };
   for (const Case& c : cases) check(c);
 }

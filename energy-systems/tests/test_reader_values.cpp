@@ -148,7 +148,10 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
       {"a date and a day that disagree", "Declination on 21 June, day 100, using Spencer", ""},
       {"a direction without a convention", "Tilt of 30° S, zenith 40°, azimuth 160°, surface azimuth 180°: angle of incidence?",
        ""},
-      {"a clock time without its input", (wind + "8 m/s at 13:30?"), ""},
+      {"a clock time that may be a duration, without its input",
+       "Battery RC model: OCV 3.3 V, R0 2 mohm, R1 1.5 mohm, C1 20000 F, discharging at 5 A until 13:30. Terminal "
+       "voltage?",
+       "1 stated value(s) could not be placed"},
       {"a unit said in words that is not the input's",
        "Hour angle: n = 172, clock = 14:30, longitude = -75 hours, utc_offset = -5",
        "longitude is a pure number, but a unit is written after it"},

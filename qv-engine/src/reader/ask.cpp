@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "base/utf8.h"
+#include "reader/asides.h"
 #include "reader/documented.h"
 #include "reader/index.h"
 #include "base/text.h"
@@ -688,12 +689,20 @@ AskResult answer_question(const NativeModel& model, std::string_view question) {
   if (utf8::length_lossy(question) > kMaxQuestionChars)
     return outcome_result(kInvalidInput,
                           "The question is longer than " + std::to_string(kMaxQuestionChars) + " characters.");
-  const std::vector<AskToken> tokens = tokenize(question);
-  if (tokens.size() >= kMaxQuestionTokens) return outcome_result(kInvalidInput, "The question is too long to read.");
+  const std::vector<AskToken> written = tokenize(question);
+  if (written.size() >= kMaxQuestionTokens) return outcome_result(kInvalidInput, "The question is too long to read.");
+  const std::shared_ptr<const ReaderIndex> index = reader_index(data);
+  // A message's greeting, sign-off and the numbers of other things ("PO
+  // 4471", "the 3 pm call") are no part of the question.
+  const KnownWords known{[&](std::string_view word) {
+                           const std::string normal = normalize_word(word);
+                           return index->idf.contains(normal) || !synonym_words(normal).empty();
+                         },
+                         [&](std::string_view symbol) { return index->input_symbols.contains(std::string(symbol)); }};
+  const std::vector<AskToken> tokens = without_asides(written, known);
   if (tokens.empty())
     return outcome_result(kUnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
 
-  const std::shared_ptr<const ReaderIndex> index = reader_index(data);
   const auto [start, end] = trim_question(tokens);
   const std::vector<AskToken> span(tokens.begin() + static_cast<std::ptrdiff_t>(start),
                                    tokens.begin() + static_cast<std::ptrdiff_t>(end));

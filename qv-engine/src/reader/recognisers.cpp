@@ -662,6 +662,29 @@ std::vector<const InputDecl*> clock_form_inputs(const ReadingWork& work, const S
   return free_inputs(work, [&](const InputDecl& d) { return meaning_takes(d, kind); });
 }
 
+// Whether a time of day or a date says only when the thing happened, to a
+// capability none of whose inputs takes one: "at 9 am on the design day"
+// of an angle of incidence, "flagged hot modules on 14 July" of a module
+// temperature. A clock time may be a duration ("for 1:30") where an input
+// is one: a time by its kind, or hours or a time by its meaning.
+bool says_when_only(const ReadingWork& work, const Span& span) {
+  if (span.kind != SpanKind::ClockTime && span.kind != SpanKind::DayOfYear) return false;
+  static const std::optional<ParsedUnit> second = [] {
+    TextResult<ParsedUnit> s = parse_unit("s");
+    return s.ok() ? std::optional<ParsedUnit>(s.value()) : std::nullopt;
+  }();
+  const auto may_be_a_duration = [&](const InputDecl& d) {
+    const Dimension* dim = kind_dimension(work.model, d.kind);
+    if (dim && dimensions_equal(*dim, second->dim)) return true;
+    const std::string meaning = to_lower_case(d.meaning);
+    return meaning.find("hour") != std::string::npos || meaning.find("minute") != std::string::npos ||
+           meaning.find("time") != std::string::npos || meaning.find("duration") != std::string::npos;
+  };
+  return second && std::none_of(work.procedure.inputs.begin(), work.procedure.inputs.end(), [&](const InputDecl& d) {
+           return meaning_takes(d, span.kind) || (span.kind == SpanKind::ClockTime && may_be_a_duration(d));
+         });
+}
+
 void place_span_value(ReadingWork& work, const Span& span) {
   std::vector<const InputDecl*> inputs;
   double value = span.value;
@@ -684,7 +707,7 @@ void place_span_value(ReadingWork& work, const Span& span) {
   std::optional<InputValue> placed;
   if (inputs.size() == 1) placed = typed_value(work, *inputs[0], written, value, unit);
   if (!placed) {
-    ++work.reading.unread;
+    if (!says_when_only(work, span)) ++work.reading.unread;
     return;
   }
   place(work, inputs[0]->symbol, std::move(*placed));

@@ -1,0 +1,337 @@
+// What a message says around its question (asides.h).
+//
+// Sections:
+//   1. The lexicon's words
+//   2. Forms of tokens: names, codes, times and dates
+//   3. The asides, one kind after another
+#include "reader/asides.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <unordered_set>
+
+#include "base/text.h"
+#include "base/text_case.h"
+#include "base/utf8.h"
+#include "reader/lexicon.h"
+#include "reader/question_text.h"
+
+namespace qv {
+
+namespace {
+
+// Names after a greeting or a sign-off: "Hi Marta", "Cheers, Ana Lopez".
+constexpr std::size_t kMaxNames = 2;
+// Tokens between an event's word and its time, within one clause: "the
+// meeting moved to 11:00", "before the supplier call at 3 pm".
+constexpr std::size_t kMaxEventDistance = 5;
+// A bare number after "at" beside an event's word is its hour ("talk at 2").
+constexpr double kHoursOfDay = 24.0;
+// A name of this many letters that the model knows is its word ("UTC-7"),
+// not a code's name; a shorter one is an abbreviation of anything ("CP-0412"
+// of a carport, though "cp" is a power coefficient).
+constexpr std::size_t kLeastCodeWordLetters = 3;
+// A sign-off is looked for again after one is set aside ("Thanks! Jonas").
+constexpr int kMaxSignOffs = 3;
+
+// ---------------------------------------------------------------------------
+// 1. The lexicon's words
+
+using Form = std::vector<std::string>;  // the words of a form, lower case
+
+struct AsideWords {
+  std::vector<Form> greetings, sign_offs;
+  std::unordered_set<std::string> addressees;  // "all", "team": whom a greeting names
+  std::unordered_set<std::string> things;      // a thing's number follows: "project", "PO"
+  std::unordered_set<std::string> events;      // an event's time is near: "meeting", "due", weekdays
+  std::unordered_set<std::string> months;
+};
+
+Form form_words(std::string_view text) {
+  Form out;
+  for (const AskToken& t : tokenize(text))
+    if (t.kind == TokenKind::Word) out.push_back(t.text);
+  return out;
+}
+
+const AsideWords& aside_words() {
+  static const AsideWords words = [] {
+    AsideWords w;
+    const Lexicon& lexicon = reader_lexicon();
+    for (const JsonValue& row : lexicon.section("greetings")) {
+      for (std::string_view f : row_texts(row, "forms")) w.greetings.push_back(form_words(f));
+      for (std::string_view f : row_texts(row, "addressees")) w.addressees.insert(to_lower_case(f));
+    }
+    for (const JsonValue& row : lexicon.section("sign_offs"))
+      for (std::string_view f : row_texts(row, "forms")) w.sign_offs.push_back(form_words(f));
+    for (const JsonValue& row : lexicon.section("context_words")) {
+      auto& set = row_text(row, "role") == "thing" ? w.things : w.events;
+      for (std::string_view f : row_texts(row, "forms")) set.insert(to_lower_case(f));
+    }
+    for (const JsonValue& row : lexicon.section("months"))
+      for (std::string_view f : row_texts(row, "forms")) w.months.insert(to_lower_case(f));
+    return w;
+  }();
+  return words;
+}
+
+// ---------------------------------------------------------------------------
+// 2. Forms of tokens
+
+bool is_word(const AskToken& t) { return t.kind == TokenKind::Word; }
+bool is_symbol(const AskToken& t, std::string_view raw) { return t.kind == TokenKind::Symbol && t.raw == raw; }
+bool whole_number(const AskToken& t) { return t.kind == TokenKind::Number && all_ascii_digits(t.raw); }
+
+// A word without its possessive "'s" ("Thursday's" is Thursday).
+std::string_view bare_word(const AskToken& t) {
+  std::string_view w = t.text;
+  if (w.ends_with("'s")) w.remove_suffix(2);
+  return w;
+}
+
+bool in_set(const std::unordered_set<std::string>& set, const AskToken& t) {
+  return is_word(t) && set.contains(std::string(bare_word(t)));
+}
+
+// Marks that end a clause: a time is an event's only within its clause.
+bool ends_clause(const AskToken& t) {
+  return t.kind == TokenKind::Symbol && (t.raw == "," || t.raw == ";" || t.raw == "." || t.raw == "?" ||
+                                         t.raw == "!" || t.raw == "(" || t.raw == ")" || t.raw == ":");
+}
+
+bool ends_sentence(const AskToken& t) {
+  return t.kind == TokenKind::Symbol && (t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == ";");
+}
+
+bool has_digit(std::string_view raw) { return std::any_of(raw.begin(), raw.end(), is_ascii_digit); }
+
+// A person's name: a word written with a capital first and no digit.
+bool is_name(const AskToken& t) {
+  if (!is_word(t) || t.raw.empty() || has_digit(t.raw)) return false;
+  std::size_t i = 0;
+  return is_upper_letter(utf8::decode_lossy(t.raw, i));
+}
+
+// The number of tokens from k that the form's words are, or 0.
+std::size_t form_at(const std::vector<AskToken>& tokens, std::size_t k, const Form& form) {
+  if (form.empty() || k + form.size() > tokens.size()) return 0;
+  for (std::size_t i = 0; i < form.size(); ++i)
+    if (!is_word(tokens[k + i]) || tokens[k + i].text != form[i]) return 0;
+  return form.size();
+}
+
+std::size_t any_form_at(const std::vector<AskToken>& tokens, std::size_t k, const std::vector<Form>& forms) {
+  std::size_t best = 0;
+  for (const Form& f : forms) best = std::max(best, form_at(tokens, k, f));
+  return best;
+}
+
+// Whether the number at p has a unit written after it: then it is a value.
+bool has_unit(const std::vector<AskToken>& tokens, std::size_t p) {
+  return read_unit_after(tokens, p).has_value() || percent_after(tokens, p);
+}
+
+// The end of a code at k: a name glued by a dash to whole numbers or more
+// names ("KLW-07", "BR-2024-11", "TR-LAB-2", "Andes-2"); none unless a
+// number is among its pieces and no unit follows it. A piece holding
+// digits ("U0"), an input's symbol ("S-14") or a word the model knows
+// ("UTC-7", "NOCT-45") is no code's name.
+std::optional<std::size_t> code_end(const std::vector<AskToken>& tokens, std::size_t k, const KnownWords& known) {
+  if (!is_name(tokens[k]) || (known.symbol && known.symbol(tokens[k].raw))) return std::nullopt;
+  if (utf8::length_lossy(tokens[k].raw) >= kLeastCodeWordLetters && known.word && known.word(tokens[k].text))
+    return std::nullopt;
+  if (k > 0 && !tokens[k].after_space && !ends_clause(tokens[k - 1])) return std::nullopt;
+  std::size_t e = k + 1;
+  bool numbered = false;
+  while (e + 1 < tokens.size() && is_symbol(tokens[e], "-") && !tokens[e].after_space && !tokens[e + 1].after_space &&
+         (whole_number(tokens[e + 1]) || is_word(tokens[e + 1]))) {
+    numbered = numbered || whole_number(tokens[e + 1]);
+    e += 2;
+  }
+  if (!numbered) return std::nullopt;
+  if (e < tokens.size() && !tokens[e].after_space && !ends_clause(tokens[e])) return std::nullopt;
+  if (whole_number(tokens[e - 1]) && has_unit(tokens, e - 1)) return std::nullopt;
+  return e;
+}
+
+// The end of a time or date at p: "11:00", "9:30 am", "3 pm", "12 May",
+// "May 12", "the 18th"; with at_hour, a bare hour after "at" too ("talk at
+// 2"). None for anything else.
+std::optional<std::size_t> time_end(const std::vector<AskToken>& tokens, std::size_t p, bool at_hour) {
+  const AsideWords& words = aside_words();
+  const auto am_pm = [&](std::size_t k) {
+    return k < tokens.size() && is_word(tokens[k]) && (tokens[k].text == "am" || tokens[k].text == "pm");
+  };
+  if (in_set(words.months, tokens[p]) && p + 1 < tokens.size() && whole_number(tokens[p + 1]) &&
+      !has_unit(tokens, p + 1))
+    return p + 2;
+  if (!whole_number(tokens[p])) return std::nullopt;
+  if (p + 2 < tokens.size() && is_symbol(tokens[p + 1], ":") && !tokens[p + 1].after_space &&
+      whole_number(tokens[p + 2]) && !tokens[p + 2].after_space && tokens[p + 2].raw.size() == 2)
+    return am_pm(p + 3) ? p + 4 : p + 3;
+  if (am_pm(p + 1)) return p + 2;
+  if (p + 1 < tokens.size() && in_set(words.months, tokens[p + 1])) return p + 2;
+  if (p + 1 < tokens.size() && is_word(tokens[p + 1]) && !tokens[p + 1].after_space &&
+      (tokens[p + 1].text == "th" || tokens[p + 1].text == "st" || tokens[p + 1].text == "nd" ||
+       tokens[p + 1].text == "rd"))
+    return p + 2;
+  if (at_hour && p > 0 && is_word(tokens[p - 1]) && tokens[p - 1].text == "at" && tokens[p].value <= kHoursOfDay &&
+      !has_unit(tokens, p) && !(p + 1 < tokens.size() && is_symbol(tokens[p + 1], ":")))
+    return p + 1;
+  return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------
+// 3. The asides
+
+class AsideFinder {
+ public:
+  AsideFinder(const std::vector<AskToken>& tokens, const KnownWords& known)
+      : t_(tokens), known_(known), dropped_(tokens.size(), false) {}
+
+  std::vector<AskToken> run(std::vector<Aside>* asides) {
+    greeting();
+    for (int i = 0; i < kMaxSignOffs && sign_off(); ++i) {
+    }
+    codes();
+    event_times();
+    emptied_brackets();
+    std::vector<AskToken> out;
+    for (std::size_t k = 0; k < t_.size(); ++k)
+      if (!dropped_[k]) out.push_back(t_[k]);
+    if (asides) *asides = std::move(asides_);
+    return out;
+  }
+
+ private:
+  void drop(std::size_t first, std::size_t end, AsideKind kind) {
+    std::string text;
+    for (std::size_t k = first; k < end; ++k) {
+      if (k > first && t_[k].after_space) text += ' ';
+      text += t_[k].raw;
+      dropped_[k] = true;
+    }
+    asides_.push_back({kind, std::move(text)});
+  }
+
+  // "Hi Marta,", "Dear all,", "Hello," opening the question.
+  void greeting() {
+    const AsideWords& words = aside_words();
+    std::size_t k = any_form_at(t_, 0, words.greetings);
+    if (k == 0) return;
+    for (std::size_t names = 0; names < kMaxNames && k < t_.size() && (is_name(t_[k]) || in_set(words.addressees, t_[k]));
+         ++names)
+      ++k;
+    if (k + 1 >= t_.size() || !(is_symbol(t_[k], ",") || is_symbol(t_[k], "!") || is_symbol(t_[k], ":"))) return;
+    drop(0, k + 1, AsideKind::Greeting);
+  }
+
+  // The last sentence, when it is a sign-off ("Thanks, Jonas", "Cheers!")
+  // or a name alone after a sentence of the question ("...? Eva").
+  bool sign_off() {
+    std::size_t end = t_.size();
+    while (end > 0 && dropped_[end - 1]) --end;
+    std::size_t last = end;  // past the words of the last sentence
+    while (last > 0 && (is_symbol(t_[last - 1], ".") || is_symbol(t_[last - 1], "!"))) --last;
+    std::size_t first = last;
+    while (first > 0 && !ends_sentence(t_[first - 1])) --first;
+    if (first >= last) return false;
+    std::size_t k = first + any_form_at(t_, first, aside_words().sign_offs);
+    const bool signed_off = k > first;
+    if (signed_off && k < last && (is_symbol(t_[k], ",") || is_symbol(t_[k], "!"))) ++k;
+    // Alone, a name is none the model knows: "...? Spencer" names a method.
+    std::size_t names = 0;
+    while (k < last && names < kMaxNames && is_name(t_[k]) && (signed_off || !known_.word || !known_.word(t_[k].text))) {
+      ++k;
+      ++names;
+    }
+    if (k != last || (!signed_off && (names == 0 || first == 0))) return false;
+    drop(first, end, AsideKind::SignOff);
+    return true;
+  }
+
+  // Codes glued to a name ("KLW-07") and numbers after a thing's word
+  // ("PO 4471", "project 22-118", "week 36"), the word with them.
+  void codes() {
+    const AsideWords& words = aside_words();
+    for (std::size_t k = 0; k < t_.size(); ++k) {
+      if (dropped_[k]) continue;
+      const bool thing = in_set(words.things, t_[k]);
+      const std::size_t at = thing ? k + 1 : k;
+      if (at >= t_.size()) continue;
+      if (std::optional<std::size_t> e = code_end(t_, at, known_)) {
+        drop(k, *e, AsideKind::Code);
+        k = *e - 1;
+        continue;
+      }
+      if (!thing || !whole_number(t_[at])) continue;
+      std::size_t e = at + 1;
+      if (e + 1 < t_.size() && is_symbol(t_[e], "-") && !t_[e].after_space && whole_number(t_[e + 1]) &&
+          !t_[e + 1].after_space)
+        e += 2;
+      if (has_unit(t_, e - 1)) continue;
+      drop(k, e, AsideKind::Code);
+      k = e - 1;
+    }
+  }
+
+  // Whether an event's word stands within kMaxEventDistance tokens of
+  // [first, end) in the same clause.
+  bool near_event(std::size_t first, std::size_t end) const {
+    const AsideWords& words = aside_words();
+    for (std::size_t k = first, n = 0; k > 0 && n < kMaxEventDistance; --k, ++n) {
+      if (ends_clause(t_[k - 1])) break;
+      if (in_set(words.events, t_[k - 1])) return true;
+    }
+    for (std::size_t k = end, n = 0; k < t_.size() && n < kMaxEventDistance; ++k, ++n) {
+      if (ends_clause(t_[k])) break;
+      if (in_set(words.events, t_[k])) return true;
+    }
+    return false;
+  }
+
+  // The times and dates of events: "the 3 pm call", "due 12 May",
+  // "(meeting Wednesday 09:00)", "Talk at 2".
+  void event_times() {
+    for (std::size_t p = 0; p < t_.size(); ++p) {
+      if (dropped_[p]) continue;
+      const std::optional<std::size_t> e = time_end(t_, p, true);
+      if (!e || !near_event(p, *e)) continue;
+      drop(p, *e, AsideKind::EventTime);
+      p = *e - 1;
+    }
+  }
+
+  // A bracket that held an aside and holds no number now says nothing of
+  // the question: "(PO 4471)", "(GS-2291, due 12 May)".
+  void emptied_brackets() {
+    for (std::size_t open = 0; open < t_.size(); ++open) {
+      if (!is_symbol(t_[open], "(") || dropped_[open]) continue;
+      std::size_t close = open + 1;
+      while (close < t_.size() && !is_symbol(t_[close], ")") && !is_symbol(t_[close], "(")) ++close;
+      if (close >= t_.size() || !is_symbol(t_[close], ")")) continue;
+      bool held_aside = false, holds_number = false;
+      for (std::size_t k = open + 1; k < close; ++k) {
+        held_aside = held_aside || dropped_[k];
+        holds_number = holds_number || (!dropped_[k] && t_[k].kind != TokenKind::Word && t_[k].kind != TokenKind::Symbol);
+      }
+      if (!held_aside || holds_number) continue;
+      for (std::size_t k = open; k <= close; ++k) dropped_[k] = true;
+    }
+  }
+
+  const std::vector<AskToken>& t_;
+  const KnownWords& known_;
+  std::vector<bool> dropped_;
+  std::vector<Aside> asides_;
+};
+
+}  // namespace
+
+std::vector<AskToken> without_asides(const std::vector<AskToken>& tokens, const KnownWords& known,
+                                     std::vector<Aside>* asides) {
+  return AsideFinder(tokens, known).run(asides);
+}
+
+}  // namespace qv

@@ -1,0 +1,79 @@
+// What a message says around its question, set aside before it is read:
+// greetings, sign-offs, codes of projects and orders, and the times and
+// dates of meetings and deadlines. A number that may be a value stays.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "reader/asides.h"
+#include "reader/words.h"
+
+namespace qv {
+namespace {
+
+// The raw texts of the tokens kept, joined by blanks.
+std::string kept(const std::vector<AskToken>& tokens) {
+  std::string out;
+  for (const AskToken& t : tokens) {
+    if (!out.empty()) out += ' ';
+    out += t.raw;
+  }
+  return out;
+}
+
+TEST(ReaderAsides, WhatIsSetAsideAndWhatStays) {
+  // "Spencer" is a word the model knows; "S" an input's symbol.
+  const KnownWords known{[](std::string_view w) { return w == "spencer" || w == "utc" || w == "noct"; },
+                         [](std::string_view s) { return s == "S"; }};
+  struct Case {
+    const char* name;
+    const char* question;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"a greeting with a name and its comma", "Hi Marta, what is x at 5 m?", "what is x at 5 m ?"},
+      {"a greeting to a group", "Hello team: x at 5 m?", "x at 5 m ?"},
+      {"a greeting needs its mark", "Hi what is x?", "Hi what is x ?"},
+      {"a sign-off with a name", "What is x at 5 m? Thanks, Jonas", "What is x at 5 m ?"},
+      {"a sign-off of two words and a stop", "What is x? Kind regards, Ana Lopez.", "What is x ?"},
+      {"a name alone after the question", "What is x at 5 m? Eva", "What is x at 5 m ?"},
+      {"a name the model knows stays", "What is x on day 80? Spencer", "What is x on day 80 ? Spencer"},
+      {"a sign-off after a sentence of thanks", "What is x? Thanks! Jo", "What is x ?"},
+      {"a question alone is no sign-off", "Eva", "Eva"},
+      {"a code glued to a name", "For the KLW-07 repowering, x at 5 m?", "For the repowering , x at 5 m ?"},
+      {"a code of several pieces", "Report BR-2024-11 and TR-LAB-2: x?", "Report and : x ?"},
+      {"a code in brackets takes its brackets", "For the retrofit (PO 4471) x is 5 m.", "For the retrofit x is 5 m ."},
+      {"a thing's word and its number pair", "project 22-118: x is 5 m", ": x is 5 m"},
+      {"a thing's number with a unit is a value", "site 700 m above sea level", "site 700 m above sea level"},
+      {"a known word is no code's name", "UTC-7 and NOCT-45", "UTC - 7 and NOCT - 45"},
+      {"an input's symbol is no code's name", "S-14 kVA", "S - 14 kVA"},
+      {"a code with a unit after it is a value", "X-5 m", "X - 5 m"},
+      {"a meeting's clock time", "x is 5 m. The meeting moved to 11:00.", "x is 5 m . The meeting moved to ."},
+      {"a call's time before it", "x is 5 m; we present it at the 10:30 call", "x is 5 m ; we present it at the call"},
+      {"a deadline's date", "x is 5 m (due 12 May)", "x is 5 m"},
+      {"a weekday's time", "x is 5 m (Thu 14:00)", "x is 5 m"},
+      {"an hour after 'at' beside an event", "x is 5 m? Talk at 2.", "x is 5 m ? Talk at ."},
+      {"an ordinal date of a meeting", "the meeting on the 18th", "the meeting on the"},
+      {"a time in another clause stays", "Meeting at the site: x at 10:30", "Meeting at the site : x at 10 : 30"},
+      {"a time far from the event stays", "the call is about x at the plant of the 10:30 run", "the call is about x at the plant of the 10 : 30 run"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(kept(without_asides(tokenize(c.question), known)), c.kept) << c.name;
+}
+
+TEST(ReaderAsides, TheAsidesSayWhatTheyAre) {
+  std::vector<Aside> asides;
+  without_asides(tokenize("Hi Marta, for KLW-07 x is 5 m before the 3 pm call. Thanks, Jonas"), {}, &asides);
+  ASSERT_EQ(asides.size(), 4u);
+  EXPECT_EQ(asides[0].kind, AsideKind::Greeting);
+  EXPECT_EQ(asides[0].text, "Hi Marta,");
+  EXPECT_EQ(asides[1].kind, AsideKind::SignOff);
+  EXPECT_EQ(asides[1].text, "Thanks, Jonas");
+  EXPECT_EQ(asides[2].kind, AsideKind::Code);
+  EXPECT_EQ(asides[2].text, "KLW-07");
+  EXPECT_EQ(asides[3].kind, AsideKind::EventTime);
+  EXPECT_EQ(asides[3].text, "3 pm");
+}
+
+}  // namespace
+}  // namespace qv

@@ -129,6 +129,9 @@ inline std::vector<WrittenNumber> written_numbers(const std::string& q) {
     if (digits.empty() || at == std::string::npos || at > cursor + 3) continue;
     cursor = at + digits.size();
     if (std::fabs(std::strtod(digits.c_str(), nullptr)) != std::fabs(t.value)) continue;
+    // The tail of a longer writing ("j0.46" read as "j0" and ".46") is no
+    // number of its own.
+    if (at > 0 && (ascii_alpha(q[at - 1]) || ascii_digit(q[at - 1]) || q[at - 1] == '.')) continue;
     out.push_back({sign_before(q, at), at, cursor, std::fabs(t.value)});
   }
   return out;

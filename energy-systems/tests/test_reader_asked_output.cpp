@@ -141,6 +141,13 @@ TEST(ReaderAskedOutput, AUnitNoResultIsGivenInIsRefused) {
       {"What is the slip frequency in rad/s of a 4-pole 50 Hz motor at 1440 rpm?", "'rad/s'"},
       {"SLG fault with X1 = 0.1, X2 = 0.1, X0 = 0.1 pu: fault current in A?", "'A'"},
       {"What is the rotor speed of a 4-pole 50 Hz motor at 4% slip, in kW?", "'kW'"},
+      // A unit of the dimension that is another kind's own: real losses are
+      // no reactive power, a torque no energy.
+      {"Short line, 33 kV receiving end, 10 MW at 0.8 pf lagging, R 5 ohm, X 20 ohm: losses in kvar?", "'kvar'"},
+      {"Short line, 33 kV receiving end, 10 MW at 0.8 pf lagging, R 5 ohm, X 20 ohm: losses in MVA?", "'MVA'"},
+      {"Starting torque in J of a 460 V 60 Hz 4-pole star-connected induction motor, R1 0.641 ohm, X1 1.106 ohm, R2 "
+       "0.332 ohm, X2 0.464 ohm, Xm 26.3 ohm?",
+       "'J'"},
   };
   // Values stated in one unit of an output the capability gives in two,
   // with no unit asked, ask for the output in the unit they are written in.

@@ -13,6 +13,7 @@ namespace {
 
 using energy::testing::ask;
 using energy::testing::expect_target_or_refused;
+using energy::testing::text_of;
 
 TEST(ReaderAskedTraps, TheAskedOutputOrNone) {
   const std::string ll = "Line-to-line fault with X1 = 0.2 pu, X2 = 0.3 pu and X0 = 0.1 pu: ";
@@ -38,6 +39,50 @@ TEST(ReaderAskedTraps, TheAskedOutputOrNone) {
       {"the head's last word is no result's", "Far-wake speed behind the rotor, not the thrust on it: a = 0.2, v = 10 m/s, D = 40 m, rho = 1.2 kg/m3?", ""},
   };
   for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
+}
+
+// Every word of the asked phrase that names one of the capability's results
+// must be a word of the output answered (of its meaning, its symbol or a
+// synonym of one): a phrase it matches in part is refused, naming what the
+// capability gives, and the primary output never stands in. Words that fit
+// several outputs alike are refused naming those outputs.
+TEST(ReaderAskedTraps, TheAskedOutputMatchedWholeOrTheResultsNamed) {
+  const std::string sun = " at latitude 40° N, longitude 0, UTC offset 0, on day 172?";
+  const std::string motor = " of a 460 V 60 Hz 4-pole star-connected induction motor, R1 0.641 ohm, X1 1.106 ohm, R2 "
+                            "0.332 ohm, X2 0.464 ohm, Xm 26.3 ohm?";
+  const std::string plane = "Hay-Davies transposition, tilt 30°, surface azimuth 180°, zenith 40°, sun azimuth 160°, DNI "
+                            "700, GHI 650, DHI 110 W/m², albedo 0.25, day 100: ";
+  const std::string base = " of 5 + j20 ohm on a 100 MVA, 132 kV base?";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* target;  // empty: not solved
+    const char* named;   // for a refusal, what its message names
+  } cases[] = {
+      {"a result the capability does not give, of one it gives", "Sunrise hour angle" + sun, "",
+       "(the sunrise, the sunset, the solar noon, the day length or the sunset hour angle)"},
+      {"the result it gives", "Sunset hour angle" + sun, "sunset_hour_angle_deg", ""},
+      {"the other result of the name", "Sunrise" + sun, "sunrise_h", ""},
+      {"the primary holds the name's words but not the asked ones", "Per-unit impedance" + base, "Z_pu", ""},
+      {"the primary by its own words", "Per-unit reactance" + base, "X_pu", ""},
+      {"a result the name lists", "Base impedance" + base, "Z_base", ""},
+      {"a word that fits two results", "Torque" + motor, "",
+       "the asked 'torque' could be the maximum torque or the starting torque"},
+      {"a qualifier that tells them apart", "Starting torque" + motor, "T_start", ""},
+      {"a qualifier the meaning's remark gives", "What is the pull-out torque" + motor, "T_max", ""},
+      {"a word of two irradiances on the plane", plane + "diffuse irradiance on the plane?", "",
+       "could be the sky-diffuse irradiance on the plane or the ground-reflected irradiance on the plane"},
+      {"a hyphenated qualifier", plane + "ground-reflected irradiance?", "poa_ground_diffuse", ""},
+      {"the power of a rotor is no power in the wind",
+       "What power does an 80 m rotor capture at a power coefficient of 0.4 in a 10 m/s wind with air density 1.225 "
+       "kg/m3?",
+       "", "the power at the given power coefficient"},
+  };
+  for (const auto& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    expect_target_or_refused(r, c.target, c.name);
+    if (*c.named) EXPECT_NE(text_of(r, "message").find(c.named), std::string::npos) << c.name << ": " << text_of(r, "message");
+  }
 }
 
 }  // namespace

@@ -788,10 +788,12 @@ TEST(ReaderRunningText, ReadByTheirOwnCapability) {
     EXPECT_EQ(r.target, c.target) << c.question;
   }
   // "air mass" fits the absolute air mass as well as the relative one:
-  // nothing singles one out, and the reading stays incomplete.
+  // nothing singles one out, and the reading stays incomplete, naming both.
   const qv::Reading air = read_by("energy_air_mass", "What is the air mass at a zenith angle of 60 degrees?");
   EXPECT_FALSE(air.target) << *air.target;
-  EXPECT_NE(std::find(air.doubts.begin(), air.doubts.end(), "the question does not name a result this capability gives"),
+  EXPECT_NE(std::find(air.doubts.begin(), air.doubts.end(),
+                      "the asked 'air mass' could be the relative air mass or the absolute air mass, and the question "
+                      "does not say which"),
             air.doubts.end())
       << doubts_of(air);
   // Real or reactive power: nothing singles one out.

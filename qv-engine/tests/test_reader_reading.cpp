@@ -327,7 +327,9 @@ TEST(ReaderReading, AssemblyAndChecks) {
   const Reading empty = read_as("fx_three_phase", "");
   EXPECT_TRUE(empty.inputs.empty());
   EXPECT_EQ(empty.needs, (std::vector<std::string>{"I", "V", "pf"}));
-  EXPECT_TRUE(has_doubt(empty, "the question does not name a result this capability gives"));
+  EXPECT_TRUE(has_doubt(empty, "the question does not name a result this capability gives (the real power, the "
+                               "reactive power or the apparent power)"))
+      << doubts_of(empty);
   EXPECT_TRUE(has_doubt(empty, "the question does not say which quantity it asks for"));
   EXPECT_FALSE(empty.target);
   EXPECT_EQ(empty.word_score, 0.0f);

@@ -271,6 +271,104 @@ bool fits_another_output(const ProcedureWords& words, std::size_t target, const 
   return false;
 }
 
+// One word of the asked head as the outputs are matched against it: the
+// word, normalised, the pieces of a hyphenated one, and the words the
+// lexicon's synonym gives it.
+struct AskedWord {
+  std::string word;
+  std::vector<std::string> pieces;
+  const std::vector<std::string>* means = nullptr;
+};
+
+// Whether the words hold w or a form of it ("consumption" of "consumed").
+bool holds_form(const WordSet& terms, const std::string& w) {
+  if (terms.contains(w)) return true;
+  const std::string stem = word_stem(w);
+  return std::any_of(terms.begin(), terms.end(), [&](const std::string& t) { return word_stem(t) == stem; });
+}
+
+// Whether the output's words hold the asked word: itself or a form of it,
+// every piece of a hyphenated one, or every word its synonym gives it.
+bool holds(const WordSet& terms, const AskedWord& a) {
+  if (holds_form(terms, a.word)) return true;
+  if (!a.pieces.empty() &&
+      std::all_of(a.pieces.begin(), a.pieces.end(), [&](const std::string& p) { return holds_form(terms, p); }))
+    return true;
+  return !a.means->empty() &&
+         std::all_of(a.means->begin(), a.means->end(), [&](const std::string& m) { return terms.contains(m); });
+}
+
+// Whether the word, beside another word of the asked head, only says that
+// the quantity is what the thing gives ("output power", "power output"),
+// not which quantity it is.
+bool says_a_result(const std::vector<std::string>& head, std::string_view w) {
+  return w == "output" && head.size() > 1;
+}
+
+// The words of the asked head an output must hold to be the one asked:
+// neither stop words nor generic nouns, nor a method's noun, which says how
+// the result is computed ("the Klucher model POA irradiance"). Two words
+// that an output writes as one are that word ("the sun rise" of the
+// sunrise).
+std::vector<AskedWord> asked_word_list(const ProcedureWords& words, const std::vector<std::string>& head) {
+  const auto written_as_one = [&](const std::string& joined) {
+    return std::any_of(words.outputs.begin(), words.outputs.end(),
+                       [&](const OutputWords& o) { return o.terms.contains(joined); });
+  };
+  std::vector<AskedWord> out;
+  for (std::size_t i = 0; i < head.size(); ++i) {
+    std::string w = normalize_word(head[i]);
+    if (i + 1 < head.size())
+      if (std::string joined = normalize_word(head[i] + head[i + 1]); written_as_one(joined)) {
+        w = std::move(joined);
+        ++i;
+      }
+    if (passed_over(w) || says_a_result(head, w) || is_method_noun(w)) continue;
+    AskedWord a{w, {}, &synonym_words(w)};
+    if (w.find('-') != std::string::npos)
+      for (const std::string& piece : cut_pieces(w, '-'))
+        if (std::string n = normalize_word(piece); !passed_over(n)) a.pieces.push_back(std::move(n));
+    out.push_back(std::move(a));
+  }
+  return out;
+}
+
+// Whether an output of the capability holds the asked word, which then
+// says which of its results is asked. A per-unit mark names one only where
+// the quantity's name says it ("per-unit impedance"), not where a remark
+// says the unit ("|I_a| (pu)").
+bool names_some_output(const ProcedureWords& words, const AskedWord& a) {
+  const bool per_unit = list_reading::list_words().per_unit.contains(a.word);
+  return std::any_of(words.outputs.begin(), words.outputs.end(),
+                     [&](const OutputWords& o) { return holds(per_unit ? o.main_terms : o.terms, a); });
+}
+
+// Whether the asked word is one the capability's name says of all its
+// results, none of which it names: "isothermal" of "Minimum (isothermal)
+// work to compress hydrogen" is said of the ideal-gas work as well; the
+// "sunrise" of "Sunrise and sunset" names a result of its own.
+bool says_of_all_results(const ProcedureWords& words, const AskedWord& a) {
+  if (!words.name_and_topic.contains(a.word)) return false;
+  return std::none_of(words.outputs.begin(), words.outputs.end(), [&](const OutputWords& o) {
+    return !o.head.empty() && word_stem(normalize_word(o.head.back())) == word_stem(a.word);
+  });
+}
+
+// Whether output o holds every asked word that names some output, itself
+// or as the same quantity in another unit: "the sunrise hour angle" is no
+// sunset hour angle, "the per-unit impedance" no per-unit reactance,
+// whatever else the two share.
+bool matched_whole(const ProcedureWords& words, std::size_t o, const std::vector<AskedWord>& asked) {
+  const auto held = [&](const AskedWord& a) {
+    for (std::size_t k = 0; k < words.outputs.size(); ++k)
+      if ((k == o || same_quantity(words, k, o)) && holds(words.outputs[k].terms, a)) return true;
+    return false;
+  };
+  return std::all_of(asked.begin(), asked.end(), [&](const AskedWord& a) {
+    return held(a) || says_of_all_results(words, a) || !names_some_output(words, a);
+  });
+}
+
 // The primary output when the procedure declares it, else its only output.
 std::optional<std::string> primary_output(const ProcedureRecord& procedure) {
   if (find_output(procedure, procedure.primary)) return procedure.primary;
@@ -550,11 +648,19 @@ OutputList by_clause_words(const ProcedureWords& words, const OutputList& tied, 
 
 namespace {
 
+// The outputs the asked words single out: one, or several of different
+// quantities that nothing tells apart, or none.
+struct OutputPick {
+  std::optional<std::string> symbol;
+  OutputList tied;
+};
+
 // The output the asked words name by the term path: the head term against
-// the outputs' words, ties told apart by the question's other words.
-std::optional<std::string> output_by_terms(const ProcedureRecord& procedure, const ProcedureWords& words,
-                                           const std::vector<AskToken>& tokens, const NounPhrase& phrase,
-                                           const std::vector<std::string>& asked);
+// the outputs' words, of the outputs that hold the asked words whole, ties
+// told apart by the question's other words.
+OutputPick output_by_terms(const ProcedureRecord& procedure, const ProcedureWords& words,
+                           const std::vector<AskToken>& tokens, const NounPhrase& phrase,
+                           const std::vector<std::string>& asked, const std::vector<AskedWord>& whole);
 
 }  // namespace
 
@@ -632,13 +738,6 @@ bool names_a_result(const ProcedureWords& words, const std::string& word) {
          });
 }
 
-// Whether w, beside another word of the asked head, only says that the
-// quantity is what the thing gives ("output power", "power output"), not
-// which quantity it is.
-bool says_a_result(const std::vector<std::string>& head, std::string_view w) {
-  return w == "output" && head.size() > 1;
-}
-
 }  // namespace
 
 std::vector<std::string> asked_head(const ProcedureWords& words, const NounPhrase& phrase,
@@ -684,17 +783,21 @@ bool names_whole(const ProcedureRecord& procedure, const ProcedureWords& words, 
 
 }  // namespace
 
-AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
-                              const std::vector<AskToken>& tokens) {
-  const NounPhrase phrase = asked_phrase(tokens);
-  std::vector<std::string> head = asked_head(words, phrase, tokens);
-  // Only beside a word that names one of the results ("power output"):
-  // "the density-corrected output" is the output asked.
-  if (std::any_of(head.begin(), head.end(), [&](const std::string& h) {
-        return !says_a_result(phrase.head, normalize_word(h)) && names_a_result(words, normalize_word(h));
-      }))
-    std::erase_if(head, [&](const std::string& h) { return says_a_result(phrase.head, normalize_word(h)); });
-  const std::vector<std::string> asked = asked_terms(head);
+namespace {
+
+// The symbols of the outputs, in their order.
+std::vector<std::string> symbols_of(const ProcedureRecord& procedure, const OutputList& outputs) {
+  std::vector<std::string> out;
+  for (std::size_t o : outputs) out.push_back(procedure.outputs[o].symbol);
+  return out;
+}
+
+// The output the asked words name, before it is checked whole: a fault's
+// quantity by the lexicon's words, the primary where the words name the
+// capability, the result in a unit counted, else by the term path.
+AskedOutput pick_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
+                              const std::vector<AskToken>& tokens, const NounPhrase& phrase,
+                              const std::vector<std::string>& asked, const std::vector<AskedWord>& whole) {
   // A fault's current or voltage named by its qualifier ("the current to
   // ground", "the zero-sequence current"), else its plain fault current.
   if (!phrase.head_positions.empty())
@@ -706,13 +809,18 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureW
   // A noun phrase made of the capability's own words names the capability
   // ("Air mass: zenith = 60"), unless its words single out one of the
   // results the name lists ("Slip of a 4-pole motor ..." of "synchronous
-  // speed, rotor speed and slip"): then that result is asked.
-  if (!asked.empty() && !has_question_word(tokens) &&
+  // speed, rotor speed and slip"): then that result is asked. A primary
+  // that does not hold the asked words whole is not what they name ("the
+  // per-unit impedance" of "Base impedance and per-unit impedance" is no
+  // per-unit reactance).
+  const std::optional<std::string> primary = primary_output(procedure);
+  const std::size_t p = primary ? output_index(procedure, *primary).value_or(procedure.outputs.size())
+                                : procedure.outputs.size();
+  if (!asked.empty() && !has_question_word(tokens) && p < procedure.outputs.size() && matched_whole(words, p, whole) &&
       std::all_of(asked.begin(), asked.end(),
                   [&](const std::string& t) { return words.own.contains(t) || !synonym_words(t).empty(); }) &&
       names_whole(procedure, words, asked, asked_terms(phrase.complement))) {
-    const std::optional<std::string> primary = primary_output(procedure);
-    const std::optional<std::string> named = output_by_terms(procedure, words, tokens, phrase, asked);
+    const std::optional<std::string> named = output_by_terms(procedure, words, tokens, phrase, asked, whole).symbol;
     // A result the name lists is singled out by the head of its meaning
     // ("slip"), not by a piece of its symbol ("disc" of v_disc in "Actuator
     // disc: a = 0.25, ...", which names the capability).
@@ -724,9 +832,8 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureW
     if (named && named != primary && meaning_head_asked(*named)) return {named, false};
     // The primary quantity, in the unit the question writes it in.
     OutputList same;
-    if (const std::optional<std::size_t> p = primary ? output_index(procedure, *primary) : std::nullopt)
-      for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
-        if (o == *p || same_quantity(words, o, *p)) same.push_back(o);
+    for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
+      if (o == p || same_quantity(words, o, p)) same.push_back(o);
     return {same.size() > 1 ? one_quantity(procedure, words, same, tokens) : primary, true};
   }
   // A head that is the unit counted ("how many kVA") asks for the result
@@ -744,35 +851,105 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureW
       return {in_unit.size() == 1 ? procedure.outputs[in_unit[0]].symbol : one_quantity(procedure, words, in_unit, tokens),
               false};
   }
-  return {output_by_terms(procedure, words, tokens, phrase, asked), false};
+  const OutputPick pick = output_by_terms(procedure, words, tokens, phrase, asked, whole);
+  return {pick.symbol, false, false, symbols_of(procedure, pick.tied)};
+}
+
+}  // namespace
+
+namespace {
+
+// Most results a message names; a capability with more says how many more.
+constexpr std::size_t kMaxNamedResults = 8;
+
+// An output as a message names it: the quantity its meaning opens with,
+// up to a comma, without remarks, a formula or the unit ("sunrise",
+// "sunset hour angle"), else its symbol.
+std::string result_name(const OutputDecl& output) {
+  const std::string base = quantity_base(std::string_view(output.meaning).substr(0, output.meaning.find(',')));
+  return base.empty() ? output.symbol : base;
+}
+
+// The names of the outputs, each quantity once, joined with "or": "the
+// maximum torque or the starting torque".
+std::string result_names(const ProcedureRecord& procedure, const std::vector<std::string>& symbols) {
+  std::vector<std::string> names;
+  std::size_t more = 0;
+  for (const std::string& symbol : symbols) {
+    const OutputDecl* output = find_output(procedure, symbol);
+    if (!output) continue;
+    std::string name = "the " + result_name(*output);
+    if (std::find(names.begin(), names.end(), name) != names.end()) continue;
+    if (names.size() == kMaxNamedResults) {
+      ++more;
+      continue;
+    }
+    names.push_back(std::move(name));
+  }
+  if (more > 0) names.push_back(std::to_string(more) + " more");
+  if (names.size() < 2) return names.empty() ? "" : names[0];
+  return join(std::vector<std::string>(names.begin(), names.end() - 1), ", ") + " or " + names.back();
+}
+
+}  // namespace
+
+Doubt unnamed_result_doubt(const ProcedureRecord& procedure, const NounPhrase& phrase, const AskedOutput& asked) {
+  if (asked.tied.size() > 1)
+    return make_doubt(Reason::AskedOutputTied, {join(phrase.head, " "), result_names(procedure, asked.tied)});
+  std::vector<std::string> all;
+  for (const OutputDecl& o : procedure.outputs) all.push_back(o.symbol);
+  const std::string names = result_names(procedure, all);
+  return make_doubt(Reason::NoResultNamed, {names.empty() ? "" : " (" + names + ")"});
+}
+
+AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
+                              const std::vector<AskToken>& tokens) {
+  const NounPhrase phrase = asked_phrase(tokens);
+  std::vector<std::string> head = asked_head(words, phrase, tokens);
+  // Only beside a word that names one of the results ("power output"):
+  // "the density-corrected output" is the output asked.
+  if (std::any_of(head.begin(), head.end(), [&](const std::string& h) {
+        return !says_a_result(phrase.head, normalize_word(h)) && names_a_result(words, normalize_word(h));
+      }))
+    std::erase_if(head, [&](const std::string& h) { return says_a_result(phrase.head, normalize_word(h)); });
+  const std::vector<AskedWord> whole = asked_word_list(words, head);
+  AskedOutput out = pick_asked_output(procedure, words, tokens, phrase, asked_terms(head), whole);
+  // Whatever path named it, an output is the one asked only when it holds
+  // every asked word that names one of the results: the primary never
+  // stands in for a result the question names otherwise.
+  const std::optional<std::size_t> o = out.symbol ? output_index(procedure, *out.symbol) : std::nullopt;
+  if (o && !out.by_lexicon && !counted_unit(tokens, phrase) && !matched_whole(words, *o, whole)) out.symbol.reset();
+  return out;
 }
 
 namespace {
 
-std::optional<std::string> output_by_terms(const ProcedureRecord& procedure, const ProcedureWords& words,
-                                           const std::vector<AskToken>& tokens, const NounPhrase& phrase,
-                                           const std::vector<std::string>& asked) {
+// The asked term that names the output: the one asked word, else the last
+// of more than one character ("the wind speed at the disc", not "v").
+std::optional<std::string> head_term(const std::vector<std::string>& asked) {
+  if (asked.size() == 1) return asked[0];
   std::optional<std::string> head;
-  if (asked.size() == 1) {
-    head = asked[0];
-  } else {
-    for (const std::string& t : asked)
-      if (utf8::length(t) > 1) head = t;
-  }
-  if (!head) return output_by_clause(procedure, words, tokens);
+  for (const std::string& t : asked)
+    if (utf8::length(t) > 1) head = t;
+  return head;
+}
 
+// The outputs the head term names (by the head of their meaning or a piece
+// of their symbol), with any output whose words hold more of the asked
+// words than theirs: "the slack real power" of the "slack real power
+// injection", not the "reactive power of each PV generator"; "the reactive
+// power of the slack bus" is the "slack reactive power injection". Every
+// output when the head names none (none_named). Only outputs that hold the
+// asked words whole are kept.
+OutputList named_candidates(const ProcedureRecord& procedure, const ProcedureWords& words, const std::string& head,
+                            const std::vector<std::string>& asked, const std::vector<std::string>& complement,
+                            const std::vector<AskedWord>& whole, bool& none_named) {
   OutputList candidates;
   for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
-    if (named_by(procedure, words, o, *head)) candidates.push_back(o);
-  // An output whose words hold more of the asked words than any output the
-  // head names is asked all the same: "the slack real power" of the "slack
-  // real power injection", not the "reactive power of each PV generator".
-  // The words after the head count too: "the reactive power of the slack
-  // bus" is the "slack reactive power injection".
-  const std::vector<std::string> complement = asked_terms(phrase.complement);
+    if (named_by(procedure, words, o, head)) candidates.push_back(o);
   const auto asked_held = [&](std::size_t o) {
     const WordSet& terms = words.outputs[o].terms;
-    if (!terms.contains(*head)) return std::size_t{0};
+    if (!terms.contains(head)) return std::size_t{0};
     const auto held = [&](const std::string& t) { return terms.contains(t); };
     return static_cast<std::size_t>(std::count_if(asked.begin(), asked.end(), held) +
                                     std::count_if(complement.begin(), complement.end(), held));
@@ -783,55 +960,94 @@ std::optional<std::string> output_by_terms(const ProcedureRecord& procedure, con
     for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
       if (asked_held(o) > named_best && std::find(candidates.begin(), candidates.end(), o) == candidates.end())
         candidates.push_back(o);
-  const bool none_named = candidates.empty();
+  std::erase_if(candidates, [&](std::size_t o) { return !matched_whole(words, o, whole); });
+  none_named = candidates.empty();
   if (none_named)
-    for (std::size_t o = 0; o < procedure.outputs.size(); ++o) candidates.push_back(o);
-  // When no output is named by the head and the head is the name of a kind
-  // of quantity this capability reads or gives ("voltage"), an output of
-  // another dimension that only holds the word is another quantity ("the
-  // voltage" is no "voltage regulation" in percent; "how much energy ...
-  // in Wh" may be the energy in Wh).
-  std::optional<Dimension> head_dimension;
+    for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
+      if (matched_whole(words, o, whole)) candidates.push_back(o);
+  return candidates;
+}
+
+// The dimension of the kind the head term names, when no output is named by
+// it and it is the name of a kind of quantity this capability reads or
+// gives ("voltage"): an output of another dimension that only holds the
+// word is another quantity ("the voltage" is no "voltage regulation" in
+// percent; "how much energy ... in Wh" may be the energy in Wh).
+std::optional<Dimension> head_kind_dimension(const ProcedureRecord& procedure, const std::string& head) {
+  std::optional<Dimension> dimension;
   const auto kind_unit = [&](const auto& decl) {
-    if (!head_dimension && decl.kind == *head)
+    if (!dimension && decl.kind == head)
       if (TextResult<ParsedUnit> unit = parse_unit(decl.unit); unit.ok() && !is_dimensionless(unit.value().dim))
-        head_dimension = unit.value().dim;
+        dimension = unit.value().dim;
   };
-  if (none_named) {
-    std::for_each(procedure.inputs.begin(), procedure.inputs.end(), kind_unit);
-    std::for_each(procedure.outputs.begin(), procedure.outputs.end(), kind_unit);
-  }
+  std::for_each(procedure.inputs.begin(), procedure.inputs.end(), kind_unit);
+  std::for_each(procedure.outputs.begin(), procedure.outputs.end(), kind_unit);
+  return dimension;
+}
+
+// Of the candidates, those that name the head and hold the most asked
+// words: the head's own words first, then the words after it. A head that
+// no candidate's words hold may be a form of a word of an output's own
+// head: "the hydrogen consumption" of "hydrogen consumed".
+OutputList best_scored(const ProcedureRecord& procedure, const ProcedureWords& words, const OutputList& candidates,
+                       const std::string& head, const std::vector<std::string>& asked,
+                       const std::vector<std::string>& complement, bool none_named) {
+  const std::optional<Dimension> head_dimension =
+      none_named ? head_kind_dimension(procedure, head) : std::optional<Dimension>{};
   const auto of_head_kind = [&](std::size_t o) {
     if (!head_dimension) return true;
     const std::optional<ParsedUnit> unit = output_unit(procedure.outputs[o]);
     return unit && dimensions_equal(unit->dim, *head_dimension);
   };
-
-  // A head that no output's words hold may be a form of a word of an
-  // output's own head: "the hydrogen consumption" of "hydrogen consumed".
   const bool held = std::any_of(candidates.begin(), candidates.end(),
-                                [&](std::size_t o) { return words.outputs[o].terms.contains(*head); });
-  const std::string head_stem = word_stem(*head);
+                                [&](std::size_t o) { return words.outputs[o].terms.contains(head); });
+  const std::string head_stem = word_stem(head);
   auto names_head = [&](std::size_t o) {
-    if (held) return words.outputs[o].terms.contains(*head) && of_head_kind(o);
+    if (held) return words.outputs[o].terms.contains(head) && of_head_kind(o);
     return std::any_of(words.outputs[o].head.begin(), words.outputs[o].head.end(),
                        [&](const std::string& w) { return word_stem(normalize_word(w)) == head_stem; });
   };
   std::size_t best = 0;
   OutputList tied;
   for (std::size_t o : candidates) {
-    const WordSet& terms = words.outputs[o].terms;
     if (!names_head(o)) continue;
-    // The head's own words first, then the words after it.
-    const auto held = [&](const std::string& t) { return terms.contains(t); };
-    const auto score = static_cast<std::size_t>(std::count_if(asked.begin(), asked.end(), held)) * (complement.size() + 1) +
-                       static_cast<std::size_t>(std::count_if(complement.begin(), complement.end(), held));
+    const WordSet& terms = words.outputs[o].terms;
+    const auto holds_term = [&](const std::string& t) { return terms.contains(t); };
+    const auto score =
+        static_cast<std::size_t>(std::count_if(asked.begin(), asked.end(), holds_term)) * (complement.size() + 1) +
+        static_cast<std::size_t>(std::count_if(complement.begin(), complement.end(), holds_term));
     if (tied.empty() || score > best) {
       best = score;
       tied.clear();
     }
     if (score == best) tied.push_back(o);
   }
+  return tied;
+}
+
+// Tied outputs of different quantities told apart by the question's other
+// words, each test narrowing them only when it tells some apart.
+OutputList tell_apart(const ProcedureRecord& procedure, const ProcedureWords& words, OutputList tied,
+                      const std::vector<AskToken>& tokens, const NounPhrase& phrase, const std::string& head) {
+  if (tied.size() > 1) tied = by_numbered_thing(words, tied, tokens, phrase);
+  if (tied.size() > 1) tied = by_meaning_head(words, tied, head);
+  if (tied.size() > 1) tied = by_complement(words, tied, phrase.complement);
+  if (tied.size() > 1) tied = by_asked_unit(procedure, tied, tokens);
+  if (tied.size() > 1) tied = by_leading_words(words, tied, tokens, phrase);
+  if (tied.size() > 1) tied = by_subject(words, tied, tokens);
+  if (tied.size() > 1) tied = by_clause_words(words, tied, tokens);
+  return tied;
+}
+
+OutputPick output_by_terms(const ProcedureRecord& procedure, const ProcedureWords& words,
+                           const std::vector<AskToken>& tokens, const NounPhrase& phrase,
+                           const std::vector<std::string>& asked, const std::vector<AskedWord>& whole) {
+  const std::optional<std::string> head = head_term(asked);
+  if (!head) return {output_by_clause(procedure, words, tokens), {}};
+  const std::vector<std::string> complement = asked_terms(phrase.complement);
+  bool none_named = false;
+  const OutputList candidates = named_candidates(procedure, words, *head, asked, complement, whole, none_named);
+  OutputList tied = best_scored(procedure, words, candidates, *head, asked, complement, none_named);
   // One quantity in several units is told apart by the unit words of the
   // asked phrase ("the declination in radians") and then by units, not by
   // the question's other words.
@@ -839,18 +1055,15 @@ std::optional<std::string> output_by_terms(const ProcedureRecord& procedure, con
       std::all_of(tied.begin(), tied.end(), [&](std::size_t o) { return same_quantity(words, tied[0], o); })) {
     tied = by_complement(words, tied, phrase.complement);
     if (tied.size() > 1) tied = by_clause_words(words, tied, tokens);
-    return tied.size() == 1 ? procedure.outputs[tied[0]].symbol : one_quantity(procedure, words, tied, tokens);
+    return {tied.size() == 1 ? procedure.outputs[tied[0]].symbol : one_quantity(procedure, words, tied, tokens), {}};
   }
-  if (tied.size() > 1) tied = by_numbered_thing(words, tied, tokens, phrase);
-  if (tied.size() > 1) tied = by_meaning_head(words, tied, *head);
-  if (tied.size() > 1) tied = by_complement(words, tied, phrase.complement);
-  if (tied.size() > 1) tied = by_asked_unit(procedure, tied, tokens);
-  if (tied.size() > 1) tied = by_leading_words(words, tied, tokens, phrase);
-  if (tied.size() > 1) tied = by_subject(words, tied, tokens);
-  if (tied.size() > 1) tied = by_clause_words(words, tied, tokens);
-  if (tied.size() == 1) return procedure.outputs[tied[0]].symbol;
-  if (!tied.empty()) return one_quantity(procedure, words, tied, tokens);
-  return output_by_name(procedure, words, *head);
+  tied = tell_apart(procedure, words, std::move(tied), tokens, phrase, *head);
+  if (tied.size() == 1) return {procedure.outputs[tied[0]].symbol, {}};
+  if (!tied.empty()) {
+    if (std::optional<std::string> one = one_quantity(procedure, words, tied, tokens)) return {one, {}};
+    return {std::nullopt, tied};
+  }
+  return {output_by_name(procedure, words, *head), {}};
 }
 
 }  // namespace
@@ -919,21 +1132,49 @@ void assemble(ReadingWork& work, const std::optional<std::string>& target) {
   }
 }
 
+// The unit of a kind that the text is, alone or after one SI prefix,
+// among the kinds of its dimension: "var" of "kvar" (a reactive power),
+// "VA" of "MVA" (an apparent one); empty for none.
+std::string kind_unit_named_by(const ModelData& model, std::string_view text, const Dimension& dim) {
+  for (const auto& [name, kind] : model.kinds)
+    if (!kind.unit.empty() && dimensions_equal(kind.dim, dim) && (text == kind.unit || names_prefixed_unit(text, kind.unit)))
+      return kind.unit;
+  return "";
+}
+
+// The unit of the kind of an output's values: its own kind's, or the one
+// its meaning gives them in ("reactive power of transformer 1 in var").
+std::string output_kind_unit(const ModelData& model, const OutputDecl& output) {
+  const auto own = model.kinds.find(output.kind);
+  if (own != model.kinds.end() && !is_dimensionless(own->second.dim)) return own->second.unit;
+  const std::vector<AskToken>& tokens = tokens_of_text(output.meaning);
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+    if (tokens[i].kind == TokenKind::Word && tokens[i].text == "in")
+      if (const std::optional<UnitRun> run = read_unit_after(tokens, i))
+        return kind_unit_named_by(model, run->text, run->unit.dim);
+  return "";
+}
+
 // The target in the unit the question asks its answer in: the target when
 // its values are in that unit, or in another of its dimension (the answer
 // is then converted: "the day length in minutes" of an output in hours);
 // else the output of the same quantity whose values have that dimension
 // ("the synchronous speed in rad/s", not the rpm figure); else none, with
-// the doubt that names the unit.
-std::optional<std::string> in_asked_unit(const ProcedureRecord& procedure, const ProcedureWords& words,
-                                         const std::vector<AskToken>& tokens, const std::string& target,
-                                         Reading& reading) {
+// the doubt that names the unit. A unit that is another kind's own, though
+// of the dimension, is no unit of the output: "losses in kvar" are no real
+// losses, "the torque in J" no energy.
+std::optional<std::string> in_asked_unit(const ModelData& model, const ProcedureRecord& procedure,
+                                         const ProcedureWords& words, const std::vector<AskToken>& tokens,
+                                         const std::string& target, Reading& reading) {
   const std::optional<AskedUnit> asked = asked_unit(tokens);
   const std::optional<std::size_t> t = output_index(procedure, target);
   if (!asked || !t) return target;
+  const std::string asked_kind = kind_unit_named_by(model, asked->text, asked->unit.dim);
   auto fits = [&](std::size_t o) {
     const std::optional<ParsedUnit> unit = output_unit(procedure.outputs[o]);
-    return unit && dimensions_equal(unit->dim, asked->unit.dim);
+    if (!unit || !dimensions_equal(unit->dim, asked->unit.dim)) return false;
+    const std::string kind = output_kind_unit(model, procedure.outputs[o]);
+    return asked_kind.empty() || kind.empty() || kind == asked_kind;
   };
   std::optional<std::size_t> chosen;
   if (fits(*t)) {
@@ -954,7 +1195,7 @@ std::optional<std::string> in_asked_unit(const ProcedureRecord& procedure, const
       if (o != *t && same_quantity(words, o, *t) && fits(o)) chosen = o;
   }
   if (!chosen) {
-    reading.doubts.push_back(make_doubt(Reason::AskedUnitNotGiven, {asked->text, target}));
+    reading.doubts.push_back(make_doubt(Reason::AskedUnitNotGiven, {asked->text, result_name(procedure.outputs[*t])}));
     return target;
   }
   if (!same_unit(*output_unit(procedure.outputs[*chosen]), asked->unit)) reading.answer_unit = *asked;
@@ -1013,10 +1254,10 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   read_zero_words(work);
   check_sign_and_choice_words(work);
   AskedOutput asked = read_asked_output(procedure, *words, tokens);
-  if (asked.symbol) asked.symbol = in_asked_unit(procedure, *words, tokens, *asked.symbol, reading);
+  if (asked.symbol) asked.symbol = in_asked_unit(model, procedure, *words, tokens, *asked.symbol, reading);
   assemble(work, asked.symbol);
   reading.target = asked.symbol;
-  if (!reading.target) reading.doubts.push_back(make_doubt(Reason::NoResultNamed));
+  if (!reading.target) reading.doubts.push_back(unnamed_result_doubt(procedure, asked_phrase(tokens), asked));
   check_asked_quantity(work, asked);
   reading.names_capability = question_names_capability(work);
   return reading;
@@ -1427,6 +1668,10 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
     if (target) {
       for (const std::string& w : words.outputs[*target].terms) v.insert(w), target_stems.insert(word_stem(w));
       for (const std::string& w : words.outputs[*target].meaning_words) text_words.insert(w);
+    } else {
+      // Without a target the asked words may name results this capability
+      // gives, which the doubt of the unnamed result lists.
+      for (const OutputWords& o : words.outputs) v.insert(o.terms.begin(), o.terms.end());
     }
     // A head that is the unit counted ("how many kVA") names no word.
     if (!counted_unit(work.tokens, asked.phrase))

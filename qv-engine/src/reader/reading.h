@@ -85,6 +85,10 @@ struct AskedOutput {
   // quantities ("the zero-sequence current", "the voltage of the healthy
   // phase b"): its qualifiers are read, not words to check.
   bool by_lexicon = false;
+  // The outputs the asked words fit alike, when they are of different
+  // quantities and nothing in the question tells them apart ("the torque"
+  // of a breakdown torque and a starting torque): none is asked.
+  std::vector<std::string> tied = {};
 };
 
 // The one output of the procedure that the question asks for: by the words
@@ -123,6 +127,11 @@ std::vector<std::string> asked_head(const ProcedureWords& words, const NounPhras
 // The same with the procedure's words read beforehand (from the reader index).
 AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
                               const std::vector<AskToken>& tokens);
+
+// Why the reading names no output: the outputs the asked words fit alike
+// ("the asked 'torque' could be the maximum torque or the starting
+// torque"), else every result the capability gives, by name.
+Doubt unnamed_result_doubt(const ProcedureRecord& procedure, const NounPhrase& phrase, const AskedOutput& asked);
 
 // The symbol of read_asked_output.
 std::optional<std::string> find_asked_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens);

@@ -41,7 +41,8 @@ enum class Reason : std::uint8_t {
   UnitCaseUnclear,     // "'{}' may be {}; write the unit with its capitals"
   OptionalMentioned,   // "the question mentions '{}' of the optional input {}, which is not read"
   // The asked quantity.
-  NoResultNamed,           // "the question does not name a result this capability gives"
+  NoResultNamed,           // "the question does not name a result this capability gives{}": " (the X or the Y)"
+  AskedOutputTied,         // "the asked '{}' could be {}, and the question does not say which"
   UnsaidQualifier,         // "the result is the '{}' one, which the question does not say"
   UnmentionedWord,         // "the question asks about '{}', which this capability does not mention"
   UntoldDifference,        // "the question does not say '{}', which tells this capability from {}"

@@ -46,6 +46,8 @@ TEST(ReaderAsides, WhatIsSetAsideAndWhatStays) {
       {"a code in brackets takes its brackets", "For the retrofit (PO 4471) x is 5 m.", "For the retrofit x is 5 m ."},
       {"a thing's word and its number pair", "project 22-118: x is 5 m", ": x is 5 m"},
       {"a thing's number with a unit is a value", "site 700 m above sea level", "site 700 m above sea level"},
+      {"a thing's number in thousands groups is a value", "site 1,200 m above sea level",
+       "site 1 , 200 m above sea level"},
       {"a known word is no code's name", "UTC-7 and NOCT-45", "UTC - 7 and NOCT - 45"},
       {"an input's symbol is no code's name", "S-14 kVA", "S - 14 kVA"},
       {"a code with a unit after it is a value", "X-5 m", "X - 5 m"},

@@ -72,6 +72,12 @@ TEST(ReaderHelpers, AskedWords) {
       // thing; the question asks elsewhere.
       {"Find the loss at the load at which efficiency peaks.", {"loss"}},
       {"Find the speed to which the rotor slows.", {"speed"}},
+      // A request asks for the noun a determiner opens after it; a question
+      // word after it asks instead.
+      {"For the report I need the equation of time on day 41.", {"equation"}},
+      {"The client asks for the regulation of the line.", {"regulation"}},
+      {"We need a pack of 48 V. What capacity does it have?", {"capacity"}},
+      {"I need it by Monday: what is the slip?", {"slip"}},
   };
   for (const auto& [text, words] : cases) EXPECT_EQ(asked_words(tokenize(text)), words) << text;
   const std::vector<AskToken> t = tokenize("A 3 kg body falls 10 m. How fast does it hit the ground?");

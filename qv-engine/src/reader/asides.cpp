@@ -265,7 +265,7 @@ class AsideFinder {
         k = *e - 1;
         continue;
       }
-      if (!thing || !whole_number(t_[at])) continue;
+      if (!thing || !whole_number(t_[at]) || continues_number(at)) continue;
       std::size_t e = at + 1;
       if (e + 1 < t_.size() && is_symbol(t_[e], "-") && !t_[e].after_space && whole_number(t_[e + 1]) &&
           !t_[e + 1].after_space)
@@ -274,6 +274,14 @@ class AsideFinder {
       drop(k, e, AsideKind::Code);
       k = e - 1;
     }
+  }
+
+  // Whether the number at p goes on glued past a comma or a stop ("site
+  // 1,200 m", "plant 2.5 MW"): a number written in another form, which may
+  // be a value.
+  bool continues_number(std::size_t p) const {
+    return p + 2 < t_.size() && (is_symbol(t_[p + 1], ",") || is_symbol(t_[p + 1], ".")) && !t_[p + 1].after_space &&
+           t_[p + 2].kind == TokenKind::Number && !t_[p + 2].after_space;
   }
 
   // Whether an event's word stands within kMaxEventDistance tokens of

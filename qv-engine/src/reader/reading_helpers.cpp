@@ -145,6 +145,32 @@ constexpr std::array<std::string_view, 17> kRelativePrepositions{
     "of", "in", "at", "for", "to", "by", "on", "under", "with", "from", "during", "over", "above", "below",
     "into", "through", "within"};
 
+// Whether the word at k ends a request of the lexicon's "asking_phrases"
+// before the noun it asks for, which a determiner opens: "I need the
+// equation of time", "the client asks for the regulation".
+bool request_at(const std::vector<AskToken>& tokens, std::size_t k) {
+  static const std::vector<std::vector<std::string>> phrases = [] {
+    std::vector<std::vector<std::string>> out;
+    for (const JsonValue& row : reader_lexicon().section("asking_phrases"))
+      for (std::string_view form : row_texts(row, "forms")) {
+        std::vector<std::string> words;
+        for (const AskToken& t : tokenize(form))
+          if (t.kind == TokenKind::Word) words.push_back(t.text);
+        if (!words.empty()) out.push_back(std::move(words));
+      }
+    return out;
+  }();
+  if (k + 1 >= tokens.size() || tokens[k + 1].kind != TokenKind::Word || !in(kArticles, tokens[k + 1].text))
+    return false;
+  return std::any_of(phrases.begin(), phrases.end(), [&](const std::vector<std::string>& words) {
+    if (words.size() > k + 1) return false;
+    for (std::size_t i = 0; i < words.size(); ++i)
+      if (tokens[k + 1 - words.size() + i].kind != TokenKind::Word || tokens[k + 1 - words.size() + i].text != words[i])
+        return false;
+    return true;
+  });
+}
+
 // Whether the token at k is a word that asks: a question word, or "when"
 // before a verb of asking. A question word after an article or before
 // "of" is a noun ("the final state of charge"), and "which" after a
@@ -167,7 +193,7 @@ bool asks_at(const std::vector<AskToken>& tokens, std::size_t k) {
                       (after_label_colon(tokens, k) && !opens_sentence(tokens, k));
     return !noun;
   }
-  if (asking_label_at(tokens, k)) return true;
+  if (asking_label_at(tokens, k) || request_at(tokens, k)) return true;
   return word == "when" && k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Word &&
          in(kAskingVerbs, tokens[k + 1].text);
 }

@@ -201,4 +201,51 @@ TEST(ReaderAskData, AnAskedOutputNotComputedAsksForWhatItNeeds) {
   EXPECT_EQ(text_of(*r.find("answer"), "solved_for"), "If_A");
 }
 
+// Why a question is not answered is data, not only words: the code of the
+// outcome's reason, the codes of every problem of a reading in the order
+// its message says them, the inputs it needs and the values it left over
+// as written. A solved answer carries no reason.
+TEST(ReaderAskData, TheReasonOfARefusalIsData) {
+  struct Case {
+    const char* name;
+    const char* question;
+    const char* outcome;
+    const char* reason;
+    const char* reasons;   // JSON; "" where the result has none
+    const char* needs;     // JSON; "" where the result has none
+    const char* unplaced;  // JSON; "" where the result has none
+  };
+  const Case cases[] = {
+      {"an input missing", "What is the power in the wind for an 80 m rotor at 9 m/s?", "NEEDS_INPUT",
+       "inputs_missing", R"(["inputs_missing"])", R"(["rho"])", "[]"},
+      {"a value no input takes, kept as written",
+       "What is the slip of a 6-pole motor at 960 rpm on 50 Hz with 10 kW load?", "NEEDS_INPUT", "values_unplaced",
+       R"(["values_unplaced"])", "[]", R"(["10 kW"])"},
+      {"a unit the asked output is not given in", "What is the rotor speed in Hz of a 4-pole 50 Hz motor at 4% slip?",
+       "NEEDS_INPUT", "asked_unit_not_given", R"(["asked_unit_not_given"])", "[]", "[]"},
+      {"two models, none named", "What is the module temperature at 900 W/m², 30 °C air and 2 m/s wind?",
+       "AMBIGUOUS", "several_readings", R"(["method_unstated"])", "[]", "[]"},
+      {"a quantity no capability computes", "What is the kinetic energy of a 1000 kg car at 20 m/s?", "OUT_OF_SCOPE",
+       "asked_unknown_quantity", "", "", ""},
+      {"an input the capability refuses",
+       "Battery pack sizing: V_target = 48 V, E_target = 10 kWh, V_cell = 0 V, Q_cell = 100 Ah", "INVALID_INPUT",
+       "solve_refused", "", "", ""},
+      {"no word of the model", "the of and", "UNRECOGNIZED_FORMAT", "no_capability_matches", "", "", ""},
+      {"answered", "What is the slip of a 6-pole motor at 960 rpm on 50 Hz?", "SOLVED", "", "", "", ""},
+  };
+  const auto json_of = [](const qv::AskResult& r, const char* member) {
+    const qv::JsonValue* v = r.find(member);
+    return v ? qv::json_write(*v) : std::string();
+  };
+  for (const Case& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    EXPECT_EQ(text_of(r, "outcome"), c.outcome) << c.name << ": " << text_of(r, "message");
+    EXPECT_EQ(text_of(r, "reason"), c.reason) << c.name;
+    EXPECT_EQ(r.find("reason") != nullptr, *c.reason != '\0') << c.name;
+    EXPECT_EQ(json_of(r, "reasons"), c.reasons) << c.name;
+    EXPECT_EQ(json_of(r, "needs"), c.needs) << c.name;
+    EXPECT_EQ(json_of(r, "unplaced"), c.unplaced) << c.name;
+  }
+}
+
 }  // namespace

@@ -104,13 +104,14 @@ TEST(ReaderMethods, MethodsAndFaultTypesThatDoNotFitAreRefused) {
        "Clear-sky GHI by the Bird model at zenith 40°, Linke turbidity 3.5, altitude 200 m, day 100.",
        "the method 'bird' is not one this capability offers; it offers ineichen"},
       {"a fault without its type", "Fault current for X1 = 0.1, X2 = 0.1, X0 = 0.1 pu?",
-       "can be read by several capabilities"},
+       "This could be Line-to-line fault (symmetrical components), Single line-to-ground fault"},
       {"a transposition model not named among models of the same inputs",
        "Tilt 30°, surface azimuth 180°, sun zenith 30°, sun azimuth 180°, DNI 800 W/m², GHI 793 W/m², DHI 100 W/m², "
        "albedo 0.2, day 172. What is the total irradiance on the plane?",
-       "can be read by several capabilities"},
+       "This could be Plane of array irradiance (Perez), Plane of array irradiance (Reindl) or"},
       {"a module temperature that two models compute from the values, no model named",
-       "What is the module temperature at 900 W/m², 30 °C air and 2 m/s wind?", "can be read by several capabilities"},
+       "What is the module temperature at 900 W/m², 30 °C air and 2 m/s wind?",
+       "This could be Module temperature (Faiman) or Cell temperature (SAPM)"},
       {"two choices of one method", "Declination on day 80 by Cooper or Spencer?",
        "the question names more than one method (cooper, spencer)"},
       {"methods of two capabilities", "Clear-sky GHI by Haurwitz and Ineichen at zenith 30°, Linke turbidity 3, altitude "
@@ -123,7 +124,7 @@ TEST(ReaderMethods, MethodsAndFaultTypesThatDoNotFitAreRefused) {
        "the question names more than one type of fault"},
       {"a fault without its type, in words",
        "Fault current at a bus whose positive-, negative- and zero-sequence reactances are 0.1, 0.1 and 0.05 pu?",
-       "can be read by several capabilities"},
+       "This could be Line-to-line fault"},
   };
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);

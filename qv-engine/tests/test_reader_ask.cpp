@@ -3,6 +3,7 @@
 // INTERNAL_ERROR, which the tests of the choice do not depend on).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -43,6 +44,7 @@ TEST(ReaderAsk, LimitsAndEmptyQuestions) {
     std::string question;
     const char* outcome;  // "" when the question must be read past the limits
     const char* message;
+    const char* reason = "";
   };
   auto repeat = [](std::string_view piece, std::size_t n) {
     std::string out;
@@ -51,19 +53,21 @@ TEST(ReaderAsk, LimitsAndEmptyQuestions) {
   };
   const std::vector<Case> cases{
       {repeat("x", 2000), "", ""},
-      {repeat("x", 2001), "INVALID_INPUT", "The question is longer than 2000 characters."},
+      {repeat("x", 2001), "INVALID_INPUT", "The question is longer than 2000 characters.", "question_too_long"},
       {repeat("\xC3\xA9", 2000), "", ""},  // 2000 two-byte characters
       // Each byte that is not UTF-8 is a character of its own, as the reader
       // reads it: the question is refused, not cut inside its last number.
       {repeat("x", 1990) + repeat("\x80", 10), "", ""},
-      {repeat("x", 1990) + repeat("\x80", 9) + " 12", "INVALID_INPUT", "The question is longer than 2000 characters."},
+      {repeat("x", 1990) + repeat("\x80", 9) + " 12", "INVALID_INPUT", "The question is longer than 2000 characters.",
+       "question_too_long"},
       {repeat("x ", 399), "", ""},
-      {repeat("x ", 400), "INVALID_INPUT", "The question is too long to read."},
-      {"", "UNRECOGNIZED_FORMAT", "Type a question, e.g. one of the documented examples."},
-      {" \t\n ", "UNRECOGNIZED_FORMAT", "Type a question, e.g. one of the documented examples."},
+      {repeat("x ", 400), "INVALID_INPUT", "The question is too long to read.", "question_too_many_words"},
+      {"", "UNRECOGNIZED_FORMAT", "Type a question, e.g. one of the documented examples.", "no_question"},
+      {" \t\n ", "UNRECOGNIZED_FORMAT", "Type a question, e.g. one of the documented examples.", "no_question"},
       {"the of and", "UNRECOGNIZED_FORMAT",
        "No capability of this model matches these words. Search the capabilities or use one of the documented "
-       "examples."},
+       "examples.",
+       "no_capability_matches"},
   };
   for (const Case& c : cases) {
     const AskResult r = answer_question(fixture(), c.question);
@@ -75,7 +79,9 @@ TEST(ReaderAsk, LimitsAndEmptyQuestions) {
     }
     EXPECT_EQ(text_of(r, "outcome"), c.outcome) << c.question;
     EXPECT_EQ(text_of(r, "message"), c.message) << c.question;
-    EXPECT_EQ(member_names(r), (std::vector<std::string>{"outcome", "capability", "inputs", "target", "message"}));
+    EXPECT_EQ(text_of(r, "reason"), c.reason) << c.question;
+    EXPECT_EQ(member_names(r),
+              (std::vector<std::string>{"outcome", "reason", "capability", "inputs", "target", "message"}));
   }
 }
 
@@ -93,7 +99,8 @@ TEST(ReaderAsk, DocumentedQuestions) {
   // Documented with another outcome and no capability.
   a = answer_question(model, "Solar declination:");
   EXPECT_EQ(json_write(a),
-            R"({"outcome":"NEEDS_INPUT","capability":null,"inputs":{},"target":null,"message":"This documented )"
+            R"({"outcome":"NEEDS_INPUT","reason":"documented_not_answered","capability":null,"inputs":{},"target":null,)"
+            R"("message":"This documented )"
             R"(question is not answered by the package: see the capability's guide for what it computes.",)"
             R"("reading":"form"})");
 }
@@ -105,26 +112,31 @@ TEST(ReaderAsk, RunReadingDocument) {
   r.inputs = {{"pf", 0.85}};
   AskResult a = run_reading(fixture(), r, "reader", {});
   EXPECT_EQ(member_names(a), (std::vector<std::string>{"capability", "name", "kind", "inputs", "target", "request",
-                                                       "reading", "outcome", "needs", "message"}));
+                                                       "reading", "outcome", "reason", "needs", "unplaced", "reasons",
+                                                       "message"}));
   EXPECT_EQ(json_write(a),
             R"({"capability":"fx_three_phase","name":"Three-phase load power","kind":"procedure",)"
             R"("inputs":{"pf":0.85},"target":"Q","request":{"key":"fx_three_phase","inputs":{"pf":0.85},)"
-            R"("target":"Q"},"reading":"reader","outcome":"NEEDS_INPUT","needs":["P","V"],)"
+            R"("target":"Q"},"reading":"reader","outcome":"NEEDS_INPUT","reason":"values_unplaced",)"
+            R"("needs":["P","V"],"unplaced":[],"reasons":["values_unplaced","inputs_missing"],)"
             R"("message":"This looks like Three-phase load power, but 1 stated value(s) could not be placed. )"
             R"(Add P and the line voltage (V)."})");
 
   Reading doubt = reading("fx_wind", 0, true);
-  doubt.doubts = {"v needs a unit of its kind"};
+  doubt.doubts = {make_doubt(Reason::NeedsUnitOfKind, {"v"})};
   a = run_reading(fixture(), doubt, "form", alternatives_for(fixture().data, {"fx_bare", "no_such_key"}));
   EXPECT_EQ(json_write(*a.find("needs")), "[]");
   EXPECT_EQ(json_write(*a.find("alternatives")),
             R"([{"capability":"fx_bare","name":"Square of a value"},{"capability":"no_such_key","name":""}])");
   EXPECT_NE(text_of(a, "message").find("but v needs a unit of its kind."), std::string::npos);
+  EXPECT_EQ(text_of(a, "reason"), "needs_unit_of_kind");
+  EXPECT_EQ(json_write(*a.find("reasons")), R"(["needs_unit_of_kind"])");
 
   // A complete reading goes to the solve driver, whose answer comes back
   // (here: x was not given).
   a = run_reading(fixture(), reading("fx_bare", 0, true), "reader", {});
   EXPECT_EQ(text_of(a, "outcome"), "NEEDS_INPUT");
+  EXPECT_EQ(text_of(a, "reason"), "solve_refused");
   EXPECT_EQ(a.find("needs"), nullptr);
   EXPECT_EQ(text_of(a, "message"), text_of(*a.find("answer"), "message"));
 
@@ -157,7 +169,8 @@ TEST(ReaderAsk, ChoiceAmongReadings) {
   // 8.5 * 1.2 >= 10: the two complete readings compete.
   AskResult a = choose_reading(m, {reading("fx_three_phase", 10, true), reading("fx_wind", 8.5f, true)}, {}, {});
   EXPECT_EQ(text_of(a, "outcome"), "AMBIGUOUS");
-  EXPECT_EQ(text_of(a, "message"), "This question can be read by several capabilities (fx_three_phase, fx_wind): choose one.");
+  EXPECT_EQ(text_of(a, "message"), "This could be Three-phase load power or Wind rotor power: choose one.");
+  EXPECT_EQ(text_of(a, "reason"), "several_readings");
   EXPECT_EQ(text_of(a, "capability"), "fx_three_phase");
   EXPECT_EQ(a.find("answer"), nullptr);
   EXPECT_EQ(json_write(*a.find("alternatives")), R"([{"capability":"fx_wind","name":"Wind rotor power"}])");
@@ -180,6 +193,12 @@ TEST(ReaderAsk, ChoiceAmongReadings) {
   EXPECT_EQ(text_of(a, "message"), "This could be Three-phase load power or Wind rotor power: choose one.");
   EXPECT_EQ(text_of(a, "capability"), "fx_three_phase");
   EXPECT_EQ(json_write(*a.find("needs")), R"(["I"])");
+  // The reason follows the outcome, in place of the shown reading's own.
+  const std::vector<std::string> members = member_names(a);
+  const auto outcome = std::find(members.begin(), members.end(), "outcome");
+  ASSERT_NE(outcome, members.end());
+  EXPECT_EQ(*(outcome + 1), "reason");
+  EXPECT_EQ(text_of(a, "reason"), "several_readings");
   EXPECT_EQ(json_write(*a.find("alternatives")), R"([{"capability":"fx_wind","name":"Wind rotor power"}])");
 
   // No complete reading: the first one's needs, the others as alternatives (at most 4).
@@ -188,15 +207,17 @@ TEST(ReaderAsk, ChoiceAmongReadings) {
     incomplete.push_back(reading(key, 5, false));
   a = choose_reading(m, incomplete, {}, {});
   EXPECT_EQ(text_of(a, "outcome"), "NEEDS_INPUT");
+  EXPECT_EQ(text_of(a, "reason"), "inputs_missing");
   EXPECT_EQ(a.find("alternatives")->items().size(), 4u);
 
   // No reading at all.
   a = choose_reading(m, {}, {"fx_bare", "fx_wind", "fx_machine", "fx_profile", "fx_three_phase"},
-                     {"the wording 'x' is not read", "'y' is a sign"});
+                     {make_doubt(Reason::WordingNotRead, {"x"}), make_doubt(Reason::ListForFormula)});
   EXPECT_EQ(text_of(a, "outcome"), "OUT_OF_SCOPE");
+  EXPECT_EQ(text_of(a, "reason"), "no_reading");
   EXPECT_EQ(text_of(a, "message"),
-            "No capability of this model reads this question (the wording 'x' is not read; 'y' is a sign). Search the "
-            "capabilities, or use a documented example.");
+            "No capability of this model reads this question (the wording 'x' is not read by this reader; a list of "
+            "values). Search the capabilities, or use a documented example.");
   EXPECT_EQ(a.find("alternatives")->items().size(), 4u);
 }
 
@@ -219,14 +240,19 @@ TEST(ReaderAsk, MeaningWords) {
 TEST(ReaderAsk, DebugListing) {
   std::vector<Reading> readings;
   for (int i = 0; i < 10; ++i) readings.push_back(reading("fx_bare", static_cast<float>(10 - i), i % 2 == 0));
-  readings[0].doubts = {"a \"quoted\" doubt"};
+  // The doubts by their codes, each with the words of its sentence; the
+  // values left over as written.
+  readings[0].doubts = {make_doubt(Reason::WordsDescribeResult, {"a \"quoted\" 5", "x"}),
+                        make_doubt(Reason::NoResultNamed)};
+  readings[0].unread = 1;
+  readings[0].unplaced = {"7 kW"};
   readings[0].target = "y";
   const std::string listing = debug_listing(readings);
   EXPECT_EQ(std::count(listing.begin(), listing.end(), '\n'), 8);
   EXPECT_EQ(listing.substr(0, listing.find('\n')),
-            "fx_bare                                  score  10.000 complete false needs [] unread 0 doubt "
-            "[\"a \\\"quoted\\\" doubt\"] target Some(\"y\")");
-  EXPECT_NE(listing.find("needs [\"I\"] unread 0 doubt [] target None"), std::string::npos);
+            "fx_bare                                  score  10.000 complete false needs [] unread 1 [\"7 kW\"] doubt "
+            "[words_describe_result(\"a \\\"quoted\\\" 5\", \"x\"), no_result_named] target Some(\"y\")");
+  EXPECT_NE(listing.find("needs [\"I\"] unread 0 [] doubt [] target None"), std::string::npos);
 
   // Only the exact value "1" turns the listing on.
   for (const char* value : {"1", "1 ", "true"}) {

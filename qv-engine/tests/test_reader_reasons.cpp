@@ -34,8 +34,7 @@ TEST(ReaderReasons, SentencesAreFilledInOrder) {
 
 TEST(ReaderReasons, EveryCodeHasItsOwnName) {
   std::set<std::string_view> names;
-  for (auto r = static_cast<int>(Reason::Unclassified); r <= static_cast<int>(Reason::AskedNotPartOf); ++r) {
-    const auto reason = static_cast<Reason>(r);
+  for (const Reason reason : every_reason()) {
     EXPECT_FALSE(reason_sentence(reason).empty()) << reason_name(reason);
     EXPECT_TRUE(names.insert(reason_name(reason)).second) << reason_name(reason);
   }

@@ -65,9 +65,9 @@ TEST(ReaderRelations, TermMessages) {
       // The exponent written after "^" is no stated value; the value has its unit.
       {"What is the final speed after 3 s at 2 m ^ 2?", {}},
       // "fall" and "time" are labels of one word each, of different kinds.
-      {"What is the fall time of a stone dropped from 20 m?", {"the asked quantity is not named"}},
+      {"What is the fall time of a stone dropped from 20 m?", {"the question does not say which quantity it asks for"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(read(c.question).term_messages, c.messages) << c.question;
+  for (const Case& c : cases) EXPECT_EQ(doubt_texts(read(c.question).term_messages), c.messages) << c.question;
   EXPECT_TRUE(read("What is the fall time of a stone dropped from 20 m?").readings.empty());
 }
 

@@ -48,13 +48,14 @@ std::vector<Alternative> alternatives_for(const ModelData& model, const std::vec
   return out;
 }
 
-AskResult outcome_result(std::string_view code, std::string_view message) {
+AskResult outcome_result(std::string_view code, Reason reason, std::initializer_list<std::string_view> words) {
   AskResult result = JsonValue::object();
   result.append("outcome", JsonValue::string(std::string(code)));
+  result.append("reason", JsonValue::string(std::string(reason_name(reason))));
   result.append("capability", JsonValue::null());
   result.append("inputs", JsonValue::object());
   result.append("target", JsonValue::null());
-  result.append("message", JsonValue::string(std::string(message)));
+  result.append("message", JsonValue::string(make_doubt(reason, words).text));
   return result;
 }
 
@@ -69,6 +70,18 @@ JsonValue alternatives_json(const std::vector<Alternative>& alternatives) {
     list.push_back(std::move(entry));
   }
   return list;
+}
+
+// The names of the capabilities as a sentence lists them: "A", "A or B",
+// "A, B or C"; a key the model does not hold stands for its name.
+std::string names_or(const ModelData& model, const std::vector<std::string>& keys) {
+  std::vector<std::string> names;
+  for (const std::string& key : keys) {
+    const std::string name = capability_info(model, key).name;
+    names.push_back(name.empty() ? key : name);
+  }
+  if (names.size() < 2) return join(names, "");
+  return join(std::vector<std::string>(names.begin(), names.end() - 1), ", ") + " or " + names.back();
 }
 
 JsonValue strings_json(const std::vector<std::string>& texts) {
@@ -117,16 +130,14 @@ std::string needed_input(const ProcedureRecord& procedure, const std::string& sy
   return named + (example.empty() ? ")" : ", e.g. " + example + ")");
 }
 
-// The message of an incomplete reading, in one or two plain sentences: what
-// it looks like and what in the question could not be read (values left
-// over, then the doubts in the order met), then the inputs to add, with an
-// example value of each.
-std::string incomplete_message(const ModelData& model, const Reading& reading, const std::string& name) {
-  std::vector<std::string> problems;
-  if (reading.unread > 0) problems.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
-  for (const Doubt& d : reading.doubts) problems.push_back(d.text);
-  std::string message = "This looks like " + name + (problems.empty() ? "." : ", but " + join(problems, "; ") + ".");
-  if (reading.needs.empty()) return message;
+// Why an incomplete reading is not answered, in the order its message says
+// it: the values left over, the doubts in the order met, then the inputs to
+// add, with an example value of each (words filled for the message).
+std::vector<Doubt> incomplete_reasons(const ModelData& model, const Reading& reading) {
+  std::vector<Doubt> reasons;
+  if (reading.unread > 0) reasons.push_back(make_doubt(Reason::ValuesUnplaced, {std::to_string(reading.unread)}));
+  reasons.insert(reasons.end(), reading.doubts.begin(), reading.doubts.end());
+  if (reading.needs.empty()) return reasons;
   const ProcedureRecord* procedure = find_record(model.procedures, reading.capability);
   std::vector<std::string> named;
   for (const std::string& symbol : reading.needs) {
@@ -138,18 +149,60 @@ std::string incomplete_message(const ModelData& model, const Reading& reading, c
                                         : join(std::vector<std::string>(named.begin(), named.end() - 1), ", ") +
                                               " and " + named.back();
   if (more > 0) list += ", and " + std::to_string(more) + " more in the form";
-  return message + " Add " + list + ".";
+  reasons.push_back(make_doubt(Reason::InputsMissing, {list}));
+  return reasons;
+}
+
+// The message of an incomplete reading, in one or two plain sentences: what
+// it looks like and what in the question could not be read, then the inputs
+// to add.
+std::string incomplete_message(const std::string& name, const std::vector<Doubt>& reasons) {
+  std::vector<std::string> problems;
+  const Doubt* add = nullptr;
+  for (const Doubt& d : reasons) {
+    if (d.reason == Reason::InputsMissing) add = &d;
+    else problems.push_back(d.text);
+  }
+  std::string message = "This looks like " + name + (problems.empty() ? "." : ", but " + join(problems, "; ") + ".");
+  return add ? message + " " + add->text : message;
+}
+
+// The NEEDS_INPUT members of an incomplete reading's result: the code of
+// its first reason, the inputs it needs, the values it left over as
+// written, the codes of all its reasons, and its message.
+void append_incomplete(AskResult& result, const ModelData& model, const Reading& reading, const std::string& name) {
+  const std::vector<Doubt> reasons = incomplete_reasons(model, reading);
+  result.append("outcome", JsonValue::string(std::string(kNeedsInput)));
+  result.append("reason", JsonValue::string(reasons.empty() ? "" : std::string(reason_name(reasons[0].reason))));
+  result.append("needs", strings_json(reading.needs));
+  result.append("unplaced", strings_json(reading.unplaced));
+  result.append("reasons", strings_json(doubt_names(reasons)));
+  result.append("message", JsonValue::string(incomplete_message(name, reasons)));
 }
 
 void remove_member(AskResult& result, std::string_view key) {
   std::erase_if(result.members(), [&](const JsonMember& m) { return m.key == key; });
 }
 
-// Turns a reading result into an AMBIGUOUS one with the entry's message.
-void make_ambiguous(AskResult& result, std::string message) {
+// Sets the result's reason, placed right after its outcome.
+void set_reason(AskResult& result, Reason reason) {
+  JsonValue name = JsonValue::string(std::string(reason_name(reason)));
+  if (JsonValue* held = result.find("reason")) {
+    *held = std::move(name);
+    return;
+  }
+  auto& members = result.members();
+  const auto outcome = std::find_if(members.begin(), members.end(), [](const JsonMember& m) { return m.key == "outcome"; });
+  members.insert(outcome == members.end() ? members.end() : outcome + 1, JsonMember{"reason", std::move(name)});
+}
+
+// Turns a reading result into an AMBIGUOUS one between the capabilities
+// named (their names, or "A or B").
+void make_ambiguous(AskResult& result, std::string_view between) {
   result.set("outcome", JsonValue::string(std::string(kAmbiguous)));
+  set_reason(result, Reason::SeveralReadings);
   remove_member(result, "answer");
-  result.set("message", JsonValue::string(std::move(message)));
+  result.set("message", JsonValue::string(make_doubt(Reason::SeveralReadings, {between}).text));
 }
 
 // The answer led by the asked output, or by the primary one when the
@@ -209,9 +262,7 @@ AskResult run_reading(const NativeModel& model, const Reading& reading, std::str
   if (!reading.conversions.empty()) result.append("conversions", strings_json(reading.conversions));
 
   if (!reading.complete()) {
-    result.append("outcome", JsonValue::string(std::string(kNeedsInput)));
-    result.append("needs", strings_json(reading.needs));
-    result.append("message", JsonValue::string(incomplete_message(model.data, reading, info.name)));
+    append_incomplete(result, model.data, reading, info.name);
     return result;
   }
   Answer answer = solve(model, reading.capability, reading.inputs, formula ? reading.target : std::optional<std::string>{});
@@ -230,13 +281,13 @@ AskResult run_reading(const NativeModel& model, const Reading& reading, std::str
           std::none_of(reading.inputs.begin(), reading.inputs.end(),
                                           [&](const auto& given) { return given.first == input.symbol; }))
         asking.needs.push_back(input.symbol);
-    result.append("outcome", JsonValue::string(std::string(kNeedsInput)));
-    result.append("needs", strings_json(asking.needs));
-    result.append("message", JsonValue::string(incomplete_message(model.data, asking, info.name)));
+    append_incomplete(result, model.data, asking, info.name);
     return result;
   }
   if (procedure) lead_with_target(answer, *procedure, reading);
   result.append("outcome", JsonValue::string(answer.outcome));
+  // The solve driver's refusal (an input out of range) is its own message.
+  if (answer.outcome != kSolved) result.append("reason", JsonValue::string(std::string(reason_name(Reason::SolveRefused))));
   // A value read by an exact relation says so: "Power in the wind (read: 40 m radius read as D = 80 m)."
   const std::string read_as =
       reading.conversions.empty() ? std::string() : " (read: " + join(reading.conversions, "; ") + ")";
@@ -250,12 +301,6 @@ AskResult run_reading(const NativeModel& model, const Reading& reading, std::str
 // 2. Documented questions
 
 namespace {
-
-constexpr std::string_view kNotAnsweredMessage =
-    "This documented question is not answered by the package: see the capability's guide for what it computes.";
-constexpr std::string_view kDocumentedAmbiguousMessage =
-    "This question matches documented questions of different capabilities, or reads its values differently: "
-    "choose one.";
 
 struct DocumentedMatch {
   const DocumentedQuestion* question;
@@ -317,14 +362,15 @@ AskResult answer_documented(const NativeModel& model, const ReaderIndex& index,
     return run_reading(model, reading, "form", {});
   }
   if (keys.size() == 1 && agree) {
-    AskResult result = outcome_result(first.outcome.empty() ? kUnrecognizedFormat : first.outcome, kNotAnsweredMessage);
+    AskResult result =
+        outcome_result(first.outcome.empty() ? kUnrecognizedFormat : first.outcome, Reason::DocumentedNotAnswered);
     result.append("reading", JsonValue::string("form"));
     return result;
   }
   std::vector<std::string> capability_keys;
   for (const std::string& k : keys)
     if (!k.starts_with("!")) capability_keys.push_back(k);
-  AskResult result = outcome_result(kAmbiguous, kDocumentedAmbiguousMessage);
+  AskResult result = outcome_result(kAmbiguous, Reason::DocumentedAmbiguous);
   result.append("alternatives", alternatives_json(alternatives_for(model.data, capability_keys)));
   result.append("reading", JsonValue::string("form"));
   return result;
@@ -451,6 +497,21 @@ std::string quoted_list(const std::vector<std::string>& texts) {
   return out + "]";
 }
 
+// The codes of the doubts, each with the words that filled its sentence:
+// [words_describe_result("100", "IL"), no_result_named].
+std::string doubt_codes(const std::vector<Doubt>& doubts) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < doubts.size(); ++i) {
+    const Doubt& d = doubts[i];
+    out += (i > 0 ? ", " : "") + std::string(reason_name(d.reason));
+    if (d.words.empty()) continue;
+    std::string words;
+    for (const std::string& w : d.words) words += (words.empty() ? "" : ", ") + quoted(w);
+    out += "(" + words + ")";
+  }
+  return out + "]";
+}
+
 bool ask_debug_enabled() {
   const char* value = std::getenv("QV_ASK_DEBUG");
   return value && std::string_view(value) == "1";
@@ -467,8 +528,8 @@ std::string debug_listing(const std::vector<Reading>& readings) {
     char score[32];
     std::snprintf(score, sizeof score, "%7.3f", static_cast<double>(r.score));
     line += " score " + std::string(score) + " complete " + (r.complete() ? "true" : "false") + " needs " +
-            quoted_list(r.needs) + " unread " + std::to_string(r.unread) + " doubt " + quoted_list(doubt_texts(r.doubts)) +
-            " target " + (r.target ? "Some(" + quoted(*r.target) + ")" : "None") + "\n";
+            quoted_list(r.needs) + " unread " + std::to_string(r.unread) + " " + quoted_list(r.unplaced) + " doubt " +
+            doubt_codes(r.doubts) + " target " + (r.target ? "Some(" + quoted(*r.target) + ")" : "None") + "\n";
     out += line;
   }
   return out;
@@ -511,13 +572,12 @@ bool competes(const ModelData& model, const Reading& best, const Reading& r) {
 
 namespace {
 
-// The answer to a question no capability reads: OUT_OF_SCOPE with the
-// closest capabilities.
-AskResult not_read(const ModelData& data, const std::vector<std::string>& candidate_keys,
-                   const std::vector<std::string>& term_messages) {
-  const std::string terms = term_messages.empty() ? "" : " (" + join(term_messages, "; ") + ")";
-  AskResult result = outcome_result(kOutOfScope, "No capability of this model reads this question" + terms +
-                                                     ". Search the capabilities, or use a documented example.");
+// The answer to a question no capability reads: OUT_OF_SCOPE for the
+// reason given, with the closest capabilities.
+AskResult not_read(const ModelData& data, Reason reason, const std::vector<std::string>& candidate_keys,
+                   const std::vector<Doubt>& term_messages) {
+  const std::string terms = term_messages.empty() ? "" : " (" + join(doubt_texts(term_messages), "; ") + ")";
+  AskResult result = outcome_result(kOutOfScope, reason, {terms});
   const std::vector<std::string> keys(candidate_keys.begin(),
                                       candidate_keys.begin() +
                                           static_cast<std::ptrdiff_t>(std::min(candidate_keys.size(), kMaxAlternatives)));
@@ -562,10 +622,10 @@ bool outside_the_model(const Reading& r) {
 }  // namespace
 
 AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& readings,
-                         const std::vector<std::string>& candidate_keys, const std::vector<std::string>& term_messages,
+                         const std::vector<std::string>& candidate_keys, const std::vector<Doubt>& term_messages,
                          bool asks_unknown_quantity) {
   const ModelData& data = model.data;
-  if (readings.empty()) return not_read(data, candidate_keys, term_messages);
+  if (readings.empty()) return not_read(data, Reason::NoReading, candidate_keys, term_messages);
   const Reading& first = readings[0];
   auto best = std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); });
   // A fault whose type the question does not say could be any of them.
@@ -583,8 +643,7 @@ AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& r
     for (const Reading& r : readings)
       if (type_unsaid(r)) keys.push_back(r.capability);
     AskResult result = run_reading(model, *unsaid, "reader", alternatives_for(data, {keys.begin() + 1, keys.end()}));
-    make_ambiguous(result, "This question can be read by several capabilities (" + join(keys, ", ") +
-                               "): choose one.");
+    make_ambiguous(result, names_or(data, keys));
     return result;
   }
   // Readings complete but for the words that tell their capabilities apart
@@ -643,8 +702,7 @@ AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& r
     if (keys.size() > 1) {
       AskResult result =
           run_reading(model, *complete_but_named, "reader", alternatives_for(data, {keys.begin() + 1, keys.end()}));
-      make_ambiguous(result, "This question can be read by several capabilities (" + join(keys, ", ") +
-                                 "): choose one.");
+      make_ambiguous(result, names_or(data, keys));
       return result;
     }
   }
@@ -655,7 +713,8 @@ AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& r
   // its fault type, its name) is of the model, whatever word it asks in.
   if (best == readings.end() && !meaning_changed && !first.names_capability &&
       (outside_the_model(first) || asks_unknown_quantity))
-    return not_read(data, candidate_keys, term_messages);
+    return not_read(data, asks_unknown_quantity ? Reason::AskedUnknownQuantity : Reason::OutsideTheModel,
+                    candidate_keys, term_messages);
   if (best == readings.end()) {
     std::vector<std::string> keys;
     for (const Reading& r : readings)
@@ -669,15 +728,13 @@ AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& r
     AskResult result = run_reading(model, *best, "reader", alternatives_for(data, competitors));
     std::vector<std::string> keys{best->capability};
     keys.insert(keys.end(), competitors.begin(), competitors.end());
-    make_ambiguous(result, "This question can be read by several capabilities (" + join(keys, ", ") +
-                               "): choose one.");
+    make_ambiguous(result, names_or(data, keys));
     return result;
   }
   if (first.capability == best->capability || best->score * kPreferenceRatio > first.score)
     return run_reading(model, *best, "reader", {});
   AskResult result = run_reading(model, first, "reader", alternatives_for(data, {best->capability}));
-  make_ambiguous(result, "This could be " + capability_info(data, first.capability).name + " or " +
-                             capability_info(data, best->capability).name + ": choose one.");
+  make_ambiguous(result, names_or(data, {first.capability, best->capability}));
   return result;
 }
 
@@ -687,10 +744,9 @@ AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& r
 AskResult answer_question(const NativeModel& model, std::string_view question) {
   const ModelData& data = model.data;
   if (utf8::length_lossy(question) > kMaxQuestionChars)
-    return outcome_result(kInvalidInput,
-                          "The question is longer than " + std::to_string(kMaxQuestionChars) + " characters.");
+    return outcome_result(kInvalidInput, Reason::QuestionTooLong, {std::to_string(kMaxQuestionChars)});
   const std::vector<AskToken> written = tokenize(question);
-  if (written.size() >= kMaxQuestionTokens) return outcome_result(kInvalidInput, "The question is too long to read.");
+  if (written.size() >= kMaxQuestionTokens) return outcome_result(kInvalidInput, Reason::QuestionTooManyWords);
   const std::shared_ptr<const ReaderIndex> index = reader_index(data);
   // A message's greeting, sign-off and the numbers of other things ("PO
   // 4471", "the 3 pm call") are no part of the question.
@@ -700,8 +756,7 @@ AskResult answer_question(const NativeModel& model, std::string_view question) {
                          },
                          [&](std::string_view symbol) { return index->input_symbols.contains(std::string(symbol)); }};
   const std::vector<AskToken> tokens = without_asides(written, known);
-  if (tokens.empty())
-    return outcome_result(kUnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
+  if (tokens.empty()) return outcome_result(kUnrecognizedFormat, Reason::NoQuestion);
 
   const auto [start, end] = trim_question(tokens);
   const std::vector<AskToken> span(tokens.begin() + static_cast<std::ptrdiff_t>(start),
@@ -722,12 +777,10 @@ AskResult answer_question(const NativeModel& model, std::string_view question) {
 
   const std::vector<CapabilityScore> candidates = score_capabilities(*index, candidate_words(tokens, start, end));
   if (candidates.empty())
-    return outcome_result(kUnrecognizedFormat,
-                          "No capability of this model matches these words. Search the capabilities or use one of "
-                          "the documented examples.");
+    return outcome_result(kUnrecognizedFormat, Reason::NoCapabilityMatches);
 
   std::vector<Reading> readings;
-  std::vector<std::string> term_messages;
+  std::vector<Doubt> term_messages;
   if (!data.relations.empty()) {
     RelationReadings relation_readings = read_with_relations(*index, data, tokens, candidates);
     readings = std::move(relation_readings.readings);
@@ -738,8 +791,8 @@ AskResult answer_question(const NativeModel& model, std::string_view question) {
     if (!procedure) continue;
     Reading reading = read_with_capability(*index, data, *procedure, tokens);
     reading.score = candidates[i].score + reading.word_score;
-    for (const std::string& m : term_messages)
-      if (m.starts_with("the wording")) reading.doubts.push_back(make_doubt(Reason::TermMessage, {m}));
+    for (const Doubt& m : term_messages)
+      if (m.reason == Reason::WordingNotRead || m.reason == Reason::StateSetByWording) reading.doubts.push_back(m);
     readings.push_back(std::move(reading));
   }
   sort_readings(readings);

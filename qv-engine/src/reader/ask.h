@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,10 +28,17 @@ namespace qv {
 // 1. The ask result document
 
 // A JSON object whose members keep their order. Short shape: "outcome",
-// "capability" (null), "inputs" ({}), "target" (null), "message". Reading
-// shape: "capability", "name", "kind", "inputs", "target", "request",
-// "reading", ["alternatives"], then "outcome", "needs", "message" for an
-// incomplete reading or "outcome", "message", "answer" for a solved one.
+// "reason", "capability" (null), "inputs" ({}), "target" (null),
+// "message". Reading shape: "capability", "name", "kind", "inputs",
+// "target", "request", "reading", ["alternatives"], ["conversions"], then
+// "outcome", "reason", "needs", "unplaced", "reasons", "message" for an
+// incomplete reading, "outcome", "message", "answer" for a solved one, or
+// "outcome", "reason" ("solve_refused"), "message", "answer" for one the
+// solve driver refuses. "reason" is the name of the Reason code (reasons.h)
+// of the outcome; "reasons" those of every problem of an incomplete
+// reading, in the order its message says them; "unplaced" the stated
+// values it placed on no input, as written. An AMBIGUOUS result keeps the
+// members of the reading it shows, its reason "several_readings".
 using AskResult = JsonValue;
 
 // Another capability the question could mean.
@@ -51,8 +59,9 @@ CapabilityInfo capability_info(const ModelData& model, std::string_view key);
 // One alternative per key, in order, repeats kept.
 std::vector<Alternative> alternatives_for(const ModelData& model, const std::vector<std::string>& keys);
 
-// An ask result of the short shape.
-AskResult outcome_result(std::string_view code, std::string_view message);
+// An ask result of the short shape for a question not read, its message
+// the reason's sentence filled with the words.
+AskResult outcome_result(std::string_view code, Reason reason, std::initializer_list<std::string_view> words = {});
 
 // The reading made a request and, when complete, run through the solve
 // driver; an incomplete reading answers NEEDS_INPUT with what it needs and
@@ -100,7 +109,7 @@ void sort_readings(std::vector<Reading>& readings);
 // best reading is of a capability the question neither names nor gives
 // values to.
 AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& readings,
-                         const std::vector<std::string>& candidate_keys, const std::vector<std::string>& term_messages,
+                         const std::vector<std::string>& candidate_keys, const std::vector<Doubt>& term_messages,
                          bool asks_unknown_quantity = false);
 
 // The listing of the readings that QV_ASK_DEBUG prints: the first

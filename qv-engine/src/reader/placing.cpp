@@ -56,6 +56,11 @@ void place(ReadingWork& work, const std::string& symbol, InputValue value) {
   work.placed.insert_or_assign(symbol, std::move(value));
 }
 
+void leave_unplaced(ReadingWork& work, std::string written) {
+  ++work.reading.unread;
+  work.reading.unplaced.push_back(std::move(written));
+}
+
 namespace {
 
 // Whether the word at k belongs to the words that name a number: a word
@@ -199,7 +204,7 @@ void read_assignments(ReadingWork& work) {
       if ((kind == TokenKind::Number || kind == TokenKind::Group) && !work.used[i + 2] && !named_after &&
           is_symbol_of_some_capability(work.index, tokens[i].text)) {
         work.used[i + 2] = true;
-        ++work.reading.unread;
+        leave_unplaced(work, written_text(tokens, i, i + 3 + value_extent(tokens, i + 2)));
       }
       continue;
     }
@@ -1156,7 +1161,10 @@ void place_numbers(ReadingWork& work) {
     for (std::size_t k = n.position; k <= n.position + n.extent; ++k) work.used[k] = true;
     return true;
   });
-  work.reading.unread += decision.free_rows.size();
+  for (std::size_t row : decision.free_rows) {
+    const StatedNumber& n = table.numbers[row];
+    leave_unplaced(work, written_text(tokens, n.position, n.position + 1 + n.extent));
+  }
   // A value left out because it is another quantity than an input it would
   // fit says which.
   for (std::size_t row : decision.free_rows) {

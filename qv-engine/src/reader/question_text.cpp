@@ -622,11 +622,11 @@ std::vector<MalformedNumber> malformed_numbers(const std::vector<AskToken>& toke
   return out;
 }
 
-std::string malformed_number_doubt(const MalformedNumber& m) {
+Doubt malformed_number_doubt(const MalformedNumber& m) {
   std::string shown = m.text;
   if (utf8::length(shown) > kMaxQuotedNumberChars)
     shown = shown.substr(0, utf8::offset_of(shown, kMaxQuotedNumberChars)) + "\u2026";
-  return "'" + shown + "' is not a number this reader reads";
+  return make_doubt(Reason::MalformedNumber, {shown});
 }
 
 }  // namespace qv

@@ -21,6 +21,7 @@
 
 #include "base/json.h"
 #include "model/units.h"
+#include "reader/reasons.h"
 #include "reader/words.h"
 
 namespace qv {
@@ -170,9 +171,9 @@ struct MalformedNumber {
 std::vector<MalformedNumber> malformed_numbers(const std::vector<AskToken>& tokens,
                                                const std::set<std::string>& symbols = {});
 
-// What the answer says of a malformed number: "'0x10' is not a number this
-// reader reads", a long stretch cut after its first 40 characters with "…".
-std::string malformed_number_doubt(const MalformedNumber& m);
+// The doubt of a malformed number (MalformedNumber, quoting it as written),
+// a long stretch cut after its first 40 characters with "…".
+Doubt malformed_number_doubt(const MalformedNumber& m);
 
 // When the token at p is a whole number joined by a hyphen to a word that
 // is not a unit ("3-phase", "4-pole"), the position of that word.

@@ -46,6 +46,7 @@ struct Reading {
   std::vector<Doubt> doubts;        // each a reason with its sentence, in the order met
   std::optional<std::string> target;  // the asked output, when the question names one
   std::size_t unread = 0;           // stated values placed on no input
+  std::vector<std::string> unplaced;  // those values as written, in the order the steps left them
   // Token positions of words a step read as part of a value ("no" of "bus 2
   // has no net injection"): they say nothing more of the question's meaning.
   std::vector<std::size_t> words_read;

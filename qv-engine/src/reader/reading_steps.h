@@ -56,6 +56,9 @@ bool raw_is(const std::vector<AskToken>& tokens, std::size_t i, std::string_view
 std::vector<std::size_t> name_before(const std::vector<AskToken>& tokens, std::size_t p);
 // Gives the input its value; a later value replaces an earlier one.
 void place(ReadingWork& work, const std::string& symbol, InputValue value);
+// Leaves a stated value on no input: counted unread and kept, as written
+// (written_text of its tokens), among the reading's unplaced values.
+void leave_unplaced(ReadingWork& work, std::string written);
 
 // Values written as "symbol = value" or "symbol: value".
 void read_assignments(ReadingWork& work);

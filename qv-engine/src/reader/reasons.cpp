@@ -16,7 +16,7 @@ struct ReasonRow {
 
 // In the order of the enum, so that a code is its row's index.
 constexpr std::array kReasons{
-    ReasonRow{Reason::Unclassified, "unclassified", "{}"},
+    ReasonRow{Reason::ValuesUnplaced, "values_unplaced", "{} stated value(s) could not be placed"},
     ReasonRow{Reason::ExpressionNotRead, "expression_not_read", "{} is written as an expression this reader does not read"},
     ReasonRow{Reason::NeedsUnitOfKind, "needs_unit_of_kind", "{} needs a unit of its kind"},
     ReasonRow{Reason::PureNumberWithUnit, "pure_number_with_unit", "{} is a pure number, but a unit is written after it"},
@@ -58,7 +58,10 @@ constexpr std::array kReasons{
     ReasonRow{Reason::MethodUnstated, "method_unstated", "the question does not say which model it is ({})"},
     ReasonRow{Reason::FaultTypeUnstated, "fault_type_unstated", "the question does not say which fault it is ({})"},
     ReasonRow{Reason::FaultTypeOfOther, "fault_type_of_other", "the question is about a {} fault, not this capability's"},
-    ReasonRow{Reason::TermMessage, "term_message", "{}"},
+    ReasonRow{Reason::WordingNotRead, "wording_not_read", "the wording '{}' is not read by this reader"},
+    ReasonRow{Reason::StateSetByWording, "state_set_by_wording",
+              "the wording sets which state a stated quantity belongs to"},
+    ReasonRow{Reason::ListForFormula, "list_for_formula", "a list of values"},
     ReasonRow{Reason::MeaningWord, "meaning_word",
               "the word '{}' changes the meaning in a way this reader does not read"},
     ReasonRow{Reason::SituationNotStated, "situation_not_stated", "the situation '{}' is not stated"},
@@ -87,6 +90,27 @@ constexpr std::array kReasons{
               "'{}' says {} is {}, which the question also says is {}"},
     ReasonRow{Reason::SeveralMethods, "several_methods", "the question names more than one method ({})"},
     ReasonRow{Reason::SeveralFaultTypes, "several_fault_types", "the question names more than one type of fault ({})"},
+    ReasonRow{Reason::InputsMissing, "inputs_missing", "Add {}."},
+    ReasonRow{Reason::SolveRefused, "solve_refused", "{}"},
+    ReasonRow{Reason::SeveralReadings, "several_readings", "This could be {}: choose one."},
+    ReasonRow{Reason::NoReading, "no_reading",
+              "No capability of this model reads this question{}. Search the capabilities, or use a documented example."},
+    ReasonRow{Reason::AskedUnknownQuantity, "asked_unknown_quantity",
+              "No capability of this model reads this question{}. Search the capabilities, or use a documented example."},
+    ReasonRow{Reason::OutsideTheModel, "outside_the_model",
+              "No capability of this model reads this question{}. Search the capabilities, or use a documented example."},
+    ReasonRow{Reason::QuestionTooLong, "question_too_long", "The question is longer than {} characters."},
+    ReasonRow{Reason::QuestionTooManyWords, "question_too_many_words", "The question is too long to read."},
+    ReasonRow{Reason::NoQuestion, "no_question", "Type a question, e.g. one of the documented examples."},
+    ReasonRow{Reason::NoCapabilityMatches, "no_capability_matches",
+              "No capability of this model matches these words. Search the capabilities or use one of the documented "
+              "examples."},
+    ReasonRow{Reason::DocumentedNotAnswered, "documented_not_answered",
+              "This documented question is not answered by the package: see the capability's guide for what it "
+              "computes."},
+    ReasonRow{Reason::DocumentedAmbiguous, "documented_ambiguous",
+              "This question matches documented questions of different capabilities, or reads its values "
+              "differently: choose one."},
 };
 
 constexpr bool rows_in_enum_order() {
@@ -95,7 +119,7 @@ constexpr bool rows_in_enum_order() {
   return true;
 }
 static_assert(rows_in_enum_order(), "every reason has its row, in the order of the enum");
-static_assert(static_cast<std::size_t>(Reason::SeveralFaultTypes) + 1 == kReasons.size(), "the last reason has a row");
+static_assert(static_cast<std::size_t>(Reason::DocumentedAmbiguous) + 1 == kReasons.size(), "the last reason has a row");
 
 const ReasonRow& row_of(Reason reason) { return kReasons[static_cast<std::size_t>(reason)]; }
 
@@ -104,6 +128,12 @@ const ReasonRow& row_of(Reason reason) { return kReasons[static_cast<std::size_t
 std::string_view reason_name(Reason reason) { return row_of(reason).name; }
 
 std::string_view reason_sentence(Reason reason) { return row_of(reason).sentence; }
+
+std::vector<Reason> every_reason() {
+  std::vector<Reason> reasons;
+  for (const ReasonRow& row : kReasons) reasons.push_back(row.reason);
+  return reasons;
+}
 
 Doubt make_doubt(Reason reason, std::initializer_list<std::string_view> words) {
   const std::string_view sentence = reason_sentence(reason);
@@ -116,13 +146,19 @@ Doubt make_doubt(Reason reason, std::initializer_list<std::string_view> words) {
     from = at + 2;
   }
   text += sentence.substr(from);
-  return {reason, std::move(text)};
+  return {reason, std::move(text), std::vector<std::string>(words.begin(), words.end())};
 }
 
 std::vector<std::string> doubt_texts(const std::vector<Doubt>& doubts) {
   std::vector<std::string> texts;
   for (const Doubt& d : doubts) texts.push_back(d.text);
   return texts;
+}
+
+std::vector<std::string> doubt_names(const std::vector<Doubt>& doubts) {
+  std::vector<std::string> names;
+  for (const Doubt& d : doubts) names.emplace_back(reason_name(d.reason));
+  return names;
 }
 
 }  // namespace qv

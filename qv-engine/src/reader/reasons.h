@@ -1,5 +1,6 @@
-// Why a reading is in doubt: one code per kind of problem, and the sentence
-// each code says, in one table (reasons.cpp).
+// Why a reading is in doubt, and why a question is not answered: one code
+// per kind of problem, and the sentence each code says, in one table
+// (reasons.cpp).
 //
 // Sections:
 //   1. The codes
@@ -7,8 +8,11 @@
 //
 // A doubt's sentence is a lower-case phrase without a final full stop that
 // quotes the word concerned in single quotes; the reading joins them into
-// its NEEDS_INPUT message. To find the code that produced a doubt, search
-// the sources for its Reason name: every doubt is made by make_doubt with it.
+// its NEEDS_INPUT message. The sentence of an outcome's code (the last
+// group) is the whole message, capital and full stop included. The ask
+// result carries the code's name as its "reason". To find the code that
+// produced a doubt, search the sources for its Reason name: every doubt is
+// made by make_doubt with it, none is free text.
 #pragma once
 
 #include <cstdint>
@@ -23,9 +27,8 @@ namespace qv {
 // 1. The codes
 
 enum class Reason : std::uint8_t {
-  // A doubt written before the steps named their reasons; its text says it.
-  Unclassified,
   // Values.
+  ValuesUnplaced,      // "{} stated value(s) could not be placed"
   ExpressionNotRead,   // "{} is written as an expression this reader does not read"
   NeedsUnitOfKind,     // "{} needs a unit of its kind"
   PureNumberWithUnit,  // "{} is a pure number, but a unit is written after it"
@@ -60,7 +63,9 @@ enum class Reason : std::uint8_t {
   FaultTypeUnstated,  // "the question does not say which fault it is ({})"
   FaultTypeOfOther,   // "the question is about a {} fault, not this capability's"
   // The whole question.
-  TermMessage,         // "{}": a message of a relation model's terms about the wording
+  WordingNotRead,      // "the wording '{}' is not read by this reader": a relation model's terms
+  StateSetByWording,   // "the wording sets which state a stated quantity belongs to"
+  ListForFormula,      // "a list of values": a formula takes single values
   MeaningWord,         // "the word '{}' changes the meaning in a way this reader does not read"
   SituationNotStated,  // "the situation '{}' is not stated"
   AskedNotPartOf,      // "the asked '{}' is not part of {}"
@@ -86,6 +91,19 @@ enum class Reason : std::uint8_t {
   // Methods named.
   SeveralMethods,  // "the question names more than one method ({})"
   SeveralFaultTypes,  // "the question names more than one type of fault ({})"
+  // Outcomes: why a question is not answered, each sentence a whole message.
+  InputsMissing,          // "Add {}.": a reading lacks only inputs
+  SolveRefused,           // "{}": the solve driver's own message (an input out of range)
+  SeveralReadings,        // "This could be {}: choose one."
+  NoReading,              // "No capability of this model reads this question{}. ..."
+  AskedUnknownQuantity,   // the asked quantity is nothing any capability computes
+  OutsideTheModel,        // the best reading takes none of the question's values
+  QuestionTooLong,        // "The question is longer than {} characters."
+  QuestionTooManyWords,   // "The question is too long to read."
+  NoQuestion,             // "Type a question, e.g. one of the documented examples."
+  NoCapabilityMatches,    // "No capability of this model matches these words. ..."
+  DocumentedNotAnswered,  // a documented question the package does not answer
+  DocumentedAmbiguous,    // documented questions of different capabilities match
 };
 
 // The short name of a code, as the debug listing and tests show it
@@ -93,18 +111,17 @@ enum class Reason : std::uint8_t {
 std::string_view reason_name(Reason reason);
 std::string_view reason_sentence(Reason reason);
 
+// Every code, in the order of the enum.
+std::vector<Reason> every_reason();
+
 // ---------------------------------------------------------------------------
 // 2. A doubt: a code with its filled sentence
 
 struct Doubt {
-  Reason reason = Reason::Unclassified;
-  std::string text;
+  Reason reason;
+  std::string text;                // the filled sentence
+  std::vector<std::string> words;  // the words that filled it, in order
 
-  Doubt() = default;
-  Doubt(Reason r, std::string t) : reason(r), text(std::move(t)) {}
-  // A doubt whose step does not name its reason yet.
-  Doubt(std::string t) : text(std::move(t)) {}    // NOLINT(google-explicit-constructor)
-  Doubt(const char* t) : text(t) {}                // NOLINT(google-explicit-constructor)
   operator const std::string&() const { return text; }  // NOLINT(google-explicit-constructor)
 
   friend bool operator==(const Doubt& a, const Doubt& b) { return a.reason == b.reason && a.text == b.text; }
@@ -115,6 +132,9 @@ struct Doubt {
 
 // The sentences of the doubts, in order.
 std::vector<std::string> doubt_texts(const std::vector<Doubt>& doubts);
+
+// The names of the doubts' codes, in order.
+std::vector<std::string> doubt_names(const std::vector<Doubt>& doubts);
 
 // A doubt of the code with its sentence's placeholders filled in order; a
 // placeholder without a word stays empty, a word without a placeholder is

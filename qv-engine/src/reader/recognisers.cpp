@@ -116,7 +116,7 @@ void set_aside_malformed_numbers(ReadingWork& work) {
     if (std::all_of(work.used.begin() + static_cast<std::ptrdiff_t>(m.first),
                     work.used.begin() + static_cast<std::ptrdiff_t>(m.end), [](bool used) { return used; }))
       continue;
-    work.reading.doubts.push_back(Doubt(Reason::MalformedNumber, malformed_number_doubt(m)));
+    work.reading.doubts.push_back(malformed_number_doubt(m));
     for (std::size_t k = m.first; k < m.end; ++k) work.used[k] = true;
   }
 }
@@ -126,10 +126,11 @@ void set_aside_malformed_numbers(ReadingWork& work) {
 
 namespace {
 
-// The count placed on the one input that counts the word; unread when
-// several do, or when the capability's own words give the word another
-// count ("three-phase" against a "2-phase" load).
-void place_count(ReadingWork& work, double count, const std::string& word) {
+// The count written as the tokens [first, end) placed on the one input
+// that counts the word; unread when several do, or when the capability's
+// own words give the word another count ("three-phase" against a "2-phase"
+// load).
+void place_count(ReadingWork& work, double count, const std::string& word, std::size_t first, std::size_t end) {
   std::vector<const InputDecl*> counting;
   for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
     const InputDecl& d = work.procedure.inputs[i];
@@ -145,7 +146,7 @@ void place_count(ReadingWork& work, double count, const std::string& word) {
     place(work, input.symbol,
           input.type == "integer" ? InputValue(static_cast<std::int64_t>(count)) : InputValue(count));
   } else if (counting.size() > 1 || contradicted) {
-    ++work.reading.unread;
+    leave_unplaced(work, written_text(work.tokens, first, end));
   }
 }
 
@@ -187,19 +188,20 @@ void place_counts(ReadingWork& work) {
                                        [&](const InputWords& in) { return in.counted == word; });
       if (!counted) continue;
       work.used[p] = true;
-      place_count(work, *count, word);
+      place_count(work, *count, word, p, p + 1);
       continue;
     }
     if (const std::optional<std::string> word = count_apart(work, p)) {
       work.used[p] = true;
-      place_count(work, tokens[p].value, *word);
+      place_count(work, tokens[p].value, *word, p, p + 2);
       continue;
     }
     const std::optional<std::size_t> word_at = joined_count_word(tokens, p);
     if (!word_at) continue;
     work.used[p] = true;
     const std::vector<std::string> pieces = cut_pieces(tokens[*word_at].text, '-');
-    place_count(work, tokens[p].value, normalize_word(pieces.empty() ? tokens[*word_at].text : pieces[0]));
+    place_count(work, tokens[p].value, normalize_word(pieces.empty() ? tokens[*word_at].text : pieces[0]), p,
+                *word_at + 1);
   }
 }
 
@@ -215,6 +217,7 @@ struct StatedList {
   // hours"), which holds for each of its values; "" for none.
   std::string unit_text;
   std::optional<ParsedUnit> unit;  // what it reads as; none for "%" or a unit not read
+  std::string written = {};        // the list as written, its unit included
 };
 
 // The unit written after the value at p (its value_extent): read as a unit,
@@ -352,17 +355,19 @@ std::vector<StatedList> collect_lists(ReadingWork& work) {
     const AskToken& t = tokens[p];
     if (t.kind == TokenKind::Group && !work.used[p]) {
       if (t.raw.starts_with("(") && paren_groups >= 2)
-        work.reading.doubts.emplace_back("points written as pairs are read only by a documented form");
+        work.reading.doubts.push_back(make_doubt(Reason::PairsOnlyByForm));
       if (std::optional<JsonValue> list = read_number_list(t.raw)) {
         lists.push_back({p, std::move(*list), "", std::nullopt});
         note_list_unit(tokens, p, lists.back());
+        lists.back().written = written_text(tokens, p, p + 1 + value_extent(tokens, p));
       } else if (auto rows = blank_parted_rows(work, p)) {
         lists.push_back({p, std::move(rows->first), "", std::nullopt});
+        lists.back().written = written_text(tokens, p, rows->second);
         for (std::size_t k = p; k < rows->second; ++k) work.used[k] = true;
         p = rows->second;
         continue;
       } else {
-        work.reading.doubts.emplace_back("a list that is not a list of numbers");
+        work.reading.doubts.push_back(make_doubt(Reason::ListNotNumbers));
       }
       work.used[p] = true;
       ++p;
@@ -379,6 +384,7 @@ std::vector<StatedList> collect_lists(ReadingWork& work) {
       }
       lists.push_back({p, std::move(array), "", std::nullopt});
       note_list_unit(tokens, run.back(), lists.back());
+      lists.back().written = written_text(tokens, p, run.back() + 1 + value_extent(tokens, run.back()));
       p = run.back() + 1;
     } else {
       ++p;
@@ -420,7 +426,7 @@ bool place_lists_by_context(ReadingWork& work, std::vector<StatedList>& lists,
     for (const auto& [row, column] : pairs.pairs) place_list(work, *inputs[column], lists[row]);
     return true;
   }
-  if (any_score) work.reading.doubts.emplace_back("which list is which is not clear from the words before them");
+  if (any_score) work.reading.doubts.push_back(make_doubt(Reason::ListsUnclear));
   return false;
 }
 
@@ -447,7 +453,7 @@ void read_branch_lists(ReadingWork& work) {
     const std::size_t end = branches.back() + 4;
     for (std::size_t k = p; k < end; ++k) work.used[k] = true;
     if (edge_inputs != 1 || work.placed.contains(edges->symbol)) {
-      ++work.reading.unread;
+      leave_unplaced(work, written_text(tokens, p, end));
     } else {
       std::string text;
       for (std::size_t k : branches) {
@@ -468,7 +474,7 @@ void read_stated_lists(ReadingWork& work) {
   for (const InputDecl& d : work.procedure.inputs)
     if (is_list_input(d) && !work.placed.contains(d.symbol)) inputs.push_back(&d);
   if (inputs.empty()) {
-    work.reading.unread += lists.size();
+    for (StatedList& list : lists) leave_unplaced(work, std::move(list.written));
     return;
   }
   if (lists.size() >= 2 && place_lists_by_context(work, lists, inputs)) return;
@@ -487,7 +493,7 @@ void read_stated_lists(ReadingWork& work) {
         break;
       }
     }
-    if (!placed) ++work.reading.unread;
+    if (!placed) leave_unplaced(work, std::move(list.written));
   }
 }
 
@@ -707,7 +713,7 @@ void place_span_value(ReadingWork& work, const Span& span) {
   std::optional<InputValue> placed;
   if (inputs.size() == 1) placed = typed_value(work, *inputs[0], written, value, unit);
   if (!placed) {
-    if (!says_when_only(work, span)) ++work.reading.unread;
+    if (!says_when_only(work, span)) leave_unplaced(work, written_text(work.tokens, span.first, span.end));
     return;
   }
   place(work, inputs[0]->symbol, std::move(*placed));
@@ -781,7 +787,7 @@ void place_complex_values(ReadingWork& work, const std::vector<const Span*>& spa
   // none to place): no words needed.
   if (pairs.free_rows.size() == 1 && pairs.free_columns.size() == 1)
     pairs.pairs.emplace_back(pairs.free_rows[0], pairs.free_columns[0]);
-  std::size_t placed = 0;
+  std::vector<bool> placed(spans.size(), false);
   for (const auto& [row, column] : pairs.pairs) {
     const Span& span = *spans[row];
     const ComplexSlot& slot = slots[column];
@@ -792,9 +798,10 @@ void place_complex_values(ReadingWork& work, const std::vector<const Span*>& spa
     if (!imag || (slot.real && !real)) continue;
     place(work, slot.imag->symbol, std::move(*imag));
     if (slot.real) place(work, slot.real->symbol, std::move(*real));
-    ++placed;
+    placed[row] = true;
   }
-  work.reading.unread += spans.size() - placed;
+  for (std::size_t row = 0; row < spans.size(); ++row)
+    if (!placed[row]) leave_unplaced(work, written_text(work.tokens, spans[row]->first, spans[row]->end));
 }
 
 }  // namespace
@@ -860,8 +867,7 @@ void place_typed_spans(ReadingWork& work) {
     for (std::size_t k = span.first; k < span.end; ++k) work.used[k] = true;
     switch (span.kind) {
       case SpanKind::Unreadable:
-        work.reading.doubts.push_back(
-            Doubt(Reason::MalformedNumber, malformed_number_doubt({span.first, span.end, span.text})));
+        work.reading.doubts.push_back(malformed_number_doubt({span.first, span.end, span.text}));
         break;
       case SpanKind::UnitUnclear: work.reading.doubts.push_back(make_doubt(Reason::UnitCaseUnclear, {span.text, span.unit})); break;
       case SpanKind::Complex: (span.text == "0" ? imaginary : complex).push_back(&span); break;

@@ -27,7 +27,6 @@ namespace {
 // ---------------------------------------------------------------------------
 // 1. The terms vocabulary
 
-constexpr std::string_view kWordingNotRead = "the wording '{}' is not read by this reader";
 constexpr std::size_t kMaxPrefixFreeBytes = 5;  // a one-word sign phrase longer than this matches a word's start
 
 // The member's array elements as texts (an element that is no text is the
@@ -73,12 +72,6 @@ bool phrase_found(std::string_view phrase, const std::vector<std::string>& withi
   return run_found(name_words(phrase), within);
 }
 
-std::string filled(std::string_view template_text, std::string_view value) {
-  std::string out(template_text);
-  const std::size_t at = out.find("{}");
-  return out.replace(at, 2, value);
-}
-
 // ---------------------------------------------------------------------------
 // 2. Wording, situation and stated values
 
@@ -90,14 +83,14 @@ struct StatedValue {
 
 struct QuestionTerms {
   std::vector<std::string> words;  // word pieces of the question
-  std::vector<std::string> messages;
+  std::vector<Doubt> messages;
   std::unordered_set<std::string> situation;
   std::vector<StatedValue> values;
 };
 
 void read_wordings(const JsonValue& terms, QuestionTerms& q) {
   for (const std::string& phrase : term_texts(terms, "unsupported"))
-    if (phrase_found(phrase, q.words)) q.messages.push_back(filled(kWordingNotRead, phrase));
+    if (phrase_found(phrase, q.words)) q.messages.push_back(make_doubt(Reason::WordingNotRead, {phrase}));
   for (std::string_view member : {"sign", "refine"})
     for (const std::string& phrase : term_texts(terms, member)) {
       const std::vector<std::string> words = name_words(phrase);
@@ -105,7 +98,7 @@ void read_wordings(const JsonValue& terms, QuestionTerms& q) {
       if (!present && words.size() == 1 && words[0].size() > kMaxPrefixFreeBytes)
         present = std::any_of(q.words.begin(), q.words.end(),
                               [&](const std::string& w) { return w.starts_with(words[0]); });
-      if (present) q.messages.push_back(filled(kWordingNotRead, phrase));
+      if (present) q.messages.push_back(make_doubt(Reason::WordingNotRead, {phrase}));
     }
   if (const JsonValue::Array* context = term_array(terms, "context"))
     for (const JsonValue& entry : *context)
@@ -127,7 +120,7 @@ void read_stated_values(const ReaderIndex& index, const std::vector<AskToken>& t
       continue;
     }
     if (t.kind == TokenKind::Group) {
-      q.messages.emplace_back("a list of values");
+      q.messages.push_back(make_doubt(Reason::ListForFormula));
       ++p;
       continue;
     }
@@ -160,7 +153,7 @@ void read_situation_tags(const ModelData& model, const JsonValue& terms, Questio
         q.situation.insert(json_string_or_empty(&m.value));
     }
   for (const std::string& tag : term_texts(terms, "role_default_tags"))
-    if (q.situation.contains(tag)) q.messages.emplace_back("the wording sets which state a stated quantity belongs to");
+    if (q.situation.contains(tag)) q.messages.push_back(make_doubt(Reason::StateSetByWording));
 }
 
 // ---------------------------------------------------------------------------
@@ -359,7 +352,7 @@ RelationReadings read_with_relations(const ReaderIndex& index, const ModelData& 
     }
   }
   out.term_messages = std::move(q.messages);
-  if (!asked.label) out.term_messages.emplace_back("the asked quantity is not named");
+  if (!asked.label) out.term_messages.push_back(make_doubt(Reason::NoAskedQuantity));
   return out;
 }
 

@@ -20,7 +20,7 @@ inline constexpr std::size_t kMaxRelationCandidates = 40;  // candidates visited
 
 struct RelationReadings {
   std::vector<Reading> readings;           // one per relation read, in candidate order
-  std::vector<std::string> term_messages;  // about the wording of the whole question
+  std::vector<Doubt> term_messages;  // about the wording of the whole question
 };
 
 // The readings of the candidate relations whose target the question names

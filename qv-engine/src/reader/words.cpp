@@ -326,6 +326,13 @@ const std::array<std::string_view, 110> kStopWords{
 
 std::vector<AskToken> tokenize(std::string_view text) { return Scanner(normalized_chars(text)).run(); }
 
+std::string written_text(const std::vector<AskToken>& tokens, std::size_t first, std::size_t end) {
+  std::string text;
+  for (std::size_t k = first; k < end && k < tokens.size(); ++k)
+    text += (k > first && tokens[k].after_space ? " " : "") + tokens[k].raw;
+  return text;
+}
+
 bool is_stop_word(std::string_view word) {
   // Asked of nearly every word of every reading: a hash set, made once.
   static const std::unordered_set<std::string_view> kSet(kStopWords.begin(), kStopWords.end());

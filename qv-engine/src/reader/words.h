@@ -60,6 +60,9 @@ std::vector<AskToken> tokenize(std::string_view text);
 // meaning, a lexicon phrase), kept per thread by the text: a reading asks
 // them once per value and input, not once per question.
 const std::vector<AskToken>& tokens_of_text(std::string_view text);
+// The tokens [first, end) as typed: their raw texts, one blank where the
+// question has white space between two of them.
+std::string written_text(const std::vector<AskToken>& tokens, std::size_t first, std::size_t end);
 
 // ---------------------------------------------------------------------------
 // 2. Words

@@ -784,10 +784,10 @@ inline const std::vector<Transform>& transforms() {
       {"unknown method", Kind::Refuse, false, unknown_method},
       // Numbers exactly as written
       {"decimal comma", Kind::Same, true, decimal_comma},
-      {"leading comma", Kind::Refuse, false, leading_comma},
+      {"leading comma", Kind::Refuse, true, leading_comma},
       {"bracketed negative", Kind::Same, true, bracketed_negative},
-      {"not a number", Kind::Refuse, false, not_a_number},
-      {"letters in a number", Kind::Refuse, false, letters_in_number},
+      {"not a number", Kind::Refuse, true, not_a_number},
+      {"letters in a number", Kind::Refuse, true, letters_in_number},
       {"clock form", Kind::Same, true, clock_forms},
       {"list unit", Kind::Same, true, list_units},
       {"bare word", Kind::Refuse, false, bare_word},

@@ -4,9 +4,10 @@
 // offset, a latitude without its degree mark, a value joined by a hyphen to
 // its unit, units typed without their capitals; and the forms it must
 // refuse, naming what it cannot read: decimal commas, a comma before the
-// digits, words and letters that are no number, leftovers glued to digits,
-// a unit whose capitals would tell two apart, a list whose unit is not its
-// input's.
+// digits, words and letters that are no number (where a value goes or
+// beside a value given otherwise), leftovers glued to digits, a mark
+// between a number and its unit, a unit whose capitals would tell two
+// apart, a list whose unit is not its input's.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,6 +70,9 @@ TEST(ReaderNumberForms, NumbersAndUnitsAreReadAsWritten) {
       {"amperes glued before a noun",
        "1rc cell model ocv 3.65v r0 2 mΩ r1 1.5 mΩ c1 10kF, 100a load, voltage across rc branch after 10s?", "I",
        "\"100 A\""},
+      {"a thousands group after a thing's word", "Ineichen clear-sky DNI: zenith 40°, Linke turbidity 3.5, site 1,200 m "
+                                                  "above sea level, 15 March.",
+       "altitude", "\"1200 m\""},
       {"a tag that names a thing", "What power does turbine KLW-07 take from the wind by the actuator disc theory: rotor "
                                    "90 m, wind 8 m/s, axial induction 0.3, air 1.225 kg/m^3?",
        "v", "\"8 m/s\""},
@@ -92,18 +96,47 @@ TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
       {"a signed decimal comma", "PVWatts DC power of a 5 kW array at 800 W/m2, cells at 45 °C, coefficient -0,004/K?",
        "'-0,004' is not a number"},
       {"a comma before the digits", wind + ",500" + at, "',500' is not a number"},
+      {"a comma before the digits after a bracket", "Voltage drop in percent on an 11 kV feeder (,5 Ω resistance, 1.2 Ω "
+                                                    "reactance per phase) supplying a constant-power load of 3 MW and 1 Mvar.",
+       "',5' is not a number"},
+      {"a comma before the digits after a sign", "PVWatts DC power of a 5 kW array at 800 W/m2, cells at 45 °C, "
+                                                 "coefficient -,004/K?",
+       "'-,004' is not a number"},
       {"NaN where a value goes", speed + "NaN m/s?", "'NaN' is not a number"},
       {"inf where a value goes", speed + "inf m/s?", "'inf' is not a number"},
       {"the infinity sign", speed + "\u221e m/s?", "'\u221e' is not a number"},
+      {"NaN beside a value the date gives", "What is the sun's declination on 1 February (day NaN)?",
+       "'NaN' is not a number"},
+      {"inf where a value with a default goes", "Phase-to-phase fault through inf pu resistance, sequence reactances "
+                                                "0.2 (positive), 0.25 (negative) and 0.1 pu (zero). Fault current?",
+       "'inf' is not a number"},
       // A point inside such a value still splits the asked phrase of the
       // question as first tokenized: refused, not yet by name.
       {"letters O for zeros", wind + "O.OOO5" + at, ""},
       {"a letter l for a one", speed + "l0 m/s?", "'l0' is not a number"},
       {"a letter among digits", speed + "0.l4 m/s?", ""},
+      {"a letter l alone before a per-unit mark", "SLG fault through a fault resistance of l pu at a bus whose sequence "
+                                                  "reactances are 0.12, 0.12 and 0.25 pu. Fault current?",
+       "'l' is not a number"},
+      {"a letter l alone after an equals sign", "Wind shear (power law): v1 = 6 m/s, h1 = 10 m, h2 = 100 m, alpha = l",
+       "'l' is not a number"},
+      {"a letter l alone after a symbol", "faiman temp poa 1000w/m2 amb 35c wind 1 m/s, u0 l u1 6.84 -> module temp?",
+       "'l' is not a number"},
+      {"a letter l alone closing a bracket", "What is the sun's declination on 1 February (day l)?",
+       "'l' is not a number"},
+      {"a letter l for the hour of a clock time", "Hour angle at l:00 local standard time on day 100, longitude 10° E, "
+                                                  "UTC+1?",
+       "'l:00' is not a number"},
+      {"a signed letter l", "PVWatts DC power of a 5 kW array at 800 W/m2, cells at 45 °C, coefficient -l/K?",
+       "'-l' is not a number"},
       {"a letter after a point", "Declination at 13.S h on day 80 using Spencer", "is not a number"},
       {"a mark between a number and its percent", "A 3-phase star load draws 10 A at 400 V with a power factor of 0.8 "
                                                    "lagging and an efficiency of 0.5!%. Reactive power?",
        "'0.5!%' is not a number"},
+      {"a mark between a number and its unit", "Economic dispatch of two units: F1 = 400 + 6.0P + 0.005P² $/h "
+                                               "(100–500 MW) and F2 = 350 + 5.8P + 0.007P² $/h (100–400 MW). "
+                                               "Demand 700! MW. Total cost per hour?",
+       "'700!' is not a number"},
       {"milliwatts or megawatts", "Frequency deviation when two units of 500 mw and 300 MW, both on 5% droop, on a 50 Hz "
                                   "grid take a 100 MW load increase?",
        "'mw' may be mW or MW"},

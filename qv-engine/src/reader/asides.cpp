@@ -132,6 +132,13 @@ bool has_unit(const std::vector<AskToken>& tokens, std::size_t p) {
   return read_unit_after(tokens, p).has_value() || percent_after(tokens, p);
 }
 
+// Whether a comma or point glued at e with digits glued after it goes on
+// with the number before ("site 1,200 m": a thousands group, no code).
+bool number_goes_on(const std::vector<AskToken>& tokens, std::size_t e) {
+  return e + 1 < tokens.size() && (is_symbol(tokens[e], ",") || is_symbol(tokens[e], ".")) && !tokens[e].after_space &&
+         !tokens[e + 1].after_space && tokens[e + 1].kind == TokenKind::Number;
+}
+
 // The end of a code at k: a name glued by a dash to whole numbers or more
 // names ("KLW-07", "BR-2024-11", "TR-LAB-2", "Andes-2"); none unless a
 // number is among its pieces and no unit follows it. A piece holding
@@ -270,7 +277,7 @@ class AsideFinder {
       if (e + 1 < t_.size() && is_symbol(t_[e], "-") && !t_[e].after_space && whole_number(t_[e + 1]) &&
           !t_[e + 1].after_space)
         e += 2;
-      if (has_unit(t_, e - 1)) continue;
+      if (has_unit(t_, e - 1) || number_goes_on(t_, e)) continue;
       drop(k, e, AsideKind::Code);
       k = e - 1;
     }

@@ -36,7 +36,8 @@ constexpr std::size_t kMaxRestatingTokens = 8;
 // the reader cannot read.
 class NumberForms {
  public:
-  NumberForms(const std::vector<AskToken>& tokens, bool c_is_celsius) : in_(tokens), c_is_celsius_(c_is_celsius) {}
+  NumberForms(const std::vector<AskToken>& tokens, bool c_is_celsius)
+      : in_(tokens), units_(unit_tokens(tokens)), c_is_celsius_(c_is_celsius) {}
 
   void run(Annotation& out) {
     for (std::size_t p = 0; p < in_.size();) {
@@ -63,11 +64,14 @@ class NumberForms {
 
   // A comma and digits glued after a leading zero ("0,500", "-0,004"): a
   // decimal comma, never a thousands group, and one this reader does not
-  // read; a comma that opens digits (",500") writes no number either. The
-  // glued stretch is unreadable and named.
+  // read; a comma that opens digits (",500", "(,5 Ω", "-,0003") writes no
+  // number either. The glued stretch is unreadable and named.
   bool decimal_comma(std::size_t p, Annotation& out, std::size_t& next) {
     const AskToken& t = in_[p];
     std::size_t end = 0;
+    // The comma after a sign glued to it opens the digits as the sign does.
+    const std::size_t comma = is_sign(t) && glued(p + 1) ? p + 1 : p;
+    const bool opens = p == 0 || t.after_space || is_symbol_raw(in_[p - 1], "(") || is_symbol_raw(in_[p - 1], "[");
     if (is_number(t)) {
       const std::string_view lead = is_sign_char(t.raw[0]) ? std::string_view(t.raw).substr(1) : std::string_view(t.raw);
       if (lead.empty() || lead[0] != '0' || !all_ascii_digits(lead)) return false;
@@ -75,9 +79,9 @@ class NumberForms {
           !glued(p + 2))
         return false;
       end = p + 3;
-    } else if (is_symbol_raw(t, ",") && (p == 0 || t.after_space) && p + 1 < in_.size() &&
-               unsigned_number(in_[p + 1]) && glued(p + 1)) {
-      end = p + 2;
+    } else if (opens && comma + 1 < in_.size() && is_symbol_raw(in_[comma], ",") && unsigned_number(in_[comma + 1]) &&
+               glued(comma + 1)) {
+      end = comma + 2;
     } else {
       return false;
     }
@@ -113,21 +117,34 @@ class NumberForms {
     return true;
   }
 
-  // Whether a unit or a percent mark is written right after [.., end).
+  // Whether a unit, a percent mark or a per-unit mark ("pu", the lexicon's
+  // list word of that role) is written right after [.., end).
   bool unit_at(std::size_t end) const {
     if (end >= in_.size()) return false;
     std::vector<AskToken> probe{number_token("1", 1.0, true)};
     for (std::size_t k = end; k < in_.size() && k < end + kMaxUnitTokens; ++k) probe.push_back(in_[k]);
     probe[1].after_space = true;
-    return read_unit_after(probe, 0).has_value() || percent_after(probe, 0);
+    return read_unit_after(probe, 0).has_value() || percent_after(probe, 0) || is_per_unit_mark(in_[end]);
   }
 
-  // A word that is no number written where a value goes, after a link or
-  // before a unit ("of NaN", "inf ohm", "∞": the lexicon's "non_numbers"),
-  // or digits written with letters that look like them (the lexicon's
-  // "digit_letters"): after digits ("0.l4"), with a point ("O.OOO5") or
-  // before a unit ("l0 kW"), but not a name such as "O2". Unreadable and
-  // named, so that no reading answers without the value.
+  static bool is_per_unit_mark(const AskToken& t) {
+    static const std::vector<std::string> marks = [] {
+      std::vector<std::string> out;
+      for (const JsonValue& row : reader_lexicon().section("list_words"))
+        if (json_string_field(row, "role") == "per_unit")
+          for (std::string_view form : row_texts(row, "forms")) out.push_back(to_lower_case(form));
+      return out;
+    }();
+    return t.kind == TokenKind::Word && std::find(marks.begin(), marks.end(), t.text) != marks.end();
+  }
+
+  // A word that is no number, written as a word of its own ("of NaN", "inf
+  // ohm", "day ∞": the lexicon's "non_numbers"), or digits written with
+  // letters that look like them (the lexicon's "digit_letters"): after
+  // digits ("0.l4"), with a point or a clock's colon ("O.OOO5", "l:00"),
+  // signed ("-l"), before a unit ("l0 kW", "l pu") or alone where a value
+  // stands (see lone_value_at), but not a name such as "O2". Unreadable
+  // and named, so that no reading answers without the value.
   bool no_number_written(std::size_t p, Annotation& out, std::size_t& next) {
     // Glued after something other than an opening mark or "=", the
     // stretch is part of a longer malformed one ("13:nan"), named whole.
@@ -138,21 +155,25 @@ class NumberForms {
     if (is_sign(in_[p]) && glued(p + 1)) ++first;  // "-inf"
     if (first >= in_.size()) return false;
     std::size_t end = first + 1;
-    if (is_non_number(in_[first])) {
-      if (!opens_value(in_, p) && !unit_at(end)) return false;
-    } else {
+    if (!is_non_number(in_[first])) {
       bool letter = false, point = false;
       for (end = first; end < in_.size() && (end == first || glued(end)); ++end) {
         const AskToken& t = in_[end];
         const bool joins = (is_symbol_raw(t, ".") || is_symbol_raw(t, ",")) && end > first && glued(end + 1) &&
                            end + 1 < in_.size() && in_[end + 1].kind != TokenKind::Symbol;
-        if (joins) point = true;
+        // A clock's minutes after a colon ("l:00").
+        const bool minutes = is_symbol_raw(t, ":") && end > first && glued(end + 1) && end + 1 < in_.size() &&
+                             digits_of(in_[end + 1], 2, 2);
+        if (joins || minutes) point = true;
         else if (!(is_number(t) && (end == first || unsigned_number(t))) &&
                  !(t.kind == TokenKind::Word && digit_like_word(t.raw)))
           break;
         letter = letter || t.kind == TokenKind::Word;
       }
-      if (!letter || !(is_number(in_[first]) || point || unit_at(end))) return false;
+      const bool signed_letters = first > p && !is_number(in_[first]);
+      if (!letter ||
+          !(is_number(in_[first]) || point || signed_letters || unit_at(end) || lone_value_at(p, first, end)))
+        return false;
     }
     // One mark of the whole, so that no point inside it ("O.OOO5") is
     // taken for a sentence's end.
@@ -168,6 +189,27 @@ class NumberForms {
     out.spans.push_back(std::move(span));
     next = end;
     return true;
+  }
+
+  // Whether a word of digit letters alone ([first, end), one token) stands
+  // where a value goes: after a link or an opening mark ("= l", "(l"), or
+  // after a word written as a symbol ("u0 l u1 6.84", "eta_nom l"), or at
+  // the end of a clause after a word ("day l)"), where it is no unit ("in
+  // l", "10 l").
+  bool lone_value_at(std::size_t p, std::size_t first, std::size_t end) const {
+    if (end != first + 1 || first != p) return false;
+    if (opens_value(in_, p)) return true;
+    const bool clause_ends = end >= in_.size() || (in_[end].kind == TokenKind::Symbol && is_clause_end(in_[end].raw));
+    const AskToken& before = in_[p - 1];
+    if (before.kind != TokenKind::Word || units_[p]) return false;
+    // A word written as a symbol is ("u0", "eta_nom") names the value after it.
+    const bool symbol_before =
+        before.raw.find('_') != std::string::npos || is_ascii_digit(static_cast<unsigned char>(before.raw.back()));
+    return clause_ends || symbol_before;
+  }
+
+  static bool is_clause_end(std::string_view raw) {
+    return raw == "," || raw == ";" || raw == "." || raw == "?" || raw == "!" || raw == ")" || raw == "]";
   }
 
   static bool is_non_number(const AskToken& t) {
@@ -635,6 +677,7 @@ class NumberForms {
   }
 
   const std::vector<AskToken>& in_;
+  const std::vector<bool> units_;  // the units written after a number or after "in"
   bool c_is_celsius_;
 };
 

@@ -430,7 +430,8 @@ bool is_word_or_number(const std::vector<AskToken>& tokens, std::size_t k) {
 // Whether what is glued after a value (at k) makes the number something
 // else: a letter or digit ("0x10", "1e", "1.5.2"), a list, an operator or
 // hyphen ("5-3", "5/3", "5-kW"), a colon before a word or digit ("13:nan",
-// "13:00"), or a comma or stop before a digit ("12,5"). A closing mark
+// "13:00"), a comma or stop before a digit ("12,5"), or a "!" or "?"
+// before more or before a unit ("0.5!%", "700! MW"). A closing mark
 // before white space, or before a letter after a comma ("V,IL"), ends the
 // value.
 bool glued_after_makes_other(const std::vector<AskToken>& tokens, std::size_t k) {
@@ -439,9 +440,10 @@ bool glued_after_makes_other(const std::vector<AskToken>& tokens, std::size_t k)
   if (t.kind != TokenKind::Symbol) return true;
   if (is_symbol(t, ":")) return glued(tokens, k + 1) && is_word_or_number(tokens, k + 1);
   if (is_symbol(t, ",.;'")) return glued(tokens, k + 1) && tokens[k + 1].kind == TokenKind::Number;
-  // "0.5!%": a mark glued between the number and more is no end of it.
+  // "0.5!%", "700! MW": a mark glued between the number and more, or
+  // between the number and its unit, is no end of it.
   if (is_symbol(t, "!?"))
-    return glued(tokens, k + 1) && !is_symbol(tokens[k + 1], "!?.)]'\"");
+    return (glued(tokens, k + 1) && !is_symbol(tokens[k + 1], "!?.)]'\"")) || read_unit_after(tokens, k).has_value();
   return !is_symbol(t, ")]'\"");
 }
 

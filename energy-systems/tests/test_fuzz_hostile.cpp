@@ -12,8 +12,9 @@
 // capability and asked output and the asked row of answer.values (as the
 // scorers read it) is within kRelativeTolerance of the expected value, in
 // the unit the form asks for when it names one. Every transform prints its
-// tally (forms tried, solved right, refused, faults); the test fails on the
-// faults of gated transforms only. The fuzz driver (fuzz_driver.h) sets the
+// tally (forms tried, solved right, refused, faults), the gated ones first
+// and the others apart, and a verdict line; the test fails on the faults of
+// gated transforms only, and shows a few of each other one's. The fuzz driver (fuzz_driver.h) sets the
 // count, seed and threads; QV_HOSTILE_CLASS set to a transform's name runs
 // that class alone (a rerun line holds for the same QV_HOSTILE_CLASS and
 // QV_FUZZ_SEEDS); tools/fuzz-long runs the long version.
@@ -54,6 +55,10 @@ constexpr std::uint64_t kSuiteSeed = 22;
 // Seeds drawn for a case before it gives up: most seeds are answered right,
 // so a draw of this many finds one unless the transform takes almost none.
 constexpr std::size_t kSeedDraws = 16;
+// Faults shown of a class that is not gated: a long run finds thousands, and
+// the engineer mending the class reruns it alone (QV_HOSTILE_CLASS) to see
+// more; its tally counts them all.
+constexpr std::size_t kShownUngatedFaults = 3;
 
 // ---------------------------------------------------------------------------
 // Seeds
@@ -301,22 +306,40 @@ TEST(FuzzQuestions, HostileForms) {
       "hostile", settings,
       [&](Random& random, qv::testing::FuzzInput& input) { return hostile_case(random, input, tallies); });
   EXPECT_EQ(report.done, settings.only_case ? 1 : settings.count);
+  // A gated class's fault fails the test; of each other class a few are
+  // shown, or all when the run is of that class alone.
+  std::vector<std::size_t> shown(transforms().size(), 0);
   for (const qv::testing::FuzzFault& fault : report.faults) {
     const Transform* t = transform_of_fault(fault.what);
-    if (!t || t->gated)
+    if (!t || t->gated) {
       ADD_FAILURE() << qv::testing::describe_fault(fault, settings.seed);
-    else
+      continue;
+    }
+    if (std::getenv("QV_HOSTILE_CLASS") || shown[static_cast<std::size_t>(t - transforms().data())]++ < kShownUngatedFaults)
       std::printf("fault (not gated) %s\n", qv::testing::describe_fault(fault, settings.seed).c_str());
   }
-  for (std::size_t i = 0; i < transforms().size(); ++i) {
-    const Transform& t = transforms()[i];
-    const Tally& n = tallies[i];
-    std::printf("hostile %-24s %s: tried %llu, right %llu, refused %llu, faults %llu (forms of %lld seeds)\n",
-                std::string(t.name).c_str(), t.gated ? "gated    " : "not gated",
-                static_cast<unsigned long long>(n.tried.load()), static_cast<unsigned long long>(n.right.load()),
-                static_cast<unsigned long long>(n.refused.load()), static_cast<unsigned long long>(n.faults.load()),
-                static_cast<long long>(seeds_taken(i).size()));
+  // The tally of each class, the gated ones first: the run's verdict is on
+  // those; the others are listed apart, for the engineers who mend them.
+  std::uint64_t gated_faults = 0, other_faults = 0;
+  std::size_t gated_classes = 0;
+  for (const bool gated : {true, false}) {
+    std::printf(gated ? "hostile classes gated (a fault fails the run):\n" : "hostile classes not gated (no verdict):\n");
+    for (std::size_t i = 0; i < transforms().size(); ++i) {
+      const Transform& t = transforms()[i];
+      const Tally& n = tallies[i];
+      if (t.gated != gated) continue;
+      (gated ? gated_faults : other_faults) += n.faults.load();
+      gated_classes += gated ? 1 : 0;
+      std::printf("hostile %-24s %s: tried %llu, right %llu, refused %llu, faults %llu (forms of %lld seeds)\n",
+                  std::string(t.name).c_str(), t.gated ? "gated    " : "not gated",
+                  static_cast<unsigned long long>(n.tried.load()), static_cast<unsigned long long>(n.right.load()),
+                  static_cast<unsigned long long>(n.refused.load()), static_cast<unsigned long long>(n.faults.load()),
+                  static_cast<long long>(seeds_taken(i).size()));
+    }
   }
+  std::printf("hostile verdict: %llu faults in the %zu gated classes (%llu in the %zu not gated)\n",
+              static_cast<unsigned long long>(gated_faults), gated_classes,
+              static_cast<unsigned long long>(other_faults), transforms().size() - gated_classes);
   std::fflush(stdout);
 }
 

@@ -167,4 +167,77 @@ TEST(ReaderMethods, FaultCurrentIsTheFaultedPhasesOfTheTypeNamed) {
   }
 }
 
+// A word written like a method's or a fault type's name, and a method named
+// by a word the model does not know, are refused naming what is offered:
+// never the default method, another method, or the type the rest of the
+// words name.
+TEST(ReaderMethods, MisspeltAndUnknownNamesAreRefusedNamingTheOffered) {
+  struct Case {
+    const char* name;
+    const char* question;
+    const char* said;  // a part of the message
+  };
+  const Case cases[] = {
+      // Misspelt names.
+      {"a letter dropped", "Declination on day 80 by Spencr's formula?",
+       "the method 'spencr' is not one this capability offers; it offers cooper, spencer"},
+      {"a misspelt name of a capability's own method", "Clear-sky GHI by Ineichn at a zenith of 30°, Linke turbidity 3, "
+       "altitude 500 m, day 172?", "the method 'ineichn' is not one this capability offers; it offers ineichen"},
+      {"two letters swapped", "Relative air mass at a zenith angle of 60° by the Pickernig formula?",
+       "the method 'pickernig' is not one this capability offers"},
+      {"a fault type cut short", "Doubl line-to-ground fault, X1 = 0.15, X2 = 0.15, X0 = 0.05 pu: earth current?",
+       "'doubl' is no type of fault this reader knows; the types are single line to ground, line to line, double line "
+       "to ground, three phase fault"},
+      {"a fault type with a letter dropped", "Singl line-to-ground fault with X1 = 0.1, X2 = 0.1, X0 = 0.1 pu: fault "
+       "current?", "'singl' is no type of fault this reader knows"},
+      // Methods the model does not know.
+      {"a model", "Relative air mass at a zenith angle of 60° using the Zhang model?",
+       "the method 'zhang' is not one this capability offers; it offers kastenyoung1989"},
+      {"an algorithm", "Equation of time on day 45 by the Okafor algorithm?",
+       "the method 'okafor' is not one this capability offers; it offers spencer, pvcdrom"},
+      {"a formula with its possessive", "Solar declination on day 80 by lindqvist's formula?",
+       "the method 'lindqvist' is not one this capability offers; it offers cooper, spencer"},
+      {"a profile", "Wind shear: v1 = 5 m/s, h1 = 10 m, h2 = 80 m, z0 = 0.1 m with the Varga profile",
+       "the method 'varga' is not one this capability offers"},
+      {"a correlation in capitals", "Diffuse fraction per the ABC correlation for a GHI of 600 W/m², zenith 35°, day "
+       "172?", "the method 'abc' is not one this capability offers"},
+      {"a correlation in brackets", "Relative air mass at a zenith angle of 60° (Moreau correlation)?",
+       "the method 'moreau' is not one this capability offers"},
+  };
+  for (const Case& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.name;
+    EXPECT_NE(text_of(r, "message").find(c.said), std::string::npos) << c.name << ": " << text_of(r, "message");
+  }
+}
+
+// Words that describe a method, and words of the model like a name's, are
+// no unknown or misspelt names: the question is read.
+TEST(ReaderMethods, WordsThatDescribeAMethodAreRead) {
+  struct Case {
+    const char* question;
+    const char* capability;
+  };
+  const Case cases[] = {
+      {"Using Klucher's anisotropic model, what is the total irradiance on a 40° plane facing 190° with the sun at 50° "
+       "zenith and 220° azimuth, DNI 700 W/m², GHI 590 W/m², DHI 140 W/m², albedo 0.2?",
+       "energy_poa_klucher"},
+      {"Transmission efficiency of a long line by the exact hyperbolic equations: 132 kV receiving, 50 MW at unity "
+       "power factor, total resistance 20 Ω, reactance 80 Ω, shunt susceptance 0.0005 S?",
+       "energy_long_line"},
+      // "copper" is written like "Cooper", but is a word of the model.
+      {"Transformer efficiency: 100 kVA, core loss 500 W, full-load copper loss 1200 W, half load at 0.8 power factor?",
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    EXPECT_EQ(text_of(r, "message").find("is not one this capability offers"), std::string::npos)
+        << c.question << ": " << text_of(r, "message");
+    if (c.capability) {
+      EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << c.question << ": " << text_of(r, "message");
+      EXPECT_EQ(text_of(r, "capability"), c.capability) << c.question;
+    }
+  }
+}
+
 }  // namespace

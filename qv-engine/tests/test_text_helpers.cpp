@@ -177,5 +177,74 @@ TEST(TextHelpers, Replacing) {
   EXPECT_EQ(replace_all("", '_', ' '), "");
 }
 
+TEST(TextHelpers, EditDistance) {
+  struct Case {
+    const char* a;
+    const char* b;
+    std::size_t limit;
+    std::size_t distance;  // limit + 1 past the limit
+  };
+  const Case cases[] = {
+      {"", "", 3, 0},
+      {"spencer", "spencer", 3, 0},
+      {"spencr", "spencer", 3, 1},           // a letter dropped
+      {"spenncer", "spencer", 3, 1},         // a letter added
+      {"lead", "load", 3, 1},                // a letter changed
+      {"lagigng", "lagging", 3, 1},          // two neighbours swapped: one edit
+      {"ca", "abc", 3, 3},                   // optimal string alignment: no letter edited twice
+      {"kitten", "sitting", 3, 3},
+      {"kitten", "sitting", 2, 3},           // past the limit: limit + 1
+      {"abc", "abcdefgh", 2, 3},             // lengths alone past the limit
+      {"\u03c0 model", "pi model", 3, 2},    // counted in characters, not bytes
+      {"", "abc", 5, 3},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(edit_distance(c.a, c.b, c.limit), c.distance) << c.a << " / " << c.b;
+    EXPECT_EQ(edit_distance(c.b, c.a, c.limit), c.distance) << c.b << " / " << c.a;
+  }
+}
+
+// The bound of a misspelling grows with the word: short words have real
+// words as neighbours, and a changed letter mostly makes another word.
+TEST(TextHelpers, Misspellings) {
+  struct Case {
+    const char* written;
+    const char* word;
+    bool misspelt;
+  };
+  const Case cases[] = {
+      // Misspelt: a letter dropped, added or two swapped, a word cut short.
+      {"spencr", "spencer", true},
+      {"capacitve", "capacitive", true},
+      {"doubl", "double", true},
+      {"dobule", "double", true},
+      {"leadi", "leading", true},
+      {"lagg", "lagging", true},
+      {"lagigng", "lagging", true},
+      {"laggingg", "lagging", true},
+      {"capactve", "capacitive", true},   // two letters dropped from a long word
+      {"capasitive", "capacitive", true}, // a letter changed in a long word
+      {"delt", "delta", true},
+      // Real different words: no misspellings.
+      {"load", "lead", false},
+      {"start", "star", false},
+      {"stat", "star", false},
+      {"led", "lead", false},
+      {"copper", "cooper", false},
+      {"loading", "leading", false},
+      {"logging", "lagging", false},
+      {"sample", "simple", false},
+      {"anisotropic", "isotropic", false},  // another first letter: another word
+      {"psencer", "spencer", false},
+      // Too far, or cut too short.
+      {"capa", "capacitive", false},
+      {"lag", "lagging", false},
+      {"spncr", "spencer", false},
+      {"leading", "leading", false},      // the word itself
+      {"leadings", "leading", true},      // a plural ending is one letter added
+  };
+  for (const Case& c : cases) EXPECT_EQ(misspells(c.written, c.word), c.misspelt) << c.written << " / " << c.word;
+}
+
 }  // namespace
 }  // namespace qv

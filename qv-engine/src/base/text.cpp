@@ -1,5 +1,7 @@
 #include "base/text.h"
 
+#include <algorithm>
+
 #include <unicode/uchar.h>
 
 #include "base/utf8.h"
@@ -140,6 +142,58 @@ std::string replace_all(std::string_view text, std::string_view from, std::strin
   }
   out.append(text.substr(pos));
   return out;
+}
+
+// ---------------------------------------------------------------------------
+// 6. Misspellings
+
+namespace {
+
+// edit_distance with the cost of a changed character given: 1 for the
+// distance itself, 2 where a change counts as a drop and an add.
+std::size_t alignment_distance(std::string_view a_text, std::string_view b_text, std::size_t limit,
+                               std::size_t change_cost) {
+  std::vector<char32_t> a, b;
+  for (std::size_t i = 0; i < a_text.size();) a.push_back(utf8::decode_lossy(a_text, i));
+  for (std::size_t i = 0; i < b_text.size();) b.push_back(utf8::decode_lossy(b_text, i));
+  const std::size_t n = a.size(), m = b.size();
+  if ((n > m ? n - m : m - n) > limit) return limit + 1;
+  // Three rows of the table: two back (for a swap), one back, and this one.
+  std::vector<std::size_t> before(m + 1), previous(m + 1), current(m + 1);
+  for (std::size_t j = 0; j <= m; ++j) previous[j] = j;
+  for (std::size_t i = 1; i <= n; ++i) {
+    current[0] = i;
+    std::size_t row_least = current[0];
+    for (std::size_t j = 1; j <= m; ++j) {
+      const std::size_t change = previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : change_cost);
+      current[j] = std::min({previous[j] + 1, current[j - 1] + 1, change});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1] && a[i - 1] != a[i - 2])
+        current[j] = std::min(current[j], before[j - 2] + 1);
+      row_least = std::min(row_least, current[j]);
+    }
+    if (row_least > limit) return limit + 1;
+    std::swap(before, previous);
+    std::swap(previous, current);
+  }
+  return std::min(previous[m], limit + 1);
+}
+
+}  // namespace
+
+std::size_t edit_distance(std::string_view a, std::string_view b, std::size_t limit) {
+  return alignment_distance(a, b, limit, 1);
+}
+
+bool misspells(std::string_view written, std::string_view word) {
+  if (written == word) return false;
+  const std::size_t letters = utf8::length_lossy(word);
+  if (letters < kShortestMisspelt || written.empty() || written.front() != word.front()) return false;
+  const std::size_t written_letters = utf8::length_lossy(written);
+  if (written_letters >= kShortestCut && written_letters < letters &&
+      letters - written_letters <= kMostCutCharacters && word.starts_with(written))
+    return true;
+  const std::size_t bound = letters >= kTwoEditsFrom ? 2 : 1;
+  return alignment_distance(written, word, bound, 2) <= bound;
 }
 
 }  // namespace qv

@@ -7,12 +7,14 @@
 //   3. White space and trimming
 //   4. Joining and replacing
 //   5. Comparing
+//   6. Misspellings
 //
 // The classes take a char32_t so that one function serves a byte of UTF-8
 // text and a decoded scalar value alike; a byte of a multi-byte sequence is
 // never an ASCII digit, letter or blank.
 #pragma once
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -121,5 +123,34 @@ inline bool same_text(std::string_view a, std::string_view b) {
   if (a.front() != b.front() || a.back() != b.back()) return false;
   return a.size() <= 2 || std::memcmp(a.data() + 1, b.data() + 1, a.size() - 2) == 0;
 }
+
+// ---------------------------------------------------------------------------
+// 6. Misspellings
+
+// The restricted Damerau-Levenshtein distance of a and b (the optimal string
+// alignment): the fewest characters added, dropped or changed, or pairs of
+// neighbours swapped, that make a into b, no character edited twice. Counted
+// in characters (bytes that are no valid UTF-8 count one each); past limit
+// it stops and gives limit + 1.
+std::size_t edit_distance(std::string_view a, std::string_view b, std::size_t limit);
+
+// Whether written is word written wrong, both compared as given (lower-case
+// them first), never word itself. A word of up to kShortestMisspelt - 1
+// characters has no misspelling: its neighbours are other words ("lead" and
+// "load", "star" and "start"); nor has a word written with another first
+// character, which mostly makes another word ("anisotropic" of
+// "isotropic"). A longer one is misspelt by one character
+// dropped or added or two neighbours swapped ("spencr", "capacitve"), or,
+// from kTwoEditsFrom characters on, by two of these; a character changed
+// counts two, since a changed letter mostly makes another word ("cooper" and
+// "copper", "leading" and "loading"). A word cut short by at most
+// kMostCutCharacters, with kShortestCut characters left, is misspelt too
+// ("lagg", "leadi"). The caller passes over words it knows: a word it reads
+// as another ("lead" of "leading") is no misspelling.
+inline constexpr std::size_t kShortestMisspelt = 5;
+inline constexpr std::size_t kTwoEditsFrom = 8;
+inline constexpr std::size_t kShortestCut = 4;
+inline constexpr std::size_t kMostCutCharacters = 3;
+bool misspells(std::string_view written, std::string_view word);
 
 }  // namespace qv

@@ -13,6 +13,7 @@
 
 #include "base/text.h"
 #include "base/text_case.h"
+#include "base/utf8.h"
 #include "reader/lexicon.h"
 #include "reader/reading_steps.h"
 
@@ -63,10 +64,17 @@ const std::vector<NamedKind>& fault_type_rows() {
 
 namespace {
 
-// Words after a name that say it is a method ("Bourges' formula").
-constexpr std::array<std::string_view, 11> kMethodNouns{
-    "formula", "equation", "model", "correlation", "method", "relation", "expression", "approximation", "law",
-    "criterion", "transposition"};
+// The lexicon's "method_nouns": words after a name that say it is a method
+// ("Bourges' formula", "the Okafor algorithm").
+const std::unordered_set<std::string>& method_nouns() {
+  static const std::unordered_set<std::string> nouns = [] {
+    std::unordered_set<std::string> out;
+    for (const JsonValue& row : reader_lexicon().section("method_nouns"))
+      for (std::string_view form : row_texts(row, "forms")) out.emplace(form);
+    return out;
+  }();
+  return nouns;
+}
 
 // One piece of the question's words, with the token it comes from; an
 // empty text stands for a token that ends every name (a comma, a number
@@ -234,20 +242,31 @@ const QuestionNames& question_names(const std::vector<AskToken>& tokens) {
   return names;
 }
 
-std::optional<std::string> unknown_method(const std::vector<AskToken>& tokens, const std::vector<NameMention>& known) {
+bool known_word(const ReaderIndex& index, std::string_view word) {
+  if (word.empty() || is_stop_word(word) || is_question_word(word)) return true;
+  const std::string normal = normalize_word(word);
+  if (index.idf.contains(normal) || !synonym_words(normal).empty()) return true;
+  const std::vector<std::string> pieces = cut_pieces(word, '-');
+  return pieces.size() > 1 && std::all_of(pieces.begin(), pieces.end(),
+                                          [&](const std::string& p) { return known_word(index, p); });
+}
+
+std::optional<std::string> unknown_method(const ReaderIndex& index, const std::vector<AskToken>& tokens,
+                                          const std::vector<NameMention>& known) {
   for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
     const AskToken& name = tokens[k];
     // An apostrophe written apart from its name ("Bourges' formula").
     const std::size_t after = tokens[k + 1].raw == "'" && k + 2 < tokens.size() ? k + 2 : k + 1;
     const AskToken& noun = tokens[after];
-    if (name.kind != TokenKind::Word || noun.kind != TokenKind::Word || name.raw.empty() ||
-        !(name.raw[0] >= 'A' && name.raw[0] <= 'Z'))
-      continue;
-    if (std::find(kMethodNouns.begin(), kMethodNouns.end(), noun.text) == kMethodNouns.end()) continue;
+    if (name.kind != TokenKind::Word || noun.kind != TokenKind::Word || !is_method_noun(noun.text)) continue;
     if (std::any_of(known.begin(), known.end(), [&](const NameMention& m) { return k >= m.first && k < m.end; }))
       continue;
+    // A name is written capitalised or with its possessive ("zhang's
+    // model"); a lower-case word alone describes the method ("the exact
+    // hyperbolic equations", "an anisotropic model").
     const std::string word = without_possessive(name.text);
-    if (is_stop_word(normalize_word(word)) || is_question_word(word)) continue;
+    const bool named = is_ascii_upper(static_cast<unsigned char>(name.raw[0])) || word != name.text;
+    if (!named || known_word(index, word) || is_method_noun(word)) continue;
     return word;
   }
   return std::nullopt;
@@ -310,6 +329,58 @@ std::vector<std::string> sibling_methods(const ReadingWork& work) {
   return names;
 }
 
+// Most capabilities whose words may hold a word of a name for a word
+// written like it to be that name misspelt: a word more of them hold
+// ("temperature", "cell", "power") is the model's common English, and a
+// word written like it is that word mistyped.
+constexpr std::size_t kMostCapabilitiesOfNameWord = 10;
+
+// The words of the forms of the rows of the capabilities of a topic (every
+// row for an empty topic) that name a method or a fault type ("spencer",
+// "double"): long enough to have misspellings, no method noun ("model"),
+// and held by few capabilities.
+std::vector<std::string> naming_words_of(const ReadingWork& work, const std::vector<NamedKind>& rows,
+                                         std::string_view topic) {
+  std::vector<std::string> words;
+  for (const NamedKind& row : rows) {
+    if (!topic.empty()) {
+      const ProcedureRecord* p = find_record(work.model.procedures, row.capability);
+      if (!p || p->topic != topic) continue;
+    }
+    for (const std::vector<FormWord>& form : row.form_words)
+      for (const FormWord& w : form) {
+        const auto postings = work.index.postings.find(normalize_word(w.text));
+        const std::size_t holders = postings == work.index.postings.end() ? 0 : postings->second.size();
+        if (utf8::length_lossy(w.text) >= kShortestMisspelt && holders <= kMostCapabilitiesOfNameWord &&
+            !is_method_noun(w.text) && std::find(words.begin(), words.end(), w.text) == words.end())
+          words.push_back(w.text);
+      }
+  }
+  return words;
+}
+
+// A word of the question outside the names found that is written like a
+// word of the names of the rows of a topic (naming_words_of), and that
+// neither the model nor the lexicon knows ("Spencr", "doubl
+// line-to-ground"): the question names a method or a fault type the reader
+// cannot tell, and that word.
+std::optional<std::string> misspelt_name(const ReadingWork& work, const std::vector<NamedKind>& rows,
+                                         const std::vector<NameMention>& mentions, std::string_view topic) {
+  const std::vector<std::string> naming = naming_words_of(work, rows, topic);
+  for (std::size_t k = 0; k < work.tokens.size(); ++k) {
+    if (work.tokens[k].kind != TokenKind::Word ||
+        std::any_of(mentions.begin(), mentions.end(), [&](const NameMention& m) { return k >= m.first && k < m.end; }))
+      continue;
+    for (const std::string& piece : cut_pieces(work.tokens[k].text, '-')) {
+      const std::string word = without_possessive(piece);
+      if (known_word(work.index, word)) continue;
+      for (const std::string& name : naming)
+        if (misspells(word, name)) return word;
+    }
+  }
+  return std::nullopt;
+}
+
 void read_methods(ReadingWork& work, const std::vector<NameMention>& mentions) {
   const std::string& key = work.procedure.key;
   const auto own = [&](const NameMention& m) { return m.row->capability == key; };
@@ -345,14 +416,20 @@ void read_methods(ReadingWork& work, const std::vector<NameMention>& mentions) {
           make_doubt(Reason::MethodOfOther, {row.name, capability_name(work.model, row.capability)}));
     return;
   }
+  // A word written like the name of a method of this capability's topic
+  // ("by Spencr") names one the reader cannot tell: never the default, nor
+  // another method.
+  if (std::optional<std::string> misspelt = misspelt_name(work, method_rows(), mentions, work.procedure.topic)) {
+    work.reading.doubts.push_back(make_doubt(Reason::MethodNotOffered, {*misspelt, offered_methods(work)}));
+    return;
+  }
   // A model named that the model does not know ("by the Bird model") is
   // none this capability offers, whether or not it has siblings: the
   // question is never answered by another model. A name written with this
   // capability's own words ("the nominal-pi model" of a nominal-pi line) is
   // its own method, no other.
-  if (std::optional<std::string> unknown = unknown_method(work.tokens, mentions);
-      unknown && !work.index.idf.contains(normalize_word(*unknown)) &&
-      !capability_says(work.index, key, replace_all(*unknown, '-', ' '))) {
+  if (std::optional<std::string> unknown = unknown_method(work.index, work.tokens, mentions);
+      unknown && !capability_says(work.index, key, replace_all(*unknown, '-', ' '))) {
     work.reading.doubts.push_back(make_doubt(Reason::MethodNotOffered, {*unknown, offered_methods(work)}));
     return;
   }
@@ -367,6 +444,18 @@ void read_fault_types(ReadingWork& work, const std::vector<NameMention>& mention
   const std::string& key = work.procedure.key;
   const std::vector<NamedKind>& rows = fault_type_rows();
   if (std::none_of(rows.begin(), rows.end(), [&](const NamedKind& r) { return r.capability == key; })) return;
+  const auto type_names = [&] {
+    std::vector<std::string> types;
+    for (const NamedKind& r : rows)
+      if (std::find(types.begin(), types.end(), r.name) == types.end()) types.push_back(r.name);
+    return join(types, ", ");
+  };
+  // A word written like a word of a type ("doubl line-to-ground") says a
+  // type the reader cannot tell, whatever type the rest of it names.
+  if (std::optional<std::string> misspelt = misspelt_name(work, rows, mentions, "")) {
+    work.reading.doubts.push_back(make_doubt(Reason::FaultTypeNotKnown, {*misspelt, type_names()}));
+    return;
+  }
   // The type is unsaid only where it tells this capability from another
   // fault capability with the same inputs: a network's fault has none.
   const auto shares_inputs = [&] {
@@ -379,10 +468,7 @@ void read_fault_types(ReadingWork& work, const std::vector<NameMention>& mention
   };
   if (mentions.empty() && !shares_inputs()) return;
   if (mentions.empty()) {
-    std::vector<std::string> types;
-    for (const NamedKind& r : rows)
-      if (std::find(types.begin(), types.end(), r.name) == types.end()) types.push_back(r.name);
-    work.reading.doubts.push_back(make_doubt(Reason::FaultTypeUnstated, {join(types, ", ")}));
+    work.reading.doubts.push_back(make_doubt(Reason::FaultTypeUnstated, {type_names()}));
     return;
   }
   const auto own = std::find_if(mentions.begin(), mentions.end(),
@@ -508,8 +594,8 @@ bool names_own_kind(const ProcedureRecord& procedure, const std::vector<AskToken
 
 bool is_method_noun(std::string_view word) {
   // The plural says the same ("the exact long-line equations").
-  const auto known = [](std::string_view w) { return std::find(kMethodNouns.begin(), kMethodNouns.end(), w) != kMethodNouns.end(); };
-  return known(word) || known(normalize_word(word));
+  const std::unordered_set<std::string>& nouns = method_nouns();
+  return nouns.contains(std::string(word)) || nouns.contains(normalize_word(word));
 }
 
 std::optional<std::string> fault_current_output(const ProcedureRecord& procedure,

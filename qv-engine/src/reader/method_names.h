@@ -22,6 +22,7 @@
 
 namespace qv {
 
+struct ReaderIndex;
 struct ReadingWork;
 
 // ---------------------------------------------------------------------------
@@ -76,11 +77,17 @@ struct QuestionNames {
 };
 const QuestionNames& question_names(const std::vector<AskToken>& tokens);
 
-// A method named by a capitalised word before a word of methods ("Bourges'
-// formula", "the Bird model"), which is none of the lexicon's: its word, in
-// lower case. Words that are names of the model's own (a capability's name
-// or a method row) are no unknown method.
-std::optional<std::string> unknown_method(const std::vector<AskToken>& tokens, const std::vector<NameMention>& known);
+// Whether the model or the lexicon knows a lower-case word: a stop or
+// question word, a word of the index (normalised) or of a synonym row, or a
+// hyphenated word whose every piece is known.
+bool known_word(const ReaderIndex& index, std::string_view word);
+
+// A method named by a word before one of the lexicon's "method_nouns",
+// capitalised or with its possessive ("Bourges' formula", "the Bird
+// model", "zhang's algorithm"), that is none of the rows' names and that
+// the model does not know: its word, in lower case.
+std::optional<std::string> unknown_method(const ReaderIndex& index, const std::vector<AskToken>& tokens,
+                                          const std::vector<NameMention>& known);
 
 // ---------------------------------------------------------------------------
 // 2. What a reading makes of them
@@ -105,8 +112,9 @@ std::optional<std::string> fault_quantity_output(const ProcedureRecord& procedur
 // capability's own: it then tells the capability from its neighbours.
 bool names_own_kind(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens);
 
-// Whether a lower-case word says that the name before it is a method
-// ("formula", "model", "correlation", ...): it says how, not what.
+// Whether a lower-case word says that the name before it is a method (the
+// lexicon's "method_nouns": "formula", "model", "correlation", ..., or
+// their plurals): it says how, not what.
 bool is_method_noun(std::string_view word);
 
 // The output a question's "fault current" asks for, of a fault capability

@@ -90,6 +90,8 @@ constexpr std::array kReasons{
               "'{}' says {} is {}, which the question also says is {}"},
     ReasonRow{Reason::SeveralMethods, "several_methods", "the question names more than one method ({})"},
     ReasonRow{Reason::SeveralFaultTypes, "several_fault_types", "the question names more than one type of fault ({})"},
+    ReasonRow{Reason::FaultTypeNotKnown, "fault_type_not_known",
+              "'{}' is no type of fault this reader knows; the types are {}"},
     ReasonRow{Reason::InputsMissing, "inputs_missing", "Add {}."},
     ReasonRow{Reason::SolveRefused, "solve_refused", "{}"},
     ReasonRow{Reason::SeveralReadings, "several_readings", "This could be {}: choose one."},

@@ -91,6 +91,7 @@ enum class Reason : std::uint8_t {
   // Methods named.
   SeveralMethods,  // "the question names more than one method ({})"
   SeveralFaultTypes,  // "the question names more than one type of fault ({})"
+  FaultTypeNotKnown,  // "'{}' is no type of fault this reader knows; the types are {}"
   // Outcomes: why a question is not answered, each sentence a whole message.
   InputsMissing,          // "Add {}.": a reading lacks only inputs
   SolveRefused,           // "{}": the solve driver's own message (an input out of range)

@@ -553,26 +553,6 @@ double value_sign(const InputValue& v) {
   return x > 0 ? 1.0 : x < 0 ? -1.0 : 0.0;
 }
 
-// Shortest choice whose one wrong letter is taken for a misspelling: a
-// shorter one ("cooper") has real words one letter away ("copper").
-constexpr std::size_t kLeastMisspeltChoice = 7;
-
-// Whether word is choice written wrong: with a plural ending ("leadings"),
-// or, for a long choice, with one letter changed or two letters swapped
-// ("lagigng" is no such; "laggign" is).
-bool misspells(std::string_view word, std::string_view choice) {
-  if (word == choice || choice.empty()) return false;
-  if (word.starts_with(choice) && (word.substr(choice.size()) == "s" || word.substr(choice.size()) == "es"))
-    return true;
-  if (choice.size() < kLeastMisspeltChoice || word.size() != choice.size()) return false;
-  std::vector<std::size_t> differ;
-  for (std::size_t i = 0; i < word.size(); ++i)
-    if (word[i] != choice[i]) differ.push_back(i);
-  if (differ.size() == 1) return true;
-  return differ.size() == 2 && differ[1] == differ[0] + 1 && word[differ[0]] == choice[differ[1]] &&
-         word[differ[1]] == choice[differ[0]];
-}
-
 // Whether an input's meaning says it takes the value of a span: a clock
 // time ("local clock time in decimal hours"), a UTC offset ("time zone as
 // hours from UTC"), a day of the year.

@@ -219,6 +219,21 @@ inline std::vector<Form> below_sea_level(const Seed& seed) {
       {{"{n}{u} below sea level", Effect::Negative}, {"{n}{u} above sea level", Effect::Positive}});
 }
 
+// Whether the words from..to are said of a site's value: no other number
+// stands between them and the value, and at most kMostWordsBetween words
+// ("is discharged at 20 A", "a 10 A discharge step", "Discharge step of 20
+// A"); a word said of other values ("Discharge tests at 2, 10 and 25 A ...
+// at 15 A") says nothing of this one.
+inline constexpr std::size_t kMostWordsBetween = 3;
+inline bool said_of_site(const std::string& q, std::size_t from, std::size_t to, const Site& s) {
+  const std::string between = to <= s.sign ? q.substr(to, s.sign - to) : from >= s.unit_end ? q.substr(s.unit_end, from - s.unit_end) : "";
+  if (std::any_of(between.begin(), between.end(), ascii_digit)) return false;
+  std::size_t words = 0;
+  for (std::size_t i = 0; i < between.size(); ++i)
+    if (ascii_alpha(between[i]) && (i == 0 || !ascii_alpha(between[i - 1]))) ++words;
+  return words <= kMostWordsBetween;
+}
+
 // A current said to charge, where the input is a discharge current: the
 // sign turns.
 inline std::vector<Form> charging_current(const Seed& seed) {
@@ -230,7 +245,8 @@ inline std::vector<Form> charging_current(const Seed& seed) {
     if (!d || !meaning_has(*d, "discharge") || !plain_positive(seed, s)) continue;
     for (const auto& [from, to] : {std::pair{"discharged", "charged"}, std::pair{"discharging", "charging"},
                                    std::pair{"discharge", "charge"}})
-      if (const std::size_t at = lower(seed.question).find(from); at != std::string::npos && has_word(seed.question, from))
+      if (const std::size_t at = lower(seed.question).find(from);
+          at != std::string::npos && has_word(seed.question, from) && said_of_site(seed.question, at, at + std::strlen(from), s))
         out.push_back({replaced(seed.question, at, at + std::strlen(from), to), effected(seed, s, Effect::Negative), ""});
   }
   return out;
@@ -324,38 +340,54 @@ inline bool section_chooses(const Seed& seed, std::string_view section) {
   return false;
 }
 
-// The words of the seed's capability that choose: the choices of its choice
+// The names of the seed's capability that choose: the choices of its choice
 // inputs and the lexicon's words for them, and the method and fault-type
 // names of the lexicon's rows when they are what choose the capability.
-inline std::set<std::string> choice_words(const Seed& seed) {
-  std::set<std::string> words;
-  auto add_words = [&](std::string_view text) {
-    std::string word;
-    for (char c : std::string(text) + " ") {
-      if (ascii_alpha(c)) {
-        word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        continue;
-      }
-      if (word.size() >= kMinMisspeltLetters && !generic_words().contains(word)) words.insert(word);
-      word.clear();
-    }
-  };
+inline std::vector<std::string> choice_names(const Seed& seed) {
+  std::vector<std::string> names;
   const qv::Lexicon& lexicon = qv::reader_lexicon();
   for (std::string_view section : {"methods", "fault_types"}) {
     const bool chooses = section_chooses(seed, section);
     for (const JsonValue& row : lexicon.section(section))
       if (qv::json_string_field(row, "capability") == seed.key && (row.find("input") || chooses))
         if (const JsonValue* forms = row.find("forms"))
-          for (const JsonValue& f : forms->items()) add_words(f.text());
+          for (const JsonValue& f : forms->items()) names.push_back(f.text());
   }
   if (const qv::ProcedureRecord* r = record_of(seed.key))
     for (const qv::InputDecl& d : r->inputs)
       for (const std::string& choice : d.choices) {
-        add_words(choice);
+        names.push_back(choice);
+        // A sign word's row names the choice by one word ("capacitive"); the
+        // words of a phrase ("voltage leading the current") name it only
+        // together.
         for (const JsonValue& row : lexicon.section("directions"))
           if (qv::json_string_field(row, "choice") == choice)
-            for (const JsonValue& f : row.find("forms")->items()) add_words(f.text());
+            for (const JsonValue& f : row.find("forms")->items())
+              if (f.text().find(' ') == std::string::npos) names.push_back(f.text());
       }
+  return names;
+}
+
+// The words of a name long enough to be misspelt and no common word.
+inline std::vector<std::string> misspelt_words_of(std::string_view name) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : std::string(name) + " ") {
+    if (ascii_alpha(c)) {
+      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      continue;
+    }
+    if (word.size() >= kMinMisspeltLetters && !generic_words().contains(word)) words.push_back(word);
+    word.clear();
+  }
+  return words;
+}
+
+// The words of the names that choose (choice_names) that can be misspelt.
+inline std::set<std::string> choice_words(const Seed& seed) {
+  std::set<std::string> words;
+  for (const std::string& name : choice_names(seed))
+    for (std::string& w : misspelt_words_of(name)) words.insert(std::move(w));
   return words;
 }
 
@@ -377,6 +409,10 @@ inline std::vector<std::string> misspellings(const std::string& word, const std:
 // Every choosing word of the question misspelt at once (the k-th form takes
 // each word's k-th misspelling), so that no word names the choice.
 inline std::vector<Form> misspelt_choice(const Seed& seed) {
+  // A name none of whose words can be misspelt ("Hay" of "Hay-Davies")
+  // still names the choice when the others are misspelt.
+  for (const std::string& name : choice_names(seed))
+    if (misspelt_words_of(name).empty() && has_word(seed.question, lower(name))) return {};
   const std::set<std::string> words = choice_words(seed);
   std::vector<std::pair<std::string, std::vector<std::string>>> present;
   std::size_t forms = 0;

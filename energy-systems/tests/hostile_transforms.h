@@ -804,20 +804,20 @@ struct Transform {
 inline const std::vector<Transform>& transforms() {
   static const std::vector<Transform> table{
       // Signs and directions
-      {"south latitude", Kind::Converted, false, south_latitude},
-      {"west longitude", Kind::Converted, false, west_longitude},
-      {"hour angle in words", Kind::Converted, false, hour_angle_words},
-      {"behind UTC", Kind::Converted, false, utc_words},
-      {"below zero", Kind::Converted, false, below_zero},
-      {"below sea level", Kind::Converted, false, below_sea_level},
-      {"charging current", Kind::Converted, false, charging_current},
-      {"fall in demand", Kind::Converted, false, fall_in_demand},
-      {"leading Mvar", Kind::Converted, false, leading_mvar},
-      {"leading power factor", Kind::Converted, false, leading_power_factor},
-      {"contradiction", Kind::Refuse, false, contradictions},
+      {"south latitude", Kind::Converted, true, south_latitude},
+      {"west longitude", Kind::Converted, true, west_longitude},
+      {"hour angle in words", Kind::Converted, true, hour_angle_words},
+      {"behind UTC", Kind::Converted, true, utc_words},
+      {"below zero", Kind::Converted, true, below_zero},
+      {"below sea level", Kind::Converted, true, below_sea_level},
+      {"charging current", Kind::Converted, true, charging_current},
+      {"fall in demand", Kind::Converted, true, fall_in_demand},
+      {"leading Mvar", Kind::Converted, true, leading_mvar},
+      {"leading power factor", Kind::Converted, true, leading_power_factor},
+      {"contradiction", Kind::Refuse, true, contradictions},
       // Misspelt and unknown words of choice
       {"misspelt choice", Kind::Refuse, false, misspelt_choice},
-      {"unknown method", Kind::Refuse, false, unknown_method},
+      {"unknown method", Kind::Refuse, true, unknown_method},
       // Numbers exactly as written
       {"decimal comma", Kind::Same, true, decimal_comma},
       {"leading comma", Kind::Refuse, true, leading_comma},

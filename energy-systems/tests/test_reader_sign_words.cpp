@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/json.h"
 #include "reader_test_support.h"
@@ -12,6 +13,9 @@
 namespace {
 
 using energy::testing::ask;
+using energy::testing::expect_input;
+using energy::testing::expect_refused_saying;
+using energy::testing::InputCase;
 using energy::testing::text_of;
 
 TEST(ReaderSignWords, AfterTheUnitOrRefused) {
@@ -67,6 +71,63 @@ TEST(ReaderSignWords, AChoiceAndAWordThatSaysAnotherRefuse) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(text_of(ask(c.question), "outcome") == "SOLVED", c.solved) << c.name;
+}
+
+// Every sign form of the lexicon, before or after its value, gives the
+// value the sign its input's meaning says it has.
+TEST(ReaderSignWords, EverySignFormBeforeOrAfterTheValue) {
+  const std::string noon = "Elevation of the sun at solar noon (hour angle 0°) at ";
+  const std::string place = "Hour angle at 14:30 local standard time on day 172 at longitude ";
+  const std::string sun = "Sun elevation at latitude 40° N with declination 10° and an hour angle of ";
+  const std::string ineichen = "Ineichen clear-sky GHI at zenith 30°, Linke turbidity 3, day 172, site ";
+  const std::string three_phase = "Reactive power of a star-connected load on 11 kV taking 60 A at a power factor of ";
+  const std::vector<InputCase> cases{
+      {"south before the value", (noon + "S 23.5° with declination -23.45°."), "latitude", "-23.5"},
+      {"south in lower case", (noon + "23.5° s with declination -23.45°."), "latitude", "-23.5"},
+      {"west before the value", (place + "W 118°, time zone UTC-8?"), "longitude", "-118.0"},
+      {"west in lower case", (place + "118° w, time zone UTC-8?"), "longitude", "-118.0"},
+      {"west of Greenwich", (place + "118° west of Greenwich, time zone UTC-8?"), "longitude", "-118.0"},
+      {"before solar noon", (sun + "30° before solar noon?"), "hour_angle", "-30.0"},
+      {"before noon", (sun + "30° before noon?"), "hour_angle", "-30.0"},
+      {"after solar noon", (sun + "30° after solar noon?"), "hour_angle", "30.0"},
+      {"behind UTC", (place + "118° W, 8 hours behind UTC?"), "utc_offset", "-8.0"},
+      {"ahead of GMT", (place + "118° E, 8 hours ahead of GMT?"), "utc_offset", "8.0"},
+      {"below zero", "NOCT 45 °C, irradiance 800 W/m2, air at 12 °C below zero: cell temperature?", "T_air", "\"-12 °C\""},
+      {"below sea level", (ineichen + "300 m below sea level?"), "altitude", "\"-300 m\""},
+      {"Mvar leading", "Two-bus load flow: Vs = 33 kV, R = 3 ohm, X = 12 ohm, P = 10 MW, Q = 5 Mvar leading", "Q",
+       "\"-5 Mvar\""},
+      {"kvar capacitive in brackets", "Total real losses of a 400 kVA, 11/0.415 kV transformer with uk 4%, ukr 1.15%, "
+       "no-load losses 930 W and no-load current 0.8%, supplying 300 kW at 100 kvar (capacitive).", "Q", "\"-100 kvar\""},
+      {"pf capacitive", (three_phase + "0.9 (capacitive)?"), "pf_type", "\"leading\""},
+      {"pf lead", (three_phase + "0.9 lead?"), "pf_type", "\"leading\""},
+      {"the voltage leading the current", (three_phase + "0.9, the voltage leading the current?"), "pf_type", "\"lagging\""},
+      {"the current leading the voltage", (three_phase + "0.9, the current leading the voltage?"), "pf_type", "\"leading\""},
+      {"a fall in demand", "Two 500 MW units with 5% droop share a 100 MW load fall on a 50 Hz system. What is the frequency deviation?",
+       "dP", "-100.0"},
+  };
+  for (const InputCase& c : cases) expect_input(c);
+}
+
+// A value said with two opposite directions, two counts of one thing, or a
+// charging current where the input is a discharge current is never
+// answered.
+TEST(ReaderSignWords, ContradictionsAndSignsTheCapabilityCannotTakeRefuse) {
+  const std::string rc = "One-RC cell model: OCV 3.7 V, R0 15 mΩ, R1 10 mΩ, C1 2000 F. ";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* says;
+  } cases[] = {
+      {"south said north", "Latitude 35° S (north), declination 23.45°, hour angle 30°: solar elevation?",
+       "'35° S (north)' says two opposite directions"},
+      {"west said east", "Hour angle at 14:30 local standard time on day 172 at longitude 75° W (east), UTC-5?",
+       "two opposite directions"},
+      {"two pole counts", "Synchronous speed of a 4-pole 6-pole machine at 50 Hz?", "given twice"},
+      {"a charging step", rc + "Charging step of 20 A. Terminal voltage after 30 s?", ""},
+      {"charging in brackets", rc + "Step of 20 A (charging). Terminal voltage after 30 s?", ""},
+      {"charged at", rc + "The cell is charged at 20 A. Terminal voltage after 30 s?", ""},
+  };
+  for (const auto& c : cases) expect_refused_saying(c.question, c.says, c.name);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ enum class SpanKind : std::uint8_t {
   Direction,   // "33.9° S", "151.2 degrees east": value signed, positive towards `pole`
   Complex,     // "0.3 + j1.0 Ω", "j0.12": value the real part, imag the imaginary part
   Unreadable,  // a value the reader cannot read ("۱2", "- - 5"): text says what is written
+  Contradicted,  // a value said with two opposite directions ("33.9° S (north)"): text says what is written
   UnitUnclear,  // a number with a unit whose case would tell two apart ("5 mw"): text the unit, unit its readings
 };
 

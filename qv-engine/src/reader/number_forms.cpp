@@ -42,11 +42,18 @@ class NumberForms {
   void run(Annotation& out) {
     for (std::size_t p = 0; p < in_.size();) {
       std::size_t next = p;
+      // The words of a sign said after its number ("below zero") are read
+      // with the number.
+      if (p < said_sign_.size() && said_sign_[p]) {
+        ++p;
+        continue;
+      }
       if (decimal_comma(p, out, next) || signed_bracket(p, out, next) || no_number_written(p, out, next) ||
           unit_case_unclear(p, out, next) || hyphen_unit(p, out, next) || thousands(p, out, next) ||
           voltage_ratio(p, out, next) || fraction(p, out, next) ||
           range_start(p, out, next) || power_plus_reactive(p, next) || restated_with_sign(p, next) ||
           unit_hyphen_word(p, out, next) || glued_slash_between_ratings(p, out, next) || detached_sign(p, out, next) ||
+          sign_said_after(p, out, next) ||
           other_script_digits(p, out, next) || number_word(p, out, next) || celsius_c(p, out, next)) {
         p = next;
         continue;
@@ -565,6 +572,32 @@ class NumberForms {
     return true;
   }
 
+  // A sign said in words after a number and its unit, whatever the value is
+  // of (the lexicon's directions "of_number": "5 °C below zero", "5 °C
+  // above zero"). A number written with its sign too is not read.
+  bool sign_said_after(std::size_t p, Annotation& out, std::size_t& next) {
+    if (!is_number(in_[p])) return false;
+    const std::optional<UnitRun> run = read_unit_after(in_, p);
+    const std::size_t k = p + 1 + (run ? run->tokens : 0);
+    const RowAt at = direction_at(in_, k);
+    if (!at.row || !row_flag(*at.row, "of_number")) return false;
+    if (!unsigned_number(in_[p])) {
+      push_unreadable(out, p, k + at.length);
+      next = k + at.length;
+      return true;
+    }
+    said_sign_.resize(in_.size());
+    for (std::size_t w = k; w < k + at.length; ++w) said_sign_[w] = true;
+    const bool negative = row_number(*at.row, "sign") < 0;
+    std::string written;
+    for (std::size_t w = p; w < k + at.length; ++w) written += (w > p && in_[w].after_space ? " " : "") + in_[w].raw;
+    push_number(out, number_token((negative ? "-" : "") + in_[p].raw, negative ? -in_[p].value : in_[p].value,
+                                  in_[p].after_space),
+                written);
+    next = p + 1;
+    return true;
+  }
+
   // A number said in a word where the words after it say what it counts
   // or measures: "unity power factor" is a power factor of 1. The words are
   // the lexicon's "number_words", each with the phrases it must stand before.
@@ -679,6 +712,7 @@ class NumberForms {
   const std::vector<AskToken>& in_;
   const std::vector<bool> units_;  // the units written after a number or after "in"
   bool c_is_celsius_;
+  std::vector<bool> said_sign_;  // the tokens of a sign said after its number, read with it
 };
 
 }  // namespace

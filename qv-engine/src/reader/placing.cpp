@@ -26,6 +26,7 @@
 #include "reader/question_text.h"
 #include "runtime/num.h"  // parse_float_text
 #include "reader/reading_steps.h"
+#include "reader/recogniser_words.h"  // row_flag
 #include "reader/recognisers.h"
 
 namespace qv {
@@ -1196,19 +1197,56 @@ void place_numbers(ReadingWork& work) {
 // ---------------------------------------------------------------------------
 // 4. Choices
 
+namespace {
+
+// The choices the lexicon's sign words tell ("capacitive" and "current
+// leading the voltage" of a leading power factor, "voltage leading the
+// current" of a lagging one), each phrase's words taken out of the pieces
+// so that its "leading" names no choice of its own; longer phrases first.
+// A word the row says tells its choice right after a number only ("0.9
+// lead") tells it there.
+std::vector<std::string> choices_told_by_sign_words(const std::vector<AskToken>& tokens, std::vector<std::string>& pieces) {
+  std::vector<std::pair<std::vector<std::string>, std::string>> forms;
+  std::vector<std::string> told;
+  for (const JsonValue& row : reader_lexicon().section("directions")) {
+    const std::string_view choice = row_text(row, "choice");
+    if (choice.empty()) continue;
+    for (std::string_view form : row_texts(row, "forms")) {
+      if (!recognise::row_flag(row, "after_number")) {
+        forms.emplace_back(name_words(form), std::string(choice));
+        continue;
+      }
+      for (std::size_t k = 1; k < tokens.size(); ++k)
+        if (tokens[k].text == form && tokens[k - 1].kind == TokenKind::Number) told.emplace_back(choice);
+    }
+  }
+  std::stable_sort(forms.begin(), forms.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+  for (const auto& [words, choice] : forms)
+    for (auto at = std::search(pieces.begin(), pieces.end(), words.begin(), words.end()); !words.empty() && at != pieces.end();
+         at = std::search(at, pieces.end(), words.begin(), words.end())) {
+      told.push_back(choice);
+      std::fill(at, at + static_cast<std::ptrdiff_t>(words.size()), std::string());
+    }
+  return told;
+}
+
+}  // namespace
+
 void place_choices(ReadingWork& work) {
   // A word engineers write for a choice's own word reads as it ("wye" of a
   // star connection): a synonym of one word stands in its place.
   std::vector<std::string> pieces = word_pieces(work.tokens);
   for (std::string& piece : pieces)
     if (const std::vector<std::string>& means = synonym_words(normalize_word(piece)); means.size() == 1) piece = means[0];
+  const std::vector<std::string> told = choices_told_by_sign_words(work.tokens, pieces);
   for (const InputDecl& input : work.procedure.inputs) {
     if (!is_choice_input(input) || work.placed.contains(input.symbol)) continue;
     std::vector<const std::string*> matching;
     for (const std::string& choice : input.choices) {
       const std::vector<std::string> words = name_words(choice);
       if (words.empty()) continue;
-      if (std::search(pieces.begin(), pieces.end(), words.begin(), words.end()) != pieces.end() ||
+      if (std::find(told.begin(), told.end(), choice) != told.end() ||
+          std::search(pieces.begin(), pieces.end(), words.begin(), words.end()) != pieces.end() ||
           !choice_numbers(work.tokens, to_lower_case(choice)).empty())
         matching.push_back(&choice);
     }

@@ -88,6 +88,7 @@ constexpr std::array kReasons{
     ReasonRow{Reason::NotAChoice, "not_a_choice", "'{}' is none of the choices of {}: {}"},
     ReasonRow{Reason::ChoiceContradicted, "choice_contradicted",
               "'{}' says {} is {}, which the question also says is {}"},
+    ReasonRow{Reason::DirectionsDisagree, "directions_disagree", "'{}' says two opposite directions"},
     ReasonRow{Reason::SeveralMethods, "several_methods", "the question names more than one method ({})"},
     ReasonRow{Reason::SeveralFaultTypes, "several_fault_types", "the question names more than one type of fault ({})"},
     ReasonRow{Reason::FaultTypeNotKnown, "fault_type_not_known",

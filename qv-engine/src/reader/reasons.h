@@ -88,6 +88,7 @@ enum class Reason : std::uint8_t {
   SignNotRead,  // "the sign that '{}' gives {} is not read"
   NotAChoice,   // "'{}' is none of the choices of {}: {}"
   ChoiceContradicted,  // "'{}' says {} is {}, which the question also says is {}"
+  DirectionsDisagree,  // "'{}' says two opposite directions"
   // Methods named.
   SeveralMethods,  // "the question names more than one method ({})"
   SeveralFaultTypes,  // "the question names more than one type of fault ({})"

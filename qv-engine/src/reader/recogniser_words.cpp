@@ -59,6 +59,31 @@ const JsonValue* find_row(const std::vector<WordRow>& rows, const AskToken& t) {
   return nullptr;
 }
 
+RowAt direction_at(const std::vector<AskToken>& tokens, std::size_t k, bool any_case) {
+  RowAt best;
+  if (k >= tokens.size() || tokens[k].kind != TokenKind::Word) return best;
+  for (const WordRow& r : recogniser_words().directions) {
+    const std::vector<AskToken>& words = tokens_of_text(r.word);
+    if (words.size() <= best.length || k + words.size() > tokens.size()) continue;
+    bool stands = true;
+    if (r.word.size() == 1)
+      stands = tokens[k].raw == r.word || (any_case && tokens[k].text == r.lower);
+    else
+      for (std::size_t w = 0; stands && w < words.size(); ++w) stands = tokens[k + w].text == words[w].text;
+    if (stands) best = {r.row, words.size()};
+  }
+  return best;
+}
+
+std::optional<UnitRun> unit_word_after(const std::vector<AskToken>& tokens, std::size_t p) {
+  if (p + 1 >= tokens.size() || tokens[p + 1].kind != TokenKind::Word) return std::nullopt;
+  for (const JsonValue& row : reader_lexicon().section("asked_units"))
+    if (row_text(row, "word") == tokens[p + 1].text)
+      if (TextResult<ParsedUnit> unit = parse_unit(row_text(row, "unit")); unit.ok())
+        return UnitRun{std::string(row_text(row, "unit")), 1, unit.value(), ""};
+  return std::nullopt;
+}
+
 bool row_flag(const JsonValue& row, std::string_view member) {
   const JsonValue* v = row.find(member);
   return v && v->is_bool() && v->as_bool();

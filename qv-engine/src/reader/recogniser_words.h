@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/json.h"
+#include "reader/question_text.h"  // UnitRun
 #include "reader/words.h"
 
 namespace qv::recognise {
@@ -49,6 +51,20 @@ const RecogniserWords& recogniser_words();
 // The row whose form is the token: a form of one letter compared as
 // written ("S"), a longer one in lower case ("south", "South"); none.
 const JsonValue* find_row(const std::vector<WordRow>& rows, const AskToken& t);
+
+// The direction row whose form stands at token k, and how many tokens it
+// takes: the longest form that stands there, a form of one letter compared
+// as written ("S") or, with any_case, in either case ("33.9° s"), a longer
+// one word by word in lower case ("behind UTC", "west of Greenwich").
+struct RowAt {
+  const JsonValue* row = nullptr;
+  std::size_t length = 0;
+};
+RowAt direction_at(const std::vector<AskToken>& tokens, std::size_t k, bool any_case = false);
+
+// A unit said as a word of the lexicon's "asked_units" right after the
+// number at p ("5 hours"), read as that row's unit; none for another word.
+std::optional<UnitRun> unit_word_after(const std::vector<AskToken>& tokens, std::size_t p);
 
 // A row's boolean member (false when absent) and number member (0 when absent).
 bool row_flag(const JsonValue& row, std::string_view member);

@@ -141,6 +141,19 @@ void place_count(ReadingWork& work, double count, const std::string& word, std::
   const std::vector<std::pair<std::string, double>>& own_counts = work.words.counts;
   const bool contradicted = std::any_of(own_counts.begin(), own_counts.end(),
                                         [&](const auto& c) { return c.first == word && c.second != count; });
+  // "a 4-pole 6-pole machine": a count of what an input placed already
+  // counts, another than its value.
+  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+    const InputDecl& d = work.procedure.inputs[i];
+    const auto placed = work.placed.find(d.symbol);
+    if (placed == work.placed.end() || work.words.inputs[i].counted != word) continue;
+    const auto* whole = std::get_if<std::int64_t>(&placed->second);
+    const auto* real = std::get_if<double>(&placed->second);
+    if ((whole && static_cast<double>(*whole) != count) || (real && *real != count)) {
+      work.reading.doubts.push_back(make_doubt(Reason::GivenTwice, {d.symbol}));
+      return;
+    }
+  }
   if (counting.size() == 1) {
     const InputDecl& input = *counting[0];
     place(work, input.symbol,
@@ -580,6 +593,18 @@ bool meaning_takes(const InputDecl& input, SpanKind kind) {
 // by a sign word said of no number ("discharge current") is positive that
 // way: enough to refuse a value said the other way, not to place one.
 double sign_convention(const InputDecl& input, std::string_view pole, bool named = false) {
+  // A meaning that measures the input from the pole's side as a row says
+  // it ("site altitude above sea level") or as the row names it ("time zone
+  // as hours from UTC", "load reactive power"): that row's sign.
+  const std::string meaning = to_lower_case(input.meaning);
+  for (const WordRow& w : recogniser_words().directions) {
+    if (row_text(*w.row, "pole") != pole) continue;
+    const bool phrase = w.lower.find(' ') != std::string::npos && meaning.find(w.lower) != std::string::npos;
+    const std::vector<std::string_view> measured = row_texts(*w.row, "positive_in");
+    if (phrase || std::any_of(measured.begin(), measured.end(),
+                              [&](std::string_view m) { return meaning.find(m) != std::string::npos; }))
+      return row_number(*w.row, "sign");
+  }
   const std::vector<AskToken>& words = tokens_of_text(input.meaning);
   for (std::size_t k = 0; k < words.size(); ++k) {
     const JsonValue* row = find_row(recogniser_words().directions, words[k]);
@@ -682,9 +707,20 @@ void place_span_value(ReadingWork& work, const Span& span) {
       value = -value;
       written = written.starts_with("-") ? written.substr(1) : "-" + written;
     }
-    unit = read_unit_after(work.tokens, span.first);
+    // "S 33.9°": the number after the direction.
+    std::size_t number = span.first;
+    while (number + 1 < span.end && !is_number(work.tokens[number])) ++number;
+    unit = read_unit_after(work.tokens, number);
+    // "5 hours behind UTC": a unit said in a word the input's meaning says
+    // its value is in ("hours from UTC") is no other unit.
+    if (!unit && number + 1 < work.tokens.size()) {
+      const std::vector<AskToken>& meaning = tokens_of_text(inputs.size() == 1 ? inputs[0]->meaning : "");
+      const std::string word = normalize_word(work.tokens[number + 1].text);
+      if (std::none_of(meaning.begin(), meaning.end(), [&](const AskToken& w) { return normalize_word(w.text) == word; }))
+        unit = unit_word_after(work.tokens, number);
+    }
     // "51.5 N": the letter is the direction, no newton.
-    if (unit && span.first + 1 + unit->tokens >= span.end) unit.reset();
+    if (unit && number + 1 + unit->tokens >= span.end) unit.reset();
   } else if (span.kind == SpanKind::ClockTime) {
     inputs = clock_form_inputs(work, span);
   } else {
@@ -786,23 +822,44 @@ void place_complex_values(ReadingWork& work, const std::vector<const Span*>& spa
 
 }  // namespace
 
+namespace {
+
+// Whether a free sign word at k says a sign where it stands: a word the
+// row reads right after a number only ("0.9 lead") stands there, and none
+// stands after a word its row names ("state of charge").
+bool says_sign_here(const std::vector<AskToken>& tokens, std::size_t k, const JsonValue& row) {
+  if (row_flag(row, "after_number")) return k > 0 && is_number(tokens[k - 1]);
+  const std::vector<std::string_view> not_after = row_texts(row, "not_after");
+  return k == 0 || std::find(not_after.begin(), not_after.end(), tokens[k - 1].text) == not_after.end();
+}
+
+}  // namespace
+
 void check_sign_and_choice_words(ReadingWork& work) {
+  // The words of a phrase read whole ("voltage leading the current") say
+  // nothing of their own.
+  std::size_t phrase_end = 0;
   for (std::size_t k = 0; k < work.tokens.size(); ++k) {
     const AskToken& t = work.tokens[k];
-    if (t.kind != TokenKind::Word || work.annotation.span_at(k)) continue;
+    if (t.kind != TokenKind::Word || work.annotation.span_at(k) || k < phrase_end) continue;
     // A sign word said of no number ("charging at 5 A", "in the morning,
     // the hour angle is 30°") beside a value whose input takes that sign.
-    if (const JsonValue* row = find_row(recogniser_words().directions, t); row && row_flag(*row, "free")) {
+    const RowAt at = direction_at(work.tokens, k);
+    if (at.row && at.length > 1) phrase_end = k + at.length;
+    std::string said = t.raw;
+    for (std::size_t w = k + 1; w < k + at.length; ++w) said += " " + work.tokens[w].raw;
+    if (const JsonValue* row = at.row; row && row_flag(*row, "free") && says_sign_here(work.tokens, k, *row)) {
       const std::string_view pole = row_text(*row, "pole");
       // A value already written with the sign the word gives it ("-45°
       // (morning)") agrees with it.
       for (const InputDecl& d : work.procedure.inputs) {
         const auto placed = work.placed.find(d.symbol);
+        if (is_choice_input(d)) continue;  // a choice's words are read below
         const double sign = sign_convention(d, pole, true) * row_number(*row, "sign");
         // A list keeps the signs written in it ("[10, 20, -5] A").
         if (placed != work.placed.end() && sign != 0.0 && !std::holds_alternative<JsonValue>(placed->second) &&
             value_sign(placed->second) != sign)
-          work.reading.doubts.push_back(make_doubt(Reason::SignNotRead, {t.raw, d.symbol}));
+          work.reading.doubts.push_back(make_doubt(Reason::SignNotRead, {said, d.symbol}));
       }
       // The choice the word says ("inductive" of a lagging power factor)
       // against the one the question names ("0.9 leading (inductive load)").
@@ -814,7 +871,7 @@ void check_sign_and_choice_words(ReadingWork& work) {
               std::find(d.choices.begin(), d.choices.end(), choice) == d.choices.end())
             continue;
           work.reading.doubts.push_back(
-              make_doubt(Reason::ChoiceContradicted, {t.raw, d.symbol, std::string(choice), *named}));
+              make_doubt(Reason::ChoiceContradicted, {said, d.symbol, std::string(choice), *named}));
         }
     }
     // A word written like a choice of an input left without one
@@ -849,6 +906,7 @@ void place_typed_spans(ReadingWork& work) {
       case SpanKind::Unreadable:
         work.reading.doubts.push_back(malformed_number_doubt({span.first, span.end, span.text}));
         break;
+      case SpanKind::Contradicted: work.reading.doubts.push_back(make_doubt(Reason::DirectionsDisagree, {span.text})); break;
       case SpanKind::UnitUnclear: work.reading.doubts.push_back(make_doubt(Reason::UnitCaseUnclear, {span.text, span.unit})); break;
       case SpanKind::Complex: (span.text == "0" ? imaginary : complex).push_back(&span); break;
       default: place_span_value(work, span); break;

@@ -240,58 +240,113 @@ class TypedSpans {
     return true;
   }
 
-  // "33.9° S", "33.9°S", "151.2 degrees east", "40 deg N": a value signed
+  bool degree_mark(std::size_t k) const {
+    return k < t_.size() && (is_symbol_raw(t_[k], "\u00B0") || is_word(t_[k], "deg") || is_word(t_[k], "degree") ||
+                             is_word(t_[k], "degrees"));
+  }
+
+  // A direction row in brackets at k ("(charging)", "(north)"), and the
+  // tokens from k to the closing bracket; none where there is no such.
+  RowAt bracketed_direction(std::size_t k) const {
+    if (k + 2 >= t_.size() || !is_symbol_raw(t_[k], "(")) return {};
+    const RowAt at = direction_at(t_, k + 1, true);
+    if (!at.row || k + 1 + at.length >= t_.size() || !is_symbol_raw(t_[k + 1 + at.length], ")")) return {};
+    return {at.row, at.length + 2};
+  }
+
+  // "33.9° S", "33.9°S", "151.2 degrees east", "40 deg N", "5 hours behind
+  // UTC", "1200 m below sea level", "2 Mvar (capacitive)": a value signed
   // towards its pole. A one-letter direction needs a degree mark before it
-  // ("5 W" is five watts); a value already signed takes none.
+  // ("5 W" is five watts, "35° s" south); a value already signed takes none.
+  // A sign word that tells a choice ("0.9 capacitive") stands after a
+  // value with a unit only: after a bare number it is the choice's.
   bool direction(std::size_t p) {
     if (!is_number(t_[p])) return false;
+    if (direction_before(p)) return true;
     std::size_t k = p + 1;
-    bool degree = false;
-    if (k < t_.size() && (is_symbol_raw(t_[k], "\u00B0") || is_word(t_[k], "deg") || is_word(t_[k], "degree") ||
-                          is_word(t_[k], "degrees"))) {
-      degree = true;
-      ++k;
-    }
+    const bool degree = degree_mark(k);
+    if (degree) ++k;
     // "30° in the morning"
     if (k + 2 < t_.size() && is_word(t_[k], "in") && is_word(t_[k + 1], "the")) k += 2;
     if (k >= t_.size()) return false;
-    const JsonValue* row = find_row(recogniser_words().directions, t_[k]);
+    RowAt at = direction_at(t_, k, degree);
+    if (!at.row && degree) at = bracketed_direction(k);
     // A sign word that may stand apart from a number stands after its unit
-    // too: "1 Mvar capacitive".
-    std::size_t unit_end = k;
-    if (!row && !degree)
-      if (const std::optional<UnitRun> run = read_unit_after(t_, p); run && p + 1 + run->tokens < t_.size()) {
-        unit_end = p + 1 + run->tokens;
-        row = find_row(recogniser_words().directions, t_[unit_end]);
-        if (!row || !row_flag(*row, "free")) return false;
-        k = unit_end;
+    // too: "1 Mvar capacitive", "300 m below sea level".
+    if (!at.row && !degree) {
+      at = bracketed_direction(k);
+      if (at.row && !row_text(*at.row, "choice").empty()) at = {};
+      std::optional<UnitRun> run = read_unit_after(t_, p);
+      if (!run) run = unit_word_after(t_, p);  // "5 hours behind UTC"
+      if (!at.row && run && p + 1 + run->tokens < t_.size()) {
+        k = p + 1 + run->tokens;
+        at = direction_at(t_, k);
+        if (!at.row) at = bracketed_direction(k);
       }
-    if (!row || (t_[k].raw.size() == 1 && !degree && !said_of_its_quantity(p, k, *row))) return false;
-    if (t_[k - 1].text == "the" && !row_flag(*row, "free")) return false;
+      if (!at.row || !row_flag(*at.row, "free")) return false;
+    }
+    if (!at.row || (k == p + 1 && !degree && !row_text(*at.row, "choice").empty())) return false;
+    if (at.length == 1 && t_[k].raw.size() == 1 && !degree && !(k == p + 1 && named_before(p, *at.row))) return false;
+    if (t_[k - 1].text == "the" && !row_flag(*at.row, "free")) return false;
+    std::size_t end = k + at.length;
     // "30° north of the equator" is that; "N-S" axis words are no direction.
-    if (k + 1 < t_.size() && is_symbol_raw(t_[k + 1], "-") && glued(k + 1)) return false;
-    if (!free(p, k + 1)) return false;
-    if (!unsigned_number(t_[p])) return unreadable(p, k + 1);
-    const double sign = row_number(*row, "sign");
-    Span span{SpanKind::Direction, p, k + 1, sign * t_[p].value, 0.0, std::string(row_text(*row, "pole")), "",
-              (sign < 0 ? "-" : "") + t_[p].raw, ""};
-    add(std::move(span));
+    if (end < t_.size() && is_symbol_raw(t_[end], "-") && glued(end)) return false;
+    if (!free(p, end)) return false;
+    // A signed value with a sign word in brackets ("-45° (morning)") is
+    // left to agree with it or not once placed.
+    if (!unsigned_number(t_[p])) return is_symbol_raw(t_[k], "(") ? false : unreadable(p, end);
+    const double sign = row_number(*at.row, "sign");
+    // "33.9° S (south)" says it twice; "33.9° S (north)" says two poles.
+    if (const RowAt again = bracketed_direction(end); again.row && row_text(*again.row, "pole") == row_text(*at.row, "pole")) {
+      end += again.length;
+      if (row_number(*again.row, "sign") != sign) return contradicted(p, end);
+    }
+    add(Span{SpanKind::Direction, p, end, sign * t_[p].value, 0.0, std::string(row_text(*at.row, "pole")), "",
+             (sign < 0 ? "-" : "") + t_[p].raw, ""});
     return true;
   }
 
-  // Whether a one-letter direction right after the number ("51.5 N") is
-  // the direction of a value the words just before it name as its row's
-  // quantity ("latitude 51.5 N", "at a latitude of 51.5 N"): degrees then,
-  // and no newtons.
-  bool said_of_its_quantity(std::size_t p, std::size_t k, const JsonValue& row) const {
-    if (k != p + 1) return false;
+  // "S 33.9°", "W 75°", "latitude S 35": a direction of one token written
+  // before its number, the number in degrees or the direction said of its
+  // quantity. After another number the letter is that number's unit ("100
+  // W 50°").
+  bool direction_before(std::size_t p) {
+    if (p == 0 || (p >= 2 && is_number(t_[p - 2]))) return false;
+    const std::size_t k = p - 1;
+    const RowAt at = direction_at(t_, k);
+    if (!at.row || at.length != 1 || row_flag(*at.row, "free")) return false;
+    const bool degree = degree_mark(p + 1);
+    if (!degree && !named_before(k, *at.row)) return false;
+    std::size_t end = p + 1 + (degree ? 1 : 0);
+    if (!free(k, end)) return false;
+    // "S 33.9° N": two directions of one value.
+    if (direction_at(t_, end, degree).row) return contradicted(k, end + 1);
+    if (!unsigned_number(t_[p])) return unreadable(k, end);
+    const double sign = row_number(*at.row, "sign");
+    add(Span{SpanKind::Direction, k, end, sign * t_[p].value, 0.0, std::string(row_text(*at.row, "pole")), "",
+             (sign < 0 ? "-" : "") + t_[p].raw, ""});
+    return true;
+  }
+
+  // Whether the words just before the token at `first` name the quantity a
+  // one-letter direction is said of ("latitude 51.5 N", "at a latitude of
+  // 51.5 N", "longitude W 10"): degrees then, and no newtons or watts.
+  bool named_before(std::size_t first, const JsonValue& row) const {
     const std::vector<std::string_view> quantities = row_texts(row, "said_of");
-    for (std::size_t back = 1; back <= kMaxNamingWords + 1 && back <= p; ++back) {
-      const AskToken& t = t_[p - back];
+    for (std::size_t back = 1; back <= kMaxNamingWords + 1 && back <= first; ++back) {
+      const AskToken& t = t_[first - back];
       if (t.kind != TokenKind::Word) break;
       if (std::find(quantities.begin(), quantities.end(), t.text) != quantities.end()) return true;
     }
     return false;
+  }
+
+  bool contradicted(std::size_t first, std::size_t end) {
+    if (!free(first, std::min(end, t_.size()))) return false;
+    end = std::min(end, t_.size());
+    add(Span{SpanKind::Contradicted, first, end, std::numeric_limits<double>::quiet_NaN(), 0.0, "", "",
+             written(first, end), ""});
+    return true;
   }
 
   bool unreadable(std::size_t first, std::size_t end) {

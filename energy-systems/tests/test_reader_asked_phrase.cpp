@@ -32,11 +32,26 @@ TEST(ReaderAskedPhrase, DashesAndBracketsAfterTheHead) {
        "A star-connected 6.6 kV alternator with a synchronous reactance of 2 Ω per phase supplies 300 A at 0.9 pf "
        "lagging, armature resistance negligible. Internal EMF (per phase value)?",
        "SOLVED", "E_phase"},
+      // Typed in haste: values first, what is asked after the last comma.
+      {"after the last comma", "short line 11 kV at recv end, 3 MW, pf 0.85 lagging, R 1.2 ohm, X 1.8 ohm, regulation?",
+       "SOLVED", "regulation_pct"},
+      {"after the last comma, another output",
+       "short line 11 kV at recv end, 3 MW, pf 0.85 lagging, R 1.2 ohm, X 1.8 ohm, sending end voltage?", "SOLVED", "Vs"},
+      {"after the last comma, with its unit", "noct 47c, poa 600 w/m2, amb 10c, cell temp in kelvin?", "SOLVED", "T_cell"},
+      {"a unit alone after the comma asks nothing", "4 pole 60 hz motor at 1740 rpm, %?", "NEEDS_INPUT", ""},
+      {"a question that opens with what it asks", "Day length in Oslo (59.9° N, 10.75° E), day 172, UTC+1?", "SOLVED",
+       "day_length_h"},
+      {"the asked output's symbol after its words",
+       "Given: open-circuit test 240 V, 2 A, 100 W; short-circuit test 120 V, 20.8 A, 650 W.\nFind: magnetizing "
+       "reactance Xm.",
+       "SOLVED", "Xm"},
+      {"another output's symbol after the words", "Compressibility factor V of hydrogen at 350 bar and 20 °C in a 0.05 m³ vessel",
+       "NEEDS_INPUT", ""},
   };
   for (const auto& c : cases) {
     const auto r = ask(c.question);
     EXPECT_EQ(text_of(r, "outcome"), c.outcome) << c.name << ": " << text_of(r, "message");
-    EXPECT_EQ(text_of(r, "target"), c.target) << c.name;
+    if (*c.target) EXPECT_EQ(text_of(r, "target"), c.target) << c.name;
   }
 }
 

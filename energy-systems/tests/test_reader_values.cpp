@@ -85,6 +85,8 @@ TEST(ReaderValues, ValuesAreReadWithTheirSignsAndDigitsAsWritten) {
        "Q", "\"250 kvar\""},
       {"a unit joined to a word by a hyphen", "Angle of incidence on a 25°-tilted panel facing 180°, sun zenith 40° and azimuth 160°?",
        "tilt", "25.0"},
+      {"symbols parted by blanks share the unit after them",
+       "short line 11 kV at recv end, 3 MW, pf 0.85 lagging, r 1.2 x 1.8 ohm per phase, regulation?", "R", "\"1.2 ohm\""},
       {"a rating in watt-peak", "PVWatts DC power of a 5 kWp array at 700 W/m2 effective irradiance, cells at 45 °C, coefficient -0.0035 per K?",
        "pdc0", "\"5 kWp\""},
       {"a range with its unit written once", "Isentropic compression of hydrogen from 1 to 5 bar, inlet 20 °C: work per kg?",

@@ -873,6 +873,19 @@ std::optional<std::size_t> value_before_joiner(const std::vector<AskToken>& toke
   return j - 1;
 }
 
+// Whether the name is one word that is, in any case, the symbol of an open
+// number input the unit fits ("r", "xm", "dhi").
+bool names_symbol_of_unit(const ReadingWork& work, const std::vector<std::size_t>& name,
+                          const std::optional<UnitRun>& unit) {
+  if (name.size() != 1) return false;
+  const std::string written = to_lower_case(work.tokens[name.front()].raw);
+  for (const InputDecl& d : work.procedure.inputs)
+    if (is_number_input(d) && !work.placed.contains(d.symbol) && to_lower_case(d.symbol) == written &&
+        unit_fit(work.model, d, unit).fits)
+      return true;
+  return false;
+}
+
 }  // namespace
 
 void read_shared_units(ReadingWork& work) {
@@ -887,9 +900,20 @@ void read_shared_units(ReadingWork& work) {
     // Back from the value with the unit, over the bare values each named
     // by its own words as a value of the unit: "DNI 700, GHI 590, DHI 140
     // W/m^2". A value named otherwise ("albedo 0.2") ends the run.
+    // Typed in haste, symbols and values part by blanks alone ("r 1.2 x 1.8
+    // ohm", "dni 700 dhi 140 ghi 635 w/m2"): a value right before a name
+    // joins the run when both names are symbols of inputs of the unit.
+    const auto value_before = [&](const std::vector<std::size_t>& named) -> std::optional<std::size_t> {
+      if (std::optional<std::size_t> joined = value_before_joiner(tokens, named.back())) return joined;
+      const std::size_t k = named.back();
+      if (k == 0 || tokens[k - 1].kind != TokenKind::Number || !names_symbol_of_unit(work, named, unit))
+        return std::nullopt;
+      const std::vector<std::size_t> own = name_before(tokens, k - 1);
+      if (!names_symbol_of_unit(work, own, unit)) return std::nullopt;
+      return k - 1;
+    };
     std::vector<std::size_t> bare;
-    for (std::optional<std::size_t> b = value_before_joiner(tokens, name.back()); b && bare_number(work, *b);
-         b = value_before_joiner(tokens, name.back())) {
+    for (std::optional<std::size_t> b = value_before(name); b && bare_number(work, *b); b = value_before(name)) {
       name = name_before(tokens, *b);
       if (name.empty() || !names_input_of_unit(name_words(tokens, name), words)) break;
       bare.push_back(*b);

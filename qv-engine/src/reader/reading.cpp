@@ -1538,10 +1538,14 @@ std::optional<Doubt> untold_difference(const ReadingWork& work, const WordSet& q
 // form of a word of the asked output passes as that word ("the water
 // consumption" of "water consumed").
 std::optional<Doubt> head_word_doubt(const std::vector<std::string>& head, const WordSet& v,
-                                           const WordSet& text_words, const WordSet& target_stems) {
+                                           const WordSet& text_words, const WordSet& target_stems,
+                                           std::string_view target_symbol) {
   for (const std::string& h : head) {
     const std::string w = normalize_word(h);
     if (passed_over(w) || says_a_result(head, w)) continue;
+    // The asked output's own symbol after its words restates them
+    // ("reactive power Q", "magnetizing reactance Xm").
+    if (head.size() > 1 && h == target_symbol) continue;
     const std::vector<std::string>& means = synonym_words(w);
     if (utf8::length(w) < 3 && !text_words.contains(w) && means.empty())
       return make_doubt(Reason::AskedAsSymbol, {w});
@@ -1665,7 +1669,9 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
 
   if (!names_capability) {
     WordSet v = words.vocabulary, text_words = words.vocabulary, target_stems;
+    std::string target_symbol;
     if (target) {
+      target_symbol = to_lower_case(procedure.outputs[*target].symbol);
       for (const std::string& w : words.outputs[*target].terms) v.insert(w), target_stems.insert(word_stem(w));
       for (const std::string& w : words.outputs[*target].meaning_words) text_words.insert(w);
     } else {
@@ -1675,7 +1681,8 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
     }
     // A head that is the unit counted ("how many kVA") names no word.
     if (!counted_unit(work.tokens, asked.phrase))
-      if (auto doubt = head_word_doubt(asked_head(words, asked.phrase, work.tokens), v, text_words, target_stems))
+      if (auto doubt = head_word_doubt(asked_head(words, asked.phrase, work.tokens), v, text_words, target_stems,
+                                        target_symbol))
         reading.doubts.push_back(std::move(*doubt));
   }
 

@@ -458,9 +458,39 @@ NounPhrase asked_phrase_of(const std::vector<AskToken>& tokens) {
     const std::size_t after = phrase.head_positions.back() + 1;
     return after < tokens.size() && tokens[after].kind == TokenKind::Number;
   };
+  // In a sentence that opens with a value, not with what it asks, the
+  // words after the last comma ask when they state no value and are more
+  // than the answer's unit: "r 1.2 ohm, x 1.8 ohm, regulation?", "noct
+  // 47c, amb 10c, cell temp in kelvin?"; after "..., deg?" the question
+  // asks with its opening words, and "Day length in Oslo (...), UTC+1?"
+  // asks for what it opens with.
+  const auto asked_after_comma = [&](std::size_t k) -> std::optional<NounPhrase> {
+    const std::size_t end = tokens.size() - 1;
+    std::size_t opening = k - 1;
+    while (opening > 0 && !is_mark(tokens[opening - 1], false)) --opening;
+    if (tokens[opening].kind != TokenKind::Number && !states_a_value(read_noun_phrase(tokens, opening, k - 1)))
+      return std::nullopt;
+    if (k < end && tokens[k].kind == TokenKind::Word && tokens[k].text == "and") ++k;
+    if (k >= end || tokens[k].kind != TokenKind::Word || in(kConnectorWords, tokens[k].text) ||
+        in(kStatementOpeners, tokens[k].text))
+      return std::nullopt;
+    if (const std::optional<UnitRun> unit = read_unit_after(tokens, k - 1); unit && k + unit->tokens >= end)
+      return std::nullopt;
+    NounPhrase phrase = read_noun_phrase(tokens, k, end);
+    if (states_a_value(phrase)) return std::nullopt;
+    for (const JsonValue& row : reader_lexicon().section("asked_units"))
+      if (phrase.head == cut_pieces(row_text(row, "word"), ' ')) return std::nullopt;
+    return phrase;
+  };
   if (!tokens.empty() && tokens.back().raw == "?") {
+    bool comma_seen = false;
     for (std::size_t k = tokens.size() - 1; k > 0; --k) {
       const std::string& raw = tokens[k - 1].raw;
+      if (raw == "," && tokens[k - 1].kind == TokenKind::Symbol && !comma_seen) {
+        comma_seen = true;
+        if (std::optional<NounPhrase> phrase = asked_after_comma(k)) return *phrase;
+        continue;
+      }
       if (is_mark(tokens[k - 1], false)) {
         if (k + 1 < tokens.size() && tokens[k].kind == TokenKind::Word) {
           NounPhrase phrase = read_noun_phrase(tokens, k, tokens.size() - 1);

@@ -87,6 +87,10 @@ TEST(ReaderValues, ValuesAreReadWithTheirSignsAndDigitsAsWritten) {
        "tilt", "25.0"},
       {"symbols parted by blanks share the unit after them",
        "short line 11 kV at recv end, 3 MW, pf 0.85 lagging, r 1.2 x 1.8 ohm per phase, regulation?", "R", "\"1.2 ohm\""},
+      {"one word between two values names the later",
+       "short line 11 kV at recv end, 3 MW pf 0.85 lagging, R 1.2 ohm, X 1.8 ohm, regulation?", "pf", "0.85"},
+      {"three symbols parted by blanks", "Isotropic sky diffuse on the plane: tilt 25, surface azimuth 180, zenith 50, "
+       "azimuth 200, dni 600 dhi 150 ghi 536 w/m2, albedo 0.25?", "dhi", "\"150 W/m2\""},
       {"a rating in watt-peak", "PVWatts DC power of a 5 kWp array at 700 W/m2 effective irradiance, cells at 45 °C, coefficient -0.0035 per K?",
        "pdc0", "\"5 kWp\""},
       {"a range with its unit written once", "Isentropic compression of hydrogen from 1 to 5 bar, inlet 20 °C: work per kg?",

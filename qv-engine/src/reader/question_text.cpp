@@ -577,8 +577,13 @@ std::vector<bool> tokens_of_values(const std::vector<AskToken>& tokens, const st
     while (end < tokens.size() && end - k < kMaxNamingWords && tokens[end].kind == TokenKind::Word &&
            !ends_naming(tokens[end]))
       ++end;
-    const bool names_next = end > k && end + 1 < tokens.size() && links_to_value(tokens[end]) &&
-                            (tokens[end + 1].kind == TokenKind::Number || tokens[end + 1].kind == TokenKind::Group);
+    // One word between two values that no link or mark parts names the
+    // later one, typed in haste: "3 MW pf 0.85", "dhi 140 ghi 635 W/m2".
+    const auto opens_value = [&](std::size_t i) {
+      return i < tokens.size() && (tokens[i].kind == TokenKind::Number || tokens[i].kind == TokenKind::Group);
+    };
+    const bool names_next = end > k && end < tokens.size() &&
+                            ((links_to_value(tokens[end]) && opens_value(end + 1)) || (end == k + 1 && opens_value(end)));
     if (names_next) continue;
     for (std::size_t q = k; q < end; ++q) out[q] = true;
   }

@@ -190,6 +190,8 @@ TEST(ReaderMethods, MisspeltAndUnknownNamesAreRefusedNamingTheOffered) {
        "to ground, three phase fault"},
       {"a fault type with a letter dropped", "Singl line-to-ground fault with X1 = 0.1, X2 = 0.1, X0 = 0.1 pu: fault "
        "current?", "'singl' is no type of fault this reader knows"},
+      {"a short name with a letter dropped", "Using the ace formula, what is the extraterrestrial radiation on day 182?",
+       "the method 'ace' is not one this capability offers; it offers spencer, asce"},
       // Methods the model does not know.
       {"a model", "Relative air mass at a zenith angle of 60° using the Zhang model?",
        "the method 'zhang' is not one this capability offers; it offers kastenyoung1989"},

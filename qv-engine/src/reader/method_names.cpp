@@ -329,6 +329,25 @@ std::vector<std::string> sibling_methods(const ReadingWork& work) {
   return names;
 }
 
+// Shortest name whose misspellings are read: a name of this many letters,
+// shorter than misspells reads, is misspelt by one letter dropped or two
+// neighbours swapped, its first kept ("erb" and "ebrs" of "erbs", "asc" of
+// "asce"); a letter changed or added mostly makes another word.
+constexpr std::size_t kShortestMisspeltName = 4;
+
+// Whether written is a method's or a fault type's name written wrong.
+bool misspells_name(std::string_view written, std::string_view name) {
+  if (utf8::length_lossy(name) >= kShortestMisspelt) return misspells(written, name);
+  if (written.empty() || written.front() != name.front() || written == name) return false;
+  for (std::size_t i = 1; i < name.size(); ++i) {
+    std::string edited(name);
+    if (written.size() + 1 == name.size()) edited.erase(i, 1);
+    else if (written.size() == name.size() && i + 1 < name.size()) std::swap(edited[i], edited[i + 1]);
+    if (edited == written) return true;
+  }
+  return false;
+}
+
 // Most capabilities whose words may hold a word of a name for a word
 // written like it to be that name misspelt: a word more of them hold
 // ("temperature", "cell", "power") is the model's common English, and a
@@ -351,7 +370,7 @@ std::vector<std::string> naming_words_of(const ReadingWork& work, const std::vec
       for (const FormWord& w : form) {
         const auto postings = work.index.postings.find(normalize_word(w.text));
         const std::size_t holders = postings == work.index.postings.end() ? 0 : postings->second.size();
-        if (utf8::length_lossy(w.text) >= kShortestMisspelt && holders <= kMostCapabilitiesOfNameWord &&
+        if (utf8::length_lossy(w.text) >= kShortestMisspeltName && holders <= kMostCapabilitiesOfNameWord &&
             !is_method_noun(w.text) && std::find(words.begin(), words.end(), w.text) == words.end())
           words.push_back(w.text);
       }
@@ -375,7 +394,7 @@ std::optional<std::string> misspelt_name(const ReadingWork& work, const std::vec
       const std::string word = without_possessive(piece);
       if (known_word(work.index, word)) continue;
       for (const std::string& name : naming)
-        if (misspells(word, name)) return word;
+        if (misspells_name(word, name)) return word;
     }
   }
   return std::nullopt;

@@ -739,11 +739,14 @@ inline std::vector<Form> neutral_word(const Seed& seed) {
 // The head of an output's meaning, normalised: the last word before its
 // first preposition, bracket or comma, a participle or a symbol after it
 // passed over ("thrust on the rotor", "wind speed in the far wake", "real
-// power losses", "power extracted", "power V I").
+// power losses", "power extracted", "power V I"); a formula after it ends
+// it at its first symbol, ratio or digit ("stack voltage N V_cell",
+// "clearness index GHI/(G_on cos z)", "time constant R1 C1").
 inline std::string meaning_head(const qv::OutputDecl& o) {
   static const std::set<std::string> prepositions{"on", "in", "at", "of", "through", "for", "from", "to", "per", "with", "by"};
   std::string head, word;
   for (char c : o.meaning + " ") {
+    if (c == '_' || c == '/' || std::isdigit(static_cast<unsigned char>(c))) break;
     if (ascii_alpha(c) || c == '-') {
       word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       continue;

@@ -45,7 +45,8 @@ TEST(ReaderAskedTraps, TheAskedOutputOrNone) {
 // must be a word of the output answered (of its meaning, its symbol or a
 // synonym of one): a phrase it matches in part is refused, naming what the
 // capability gives, and the primary output never stands in. Words that fit
-// several outputs alike are refused naming those outputs.
+// several outputs alike are refused naming those outputs. One word that only
+// says which of them it is ("the absolute", "the earth") names none.
 TEST(ReaderAskedTraps, TheAskedOutputMatchedWholeOrTheResultsNamed) {
   const std::string sun = " at latitude 40° N, longitude 0, UTC offset 0, on day 172?";
   const std::string motor = " of a 460 V 60 Hz 4-pole star-connected induction motor, R1 0.641 ohm, X1 1.106 ohm, R2 "
@@ -77,6 +78,14 @@ TEST(ReaderAskedTraps, TheAskedOutputMatchedWholeOrTheResultsNamed) {
        "What power does an 80 m rotor capture at a power coefficient of 0.4 in a 10 m/s wind with air density 1.225 "
        "kg/m3?",
        "", "the power at the given power coefficient"},
+      {"a word that only says which air mass", "Air mass at zenith 60° and 850 hPa. What is the absolute?", "",
+       "(the relative air mass or the absolute air mass)"},
+      {"the same word with the quantity after a remark",
+       "Air mass at zenith 60° and 850 hPa. What is the absolute (pressure-corrected) air mass?", "AM_absolute", ""},
+      {"a word that only says which current", "DLG fault: X1 = 0.1, X2 = 0.1, X0 = 0.1. What is the earth?", "",
+       "the neutral current"},
+      {"a unit word is no quantity", "Equation of time on day 100. What is the second?", "", "the equation of time"},
+      {"the noun before a participle", "How much hydrogen is stored in a 1 m3 tank at 700 bar and 15 °C?", "mass", ""},
   };
   for (const auto& c : cases) {
     const qv::AskResult r = ask(c.question);

@@ -369,6 +369,70 @@ bool matched_whole(const ProcedureWords& words, std::size_t o, const std::vector
   });
 }
 
+// Words after a quantity's noun that say what is told of it, not which
+// quantity it is: "impedance magnitude", "slack real power injection".
+constexpr std::array<std::string_view, 2> kAspectWords{"magnitude", "injection"};
+
+// The words that name output o's quantity: the noun its meaning's opening
+// head ends with, past a symbol of a formula ("limit" of "steady-state
+// limit V1") or a participle ("power" of "power extracted"), and the noun
+// before an aspect word ("impedance" of "impedance magnitude"); the noun of its kind
+// when no input is of that kind ("power" of a turbine's output, not "time"
+// beside a time read); its symbol whole, and the symbol's first piece
+// before a unit ("eot" of eot_s). The other words of its head say which one
+// ("absolute" air mass, "earth" current): asked alone they name it in part.
+WordSet quantity_words(const ProcedureRecord& procedure, const ProcedureWords& words, std::size_t o) {
+  const OutputDecl& output = procedure.outputs[o];
+  WordSet out;
+  std::vector<std::string> head;
+  for (const std::string& w : words.outputs[o].head) head.push_back(normalize_word(w));
+  while (head.size() > 1 && words.symbols.contains(head.back())) head.pop_back();
+  // A participle says what is done with the quantity ("hydrogen consumed"),
+  // unless it is the operation that makes it ("GMD divided by ...").
+  const auto participle = [](const std::string& w) {
+    return w.size() > 4 && w.ends_with("ed") && !w.ends_with("eed") && !is_operator_word(w);
+  };
+  while (head.size() > 1 && participle(head.back())) head.pop_back();
+  if (!head.empty()) out.insert(head.back());
+  if (head.size() > 1 && std::find(kAspectWords.begin(), kAspectWords.end(), head.back()) != kAspectWords.end())
+    out.insert(head[head.size() - 2]);
+  if (output.kind != "number" && std::none_of(procedure.inputs.begin(), procedure.inputs.end(),
+                                              [&](const InputDecl& i) { return i.kind == output.kind; }))
+    out.insert(normalize_word(output.kind.substr(output.kind.rfind('_') + 1)));
+  const std::string symbol = to_lower_case(output.symbol);
+  out.insert(normalize_word(symbol));
+  const std::vector<std::string> pieces = cut_pieces(symbol, '_');
+  if (pieces.size() == 2 && utf8::length(pieces[0]) >= 3 && parse_unit(output.symbol.substr(pieces[0].size() + 1)).ok())
+    out.insert(normalize_word(pieces[0]));
+  return out;
+}
+
+// Whether one of the words names output o's quantity (quantity_words),
+// itself, in a form of it, or by a synonym that gives it; or, of the
+// primary, the noun the capability's name opens with ("the load" of "Load
+// for maximum transformer efficiency"). After "how much" any word of its
+// meaning does: "how much hydrogen" asks for its mass, "how many in
+// series" for the cells in series.
+bool names_quantity(const ProcedureRecord& procedure, const ProcedureWords& words, std::size_t o,
+                    const std::vector<std::string>& said, bool how_much) {
+  WordSet nouns = quantity_words(procedure, words, o);
+  if (procedure.outputs[o].symbol == procedure.primary && !words.name_head.empty())
+    nouns.insert(normalize_word(words.name_head.back()));
+  if (how_much) nouns.insert(words.outputs[o].meaning_words.begin(), words.outputs[o].meaning_words.end());
+  const auto names = [&](const std::string& raw) {
+    const std::string w = normalize_word(raw);
+    if (holds_form(nouns, w)) return true;
+    const std::vector<std::string>& means = synonym_words(w);
+    return std::any_of(means.begin(), means.end(), [&](const std::string& m) { return holds_form(nouns, m); });
+  };
+  // A hyphenated word names it by any of its pieces ("diffuse-fraction").
+  return std::any_of(said.begin(), said.end(), [&](const std::string& raw) {
+    if (names(raw)) return true;
+    const std::vector<std::string> pieces = cut_pieces(raw, '-');
+    return pieces.size() > 1 && std::any_of(pieces.begin(), pieces.end(), names);
+  });
+}
+
 // The primary output when the procedure declares it, else its only output.
 std::optional<std::string> primary_output(const ProcedureRecord& procedure) {
   if (find_output(procedure, procedure.primary)) return procedure.primary;
@@ -688,6 +752,40 @@ std::size_t asked_phrase_end(const std::vector<AskToken>& tokens, const NounPhra
   return k;
 }
 
+// The words of the asked phrase, head and complement, with the words right
+// after it up to a value or a word that opens a condition, past a remark
+// in brackets: "the absolute (pressure-corrected) air mass", "how many
+// minutes is the equation of time".
+std::vector<std::string> said_with_asked(const std::vector<AskToken>& tokens, const NounPhrase& phrase) {
+  std::vector<std::string> said = phrase.head;
+  said.insert(said.end(), phrase.complement.begin(), phrase.complement.end());
+  if (phrase.head_positions.empty()) return said;
+  std::size_t k = phrase.head_positions.back();
+  if (!phrase.complement_positions.empty()) k = std::max(k, phrase.complement_positions.back());
+  std::size_t depth = 0;
+  for (std::size_t taken = 0, p = k + 1; p < tokens.size() && taken < kMaxTrailingWords; ++p) {
+    const AskToken& t = tokens[p];
+    if (t.raw == "(" || t.raw == ")") {
+      depth = t.raw == "(" ? depth + 1 : (depth > 0 ? depth - 1 : 0);
+      continue;
+    }
+    if (depth > 0) continue;
+    if (t.kind != TokenKind::Word ||
+        std::find(kConditionWords.begin(), kConditionWords.end(), t.text) != kConditionWords.end())
+      break;
+    said.push_back(t.text);
+    ++taken;
+  }
+  return said;
+}
+
+// Whether the asked phrase follows "how much" or "how many".
+bool asked_how_much(const std::vector<AskToken>& tokens, const NounPhrase& phrase) {
+  if (phrase.head_positions.empty() || phrase.head_positions.front() < 2) return false;
+  const std::size_t k = phrase.head_positions.front();
+  return tokens[k - 2].text == "how" && (tokens[k - 1].text == "much" || tokens[k - 1].text == "many");
+}
+
 // Whether the asked phrase is a fault's current and no more ("the fault
 // current", "the magnitude of the fault current"): not a phase's, a
 // sequence's or the neutral's.
@@ -918,7 +1016,20 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureW
   // every asked word that names one of the results: the primary never
   // stands in for a result the question names otherwise.
   const std::optional<std::size_t> o = out.symbol ? output_index(procedure, *out.symbol) : std::nullopt;
-  if (o && !out.by_lexicon && !counted_unit(tokens, phrase) && !matched_whole(words, *o, whole)) out.symbol.reset();
+  // Nor when one asked word only says which one it is, and neither it nor
+  // the words said with it say what it is: "the absolute" names no air
+  // mass, "the earth" no current; "the absolute (pressure-corrected) air
+  // mass" does. Beside another word it may stand for the quantity ("the
+  // sky diffuse", "direct normal?").
+  const auto named_in_part = [&] {
+    if (out.names_capability ||
+        std::count_if(phrase.head.begin(), phrase.head.end(),
+                      [](const std::string& h) { return !passed_over(normalize_word(h)); }) != 1)
+      return false;
+    return !names_quantity(procedure, words, *o, said_with_asked(tokens, phrase), asked_how_much(tokens, phrase));
+  };
+  if (o && !out.by_lexicon && !counted_unit(tokens, phrase) && (!matched_whole(words, *o, whole) || named_in_part()))
+    out.symbol.reset();
   return out;
 }
 

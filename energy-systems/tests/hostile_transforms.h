@@ -829,7 +829,7 @@ inline const std::vector<Transform>& transforms() {
       {"letters in a number", Kind::Refuse, true, letters_in_number},
       {"clock form", Kind::Same, true, clock_forms},
       {"list unit", Kind::Same, true, list_units},
-      {"bare word", Kind::Refuse, false, bare_word},
+      {"bare word", Kind::Refuse, true, bare_word},
       // Equivalent forms
       {"unit case", Kind::Same, true, unit_case},
       {"unit glued", Kind::Same, true, unit_glued},

@@ -46,7 +46,8 @@ TEST(ReaderAskedTraps, TheAskedOutputOrNone) {
 // synonym of one): a phrase it matches in part is refused, naming what the
 // capability gives, and the primary output never stands in. Words that fit
 // several outputs alike are refused naming those outputs. One word that only
-// says which of them it is ("the absolute", "the earth") names none.
+// says which of them it is ("the absolute", "the earth") names none, and a
+// bare word ("losses?") is not answered from the defaults alone.
 TEST(ReaderAskedTraps, TheAskedOutputMatchedWholeOrTheResultsNamed) {
   const std::string sun = " at latitude 40° N, longitude 0, UTC offset 0, on day 172?";
   const std::string motor = " of a 460 V 60 Hz 4-pole star-connected induction motor, R1 0.641 ohm, X1 1.106 ohm, R2 "
@@ -86,6 +87,9 @@ TEST(ReaderAskedTraps, TheAskedOutputMatchedWholeOrTheResultsNamed) {
        "the neutral current"},
       {"a unit word is no quantity", "Equation of time on day 100. What is the second?", "", "the equation of time"},
       {"the noun before a participle", "How much hydrogen is stored in a 1 m3 tank at 700 bar and 15 °C?", "mass", ""},
+      {"a bare word answered from defaults alone", "losses?", "", "'losses' alone gives no value to compute from"},
+      {"the defaults asked for in words", "What total system loss does PVWatts assume with its default loss categories?",
+       "total_loss_pct", ""},
   };
   for (const auto& c : cases) {
     const qv::AskResult r = ask(c.question);

@@ -1334,6 +1334,21 @@ bool question_names_capability(const ReadingWork& work) {
   return shared >= kNamingWords;
 }
 
+// The word a question is when it is one word and no more ("losses?",
+// "system") and no value is read: its answer would be the capability's
+// defaults alone, which the word does not ask for.
+std::optional<std::string> bare_word(const ReadingWork& work) {
+  if (!work.reading.inputs.empty()) return std::nullopt;
+  std::optional<std::string> word;
+  for (const AskToken& t : work.tokens) {
+    if (t.kind == TokenKind::Number || t.kind == TokenKind::Group) return std::nullopt;
+    if (t.kind != TokenKind::Word || passed_over(normalize_word(t.text))) continue;
+    if (word) return std::nullopt;
+    word = t.raw;
+  }
+  return word;
+}
+
 }  // namespace
 
 Reading read_with_capability(const ReaderIndex& index, const ModelData& model, const ProcedureRecord& procedure,
@@ -1370,6 +1385,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   reading.target = asked.symbol;
   if (!reading.target) reading.doubts.push_back(unnamed_result_doubt(procedure, asked_phrase(tokens), asked));
   check_asked_quantity(work, asked);
+  if (const std::optional<std::string> word = bare_word(work)) reading.doubts.push_back(make_doubt(Reason::BareWord, {*word}));
   reading.names_capability = question_names_capability(work);
   return reading;
 }

@@ -43,6 +43,7 @@ constexpr std::array kReasons{
     ReasonRow{Reason::UntoldDifference, "untold_difference",
               "the question does not say '{}', which tells this capability from {}"},
     ReasonRow{Reason::NoAskedQuantity, "no_asked_quantity", "the question does not say which quantity it asks for"},
+    ReasonRow{Reason::BareWord, "bare_word", "'{}' alone gives no value to compute from; say what is asked and give its values"},
     ReasonRow{Reason::AskedIsInput, "asked_is_input", "the asked quantity is the input {}"},
     ReasonRow{Reason::AskedAsSymbol, "asked_as_symbol", "the asked quantity is written as the symbol '{}'"},
     ReasonRow{Reason::AskedNotCapabilityWord, "asked_not_capability_word",

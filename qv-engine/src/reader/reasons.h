@@ -50,6 +50,7 @@ enum class Reason : std::uint8_t {
   UnmentionedWord,         // "the question asks about '{}', which this capability does not mention"
   UntoldDifference,        // "the question does not say '{}', which tells this capability from {}"
   NoAskedQuantity,         // "the question does not say which quantity it asks for"
+  BareWord,                // "'{}' alone gives no value to compute from; say what is asked and give its values"
   AskedIsInput,            // "the asked quantity is the input {}"
   AskedAsSymbol,           // "the asked quantity is written as the symbol '{}'"
   AskedNotCapabilityWord,  // "the asked '{}' is not a word of this capability"

@@ -316,6 +316,8 @@ TEST(Units, ConvertToSi) {
   const Case cases[] = {
       {"25 degC", &temperature, true, 298.15},
       {"25 degC", &temperature_difference, true, 25},
+      {"77 degF", &temperature, true, 298.15},
+      {"212 \u00B0F", &temperature, true, 373.15},
       {"5 %", &efficiency, true, 0.05},
       {"0.3", &efficiency, true, 0.3},
       {"60 deg", &angle, true, 1.0471975511965976},

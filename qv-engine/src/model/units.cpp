@@ -143,6 +143,9 @@ constexpr SpecialName kSpecialNames[] = {
     {"rev", kAngle, 6.283185307179586, 0},  // 2π
     {"\u00B0C", kTemperature, 1, 273.15},
     {"degC", kTemperature, 1, 273.15},
+    // Fahrenheit: K = °F · 5/9 + 459.67 · 5/9.
+    {"\u00B0F", kTemperature, 5.0 / 9.0, 459.67 * 5.0 / 9.0},
+    {"degF", kTemperature, 5.0 / 9.0, 459.67 * 5.0 / 9.0},
 };
 
 struct Prefix {

@@ -224,9 +224,11 @@ TEST(ReaderMethods, WordsThatDescribeAMethodAreRead) {
       {"Using Klucher's anisotropic model, what is the total irradiance on a 40° plane facing 190° with the sun at 50° "
        "zenith and 220° azimuth, DNI 700 W/m², GHI 590 W/m², DHI 140 W/m², albedo 0.2?",
        "energy_poa_klucher"},
+      // Read, though not answered: its asked words after the colon ("132 kV
+      // receiving") name no result whole.
       {"Transmission efficiency of a long line by the exact hyperbolic equations: 132 kV receiving, 50 MW at unity "
        "power factor, total resistance 20 Ω, reactance 80 Ω, shunt susceptance 0.0005 S?",
-       "energy_long_line"},
+       nullptr},
       // "copper" is written like "Cooper", but is a word of the model.
       {"Transformer efficiency: 100 kVA, core loss 500 W, full-load copper loss 1200 W, half load at 0.8 power factor?",
        nullptr},

@@ -2,12 +2,13 @@
 // question's tokens as read (a number written in another form rebuilt as
 // one number token) and typed spans over those tokens (a clock time, a UTC
 // offset, a date, a value with a direction, a complex value, a value the
-// reader cannot read). The recognisers (recognisers.cpp) write it once per
-// reading; the later stages only read it.
+// reader cannot read). It is made once per question (annotate.h), before
+// any capability is read; the readings only read it.
 //
 // Sections:
 //   1. Spans
 //   2. The annotation record
+//   3. The question's annotation: a lone "C" read both ways
 #pragma once
 
 #include <cstddef>
@@ -63,6 +64,24 @@ struct Annotation {
 
   const Span* span_at(std::size_t token) const {
     return token < span_of.size() && span_of[token] ? &spans[*span_of[token]] : nullptr;
+  }
+};
+
+// ---------------------------------------------------------------------------
+// 3. The question's annotation: a lone "C" read both ways
+
+// A lone "C" after a number ("15 C") is a charge in coulombs as written, and
+// degrees Celsius to a capability that reads no charge (reads_c_as_celsius,
+// recognisers.h). A question that has one is annotated both ways, since
+// the unit read changes what the tokens around it are ("5 C·m" is one unit
+// in coulombs, "degC" and two more tokens in Celsius); each reading takes
+// the annotation its capability reads.
+struct QuestionAnnotation {
+  Annotation as_written;
+  std::optional<Annotation> c_as_celsius;  // none when no "C" reads as Celsius
+
+  const Annotation& read_by(bool c_is_celsius) const {
+    return c_is_celsius && c_as_celsius ? *c_as_celsius : as_written;
   }
 };
 

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "base/utf8.h"
+#include "reader/annotate.h"
 #include "reader/asides.h"
 #include "reader/documented.h"
 #include "reader/index.h"
@@ -786,10 +787,12 @@ AskResult answer_question(const NativeModel& model, std::string_view question) {
     readings = std::move(relation_readings.readings);
     term_messages = std::move(relation_readings.term_messages);
   }
+  // What the question says is read once, for every candidate's reading.
+  const QuestionAnnotation annotation = annotate_question(tokens);
   for (std::size_t i = 0, n = candidates_to_read(candidates); i < n; ++i) {
     const ProcedureRecord* procedure = find_record(data.procedures, index->capabilities[candidates[i].capability].key);
     if (!procedure) continue;
-    Reading reading = read_with_capability(*index, data, *procedure, tokens);
+    Reading reading = read_with_capability(*index, data, *procedure, annotation);
     reading.score = candidates[i].score + reading.word_score;
     for (const Doubt& m : term_messages)
       if (m.reason == Reason::WordingNotRead || m.reason == Reason::StateSetByWording) reading.doubts.push_back(m);
@@ -799,7 +802,7 @@ AskResult answer_question(const NativeModel& model, std::string_view question) {
   add_meaning_doubt(readings, tokens, *index);
   keep_formula_readings(readings, data);
   if (ask_debug_enabled()) {
-    const NounPhrase phrase = asked_phrase(annotate(tokens).tokens);
+    const NounPhrase phrase = asked_phrase(annotation.as_written.tokens);
     std::cerr << "asked phrase " << quoted_list(phrase.head) << " of " << quoted_list(phrase.complement) << "\n"
               << debug_listing(readings) << std::flush;
   }

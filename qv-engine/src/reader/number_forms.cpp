@@ -66,6 +66,9 @@ class NumberForms {
       for (std::size_t k = out.spans[s].first; k < out.spans[s].end; ++k) out.span_of[k] = s;
   }
 
+  // Whether a lone "C" was read as degrees Celsius.
+  bool read_celsius() const { return read_celsius_; }
+
  private:
   bool glued(std::size_t k) const { return k < in_.size() && !in_[k].after_space; }
 
@@ -523,6 +526,7 @@ class NumberForms {
     celsius.raw = "degC";
     celsius.text = "degc";
     out.tokens.push_back(std::move(celsius));
+    read_celsius_ = true;
     next = p + 1;
     return true;
   }
@@ -713,12 +717,15 @@ class NumberForms {
   const std::vector<bool> units_;  // the units written after a number or after "in"
   bool c_is_celsius_;
   std::vector<bool> said_sign_;  // the tokens of a sign said after its number, read with it
+  bool read_celsius_ = false;
 };
 
 }  // namespace
 
-void read_number_forms(const std::vector<AskToken>& tokens, bool c_is_celsius, Annotation& out) {
-  NumberForms(tokens, c_is_celsius).run(out);
+bool read_number_forms(const std::vector<AskToken>& tokens, bool c_is_celsius, Annotation& out) {
+  NumberForms forms(tokens, c_is_celsius);
+  forms.run(out);
+  return forms.read_celsius();
 }
 
 }  // namespace qv

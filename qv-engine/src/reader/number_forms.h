@@ -11,7 +11,8 @@ namespace qv {
 // Appends to out the question's tokens with each number written in another
 // form rebuilt as one number token, and the spans of those numbers and of
 // the values the reader cannot read (see annotate in recognisers.h);
-// out.span_of is sized to the tokens.
-void read_number_forms(const std::vector<AskToken>& tokens, bool c_is_celsius, Annotation& out);
+// out.span_of is sized to the tokens. Returns whether a lone "C" was read
+// as degrees Celsius.
+bool read_number_forms(const std::vector<AskToken>& tokens, bool c_is_celsius, Annotation& out);
 
 }  // namespace qv

@@ -16,6 +16,7 @@
 #include "base/text_case.h"
 #include "base/utf8.h"
 #include "model/units.h"
+#include "reader/annotate.h"
 #include "reader/lexicon.h"
 #include "reader/list_words.h"
 #include "reader/method_names.h"
@@ -1352,8 +1353,8 @@ std::optional<std::string> bare_word(const ReadingWork& work) {
 }  // namespace
 
 Reading read_with_capability(const ReaderIndex& index, const ModelData& model, const ProcedureRecord& procedure,
-                             const std::vector<AskToken>& question_tokens) {
-  const Annotation annotation = annotate(question_tokens, reads_c_as_celsius(model, procedure));
+                             const QuestionAnnotation& question) {
+  const Annotation& annotation = question.read_by(reads_c_as_celsius(model, procedure));
   const std::vector<AskToken>& tokens = annotation.tokens;
   // The index holds the words of the model's procedures; one from elsewhere
   // has its words read here.
@@ -1388,6 +1389,11 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   if (const std::optional<std::string> word = bare_word(work)) reading.doubts.push_back(make_doubt(Reason::BareWord, {*word}));
   reading.names_capability = question_names_capability(work);
   return reading;
+}
+
+Reading read_with_capability(const ReaderIndex& index, const ModelData& model, const ProcedureRecord& procedure,
+                             const std::vector<AskToken>& tokens) {
+  return read_with_capability(index, model, procedure, annotate_question(tokens));
 }
 
 // ---------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include "model/engine.h"  // RequestInputs
 #include "model/pack.h"
 #include "model/units.h"
+#include "reader/annotation.h"
 #include "reader/index.h"
 #include "reader/reasons.h"
 #include "reader/words.h"
@@ -140,10 +141,14 @@ std::optional<std::string> find_asked_output(const ProcedureRecord& procedure, c
 // ---------------------------------------------------------------------------
 // 3. Reading against one capability
 
-// Reads the question's whole token list against one procedure of the
-// model: assignments, stated lists, numbers and choices placed on the
-// inputs, the target found, the asked quantity checked and the word score
-// set. Every field but `score` is filled.
+// Reads the annotated question against one procedure of the model:
+// assignments, stated lists, numbers and choices placed on the inputs, the
+// target found, the asked quantity checked and the word score set. Every
+// field but `score` is filled.
+Reading read_with_capability(const ReaderIndex& index, const ModelData& model, const ProcedureRecord& procedure,
+                             const QuestionAnnotation& question);
+// The same for the question's tokens, annotated here: for a reading of one
+// capability alone.
 Reading read_with_capability(const ReaderIndex& index, const ModelData& model, const ProcedureRecord& procedure,
                              const std::vector<AskToken>& tokens);
 

@@ -53,10 +53,11 @@ constexpr std::size_t kLeastRows = 2;
 // 0. Annotating the question
 
 // The number forms and the typed spans have files of their own.
-Annotation annotate(const std::vector<AskToken>& tokens, bool c_is_celsius) {
+Annotation annotate(const std::vector<AskToken>& tokens, bool c_is_celsius, bool* read_celsius) {
   Annotation out;
-  read_number_forms(tokens, c_is_celsius, out);
+  const bool celsius = read_number_forms(tokens, c_is_celsius, out);
   read_typed_spans(out);
+  if (read_celsius) *read_celsius = celsius;
   return out;
 }
 

@@ -21,8 +21,9 @@ namespace qv {
 // reader cannot read. Direction words and months are the lexicon's
 // "directions" and "months".
 // With c_is_celsius, a lone "C" after a number ("15 C") is read as degrees
-// Celsius ("15 degC"); a "C rate" stays as written.
-Annotation annotate(const std::vector<AskToken>& tokens, bool c_is_celsius = false);
+// Celsius ("15 degC"); a "C rate" stays as written. read_celsius, when
+// given, is set to whether some "C" was read so.
+Annotation annotate(const std::vector<AskToken>& tokens, bool c_is_celsius = false, bool* read_celsius = nullptr);
 
 // Whether a capability reads a lone "C" after a number as degrees Celsius:
 // it takes a temperature and no electric charge, so the "C" cannot be a

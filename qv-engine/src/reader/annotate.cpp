@@ -1,23 +1,197 @@
 // Annotating a question once (annotate.h).
+//
+// Sections:
+//   1. The unit the answer is asked in
+//   2. The annotation
 #include "reader/annotate.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
 #include <utility>
 
+#include "model/units.h"
+#include "reader/lexicon.h"
+#include "reader/list_words.h"
+#include "reader/method_names.h"
+#include "reader/qualifiers.h"
+#include "reader/quantity_relations.h"
+#include "reader/question_text.h"
 #include "reader/recognisers.h"
 
 namespace qv {
 
-QuestionAnnotation annotate_question(const std::vector<AskToken>& tokens) {
+// ---------------------------------------------------------------------------
+// 1. The unit the answer is asked in
+
+namespace {
+
+using list_reading::is_sentence_end;
+using list_reading::sentence_of;
+
+// First words of a sentence that says how the answer is to be given
+// ("Answer in watts.", "Express it in kWh.").
+constexpr std::array<std::string_view, 3> kAnswerSentenceWords{"answer", "express", "give"};
+
+// The unit a word after "in" names: one the unit reader reads, or one of
+// the lexicon's asked units, words the unit reader leaves alone because
+// after a number they say what a pure number is counted in ("30 degrees",
+// "5 minutes"), while after "in" they can only name the answer's unit.
+std::optional<UnitRun> unit_named_after(const Annotation& a, std::size_t in) {
+  const std::vector<AskToken>& tokens = a.tokens;
+  if (std::optional<UnitRun> run = a.unit_after_token(in)) {
+    // "in kWh per kg" is in kWh/kg.
+    const std::size_t per = in + 1 + run->tokens;
+    if (run->per.empty() && per + 1 < tokens.size() && tokens[per].kind == TokenKind::Word && tokens[per].text == "per")
+      if (const std::optional<UnitRun>& under = a.unit_after_token(per); under && under->per.empty())
+        if (TextResult<ParsedUnit> whole = parse_unit(run->text + "/(" + under->text + ")"); whole.ok())
+          return UnitRun{run->text + " per " + under->text, run->tokens + 1 + under->tokens, whole.value(), ""};
+    return run;
+  }
+  std::optional<UnitRun> best;
+  for (const JsonValue& row : reader_lexicon().section("asked_units")) {
+    const std::vector<std::string> words = cut_pieces(row_text(row, "word"), ' ');
+    std::size_t n = 0;
+    while (n < words.size() && in + 1 + n < tokens.size() && tokens[in + 1 + n].kind == TokenKind::Word &&
+           tokens[in + 1 + n].text == words[n])
+      ++n;
+    if (n == 0 || n < words.size() || (best && best->tokens >= n)) continue;
+    if (TextResult<ParsedUnit> unit = parse_unit(row_text(row, "unit")); unit.ok())
+      best = UnitRun{std::string(row_text(row, "word")), n, unit.value(), ""};
+  }
+  return best;
+}
+
+// The first "in" and unit of some dimension in tokens [start, end).
+std::optional<AskedUnit> unit_after_in(const Annotation& a, std::size_t start, std::size_t end) {
+  for (std::size_t k = start; k < end && k < a.tokens.size(); ++k) {
+    if (a.tokens[k].kind != TokenKind::Word || a.tokens[k].text != "in") continue;
+    const std::optional<UnitRun> run = unit_named_after(a, k);
+    if (run && !is_dimensionless(run->unit.dim)) return AskedUnit{run->text, run->unit, k + 1, run->tokens};
+  }
+  return std::nullopt;
+}
+
+// A unit in brackets right after the asked phrase says the unit of the
+// answer as "in" does: "Find: turbine power (kW).", "rotor speed (rpm)".
+std::optional<AskedUnit> unit_in_bracket_after(const Annotation& a, const NounPhrase& phrase) {
+  const std::vector<AskToken>& tokens = a.tokens;
+  std::size_t open = phrase.head_positions.back();
+  if (!phrase.complement_positions.empty()) open = std::max(open, phrase.complement_positions.back());
+  ++open;
+  if (open >= tokens.size() || tokens[open].raw != "(") return std::nullopt;
+  const std::optional<UnitRun> run = unit_named_after(a, open);
+  const std::size_t close = open + 1 + (run ? run->tokens : 0);
+  if (!run || is_dimensionless(run->unit.dim) || close >= tokens.size() || tokens[close].raw != ")") return std::nullopt;
+  return AskedUnit{run->text, run->unit, open + 1, run->tokens};
+}
+
+// The unit the question asks its answer in: "in" and a unit of some
+// dimension, in the sentence of the asked phrase ("PVWatts: ... . DC power
+// in kW?"), in the question clause ("how hot, in kelvin?") or in a
+// sentence that says how to answer ("Answer in watts."); the first one
+// written. None for a unit without dimension ("in %", "in pu"), which says
+// how a number is written, not what it is.
+std::optional<AskedUnit> asked_unit_of(const Annotation& a) {
+  const std::vector<AskToken>& tokens = a.tokens;
+  const NounPhrase& phrase = a.asked_phrase;
+  if (!phrase.head_positions.empty()) {
+    const std::size_t end = sentence_of(tokens, phrase.head_positions.front()).second;
+    if (std::optional<AskedUnit> unit = unit_after_in(a, phrase.head_positions.front(), end)) return unit;
+    if (std::optional<AskedUnit> unit = unit_in_bracket_after(a, phrase)) return unit;
+  }
+  if (std::optional<AskedUnit> unit = unit_after_in(a, a.clause.first, a.clause.second)) return unit;
+  // A sentence that ends in a question mark asks ("... . DC power in kW?").
+  for (std::size_t k = 0; k < tokens.size(); ++k)
+    if (tokens[k].kind == TokenKind::Symbol && tokens[k].raw == "?")
+      if (std::optional<AskedUnit> unit = unit_after_in(a, sentence_of(tokens, k > 0 ? k - 1 : 0).first, k))
+        return unit;
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    const bool opens_sentence = k == 0 || is_sentence_end(tokens[k - 1]);
+    if (!opens_sentence || tokens[k].kind != TokenKind::Word ||
+        std::find(kAnswerSentenceWords.begin(), kAnswerSentenceWords.end(), tokens[k].text) ==
+            kAnswerSentenceWords.end())
+      continue;
+    if (std::optional<AskedUnit> unit = unit_after_in(a, k + 1, sentence_of(tokens, k).second)) return unit;
+  }
+  return std::nullopt;
+}
+
+// The unit a question counts in ("how many kVA does ..."), when the asked
+// phrase's head is its words and no more. It tells the asked result by its
+// unit; it is no unit the answer is asked in, which may go on ("how many
+// kWh ... per kg").
+std::optional<AskedUnit> counted_unit_of(const Annotation& a) {
+  const NounPhrase& phrase = a.asked_phrase;
+  if (phrase.head_positions.empty() || phrase.head_positions.front() < 2) return std::nullopt;
+  const std::size_t k = phrase.head_positions.front() - 2;
+  if (a.tokens[k].text != "how" || (a.tokens[k + 1].text != "many" && a.tokens[k + 1].text != "much"))
+    return std::nullopt;
+  const std::optional<UnitRun>& run = a.unit_after_token(k + 1);
+  if (!run || is_dimensionless(run->unit.dim) || phrase.head_positions.back() >= k + 2 + run->tokens)
+    return std::nullopt;
+  return AskedUnit{run->text, run->unit, k + 2, run->tokens};
+}
+
+// ---------------------------------------------------------------------------
+// 2. The annotation
+
+// Fills what the later stages find in the annotation's tokens.
+void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
+  const std::vector<AskToken>& tokens = a.tokens;
+  a.unit_after.resize(tokens.size());
+  for (std::size_t i = 0; i < tokens.size(); ++i) a.unit_after[i] = read_unit_after(tokens, i);
+  a.unit_token = unit_tokens(tokens);
+  a.value_token = tokens_of_values(tokens, a.unit_token);
+  a.clause = find_question_clause(tokens);
+  a.has_question_word = has_question_word(tokens);
+  a.asked_phrase = asked_phrase(tokens);
+  a.asked_unit = asked_unit_of(a);
+  a.counted_unit = counted_unit_of(a);
+  a.words = question_words(tokens);
+  a.names = question_names(tokens);
+  a.qualifier_spans = qualifier_spans(tokens);
+  a.slash_ratings = slash_ratings(tokens);
+  a.connection = stated_connection(tokens);
+  a.sentence_qualifiers.resize(tokens.size());
+  for (std::size_t p = 0; p < tokens.size(); ++p)
+    if (tokens[p].kind == TokenKind::Number) a.sentence_qualifiers[p] = sentence_words_before(tokens, p);
+  a.malformed_numbers = malformed_numbers(tokens, symbols);
+}
+
+}  // namespace
+
+QuestionAnnotation annotate_question(const std::vector<AskToken>& tokens, const std::set<std::string>& symbols) {
   QuestionAnnotation out;
   bool read_celsius = false;
   Annotation celsius = annotate(tokens, true, &read_celsius);
+  find_what_is_said(celsius, symbols);
   if (!read_celsius) {
     out.as_written = std::move(celsius);  // no "C" to read otherwise
     return out;
   }
   out.as_written = annotate(tokens, false);
+  find_what_is_said(out.as_written, symbols);
   out.c_as_celsius = std::move(celsius);
   return out;
+}
+
+Annotation annotate_as_read(const std::vector<AskToken>& tokens, const std::set<std::string>& symbols) {
+  Annotation a;
+  a.tokens = tokens;
+  a.span_of.resize(tokens.size());
+  find_what_is_said(a, symbols);
+  return a;
+}
+
+WordSet question_words(const std::vector<AskToken>& tokens) {
+  WordSet q;
+  for (const std::string& piece : word_pieces(tokens)) {
+    const std::string word = normalize_word(piece);
+    for (const std::string& m : synonym_words(word)) q.insert(m);
+    q.insert(word);
+  }
+  return q;
 }
 
 }  // namespace qv

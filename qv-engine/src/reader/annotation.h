@@ -1,22 +1,32 @@
-// What the recognisers found in a question, for the stages after them: the
-// question's tokens as read (a number written in another form rebuilt as
-// one number token) and typed spans over those tokens (a clock time, a UTC
-// offset, a date, a value with a direction, a complex value, a value the
-// reader cannot read). It is made once per question (annotate.h), before
-// any capability is read; the readings only read it.
+// What a question says, found once for every reading of it: the question's
+// tokens as read (a number written in another form rebuilt as one number
+// token), typed spans over those tokens (a clock time, a UTC offset, a
+// date, a value with a direction, a complex value, a value the reader
+// cannot read), and what the stages after the recognisers find in them:
+// the unit after each token, the tokens of values, the question clause and
+// the asked phrase, the unit the answer is asked in, the names of methods
+// and fault types, qualifier spans, the connection stated, malformed
+// numbers. It is made once per question (annotate.h), before any
+// capability is read; the readings only read it.
 //
 // Sections:
 //   1. Spans
-//   2. The annotation record
-//   3. The question's annotation: a lone "C" read both ways
+//   2. What the question says beside its spans
+//   3. The annotation record
+//   4. The question's annotation: a lone "C" read both ways
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "model/units.h"
+#include "reader/question_text.h"
+#include "reader/reading_helpers.h"
 #include "reader/words.h"
 
 namespace qv {
@@ -54,7 +64,58 @@ struct Span {
 };
 
 // ---------------------------------------------------------------------------
-// 2. The annotation record
+// 2. What the question says beside its spans
+
+// A unit a question asks its answer in, as written and as read.
+struct AskedUnit {
+  std::string text;
+  ParsedUnit unit;
+  std::size_t position = 0;  // of the unit's first token
+  std::size_t tokens = 0;    // how many tokens it takes
+};
+
+// One row of the lexicon's "methods" or "fault_types" (method_names.h).
+struct NamedKind;
+
+// A row's form found in the question: the row, and the tokens it spans.
+struct NameMention {
+  const NamedKind* row;
+  std::size_t first;  // token positions [first, end)
+  std::size_t end;
+};
+
+// The mentions of the lexicon's methods and of its fault types in a
+// question (question_names, method_names.h).
+struct QuestionNames {
+  std::vector<NameMention> methods;
+  std::vector<NameMention> fault_types;
+};
+
+// The qualifier words that the question gives the number at one position
+// by its order, apart from its own words (qualifier_spans, qualifiers.h).
+struct QualifierSpan {
+  std::size_t position;            // of the number
+  std::vector<std::string> words;  // normalised meaning words
+};
+
+// Two ratings of one dimension written with a slash, the higher first
+// ("20 kV / 400 V"): the positions of the two numbers and of the slash,
+// which is then no operator once both are placed (slash_ratings,
+// qualifiers.h).
+struct SlashRating {
+  std::size_t high;
+  std::size_t slash;
+  std::size_t low;
+  std::vector<std::string> high_words;  // the qualifier words of each side
+  std::vector<std::string> low_words;
+};
+
+// How the question says the three phases are connected (stated_connection,
+// quantity_relations.h).
+enum class Connection { Unknown, Star, Delta };
+
+// ---------------------------------------------------------------------------
+// 3. The annotation record
 
 struct Annotation {
   std::vector<AskToken> tokens;  // the question's tokens as read
@@ -62,13 +123,39 @@ struct Annotation {
   // For each token, the index of the span that covers it, or none.
   std::vector<std::optional<std::size_t>> span_of;
 
+  // What the stages after the recognisers find in the tokens, each as the
+  // function named gives it for these tokens (annotate.cpp).
+  std::vector<std::optional<UnitRun>> unit_after;  // per token: read_unit_after
+  std::vector<bool> unit_token;                     // per token: unit_tokens
+  std::vector<bool> value_token;                    // per token: tokens_of_values
+  std::pair<std::size_t, std::size_t> clause{0, 0};  // find_question_clause
+  bool has_question_word = false;                    // has_question_word
+  NounPhrase asked_phrase;                           // asked_phrase
+  std::optional<AskedUnit> asked_unit;               // the unit the answer is asked in ("in kW")
+  std::optional<AskedUnit> counted_unit;             // the unit a question counts in ("how many kVA")
+  WordSet words;                                     // question_words
+  QuestionNames names;                               // question_names
+  std::vector<QualifierSpan> qualifier_spans;        // qualifier_spans
+  std::vector<SlashRating> slash_ratings;            // slash_ratings
+  Connection connection = Connection::Unknown;       // stated_connection
+  // Per token, for a number: the qualifier words of its sentence before it
+  // (sentence_words_before); empty for another token.
+  std::vector<std::vector<ContextWord>> sentence_qualifiers;
+  std::vector<MalformedNumber> malformed_numbers;  // malformed_numbers, with the model's input symbols
+
   const Span* span_at(std::size_t token) const {
     return token < span_of.size() && span_of[token] ? &spans[*span_of[token]] : nullptr;
+  }
+  // The unit written after the token at i (read_unit_after); none past the
+  // tokens.
+  const std::optional<UnitRun>& unit_after_token(std::size_t i) const {
+    static const std::optional<UnitRun> none;
+    return i < unit_after.size() ? unit_after[i] : none;
   }
 };
 
 // ---------------------------------------------------------------------------
-// 3. The question's annotation: a lone "C" read both ways
+// 4. The question's annotation: a lone "C" read both ways
 
 // A lone "C" after a number ("15 C") is a charge in coulombs as written, and
 // degrees Celsius to a capability that reads no charge (reads_c_as_celsius,

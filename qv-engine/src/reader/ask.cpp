@@ -788,7 +788,7 @@ AskResult answer_question(const NativeModel& model, std::string_view question) {
     term_messages = std::move(relation_readings.term_messages);
   }
   // What the question says is read once, for every candidate's reading.
-  const QuestionAnnotation annotation = annotate_question(tokens);
+  const QuestionAnnotation annotation = annotate_question(tokens, index->input_symbols);
   for (std::size_t i = 0, n = candidates_to_read(candidates); i < n; ++i) {
     const ProcedureRecord* procedure = find_record(data.procedures, index->capabilities[candidates[i].capability].key);
     if (!procedure) continue;
@@ -802,7 +802,7 @@ AskResult answer_question(const NativeModel& model, std::string_view question) {
   add_meaning_doubt(readings, tokens, *index);
   keep_formula_readings(readings, data);
   if (ask_debug_enabled()) {
-    const NounPhrase phrase = asked_phrase(annotation.as_written.tokens);
+    const NounPhrase& phrase = annotation.as_written.asked_phrase;
     std::cerr << "asked phrase " << quoted_list(phrase.head) << " of " << quoted_list(phrase.complement) << "\n"
               << debug_listing(readings) << std::flush;
   }

@@ -227,19 +227,8 @@ std::vector<NameMention> find_names(const std::vector<AskToken>& tokens, const s
   return mentions;
 }
 
-const QuestionNames& question_names(const std::vector<AskToken>& tokens) {
-  thread_local std::string question;
-  thread_local QuestionNames names;
-  std::string key;
-  for (const AskToken& t : tokens) {
-    key += t.raw;
-    key += t.after_space ? ' ' : '\x1f';
-  }
-  if (key != question || tokens.empty()) {
-    names = {find_names(tokens, method_rows()), find_names(tokens, fault_type_rows())};
-    question = std::move(key);
-  }
-  return names;
+QuestionNames question_names(const std::vector<AskToken>& tokens) {
+  return {find_names(tokens, method_rows()), find_names(tokens, fault_type_rows())};
 }
 
 bool known_word(const ReaderIndex& index, std::string_view word) {
@@ -535,7 +524,7 @@ void take_tokens(ReadingWork& work, const std::vector<NameMention>& mentions) {
 }  // namespace
 
 void read_method_names(ReadingWork& work) {
-  const QuestionNames& names = question_names(work.tokens);
+  const QuestionNames& names = work.annotation.names;
   const std::vector<NameMention>& methods = names.methods;
   const std::vector<NameMention>& faults = names.fault_types;
   take_tokens(work, methods);
@@ -569,8 +558,9 @@ const std::vector<FaultQuantity>& fault_quantity_rows() {
 
 }  // namespace
 
-std::optional<std::string> fault_quantity_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens,
+std::optional<std::string> fault_quantity_output(const ProcedureRecord& procedure, const Annotation& question,
                                                  std::size_t from, std::size_t to) {
+  const std::vector<AskToken>& tokens = question.tokens;
   const std::vector<NamedKind>& types = fault_type_rows();
   if (std::none_of(types.begin(), types.end(), [&](const NamedKind& r) { return r.capability == procedure.key; }))
     return std::nullopt;
@@ -587,7 +577,7 @@ std::optional<std::string> fault_quantity_output(const ProcedureRecord& procedur
   if (quantity.empty()) return std::nullopt;
   // The words of a fault type ("line-to-ground") qualify no quantity.
   std::vector<Piece> pieces = question_pieces(phrase);
-  for (const NameMention& m : question_names(tokens).fault_types)
+  for (const NameMention& m : question.names.fault_types)
     for (Piece& piece : pieces)
       if (piece.token + from >= m.first && piece.token + from < m.end) piece.text.clear();
   // The first qualifier written, of a quantity the capability gives.
@@ -603,8 +593,8 @@ std::optional<std::string> fault_quantity_output(const ProcedureRecord& procedur
   return std::nullopt;
 }
 
-bool names_own_kind(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens) {
-  const QuestionNames& names = question_names(tokens);
+bool names_own_kind(const ProcedureRecord& procedure, const Annotation& question) {
+  const QuestionNames& names = question.names;
   for (const std::vector<NameMention>* mentions : {&names.methods, &names.fault_types})
     for (const NameMention& m : *mentions)
       if (m.row->capability == procedure.key) return true;
@@ -617,9 +607,8 @@ bool is_method_noun(std::string_view word) {
   return nouns.contains(std::string(word)) || nouns.contains(normalize_word(word));
 }
 
-std::optional<std::string> fault_current_output(const ProcedureRecord& procedure,
-                                                const std::vector<AskToken>& tokens) {
-  for (const NameMention& m : question_names(tokens).fault_types)
+std::optional<std::string> fault_current_output(const ProcedureRecord& procedure, const Annotation& question) {
+  for (const NameMention& m : question.names.fault_types)
     if (m.row->capability == procedure.key && !m.row->fault_current.empty()) return m.row->fault_current;
   return std::nullopt;
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "model/pack.h"
+#include "reader/annotation.h"
 #include "reader/words.h"
 
 namespace qv {
@@ -54,13 +55,6 @@ struct NamedKind {
 const std::vector<NamedKind>& method_rows();
 const std::vector<NamedKind>& fault_type_rows();
 
-// A row's form found in the question: the row, and the tokens it spans.
-struct NameMention {
-  const NamedKind* row;
-  std::size_t first;  // token positions [first, end)
-  std::size_t end;
-};
-
 // The mentions of the rows' forms in the question, in question order, the
 // longest form at each place ("double line to ground" before "line to
 // ground"). The question's words are compared as lower-case pieces cut at
@@ -69,13 +63,8 @@ struct NameMention {
 std::vector<NameMention> find_names(const std::vector<AskToken>& tokens, const std::vector<NamedKind>& rows);
 
 // The mentions of the lexicon's methods and of its fault types in a
-// question: find_names of each, made once per question and thread (the
-// readings of one question's candidates all ask for them).
-struct QuestionNames {
-  std::vector<NameMention> methods;
-  std::vector<NameMention> fault_types;
-};
-const QuestionNames& question_names(const std::vector<AskToken>& tokens);
+// question: find_names of each (QuestionNames, annotation.h).
+QuestionNames question_names(const std::vector<AskToken>& tokens);
 
 // Whether the model or the lexicon knows a lower-case word: a stop or
 // question word, a word of the index (normalised) or of a synonym row, or a
@@ -105,12 +94,12 @@ void read_method_names(ReadingWork& work);
 // written after the phrase begins ("the positive-sequence current", "the
 // current in phase b", "the neutral (ground) current"): none when the
 // phrase names no qualifier, or the capability gives no such output.
-std::optional<std::string> fault_quantity_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens,
+std::optional<std::string> fault_quantity_output(const ProcedureRecord& procedure, const Annotation& question,
                                                  std::size_t from, std::size_t to);
 
 // Whether the question names a method or fault type that is this
 // capability's own: it then tells the capability from its neighbours.
-bool names_own_kind(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens);
+bool names_own_kind(const ProcedureRecord& procedure, const Annotation& question);
 
 // Whether a lower-case word says that the name before it is a method (the
 // lexicon's "method_nouns": "formula", "model", "correlation", ..., or
@@ -119,6 +108,6 @@ bool is_method_noun(std::string_view word);
 
 // The output a question's "fault current" asks for, of a fault capability
 // whose type the question names: the faulted phase's current of that type.
-std::optional<std::string> fault_current_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens);
+std::optional<std::string> fault_current_output(const ProcedureRecord& procedure, const Annotation& question);
 
 }  // namespace qv

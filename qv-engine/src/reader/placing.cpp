@@ -541,8 +541,7 @@ void share_listed_words(const std::vector<AskToken>& tokens, std::vector<StatedN
 // What the number is said to be against what the input is (quantity_relations.h).
 QuantityRelation relation_to(const ReadingWork& work, const StatedNumber& n, const InputDecl& input,
                              const InputWords& words) {
-  if (!work.connection) work.connection = stated_connection(work.tokens);
-  return quantity_relation(n.said, input, words.main_words, words.words, words.counted, *work.connection);
+  return quantity_relation(n.said, input, words.main_words, words.words, words.counted, work.annotation.connection);
 }
 
 // A number that names its quantity fits no input whose words name another
@@ -826,14 +825,14 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
   // so do those of the unit it is asked in, "per unit" of "the fault current
   // in per unit". A complement that links to the number after it is that
   // number's name: "the power density for a Weibull shape factor of 2".
-  const NounPhrase asked = asked_phrase(tokens);
+  const NounPhrase& asked = work.annotation.asked_phrase;
   const std::size_t asked_unit = asked.head_positions.empty() ? 0 : asked.head_positions.back() + 1;
   const bool asked_per_unit = asked_unit > 0 && asked_unit + 2 < tokens.size() && tokens[asked_unit].text == "in" &&
                               tokens[asked_unit + 1].text == "per" && tokens[asked_unit + 2].text == "unit";
   // What "solve" takes ("the single-diode equation" of "Solve the
   // single-diode equation for the voltage at 2 A") names the equation, no
   // value.
-  const std::size_t clause_start = find_question_clause(tokens).first;
+  const std::size_t clause_start = work.annotation.clause.first;
   const bool solves = clause_start < tokens.size() && tokens[clause_start].text == "solve" &&
                       !asked.head_positions.empty() && asked.head_positions.front() > clause_start;
   auto of_asked_phrase = [&](std::size_t position, const std::vector<std::size_t>& name) {
@@ -845,7 +844,7 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
     if (std::find(complement.begin(), complement.end(), position) == complement.end()) return false;
     return std::find(name.begin(), name.end(), position) == name.end();
   };
-  const std::vector<QualifierSpan> spans = qualifier_spans(tokens);
+  const std::vector<QualifierSpan>& spans = work.annotation.qualifier_spans;
   NumberTable table;
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     if (tokens[p].kind != TokenKind::Number || work.used[p] || (p > 0 && tokens[p - 1].raw == "^")) continue;
@@ -898,7 +897,7 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
 // sun's azimuth is no surface azimuth, a panel's azimuth no solar one.
 std::vector<std::vector<bool>> qualified_elsewhere(const ReadingWork& work, const NumberTable& table) {
   // The asked phrase qualifies the result, not the values before it.
-  const NounPhrase asked = asked_phrase(work.tokens);
+  const NounPhrase& asked = work.annotation.asked_phrase;
   const auto of_asked = [&](const ContextWord& w) {
     return std::find(asked.head_positions.begin(), asked.head_positions.end(), w.position) !=
                asked.head_positions.end() ||
@@ -914,7 +913,7 @@ std::vector<std::vector<bool>> qualified_elsewhere(const ReadingWork& work, cons
     WordSet own(n.spans.begin(), n.spans.end());
     if (own.empty())
       for (const ContextWord& w : n.scored) own.insert(w.word);
-    std::vector<ContextWord> sentence = sentence_words_before(work.tokens, n.position);
+    std::vector<ContextWord> sentence = work.annotation.sentence_qualifiers[n.position];
     std::erase_if(sentence, of_asked);
     for (std::size_t c = 0; c < table.inputs.size(); ++c) {
       if (!table.fits[r][c]) continue;
@@ -1189,7 +1188,7 @@ void place_numbers(ReadingWork& work) {
              std::any_of(side.words.begin(), side.words.end(), [&](const std::string& w) { return words.contains(w); });
     });
   };
-  for (const SlashRating& s : slash_ratings(tokens))
+  for (const SlashRating& s : work.annotation.slash_ratings)
     if (placed_on_side(s.high, {s.high, s.high_words}) && placed_on_side(s.low, {s.low, s.low_words}))
       work.used[s.slash] = true;
 }

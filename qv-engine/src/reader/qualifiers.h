@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "reader/annotation.h"
 #include "reader/reading_helpers.h"
 
 namespace qv {
@@ -57,22 +58,11 @@ std::vector<std::string> trailing_word_meanings(std::string_view word);
 // 0.15, 0.15 and 0.05 pu"), each value takes the name in its place; of two
 // ratings of one dimension written "20 kV / 400 V", the higher one gives
 // "high" and "primary", the lower "low" and "secondary".
-struct QualifierSpan {
-  std::size_t position;            // of the number
-  std::vector<std::string> words;  // normalised meaning words
-};
 std::vector<QualifierSpan> qualifier_spans(const std::vector<AskToken>& tokens);
 
 // Two ratings of one dimension written with a slash, the higher first
 // ("20 kV / 400 V"): the positions of the two numbers and of the slash,
 // which is then no operator once both are placed.
-struct SlashRating {
-  std::size_t high;
-  std::size_t slash;
-  std::size_t low;
-  std::vector<std::string> high_words;  // the qualifier words of each side
-  std::vector<std::string> low_words;
-};
 std::vector<SlashRating> slash_ratings(const std::vector<AskToken>& tokens);
 
 // The qualifier words of the value's sentence before it, nearest first

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "model/pack.h"
+#include "reader/annotation.h"
 #include "reader/reading_helpers.h"
 
 namespace qv {
@@ -37,8 +38,8 @@ std::vector<std::string> said_words(const std::vector<AskToken>& tokens, std::si
 // The positions of the tokens said_words reads.
 std::vector<std::size_t> said_positions(const std::vector<AskToken>& tokens, std::size_t position, std::size_t extent);
 
-// How the question says the three phases are connected.
-enum class Connection { Unknown, Star, Delta };
+// How the question says the three phases are connected (Connection,
+// annotation.h).
 Connection stated_connection(const std::vector<AskToken>& tokens);
 
 // ---------------------------------------------------------------------------

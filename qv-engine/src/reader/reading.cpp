@@ -66,17 +66,6 @@ const OutputDecl* find_output(const ProcedureRecord& procedure, std::string_view
   return nullptr;
 }
 
-// Every piece of the question's words, normalised, as a set.
-WordSet question_word_set(const std::vector<AskToken>& tokens) {
-  WordSet q;
-  for (const std::string& piece : word_pieces(tokens)) {
-    const std::string word = normalize_word(piece);
-    for (const std::string& m : synonym_words(word)) q.insert(m);
-    q.insert(word);
-  }
-  return q;
-}
-
 }  // namespace
 
 bool written_in_capitals(std::string_view raw) {
@@ -95,102 +84,11 @@ float mention_threshold(const ReaderIndex& index) {
 
 namespace {
 
-// First words of a sentence that says how the answer is to be given
-// ("Answer in watts.", "Express it in kWh.").
-constexpr std::array<std::string_view, 3> kAnswerSentenceWords{"answer", "express", "give"};
-
 bool ends_sentence(const AskToken& t) {
   return t.kind == TokenKind::Symbol && (t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == ";");
 }
 
-// The unit a word after "in" names: one the unit reader reads, or one of
-// the lexicon's asked units, words the unit reader leaves alone because
-// after a number they say what a pure number is counted in ("30 degrees",
-// "5 minutes"), while after "in" they can only name the answer's unit.
-std::optional<UnitRun> unit_named_after(const std::vector<AskToken>& tokens, std::size_t in) {
-  if (std::optional<UnitRun> run = read_unit_after(tokens, in)) {
-    // "in kWh per kg" is in kWh/kg.
-    const std::size_t per = in + 1 + run->tokens;
-    if (run->per.empty() && per + 1 < tokens.size() && tokens[per].kind == TokenKind::Word && tokens[per].text == "per")
-      if (std::optional<UnitRun> under = read_unit_after(tokens, per); under && under->per.empty())
-        if (TextResult<ParsedUnit> whole = parse_unit(run->text + "/(" + under->text + ")"); whole.ok())
-          return UnitRun{run->text + " per " + under->text, run->tokens + 1 + under->tokens, whole.value(), ""};
-    return run;
-  }
-  std::optional<UnitRun> best;
-  for (const JsonValue& row : reader_lexicon().section("asked_units")) {
-    const std::vector<std::string> words = cut_pieces(row_text(row, "word"), ' ');
-    std::size_t n = 0;
-    while (n < words.size() && in + 1 + n < tokens.size() && tokens[in + 1 + n].kind == TokenKind::Word &&
-           tokens[in + 1 + n].text == words[n])
-      ++n;
-    if (n == 0 || n < words.size() || (best && best->tokens >= n)) continue;
-    if (TextResult<ParsedUnit> unit = parse_unit(row_text(row, "unit")); unit.ok())
-      best = UnitRun{std::string(row_text(row, "word")), n, unit.value(), ""};
-  }
-  return best;
-}
-
-// The first "in" and unit of some dimension in tokens [start, end).
-std::optional<AskedUnit> unit_after_in(const std::vector<AskToken>& tokens, std::size_t start, std::size_t end) {
-  for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
-    if (tokens[k].kind != TokenKind::Word || tokens[k].text != "in") continue;
-    const std::optional<UnitRun> run = unit_named_after(tokens, k);
-    if (run && !is_dimensionless(run->unit.dim)) return AskedUnit{run->text, run->unit, k + 1, run->tokens};
-  }
-  return std::nullopt;
-}
-
-// A unit in brackets right after the asked phrase says the unit of the
-// answer as "in" does: "Find: turbine power (kW).", "rotor speed (rpm)".
-std::optional<AskedUnit> unit_in_bracket_after(const std::vector<AskToken>& tokens, const NounPhrase& phrase) {
-  std::size_t open = phrase.head_positions.back();
-  if (!phrase.complement_positions.empty()) open = std::max(open, phrase.complement_positions.back());
-  ++open;
-  if (open >= tokens.size() || tokens[open].raw != "(") return std::nullopt;
-  const std::optional<UnitRun> run = unit_named_after(tokens, open);
-  const std::size_t close = open + 1 + (run ? run->tokens : 0);
-  if (!run || is_dimensionless(run->unit.dim) || close >= tokens.size() || tokens[close].raw != ")") return std::nullopt;
-  return AskedUnit{run->text, run->unit, open + 1, run->tokens};
-}
-
-// The sentence around token p: [first token, end).
-std::pair<std::size_t, std::size_t> sentence_of(const std::vector<AskToken>& tokens, std::size_t p) {
-  std::size_t first = p;
-  while (first > 0 && !ends_sentence(tokens[first - 1])) --first;
-  std::size_t end = p;
-  while (end < tokens.size() && !ends_sentence(tokens[end])) ++end;
-  return {first, end};
-}
-
 }  // namespace
-
-std::optional<AskedUnit> asked_unit(const std::vector<AskToken>& tokens) {
-  // In the sentence of the asked phrase ("PVWatts: ... . DC power in kW?"),
-  // in the question clause, or in a sentence that says how to answer.
-  const NounPhrase phrase = asked_phrase(tokens);
-  if (!phrase.head_positions.empty()) {
-    const std::size_t end = sentence_of(tokens, phrase.head_positions.front()).second;
-    if (std::optional<AskedUnit> unit = unit_after_in(tokens, phrase.head_positions.front(), end)) return unit;
-    if (std::optional<AskedUnit> unit = unit_in_bracket_after(tokens, phrase)) return unit;
-  }
-  const auto [start, end] = find_question_clause(tokens);
-  if (std::optional<AskedUnit> unit = unit_after_in(tokens, start, end)) return unit;
-  // A sentence that ends in a question mark asks ("... . DC power in kW?").
-  for (std::size_t k = 0; k < tokens.size(); ++k)
-    if (tokens[k].kind == TokenKind::Symbol && tokens[k].raw == "?")
-      if (std::optional<AskedUnit> unit = unit_after_in(tokens, sentence_of(tokens, k > 0 ? k - 1 : 0).first, k))
-        return unit;
-  for (std::size_t k = 0; k < tokens.size(); ++k) {
-    const bool opens_sentence = k == 0 || ends_sentence(tokens[k - 1]);
-    if (!opens_sentence || tokens[k].kind != TokenKind::Word ||
-        std::find(kAnswerSentenceWords.begin(), kAnswerSentenceWords.end(), tokens[k].text) ==
-            kAnswerSentenceWords.end())
-      continue;
-    if (std::optional<AskedUnit> unit = unit_after_in(tokens, k + 1, sentence_of(tokens, k).second)) return unit;
-  }
-  return std::nullopt;
-}
 
 std::optional<ParsedUnit> output_unit(const OutputDecl& output) {
   if (std::optional<ParsedUnit> given = meaning_unit(output.meaning, true)) return given;
@@ -211,11 +109,11 @@ namespace {
 using OutputList = std::vector<std::size_t>;
 
 OutputList by_stated_unit(const ProcedureRecord& procedure, const ProcedureWords& words, const OutputList& tied,
-                          const std::vector<AskToken>& tokens);
-OutputList by_asked_unit(const ProcedureRecord& procedure, const OutputList& tied, const std::vector<AskToken>& tokens);
+                          const Annotation& question);
+OutputList by_asked_unit(const ProcedureRecord& procedure, const OutputList& tied, const Annotation& question);
 OutputList by_complement(const ProcedureWords& words, const OutputList& tied, const std::vector<std::string>& complement);
-OutputList by_clause_words(const ProcedureWords& words, const OutputList& tied, const std::vector<AskToken>& tokens);
-OutputList by_number_form(const ProcedureRecord& procedure, const OutputList& tied, const std::vector<AskToken>& tokens);
+OutputList by_clause_words(const ProcedureWords& words, const OutputList& tied, const Annotation& question);
+OutputList by_number_form(const ProcedureRecord& procedure, const OutputList& tied, const Annotation& question);
 
 std::optional<std::size_t> output_index(const ProcedureRecord& procedure, std::string_view symbol) {
   for (std::size_t i = 0; i < procedure.outputs.size(); ++i)
@@ -446,17 +344,17 @@ std::optional<std::string> primary_output(const ProcedureRecord& procedure) {
 // declared; none when the stated values are in another of its units than
 // the primary's and no unit is asked, and none for different quantities.
 std::optional<std::string> one_quantity(const ProcedureRecord& procedure, const ProcedureWords& words,
-                                        const OutputList& tied, const std::vector<AskToken>& tokens) {
+                                        const OutputList& tied, const Annotation& question) {
   if (tied.empty()) return std::nullopt;
   for (std::size_t o : tied)
     if (!same_quantity(words, tied[0], o)) return std::nullopt;
-  const OutputList formed = by_number_form(procedure, tied, tokens);
+  const OutputList formed = by_number_form(procedure, tied, question);
   if (formed.size() == 1) return procedure.outputs[formed[0]].symbol;
-  const OutputList asked = by_asked_unit(procedure, formed, tokens);
+  const OutputList asked = by_asked_unit(procedure, formed, question);
   if (asked.size() == 1) return procedure.outputs[asked[0]].symbol;
   // With no unit asked, the quantity comes in the unit the question writes
   // its values in: "powers in kW ... output?" is the output in kW.
-  const OutputList stated = by_stated_unit(procedure, words, asked, tokens);
+  const OutputList stated = by_stated_unit(procedure, words, asked, question);
   if (stated.size() == 1) return procedure.outputs[stated[0]].symbol;
   for (std::size_t o : stated)
     if (procedure.outputs[o].symbol == procedure.primary) return procedure.primary;
@@ -481,9 +379,10 @@ std::optional<std::string> output_by_name(const ProcedureRecord& procedure, cons
 }
 
 std::optional<std::string> output_by_clause(const ProcedureRecord& procedure, const ProcedureWords& words,
-                                            const std::vector<AskToken>& tokens) {
+                                            const Annotation& question) {
   if (procedure.outputs.empty()) return std::nullopt;
-  const auto [start, end] = find_question_clause(tokens);
+  const std::vector<AskToken>& tokens = question.tokens;
+  const auto [start, end] = question.clause;
   WordSet clause;
   for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
     if (tokens[k].kind != TokenKind::Word) continue;
@@ -503,16 +402,17 @@ std::optional<std::string> output_by_clause(const ProcedureRecord& procedure, co
     if (score == best && score > 0) tied.push_back(o);
   }
   if (tied.size() == 1) return procedure.outputs[tied[0]].symbol;
-  return one_quantity(procedure, words, tied, tokens);
+  return one_quantity(procedure, words, tied, question);
 }
 
 // Of the tied outputs, those of a numbered thing the sentence of the asked
 // phrase or the question clause names ("does transformer 1 deliver", "...
 // 200 kvar. Apparent power delivered by transformer 2?"), when it names
 // any of theirs. Both things named keep both.
-OutputList by_numbered_thing(const ProcedureWords& words, const OutputList& tied, const std::vector<AskToken>& tokens,
+OutputList by_numbered_thing(const ProcedureWords& words, const OutputList& tied, const Annotation& question,
                              const NounPhrase& phrase) {
-  const auto [start, end] = find_question_clause(tokens);
+  const std::vector<AskToken>& tokens = question.tokens;
+  const auto [start, end] = question.clause;
   std::size_t phrase_start = tokens.size(), phrase_end = tokens.size();
   if (!phrase.head_positions.empty()) {
     phrase_start = phrase.head_positions.front();
@@ -573,8 +473,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kNumberFo
 // clause asks the number in ("the total loss as a fraction" is no total
 // loss in percent); all of them when the clause says no form, or one no
 // tied output is written in.
-OutputList by_number_form(const ProcedureRecord& procedure, const OutputList& tied, const std::vector<AskToken>& tokens) {
-  const auto [start, end] = find_question_clause(tokens);
+OutputList by_number_form(const ProcedureRecord& procedure, const OutputList& tied, const Annotation& question) {
+  const std::vector<AskToken>& tokens = question.tokens;
+  const auto [start, end] = question.clause;
   OutputList kept;
   for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
     if (tokens[k].kind != TokenKind::Word) continue;
@@ -594,9 +495,8 @@ OutputList by_number_form(const ProcedureRecord& procedure, const OutputList& ti
 // Of the tied outputs, those whose values are in the unit the question
 // asks the answer in, else those whose values can be in it ("how much
 // hydrogen in kg/h": not the energy per kg), when any can.
-OutputList by_asked_unit(const ProcedureRecord& procedure, const OutputList& tied,
-                         const std::vector<AskToken>& tokens) {
-  const std::optional<AskedUnit> asked = asked_unit(tokens);
+OutputList by_asked_unit(const ProcedureRecord& procedure, const OutputList& tied, const Annotation& question) {
+  const std::optional<AskedUnit>& asked = question.asked_unit;
   if (!asked) return tied;
   OutputList exact, dimension;
   for (std::size_t o : tied) {
@@ -617,7 +517,8 @@ OutputList by_asked_unit(const ProcedureRecord& procedure, const OutputList& tie
 // but a temperature scale with its own zero does: temperatures written in
 // °C are answered in °C.
 OutputList by_stated_unit(const ProcedureRecord& procedure, const ProcedureWords& words, const OutputList& tied,
-                          const std::vector<AskToken>& tokens) {
+                          const Annotation& question) {
+  const std::vector<AskToken>& tokens = question.tokens;
   OutputList kept;
   for (std::size_t o : tied) {
     const std::optional<ParsedUnit> unit = output_unit(procedure.outputs[o]);
@@ -627,7 +528,7 @@ OutputList by_stated_unit(const ProcedureRecord& procedure, const ProcedureWords
       continue;
     for (std::size_t k = 0; k < tokens.size(); ++k) {
       if (tokens[k].kind != TokenKind::Number && tokens[k].kind != TokenKind::Group) continue;
-      const std::optional<UnitRun> stated = read_unit_after(tokens, k);
+      const std::optional<UnitRun>& stated = question.unit_after_token(k);
       if (stated && same_unit(stated->unit, *unit)) {
         kept.push_back(o);
         break;
@@ -657,11 +558,12 @@ OutputList most_said(const ProcedureWords& words, const OutputList& tied, const 
 // most of the words the asked phrase passes over before its head ("the
 // total cost": the total cost, not the incremental cost), when any holds
 // one. They say what the result is, whatever words the inputs share.
-OutputList by_leading_words(const ProcedureWords& words, const OutputList& tied, const std::vector<AskToken>& tokens,
+OutputList by_leading_words(const ProcedureWords& words, const OutputList& tied, const Annotation& question,
                             const NounPhrase& phrase) {
   if (phrase.head_positions.empty()) return tied;
+  const std::vector<AskToken>& tokens = question.tokens;
   WordSet leading;
-  const std::size_t start = find_question_clause(tokens).first;
+  const std::size_t start = question.clause.first;
   for (std::size_t k = start; k < phrase.head_positions.front() && k < tokens.size(); ++k) {
     if (tokens[k].kind != TokenKind::Word) continue;
     std::string w = normalize_word(without_apostrophes(tokens[k].text));
@@ -674,10 +576,11 @@ OutputList by_leading_words(const ProcedureWords& words, const OutputList& tied,
 // most words of the question's subject, the words after its "does" ("how
 // much real power does the slack bus supply": the slack's), input words
 // or not: they say whose the asked quantity is.
-OutputList by_subject(const ProcedureWords& words, const OutputList& tied, const std::vector<AskToken>& tokens) {
+OutputList by_subject(const ProcedureWords& words, const OutputList& tied, const Annotation& question) {
   static constexpr std::array<std::string_view, 3> kAuxiliaries{"does", "do", "did"};
-  const auto [start, end] = find_question_clause(tokens);
-  const std::vector<bool> unit = unit_tokens(tokens);
+  const std::vector<AskToken>& tokens = question.tokens;
+  const auto [start, end] = question.clause;
+  const std::vector<bool>& unit = question.unit_token;
   WordSet subject;
   bool after_auxiliary = false;
   for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
@@ -697,9 +600,10 @@ OutputList by_subject(const ProcedureWords& words, const OutputList& tied, const
 // hydrogen is stored" asks for the stored mass, not the density; "the total
 // irradiance on the plane" for the total one. Words of the inputs describe
 // the values stated ("a lagging power factor"), not the result.
-OutputList by_clause_words(const ProcedureWords& words, const OutputList& tied, const std::vector<AskToken>& tokens) {
-  const auto [start, end] = find_question_clause(tokens);
-  const std::vector<bool> unit = unit_tokens(tokens);
+OutputList by_clause_words(const ProcedureWords& words, const OutputList& tied, const Annotation& question) {
+  const std::vector<AskToken>& tokens = question.tokens;
+  const auto [start, end] = question.clause;
+  const std::vector<bool>& unit = question.unit_token;
   WordSet clause;
   for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
     if (tokens[k].kind != TokenKind::Word || unit[k]) continue;
@@ -724,7 +628,7 @@ struct OutputPick {
 // the outputs' words, of the outputs that hold the asked words whole, ties
 // told apart by the question's other words.
 OutputPick output_by_terms(const ProcedureRecord& procedure, const ProcedureWords& words,
-                           const std::vector<AskToken>& tokens, const NounPhrase& phrase,
+                           const Annotation& question, const NounPhrase& phrase,
                            const std::vector<std::string>& asked, const std::vector<AskedWord>& whole);
 
 }  // namespace
@@ -790,12 +694,12 @@ bool asked_how_much(const std::vector<AskToken>& tokens, const NounPhrase& phras
 // Whether the asked phrase is a fault's current and no more ("the fault
 // current", "the magnitude of the fault current"): not a phase's, a
 // sequence's or the neutral's.
-bool asks_fault_current(const NounPhrase& phrase, const std::vector<AskToken>& tokens) {
+bool asks_fault_current(const NounPhrase& phrase, const Annotation& question) {
   static constexpr std::array<std::string_view, 5> kFaultCurrentWords{"fault", "current", "magnitude", "short",
                                                                       "circuit"};
   // The words of a fault type ("the line-to-line fault current") say which
   // fault, not which of its currents.
-  const std::vector<NameMention>& types = question_names(tokens).fault_types;
+  const std::vector<NameMention>& types = question.names.fault_types;
   const auto of_a_type = [&](std::size_t p) {
     return std::any_of(types.begin(), types.end(), [&](const NameMention& m) { return p >= m.first && p < m.end; });
   };
@@ -815,20 +719,6 @@ bool asks_fault_current(const NounPhrase& phrase, const std::vector<AskToken>& t
 
 namespace {
 
-// The unit a question counts in ("how many kVA does ..."), when the asked
-// phrase's head is its words and no more. It tells the asked result by its
-// unit; it is no unit the answer is asked in, which may go on ("how many
-// kWh ... per kg").
-std::optional<AskedUnit> counted_unit(const std::vector<AskToken>& tokens, const NounPhrase& phrase) {
-  if (phrase.head_positions.empty() || phrase.head_positions.front() < 2) return std::nullopt;
-  const std::size_t k = phrase.head_positions.front() - 2;
-  if (tokens[k].text != "how" || (tokens[k + 1].text != "many" && tokens[k + 1].text != "much")) return std::nullopt;
-  const std::optional<UnitRun> run = read_unit_after(tokens, k + 1);
-  if (!run || is_dimensionless(run->unit.dim) || phrase.head_positions.back() >= k + 2 + run->tokens)
-    return std::nullopt;
-  return AskedUnit{run->text, run->unit, k + 2, run->tokens};
-}
-
 // Whether a result of the capability, or its name ("frequency deviation"),
 // is named by the word.
 bool names_a_result(const ProcedureWords& words, const std::string& word) {
@@ -840,7 +730,7 @@ bool names_a_result(const ProcedureWords& words, const std::string& word) {
 }  // namespace
 
 std::vector<std::string> asked_head(const ProcedureWords& words, const NounPhrase& phrase,
-                                    const std::vector<AskToken>& tokens) {
+                                    const Annotation& question) {
   static constexpr std::array<std::string_view, 4> kCopulas{"is", "are", "was", "were"};
   std::vector<std::string> head = phrase.head;
   if (head.size() < 2 || names_a_result(words, normalize_word(head.back())) ||
@@ -852,9 +742,9 @@ std::vector<std::string> asked_head(const ProcedureWords& words, const NounPhras
     head.pop_back();
     return head;
   }
-  if (!has_question_word(tokens)) return head;
-  for (std::size_t k = find_question_clause(tokens).first; k < phrase.head_positions.front(); ++k)
-    if (std::find(kCopulas.begin(), kCopulas.end(), tokens[k].text) != kCopulas.end()) return head;
+  if (!question.has_question_word) return head;
+  for (std::size_t k = question.clause.first; k < phrase.head_positions.front(); ++k)
+    if (std::find(kCopulas.begin(), kCopulas.end(), question.tokens[k].text) != kCopulas.end()) return head;
   head.pop_back();
   return head;
 }
@@ -895,16 +785,16 @@ std::vector<std::string> symbols_of(const ProcedureRecord& procedure, const Outp
 // quantity by the lexicon's words, the primary where the words name the
 // capability, the result in a unit counted, else by the term path.
 AskedOutput pick_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
-                              const std::vector<AskToken>& tokens, const NounPhrase& phrase,
+                              const Annotation& question, const NounPhrase& phrase,
                               const std::vector<std::string>& asked, const std::vector<AskedWord>& whole) {
   // A fault's current or voltage named by its qualifier ("the current to
   // ground", "the zero-sequence current"), else its plain fault current.
   if (!phrase.head_positions.empty())
-    if (std::optional<std::string> named = fault_quantity_output(procedure, tokens, phrase.head_positions.front(),
-                                                                 asked_phrase_end(tokens, phrase)))
+    if (std::optional<std::string> named = fault_quantity_output(procedure, question, phrase.head_positions.front(),
+                                                                 asked_phrase_end(question.tokens, phrase)))
       return {named, true, true};
-  if (asks_fault_current(phrase, tokens))
-    if (std::optional<std::string> faulted = fault_current_output(procedure, tokens)) return {faulted, true, true};
+  if (asks_fault_current(phrase, question))
+    if (std::optional<std::string> faulted = fault_current_output(procedure, question)) return {faulted, true, true};
   // A noun phrase made of the capability's own words names the capability
   // ("Air mass: zenith = 60"), unless its words single out one of the
   // results the name lists ("Slip of a 4-pole motor ..." of "synchronous
@@ -915,11 +805,11 @@ AskedOutput pick_asked_output(const ProcedureRecord& procedure, const ProcedureW
   const std::optional<std::string> primary = primary_output(procedure);
   const std::size_t p = primary ? output_index(procedure, *primary).value_or(procedure.outputs.size())
                                 : procedure.outputs.size();
-  if (!asked.empty() && !has_question_word(tokens) && p < procedure.outputs.size() && matched_whole(words, p, whole) &&
+  if (!asked.empty() && !question.has_question_word && p < procedure.outputs.size() && matched_whole(words, p, whole) &&
       std::all_of(asked.begin(), asked.end(),
                   [&](const std::string& t) { return words.own.contains(t) || !synonym_words(t).empty(); }) &&
       names_whole(procedure, words, asked, asked_terms(phrase.complement))) {
-    const std::optional<std::string> named = output_by_terms(procedure, words, tokens, phrase, asked, whole).symbol;
+    const std::optional<std::string> named = output_by_terms(procedure, words, question, phrase, asked, whole).symbol;
     // A result the name lists is singled out by the head of its meaning
     // ("slip"), not by a piece of its symbol ("disc" of v_disc in "Actuator
     // disc: a = 0.25, ...", which names the capability).
@@ -933,12 +823,12 @@ AskedOutput pick_asked_output(const ProcedureRecord& procedure, const ProcedureW
     OutputList same;
     for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
       if (o == p || same_quantity(words, o, p)) same.push_back(o);
-    return {same.size() > 1 ? one_quantity(procedure, words, same, tokens) : primary, true};
+    return {same.size() > 1 ? one_quantity(procedure, words, same, question) : primary, true};
   }
   // A head that is the unit counted ("how many kVA") asks for the result
   // in that unit, when one quantity has it; with none, its words may name
   // one ("how many kWh ... per kg" of the kWh/kg figure).
-  if (const std::optional<AskedUnit> unit = counted_unit(tokens, phrase)) {
+  if (const std::optional<AskedUnit>& unit = question.counted_unit) {
     OutputList in_unit, exact;
     for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
       if (const std::optional<ParsedUnit> u = output_unit(procedure.outputs[o]); u && dimensions_equal(u->dim, unit->unit.dim)) {
@@ -947,10 +837,10 @@ AskedOutput pick_asked_output(const ProcedureRecord& procedure, const ProcedureW
       }
     if (exact.size() == 1) return {procedure.outputs[exact[0]].symbol, false};
     if (!in_unit.empty())
-      return {in_unit.size() == 1 ? procedure.outputs[in_unit[0]].symbol : one_quantity(procedure, words, in_unit, tokens),
+      return {in_unit.size() == 1 ? procedure.outputs[in_unit[0]].symbol : one_quantity(procedure, words, in_unit, question),
               false};
   }
-  const OutputPick pick = output_by_terms(procedure, words, tokens, phrase, asked, whole);
+  const OutputPick pick = output_by_terms(procedure, words, question, phrase, asked, whole);
   return {pick.symbol, false, false, symbols_of(procedure, pick.tied)};
 }
 
@@ -1002,9 +892,9 @@ Doubt unnamed_result_doubt(const ProcedureRecord& procedure, const NounPhrase& p
 }
 
 AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
-                              const std::vector<AskToken>& tokens) {
-  const NounPhrase phrase = asked_phrase(tokens);
-  std::vector<std::string> head = asked_head(words, phrase, tokens);
+                              const Annotation& question) {
+  const NounPhrase& phrase = question.asked_phrase;
+  std::vector<std::string> head = asked_head(words, phrase, question);
   // Only beside a word that names one of the results ("power output"):
   // "the density-corrected output" is the output asked.
   if (std::any_of(head.begin(), head.end(), [&](const std::string& h) {
@@ -1012,7 +902,7 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureW
       }))
     std::erase_if(head, [&](const std::string& h) { return says_a_result(phrase.head, normalize_word(h)); });
   const std::vector<AskedWord> whole = asked_word_list(words, head);
-  AskedOutput out = pick_asked_output(procedure, words, tokens, phrase, asked_terms(head), whole);
+  AskedOutput out = pick_asked_output(procedure, words, question, phrase, asked_terms(head), whole);
   // Whatever path named it, an output is the one asked only when it holds
   // every asked word that names one of the results: the primary never
   // stands in for a result the question names otherwise.
@@ -1027,9 +917,10 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureW
         std::count_if(phrase.head.begin(), phrase.head.end(),
                       [](const std::string& h) { return !passed_over(normalize_word(h)); }) != 1)
       return false;
-    return !names_quantity(procedure, words, *o, said_with_asked(tokens, phrase), asked_how_much(tokens, phrase));
+    return !names_quantity(procedure, words, *o, said_with_asked(question.tokens, phrase),
+                           asked_how_much(question.tokens, phrase));
   };
-  if (o && !out.by_lexicon && !counted_unit(tokens, phrase) && (!matched_whole(words, *o, whole) || named_in_part()))
+  if (o && !out.by_lexicon && !question.counted_unit && (!matched_whole(words, *o, whole) || named_in_part()))
     out.symbol.reset();
   return out;
 }
@@ -1140,22 +1031,22 @@ OutputList best_scored(const ProcedureRecord& procedure, const ProcedureWords& w
 // Tied outputs of different quantities told apart by the question's other
 // words, each test narrowing them only when it tells some apart.
 OutputList tell_apart(const ProcedureRecord& procedure, const ProcedureWords& words, OutputList tied,
-                      const std::vector<AskToken>& tokens, const NounPhrase& phrase, const std::string& head) {
-  if (tied.size() > 1) tied = by_numbered_thing(words, tied, tokens, phrase);
+                      const Annotation& question, const NounPhrase& phrase, const std::string& head) {
+  if (tied.size() > 1) tied = by_numbered_thing(words, tied, question, phrase);
   if (tied.size() > 1) tied = by_meaning_head(words, tied, head);
   if (tied.size() > 1) tied = by_complement(words, tied, phrase.complement);
-  if (tied.size() > 1) tied = by_asked_unit(procedure, tied, tokens);
-  if (tied.size() > 1) tied = by_leading_words(words, tied, tokens, phrase);
-  if (tied.size() > 1) tied = by_subject(words, tied, tokens);
-  if (tied.size() > 1) tied = by_clause_words(words, tied, tokens);
+  if (tied.size() > 1) tied = by_asked_unit(procedure, tied, question);
+  if (tied.size() > 1) tied = by_leading_words(words, tied, question, phrase);
+  if (tied.size() > 1) tied = by_subject(words, tied, question);
+  if (tied.size() > 1) tied = by_clause_words(words, tied, question);
   return tied;
 }
 
 OutputPick output_by_terms(const ProcedureRecord& procedure, const ProcedureWords& words,
-                           const std::vector<AskToken>& tokens, const NounPhrase& phrase,
+                           const Annotation& question, const NounPhrase& phrase,
                            const std::vector<std::string>& asked, const std::vector<AskedWord>& whole) {
   const std::optional<std::string> head = head_term(asked);
-  if (!head) return {output_by_clause(procedure, words, tokens), {}};
+  if (!head) return {output_by_clause(procedure, words, question), {}};
   const std::vector<std::string> complement = asked_terms(phrase.complement);
   bool none_named = false;
   const OutputList candidates = named_candidates(procedure, words, *head, asked, complement, whole, none_named);
@@ -1166,19 +1057,24 @@ OutputPick output_by_terms(const ProcedureRecord& procedure, const ProcedureWord
   if (tied.size() > 1 &&
       std::all_of(tied.begin(), tied.end(), [&](std::size_t o) { return same_quantity(words, tied[0], o); })) {
     tied = by_complement(words, tied, phrase.complement);
-    if (tied.size() > 1) tied = by_clause_words(words, tied, tokens);
-    return {tied.size() == 1 ? procedure.outputs[tied[0]].symbol : one_quantity(procedure, words, tied, tokens), {}};
+    if (tied.size() > 1) tied = by_clause_words(words, tied, question);
+    return {tied.size() == 1 ? procedure.outputs[tied[0]].symbol : one_quantity(procedure, words, tied, question), {}};
   }
-  tied = tell_apart(procedure, words, std::move(tied), tokens, phrase, *head);
+  tied = tell_apart(procedure, words, std::move(tied), question, phrase, *head);
   if (tied.size() == 1) return {procedure.outputs[tied[0]].symbol, {}};
   if (!tied.empty()) {
-    if (std::optional<std::string> one = one_quantity(procedure, words, tied, tokens)) return {one, {}};
+    if (std::optional<std::string> one = one_quantity(procedure, words, tied, question)) return {one, {}};
     return {std::nullopt, tied};
   }
   return {output_by_name(procedure, words, *head), {}};
 }
 
 }  // namespace
+
+AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
+                              const std::vector<AskToken>& tokens) {
+  return read_asked_output(procedure, words, annotate_as_read(tokens));
+}
 
 AskedOutput read_asked_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens) {
   return read_asked_output(procedure, procedure_words(procedure), tokens);
@@ -1216,7 +1112,7 @@ WordSet words_not_taken(const ReadingWork& work) {
   std::vector<AskToken> words;
   for (std::size_t k = 0; k < work.tokens.size(); ++k)
     if (!work.unit_token[k] && !work.used[k]) words.push_back(work.tokens[k]);
-  return question_word_set(words);
+  return question_words(words);
 }
 
 void assemble(ReadingWork& work, const std::optional<std::string>& target) {
@@ -1276,9 +1172,9 @@ std::string output_kind_unit(const ModelData& model, const OutputDecl& output) {
 // of the dimension, is no unit of the output: "losses in kvar" are no real
 // losses, "the torque in J" no energy.
 std::optional<std::string> in_asked_unit(const ModelData& model, const ProcedureRecord& procedure,
-                                         const ProcedureWords& words, const std::vector<AskToken>& tokens,
+                                         const ProcedureWords& words, const Annotation& question,
                                          const std::string& target, Reading& reading) {
-  const std::optional<AskedUnit> asked = asked_unit(tokens);
+  const std::optional<AskedUnit>& asked = question.asked_unit;
   const std::optional<std::size_t> t = output_index(procedure, target);
   if (!asked || !t) return target;
   const std::string asked_kind = kind_unit_named_by(model, asked->text, asked->unit.dim);
@@ -1323,8 +1219,8 @@ namespace {
 constexpr long kNamingWords = 2;
 
 bool question_names_capability(const ReadingWork& work) {
-  if (names_own_kind(work.procedure, work.tokens)) return true;
-  const WordSet q = question_word_set(work.tokens);
+  if (names_own_kind(work.procedure, work.annotation)) return true;
+  const WordSet& q = work.annotation.words;
   const float threshold = mention_threshold(work.index);
   // One shared word may be a coincidence ("water" of a water electrolyser
   // in a question about boiling water); two are the capability's name.
@@ -1363,10 +1259,8 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   if (!words) words = &read_here.emplace(procedure_words(procedure));
   Reading reading;
   reading.capability = procedure.key;
-  std::vector<bool> unit_token = unit_tokens(tokens);
-  std::vector<bool> value_token = tokens_of_values(tokens, unit_token);
-  ReadingWork work{index,   model, procedure, tokens, std::vector<bool>(tokens.size(), false), {}, reading,
-                   std::move(unit_token), *words, std::move(value_token), annotation};
+  ReadingWork work{index,   model,   procedure, tokens, std::vector<bool>(tokens.size(), false), {}, reading,
+                   annotation.unit_token, *words, annotation.value_token, annotation};
   read_method_names(work);
   read_written_lists(work);
   read_branch_lists(work);
@@ -1380,11 +1274,11 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   place_choices(work);
   read_zero_words(work);
   check_sign_and_choice_words(work);
-  AskedOutput asked = read_asked_output(procedure, *words, tokens);
-  if (asked.symbol) asked.symbol = in_asked_unit(model, procedure, *words, tokens, *asked.symbol, reading);
+  AskedOutput asked = read_asked_output(procedure, *words, annotation);
+  if (asked.symbol) asked.symbol = in_asked_unit(model, procedure, *words, annotation, *asked.symbol, reading);
   assemble(work, asked.symbol);
   reading.target = asked.symbol;
-  if (!reading.target) reading.doubts.push_back(unnamed_result_doubt(procedure, asked_phrase(tokens), asked));
+  if (!reading.target) reading.doubts.push_back(unnamed_result_doubt(procedure, annotation.asked_phrase, asked));
   check_asked_quantity(work, asked);
   if (const std::optional<std::string> word = bare_word(work)) reading.doubts.push_back(make_doubt(Reason::BareWord, {*word}));
   reading.names_capability = question_names_capability(work);
@@ -1393,7 +1287,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
 
 Reading read_with_capability(const ReaderIndex& index, const ModelData& model, const ProcedureRecord& procedure,
                              const std::vector<AskToken>& tokens) {
-  return read_with_capability(index, model, procedure, annotate_question(tokens));
+  return read_with_capability(index, model, procedure, annotate_question(tokens, index.input_symbols));
 }
 
 // ---------------------------------------------------------------------------
@@ -1407,9 +1301,9 @@ struct AskedPhrase {
 };
 
 // The asked phrase, empty when it has no head word.
-AskedPhrase asked_phrase_words(const std::vector<AskToken>& tokens) {
+AskedPhrase asked_phrase_words(const Annotation& question) {
   AskedPhrase out;
-  out.phrase = asked_phrase(tokens);
+  out.phrase = question.asked_phrase;
   if (out.phrase.head.empty()) return {};
   for (const auto* list : {&out.phrase.head, &out.phrase.complement})
     for (const std::string& w : *list) {
@@ -1548,10 +1442,10 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
       return w;
   }
   const float threshold = mention_threshold(index);
-  const auto [start, end] = find_question_clause(work.tokens);
+  const auto [start, end] = work.annotation.clause;
   const std::size_t verb_after_head =
-      asked_head(work.words, phrase, work.tokens).size() < phrase.head.size() ? phrase.head_positions.back()
-                                                                               : work.tokens.size();
+      asked_head(work.words, phrase, work.annotation).size() < phrase.head.size() ? phrase.head_positions.back()
+                                                                                   : work.tokens.size();
   for (std::size_t k = start; k < end && k < work.tokens.size(); ++k) {
     const AskToken& t = work.tokens[k];
     if (work.unit_token[k] || is_ohm_sign(t.raw)) continue;
@@ -1650,7 +1544,7 @@ std::optional<Doubt> untold_difference(const ReadingWork& work, const WordSet& q
     // ("stack power in W" of a stack's electrical power, not the hydrogen a
     // fuel-cell stack consumes).
     if (work.reading.target) {
-      const std::optional<std::string> result = read_asked_output(*other, *theirs, work.tokens).symbol;
+      const std::optional<std::string> result = read_asked_output(*other, *theirs, work.annotation).symbol;
       if (asks_result && !result) continue;
       if (result && !same_kind_of_result(work, *other, *result)) continue;
     }
@@ -1738,10 +1632,10 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
   Reading& reading = work.reading;
   const ProcedureRecord& procedure = work.procedure;
   const ProcedureWords& words = work.words;
-  const WordSet q = question_word_set(work.tokens);
+  const WordSet& q = work.annotation.words;
   std::optional<std::size_t> target;
   if (reading.target) target = output_index(procedure, *reading.target);
-  const AskedPhrase asked = asked_phrase_words(work.tokens);
+  const AskedPhrase asked = asked_phrase_words(work.annotation);
   // A question that names the capability asks for its primary output: its
   // words are no qualifier left unsaid and no quantity of their own.
   const bool names_capability = asked_output.names_capability;
@@ -1760,7 +1654,7 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
       reading.doubts.push_back(make_doubt(Reason::UnmentionedWord, {*word}));
 
   // A method or fault type of this capability's own, named, tells it apart.
-  if (!names_own_kind(procedure, work.tokens))
+  if (!names_own_kind(procedure, work.annotation))
     if (auto doubt = untold_difference(work, q, target && !names_capability)) reading.doubts.push_back(std::move(*doubt));
 
   if (asked.phrase.head.empty()) reading.doubts.push_back(make_doubt(Reason::NoAskedQuantity));
@@ -1813,8 +1707,8 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
       for (const OutputWords& o : words.outputs) v.insert(o.terms.begin(), o.terms.end());
     }
     // A head that is the unit counted ("how many kVA") names no word.
-    if (!counted_unit(work.tokens, asked.phrase))
-      if (auto doubt = head_word_doubt(asked_head(words, asked.phrase, work.tokens), v, text_words, target_stems,
+    if (!work.annotation.counted_unit)
+      if (auto doubt = head_word_doubt(asked_head(words, asked.phrase, work.annotation), v, text_words, target_stems,
                                         target_symbol))
         reading.doubts.push_back(std::move(*doubt));
   }
@@ -1827,7 +1721,7 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
     WordSet unit_words;
     for (std::size_t k = 0; k < work.tokens.size(); ++k)
       if (work.unit_token[k]) unit_words.insert(work.tokens[k].text);
-    if (const std::optional<AskedUnit> unit = asked_unit(work.tokens))
+    if (const std::optional<AskedUnit>& unit = work.annotation.asked_unit)
       for (std::size_t k = unit->position; k < unit->position + unit->tokens; ++k)
         unit_words.insert(work.tokens[k].text);
     const NounPhrase& phrase = asked.phrase;

@@ -31,14 +31,6 @@ namespace qv {
 // ---------------------------------------------------------------------------
 // 1. The reading record
 
-// A unit a question asks its answer in, as written and as read.
-struct AskedUnit {
-  std::string text;
-  ParsedUnit unit;
-  std::size_t position = 0;  // of the unit's first token
-  std::size_t tokens = 0;    // how many tokens it takes
-};
-
 // What reading one question against one capability gave.
 struct Reading {
   std::string capability;           // the capability's key
@@ -100,15 +92,10 @@ struct AskedOutput {
 // asked phrase's complement; one quantity given in two units ("synchronous
 // speed in rpm", "... in rad/s") is one asked output: the primary when it is
 // one of them, else the first declared. None when the words do not single
-// one out.
-AskedOutput read_asked_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens);
-
-// The unit the question asks its answer in: "in" and a unit of some
-// dimension, in the question clause ("the slip frequency in Hz", "how hot,
-// in kelvin?") or in a sentence that says how to answer ("Answer in
-// watts."); the first one written. None for a unit without dimension ("in
-// %", "in pu"), which says how a number is written, not what it is.
-std::optional<AskedUnit> asked_unit(const std::vector<AskToken>& tokens);
+// one out. The procedure's words are read beforehand (from the reader
+// index).
+AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
+                              const Annotation& question);
 
 // The unit an output's values are in: the one its meaning gives them in
 // ("in hours", "in kW"), else the SI unit of its kind; none for a plain
@@ -124,19 +111,21 @@ bool same_unit(const ParsedUnit& a, const ParsedUnit& b);
 // "how much current flows"): that word is the question's verb; or where it
 // is a participle ("the absolute air mass used in").
 std::vector<std::string> asked_head(const ProcedureWords& words, const NounPhrase& phrase,
-                                    const std::vector<AskToken>& tokens);
+                                    const Annotation& question);
 
-// The same with the procedure's words read beforehand (from the reader index).
+// The same for tokens already read, with no number forms (annotate_as_read),
+// and with the procedure's words read here; the symbol of it.
 AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
                               const std::vector<AskToken>& tokens);
+
+AskedOutput read_asked_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens);
+// The symbol of read_asked_output.
+std::optional<std::string> find_asked_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens);
 
 // Why the reading names no output: the outputs the asked words fit alike
 // ("the asked 'torque' could be the maximum torque or the starting
 // torque"), else every result the capability gives, by name.
 Doubt unnamed_result_doubt(const ProcedureRecord& procedure, const NounPhrase& phrase, const AskedOutput& asked);
-
-// The symbol of read_asked_output.
-std::optional<std::string> find_asked_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens);
 
 // ---------------------------------------------------------------------------
 // 3. Reading against one capability

@@ -341,9 +341,7 @@ NounPhrase read_noun_phrase(const std::vector<AskToken>& tokens, std::size_t sta
   return phrase;
 }
 
-namespace {
-
-std::pair<std::size_t, std::size_t> question_clause_of(const std::vector<AskToken>& tokens) {
+std::pair<std::size_t, std::size_t> find_question_clause(const std::vector<AskToken>& tokens) {
   std::size_t start = 0;
   std::optional<std::size_t> opener;  // "what", "which" or "how" of the sentence so far
   for (std::size_t k = 0; k < tokens.size(); ++k) {
@@ -365,31 +363,6 @@ std::pair<std::size_t, std::size_t> question_clause_of(const std::vector<AskToke
     }
   }
   return {start, end};
-}
-
-}  // namespace
-
-// The stages ask the same question's clause and asked phrase many times
-// over (each capability read, each check): a thread keeps the last ones.
-namespace {
-
-bool same_tokens(const std::vector<AskToken>& a, const std::vector<AskToken>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const AskToken& x, const AskToken& y) {
-    return x.kind == y.kind && x.after_space == y.after_space && x.raw == y.raw && x.text == y.text;
-  });
-}
-
-}  // namespace
-
-std::pair<std::size_t, std::size_t> find_question_clause(const std::vector<AskToken>& tokens) {
-  thread_local std::vector<AskToken> last;
-  thread_local std::pair<std::size_t, std::size_t> clause;
-  thread_local bool known = false;
-  if (known && same_tokens(tokens, last)) return clause;
-  clause = question_clause_of(tokens);
-  last = tokens;
-  known = true;
-  return clause;
 }
 
 bool is_question_word(std::string_view word) { return in(kQuestionWords, word); }
@@ -433,9 +406,7 @@ std::optional<NounPhrase> phrase_after_arrow(const std::vector<AskToken>& tokens
 
 }  // namespace
 
-namespace {
-
-NounPhrase asked_phrase_of(const std::vector<AskToken>& tokens) {
+NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
   const auto [start, end] = find_question_clause(tokens);
   // "Solve" takes the equation; what is asked follows its "for" ("Solve the
   // single-diode equation for the voltage at 2 A", "solve for V").
@@ -514,20 +485,6 @@ NounPhrase asked_phrase_of(const std::vector<AskToken>& tokens) {
   }
   if (tokens.empty() || tokens[0].kind != TokenKind::Word || in(kStatementOpeners, tokens[0].text)) return {};
   return read_noun_phrase(tokens, start, end);
-}
-
-}  // namespace
-
-NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
-  thread_local std::vector<AskToken> last;
-  thread_local NounPhrase phrase;
-  thread_local bool known = false;
-  if (known && same_tokens(tokens, last)) return phrase;
-  NounPhrase read = asked_phrase_of(tokens);
-  phrase = read;
-  last = tokens;
-  known = true;
-  return read;
 }
 
 std::vector<std::string> asked_words(const std::vector<AskToken>& tokens) { return asked_phrase(tokens).head; }

@@ -35,13 +35,10 @@ struct ReadingWork {
   std::vector<bool> used;                   // one per token: taken by some step
   std::map<std::string, InputValue> placed;  // by input symbol; a later value replaces
   Reading& reading;
-  std::vector<bool> unit_token;   // one per token: part of the unit written after a number
-  const ProcedureWords& words;    // of the procedure's declarations, from the index
-  std::vector<bool> value_token;  // one per token: a value's unit or the words after it that name it
-  const Annotation& annotation;   // what the recognisers found; its tokens are `tokens`
-  // The connection the question states, found on first use: every number
-  // asks it against every input.
-  mutable std::optional<Connection> connection = std::nullopt;
+  const std::vector<bool>& unit_token;   // one per token: part of the unit written after a number
+  const ProcedureWords& words;           // of the procedure's declarations, from the index
+  const std::vector<bool>& value_token;  // one per token: a value's unit or the words after it that name it
+  const Annotation& annotation;          // what the question says; its tokens are `tokens`
   // Per token, empty or one per token: the unit that a run of named values
   // gives a bare number of it ("DNI 700, GHI 590, DHI 140 W/m^2"), which
   // the placing reads as the unit written after it (read_shared_units).

@@ -108,7 +108,7 @@ bool is_tag(const std::vector<AskToken>& tokens, const MalformedNumber& m, const
 }  // namespace
 
 void set_aside_malformed_numbers(ReadingWork& work) {
-  for (const MalformedNumber& m : malformed_numbers(work.tokens, work.index.input_symbols)) {
+  for (const MalformedNumber& m : work.annotation.malformed_numbers) {
     if (is_tag(work.tokens, m, work.index.input_symbols)) {
       for (std::size_t k = m.first; k < m.end; ++k) work.used[k] = true;
       continue;

@@ -9,7 +9,6 @@
 #include "base/text_case.h"
 #include "base/utf8.h"
 #include "reader/question_text.h"
-#include "reader/reading.h"  // is_generic_noun
 #include "reader/words.h"
 
 namespace qv {
@@ -287,10 +286,6 @@ void keep_numbered_families(ProcedureWords& out) {
 }
 
 }  // namespace
-
-bool written_in_digits(const AskToken& t) {
-  return t.kind == TokenKind::Number && all_ascii_digits(t.raw);
-}
 
 namespace {
 

@@ -79,10 +79,6 @@ std::optional<ParsedUnit> meaning_unit(std::string_view meaning, bool offset_all
 // output's "work per kg" names its quantity, not its unit.
 std::optional<ParsedUnit> input_meaning_unit(std::string_view meaning);
 
-// Whether the token is a number written in digits alone ("12", not "1.5"
-// or "-1"): a count, a bus or a thing's number.
-bool written_in_digits(const AskToken& t);
-
 // One of several numbered things a declaration belongs to ("transformer
 // 1" of "rating of transformer 1 (VA)", beside "transformer 2"): the
 // normalised word and the number as written; an empty word for none.

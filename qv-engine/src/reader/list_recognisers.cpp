@@ -55,10 +55,6 @@ constexpr std::size_t kMaxCurveNameLength = 3;
 // ---------------------------------------------------------------------------
 // 1. Numbers as written
 
-bool is_bus_word(std::string_view word) {
-  return list_words().bus.contains(std::string(word)) || list_words().bus.contains(normalize_word(word));
-}
-
 std::optional<JsonValue> number_as_written(std::string_view raw, int shift) {
   std::size_t i = 0;
   bool negative = false;

@@ -18,7 +18,7 @@
 #include <string_view>
 
 #include "base/json.h"
-#include "reader/reading_steps.h"
+#include "reader/reading_work.h"
 
 namespace qv {
 
@@ -103,9 +103,6 @@ void read_things_in_order(ReadingWork& work);
 // every bare value of the run, recorded in the work's run_unit for the
 // placing; a value named as another input's ("albedo 0.2") ends the run.
 void read_shared_units(ReadingWork& work);
-
-// Whether a lower-case word names a bus of a network ("bus", "node").
-bool is_bus_word(std::string_view word);
 
 // The JSON number of a number written raw ("+0.5", ".5", "1.5e3"), its
 // decimal point moved by shift places (-2 for a percent), written exactly:

@@ -5,10 +5,8 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "reader/declaration_words.h"
 #include "reader/lexicon.h"
 #include "reader/question_text.h"
-#include "reader/reading_helpers.h"
 #include "reader/words.h"
 
 namespace qv::list_reading {
@@ -146,6 +144,10 @@ PerUnitValue per_unit_value(const std::vector<AskToken>& tokens, std::size_t p) 
   return {p + 1, false};
 }
 
+bool is_bus_word(std::string_view word) {
+  return list_words().bus.contains(std::string(word)) || list_words().bus.contains(normalize_word(word));
+}
+
 // "bus N" at k: a bus word and the bus's number.
 bool bus_at(const std::vector<AskToken>& tokens, std::size_t k) {
   return is_word_of(list_words().bus, tokens, k) && k + 1 < tokens.size() && written_in_digits(tokens[k + 1]) &&
@@ -154,10 +156,6 @@ bool bus_at(const std::vector<AskToken>& tokens, std::size_t k) {
 
 std::size_t bus_number(const std::vector<AskToken>& tokens, std::size_t k) {
   return static_cast<std::size_t>(std::stoul(tokens[k + 1].raw));
-}
-
-void take(ReadingWork& work, std::size_t first, std::size_t end) {
-  for (std::size_t k = first; k < end && k < work.used.size(); ++k) work.used[k] = true;
 }
 
 // A number's JSON text with its sign turned.

@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "base/json.h"
-#include "reader/reading_steps.h"
+#include "model/pack.h"
+#include "reader/words.h"
 
 namespace qv::list_reading {
 
@@ -66,12 +67,12 @@ struct PerUnitValue {
 };
 PerUnitValue per_unit_value(const std::vector<AskToken>& tokens, std::size_t p);
 
+// Whether a lower-case word names a bus of a network ("bus", "node").
+bool is_bus_word(std::string_view word);
 // "bus N" at k: a bus word and the bus's number; the number.
 bool bus_at(const std::vector<AskToken>& tokens, std::size_t k);
 std::size_t bus_number(const std::vector<AskToken>& tokens, std::size_t k);
 
-// Marks the tokens [first, end) taken.
-void take(ReadingWork& work, std::size_t first, std::size_t end);
 // A number's JSON text with its sign turned ("0" stays).
 JsonValue negated(const JsonValue& number);
 

@@ -15,7 +15,7 @@
 #include "base/text_case.h"
 #include "base/utf8.h"
 #include "reader/lexicon.h"
-#include "reader/reading_steps.h"
+#include "reader/reading_work.h"
 
 namespace qv {
 

@@ -1,10 +1,9 @@
 // Placing the values a question states on the inputs of one capability.
 //
 // Sections:
-//   1. Declarations and kinds
-//   2. Values written as assignments
-//   3. Numbers: their feature table for the assignment (assignment.h)
-//   4. Choices
+//   1. Values written as assignments
+//   2. Numbers: their feature table for the assignment (assignment.h)
+//   3. Choices
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -32,93 +31,12 @@
 namespace qv {
 
 // ---------------------------------------------------------------------------
-// 1. Declarations and kinds
-
-bool is_number_input(const InputDecl& input) {
-  return input.type.empty() || input.type == "number" || input.type == "integer";
-}
-bool is_choice_input(const InputDecl& input) { return input.type == "choice"; }
-bool is_list_input(const InputDecl& input) {
-  return input.type == "vector" || input.type == "matrix" || input.type == "edges";
-}
-bool is_text_input(const InputDecl& input) { return input.type == "text"; }
-
-const Dimension* kind_dimension(const ModelData& model, std::string_view kind) {
-  auto it = model.kinds.find(std::string(kind));
-  if (it == model.kinds.end() || is_dimensionless(it->second.dim)) return nullptr;
-  return &it->second.dim;
-}
-
-bool raw_is(const std::vector<AskToken>& tokens, std::size_t i, std::string_view raw) {
-  return i < tokens.size() && tokens[i].raw == raw;
-}
-
-void place(ReadingWork& work, const std::string& symbol, InputValue value) {
-  work.placed.insert_or_assign(symbol, std::move(value));
-}
-
-void leave_unplaced(ReadingWork& work, std::string written) {
-  ++work.reading.unread;
-  work.reading.unplaced.push_back(std::move(written));
-}
-
-namespace {
-
-// Whether the word at k belongs to the words that name a number: a word
-// of content, not a stop word.
-bool is_naming_word(const AskToken& t) { return t.kind == TokenKind::Word && !is_stop_word(t.text); }
-
-}  // namespace
-
-std::vector<std::size_t> name_before(const std::vector<AskToken>& tokens, std::size_t p) {
-  std::vector<std::size_t> positions;
-  std::size_t k = p;
-  while (k > 0 && links_to_value(tokens[k - 1])) --k;
-  for (; k > 0 && positions.size() < kMaxNamingWords && is_naming_word(tokens[k - 1]); --k) positions.push_back(k - 1);
-  return positions;
-}
-
-namespace {
-
-// Whether a unit text is the own unit of a kind other than kind_name, alone
-// or after one SI prefix: "kvar" is a reactive power, not a real one, and
-// "kVA" an apparent power, though all three have one dimension.
-bool names_another_kind(const ModelData& model, const UnitRun& unit, std::string_view kind_name) {
-  const std::string_view unit_text = unit.text;
-  bool named = false;
-  for (const auto& [name, kind] : model.kinds) {
-    if (kind.unit.empty() || !dimensions_equal(kind.dim, unit.unit.dim)) continue;
-    if (unit_text != kind.unit && !names_prefixed_unit(unit_text, kind.unit)) continue;
-    if (name == kind_name) return false;
-    named = true;
-  }
-  return named;
-}
-
-}  // namespace
-
-UnitFit unit_fit(const ModelData& model, const InputDecl& input, const std::optional<UnitRun>& unit,
-                 const std::optional<ParsedUnit>* given_in) {
-  const auto kind = model.kinds.find(input.kind);
-  if (kind != model.kinds.end() && !is_dimensionless(kind->second.dim)) {
-    if (!unit || !dimensions_equal(unit->unit.dim, kind->second.dim) || names_another_kind(model, *unit, input.kind))
-      return {};
-    return {true, true, 1.0};
-  }
-  if (!unit || is_dimensionless(unit->unit.dim)) return {true, false, 1.0};
-  const std::optional<ParsedUnit> own = given_in ? std::nullopt : input_meaning_unit(input.meaning);
-  const std::optional<ParsedUnit>& meaning = given_in ? *given_in : own;
-  if (!meaning || !dimensions_equal(unit->unit.dim, meaning->dim) || unit->unit.offset != 0.0) return {};
-  return {true, false, unit->unit.factor / meaning->factor};
-}
+// 1. Values written as assignments
 
 namespace {
 
 // A number as written with its unit: "8 m/s".
 std::string quantity_text(const AskToken& number, const UnitRun& unit) { return number.raw + " " + unit.text; }
-
-// ---------------------------------------------------------------------------
-// 2. Values written as assignments
 
 bool stands_alone(const std::vector<AskToken>& tokens, std::size_t i) {
   if (i + 1 >= tokens.size()) return true;
@@ -219,7 +137,7 @@ void read_assignments(ReadingWork& work) {
 }
 
 // ---------------------------------------------------------------------------
-// 3. Numbers: their feature table for the assignment (assignment.h)
+// 2. Numbers: their feature table for the assignment (assignment.h)
 
 namespace {
 
@@ -1194,7 +1112,7 @@ void place_numbers(ReadingWork& work) {
 }
 
 // ---------------------------------------------------------------------------
-// 4. Choices
+// 3. Choices
 
 namespace {
 

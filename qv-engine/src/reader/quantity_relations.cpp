@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "reader/question_text.h"
-#include "reader/reading_steps.h"
 #include "reader/words.h"
 
 namespace qv {

@@ -12,7 +12,6 @@
 #include "base/text_case.h"
 #include "base/utf8.h"
 #include "reader/lexicon.h"
-#include "reader/reading_helpers.h"
 #include "runtime/num.h"  // parse_float_text
 
 namespace qv {
@@ -562,6 +561,20 @@ bool ends_naming(const AskToken& t) { return is_stop_word(t.text) || is_connecto
 bool links_to_value(const AskToken& t) {
   return (t.kind == TokenKind::Word || t.kind == TokenKind::Symbol) &&
          std::find(kLinkWords.begin(), kLinkWords.end(), t.text) != kLinkWords.end();
+}
+
+bool is_naming_word(const AskToken& t) { return t.kind == TokenKind::Word && !is_stop_word(t.text); }
+
+std::vector<std::size_t> name_before(const std::vector<AskToken>& tokens, std::size_t p) {
+  std::vector<std::size_t> positions;
+  std::size_t k = p;
+  while (k > 0 && links_to_value(tokens[k - 1])) --k;
+  for (; k > 0 && positions.size() < kMaxNamingWords && is_naming_word(tokens[k - 1]); --k) positions.push_back(k - 1);
+  return positions;
+}
+
+bool written_in_digits(const AskToken& t) {
+  return t.kind == TokenKind::Number && all_ascii_digits(t.raw);
 }
 
 std::vector<bool> tokens_of_values(const std::vector<AskToken>& tokens, const std::vector<bool>& unit_token) {

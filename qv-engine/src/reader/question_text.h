@@ -142,6 +142,19 @@ inline constexpr std::size_t kMaxNamingWords = 3;
 // "was", "were", "be", "equals", "=" or ":" ("radius of 40 m", "V = 400 V").
 bool links_to_value(const AskToken& t);
 
+// Whether the token belongs to the words that name a number: a word of
+// content, not a stop word.
+bool is_naming_word(const AskToken& t);
+
+// The positions of the words that end right before the number (or list) at p, or
+// before a link word or sign in front of it ("a mean wind speed of 7 m/s",
+// "shape factor = 2"), nearest first: the number's name.
+std::vector<std::size_t> name_before(const std::vector<AskToken>& tokens, std::size_t p);
+
+// Whether the token is a number written in digits alone ("12", not "1.5"
+// or "-1"): a count, a bus or a thing's number.
+bool written_in_digits(const AskToken& t);
+
 // One flag per token: true for the tokens of a value's unit (unit_token, as
 // unit_tokens gives) and for the words that follow a value and its unit and
 // name it ("pack" of "a 60 kWh pack", "hours" of "[20, 4] hours"): at most

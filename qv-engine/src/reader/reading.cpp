@@ -31,15 +31,6 @@ namespace qv {
 // ---------------------------------------------------------------------------
 // 1. Word tables and small helpers
 
-const std::array<std::string_view, 26> kGenericNouns{
-    "set",    "data",   "list",    "item",    "value",     "given",      "score",       "point",      "these",
-    "those",  "above",  "below",   "entry",   "group",     "sample",     "number",      "series",     "result",
-    "figure", "record", "dataset", "reading", "following", "collection", "observation", "measurement"};
-
-bool is_generic_noun(std::string_view word) {
-  return std::find(kGenericNouns.begin(), kGenericNouns.end(), word) != kGenericNouns.end();
-}
-
 namespace {
 
 // Words that ask for a combination of quantities rather than a quantity.
@@ -67,13 +58,6 @@ const OutputDecl* find_output(const ProcedureRecord& procedure, std::string_view
 }
 
 }  // namespace
-
-bool written_in_capitals(std::string_view raw) {
-  const std::vector<char32_t> chars = utf8::decode_all(raw);
-  if (chars.size() < 2) return false;
-  return std::all_of(chars.begin(), chars.end(),
-                     [](char32_t c) { return is_upper_letter(c) || is_ascii_digit(c); });
-}
 
 float mention_threshold(const ReaderIndex& index) {
   return std::log(1.0f + static_cast<float>(index.capabilities.size()) / 15.0f);
@@ -1248,6 +1232,9 @@ std::optional<std::string> bare_word(const ReadingWork& work) {
 
 }  // namespace
 
+// Doubts about the asked quantity, and the reading's word score (section 4).
+void check_asked_quantity(ReadingWork& work, const AskedOutput& asked);
+
 Reading read_with_capability(const ReaderIndex& index, const ModelData& model, const ProcedureRecord& procedure,
                              const QuestionAnnotation& question) {
   const Annotation& annotation = question.read_by(reads_c_as_celsius(model, procedure));
@@ -1259,8 +1246,9 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   if (!words) words = &read_here.emplace(procedure_words(procedure));
   Reading reading;
   reading.capability = procedure.key;
-  ReadingWork work{index,   model,   procedure, tokens, std::vector<bool>(tokens.size(), false), {}, reading,
-                   annotation.unit_token, *words, annotation.value_token, annotation};
+  ReadingWork work{annotation, tokens, annotation.unit_token, annotation.value_token,
+                   index,      model,  procedure,             *words,
+                   std::vector<bool>(tokens.size(), false), {}, reading};
   read_method_names(work);
   read_written_lists(work);
   read_branch_lists(work);

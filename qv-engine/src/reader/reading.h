@@ -3,15 +3,16 @@
 // question asks for, and what in the question the capability cannot
 // account for.
 //
+// The reading record (Reading) is declared with the work of a reading, in
+// reading_work.h, since every step writes it.
+//
 // Sections:
-//   1. The reading record
-//   2. The asked output
-//   3. Reading against one capability
+//   1. The asked output
+//   2. Reading against one capability
 //
 // Everything here is a pure function of its arguments; nothing fails.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -23,50 +24,14 @@
 #include "model/units.h"
 #include "reader/annotation.h"
 #include "reader/index.h"
+#include "reader/reading_work.h"
 #include "reader/reasons.h"
 #include "reader/words.h"
 
 namespace qv {
 
 // ---------------------------------------------------------------------------
-// 1. The reading record
-
-// What reading one question against one capability gave.
-struct Reading {
-  std::string capability;           // the capability's key
-  RequestInputs inputs;             // placed values, in the capability's declaration order
-  std::vector<std::string> needs;   // required inputs without a value, in declaration order
-  std::vector<Doubt> doubts;        // each a reason with its sentence, in the order met
-  std::optional<std::string> target;  // the asked output, when the question names one
-  std::size_t unread = 0;           // stated values placed on no input
-  std::vector<std::string> unplaced;  // those values as written, in the order the steps left them
-  // Token positions of words a step read as part of a value ("no" of "bus 2
-  // has no net injection"): they say nothing more of the question's meaning.
-  std::vector<std::size_t> words_read;
-  float score = 0.0f;               // ranking score plus word_score, set by the question entry
-  float word_score = 0.0f;          // how well the asked words fit the target output
-  // The unit the answer is asked in when it is not the target's own unit
-  // but one of its dimension ("day length in minutes" of an output in
-  // hours): the answer leads with the target converted to it.
-  std::optional<AskedUnit> answer_unit;
-  // Whether the question names the capability: a rare word of its name or
-  // key ("Peukert", "DC ... flow"), or a method or fault type of its own.
-  bool names_capability = false;
-  // The values read as another quantity than the one they are said to be,
-  // by an exact relation: "40 m radius read as D = 80 m".
-  std::vector<std::string> conversions;
-
-  // Nothing missing, nothing left over, nothing in doubt.
-  bool complete() const { return unread == 0 && needs.empty() && doubts.empty(); }
-};
-
-// Words that say something is a value or a collection but not what it is;
-// compared byte for byte with normalised lower-case words.
-extern const std::array<std::string_view, 26> kGenericNouns;
-bool is_generic_noun(std::string_view word);
-
-// ---------------------------------------------------------------------------
-// 2. The asked output
+// 1. The asked output
 
 // The output a question asks for, and how the question names it.
 struct AskedOutput {
@@ -128,7 +93,7 @@ std::optional<std::string> find_asked_output(const ProcedureRecord& procedure, c
 Doubt unnamed_result_doubt(const ProcedureRecord& procedure, const NounPhrase& phrase, const AskedOutput& asked);
 
 // ---------------------------------------------------------------------------
-// 3. Reading against one capability
+// 2. Reading against one capability
 
 // Reads the annotated question against one procedure of the model:
 // assignments, stated lists, numbers and choices placed on the inputs, the

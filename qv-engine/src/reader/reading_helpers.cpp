@@ -14,7 +14,7 @@
 
 #include "base/text_case.h"
 #include "reader/lexicon.h"
-#include "reader/list_recognisers.h"
+#include "reader/list_words.h"
 #include "reader/question_text.h"
 
 namespace qv {
@@ -23,18 +23,6 @@ namespace {
 
 // ---------------------------------------------------------------------------
 // 1. Word tables (lower case, compared byte for byte, never normalised)
-
-// Words that end a noun phrase once it has a head word: prepositions,
-// verbs of being, and an article, which opens another phrase ("the wind
-// speed behind an ideal rotor").
-constexpr std::array<std::string_view, 73> kConnectorWords{
-    "given", "with", "when",   "if",     "where", "using",  "that",  "which",  "whose",  "assuming", "for",
-    "from",  "of",   "in",     "at",     "to",    "by",     "on",    "after",  "before", "under",    "between",
-    "while", "as",   "than",   "and",    "or",    "is",     "are",   "was",    "were",   "be",       "will",
-    "does",  "do",   "would",  "should", "can",   "could",  "must",  "has",    "have",   "had",      "about",
-    "around", "over", "across", "among", "within", "per",   "versus", "vs",    "into",   "onto",     "through",
-    "behind", "beyond", "inside", "outside", "along", "near", "above", "below", "beside", "during",  "without",
-    "via",   "against", "toward", "towards", "a",     "an",   "the"};
 
 // Words passed over before the first head word.
 constexpr std::array<std::string_view, 32> kLeadingFillers{
@@ -256,8 +244,8 @@ void complement_at(const std::vector<AskToken>& tokens, std::size_t p, std::size
     if (tokens[q].kind != TokenKind::Word) break;
     std::string w = without_apostrophes(tokens[q].text);
     if (in(kComplementFillers, w)) continue;
-    if (in(kConnectorWords, w)) break;
-    of_bus = of_bus || is_bus_word(w);
+    if (is_connector_word(w)) break;
+    of_bus = of_bus || list_reading::is_bus_word(w);
     phrase.complement.push_back(std::move(w));
     phrase.complement_positions.push_back(q);
   }
@@ -324,14 +312,14 @@ NounPhrase read_noun_phrase(const std::vector<AskToken>& tokens, std::size_t sta
     // voltage") belongs to it: the head goes on past it. A number with a
     // unit is a value ("the voltage 60 s after").
     if (t.kind == TokenKind::Number && !phrase.head.empty() && p + 1 < end && tokens[p + 1].kind == TokenKind::Word &&
-        !in(kConnectorWords, without_apostrophes(tokens[p + 1].text)) && all_ascii_digits(t.raw) &&
+        !is_connector_word(without_apostrophes(tokens[p + 1].text)) && all_ascii_digits(t.raw) &&
         !read_unit_after(tokens, p)) {
       ++p;
       continue;
     }
     if (t.kind != TokenKind::Word) break;
     std::string w = without_apostrophes(t.text);
-    if (in(kConnectorWords, w)) break;
+    if (is_connector_word(w)) break;
     phrase.head.push_back(std::move(w));
     phrase.head_positions.push_back(p);
     ++p;
@@ -366,8 +354,6 @@ std::pair<std::size_t, std::size_t> find_question_clause(const std::vector<AskTo
 }
 
 bool is_question_word(std::string_view word) { return in(kQuestionWords, word); }
-
-bool is_connector_word(std::string_view word) { return in(kConnectorWords, word); }
 
 bool has_question_word(const std::vector<AskToken>& tokens) {
   const std::size_t start = find_question_clause(tokens).first;
@@ -442,7 +428,7 @@ NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
     if (tokens[opening].kind != TokenKind::Number && !states_a_value(read_noun_phrase(tokens, opening, k - 1)))
       return std::nullopt;
     if (k < end && tokens[k].kind == TokenKind::Word && tokens[k].text == "and") ++k;
-    if (k >= end || tokens[k].kind != TokenKind::Word || in(kConnectorWords, tokens[k].text) ||
+    if (k >= end || tokens[k].kind != TokenKind::Word || is_connector_word(tokens[k].text) ||
         in(kStatementOpeners, tokens[k].text))
       return std::nullopt;
     if (const std::optional<UnitRun> unit = read_unit_after(tokens, k - 1); unit && k + unit->tokens >= end)

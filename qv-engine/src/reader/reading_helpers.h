@@ -59,10 +59,6 @@ NounPhrase read_noun_phrase(const std::vector<AskToken>& tokens, std::size_t sta
 // model give" asks for the power.
 std::pair<std::size_t, std::size_t> find_question_clause(const std::vector<AskToken>& tokens);
 
-// Whether a lower-case word is one of the words that end a noun phrase
-// ("with", "of", "across", ...): words that link, not words that name.
-bool is_connector_word(std::string_view word);
-
 // Whether a lower-case word is one of the words that open a question
 // ("how", "what", "find", "calculate", ...).
 bool is_question_word(std::string_view word);

@@ -31,7 +31,7 @@
 #include "runtime/num.h"  // parse_float_text
 #include "reader/number_forms.h"
 #include "reader/question_text.h"
-#include "reader/reading_steps.h"
+#include "reader/reading_work.h"
 #include "reader/recogniser_words.h"
 #include "reader/typed_spans.h"
 

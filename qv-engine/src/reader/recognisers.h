@@ -9,7 +9,7 @@
 
 #include "reader/annotation.h"
 #include "reader/question_text.h"
-#include "reader/reading_steps.h"
+#include "reader/reading_work.h"
 
 namespace qv {
 

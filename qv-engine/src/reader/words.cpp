@@ -411,6 +411,46 @@ std::string without_apostrophes(std::string_view s) {
   return out;
 }
 
+namespace {
+
+// Words that end a noun phrase once it has a head word: prepositions,
+// verbs of being, and an article, which opens another phrase ("the wind
+// speed behind an ideal rotor").
+constexpr std::array<std::string_view, 73> kConnectorWords{
+    "given", "with", "when",   "if",     "where", "using",  "that",  "which",  "whose",  "assuming", "for",
+    "from",  "of",   "in",     "at",     "to",    "by",     "on",    "after",  "before", "under",    "between",
+    "while", "as",   "than",   "and",    "or",    "is",     "are",   "was",    "were",   "be",       "will",
+    "does",  "do",   "would",  "should", "can",   "could",  "must",  "has",    "have",   "had",      "about",
+    "around", "over", "across", "among", "within", "per",   "versus", "vs",    "into",   "onto",     "through",
+    "behind", "beyond", "inside", "outside", "along", "near", "above", "below", "beside", "during",  "without",
+    "via",   "against", "toward", "towards", "a",     "an",   "the"};
+
+}  // namespace
+
+bool is_connector_word(std::string_view word) {
+  return std::find(kConnectorWords.begin(), kConnectorWords.end(), word) != kConnectorWords.end();
+}
+
+const std::array<std::string_view, 26> kGenericNouns{
+    "set",    "data",   "list",    "item",    "value",     "given",      "score",       "point",      "these",
+    "those",  "above",  "below",   "entry",   "group",     "sample",     "number",      "series",     "result",
+    "figure", "record", "dataset", "reading", "following", "collection", "observation", "measurement"};
+
+bool is_generic_noun(std::string_view word) {
+  return std::find(kGenericNouns.begin(), kGenericNouns.end(), word) != kGenericNouns.end();
+}
+
+bool written_in_capitals(std::string_view raw) {
+  const std::vector<char32_t> chars = utf8::decode_all(raw);
+  if (chars.size() < 2) return false;
+  return std::all_of(chars.begin(), chars.end(),
+                     [](char32_t c) { return is_upper_letter(c) || is_ascii_digit(c); });
+}
+
+bool raw_is(const std::vector<AskToken>& tokens, std::size_t i, std::string_view raw) {
+  return i < tokens.size() && tokens[i].raw == raw;
+}
+
 const std::vector<AskToken>& tokens_of_text(std::string_view text) {
   // A model's texts are few. Entries are never dropped, so a reference
   // handed out stays good for the thread's life; past the bound (many

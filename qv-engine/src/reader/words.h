@@ -56,6 +56,9 @@ struct AskToken {
 // part of its own), and a bullet opening a line ("- ", "* ", "• ") gives
 // no token.
 std::vector<AskToken> tokenize(std::string_view text);
+// Whether the token at i is written exactly raw.
+bool raw_is(const std::vector<AskToken>& tokens, std::size_t i, std::string_view raw);
+
 // The tokens of a text the reader reads again and again (a declaration's
 // meaning, a lexicon phrase), kept per thread by the text: a reading asks
 // them once per value and input, not once per question.
@@ -91,5 +94,17 @@ std::vector<std::string> word_pieces(const std::vector<AskToken>& tokens);
 
 // The word with every "'" removed ("ohm's" gives "ohms").
 std::string without_apostrophes(std::string_view word);
+
+// Whether a lower-case word is one of the words that end a noun phrase
+// ("with", "of", "across", ...): words that link, not words that name.
+bool is_connector_word(std::string_view word);
+
+// Words that say something is a value or a collection but not what it is;
+// compared byte for byte with normalised lower-case words.
+extern const std::array<std::string_view, 26> kGenericNouns;
+bool is_generic_noun(std::string_view word);
+
+// A word with at least two characters, every one a capital or a digit.
+bool written_in_capitals(std::string_view raw);
 
 }  // namespace qv

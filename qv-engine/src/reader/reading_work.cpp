@@ -1,0 +1,69 @@
+// The work of one reading against one capability (reading_work.h).
+#include "reader/reading_work.h"
+
+#include <utility>
+
+namespace qv {
+
+// ---------------------------------------------------------------------------
+// 2. The work of one reading
+
+void place(ReadingWork& work, const std::string& symbol, InputValue value) {
+  work.placed.insert_or_assign(symbol, std::move(value));
+}
+
+void leave_unplaced(ReadingWork& work, std::string written) {
+  ++work.reading.unread;
+  work.reading.unplaced.push_back(std::move(written));
+}
+
+void take(ReadingWork& work, std::size_t first, std::size_t end) {
+  for (std::size_t k = first; k < end && k < work.used.size(); ++k) work.used[k] = true;
+}
+
+// ---------------------------------------------------------------------------
+// 3. Inputs, kinds and units
+
+bool is_number_input(const InputDecl& input) {
+  return input.type.empty() || input.type == "number" || input.type == "integer";
+}
+bool is_choice_input(const InputDecl& input) { return input.type == "choice"; }
+bool is_list_input(const InputDecl& input) {
+  return input.type == "vector" || input.type == "matrix" || input.type == "edges";
+}
+bool is_text_input(const InputDecl& input) { return input.type == "text"; }
+
+const Dimension* kind_dimension(const ModelData& model, std::string_view kind) {
+  auto it = model.kinds.find(std::string(kind));
+  if (it == model.kinds.end() || is_dimensionless(it->second.dim)) return nullptr;
+  return &it->second.dim;
+}
+
+bool names_another_kind(const ModelData& model, const UnitRun& unit, std::string_view kind_name) {
+  const std::string_view unit_text = unit.text;
+  bool named = false;
+  for (const auto& [name, kind] : model.kinds) {
+    if (kind.unit.empty() || !dimensions_equal(kind.dim, unit.unit.dim)) continue;
+    if (unit_text != kind.unit && !names_prefixed_unit(unit_text, kind.unit)) continue;
+    if (name == kind_name) return false;
+    named = true;
+  }
+  return named;
+}
+
+UnitFit unit_fit(const ModelData& model, const InputDecl& input, const std::optional<UnitRun>& unit,
+                 const std::optional<ParsedUnit>* given_in) {
+  const auto kind = model.kinds.find(input.kind);
+  if (kind != model.kinds.end() && !is_dimensionless(kind->second.dim)) {
+    if (!unit || !dimensions_equal(unit->unit.dim, kind->second.dim) || names_another_kind(model, *unit, input.kind))
+      return {};
+    return {true, true, 1.0};
+  }
+  if (!unit || is_dimensionless(unit->unit.dim)) return {true, false, 1.0};
+  const std::optional<ParsedUnit> own = given_in ? std::nullopt : input_meaning_unit(input.meaning);
+  const std::optional<ParsedUnit>& meaning = given_in ? *given_in : own;
+  if (!meaning || !dimensions_equal(unit->unit.dim, meaning->dim) || unit->unit.offset != 0.0) return {};
+  return {true, false, unit->unit.factor / meaning->factor};
+}
+
+}  // namespace qv

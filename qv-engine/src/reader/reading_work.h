@@ -1,0 +1,143 @@
+// The work of one reading against one capability, apart from what the
+// question says: the question's annotation (annotation.h) is made once and
+// shared by every reading of the question, which only read it; the work
+// holds the capability read and what this capability has taken of the
+// question so far (the tokens some step has taken, the values placed, the
+// reading's doubts and unread values). reading.cpp makes it and runs the
+// steps on it (recognisers.cpp, method_names.cpp, the list recognisers,
+// placing.cpp, negations.cpp, in the order reading_steps.h gives).
+//
+// Sections:
+//   1. The reading record
+//   2. The work of one reading
+//   3. Inputs, kinds and units
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/engine.h"  // RequestInputs
+#include "model/pack.h"
+#include "model/units.h"
+#include "reader/annotation.h"
+#include "reader/declaration_words.h"
+#include "reader/index.h"
+#include "reader/question_text.h"
+#include "reader/reasons.h"
+
+namespace qv {
+
+// ---------------------------------------------------------------------------
+// 1. The reading record
+
+// What reading one question against one capability gave.
+struct Reading {
+  std::string capability;           // the capability's key
+  RequestInputs inputs;             // placed values, in the capability's declaration order
+  std::vector<std::string> needs;   // required inputs without a value, in declaration order
+  std::vector<Doubt> doubts;        // each a reason with its sentence, in the order met
+  std::optional<std::string> target;  // the asked output, when the question names one
+  std::size_t unread = 0;           // stated values placed on no input
+  std::vector<std::string> unplaced;  // those values as written, in the order the steps left them
+  // Token positions of words a step read as part of a value ("no" of "bus 2
+  // has no net injection"): they say nothing more of the question's meaning.
+  std::vector<std::size_t> words_read;
+  float score = 0.0f;               // ranking score plus word_score, set by the question entry
+  float word_score = 0.0f;          // how well the asked words fit the target output
+  // The unit the answer is asked in when it is not the target's own unit
+  // but one of its dimension ("day length in minutes" of an output in
+  // hours): the answer leads with the target converted to it.
+  std::optional<AskedUnit> answer_unit;
+  // Whether the question names the capability: a rare word of its name or
+  // key ("Peukert", "DC ... flow"), or a method or fault type of its own.
+  bool names_capability = false;
+  // The values read as another quantity than the one they are said to be,
+  // by an exact relation: "40 m radius read as D = 80 m".
+  std::vector<std::string> conversions;
+
+  // Nothing missing, nothing left over, nothing in doubt.
+  bool complete() const { return unread == 0 && needs.empty() && doubts.empty(); }
+};
+
+// ---------------------------------------------------------------------------
+// 2. The work of one reading
+
+struct ReadingWork {
+  // What the question says, as this capability reads it (a lone "C" after
+  // a number in degrees Celsius or as written): shared by every reading of
+  // the question, never written.
+  const Annotation& annotation;
+  const std::vector<AskToken>& tokens;   // the annotation's tokens
+  const std::vector<bool>& unit_token;   // one per token: part of the unit written after a number
+  const std::vector<bool>& value_token;  // one per token: a value's unit or the words after it that name it
+  // The capability read.
+  const ReaderIndex& index;
+  const ModelData& model;
+  const ProcedureRecord& procedure;
+  const ProcedureWords& words;  // of the procedure's declarations, from the index
+  // What this capability has taken of the question so far.
+  std::vector<bool> used;                    // one per token: taken by some step
+  std::map<std::string, InputValue> placed;  // by input symbol; a later value replaces
+  Reading& reading;                          // its doubts, unread values, words read and conversions
+  // Per token, empty or one per token: the unit that a run of named values
+  // gives a bare number of it ("DNI 700, GHI 590, DHI 140 W/m^2"), which
+  // the placing reads as the unit written after it (read_shared_units).
+  std::vector<std::optional<UnitRun>> run_unit = {};
+};
+
+// Gives the input its value; a later value replaces an earlier one.
+void place(ReadingWork& work, const std::string& symbol, InputValue value);
+// Leaves a stated value on no input: counted unread and kept, as written
+// (written_text of its tokens), among the reading's unplaced values.
+void leave_unplaced(ReadingWork& work, std::string written);
+
+// Marks the tokens [first, end) taken.
+void take(ReadingWork& work, std::size_t first, std::size_t end);
+
+// ---------------------------------------------------------------------------
+// 3. Inputs, kinds and units
+
+// Type tests on input declarations; the type texts compare exactly.
+bool is_number_input(const InputDecl& input);  // "", "number", "integer"
+bool is_choice_input(const InputDecl& input);  // "choice"
+bool is_list_input(const InputDecl& input);    // "vector", "matrix", "edges"
+bool is_text_input(const InputDecl& input);    // "text"
+
+// The dimension of a kind, or null when the model does not know the kind or
+// the kind is dimensionless.
+const Dimension* kind_dimension(const ModelData& model, std::string_view kind);
+
+// How a number, with the unit written after it or none, goes to a number
+// input: as its text with the unit (an input of a kind with a dimension,
+// when the unit has that dimension and is not the own unit of another kind
+// of it: "5 kvar" is no real power), or as a plain number times scale (an
+// input without dimension: a plain number, or a number in a unit of the
+// dimension its meaning gives its value in, "60°" for an angle "in
+// degrees"); or not at all.
+struct UnitFit {
+  bool fits = false;
+  bool as_text = false;
+  double scale = 1.0;
+  // x times scale; divided by the whole number 1 / scale where it is one
+  // ("-0.35 %/K" is -0.0035, not -0.35 * 0.01 = -0.0034999999999999996).
+  double scaled(double x) const {
+    const double per = 1.0 / scale;
+    return per > 1.0 && per == std::trunc(per) ? x / per : x * scale;
+  }
+};
+// Whether a unit text is the own unit of a kind other than kind_name, alone
+// or after one SI prefix: "kvar" is a reactive power, not a real one, and
+// "kVA" an apparent power, though all three have one dimension.
+bool names_another_kind(const ModelData& model, const UnitRun& unit, std::string_view kind_name);
+
+// given_in is the unit the input's meaning gives its value in
+// (meaning_unit), when the caller has read it.
+UnitFit unit_fit(const ModelData& model, const InputDecl& input, const std::optional<UnitRun>& unit,
+                 const std::optional<ParsedUnit>* given_in = nullptr);
+
+}  // namespace qv

@@ -2,7 +2,8 @@
 //
 // Sections:
 //   1. The unit the answer is asked in
-//   2. The annotation
+//   2. The annotation: numbers written in other forms (number_forms.cpp),
+//      typed spans (typed_spans.cpp), what the question says
 #include "reader/annotate.h"
 
 #include <algorithm>
@@ -14,10 +15,11 @@
 #include "reader/lexicon.h"
 #include "reader/list_words.h"
 #include "reader/method_names.h"
+#include "reader/number_forms.h"
 #include "reader/qualifiers.h"
 #include "reader/quantity_relations.h"
 #include "reader/question_text.h"
-#include "reader/recognisers.h"
+#include "reader/typed_spans.h"
 
 namespace qv {
 
@@ -136,6 +138,22 @@ std::optional<AskedUnit> counted_unit_of(const Annotation& a) {
 // ---------------------------------------------------------------------------
 // 2. The annotation
 
+// The question's tokens as read and the typed spans over them. A number
+// written with a sign apart from it ("- 0.13", "negative 0.13", after a link
+// or at a value's start) or with thousands separators ("1,500") becomes one
+// number token; "5 - 3", digits of another script ("۱2", "１２") and clock
+// times, UTC offsets or dates out of their range are spans of values the
+// reader cannot read. Direction words and months are the lexicon's
+// "directions" and "months". With c_is_celsius, a lone "C" after a number
+// ("15 C") is read as degrees Celsius ("15 degC"); a "C rate" stays as
+// written. read_celsius is set to whether some "C" was read so.
+Annotation read_forms(const std::vector<AskToken>& tokens, bool c_is_celsius, bool& read_celsius) {
+  Annotation out;
+  read_celsius = read_number_forms(tokens, c_is_celsius, out);
+  read_typed_spans(out);
+  return out;
+}
+
 // Fills what the later stages find in the annotation's tokens.
 void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
   const std::vector<AskToken>& tokens = a.tokens;
@@ -164,13 +182,14 @@ void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
 QuestionAnnotation annotate_question(const std::vector<AskToken>& tokens, const std::set<std::string>& symbols) {
   QuestionAnnotation out;
   bool read_celsius = false;
-  Annotation celsius = annotate(tokens, true, &read_celsius);
+  Annotation celsius = read_forms(tokens, true, read_celsius);
   find_what_is_said(celsius, symbols);
   if (!read_celsius) {
     out.as_written = std::move(celsius);  // no "C" to read otherwise
     return out;
   }
-  out.as_written = annotate(tokens, false);
+  bool read_none = false;
+  out.as_written = read_forms(tokens, false, read_none);
   find_what_is_said(out.as_written, symbols);
   out.c_as_celsius = std::move(celsius);
   return out;

@@ -1,12 +1,11 @@
 // The names a question gives a capability's method or model ("Spencer's
 // formula", "the Kasten-Young model", "by Erbs") and a fault's type ("SLG",
-// "phase-to-earth", "2LG"), found by the lexicon's rows, and what a reading
-// does with them: a method's choice placed on its input, a method or fault
-// type of another capability refused, a fault without its type left open.
+// "phase-to-earth", "2LG"), found by the lexicon's rows, and the outputs
+// they name. What a reading does with them is method_reading.h.
 //
 // Sections:
 //   1. Names found in a question
-//   2. What a reading makes of them
+//   2. The outputs they name
 //
 // All functions are pure and never fail.
 #pragma once
@@ -22,9 +21,6 @@
 #include "reader/words.h"
 
 namespace qv {
-
-struct ReaderIndex;
-struct ReadingWork;
 
 // ---------------------------------------------------------------------------
 // 1. Names found in a question
@@ -66,28 +62,13 @@ std::vector<NameMention> find_names(const std::vector<AskToken>& tokens, const s
 // question: find_names of each (QuestionNames, annotation.h).
 QuestionNames question_names(const std::vector<AskToken>& tokens);
 
-// Whether the model or the lexicon knows a lower-case word: a stop or
-// question word, a word of the index (normalised) or of a synonym row, or a
-// hyphenated word whose every piece is known.
-bool known_word(const ReaderIndex& index, std::string_view word);
-
-// A method named by a word before one of the lexicon's "method_nouns",
-// capitalised or with its possessive ("Bourges' formula", "the Bird
-// model", "zhang's algorithm"), that is none of the rows' names and that
-// the model does not know: its word, in lower case.
-std::optional<std::string> unknown_method(const ReaderIndex& index, const std::vector<AskToken>& tokens,
-                                          const std::vector<NameMention>& known);
+// A word's piece without its apostrophes and a final possessive "s"
+// ("spencer's" and "kasten'" give "spencer" and "kasten").
+std::string without_possessive(std::string_view piece);
 
 // ---------------------------------------------------------------------------
-// 2. What a reading makes of them
+// 2. The outputs they name
 
-// Run first in a reading: the tokens of every name are taken, so that no
-// later step reads "2LG" as a number; a method of this capability's choice
-// input places its choice; a method of another capability, or one the
-// capability does not offer, or a fault type of another, adds its doubt; a
-// fault capability read from a question that names no fault type adds the
-// doubt that the type is not said.
-void read_method_names(ReadingWork& work);
 
 // The output of a fault capability that the asked phrase names by a
 // current or voltage and one of the lexicon's "fault_quantities" qualifiers

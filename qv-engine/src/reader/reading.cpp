@@ -20,6 +20,7 @@
 #include "reader/lexicon.h"
 #include "reader/list_words.h"
 #include "reader/method_names.h"
+#include "reader/method_reading.h"
 #include "reader/question_text.h"
 #include "reader/reading_helpers.h"
 #include "reader/list_recognisers.h"

@@ -1,13 +1,11 @@
-// Recognising what the values of a question are before they are placed:
-// numbers written in other forms, clock times, UTC offsets, dates, values
-// with a direction, complex values, lists, counts joined to a word, numbers
-// written inside a choice's name, and numbers glued to something that makes
-// them no stated value.
+// The steps of a reading that take what the annotation recognised (typed
+// spans, lists, counts joined to a word, numbers written inside a choice's
+// name, numbers glued to something that makes them no stated value) before
+// the numbers left are placed. The annotation itself is made in
+// annotate.cpp (number_forms.cpp, typed_spans.cpp).
 //
 // Sections:
-//   0. Annotating the question: numbers written in other forms
-//      (number_forms.cpp), clock times, UTC offsets, dates, directions,
-//      complex values (typed_spans.cpp)
+//   0. Reading "C" as degrees Celsius
 //   1. Malformed numbers
 //   2. Counts joined to a word
 //   3. Stated lists
@@ -29,7 +27,6 @@
 #include "reader/lexicon.h"
 #include "reader/reasons.h"
 #include "runtime/num.h"  // parse_float_text
-#include "reader/number_forms.h"
 #include "reader/question_text.h"
 #include "reader/reading_work.h"
 #include "reader/recogniser_words.h"
@@ -50,16 +47,7 @@ constexpr std::size_t kLeastRows = 2;
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// 0. Annotating the question
-
-// The number forms and the typed spans have files of their own.
-Annotation annotate(const std::vector<AskToken>& tokens, bool c_is_celsius, bool* read_celsius) {
-  Annotation out;
-  const bool celsius = read_number_forms(tokens, c_is_celsius, out);
-  read_typed_spans(out);
-  if (read_celsius) *read_celsius = celsius;
-  return out;
-}
+// 0. Reading "C" as degrees Celsius
 
 bool reads_c_as_celsius(const ModelData& model, const ProcedureRecord& procedure) {
   static const std::optional<ParsedUnit> kelvin = [] {

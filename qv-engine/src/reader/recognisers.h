@@ -13,18 +13,6 @@
 
 namespace qv {
 
-// The question's tokens as read and the typed spans over them. A number
-// written with a sign apart from it ("- 0.13", "negative 0.13", after a link
-// or at a value's start) or with thousands separators ("1,500") becomes one
-// number token; "5 - 3", digits of another script ("۱2", "１２") and clock
-// times, UTC offsets or dates out of their range are spans of values the
-// reader cannot read. Direction words and months are the lexicon's
-// "directions" and "months".
-// With c_is_celsius, a lone "C" after a number ("15 C") is read as degrees
-// Celsius ("15 degC"); a "C rate" stays as written. read_celsius, when
-// given, is set to whether some "C" was read so.
-Annotation annotate(const std::vector<AskToken>& tokens, bool c_is_celsius = false, bool* read_celsius = nullptr);
-
 // Whether a capability reads a lone "C" after a number as degrees Celsius:
 // it takes a temperature and no electric charge, so the "C" cannot be a
 // coulomb it reads.

@@ -1,0 +1,319 @@
+// What a reading makes of the names of methods and fault types
+// (method_reading.h).
+#include "reader/method_reading.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/text.h"
+#include "base/text_case.h"
+#include "base/utf8.h"
+#include "reader/lexicon.h"
+#include "reader/method_names.h"
+
+namespace qv {
+
+namespace {
+
+bool capability_has_piece(const ReaderIndex& index, std::string_view key, const std::string& piece) {
+  for (const IndexedCapability& c : index.capabilities)
+    if (c.key == key)
+      return std::any_of(c.word_groups.begin(), c.word_groups.end(),
+                         [&](const WordGroup& g) { return g.words.contains(normalize_word(piece)); });
+  return false;
+}
+
+// Whether the capability's own words hold every piece of the name: a
+// method it uses inside ("delta and E by Spencer") is no other's.
+bool capability_says(const ReaderIndex& index, std::string_view key, const std::string& name) {
+  const std::vector<std::string> pieces = cut_pieces(name, ' ');
+  return std::all_of(pieces.begin(), pieces.end(),
+                     [&](const std::string& p) { return capability_has_piece(index, key, p); });
+}
+
+std::string capability_name(const ModelData& model, std::string_view key) {
+  const ProcedureRecord* p = find_record(model.procedures, key);
+  return p ? p->name : std::string(key);
+}
+
+// What a capability offers to be computed by: its method choices, else the
+// names of the methods that are its own, else its name.
+std::string offered_methods(const ReadingWork& work) {
+  std::vector<std::string> offered;
+  for (const NamedKind& row : method_rows())
+    if (row.capability == work.procedure.key && !row.input.empty() &&
+        std::find(offered.begin(), offered.end(), row.choice) == offered.end())
+      offered.push_back(row.choice);
+  if (offered.empty())
+    for (const NamedKind& row : method_rows())
+      if (row.capability == work.procedure.key) offered.push_back(row.name);
+  return offered.empty() ? work.procedure.name : join(offered, ", ");
+}
+
+// The methods of the capabilities of this capability's topic that are
+// each one method of one quantity ("Module temperature (Faiman)", "Cell
+// temperature (NOCT)", ...): the first name of each, in row order; empty
+// when the topic has fewer than two such capabilities.
+std::vector<std::string> sibling_methods(const ReadingWork& work) {
+  std::vector<std::string> keys, names;
+  for (const NamedKind& row : method_rows()) {
+    if (!row.input.empty() || std::find(keys.begin(), keys.end(), row.capability) != keys.end()) continue;
+    const ProcedureRecord* p = find_record(work.model.procedures, row.capability);
+    if (!p || p->topic != work.procedure.topic) continue;
+    keys.push_back(row.capability);
+    names.push_back(row.name);
+  }
+  if (keys.size() < 2 || std::find(keys.begin(), keys.end(), work.procedure.key) == keys.end()) return {};
+  return names;
+}
+
+// Shortest name whose misspellings are read: a name of this many letters,
+// shorter than misspells reads, is misspelt by one letter dropped or two
+// neighbours swapped, its first kept ("erb" and "ebrs" of "erbs", "asc" of
+// "asce"); a letter changed or added mostly makes another word.
+constexpr std::size_t kShortestMisspeltName = 4;
+
+// Whether written is a method's or a fault type's name written wrong.
+bool misspells_name(std::string_view written, std::string_view name) {
+  if (utf8::length_lossy(name) >= kShortestMisspelt) return misspells(written, name);
+  if (written.empty() || written.front() != name.front() || written == name) return false;
+  for (std::size_t i = 1; i < name.size(); ++i) {
+    std::string edited(name);
+    if (written.size() + 1 == name.size()) edited.erase(i, 1);
+    else if (written.size() == name.size() && i + 1 < name.size()) std::swap(edited[i], edited[i + 1]);
+    if (edited == written) return true;
+  }
+  return false;
+}
+
+// Most capabilities whose words may hold a word of a name for a word
+// written like it to be that name misspelt: a word more of them hold
+// ("temperature", "cell", "power") is the model's common English, and a
+// word written like it is that word mistyped.
+constexpr std::size_t kMostCapabilitiesOfNameWord = 10;
+
+// The words of the forms of the rows of the capabilities of a topic (every
+// row for an empty topic) that name a method or a fault type ("spencer",
+// "double"): long enough to have misspellings, no method noun ("model"),
+// and held by few capabilities.
+std::vector<std::string> naming_words_of(const ReadingWork& work, const std::vector<NamedKind>& rows,
+                                         std::string_view topic) {
+  std::vector<std::string> words;
+  for (const NamedKind& row : rows) {
+    if (!topic.empty()) {
+      const ProcedureRecord* p = find_record(work.model.procedures, row.capability);
+      if (!p || p->topic != topic) continue;
+    }
+    for (const std::vector<FormWord>& form : row.form_words)
+      for (const FormWord& w : form) {
+        const auto postings = work.index.postings.find(normalize_word(w.text));
+        const std::size_t holders = postings == work.index.postings.end() ? 0 : postings->second.size();
+        if (utf8::length_lossy(w.text) >= kShortestMisspeltName && holders <= kMostCapabilitiesOfNameWord &&
+            !is_method_noun(w.text) && std::find(words.begin(), words.end(), w.text) == words.end())
+          words.push_back(w.text);
+      }
+  }
+  return words;
+}
+
+// A word of the question outside the names found that is written like a
+// word of the names of the rows of a topic (naming_words_of), and that
+// neither the model nor the lexicon knows ("Spencr", "doubl
+// line-to-ground"): the question names a method or a fault type the reader
+// cannot tell, and that word.
+std::optional<std::string> misspelt_name(const ReadingWork& work, const std::vector<NamedKind>& rows,
+                                         const std::vector<NameMention>& mentions, std::string_view topic) {
+  const std::vector<std::string> naming = naming_words_of(work, rows, topic);
+  for (std::size_t k = 0; k < work.tokens.size(); ++k) {
+    if (work.tokens[k].kind != TokenKind::Word ||
+        std::any_of(mentions.begin(), mentions.end(), [&](const NameMention& m) { return k >= m.first && k < m.end; }))
+      continue;
+    for (const std::string& piece : cut_pieces(work.tokens[k].text, '-')) {
+      const std::string word = without_possessive(piece);
+      if (known_word(work.index, word)) continue;
+      for (const std::string& name : naming)
+        if (misspells_name(word, name)) return word;
+    }
+  }
+  return std::nullopt;
+}
+
+void read_methods(ReadingWork& work, const std::vector<NameMention>& mentions) {
+  const std::string& key = work.procedure.key;
+  const auto own = [&](const NameMention& m) { return m.row->capability == key; };
+  const bool own_named = std::any_of(mentions.begin(), mentions.end(), own);
+  // A name this capability shares with others ("Spencer") is its own where
+  // it stands.
+  const auto at_own_place = [&](const NameMention& m) {
+    return std::any_of(mentions.begin(), mentions.end(), [&](const NameMention& n) { return own(n) && n.first == m.first; });
+  };
+  const auto first_own = std::find_if(mentions.begin(), mentions.end(), own);
+  std::map<std::string, const NamedKind*> chosen;  // the row that named each input's choice, by input
+  for (const NameMention& m : mentions) {
+    const NamedKind& row = *m.row;
+    if (own(m)) {
+      if (row.input.empty()) continue;
+      // Two choices of one input named ("by Cooper or Spencer") say no one.
+      const auto [it, first] = chosen.emplace(row.input, &row);
+      if (!first && it->second->choice != row.choice) {
+        work.reading.doubts.push_back(make_doubt(Reason::SeveralMethods, {it->second->name + ", " + row.name}));
+        return;
+      }
+      if (!work.placed.contains(row.input)) work.placed.insert_or_assign(row.input, row.choice);
+      continue;
+    }
+    if (at_own_place(m) || capability_says(work.index, key, row.name)) continue;
+    // Another capability's method beside this one's own ("Haurwitz and
+    // Ineichen", "by the Faiman model with a NOCT of 45 °C"): the question
+    // does not say which of them it means.
+    if (own_named)
+      work.reading.doubts.push_back(make_doubt(Reason::SeveralMethods, {first_own->row->name + ", " + row.name}));
+    else
+      work.reading.doubts.push_back(
+          make_doubt(Reason::MethodOfOther, {row.name, capability_name(work.model, row.capability)}));
+    return;
+  }
+  // A word written like the name of a method of this capability's topic
+  // ("by Spencr") names one the reader cannot tell: never the default, nor
+  // another method.
+  if (std::optional<std::string> misspelt = misspelt_name(work, method_rows(), mentions, work.procedure.topic)) {
+    work.reading.doubts.push_back(make_doubt(Reason::MethodNotOffered, {*misspelt, offered_methods(work)}));
+    return;
+  }
+  // A model named that the model does not know ("by the Bird model") is
+  // none this capability offers, whether or not it has siblings: the
+  // question is never answered by another model. A name written with this
+  // capability's own words ("the nominal-pi model" of a nominal-pi line) is
+  // its own method, no other.
+  if (std::optional<std::string> unknown = unknown_method(work.index, work.tokens, mentions);
+      unknown && !capability_says(work.index, key, replace_all(*unknown, '-', ' '))) {
+    work.reading.doubts.push_back(make_doubt(Reason::MethodNotOffered, {*unknown, offered_methods(work)}));
+    return;
+  }
+  // One of several models of one quantity, none of them named: the
+  // question could mean any. One named is that one's, said above.
+  if (!own_named)
+    if (const std::vector<std::string> siblings = sibling_methods(work); !siblings.empty())
+      work.reading.doubts.push_back(make_doubt(Reason::MethodUnstated, {join(siblings, ", ")}));
+}
+
+void read_fault_types(ReadingWork& work, const std::vector<NameMention>& mentions) {
+  const std::string& key = work.procedure.key;
+  const std::vector<NamedKind>& rows = fault_type_rows();
+  if (std::none_of(rows.begin(), rows.end(), [&](const NamedKind& r) { return r.capability == key; })) return;
+  const auto type_names = [&] {
+    std::vector<std::string> types;
+    for (const NamedKind& r : rows)
+      if (std::find(types.begin(), types.end(), r.name) == types.end()) types.push_back(r.name);
+    return join(types, ", ");
+  };
+  // A word written like a word of a type ("doubl line-to-ground") says a
+  // type the reader cannot tell, whatever type the rest of it names.
+  if (std::optional<std::string> misspelt = misspelt_name(work, rows, mentions, "")) {
+    work.reading.doubts.push_back(make_doubt(Reason::FaultTypeNotKnown, {*misspelt, type_names()}));
+    return;
+  }
+  // The type is unsaid only where it tells this capability from another
+  // fault capability with the same inputs: a network's fault has none.
+  const auto shares_inputs = [&] {
+    auto it = work.index.by_signature.find(input_signature(work.procedure.inputs, true));
+    if (it == work.index.by_signature.end()) return false;
+    return std::any_of(it->second.begin(), it->second.end(), [&](const std::string& other) {
+      return other != key &&
+             std::any_of(rows.begin(), rows.end(), [&](const NamedKind& r) { return r.capability == other; });
+    });
+  };
+  if (mentions.empty() && !shares_inputs()) return;
+  if (mentions.empty()) {
+    work.reading.doubts.push_back(make_doubt(Reason::FaultTypeUnstated, {type_names()}));
+    return;
+  }
+  const auto own = std::find_if(mentions.begin(), mentions.end(),
+                                 [&](const NameMention& m) { return m.row->capability == key; });
+  if (own == mentions.end()) {
+    work.reading.doubts.push_back(make_doubt(Reason::FaultTypeOfOther, {mentions.front().row->name}));
+    return;
+  }
+  // Another type named beside this one's ("an SLG or LLG fault"): the
+  // question does not say which fault it is.
+  const auto other = std::find_if(mentions.begin(), mentions.end(),
+                                  [&](const NameMention& m) { return m.row->capability != key; });
+  if (other != mentions.end())
+    work.reading.doubts.push_back(make_doubt(Reason::SeveralFaultTypes, {own->row->name + ", " + other->row->name}));
+}
+
+// How many words after a name may describe it before its method noun.
+constexpr std::size_t kMethodPhraseWords = 3;
+
+// The end of the method's phrase after its own name: the words of the
+// capability's name and a method noun that close it ("Ineichen clear-sky
+// model", "Snell/Fresnel physical model", "isotropic transposition"); the
+// name's end when no method noun closes the run.
+std::size_t method_phrase_end(const ReadingWork& work, const NameMention& m) {
+  for (std::size_t k = m.end; k < work.tokens.size() && k < m.end + kMethodPhraseWords; ++k) {
+    const AskToken& t = work.tokens[k];
+    if (t.kind != TokenKind::Word) break;
+    if (is_method_noun(t.text)) return k + 1;
+    const std::vector<std::string> pieces = cut_pieces(t.text, '-');
+    if (!std::all_of(pieces.begin(), pieces.end(),
+                     [&](const std::string& p) { return work.words.name_and_topic.contains(normalize_word(p)); }))
+      break;
+  }
+  return m.end;
+}
+
+void take_tokens(ReadingWork& work, const std::vector<NameMention>& mentions) {
+  for (const NameMention& m : mentions) {
+    // The phrase a name of this capability's own opens is read with it.
+    const std::size_t end = m.row->capability == work.procedure.key ? method_phrase_end(work, m) : m.end;
+    for (std::size_t k = m.first; k < end && k < work.used.size(); ++k) work.used[k] = true;
+  }
+}
+
+}  // namespace
+
+void read_method_names(ReadingWork& work) {
+  const QuestionNames& names = work.annotation.names;
+  const std::vector<NameMention>& methods = names.methods;
+  const std::vector<NameMention>& faults = names.fault_types;
+  take_tokens(work, methods);
+  take_tokens(work, faults);
+  read_methods(work, methods);
+  read_fault_types(work, faults);
+}
+
+bool known_word(const ReaderIndex& index, std::string_view word) {
+  if (word.empty() || is_stop_word(word) || is_question_word(word)) return true;
+  const std::string normal = normalize_word(word);
+  if (index.idf.contains(normal) || !synonym_words(normal).empty()) return true;
+  const std::vector<std::string> pieces = cut_pieces(word, '-');
+  return pieces.size() > 1 && std::all_of(pieces.begin(), pieces.end(),
+                                          [&](const std::string& p) { return known_word(index, p); });
+}
+
+std::optional<std::string> unknown_method(const ReaderIndex& index, const std::vector<AskToken>& tokens,
+                                          const std::vector<NameMention>& known) {
+  for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+    const AskToken& name = tokens[k];
+    // An apostrophe written apart from its name ("Bourges' formula").
+    const std::size_t after = tokens[k + 1].raw == "'" && k + 2 < tokens.size() ? k + 2 : k + 1;
+    const AskToken& noun = tokens[after];
+    if (name.kind != TokenKind::Word || noun.kind != TokenKind::Word || !is_method_noun(noun.text)) continue;
+    if (std::any_of(known.begin(), known.end(), [&](const NameMention& m) { return k >= m.first && k < m.end; }))
+      continue;
+    // A name is written capitalised or with its possessive ("zhang's
+    // model"); a lower-case word alone describes the method ("the exact
+    // hyperbolic equations", "an anisotropic model").
+    const std::string word = without_possessive(name.text);
+    const bool named = is_ascii_upper(static_cast<unsigned char>(name.raw[0])) || word != name.text;
+    if (!named || known_word(index, word) || is_method_noun(word)) continue;
+    return word;
+  }
+  return std::nullopt;
+}
+
+}  // namespace qv

@@ -327,6 +327,53 @@ std::vector<ThingMention> thing_mentions(const ProcedureWords& words, const std:
   return mentions;
 }
 
+namespace {
+
+// The words of one output's declaration; earlier holds those of the
+// outputs declared before it.
+OutputWords output_words(const OutputDecl& d, const std::vector<OutputWords>& earlier) {
+  OutputWords o;
+  o.words = declaration_words(d.meaning, d.symbol);
+  // A symbol that is an English word of no content ("In", the neutral
+  // current) is never named by that word ("the fault current in pu").
+  std::string whole = normalize_word(to_lower_case(d.symbol));
+  if (is_stop_word(whole)) whole.clear();
+  o.terms = o.words;
+  if (!whole.empty()) o.terms.insert(whole);
+  // A power named as what its thing gives ("DC output", "turbine output")
+  // is asked as that power ("the DC power").
+  if (const std::vector<std::string> named = content_words(without_remarks(d.meaning));
+      d.kind == "power" && !named.empty() && named.back() == "output")
+    o.terms.insert("power");
+  add_content_words(o.meaning_words, d.meaning);
+  o.clause_terms = o.meaning_words;
+  if (!whole.empty()) o.clause_terms.insert(whole);
+  o.head = opening_head(d.meaning);
+  o.base = quantity_base(d.meaning);
+  o.main_terms = declaration_words(without_remarks(d.meaning), d.symbol);
+  if (!whole.empty()) o.main_terms.insert(whole);
+  if (const std::optional<ParsedUnit> given = meaning_unit(d.meaning, true)) {
+    o.dim = given->dim;
+  } else if (TextResult<ParsedUnit> unit = parse_unit(d.unit); unit.ok() && !is_dimensionless(unit.value().dim)) {
+    o.dim = unit.value().dim;
+  }
+  o.thing = numbered_in(d.meaning);
+  // "the same in kWh/kg" is the output before it in another unit.
+  // Its words are that output's too ("real-gas" of the work in kWh/kg).
+  if (!earlier.empty() && to_lower_case(d.meaning).starts_with("the same ")) {
+    const OutputWords& before = earlier.back();
+    o.base = before.base;
+    o.thing = before.thing;
+    o.words.insert(before.words.begin(), before.words.end());
+    o.terms.insert(before.terms.begin(), before.terms.end());
+    o.clause_terms.insert(before.meaning_words.begin(), before.meaning_words.end());
+    o.main_terms.insert(before.main_terms.begin(), before.main_terms.end());
+  }
+  return o;
+}
+
+}  // namespace
+
 ProcedureWords procedure_words(const ProcedureRecord& procedure) {
   ProcedureWords out;
   for (const InputDecl& d : procedure.inputs) out.symbols.insert(normalize_word(to_lower_case(d.symbol)));
@@ -344,46 +391,7 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
     else
       out.inputs[k].thing = numbered_in(procedure.inputs[k].meaning);
   }
-  for (const OutputDecl& d : procedure.outputs) {
-    OutputWords o;
-    o.words = declaration_words(d.meaning, d.symbol);
-    // A symbol that is an English word of no content ("In", the neutral
-    // current) is never named by that word ("the fault current in pu").
-    std::string whole = normalize_word(to_lower_case(d.symbol));
-    if (is_stop_word(whole)) whole.clear();
-    o.terms = o.words;
-    if (!whole.empty()) o.terms.insert(whole);
-    // A power named as what its thing gives ("DC output", "turbine output")
-    // is asked as that power ("the DC power").
-    if (const std::vector<std::string> named = content_words(without_remarks(d.meaning));
-        d.kind == "power" && !named.empty() && named.back() == "output")
-      o.terms.insert("power");
-    add_content_words(o.meaning_words, d.meaning);
-    o.clause_terms = o.meaning_words;
-    if (!whole.empty()) o.clause_terms.insert(whole);
-    o.head = opening_head(d.meaning);
-    o.base = quantity_base(d.meaning);
-    o.main_terms = declaration_words(without_remarks(d.meaning), d.symbol);
-    if (!whole.empty()) o.main_terms.insert(whole);
-    if (const std::optional<ParsedUnit> given = meaning_unit(d.meaning, true)) {
-      o.dim = given->dim;
-    } else if (TextResult<ParsedUnit> unit = parse_unit(d.unit); unit.ok() && !is_dimensionless(unit.value().dim)) {
-      o.dim = unit.value().dim;
-    }
-    o.thing = numbered_in(d.meaning);
-    // "the same in kWh/kg" is the output before it in another unit.
-    // Its words are that output's too ("real-gas" of the work in kWh/kg).
-    if (!out.outputs.empty() && to_lower_case(d.meaning).starts_with("the same ")) {
-      const OutputWords& before = out.outputs.back();
-      o.base = before.base;
-      o.thing = before.thing;
-      o.words.insert(before.words.begin(), before.words.end());
-      o.terms.insert(before.terms.begin(), before.terms.end());
-      o.clause_terms.insert(before.meaning_words.begin(), before.meaning_words.end());
-      o.main_terms.insert(before.main_terms.begin(), before.main_terms.end());
-    }
-    out.outputs.push_back(std::move(o));
-  }
+  for (const OutputDecl& d : procedure.outputs) out.outputs.push_back(output_words(d, out.outputs));
   keep_numbered_families(out);
   auto add_thing = [&](const NumberedThing& thing) {
     if (!thing.word.empty() && std::find(out.things.begin(), out.things.end(), thing) == out.things.end())

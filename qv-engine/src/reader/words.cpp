@@ -440,6 +440,8 @@ bool is_generic_noun(std::string_view word) {
   return std::find(kGenericNouns.begin(), kGenericNouns.end(), word) != kGenericNouns.end();
 }
 
+bool passed_over(std::string_view word) { return is_stop_word(word) || is_generic_noun(word); }
+
 bool written_in_capitals(std::string_view raw) {
   const std::vector<char32_t> chars = utf8::decode_all(raw);
   if (chars.size() < 2) return false;

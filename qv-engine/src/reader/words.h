@@ -103,6 +103,9 @@ bool is_connector_word(std::string_view word);
 // compared byte for byte with normalised lower-case words.
 extern const std::array<std::string_view, 26> kGenericNouns;
 bool is_generic_noun(std::string_view word);
+// Whether a normalised word is passed over when the asked words are read:
+// a stop word or a generic noun.
+bool passed_over(std::string_view word);
 
 // A word with at least two characters, every one a capital or a digit.
 bool written_in_capitals(std::string_view raw);

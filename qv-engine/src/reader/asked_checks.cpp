@@ -1,0 +1,532 @@
+// Checks of the asked quantity, once the reading's values are placed and
+// its target found (asked_checks.h).
+#include "reader/asked_checks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/text.h"
+#include "base/text_case.h"
+#include "base/utf8.h"
+#include "model/units.h"
+#include "reader/annotate.h"
+#include "reader/lexicon.h"
+#include "reader/list_words.h"
+#include "reader/method_names.h"
+#include "reader/question_text.h"
+#include "reader/reading_helpers.h"
+#include "reader/reading.h"
+
+namespace qv {
+
+namespace {
+
+constexpr std::string_view kOperatorSymbols = "/+*|";
+
+// Most capabilities with the same inputs that are told apart by name.
+constexpr std::size_t kMaxSameInputCapabilities = 64;
+
+}  // namespace
+
+namespace {
+
+struct AskedPhrase {
+  NounPhrase phrase;
+  WordSet words;  // head then complement, normalised, without stop words and generic nouns
+};
+
+// The asked phrase, empty when it has no head word.
+AskedPhrase asked_phrase_words(const Annotation& question) {
+  AskedPhrase out;
+  out.phrase = question.asked_phrase;
+  if (out.phrase.head.empty()) return {};
+  for (const auto* list : {&out.phrase.head, &out.phrase.complement})
+    for (const std::string& w : *list) {
+      std::string n = normalize_word(w);
+      if (passed_over(n)) continue;
+      for (const std::string& m : synonym_words(n)) out.words.insert(m);
+      out.words.insert(std::move(n));
+    }
+  return out;
+}
+
+const IndexedCapability* indexed_capability(const ReaderIndex& index, std::string_view key) {
+  for (const IndexedCapability& c : index.capabilities)
+    if (c.key == key) return &c;
+  return nullptr;
+}
+
+bool capability_has_word(const IndexedCapability& capability, const std::string& word) {
+  return std::any_of(capability.word_groups.begin(), capability.word_groups.end(),
+                     [&](const WordGroup& g) { return g.words.contains(word); });
+}
+
+// The field of a topic: its part before " / " ("machines" of "machines /
+// speed and slip").
+std::string_view topic_field(std::string_view topic) { return topic.substr(0, topic.find(" / ")); }
+
+// Whether a capability of the same field has the word: a "motor" is a thing
+// of the machines that the synchronous speed calls a machine.
+bool field_has_word(const ReaderIndex& index, const IndexedCapability& capability, const std::string& word) {
+  const std::string_view field = topic_field(capability.topic);
+  return std::any_of(index.capabilities.begin(), index.capabilities.end(), [&](const IndexedCapability& c) {
+    return topic_field(c.topic) == field && capability_has_word(c, word);
+  });
+}
+
+// Whether a word has a synonym row whose words the capability's field all
+// has: "temp" of a temperature, "H2" of hydrogen.
+bool means_field_word(const ReaderIndex& index, const IndexedCapability& capability, const std::string& word) {
+  const std::vector<std::string>& means = synonym_words(word);
+  return !means.empty() &&
+         std::all_of(means.begin(), means.end(), [&](const std::string& m) { return field_has_word(index, capability, m); });
+}
+
+// Check 1: the result is qualified by a word the question does not say.
+std::optional<std::string> unsaid_qualifier(const OutputWords& output, const WordSet& q) {
+  const std::vector<std::string>& head = output.head;
+  for (std::size_t i = 0; i + 1 < head.size(); ++i)
+    for (const std::string& piece : cut_pieces(head[i], '-'))
+      if (utf8::length(piece) > 2 && !passed_over(piece) && !q.contains(piece)) return piece;
+  return std::nullopt;
+}
+
+// The Ω sign and the ohm sign are units even where no number precedes them.
+bool is_ohm_sign(std::string_view raw) { return raw == "\u03A9" || raw == "\u2126"; }
+
+bool is_stated_value(const AskToken& t) { return t.kind == TokenKind::Number || t.kind == TokenKind::Group; }
+
+// Whether the word at p comes right before a stated value, a number or a
+// list: such a word says what the value is ("drawing" of "a load drawing
+// 20 A").
+bool before_stated_value(const std::vector<AskToken>& tokens, std::size_t p) {
+  return p + 1 < tokens.size() && is_stated_value(tokens[p + 1]);
+}
+
+// Whether the word at p comes right before a stated value or right after
+// one and its unit, which says what the value is as well ("a 12.8 V
+// module").
+bool beside_stated_value(const ReadingWork& work, std::size_t p) {
+  if (before_stated_value(work.tokens, p)) return true;
+  // Through a preposition: "delivered at 33 kV", "starting from 0.6".
+  static constexpr std::array<std::string_view, 6> kPrepositions{"at", "from", "to", "by", "with", "on"};
+  if (p + 1 < work.tokens.size() && work.tokens[p + 1].kind == TokenKind::Word &&
+      std::find(kPrepositions.begin(), kPrepositions.end(), work.tokens[p + 1].text) != kPrepositions.end() &&
+      before_stated_value(work.tokens, p + 1))
+    return true;
+  std::size_t k = p;
+  while (k > 0 && work.unit_token[k - 1]) --k;
+  return k < p && k > 0 && is_stated_value(work.tokens[k - 1]);
+}
+
+// Whether the word at p is the question's verb: after its "does" in the
+// question clause [start, end), and last before the clause's end or a
+// word that links on ("does the slack bus supply?", "does the motor run
+// at"). It says what the subject does, not what is asked.
+bool is_question_verb(const std::vector<AskToken>& tokens, std::size_t start, std::size_t end, std::size_t p) {
+  static constexpr std::array<std::string_view, 3> kAuxiliaries{"does", "do", "did"};
+  const bool after_auxiliary = std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(start),
+                                           tokens.begin() + static_cast<std::ptrdiff_t>(p), [](const AskToken& t) {
+                                             return std::find(kAuxiliaries.begin(), kAuxiliaries.end(), t.text) !=
+                                                    kAuxiliaries.end();
+                                           });
+  if (!after_auxiliary || p == 0 || std::find(kAuxiliaries.begin(), kAuxiliaries.end(), tokens[p - 1].text) !=
+                                        kAuxiliaries.end())
+    return false;
+  return p + 1 >= end || tokens[p + 1].kind == TokenKind::Symbol ||
+         (tokens[p + 1].kind == TokenKind::Word && is_connector_word(tokens[p + 1].text));
+}
+
+
+bool in_asked_phrase(const NounPhrase& phrase, std::size_t p) {
+  return std::find(phrase.head_positions.begin(), phrase.head_positions.end(), p) != phrase.head_positions.end() ||
+         std::find(phrase.complement_positions.begin(), phrase.complement_positions.end(), p) !=
+             phrase.complement_positions.end();
+}
+
+// Whether the word at p, outside the asked phrase, runs through a word or
+// two into a stated value, and the reading has placed every stated value:
+// the word is part of that value's name ("times" of "thermal voltage times
+// ideality 0.03 V"), not of what is asked ("twice the fill factor of a cell
+// with ...").
+bool names_a_placed_value(const ReadingWork& work, const NounPhrase& phrase, std::size_t p) {
+  constexpr std::size_t kNameWords = 3;
+  if (work.reading.unread != 0 || !work.reading.needs.empty() || in_asked_phrase(phrase, p)) return false;
+  std::size_t k = p + 1;
+  while (k < work.tokens.size() && k <= p + kNameWords && work.tokens[k].kind == TokenKind::Word &&
+         !is_operator_word(work.tokens[k].text) && !in_asked_phrase(phrase, k))
+    ++k;
+  return k > p + 1 && k < work.tokens.size() && is_stated_value(work.tokens[k]);
+}
+
+// Check 2: a word of the question that this capability does not mention.
+// The tokens of a unit are neither words nor operators ("m/s", "kW"), and
+// a form of one of the capability's own words is one of them ("rated" of
+// a rating). Operator words and words in capitals are compared as written.
+std::optional<std::string> unmentioned_word(const ReadingWork& work, const IndexedCapability& capability,
+                                            const NounPhrase& phrase) {
+  const ReaderIndex& index = work.index;
+  for (std::size_t k = 0; k < work.tokens.size(); ++k) {
+    const AskToken& t = work.tokens[k];
+    // A name a step has taken (a method's, a fault type's) is read already.
+    if (t.kind != TokenKind::Word || work.unit_token[k] || work.used[k] || !written_in_capitals(t.raw)) continue;
+    const std::vector<char32_t> chars = utf8::decode_all(t.raw);
+    if (!std::any_of(chars.begin(), chars.end(), is_letter)) continue;
+    std::string w = normalize_word(t.text);
+    if (index.idf.contains(w) && !capability_has_word(capability, w) && !means_field_word(index, capability, w))
+      return w;
+  }
+  const float threshold = mention_threshold(index);
+  const auto [start, end] = work.annotation.clause;
+  const std::size_t verb_after_head =
+      asked_head(work.words, phrase, work.annotation).size() < phrase.head.size() ? phrase.head_positions.back()
+                                                                                   : work.tokens.size();
+  for (std::size_t k = start; k < end && k < work.tokens.size(); ++k) {
+    const AskToken& t = work.tokens[k];
+    if (work.unit_token[k] || is_ohm_sign(t.raw)) continue;
+    if (t.kind == TokenKind::Symbol) {
+      // A sign that a step read as part of a value ("20 kV / 400 V") is none.
+      if (work.used[k]) continue;
+      // A slash between two words written together parts names, not
+      // quantities ("glass/glass", "Snell/Fresnel").
+      const bool between_words = k > 0 && k + 1 < work.tokens.size() && t.raw == "/" && !t.after_space &&
+                                 work.tokens[k - 1].kind == TokenKind::Word &&
+                                 work.tokens[k + 1].kind == TokenKind::Word && !work.tokens[k + 1].after_space;
+      if (between_words) continue;
+      if (t.raw.size() == 1 && kOperatorSymbols.find(t.raw[0]) != std::string_view::npos) return t.raw;
+      continue;
+    }
+    // A method's word says how the result is computed, not what it is.
+    if (t.kind != TokenKind::Word || work.used[k] || is_method_noun(t.text)) continue;
+    const bool capitals = written_in_capitals(t.raw);
+    for (const std::string& raw_piece : cut_pieces(t.text, '-')) {
+      std::string piece = normalize_word(without_apostrophes(raw_piece));
+      if (is_stop_word(piece) || utf8::length(piece) < 2) continue;
+      if (capitals || is_operator_word(piece)) {
+        // An operator among the words that name a stated value ("thermal
+        // voltage times ideality 0.03 V") is part of the value's name, not a
+        // sum or product asked, once the reading has placed every value.
+        if (!capitals && names_a_placed_value(work, phrase, k)) continue;
+        if (!capability_has_word(capability, piece) && !means_field_word(index, capability, piece)) return piece;
+        continue;
+      }
+      if (is_connector_word(piece)) continue;
+      // A word right beside a stated value says what the value is ("a
+      // generator supplies 100 MW", "when fed 52 kW", "a 12.8 V module"),
+      // not what is asked.
+      if (beside_stated_value(work, k) || is_question_verb(work.tokens, start, end, k)) continue;
+      // The verb the asked head drops after the result's words ("how much
+      // current flows from ...") says what the result does, not what it is.
+      if (k == verb_after_head) continue;
+      // A thing said with its values ("a cell string with light-generated
+      // current 8 A") is the thing those values describe.
+      if (k + 1 < end && work.tokens[k + 1].text == "with" && names_a_placed_value(work, phrase, k)) continue;
+      // A word outside the asked phrase that names no result of any
+      // capability says what the question's values and things are ("a
+      // high-altitude site", "a load step"): what is asked is checked on
+      // the asked phrase.
+      if (!in_asked_phrase(phrase, k) && !index.result_words.contains(piece)) continue;
+      auto weight = index.idf.find(piece);
+      if (weight != index.idf.end() && weight->second >= threshold && !field_has_word(index, capability, piece) &&
+          !work.words.result_stems.contains(word_stem(piece)) && !means_field_word(index, capability, piece))
+        return piece;
+    }
+  }
+  return std::nullopt;
+}
+
+// Whether the other capability's output is a quantity of the dimension of
+// this reading's target.
+bool same_kind_of_result(const ReadingWork& work, const ProcedureRecord& other, const std::string& symbol) {
+  const std::optional<std::size_t> mine =
+      work.reading.target ? output_index(work.procedure, *work.reading.target) : std::nullopt;
+  const std::optional<std::size_t> theirs = output_index(other, symbol);
+  if (!mine || !theirs) return true;
+  const std::optional<ParsedUnit> a = output_unit(work.procedure.outputs[*mine]);
+  const std::optional<ParsedUnit> b = output_unit(other.outputs[*theirs]);
+  if (!a || !b) return a.has_value() == b.has_value();
+  return dimensions_equal(a->dim, b->dim);
+}
+
+// Check 3: a word of the name (or of the key, which abbreviates it: "slg" of
+// a single line-to-ground fault) that tells this capability from another
+// with the same inputs, which the question does not say.
+std::optional<Doubt> untold_difference(const ReadingWork& work, const WordSet& q, bool asks_result) {
+  const ProcedureRecord& procedure = work.procedure;
+  std::vector<std::string> keys;
+  auto collect = [&](InputSignature signature) {
+    auto it = work.index.by_signature.find(signature);
+    if (it == work.index.by_signature.end()) return;
+    for (const std::string& key : it->second)
+      if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+  };
+  collect(input_signature(procedure.inputs, true));
+  InputSignature all = input_signature(procedure.inputs, false);
+  all.push_back(kAllInputsMarker);
+  collect(std::move(all));
+  if (keys.size() < 2) return std::nullopt;
+  const WordSet& own = work.words.told_by;
+  std::size_t taken = 0;
+  for (const std::string& key : keys) {
+    if (key == procedure.key) continue;
+    if (taken++ == kMaxSameInputCapabilities) break;
+    const ProcedureRecord* other = find_record(work.model.procedures, key);
+    const ProcedureWords* theirs = find_procedure_words(work.index, key);
+    if (!other || !theirs) continue;
+    // A result the question asks for that the other does not give tells the
+    // two apart ("Day length: ..." of sunrise and sunset, not of the hour angle).
+    // Nor does one whose result for these words is another kind of quantity
+    // ("stack power in W" of a stack's electrical power, not the hydrogen a
+    // fuel-cell stack consumes).
+    if (work.reading.target) {
+      const std::optional<std::string> result = read_asked_output(*other, *theirs, work.annotation).symbol;
+      if (asks_result && !result) continue;
+      if (result && !same_kind_of_result(work, *other, *result)) continue;
+    }
+    std::vector<std::string> differing;
+    for (const std::string& w : own)
+      if (!theirs->told_by.contains(w)) differing.push_back(w);
+    if (differing.empty()) continue;
+    if (std::any_of(differing.begin(), differing.end(), [&](const std::string& w) { return q.contains(w); })) continue;
+    std::sort(differing.begin(), differing.end());
+    return make_doubt(Reason::UntoldDifference, {differing[0], other->name});
+  }
+  return std::nullopt;
+}
+
+// Check 6: the head words of the asked phrase against the capability's
+// vocabulary (V). A short word passes when the capability writes it as a
+// word of its texts ("AC output power"), not only as a symbol ("P"); a
+// form of a word of the asked output passes as that word ("the water
+// consumption" of "water consumed").
+std::optional<Doubt> head_word_doubt(const std::vector<std::string>& head, const WordSet& v,
+                                           const WordSet& text_words, const WordSet& target_stems,
+                                           std::string_view target_symbol) {
+  for (const std::string& h : head) {
+    const std::string w = normalize_word(h);
+    if (passed_over(w) || says_a_result(head, w)) continue;
+    // The asked output's own symbol after its words restates them
+    // ("reactive power Q", "magnetizing reactance Xm").
+    if (head.size() > 1 && h == target_symbol) continue;
+    const std::vector<std::string>& means = synonym_words(w);
+    if (utf8::length(w) < 3 && !text_words.contains(w) && means.empty())
+      return make_doubt(Reason::AskedAsSymbol, {w});
+    bool passes = v.contains(w) || target_stems.contains(word_stem(w)) ||
+                  (!means.empty() &&
+                   std::all_of(means.begin(), means.end(), [&](const std::string& m) { return v.contains(m); }));
+    if (!passes && h.find('-') != std::string::npos)
+      for (const std::string& piece : cut_pieces(h, '-')) {
+        if (utf8::length(piece) <= 2 || passed_over(piece)) continue;
+        if (v.contains(normalize_word(piece))) passes = true;
+      }
+    if (!passes) return make_doubt(Reason::AskedNotCapabilityWord, {w});
+  }
+  return std::nullopt;
+}
+
+// Whether the word at p is a name, a place's or a person's ("in London",
+// "for Madrid"): written with a capital and then small letters, not the
+// first word of a sentence, and no word of the model. It says where or
+// whose, not what is asked.
+bool is_proper_name(const ReadingWork& work, std::size_t p) {
+  const AskToken& t = work.tokens[p];
+  const std::vector<char32_t> chars = utf8::decode_all(t.raw);
+  if (t.kind != TokenKind::Word || chars.size() < 2 || !is_upper_letter(chars[0]) ||
+      !std::all_of(chars.begin() + 1, chars.end(), is_lower_letter))
+    return false;
+  if (p == 0 || list_reading::is_sentence_end(work.tokens[p - 1])) return false;
+  const std::string w = normalize_word(t.text);
+  return !work.index.idf.contains(w) && synonym_words(w).empty();
+}
+
+// Whether a word (or a piece of a hyphenated one) is the value the reading
+// gave a choice input (after assembling), itself or by its synonym ("a wye load" placed
+// the star connection, "a delta-connected load" the delta one): it says
+// which thing the question is about, not what it asks.
+bool names_placed_choice(const ReadingWork& work, std::string_view word) {
+  const RequestInputs& inputs = work.reading.inputs;
+  for (const InputDecl& input : work.procedure.inputs) {
+    if (!is_choice_input(input)) continue;
+    const auto placed = std::find_if(inputs.begin(), inputs.end(), [&](const auto& p) { return p.first == input.symbol; });
+    if (placed == inputs.end()) continue;
+    const std::string* value = std::get_if<std::string>(&placed->second);
+    if (!value) continue;
+    const std::string choice = to_lower_case(*value);
+    for (const std::string& piece : cut_pieces(word, '-')) {
+      const std::string w = normalize_word(piece);
+      const std::vector<std::string>& means = synonym_words(w);
+      if (w == choice || (means.size() == 1 && means[0] == choice)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+namespace {
+
+// The reading's word score, by the asked words its target holds, and the
+// doubt that the asked words name an input better than the target.
+void score_target_words(ReadingWork& work, const AskedPhrase& asked, std::size_t target, bool names_capability) {
+  Reading& reading = work.reading;
+  const ProcedureRecord& procedure = work.procedure;
+  const ProcedureWords& words = work.words;
+  const WordSet& target_terms = words.outputs[target].clause_terms;
+  const std::size_t shared = count_shared_words(asked.words, target_terms);
+  reading.word_score = static_cast<float>(shared) + (procedure.outputs[target].symbol == procedure.primary ? 1.5f : 0.0f);
+  // A word of the capability's name that the target does not say names
+  // the capability, not an input: "the density-corrected power curve
+  // output" asks for the output, whatever the power-curve speeds are
+  // called.
+  // A word of the complement right before a stated value says what the
+  // value is ("the cost of the dispatch of units [...]"), not what is asked.
+  WordSet naming_values;
+  for (std::size_t i = 0; i < asked.phrase.complement.size(); ++i)
+    if (before_stated_value(work.tokens, asked.phrase.complement_positions[i]) ||
+        names_placed_choice(work, asked.phrase.complement[i])) {
+      const std::string w = normalize_word(asked.phrase.complement[i]);
+      for (const std::string& m : synonym_words(w)) naming_values.insert(m);
+      naming_values.insert(w);
+    }
+  auto said_of_input = [&](const WordSet& input_words) {
+    std::size_t n = 0;
+    for (const std::string& w : asked.words)
+      if (input_words.contains(w) && !naming_values.contains(w) &&
+          (!words.name_and_topic.contains(w) || target_terms.contains(w)))
+        ++n;
+    return n;
+  };
+  if (!names_capability)
+    for (std::size_t i = 0; i < procedure.inputs.size(); ++i) {
+      if (said_of_input(words.inputs[i].words) > shared) {
+        reading.doubts.push_back(make_doubt(Reason::AskedIsInput, {procedure.inputs[i].symbol}));
+        break;
+      }
+    }
+}
+
+// The doubt that a head word of the asked phrase names nothing this
+// capability knows.
+void check_head_words(ReadingWork& work, const AskedPhrase& asked, std::optional<std::size_t> target) {
+  const ProcedureWords& words = work.words;
+  WordSet v = words.vocabulary, text_words = words.vocabulary, target_stems;
+  std::string target_symbol;
+  if (target) {
+    target_symbol = to_lower_case(work.procedure.outputs[*target].symbol);
+    for (const std::string& w : words.outputs[*target].terms) v.insert(w), target_stems.insert(word_stem(w));
+    for (const std::string& w : words.outputs[*target].meaning_words) text_words.insert(w);
+  } else {
+    // Without a target the asked words may name results this capability
+    // gives, which the doubt of the unnamed result lists.
+    for (const OutputWords& o : words.outputs) v.insert(o.terms.begin(), o.terms.end());
+  }
+  // A head that is the unit counted ("how many kVA") names no word.
+  if (!work.annotation.counted_unit)
+    if (auto doubt = head_word_doubt(asked_head(words, asked.phrase, work.annotation), v, text_words, target_stems,
+                                      target_symbol))
+      work.reading.doubts.push_back(std::move(*doubt));
+}
+
+// The doubt that a word of the asked phrase's complement names a thing
+// this capability's results do not belong to.
+void check_complement(ReadingWork& work, const AskedPhrase& asked, std::optional<std::size_t> target) {
+  const Reading& reading = work.reading;
+  const ProcedureWords& words = work.words;
+  // A unit the answer is asked in ("in kW") is no result the question asks
+  // about; the result vocabulary (W) holds the words of the choices as well
+  // ("a delta-connected load"), and a form of one of its words is one of
+  // them ("connected" of a connection, "compressed" of a compression).
+  WordSet unit_words;
+  for (std::size_t k = 0; k < work.tokens.size(); ++k)
+    if (work.unit_token[k]) unit_words.insert(work.tokens[k].text);
+  if (const std::optional<AskedUnit>& unit = work.annotation.asked_unit)
+    for (std::size_t k = unit->position; k < unit->position + unit->tokens; ++k)
+      unit_words.insert(work.tokens[k].text);
+  const NounPhrase& phrase = asked.phrase;
+  // A complement that runs on into the stated values ("a module carrying
+  // 5 A", "a cell with photocurrent 9.5 A", "a machine with 0.8 pu
+  // mechanical power") names the thing those values describe: when this
+  // reading places every one of them and needs no other, the thing is
+  // the one it computes for, whatever the thing is called. The asked
+  // words must name the result whole: a result read from some of them
+  // ("geometric mean spacing" read as the ratio to the mean spacing) is
+  // no proof that the thing is this capability's.
+  const std::size_t last = phrase.complement_positions.back();
+  const bool runs_into_values =
+      beside_stated_value(work, last) ||
+      (last + 1 < work.tokens.size() && work.tokens[last + 1].kind == TokenKind::Word &&
+       work.tokens[last + 1].text == "with");
+  const auto names_target_whole = [&] {
+    if (!target || phrase.head.empty()) return false;
+    const OutputWords& out = words.outputs[*target];
+    return std::all_of(phrase.head.begin(), phrase.head.end(), [&](const std::string& h) {
+      const std::string w = normalize_word(h);
+      return passed_over(w) || says_a_result(phrase.head, w) || out.meaning_words.contains(w) || out.terms.contains(w);
+    });
+  };
+  if (runs_into_values && reading.unread == 0 && reading.needs.empty() && !reading.inputs.empty() &&
+      names_target_whole())
+    return;
+  for (std::size_t i = 0; i < phrase.complement.size(); ++i) {
+    // A word right before a stated value says what the value is ("a load
+    // drawing 20 A"), not what the result belongs to.
+    if (before_stated_value(work.tokens, phrase.complement_positions[i])) continue;
+    // A word taken as a value ("four-pole") is no owner of the result.
+    if (phrase.complement_positions[i] < work.used.size() && work.used[phrase.complement_positions[i]]) continue;
+    if (is_proper_name(work, phrase.complement_positions[i])) continue;
+    const std::string& word = phrase.complement[i];
+    for (const std::string& piece : cut_pieces(word, '-')) {
+      const std::vector<std::string>& means = synonym_words(normalize_word(piece));
+      if (passed_over(piece) || words.result_vocabulary.contains(normalize_word(piece)) ||
+          unit_words.contains(word) || words.result_stems.contains(word_stem(piece)) ||
+          (!means.empty() && std::all_of(means.begin(), means.end(), [&](const std::string& m) {
+            return words.result_vocabulary.contains(m);
+          })))
+        continue;
+      work.reading.doubts.push_back(make_doubt(Reason::ComplementNotNamed, {piece}));
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
+  Reading& reading = work.reading;
+  const ProcedureRecord& procedure = work.procedure;
+  const ProcedureWords& words = work.words;
+  const WordSet& q = work.annotation.words;
+  std::optional<std::size_t> target;
+  if (reading.target) target = output_index(procedure, *reading.target);
+  const AskedPhrase asked = asked_phrase_words(work.annotation);
+  // A question that names the capability asks for its primary output: its
+  // words are no qualifier left unsaid and no quantity of their own.
+  const bool names_capability = asked_output.names_capability;
+
+  // A result asked by its symbol of three letters or more ("GMD of a
+  // three-phase line") is named whole: its qualifiers are said.
+  const bool by_symbol = target && procedure.outputs[*target].symbol.size() >= 3 &&
+                         asked.words.contains(normalize_word(to_lower_case(procedure.outputs[*target].symbol)));
+  if (target && !names_capability && !by_symbol)
+    if (auto piece = unsaid_qualifier(words.outputs[*target], q))
+      if (fits_another_output(words, *target, asked_terms(asked.phrase.head)))
+        reading.doubts.push_back(make_doubt(Reason::UnsaidQualifier, {*piece}));
+
+  if (const IndexedCapability* capability = indexed_capability(work.index, procedure.key))
+    if (auto word = unmentioned_word(work, *capability, asked.phrase))
+      reading.doubts.push_back(make_doubt(Reason::UnmentionedWord, {*word}));
+
+  // A method or fault type of this capability's own, named, tells it apart.
+  if (!names_own_kind(procedure, work.annotation))
+    if (auto doubt = untold_difference(work, q, target && !names_capability)) reading.doubts.push_back(std::move(*doubt));
+
+  if (asked.phrase.head.empty()) reading.doubts.push_back(make_doubt(Reason::NoAskedQuantity));
+
+  if (target) score_target_words(work, asked, *target, names_capability);
+
+  if (!names_capability) check_head_words(work, asked, target);
+
+  if (!asked.phrase.complement.empty() && !asked_output.by_lexicon) check_complement(work, asked, target);
+}
+
+}  // namespace qv

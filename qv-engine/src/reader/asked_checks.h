@@ -1,0 +1,15 @@
+// The checks of the asked quantity, run last in a reading: whether the
+// question asks for what the capability gives (a combination of
+// quantities, words that describe no result, a unit of another quantity),
+// and the reading's word score.
+#pragma once
+
+#include "reader/asked_output.h"
+#include "reader/reading_work.h"
+
+namespace qv {
+
+// Doubts about the asked quantity, and the reading's word score.
+void check_asked_quantity(ReadingWork& work, const AskedOutput& asked);
+
+}  // namespace qv

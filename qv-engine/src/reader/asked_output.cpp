@@ -1,0 +1,1121 @@
+// The output a question asks for, read against one capability
+// (asked_output.h): by the asked phrase's words against the outputs' words,
+// ties told apart by the question's other words, and the unit it is asked
+// in.
+#include "reader/asked_output.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/text.h"
+#include "base/text_case.h"
+#include "base/utf8.h"
+#include "model/units.h"
+#include "reader/annotate.h"
+#include "reader/lexicon.h"
+#include "reader/list_words.h"
+#include "reader/method_names.h"
+#include "reader/question_text.h"
+#include "reader/reading_helpers.h"
+
+namespace qv {
+
+namespace {
+
+// Words that ask for a combination of quantities rather than a quantity.
+constexpr std::array<std::string_view, 30> kOperatorWords{
+    "divided",  "divide",   "ratio",    "times",       "plus",       "minus",    "multiplied", "multiply",
+    "product",  "squared",  "square",   "root",        "twice",      "double",   "triple",     "half",
+    "adding",   "add",      "subtract", "subtracting", "difference", "quotient", "reciprocal", "inverse",
+    "percent",  "percentage", "fraction", "proportion", "total",     "combined"};
+
+}  // namespace
+
+bool is_operator_word(std::string_view word) {
+  return std::find(kOperatorWords.begin(), kOperatorWords.end(), word) != kOperatorWords.end();
+}
+
+namespace {
+
+const OutputDecl* find_output(const ProcedureRecord& procedure, std::string_view symbol) {
+  for (const OutputDecl& o : procedure.outputs)
+    if (o.symbol == symbol) return &o;
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<ParsedUnit> output_unit(const OutputDecl& output) {
+  if (std::optional<ParsedUnit> given = meaning_unit(output.meaning, true)) return given;
+  if (TextResult<ParsedUnit> unit = parse_unit(output.unit); unit.ok() && !is_dimensionless(unit.value().dim))
+    return unit.value();
+  return std::nullopt;
+}
+
+bool same_unit(const ParsedUnit& a, const ParsedUnit& b) {
+  return dimensions_equal(a.dim, b.dim) && std::fabs(a.factor - b.factor) <= 1e-9 * std::max(a.factor, b.factor) &&
+         a.offset == b.offset;
+}
+
+namespace {
+
+// Outputs by their place in the declarations, so that their words are found
+// beside them.
+using OutputList = std::vector<std::size_t>;
+
+OutputList by_stated_unit(const ProcedureRecord& procedure, const ProcedureWords& words, const OutputList& tied,
+                          const Annotation& question);
+OutputList by_asked_unit(const ProcedureRecord& procedure, const OutputList& tied, const Annotation& question);
+OutputList by_complement(const ProcedureWords& words, const OutputList& tied, const std::vector<std::string>& complement);
+OutputList by_clause_words(const ProcedureWords& words, const OutputList& tied, const Annotation& question);
+OutputList by_number_form(const ProcedureRecord& procedure, const OutputList& tied, const Annotation& question);
+
+}  // namespace
+
+std::optional<std::size_t> output_index(const ProcedureRecord& procedure, std::string_view symbol) {
+  for (std::size_t i = 0; i < procedure.outputs.size(); ++i)
+    if (procedure.outputs[i].symbol == symbol) return i;
+  return std::nullopt;
+}
+
+// The words of the asked phrase's head, normalised, each hyphenated word
+// followed by its pieces, without stop words and generic nouns.
+std::vector<std::string> asked_terms(const std::vector<std::string>& words) {
+  std::vector<std::string> terms;
+  for (const std::string& w : words) {
+    terms.push_back(normalize_word(w));
+    if (w.find('-') != std::string::npos)
+      for (const std::string& piece : cut_pieces(w, '-')) terms.push_back(normalize_word(piece));
+  }
+  // A per-unit mark says the unit ("the fault current in pu"), not which
+  // result: an output whose meaning writes "(pu)" is not named by it.
+  // A method's noun says how the result is computed ("the Klucher model
+  // POA irradiance"), not what it is.
+  const std::set<std::string>& per_unit = list_reading::list_words().per_unit;
+  std::erase_if(terms,
+                [&](const std::string& t) { return passed_over(t) || per_unit.contains(t) || is_method_noun(t); });
+  // A synonym engineers use stands for the model's words, right after it:
+  // "cell temp" asks for the "temperature".
+  std::vector<std::string> with_meanings;
+  for (std::string& t : terms) {
+    const std::vector<std::string>& means = synonym_words(t);
+    with_meanings.push_back(std::move(t));
+    with_meanings.insert(with_meanings.end(), means.begin(), means.end());
+  }
+  terms = std::move(with_meanings);
+  return terms;
+}
+
+namespace {
+
+// One quantity in two units: the same base, of the same numbered thing
+// (the power of transformer 1 is not that of transformer 2).
+bool same_quantity(const ProcedureWords& words, std::size_t a, std::size_t b) {
+  return !words.outputs[a].base.empty() && words.outputs[a].base == words.outputs[b].base &&
+         words.outputs[a].thing == words.outputs[b].thing;
+}
+
+}  // namespace
+
+// Whether the words the question asks with also fit an output other than
+// the target that is not the target's quantity in another unit ("air mass"
+// fits the absolute air mass as well as the relative one). Without asked
+// words nothing tells the outputs apart.
+bool fits_another_output(const ProcedureWords& words, std::size_t target, const std::vector<std::string>& asked) {
+  if (asked.empty()) return true;
+  for (std::size_t o = 0; o < words.outputs.size(); ++o) {
+    if (o == target || same_quantity(words, o, target)) continue;
+    const WordSet& terms = words.outputs[o].terms;
+    if (std::all_of(asked.begin(), asked.end(), [&](const std::string& t) { return terms.contains(t); })) return true;
+  }
+  return false;
+}
+
+namespace {
+
+// One word of the asked head as the outputs are matched against it: the
+// word, normalised, the pieces of a hyphenated one, and the words the
+// lexicon's synonym gives it.
+struct AskedWord {
+  std::string word;
+  std::vector<std::string> pieces;
+  const std::vector<std::string>* means = nullptr;
+};
+
+// Whether the words hold w or a form of it ("consumption" of "consumed").
+bool holds_form(const WordSet& terms, const std::string& w) {
+  if (terms.contains(w)) return true;
+  const std::string stem = word_stem(w);
+  return std::any_of(terms.begin(), terms.end(), [&](const std::string& t) { return word_stem(t) == stem; });
+}
+
+// Whether the output's words hold the asked word: itself or a form of it,
+// every piece of a hyphenated one, or every word its synonym gives it.
+bool holds(const WordSet& terms, const AskedWord& a) {
+  if (holds_form(terms, a.word)) return true;
+  if (!a.pieces.empty() &&
+      std::all_of(a.pieces.begin(), a.pieces.end(), [&](const std::string& p) { return holds_form(terms, p); }))
+    return true;
+  return !a.means->empty() &&
+         std::all_of(a.means->begin(), a.means->end(), [&](const std::string& m) { return terms.contains(m); });
+}
+
+}  // namespace
+
+// Whether the word, beside another word of the asked head, only says that
+// the quantity is what the thing gives ("output power", "power output"),
+// not which quantity it is.
+bool says_a_result(const std::vector<std::string>& head, std::string_view w) {
+  return w == "output" && head.size() > 1;
+}
+
+namespace {
+
+// The words of the asked head an output must hold to be the one asked:
+// neither stop words nor generic nouns, nor a method's noun, which says how
+// the result is computed ("the Klucher model POA irradiance"). Two words
+// that an output writes as one are that word ("the sun rise" of the
+// sunrise).
+std::vector<AskedWord> asked_word_list(const ProcedureWords& words, const std::vector<std::string>& head) {
+  const auto written_as_one = [&](const std::string& joined) {
+    return std::any_of(words.outputs.begin(), words.outputs.end(),
+                       [&](const OutputWords& o) { return o.terms.contains(joined); });
+  };
+  std::vector<AskedWord> out;
+  for (std::size_t i = 0; i < head.size(); ++i) {
+    std::string w = normalize_word(head[i]);
+    if (i + 1 < head.size())
+      if (std::string joined = normalize_word(head[i] + head[i + 1]); written_as_one(joined)) {
+        w = std::move(joined);
+        ++i;
+      }
+    if (passed_over(w) || says_a_result(head, w) || is_method_noun(w)) continue;
+    AskedWord a{w, {}, &synonym_words(w)};
+    if (w.find('-') != std::string::npos)
+      for (const std::string& piece : cut_pieces(w, '-'))
+        if (std::string n = normalize_word(piece); !passed_over(n)) a.pieces.push_back(std::move(n));
+    out.push_back(std::move(a));
+  }
+  return out;
+}
+
+// Whether an output of the capability holds the asked word, which then
+// says which of its results is asked. A per-unit mark names one only where
+// the quantity's name says it ("per-unit impedance"), not where a remark
+// says the unit ("|I_a| (pu)").
+bool names_some_output(const ProcedureWords& words, const AskedWord& a) {
+  const bool per_unit = list_reading::list_words().per_unit.contains(a.word);
+  return std::any_of(words.outputs.begin(), words.outputs.end(),
+                     [&](const OutputWords& o) { return holds(per_unit ? o.main_terms : o.terms, a); });
+}
+
+// Whether the asked word is one the capability's name says of all its
+// results, none of which it names: "isothermal" of "Minimum (isothermal)
+// work to compress hydrogen" is said of the ideal-gas work as well; the
+// "sunrise" of "Sunrise and sunset" names a result of its own.
+bool says_of_all_results(const ProcedureWords& words, const AskedWord& a) {
+  if (!words.name_and_topic.contains(a.word)) return false;
+  return std::none_of(words.outputs.begin(), words.outputs.end(), [&](const OutputWords& o) {
+    return !o.head.empty() && word_stem(normalize_word(o.head.back())) == word_stem(a.word);
+  });
+}
+
+// Whether output o holds every asked word that names some output, itself
+// or as the same quantity in another unit: "the sunrise hour angle" is no
+// sunset hour angle, "the per-unit impedance" no per-unit reactance,
+// whatever else the two share.
+bool matched_whole(const ProcedureWords& words, std::size_t o, const std::vector<AskedWord>& asked) {
+  const auto held = [&](const AskedWord& a) {
+    for (std::size_t k = 0; k < words.outputs.size(); ++k)
+      if ((k == o || same_quantity(words, k, o)) && holds(words.outputs[k].terms, a)) return true;
+    return false;
+  };
+  return std::all_of(asked.begin(), asked.end(), [&](const AskedWord& a) {
+    return held(a) || says_of_all_results(words, a) || !names_some_output(words, a);
+  });
+}
+
+// Words after a quantity's noun that say what is told of it, not which
+// quantity it is: "impedance magnitude", "slack real power injection".
+constexpr std::array<std::string_view, 2> kAspectWords{"magnitude", "injection"};
+
+// The words that name output o's quantity: the noun its meaning's opening
+// head ends with, past a symbol of a formula ("limit" of "steady-state
+// limit V1") or a participle ("power" of "power extracted"), and the noun
+// before an aspect word ("impedance" of "impedance magnitude"); the noun of its kind
+// when no input is of that kind ("power" of a turbine's output, not "time"
+// beside a time read); its symbol whole, and the symbol's first piece
+// before a unit ("eot" of eot_s). The other words of its head say which one
+// ("absolute" air mass, "earth" current): asked alone they name it in part.
+WordSet quantity_words(const ProcedureRecord& procedure, const ProcedureWords& words, std::size_t o) {
+  const OutputDecl& output = procedure.outputs[o];
+  WordSet out;
+  std::vector<std::string> head;
+  for (const std::string& w : words.outputs[o].head) head.push_back(normalize_word(w));
+  while (head.size() > 1 && words.symbols.contains(head.back())) head.pop_back();
+  // A participle says what is done with the quantity ("hydrogen consumed"),
+  // unless it is the operation that makes it ("GMD divided by ...").
+  const auto participle = [](const std::string& w) {
+    return w.size() > 4 && w.ends_with("ed") && !w.ends_with("eed") && !is_operator_word(w);
+  };
+  while (head.size() > 1 && participle(head.back())) head.pop_back();
+  if (!head.empty()) out.insert(head.back());
+  if (head.size() > 1 && std::find(kAspectWords.begin(), kAspectWords.end(), head.back()) != kAspectWords.end())
+    out.insert(head[head.size() - 2]);
+  if (output.kind != "number" && std::none_of(procedure.inputs.begin(), procedure.inputs.end(),
+                                              [&](const InputDecl& i) { return i.kind == output.kind; }))
+    out.insert(normalize_word(output.kind.substr(output.kind.rfind('_') + 1)));
+  const std::string symbol = to_lower_case(output.symbol);
+  out.insert(normalize_word(symbol));
+  const std::vector<std::string> pieces = cut_pieces(symbol, '_');
+  if (pieces.size() == 2 && utf8::length(pieces[0]) >= 3 && parse_unit(output.symbol.substr(pieces[0].size() + 1)).ok())
+    out.insert(normalize_word(pieces[0]));
+  return out;
+}
+
+// Whether one of the words names output o's quantity (quantity_words),
+// itself, in a form of it, or by a synonym that gives it; or, of the
+// primary, the noun the capability's name opens with ("the load" of "Load
+// for maximum transformer efficiency"). After "how much" any word of its
+// meaning does: "how much hydrogen" asks for its mass, "how many in
+// series" for the cells in series.
+bool names_quantity(const ProcedureRecord& procedure, const ProcedureWords& words, std::size_t o,
+                    const std::vector<std::string>& said, bool how_much) {
+  WordSet nouns = quantity_words(procedure, words, o);
+  if (procedure.outputs[o].symbol == procedure.primary && !words.name_head.empty())
+    nouns.insert(normalize_word(words.name_head.back()));
+  if (how_much) nouns.insert(words.outputs[o].meaning_words.begin(), words.outputs[o].meaning_words.end());
+  const auto names = [&](const std::string& raw) {
+    const std::string w = normalize_word(raw);
+    if (holds_form(nouns, w)) return true;
+    const std::vector<std::string>& means = synonym_words(w);
+    return std::any_of(means.begin(), means.end(), [&](const std::string& m) { return holds_form(nouns, m); });
+  };
+  // A hyphenated word names it by any of its pieces ("diffuse-fraction").
+  return std::any_of(said.begin(), said.end(), [&](const std::string& raw) {
+    if (names(raw)) return true;
+    const std::vector<std::string> pieces = cut_pieces(raw, '-');
+    return pieces.size() > 1 && std::any_of(pieces.begin(), pieces.end(), names);
+  });
+}
+
+// The primary output when the procedure declares it, else its only output.
+std::optional<std::string> primary_output(const ProcedureRecord& procedure) {
+  if (find_output(procedure, procedure.primary)) return procedure.primary;
+  if (procedure.outputs.size() == 1) return procedure.outputs[0].symbol;
+  return std::nullopt;
+}
+
+// Outputs that tie: one quantity in several units is the one in the unit
+// asked, else the primary, when it is one of them, else the first
+// declared; none when the stated values are in another of its units than
+// the primary's and no unit is asked, and none for different quantities.
+std::optional<std::string> one_quantity(const ProcedureRecord& procedure, const ProcedureWords& words,
+                                        const OutputList& tied, const Annotation& question) {
+  if (tied.empty()) return std::nullopt;
+  for (std::size_t o : tied)
+    if (!same_quantity(words, tied[0], o)) return std::nullopt;
+  const OutputList formed = by_number_form(procedure, tied, question);
+  if (formed.size() == 1) return procedure.outputs[formed[0]].symbol;
+  const OutputList asked = by_asked_unit(procedure, formed, question);
+  if (asked.size() == 1) return procedure.outputs[asked[0]].symbol;
+  // With no unit asked, the quantity comes in the unit the question writes
+  // its values in: "powers in kW ... output?" is the output in kW.
+  const OutputList stated = by_stated_unit(procedure, words, asked, question);
+  if (stated.size() == 1) return procedure.outputs[stated[0]].symbol;
+  for (std::size_t o : stated)
+    if (procedure.outputs[o].symbol == procedure.primary) return procedure.primary;
+  return procedure.outputs[stated[0]].symbol;
+}
+
+bool head_is(const std::vector<std::string>& head, const std::string& word) {
+  return !head.empty() && normalize_word(head.back()) == word;
+}
+
+bool named_by(const ProcedureRecord& procedure, const ProcedureWords& words, std::size_t o, const std::string& head) {
+  if (head_is(words.outputs[o].head, head)) return true;
+  for (const std::string& piece : cut_pieces(to_lower_case(procedure.outputs[o].symbol), '_'))
+    if (normalize_word(piece) == head) return true;
+  return false;
+}
+
+std::optional<std::string> output_by_name(const ProcedureRecord& procedure, const ProcedureWords& words,
+                                          const std::string& head) {
+  if (!head_is(words.name_head, head) || procedure.outputs.empty()) return std::nullopt;
+  return primary_output(procedure);
+}
+
+std::optional<std::string> output_by_clause(const ProcedureRecord& procedure, const ProcedureWords& words,
+                                            const Annotation& question) {
+  if (procedure.outputs.empty()) return std::nullopt;
+  const std::vector<AskToken>& tokens = question.tokens;
+  const auto [start, end] = question.clause;
+  WordSet clause;
+  for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word) continue;
+    std::string w = normalize_word(without_apostrophes(tokens[k].text));
+    if (passed_over(w)) continue;
+    for (const std::string& m : synonym_words(w)) clause.insert(m);
+    clause.insert(std::move(w));
+  }
+  std::size_t best = 0;
+  OutputList tied;
+  for (std::size_t o = 0; o < procedure.outputs.size(); ++o) {
+    const std::size_t score = count_shared_words(clause, words.outputs[o].clause_terms);
+    if (score > best) {
+      best = score;
+      tied.clear();
+    }
+    if (score == best && score > 0) tied.push_back(o);
+  }
+  if (tied.size() == 1) return procedure.outputs[tied[0]].symbol;
+  return one_quantity(procedure, words, tied, question);
+}
+
+// Of the tied outputs, those of a numbered thing the sentence of the asked
+// phrase or the question clause names ("does transformer 1 deliver", "...
+// 200 kvar. Apparent power delivered by transformer 2?"), when it names
+// any of theirs. Both things named keep both.
+OutputList by_numbered_thing(const ProcedureWords& words, const OutputList& tied, const Annotation& question,
+                             const NounPhrase& phrase) {
+  const std::vector<AskToken>& tokens = question.tokens;
+  const auto [start, end] = question.clause;
+  std::size_t phrase_start = tokens.size(), phrase_end = tokens.size();
+  if (!phrase.head_positions.empty()) {
+    phrase_start = phrase.head_positions.front();
+    phrase_end = phrase_start;
+    while (phrase_end < tokens.size() && !list_reading::is_sentence_end(tokens[phrase_end])) ++phrase_end;
+  }
+  // The things the asked phrase's sentence names, else those of the
+  // question clause ("T1 is 500 kVA ...; T2 ... Reactive power of T1?").
+  const std::vector<ThingMention> mentions = thing_mentions(words, tokens);
+  const auto in_phrase = [&](const ThingMention& m) { return m.position >= phrase_start && m.position < phrase_end; };
+  const bool phrase_names = std::any_of(mentions.begin(), mentions.end(), in_phrase);
+  OutputList kept;
+  for (const ThingMention& m : mentions) {
+    if (phrase_names ? !in_phrase(m) : (m.position < start || m.position >= end)) continue;
+    for (std::size_t o : tied)
+      if (words.outputs[o].thing == m.thing && std::find(kept.begin(), kept.end(), o) == kept.end()) kept.push_back(o);
+  }
+  return kept.empty() ? tied : kept;
+}
+
+// Of the tied outputs, those whose meaning has the asked head for its own
+// ("power in the wind" rather than "wind power density", which its symbol
+// only names), when any has.
+OutputList by_meaning_head(const ProcedureWords& words, const OutputList& tied, const std::string& head) {
+  OutputList kept;
+  for (std::size_t o : tied)
+    if (head_is(words.outputs[o].head, head)) kept.push_back(o);
+  return kept.empty() ? tied : kept;
+}
+
+// Of the tied outputs, those whose terms hold the most words of the asked
+// phrase's complement ("the power in the wind"), when any holds one.
+OutputList by_complement(const ProcedureWords& words, const OutputList& tied,
+                         const std::vector<std::string>& complement) {
+  const std::vector<std::string> asked = asked_terms(complement);
+  std::size_t best = 0;
+  OutputList kept;
+  for (std::size_t o : tied) {
+    const WordSet& terms = words.outputs[o].terms;
+    const auto shared = static_cast<std::size_t>(
+        std::count_if(asked.begin(), asked.end(), [&](const std::string& w) { return terms.contains(w); }));
+    if (shared > best) {
+      best = shared;
+      kept.clear();
+    }
+    if (shared == best) kept.push_back(o);
+  }
+  return best > 0 ? kept : tied;
+}
+
+// The words that say how a number of no unit is written, each with the
+// word an output's meaning says it by ("total loss as a fraction", "total
+// loss in percent").
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kNumberForms{
+    {{"fraction", "fraction"}, {"percent", "percent"}, {"percentage", "percent"}}};
+
+// Of the tied outputs, those whose meaning says the form the question
+// clause asks the number in ("the total loss as a fraction" is no total
+// loss in percent); all of them when the clause says no form, or one no
+// tied output is written in.
+OutputList by_number_form(const ProcedureRecord& procedure, const OutputList& tied, const Annotation& question) {
+  const std::vector<AskToken>& tokens = question.tokens;
+  const auto [start, end] = question.clause;
+  OutputList kept;
+  for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word) continue;
+    for (const auto& [said, written] : kNumberForms) {
+      if (tokens[k].text != said) continue;
+      for (std::size_t o : tied) {
+        const std::vector<std::string> meaning = content_words(procedure.outputs[o].meaning);
+        if (std::find(meaning.begin(), meaning.end(), written) != meaning.end() &&
+            std::find(kept.begin(), kept.end(), o) == kept.end())
+          kept.push_back(o);
+      }
+    }
+  }
+  return kept.empty() ? tied : kept;
+}
+
+// Of the tied outputs, those whose values are in the unit the question
+// asks the answer in, else those whose values can be in it ("how much
+// hydrogen in kg/h": not the energy per kg), when any can.
+OutputList by_asked_unit(const ProcedureRecord& procedure, const OutputList& tied, const Annotation& question) {
+  const std::optional<AskedUnit>& asked = question.asked_unit;
+  if (!asked) return tied;
+  OutputList exact, dimension;
+  for (std::size_t o : tied) {
+    const std::optional<ParsedUnit> unit = output_unit(procedure.outputs[o]);
+    if (!unit || !dimensions_equal(unit->dim, asked->unit.dim)) continue;
+    dimension.push_back(o);
+    if (same_unit(*unit, asked->unit)) exact.push_back(o);
+  }
+  if (!exact.empty()) return exact;
+  return dimension.empty() ? tied : dimension;
+}
+
+// Of outputs that are one quantity in several units, the one in the unit
+// in which the capability takes its inputs of that kind and the question
+// states them ("powers ... kW" of a power curve taken in kW: the output in
+// kW), when exactly one is; else all of them. A value in that unit that
+// no input takes in it says nothing of the answer's unit ("a 5 kW array"),
+// but a temperature scale with its own zero does: temperatures written in
+// °C are answered in °C.
+OutputList by_stated_unit(const ProcedureRecord& procedure, const ProcedureWords& words, const OutputList& tied,
+                          const Annotation& question) {
+  const std::vector<AskToken>& tokens = question.tokens;
+  OutputList kept;
+  for (std::size_t o : tied) {
+    const std::optional<ParsedUnit> unit = output_unit(procedure.outputs[o]);
+    if (!unit || (unit->offset == 0.0 && std::none_of(words.inputs.begin(), words.inputs.end(), [&](const InputWords& in) {
+                    return in.given_in && same_unit(*in.given_in, *unit);
+                  })))
+      continue;
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+      if (tokens[k].kind != TokenKind::Number && tokens[k].kind != TokenKind::Group) continue;
+      const std::optional<UnitRun>& stated = question.unit_after_token(k);
+      if (stated && same_unit(stated->unit, *unit)) {
+        kept.push_back(o);
+        break;
+      }
+    }
+  }
+  return kept.size() == 1 ? kept : tied;
+}
+
+// Of the tied outputs, those whose meaning, without its remarks, holds the
+// most of the words said, when any holds one; else all of them.
+OutputList most_said(const ProcedureWords& words, const OutputList& tied, const WordSet& said) {
+  std::size_t best = 0;
+  OutputList kept;
+  for (std::size_t o : tied) {
+    const std::size_t shared = count_shared_words(said, words.outputs[o].main_terms);
+    if (shared > best) {
+      best = shared;
+      kept.clear();
+    }
+    if (shared == best) kept.push_back(o);
+  }
+  return best > 0 ? kept : tied;
+}
+
+// Of the tied outputs, those whose meaning, without its remarks, holds the
+// most of the words the asked phrase passes over before its head ("the
+// total cost": the total cost, not the incremental cost), when any holds
+// one. They say what the result is, whatever words the inputs share.
+OutputList by_leading_words(const ProcedureWords& words, const OutputList& tied, const Annotation& question,
+                            const NounPhrase& phrase) {
+  if (phrase.head_positions.empty()) return tied;
+  const std::vector<AskToken>& tokens = question.tokens;
+  WordSet leading;
+  const std::size_t start = question.clause.first;
+  for (std::size_t k = start; k < phrase.head_positions.front() && k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word) continue;
+    std::string w = normalize_word(without_apostrophes(tokens[k].text));
+    if (!passed_over(w)) leading.insert(std::move(w));
+  }
+  return most_said(words, tied, leading);
+}
+
+// Of the tied outputs, those whose meaning, without its remarks, holds the
+// most words of the question's subject, the words after its "does" ("how
+// much real power does the slack bus supply": the slack's), input words
+// or not: they say whose the asked quantity is.
+OutputList by_subject(const ProcedureWords& words, const OutputList& tied, const Annotation& question) {
+  static constexpr std::array<std::string_view, 3> kAuxiliaries{"does", "do", "did"};
+  const std::vector<AskToken>& tokens = question.tokens;
+  const auto [start, end] = question.clause;
+  const std::vector<bool>& unit = question.unit_token;
+  WordSet subject;
+  bool after_auxiliary = false;
+  for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word || unit[k]) continue;
+    if (std::find(kAuxiliaries.begin(), kAuxiliaries.end(), tokens[k].text) != kAuxiliaries.end()) {
+      after_auxiliary = true;
+      continue;
+    }
+    std::string w = normalize_word(without_apostrophes(tokens[k].text));
+    if (after_auxiliary && !passed_over(w)) subject.insert(std::move(w));
+  }
+  return most_said(words, tied, subject);
+}
+
+// Of the tied outputs, those whose meaning, without its remarks, holds the
+// most words of the question clause that are words of no input: "how much
+// hydrogen is stored" asks for the stored mass, not the density; "the total
+// irradiance on the plane" for the total one. Words of the inputs describe
+// the values stated ("a lagging power factor"), not the result.
+OutputList by_clause_words(const ProcedureWords& words, const OutputList& tied, const Annotation& question) {
+  const std::vector<AskToken>& tokens = question.tokens;
+  const auto [start, end] = question.clause;
+  const std::vector<bool>& unit = question.unit_token;
+  WordSet clause;
+  for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word || unit[k]) continue;
+    std::string w = normalize_word(without_apostrophes(tokens[k].text));
+    if (!passed_over(w) && !words.input_vocabulary.contains(w)) clause.insert(std::move(w));
+  }
+  return most_said(words, tied, clause);
+}
+
+}  // namespace
+
+namespace {
+
+// The outputs the asked words single out: one, or several of different
+// quantities that nothing tells apart, or none.
+struct OutputPick {
+  std::optional<std::string> symbol;
+  OutputList tied;
+};
+
+// The output the asked words name by the term path: the head term against
+// the outputs' words, of the outputs that hold the asked words whole, ties
+// told apart by the question's other words.
+OutputPick output_by_terms(const ProcedureRecord& procedure, const ProcedureWords& words,
+                           const Annotation& question, const NounPhrase& phrase,
+                           const std::vector<std::string>& asked, const std::vector<AskedWord>& whole);
+
+}  // namespace
+
+namespace {
+
+// Words that open what the question says of its values, not of the asked
+// quantity ("... current with a positive-sequence reactance of 0.2 pu").
+constexpr std::array<std::string_view, 15> kConditionWords{"with",  "when",     "if",   "where", "using",
+                                                           "whose", "assuming", "for",  "at",    "given",
+                                                           "while", "and",      "which", "that", "by"};
+// Most words after the asked phrase that may still qualify it ("the
+// current to ground").
+constexpr std::size_t kMaxTrailingWords = 4;
+
+// The end of the asked phrase with the words right after it that qualify
+// it, up to a value or a word that opens a condition.
+std::size_t asked_phrase_end(const std::vector<AskToken>& tokens, const NounPhrase& phrase) {
+  std::size_t k = phrase.head_positions.back();
+  if (!phrase.complement_positions.empty()) k = std::max(k, phrase.complement_positions.back());
+  std::size_t taken = 0;
+  for (++k; k < tokens.size() && taken < kMaxTrailingWords; ++k, ++taken)
+    if (tokens[k].kind != TokenKind::Word ||
+        std::find(kConditionWords.begin(), kConditionWords.end(), tokens[k].text) != kConditionWords.end())
+      break;
+  return k;
+}
+
+// The words of the asked phrase, head and complement, with the words right
+// after it up to a value or a word that opens a condition, past a remark
+// in brackets: "the absolute (pressure-corrected) air mass", "how many
+// minutes is the equation of time".
+std::vector<std::string> said_with_asked(const std::vector<AskToken>& tokens, const NounPhrase& phrase) {
+  std::vector<std::string> said = phrase.head;
+  said.insert(said.end(), phrase.complement.begin(), phrase.complement.end());
+  if (phrase.head_positions.empty()) return said;
+  std::size_t k = phrase.head_positions.back();
+  if (!phrase.complement_positions.empty()) k = std::max(k, phrase.complement_positions.back());
+  std::size_t depth = 0;
+  for (std::size_t taken = 0, p = k + 1; p < tokens.size() && taken < kMaxTrailingWords; ++p) {
+    const AskToken& t = tokens[p];
+    if (t.raw == "(" || t.raw == ")") {
+      depth = t.raw == "(" ? depth + 1 : (depth > 0 ? depth - 1 : 0);
+      continue;
+    }
+    if (depth > 0) continue;
+    if (t.kind != TokenKind::Word ||
+        std::find(kConditionWords.begin(), kConditionWords.end(), t.text) != kConditionWords.end())
+      break;
+    said.push_back(t.text);
+    ++taken;
+  }
+  return said;
+}
+
+// Whether the asked phrase follows "how much" or "how many".
+bool asked_how_much(const std::vector<AskToken>& tokens, const NounPhrase& phrase) {
+  if (phrase.head_positions.empty() || phrase.head_positions.front() < 2) return false;
+  const std::size_t k = phrase.head_positions.front();
+  return tokens[k - 2].text == "how" && (tokens[k - 1].text == "much" || tokens[k - 1].text == "many");
+}
+
+// Whether the asked phrase is a fault's current and no more ("the fault
+// current", "the magnitude of the fault current"): not a phase's, a
+// sequence's or the neutral's.
+bool asks_fault_current(const NounPhrase& phrase, const Annotation& question) {
+  static constexpr std::array<std::string_view, 5> kFaultCurrentWords{"fault", "current", "magnitude", "short",
+                                                                      "circuit"};
+  // The words of a fault type ("the line-to-line fault current") say which
+  // fault, not which of its currents.
+  const std::vector<NameMention>& types = question.names.fault_types;
+  const auto of_a_type = [&](std::size_t p) {
+    return std::any_of(types.begin(), types.end(), [&](const NameMention& m) { return p >= m.first && p < m.end; });
+  };
+  std::vector<std::string> said;
+  for (std::size_t i = 0; i < phrase.head.size(); ++i)
+    if (!of_a_type(phrase.head_positions[i])) said.push_back(phrase.head[i]);
+  for (std::size_t i = 0; i < phrase.complement.size(); ++i)
+    if (!of_a_type(phrase.complement_positions[i])) said.push_back(phrase.complement[i]);
+  const std::vector<std::string> words = asked_terms(said);
+  return std::find(words.begin(), words.end(), "current") != words.end() &&
+         std::all_of(words.begin(), words.end(), [](const std::string& w) {
+           return std::find(kFaultCurrentWords.begin(), kFaultCurrentWords.end(), w) != kFaultCurrentWords.end();
+         });
+}
+
+}  // namespace
+
+namespace {
+
+// Whether a result of the capability, or its name ("frequency deviation"),
+// is named by the word.
+bool names_a_result(const ProcedureWords& words, const std::string& word) {
+  return head_is(words.name_head, word) || std::any_of(words.outputs.begin(), words.outputs.end(), [&](const OutputWords& o) {
+           return o.terms.contains(word);
+         });
+}
+
+}  // namespace
+
+std::vector<std::string> asked_head(const ProcedureWords& words, const NounPhrase& phrase,
+                                    const Annotation& question) {
+  static constexpr std::array<std::string_view, 4> kCopulas{"is", "are", "was", "were"};
+  std::vector<std::string> head = phrase.head;
+  if (head.size() < 2 || names_a_result(words, normalize_word(head.back())) ||
+      !names_a_result(words, normalize_word(head[head.size() - 2])))
+    return head;
+  // A participle after the result's words says what is done with it
+  // ("the absolute air mass used in the model", "the heat generated").
+  if (head.back().size() >= 4 && head.back().ends_with("ed")) {
+    head.pop_back();
+    return head;
+  }
+  if (!question.has_question_word) return head;
+  for (std::size_t k = question.clause.first; k < phrase.head_positions.front(); ++k)
+    if (std::find(kCopulas.begin(), kCopulas.end(), question.tokens[k].text) != kCopulas.end()) return head;
+  head.pop_back();
+  return head;
+}
+
+namespace {
+
+// Whether asked words of the capability's own name it, not one of its
+// results: with the words after them ("plane of array irradiance") they
+// say at least half of the words of its name without remarks ("Air
+// mass"), or they fit no other result than the primary one.
+// "Torque" of "induction motor breakdown torque and starting torque" fits
+// the starting torque as well as the maximum one and names neither.
+bool names_whole(const ProcedureRecord& procedure, const ProcedureWords& words, const std::vector<std::string>& asked,
+                 const std::vector<std::string>& complement) {
+  const std::optional<std::string> primary = primary_output(procedure);
+  const std::optional<std::size_t> p = primary ? output_index(procedure, *primary) : std::nullopt;
+  if (!p || !fits_another_output(words, *p, asked)) return true;
+  const std::vector<std::string> name = content_words(without_remarks(procedure.name));
+  const auto said = std::count_if(name.begin(), name.end(), [&](const std::string& w) {
+    return std::find(asked.begin(), asked.end(), w) != asked.end() ||
+           std::find(complement.begin(), complement.end(), w) != complement.end();
+  });
+  return 2 * static_cast<std::size_t>(said) >= name.size();
+}
+
+}  // namespace
+
+namespace {
+
+// The symbols of the outputs, in their order.
+std::vector<std::string> symbols_of(const ProcedureRecord& procedure, const OutputList& outputs) {
+  std::vector<std::string> out;
+  for (std::size_t o : outputs) out.push_back(procedure.outputs[o].symbol);
+  return out;
+}
+
+// The output the asked words name, before it is checked whole: a fault's
+// quantity by the lexicon's words, the primary where the words name the
+// capability, the result in a unit counted, else by the term path.
+AskedOutput pick_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
+                              const Annotation& question, const NounPhrase& phrase,
+                              const std::vector<std::string>& asked, const std::vector<AskedWord>& whole) {
+  // A fault's current or voltage named by its qualifier ("the current to
+  // ground", "the zero-sequence current"), else its plain fault current.
+  if (!phrase.head_positions.empty())
+    if (std::optional<std::string> named = fault_quantity_output(procedure, question, phrase.head_positions.front(),
+                                                                 asked_phrase_end(question.tokens, phrase)))
+      return {named, true, true};
+  if (asks_fault_current(phrase, question))
+    if (std::optional<std::string> faulted = fault_current_output(procedure, question)) return {faulted, true, true};
+  // A noun phrase made of the capability's own words names the capability
+  // ("Air mass: zenith = 60"), unless its words single out one of the
+  // results the name lists ("Slip of a 4-pole motor ..." of "synchronous
+  // speed, rotor speed and slip"): then that result is asked. A primary
+  // that does not hold the asked words whole is not what they name ("the
+  // per-unit impedance" of "Base impedance and per-unit impedance" is no
+  // per-unit reactance).
+  const std::optional<std::string> primary = primary_output(procedure);
+  const std::size_t p = primary ? output_index(procedure, *primary).value_or(procedure.outputs.size())
+                                : procedure.outputs.size();
+  if (!asked.empty() && !question.has_question_word && p < procedure.outputs.size() && matched_whole(words, p, whole) &&
+      std::all_of(asked.begin(), asked.end(),
+                  [&](const std::string& t) { return words.own.contains(t) || !synonym_words(t).empty(); }) &&
+      names_whole(procedure, words, asked, asked_terms(phrase.complement))) {
+    const std::optional<std::string> named = output_by_terms(procedure, words, question, phrase, asked, whole).symbol;
+    // A result the name lists is singled out by the head of its meaning
+    // ("slip"), not by a piece of its symbol ("disc" of v_disc in "Actuator
+    // disc: a = 0.25, ...", which names the capability).
+    const auto meaning_head_asked = [&](const std::string& symbol) {
+      const std::optional<std::size_t> o = output_index(procedure, symbol);
+      return o && std::any_of(asked.begin(), asked.end(),
+                              [&](const std::string& t) { return head_is(words.outputs[*o].head, t); });
+    };
+    if (named && named != primary && meaning_head_asked(*named)) return {named, false};
+    // The primary quantity, in the unit the question writes it in.
+    OutputList same;
+    for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
+      if (o == p || same_quantity(words, o, p)) same.push_back(o);
+    return {same.size() > 1 ? one_quantity(procedure, words, same, question) : primary, true};
+  }
+  // A head that is the unit counted ("how many kVA") asks for the result
+  // in that unit, when one quantity has it; with none, its words may name
+  // one ("how many kWh ... per kg" of the kWh/kg figure).
+  if (const std::optional<AskedUnit>& unit = question.counted_unit) {
+    OutputList in_unit, exact;
+    for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
+      if (const std::optional<ParsedUnit> u = output_unit(procedure.outputs[o]); u && dimensions_equal(u->dim, unit->unit.dim)) {
+        in_unit.push_back(o);
+        if (same_unit(*u, unit->unit)) exact.push_back(o);
+      }
+    if (exact.size() == 1) return {procedure.outputs[exact[0]].symbol, false};
+    if (!in_unit.empty())
+      return {in_unit.size() == 1 ? procedure.outputs[in_unit[0]].symbol : one_quantity(procedure, words, in_unit, question),
+              false};
+  }
+  const OutputPick pick = output_by_terms(procedure, words, question, phrase, asked, whole);
+  return {pick.symbol, false, false, symbols_of(procedure, pick.tied)};
+}
+
+}  // namespace
+
+namespace {
+
+// Most results a message names; a capability with more says how many more.
+constexpr std::size_t kMaxNamedResults = 8;
+
+// An output as a message names it: the quantity its meaning opens with,
+// up to a comma, without remarks, a formula or the unit ("sunrise",
+// "sunset hour angle"), else its symbol.
+std::string result_name(const OutputDecl& output) {
+  const std::string base = quantity_base(std::string_view(output.meaning).substr(0, output.meaning.find(',')));
+  return base.empty() ? output.symbol : base;
+}
+
+// The names of the outputs, each quantity once, joined with "or": "the
+// maximum torque or the starting torque".
+std::string result_names(const ProcedureRecord& procedure, const std::vector<std::string>& symbols) {
+  std::vector<std::string> names;
+  std::size_t more = 0;
+  for (const std::string& symbol : symbols) {
+    const OutputDecl* output = find_output(procedure, symbol);
+    if (!output) continue;
+    std::string name = "the " + result_name(*output);
+    if (std::find(names.begin(), names.end(), name) != names.end()) continue;
+    if (names.size() == kMaxNamedResults) {
+      ++more;
+      continue;
+    }
+    names.push_back(std::move(name));
+  }
+  if (more > 0) names.push_back(std::to_string(more) + " more");
+  if (names.size() < 2) return names.empty() ? "" : names[0];
+  return join(std::vector<std::string>(names.begin(), names.end() - 1), ", ") + " or " + names.back();
+}
+
+}  // namespace
+
+Doubt unnamed_result_doubt(const ProcedureRecord& procedure, const NounPhrase& phrase, const AskedOutput& asked) {
+  if (asked.tied.size() > 1)
+    return make_doubt(Reason::AskedOutputTied, {join(phrase.head, " "), result_names(procedure, asked.tied)});
+  std::vector<std::string> all;
+  for (const OutputDecl& o : procedure.outputs) all.push_back(o.symbol);
+  const std::string names = result_names(procedure, all);
+  return make_doubt(Reason::NoResultNamed, {names.empty() ? "" : " (" + names + ")"});
+}
+
+AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
+                              const Annotation& question) {
+  const NounPhrase& phrase = question.asked_phrase;
+  std::vector<std::string> head = asked_head(words, phrase, question);
+  // Only beside a word that names one of the results ("power output"):
+  // "the density-corrected output" is the output asked.
+  if (std::any_of(head.begin(), head.end(), [&](const std::string& h) {
+        return !says_a_result(phrase.head, normalize_word(h)) && names_a_result(words, normalize_word(h));
+      }))
+    std::erase_if(head, [&](const std::string& h) { return says_a_result(phrase.head, normalize_word(h)); });
+  const std::vector<AskedWord> whole = asked_word_list(words, head);
+  AskedOutput out = pick_asked_output(procedure, words, question, phrase, asked_terms(head), whole);
+  // Whatever path named it, an output is the one asked only when it holds
+  // every asked word that names one of the results: the primary never
+  // stands in for a result the question names otherwise.
+  const std::optional<std::size_t> o = out.symbol ? output_index(procedure, *out.symbol) : std::nullopt;
+  // Nor when one asked word only says which one it is, and neither it nor
+  // the words said with it say what it is: "the absolute" names no air
+  // mass, "the earth" no current; "the absolute (pressure-corrected) air
+  // mass" does. Beside another word it may stand for the quantity ("the
+  // sky diffuse", "direct normal?").
+  const auto named_in_part = [&] {
+    if (out.names_capability ||
+        std::count_if(phrase.head.begin(), phrase.head.end(),
+                      [](const std::string& h) { return !passed_over(normalize_word(h)); }) != 1)
+      return false;
+    return !names_quantity(procedure, words, *o, said_with_asked(question.tokens, phrase),
+                           asked_how_much(question.tokens, phrase));
+  };
+  if (o && !out.by_lexicon && !question.counted_unit && (!matched_whole(words, *o, whole) || named_in_part()))
+    out.symbol.reset();
+  return out;
+}
+
+namespace {
+
+// The asked term that names the output: the one asked word, else the last
+// of more than one character ("the wind speed at the disc", not "v").
+std::optional<std::string> head_term(const std::vector<std::string>& asked) {
+  if (asked.size() == 1) return asked[0];
+  std::optional<std::string> head;
+  for (const std::string& t : asked)
+    if (utf8::length(t) > 1) head = t;
+  return head;
+}
+
+// The outputs the head term names (by the head of their meaning or a piece
+// of their symbol), with any output whose words hold more of the asked
+// words than theirs: "the slack real power" of the "slack real power
+// injection", not the "reactive power of each PV generator"; "the reactive
+// power of the slack bus" is the "slack reactive power injection". Every
+// output when the head names none (none_named). Only outputs that hold the
+// asked words whole are kept.
+OutputList named_candidates(const ProcedureRecord& procedure, const ProcedureWords& words, const std::string& head,
+                            const std::vector<std::string>& asked, const std::vector<std::string>& complement,
+                            const std::vector<AskedWord>& whole, bool& none_named) {
+  OutputList candidates;
+  for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
+    if (named_by(procedure, words, o, head)) candidates.push_back(o);
+  const auto asked_held = [&](std::size_t o) {
+    const WordSet& terms = words.outputs[o].terms;
+    if (!terms.contains(head)) return std::size_t{0};
+    const auto held = [&](const std::string& t) { return terms.contains(t); };
+    return static_cast<std::size_t>(std::count_if(asked.begin(), asked.end(), held) +
+                                    std::count_if(complement.begin(), complement.end(), held));
+  };
+  std::size_t named_best = 0;
+  for (std::size_t o : candidates) named_best = std::max(named_best, asked_held(o));
+  if (!candidates.empty())
+    for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
+      if (asked_held(o) > named_best && std::find(candidates.begin(), candidates.end(), o) == candidates.end())
+        candidates.push_back(o);
+  std::erase_if(candidates, [&](std::size_t o) { return !matched_whole(words, o, whole); });
+  none_named = candidates.empty();
+  if (none_named)
+    for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
+      if (matched_whole(words, o, whole)) candidates.push_back(o);
+  return candidates;
+}
+
+// The dimension of the kind the head term names, when no output is named by
+// it and it is the name of a kind of quantity this capability reads or
+// gives ("voltage"): an output of another dimension that only holds the
+// word is another quantity ("the voltage" is no "voltage regulation" in
+// percent; "how much energy ... in Wh" may be the energy in Wh).
+std::optional<Dimension> head_kind_dimension(const ProcedureRecord& procedure, const std::string& head) {
+  std::optional<Dimension> dimension;
+  const auto kind_unit = [&](const auto& decl) {
+    if (!dimension && decl.kind == head)
+      if (TextResult<ParsedUnit> unit = parse_unit(decl.unit); unit.ok() && !is_dimensionless(unit.value().dim))
+        dimension = unit.value().dim;
+  };
+  std::for_each(procedure.inputs.begin(), procedure.inputs.end(), kind_unit);
+  std::for_each(procedure.outputs.begin(), procedure.outputs.end(), kind_unit);
+  return dimension;
+}
+
+// Of the candidates, those that name the head and hold the most asked
+// words: the head's own words first, then the words after it. A head that
+// no candidate's words hold may be a form of a word of an output's own
+// head: "the hydrogen consumption" of "hydrogen consumed".
+OutputList best_scored(const ProcedureRecord& procedure, const ProcedureWords& words, const OutputList& candidates,
+                       const std::string& head, const std::vector<std::string>& asked,
+                       const std::vector<std::string>& complement, bool none_named) {
+  const std::optional<Dimension> head_dimension =
+      none_named ? head_kind_dimension(procedure, head) : std::optional<Dimension>{};
+  const auto of_head_kind = [&](std::size_t o) {
+    if (!head_dimension) return true;
+    const std::optional<ParsedUnit> unit = output_unit(procedure.outputs[o]);
+    return unit && dimensions_equal(unit->dim, *head_dimension);
+  };
+  const bool held = std::any_of(candidates.begin(), candidates.end(),
+                                [&](std::size_t o) { return words.outputs[o].terms.contains(head); });
+  const std::string head_stem = word_stem(head);
+  auto names_head = [&](std::size_t o) {
+    if (held) return words.outputs[o].terms.contains(head) && of_head_kind(o);
+    return std::any_of(words.outputs[o].head.begin(), words.outputs[o].head.end(),
+                       [&](const std::string& w) { return word_stem(normalize_word(w)) == head_stem; });
+  };
+  std::size_t best = 0;
+  OutputList tied;
+  for (std::size_t o : candidates) {
+    if (!names_head(o)) continue;
+    const WordSet& terms = words.outputs[o].terms;
+    const auto holds_term = [&](const std::string& t) { return terms.contains(t); };
+    const auto score =
+        static_cast<std::size_t>(std::count_if(asked.begin(), asked.end(), holds_term)) * (complement.size() + 1) +
+        static_cast<std::size_t>(std::count_if(complement.begin(), complement.end(), holds_term));
+    if (tied.empty() || score > best) {
+      best = score;
+      tied.clear();
+    }
+    if (score == best) tied.push_back(o);
+  }
+  return tied;
+}
+
+// Tied outputs of different quantities told apart by the question's other
+// words, each test narrowing them only when it tells some apart.
+OutputList tell_apart(const ProcedureRecord& procedure, const ProcedureWords& words, OutputList tied,
+                      const Annotation& question, const NounPhrase& phrase, const std::string& head) {
+  if (tied.size() > 1) tied = by_numbered_thing(words, tied, question, phrase);
+  if (tied.size() > 1) tied = by_meaning_head(words, tied, head);
+  if (tied.size() > 1) tied = by_complement(words, tied, phrase.complement);
+  if (tied.size() > 1) tied = by_asked_unit(procedure, tied, question);
+  if (tied.size() > 1) tied = by_leading_words(words, tied, question, phrase);
+  if (tied.size() > 1) tied = by_subject(words, tied, question);
+  if (tied.size() > 1) tied = by_clause_words(words, tied, question);
+  return tied;
+}
+
+OutputPick output_by_terms(const ProcedureRecord& procedure, const ProcedureWords& words,
+                           const Annotation& question, const NounPhrase& phrase,
+                           const std::vector<std::string>& asked, const std::vector<AskedWord>& whole) {
+  const std::optional<std::string> head = head_term(asked);
+  if (!head) return {output_by_clause(procedure, words, question), {}};
+  const std::vector<std::string> complement = asked_terms(phrase.complement);
+  bool none_named = false;
+  const OutputList candidates = named_candidates(procedure, words, *head, asked, complement, whole, none_named);
+  OutputList tied = best_scored(procedure, words, candidates, *head, asked, complement, none_named);
+  // One quantity in several units is told apart by the unit words of the
+  // asked phrase ("the declination in radians") and then by units, not by
+  // the question's other words.
+  if (tied.size() > 1 &&
+      std::all_of(tied.begin(), tied.end(), [&](std::size_t o) { return same_quantity(words, tied[0], o); })) {
+    tied = by_complement(words, tied, phrase.complement);
+    if (tied.size() > 1) tied = by_clause_words(words, tied, question);
+    return {tied.size() == 1 ? procedure.outputs[tied[0]].symbol : one_quantity(procedure, words, tied, question), {}};
+  }
+  tied = tell_apart(procedure, words, std::move(tied), question, phrase, *head);
+  if (tied.size() == 1) return {procedure.outputs[tied[0]].symbol, {}};
+  if (!tied.empty()) {
+    if (std::optional<std::string> one = one_quantity(procedure, words, tied, question)) return {one, {}};
+    return {std::nullopt, tied};
+  }
+  return {output_by_name(procedure, words, *head), {}};
+}
+
+}  // namespace
+
+AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
+                              const std::vector<AskToken>& tokens) {
+  return read_asked_output(procedure, words, annotate_as_read(tokens));
+}
+
+AskedOutput read_asked_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens) {
+  return read_asked_output(procedure, procedure_words(procedure), tokens);
+}
+
+std::optional<std::string> find_asked_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens) {
+  return read_asked_output(procedure, tokens).symbol;
+}
+
+namespace {
+
+// The unit of a kind that the text is, alone or after one SI prefix,
+// among the kinds of its dimension: "var" of "kvar" (a reactive power),
+// "VA" of "MVA" (an apparent one); empty for none.
+std::string kind_unit_named_by(const ModelData& model, std::string_view text, const Dimension& dim) {
+  for (const auto& [name, kind] : model.kinds)
+    if (!kind.unit.empty() && dimensions_equal(kind.dim, dim) && (text == kind.unit || names_prefixed_unit(text, kind.unit)))
+      return kind.unit;
+  return "";
+}
+
+// The unit of the kind of an output's values: its own kind's, or the one
+// its meaning gives them in ("reactive power of transformer 1 in var").
+std::string output_kind_unit(const ModelData& model, const OutputDecl& output) {
+  const auto own = model.kinds.find(output.kind);
+  if (own != model.kinds.end() && !is_dimensionless(own->second.dim)) return own->second.unit;
+  const std::vector<AskToken>& tokens = tokens_of_text(output.meaning);
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+    if (tokens[i].kind == TokenKind::Word && tokens[i].text == "in")
+      if (const std::optional<UnitRun> run = read_unit_after(tokens, i))
+        return kind_unit_named_by(model, run->text, run->unit.dim);
+  return "";
+}
+
+}  // namespace
+
+std::optional<std::string> in_asked_unit(const ModelData& model, const ProcedureRecord& procedure,
+                                         const ProcedureWords& words, const Annotation& question,
+                                         const std::string& target, Reading& reading) {
+  const std::optional<AskedUnit>& asked = question.asked_unit;
+  const std::optional<std::size_t> t = output_index(procedure, target);
+  if (!asked || !t) return target;
+  const std::string asked_kind = kind_unit_named_by(model, asked->text, asked->unit.dim);
+  auto fits = [&](std::size_t o) {
+    const std::optional<ParsedUnit> unit = output_unit(procedure.outputs[o]);
+    if (!unit || !dimensions_equal(unit->dim, asked->unit.dim)) return false;
+    const std::string kind = output_kind_unit(model, procedure.outputs[o]);
+    return asked_kind.empty() || kind.empty() || kind == asked_kind;
+  };
+  std::optional<std::size_t> chosen;
+  if (fits(*t)) {
+    chosen = t;
+    // Of one quantity declared in several units, the one in the asked unit
+    // ("work ... in kWh/kg" of a work per kg in J/kg and "the same in kWh/kg").
+    const auto exact = [&](std::size_t o) {
+      return fits(o) && same_unit(*output_unit(procedure.outputs[o]), asked->unit);
+    };
+    if (!exact(*t))
+      for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
+        if (o != *t && same_quantity(words, o, *t) && exact(o)) {
+          chosen = o;
+          break;
+        }
+  } else {
+    for (std::size_t o = 0; o < procedure.outputs.size() && !chosen; ++o)
+      if (o != *t && same_quantity(words, o, *t) && fits(o)) chosen = o;
+  }
+  if (!chosen) {
+    reading.doubts.push_back(make_doubt(Reason::AskedUnitNotGiven, {asked->text, result_name(procedure.outputs[*t])}));
+    return target;
+  }
+  if (!same_unit(*output_unit(procedure.outputs[*chosen]), asked->unit)) reading.answer_unit = *asked;
+  return procedure.outputs[*chosen].symbol;
+}
+
+
+}  // namespace qv

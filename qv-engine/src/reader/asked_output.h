@@ -1,0 +1,116 @@
+// The output a question asks for, read against one capability: which of
+// its outputs the asked words name, in which unit, and why none is named.
+//
+// Everything here is a pure function of its arguments; nothing fails.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/pack.h"
+#include "model/units.h"
+#include "reader/annotation.h"
+#include "reader/index.h"
+#include "reader/reading_work.h"  // Reading
+#include "reader/reasons.h"
+#include "reader/words.h"
+
+namespace qv {
+
+// Whether a word asks for a combination of quantities rather than a
+// quantity ("ratio", "times", "difference").
+bool is_operator_word(std::string_view word);
+
+// The output a question asks for, and how the question names it.
+struct AskedOutput {
+  std::optional<std::string> symbol;
+  // A question without a question word whose asked words are all words of
+  // the capability's name, key or topic ("Air mass: zenith = 60") names the
+  // capability, not one of its results: it is read for the primary output.
+  bool names_capability = false;
+  // The asked phrase names the output by the lexicon's words of a fault's
+  // quantities ("the zero-sequence current", "the voltage of the healthy
+  // phase b"): its qualifiers are read, not words to check.
+  bool by_lexicon = false;
+  // The outputs the asked words fit alike, when they are of different
+  // quantities and nothing in the question tells them apart ("the torque"
+  // of a breakdown torque and a starting torque): none is asked.
+  std::vector<std::string> tied = {};
+};
+
+// The one output of the procedure that the question asks for: by the words
+// after its question word, matched against each output's symbol and meaning,
+// or by the procedure's name; the primary output when the question only
+// names the capability. Outputs that tie are told apart by the words of the
+// asked phrase's complement; one quantity given in two units ("synchronous
+// speed in rpm", "... in rad/s") is one asked output: the primary when it is
+// one of them, else the first declared. None when the words do not single
+// one out. The procedure's words are read beforehand (from the reader
+// index).
+AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
+                              const Annotation& question);
+
+// The unit an output's values are in: the one its meaning gives them in
+// ("in hours", "in kW"), else the SI unit of its kind; none for a plain
+// number.
+std::optional<ParsedUnit> output_unit(const OutputDecl& output);
+
+// Whether two units are one: the same dimension, factor and offset.
+bool same_unit(const ParsedUnit& a, const ParsedUnit& b);
+
+// The head words of the asked phrase that name the asked quantity: without
+// a last word that names no result of the capability after one that does,
+// where the question asks without "is" ("what beam irradiance falls on",
+// "how much current flows"): that word is the question's verb; or where it
+// is a participle ("the absolute air mass used in").
+std::vector<std::string> asked_head(const ProcedureWords& words, const NounPhrase& phrase,
+                                    const Annotation& question);
+
+// The same for tokens already read, with no number forms (annotate_as_read),
+// and with the procedure's words read here; the symbol of it.
+AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
+                              const std::vector<AskToken>& tokens);
+
+AskedOutput read_asked_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens);
+// The symbol of read_asked_output.
+std::optional<std::string> find_asked_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens);
+
+// The place of the output in the declarations, or none.
+std::optional<std::size_t> output_index(const ProcedureRecord& procedure, std::string_view symbol);
+
+// The words of the asked phrase's head, normalised, each hyphenated word
+// followed by its pieces, without stop words and generic nouns.
+std::vector<std::string> asked_terms(const std::vector<std::string>& words);
+
+// Whether the words the question asks with also fit an output other than
+// the target that is not the target's quantity in another unit ("air mass"
+// fits the absolute air mass as well as the relative one). Without asked
+// words nothing tells the outputs apart.
+bool fits_another_output(const ProcedureWords& words, std::size_t target, const std::vector<std::string>& asked);
+
+// Whether the word, beside another word of the asked head, only says that
+// the quantity is what the thing gives ("output power", "power output"),
+// not which quantity it is.
+bool says_a_result(const std::vector<std::string>& head, std::string_view w);
+
+// The target in the unit the question asks its answer in: the target when
+// its values are in that unit, or in another of its dimension (the answer
+// is then converted: "the day length in minutes" of an output in hours);
+// else the output of the same quantity whose values have that dimension
+// ("the synchronous speed in rad/s", not the rpm figure); else none, with
+// the doubt that names the unit. A unit that is another kind's own, though
+// of the dimension, is no unit of the output: "losses in kvar" are no real
+// losses, "the torque in J" no energy.
+std::optional<std::string> in_asked_unit(const ModelData& model, const ProcedureRecord& procedure,
+                                         const ProcedureWords& words, const Annotation& question,
+                                         const std::string& target, Reading& reading);
+
+// Why the reading names no output: the outputs the asked words fit alike
+// ("the asked 'torque' could be the maximum torque or the starting
+// torque"), else every result the capability gives, by name.
+Doubt unnamed_result_doubt(const ProcedureRecord& procedure, const NounPhrase& phrase, const AskedOutput& asked);
+
+}  // namespace qv

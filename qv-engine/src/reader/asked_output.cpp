@@ -142,19 +142,18 @@ struct AskedWord {
   const std::vector<std::string>* means = nullptr;
 };
 
-// Whether the words hold w or a form of it ("consumption" of "consumed").
-bool holds_form(const WordSet& terms, const std::string& w) {
-  if (terms.contains(w)) return true;
-  const std::string stem = word_stem(w);
-  return std::any_of(terms.begin(), terms.end(), [&](const std::string& t) { return word_stem(t) == stem; });
+// Whether the words hold w or a form of it ("consumption" of "consumed"):
+// stems holds the stem of each of the words.
+bool holds_form(const WordSet& terms, const WordSet& stems, const std::string& w) {
+  return terms.contains(w) || stems.contains(word_stem(w));
 }
 
 // Whether the output's words hold the asked word: itself or a form of it,
 // every piece of a hyphenated one, or every word its synonym gives it.
-bool holds(const WordSet& terms, const AskedWord& a) {
-  if (holds_form(terms, a.word)) return true;
+bool holds(const WordSet& terms, const WordSet& stems, const AskedWord& a) {
+  if (holds_form(terms, stems, a.word)) return true;
   if (!a.pieces.empty() &&
-      std::all_of(a.pieces.begin(), a.pieces.end(), [&](const std::string& p) { return holds_form(terms, p); }))
+      std::all_of(a.pieces.begin(), a.pieces.end(), [&](const std::string& p) { return holds_form(terms, stems, p); }))
     return true;
   return !a.means->empty() &&
          std::all_of(a.means->begin(), a.means->end(), [&](const std::string& m) { return terms.contains(m); });
@@ -205,8 +204,9 @@ std::vector<AskedWord> asked_word_list(const ProcedureWords& words, const std::v
 // says the unit ("|I_a| (pu)").
 bool names_some_output(const ProcedureWords& words, const AskedWord& a) {
   const bool per_unit = list_reading::list_words().per_unit.contains(a.word);
-  return std::any_of(words.outputs.begin(), words.outputs.end(),
-                     [&](const OutputWords& o) { return holds(per_unit ? o.main_terms : o.terms, a); });
+  return std::any_of(words.outputs.begin(), words.outputs.end(), [&](const OutputWords& o) {
+    return per_unit ? holds(o.main_terms, o.main_term_stems, a) : holds(o.terms, o.term_stems, a);
+  });
 }
 
 // Whether the asked word is one the capability's name says of all its
@@ -227,7 +227,8 @@ bool says_of_all_results(const ProcedureWords& words, const AskedWord& a) {
 bool matched_whole(const ProcedureWords& words, std::size_t o, const std::vector<AskedWord>& asked) {
   const auto held = [&](const AskedWord& a) {
     for (std::size_t k = 0; k < words.outputs.size(); ++k)
-      if ((k == o || same_quantity(words, k, o)) && holds(words.outputs[k].terms, a)) return true;
+      if ((k == o || same_quantity(words, k, o)) && holds(words.outputs[k].terms, words.outputs[k].term_stems, a))
+        return true;
     return false;
   };
   return std::all_of(asked.begin(), asked.end(), [&](const AskedWord& a) {
@@ -285,11 +286,13 @@ bool names_quantity(const ProcedureRecord& procedure, const ProcedureWords& word
   if (procedure.outputs[o].symbol == procedure.primary && !words.name_head.empty())
     nouns.insert(normalize_word(words.name_head.back()));
   if (how_much) nouns.insert(words.outputs[o].meaning_words.begin(), words.outputs[o].meaning_words.end());
+  WordSet stems;
+  for (const std::string& n : nouns) stems.insert(word_stem(n));
   const auto names = [&](const std::string& raw) {
     const std::string w = normalize_word(raw);
-    if (holds_form(nouns, w)) return true;
+    if (holds_form(nouns, stems, w)) return true;
     const std::vector<std::string>& means = synonym_words(w);
-    return std::any_of(means.begin(), means.end(), [&](const std::string& m) { return holds_form(nouns, m); });
+    return std::any_of(means.begin(), means.end(), [&](const std::string& m) { return holds_form(nouns, stems, m); });
   };
   // A hyphenated word names it by any of its pieces ("diffuse-fraction").
   return std::any_of(said.begin(), said.end(), [&](const std::string& raw) {

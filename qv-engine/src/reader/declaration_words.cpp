@@ -369,6 +369,8 @@ OutputWords output_words(const OutputDecl& d, const std::vector<OutputWords>& ea
     o.clause_terms.insert(before.meaning_words.begin(), before.meaning_words.end());
     o.main_terms.insert(before.main_terms.begin(), before.main_terms.end());
   }
+  for (const std::string& t : o.terms) o.term_stems.insert(word_stem(t));
+  for (const std::string& t : o.main_terms) o.main_term_stems.insert(word_stem(t));
   return o;
 }
 

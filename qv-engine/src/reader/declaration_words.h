@@ -119,6 +119,8 @@ struct OutputWords {
   std::vector<std::string> head;  // opening_head of the meaning
   std::string base;               // quantity_base of the meaning
   WordSet main_terms;             // terms of the meaning without its remarks
+  WordSet term_stems;             // word_stem of each of terms
+  WordSet main_term_stems;        // word_stem of each of main_terms
   // The dimension of its values: of the unit its meaning gives them in ("in
   // kg/h"), else of its kind's unit; none for a plain number.
   std::optional<Dimension> dim;

@@ -82,7 +82,7 @@ std::optional<NamedValue> named_value_at(const ReadingWork& work, std::size_t p)
   if (p >= tokens.size() || tokens[p].kind != TokenKind::Number || work.used[p] || percent_after(tokens, p) ||
       (p > 0 && tokens[p - 1].raw == "^"))
     return std::nullopt;
-  NamedValue v{tokens[p].raw, read_unit_after(tokens, p), false, p, p + 1};
+  NamedValue v{tokens[p].raw, work.annotation.unit_after_token(p), false, p, p + 1};
   const std::size_t mark = v.unit ? v.unit->tokens : per_unit_mark(tokens, p);
   v.marked = mark > 0;
   v.end += mark;
@@ -727,7 +727,7 @@ std::optional<InputValue> plain_value(const ReadingWork& work, std::size_t input
   const InputDecl& d = work.procedure.inputs[input];
   if (kind_dimension(work.model, d.kind) || d.type == "integer") return std::nullopt;
   const bool percent = percent_after(work.tokens, p);
-  if (!percent && read_unit_after(work.tokens, p)) return std::nullopt;
+  if (!percent && work.annotation.unit_after_token(p)) return std::nullopt;
   const bool in_percent = d.meaning.find("percent") != std::string::npos;
   const std::optional<JsonValue> v = number_as_written(work.tokens[p].raw, percent && !in_percent ? -2 : 0);
   const std::optional<double> x = v ? v->as_f64() : std::nullopt;
@@ -860,7 +860,7 @@ bool bare_number(const ReadingWork& work, std::size_t p) {
   const std::vector<AskToken>& tokens = work.tokens;
   if (tokens[p].kind != TokenKind::Number || work.used[p] || (p > 0 && tokens[p - 1].raw == "^")) return false;
   if (const Span* span = work.annotation.span_at(p); span && span->kind != SpanKind::Number) return false;
-  return !read_unit_after(tokens, p) && !percent_after(tokens, p);
+  return !work.annotation.unit_after_token(p) && !percent_after(tokens, p);
 }
 
 // The position of the value before the name that opens at k, parted from
@@ -892,7 +892,7 @@ void read_shared_units(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
   for (std::size_t q = 0; q < tokens.size(); ++q) {
     if (tokens[q].kind != TokenKind::Number || work.used[q] || (q > 0 && tokens[q - 1].raw == "^")) continue;
-    const std::optional<UnitRun> unit = read_unit_after(tokens, q);
+    const std::optional<UnitRun>& unit = work.annotation.unit_after_token(q);
     if (!unit || is_dimensionless(unit->unit.dim)) continue;
     const UnitInputWords words = unit_input_words(work, unit);
     std::vector<std::size_t> name = name_before(tokens, q);

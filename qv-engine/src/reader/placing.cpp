@@ -59,7 +59,7 @@ std::optional<InputValue> assigned_value(ReadingWork& work, const InputDecl& inp
   switch (value.kind) {
     case TokenKind::Number: {
       if (!is_number_input(input)) return std::nullopt;
-      const std::optional<UnitRun> unit = read_unit_after(tokens, i + 2);
+      const std::optional<UnitRun>& unit = work.annotation.unit_after_token(i + 2);
       const UnitFit fit = unit_fit(work.model, input, unit);
       if (kind_dimension(work.model, input.kind)) {
         if (fit.fits) {

@@ -159,7 +159,7 @@ std::optional<std::string> count_apart(const ReadingWork& work, std::size_t p) {
   const std::vector<AskToken>& tokens = work.tokens;
   if (p + 1 >= tokens.size() || !written_in_digits(tokens[p]) || !(tokens[p].value >= 1.0) ||
       tokens[p + 1].kind != TokenKind::Word || !tokens[p + 1].after_space || work.unit_token[p + 1] ||
-      read_unit_after(tokens, p) || percent_after(tokens, p))
+      work.annotation.unit_after_token(p) || percent_after(tokens, p))
     return std::nullopt;
   if (p + 2 < tokens.size() && tokens[p + 2].kind == TokenKind::Word && !is_stop_word(tokens[p + 2].text) &&
       !is_connector_word(tokens[p + 2].text))
@@ -699,7 +699,7 @@ void place_span_value(ReadingWork& work, const Span& span) {
     // "S 33.9°": the number after the direction.
     std::size_t number = span.first;
     while (number + 1 < span.end && !is_number(work.tokens[number])) ++number;
-    unit = read_unit_after(work.tokens, number);
+    unit = work.annotation.unit_after_token(number);
     // "5 hours behind UTC": a unit said in a word the input's meaning says
     // its value is in ("hours from UTC") is no other unit.
     if (!unit && number + 1 < work.tokens.size()) {

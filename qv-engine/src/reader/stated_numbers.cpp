@@ -68,7 +68,7 @@ StatedNumber stated_number(const ReadingWork& work, std::size_t p) {
   const std::vector<AskToken>& tokens = work.tokens;
   StatedNumber n;
   n.position = p;
-  n.unit = read_unit_after(tokens, p);
+  n.unit = work.annotation.unit_after_token(p);
   if (!n.unit && p < work.run_unit.size()) n.unit = work.run_unit[p];
   n.percent = percent_after(tokens, p);
   n.extent = value_extent(tokens, p);

@@ -16,6 +16,7 @@
 #include "reader/list_words.h"
 #include "reader/method_names.h"
 #include "reader/question_text.h"
+#include "reader/tied_outputs.h"
 #include "reader/reading_helpers.h"
 
 namespace qv {
@@ -56,21 +57,6 @@ bool same_unit(const ParsedUnit& a, const ParsedUnit& b) {
   return dimensions_equal(a.dim, b.dim) && std::fabs(a.factor - b.factor) <= 1e-9 * std::max(a.factor, b.factor) &&
          a.offset == b.offset;
 }
-
-namespace {
-
-// Outputs by their place in the declarations, so that their words are found
-// beside them.
-using OutputList = std::vector<std::size_t>;
-
-OutputList by_stated_unit(const ProcedureRecord& procedure, const ProcedureWords& words, const OutputList& tied,
-                          const Annotation& question);
-OutputList by_asked_unit(const ProcedureRecord& procedure, const OutputList& tied, const Annotation& question);
-OutputList by_complement(const ProcedureWords& words, const OutputList& tied, const std::vector<std::string>& complement);
-OutputList by_clause_words(const ProcedureWords& words, const OutputList& tied, const Annotation& question);
-OutputList by_number_form(const ProcedureRecord& procedure, const OutputList& tied, const Annotation& question);
-
-}  // namespace
 
 std::optional<std::size_t> output_index(const ProcedureRecord& procedure, std::string_view symbol) {
   for (std::size_t i = 0; i < procedure.outputs.size(); ++i)
@@ -375,34 +361,6 @@ std::optional<std::string> output_by_clause(const ProcedureRecord& procedure, co
   return one_quantity(procedure, words, tied, question);
 }
 
-// Of the tied outputs, those of a numbered thing the sentence of the asked
-// phrase or the question clause names ("does transformer 1 deliver", "...
-// 200 kvar. Apparent power delivered by transformer 2?"), when it names
-// any of theirs. Both things named keep both.
-OutputList by_numbered_thing(const ProcedureWords& words, const OutputList& tied, const Annotation& question,
-                             const NounPhrase& phrase) {
-  const std::vector<AskToken>& tokens = question.tokens;
-  const auto [start, end] = question.clause;
-  std::size_t phrase_start = tokens.size(), phrase_end = tokens.size();
-  if (!phrase.head_positions.empty()) {
-    phrase_start = phrase.head_positions.front();
-    phrase_end = phrase_start;
-    while (phrase_end < tokens.size() && !list_reading::is_sentence_end(tokens[phrase_end])) ++phrase_end;
-  }
-  // The things the asked phrase's sentence names, else those of the
-  // question clause ("T1 is 500 kVA ...; T2 ... Reactive power of T1?").
-  const std::vector<ThingMention> mentions = thing_mentions(words, tokens);
-  const auto in_phrase = [&](const ThingMention& m) { return m.position >= phrase_start && m.position < phrase_end; };
-  const bool phrase_names = std::any_of(mentions.begin(), mentions.end(), in_phrase);
-  OutputList kept;
-  for (const ThingMention& m : mentions) {
-    if (phrase_names ? !in_phrase(m) : (m.position < start || m.position >= end)) continue;
-    for (std::size_t o : tied)
-      if (words.outputs[o].thing == m.thing && std::find(kept.begin(), kept.end(), o) == kept.end()) kept.push_back(o);
-  }
-  return kept.empty() ? tied : kept;
-}
-
 // Of the tied outputs, those whose meaning has the asked head for its own
 // ("power in the wind" rather than "wind power density", which its symbol
 // only names), when any has.
@@ -411,176 +369,6 @@ OutputList by_meaning_head(const ProcedureWords& words, const OutputList& tied, 
   for (std::size_t o : tied)
     if (head_is(words.outputs[o].head, head)) kept.push_back(o);
   return kept.empty() ? tied : kept;
-}
-
-// Of the tied outputs, those whose terms hold the most words of the asked
-// phrase's complement ("the power in the wind"), when any holds one.
-OutputList by_complement(const ProcedureWords& words, const OutputList& tied,
-                         const std::vector<std::string>& complement) {
-  const std::vector<std::string> asked = asked_terms(complement);
-  std::size_t best = 0;
-  OutputList kept;
-  for (std::size_t o : tied) {
-    const WordSet& terms = words.outputs[o].terms;
-    const auto shared = static_cast<std::size_t>(
-        std::count_if(asked.begin(), asked.end(), [&](const std::string& w) { return terms.contains(w); }));
-    if (shared > best) {
-      best = shared;
-      kept.clear();
-    }
-    if (shared == best) kept.push_back(o);
-  }
-  return best > 0 ? kept : tied;
-}
-
-// The words that say how a number of no unit is written, each with the
-// word an output's meaning says it by ("total loss as a fraction", "total
-// loss in percent").
-constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kNumberForms{
-    {{"fraction", "fraction"}, {"percent", "percent"}, {"percentage", "percent"}}};
-
-// Of the tied outputs, those whose meaning says the form the question
-// clause asks the number in ("the total loss as a fraction" is no total
-// loss in percent); all of them when the clause says no form, or one no
-// tied output is written in.
-OutputList by_number_form(const ProcedureRecord& procedure, const OutputList& tied, const Annotation& question) {
-  const std::vector<AskToken>& tokens = question.tokens;
-  const auto [start, end] = question.clause;
-  OutputList kept;
-  for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
-    if (tokens[k].kind != TokenKind::Word) continue;
-    for (const auto& [said, written] : kNumberForms) {
-      if (tokens[k].text != said) continue;
-      for (std::size_t o : tied) {
-        const std::vector<std::string> meaning = content_words(procedure.outputs[o].meaning);
-        if (std::find(meaning.begin(), meaning.end(), written) != meaning.end() &&
-            std::find(kept.begin(), kept.end(), o) == kept.end())
-          kept.push_back(o);
-      }
-    }
-  }
-  return kept.empty() ? tied : kept;
-}
-
-// Of the tied outputs, those whose values are in the unit the question
-// asks the answer in, else those whose values can be in it ("how much
-// hydrogen in kg/h": not the energy per kg), when any can.
-OutputList by_asked_unit(const ProcedureRecord& procedure, const OutputList& tied, const Annotation& question) {
-  const std::optional<AskedUnit>& asked = question.asked_unit;
-  if (!asked) return tied;
-  OutputList exact, dimension;
-  for (std::size_t o : tied) {
-    const std::optional<ParsedUnit> unit = output_unit(procedure.outputs[o]);
-    if (!unit || !dimensions_equal(unit->dim, asked->unit.dim)) continue;
-    dimension.push_back(o);
-    if (same_unit(*unit, asked->unit)) exact.push_back(o);
-  }
-  if (!exact.empty()) return exact;
-  return dimension.empty() ? tied : dimension;
-}
-
-// Of outputs that are one quantity in several units, the one in the unit
-// in which the capability takes its inputs of that kind and the question
-// states them ("powers ... kW" of a power curve taken in kW: the output in
-// kW), when exactly one is; else all of them. A value in that unit that
-// no input takes in it says nothing of the answer's unit ("a 5 kW array"),
-// but a temperature scale with its own zero does: temperatures written in
-// °C are answered in °C.
-OutputList by_stated_unit(const ProcedureRecord& procedure, const ProcedureWords& words, const OutputList& tied,
-                          const Annotation& question) {
-  const std::vector<AskToken>& tokens = question.tokens;
-  OutputList kept;
-  for (std::size_t o : tied) {
-    const std::optional<ParsedUnit> unit = output_unit(procedure.outputs[o]);
-    if (!unit || (unit->offset == 0.0 && std::none_of(words.inputs.begin(), words.inputs.end(), [&](const InputWords& in) {
-                    return in.given_in && same_unit(*in.given_in, *unit);
-                  })))
-      continue;
-    for (std::size_t k = 0; k < tokens.size(); ++k) {
-      if (tokens[k].kind != TokenKind::Number && tokens[k].kind != TokenKind::Group) continue;
-      const std::optional<UnitRun>& stated = question.unit_after_token(k);
-      if (stated && same_unit(stated->unit, *unit)) {
-        kept.push_back(o);
-        break;
-      }
-    }
-  }
-  return kept.size() == 1 ? kept : tied;
-}
-
-// Of the tied outputs, those whose meaning, without its remarks, holds the
-// most of the words said, when any holds one; else all of them.
-OutputList most_said(const ProcedureWords& words, const OutputList& tied, const WordSet& said) {
-  std::size_t best = 0;
-  OutputList kept;
-  for (std::size_t o : tied) {
-    const std::size_t shared = count_shared_words(said, words.outputs[o].main_terms);
-    if (shared > best) {
-      best = shared;
-      kept.clear();
-    }
-    if (shared == best) kept.push_back(o);
-  }
-  return best > 0 ? kept : tied;
-}
-
-// Of the tied outputs, those whose meaning, without its remarks, holds the
-// most of the words the asked phrase passes over before its head ("the
-// total cost": the total cost, not the incremental cost), when any holds
-// one. They say what the result is, whatever words the inputs share.
-OutputList by_leading_words(const ProcedureWords& words, const OutputList& tied, const Annotation& question,
-                            const NounPhrase& phrase) {
-  if (phrase.head_positions.empty()) return tied;
-  const std::vector<AskToken>& tokens = question.tokens;
-  WordSet leading;
-  const std::size_t start = question.clause.first;
-  for (std::size_t k = start; k < phrase.head_positions.front() && k < tokens.size(); ++k) {
-    if (tokens[k].kind != TokenKind::Word) continue;
-    std::string w = normalize_word(without_apostrophes(tokens[k].text));
-    if (!passed_over(w)) leading.insert(std::move(w));
-  }
-  return most_said(words, tied, leading);
-}
-
-// Of the tied outputs, those whose meaning, without its remarks, holds the
-// most words of the question's subject, the words after its "does" ("how
-// much real power does the slack bus supply": the slack's), input words
-// or not: they say whose the asked quantity is.
-OutputList by_subject(const ProcedureWords& words, const OutputList& tied, const Annotation& question) {
-  static constexpr std::array<std::string_view, 3> kAuxiliaries{"does", "do", "did"};
-  const std::vector<AskToken>& tokens = question.tokens;
-  const auto [start, end] = question.clause;
-  const std::vector<bool>& unit = question.unit_token;
-  WordSet subject;
-  bool after_auxiliary = false;
-  for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
-    if (tokens[k].kind != TokenKind::Word || unit[k]) continue;
-    if (std::find(kAuxiliaries.begin(), kAuxiliaries.end(), tokens[k].text) != kAuxiliaries.end()) {
-      after_auxiliary = true;
-      continue;
-    }
-    std::string w = normalize_word(without_apostrophes(tokens[k].text));
-    if (after_auxiliary && !passed_over(w)) subject.insert(std::move(w));
-  }
-  return most_said(words, tied, subject);
-}
-
-// Of the tied outputs, those whose meaning, without its remarks, holds the
-// most words of the question clause that are words of no input: "how much
-// hydrogen is stored" asks for the stored mass, not the density; "the total
-// irradiance on the plane" for the total one. Words of the inputs describe
-// the values stated ("a lagging power factor"), not the result.
-OutputList by_clause_words(const ProcedureWords& words, const OutputList& tied, const Annotation& question) {
-  const std::vector<AskToken>& tokens = question.tokens;
-  const auto [start, end] = question.clause;
-  const std::vector<bool>& unit = question.unit_token;
-  WordSet clause;
-  for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
-    if (tokens[k].kind != TokenKind::Word || unit[k]) continue;
-    std::string w = normalize_word(without_apostrophes(tokens[k].text));
-    if (!passed_over(w) && !words.input_vocabulary.contains(w)) clause.insert(std::move(w));
-  }
-  return most_said(words, tied, clause);
 }
 
 }  // namespace

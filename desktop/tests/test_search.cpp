@@ -175,6 +175,55 @@ TEST(Ask, TheAskedOutputLeadsTheResult) {
   EXPECT_EQ(result_row_order(rows, std::nullopt), (Order{0, 1, 2, 3}));
 }
 
+// The question's answer leads with the asked output in the unit the
+// question asks, as the reader gives it; the card shows it in the asked
+// output's place and every other row as computed.
+TEST(Ask, TheAnswerLeadsInTheAskedUnit) {
+  struct Case {
+    const char* name;
+    const char* question;
+    const char* symbol;
+    const char* unit;
+    double value;
+  };
+  const Case cases[] = {
+      {"kW of an output in W",
+       "What is the power in kW of the wind through an 80 m rotor at 12 m/s with air density 1.225 kg/m3?",
+       "P_wind", "kW", 5320.0987},
+      {"minutes of an output in hours",
+       "What is the day length in minutes at latitude 40, longitude 0, utc offset 0, day 172?", "day_length_h",
+       "minutes", 890.776},
+      {"no unit asked: the output's own", "What is the slip of a 6-pole motor at 960 rpm on a 50 Hz supply?", "slip",
+       "", 0.04},
+  };
+  for (const Case& c : cases) {
+    const AskOutcome outcome = ask_question(c.question);
+    ASSERT_TRUE(std::holds_alternative<AskReading>(outcome)) << c.name;
+    const AskReading& reading = std::get<AskReading>(outcome);
+    ASSERT_EQ(reading.outcome, "SOLVED") << c.name << ": " << reading.message;
+    ASSERT_TRUE(reading.answer) << c.name;
+    EXPECT_EQ(reading.asked, std::optional<std::string>(c.symbol)) << c.name;
+    EXPECT_EQ(reading.answer->symbol, c.symbol) << c.name;
+    EXPECT_EQ(reading.answer->unit, c.unit) << c.name;
+    EXPECT_NEAR(std::stod(reading.answer->exact_text), c.value, 1e-3 * c.value) << c.name;
+  }
+  std::vector<ResultRow> rows(3);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    rows[i] = {std::string(1, static_cast<char>('a' + i)), "meaning", "1", "1", "W"};
+  }
+  const ResultRow answer{"b", "", "0.001", "0.001", "kW"};
+  const std::vector<ResultRow> shown = shown_result_rows(rows, std::string("b"), answer);
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0].symbol, "b");
+  EXPECT_EQ(shown[0].unit, "kW");
+  EXPECT_EQ(shown[0].value_text, "0.001");
+  EXPECT_EQ(shown[0].meaning, "meaning") << "the computed row's meaning stays";
+  EXPECT_EQ(shown[1].unit, "W");
+  EXPECT_EQ(shown_result_rows(rows, std::string("b"), std::nullopt)[0].unit, "W");
+  EXPECT_EQ(shown_result_rows(rows, std::string("c"), answer)[0].unit, "W") << "an answer of another output";
+  EXPECT_EQ(shown_result_rows(rows, std::nullopt, answer)[1].unit, "W") << "no output asked";
+}
+
 TEST(Ask, SubmittingKeepsEitherAReadingOrANotice) {
   App app;
   app.services.start_thread = [](std::function<void()>) { return true; };

@@ -308,6 +308,10 @@ TEST(Screens, QuestionFromTheCommandLineFocusesTheMissingInput) {
   ASSERT_EQ(view->key, "energy_three_phase_power");
   EXPECT_EQ(view->form.fields.at(0).value, "");
   EXPECT_FALSE(view->busy);
+  // The reading card says what to add, as the reader's message does.
+  EXPECT_TRUE(ui::marked("reading-message"));
+  EXPECT_NE(w.app().ask_reading->message.find("Add the line"), std::string::npos) << w.app().ask_reading->message;
+  w.screenshot("ask-command-line-needs");
   w.focus();
   w.type_text("", "400", [&] { return open_view(w.app())->form.fields.at(0).value; });
   EXPECT_EQ(open_view(w.app())->form.fields.at(0).value, "400");
@@ -716,6 +720,36 @@ TEST(Screens, TheAskedOutputLeadsTheResultCard) {
       for (const ResultRow& row : open_view(w.app())->result->rows) EXPECT_FALSE(ui::marked("asked-" + row.symbol));
     }
   }
+}
+
+// A question that asks its answer in a unit of its own ("... in kW?") has
+// the result card lead with the asked output in that unit, as the reader
+// answered it; inputs computed again from the form answer in the output's
+// own unit.
+TEST(Screens, TheAnswerLeadsInTheAskedUnit) {
+  REQUIRE_DISPLAY(display);
+  DrivenWindow w({std::nullopt, "light",
+                  std::string("What is the power in kW of the wind through an 80 m rotor at 12 m/s with air density "
+                              "1.225 kg/m3?")});
+  ASSERT_TRUE(w.ok()) << w.error();
+  ASSERT_TRUE(w.frames_until([&] { return has_result(w.app()); }));
+  w.screenshot("asked-unit-first");
+  CapView* view = open_view(w.app());
+  ASSERT_TRUE(view->asked_answer);
+  const std::vector<ResultRow> shown = shown_result_rows(view->result->rows, view->asked_output, view->asked_answer);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown[0].symbol, "P_wind");
+  EXPECT_EQ(shown[0].unit, "kW");
+  EXPECT_NEAR(std::stod(shown[0].exact_text), 5320.0987, 1e-3);
+  ASSERT_NE(row_of(w.app(), "P_wind"), nullptr);
+  EXPECT_EQ(row_of(w.app(), "P_wind")->unit, "W") << "the computed row keeps the output's own unit";
+  const auto asked = ui::marked("asked-P_wind");
+  const auto copy = ui::marked("copy-P_wind");
+  ASSERT_TRUE(asked && copy);
+  w.focus();
+  w.xdotool("key ctrl+Return");
+  ASSERT_TRUE(w.frames_until([&] { return has_result(w.app()); }));
+  EXPECT_FALSE(open_view(w.app())->asked_answer) << "a computation of the form answers for itself";
 }
 
 // At the smallest window a figure is shown wide enough that its smallest

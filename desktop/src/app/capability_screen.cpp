@@ -124,7 +124,9 @@ void show_capability(App& app, CapView& view, const Palette& palette) {
   ui::mark("form-card");
   ui::gap(kCardGap);
   if (view.result) {
-    card(palette, [&] { show_result_card(*view.result, palette, view.figures_failed, view.asked_output); });
+    card(palette, [&] {
+      show_result_card(*view.result, palette, view.figures_failed, view.asked_output, view.asked_answer);
+    });
     ui::mark("result-card");
     ui::gap(kCardGap);
     if (view.result->solved && view.result->explanation) {

@@ -153,6 +153,8 @@ void drain_messages(App& app) {
       if (computed->job != job) continue;
       view->busy = false;
       view->result = std::move(computed->result);
+      // Inputs computed since the question answer for themselves.
+      if (computed->job != view->asked_answer_job) view->asked_answer.reset();
       view->figures = upload_all(app, std::move(computed->figures));
       view->figures_dark = computed->dark;
       view->figures_job = computed->job;

@@ -91,6 +91,10 @@ void open_with_reading(App& app, std::string_view model_id, std::string_view key
   }
   if (same && reading.has_answer) {
     start_compute_job(app);
+    if (reading.asked && reading.answer && reading.answer->symbol == *reading.asked) {
+      view->asked_answer = reading.answer;
+      view->asked_answer_job = app.job;
+    }
   } else if (same) {
     app.focus_field = !reading.needs.empty() ? std::optional<std::string>(reading.needs.front()) : missing;
   } else if (!missing) {

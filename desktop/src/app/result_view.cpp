@@ -129,19 +129,31 @@ std::vector<std::size_t> result_row_order(const std::vector<ResultRow>& rows, co
   return order;
 }
 
+std::vector<ResultRow> shown_result_rows(const std::vector<ResultRow>& rows, const std::optional<std::string>& asked,
+                                         const std::optional<ResultRow>& answer) {
+  std::vector<ResultRow> shown;
+  for (std::size_t i : result_row_order(rows, asked)) {
+    shown.push_back(rows[i]);
+    if (!asked || !answer || rows[i].symbol != *asked || answer->symbol != *asked) continue;
+    const std::string meaning = shown.back().meaning;
+    shown.back() = *answer;
+    if (shown.back().meaning.empty()) shown.back().meaning = meaning;
+  }
+  return shown;
+}
+
 void show_result_card(const ComputeResult& result, const Palette& palette, bool figures_failed,
-                      const std::optional<std::string>& asked_output) {
+                      const std::optional<std::string>& asked_output, const std::optional<ResultRow>& asked_answer) {
   const Rgb heading = result.solved ? palette.good : palette.bad;
   ui::label(outcome_heading(result.outcome), ui::bold(ui::kSectionTitleSize, heading.u32()));
   if (!result.solved) {
     ui::label(result.message, ui::body());
     return;
   }
-  const std::vector<std::size_t> order = result_row_order(result.rows, asked_output);
-  for (std::size_t k = 0; k < order.size(); ++k) {
-    const ResultRow& row = result.rows[order[k]];
-    const bool asked = asked_output && row.symbol == *asked_output;
-    ui::frame({palette.inset.u32(), 0, 0, 8.0f, {12, 12, 8, 8}}, [&] { show_result_row(row, order[k], palette, asked); });
+  const std::vector<ResultRow> rows = shown_result_rows(result.rows, asked_output, asked_answer);
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const bool asked = asked_output && rows[k].symbol == *asked_output;
+    ui::frame({palette.inset.u32(), 0, 0, 8.0f, {12, 12, 8, 8}}, [&] { show_result_row(rows[k], k, palette, asked); });
     ui::space(2);
   }
   const ui::TextStyle small = ui::small(palette.muted.u32());
@@ -264,8 +276,10 @@ std::optional<CapRef> show_reading_card(const AskReading& reading, const CapView
     }
   }
   ui::label("Your question: " + shown_question(ask_text), {ui::kItalic, ui::kBodySize, palette.muted.u32()});
-  if (own_choice && !reading.has_answer && !reading.message.empty())
+  if (own_choice && !reading.has_answer && !reading.message.empty()) {
     ui::label(reading.message, ui::body(palette.bad.u32()));
+    ui::mark("reading-message");
+  }
   if (own_choice && !reading.inputs.empty()) {
     std::vector<std::string> read;
     for (const ReadInput& input : in_question_order(reading.inputs, qv::strip_blanks(ask_text)))

@@ -74,8 +74,14 @@ std::string copied_text(const ResultRow& row);
 // The order in which the result card shows its rows: the asked output's row
 // first when it has one, then the others in their order.
 std::vector<std::size_t> result_row_order(const std::vector<ResultRow>& rows, const std::optional<std::string>& asked);
+// The rows as the result card shows them, in result_row_order: the asked
+// output's row is the question's own answer where one is given for it (the
+// asked output in the asked unit), the computed row otherwise.
+std::vector<ResultRow> shown_result_rows(const std::vector<ResultRow>& rows, const std::optional<std::string>& asked,
+                                         const std::optional<ResultRow>& answer);
 void show_result_card(const ComputeResult& result, const Palette& palette, bool figures_failed,
-                      const std::optional<std::string>& asked_output = std::nullopt);
+                      const std::optional<std::string>& asked_output = std::nullopt,
+                      const std::optional<ResultRow>& asked_answer = std::nullopt);
 void show_explanation_card(std::string_view explanation);
 std::vector<SearchHit> reading_alternatives(const AskReading& reading, std::string_view model_id,
                                             std::string_view key);

@@ -95,6 +95,11 @@ struct CapView {
   // The output the question that opened this screen asks for: its row leads
   // the result card, marked. None on a screen opened any other way.
   std::optional<std::string> asked_output;
+  // The question's answer to that output, in the unit it asks ("... in
+  // kW?"), and the job that computes the question's own inputs: the answer
+  // stands beside that job's result only.
+  std::optional<ResultRow> asked_answer;
+  std::uint64_t asked_answer_job = 0;
 };
 
 struct HomePage {};

@@ -162,6 +162,11 @@ std::string unrecognized_answer_text(const qv::JsonParseError& error) {
 
 }  // namespace
 
+ResultRow result_row(std::string symbol, std::string meaning, const qv::JsonValue& value, std::string_view unit) {
+  std::string shown_unit = display_unit(symbol, meaning, unit);
+  return {std::move(symbol), std::move(meaning), value_text_of(value), exact_text_of(value), std::move(shown_unit)};
+}
+
 // ---------------------------------------------------------------------------
 // Building the request
 
@@ -271,14 +276,12 @@ ComputeResult read_answer_text(const energy::ModelRecord& model, const CapForm& 
   const std::vector<RawRow> raw = raw_rows(answer, form);
   qv::JsonValue outputs = qv::JsonValue::object();
   for (const RawRow& row : raw) {
-    std::string meaning = row_meaning(row.symbol, form, cap);
-    std::string unit = display_unit(row.symbol, meaning, row.unit);
+    ResultRow shown = result_row(row.symbol, row_meaning(row.symbol, form, cap), row.value, row.unit);
     qv::JsonValue entry = qv::JsonValue::object();
     entry.append("value", row.value);
-    entry.append("unit", qv::JsonValue::string(unit));
-    result.rows.push_back(
-        ResultRow{row.symbol, std::move(meaning), value_text_of(row.value), exact_text_of(row.value), std::move(unit)});
+    entry.append("unit", qv::JsonValue::string(shown.unit));
     outputs.set(row.symbol, std::move(entry));
+    result.rows.push_back(std::move(shown));
   }
   result.equation = equation_line(answer);
   if (const qv::JsonValue* assumptions = answer.find("assumptions"); assumptions && assumptions->is_array())

@@ -41,6 +41,10 @@ struct ResultRow {
   std::string unit;        // as shown (display_unit); empty for a pure number
 };
 
+// The row of one value: `value` rounded for display and with every digit,
+// with the unit display_unit picks for `unit`.
+ResultRow result_row(std::string symbol, std::string meaning, const qv::JsonValue& value, std::string_view unit);
+
 struct ComputeResult {
   std::string outcome;  // "INTERNAL_ERROR" when the answer has no text outcome
   std::string message;

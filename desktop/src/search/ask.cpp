@@ -53,6 +53,18 @@ std::vector<SearchHit> alternative_hits(const qv::JsonValue& result) {
   return hits;
 }
 
+// The answer's leading value (its "solved_for", "value" and "unit", which
+// the reader gives in the asked unit) as a result row; none without a
+// number.
+std::optional<ResultRow> leading_answer(const qv::JsonValue* answer) {
+  if (!answer || !answer->is_object()) return std::nullopt;
+  const qv::JsonValue* value = answer->find("value");
+  const std::string symbol = qv::json_string_or_empty(answer->find("solved_for"));
+  if (!value || !value->is_number() || symbol.empty()) return std::nullopt;
+  return result_row(symbol, qv::json_string_or_empty(answer->find("phrase")), *value,
+                    qv::json_string_or_empty(answer->find("unit")));
+}
+
 }  // namespace
 
 std::string ask_bar_text(std::string_view text) {
@@ -116,6 +128,7 @@ AskOutcome outcome_of_ask_result(const qv::JsonValue& result, std::string_view q
     reading.message = qv::json_string_or_empty(result.find("message"));
     const qv::JsonValue* answer = result.find("answer");
     reading.has_answer = answer && !answer->is_null();
+    reading.answer = leading_answer(answer);
     if (const qv::JsonValue* needs = result.find("needs"); needs && needs->is_array())
       for (const qv::JsonValue& need : needs->items())
         if (need.is_string()) reading.needs.push_back(need.text());

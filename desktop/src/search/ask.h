@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/json.h"
+#include "compute/bridge.h"
 #include "reader/words.h"  // kMaxQuestionChars
 #include "search/search.h"
 
@@ -40,6 +41,10 @@ struct AskReading {
   // reader names one; the form road knows no such output.
   std::optional<std::string> asked;
   bool has_answer = false;
+  // The answer's leading value as the reader gave it: the asked output in
+  // the unit the question asks ("... in kW?" answers 394.081 kW, where the
+  // output's own unit is W). None when the answer leads with no number.
+  std::optional<ResultRow> answer;
 };
 
 struct AskNotice {

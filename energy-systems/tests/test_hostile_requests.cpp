@@ -315,10 +315,10 @@ TEST(HostileRequests, QuestionsWithMalformedNumbersAreNotAnswered) {
     const char* said;  // in the message
   };
   const Case cases[] = {
-      {"0x10", "NEEDS_INPUT", "'0x10' is not a number this reader reads"},
-      {"1e", "NEEDS_INPUT", "'1e' is not a number this reader reads"},
-      {"51.5e", "NEEDS_INPUT", "'51.5e' is not a number this reader reads"},
-      {"13:nan", "NEEDS_INPUT", "'13:nan' is not a number this reader reads"},
+      {"0x10", "NEEDS_INPUT", "'0x10' is not a number"},
+      {"1e", "NEEDS_INPUT", "'1e' is not a number"},
+      {"51.5e", "NEEDS_INPUT", "'51.5e' is not a number"},
+      {"13:nan", "NEEDS_INPUT", "'13:nan' is not a number"},
       {"1e-999", "INVALID_INPUT", "too small a number: it would read as zero"},
       {"51.5", "SOLVED", ""},
   };

@@ -69,7 +69,7 @@ TEST(ReaderAskedTraps, TheAskedOutputMatchedWholeOrTheResultsNamed) {
       {"the primary by its own words", "Per-unit reactance" + base, "X_pu", ""},
       {"a result the name lists", "Base impedance" + base, "Z_base", ""},
       {"a word that fits two results", "Torque" + motor, "",
-       "the asked 'torque' could be the maximum torque or the starting torque"},
+       "'torque' could be the maximum torque or the starting torque"},
       {"a qualifier that tells them apart", "Starting torque" + motor, "T_start", ""},
       {"a qualifier the meaning's remark gives", "What is the pull-out torque" + motor, "T_max", ""},
       {"a word of two irradiances on the plane", plane + "diffuse irradiance on the plane?", "",

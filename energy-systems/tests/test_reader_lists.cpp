@@ -326,7 +326,7 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
       {"'both' said of three units", "Frequency deviation on a 50 Hz grid after a 60 MW load increase, with units of "
        "100, 200 and 300 MW, both on 5% droop?", "how many values R holds is not clear"},
       {"a cost curve without its limits", "Economic dispatch of 500 MW: F1 = 200 + 7P + 0.008P\u00b2, F2 = 180 + 6.3P + "
-       "0.009P\u00b2, limits 50-300 MW each. What is the total cost?", "the cost curve '1' is not read"},
+       "0.009P\u00b2, limits 50-300 MW each. What is the total cost?", "the cost curve '1' is not understood"},
       {"curves of another count than the units said", "Economic dispatch of 500 MW among three units: F1 = 200 + 7P + "
        "0.008P\u00b2 (50-300 MW), F2 = 180 + 6.3P + 0.009P\u00b2 (50-300 MW). What is the total cost?",
        "how many values costs holds is not clear"},
@@ -345,7 +345,7 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "length"},
       {"a value of a run named by nothing", "Isotropic POA global irradiance for surface tilt 30\u00b0 and surface "
        "azimuth 180\u00b0, solar zenith 40\u00b0 and solar azimuth 160\u00b0: albedo 0.25, DNI 800, 700 and DHI 120 "
-       "W/m^2.", "could not be placed"},
+       "W/m^2.", "it is not clear what"},
       {"fewer names in brackets than values", "Single line-to-ground fault current: sequence reactances 0.2, 0.3 "
        "and 0.1 pu (positive, negative)?", "which input each value listed as 'positive, negative' goes to"},
       {"a name in brackets that names no input", "Single line-to-ground fault current: sequence reactances 0.2, 0.3 "
@@ -355,18 +355,18 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
       {"a run of two tests under one name", "Transformer test data: open-circuit 2300 V, 0.5 A, 350 W, 150 V, 12 A, "
        "700 W. Short-circuit power factor?", "which inputs the values '2300 V, 0.5 A, 350 W' go to is not clear"},
       {"fewer spacings than distances", "GMD of a three-phase line with phase spacings of 4 m and 8 m?",
-       "could not be placed"},
+       "it is not clear what"},
       {"a pair whose words say no order", "Short 33 kV line, 10 MW at 0.8 pf lagging, line impedances 2 \u03a9 and "
-       "5 \u03a9 per phase. Sending-end voltage?", "could not be placed"},
+       "5 \u03a9 per phase. Sending-end voltage?", "it is not clear what"},
       {"a pair said of no thing of the model", "Power factor of a 400 V 50 Hz 4-pole star-connected induction motor "
        "at 4% slip: stator 0.5 \u03a9 and 1 \u03a9, 0.4 \u03a9 and 1 \u03a9, magnetizing reactance 30 \u03a9?",
-       "could not be placed"},
+       "it is not clear what"},
       {"the adjacent phases given two spacings", "Inductance per km of a 50 Hz line with 4 m between adjacent "
        "phases and 5 m between adjacent phases, conductor outer radius 12 mm?",
        "which inputs the values '4 m, 5 m' go to is not clear"},
       {"a thing's values in brackets that no word tells apart", "Two transformers in parallel: a 1000 kVA "
        "transformer (short-circuit voltage 6%, 1% resistive) and a 500 kVA one (5%, 1.5%) on a 400 V bus feed 900 kW "
-       "and 300 kvar. What is the real power of transformer 2?", "could not be placed"},
+       "and 300 kvar. What is the real power of transformer 2?", "it is not clear what"},
       {"a charge written with a sign", "Coulomb counting for a 40 Ah battery at 50% state of charge: discharged at 8 A "
        "for 1 h, then charged at -4 A for 1 h. What is the final state of charge?",
        "whether currents rises or falls is not clear"},

@@ -97,12 +97,12 @@ TEST(ReaderMethods, MethodsAndFaultTypesThatDoNotFitAreRefused) {
       {"a choice of another capability", "Equation of time on day 45 by the ASCE formula?",
        "'asce' is a method of Extraterrestrial irradiance"},
       {"a method no capability offers", "Declination on day 80 by Bourges' formula?",
-       "the method 'bourges' is not one this capability offers; it offers cooper, spencer"},
+       "it offers no method 'bourges'; it offers cooper, spencer"},
       {"a version of a method the capability does not offer", "Relative air mass at 60° zenith by the Bird model?",
-       "the method 'bird' is not one this capability offers"},
+       "it offers no method 'bird'"},
       {"an unknown model where one model of several computes from the values",
        "Clear-sky GHI by the Bird model at zenith 40°, Linke turbidity 3.5, altitude 200 m, day 100.",
-       "the method 'bird' is not one this capability offers; it offers ineichen"},
+       "it offers no method 'bird'; it offers ineichen"},
       {"a fault without its type", "Fault current for X1 = 0.1, X2 = 0.1, X0 = 0.1 pu?",
        "This could be Line-to-line fault (symmetrical components), Single line-to-ground fault"},
       {"a transposition model not named among models of the same inputs",
@@ -180,31 +180,31 @@ TEST(ReaderMethods, MisspeltAndUnknownNamesAreRefusedNamingTheOffered) {
   const Case cases[] = {
       // Misspelt names.
       {"a letter dropped", "Declination on day 80 by Spencr's formula?",
-       "the method 'spencr' is not one this capability offers; it offers cooper, spencer"},
+       "it offers no method 'spencr'; it offers cooper, spencer"},
       {"a misspelt name of a capability's own method", "Clear-sky GHI by Ineichn at a zenith of 30°, Linke turbidity 3, "
-       "altitude 500 m, day 172?", "the method 'ineichn' is not one this capability offers; it offers ineichen"},
+       "altitude 500 m, day 172?", "it offers no method 'ineichn'; it offers ineichen"},
       {"two letters swapped", "Relative air mass at a zenith angle of 60° by the Pickernig formula?",
-       "the method 'pickernig' is not one this capability offers"},
+       "it offers no method 'pickernig'"},
       {"a fault type cut short", "Doubl line-to-ground fault, X1 = 0.15, X2 = 0.15, X0 = 0.05 pu: earth current?",
-       "'doubl' is no type of fault this reader knows; the types are single line to ground, line to line, double line "
+       "'doubl' is no type of fault it knows; the types are single line to ground, line to line, double line "
        "to ground, three phase fault"},
       {"a fault type with a letter dropped", "Singl line-to-ground fault with X1 = 0.1, X2 = 0.1, X0 = 0.1 pu: fault "
-       "current?", "'singl' is no type of fault this reader knows"},
+       "current?", "'singl' is no type of fault it knows"},
       {"a short name with a letter dropped", "Using the ace formula, what is the extraterrestrial radiation on day 182?",
-       "the method 'ace' is not one this capability offers; it offers spencer, asce"},
+       "it offers no method 'ace'; it offers spencer, asce"},
       // Methods the model does not know.
       {"a model", "Relative air mass at a zenith angle of 60° using the Zhang model?",
-       "the method 'zhang' is not one this capability offers; it offers kastenyoung1989"},
+       "it offers no method 'zhang'; it offers kastenyoung1989"},
       {"an algorithm", "Equation of time on day 45 by the Okafor algorithm?",
-       "the method 'okafor' is not one this capability offers; it offers spencer, pvcdrom"},
+       "it offers no method 'okafor'; it offers spencer, pvcdrom"},
       {"a formula with its possessive", "Solar declination on day 80 by lindqvist's formula?",
-       "the method 'lindqvist' is not one this capability offers; it offers cooper, spencer"},
+       "it offers no method 'lindqvist'; it offers cooper, spencer"},
       {"a profile", "Wind shear: v1 = 5 m/s, h1 = 10 m, h2 = 80 m, z0 = 0.1 m with the Varga profile",
-       "the method 'varga' is not one this capability offers"},
+       "it offers no method 'varga'"},
       {"a correlation in capitals", "Diffuse fraction per the ABC correlation for a GHI of 600 W/m², zenith 35°, day "
-       "172?", "the method 'abc' is not one this capability offers"},
+       "172?", "it offers no method 'abc'"},
       {"a correlation in brackets", "Relative air mass at a zenith angle of 60° (Moreau correlation)?",
-       "the method 'moreau' is not one this capability offers"},
+       "it offers no method 'moreau'"},
   };
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);
@@ -235,7 +235,7 @@ TEST(ReaderMethods, WordsThatDescribeAMethodAreRead) {
   };
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);
-    EXPECT_EQ(text_of(r, "message").find("is not one this capability offers"), std::string::npos)
+    EXPECT_EQ(text_of(r, "message").find("it offers no method"), std::string::npos)
         << c.question << ": " << text_of(r, "message");
     if (c.capability) {
       EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << c.question << ": " << text_of(r, "message");

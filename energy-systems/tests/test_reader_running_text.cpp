@@ -709,7 +709,7 @@ TEST(ReaderRunningText, RatiosFractionsAndUnitsPerThing) {
 TEST(ReaderRunningText, AMalformedNumberIsNamed) {
   const qv::AskResult r = ask("Sunrise and sunset: latitude = 0x10, longitude = 0, n = 172, utc_offset = 0");
   EXPECT_EQ(text_of(r, "outcome"), "NEEDS_INPUT");
-  EXPECT_NE(text_of(r, "message").find("'0x10' is not a number this reader reads"), std::string::npos)
+  EXPECT_NE(text_of(r, "message").find("'0x10' is not a number"), std::string::npos)
       << text_of(r, "message");
   EXPECT_EQ(qv::json_write(*r.find("needs")), "[\"latitude\"]");
 }
@@ -792,8 +792,8 @@ TEST(ReaderRunningText, ReadByTheirOwnCapability) {
   const qv::Reading air = read_by("energy_air_mass", "What is the air mass at a zenith angle of 60 degrees?");
   EXPECT_FALSE(air.target) << *air.target;
   EXPECT_NE(std::find(air.doubts.begin(), air.doubts.end(),
-                      "the asked 'air mass' could be the relative air mass or the absolute air mass, and the question "
-                      "does not say which"),
+                      "'air mass' could be the relative air mass or the absolute air mass, and the question does not "
+                      "say which"),
             air.doubts.end())
       << doubts_of(air);
   // Real or reactive power: nothing singles one out.

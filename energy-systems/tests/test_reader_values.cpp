@@ -119,7 +119,7 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
   const std::string noon = "Elevation of the sun at solar noon (hour angle 0°) with declination 10° at ";
   const std::vector<Case> cases{
       {"Arabic-Indic digit beside ASCII", (wind + "v = \u06F12 m/s?"), "'\u06F12' is not a number"},
-      {"fullwidth digits", (wind + "\uFF11\uFF12 m/s?"), "is not a number this reader reads"},
+      {"fullwidth digits", (wind + "\uFF11\uFF12 m/s?"), "is not a number"},
       {"letters for a number", (wind + "abc m/s?"), ""},
       {"two points", (wind + "..5 m/s?"), ""},
       {"a letter among digits", (wind + "0.l4 m/s?"), ""},
@@ -130,10 +130,10 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "'unity power factor of 0.9' is not a number"},
       {"a sign word said of no number",
        "In the morning, with the hour angle at 30°, what is the sun elevation at latitude 40° N with declination 10°?",
-       "the sign that 'morning' gives hour_angle is not read"},
+       "the sign that 'morning' gives hour_angle is not understood"},
       {"a charging current on a discharge current",
        "Battery RC model: OCV 3.3 V, R0 2 mohm, R1 1.5 mohm, C1 20000 F, charging at 5 A for 10 min. Terminal voltage?",
-       "the sign that 'charging' gives I is not read"},
+       "the sign that 'charging' gives I is not understood"},
       {"a misspelt choice", "A 3-phase star load draws 10 A at 400 V with a power factor of 0.8 leadings. Reactive power?",
        "'leadings' is none of the choices of pf_type: lagging, leading"},
       {"two letters swapped in a choice", "A 3-phase star load draws 10 A at 400 V with a power factor of 0.8 laggnig. Reactive power?",
@@ -157,10 +157,10 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
       {"a clock time that may be a duration, without its input",
        "Battery RC model: OCV 3.3 V, R0 2 mohm, R1 1.5 mohm, C1 20000 F, discharging at 5 A until 13:30. Terminal "
        "voltage?",
-       "1 stated value(s) could not be placed"},
+       "it is not clear what '13:30' is for"},
       {"a unit said in words that is not the input's",
        "Hour angle: n = 172, clock = 14:30, longitude = -75 hours, utc_offset = -5",
-       "longitude is a pure number, but a unit is written after it"},
+       "longitude is a plain number, but a unit is written after it"},
   };
   for (const Case& c : cases) expect_refused_saying(c.question, c.message, c.name);
 }

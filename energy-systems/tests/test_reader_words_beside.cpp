@@ -23,7 +23,7 @@ TEST(ReaderWordsBeside, AWordThatSaysAnotherQuantityIsRefused) {
     std::string question;
     const char* message;  // a part of the message
   } cases[] = {
-      {"a peak for the value", wind + "peak 10 m/s", "1 stated value(s) could not be placed"},
+      {"a peak for the value", wind + "peak 10 m/s", "it is not clear what '10 m/s' is for"},
   };
   for (const auto& c : cases) expect_refused_saying(c.question, c.message, c.name);
 }

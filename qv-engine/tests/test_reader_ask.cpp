@@ -62,11 +62,10 @@ TEST(ReaderAsk, LimitsAndEmptyQuestions) {
        "question_too_long"},
       {repeat("x ", 399), "", ""},
       {repeat("x ", 400), "INVALID_INPUT", "The question is too long to read.", "question_too_many_words"},
-      {"", "UNRECOGNIZED_FORMAT", "Type a question, e.g. one of the documented examples.", "no_question"},
-      {" \t\n ", "UNRECOGNIZED_FORMAT", "Type a question, e.g. one of the documented examples.", "no_question"},
+      {"", "UNRECOGNIZED_FORMAT", "Type a question, e.g. one of the worked examples.", "no_question"},
+      {" \t\n ", "UNRECOGNIZED_FORMAT", "Type a question, e.g. one of the worked examples.", "no_question"},
       {"the of and", "UNRECOGNIZED_FORMAT",
-       "No capability of this model matches these words. Search the capabilities or use one of the documented "
-       "examples.",
+       "No capability of this model matches these words. Search the capabilities, or start from a worked example.",
        "no_capability_matches"},
   };
   for (const Case& c : cases) {
@@ -100,8 +99,8 @@ TEST(ReaderAsk, DocumentedQuestions) {
   a = answer_question(model, "Solar declination:");
   EXPECT_EQ(json_write(a),
             R"({"outcome":"NEEDS_INPUT","reason":"documented_not_answered","capability":null,"inputs":{},"target":null,)"
-            R"("message":"This documented )"
-            R"(question is not answered by the package: see the capability's guide for what it computes.",)"
+            R"("message":"This model does not answer this question: see the capability's guide for what it )"
+            R"(computes.",)"
             R"("reading":"form"})");
 }
 
@@ -119,7 +118,7 @@ TEST(ReaderAsk, RunReadingDocument) {
             R"("inputs":{"pf":0.85},"target":"Q","request":{"key":"fx_three_phase","inputs":{"pf":0.85},)"
             R"("target":"Q"},"reading":"reader","outcome":"NEEDS_INPUT","reason":"values_unplaced",)"
             R"("needs":["P","V"],"unplaced":[],"reasons":["values_unplaced","inputs_missing"],)"
-            R"("message":"This looks like Three-phase load power, but 1 stated value(s) could not be placed. )"
+            R"("message":"This looks like Three-phase load power, but it is not clear what one of the values is for. )"
             R"(Add P and the line voltage (V)."})");
 
   Reading doubt = reading("fx_wind", 0, true);
@@ -128,7 +127,7 @@ TEST(ReaderAsk, RunReadingDocument) {
   EXPECT_EQ(json_write(*a.find("needs")), "[]");
   EXPECT_EQ(json_write(*a.find("alternatives")),
             R"([{"capability":"fx_bare","name":"Square of a value"},{"capability":"no_such_key","name":""}])");
-  EXPECT_NE(text_of(a, "message").find("but v needs a unit of its kind."), std::string::npos);
+  EXPECT_NE(text_of(a, "message").find("but v is written without its unit."), std::string::npos);
   EXPECT_EQ(text_of(a, "reason"), "needs_unit_of_kind");
   EXPECT_EQ(json_write(*a.find("reasons")), R"(["needs_unit_of_kind"])");
 
@@ -216,8 +215,8 @@ TEST(ReaderAsk, ChoiceAmongReadings) {
   EXPECT_EQ(text_of(a, "outcome"), "OUT_OF_SCOPE");
   EXPECT_EQ(text_of(a, "reason"), "no_reading");
   EXPECT_EQ(text_of(a, "message"),
-            "No capability of this model reads this question (the wording 'x' is not read by this reader; a list of "
-            "values). Search the capabilities, or use a documented example.");
+            "No capability of this model fits this question (the words 'x' are not understood; it takes single "
+            "values, not a list). Search the capabilities, or start from a worked example.");
   EXPECT_EQ(a.find("alternatives")->items().size(), 4u);
 }
 
@@ -230,7 +229,7 @@ TEST(ReaderAsk, MeaningWords) {
                        Case{"What is the real power turning counter-clockwise", "clockwise"},
                        Case{"What is the real power, no losses and not the reactive power", "no"}}) {
     const AskResult a = answer_question(fixture(), c.question);
-    const std::string doubt = "the word '" + std::string(c.word) + "' changes the meaning in a way this reader does not read";
+    const std::string doubt = "what the word '" + std::string(c.word) + "' changes is not understood";
     EXPECT_NE(text_of(a, "message").find(doubt), std::string::npos) << c.question << ": " << text_of(a, "message");
     const std::string message = text_of(a, "message");
     EXPECT_EQ(message.find("changes the meaning", message.find(doubt) + doubt.size()), std::string::npos);

@@ -104,7 +104,7 @@ TEST(ReaderAskedOutput, TermsNamesAndClause) {
 TEST(ReaderReading, Assignments) {
   expect_placing({
       {"fx_wind", "Rotor power: v = 8 m/s", {"v=\"8 m/s\""}, {}, 0},
-      {"fx_wind", "Rotor power: v = 8", {}, {"v needs a unit of its kind"}, 1},
+      {"fx_wind", "Rotor power: v = 8", {}, {"v is written without its unit"}, 1},
       {"fx_wind", "Rotor power: v = 8 m/s, a = 25 %", {"v=\"8 m/s\"", "a=0.25"}, {}, 0},
       {"fx_wind", "Rotor power: v = 8 m/s, a = 25", {"v=\"8 m/s\"", "a=25.0"}, {}, 0},
       // Not zero, but read as zero: left as written for the solve driver to refuse.
@@ -112,7 +112,7 @@ TEST(ReaderReading, Assignments) {
       {"fx_wind",
        "Rotor power: v = 8 m/s, a = 0.3 m",
        {"v=\"8 m/s\""},
-       {"a is a pure number, but a unit is written after it"},
+       {"a is a plain number, but a unit is written after it"},
        1},
       {"fx_wind",
        "Rotor power: v = 8 m/s, P = 3 kW and P = 4 kW",
@@ -124,7 +124,7 @@ TEST(ReaderReading, Assignments) {
       {"fx_wind",
        "Rotor power: v = 8 m/s, mode = pitch stall",
        {"v=\"8 m/s\""},
-       {"mode is written as an expression this reader does not read", "several values of mode are written"},
+       {"the value of mode is written as more than one word", "several values are written for mode"},
        0},
       // A symbol of another capability: its value is taken and counted unread.
       {"fx_wind", "Rotor power: v = 8 m/s, loads = 12 W", {"v=\"8 m/s\""}, {}, 1},
@@ -147,7 +147,7 @@ TEST(ReaderReading, ShortQuestionsReadNoAssignments) {
 // Stated lists
 
 TEST(ReaderReading, StatedLists) {
-  const std::string kListInKw = "the list in 'kW' is not read: loads takes its values in another unit";
+  const std::string kListInKw = "the values in 'kW' do not fit loads, which takes another unit";
   expect_placing({
       // A unit after a list holds for each of its values: the loads are
       // given in no unit, so a list in kW is named and not read (as W it
@@ -163,17 +163,17 @@ TEST(ReaderReading, StatedLists) {
        {"loads=[2,3]", "M=[[1,0],[0,1]]"},
        {},
        0},
-      {"fx_profile", "What energy is delivered with hourly loads [a, b]?", {}, {"a list that is not a list of numbers"}, 0},
+      {"fx_profile", "What energy is delivered with hourly loads [a, b]?", {}, {"a list holds something other than numbers"}, 0},
       {"fx_three_phase", "What is the power with [1, 2]?", {}, {}, 1},
       {"fx_three_phase",
        "What is the power with (1, 2) and (3, 4)?",
        {},
-       {"points written as pairs are read only by a documented form"},
+       {"points written as pairs are not understood; give them as two lists"},
        2},
   });
   const Reading pairs = read_as("fx_three_phase", "What is the power with (1, 2) and (3, 4)?");
   EXPECT_EQ(std::count(pairs.doubts.begin(), pairs.doubts.end(),
-                       "points written as pairs are read only by a documented form"),
+                       "points written as pairs are not understood; give them as two lists"),
             2);
 }
 
@@ -196,7 +196,7 @@ TEST(ReaderReading, NumbersAndChoices) {
       {"fx_three_phase",
        "What is the real power at a line voltage of 400 V, a line current of 20 A, power factor 0.85 in star or delta?",
        {"I=\"20 A\"", "V=\"400 V\"", "pf=0.85"},
-       {"several values of conn are written"},
+       {"several values are written for conn"},
        0},
       {"fx_three_phase",
        "What is the real power at a line voltage of 400 V, a line current of 20 A, power factor 0.85 in delta?",
@@ -266,10 +266,10 @@ TEST(ReaderReading, NumbersInRunningText) {
       {"fx_rotor",
        "Rotor drive: D = 40 m, tilt = 0x10",
        {"D=\"40 m\""},
-       {"'0x10' is not a number this reader reads"},
+       {"'0x10' is not a number"},
        0},
       {"fx_rotor", "What is the rotor speed at 40 m with 1e blades?", {"D=\"40 m\""},
-       {"'1e' is not a number this reader reads"}, 0},
+       {"'1e' is not a number"}, 0},
   });
   // Named by its capability, read for the primary output without a doubt.
   const Reading named = read_as("fx_rotor", "Rotor drive: D = 40 m");
@@ -327,20 +327,20 @@ TEST(ReaderReading, AssemblyAndChecks) {
   const Reading empty = read_as("fx_three_phase", "");
   EXPECT_TRUE(empty.inputs.empty());
   EXPECT_EQ(empty.needs, (std::vector<std::string>{"I", "V", "pf"}));
-  EXPECT_TRUE(has_doubt(empty, "the question does not name a result this capability gives (the real power, the "
+  EXPECT_TRUE(has_doubt(empty, "the question does not say which of its results to give (the real power, the "
                                "reactive power or the apparent power)"))
       << doubts_of(empty);
-  EXPECT_TRUE(has_doubt(empty, "the question does not say which quantity it asks for"));
+  EXPECT_TRUE(has_doubt(empty, "the question does not say what to compute"));
   EXPECT_FALSE(empty.target);
   EXPECT_EQ(empty.word_score, 0.0f);
   EXPECT_FALSE(empty.complete());
 
   const Reading given = read_as("fx_three_phase", "Given 3 A and 2 ohm.");
-  EXPECT_TRUE(has_doubt(given, "the question does not say which quantity it asks for")) << doubts_of(given);
+  EXPECT_TRUE(has_doubt(given, "the question does not say what to compute")) << doubts_of(given);
 
   const Reading symbol = read_as("fx_three_phase", "What is P?");
   EXPECT_EQ(symbol.target, "P");
-  EXPECT_TRUE(has_doubt(symbol, "the asked quantity is written as the symbol 'p'")) << doubts_of(symbol);
+  EXPECT_TRUE(has_doubt(symbol, "the question names what it asks for only by the symbol 'p'")) << doubts_of(symbol);
 
   // The primary output, with both asked words in its meaning: 2 + 1.5.
   const Reading real = read_as(
@@ -356,17 +356,17 @@ TEST(ReaderReading, AssemblyAndChecks) {
 
   // An optional input's meaning word mentioned without a value.
   const Reading mention = read_as("fx_machine", "What is the synchronous speed with 4 poles at 50 Hz and some slip?");
-  EXPECT_TRUE(has_doubt(mention, "the question mentions 'slip' of the optional input k, which is not read"))
+  EXPECT_TRUE(has_doubt(mention, "'slip' refers to k, which is given no value"))
       << doubts_of(mention);
 
   // A word of the asked complement that the capability never says.
   const Reading turbine = read_as("fx_wind", "What is the power of the turbine at v = 8 m/s?");
-  EXPECT_TRUE(has_doubt(turbine, "the question asks about a result of 'turbine', which this capability does not name"))
+  EXPECT_TRUE(has_doubt(turbine, "it has no result of 'turbine'"))
       << doubts_of(turbine);
 
   // Operator words and symbols in the asking clause.
   const Reading ratio = read_as("fx_three_phase", "What is the ratio of real power at 400 V, 20 A, power factor 0.85?");
-  EXPECT_TRUE(has_doubt(ratio, "the question asks about 'ratio', which this capability does not mention"))
+  EXPECT_TRUE(has_doubt(ratio, "it knows nothing of 'ratio'"))
       << doubts_of(ratio);
 }
 

@@ -16,14 +16,14 @@ TEST(ReaderReasons, SentencesAreFilledInOrder) {
     std::string text;
   };
   const Case cases[] = {
-      {Reason::NoResultNamed, {}, "the question does not name a result this capability gives"},
+      {Reason::NoResultNamed, {}, "the question does not say which of its results to give"},
       {Reason::UntoldDifference, {"open", "Transformer short-circuit test"},
-       "the question does not say 'open', which tells this capability from Transformer short-circuit test"},
+       "the question does not say 'open', which tells it from Transformer short-circuit test"},
       {Reason::MethodNotOffered, {"erbs", "cooper, spencer"},
-       "the method 'erbs' is not one this capability offers; it offers cooper, spencer"},
+       "it offers no method 'erbs'; it offers cooper, spencer"},
       // A missing word leaves its placeholder empty; a word too many is dropped.
-      {Reason::AskedIsInput, {}, "the asked quantity is the input "},
-      {Reason::MeaningWord, {"dont", "extra"}, "the word 'dont' changes the meaning in a way this reader does not read"},
+      {Reason::AskedIsInput, {}, "the question asks for , which is one of its inputs"},
+      {Reason::MeaningWord, {"dont", "extra"}, "what the word 'dont' changes is not understood"},
   };
   for (const Case& c : cases) {
     const Doubt d = make_doubt(c.reason, c.words);

@@ -48,24 +48,24 @@ TEST(ReaderRelations, TermMessages) {
   };
   const std::vector<Case> cases{
       {"What is the final speed with air resistance after 3 s?",
-       {"the wording 'air resistance' is not read by this reader"}},
+       {"the words 'air resistance' are not understood"}},
       // Listed under sign and refine: the message comes twice.
       {"What is the final speed of a ball thrown upward after 3 s?",
-       {"the wording 'upward' is not read by this reader", "the wording 'upward' is not read by this reader"}},
+       {"the words 'upward' are not understood", "the words 'upward' are not understood"}},
       // A long one-word sign phrase matches the start of a word.
       {"What is the final speed when it decelerates for 3 s?",
-       {"the wording 'decelerat' is not read by this reader"}},
-      {"What is the final speed given [1, 2] and [3, 4]?", {"a list of values", "a list of values"}},
+       {"the words 'decelerat' are not understood"}},
+      {"What is the final speed given [1, 2] and [3, 4]?", {"it takes single values, not a list", "it takes single values, not a list"}},
       {"What is the final speed at first and at last after 3 s?",
        {"the wording sets which state a stated quantity belongs to",
         "the wording sets which state a stated quantity belongs to"}},
       // A sign phrase of 6 bytes or more also matches the start of a word.
       {"What is the final speed of a ball thrown upwards after 3 s?",
-       {"the wording 'upward' is not read by this reader", "the wording 'upward' is not read by this reader"}},
+       {"the words 'upward' are not understood", "the words 'upward' are not understood"}},
       // The exponent written after "^" is no stated value; the value has its unit.
       {"What is the final speed after 3 s at 2 m ^ 2?", {}},
       // "fall" and "time" are labels of one word each, of different kinds.
-      {"What is the fall time of a stone dropped from 20 m?", {"the question does not say which quantity it asks for"}},
+      {"What is the fall time of a stone dropped from 20 m?", {"the question does not say what to compute"}},
   };
   for (const Case& c : cases) EXPECT_EQ(doubt_texts(read(c.question).term_messages), c.messages) << c.question;
   EXPECT_TRUE(read("What is the fall time of a stone dropped from 20 m?").readings.empty());
@@ -78,7 +78,7 @@ TEST(ReaderRelations, Readings) {
   ASSERT_EQ(r.readings.size(), 2u);
   EXPECT_EQ(doubt_texts(reading_of(r, "travel")->doubts),
             (std::vector<std::string>{"the situation 'constant speed' is not stated",
-                                      "the asked 'fallen' is not part of distance travelled"}));
+                                      "'fallen' is not part of distance travelled"}));
   const Reading* fall = reading_of(r, "fall");
   ASSERT_NE(fall, nullptr);
   EXPECT_EQ(fall->target, "d");
@@ -116,7 +116,7 @@ TEST(ReaderRelations, Readings) {
   r = read("What is the rocket final speed after 3 s?");
   ASSERT_NE(reading_of(r, "motion"), nullptr);
   EXPECT_NE(std::find(reading_of(r, "motion")->doubts.begin(), reading_of(r, "motion")->doubts.end(),
-                      "the asked 'rocket' is not part of final speed"),
+                      "'rocket' is not part of final speed"),
             reading_of(r, "motion")->doubts.end());
 
   // A number without a unit fits no symbol of a kind with a dimension.
@@ -133,7 +133,7 @@ TEST(ReaderRelations, Readings) {
   ASSERT_NE(reading_of(r, "fall"), nullptr);
   EXPECT_TRUE(placed(*reading_of(r, "fall")).empty());
   EXPECT_EQ(reading_of(r, "fall")->needs, std::vector<std::string>{"t"});
-  EXPECT_EQ(doubt_texts(reading_of(r, "fall")->doubts), std::vector<std::string>{"'given3.5 s' is not a number this reader reads"});
+  EXPECT_EQ(doubt_texts(reading_of(r, "fall")->doubts), std::vector<std::string>{"'given3.5 s' is not a number"});
 }
 
 TEST(ReaderRelations, QuestionEntryPrefersAFormula) {

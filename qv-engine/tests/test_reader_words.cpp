@@ -250,7 +250,7 @@ TEST(ReaderQuestionText, MalformedNumbers) {
   const std::vector<MalformedNumber> long_stretch = malformed_numbers(tokenize("p = 7[" + std::string(300, '1') + "]00 bar"));
   ASSERT_EQ(long_stretch.size(), 1u);
   EXPECT_EQ(malformed_number_doubt(long_stretch[0]),
-            "'7[" + std::string(38, '1') + "\u2026' is not a number this reader reads");
+            "'7[" + std::string(38, '1') + "\u2026' is not a number");
   // The stretch covers the glued tokens: "13", ":" and "nan".
   const std::vector<MalformedNumber> clock = malformed_numbers(tokenize("clock = 13:nan, x"));
   ASSERT_EQ(clock.size(), 1u);

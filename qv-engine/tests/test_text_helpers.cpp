@@ -133,6 +133,22 @@ TEST(TextHelpers, Trimming) {
   }
 }
 
+TEST(TextHelpers, SingleBlanks) {
+  struct Case {
+    const char* text;
+    const char* single;
+  };
+  const Case cases[] = {
+      {"the rated  high-voltage side voltage", "the rated high-voltage side voltage"},  // a remark taken out
+      {" a \t\n b ", "a b"},
+      {"", ""},
+      {"   ", ""},
+      {"a\u00A0 b", "a\u00A0 b"},  // no-break space: no blank
+      {"one", "one"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(single_blanks(c.text), c.single) << c.text;
+}
+
 TEST(TextHelpers, Joining) {
   struct Case {
     std::vector<std::string> parts;

@@ -121,6 +121,16 @@ std::string join(const std::vector<std::string>& parts, std::string_view separat
   return out;
 }
 
+std::string single_blanks(std::string_view text) {
+  std::string out;
+  for (char c : strip_blanks(text)) {
+    const bool blank = is_blank(static_cast<unsigned char>(c));
+    if (blank && out.back() == ' ') continue;
+    out += blank ? ' ' : c;
+  }
+  return out;
+}
+
 std::string replace_all(std::string_view text, char from, char to) {
   std::string out(text);
   for (char& c : out)

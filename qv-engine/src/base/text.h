@@ -110,6 +110,10 @@ std::string replace_all(std::string_view text, char from, char to);
 // leaves the text as it is.
 std::string replace_all(std::string_view text, std::string_view from, std::string_view to);
 
+// The text with every run of blanks as one blank, and none at either end
+// ("the rated  voltage " gives "the rated voltage").
+std::string single_blanks(std::string_view text);
+
 // ---------------------------------------------------------------------------
 // 5. Comparing
 

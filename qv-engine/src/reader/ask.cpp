@@ -93,6 +93,17 @@ JsonValue strings_json(const std::vector<std::string>& texts) {
 
 // Most missing inputs a message names; the form shows the rest.
 constexpr std::size_t kMaxNamedNeeds = 3;
+// Most values left over a message quotes; the others are counted.
+constexpr std::size_t kMaxQuotedValues = 3;
+// Most problems a message says besides the inputs to add: a message stays
+// one or two sentences; the result's "reasons" lists them all.
+constexpr std::size_t kMaxSaidProblems = 3;
+
+// The parts as a sentence lists them: "a", "a and b", "a, b and c".
+std::string listed(const std::vector<std::string>& parts) {
+  if (parts.size() < 2) return join(parts, "");
+  return join(std::vector<std::string>(parts.begin(), parts.end() - 1), ", ") + " and " + parts.back();
+}
 
 // The value an input takes in the capability's worked example
 // ("solve('energy_wind_power', rho='1.225 kg/m^3', ...)"), as written
@@ -105,9 +116,14 @@ std::string example_value(const ProcedureRecord& procedure, std::string_view sym
     std::size_t from = at + key.size();
     const bool quoted = from < example.size() && example[from] == '\'';
     if (quoted) ++from;
+    // A list ("[10, 20, -5]") ends at its closing bracket, not its first comma.
     std::size_t end = from;
-    while (end < example.size() && (quoted ? example[end] != '\'' : (example[end] != ',' && example[end] != ')')))
-      ++end;
+    for (int depth = 0; end < example.size(); ++end) {
+      const char c = example[end];
+      if (quoted ? c == '\'' : depth == 0 && (c == ',' || c == ')')) break;
+      if (c == '[') ++depth;
+      if (c == ']' && depth > 0) --depth;
+    }
     std::string value = example.substr(from, end - from);
     // Numbers in exponent form say nothing a user types.
     if (value.find("e+") != std::string::npos || value.find("e-") != std::string::npos) return "";
@@ -123,7 +139,7 @@ std::string needed_input(const ProcedureRecord& procedure, const std::string& sy
   for (const InputDecl& i : procedure.inputs)
     if (i.symbol == symbol) input = &i;
   if (!input) return symbol;
-  std::string meaning(strip_blanks(without_remarks(input->meaning)));
+  std::string meaning = single_blanks(without_remarks(input->meaning));
   if (const std::size_t colon = meaning.find(':'); colon != std::string::npos) meaning.resize(colon);
   std::string named = (meaning.empty() ? symbol : "the " + meaning) + " (" + symbol;
   if (!input->choices.empty()) return named + ": " + join(input->choices, " or ") + ")";
@@ -131,12 +147,29 @@ std::string needed_input(const ProcedureRecord& procedure, const std::string& sy
   return named + (example.empty() ? ")" : ", e.g. " + example + ")");
 }
 
+// The values a reading left on no input, quoted as the question writes
+// them ("it is not clear what '10 kW' is for"); counted where the reading
+// kept no text of them.
+Doubt values_left_over(const Reading& reading) {
+  std::vector<std::string> quoted;
+  for (const std::string& value : reading.unplaced) {
+    if (quoted.size() == kMaxQuotedValues) break;
+    quoted.push_back("'" + value + "'");
+  }
+  if (quoted.empty())
+    quoted.push_back(reading.unread == 1 ? "one of the values" : std::to_string(reading.unread) + " of the values");
+  const std::size_t shown = reading.unplaced.empty() ? reading.unread : quoted.size();
+  if (reading.unread > shown) quoted.push_back(std::to_string(reading.unread - shown) + " more");
+  const bool one = reading.unread == 1;
+  return make_doubt(Reason::ValuesUnplaced, {listed(quoted), one ? "is" : "are"});
+}
+
 // Why an incomplete reading is not answered, in the order its message says
 // it: the values left over, the doubts in the order met, then the inputs to
 // add, with an example value of each (words filled for the message).
 std::vector<Doubt> incomplete_reasons(const ModelData& model, const Reading& reading) {
   std::vector<Doubt> reasons;
-  if (reading.unread > 0) reasons.push_back(make_doubt(Reason::ValuesUnplaced, {std::to_string(reading.unread)}));
+  if (reading.unread > 0) reasons.push_back(values_left_over(reading));
   reasons.insert(reasons.end(), reading.doubts.begin(), reading.doubts.end());
   if (reading.needs.empty()) return reasons;
   const ProcedureRecord* procedure = find_record(model.procedures, reading.capability);
@@ -146,23 +179,23 @@ std::vector<Doubt> incomplete_reasons(const ModelData& model, const Reading& rea
     named.push_back(procedure ? needed_input(*procedure, symbol) : symbol);
   }
   const std::size_t more = reading.needs.size() - named.size();
-  std::string list = named.size() == 1 ? named[0]
-                                        : join(std::vector<std::string>(named.begin(), named.end() - 1), ", ") +
-                                              " and " + named.back();
+  std::string list = listed(named);
   if (more > 0) list += ", and " + std::to_string(more) + " more in the form";
   reasons.push_back(make_doubt(Reason::InputsMissing, {list}));
   return reasons;
 }
 
 // The message of an incomplete reading, in one or two plain sentences: what
-// it looks like and what in the question could not be read, then the inputs
-// to add.
+// it looks like and the first problems of the question (each said once, at
+// most kMaxSaidProblems), then the inputs to add.
 std::string incomplete_message(const std::string& name, const std::vector<Doubt>& reasons) {
   std::vector<std::string> problems;
   const Doubt* add = nullptr;
   for (const Doubt& d : reasons) {
-    if (d.reason == Reason::InputsMissing) add = &d;
-    else problems.push_back(d.text);
+    if (d.reason == Reason::InputsMissing)
+      add = &d;
+    else if (problems.size() < kMaxSaidProblems && std::find(problems.begin(), problems.end(), d.text) == problems.end())
+      problems.push_back(d.text);
   }
   std::string message = "This looks like " + name + (problems.empty() ? "." : ", but " + join(problems, "; ") + ".");
   return add ? message + " " + add->text : message;

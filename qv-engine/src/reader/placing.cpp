@@ -733,7 +733,7 @@ void place_numbers(ReadingWork& work) {
     // result at the place the value says.
     if (!relation.related && !features[row][column].result_place &&
         words_describe_result(work, n, table.input_words[column]->words))
-      work.reading.doubts.push_back(make_doubt(Reason::WordsDescribeResult, {tokens[n.position].raw, input.symbol}));
+      work.reading.doubts.push_back(make_doubt(Reason::WordsDescribeResult, {value_text(tokens, n), input.symbol}));
     const double factor = relation.factor.value_or(1.0);
     InputValue value = number_value(work, n, input, table.input_words[column]->given_in, factor);
     // The words that said the other quantity are read with the value.

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "base/text.h"
+
 namespace qv {
 
 namespace {
@@ -16,76 +18,70 @@ struct ReasonRow {
 
 // In the order of the enum, so that a code is its row's index.
 constexpr std::array kReasons{
-    ReasonRow{Reason::ValuesUnplaced, "values_unplaced", "{} stated value(s) could not be placed"},
-    ReasonRow{Reason::ExpressionNotRead, "expression_not_read", "{} is written as an expression this reader does not read"},
-    ReasonRow{Reason::NeedsUnitOfKind, "needs_unit_of_kind", "{} needs a unit of its kind"},
-    ReasonRow{Reason::PureNumberWithUnit, "pure_number_with_unit", "{} is a pure number, but a unit is written after it"},
+    ReasonRow{Reason::ValuesUnplaced, "values_unplaced", "it is not clear what {} {} for"},
+    ReasonRow{Reason::ExpressionNotRead, "expression_not_read", "the value of {} is written as more than one word"},
+    ReasonRow{Reason::NeedsUnitOfKind, "needs_unit_of_kind", "{} is written without its unit"},
+    ReasonRow{Reason::PureNumberWithUnit, "pure_number_with_unit",
+              "{} is a plain number, but a unit is written after it"},
     ReasonRow{Reason::GivenTwice, "given_twice", "{} is given twice"},
-    ReasonRow{Reason::PairsOnlyByForm, "pairs_only_by_form", "points written as pairs are read only by a documented form"},
-    ReasonRow{Reason::ListNotNumbers, "list_not_numbers", "a list that is not a list of numbers"},
+    ReasonRow{Reason::PairsOnlyByForm, "pairs_only_by_form",
+              "points written as pairs are not understood; give them as two lists"},
+    ReasonRow{Reason::ListNotNumbers, "list_not_numbers", "a list holds something other than numbers"},
     ReasonRow{Reason::ListsUnclear, "lists_unclear", "which list is which is not clear from the words before them"},
     ReasonRow{Reason::ListUnitNotRead, "list_unit_not_read",
-              "the list in '{}' is not read: {} takes its values in another unit"},
-    ReasonRow{Reason::WordsDescribeResult, "words_describe_result", "the words before {} describe a result, not {}"},
-    ReasonRow{Reason::SeveralValues, "several_values", "several values of {} are written"},
-    ReasonRow{Reason::OtherQuantity, "other_quantity", "'{}' is said of the {}, which is not the input {}"},
-    ReasonRow{Reason::MalformedNumber, "malformed_number", "'{}' is not a number this reader reads"},
+              "the values in '{}' do not fit {}, which takes another unit"},
+    ReasonRow{Reason::WordsDescribeResult, "words_describe_result",
+              "check that {} is {}: the words before it name a result"},
+    ReasonRow{Reason::SeveralValues, "several_values", "several values are written for {}"},
+    ReasonRow{Reason::OtherQuantity, "other_quantity", "'{}' is the {}, not {}"},
+    ReasonRow{Reason::MalformedNumber, "malformed_number", "'{}' is not a number"},
     ReasonRow{Reason::UnitCaseUnclear, "unit_case_unclear", "'{}' may be {}; write the unit with its capitals"},
-    ReasonRow{Reason::OptionalMentioned, "optional_mentioned",
-              "the question mentions '{}' of the optional input {}, which is not read"},
-    ReasonRow{Reason::NoResultNamed, "no_result_named",
-              "the question does not name a result this capability gives{}"},
-    ReasonRow{Reason::AskedOutputTied, "asked_output_tied",
-              "the asked '{}' could be {}, and the question does not say which"},
-    ReasonRow{Reason::UnsaidQualifier, "unsaid_qualifier", "the result is the '{}' one, which the question does not say"},
-    ReasonRow{Reason::UnmentionedWord, "unmentioned_word",
-              "the question asks about '{}', which this capability does not mention"},
-    ReasonRow{Reason::UntoldDifference, "untold_difference",
-              "the question does not say '{}', which tells this capability from {}"},
-    ReasonRow{Reason::NoAskedQuantity, "no_asked_quantity", "the question does not say which quantity it asks for"},
+    ReasonRow{Reason::OptionalMentioned, "optional_mentioned", "'{}' refers to {}, which is given no value"},
+    ReasonRow{Reason::NoResultNamed, "no_result_named", "the question does not say which of its results to give{}"},
+    ReasonRow{Reason::AskedOutputTied, "asked_output_tied", "'{}' could be {}, and the question does not say which"},
+    ReasonRow{Reason::UnsaidQualifier, "unsaid_qualifier",
+              "its result is the '{}' one, which the question does not say"},
+    ReasonRow{Reason::UnmentionedWord, "unmentioned_word", "it knows nothing of '{}'"},
+    ReasonRow{Reason::UntoldDifference, "untold_difference", "the question does not say '{}', which tells it from {}"},
+    ReasonRow{Reason::NoAskedQuantity, "no_asked_quantity", "the question does not say what to compute"},
     ReasonRow{Reason::BareWord, "bare_word", "'{}' alone gives no value to compute from; say what is asked and give its values"},
-    ReasonRow{Reason::AskedIsInput, "asked_is_input", "the asked quantity is the input {}"},
-    ReasonRow{Reason::AskedAsSymbol, "asked_as_symbol", "the asked quantity is written as the symbol '{}'"},
-    ReasonRow{Reason::AskedNotCapabilityWord, "asked_not_capability_word",
-              "the asked '{}' is not a word of this capability"},
-    ReasonRow{Reason::ComplementNotNamed, "complement_not_named",
-              "the question asks about a result of '{}', which this capability does not name"},
-    ReasonRow{Reason::AskedUnitNotGiven, "asked_unit_not_given",
-              "the answer is asked in '{}', which is no unit of the asked {}"},
-    ReasonRow{Reason::AskedNotComputed, "asked_not_computed", "the asked {} is not computed from the values given"},
-    ReasonRow{Reason::MethodNotOffered, "method_not_offered",
-              "the method '{}' is not one this capability offers; it offers {}"},
-    ReasonRow{Reason::MethodOfOther, "method_of_other", "'{}' is a method of {}, not of this capability"},
-    ReasonRow{Reason::MethodUnstated, "method_unstated", "the question does not say which model it is ({})"},
+    ReasonRow{Reason::AskedIsInput, "asked_is_input", "the question asks for {}, which is one of its inputs"},
+    ReasonRow{Reason::AskedAsSymbol, "asked_as_symbol", "the question names what it asks for only by the symbol '{}'"},
+    ReasonRow{Reason::AskedNotCapabilityWord, "asked_not_capability_word", "it has no result called '{}'"},
+    ReasonRow{Reason::ComplementNotNamed, "complement_not_named", "it has no result of '{}'"},
+    ReasonRow{Reason::AskedUnitNotGiven, "asked_unit_not_given", "the answer is asked in '{}', which is no unit of {}"},
+    ReasonRow{Reason::AskedNotComputed, "asked_not_computed", "{} cannot be computed from the values given"},
+    ReasonRow{Reason::MethodNotOffered, "method_not_offered", "it offers no method '{}'; it offers {}"},
+    ReasonRow{Reason::MethodOfOther, "method_of_other", "'{}' is a method of {}, not of this one"},
+    ReasonRow{Reason::MethodUnstated, "method_unstated", "the question does not say which model to use ({})"},
     ReasonRow{Reason::FaultTypeUnstated, "fault_type_unstated", "the question does not say which fault it is ({})"},
-    ReasonRow{Reason::FaultTypeOfOther, "fault_type_of_other", "the question is about a {} fault, not this capability's"},
-    ReasonRow{Reason::WordingNotRead, "wording_not_read", "the wording '{}' is not read by this reader"},
+    ReasonRow{Reason::FaultTypeOfOther, "fault_type_of_other",
+              "the question is about a {} fault, which it does not compute"},
+    ReasonRow{Reason::WordingNotRead, "wording_not_read", "the words '{}' are not understood"},
     ReasonRow{Reason::StateSetByWording, "state_set_by_wording",
               "the wording sets which state a stated quantity belongs to"},
-    ReasonRow{Reason::ListForFormula, "list_for_formula", "a list of values"},
-    ReasonRow{Reason::MeaningWord, "meaning_word",
-              "the word '{}' changes the meaning in a way this reader does not read"},
+    ReasonRow{Reason::ListForFormula, "list_for_formula", "it takes single values, not a list"},
+    ReasonRow{Reason::MeaningWord, "meaning_word", "what the word '{}' changes is not understood"},
     ReasonRow{Reason::SituationNotStated, "situation_not_stated", "the situation '{}' is not stated"},
-    ReasonRow{Reason::AskedNotPartOf, "asked_not_part_of", "the asked '{}' is not part of {}"},
+    ReasonRow{Reason::AskedNotPartOf, "asked_not_part_of", "'{}' is not part of {}"},
     ReasonRow{Reason::ListNotPerUnit, "list_not_per_unit", "the values of {} are not written in per unit"},
     ReasonRow{Reason::BusValueMissing, "bus_value_missing", "no value is given for bus {}"},
     ReasonRow{Reason::BusValueTwice, "bus_value_twice", "bus {} is given more than one value"},
     ReasonRow{Reason::BusOutsideNetwork, "bus_outside_network",
-              "bus {} is no bus of the network, or one whose value this capability computes"},
-    ReasonRow{Reason::SlackNotItsBus, "slack_not_its_bus",
-              "the slack bus is bus {}, but this capability takes bus {} as its slack"},
+              "bus {} is no bus of the network, or one whose value it computes"},
+    ReasonRow{Reason::SlackNotItsBus, "slack_not_its_bus", "the slack bus is bus {}, but it takes bus {} as its slack"},
     ReasonRow{Reason::LoadSignUnclear, "load_sign_unclear",
               "the load at bus {} is written with a sign, so its direction is not clear"},
     ReasonRow{Reason::ListPairingUnclear, "list_pairing_unclear", "which values of {} go together is not clear"},
     ReasonRow{Reason::ListLengthUnclear, "list_length_unclear", "how many values {} holds is not clear"},
-    ReasonRow{Reason::CostCurveUnclear, "cost_curve_unclear", "the cost curve '{}' is not read: {}"},
+    ReasonRow{Reason::CostCurveUnclear, "cost_curve_unclear", "the cost curve '{}' is not understood: {}"},
     ReasonRow{Reason::ChangeSignUnclear, "change_sign_unclear", "whether {} rises or falls is not clear"},
     ReasonRow{Reason::LineChargingUnclear, "line_charging_unclear", "the shunt charging of line {} is not clear"},
     ReasonRow{Reason::StepsUnequal, "steps_unequal", "the steps of {} are not all of one length"},
     ReasonRow{Reason::NamedListUnclear, "named_list_unclear",
               "which input each value listed as '{}' goes to is not clear"},
     ReasonRow{Reason::ValueGroupUnclear, "value_group_unclear", "which inputs the values '{}' go to is not clear"},
-    ReasonRow{Reason::SignNotRead, "sign_not_read", "the sign that '{}' gives {} is not read"},
+    ReasonRow{Reason::SignNotRead, "sign_not_read", "the sign that '{}' gives {} is not understood"},
     ReasonRow{Reason::NotAChoice, "not_a_choice", "'{}' is none of the choices of {}: {}"},
     ReasonRow{Reason::ChoiceContradicted, "choice_contradicted",
               "'{}' says {} is {}, which the question also says is {}"},
@@ -93,28 +89,29 @@ constexpr std::array kReasons{
     ReasonRow{Reason::SeveralMethods, "several_methods", "the question names more than one method ({})"},
     ReasonRow{Reason::SeveralFaultTypes, "several_fault_types", "the question names more than one type of fault ({})"},
     ReasonRow{Reason::FaultTypeNotKnown, "fault_type_not_known",
-              "'{}' is no type of fault this reader knows; the types are {}"},
+              "'{}' is no type of fault it knows; the types are {}"},
     ReasonRow{Reason::InputsMissing, "inputs_missing", "Add {}."},
     ReasonRow{Reason::SolveRefused, "solve_refused", "{}"},
     ReasonRow{Reason::SeveralReadings, "several_readings", "This could be {}: choose one."},
     ReasonRow{Reason::NoReading, "no_reading",
-              "No capability of this model reads this question{}. Search the capabilities, or use a documented example."},
+              "No capability of this model fits this question{}. Search the capabilities, or start from a worked "
+              "example."},
     ReasonRow{Reason::AskedUnknownQuantity, "asked_unknown_quantity",
-              "No capability of this model reads this question{}. Search the capabilities, or use a documented example."},
+              "No capability of this model fits this question{}. Search the capabilities, or start from a worked "
+              "example."},
     ReasonRow{Reason::OutsideTheModel, "outside_the_model",
-              "No capability of this model reads this question{}. Search the capabilities, or use a documented example."},
+              "No capability of this model fits this question{}. Search the capabilities, or start from a worked "
+              "example."},
     ReasonRow{Reason::QuestionTooLong, "question_too_long", "The question is longer than {} characters."},
     ReasonRow{Reason::QuestionTooManyWords, "question_too_many_words", "The question is too long to read."},
-    ReasonRow{Reason::NoQuestion, "no_question", "Type a question, e.g. one of the documented examples."},
+    ReasonRow{Reason::NoQuestion, "no_question", "Type a question, e.g. one of the worked examples."},
     ReasonRow{Reason::NoCapabilityMatches, "no_capability_matches",
-              "No capability of this model matches these words. Search the capabilities or use one of the documented "
-              "examples."},
+              "No capability of this model matches these words. Search the capabilities, or start from a worked "
+              "example."},
     ReasonRow{Reason::DocumentedNotAnswered, "documented_not_answered",
-              "This documented question is not answered by the package: see the capability's guide for what it "
-              "computes."},
+              "This model does not answer this question: see the capability's guide for what it computes."},
     ReasonRow{Reason::DocumentedAmbiguous, "documented_ambiguous",
-              "This question matches documented questions of different capabilities, or reads its values "
-              "differently: choose one."},
+              "This question matches examples of different capabilities: choose one."},
 };
 
 constexpr bool rows_in_enum_order() {
@@ -150,7 +147,9 @@ Doubt make_doubt(Reason reason, std::initializer_list<std::string_view> words) {
     from = at + 2;
   }
   text += sentence.substr(from);
-  return {reason, std::move(text), std::vector<std::string>(words.begin(), words.end())};
+  // A word with blanks of its own (a meaning without its remarks) leaves no
+  // doubled blank in the message.
+  return {reason, single_blanks(text), std::vector<std::string>(words.begin(), words.end())};
 }
 
 std::vector<std::string> doubt_texts(const std::vector<Doubt>& doubts) {

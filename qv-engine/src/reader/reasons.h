@@ -8,11 +8,15 @@
 //
 // A doubt's sentence is a lower-case phrase without a final full stop that
 // quotes the word concerned in single quotes; the reading joins them into
-// its NEEDS_INPUT message. The sentence of an outcome's code (the last
-// group) is the whole message, capital and full stop included. The ask
-// result carries the code's name as its "reason". To find the code that
-// produced a doubt, search the sources for its Reason name: every doubt is
-// made by make_doubt with it, none is free text.
+// its NEEDS_INPUT message after "This looks like <capability>, but", so a
+// sentence calls the capability "it" and says what to add or change in the
+// user's words: never the reader's own ("placed", "this reader"), never
+// against the values the window shows as read from the question. The
+// sentence of an outcome's code (the last group) is the whole message,
+// capital and full stop included. The ask result carries the code's name
+// as its "reason". To find the code that produced a doubt, search the
+// sources for its Reason name: every doubt is made by make_doubt with it,
+// none is free text.
 #pragma once
 
 #include <cstdint>
@@ -28,82 +32,82 @@ namespace qv {
 
 enum class Reason : std::uint8_t {
   // Values.
-  ValuesUnplaced,      // "{} stated value(s) could not be placed"
-  ExpressionNotRead,   // "{} is written as an expression this reader does not read"
-  NeedsUnitOfKind,     // "{} needs a unit of its kind"
-  PureNumberWithUnit,  // "{} is a pure number, but a unit is written after it"
+  ValuesUnplaced,      // "it is not clear what {} {} for"
+  ExpressionNotRead,   // "the value of {} is written as more than one word"
+  NeedsUnitOfKind,     // "{} is written without its unit"
+  PureNumberWithUnit,  // "{} is a plain number, but a unit is written after it"
   GivenTwice,          // "{} is given twice"
-  PairsOnlyByForm,     // "points written as pairs are read only by a documented form"
-  ListNotNumbers,      // "a list that is not a list of numbers"
+  PairsOnlyByForm,     // "points written as pairs are not understood; give them as two lists"
+  ListNotNumbers,      // "a list holds something other than numbers"
   ListsUnclear,        // "which list is which is not clear from the words before them"
-  ListUnitNotRead,     // "the list in '{}' is not read: {} takes its values in another unit"
-  WordsDescribeResult,  // "the words before {} describe a result, not {}"
-  SeveralValues,       // "several values of {} are written"
-  OtherQuantity,       // "'{}' is said of the {}, which is not the input {}"
-  MalformedNumber,     // "'{}' is not a number this reader reads"
+  ListUnitNotRead,     // "the values in '{}' do not fit {}, which takes another unit"
+  WordsDescribeResult,  // "check that {} is {}: the words before it name a result"
+  SeveralValues,       // "several values are written for {}"
+  OtherQuantity,       // "'{}' is the {}, not {}"
+  MalformedNumber,     // "'{}' is not a number"
   UnitCaseUnclear,     // "'{}' may be {}; write the unit with its capitals"
-  OptionalMentioned,   // "the question mentions '{}' of the optional input {}, which is not read"
+  OptionalMentioned,   // "'{}' refers to {}, which is given no value"
   // The asked quantity.
-  NoResultNamed,           // "the question does not name a result this capability gives{}": " (the X or the Y)"
-  AskedOutputTied,         // "the asked '{}' could be {}, and the question does not say which"
-  UnsaidQualifier,         // "the result is the '{}' one, which the question does not say"
-  UnmentionedWord,         // "the question asks about '{}', which this capability does not mention"
-  UntoldDifference,        // "the question does not say '{}', which tells this capability from {}"
-  NoAskedQuantity,         // "the question does not say which quantity it asks for"
+  NoResultNamed,           // "the question does not say which of its results to give{}": " (the X or the Y)"
+  AskedOutputTied,         // "'{}' could be {}, and the question does not say which"
+  UnsaidQualifier,         // "its result is the '{}' one, which the question does not say"
+  UnmentionedWord,         // "it knows nothing of '{}'"
+  UntoldDifference,        // "the question does not say '{}', which tells it from {}"
+  NoAskedQuantity,         // "the question does not say what to compute"
   BareWord,                // "'{}' alone gives no value to compute from; say what is asked and give its values"
-  AskedIsInput,            // "the asked quantity is the input {}"
-  AskedAsSymbol,           // "the asked quantity is written as the symbol '{}'"
-  AskedNotCapabilityWord,  // "the asked '{}' is not a word of this capability"
-  ComplementNotNamed,      // "the question asks about a result of '{}', which this capability does not name"
-  AskedUnitNotGiven,       // "the answer is asked in '{}', which is no unit of the asked {}"
-  AskedNotComputed,        // "the asked {} is not computed from the values given"
+  AskedIsInput,            // "the question asks for {}, which is one of its inputs"
+  AskedAsSymbol,           // "the question names what it asks for only by the symbol '{}'"
+  AskedNotCapabilityWord,  // "it has no result called '{}'"
+  ComplementNotNamed,      // "it has no result of '{}'"
+  AskedUnitNotGiven,       // "the answer is asked in '{}', which is no unit of {}"
+  AskedNotComputed,        // "{} cannot be computed from the values given"
   // Methods and kinds of a capability.
-  MethodNotOffered,   // "the method '{}' is not one this capability offers; it offers {}"
-  MethodOfOther,      // "'{}' is a method of {}, not of this capability"
-  MethodUnstated,     // "the question does not say which model it is ({})"
+  MethodNotOffered,   // "it offers no method '{}'; it offers {}"
+  MethodOfOther,      // "'{}' is a method of {}, not of this one"
+  MethodUnstated,     // "the question does not say which model to use ({})"
   FaultTypeUnstated,  // "the question does not say which fault it is ({})"
-  FaultTypeOfOther,   // "the question is about a {} fault, not this capability's"
+  FaultTypeOfOther,   // "the question is about a {} fault, which it does not compute"
   // The whole question.
-  WordingNotRead,      // "the wording '{}' is not read by this reader": a relation model's terms
+  WordingNotRead,      // "the words '{}' are not understood": a relation model's terms
   StateSetByWording,   // "the wording sets which state a stated quantity belongs to"
-  ListForFormula,      // "a list of values": a formula takes single values
-  MeaningWord,         // "the word '{}' changes the meaning in a way this reader does not read"
+  ListForFormula,      // "it takes single values, not a list": a formula takes single values
+  MeaningWord,         // "what the word '{}' changes is not understood"
   SituationNotStated,  // "the situation '{}' is not stated"
-  AskedNotPartOf,      // "the asked '{}' is not part of {}"
+  AskedNotPartOf,      // "'{}' is not part of {}"
   // Lists written in running text.
   ListNotPerUnit,      // "the values of {} are not written in per unit"
   BusValueMissing,     // "no value is given for bus {}"
   BusValueTwice,       // "bus {} is given more than one value"
-  BusOutsideNetwork,   // "bus {} is no bus of the network, or one whose value this capability computes"
-  SlackNotItsBus,      // "the slack bus is bus {}, but this capability takes bus {} as its slack"
+  BusOutsideNetwork,   // "bus {} is no bus of the network, or one whose value it computes"
+  SlackNotItsBus,      // "the slack bus is bus {}, but it takes bus {} as its slack"
   LoadSignUnclear,     // "the load at bus {} is written with a sign, so its direction is not clear"
   ListPairingUnclear,  // "which values of {} go together is not clear"
   ListLengthUnclear,   // "how many values {} holds is not clear"
-  CostCurveUnclear,    // "the cost curve '{}' is not read: {}"
+  CostCurveUnclear,    // "the cost curve '{}' is not understood: {}"
   ChangeSignUnclear,   // "whether {} rises or falls is not clear"
   LineChargingUnclear,  // "the shunt charging of line {} is not clear"
   StepsUnequal,         // "the steps of {} are not all of one length"
   NamedListUnclear,     // "which input each value listed as '{}' goes to is not clear"
   ValueGroupUnclear,    // "which inputs the values '{}' go to is not clear"
   // Signs and choices written in words.
-  SignNotRead,  // "the sign that '{}' gives {} is not read"
+  SignNotRead,  // "the sign that '{}' gives {} is not understood"
   NotAChoice,   // "'{}' is none of the choices of {}: {}"
   ChoiceContradicted,  // "'{}' says {} is {}, which the question also says is {}"
   DirectionsDisagree,  // "'{}' says two opposite directions"
   // Methods named.
   SeveralMethods,  // "the question names more than one method ({})"
   SeveralFaultTypes,  // "the question names more than one type of fault ({})"
-  FaultTypeNotKnown,  // "'{}' is no type of fault this reader knows; the types are {}"
+  FaultTypeNotKnown,  // "'{}' is no type of fault it knows; the types are {}"
   // Outcomes: why a question is not answered, each sentence a whole message.
   InputsMissing,          // "Add {}.": a reading lacks only inputs
   SolveRefused,           // "{}": the solve driver's own message (an input out of range)
   SeveralReadings,        // "This could be {}: choose one."
-  NoReading,              // "No capability of this model reads this question{}. ..."
+  NoReading,              // "No capability of this model fits this question{}. ..."
   AskedUnknownQuantity,   // the asked quantity is nothing any capability computes
   OutsideTheModel,        // the best reading takes none of the question's values
   QuestionTooLong,        // "The question is longer than {} characters."
   QuestionTooManyWords,   // "The question is too long to read."
-  NoQuestion,             // "Type a question, e.g. one of the documented examples."
+  NoQuestion,             // "Type a question, e.g. one of the worked examples."
   NoCapabilityMatches,    // "No capability of this model matches these words. ..."
   DocumentedNotAnswered,  // a documented question the package does not answer
   DocumentedAmbiguous,    // documented questions of different capabilities match

@@ -23,6 +23,7 @@
 #include "hostile_forms.h"
 #include "model/pack.h"
 #include "model/units.h"
+#include "reader/declaration_words.h"
 #include "reader/lexicon.h"
 #include "reader/words.h"
 
@@ -706,12 +707,22 @@ inline bool stands_apart(const std::string& q, const Site& s) {
                           (static_cast<unsigned char>(q[s.sign - 1]) & 0x80));
 }
 
+// Whether an input's meaning says the word, or a form of it ("rated" of a
+// "rating in VA"): beside that input's value the word is its own.
+inline bool meaning_says(const qv::InputDecl& d, std::string_view w) {
+  if (lower(d.meaning).find(w) != std::string::npos) return true;
+  const std::string stem = qv::word_stem(w);
+  for (const std::string& word : qv::content_words(d.meaning))
+    if (qv::word_stem(word) == stem) return true;
+  return false;
+}
+
 inline std::vector<Form> words_beside(const Seed& seed, std::initializer_list<std::string_view> words, bool skip_known) {
   std::vector<Form> out;
   for (const Site& s : seed.sites) {
     const qv::InputDecl* d = input_decl(seed.key, s.input);
     for (std::string_view w : words) {
-      if (skip_known && (has_word(seed.question, w) || (d && lower(d->meaning).find(w) != std::string::npos))) continue;
+      if (skip_known && (has_word(seed.question, w) || (d && meaning_says(*d, w)))) continue;
       if (stands_apart(seed.question, s))
         out.push_back({replaced(seed.question, s.sign, s.sign, std::string(w) + " "), std::nullopt, ""});
       out.push_back({replaced(seed.question, s.unit_end, s.unit_end, " " + std::string(w)), std::nullopt, ""});
@@ -837,9 +848,9 @@ inline const std::vector<Transform>& transforms() {
       {"asked unit", Kind::Same, true, asked_unit},
       {"restated unit", Kind::Converted, true, restated_unit},
       // Words beside a value
-      {"invented word", Kind::Refuse, false, invented_word},
+      {"invented word", Kind::Refuse, true, invented_word},
       {"word of another meaning", Kind::Refuse, false, other_meaning_word},
-      {"neutral word", Kind::Same, false, neutral_word},
+      {"neutral word", Kind::Same, true, neutral_word},
       // The asked output
       {"output named in part", Kind::Refuse, false, output_named_in_part},
   };

@@ -149,7 +149,9 @@ bool place_named(ReadingWork& work, const std::vector<NamedItem>& items, std::si
     placing.emplace_back(*input, std::move(*v));
   }
   take(work, first, end);
-  for (auto& [input, value] : placing) place(work, work.procedure.inputs[input].symbol, std::move(value));
+  for (std::size_t i = 0; i < placing.size(); ++i)
+    place_at(work, work.procedure.inputs[placing[i].first].symbol, std::move(placing[i].second), items[i].second.first,
+             items[i].second.end);
   return true;
 }
 
@@ -402,7 +404,9 @@ void read_value_groups(ReadingWork& work) {
       work.reading.doubts.push_back(make_doubt(Reason::ValueGroupUnclear, {group_text(tokens, group)}));
       continue;
     }
-    for (auto& [input, value] : placing) place(work, work.procedure.inputs[input].symbol, std::move(value));
+    for (std::size_t i = 0; i < placing.size(); ++i)
+      place_at(work, work.procedure.inputs[placing[i].first].symbol, std::move(placing[i].second), group[i].first,
+               group[i].end);
   }
 }
 
@@ -524,7 +528,9 @@ void read_ordered_runs(ReadingWork& work) {
         if (std::optional<InputValue> v = value_for(work, family[i], values[i])) placing.emplace_back(family[i], *v);
       if (placing.size() != family.size()) continue;
       take(work, name.empty() ? p : name.back(), is_word_of(list_words().spacing, tokens, end) ? end + 1 : end);
-      for (auto& [input, value] : placing) place(work, work.procedure.inputs[input].symbol, std::move(value));
+      for (std::size_t i = 0; i < placing.size(); ++i)
+        place_at(work, work.procedure.inputs[placing[i].first].symbol, std::move(placing[i].second), values[i].first,
+                 values[i].end);
       p = end - 1;
       continue;
     }

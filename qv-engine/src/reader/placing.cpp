@@ -132,7 +132,7 @@ void read_assignments(ReadingWork& work) {
     std::optional<InputValue> value = assigned_value(work, *input, i);
     if (!value) continue;
     if (work.placed.contains(input->symbol)) work.reading.doubts.push_back(make_doubt(Reason::GivenTwice, {input->symbol}));
-    place(work, input->symbol, std::move(*value));
+    place_at(work, input->symbol, std::move(*value), i + 2, i + 3);
     work.used[i] = work.used[i + 1] = work.used[i + 2] = true;
   }
 }
@@ -742,7 +742,7 @@ void place_numbers(ReadingWork& work) {
     if (factor != 1.0)
       work.reading.conversions.push_back(value_text(tokens, n) + " " + relation.said + " read as " + input.symbol +
                                          " = " + qv::json_write(json_from_input_value(value)));
-    place(work, input.symbol, std::move(value));
+    place_at(work, input.symbol, std::move(value), n.position, n.position + 1);
   }
   // The place where a value was measured that its input's meaning names
   // ("wind 3 m/s at 10 m" of the "wind speed at 10 m") is read with it, and

@@ -17,6 +17,7 @@
 #include "reader/question_text.h"
 #include "reader/reading_steps.h"
 #include "reader/recognisers.h"
+#include "reader/value_words.h"
 
 namespace qv {
 
@@ -142,6 +143,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   place_choices(work);
   read_zero_words(work);
   check_sign_and_choice_words(work);
+  check_value_words(work);
   AskedOutput asked = read_asked_output(procedure, *words, annotation);
   if (asked.symbol) asked.symbol = in_asked_unit(model, procedure, *words, annotation, *asked.symbol, reading);
   assemble(work, asked.symbol);

@@ -17,6 +17,11 @@ void leave_unplaced(ReadingWork& work, std::string written) {
   work.reading.unplaced.push_back(std::move(written));
 }
 
+void place_at(ReadingWork& work, const std::string& symbol, InputValue value, std::size_t first, std::size_t end) {
+  work.placed_values.push_back({first, end, symbol});
+  place(work, symbol, std::move(value));
+}
+
 void take(ReadingWork& work, std::size_t first, std::size_t end) {
   for (std::size_t k = first; k < end && k < work.used.size(); ++k) work.used[k] = true;
 }

@@ -67,6 +67,14 @@ struct Reading {
 // ---------------------------------------------------------------------------
 // 2. The work of one reading
 
+// A value a step placed: the tokens it is written with and the input it
+// went to, for the check of the words bound to it (value_words.h).
+struct PlacedValue {
+  std::size_t first = 0;  // the tokens [first, end) of the value as written
+  std::size_t end = 0;
+  std::string symbol;
+};
+
 struct ReadingWork {
   // What the question says, as this capability reads it (a lone "C" after
   // a number in degrees Celsius or as written): shared by every reading of
@@ -88,6 +96,8 @@ struct ReadingWork {
   // gives a bare number of it ("DNI 700, GHI 590, DHI 140 W/m^2"), which
   // the placing reads as the unit written after it (read_shared_units).
   std::vector<std::optional<UnitRun>> run_unit = {};
+  // The values placed by the steps that say which tokens they read.
+  std::vector<PlacedValue> placed_values = {};
 };
 
 // Gives the input its value; a later value replaces an earlier one.
@@ -95,6 +105,8 @@ void place(ReadingWork& work, const std::string& symbol, InputValue value);
 // Leaves a stated value on no input: counted unread and kept, as written
 // (written_text of its tokens), among the reading's unplaced values.
 void leave_unplaced(ReadingWork& work, std::string written);
+// The same as place, recording the tokens [first, end) the value is written with.
+void place_at(ReadingWork& work, const std::string& symbol, InputValue value, std::size_t first, std::size_t end);
 
 // Marks the tokens [first, end) taken.
 void take(ReadingWork& work, std::size_t first, std::size_t end);

@@ -112,6 +112,7 @@ constexpr std::array kReasons{
               "This model does not answer this question: see the capability's guide for what it computes."},
     ReasonRow{Reason::DocumentedAmbiguous, "documented_ambiguous",
               "This question matches examples of different capabilities: choose one."},
+    ReasonRow{Reason::UnknownValueWord, "unknown_value_word", "I do not know what '{}' says about the {}"},
 };
 
 constexpr bool rows_in_enum_order() {
@@ -120,7 +121,7 @@ constexpr bool rows_in_enum_order() {
   return true;
 }
 static_assert(rows_in_enum_order(), "every reason has its row, in the order of the enum");
-static_assert(static_cast<std::size_t>(Reason::DocumentedAmbiguous) + 1 == kReasons.size(), "the last reason has a row");
+static_assert(static_cast<std::size_t>(Reason::UnknownValueWord) + 1 == kReasons.size(), "the last reason has a row");
 
 const ReasonRow& row_of(Reason reason) { return kReasons[static_cast<std::size_t>(reason)]; }
 

@@ -111,6 +111,8 @@ enum class Reason : std::uint8_t {
   NoCapabilityMatches,    // "No capability of this model matches these words. ..."
   DocumentedNotAnswered,  // a documented question the package does not answer
   DocumentedAmbiguous,    // documented questions of different capabilities match
+  // The words bound to a value.
+  UnknownValueWord,  // "I do not know what '{}' says about the {}"
 };
 
 // The short name of a code, as the debug listing and tests show it

@@ -721,7 +721,7 @@ void place_span_value(ReadingWork& work, const Span& span) {
     if (!says_when_only(work, span)) leave_unplaced(work, written_text(work.tokens, span.first, span.end));
     return;
   }
-  place(work, inputs[0]->symbol, std::move(*placed));
+  place_at(work, inputs[0]->symbol, std::move(*placed), span.first, span.end);
   // A day number that the date agrees with ("21 June, day 172") says it
   // again; one that disagrees stays, unread.
   if (span.kind == SpanKind::DayOfYear)

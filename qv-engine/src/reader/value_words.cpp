@@ -1,0 +1,874 @@
+// The closed world around every value a reading places (value_words.h).
+//
+// Sections:
+//   1. The lexicon's words beside values
+//   2. The words bound to a value
+//   3. Whether a word is understood
+//   4. The check
+#include "reader/value_words.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/text.h"
+#include "base/text_case.h"
+#include "reader/declaration_words.h"
+#include "reader/lexicon.h"
+#include "reader/method_names.h"
+#include "reader/list_words.h"
+#include "reader/qualifiers.h"
+#include "reader/question_text.h"
+#include "reader/recognisers.h"
+#include "reader/reading.h"
+#include "reader/reasons.h"
+#include "reader/words.h"
+
+namespace qv {
+
+namespace {
+
+// Most words read before a value: a longer run goes back into the clause
+// the value is said in, past its own name.
+constexpr std::size_t kMaxWordsBefore = 6;
+// Most words read after a value and its unit: the noun its value is of
+// ("25 °C ambient air", "2 kW full-load copper loss"); what follows says
+// what that thing does.
+constexpr std::size_t kMaxWordsAfter = kMaxNamingWords;
+// Fewest letters of a word that is read as part of a word of an input
+// ("current" of "photocurrent").
+constexpr std::size_t kLeastPartLength = 4;
+
+// ---------------------------------------------------------------------------
+// 1. The lexicon's words beside values
+
+// A phrase the lexicon reads beside a value: a neutral one says nothing of
+// which input or which value ("about", "measured"); a bound says the value
+// bounds the quantity rather than being it ("at least", "up to"); a verb
+// says what a thing does with the value, and the words beyond it are the
+// thing's ("a rotor ... runs at"); a name is another name of a quantity
+// ("impedance voltage" of the short-circuit voltage).
+enum class PhraseKind : unsigned char { Neutral, Bound, Verb, Name };
+
+struct ValuePhrase {
+  std::vector<std::string> words;  // lower case, as the tokens write them
+  PhraseKind kind;
+  // The side of the value it is read on ("over 8 m/s" bounds the value,
+  // "8 m/s over the rotor" does not); both when the row does not say.
+  bool before = true;
+  bool after = true;
+  std::vector<std::string> means;  // a name's meaning, normalised content words
+  // A bound agrees with an input whose words hold one of these ("at least"
+  // of a required voltage).
+  std::vector<std::string> agrees_with;
+  // Read only beside a value written as a complex number ("impedance" of
+  // "0.3 + j1.0 Ω").
+  bool complex_only = false;
+  // A thing a value is said of ("a 400 V motor"): the words after it say
+  // what the thing does, not what the value is.
+  bool thing = false;
+  // The kinds of the model beside whose values a bound is no bound ("over 5
+  // min" says how long, "under 1000 W/m²" in what light).
+  std::vector<std::string> not_beside;
+};
+
+// The phrases of the lexicon's "neutral_words", "bound_words" and "verbs"
+// rows and the synonyms of more than one word, longest first, so that "no
+// more than" is read before "more than".
+const std::vector<ValuePhrase>& value_phrases() {
+  static const std::vector<ValuePhrase> phrases = [] {
+    std::vector<ValuePhrase> out;
+    const auto add = [&](std::string_view form, PhraseKind kind, const JsonValue& row, std::string_view means) {
+      const std::string_view side = row_text(row, "side");
+      ValuePhrase phrase{{}, kind, side != "after", side != "before", content_words(means), {}, false, false, {}};
+      for (const AskToken& t : tokenize(form)) phrase.words.push_back(t.text);
+      for (std::string_view w : row_texts(row, "agrees_with")) phrase.agrees_with.push_back(normalize_word(w));
+      phrase.complex_only = row_text(row, "values") == "complex";
+      const JsonValue* thing = row.find("thing");
+      phrase.thing = thing && thing->is_bool() && thing->as_bool();
+      for (std::string_view kind : row_texts(row, "not_beside")) phrase.not_beside.emplace_back(kind);
+      if (!phrase.words.empty()) out.push_back(std::move(phrase));
+    };
+    for (const auto& [section, kind] : {std::pair{"neutral_words", PhraseKind::Neutral},
+                                        std::pair{"bound_words", PhraseKind::Bound}, std::pair{"verbs", PhraseKind::Verb}})
+      for (const JsonValue& row : reader_lexicon().section(section))
+        for (std::string_view form : row_texts(row, "forms")) add(form, kind, row, "");
+    for (const JsonValue& row : reader_lexicon().section("synonyms"))
+      if (tokenize(row_text(row, "word")).size() > 1) add(row_text(row, "word"), PhraseKind::Name, row, row_text(row, "means"));
+    std::stable_sort(out.begin(), out.end(),
+                     [](const ValuePhrase& a, const ValuePhrase& b) { return a.words.size() > b.words.size(); });
+    return out;
+  }();
+  return phrases;
+}
+
+void add_words_of(WordSet& out, std::string_view text) {
+  for (const AskToken& t : tokenize(text))
+    if (t.kind == TokenKind::Word) out.insert(normalize_word(t.text));
+}
+
+// Words the lexicon reads beside a value in any capability, normalised:
+// the signs said in words ("capacitive", "in the morning"), the words of
+// the list roles (their forms and the words of their counts, durations and
+// steps), months, clock words ("am") and units said in words. Not number
+// words ("half 1 pu" is no 1 pu) nor zero words, which say a value of their
+// own and are understood only where a step read them, nor the things a
+// unit is per, which the unit reads ("V/cell").
+const WordSet& lexicon_value_words() {
+  static const WordSet words = [] {
+    WordSet out;
+    for (const char* section : {"directions", "list_words", "months"})
+      for (const JsonValue& row : reader_lexicon().section(section)) {
+        // A direction of a place ("S", "east") is read in its value's span;
+        // beside a value that it is not a span of, its sign is not read.
+        const JsonValue* free = row.find("free");
+        if (std::string_view(section) == "directions" && !(free && free->is_bool() && free->as_bool())) continue;
+        // The words that say a value is none ("no", "without") say a value
+        // of their own.
+        if (row_text(row, "role") != "none")
+          for (std::string_view form : row_texts(row, "forms")) add_words_of(out, form);
+        for (const char* member : {"counts", "bundle_counts", "time_units", "step_words"})
+          if (const JsonValue* m = row.find(member); m && m->is_object())
+            for (const JsonMember& entry : m->members()) add_words_of(out, entry.key);
+      }
+    for (const JsonValue& row : reader_lexicon().section("asked_units")) add_words_of(out, row_text(row, "word"));
+    for (const JsonValue& row : reader_lexicon().section("clock_words"))
+      for (std::string_view form : row_texts(row, "forms")) add_words_of(out, form);
+    return out;
+  }();
+  return words;
+}
+
+
+// Whether a word is one of the list roles' ("spacing", "each", "load").
+bool list_role_word(std::string_view word) {
+  static const WordSet words = [] {
+    WordSet out;
+    for (const JsonValue& row : reader_lexicon().section("list_words"))
+      for (std::string_view form : row_texts(row, "forms")) add_words_of(out, form);
+    return out;
+  }();
+  return words.contains(normalize_word(word));
+}
+
+// The meaning words that a qualifier row gives a written word, normalised
+// ("sun": solar, "facing": azimuth, "initially": initial); none for a word
+// without a row.
+std::vector<std::string> qualifier_meanings(std::string_view word) {
+  std::vector<std::string> out;
+  for (const JsonValue& row : reader_lexicon().section("qualifiers"))
+    for (const char* member : {"word", "before_value", "after_value"})
+      if (normalize_word(to_lower_case(row_text(row, member))) == word)
+        for (const std::string& m : content_words(row_text(row, "means"))) out.push_back(m);
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// 2. The words bound to a value
+
+// A word or a lexicon phrase bound to a value: tokens [first, end).
+struct BoundWord {
+  std::size_t first = 0;
+  std::size_t end = 0;
+  const ValuePhrase* phrase = nullptr;
+  bool subject = false;  // before a link the walk passed over ("the impedance is ...")
+  bool after = false;  // after the value
+  // Before the value, past a word that names it ("96 series cells averaging
+  // 0.65 V"): the words of the thing the value is of.
+  bool beyond_name = false;
+  bool dangling = false;  // a stop word left hanging after the value ("on day 172 under?")
+};
+
+bool is_value_token(const AskToken& t) { return t.kind == TokenKind::Number || t.kind == TokenKind::Group; }
+
+// Whether the word token at k ends a value's phrase: a stop word, a word
+// that links phrases ("with", "at", "across"), a word that asks ("find",
+// "estimate") or the word of a count joined to it, which is a value of its
+// own ("pole" of "4-pole").
+bool ends_phrase(const std::vector<AskToken>& tokens, std::size_t k) {
+  const AskToken& t = tokens[k];
+  if (is_stop_word(t.text) || is_connector_word(t.text) || is_question_word(t.text)) return true;
+  return k >= 2 && tokens[k - 1].raw == "-" && !tokens[k - 1].after_space && joined_count_word(tokens, k - 2) == k;
+}
+
+bool phrase_at(const std::vector<AskToken>& tokens, std::size_t first, const ValuePhrase& phrase) {
+  if (first + phrase.words.size() > tokens.size()) return false;
+  for (std::size_t i = 0; i < phrase.words.size(); ++i)
+    if (tokens[first + i].kind != TokenKind::Word || tokens[first + i].text != phrase.words[i]) return false;
+  return true;
+}
+
+// The longest lexicon phrase read before a value that ends right before
+// `end`; the longest read after one that starts at `first`.
+const ValuePhrase* phrase_ending_at(const std::vector<AskToken>& tokens, std::size_t end) {
+  for (const ValuePhrase& phrase : value_phrases())
+    if (phrase.before && phrase.words.size() <= end && phrase_at(tokens, end - phrase.words.size(), phrase))
+      return &phrase;
+  return nullptr;
+}
+const ValuePhrase* phrase_starting_at(const std::vector<AskToken>& tokens, std::size_t first) {
+  for (const ValuePhrase& phrase : value_phrases())
+    if (phrase.after && phrase_at(tokens, first, phrase)) return &phrase;
+  return nullptr;
+}
+
+// Whether the colon at k links a name to the value after it: the name is
+// an item of its own, after a mark or at the start ("..., tilt: 30°"), not
+// the end of a heading ("by the exact hyperbolic equations: 132 kV").
+bool colon_names_value(const std::vector<AskToken>& tokens, std::size_t k) {
+  std::size_t j = k;
+  while (j > 0 && tokens[j - 1].kind == TokenKind::Word && !ends_phrase(tokens, j - 1)) --j;
+  if (j == k || k - j > kMaxNamingWords) return false;
+  return j == 0 || (tokens[j - 1].kind == TokenKind::Symbol && tokens[j - 1].raw != "-");
+}
+
+// Whether the word token at k is the symbol of an input written as a
+// symbol is: as the model writes it, with a capital, "_" or a digit
+// ("Rsh", "X1", "IL_ref"), or in capitals ("POA"); not "tilt". It is a whole
+// name, so the words before it are not the value's.
+bool is_input_symbol(const ReadingWork& work, std::size_t k) {
+  const std::string& raw = work.tokens[k].raw;
+  const auto symbol_form = [](std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); });
+  };
+  const std::string lower = to_lower_case(raw);
+  return std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(), [&](const InputDecl& input) {
+    return (input.symbol == raw && symbol_form(raw)) || (written_in_capitals(raw) && to_lower_case(input.symbol) == lower);
+  });
+}
+
+// The words bound to the value written from `first` before it: the links
+// right before it passed over ("of", "is", "=", a colon after a name), then
+// back to a word that ends a phrase, a mark, a number or a unit; the
+// lexicon's phrases read whole, links passed over after a neutral one
+// ("wind speed of about 8 m/s"). A verb ("the met mast reads 98.5 kPa"), a
+// word that leads to the value ("facing 200°") or the input's symbol is
+// read as the last.
+std::vector<BoundWord> words_before(const ReadingWork& work, std::size_t first) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  std::vector<BoundWord> out;
+  bool links_allowed = true, linked = false;
+  std::size_t k = first;
+  while (k > 0 && out.size() < kMaxWordsBefore) {
+    if (const ValuePhrase* phrase = phrase_ending_at(tokens, k)) {
+      out.push_back({k - phrase->words.size(), k, phrase, linked});
+      if (phrase->kind == PhraseKind::Verb) break;
+      k -= phrase->words.size();
+      links_allowed = phrase->kind == PhraseKind::Neutral;
+      continue;
+    }
+    const AskToken& t = tokens[k - 1];
+    if (links_allowed && links_to_value(t) && (t.raw != ":" || colon_names_value(tokens, k - 1))) {
+      --k;
+      linked = true;
+      continue;
+    }
+    links_allowed = false;
+    // A word of another value's span ends the phrase ("33.87° S"), and so
+    // does a word a step read with the number before it ("6 pole 60 hz").
+    if (t.kind != TokenKind::Word || work.unit_token[k - 1] || ends_phrase(tokens, k - 1) ||
+        (k - 1 < work.annotation.span_of.size() && work.annotation.span_at(k - 1) && k - 1 < first &&
+         work.annotation.span_at(k - 1) != work.annotation.span_at(first)) ||
+        (k >= 2 && tokens[k - 2].kind == TokenKind::Number && (work.used[k - 1] || work.used[k - 2])))
+      break;
+    out.push_back({k - 1, k, nullptr, linked});
+    --k;
+    if (!lead_word_meanings(t.text).empty() || is_input_symbol(work, k)) break;
+  }
+  return out;
+}
+
+// Whether a word names the thing the capability computes for, or one of
+// its numbered things: a word of its name that is no input's ("motor",
+// "transformer"; not "power" of "power factor").
+bool names_the_capability(const ReadingWork& work, const AskToken& t) {
+  const std::string w = normalize_word(without_apostrophes(t.text));
+  if (std::any_of(work.words.things.begin(), work.words.things.end(),
+                  [&](const NumberedThing& thing) { return thing.word == w; }))
+    return true;
+  const std::vector<std::string> name = content_words(work.procedure.name);
+  return std::find(name.begin(), name.end(), w) != name.end() &&
+         std::none_of(work.words.inputs.begin(), work.words.inputs.end(),
+                      [&](const InputWords& input) { return input.main_words.contains(w); });
+}
+
+// The longest bound of the lexicon that starts at `first`, on either side.
+const ValuePhrase* bound_starting_at(const std::vector<AskToken>& tokens, std::size_t first) {
+  for (const ValuePhrase& phrase : value_phrases())
+    if (phrase.kind == PhraseKind::Bound && phrase_at(tokens, first, phrase)) return &phrase;
+  return nullptr;
+}
+
+// The words bound to the value after it, from `end` (past its unit): up to
+// a word that ends a phrase, a mark, a value, or a word that leads to the
+// next value ("facing 200°"); a verb read as the last. Words that run on
+// into the next value name that value, and are its words, not these.
+std::vector<BoundWord> words_after(const ReadingWork& work, std::size_t end) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  std::vector<BoundWord> out;
+  std::size_t k = end, plain = 0;
+  while (k < tokens.size() && plain < kMaxWordsAfter) {
+    // The capability's thing or a thing of the lexicon ends the phrase: "a
+    // 500 kVA transformer most efficient" says what the transformer is.
+    if (const ValuePhrase* phrase = phrase_starting_at(tokens, k)) {
+      out.push_back({k, k + phrase->words.size(), phrase});
+      k += phrase->words.size();
+      if (phrase->kind == PhraseKind::Verb || phrase->thing || names_the_capability(work, tokens[k - 1])) return out;
+      continue;
+    }
+    const AskToken& t = tokens[k];
+    if (t.kind != TokenKind::Word || !lead_word_meanings(t.text).empty()) break;
+    if (ends_phrase(tokens, k)) {
+      // A bound or a stop word left hanging before a mark, a joiner or the
+      // end says something of this value ("day 172 up to (...)", "60°
+      // over?"): it opens no phrase.
+      const ValuePhrase* bound = bound_starting_at(tokens, k);
+      const std::size_t past = k + (bound ? bound->words.size() : 1);
+      const bool hanging = past >= tokens.size() || tokens[past].kind == TokenKind::Symbol ||
+                           tokens[past].text == "and" || tokens[past].text == "or";
+      // A joiner ("and", "or") joins this value to what follows; it says
+      // nothing of it.
+      const bool joiner = !bound && (t.text == "and" || t.text == "or");
+      if (hanging && !joiner) out.push_back({k, past, bound, false, false, false, !bound});
+      break;
+    }
+    out.push_back({k, k + 1, nullptr});
+    ++plain;
+    ++k;
+    if (names_the_capability(work, t)) break;
+  }
+  // The words that run into the next value are its own, as far as its
+  // phrase reads back ("0.8 ohm, X 1.6 ohm"); a word between the two
+  // phrases is this value's ("0.8 ohm blorp X 1.6 ohm").
+  if (k < tokens.size() && is_value_token(tokens[k])) {
+    const std::vector<BoundWord> next = words_before(work, k);
+    const std::size_t next_first = next.empty() ? k : next.back().first;
+    while (!out.empty() && !out.back().phrase && out.back().first >= next_first) out.pop_back();
+  }
+  return out;
+}
+
+// The end of a value that ends at `end`: past its unit, its percent mark
+// or unit word, and a per-unit mark ("0.2 pu").
+std::size_t value_end(const ReadingWork& work, std::size_t end) {
+  // The unit of a list written in brackets ("[5, 20] A").
+  if (end > 0 && work.tokens[end - 1].kind == TokenKind::Group)
+    if (const std::optional<UnitRun> unit = read_unit_after(work.tokens, end - 1)) return end + unit->tokens;
+  while (end < work.tokens.size() && work.unit_token[end]) ++end;
+  return end + list_reading::per_unit_mark(work.tokens, end - 1);
+}
+
+// The text of tokens [first, end) as written.
+std::string written_text(const std::vector<AskToken>& tokens, std::size_t first, std::size_t end) {
+  std::string text;
+  for (std::size_t k = first; k < end && k < tokens.size(); ++k) {
+    if (k > first && tokens[k].after_space) text += ' ';
+    text += tokens[k].raw;
+  }
+  return text;
+}
+
+// The value as the question writes it, with its unit: "8 m/s", "33.9°".
+std::string written_value(const ReadingWork& work, std::size_t first) {
+  std::size_t end = first + 1;
+  while (end < work.tokens.size() && work.unit_token[end]) ++end;
+  return written_text(work.tokens, first, end);
+}
+
+// ---------------------------------------------------------------------------
+// 3. Whether a word is understood
+
+// The words that name an input, normalised: the content words of its
+// meaning and the pieces of its symbol. The words of a part of the meaning
+// from a number it states on (a remark "(at 800 W/m^2, 20 degC air)", a
+// clause ", default 0", "DC rating at 1000 W/m^2") say under what
+// conditions or within what limits, not what the input is; a remark
+// without one names it as well ("no-load (iron) loss").
+WordSet naming_words(const InputDecl& input) {
+  WordSet out = declaration_words("", input.symbol);
+  out.insert(normalize_word(to_lower_case(input.symbol)));
+  const std::vector<AskToken>& tokens = tokens_of_text(input.meaning);
+  std::vector<std::size_t> part;
+  // A number of a unit ("in 1/m", "W/m^2") states none.
+  const auto states_number = [&](std::size_t k) {
+    return tokens[k].kind == TokenKind::Number && !(k + 1 < tokens.size() && tokens[k + 1].raw == "/") &&
+           !(k > 0 && tokens[k - 1].raw == "^");
+  };
+  const auto close_part = [&] {
+    for (std::size_t k : part) {
+      if (states_number(k)) break;
+      if (tokens[k].kind == TokenKind::Word)
+        for (const std::string& w : content_words(tokens[k].raw)) out.insert(w);
+    }
+    part.clear();
+  };
+  std::size_t depth = 0;
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    const std::string& raw = tokens[k].raw;
+    if (raw == "(" || raw == ")" || ((raw == "," || raw == ";") && depth == 0)) {
+      close_part();
+      depth = raw == "(" ? depth + 1 : raw == ")" && depth > 0 ? depth - 1 : depth;
+      continue;
+    }
+    part.push_back(k);
+  }
+  close_part();
+  return out;
+}
+
+// Whether a word says a count: a number word or a count of the list roles
+// ("four" of "four-pole", "twin", "two").
+bool is_count_word(std::string_view word) {
+  static const WordSet words = [] {
+    WordSet out;
+    for (const JsonValue& row : reader_lexicon().section("number_words"))
+      for (std::string_view form : row_texts(row, "forms")) out.insert(to_lower_case(form));
+    for (const JsonValue& row : reader_lexicon().section("list_words"))
+      for (const char* member : {"counts", "bundle_counts"})
+        if (const JsonValue* m = row.find(member); m && m->is_object())
+          for (const JsonMember& entry : m->members()) out.insert(entry.key);
+    return out;
+  }();
+  return words.contains(std::string(word));
+}
+
+// The value a number word of the lexicon says ("unity": 1, "half": 0.5);
+// none for another word.
+std::optional<double> number_word_value(std::string_view word) {
+  for (const JsonValue& row : reader_lexicon().section("number_words")) {
+    const JsonValue* value = row.find("value");
+    if (!value || !value->as_f64()) continue;
+    for (std::string_view form : row_texts(row, "forms"))
+      if (to_lower_case(form) == word) return *value->as_f64();
+  }
+  return std::nullopt;
+}
+
+// Whether a word says a value is none ("no", "neglecting"): a value of its
+// own, understood where a step read it.
+bool is_zero_word(std::string_view word) {
+  static const WordSet words = [] {
+    WordSet out;
+    for (const JsonValue& row : reader_lexicon().section("zero_words")) out.insert(to_lower_case(row_text(row, "word")));
+    return out;
+  }();
+  return words.contains(std::string(word));
+}
+
+// What makes two inputs one kind of quantity: their kind and type, and for
+// a plain number the dimension its meaning gives it in ("load increase in
+// MW" is a power; a slip, a plain number).
+struct InputKind {
+  std::string kind;
+  std::string type;
+  std::optional<Dimension> given_in;
+  bool operator==(const InputKind&) const = default;
+};
+
+InputKind input_kind(const InputDecl& input, const InputWords& words) {
+  return {input.kind, input.type, words.given_in ? std::optional<Dimension>(words.given_in->dim) : std::nullopt};
+}
+
+// What a reading's values may be understood by: the naming words of each
+// input and its kind, and the capability's own words.
+struct Vocabulary {
+  std::vector<WordSet> inputs;      // naming_words, by input in declaration order
+  std::vector<InputKind> kinds;     // the kind of each input
+  WordSet capability;               // name, key, topic, keywords, numbered things
+  WordSet choices;                  // the words of the choices of its inputs
+  // Per token: read by a step as a name or a count (a method's or fault
+  // type's name, "four-pole", "twin"), or as what a value is said to be
+  // ("radius" of "40 m radius" read as a diameter).
+  std::vector<bool> read;
+};
+
+
+Vocabulary reading_vocabulary(const ReadingWork& work) {
+  Vocabulary v;
+  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+    const InputDecl& input = work.procedure.inputs[i];
+    v.inputs.push_back(naming_words(input));
+    v.kinds.push_back(input_kind(input, work.words.inputs[i]));
+    for (const std::string& choice : input.choices)
+      for (const std::string& w : name_words(choice)) v.choices.insert(normalize_word(w));
+  }
+  v.capability = work.words.own;
+  for (const NumberedThing& thing : work.words.things) v.capability.insert(thing.word);
+  v.read.assign(work.tokens.size(), false);
+  const QuestionNames& names = question_names(work.tokens);
+  for (const auto* mentions : {&names.methods, &names.fault_types})
+    for (const NameMention& m : *mentions)
+      for (std::size_t k = m.first; k < m.end && k < v.read.size(); ++k) v.read[k] = true;
+  for (std::size_t k = 0; k < work.tokens.size(); ++k) {
+    if (!work.used[k] || work.tokens[k].kind != TokenKind::Word) continue;
+    const std::vector<std::string> pieces = cut_pieces(work.tokens[k].text, '-');
+    // A label a step read a list by ("C1 = 100 + 20P", "F2") is read too.
+    const std::string& raw = work.tokens[k].raw;
+    const bool label = std::any_of(raw.begin(), raw.end(), [](char c) { return c >= '0' && c <= '9'; });
+    // So is a word of the list roles a step took ("spacing", "apart").
+    v.read[k] = v.read[k] || label || list_role_word(work.tokens[k].text) ||
+                std::any_of(pieces.begin(), pieces.end(),
+                            [](const std::string& piece) { return is_count_word(piece) || is_zero_word(piece); });
+  }
+  return v;
+}
+
+// Whether a normalised word names the input: one of its words, a form of
+// one ("tilted" of tilt) or a part of one ("current" of photocurrent).
+bool names_input(const std::string& w, const WordSet& words) {
+  if (words.contains(w)) return true;
+  const std::string stem = word_stem(w);
+  const bool part = w.size() >= kLeastPartLength;
+  return std::any_of(words.begin(), words.end(), [&](const std::string& x) {
+    return word_stem(x) == stem || (part && x.size() > w.size() && (x.starts_with(w) || x.ends_with(w)));
+  });
+}
+
+// The inputs a value is read against: those it may be of, and whether it is
+// known to be of them, so that a word of another input of their kind is no
+// word of its ("ambient 25 °C" of a cell temperature, "rotor 0.4 Ω" of a
+// stator resistance).
+struct ValueInputs {
+  std::vector<std::size_t> own;
+  bool only = false;
+};
+
+bool of_own(const Vocabulary& v, const ValueInputs& of, const std::string& w) {
+  return std::any_of(of.own.begin(), of.own.end(), [&](std::size_t i) { return names_input(w, v.inputs[i]); });
+}
+
+// Whether the word is a word of another input of the kind of the value's.
+bool of_other_of_kind(const Vocabulary& v, const ValueInputs& of, const std::string& w) {
+  if (!of.only) return false;
+  for (std::size_t i = 0; i < v.inputs.size(); ++i) {
+    if (std::find(of.own.begin(), of.own.end(), i) != of.own.end() || !v.inputs[i].contains(w)) continue;
+    if (std::any_of(of.own.begin(), of.own.end(), [&](std::size_t o) { return v.kinds[o] == v.kinds[i]; }))
+      return true;
+  }
+  return false;
+}
+
+// Whether one normalised word (or piece of one) bound to a value is
+// understood; a word with lexicon synonyms ("temp", "Isc", "LFP") is when
+// the words it means are.
+bool word_understood(const Vocabulary& v, const ValueInputs& of, const std::string& w, bool beyond_name) {
+  if (is_stop_word(w) || of_own(v, of, w) || v.choices.contains(w)) return true;
+  // (Or when one of them names the input and none another of its kind:
+  // "POA" of an effective irradiance.)
+  const std::vector<std::string>& means = synonym_words(w);
+  if (!means.empty() &&
+      (std::all_of(means.begin(), means.end(),
+                   [&](const std::string& m) { return m != w && word_understood(v, of, m, beyond_name); }) ||
+       (std::any_of(means.begin(), means.end(), [&](const std::string& m) { return of_own(v, of, m); }) &&
+        std::none_of(means.begin(), means.end(), [&](const std::string& m) { return of_other_of_kind(v, of, m); }))))
+    return true;
+  if (of_other_of_kind(v, of, w)) return false;
+  if (v.capability.contains(w) || is_generic_noun(w) || is_method_noun(w) || lexicon_value_words().contains(w))
+    return true;
+  // Past the value's name, a word of an input of another kind names the
+  // thing ("96 series cells averaging 0.65 V"); right beside the value it
+  // says which quantity ("per phase 100 kV", "1000 W/m² ambient").
+  if (beyond_name &&
+      std::any_of(v.inputs.begin(), v.inputs.end(), [&](const WordSet& words) { return words.contains(w); }))
+    return true;
+  const std::vector<std::string> meanings = qualifier_meanings(w);
+  return !meanings.empty() && std::all_of(meanings.begin(), meanings.end(), [&](const std::string& m) {
+    return std::any_of(of.own.begin(), of.own.end(), [&](std::size_t i) { return v.inputs[i].contains(m); });
+  });
+}
+
+bool phrase_understood(const ReadingWork& work, const Vocabulary& v, const ValueInputs& of, const ValuePhrase& phrase,
+                       bool complex_value, const Dimension* value_dim);
+
+// Whether a normalised word is a neutral word of the lexicon written in
+// another form ("transformer's", "modules"), understood beside the value;
+// a thing of the lexicon is wherever a thing may be named ("conductors
+// spaced 3.5 m").
+bool neutral_form(const ReadingWork& work, const Vocabulary& v, const ValueInputs& of, const std::string& w,
+                  bool thing_place) {
+  return std::any_of(value_phrases().begin(), value_phrases().end(), [&](const ValuePhrase& phrase) {
+    return phrase.kind == PhraseKind::Neutral && !phrase.complex_only && phrase.words.size() == 1 &&
+           normalize_word(phrase.words[0]) == w &&
+           ((thing_place && phrase.thing) || phrase_understood(work, v, of, phrase, false, nullptr));
+  });
+}
+
+// Whether the word token at k is understood: taken by a step, in the
+// asked head, whole, or every piece of it cut at "-" and "_"
+// ("line-to-neutral", "IL_ref").
+bool token_understood(const ReadingWork& work, const Vocabulary& v, const ValueInputs& of, std::size_t k,
+                      const NounPhrase& asked, const BoundWord& place) {
+  const bool beyond_name = place.beyond_name;
+  if (v.read[k]) return true;
+  // A word glued to the number before it that is no unit is part of how
+  // that number is written: the variable of a term ("20P", "0.05P^2").
+  if (k > 0 && !work.tokens[k].after_space && work.tokens[k - 1].kind == TokenKind::Number) return true;
+  // The asked head names the result ("the 100 m wind speed"); its
+  // complement right before a value names the value ("a doubled 120 m
+  // rotor"), which is read here.
+  if (std::find(asked.head_positions.begin(), asked.head_positions.end(), k) != asked.head_positions.end()) return true;
+  const std::string text = without_apostrophes(work.tokens[k].text);
+  if (word_understood(v, of, normalize_word(text), beyond_name) ||
+      neutral_form(work, v, of, normalize_word(text), place.after || beyond_name || work.used[k]))
+    return true;
+  std::string spaced = text;
+  std::replace(spaced.begin(), spaced.end(), '_', '-');
+  const std::vector<std::string> pieces = cut_pieces(spaced, '-');
+  // A piece that says none ("no" of "no-load") makes another quantity of
+  // the rest: the whole word must be the input's.
+  return pieces.size() > 1 && std::all_of(pieces.begin(), pieces.end(), [&](const std::string& piece) {
+           return !is_zero_word(to_lower_case(piece)) && word_understood(v, of, normalize_word(piece), beyond_name);
+         });
+}
+
+// Whether the word tells apart two inputs of the value's kind in some
+// capability of the model, being a word of one and not of the other: such
+// a word says which quantity ("cell" of a cell temperature against the air
+// temperature), and is no neutral word beside a value of that kind.
+bool tells_quantities_apart(const ReadingWork& work, const Vocabulary& v, const ValueInputs& of, const std::string& w) {
+  if (!of.only) return false;
+  const auto of_value_kind = [&](const InputKind& kind) {
+    return std::any_of(of.own.begin(), of.own.end(), [&](std::size_t o) { return v.kinds[o] == kind; });
+  };
+  for (const ProcedureRecord& procedure : work.model.procedures) {
+    const ProcedureWords* words = find_procedure_words(work.index, procedure.key);
+    if (!words) continue;
+    const std::size_t n = std::min(procedure.inputs.size(), words->inputs.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      if (!words->inputs[i].main_words.contains(w)) continue;
+      const InputKind kind = input_kind(procedure.inputs[i], words->inputs[i]);
+      if (!of_value_kind(kind)) continue;
+      for (std::size_t j = 0; j < n; ++j)
+        if (j != i && !words->inputs[j].main_words.contains(w) &&
+            input_kind(procedure.inputs[j], words->inputs[j]) == kind)
+          return true;
+    }
+  }
+  return false;
+}
+
+// Whether a lexicon phrase is understood beside the value: a neutral one
+// unless a word of it names another input of its kind ("nominal" beside a
+// temperature, where the nominal operating cell temperature is an input); a
+// bound when its words are the input's own ("maximum" of a maximum power
+// transfer); a name when its meaning is; a verb always.
+bool phrase_understood(const ReadingWork& work, const Vocabulary& v, const ValueInputs& of, const ValuePhrase& phrase,
+                       bool complex_value, const Dimension* value_dim) {
+  switch (phrase.kind) {
+    case PhraseKind::Verb: return true;
+    case PhraseKind::Name:
+      return std::all_of(phrase.means.begin(), phrase.means.end(), [&](const std::string& m) { return of_own(v, of, m); });
+    case PhraseKind::Bound:
+      if (std::any_of(phrase.agrees_with.begin(), phrase.agrees_with.end(),
+                      [&](const std::string& w) { return of_own(v, of, w); }))
+        return true;
+      if (value_dim && std::any_of(phrase.not_beside.begin(), phrase.not_beside.end(), [&](const std::string& kind) {
+            const Dimension* dim = kind_dimension(work.model, kind);
+            return dim && dimensions_equal(*dim, *value_dim);
+          }))
+        return true;
+      break;
+    case PhraseKind::Neutral:
+      if (phrase.complex_only && !complex_value) return false;
+      break;
+  }
+  // A bound of stop words alone ("up to") is no word of any input.
+  bool content = false;
+  const bool each = std::all_of(phrase.words.begin(), phrase.words.end(), [&](const std::string& word) {
+    const std::string w = normalize_word(word);
+    if (is_stop_word(w)) return true;
+    content = true;
+    if (of_own(v, of, w)) return true;
+    return phrase.kind == PhraseKind::Neutral && !of_other_of_kind(v, of, w) && !tells_quantities_apart(work, v, of, w);
+  });
+  return each && (content || phrase.kind == PhraseKind::Neutral);
+}
+
+// The first word bound to the value written at [first, end) (a run of
+// values listed together: from the first one's first token to the last
+// one's end) that is not understood, as written, with the words next to it
+// that are not understood either ("dew point"); none when every one is.
+std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabulary& v, const ValueInputs& of,
+                                        std::size_t first, std::size_t end, const NounPhrase& asked) {
+  std::vector<BoundWord> bound = words_before(work, first);
+  bool named = false;
+  for (BoundWord& w : bound) {
+    w.beyond_name = named;
+    named = named || (!w.phrase && (of_own(v, of, normalize_word(without_apostrophes(work.tokens[w.first].text))) ||
+                                    lexicon_value_words().contains(normalize_word(work.tokens[w.first].text))));
+  }
+  std::reverse(bound.begin(), bound.end());
+  const std::vector<BoundWord> after = words_after(work, value_end(work, end));
+  // A value named after it by its input's words ("the impedance is 0.012 pu
+  // resistance") is a part of the subject before the link, which names the
+  // whole.
+  const bool named_after = std::any_of(after.begin(), after.end(), [&](const BoundWord& w) {
+    return !w.phrase && of_own(v, of, normalize_word(without_apostrophes(work.tokens[w.first].text)));
+  });
+  if (named_after) std::erase_if(bound, [](const BoundWord& w) { return w.subject; });
+  for (BoundWord w : after) {
+    w.after = true;
+    bound.push_back(w);
+  }
+  // What the value is said to be after a stop word ("250 W per phase").
+  for (std::size_t k : said_positions(work.tokens, first, value_end(work, end) - first - 1))
+    if (k > first && is_stop_word(work.tokens[k - 1].text) && !is_stop_word(work.tokens[k].text) &&
+        std::none_of(bound.begin(), bound.end(), [&](const BoundWord& w) { return w.first <= k && k < w.end; }))
+      bound.push_back({k, k + 1, nullptr, false, true, false});
+  const Span* span = work.annotation.span_at(first);
+  const bool complex_value = span && span->kind == SpanKind::Complex;
+  const std::optional<UnitRun> unit = read_unit_after(work.tokens, first);
+  const Dimension* value_dim = unit ? &unit->unit.dim : nullptr;
+  // The words that said the value another quantity, read with it as that
+  // one ("40 m radius" of a diameter), when the placing read it and says so
+  // in its conversions; a word a step only took with a value is not read.
+  const std::vector<std::size_t> said = said_positions(work.tokens, first, value_end(work, first + 1) - first - 1);
+  const auto converted_as = [&](std::size_t k) {
+    const std::string word = to_lower_case(work.tokens[k].raw);
+    return std::any_of(work.reading.conversions.begin(), work.reading.conversions.end(), [&](const std::string& c) {
+      const std::size_t read_as = c.find(" read as ");
+      if (read_as == std::string::npos) return false;
+      const std::vector<AskToken> written = tokenize(c.substr(0, read_as));
+      return std::any_of(written.begin(), written.end(),
+                         [&](const AskToken& t) { return to_lower_case(t.raw) == word; });
+    });
+  };
+  const auto read_with_value = [&](const BoundWord& w) {
+    if (!of.only) return false;
+    for (std::size_t k = w.first; k < w.end; ++k)
+      if (!work.used[k] || std::find(said.begin(), said.end(), k) == said.end() || !converted_as(k)) return false;
+    return true;
+  };
+  // A number word that says the value again ("unity power factor of 1").
+  const auto says_the_value = [&](const BoundWord& w) {
+    if (w.phrase || w.end != w.first + 1 || work.tokens[first].kind != TokenKind::Number) return false;
+    const std::optional<double> said_value = number_word_value(work.tokens[w.first].text);
+    return said_value && *said_value == work.tokens[first].value;
+  };
+  const auto known_of = [&](const BoundWord& w, const ValueInputs& inputs) {
+    if (read_with_value(w) || says_the_value(w)) return true;
+    // A word left hanging is understood only as a word of the list roles
+    // ("0.2 pu each") or a qualifier of the input ("1.4 pu after").
+    if (w.dangling) {
+      const std::string word = normalize_word(work.tokens[w.first].text);
+      const std::vector<std::string> meanings = qualifier_meanings(word);
+      return lexicon_value_words().contains(word) ||
+             (!meanings.empty() && std::all_of(meanings.begin(), meanings.end(), [&](const std::string& m) {
+               return of_own(v, inputs, m);
+             }));
+    }
+    if (w.phrase && phrase_understood(work, v, inputs, *w.phrase, complex_value, value_dim)) return true;
+    // A name the phrase does not fit is read word by word.
+    if (w.phrase && w.phrase->kind != PhraseKind::Name) return false;
+    for (std::size_t k = w.first; k < w.end; ++k)
+      if (!token_understood(work, v, inputs, k, asked, w)) return false;
+    return true;
+  };
+  // Words shared by values listed together are understood when they are of
+  // any one of them ("cell temperature 55 °C, 300 W module").
+  const auto known = [&](const BoundWord& w) {
+    if (!of.only || of.own.size() < 2) return known_of(w, of);
+    return std::any_of(of.own.begin(), of.own.end(), [&](std::size_t i) { return known_of(w, {{i}, true}); });
+  };
+  for (std::size_t i = 0; i < bound.size(); ++i) {
+    if (known(bound[i])) continue;
+    std::size_t last = i;
+    if (!bound[i].phrase)
+      while (last + 1 < bound.size() && !bound[last + 1].phrase && bound[last + 1].first == bound[last].end &&
+             !known(bound[last + 1]))
+        ++last;
+    return written_text(work.tokens, bound[i].first, bound[last].end);
+  }
+  return std::nullopt;
+}
+
+// The values listed together with the one at p ("0.15, 0.15 and 0.05 pu"),
+// which share the words before the first and after the last: the positions
+// of their numbers, p alone when it is listed with none.
+std::vector<std::size_t> listed_with(const std::vector<AskToken>& tokens, std::size_t p) {
+  for (std::size_t start = 0; start <= p; ++start) {
+    if (tokens[start].kind != TokenKind::Number) continue;
+    const std::vector<std::size_t> run = list_reading::listed_run(tokens, start);
+    if (run.size() > 1 && std::find(run.begin(), run.end(), p) != run.end()) return run;
+    if (run.size() > 1) start = run.back();
+  }
+  return {p};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 4. The check
+
+void check_value_words(ReadingWork& work) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  const Vocabulary v = reading_vocabulary(work);
+  const NounPhrase asked = asked_phrase(tokens);
+  std::map<std::size_t, std::size_t> input_at;  // the input of a placed value, by its first token
+  for (const PlacedValue& placed : work.placed_values)
+    for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i)
+      if (work.procedure.inputs[i].symbol == placed.symbol) input_at[placed.first] = i;
+  const auto report = [&](const std::string& word, std::size_t first) {
+    work.reading.doubts.push_back(make_doubt(Reason::UnknownValueWord, {word, written_value(work, first)}));
+  };
+  // The values other steps place (lists, runs of values, counts, values
+  // read with another) may be of any input.
+  ValueInputs every{{}, false};
+  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) every.own.push_back(i);
+  std::vector<bool> checked(tokens.size(), false);
+  // The number of a choice written apart ("Gueymard 1993") is the choice's.
+  for (const InputDecl& input : work.procedure.inputs)
+    for (const std::string& choice : input.choices)
+      for (std::size_t p : choice_numbers(tokens, to_lower_case(choice))) checked[p] = true;
+  for (const PlacedValue& placed : work.placed_values) {
+    if (placed.first >= tokens.size() || checked[placed.first]) continue;
+    std::vector<std::size_t> run = listed_with(tokens, placed.first);
+    std::erase_if(run, [&](std::size_t p) { return p != placed.first && joined_count_word(tokens, p); });
+    ValueInputs of{{}, true};
+    for (std::size_t p : run) {
+      checked[p] = true;
+      const auto at = input_at.find(p);
+      if (at == input_at.end()) of = every;
+      else if (of.only && std::find(of.own.begin(), of.own.end(), at->second) == of.own.end())
+        of.own.push_back(at->second);
+    }
+    const std::size_t end = run.size() > 1 ? run.back() + 1 : placed.end;
+    if (std::optional<std::string> word = unknown_word(work, v, of, run.front(), end, asked)) {
+      report(*word, placed.first);
+      return;
+    }
+  }
+  // A value written in a span of its own (a complex value, a clock time,
+  // a date) is one value. A time or date no step placed says when, not
+  // what, or is a value left unread, which the reading says already.
+  for (const Span& span : work.annotation.spans) {
+    if (span.first >= tokens.size() || checked[span.first]) continue;
+    for (std::size_t k = span.first; k < span.end && k < tokens.size(); ++k) checked[k] = true;
+    if (span.kind == SpanKind::ClockTime || span.kind == SpanKind::DayOfYear) continue;
+    if (std::optional<std::string> word = unknown_word(work, v, every, span.first, span.end, asked)) {
+      report(*word, span.first);
+      return;
+    }
+  }
+  for (std::size_t p = 0; p < tokens.size(); ++p) {
+    // A number of a method's name ("Kasten and Young 1989") is no value.
+    if (v.read[p]) continue;
+    // A number glued to a word that is no unit is part of a name ("2LG").
+    const bool glued = p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::Word && !tokens[p + 1].after_space &&
+                       !work.unit_token[p + 1];
+    if (checked[p] || !is_value_token(tokens[p]) || work.unit_token[p] || (p > 0 && tokens[p - 1].raw == "^") || glued)
+      continue;
+    // A count joined to its word ("4-pole") ends with the word.
+    const std::optional<std::size_t> counted = joined_count_word(tokens, p);
+    if (std::optional<std::string> word = unknown_word(work, v, every, p, counted ? *counted + 1 : p + 1, asked)) {
+      report(*word, p);
+      return;
+    }
+  }
+}
+
+}  // namespace qv

@@ -362,16 +362,6 @@ std::size_t value_end(const ReadingWork& work, std::size_t end) {
   return end + list_reading::per_unit_mark(work.tokens, end - 1);
 }
 
-// The text of tokens [first, end) as written.
-std::string written_text(const std::vector<AskToken>& tokens, std::size_t first, std::size_t end) {
-  std::string text;
-  for (std::size_t k = first; k < end && k < tokens.size(); ++k) {
-    if (k > first && tokens[k].after_space) text += ' ';
-    text += tokens[k].raw;
-  }
-  return text;
-}
-
 // The value as the question writes it, with its unit: "8 m/s", "33.9°".
 std::string written_value(const ReadingWork& work, std::size_t first) {
   std::size_t end = first + 1;

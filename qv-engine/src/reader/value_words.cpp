@@ -21,6 +21,7 @@
 #include "reader/method_names.h"
 #include "reader/list_words.h"
 #include "reader/qualifiers.h"
+#include "reader/quantity_relations.h"
 #include "reader/question_text.h"
 #include "reader/recognisers.h"
 #include "reader/reading.h"

@@ -95,4 +95,22 @@ TEST(ReaderRegisters, MessagesAroundTheQuestion) {
   for (const Case& c : cases) check(c);
 }
 
+
+TEST(ReaderRegisters, SymbolsWrittenInGreek) {
+  const Case cases[] = {
+      {"a Greek letter alone is the symbol of its name",
+       "Given: effective irradiance 800 W/m²; cell temperature 45 °C; rating 5 kW; γ −0.0035 /K. Find: DC power.",
+       "energy_pvwatts_dc", "pdc", 3720.0},
+      {"a Greek letter with its subscript glued",
+       "De Soto photocurrent at 800 W/m² and cell 45 °C: IL_ref 9 A, I0_ref 1e-10 A, a_ref 1.9 V, Rsh_ref 400 ohm, "
+       "Rs 0.3 ohm, αsc 0.004 A/K?",
+       "energy_desoto_parameters", "IL", 7.264},
+      {"a Greek letter with its subscript after '_'",
+       "De Soto photocurrent at 800 W/m² and cell 45 °C: IL_ref 9 A, I0_ref 1e-10 A, a_ref 1.9 V, Rsh_ref 400 ohm, "
+       "Rs 0.3 ohm, α_sc = 0.004 A/K?",
+       "energy_desoto_parameters", "IL", 7.264},
+  };
+  for (const Case& c : cases) check(c);
+}
+
 }  // namespace

@@ -300,10 +300,12 @@ struct GreekName {
   std::string_view name;
 };
 
-constexpr std::array<GreekName, 12> kGreekNames{{
+constexpr std::array<GreekName, 18> kGreekNames{{
     {0x03C3, "sigma"}, {0x03BC, "mu"},    {0x00B5, "mu"},    {0x03BB, "lambda"},
     {0x03B1, "alpha"}, {0x03B2, "beta"},  {0x03C1, "rho"},   {0x03B8, "theta"},
     {0x03C9, "omega"}, {0x03B4, "delta"}, {0x0394, "delta"}, {0x03C0, "pi"},
+    {0x03B3, "gamma"}, {0x03B7, "eta"},   {0x03C6, "phi"},   {0x03B5, "epsilon"},
+    {0x03C4, "tau"},   {0x03BA, "kappa"},
 }};
 
 }  // namespace
@@ -347,6 +349,15 @@ std::string normalize_word(std::string_view word) {
       for (const GreekName& g : kGreekNames)
         if (g.letter == first) return std::string(g.name);
     }
+    // A Greek letter with its subscript typed after it ("αsc", "α_sc",
+    // "θz") is the symbol written with the letter's name: "alpha_sc".
+    const std::string_view rest = word.substr(i);
+    const bool subscript = !rest.empty() && std::all_of(rest.begin(), rest.end(), [](char c) {
+      return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
+    if (subscript)
+      for (const GreekName& g : kGreekNames)
+        if (g.letter == first) return std::string(g.name) + (rest.front() == '_' ? "" : "_") + std::string(rest);
   }
   if (word == "times") return std::string(word);
   // A hyphenated word is a plural by its last piece: "real-gas" keeps the

@@ -116,7 +116,7 @@ struct ListInput {
 std::vector<ListInput> open_vector_inputs(const ReadingWork& work) {
   std::vector<ListInput> out;
   for (const InputDecl& d : work.procedure.inputs) {
-    if (d.type != "vector" || work.placed.contains(d.symbol) || first_bus_of(d) > 0) continue;
+    if (d.type != "vector" || proposed(work, d.symbol) || first_bus_of(d) > 0) continue;
     std::optional<ParsedUnit> unit = meaning_unit(d.meaning);
     if (!unit && kind_dimension(work.model, d.kind)) continue;
     out.push_back({&d, unit});
@@ -358,7 +358,7 @@ void place_typed_lists(ReadingWork& work, const std::vector<ListInput>& inputs, 
     } else if (!list.readable) {
       work.reading.doubts.push_back(make_doubt(Reason::ListNotNumbers));
     } else {
-      place(work, symbol, std::move(list.values));
+      propose(work, symbol, std::move(list.values), Proposer::WrittenList);
     }
   }
 }
@@ -382,11 +382,11 @@ void read_typed_lists(ReadingWork& work) {
 
 namespace {
 
-// The length of a list already placed on a vector input, or 0.
+// The length of a list already proposed for a vector input, or 0.
 std::size_t placed_length(const ReadingWork& work, const InputDecl& input) {
-  const auto it = work.placed.find(input.symbol);
-  if (it == work.placed.end()) return 0;
-  const JsonValue* list = std::get_if<JsonValue>(&it->second);
+  const InputValue* value = proposed_value(work, input.symbol);
+  if (!value) return 0;
+  const JsonValue* list = std::get_if<JsonValue>(value);
   return list && list->is_array() ? list->items().size() : 0;
 }
 
@@ -463,7 +463,7 @@ void read_every_unit_values(ReadingWork& work) {
       std::optional<JsonValue> list = copies(tokens[counted->value].raw, counted->unit, inputs[*input], counted->count);
       if (!list) continue;
       take(work, p, counted->end);
-      place(work, inputs[*input].decl->symbol, std::move(*list));
+      propose(work, inputs[*input].decl->symbol, std::move(*list), Proposer::WrittenList);
       // Units alike in one value are alike in the other value said of them
       // in the same sentence ("with 5% droop"), when it is the only one.
       const auto [first, end] = sentence_of(tokens, p);
@@ -480,7 +480,7 @@ void read_every_unit_values(ReadingWork& work) {
         const ValueUnit unit = *value_unit_after(tokens, fitting[0]);
         if (std::optional<JsonValue> other = copies(tokens[fitting[0]].raw, unit, inputs[i], counted->count)) {
           take(work, fitting[0], fitting[0] + 1 + unit.tokens);
-          place(work, inputs[i].decl->symbol, std::move(*other));
+          propose(work, inputs[i].decl->symbol, std::move(*other), Proposer::WrittenList);
         }
       }
       p = counted->end - 1;
@@ -499,7 +499,7 @@ void read_every_unit_values(ReadingWork& work) {
         continue;
       }
       if (std::optional<JsonValue> list = copies(tokens[quantified->first].raw, quantified->second, inputs[*input], n))
-        place(work, inputs[*input].decl->symbol, std::move(*list));
+        propose(work, inputs[*input].decl->symbol, std::move(*list), Proposer::WrittenList);
     }
   }
 }
@@ -636,7 +636,7 @@ bool holds_cost_curves(const InputDecl& input) {
 void read_cost_curves(ReadingWork& work) {
   const InputDecl* costs = nullptr;
   for (const InputDecl& d : work.procedure.inputs)
-    if (holds_cost_curves(d) && !work.placed.contains(d.symbol)) costs = &d;
+    if (holds_cost_curves(d) && !proposed(work, d.symbol)) costs = &d;
   if (!costs) return;
   const std::vector<AskToken>& tokens = work.tokens;
   std::vector<CostItem> items;
@@ -691,7 +691,7 @@ void read_cost_curves(ReadingWork& work) {
       return;
     }
   }
-  place(work, costs->symbol, std::move(rows));
+  propose(work, costs->symbol, std::move(rows), Proposer::WrittenList);
   // The curves' money unit said apart ("... (100-225 MW) in $/h") is theirs.
   for (std::size_t k = 0; k + 2 < tokens.size(); ++k)
     if (is_money(tokens[k]) && !work.used[k] && raw_is(tokens, k + 1, "/") && tokens[k + 2].kind == TokenKind::Word)
@@ -723,7 +723,7 @@ void read_falling_changes(ReadingWork& work) {
   const ListWords& words = list_words();
   for (const InputDecl& d : work.procedure.inputs) {
     const std::string noun = falling_noun(d);
-    if (noun.empty() || !is_number_input(d) || work.placed.contains(d.symbol)) continue;
+    if (noun.empty() || !is_number_input(d) || proposed(work, d.symbol)) continue;
     const ListInput input{&d, meaning_unit(d.meaning)};
     for (std::size_t first = 0; first < tokens.size();) {
       const std::size_t end = sentence_of(tokens, first).second;
@@ -755,7 +755,7 @@ void read_falling_changes(ReadingWork& work) {
           work.reading.doubts.push_back(make_doubt(Reason::ChangeSignUnclear, {d.symbol}));
           return;
         }
-        place(work, d.symbol, *negated(*value).as_f64());
+        propose(work, d.symbol, *negated(*value).as_f64(), Proposer::WrittenList);
         return;
       }
       first = end + 1;
@@ -772,7 +772,7 @@ namespace {
 // meaning speaks of a step ("length of each time step").
 const InputDecl* step_input(const ReadingWork& work) {
   for (const InputDecl& d : work.procedure.inputs)
-    if (is_number_input(d) && !work.placed.contains(d.symbol) && kind_dimension(work.model, d.kind) &&
+    if (is_number_input(d) && !proposed(work, d.symbol) && kind_dimension(work.model, d.kind) &&
         d.meaning.find("step") != std::string::npos)
       return &d;
   return nullptr;
@@ -833,7 +833,7 @@ std::optional<Step> step_at(const ReadingWork& work, std::size_t k, const ListIn
 // The step said in one word ("hourly currents") or glued to its steps
 // ("30-minute steps"), when the step input has no value yet.
 void read_step_words(ReadingWork& work, const InputDecl* dt) {
-  if (!dt || work.placed.contains(dt->symbol)) return;
+  if (!dt || proposed(work, dt->symbol)) return;
   const std::vector<AskToken>& tokens = work.tokens;
   // A step written as a duration ("hourly steps of 1 h") is the number
   // step's to place.
@@ -842,7 +842,7 @@ void read_step_words(ReadingWork& work, const InputDecl* dt) {
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     if (const auto word = list_words().step_words.find(tokens[k].text); word != list_words().step_words.end()) {
       take(work, k, k + 1);
-      place(work, dt->symbol, word->second);
+      propose(work, dt->symbol, word->second, Proposer::WrittenList);
       return;
     }
     if (written_in_digits(tokens[k]) && !work.used[k] && raw_is(tokens, k + 1, "-") && !tokens[k + 1].after_space &&
@@ -850,7 +850,7 @@ void read_step_words(ReadingWork& work, const InputDecl* dt) {
       const auto unit = list_words().time_units.find(tokens[k + 2].text);
       if (unit == list_words().time_units.end()) continue;
       take(work, k, k + 3);
-      place(work, dt->symbol, tokens[k].raw + " " + unit->second);
+      propose(work, dt->symbol, tokens[k].raw + " " + unit->second, Proposer::WrittenList);
       return;
     }
   }
@@ -903,8 +903,8 @@ void read_steps(ReadingWork& work) {
       }
       values.push_back(st.sign < 0 ? negated(*v) : *v);
     }
-    place(work, currents->decl->symbol, std::move(values));
-    if (dt) place(work, dt->symbol, steps[0].duration);
+    propose(work, currents->decl->symbol, std::move(values), Proposer::WrittenList);
+    if (dt) propose(work, dt->symbol, steps[0].duration, Proposer::WrittenList);
     return;
   }
   read_step_words(work, dt);

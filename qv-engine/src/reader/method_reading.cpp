@@ -163,7 +163,7 @@ void read_methods(ReadingWork& work, const std::vector<NameMention>& mentions) {
         work.reading.doubts.push_back(make_doubt(Reason::SeveralMethods, {it->second->name + ", " + row.name}));
         return;
       }
-      if (!work.placed.contains(row.input)) work.placed.insert_or_assign(row.input, row.choice);
+      if (!proposed(work, row.input)) propose(work, row.input, row.choice, Proposer::MethodName);
       continue;
     }
     if (at_own_place(m) || capability_says(work.index, key, row.name)) continue;

@@ -109,7 +109,7 @@ std::optional<std::size_t> input_named(const ReadingWork& work, const std::vecto
   for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
     const InputDecl& d = work.procedure.inputs[i];
     const InputWords& words = work.words.inputs[i];
-    if (!is_number_input(d) || d.type == "integer" || work.placed.contains(d.symbol) ||
+    if (!is_number_input(d) || d.type == "integer" || proposed(work, d.symbol) ||
         !std::all_of(name.begin(), name.end(), [&](const std::string& w) { return words.words.contains(w); }) ||
         !unit_fit(work.model, d, unit, &words.given_in).fits)
       continue;
@@ -150,8 +150,8 @@ bool place_named(ReadingWork& work, const std::vector<NamedItem>& items, std::si
   }
   take(work, first, end);
   for (std::size_t i = 0; i < placing.size(); ++i)
-    place_at(work, work.procedure.inputs[placing[i].first].symbol, std::move(placing[i].second), items[i].second.first,
-             items[i].second.end);
+    propose(work, work.procedure.inputs[placing[i].first].symbol, std::move(placing[i].second), Proposer::NamedList,
+            items[i].second.first, items[i].second.end);
   return true;
 }
 
@@ -393,7 +393,7 @@ void read_value_groups(ReadingWork& work) {
       std::optional<InputValue> value = input ? value_for(work, *input, v) : std::nullopt;
       if (!value || std::any_of(placing.begin(), placing.end(), [&](const auto& q) { return q.first == *input; }))
         break;
-      given = given || work.placed.contains(work.procedure.inputs[*input].symbol);
+      given = given || proposed(work, work.procedure.inputs[*input].symbol);
       placing.emplace_back(*input, std::move(*value));
     }
     if (placing.size() != group.size()) continue;
@@ -405,8 +405,8 @@ void read_value_groups(ReadingWork& work) {
       continue;
     }
     for (std::size_t i = 0; i < placing.size(); ++i)
-      place_at(work, work.procedure.inputs[placing[i].first].symbol, std::move(placing[i].second), group[i].first,
-               group[i].end);
+      propose(work, work.procedure.inputs[placing[i].first].symbol, std::move(placing[i].second), Proposer::NamedList,
+              group[i].first, group[i].end);
   }
 }
 
@@ -434,7 +434,7 @@ std::vector<std::string> unlabelled_words(const InputDecl& input) {
 std::vector<std::size_t> labelled_family(const ReadingWork& work, const std::optional<UnitRun>& unit) {
   const auto& inputs = work.procedure.inputs;
   for (std::size_t i = 0; i < inputs.size(); ++i) {
-    if (!is_number_input(inputs[i]) || work.placed.contains(inputs[i].symbol) ||
+    if (!is_number_input(inputs[i]) || proposed(work, inputs[i].symbol) ||
         !unit_fit(work.model, inputs[i], unit, &work.words.inputs[i].given_in).fits)
       continue;
     const std::vector<std::string> words = unlabelled_words(inputs[i]);
@@ -447,7 +447,7 @@ std::vector<std::size_t> labelled_family(const ReadingWork& work, const std::opt
     family.insert(std::lower_bound(family.begin(), family.end(), i), i);
     if (family.size() < kLeastFamily) continue;
     if (std::any_of(family.begin(), family.end(),
-                    [&](std::size_t j) { return work.placed.contains(inputs[j].symbol); }))
+                    [&](std::size_t j) { return proposed(work, inputs[j].symbol); }))
       return {};
     return family;
   }
@@ -460,10 +460,10 @@ std::vector<std::pair<std::size_t, std::size_t>> impedance_slots(const ReadingWo
   std::vector<std::pair<std::size_t, std::size_t>> out;
   const auto& inputs = work.procedure.inputs;
   for (std::size_t x = 0; x < inputs.size(); ++x) {
-    if (!is_number_input(inputs[x]) || work.placed.contains(inputs[x].symbol) || !inputs[x].symbol.starts_with('X'))
+    if (!is_number_input(inputs[x]) || proposed(work, inputs[x].symbol) || !inputs[x].symbol.starts_with('X'))
       continue;
     for (std::size_t r = 0; r < inputs.size(); ++r)
-      if (is_number_input(inputs[r]) && !work.placed.contains(inputs[r].symbol) &&
+      if (is_number_input(inputs[r]) && !proposed(work, inputs[r].symbol) &&
           inputs[r].symbol == "R" + inputs[x].symbol.substr(1))
         out.emplace_back(r, x);
   }
@@ -529,8 +529,8 @@ void read_ordered_runs(ReadingWork& work) {
       if (placing.size() != family.size()) continue;
       take(work, name.empty() ? p : name.back(), is_word_of(list_words().spacing, tokens, end) ? end + 1 : end);
       for (std::size_t i = 0; i < placing.size(); ++i)
-        place_at(work, work.procedure.inputs[placing[i].first].symbol, std::move(placing[i].second), values[i].first,
-                 values[i].end);
+        propose(work, work.procedure.inputs[placing[i].first].symbol, std::move(placing[i].second), Proposer::NamedList,
+                values[i].first, values[i].end);
       p = end - 1;
       continue;
     }
@@ -558,8 +558,8 @@ void read_ordered_runs(ReadingWork& work) {
     std::optional<InputValue> x = value_for(work, told->second, values[1]);
     if (!r || !x) continue;
     take(work, name.empty() ? p : name.back(), end);
-    place(work, work.procedure.inputs[told->first].symbol, std::move(*r));
-    place(work, work.procedure.inputs[told->second].symbol, std::move(*x));
+    propose(work, work.procedure.inputs[told->first].symbol, std::move(*r), Proposer::NamedList);
+    propose(work, work.procedure.inputs[told->second].symbol, std::move(*x), Proposer::NamedList);
     p = end - 1;
   }
 }
@@ -656,7 +656,8 @@ void read_arranged_spacings(ReadingWork& work) {
     work.reading.doubts.push_back(make_doubt(Reason::ValueGroupUnclear, {group_text(tokens, said)}));
     return;
   }
-  for (auto& [input, value] : placing) place(work, work.procedure.inputs[input].symbol, std::move(value));
+  for (auto& [input, value] : placing)
+    propose(work, work.procedure.inputs[input].symbol, std::move(value), Proposer::NamedList);
 }
 
 void read_bundle_counts(ReadingWork& work) {
@@ -674,7 +675,7 @@ void read_bundle_counts(ReadingWork& work) {
     bool several = false;
     for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
       const InputDecl& d = work.procedure.inputs[i];
-      if (!is_number_input(d) || work.placed.contains(d.symbol) || kind_dimension(work.model, d.kind) ||
+      if (!is_number_input(d) || proposed(work, d.symbol) || kind_dimension(work.model, d.kind) ||
           std::none_of(words.bundle.begin(), words.bundle.end(),
                        [&](const std::string& w) { return work.words.inputs[i].words.contains(normalize_word(w)); }))
         continue;
@@ -684,9 +685,10 @@ void read_bundle_counts(ReadingWork& work) {
     if (!input || several) continue;
     const InputDecl& d = work.procedure.inputs[*input];
     take(work, k, glued ? k + 1 : k + 2);
-    place(work, d.symbol,
-          d.type == "integer" ? InputValue(static_cast<std::int64_t>(count->second))
-                              : InputValue(static_cast<double>(count->second)));
+    propose(work, d.symbol,
+            d.type == "integer" ? InputValue(static_cast<std::int64_t>(count->second))
+                                : InputValue(static_cast<double>(count->second)),
+            Proposer::NamedList);
   }
 }
 
@@ -754,7 +756,7 @@ void read_things_in_order(ReadingWork& work) {
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     const NumberedThing& thing = work.words.inputs[i].thing;
     if (thing.word.empty() || !is_number_input(inputs[i])) continue;
-    if ((!noun.empty() && thing.word != noun) || work.placed.contains(inputs[i].symbol)) return;
+    if ((!noun.empty() && thing.word != noun) || proposed(work, inputs[i].symbol)) return;
     noun = thing.word;
     auto& [rating, values] = things[thing.number];
     if (!kind_dimension(work.model, inputs[i].kind)) {
@@ -820,7 +822,7 @@ void read_things_in_order(ReadingWork& work) {
   }
   if (thing != things.end()) return;
   for (const auto& [first, end] : spans) take(work, first, end);
-  for (auto& [input, value] : placing) place(work, inputs[input].symbol, std::move(value));
+  for (auto& [input, value] : placing) propose(work, inputs[input].symbol, std::move(value), Proposer::NamedList);
 }
 
 // ---------------------------------------------------------------------------
@@ -842,7 +844,7 @@ UnitInputWords unit_input_words(const ReadingWork& work, const std::optional<Uni
     const InputWords& words = work.words.inputs[i];
     if (!unit_fit(work.model, d, unit, &words.given_in).fits)
       out.other.insert(words.words.begin(), words.words.end());
-    else if (!work.placed.contains(d.symbol))
+    else if (!proposed(work, d.symbol))
       out.fitting.insert(words.words.begin(), words.words.end());
   }
   return out;
@@ -886,7 +888,7 @@ bool names_symbol_of_unit(const ReadingWork& work, const std::vector<std::size_t
   if (name.size() != 1) return false;
   const std::string written = to_lower_case(work.tokens[name.front()].raw);
   for (const InputDecl& d : work.procedure.inputs)
-    if (is_number_input(d) && !work.placed.contains(d.symbol) && to_lower_case(d.symbol) == written &&
+    if (is_number_input(d) && !proposed(work, d.symbol) && to_lower_case(d.symbol) == written &&
         unit_fit(work.model, d, unit).fits)
       return true;
   return false;

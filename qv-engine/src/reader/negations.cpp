@@ -78,20 +78,20 @@ void read_zero_words(ReadingWork& work) {
     // the wind coefficient), the one stated as zero is meant; else one alone.
     const std::vector<std::size_t> named = named_inputs(work.words, naming);
     auto stated_zero = [&](std::size_t i) {
-      auto placed = work.placed.find(work.procedure.inputs[i].symbol);
-      return placed != work.placed.end() && is_zero_value(placed->second);
+      const InputValue* value = proposed_value(work, work.procedure.inputs[i].symbol);
+      return value && is_zero_value(*value);
     };
     const auto zero = std::find_if(named.begin(), named.end(), stated_zero);
     if (zero == named.end()) {
       if (named.size() != 1) continue;
       const InputDecl& input = work.procedure.inputs[named[0]];
-      if (work.placed.contains(input.symbol) || !zero_by_default(input) || is_choice_input(input) ||
+      if (proposed(work, input.symbol) || !zero_by_default(input) || is_choice_input(input) ||
           is_list_input(input))
         continue;
       if (input.unit.empty())
-        place(work, input.symbol, 0.0);
+        propose(work, input.symbol, 0.0, Proposer::ZeroWord);
       else
-        place(work, input.symbol, "0 " + input.unit);
+        propose(work, input.symbol, "0 " + input.unit, Proposer::ZeroWord);
     }
     work.reading.words_read.push_back(k);
     work.used[k] = true;

@@ -135,7 +135,7 @@ std::set<std::size_t> buses_of(const InputValue& edges);
 std::vector<const InputDecl*> bus_number_inputs(const ReadingWork& work) {
   std::vector<const InputDecl*> out;
   for (const InputDecl& d : work.procedure.inputs)
-    if (d.type == "integer" && !work.placed.contains(d.symbol)) {
+    if (d.type == "integer" && !proposed(work, d.symbol)) {
       const std::vector<std::string> words = content_words(d.meaning);
       if (std::any_of(words.begin(), words.end(), [](const std::string& w) { return list_words().bus.contains(w); }))
         out.push_back(&d);
@@ -165,9 +165,9 @@ bool said_of_input(const std::vector<AskToken>& tokens, std::size_t k, const Inp
 void read_bus_labels(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
   const InputDecl* edges = the_input_of_type(work.procedure, "edges");
-  if (!edges || !work.placed.contains(edges->symbol)) return;
+  if (!edges || !proposed(work, edges->symbol)) return;
   std::set<std::string> nodes;
-  for (const std::size_t bus : buses_of(work.placed.at(edges->symbol))) nodes.insert(std::to_string(bus));
+  for (const std::size_t bus : buses_of(*proposed_value(work, edges->symbol))) nodes.insert(std::to_string(bus));
   const std::vector<const InputDecl*> inputs = bus_number_inputs(work);
   std::set<std::string> named, said;
   for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
@@ -179,12 +179,12 @@ void read_bus_labels(ReadingWork& work) {
   if (inputs.size() != 1) return;
   const std::set<std::string>& chosen = named.size() == 1 ? named : said;
   if (chosen.size() == 1 && nodes.contains(*chosen.begin()))
-    place(work, inputs[0]->symbol, static_cast<std::int64_t>(std::stoll(*chosen.begin())));
+    propose(work, inputs[0]->symbol, static_cast<std::int64_t>(std::stoll(*chosen.begin())), Proposer::NetworkList);
 }
 
 void read_branch_runs(ReadingWork& work) {
   const InputDecl* edges = the_input_of_type(work.procedure, "edges");
-  if (!edges || work.placed.contains(edges->symbol)) return;
+  if (!edges || proposed(work, edges->symbol)) return;
   const std::vector<AskToken>& tokens = work.tokens;
   std::vector<BranchItem> branches;
   for (std::size_t p = 0; p < tokens.size(); ++p) {
@@ -213,7 +213,7 @@ void read_branch_runs(ReadingWork& work) {
     named.insert({b.from, b.to});
     named.insert({b.to, b.from});
   }
-  place(work, edges->symbol, std::move(text));
+  propose(work, edges->symbol, std::move(text), Proposer::NetworkList);
   // A branch of the network named again ("the flow on line 1-4") is a
   // mention, not a value.
   for (std::size_t k = 0; k < tokens.size(); ++k)
@@ -416,13 +416,13 @@ void read_bus_values(ReadingWork& work) {
   const InputDecl* input = nullptr;
   std::size_t first_bus = 0;
   for (const InputDecl& d : work.procedure.inputs)
-    if (const std::size_t f = first_bus_of(d); f > 0 && !work.placed.contains(d.symbol)) {
+    if (const std::size_t f = first_bus_of(d); f > 0 && !proposed(work, d.symbol)) {
       input = &d;
       first_bus = f;
     }
   const InputDecl* edges = the_input_of_type(work.procedure, "edges");
-  if (!input || !edges || !work.placed.contains(edges->symbol)) return;
-  const std::set<std::size_t> buses = buses_of(work.placed.at(edges->symbol));
+  if (!input || !edges || !proposed(work, edges->symbol)) return;
+  const std::set<std::size_t> buses = buses_of(*proposed_value(work, edges->symbol));
   const std::size_t last_bus = buses.empty() ? 0 : *buses.rbegin();
   if (last_bus < first_bus) return;
   const std::vector<AskToken>& tokens = work.tokens;
@@ -452,7 +452,7 @@ void read_bus_values(ReadingWork& work) {
     work.reading.doubts.push_back(std::move(*read.doubt));
     return;
   }
-  place(work, input->symbol, std::move(list));
+  propose(work, input->symbol, std::move(list), Proposer::NetworkList);
 }
 
 // ---------------------------------------------------------------------------
@@ -644,7 +644,7 @@ void read_slack_voltage(ReadingWork& work, std::size_t from) {
   const std::vector<AskToken>& tokens = work.tokens;
   const InputDecl* input = nullptr;
   for (const InputDecl& d : work.procedure.inputs)
-    if (is_number_input(d) && !kind_dimension(work.model, d.kind) && !work.placed.contains(d.symbol) &&
+    if (is_number_input(d) && !kind_dimension(work.model, d.kind) && !proposed(work, d.symbol) &&
         d.meaning.find("slack") != std::string::npos && d.meaning.find("voltage") != std::string::npos)
       input = &d;
   if (!input) return;
@@ -654,7 +654,7 @@ void read_slack_voltage(ReadingWork& work, std::size_t from) {
       const std::optional<JsonValue> value = number_as_written(tokens[m].raw);
       if (work.used[m] || v.dimensioned || !value) return;
       take(work, m, v.end);
-      place(work, input->symbol, *value->as_f64());
+      propose(work, input->symbol, *value->as_f64(), Proposer::NetworkList);
       return;
     }
     if (tokens[m].kind != TokenKind::Word || is_joiner(tokens[m])) return;
@@ -675,7 +675,7 @@ JsonValue matrix_of(const std::vector<std::vector<JsonValue>>& rows) {
 
 void read_network_rows(ReadingWork& work) {
   const NetworkInputs inputs = network_inputs(work);
-  if (!inputs.lines || !inputs.loads || work.placed.contains(inputs.lines->symbol)) return;
+  if (!inputs.lines || !inputs.loads || proposed(work, inputs.lines->symbol)) return;
   const std::vector<AskToken>& tokens = work.tokens;
   std::vector<LineRow> lines;
   for (std::size_t p = 0; p < tokens.size(); ++p) {
@@ -750,12 +750,12 @@ void read_network_rows(ReadingWork& work) {
     work.reading.doubts.push_back(std::move(*doubt));
     return;
   }
-  place(work, inputs.lines->symbol, matrix_of(line_rows));
+  propose(work, inputs.lines->symbol, matrix_of(line_rows), Proposer::NetworkList);
   std::vector<std::vector<JsonValue>> load_rows, gen_rows;
   for (auto& [bus, row] : loads) load_rows.push_back(row);
   for (auto& [bus, row] : gens) gen_rows.push_back(row);
-  if (!load_rows.empty()) place(work, inputs.loads->symbol, matrix_of(load_rows));
-  if (!gen_rows.empty()) place(work, inputs.gens->symbol, matrix_of(gen_rows));
+  if (!load_rows.empty()) propose(work, inputs.loads->symbol, matrix_of(load_rows), Proposer::NetworkList);
+  if (!gen_rows.empty()) propose(work, inputs.gens->symbol, matrix_of(gen_rows), Proposer::NetworkList);
 }
 
 }  // namespace qv

@@ -131,8 +131,8 @@ void read_assignments(ReadingWork& work) {
     if (work.used[i + 2]) continue;
     std::optional<InputValue> value = assigned_value(work, *input, i);
     if (!value) continue;
-    if (work.placed.contains(input->symbol)) work.reading.doubts.push_back(make_doubt(Reason::GivenTwice, {input->symbol}));
-    place_at(work, input->symbol, std::move(*value), i + 2, i + 3);
+    if (proposed(work, input->symbol)) work.reading.doubts.push_back(make_doubt(Reason::GivenTwice, {input->symbol}));
+    propose(work, input->symbol, std::move(*value), Proposer::Assignment, i + 2, i + 3);
     work.used[i] = work.used[i + 1] = work.used[i + 2] = true;
   }
 }
@@ -401,7 +401,7 @@ std::vector<std::pair<std::size_t, std::size_t>> closing_phrase_pairs(const Read
     for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
       const InputDecl& d = work.procedure.inputs[i];
       const std::vector<std::string>& meaning = work.words.inputs[i].closing;
-      if (!is_number_input(d) || work.placed.contains(d.symbol) || meaning.size() <= phrase.size() ||
+      if (!is_number_input(d) || proposed(work, d.symbol) || meaning.size() <= phrase.size() ||
           !std::equal(phrase.rbegin(), phrase.rend(), meaning.rbegin()))
         continue;
       if (!n) {
@@ -489,7 +489,7 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
   mark_result_places(tokens, asked, table.numbers);
   for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
     const InputDecl& d = work.procedure.inputs[i];
-    if (!is_number_input(d) || work.placed.contains(d.symbol)) continue;
+    if (!is_number_input(d) || proposed(work, d.symbol)) continue;
     table.inputs.push_back(&d);
     table.input_words.push_back(&work.words.inputs[i]);
   }
@@ -742,7 +742,7 @@ void place_numbers(ReadingWork& work) {
     if (factor != 1.0)
       work.reading.conversions.push_back(value_text(tokens, n) + " " + relation.said + " read as " + input.symbol +
                                          " = " + qv::json_write(json_from_input_value(value)));
-    place_at(work, input.symbol, std::move(value), n.position, n.position + 1);
+    propose(work, input.symbol, std::move(value), Proposer::Number, n.position, n.position + 1);
   }
   // The place where a value was measured that its input's meaning names
   // ("wind 3 m/s at 10 m" of the "wind speed at 10 m") is read with it, and
@@ -843,7 +843,7 @@ void place_choices(ReadingWork& work) {
     if (const std::vector<std::string>& means = synonym_words(normalize_word(piece)); means.size() == 1) piece = means[0];
   const std::vector<std::string> told = choices_told_by_sign_words(work.tokens, pieces);
   for (const InputDecl& input : work.procedure.inputs) {
-    if (!is_choice_input(input) || work.placed.contains(input.symbol)) continue;
+    if (!is_choice_input(input) || proposed(work, input.symbol)) continue;
     std::vector<const std::string*> matching;
     for (const std::string& choice : input.choices) {
       const std::vector<std::string> words = name_words(choice);
@@ -854,7 +854,7 @@ void place_choices(ReadingWork& work) {
         matching.push_back(&choice);
     }
     if (matching.size() == 1)
-      place(work, input.symbol, *matching[0]);
+      propose(work, input.symbol, *matching[0], Proposer::Choice);
     else if (matching.size() > 1)
       work.reading.doubts.push_back(make_doubt(Reason::SeveralValues, {input.symbol}));
   }

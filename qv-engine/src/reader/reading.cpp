@@ -1,5 +1,6 @@
 // Reading against one capability: the frame that runs the steps
-// (reading_steps.h and the recognisers) in their order, then the asked
+// (reading_steps.h and the recognisers) in their order, the resolver that
+// places the values they propose (resolver.h), then the asked
 // output (asked_output.cpp) and the checks of the asked quantity
 // (asked_checks.cpp), and the reading's assembly.
 #include "reader/reading.h"
@@ -17,6 +18,7 @@
 #include "reader/question_text.h"
 #include "reader/reading_steps.h"
 #include "reader/recognisers.h"
+#include "reader/resolver.h"
 #include "reader/value_words.h"
 
 namespace qv {
@@ -142,6 +144,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   place_numbers(work);
   place_choices(work);
   read_zero_words(work);
+  resolve_proposals(work);
   check_sign_and_choice_words(work);
   check_value_words(work);
   AskedOutput asked = read_asked_output(procedure, *words, annotation);

@@ -1,12 +1,13 @@
-// The steps of one reading against a capability that place the values
+// The steps of one reading against a capability that propose the values
 // left after the recognisers (recognisers.h, method_names.h,
 // list_recognisers.h): assignments, numbers (one scored assignment,
 // assignment.h), choices and the words that say an input is zero. Only the
 // reading itself (reading.cpp) runs them, in this order: method names,
 // written lists, branch lists, typed spans, malformed numbers set aside,
 // assignments, joined counts, the numbers of choices written apart, stated
-// lists, numbers, choices, zero words; then, after the values are gathered
-// and the target found, the checks of the asked quantity.
+// lists, numbers, choices, zero words; then, after the resolver has placed
+// the values proposed (resolver.h) and the target is found, the checks of
+// the asked quantity.
 #pragma once
 
 #include "reader/reading_work.h"

@@ -8,18 +8,22 @@ namespace qv {
 // ---------------------------------------------------------------------------
 // 2. The work of one reading
 
-void place(ReadingWork& work, const std::string& symbol, InputValue value) {
-  work.placed.insert_or_assign(symbol, std::move(value));
+void propose(ReadingWork& work, const std::string& symbol, InputValue value, Proposer by, std::size_t first,
+             std::size_t end) {
+  work.proposals.push_back({symbol, std::move(value), first, end, by});
+}
+
+bool proposed(const ReadingWork& work, std::string_view symbol) { return proposed_value(work, symbol) != nullptr; }
+
+const InputValue* proposed_value(const ReadingWork& work, std::string_view symbol) {
+  for (auto it = work.proposals.rbegin(); it != work.proposals.rend(); ++it)
+    if (it->symbol == symbol) return &it->value;
+  return nullptr;
 }
 
 void leave_unplaced(ReadingWork& work, std::string written) {
   ++work.reading.unread;
   work.reading.unplaced.push_back(std::move(written));
-}
-
-void place_at(ReadingWork& work, const std::string& symbol, InputValue value, std::size_t first, std::size_t end) {
-  work.placed_values.push_back({first, end, symbol});
-  place(work, symbol, std::move(value));
 }
 
 void take(ReadingWork& work, std::size_t first, std::size_t end) {

@@ -2,10 +2,11 @@
 // question says: the question's annotation (annotation.h) is made once and
 // shared by every reading of the question, which only read it; the work
 // holds the capability read and what this capability has taken of the
-// question so far (the tokens some step has taken, the values placed, the
-// reading's doubts and unread values). reading.cpp makes it and runs the
-// steps on it (recognisers.cpp, method_names.cpp, the list recognisers,
-// placing.cpp, negations.cpp, in the order reading_steps.h gives).
+// question so far (the tokens some step has taken, the values the steps
+// propose and the resolver places, the reading's doubts and unread values).
+// reading.cpp makes it and runs the steps on it (recognisers.cpp,
+// method_names.cpp, the list recognisers, placing.cpp, negations.cpp, in
+// the order reading_steps.h gives), then the resolver (resolver.h).
 //
 // Sections:
 //   1. The reading record
@@ -67,8 +68,37 @@ struct Reading {
 // ---------------------------------------------------------------------------
 // 2. The work of one reading
 
-// A value a step placed: the tokens it is written with and the input it
-// went to, for the check of the words bound to it (value_words.h).
+// The step that proposed a value, for the resolver's rules (resolver.h).
+enum class Proposer {
+  MethodName,    // a method's choice, from its name (method_reading.cpp)
+  WrittenList,   // a list written in running text (list_recognisers.cpp)
+  NetworkList,   // the buses, branches and rows of a network (network_lists.cpp)
+  NamedList,     // values named by a list of qualifiers or in order (named_lists.cpp)
+  BranchList,    // a branch list "1-2, 2-3" (recognisers.cpp)
+  TypedSpan,     // a clock time, date, offset or direction span (recognisers.cpp)
+  ComplexValue,  // a complex value's parts "0.3 + j1.0" (recognisers.cpp)
+  Count,         // a count joined to its word "4-pole" (recognisers.cpp)
+  StatedList,    // a bracketed list (recognisers.cpp)
+  Assignment,    // "x = 5" (placing.cpp)
+  Number,        // the scored assignment of the numbers left (placing.cpp)
+  Choice,        // a choice word (placing.cpp)
+  ZeroWord,      // a word that says an input is zero (negations.cpp)
+};
+
+// A value a step proposes for an input: the input, the value, the tokens
+// [first, end) it is written with (first == end where the step does not
+// say: a value made of words, or read from tokens apart), and the step that
+// read it. Only the resolver places proposals.
+struct Proposal {
+  std::string symbol;
+  InputValue value;
+  std::size_t first = 0;
+  std::size_t end = 0;
+  Proposer by = Proposer::Number;
+};
+
+// A value the resolver placed: the tokens it is written with and the input
+// it went to, for the check of the words bound to it (value_words.h).
 struct PlacedValue {
   std::size_t first = 0;  // the tokens [first, end) of the value as written
   std::size_t end = 0;
@@ -90,23 +120,29 @@ struct ReadingWork {
   const ProcedureWords& words;  // of the procedure's declarations, from the index
   // What this capability has taken of the question so far.
   std::vector<bool> used;                    // one per token: taken by some step
-  std::map<std::string, InputValue> placed;  // by input symbol; a later value replaces
+  std::map<std::string, InputValue> placed;  // by input symbol: the resolver's, empty before it runs
   Reading& reading;                          // its doubts, unread values, words read and conversions
   // Per token, empty or one per token: the unit that a run of named values
   // gives a bare number of it ("DNI 700, GHI 590, DHI 140 W/m^2"), which
   // the placing reads as the unit written after it (read_shared_units).
   std::vector<std::optional<UnitRun>> run_unit = {};
-  // The values placed by the steps that say which tokens they read.
+  // The values the steps propose, in the order proposed.
+  std::vector<Proposal> proposals = {};
+  // The values placed that say which tokens they are written with.
   std::vector<PlacedValue> placed_values = {};
 };
 
-// Gives the input its value; a later value replaces an earlier one.
-void place(ReadingWork& work, const std::string& symbol, InputValue value);
+// Proposes a value for an input, written with the tokens [first, end)
+// (none where first == end); the resolver decides (resolver.h).
+void propose(ReadingWork& work, const std::string& symbol, InputValue value, Proposer by, std::size_t first = 0,
+             std::size_t end = 0);
+// Whether some step has proposed a value for the input.
+bool proposed(const ReadingWork& work, std::string_view symbol);
+// The value last proposed for the input, or null.
+const InputValue* proposed_value(const ReadingWork& work, std::string_view symbol);
 // Leaves a stated value on no input: counted unread and kept, as written
 // (written_text of its tokens), among the reading's unplaced values.
 void leave_unplaced(ReadingWork& work, std::string written);
-// The same as place, recording the tokens [first, end) the value is written with.
-void place_at(ReadingWork& work, const std::string& symbol, InputValue value, std::size_t first, std::size_t end);
 
 // Marks the tokens [first, end) taken.
 void take(ReadingWork& work, std::size_t first, std::size_t end);

@@ -123,7 +123,7 @@ void place_count(ReadingWork& work, double count, const std::string& word, std::
   std::vector<const InputDecl*> counting;
   for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
     const InputDecl& d = work.procedure.inputs[i];
-    if (is_number_input(d) && !work.placed.contains(d.symbol) && !kind_dimension(work.model, d.kind) &&
+    if (is_number_input(d) && !proposed(work, d.symbol) && !kind_dimension(work.model, d.kind) &&
         work.words.inputs[i].counted == word)
       counting.push_back(&d);
   }
@@ -134,10 +134,10 @@ void place_count(ReadingWork& work, double count, const std::string& word, std::
   // counts, another than its value.
   for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
     const InputDecl& d = work.procedure.inputs[i];
-    const auto placed = work.placed.find(d.symbol);
-    if (placed == work.placed.end() || work.words.inputs[i].counted != word) continue;
-    const auto* whole = std::get_if<std::int64_t>(&placed->second);
-    const auto* real = std::get_if<double>(&placed->second);
+    const InputValue* placed = proposed_value(work, d.symbol);
+    if (!placed || work.words.inputs[i].counted != word) continue;
+    const auto* whole = std::get_if<std::int64_t>(placed);
+    const auto* real = std::get_if<double>(placed);
     if ((whole && static_cast<double>(*whole) != count) || (real && *real != count)) {
       work.reading.doubts.push_back(make_doubt(Reason::GivenTwice, {d.symbol}));
       return;
@@ -145,8 +145,8 @@ void place_count(ReadingWork& work, double count, const std::string& word, std::
   }
   if (counting.size() == 1) {
     const InputDecl& input = *counting[0];
-    place(work, input.symbol,
-          input.type == "integer" ? InputValue(static_cast<std::int64_t>(count)) : InputValue(count));
+    const InputValue value = input.type == "integer" ? InputValue(static_cast<std::int64_t>(count)) : InputValue(count);
+    propose(work, input.symbol, value, Proposer::Count);
   } else if (counting.size() > 1 || contradicted) {
     leave_unplaced(work, written_text(work.tokens, first, end));
   }
@@ -252,7 +252,7 @@ void place_list(ReadingWork& work, const InputDecl& input, StatedList& list) {
       return;
     }
   }
-  place(work, input.symbol, std::move(list.value));
+  propose(work, input.symbol, std::move(list.value), Proposer::StatedList);
 }
 
 std::size_t list_depth(const JsonValue& list) {
@@ -454,7 +454,7 @@ void read_branch_lists(ReadingWork& work) {
     if (branches.size() < kLeastBranches) continue;
     const std::size_t end = branches.back() + 4;
     for (std::size_t k = p; k < end; ++k) work.used[k] = true;
-    if (edge_inputs != 1 || work.placed.contains(edges->symbol)) {
+    if (edge_inputs != 1 || proposed(work, edges->symbol)) {
       leave_unplaced(work, written_text(tokens, p, end));
     } else {
       std::string text;
@@ -462,7 +462,7 @@ void read_branch_lists(ReadingWork& work) {
         if (!text.empty()) text += "; ";
         text += tokens[k].raw + "-" + tokens[k + 2].raw + " " + tokens[k + 3].raw;
       }
-      place(work, edges->symbol, std::move(text));
+      propose(work, edges->symbol, std::move(text), Proposer::BranchList);
     }
     p = end - 1;
   }
@@ -474,7 +474,7 @@ void read_stated_lists(ReadingWork& work) {
   if (lists.empty()) return;
   std::vector<const InputDecl*> inputs;
   for (const InputDecl& d : work.procedure.inputs)
-    if (is_list_input(d) && !work.placed.contains(d.symbol)) inputs.push_back(&d);
+    if (is_list_input(d) && !proposed(work, d.symbol)) inputs.push_back(&d);
   if (inputs.empty()) {
     for (StatedList& list : lists) leave_unplaced(work, std::move(list.written));
     return;
@@ -533,7 +533,7 @@ std::vector<std::size_t> choice_numbers(const std::vector<AskToken>& tokens, std
 
 void take_choice_numbers(ReadingWork& work) {
   for (const InputDecl& input : work.procedure.inputs) {
-    if (!is_choice_input(input) || work.placed.contains(input.symbol)) continue;
+    if (!is_choice_input(input) || proposed(work, input.symbol)) continue;
     for (const std::string& choice : input.choices)
       for (std::size_t p : choice_numbers(work.tokens, to_lower_case(choice))) work.used[p] = true;
   }
@@ -640,7 +640,7 @@ template <class Test>
 std::vector<const InputDecl*> free_inputs(const ReadingWork& work, Test test) {
   std::vector<const InputDecl*> out;
   for (const InputDecl& d : work.procedure.inputs)
-    if (is_number_input(d) && !work.placed.contains(d.symbol) && test(d)) out.push_back(&d);
+    if (is_number_input(d) && !proposed(work, d.symbol) && test(d)) out.push_back(&d);
   return out;
 }
 
@@ -721,7 +721,7 @@ void place_span_value(ReadingWork& work, const Span& span) {
     if (!says_when_only(work, span)) leave_unplaced(work, written_text(work.tokens, span.first, span.end));
     return;
   }
-  place_at(work, inputs[0]->symbol, std::move(*placed), span.first, span.end);
+  propose(work, inputs[0]->symbol, std::move(*placed), Proposer::TypedSpan, span.first, span.end);
   // A day number that the date agrees with ("21 June, day 172") says it
   // again; one that disagrees stays, unread.
   if (span.kind == SpanKind::DayOfYear)
@@ -745,7 +745,7 @@ std::vector<ComplexSlot> complex_slots(const ReadingWork& work, bool pure_imagin
   const auto& inputs = work.procedure.inputs;
   for (std::size_t x = 0; x < inputs.size(); ++x) {
     const InputDecl& imag = inputs[x];
-    if (!is_number_input(imag) || work.placed.contains(imag.symbol)) continue;
+    if (!is_number_input(imag) || proposed(work, imag.symbol)) continue;
     if (pure_imaginary) {
       const std::string meaning = to_lower_case(imag.meaning);
       if (meaning.find("reactance") != std::string::npos || meaning.find("susceptance") != std::string::npos)
@@ -754,7 +754,7 @@ std::vector<ComplexSlot> complex_slots(const ReadingWork& work, bool pure_imagin
     }
     if (imag.symbol.empty() || imag.symbol[0] != 'X') continue;
     for (std::size_t r = 0; r < inputs.size(); ++r)
-      if (is_number_input(inputs[r]) && !work.placed.contains(inputs[r].symbol) &&
+      if (is_number_input(inputs[r]) && !proposed(work, inputs[r].symbol) &&
           inputs[r].symbol == "R" + imag.symbol.substr(1))
         out.push_back({&inputs[r], &imag, r, x});
   }
@@ -801,8 +801,8 @@ void place_complex_values(ReadingWork& work, const std::vector<const Span*>& spa
     std::optional<InputValue> real =
         slot.real ? typed_value(work, *slot.real, span.text, span.value, unit) : std::optional<InputValue>();
     if (!imag || (slot.real && !real)) continue;
-    place(work, slot.imag->symbol, std::move(*imag));
-    if (slot.real) place(work, slot.real->symbol, std::move(*real));
+    propose(work, slot.imag->symbol, std::move(*imag), Proposer::ComplexValue);
+    if (slot.real) propose(work, slot.real->symbol, std::move(*real), Proposer::ComplexValue);
     placed[row] = true;
   }
   for (std::size_t row = 0; row < spans.size(); ++row)

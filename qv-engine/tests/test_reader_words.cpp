@@ -135,7 +135,8 @@ TEST(ReaderWords, ContentWordsAndPieces) {
             (std::vector<std::string>{"dont", "use", "the", "counter", "clockwise", "value"}));
   EXPECT_TRUE(is_stop_word("what's"));
   EXPECT_FALSE(is_stop_word("The"));
-  EXPECT_EQ(kStopWords.size(), 110u);
+  EXPECT_TRUE(is_stop_word("answer"));
+  EXPECT_FALSE(is_stop_word("power"));
 }
 
 std::string trimmed(const std::string& text) {

@@ -99,6 +99,50 @@ std::optional<double> number_word_value(std::string_view word) {
   return std::nullopt;
 }
 
+std::vector<std::string> lexicon_forms(std::string_view section, std::string_view role) {
+  std::vector<std::string> out;
+  for (const JsonValue& row : reader_lexicon().section(section))
+    if (role.empty() || row_text(row, "role") == role)
+      for (std::string_view form : row_texts(row, "forms")) out.emplace_back(form);
+  return out;
+}
+
+LexiconWords lexicon_words(std::string_view section, std::string_view role) {
+  const std::vector<std::string> forms = lexicon_forms(section, role);
+  return LexiconWords(forms.begin(), forms.end());
+}
+
+namespace {
+
+struct RoleRow {
+  std::vector<std::string> forms;
+  LexiconWords words;
+};
+
+const RoleRow& role_row(std::string_view role) {
+  using Roles = std::unordered_map<std::string, RoleRow, TextHash, std::equal_to<>>;
+  static const Roles roles = [] {
+    Roles map;
+    for (const JsonValue& row : reader_lexicon().section("word_roles")) {
+      RoleRow& r = map[std::string(row_text(row, "role"))];
+      for (std::string_view form : row_texts(row, "forms")) {
+        r.forms.emplace_back(form);
+        r.words.emplace(form);
+      }
+    }
+    return map;
+  }();
+  auto it = roles.find(role);
+  if (it == roles.end()) throw ProgrammingFault("the reader lexicon has the word role '" + std::string(role) + "'");
+  return it->second;
+}
+
+}  // namespace
+
+const LexiconWords& role_words(std::string_view role) { return role_row(role).words; }
+
+const std::vector<std::string>& role_forms(std::string_view role) { return role_row(role).forms; }
+
 std::string_view row_text(const JsonValue& row, std::string_view member) {
   const JsonValue* v = row.find(member);
   return v && v->is_string() ? std::string_view(v->text()) : std::string_view();

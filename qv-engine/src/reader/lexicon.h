@@ -14,14 +14,17 @@
 // of its rows; the lexicon itself only checks the example and expectation.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "base/json.h"
 #include "base/result.h"
+#include "base/text_hash.h"
 
 namespace qv {
 
@@ -79,6 +82,24 @@ bool is_zero_word(std::string_view word);
 // The value of a number said in a word that needs no words after it (the
 // lexicon's "number_words" without "before": "four" of "four-pole"), or none.
 std::optional<double> number_word_value(std::string_view word);
+
+// A set of words searched by a view, with no string built per search.
+using LexiconWords = std::unordered_set<std::string, TextHash, std::equal_to<>>;
+
+// The forms of a section's rows as written (the "forms" of every row, or of
+// the rows whose "role" is role): the words a stage tests a question's word
+// against. A stage makes its set once, into a static, never per token.
+LexiconWords lexicon_words(std::string_view section, std::string_view role = {});
+// The same forms in document order, where the order matters.
+std::vector<std::string> lexicon_forms(std::string_view section, std::string_view role = {});
+
+// The words of one row of the lexicon's "word_roles" (the words that play
+// one part in a question: "article" is "a", "an", "the"), as written. A
+// role the lexicon does not hold is a programming fault. Made once per
+// process; a stage keeps the reference in a static.
+const LexiconWords& role_words(std::string_view role);
+// The same words in document order.
+const std::vector<std::string>& role_forms(std::string_view role);
 
 // The text of one member of a row, or "" when absent or no string.
 std::string_view row_text(const JsonValue& row, std::string_view member);

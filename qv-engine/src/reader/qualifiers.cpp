@@ -19,11 +19,6 @@ namespace qv {
 
 namespace {
 
-// The words of the higher and of the lower of two ratings written with a
-// slash, higher first.
-constexpr std::array<std::string_view, 2> kHigherSideWords{"high", "primary"};
-constexpr std::array<std::string_view, 2> kLowerSideWords{"low", "secondary"};
-
 // The meaning word of a normalised written word, by the lexicon's
 // "qualifiers" rows ({"word": "sun", "means": "solar"}): the thing a value
 // belongs to as engineers name it, and the word the model's meanings
@@ -47,8 +42,10 @@ bool is_qualifier_word(std::string_view word) {
     WordSet out;
     for (const JsonValue& row : reader_lexicon().section("qualifiers"))
       if (!row_text(row, "word").empty()) out.emplace(row_text(row, "means"));
-    for (const auto* list : {&kHigherSideWords, &kLowerSideWords})
-      for (std::string_view w : *list) out.emplace(w);
+    // The words of the higher and of the lower of two ratings written with
+    // a slash.
+    for (std::string_view role : {"higher_side", "lower_side"})
+      for (const std::string& w : role_forms(role)) out.emplace(w);
     return out;
   }();
   return words.contains(std::string(word));
@@ -72,9 +69,14 @@ std::vector<std::string> lead_word_meanings(std::string_view word) { return row_
 std::vector<std::string> trailing_word_meanings(std::string_view word) { return row_meanings("after_value", word); }
 
 std::vector<std::string> other_end_meanings(std::string_view word) {
-  if (word == "from") return lead_word_meanings("to");
-  if (word == "to") return lead_word_meanings("from");
-  return {};
+  static const LexiconWords& starts = role_words("range_start");
+  static const LexiconWords& ends = role_words("range_end");
+  const bool start = starts.contains(word);
+  if (!start && !ends.contains(word)) return {};
+  std::vector<std::string> out;
+  for (const std::string& other : role_forms(start ? "range_end" : "range_start"))
+    for (std::string& meaning : lead_word_meanings(other)) out.push_back(std::move(meaning));
+  return out;
 }
 
 void add_qualifier_words(std::vector<ContextWord>& words) {
@@ -92,11 +94,6 @@ void add_qualifier_words(std::vector<ContextWord>& words) {
 // 2. Qualifier spans beside a value
 
 namespace {
-
-template <std::size_t N>
-std::vector<std::string> words_of(const std::array<std::string_view, N>& words) {
-  return {words.begin(), words.end()};
-}
 
 bool is_sentence_mark(const AskToken& t) {
   return t.kind == TokenKind::Symbol && (t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == ";");
@@ -129,7 +126,7 @@ std::vector<SlashRating> slash_ratings(const std::vector<AskToken>& tokens) {
     // Written the other way round ("400 V / 20 kV") the order may be a
     // step-up's primary first, or a slip: no side is told.
     if (!(si_value(tokens[p], *high) > si_value(tokens[slash + 1], *low))) continue;
-    out.push_back({p, slash, slash + 1, words_of(kHigherSideWords), words_of(kLowerSideWords)});
+    out.push_back({p, slash, slash + 1, role_forms("higher_side"), role_forms("lower_side")});
   }
   return out;
 }

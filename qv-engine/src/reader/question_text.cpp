@@ -27,18 +27,27 @@ constexpr std::size_t kMaxQuotedNumberChars = 40;
 // "3-phase", "4-pole", "12-cell".
 constexpr double kMaxJoinedCount = 1000.0;
 
-// Courtesy phrases removed from the front, tried in this order; each word is
-// compared with one token's lower-case text.
-constexpr std::array<std::array<std::string_view, 2>, 19> kLeadingPhrases{{
-    {"please", ""},    {"can", "you"},    {"could", "you"}, {"what", "is"},   {"what", "are"},
-    {"what's", ""},    {"whats", ""},     {"find", ""},     {"compute", ""},  {"calculate", ""},
-    {"determine", ""}, {"evaluate", ""},  {"give", ""},     {"get", ""},      {"obtain", ""},
-    {"tell", "me"},    {"work", "out"},   {"me", ""},       {"the", ""},
-}};
+// Courtesy phrases removed from the front (the lexicon's "courtesy" role),
+// tried in its order, each cut into its words; each word is compared with
+// one token's lower-case text.
+const std::vector<std::vector<std::string>>& leading_phrases() {
+  static const std::vector<std::vector<std::string>> phrases = [] {
+    std::vector<std::vector<std::string>> out;
+    for (const std::string& form : role_forms("courtesy")) {
+      std::vector<std::string> words(1);
+      for (char c : form) {
+        if (c == ' ') words.emplace_back();
+        else words.back() += c;
+      }
+      out.push_back(std::move(words));
+    }
+    return out;
+  }();
+  return phrases;
+}
 
-bool phrase_applies(const std::vector<AskToken>& tokens, std::size_t start,
-                    const std::array<std::string_view, 2>& phrase) {
-  const std::size_t n = phrase[1].empty() ? 1 : 2;
+bool phrase_applies(const std::vector<AskToken>& tokens, std::size_t start, const std::vector<std::string>& phrase) {
+  const std::size_t n = phrase.size();
   if (tokens.size() - start <= n) return false;
   for (std::size_t k = 0; k < n; ++k) {
     const AskToken& t = tokens[start + k];
@@ -87,9 +96,9 @@ std::pair<std::size_t, std::size_t> trim_question(const std::vector<AskToken>& t
   std::size_t start = 0;
   for (bool again = true; again;) {
     again = false;
-    for (const auto& phrase : kLeadingPhrases) {
+    for (const auto& phrase : leading_phrases()) {
       if (phrase_applies(tokens, start, phrase)) {
-        start += phrase[1].empty() ? 1 : 2;
+        start += phrase.size();
         again = true;
         break;
       }
@@ -165,7 +174,8 @@ std::optional<std::string> per_thing_at(const std::vector<AskToken>& tokens, std
   if (k + 1 >= tokens.size()) return std::nullopt;
   const AskToken &link = tokens[k], &thing = tokens[k + 1];
   const bool slash = link.raw == "/" && !link.after_space && !thing.after_space;
-  const bool per = link.kind == TokenKind::Word && link.text == "per";
+  static const LexiconWords& per_words = role_words("per");
+  const bool per = link.kind == TokenKind::Word && per_words.contains(link.text);
   if ((!slash && !per) || thing.kind != TokenKind::Word) return std::nullopt;
   // A number or list glued after the thing: no such unit.
   if (slash && k + 2 < tokens.size() && !tokens[k + 2].after_space && tokens[k + 2].kind != TokenKind::Symbol)
@@ -265,9 +275,10 @@ std::optional<UnitRun> read_unit_after(const std::vector<AskToken>& tokens, std:
   // Degrees Celsius said apart: "15 deg C", "15 degrees Celsius", "15 ° C".
   if (i + 2 < tokens.size()) {
     const AskToken &degree = tokens[i + 1], &scale = tokens[i + 2];
-    const bool degree_word = degree.raw == "\u00B0" || degree.text == "deg" || degree.text == "degree" ||
-                             degree.text == "degrees";
-    if (degree_word && scale.after_space && (scale.raw == "C" || scale.text == "celsius")) {
+    static const LexiconWords& degree_words = role_words("degree");
+    static const LexiconWords& celsius_words = role_words("celsius");
+    const bool degree_word = degree.raw == "\u00B0" || degree_words.contains(degree.text);
+    if (degree_word && scale.after_space && (scale.raw == "C" || celsius_words.contains(scale.text))) {
       if (TextResult<ParsedUnit> celsius = parse_unit("degC"); celsius.ok())
         return UnitRun{"degC", 2, celsius.value(), ""};
     }
@@ -404,12 +415,13 @@ bool numbers_equal(const JsonValue& a, const JsonValue& b) {
 
 namespace {
 
-// Units said in words after a number: they say what the number is
-// measured in, as a pure-number input's meaning does ("in degrees"), but
-// the unit reader does not convert them. "second" alone is left out: "the
-// second transformer".
-constexpr std::array<std::string_view, 9> kSpokenUnits{"degrees", "degree", "radians", "radian", "hours",
-                                                      "hour",    "minutes", "minute", "seconds"};
+// Units said in words after a number (the lexicon's "spoken_unit" role):
+// they say what the number is measured in, as a pure-number input's
+// meaning does ("in degrees"), but the unit reader does not convert them.
+bool is_spoken_unit(const AskToken& t) {
+  static const LexiconWords& words = role_words("spoken_unit");
+  return t.kind == TokenKind::Word && words.contains(t.text);
+}
 
 bool glued(const std::vector<AskToken>& tokens, std::size_t k) {
   return k < tokens.size() && !tokens[k].after_space;
@@ -501,7 +513,8 @@ bool glued_before_makes_other(const std::vector<AskToken>& tokens, std::size_t k
 bool percent_after(const std::vector<AskToken>& tokens, std::size_t p) {
   if (p + 1 >= tokens.size()) return false;
   const AskToken& t = tokens[p + 1];
-  return (t.kind == TokenKind::Symbol && t.raw == "%") || (t.kind == TokenKind::Word && t.text == "percent");
+  static const LexiconWords& percent_words = role_words("percent");
+  return (t.kind == TokenKind::Symbol && t.raw == "%") || (t.kind == TokenKind::Word && percent_words.contains(t.text));
 }
 
 std::size_t value_extent(const std::vector<AskToken>& tokens, std::size_t p) {
@@ -511,9 +524,7 @@ std::size_t value_extent(const std::vector<AskToken>& tokens, std::size_t p) {
   else if (percent_after(tokens, p))
     extent = 1;
   const std::size_t next = p + 1 + extent;
-  if (next < tokens.size() && tokens[next].kind == TokenKind::Word &&
-      std::find(kSpokenUnits.begin(), kSpokenUnits.end(), tokens[next].text) != kSpokenUnits.end())
-    ++extent;
+  if (next < tokens.size() && is_spoken_unit(tokens[next])) ++extent;
   return extent;
 }
 
@@ -521,9 +532,7 @@ bool spoken_unit_fits(const std::vector<AskToken>& tokens, std::size_t p, std::s
   const std::size_t extent = value_extent(tokens, p);
   if (extent == 0 || p + extent >= tokens.size()) return true;
   const std::string& word = tokens[p + extent].text;
-  if (tokens[p + extent].kind != TokenKind::Word ||
-      std::find(kSpokenUnits.begin(), kSpokenUnits.end(), word) == kSpokenUnits.end())
-    return true;
+  if (!is_spoken_unit(tokens[p + extent])) return true;
   // The word without its plural: "hours" is measured in "hour…".
   const std::string stem = word.ends_with("s") ? word.substr(0, word.size() - 1) : word;
   return to_lower_case(meaning).find(stem) != std::string::npos;
@@ -533,7 +542,8 @@ std::vector<bool> unit_tokens(const std::vector<AskToken>& tokens) {
   std::vector<bool> out(tokens.size(), false);
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     const bool number = tokens[p].kind == TokenKind::Number && !is_exponent(tokens, p);
-    const bool unit_asked = tokens[p].kind == TokenKind::Word && tokens[p].text == "in";
+    static const LexiconWords& unit_asked_words = role_words("unit_asked");
+    const bool unit_asked = tokens[p].kind == TokenKind::Word && unit_asked_words.contains(tokens[p].text);
     if (!number && !unit_asked) continue;
     std::size_t extent = 0;
     if (number) {
@@ -548,9 +558,10 @@ std::vector<bool> unit_tokens(const std::vector<AskToken>& tokens) {
 
 namespace {
 
-// Words and signs that link a name to the value after it: "voltage of
-// 400 V", "the pressure is 2 bar", "V = 400 V".
-constexpr std::array<std::string_view, 9> kLinkWords{"of", "is", "are", "was", "were", "be", "equals", "=", ":"};
+// Words that link a name to the value after it (the lexicon's "link" role:
+// "voltage of 400 V", "the pressure is 2 bar"), and the signs that do
+// ("V = 400 V", "V: 400 V").
+constexpr std::array<std::string_view, 2> kLinkSigns{"=", ":"};
 
 // Whether a word ends the words that name a value: a stop word or a word
 // that links phrases ("with", "at", "and").
@@ -559,8 +570,9 @@ bool ends_naming(const AskToken& t) { return is_stop_word(t.text) || is_connecto
 }  // namespace
 
 bool links_to_value(const AskToken& t) {
-  return (t.kind == TokenKind::Word || t.kind == TokenKind::Symbol) &&
-         std::find(kLinkWords.begin(), kLinkWords.end(), t.text) != kLinkWords.end();
+  static const LexiconWords& link_words = role_words("link");
+  if (t.kind == TokenKind::Word) return link_words.contains(t.text);
+  return t.kind == TokenKind::Symbol && std::find(kLinkSigns.begin(), kLinkSigns.end(), t.text) != kLinkSigns.end();
 }
 
 bool is_naming_word(const AskToken& t) { return t.kind == TokenKind::Word && !is_stop_word(t.text); }

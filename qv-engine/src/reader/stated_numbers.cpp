@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "base/text_case.h"
+#include "reader/lexicon.h"
 #include "reader/list_words.h"  // per_unit_mark
 #include "reader/question_text.h"
 
@@ -13,12 +14,37 @@ namespace qv {
 
 namespace {
 
-// The word that says a value was taken at the place or time the next
-// value gives ("a pressure of 1013 hPa measured at a height of 0 m").
-constexpr std::string_view kMeasuredWord = "measured";
+// The words that say a value was taken at the place or time the next value
+// gives: the lexicon's "measured" role ("a pressure of 1013 hPa measured at
+// a height of 0 m").
+bool says_measured(const AskToken& t) {
+  static const LexiconWords& words = role_words("measured");
+  return words.contains(t.text);
+}
 
-// The words that say a value is another's ("the wind at 10 m is 4 m/s").
-constexpr std::array<std::string_view, 3> kIsWords{"is", "was", "="};
+// The words and the sign that say a value is another's: the lexicon's "is"
+// role and "=" ("the wind at 10 m is 4 m/s").
+bool says_is(const AskToken& t) {
+  static const LexiconWords& words = role_words("is");
+  return words.contains(t.text) || t.text == "=";
+}
+
+// The words of the lexicon's "at" role: a value at a place or time ("the
+// wind at 10 m", "the power at 20 A").
+bool says_at(const AskToken& t) {
+  static const LexiconWords& words = role_words("at");
+  return words.contains(t.text);
+}
+
+bool is_range_start(std::string_view word) {
+  static const LexiconWords& words = role_words("range_start");
+  return words.contains(word);
+}
+
+bool is_range_end(std::string_view word) {
+  static const LexiconWords& words = role_words("range_end");
+  return words.contains(word);
+}
 
 // Whether only stop words and commas stand between the numbers a and b (a
 // first): "0 m and at 2 m".
@@ -44,7 +70,10 @@ std::vector<std::string> unit_kind_words(const ModelData& model, const UnitRun& 
   return content_words(replace_all(*only, "_", " "));
 }
 
-bool is_article(std::string_view word) { return word == "a" || word == "an" || word == "the"; }
+bool is_article(std::string_view word) {
+  static const LexiconWords& words = role_words("article");
+  return words.contains(word);
+}
 
 // Whether two numbers are of one kind: units of one dimension, or both pure.
 bool of_one_kind(const StatedNumber& a, const StatedNumber& b) {
@@ -58,7 +87,8 @@ bool of_one_kind(const StatedNumber& a, const StatedNumber& b) {
 bool listed_together(const std::vector<AskToken>& tokens, const StatedNumber& a, const StatedNumber& b) {
   std::size_t k = a.position + a.extent + 1;
   if (raw_is(tokens, k, ",")) ++k;
-  if (k < tokens.size() && tokens[k].kind == TokenKind::Word && tokens[k].text == "and") ++k;
+  static const LexiconWords& and_words = role_words("and");
+  if (k < tokens.size() && tokens[k].kind == TokenKind::Word && and_words.contains(tokens[k].text)) ++k;
   return k > a.position + a.extent + 1 && k == b.position;
 }
 
@@ -128,7 +158,7 @@ void name_where_measured(const ModelData& model, const std::vector<AskToken>& to
   // (The end of a range after it is no second place: "measured at 40 m to a 100 m hub".)
   const auto joined_to_its_kind = [&](std::size_t r) {
     return r + 1 < numbers.size() && joined_by_stop_words(tokens, numbers[r], numbers[r + 1]) &&
-           numbers[r + 1].lead_word != "to" &&
+           !is_range_end(numbers[r + 1].lead_word) &&
            (!numbers[r].unit || !numbers[r + 1].unit ||
             dimensions_equal(numbers[r].unit->unit.dim, numbers[r + 1].unit->unit.dim));
   };
@@ -145,11 +175,11 @@ void name_where_measured(const ModelData& model, const std::vector<AskToken>& to
   };
   for (std::size_t r = 0; r < numbers.size(); ++r) {
     const std::size_t p = numbers[r].position;
-    const bool after_at = p > 0 && tokens[p - 1].text == "at";
+    const bool after_at = p > 0 && says_at(tokens[p - 1]);
     // "the wind at 10 m is 4 m/s": the value after "is", of another dimension.
     if (after_at && r + 1 < numbers.size() && has_dimension(numbers[r]) && has_dimension(numbers[r + 1]) &&
         numbers[r + 1].position == p + numbers[r].extent + 2 &&
-        std::find(kIsWords.begin(), kIsWords.end(), tokens[p + numbers[r].extent + 1].text) != kIsWords.end() &&
+        says_is(tokens[p + numbers[r].extent + 1]) &&
         !dimensions_equal(numbers[r].unit->unit.dim, numbers[r + 1].unit->unit.dim)) {
       take_words(numbers[r], name_before(tokens, p - 1), r + 1);
       continue;
@@ -162,7 +192,7 @@ void name_where_measured(const ModelData& model, const std::vector<AskToken>& to
     std::size_t between = 0;
     for (std::size_t k = measured.position + measured.extent + 1; k < end; ++k, ++between) {
       only_words = only_words && tokens[k].kind == TokenKind::Word;
-      said = said || tokens[k].text == kMeasuredWord;
+      said = said || says_measured(tokens[k]);
     }
     const bool at = between == 1 && end == p && after_at;
     if (!(said || at) || !only_words || joined_to_its_kind(r)) continue;
@@ -175,7 +205,8 @@ void mark_result_places(const std::vector<AskToken>& tokens, const NounPhrase& a
   if (asked.head_positions.empty()) return;
   const std::size_t first = asked.head_positions.front();
   std::size_t after = asked.head_positions.back() + 1;
-  if (after < tokens.size() && (tokens[after].text == "at" || tokens[after].text == "on")) {
+  static const LexiconWords& place_words = role_words("result_place");
+  if (after < tokens.size() && place_words.contains(tokens[after].text)) {
     for (++after; after < tokens.size() && is_article(tokens[after].text);) ++after;
   } else {
     after = tokens.size();
@@ -203,17 +234,17 @@ void mark_lead_words(const std::vector<AskToken>& tokens, std::vector<StatedNumb
   for (std::size_t r = 0; r < numbers.size(); ++r) {
     const std::string_view word = word_before(numbers[r]);
     // "from 10 to 200 bar": the unit after the range's end is its start's too.
-    if (word == "from" && !numbers[r].unit && !numbers[r].percent && r + 1 < numbers.size() &&
-        numbers[r + 1].position == numbers[r].position + 2 && tokens[numbers[r].position + 1].text == "to" &&
+    if (is_range_start(word) && !numbers[r].unit && !numbers[r].percent && r + 1 < numbers.size() &&
+        numbers[r + 1].position == numbers[r].position + 2 && is_range_end(tokens[numbers[r].position + 1].text) &&
         has_dimension(numbers[r + 1]))
       numbers[r].unit = numbers[r + 1].unit;
-    if (word == "from") {
+    if (is_range_start(word)) {
       for (std::size_t later = r + 1; later < numbers.size() && one_sentence(numbers[r], numbers[later]); ++later)
-        if (word_before(numbers[later]) == "to" && of_one_kind(numbers[r], numbers[later])) {
+        if (is_range_end(word_before(numbers[later])) && of_one_kind(numbers[r], numbers[later])) {
           numbers[r].lead_word = word;
           break;
         }
-    } else if (word == "to") {
+    } else if (is_range_end(word)) {
       for (std::size_t before = 0; before < r; ++before)
         if (one_sentence(numbers[before], numbers[r]) && of_one_kind(numbers[before], numbers[r]))
           numbers[r].lead_word = word;

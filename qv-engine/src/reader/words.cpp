@@ -18,6 +18,7 @@
 #include "base/text.h"
 #include "base/text_case.h"
 #include "base/utf8.h"
+#include "reader/lexicon.h"
 #include "runtime/num.h"  // parse_float_text
 
 namespace qv {
@@ -310,21 +311,6 @@ constexpr std::array<GreekName, 18> kGreekNames{{
 
 }  // namespace
 
-const std::array<std::string_view, 110> kStopWords{
-    "a",       "an",     "the",      "of",     "in",        "on",      "at",      "to",       "for",
-    "and",     "or",     "is",       "are",    "was",       "were",    "be",      "been",     "by",
-    "with",    "from",   "as",       "that",   "this",      "these",   "those",   "it",       "its",
-    "what",    "which",  "who",      "whom",   "find",      "compute", "calculate", "determine", "given",
-    "give",    "using",  "use",      "how",    "does",      "do",      "if",      "when",     "where",
-    "there",   "then",   "than",     "into",   "per",       "has",     "have",    "had",      "will",
-    "would",   "can",    "could",    "should", "must",      "we",      "you",     "your",     "our",
-    "i",       "me",     "my",       "they",   "their",     "he",      "she",     "his",      "her",
-    "them",    "so",     "such",     "each",   "any",       "all",     "some",    "about",    "after",
-    "before",  "over",   "under",    "between", "through",  "during",  "out",     "up",       "down",
-    "off",     "not",    "no",       "only",   "also",      "very",    "just",    "please",   "evaluate",
-    "obtain",  "get",    "whats",    "what's", "let",       "suppose", "assume",  "consider", "value",
-    "result",  "answer",
-};
 
 std::vector<AskToken> tokenize(std::string_view text) { return Scanner(normalized_chars(text)).run(); }
 
@@ -337,7 +323,7 @@ std::string written_text(const std::vector<AskToken>& tokens, std::size_t first,
 
 bool is_stop_word(std::string_view word) {
   // Asked of nearly every word of every reading: a hash set, made once.
-  static const std::unordered_set<std::string_view> kSet(kStopWords.begin(), kStopWords.end());
+  static const LexiconWords kSet = lexicon_words("stop_words");
   return kSet.contains(word);
 }
 
@@ -422,33 +408,15 @@ std::string without_apostrophes(std::string_view s) {
   return out;
 }
 
-namespace {
-
-// Words that end a noun phrase once it has a head word: prepositions,
-// verbs of being, and an article, which opens another phrase ("the wind
-// speed behind an ideal rotor").
-constexpr std::array<std::string_view, 73> kConnectorWords{
-    "given", "with", "when",   "if",     "where", "using",  "that",  "which",  "whose",  "assuming", "for",
-    "from",  "of",   "in",     "at",     "to",    "by",     "on",    "after",  "before", "under",    "between",
-    "while", "as",   "than",   "and",    "or",    "is",     "are",   "was",    "were",   "be",       "will",
-    "does",  "do",   "would",  "should", "can",   "could",  "must",  "has",    "have",   "had",      "about",
-    "around", "over", "across", "among", "within", "per",   "versus", "vs",    "into",   "onto",     "through",
-    "behind", "beyond", "inside", "outside", "along", "near", "above", "below", "beside", "during",  "without",
-    "via",   "against", "toward", "towards", "a",     "an",   "the"};
-
-}  // namespace
-
 bool is_connector_word(std::string_view word) {
-  return std::find(kConnectorWords.begin(), kConnectorWords.end(), word) != kConnectorWords.end();
+  static const LexiconWords kSet = lexicon_words("connector_words");
+  return kSet.contains(word);
 }
 
-const std::array<std::string_view, 26> kGenericNouns{
-    "set",    "data",   "list",    "item",    "value",     "given",      "score",       "point",      "these",
-    "those",  "above",  "below",   "entry",   "group",     "sample",     "number",      "series",     "result",
-    "figure", "record", "dataset", "reading", "following", "collection", "observation", "measurement"};
 
 bool is_generic_noun(std::string_view word) {
-  return std::find(kGenericNouns.begin(), kGenericNouns.end(), word) != kGenericNouns.end();
+  static const LexiconWords kSet = lexicon_words("generic_nouns");
+  return kSet.contains(word);
 }
 
 bool passed_over(std::string_view word) { return is_stop_word(word) || is_generic_noun(word); }

@@ -70,10 +70,8 @@ std::string written_text(const std::vector<AskToken>& tokens, std::size_t first,
 // ---------------------------------------------------------------------------
 // 2. Words
 
-// The fixed stop words, compared byte for byte.
-extern const std::array<std::string_view, 110> kStopWords;
-
-// Whether word equals a stop word exactly (no case folding, no normalising).
+// Whether word equals a stop word exactly (the lexicon's "stop_words"; no
+// case folding, no normalising).
 bool is_stop_word(std::string_view word);
 
 // The form under which a lower-case word is compared: a lone Greek letter
@@ -96,12 +94,13 @@ std::vector<std::string> word_pieces(const std::vector<AskToken>& tokens);
 std::string without_apostrophes(std::string_view word);
 
 // Whether a lower-case word is one of the words that end a noun phrase
-// ("with", "of", "across", ...): words that link, not words that name.
+// ("with", "of", "across", ...; the lexicon's "connector_words"): words
+// that link, not words that name.
 bool is_connector_word(std::string_view word);
 
-// Words that say something is a value or a collection but not what it is;
-// compared byte for byte with normalised lower-case words.
-extern const std::array<std::string_view, 26> kGenericNouns;
+// Whether a normalised lower-case word says something is a value or a
+// collection but not what it is (the lexicon's "generic_nouns"), compared
+// byte for byte.
 bool is_generic_noun(std::string_view word);
 // Whether a normalised word is passed over when the asked words are read:
 // a stop word or a generic noun.

@@ -131,6 +131,56 @@ TEST(ReaderAskedOutput, TheResultNamesTheAskedOutputThroughout) {
 
 // A unit that no output of the asked quantity is given in is no answer's
 // unit: the question is refused naming it, never answered in another unit.
+// The asked phrase, wherever the question form closes it, is matched whole
+// by the output answered, in the unit asked: the output whose own unit the
+// asked one is, else the output of that dimension converted; a phrase no
+// output holds whole is refused, never answered by the primary output.
+TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
+  struct Case {
+    const char* why;
+    const char* question;
+    const char* target;  // empty: refused
+    double value = 0.0;
+    const char* unit = "";
+  };
+  const char* const compression = "Hydrogen is compressed isentropically from 5 bar and 300 K to 50 bar. ";
+  const std::string in_kwh_per_kg = std::string(compression) + "What is the compression work per kilogram in kWh/kg?";
+  const std::string in_mj_per_kg = std::string(compression) + "What is the compression work per kilogram in MJ/kg?";
+  const std::string in_celsius = std::string(compression) + "What is the outlet temperature in °C?";
+  const std::string in_kelvin = std::string(compression) + "What is the outlet temperature in K?";
+  const char* const swing =
+      "equal-area criterion: Pm 0.9 pu, Pmax pre-fault 2.0, Pmax during fault 0.4, Pmax post-fault 1.6 -> ";
+  const std::string max_rotor_angle = std::string(swing) + "max rotor angle, deg?";
+  const std::string clearing_angle = std::string(swing) + "critical clearing angle, deg?";
+  const Case cases[] = {
+      {"an asked unit that is one output's own picks that output", in_kwh_per_kg.c_str(), "w_kWh_per_kg",
+       1.12950719044},
+      {"an asked unit of the dimension converts the output of it", in_mj_per_kg.c_str(), "w", 4.06622588559, "MJ/kg"},
+      {"a temperature asked in °C", in_celsius.c_str(), "T2", 305.167086298, "°C"},
+      {"the same in K", in_kelvin.c_str(), "T2", 578.317086298, "K"},
+      {"the words after the last comma ask, after a topic that runs into its values",
+       "isentropic h2 compression 5 bar 300 K to 50 bar, outlet temp?", "T2", 578.317086298, "K"},
+      {"the words after an arrow ask, with the unit after their comma", clearing_angle.c_str(), "delta_cr_deg",
+       80.9095717677},
+      {"a phrase after an arrow that no output holds whole is refused", max_rotor_angle.c_str(), ""},
+  };
+  for (const Case& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    if (std::string(c.target).empty()) {
+      EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.why << ": " << text_of(r, "target");
+      continue;
+    }
+    ASSERT_EQ(text_of(r, "outcome"), "SOLVED") << c.why << ": " << text_of(r, "message");
+    EXPECT_EQ(text_of(r, "target"), c.target) << c.why;
+    const qv::JsonValue& answer = *r.find("answer");
+    EXPECT_EQ(text_of(answer, "solved_for"), c.target) << c.why;
+    EXPECT_EQ(text_of(answer, "unit"), c.unit) << c.why;
+    const std::optional<double> value = answer.find("value")->as_f64();
+    ASSERT_TRUE(value) << c.why;
+    EXPECT_NEAR(*value, c.value, 1e-9 * std::fabs(c.value)) << c.why;
+  }
+}
+
 TEST(ReaderAskedOutput, AUnitNoResultIsGivenInIsRefused) {
   struct Case {
     const char* question;

@@ -94,11 +94,27 @@ std::vector<std::string> asked_terms(const std::vector<std::string>& words) {
 
 namespace {
 
+// Whether output a gives output b's quantity in another unit: its meaning
+// writes its unit, and its quantity says no word that b's does not, of b's
+// dimension ("work in kWh/kg" of the "compression work per kg" in J/kg).
+bool restates(const ProcedureWords& words, std::size_t a, std::size_t b) {
+  const OutputWords& x = words.outputs[a];
+  const OutputWords& y = words.outputs[b];
+  if (!x.unit_given || !x.dim || !y.dim || is_dimensionless(*x.dim) || !dimensions_equal(*x.dim, *y.dim) || x.base.empty()) return false;
+  const std::vector<std::string> said = content_words(x.base);
+  const std::vector<std::string> other = content_words(y.base);
+  return !said.empty() && std::all_of(said.begin(), said.end(), [&](const std::string& w) {
+    return std::find(other.begin(), other.end(), w) != other.end();
+  });
+}
+
 // One quantity in two units: the same base, of the same numbered thing
-// (the power of transformer 1 is not that of transformer 2).
+// (the power of transformer 1 is not that of transformer 2), or one
+// meaning that restates the other's in its own unit.
 bool same_quantity(const ProcedureWords& words, std::size_t a, std::size_t b) {
-  return !words.outputs[a].base.empty() && words.outputs[a].base == words.outputs[b].base &&
-         words.outputs[a].thing == words.outputs[b].thing;
+  if (words.outputs[a].thing != words.outputs[b].thing) return false;
+  if (!words.outputs[a].base.empty() && words.outputs[a].base == words.outputs[b].base) return true;
+  return a != b && (restates(words, a, b) || restates(words, b, a));
 }
 
 }  // namespace
@@ -613,6 +629,8 @@ constexpr std::size_t kMaxNamedResults = 8;
 // up to a comma, without remarks, a formula or the unit ("sunrise",
 // "sunset hour angle"), else its symbol.
 std::string result_name(const OutputDecl& output) {
+  // "the same in kWh/kg" says its unit after the output before it.
+  if (to_lower_case(output.meaning).starts_with("the same ")) return output.meaning.substr(4);
   const std::string base = quantity_base(std::string_view(output.meaning).substr(0, output.meaning.find(',')));
   return base.empty() ? output.symbol : base;
 }

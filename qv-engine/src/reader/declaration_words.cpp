@@ -354,6 +354,7 @@ OutputWords output_words(const OutputDecl& d, const std::vector<OutputWords>& ea
   if (!whole.empty()) o.main_terms.insert(whole);
   if (const std::optional<ParsedUnit> given = meaning_unit(d.meaning, true)) {
     o.dim = given->dim;
+    o.unit_given = true;
   } else if (TextResult<ParsedUnit> unit = parse_unit(d.unit); unit.ok() && !is_dimensionless(unit.value().dim)) {
     o.dim = unit.value().dim;
   }

@@ -124,6 +124,7 @@ struct OutputWords {
   // The dimension of its values: of the unit its meaning gives them in ("in
   // kg/h"), else of its kind's unit; none for a plain number.
   std::optional<Dimension> dim;
+  bool unit_given = false;  // the meaning gives the unit ("in kWh/kg")
   NumberedThing thing;  // of the meaning
 };
 

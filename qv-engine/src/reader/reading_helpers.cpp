@@ -375,7 +375,8 @@ std::optional<std::size_t> after_arrow(const std::vector<AskToken>& tokens, std:
 // A terse question that states its values, then an arrow and the words of
 // what it asks ("a = 0.25, U = 12 m/s -> far wake velocity"): the words
 // after the last arrow, when they are words only (an arrow between two
-// lists of numbers pairs them).
+// lists of numbers pairs them), up to a comma before the unit the answer
+// is asked in ("-> rotor angle at the limit, deg?").
 std::optional<NounPhrase> phrase_after_arrow(const std::vector<AskToken>& tokens) {
   std::size_t end = tokens.size();
   while (end > 0 && is_mark(tokens[end - 1], false)) --end;
@@ -383,9 +384,15 @@ std::optional<NounPhrase> phrase_after_arrow(const std::vector<AskToken>& tokens
     const std::optional<std::size_t> after = after_arrow(tokens, k - 1);
     if (!after) continue;
     if (*after >= end) return std::nullopt;
-    for (std::size_t j = *after; j < end; ++j)
-      if (tokens[j].kind != TokenKind::Word) return std::nullopt;
-    return read_noun_phrase(tokens, *after, end);
+    std::size_t j = *after;
+    while (j < end && tokens[j].kind == TokenKind::Word) ++j;
+    if (j < end) {
+      if (j == *after || tokens[j].raw != "," || j + 1 >= end) return std::nullopt;
+      const std::size_t unit_at = tokens[j + 1].text == "in" ? j + 1 : j;
+      const std::optional<UnitRun> unit = read_unit_after(tokens, unit_at);
+      if (!unit || unit_at + 1 + unit->tokens != end) return std::nullopt;
+    }
+    return read_noun_phrase(tokens, *after, j);
   }
   return std::nullopt;
 }
@@ -415,17 +422,38 @@ NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
     const std::size_t after = phrase.head_positions.back() + 1;
     return after < tokens.size() && tokens[after].kind == TokenKind::Number;
   };
-  // In a sentence that opens with a value, not with what it asks, the
-  // words after the last comma ask when they state no value and are more
-  // than the answer's unit: "r 1.2 ohm, x 1.8 ohm, regulation?", "noct
-  // 47c, amb 10c, cell temp in kelvin?"; after "..., deg?" the question
-  // asks with its opening words, and "Day length in Oslo (...), UTC+1?"
-  // asks for what it opens with.
+  // A sentence that opens with the name of its topic, not with a quantity
+  // said of something, runs from those words into a value or a comma with
+  // no word that links them ("h2 adiabatic (isentropic) compression 1 bar
+  // ...", "log law, 6.2 m/s ..."); "Hour angle at 14:30 ..." opens with
+  // what it asks.
+  const auto names_a_topic = [&](std::size_t opening) {
+    std::size_t depth = 0;
+    for (std::size_t p = opening; p < tokens.size(); ++p) {
+      const AskToken& t = tokens[p];
+      if (t.raw == "(" || t.raw == ")") {
+        depth = t.raw == "(" ? depth + 1 : (depth > 0 ? depth - 1 : 0);
+        continue;
+      }
+      if (depth > 0) continue;
+      if (t.kind == TokenKind::Number) return p > opening;
+      if (t.kind == TokenKind::Symbol) return t.raw == "," && p > opening;
+      if (t.kind != TokenKind::Word || is_connector_word(t.text)) return false;
+    }
+    return false;
+  };
+  // In a sentence that opens with a value or a topic, not with what it
+  // asks, the words after the last comma ask when they state no value and
+  // are more than the answer's unit: "r 1.2 ohm, x 1.8 ohm, regulation?",
+  // "noct 47c, amb 10c, cell temp in kelvin?"; after "..., deg?" the
+  // question asks with its opening words, and "Day length in Oslo (...),
+  // UTC+1?" asks for what it opens with.
   const auto asked_after_comma = [&](std::size_t k) -> std::optional<NounPhrase> {
     const std::size_t end = tokens.size() - 1;
     std::size_t opening = k - 1;
     while (opening > 0 && !is_mark(tokens[opening - 1], false)) --opening;
-    if (tokens[opening].kind != TokenKind::Number && !states_a_value(read_noun_phrase(tokens, opening, k - 1)))
+    if (tokens[opening].kind != TokenKind::Number && !states_a_value(read_noun_phrase(tokens, opening, k - 1)) &&
+        !names_a_topic(opening))
       return std::nullopt;
     if (k < end && tokens[k].kind == TokenKind::Word && tokens[k].text == "and") ++k;
     if (k >= end || tokens[k].kind != TokenKind::Word || is_connector_word(tokens[k].text) ||

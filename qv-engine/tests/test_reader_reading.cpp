@@ -117,7 +117,7 @@ TEST(ReaderReading, Assignments) {
       {"fx_wind",
        "Rotor power: v = 8 m/s, P = 3 kW and P = 4 kW",
        {"v=\"8 m/s\"", "P=\"4 kW\""},
-       {"P is given twice"},
+       {"P is given twice, as 3 kW and as 4 kW"},
        0},
       {"fx_wind", "Rotor power: v = 8 m/s, mode = pitch.", {"v=\"8 m/s\"", "mode=\"pitch\""}, {}, 0},
       // Not read as an assignment; the choice step then finds both choices.

@@ -131,7 +131,6 @@ void read_assignments(ReadingWork& work) {
     if (work.used[i + 2]) continue;
     std::optional<InputValue> value = assigned_value(work, *input, i);
     if (!value) continue;
-    if (proposed(work, input->symbol)) work.reading.doubts.push_back(make_doubt(Reason::GivenTwice, {input->symbol}));
     propose(work, input->symbol, std::move(*value), Proposer::Assignment, i + 2, i + 3);
     work.used[i] = work.used[i + 1] = work.used[i + 2] = true;
   }

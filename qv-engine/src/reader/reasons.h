@@ -47,6 +47,8 @@ enum class Reason : std::uint8_t {
   MalformedNumber,     // "'{}' is not a number"
   UnitCaseUnclear,     // "'{}' may be {}; write the unit with its capitals"
   OptionalMentioned,   // "'{}' refers to {}, which is given no value"
+  GivenTwoValues,      // "{} is given twice, as {} and as {}"
+  OneValueTwoInputs,   // "it is not clear whether {} is {} or {}"
   // The asked quantity.
   NoResultNamed,           // "the question does not say which of its results to give{}": " (the X or the Y)"
   AskedOutputTied,         // "'{}' could be {}, and the question does not say which"

@@ -375,6 +375,74 @@ OutputWords output_words(const OutputDecl& d, const std::vector<OutputWords>& ea
   return o;
 }
 
+// The words that name an input, normalised: the content words of its
+// meaning and the pieces of its symbol. The words of a part of the meaning
+// from a number it states on (a remark "(at 800 W/m^2, 20 degC air)", a
+// clause ", default 0", "DC rating at 1000 W/m^2") say under what
+// conditions or within what limits, not what the input is; a remark
+// without one names it as well ("no-load (iron) loss").
+WordSet naming_words(const InputDecl& input) {
+  WordSet out = declaration_words("", input.symbol);
+  out.insert(normalize_word(to_lower_case(input.symbol)));
+  const std::vector<AskToken>& tokens = tokens_of_text(input.meaning);
+  std::vector<std::size_t> part;
+  // A number of a unit ("in 1/m", "W/m^2") states none.
+  const auto states_number = [&](std::size_t k) {
+    return tokens[k].kind == TokenKind::Number && !(k + 1 < tokens.size() && tokens[k + 1].raw == "/") &&
+           !(k > 0 && tokens[k - 1].raw == "^");
+  };
+  const auto close_part = [&] {
+    for (std::size_t k : part) {
+      if (states_number(k)) break;
+      if (tokens[k].kind == TokenKind::Word)
+        for (const std::string& w : content_words(tokens[k].raw)) out.insert(w);
+    }
+    part.clear();
+  };
+  std::size_t depth = 0;
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    const std::string& raw = tokens[k].raw;
+    if (raw == "(" || raw == ")" || ((raw == "," || raw == ";") && depth == 0)) {
+      close_part();
+      depth = raw == "(" ? depth + 1 : raw == ")" && depth > 0 ? depth - 1 : depth;
+      continue;
+    }
+    part.push_back(k);
+  }
+  close_part();
+  return out;
+}
+
+// Whether an output's meaning puts its result at or on the input: "at"
+// followed by its symbol ("wind speed at h2") or by its whole meaning ("air
+// density at hub height" of the hub height), or "at" or "on" followed by
+// words all of the input's ("resistance on the new base" of the new base
+// power and the new base voltage), up to a unit said with "in".
+bool result_is_at(const ProcedureRecord& procedure, const InputDecl& input, const InputWords& words) {
+  const std::string symbol = to_lower_case(input.symbol);
+  for (const OutputDecl& output : procedure.outputs) {
+    const std::vector<AskToken>& tokens = tokens_of_text(without_remarks(output.meaning));
+    for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+      if (tokens[k].text != "at" && tokens[k].text != "on") continue;
+      std::vector<std::string> place;
+      for (std::size_t j = k + 1; j < tokens.size() && tokens[j].text != "in"; ++j)
+        if (tokens[j].kind == TokenKind::Word && !is_stop_word(tokens[j].text))
+          place.push_back(normalize_word(tokens[j].text));
+      if (!place.empty() && std::all_of(place.begin(), place.end(),
+                                        [&](const std::string& w) { return words.main_words.contains(w); }))
+        return true;
+      if (tokens[k].text != "at") continue;
+      if (tokens[k + 1].text == symbol) return true;
+      std::size_t matched = 0;
+      while (matched < words.closing.size() && k + 1 + matched < tokens.size() &&
+             tokens[k + 1 + matched].text == words.closing[matched])
+        ++matched;
+      if (!words.closing.empty() && matched == words.closing.size()) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 ProcedureWords procedure_words(const ProcedureRecord& procedure) {
@@ -385,7 +453,7 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
     out.inputs.push_back({declaration_words(d.meaning, d.symbol),
                           declaration_words(without_remarks(d.meaning), d.symbol), head_word_set(d.meaning),
                           content_words(d.meaning), counted_noun(d.meaning), input_meaning_unit(d.meaning),
-                          head_noun(d.meaning), closing_words(d.meaning), {}});
+                          head_noun(d.meaning), closing_words(d.meaning), {}, naming_words(d)});
   for (std::size_t k = 0; k < procedure.inputs.size(); ++k) {
     const std::vector<std::string>& meaning = out.inputs[k].closing;
     // "its resistive part" belongs to the thing of the input before it.
@@ -394,6 +462,8 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
     else
       out.inputs[k].thing = numbered_in(procedure.inputs[k].meaning);
   }
+  for (std::size_t k = 0; k < procedure.inputs.size(); ++k)
+    out.inputs[k].result_at = result_is_at(procedure, procedure.inputs[k], out.inputs[k]);
   for (const OutputDecl& d : procedure.outputs) out.outputs.push_back(output_words(d, out.outputs));
   keep_numbered_families(out);
   auto add_thing = [&](const NumberedThing& thing) {
@@ -403,6 +473,7 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
   for (const InputWords& i : out.inputs) add_thing(i.thing);
   for (const OutputWords& o : out.outputs) add_thing(o.thing);
 
+  add_content_words(out.name_content, procedure.name);
   add_content_words(out.name_and_topic, procedure.name);
   add_content_words(out.name_and_topic, procedure.topic);
   out.vocabulary = out.name_and_topic;

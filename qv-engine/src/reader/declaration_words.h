@@ -109,6 +109,13 @@ struct InputWords {
   std::string head_noun;                   // the last word of opening_head, normalised ("factor" of a power factor)
   std::vector<std::string> closing;        // lower-case words of the meaning without its remarks, in order
   NumberedThing thing;                     // of the meaning, or of the input before one said to be "its"
+  // The words that name the input beside a value: the content words of its
+  // meaning but those of a part that states a number (a condition or a
+  // limit), and the pieces of its symbol and the whole symbol, normalised.
+  WordSet naming;
+  // Whether an output's meaning puts its result at or on the input ("wind
+  // speed at h2", "air density at hub height").
+  bool result_at = false;
 };
 
 struct OutputWords {
@@ -133,6 +140,7 @@ struct ProcedureWords {
   std::vector<OutputWords> outputs;  // in declaration order
   WordSet own;                       // content words of the name, the key ("_" as blanks), topic, keywords
   WordSet name_and_topic;            // content words of the name and the topic
+  WordSet name_content;              // content words of the name
   WordSet told_by;                   // words of more than 2 letters of the name and key (no "-", no generic noun)
   WordSet vocabulary;                // content words of the name, topic and keywords
   WordSet result_vocabulary;         // name, every meaning, keywords, output symbols and choice words

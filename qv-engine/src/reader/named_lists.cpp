@@ -833,8 +833,12 @@ namespace {
 // The words of the number inputs a unit fits, open ones only, and of those
 // it does not fit.
 struct UnitInputWords {
-  WordSet fitting, other;
+  std::vector<const WordSet*> fitting, other;  // the words of each such input
 };
+
+bool of_any(const std::vector<const WordSet*>& sets, const std::string& w) {
+  return std::any_of(sets.begin(), sets.end(), [&](const WordSet* words) { return words->contains(w); });
+}
 
 UnitInputWords unit_input_words(const ReadingWork& work, const std::optional<UnitRun>& unit) {
   UnitInputWords out;
@@ -843,9 +847,9 @@ UnitInputWords unit_input_words(const ReadingWork& work, const std::optional<Uni
     if (!is_number_input(d)) continue;
     const InputWords& words = work.words.inputs[i];
     if (!unit_fit(work.model, d, unit, &words.given_in).fits)
-      out.other.insert(words.words.begin(), words.words.end());
+      out.other.push_back(&words.words);
     else if (!proposed(work, d.symbol))
-      out.fitting.insert(words.words.begin(), words.words.end());
+      out.fitting.push_back(&words.words);
   }
   return out;
 }
@@ -855,8 +859,8 @@ UnitInputWords unit_input_words(const ReadingWork& work, const std::optional<Uni
 bool names_input_of_unit(const WordSet& name, const UnitInputWords& words) {
   bool named = false;
   for (const std::string& w : name) {
-    const bool fitting = words.fitting.contains(w);
-    if (!fitting && words.other.contains(w)) return false;
+    const bool fitting = of_any(words.fitting, w);
+    if (!fitting && of_any(words.other, w)) return false;
     named = named || fitting;
   }
   return named;
@@ -902,9 +906,10 @@ void read_shared_units(ReadingWork& work) {
     if (tokens[q].kind != TokenKind::Number || work.used[q] || (q > 0 && tokens[q - 1].raw == "^")) continue;
     const std::optional<UnitRun>& unit = work.annotation.unit_after_token(q);
     if (!unit || is_dimensionless(unit->unit.dim)) continue;
-    const UnitInputWords words = unit_input_words(work, unit);
     std::vector<std::size_t> name = name_before(tokens, q);
-    if (name.empty() || !names_input_of_unit(name_words(tokens, name), words)) continue;
+    if (name.empty()) continue;
+    const UnitInputWords words = unit_input_words(work, unit);
+    if (!names_input_of_unit(name_words(tokens, name), words)) continue;
     // Back from the value with the unit, over the bare values each named
     // by its own words as a value of the unit: "DNI 700, GHI 590, DHI 140
     // W/m^2". A value named otherwise ("albedo 0.2") ends the run.

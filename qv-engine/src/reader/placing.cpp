@@ -529,36 +529,6 @@ std::vector<std::vector<bool>> qualified_elsewhere(const ReadingWork& work, cons
   return out;
 }
 
-// Whether an output's meaning puts its result at or on the input: "at"
-// followed by its symbol ("wind speed at h2") or by its whole meaning ("air
-// density at hub height" of the hub height), or "at" or "on" followed by
-// words all of the input's ("resistance on the new base" of the new base
-// power and the new base voltage), up to a unit said with "in".
-bool result_is_at(const ProcedureRecord& procedure, const InputDecl& input, const InputWords& words) {
-  const std::string symbol = to_lower_case(input.symbol);
-  for (const OutputDecl& output : procedure.outputs) {
-    const std::vector<AskToken>& tokens = tokens_of_text(without_remarks(output.meaning));
-    for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
-      if (tokens[k].text != "at" && tokens[k].text != "on") continue;
-      std::vector<std::string> place;
-      for (std::size_t j = k + 1; j < tokens.size() && tokens[j].text != "in"; ++j)
-        if (tokens[j].kind == TokenKind::Word && !is_stop_word(tokens[j].text))
-          place.push_back(normalize_word(tokens[j].text));
-      if (!place.empty() && std::all_of(place.begin(), place.end(),
-                                        [&](const std::string& w) { return words.main_words.contains(w); }))
-        return true;
-      if (tokens[k].text != "at") continue;
-      if (tokens[k + 1].text == symbol) return true;
-      std::size_t matched = 0;
-      while (matched < words.closing.size() && k + 1 + matched < tokens.size() &&
-             tokens[k + 1 + matched].text == words.closing[matched])
-        ++matched;
-      if (!words.closing.empty() && matched == words.closing.size()) return true;
-    }
-  }
-  return false;
-}
-
 bool holds_any(const WordSet& set, const std::vector<std::string>& words) {
   return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return set.contains(w); });
 }
@@ -610,7 +580,7 @@ FeatureTable number_features(const ReadingWork& work, NumberTable& table) {
   const std::vector<std::pair<std::size_t, std::size_t>> closing = closing_phrase_pairs(work);
   std::vector<bool> result_input(columns), measurement_input(columns);
   for (std::size_t c = 0; c < columns; ++c) {
-    result_input[c] = result_is_at(work.procedure, *table.inputs[c], *table.input_words[c]);
+    result_input[c] = table.input_words[c]->result_at;
     const std::vector<std::string>& closing = table.input_words[c]->closing;
     measurement_input[c] = std::find(closing.begin(), closing.end(), kMeasurementWord) != closing.end();
   }
@@ -807,23 +777,37 @@ namespace {
 // so that its "leading" names no choice of its own; longer phrases first.
 // A word the row says tells its choice right after a number only ("0.9
 // lead") tells it there.
-std::vector<std::string> choices_told_by_sign_words(const std::vector<AskToken>& tokens, std::vector<std::string>& pieces) {
-  std::vector<std::pair<std::vector<std::string>, std::string>> forms;
-  std::vector<std::string> told;
-  for (const JsonValue& row : reader_lexicon().section("directions")) {
-    const std::string_view choice = row_text(row, "choice");
-    if (choice.empty()) continue;
-    for (std::string_view form : row_texts(row, "forms")) {
-      if (!recognise::row_flag(row, "after_number")) {
-        forms.emplace_back(name_words(form), std::string(choice));
-        continue;
+struct SignWordChoices {
+  std::vector<std::pair<std::vector<std::string>, std::string>> forms;  // the phrases' words, longest first
+  std::vector<std::pair<std::string, std::string>> after_number;        // a form told right after a number
+};
+
+const SignWordChoices& sign_word_choices() {
+  static const SignWordChoices words = [] {
+    SignWordChoices out;
+    for (const JsonValue& row : reader_lexicon().section("directions")) {
+      const std::string_view choice = row_text(row, "choice");
+      if (choice.empty()) continue;
+      for (std::string_view form : row_texts(row, "forms")) {
+        if (recognise::row_flag(row, "after_number"))
+          out.after_number.emplace_back(std::string(form), std::string(choice));
+        else
+          out.forms.emplace_back(name_words(form), std::string(choice));
       }
-      for (std::size_t k = 1; k < tokens.size(); ++k)
-        if (tokens[k].text == form && tokens[k - 1].kind == TokenKind::Number) told.emplace_back(choice);
     }
-  }
-  std::stable_sort(forms.begin(), forms.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
-  for (const auto& [words, choice] : forms)
+    std::stable_sort(out.forms.begin(), out.forms.end(),
+                     [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    return out;
+  }();
+  return words;
+}
+
+std::vector<std::string> choices_told_by_sign_words(const std::vector<AskToken>& tokens, std::vector<std::string>& pieces) {
+  std::vector<std::string> told;
+  for (const auto& [form, choice] : sign_word_choices().after_number)
+    for (std::size_t k = 1; k < tokens.size(); ++k)
+      if (tokens[k].text == form && tokens[k - 1].kind == TokenKind::Number) told.push_back(choice);
+  for (const auto& [words, choice] : sign_word_choices().forms)
     for (auto at = std::search(pieces.begin(), pieces.end(), words.begin(), words.end()); !words.empty() && at != pieces.end();
          at = std::search(at, pieces.end(), words.begin(), words.end())) {
       told.push_back(choice);

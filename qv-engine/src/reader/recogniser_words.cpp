@@ -14,8 +14,11 @@ namespace {
 std::vector<WordRow> section_words(std::string_view section) {
   std::vector<WordRow> out;
   for (const JsonValue& row : reader_lexicon().section(section))
-    for (std::string_view form : row_texts(row, "forms"))
-      out.push_back({std::string(form), &row, to_lower_case(form)});
+    for (std::string_view form : row_texts(row, "forms")) {
+      std::vector<std::string> texts;
+      for (const AskToken& t : tokenize(form)) texts.push_back(t.text);
+      out.push_back({std::string(form), &row, to_lower_case(form), std::move(texts)});
+    }
   return out;
 }
 
@@ -48,7 +51,18 @@ AskToken number_token(std::string raw, double value, bool after_space) {
 }
 
 const RecogniserWords& recogniser_words() {
-  static const RecogniserWords words{section_words("directions"), section_words("months")};
+  static const RecogniserWords words = [] {
+    RecogniserWords out{section_words("directions"), section_words("months"), {}, {}};
+    for (const WordRow& r : out.directions) {
+      if (r.word.size() == 1) {
+        out.direction_letters.insert(r.word);
+        out.direction_starts.insert(r.lower);
+      } else if (!r.texts.empty()) {
+        out.direction_starts.insert(r.texts.front());
+      }
+    }
+    return out;
+  }();
   return words;
 }
 
@@ -62,14 +76,17 @@ const JsonValue* find_row(const std::vector<WordRow>& rows, const AskToken& t) {
 RowAt direction_at(const std::vector<AskToken>& tokens, std::size_t k, bool any_case) {
   RowAt best;
   if (k >= tokens.size() || tokens[k].kind != TokenKind::Word) return best;
-  for (const WordRow& r : recogniser_words().directions) {
-    const std::vector<AskToken>& words = tokens_of_text(r.word);
+  const RecogniserWords& words_of = recogniser_words();
+  if (!words_of.direction_starts.contains(tokens[k].text) && !words_of.direction_letters.contains(tokens[k].raw))
+    return best;
+  for (const WordRow& r : words_of.directions) {
+    const std::vector<std::string>& words = r.texts;
     if (words.size() <= best.length || k + words.size() > tokens.size()) continue;
     bool stands = true;
     if (r.word.size() == 1)
       stands = tokens[k].raw == r.word || (any_case && tokens[k].text == r.lower);
     else
-      for (std::size_t w = 0; stands && w < words.size(); ++w) stands = tokens[k + w].text == words[w].text;
+      for (std::size_t w = 0; stands && w < words.size(); ++w) stands = tokens[k + w].text == words[w];
     if (stands) best = {r.row, words.size()};
   }
   return best;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "base/json.h"
@@ -39,12 +40,18 @@ struct WordRow {
   std::string word;
   const JsonValue* row;
   std::string lower;  // the word in lower case, made once
+  std::vector<std::string> texts;  // the form's tokens' texts, tokenized once
 };
 
 // The direction and sign words and the months of the lexicon, read once.
 struct RecogniserWords {
   std::vector<WordRow> directions;  // "forms", "pole", "sign"
   std::vector<WordRow> months;      // "forms", "month"
+  // The texts a direction form may start at (the first token's text, a
+  // form of one letter in lower case) and the forms of one letter as
+  // written: a word that is neither starts none.
+  std::unordered_set<std::string> direction_starts;
+  std::unordered_set<std::string> direction_letters;
 };
 const RecogniserWords& recogniser_words();
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/text.h"
@@ -106,6 +107,37 @@ const std::vector<ValuePhrase>& value_phrases() {
   return phrases;
 }
 
+// The phrases by the word they start with, by the word they end with, and
+// the neutral ones of one word (not read beside complex values alone) by
+// that word normalised, each list in the order of value_phrases.
+struct PhraseIndex {
+  std::unordered_map<std::string, std::vector<const ValuePhrase*>> by_first, by_last, neutral_by_word;
+};
+
+const PhraseIndex& phrase_index() {
+  static const PhraseIndex index = [] {
+    PhraseIndex out;
+    for (const ValuePhrase& phrase : value_phrases()) {
+      out.by_first[phrase.words.front()].push_back(&phrase);
+      out.by_last[phrase.words.back()].push_back(&phrase);
+      if (phrase.kind == PhraseKind::Neutral && !phrase.complex_only && phrase.words.size() == 1)
+        out.neutral_by_word[normalize_word(phrase.words[0])].push_back(&phrase);
+    }
+    return out;
+  }();
+  return index;
+}
+
+// The phrases that may stand with the word token t first or last; none for
+// another token.
+const std::vector<const ValuePhrase*>& phrases_by(const std::unordered_map<std::string, std::vector<const ValuePhrase*>>& by,
+                                                  const AskToken& t) {
+  static const std::vector<const ValuePhrase*> none;
+  if (t.kind != TokenKind::Word) return none;
+  const auto at = by.find(t.text);
+  return at == by.end() ? none : at->second;
+}
+
 void add_words_of(WordSet& out, std::string_view text) {
   for (const AskToken& t : tokenize(text))
     if (t.kind == TokenKind::Word) out.insert(normalize_word(t.text));
@@ -158,13 +190,19 @@ bool list_role_word(std::string_view word) {
 // The meaning words that a qualifier row gives a written word, normalised
 // ("sun": solar, "facing": azimuth, "initially": initial); none for a word
 // without a row.
-std::vector<std::string> qualifier_meanings(std::string_view word) {
-  std::vector<std::string> out;
-  for (const JsonValue& row : reader_lexicon().section("qualifiers"))
-    for (const char* member : {"word", "before_value", "after_value"})
-      if (normalize_word(to_lower_case(row_text(row, member))) == word)
-        for (const std::string& m : content_words(row_text(row, "means"))) out.push_back(m);
-  return out;
+const std::vector<std::string>& qualifier_meanings(const std::string& word) {
+  static const std::unordered_map<std::string, std::vector<std::string>> meanings = [] {
+    std::unordered_map<std::string, std::vector<std::string>> out;
+    for (const JsonValue& row : reader_lexicon().section("qualifiers"))
+      for (const char* member : {"word", "before_value", "after_value"}) {
+        std::vector<std::string>& of = out[normalize_word(to_lower_case(row_text(row, member)))];
+        for (const std::string& m : content_words(row_text(row, "means"))) of.push_back(m);
+      }
+    return out;
+  }();
+  static const std::vector<std::string> none;
+  const auto at = meanings.find(word);
+  return at == meanings.end() ? none : at->second;
 }
 
 // ---------------------------------------------------------------------------
@@ -205,14 +243,16 @@ bool phrase_at(const std::vector<AskToken>& tokens, std::size_t first, const Val
 // The longest lexicon phrase read before a value that ends right before
 // `end`; the longest read after one that starts at `first`.
 const ValuePhrase* phrase_ending_at(const std::vector<AskToken>& tokens, std::size_t end) {
-  for (const ValuePhrase& phrase : value_phrases())
-    if (phrase.before && phrase.words.size() <= end && phrase_at(tokens, end - phrase.words.size(), phrase))
-      return &phrase;
+  if (end == 0 || end > tokens.size()) return nullptr;
+  for (const ValuePhrase* phrase : phrases_by(phrase_index().by_last, tokens[end - 1]))
+    if (phrase->before && phrase->words.size() <= end && phrase_at(tokens, end - phrase->words.size(), *phrase))
+      return phrase;
   return nullptr;
 }
 const ValuePhrase* phrase_starting_at(const std::vector<AskToken>& tokens, std::size_t first) {
-  for (const ValuePhrase& phrase : value_phrases())
-    if (phrase.after && phrase_at(tokens, first, phrase)) return &phrase;
+  if (first >= tokens.size()) return nullptr;
+  for (const ValuePhrase* phrase : phrases_by(phrase_index().by_first, tokens[first]))
+    if (phrase->after && phrase_at(tokens, first, *phrase)) return phrase;
   return nullptr;
 }
 
@@ -291,16 +331,16 @@ bool names_the_capability(const ReadingWork& work, const AskToken& t) {
   if (std::any_of(work.words.things.begin(), work.words.things.end(),
                   [&](const NumberedThing& thing) { return thing.word == w; }))
     return true;
-  const std::vector<std::string> name = content_words(work.procedure.name);
-  return std::find(name.begin(), name.end(), w) != name.end() &&
+  return work.words.name_content.contains(w) &&
          std::none_of(work.words.inputs.begin(), work.words.inputs.end(),
                       [&](const InputWords& input) { return input.main_words.contains(w); });
 }
 
 // The longest bound of the lexicon that starts at `first`, on either side.
 const ValuePhrase* bound_starting_at(const std::vector<AskToken>& tokens, std::size_t first) {
-  for (const ValuePhrase& phrase : value_phrases())
-    if (phrase.kind == PhraseKind::Bound && phrase_at(tokens, first, phrase)) return &phrase;
+  if (first >= tokens.size()) return nullptr;
+  for (const ValuePhrase* phrase : phrases_by(phrase_index().by_first, tokens[first]))
+    if (phrase->kind == PhraseKind::Bound && phrase_at(tokens, first, *phrase)) return phrase;
   return nullptr;
 }
 
@@ -373,44 +413,6 @@ std::string written_value(const ReadingWork& work, std::size_t first) {
 // ---------------------------------------------------------------------------
 // 3. Whether a word is understood
 
-// The words that name an input, normalised: the content words of its
-// meaning and the pieces of its symbol. The words of a part of the meaning
-// from a number it states on (a remark "(at 800 W/m^2, 20 degC air)", a
-// clause ", default 0", "DC rating at 1000 W/m^2") say under what
-// conditions or within what limits, not what the input is; a remark
-// without one names it as well ("no-load (iron) loss").
-WordSet naming_words(const InputDecl& input) {
-  WordSet out = declaration_words("", input.symbol);
-  out.insert(normalize_word(to_lower_case(input.symbol)));
-  const std::vector<AskToken>& tokens = tokens_of_text(input.meaning);
-  std::vector<std::size_t> part;
-  // A number of a unit ("in 1/m", "W/m^2") states none.
-  const auto states_number = [&](std::size_t k) {
-    return tokens[k].kind == TokenKind::Number && !(k + 1 < tokens.size() && tokens[k + 1].raw == "/") &&
-           !(k > 0 && tokens[k - 1].raw == "^");
-  };
-  const auto close_part = [&] {
-    for (std::size_t k : part) {
-      if (states_number(k)) break;
-      if (tokens[k].kind == TokenKind::Word)
-        for (const std::string& w : content_words(tokens[k].raw)) out.insert(w);
-    }
-    part.clear();
-  };
-  std::size_t depth = 0;
-  for (std::size_t k = 0; k < tokens.size(); ++k) {
-    const std::string& raw = tokens[k].raw;
-    if (raw == "(" || raw == ")" || ((raw == "," || raw == ";") && depth == 0)) {
-      close_part();
-      depth = raw == "(" ? depth + 1 : raw == ")" && depth > 0 ? depth - 1 : depth;
-      continue;
-    }
-    part.push_back(k);
-  }
-  close_part();
-  return out;
-}
-
 // Whether a word says a count: a number word or a count of the list roles
 // ("four" of "four-pole", "twin", "two").
 bool is_count_word(std::string_view word) {
@@ -430,13 +432,17 @@ bool is_count_word(std::string_view word) {
 // The value a number word of the lexicon says ("unity": 1, "half": 0.5);
 // none for another word.
 std::optional<double> number_word_value(std::string_view word) {
-  for (const JsonValue& row : reader_lexicon().section("number_words")) {
-    const JsonValue* value = row.find("value");
-    if (!value || !value->as_f64()) continue;
-    for (std::string_view form : row_texts(row, "forms"))
-      if (to_lower_case(form) == word) return *value->as_f64();
-  }
-  return std::nullopt;
+  static const std::unordered_map<std::string, double> values = [] {
+    std::unordered_map<std::string, double> out;
+    for (const JsonValue& row : reader_lexicon().section("number_words")) {
+      const JsonValue* value = row.find("value");
+      if (!value || !value->as_f64()) continue;
+      for (std::string_view form : row_texts(row, "forms")) out.emplace(to_lower_case(form), *value->as_f64());
+    }
+    return out;
+  }();
+  const auto at = values.find(std::string(word));
+  return at == values.end() ? std::nullopt : std::optional<double>(at->second);
 }
 
 // Whether a word says a value is none ("no", "neglecting"): a value of its
@@ -467,7 +473,7 @@ InputKind input_kind(const InputDecl& input, const InputWords& words) {
 // What a reading's values may be understood by: the naming words of each
 // input and its kind, and the capability's own words.
 struct Vocabulary {
-  std::vector<WordSet> inputs;      // naming_words, by input in declaration order
+  std::vector<const WordSet*> inputs;  // InputWords::naming, by input in declaration order
   std::vector<InputKind> kinds;     // the kind of each input
   WordSet capability;               // name, key, topic, keywords, numbered things
   WordSet choices;                  // the words of the choices of its inputs
@@ -482,7 +488,7 @@ Vocabulary reading_vocabulary(const ReadingWork& work) {
   Vocabulary v;
   for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
     const InputDecl& input = work.procedure.inputs[i];
-    v.inputs.push_back(naming_words(input));
+    v.inputs.push_back(&work.words.inputs[i].naming);
     v.kinds.push_back(input_kind(input, work.words.inputs[i]));
     for (const std::string& choice : input.choices)
       for (const std::string& w : name_words(choice)) v.choices.insert(normalize_word(w));
@@ -490,7 +496,7 @@ Vocabulary reading_vocabulary(const ReadingWork& work) {
   v.capability = work.words.own;
   for (const NumberedThing& thing : work.words.things) v.capability.insert(thing.word);
   v.read.assign(work.tokens.size(), false);
-  const QuestionNames& names = question_names(work.tokens);
+  const QuestionNames& names = work.annotation.names;
   for (const auto* mentions : {&names.methods, &names.fault_types})
     for (const NameMention& m : *mentions)
       for (std::size_t k = m.first; k < m.end && k < v.read.size(); ++k) v.read[k] = true;
@@ -529,14 +535,14 @@ struct ValueInputs {
 };
 
 bool of_own(const Vocabulary& v, const ValueInputs& of, const std::string& w) {
-  return std::any_of(of.own.begin(), of.own.end(), [&](std::size_t i) { return names_input(w, v.inputs[i]); });
+  return std::any_of(of.own.begin(), of.own.end(), [&](std::size_t i) { return names_input(w, *v.inputs[i]); });
 }
 
 // Whether the word is a word of another input of the kind of the value's.
 bool of_other_of_kind(const Vocabulary& v, const ValueInputs& of, const std::string& w) {
   if (!of.only) return false;
   for (std::size_t i = 0; i < v.inputs.size(); ++i) {
-    if (std::find(of.own.begin(), of.own.end(), i) != of.own.end() || !v.inputs[i].contains(w)) continue;
+    if (std::find(of.own.begin(), of.own.end(), i) != of.own.end() || !v.inputs[i]->contains(w)) continue;
     if (std::any_of(of.own.begin(), of.own.end(), [&](std::size_t o) { return v.kinds[o] == v.kinds[i]; }))
       return true;
   }
@@ -564,11 +570,11 @@ bool word_understood(const Vocabulary& v, const ValueInputs& of, const std::stri
   // thing ("96 series cells averaging 0.65 V"); right beside the value it
   // says which quantity ("per phase 100 kV", "1000 W/m² ambient").
   if (beyond_name &&
-      std::any_of(v.inputs.begin(), v.inputs.end(), [&](const WordSet& words) { return words.contains(w); }))
+      std::any_of(v.inputs.begin(), v.inputs.end(), [&](const WordSet* words) { return words->contains(w); }))
     return true;
-  const std::vector<std::string> meanings = qualifier_meanings(w);
+  const std::vector<std::string>& meanings = qualifier_meanings(w);
   return !meanings.empty() && std::all_of(meanings.begin(), meanings.end(), [&](const std::string& m) {
-    return std::any_of(of.own.begin(), of.own.end(), [&](std::size_t i) { return v.inputs[i].contains(m); });
+    return std::any_of(of.own.begin(), of.own.end(), [&](std::size_t i) { return v.inputs[i]->contains(m); });
   });
 }
 
@@ -581,11 +587,11 @@ bool phrase_understood(const ReadingWork& work, const Vocabulary& v, const Value
 // spaced 3.5 m").
 bool neutral_form(const ReadingWork& work, const Vocabulary& v, const ValueInputs& of, const std::string& w,
                   bool thing_place) {
-  return std::any_of(value_phrases().begin(), value_phrases().end(), [&](const ValuePhrase& phrase) {
-    return phrase.kind == PhraseKind::Neutral && !phrase.complex_only && phrase.words.size() == 1 &&
-           normalize_word(phrase.words[0]) == w &&
-           ((thing_place && phrase.thing) || phrase_understood(work, v, of, phrase, false, nullptr));
-  });
+  const auto& by_word = phrase_index().neutral_by_word;
+  const auto at = by_word.find(w);
+  return at != by_word.end() && std::any_of(at->second.begin(), at->second.end(), [&](const ValuePhrase* phrase) {
+           return (thing_place && phrase->thing) || phrase_understood(work, v, of, *phrase, false, nullptr);
+         });
 }
 
 // Whether the word token at k is understood: taken by a step, in the
@@ -746,7 +752,7 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
     // ("0.2 pu each") or a qualifier of the input ("1.4 pu after").
     if (w.dangling) {
       const std::string word = normalize_word(work.tokens[w.first].text);
-      const std::vector<std::string> meanings = qualifier_meanings(word);
+      const std::vector<std::string>& meanings = qualifier_meanings(word);
       return lexicon_value_words().contains(word) ||
              (!meanings.empty() && std::all_of(meanings.begin(), meanings.end(), [&](const std::string& m) {
                return of_own(v, inputs, m);
@@ -798,7 +804,7 @@ std::vector<std::size_t> listed_with(const std::vector<AskToken>& tokens, std::s
 void check_value_words(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
   const Vocabulary v = reading_vocabulary(work);
-  const NounPhrase asked = asked_phrase(tokens);
+  const NounPhrase& asked = work.annotation.asked_phrase;
   std::map<std::size_t, std::size_t> input_at;  // the input of a placed value, by its first token
   for (const PlacedValue& placed : work.placed_values)
     for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/text_case.h"
 #include "reader/words.h"
@@ -83,20 +84,28 @@ const std::vector<std::string>& synonym_words(std::string_view normalized_word) 
 }
 
 bool is_zero_word(std::string_view word) {
-  for (const JsonValue& row : reader_lexicon().section("zero_words"))
-    if (row_text(row, "word") == word) return true;
-  return false;
+  static const std::unordered_set<std::string, TextHash, std::equal_to<>> words = [] {
+    std::unordered_set<std::string, TextHash, std::equal_to<>> out;
+    for (const JsonValue& row : reader_lexicon().section("zero_words")) out.emplace(row_text(row, "word"));
+    return out;
+  }();
+  return words.contains(word);
 }
 
 std::optional<double> number_word_value(std::string_view word) {
-  for (const JsonValue& row : reader_lexicon().section("number_words")) {
-    if (row.find("before")) continue;
-    const std::vector<std::string_view> forms = row_texts(row, "forms");
-    if (std::find(forms.begin(), forms.end(), word) == forms.end()) continue;
-    const JsonValue* value = row.find("value");
-    if (value && value->is_number()) return value->as_f64();
-  }
-  return std::nullopt;
+  // The first row of a form that says its value without a word before it.
+  static const std::unordered_map<std::string, std::optional<double>, TextHash, std::equal_to<>> values = [] {
+    std::unordered_map<std::string, std::optional<double>, TextHash, std::equal_to<>> out;
+    for (const JsonValue& row : reader_lexicon().section("number_words")) {
+      if (row.find("before")) continue;
+      const JsonValue* value = row.find("value");
+      if (!value || !value->is_number()) continue;
+      for (std::string_view form : row_texts(row, "forms")) out.emplace(std::string(form), value->as_f64());
+    }
+    return out;
+  }();
+  const auto at = values.find(word);
+  return at == values.end() ? std::nullopt : at->second;
 }
 
 std::vector<std::string> lexicon_forms(std::string_view section, std::string_view role) {

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "reader/lexicon.h"
@@ -53,13 +55,25 @@ bool is_qualifier_word(std::string_view word) {
 
 namespace {
 
-// The meaning words of the rows whose member is the word.
-std::vector<std::string> row_meanings(std::string_view member, std::string_view word) {
-  std::vector<std::string> out;
-  if (word.empty()) return out;
+// The meaning words of the rows by their member's word, read once.
+using MeaningsByWord = std::unordered_map<std::string, std::vector<std::string>>;
+
+MeaningsByWord meanings_by_word(std::string_view member) {
+  MeaningsByWord out;
   for (const JsonValue& row : reader_lexicon().section("qualifiers"))
-    if (row_text(row, member) == word) out.emplace_back(row_text(row, "means"));
+    out[std::string(row_text(row, member))].emplace_back(row_text(row, "means"));
   return out;
+}
+
+// The meaning words of the rows whose member ("before_value" or
+// "after_value") is the word.
+std::vector<std::string> row_meanings(std::string_view member, std::string_view word) {
+  static const MeaningsByWord before = meanings_by_word("before_value");
+  static const MeaningsByWord after = meanings_by_word("after_value");
+  if (word.empty()) return {};
+  const MeaningsByWord& rows = member == "before_value" ? before : after;
+  const auto at = rows.find(std::string(word));
+  return at == rows.end() ? std::vector<std::string>{} : at->second;
 }
 
 }  // namespace

@@ -581,7 +581,7 @@ bool meaning_takes(const InputDecl& input, SpanKind kind) {
 // 0 when its meaning says nothing of that pole. With named, an input named
 // by a sign word said of no number ("discharge current") is positive that
 // way: enough to refuse a value said the other way, not to place one.
-double sign_convention(const InputDecl& input, std::string_view pole, bool named = false) {
+double read_sign_convention(const InputDecl& input, std::string_view pole, bool named) {
   // A meaning that measures the input from the pole's side as a row says
   // it ("site altitude above sea level") or as the row names it ("time zone
   // as hours from UTC", "load reactive power"): that row's sign.
@@ -614,6 +614,19 @@ double sign_convention(const InputDecl& input, std::string_view pole, bool named
     for (const AskToken& w : words)
       if (w.text == pole) return 1.0;
   return 0.0;
+}
+
+// The sign convention of an input's meaning depends on the model alone:
+// read once per meaning, pole and naming, not once per reading.
+double sign_convention(const InputDecl& input, std::string_view pole, bool named = false) {
+  thread_local std::unordered_map<std::string, double> read;
+  std::string key = input.meaning;
+  key.append(1, '\0').append(pole).append(1, named ? '1' : '0');
+  const auto at = read.find(key);
+  if (at != read.end()) return at->second;
+  const double sign = read_sign_convention(input, pole, named);
+  read.emplace(std::move(key), sign);
+  return sign;
 }
 
 // The value of a number written as `text` in `unit` ("" for none) on a

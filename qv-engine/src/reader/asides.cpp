@@ -167,8 +167,11 @@ std::optional<std::size_t> code_end(const std::vector<AskToken>& tokens, std::si
 // 2"). None for anything else.
 std::optional<std::size_t> time_end(const std::vector<AskToken>& tokens, std::size_t p, bool at_hour) {
   const AsideWords& words = aside_words();
+  static const LexiconWords& halves = role_words("half_of_day");
+  static const LexiconWords& ordinals = role_words("ordinal_suffix");
+  static const LexiconWords& at_words = role_words("at");
   const auto am_pm = [&](std::size_t k) {
-    return k < tokens.size() && is_word(tokens[k]) && (tokens[k].text == "am" || tokens[k].text == "pm");
+    return k < tokens.size() && is_word(tokens[k]) && halves.contains(tokens[k].text);
   };
   if (in_set(words.months, tokens[p]) && p + 1 < tokens.size() && whole_number(tokens[p + 1]) &&
       !has_unit(tokens, p + 1))
@@ -180,10 +183,9 @@ std::optional<std::size_t> time_end(const std::vector<AskToken>& tokens, std::si
   if (am_pm(p + 1)) return p + 2;
   if (p + 1 < tokens.size() && in_set(words.months, tokens[p + 1])) return p + 2;
   if (p + 1 < tokens.size() && is_word(tokens[p + 1]) && !tokens[p + 1].after_space &&
-      (tokens[p + 1].text == "th" || tokens[p + 1].text == "st" || tokens[p + 1].text == "nd" ||
-       tokens[p + 1].text == "rd"))
+      ordinals.contains(tokens[p + 1].text))
     return p + 2;
-  if (at_hour && p > 0 && is_word(tokens[p - 1]) && tokens[p - 1].text == "at" && tokens[p].value <= kHoursOfDay &&
+  if (at_hour && p > 0 && is_word(tokens[p - 1]) && at_words.contains(tokens[p - 1].text) && tokens[p].value <= kHoursOfDay &&
       !has_unit(tokens, p) && !(p + 1 < tokens.size() && is_symbol(tokens[p + 1], ":")))
     return p + 1;
   return std::nullopt;

@@ -267,9 +267,10 @@ std::optional<std::string> fault_quantity_output(const ProcedureRecord& procedur
   const std::vector<AskToken> phrase(tokens.begin() + static_cast<std::ptrdiff_t>(std::min(from, tokens.size())),
                                      tokens.begin() + static_cast<std::ptrdiff_t>(std::min(to, tokens.size())));
   // The quantity: the phrase's first word that is a current or a voltage.
+  static const LexiconWords& quantity_words = role_words("fault_quantity");
   std::string quantity;
   for (const AskToken& t : phrase)
-    if (t.kind == TokenKind::Word && (t.text == "current" || t.text == "voltage")) {
+    if (t.kind == TokenKind::Word && quantity_words.contains(t.text)) {
       quantity = t.text;
       break;
     }

@@ -396,7 +396,8 @@ class NumberForms {
     const AskToken &top = in_[p], &bottom = in_[p + 2];
     if (!digits_of(top, 1, 2) || !digits_of(bottom, 1, 2) || top.raw[0] == '0' || bottom.raw[0] == '0') return false;
     if (!(top.value < bottom.value)) return false;
-    if (p > 0 && is_word(in_[p - 1], "on")) return false;
+    static const LexiconWords& date_words = role_words("date_on");
+    if (p > 0 && is_word_in(in_[p - 1], date_words)) return false;
     if (p + 3 < in_.size() && !in_[p + 3].after_space && in_[p + 3].kind == TokenKind::Word) return false;
     if (read_unit_after(in_, p + 2) || percent_after(in_, p + 2)) return false;
     const double quotient = top.value / bottom.value;
@@ -410,8 +411,10 @@ class NumberForms {
   // bar" is "from 10 bar to 200 bar". The unit's tokens are copied after
   // the start; a start with a unit of its own keeps it.
   bool range_start(std::size_t p, Annotation& out, std::size_t& next) const {
-    if (p == 0 || p + 2 >= in_.size() || !is_number(in_[p]) || !is_word(in_[p - 1], "from") ||
-        !is_word(in_[p + 1], "to") || !is_number(in_[p + 2]))
+    static const LexiconWords& starts = role_words("range_start");
+    static const LexiconWords& ends = role_words("range_end");
+    if (p == 0 || p + 2 >= in_.size() || !is_number(in_[p]) || !is_word_in(in_[p - 1], starts) ||
+        !is_word_in(in_[p + 1], ends) || !is_number(in_[p + 2]))
       return false;
     if (read_unit_after(in_, p) || percent_after(in_, p)) return false;
     const std::optional<UnitRun> unit = read_unit_after(in_, p + 2);
@@ -520,7 +523,8 @@ class NumberForms {
       const AskToken& after = in_[p + 1];
       const bool glued_on = !after.after_space && (after.kind != TokenKind::Symbol || is_symbol_raw(after, "/") ||
                                                    is_symbol_raw(after, "^") || is_sign(after));
-      if (glued_on || is_word(after, "rate")) return false;
+      static const LexiconWords& rate_words = role_words("c_rate");
+      if (glued_on || is_word_in(after, rate_words)) return false;
     }
     AskToken celsius = in_[p];
     celsius.raw = "degC";
@@ -548,7 +552,8 @@ class NumberForms {
       }
     }
     const bool symbol = is_symbol_raw(sign, "-") || is_symbol_raw(sign, "+");
-    const bool word = is_word(sign, "negative") || is_word(sign, "minus");
+    static const LexiconWords& minus_words = role_words("minus");
+    const bool word = is_word_in(sign, minus_words);
     if ((!symbol && !word) || p + 1 >= in_.size() || !unsigned_number(in_[p + 1])) return false;
     if (symbol && !in_[p + 1].after_space) return false;  // glued: the tokenizer's own reading
     const bool negative = sign.raw == "-" || word;

@@ -27,6 +27,9 @@ std::vector<WordRow> section_words(std::string_view section) {
 bool is_symbol_raw(const AskToken& t, std::string_view raw) { return t.kind == TokenKind::Symbol && t.raw == raw; }
 bool is_number(const AskToken& t) { return t.kind == TokenKind::Number; }
 bool is_word(const AskToken& t, std::string_view text) { return t.kind == TokenKind::Word && t.text == text; }
+bool is_word_in(const AskToken& t, const LexiconWords& words) {
+  return t.kind == TokenKind::Word && words.contains(t.text);
+}
 bool unsigned_number(const AskToken& t) {
   return is_number(t) && !t.raw.empty() && t.raw[0] != '-' && t.raw[0] != '+';
 }
@@ -37,8 +40,9 @@ bool digits_of(const AskToken& t, std::size_t least, std::size_t most) {
 bool opens_value(const std::vector<AskToken>& tokens, std::size_t k) {
   if (k == 0) return true;
   const AskToken& t = tokens[k - 1];
+  static const LexiconWords& opening_words = role_words("opens_value");
   return links_to_value(t) || is_symbol_raw(t, "(") || is_symbol_raw(t, "[") || is_symbol_raw(t, ",") ||
-         is_symbol_raw(t, ";") || is_word(t, "at") || is_word(t, "to") || is_word(t, "by") || is_word(t, "from");
+         is_symbol_raw(t, ";") || is_word_in(t, opening_words);
 }
 
 bool ends_value(const AskToken& t) {

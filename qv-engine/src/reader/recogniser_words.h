@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/json.h"
+#include "reader/lexicon.h"
 #include "reader/question_text.h"  // UnitRun
 #include "reader/words.h"
 
@@ -19,6 +20,8 @@ namespace qv::recognise {
 bool is_symbol_raw(const AskToken& t, std::string_view raw);
 bool is_number(const AskToken& t);
 bool is_word(const AskToken& t, std::string_view text);
+// Whether t is a word of a lexicon row's words (role_words).
+bool is_word_in(const AskToken& t, const LexiconWords& words);
 // A number written without a sign.
 bool unsigned_number(const AskToken& t);
 // Digits only, of least to most: the parts of a clock time or of a number

@@ -68,7 +68,8 @@ class TypedSpans {
 
   // "UTC-7", "UTC+5:30", "UTC −7", "GMT+1": hours east of UTC.
   bool utc_offset(std::size_t p) {
-    if (!is_word(t_[p], "utc") && !is_word(t_[p], "gmt")) return false;
+    static const LexiconWords& zone_words = role_words("utc");
+    if (!is_word_in(t_[p], zone_words)) return false;
     std::size_t k = p + 1;
     double sign = 1.0, hours = 0.0, minutes = 0.0;
     std::string text = t_[p].raw;
@@ -114,7 +115,8 @@ class TypedSpans {
   // "at noon", "at midnight": a clock word that is an hour itself, right
   // after "at" ("solar noon" is no clock time).
   bool clock_hour_word(std::size_t p) {
-    if (p == 0 || !is_word(t_[p - 1], "at")) return false;
+    static const LexiconWords& at_words = role_words("at");
+    if (p == 0 || !is_word_in(t_[p - 1], at_words)) return false;
     const auto [row, length] = clock_word_at(p);
     if (!row || !row->find("hour") || !free(p, p + length)) return false;
     add(Span{SpanKind::ClockTime, p, p + length, row_number(*row, "hour"), 0.0, "", "", written(p, p + length), ""});
@@ -152,7 +154,8 @@ class TypedSpans {
     const std::string_view which = half ? row_text(*half, "half") : std::string_view();
     if (hour_alone) {
       const bool in_words = length > 1;
-      if (which.empty() || (in_words && (p == 0 || !is_word(t_[p - 1], "at")))) return false;
+      static const LexiconWords& at_words = role_words("at");
+      if (which.empty() || (in_words && (p == 0 || !is_word_in(t_[p - 1], at_words)))) return false;
     }
     if (!which.empty()) {
       if (hours < 1 || hours > 12) return unreadable(p, k + length);
@@ -169,26 +172,29 @@ class TypedSpans {
   // "21 June", "21st June", "June 21", "15 Jan": the day of a year of 365
   // days. "May" names the month only capitalised.
   bool date(std::size_t p) {
+    static const LexiconWords& capital_months = role_words("month_if_capital");
+    static const LexiconWords& ordinals = role_words("ordinal_suffix");
+    static const LexiconWords& of_words = role_words("date_of");
+    const auto capitalised = [](std::string text) {
+      if (!text.empty()) text[0] = static_cast<char>(text[0] - 'a' + 'A');
+      return text;
+    };
     const auto month_at = [&](std::size_t k) -> const JsonValue* {
-      if (k >= t_.size() || (t_[k].text == "may" && t_[k].raw != "May")) return nullptr;
+      if (k >= t_.size() || (is_word_in(t_[k], capital_months) && t_[k].raw != capitalised(t_[k].text))) return nullptr;
       return find_row(recogniser_words().months, t_[k]);
     };
     std::size_t day_at = p, end = 0;
     const JsonValue* month = nullptr;
     if (digits_of(t_[p], 1, 2)) {
       std::size_t k = p + 1;
-      if (k < t_.size() && glued(k) &&
-          (is_word(t_[k], "st") || is_word(t_[k], "nd") || is_word(t_[k], "rd") || is_word(t_[k], "th")))
-        ++k;
-      if (k < t_.size() && is_word(t_[k], "of")) ++k;
+      if (k < t_.size() && glued(k) && is_word_in(t_[k], ordinals)) ++k;
+      if (k < t_.size() && is_word_in(t_[k], of_words)) ++k;
       month = month_at(k);
       end = k + 1;
     } else if ((month = month_at(p)) && p + 1 < t_.size() && digits_of(t_[p + 1], 1, 2)) {
       day_at = p + 1;
       end = p + 2;
-      if (end < t_.size() && glued(end) &&
-          (is_word(t_[end], "st") || is_word(t_[end], "nd") || is_word(t_[end], "rd") || is_word(t_[end], "th")))
-        ++end;
+      if (end < t_.size() && glued(end) && is_word_in(t_[end], ordinals)) ++end;
     }
     if (!month || !free(p, end)) return false;
     const int m = static_cast<int>(row_number(*month, "month"));
@@ -241,8 +247,8 @@ class TypedSpans {
   }
 
   bool degree_mark(std::size_t k) const {
-    return k < t_.size() && (is_symbol_raw(t_[k], "\u00B0") || is_word(t_[k], "deg") || is_word(t_[k], "degree") ||
-                             is_word(t_[k], "degrees"));
+    static const LexiconWords& degree_words = role_words("degree");
+    return k < t_.size() && (is_symbol_raw(t_[k], "\u00B0") || is_word_in(t_[k], degree_words));
   }
 
   // A direction row in brackets at k ("(charging)", "(north)"), and the
@@ -267,7 +273,9 @@ class TypedSpans {
     const bool degree = degree_mark(k);
     if (degree) ++k;
     // "30° in the morning"
-    if (k + 2 < t_.size() && is_word(t_[k], "in") && is_word(t_[k + 1], "the")) k += 2;
+    static const LexiconWords& in_words = role_words("time_of_day_in");
+    static const LexiconWords& the_words = role_words("definite_article");
+    if (k + 2 < t_.size() && is_word_in(t_[k], in_words) && is_word_in(t_[k + 1], the_words)) k += 2;
     if (k >= t_.size()) return false;
     RowAt at = direction_at(t_, k, degree);
     if (!at.row && degree) at = bracketed_direction(k);
@@ -287,7 +295,7 @@ class TypedSpans {
     }
     if (!at.row || (k == p + 1 && !degree && !row_text(*at.row, "choice").empty())) return false;
     if (at.length == 1 && t_[k].raw.size() == 1 && !degree && !(k == p + 1 && named_before(p, *at.row))) return false;
-    if (t_[k - 1].text == "the" && !row_flag(*at.row, "free")) return false;
+    if (the_words.contains(t_[k - 1].text) && !row_flag(*at.row, "free")) return false;
     std::size_t end = k + at.length;
     // "30° north of the equator" is that; "N-S" axis words are no direction.
     if (end < t_.size() && is_symbol_raw(t_[end], "-") && glued(end)) return false;

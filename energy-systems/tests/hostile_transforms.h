@@ -830,7 +830,7 @@ inline const std::vector<Transform>& transforms() {
       {"leading power factor", Kind::Converted, true, leading_power_factor},
       {"contradiction", Kind::Refuse, true, contradictions},
       // Misspelt and unknown words of choice
-      {"misspelt choice", Kind::Refuse, false, misspelt_choice},
+      {"misspelt choice", Kind::Refuse, true, misspelt_choice},
       {"unknown method", Kind::Refuse, true, unknown_method},
       // Numbers exactly as written
       {"decimal comma", Kind::Same, true, decimal_comma},

@@ -134,7 +134,12 @@ std::optional<std::string> misspelt_name(const ReadingWork& work, const std::vec
       continue;
     for (const std::string& piece : cut_pieces(work.tokens[k].text, '-')) {
       const std::string word = without_possessive(piece);
-      if (known_word(work.index, word)) continue;
+      // A word the model knows only as the stem of a name ("erb" of
+      // "Erbs") is that name written wrong: a name is no plural.
+      const auto stem_of = [&](const std::string& name) {
+        return name != word && normalize_word(name) == normalize_word(word);
+      };
+      if (known_word(work.index, word) && std::none_of(naming.begin(), naming.end(), stem_of)) continue;
       for (const std::string& name : naming)
         if (misspells_name(word, name)) return word;
     }

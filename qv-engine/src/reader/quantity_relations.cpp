@@ -42,9 +42,14 @@ void add_said(const std::vector<AskToken>& tokens, std::size_t k, std::vector<st
   }
   std::vector<std::string> pieces;
   for (const std::string& piece : cut_pieces(text, '-')) pieces.push_back(normalize_word(piece));
-  // "per-phase" says a phase value; "three-phase" and "phase-to-phase" do not.
+  // "per-phase" says a phase value, and so does "single-phase" (a value of
+  // one phase); "three-phase" and "phase-to-phase" do not.
   if (!pieces.empty() && pieces.front() == "per") {
     out.insert(out.end(), pieces.begin() + 1, pieces.end());
+    return;
+  }
+  if (pieces.size() == 2 && pieces.back() == "phase" && pieces.front() == "single") {
+    out.push_back(pieces.back());
     return;
   }
   for (const std::string& piece : pieces)
@@ -117,8 +122,15 @@ QuantityRelation quantity_relation(const std::vector<std::string>& said, const I
   // A diameter is twice the radius; a blade is shorter than the radius by
   // the hub, so a blade length gives no diameter.
   if (has(main_words, "diameter") && !has(main_words, "radius")) {
-    if (says(said, "radius")) return {true, 2.0, "radius"};
     if (says(said, "blade")) return {true, std::nullopt, "blade"};
+    // A radius said of a thing the input does not name ("hub radius" beside
+    // a rotor diameter) is that thing's, not half the input's diameter.
+    if (says(said, "radius")) {
+      const bool of_another = std::any_of(said.begin(), said.end(), [&](const std::string& w) {
+        return w != "radius" && !is_stop_word(w) && !has(words, w);
+      });
+      return {true, of_another ? std::nullopt : std::optional<double>(2.0), "radius"};
+    }
   }
   // A machine has two poles per pole pair.
   if (counted == "pole" && says(said, "pair")) return {true, 2.0, "pole pairs"};
@@ -140,8 +152,11 @@ QuantityRelation quantity_relation(const std::vector<std::string>& said, const I
       return {true, std::nullopt, "phase value"};
     }
   }
-  // A balanced three-phase power is three times the power of one phase.
-  if (says(said, "phase") && has(words, "three") && input.kind == "power" && !has(main_words, "phase"))
+  // A balanced three-phase power (real, reactive or apparent, a base power
+  // too) is three times the power of one phase.
+  const bool power_kind = input.kind == "power" || input.kind == "apparent_power" || input.kind == "reactive_power";
+  const bool three_phase = has(words, "three-phase") || (has(words, "three") && !has(main_words, "phase"));
+  if (says(said, "phase") && three_phase && power_kind)
     return {true, 3.0, "phase value"};
   return {};
 }

@@ -146,8 +146,8 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   read_zero_words(work);
   resolve_proposals(work);
   check_sign_and_choice_words(work);
-  check_value_words(work);
   AskedOutput asked = read_asked_output(procedure, *words, annotation);
+  check_value_words(work, asked.symbol);
   if (asked.symbol) asked.symbol = in_asked_unit(model, procedure, *words, annotation, *asked.symbol, reading);
   assemble(work, asked.symbol);
   reading.target = asked.symbol;

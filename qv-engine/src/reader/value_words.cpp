@@ -685,6 +685,53 @@ bool phrase_understood(const ReadingWork& work, const Vocabulary& v, const Value
   return each && (content || phrase.kind == PhraseKind::Neutral);
 }
 
+// Whether a word is one the lexicon marks as neutral on its own ("measured",
+// "about"): it says nothing of which quantity a value is.
+bool is_neutral_word(const std::string& word) {
+  return std::any_of(value_phrases().begin(), value_phrases().end(), [&](const ValuePhrase& phrase) {
+    return phrase.kind == PhraseKind::Neutral && phrase.words.size() == 1 && normalize_word(phrase.words[0]) == word;
+  });
+}
+
+// Whether the name before a value placed on `input` is just the name of the
+// result the question asks for (target), of the value's dimension, and the input is told
+// apart from that result by words the name leaves out ("cell temperature
+// 47 °C" beside the nominal operating cell temperature, of a capability
+// that computes the cell temperature): the value is that result's, not the
+// input's. A word the lexicon marks as neutral tells nothing apart; the
+// words of the asked result name no value ("the terminal voltage 20 s
+// after"), and a word of the input's after the value names it ("pressure
+// 1005 hPa measured at 2 m").
+bool names_a_result(const ReadingWork& work, const std::vector<BoundWord>& before, std::size_t first, std::size_t input,
+                    const NounPhrase& asked, const std::string& target) {
+  WordSet named;
+  for (const BoundWord& w : before)
+    for (std::size_t k = w.first; k < w.end && k < first; ++k) {
+      const std::string word = normalize_word(without_apostrophes(work.tokens[k].text));
+      const bool asked_word = std::find(asked.head_positions.begin(), asked.head_positions.end(), k) !=
+                              asked.head_positions.end();
+      if (!is_stop_word(word) && !asked_word) named.insert(word);
+    }
+  const WordSet& own = work.words.inputs[input].head_words;
+  if (named.empty() || own == named) return false;
+  const bool told_apart = std::any_of(own.begin(), own.end(), [&](const std::string& w) {
+    return !named.contains(w) && !is_stop_word(w) && !is_neutral_word(w);
+  });
+  const std::optional<UnitRun> unit = read_unit_after(work.tokens, first);
+  if (!told_apart || !unit) return false;
+  for (const BoundWord& w : words_after(work, value_end(work, first + 1)))
+    for (std::size_t k = w.first; k < w.end; ++k)
+      if (own.contains(normalize_word(work.tokens[k].text))) return false;
+  const auto asked_output = std::find_if(work.procedure.outputs.begin(), work.procedure.outputs.end(),
+                                         [&](const OutputDecl& o) { return o.symbol == target; });
+  const std::size_t at = static_cast<std::size_t>(asked_output - work.procedure.outputs.begin());
+  if (asked_output == work.procedure.outputs.end() || at >= work.words.outputs.size()) return false;
+  const OutputWords& output = work.words.outputs[at];
+  WordSet head;
+  for (const std::string& h : output.head) head.insert(normalize_word(to_lower_case(h)));
+  return head == named && output.dim && dimensions_equal(*output.dim, unit->unit.dim);
+}
+
 // The first word bound to the value written at [first, end) (a run of
 // values listed together: from the first one's first token to the last
 // one's end) that is not understood, as written, with the words next to it
@@ -796,12 +843,61 @@ std::vector<std::size_t> listed_with(const std::vector<AskToken>& tokens, std::s
   return {p};
 }
 
+// A count said in words of the things a count input of the capability
+// counts ("two-conductor bundles", "bundles of four conductors", "a
+// 3-conductor bundle") that no step read into that input: as written, with
+// the input. Left so, the count would be dropped and the default answered.
+struct UnreadCount {
+  std::string written;
+  std::string symbol;
+};
+
+std::optional<UnreadCount> unread_count(const ReadingWork& work) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  // The count input whose counted noun a word is, or a part of ("conductor"
+  // of the subconductors of a bundle).
+  const auto counting = [&](std::string_view noun) -> const InputDecl* {
+    const std::string w = normalize_word(to_lower_case(noun));
+    for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+      const InputDecl& d = work.procedure.inputs[i];
+      const std::string& counted = work.words.inputs[i].counted;
+      if (counted.empty() || !is_number_input(d) || kind_dimension(work.model, d.kind)) continue;
+      if (counted == w || (w.size() >= kLeastPartLength && counted.size() > w.size() && counted.ends_with(w))) return &d;
+    }
+    return nullptr;
+  };
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    std::string_view noun;
+    std::size_t end = k + 1;
+    if (tokens[k].kind == TokenKind::Word) {
+      const std::vector<std::string> pieces = cut_pieces(tokens[k].text, '-');
+      if (pieces.empty() || !is_count_word(pieces[0])) continue;
+      if (pieces.size() > 1) {
+        if (const InputDecl* d = counting(pieces[1]); d && !work.placed.contains(d->symbol))
+          return UnreadCount{written_text(tokens, k, k + 1), d->symbol};
+        continue;
+      }
+      if (k + 1 >= tokens.size() || tokens[k + 1].kind != TokenKind::Word) continue;
+      noun = tokens[k + 1].text;
+      end = k + 2;
+    } else if (const std::optional<std::size_t> word = joined_count_word(tokens, k)) {
+      noun = tokens[*word].text;
+      end = *word + 1;
+    } else {
+      continue;
+    }
+    if (const InputDecl* d = counting(noun); d && !work.placed.contains(d->symbol))
+      return UnreadCount{written_text(tokens, k, end), d->symbol};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // 4. The check
 
-void check_value_words(ReadingWork& work) {
+void check_value_words(ReadingWork& work, const std::optional<std::string>& target) {
   const std::vector<AskToken>& tokens = work.tokens;
   const Vocabulary v = reading_vocabulary(work);
   const NounPhrase& asked = work.annotation.asked_phrase;
@@ -816,6 +912,10 @@ void check_value_words(ReadingWork& work) {
   // read with another) may be of any input.
   ValueInputs every{{}, false};
   for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) every.own.push_back(i);
+  if (const std::optional<UnreadCount> count = unread_count(work)) {
+    work.reading.doubts.push_back(make_doubt(Reason::OptionalMentioned, {count->written, count->symbol}));
+    return;
+  }
   std::vector<bool> checked(tokens.size(), false);
   // The number of a choice written apart ("Gueymard 1993") is the choice's.
   for (const InputDecl& input : work.procedure.inputs)
@@ -834,6 +934,12 @@ void check_value_words(ReadingWork& work) {
         of.own.push_back(at->second);
     }
     const std::size_t end = run.size() > 1 ? run.back() + 1 : placed.end;
+    if (of.only && of.own.size() == 1 && target &&
+        names_a_result(work, words_before(work, run.front()), run.front(), of.own[0], asked, *target)) {
+      work.reading.doubts.push_back(make_doubt(Reason::WordsDescribeResult,
+                                               {written_value(work, placed.first), work.procedure.inputs[of.own[0]].symbol}));
+      return;
+    }
     if (std::optional<std::string> word = unknown_word(work, v, of, run.front(), end, asked)) {
       report(*word, placed.first);
       return;

@@ -42,7 +42,9 @@ namespace qv {
 // is not understood, the doubt that names the word and the value as
 // written ("I do not know what 'at least' says about the 8 m/s"). Runs after
 // every step that places values; placed values are those of
-// work.placed_values, and the other stated values a step took.
-void check_value_words(ReadingWork& work);
+// work.placed_values, and the other stated values a step took. target: the
+// output the question asks for, when read: a value named by its name alone
+// is no input's.
+void check_value_words(ReadingWork& work, const std::optional<std::string>& target);
 
 }  // namespace qv

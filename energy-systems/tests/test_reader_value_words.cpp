@@ -1,0 +1,115 @@
+// The words around a value say which quantity it is: a word the reader
+// does not know beside a value refuses the question by name ("I do not
+// know what 'blorp' says about the 8 m/s"), one quantity never goes on
+// another of its kind (an ambient temperature on a cell temperature, a
+// rotor frequency on the supply frequency, a hub radius on a rotor
+// diameter, a cell temperature on the nominal operating one, a per-phase
+// base on a three-phase one, converted where the relation is exact), a word
+// the lexicon marks as neutral keeps the answer, and a count said in words
+// beside a value is read into its input or refused.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/json.h"
+#include "reader_test_support.h"
+
+namespace {
+
+using energy::testing::ask;
+using energy::testing::expect_input;
+using energy::testing::expect_refused_saying;
+using energy::testing::InputCase;
+
+const std::string kPvwatts =
+    "PVWatts DC power: 800 W/m² effective irradiance, -0.4 %/°C temperature coefficient, ";
+
+TEST(ReaderValueWords, AWordNobodyListedIsNamedNotDropped) {
+  const struct {
+    const char* name;
+    const char* question;
+    const char* says;
+  } cases[] = {
+      {"before the value", "Power in the wind: rotor diameter 90 m, blorp wind 8 m/s, air density 1.225 kg/m3?",
+       "I do not know what 'blorp' says about the 8 m/s"},
+      {"after the unit", "Power in the wind: rotor diameter 90 m, wind 8 m/s quexed, air density 1.225 kg/m3?",
+       "I do not know what 'quexed' says about the 8 m/s"},
+      {"between two named values", "Percent voltage drop: 11 kV sending end, line R 0.8 ohm snarfy X 1.6 ohm per phase, "
+       "load 3 MW and 1.5 Mvar", "'snarfy'"},
+      {"in a group of test values", "Open-circuit test 240 V, 2 A, 80 W; short-circuit test snarfy 60 V, 20 A, 400 W. "
+       "Equivalent leakage reactance?", "'snarfy' says about the 60 V"},
+      {"a bound", "Power in the wind: rotor diameter 90 m, wind at least 8 m/s, air density 1.225 kg/m3?",
+       "'at least' says about the 8 m/s"},
+  };
+  for (const auto& c : cases) expect_refused_saying(c.question, c.says, c.name);
+}
+
+TEST(ReaderValueWords, OneQuantityNeverOnAnother) {
+  const struct {
+    const char* name;
+    std::string question;
+    const char* says;
+  } cases[] = {
+      {"ambient on a cell temperature", kPvwatts + "ambient 45 °C, 5 kW DC rating.", "'ambient' says about the 45 °C"},
+      {"air on a cell temperature", kPvwatts + "45 °C ambient air, 5 kW DC rating.", "'ambient air'"},
+      {"dew point on an air temperature",
+       "Cell temperature of a module with a NOCT of 45 °C at 800 W/m² irradiance and a dew point of 12 °C?", "'dew"},
+      {"dew point on a Faiman air temperature", "Faiman module temperature: POA 800 W/m², dew point 15 °C, wind 2 m/s?",
+       "'dew"},
+      {"a cell temperature on the NOCT",
+       "Cell temperature by the NOCT method at 800 W/m² and 25 °C ambient, cell temperature 47 °C?", "47 °C"},
+      {"rotor frequency on the supply frequency", "Synchronous speed of a 4-pole machine with a rotor current frequency of 2 Hz?",
+       ""},
+      {"slip frequency on the supply frequency", "Synchronous speed of a 4-pole machine with a slip frequency of 2 Hz?", ""},
+      {"an AC rating on the DC rating", kPvwatts + "45 °C cell temperature, 5 kW AC rating.", "'AC' says about the 5 kW"},
+      {"a hub radius on a rotor diameter", "Power in the wind for a hub radius of 2 m, wind 8 m/s, air density 1.225 kg/m3?",
+       ""},
+      {"a count in words dropped", "Inductance per km of a 50 Hz line with two-conductor bundles 40 cm apart, subconductor "
+       "radius 15 mm and GMR 12 mm, phases spaced 10 m, 10 m and 20 m?", "'two-conductor' refers to n_bundle"},
+      {"a count in words after the bundle", "Inductance per km of a 50 Hz line with bundles of four conductors 45 cm apart, "
+       "each conductor of radius 14 mm and GMR 11 mm, phases 8 m, 8 m and 16 m apart?", "'four conductors' refers to n_bundle"},
+      {"a count in digits joined to the conductor", "Inductance per km of a 50 Hz line with 4-conductor bundles 45 cm apart, "
+       "each conductor of radius 14 mm and GMR 11 mm, phases 8 m, 8 m and 16 m apart?", "'4-conductor' refers to n_bundle"},
+      {"a cell temperature as the NOCT, asked the cell temperature", "NOCT model: 650 W/m2 on the panel, 22 °C outside air, "
+       "cell temperature 46 °C. What cell temperature results?", "check that 46 °C is noct"},
+      {"a hub radius on a rotor diameter, converted", "Betz limit power for a hub radius of 1.5 m, 9 m/s wind, air density "
+       "1.2 kg/m3?", "'1.5 m'"},
+      {"a back-of-module temperature on a cell temperature", "PVWatts DC output: 650 W/m² effective irradiance, temperature "
+       "coefficient -0.35 %/K, back-of-module temperature 50 °C, 4 kW DC rating.", "'back-of-module' says about the 50 °C"},
+      {"outdoor air on a cell temperature", "PVWatts DC output: 650 W/m² effective irradiance, temperature coefficient "
+       "-0.35 %/K, outdoor air 31 °C, 4 kW DC rating.", "'outdoor air' says about the 31 °C"},
+      {"a dewpoint in one word on an air temperature", "Air density at hub height: dewpoint 10 °C, pressure 98 kPa measured "
+       "at 2 m, temperature measured at 2 m, hub at 90 m?", "'dewpoint' says about the 10 °C"},
+      {"an AC rating on an array's DC rating", "PV array output: array of 5 kW AC rating, NOCT 45 °C, air 20 °C, 800 W/m2 on "
+       "the plane, power coefficient -0.4 %/K. What DC power does it give?", "'AC' says about the 5 kW"},
+  };
+  for (const auto& c : cases) expect_refused_saying(c.question, c.says, c.name);
+}
+
+TEST(ReaderValueWords, NeutralWordsAndCountsKeepTheAnswer) {
+  const InputCase cases[] = {
+      {"about", "Power in the wind: rotor diameter 90 m, wind about 8 m/s, air density 1.225 kg/m3?", "v", "\"8 m/s\""},
+      {"measured", "Power in the wind: rotor diameter 90 m, measured wind speed 8 m/s, air density 1.225 kg/m3?", "v",
+       "\"8 m/s\""},
+      {"the module a cell temperature is of", kPvwatts + "45 °C module cell temperature, 5 kW DC rating.", "T_cell",
+       "\"45 °C\""},
+      {"twin bundles", "Inductance per km of a 50 Hz line with twin bundles 40 cm apart, subconductor radius 15 mm and GMR "
+       "12 mm, phases spaced 10 m, 10 m and 20 m?", "n_bundle", "2"},
+      {"triple bundles", "Inductance per km of a 50 Hz line with triple bundles 40 cm apart, subconductor radius 15 mm and "
+       "GMR 12 mm, phases spaced 10 m, 10 m and 20 m?", "n_bundle", "3"},
+      {"twin-conductor bundles", "Inductance per km of a 50 Hz line with twin-conductor bundles 45 cm apart, each conductor "
+       "of radius 14 mm and GMR 11 mm, phases 8 m, 8 m and 16 m apart?", "n_bundle", "2"},
+      {"a per-phase base is a third of the three-phase base", "Per-unit impedance of a feeder with 4 ohm resistance and 12 ohm "
+       "reactance per phase, base 132 kV line-to-line and 35 MVA per phase?", "S_base", "\"105 MVA\""},
+      {"a single-phase base likewise", "Per-unit impedance of a feeder with 4 ohm resistance and 12 ohm reactance per phase, "
+       "base 132 kV line-to-line and single-phase base of 35 MVA?", "S_base", "\"105 MVA\""},
+      {"a rotor radius is half the rotor diameter", "Betz limit power for a rotor radius of 40 m, 9 m/s wind, air density "
+       "1.2 kg/m3?", "D", "\"80 m\""},
+      {"a count of the values listed", "Three generators rated 600, 400 and 300 MW with droops of 5%, 4% and 5% run on a "
+       "50 Hz grid. The load rises by 150 MW and the load damping is 20 MW/Hz. What's the new frequency?", "f0",
+       "\"50 Hz\""},
+  };
+  for (const auto& c : cases) expect_input(c);
+}
+
+}  // namespace

@@ -712,8 +712,30 @@ inline bool stands_apart(const std::string& q, const Site& s) {
 inline bool meaning_says(const qv::InputDecl& d, std::string_view w) {
   if (lower(d.meaning).find(w) != std::string::npos) return true;
   const std::string stem = qv::word_stem(w);
-  for (const std::string& word : qv::content_words(d.meaning))
+  const std::vector<std::string> meaning = qv::content_words(d.meaning);
+  for (const std::string& word : meaning)
     if (qv::word_stem(word) == stem) return true;
+  // The lexicon reads the word as the input's: a synonym of words of its
+  // meaning ("no-load" of an open-circuit voltage), or a bound that agrees
+  // with it ("at least" of a required voltage).
+  const auto said = [&](std::string_view m) {
+    return std::find(meaning.begin(), meaning.end(), qv::normalize_word(std::string(m))) != meaning.end();
+  };
+  for (const JsonValue& row : qv::reader_lexicon().section("synonyms"))
+    if (qv::json_string_field(row, "word") == w) {
+      const std::vector<std::string> means = qv::content_words(qv::json_string_field(row, "means"));
+      if (!means.empty() && std::all_of(means.begin(), means.end(), said)) return true;
+    }
+  for (const JsonValue& row : qv::reader_lexicon().section("bound_words")) {
+    const JsonValue* forms = row.find("forms");
+    const JsonValue* agrees = row.find("agrees_with");
+    if (!forms || !agrees) continue;
+    const bool form = std::any_of(forms->items().begin(), forms->items().end(),
+                                  [&](const JsonValue& f) { return f.is_string() && f.text() == w; });
+    if (form && std::any_of(agrees->items().begin(), agrees->items().end(),
+                            [&](const JsonValue& a) { return a.is_string() && said(a.text()); }))
+      return true;
+  }
   return false;
 }
 

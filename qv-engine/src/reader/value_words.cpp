@@ -476,6 +476,7 @@ struct Vocabulary {
   std::vector<const WordSet*> inputs;  // InputWords::naming, by input in declaration order
   std::vector<InputKind> kinds;     // the kind of each input
   WordSet capability;               // name, key, topic, keywords, numbered things
+  std::vector<WordSet> heads;       // the head words of each input's meaning ("ambient air temperature")
   WordSet choices;                  // the words of the choices of its inputs
   // Per token: read by a step as a name or a count (a method's or fault
   // type's name, "four-pole", "twin"), or as what a value is said to be
@@ -494,6 +495,7 @@ Vocabulary reading_vocabulary(const ReadingWork& work) {
       for (const std::string& w : name_words(choice)) v.choices.insert(normalize_word(w));
   }
   v.capability = work.words.own;
+  for (const InputWords& input : work.words.inputs) v.heads.push_back(input.head_words);
   for (const NumberedThing& thing : work.words.things) v.capability.insert(thing.word);
   v.read.assign(work.tokens.size(), false);
   const QuestionNames& names = work.annotation.names;
@@ -507,9 +509,11 @@ Vocabulary reading_vocabulary(const ReadingWork& work) {
     const std::string& raw = work.tokens[k].raw;
     const bool label = std::any_of(raw.begin(), raw.end(), [](char c) { return c >= '0' && c <= '9'; });
     // So is a word of the list roles a step took ("spacing", "apart").
+    // A zero word says a value only as a word of its own: "no-load" is no
+    // value of none.
     v.read[k] = v.read[k] || label || list_role_word(work.tokens[k].text) ||
-                std::any_of(pieces.begin(), pieces.end(),
-                            [](const std::string& piece) { return is_count_word(piece) || is_zero_word(piece); });
+                (pieces.size() == 1 && is_zero_word(pieces[0])) ||
+                std::any_of(pieces.begin(), pieces.end(), [](const std::string& piece) { return is_count_word(piece); });
   }
   return v;
 }
@@ -549,6 +553,17 @@ bool of_other_of_kind(const Vocabulary& v, const ValueInputs& of, const std::str
   return false;
 }
 
+// Whether the word is one of the head of the meaning of an input the value
+// is not of, of any kind, or a form of one.
+bool of_other_input(const Vocabulary& v, const ValueInputs& of, const std::string& w) {
+  for (std::size_t i = 0; i < v.heads.size(); ++i)
+    if (std::find(of.own.begin(), of.own.end(), i) == of.own.end() &&
+        std::any_of(v.heads[i].begin(), v.heads[i].end(),
+                    [&](const std::string& x) { return x == w || word_stem(x) == word_stem(w); }))
+      return true;
+  return false;
+}
+
 // Whether one normalised word (or piece of one) bound to a value is
 // understood; a word with lexicon synonyms ("temp", "Isc", "LFP") is when
 // the words it means are.
@@ -564,6 +579,11 @@ bool word_understood(const Vocabulary& v, const ValueInputs& of, const std::stri
         std::none_of(means.begin(), means.end(), [&](const std::string& m) { return of_other_of_kind(v, of, m); }))))
     return true;
   if (of_other_of_kind(v, of, w)) return false;
+  // Right beside the value, a word of the head of another input's meaning
+  // that is no word of the capability says that other quantity, whatever
+  // its kind ("ambient 1000 W/m²" where the air temperature is the ambient
+  // one, "90 MW rated" beside the ratings of a droop sharing).
+  if (!beyond_name && of.only && !v.capability.contains(w) && of_other_input(v, of, w)) return false;
   if (v.capability.contains(w) || is_generic_noun(w) || is_method_noun(w) || lexicon_value_words().contains(w))
     return true;
   // Past the value's name, a word of an input of another kind names the

@@ -163,6 +163,14 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
       {"the words after an arrow ask, with the unit after their comma", clearing_angle.c_str(), "delta_cr_deg",
        80.9095717677},
       {"a phrase after an arrow that no output holds whole is refused", max_rotor_angle.c_str(), ""},
+      {"'the current' of a fault that gives several currents is a tie, not the fault's",
+       "DLG fault with X1 = 0.15, X2 = 0.15, X0 = 0.25 pu: what is the current?", ""},
+      {"'the fault current' is the fault's", "DLG fault with X1 = 0.15, X2 = 0.15, X0 = 0.25 pu: what is the fault current?",
+       "Ib", 6.21761828358},
+      {"an output's symbol that is a word is its noun: its qualifier alone names it in part",
+       "Inverter output (PVWatts): pdc = 3 kW, pdc0 = 4 kW. What is the conversion?", ""},
+      {"the qualifier with the noun names it", "Inverter output (PVWatts): pdc = 3 kW, pdc0 = 4 kW. What is the conversion efficiency?",
+       "efficiency", 0.962075334648},
   };
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);

@@ -255,7 +255,15 @@ WordSet quantity_words(const ProcedureRecord& procedure, const ProcedureWords& w
   WordSet out;
   std::vector<std::string> head;
   for (const std::string& w : words.outputs[o].head) head.push_back(normalize_word(w));
-  while (head.size() > 1 && words.symbols.contains(head.back())) head.pop_back();
+  // A symbol after the noun is a formula's ("limit V1"); an output's symbol
+  // that is a word of its own is the noun ("conversion efficiency", "system
+  // incremental cost").
+  const auto own_word = [&](const std::string& w) {
+    return std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputDecl& d) {
+      return d.symbol == w && std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    });
+  };
+  while (head.size() > 1 && words.symbols.contains(head.back()) && !own_word(head.back())) head.pop_back();
   // A participle says what is done with the quantity ("hydrogen consumed"),
   // unless it is the operation that makes it ("GMD divided by ...").
   const auto participle = [](const std::string& w) {
@@ -489,6 +497,16 @@ bool asks_fault_current(const NounPhrase& phrase, const Annotation& question) {
          });
 }
 
+// Whether the asked phrase says the fault's own current: "fault" or "short
+// circuit" beside "current".
+bool says_the_fault(const NounPhrase& phrase) {
+  std::vector<std::string> said = phrase.head;
+  said.insert(said.end(), phrase.complement.begin(), phrase.complement.end());
+  const std::vector<std::string> words = asked_terms(said);
+  const auto has = [&](std::string_view w) { return std::find(words.begin(), words.end(), w) != words.end(); };
+  return has("fault") || (has("short") && has("circuit"));
+}
+
 }  // namespace
 
 namespace {
@@ -567,8 +585,14 @@ AskedOutput pick_asked_output(const ProcedureRecord& procedure, const ProcedureW
     if (std::optional<std::string> named = fault_quantity_output(procedure, question, phrase.head_positions.front(),
                                                                  asked_phrase_end(question.tokens, phrase)))
       return {named, true, true};
-  if (asks_fault_current(phrase, question))
-    if (std::optional<std::string> faulted = fault_current_output(procedure, question)) return {faulted, true, true};
+  // "The current" alone, of a fault that gives several, is none of them
+  // until the words say which: the fault's, a phase's, a sequence's.
+  if (asks_fault_current(phrase, question)) {
+    if (says_the_fault(phrase))
+      if (std::optional<std::string> faulted = fault_current_output(procedure, question)) return {faulted, true, true};
+    if (std::vector<std::string> currents = fault_currents(procedure); currents.size() > 1)
+      return {std::nullopt, false, true, std::move(currents)};
+  }
   // A noun phrase made of the capability's own words names the capability
   // ("Air mass: zenith = 60"), unless its words single out one of the
   // results the name lists ("Slip of a 4-pole motor ..." of "synchronous

@@ -307,6 +307,19 @@ bool is_method_noun(std::string_view word) {
   return nouns.contains(std::string(word)) || nouns.contains(normalize_word(word));
 }
 
+std::vector<std::string> fault_currents(const ProcedureRecord& procedure) {
+  const std::vector<NamedKind>& types = fault_type_rows();
+  if (std::none_of(types.begin(), types.end(), [&](const NamedKind& r) { return r.capability == procedure.key; }))
+    return {};
+  std::vector<std::string> out;
+  for (const FaultQuantity& row : fault_quantity_rows())
+    if (!row.current.empty() && std::find(out.begin(), out.end(), row.current) == out.end() &&
+        std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
+                    [&](const OutputDecl& o) { return o.symbol == row.current; }))
+      out.push_back(row.current);
+  return out;
+}
+
 std::optional<std::string> fault_current_output(const ProcedureRecord& procedure, const Annotation& question) {
   for (const NameMention& m : question.names.fault_types)
     if (m.row->capability == procedure.key && !m.row->fault_current.empty()) return m.row->fault_current;

@@ -91,4 +91,10 @@ bool is_method_noun(std::string_view word);
 // whose type the question names: the faulted phase's current of that type.
 std::optional<std::string> fault_current_output(const ProcedureRecord& procedure, const Annotation& question);
 
+// The currents a fault capability gives, one per row of the lexicon's
+// "fault_quantities" (the phases', the sequences', the neutral's), in the
+// rows' order: what "the current" alone may be. Empty for another
+// capability.
+std::vector<std::string> fault_currents(const ProcedureRecord& procedure);
+
 }  // namespace qv

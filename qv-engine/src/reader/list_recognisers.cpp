@@ -358,7 +358,12 @@ void place_typed_lists(ReadingWork& work, const std::vector<ListInput>& inputs, 
     } else if (!list.readable) {
       work.reading.doubts.push_back(make_doubt(Reason::ListNotNumbers));
     } else {
-      propose(work, symbol, std::move(list.values), Proposer::WrittenList);
+      std::size_t first = work.tokens.size(), end = 0;
+      for (const auto& [from, to] : list.spans) {
+        first = std::min(first, from);
+        end = std::max(end, to);
+      }
+      propose(work, symbol, std::move(list.values), Proposer::WrittenList, first < end ? first : 0, end);
     }
   }
 }
@@ -463,7 +468,7 @@ void read_every_unit_values(ReadingWork& work) {
       std::optional<JsonValue> list = copies(tokens[counted->value].raw, counted->unit, inputs[*input], counted->count);
       if (!list) continue;
       take(work, p, counted->end);
-      propose(work, inputs[*input].decl->symbol, std::move(*list), Proposer::WrittenList);
+      propose(work, inputs[*input].decl->symbol, std::move(*list), Proposer::WrittenList, p, counted->end);
       // Units alike in one value are alike in the other value said of them
       // in the same sentence ("with 5% droop"), when it is the only one.
       const auto [first, end] = sentence_of(tokens, p);
@@ -480,7 +485,8 @@ void read_every_unit_values(ReadingWork& work) {
         const ValueUnit unit = *value_unit_after(tokens, fitting[0]);
         if (std::optional<JsonValue> other = copies(tokens[fitting[0]].raw, unit, inputs[i], counted->count)) {
           take(work, fitting[0], fitting[0] + 1 + unit.tokens);
-          propose(work, inputs[i].decl->symbol, std::move(*other), Proposer::WrittenList);
+          propose(work, inputs[i].decl->symbol, std::move(*other), Proposer::WrittenList, fitting[0],
+                  fitting[0] + 1 + unit.tokens);
         }
       }
       p = counted->end - 1;
@@ -499,7 +505,8 @@ void read_every_unit_values(ReadingWork& work) {
         continue;
       }
       if (std::optional<JsonValue> list = copies(tokens[quantified->first].raw, quantified->second, inputs[*input], n))
-        propose(work, inputs[*input].decl->symbol, std::move(*list), Proposer::WrittenList);
+        propose(work, inputs[*input].decl->symbol, std::move(*list), Proposer::WrittenList, p,
+                quantified->first + 1 + quantified->second.tokens);
     }
   }
 }
@@ -755,7 +762,7 @@ void read_falling_changes(ReadingWork& work) {
           work.reading.doubts.push_back(make_doubt(Reason::ChangeSignUnclear, {d.symbol}));
           return;
         }
-        propose(work, d.symbol, *negated(*value).as_f64(), Proposer::WrittenList);
+        propose(work, d.symbol, *negated(*value).as_f64(), Proposer::WrittenList, k, k + 1 + unit.tokens);
         return;
       }
       first = end + 1;
@@ -842,7 +849,7 @@ void read_step_words(ReadingWork& work, const InputDecl* dt) {
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     if (const auto word = list_words().step_words.find(tokens[k].text); word != list_words().step_words.end()) {
       take(work, k, k + 1);
-      propose(work, dt->symbol, word->second, Proposer::WrittenList);
+      propose(work, dt->symbol, word->second, Proposer::WrittenList, k, k + 1);
       return;
     }
     if (written_in_digits(tokens[k]) && !work.used[k] && raw_is(tokens, k + 1, "-") && !tokens[k + 1].after_space &&
@@ -850,7 +857,7 @@ void read_step_words(ReadingWork& work, const InputDecl* dt) {
       const auto unit = list_words().time_units.find(tokens[k + 2].text);
       if (unit == list_words().time_units.end()) continue;
       take(work, k, k + 3);
-      propose(work, dt->symbol, tokens[k].raw + " " + unit->second, Proposer::WrittenList);
+      propose(work, dt->symbol, tokens[k].raw + " " + unit->second, Proposer::WrittenList, k, k + 3);
       return;
     }
   }
@@ -903,8 +910,9 @@ void read_steps(ReadingWork& work) {
       }
       values.push_back(st.sign < 0 ? negated(*v) : *v);
     }
-    propose(work, currents->decl->symbol, std::move(values), Proposer::WrittenList);
-    if (dt) propose(work, dt->symbol, steps[0].duration, Proposer::WrittenList);
+    propose(work, currents->decl->symbol, std::move(values), Proposer::WrittenList, steps.front().first,
+            steps.back().end);
+    if (dt) propose(work, dt->symbol, steps[0].duration, Proposer::WrittenList, steps.front().first, steps.back().end);
     return;
   }
   read_step_words(work, dt);

@@ -89,9 +89,9 @@ void read_zero_words(ReadingWork& work) {
           is_list_input(input))
         continue;
       if (input.unit.empty())
-        propose(work, input.symbol, 0.0, Proposer::ZeroWord);
+        propose(work, input.symbol, 0.0, Proposer::ZeroWord, k, k + 1);
       else
-        propose(work, input.symbol, "0 " + input.unit, Proposer::ZeroWord);
+        propose(work, input.symbol, "0 " + input.unit, Proposer::ZeroWord, k, k + 1);
     }
     work.reading.words_read.push_back(k);
     work.used[k] = true;

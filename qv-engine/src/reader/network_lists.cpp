@@ -654,7 +654,7 @@ void read_slack_voltage(ReadingWork& work, std::size_t from) {
       const std::optional<JsonValue> value = number_as_written(tokens[m].raw);
       if (work.used[m] || v.dimensioned || !value) return;
       take(work, m, v.end);
-      propose(work, input->symbol, *value->as_f64(), Proposer::NetworkList);
+      propose(work, input->symbol, *value->as_f64(), Proposer::NetworkList, m, v.end);
       return;
     }
     if (tokens[m].kind != TokenKind::Word || is_joiner(tokens[m])) return;

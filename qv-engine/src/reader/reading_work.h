@@ -86,9 +86,11 @@ enum class Proposer {
 };
 
 // A value a step proposes for an input: the input, the value, the tokens
-// [first, end) it is written with (first == end where the step does not
-// say: a value made of words, or read from tokens apart), and the step that
-// read it. Only the resolver places proposals.
+// [first, end) it is written with, and the step that read it. Where the
+// value is made from tokens apart (a network's rows and branches, the buses
+// a list is said of, values named in a list of names, a stated list, a
+// method's choice or a choice word) the step says none: first == end. Only
+// the resolver places proposals.
 struct Proposal {
   std::string symbol;
   InputValue value;

@@ -146,7 +146,7 @@ void place_count(ReadingWork& work, double count, const std::string& word, std::
   if (counting.size() == 1) {
     const InputDecl& input = *counting[0];
     const InputValue value = input.type == "integer" ? InputValue(static_cast<std::int64_t>(count)) : InputValue(count);
-    propose(work, input.symbol, value, Proposer::Count);
+    propose(work, input.symbol, value, Proposer::Count, first, end);
   } else if (counting.size() > 1 || contradicted) {
     leave_unplaced(work, written_text(work.tokens, first, end));
   }
@@ -462,7 +462,7 @@ void read_branch_lists(ReadingWork& work) {
         if (!text.empty()) text += "; ";
         text += tokens[k].raw + "-" + tokens[k + 2].raw + " " + tokens[k + 3].raw;
       }
-      propose(work, edges->symbol, std::move(text), Proposer::BranchList);
+      propose(work, edges->symbol, std::move(text), Proposer::BranchList, p, end);
     }
     p = end - 1;
   }
@@ -814,8 +814,8 @@ void place_complex_values(ReadingWork& work, const std::vector<const Span*>& spa
     std::optional<InputValue> real =
         slot.real ? typed_value(work, *slot.real, span.text, span.value, unit) : std::optional<InputValue>();
     if (!imag || (slot.real && !real)) continue;
-    propose(work, slot.imag->symbol, std::move(*imag), Proposer::ComplexValue);
-    if (slot.real) propose(work, slot.real->symbol, std::move(*real), Proposer::ComplexValue);
+    propose(work, slot.imag->symbol, std::move(*imag), Proposer::ComplexValue, span.first, span.end);
+    if (slot.real) propose(work, slot.real->symbol, std::move(*real), Proposer::ComplexValue, span.first, span.end);
     placed[row] = true;
   }
   for (std::size_t row = 0; row < spans.size(); ++row)

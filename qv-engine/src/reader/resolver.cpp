@@ -17,6 +17,16 @@ namespace qv {
 
 namespace {
 
+// The steps that read a value with the words bound to it, whose values the
+// check of those words reads as their input's (value_words.h): a number
+// the scoring placed, an assignment, a typed span, a value named in a list
+// of names. The words of a list, a count or a complex value are checked
+// against every input's.
+bool read_with_its_words(Proposer by) {
+  return by == Proposer::Number || by == Proposer::Assignment || by == Proposer::TypedSpan ||
+         by == Proposer::NamedList;
+}
+
 std::optional<double> number_of(const InputValue& v) {
   if (const auto* x = std::get_if<double>(&v)) return *x;
   if (const auto* n = std::get_if<std::int64_t>(&v)) return static_cast<double>(*n);
@@ -69,7 +79,7 @@ void resolve_proposals(ReadingWork& work) {
       }
     }
     work.placed.insert_or_assign(p.symbol, p.value);
-    if (p.first < p.end) work.placed_values.push_back({p.first, p.end, p.symbol});
+    if (p.first < p.end && read_with_its_words(p.by)) work.placed_values.push_back({p.first, p.end, p.symbol});
   }
 }
 

@@ -158,6 +158,9 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "Battery RC model: OCV 3.3 V, R0 2 mohm, R1 1.5 mohm, C1 20000 F, discharging at 5 A until 13:30. Terminal "
        "voltage?",
        "it is not clear what '13:30' is for"},
+      {"a scaled unit after a run of bare values (its own, or theirs too?)",
+       "Short line, 11 kV at the receiving end, 3 MW at pf 0.85 lagging, r 1.2 x 1.8 kohm per phase: regulation?",
+       "it is not clear what '1.2' is for"},
       {"a unit said in words that is not the input's",
        "Hour angle: n = 172, clock = 14:30, longitude = -75 hours, utc_offset = -5",
        "longitude is a plain number, but a unit is written after it"},

@@ -898,6 +898,16 @@ bool names_symbol_of_unit(const ReadingWork& work, const std::vector<std::size_t
   return false;
 }
 
+// Whether the unit is, without a scale, the unit of every number input of
+// a kind it fits ("ohm" of impedances, not "kohm"), as a bare value is.
+bool unit_is_inputs_own(const ReadingWork& work, const UnitRun& unit) {
+  for (const InputDecl& d : work.procedure.inputs) {
+    if (!is_number_input(d) || !unit_fit(work.model, d, unit).fits) continue;
+    if (work.model.kinds.count(d.kind) && unit.unit.factor != 1.0) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void read_shared_units(ReadingWork& work) {
@@ -932,6 +942,16 @@ void read_shared_units(ReadingWork& work) {
       bare.push_back(*b);
     }
     if (bare.empty()) continue;
+    // A scaled unit after the run ("r1 0.2 x1 0.5 xm 0.02 kohm") may be the
+    // last value's alone or every value's: a thousandfold apart, so neither
+    // is read and the bare values are left for the writer to say.
+    if (!unit_is_inputs_own(work, *unit)) {
+      for (std::size_t b : bare) {
+        take(work, b, b + 1);
+        leave_unplaced(work, tokens[b].raw);
+      }
+      continue;
+    }
     if (work.run_unit.empty()) work.run_unit.resize(tokens.size());
     for (std::size_t b : bare) work.run_unit[b] = unit;
   }

@@ -88,6 +88,10 @@ TEST(ReaderRegisters, MessagesAroundTheQuestion) {
       {"a clock time to a capability that takes no time says when, not what",
        "Power in the wind through a 90 m rotor with air density 1.225 kg/m^3 at 8 m/s at 13:30?", "energy_wind_power",
        "P_wind", 1995036.99874},
+      {"a code after a thing's word is its name, though its letter is an input's symbol",
+       "Hi Tariq, for the efficiency check at unit T-3310 (review Friday): what is the maximum efficiency of a 500 "
+       "kVA transformer with 1.2 kW core loss and 4.8 kW full-load copper loss at 0.8 pf? Bo",
+       "energy_transformer_max_efficiency", "efficiency_max_pct", 98.814229249},
       {"a time of the question in a clause of its own stays",
        "Meeting at the site: what is the hour angle at 10:30 on day 100 at longitude 10° E, UTC+1?",
        "energy_solar_time_hour_angle", "hour_angle_deg", -27.906635562},
@@ -109,6 +113,19 @@ TEST(ReaderRegisters, SymbolsWrittenInGreek) {
        "De Soto photocurrent at 800 W/m² and cell 45 °C: IL_ref 9 A, I0_ref 1e-10 A, a_ref 1.9 V, Rsh_ref 400 ohm, "
        "Rs 0.3 ohm, α_sc = 0.004 A/K?",
        "energy_desoto_parameters", "IL", 7.264},
+  };
+  for (const Case& c : cases) check(c);
+}
+
+
+TEST(ReaderRegisters, PhoneTyping) {
+  const Case cases[] = {
+      {"units glued in lower case, resistances typed bare after their symbols",
+       "single diode mpp: il 8.2a, i0 4e-10 A, rs 0.4 rsh 280 nnsvth 1.75v. vmp?", "energy_single_diode_mpp", "Vmp",
+       33.3571390776},
+      {"a unit spelt as a stop word ('A') says nothing of the symbol after it",
+       "single diode, il 9.1 A i0 1e-10 A rs .3 rsh 450 nnsvth 1.95v, current at 28v?", "energy_single_diode_current",
+       "I", 9.03106614384},
   };
   for (const Case& c : cases) check(c);
 }

@@ -44,6 +44,7 @@ struct AsideWords {
   std::vector<Form> greetings, sign_offs;
   std::unordered_set<std::string> addressees;  // "all", "team": whom a greeting names
   std::unordered_set<std::string> things;      // a thing's number follows: "project", "PO"
+  std::unordered_set<std::string> code_holders;  // a thing's code follows: "substation S-14"
   std::unordered_set<std::string> events;      // an event's time is near: "meeting", "due", weekdays
   std::unordered_set<std::string> months;
 };
@@ -66,7 +67,8 @@ const AsideWords& aside_words() {
     for (const JsonValue& row : lexicon.section("sign_offs"))
       for (std::string_view f : row_texts(row, "forms")) w.sign_offs.push_back(form_words(f));
     for (const JsonValue& row : lexicon.section("context_words")) {
-      auto& set = row_text(row, "role") == "thing" ? w.things : w.events;
+      const std::string_view role = row_text(row, "role");
+      auto& set = role == "thing" ? w.things : role == "code" ? w.code_holders : w.events;
       for (std::string_view f : row_texts(row, "forms")) set.insert(to_lower_case(f));
     }
     for (const JsonValue& row : lexicon.section("months"))
@@ -143,10 +145,14 @@ bool number_goes_on(const std::vector<AskToken>& tokens, std::size_t e) {
 // names ("KLW-07", "BR-2024-11", "TR-LAB-2", "Andes-2"); none unless a
 // number is among its pieces and no unit follows it. A piece holding
 // digits ("U0"), an input's symbol ("S-14") or a word the model knows
-// ("UTC-7", "NOCT-45") is no code's name.
+// ("UTC-7", "NOCT-45") is no code's name, unless a word that a thing's
+// number or code follows says it is one ("substation S-14", "job Q-17").
 std::optional<std::size_t> code_end(const std::vector<AskToken>& tokens, std::size_t k, const KnownWords& known) {
-  if (!is_name(tokens[k]) || (known.symbol && known.symbol(tokens[k].raw))) return std::nullopt;
-  if (utf8::length_lossy(tokens[k].raw) >= kLeastCodeWordLetters && known.word && known.word(tokens[k].text))
+  if (!is_name(tokens[k])) return std::nullopt;
+  const AsideWords& words = aside_words();
+  const bool held = k > 0 && (in_set(words.things, tokens[k - 1]) || in_set(words.code_holders, tokens[k - 1]));
+  if (!held && known.symbol && known.symbol(tokens[k].raw)) return std::nullopt;
+  if (!held && utf8::length_lossy(tokens[k].raw) >= kLeastCodeWordLetters && known.word && known.word(tokens[k].text))
     return std::nullopt;
   if (k > 0 && !tokens[k].after_space && !ends_clause(tokens[k - 1])) return std::nullopt;
   std::size_t e = k + 1;

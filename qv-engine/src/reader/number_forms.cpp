@@ -2,7 +2,8 @@
 // voltages, fractions, ranges with one unit, a load as real plus reactive
 // power, a value restated with its sign, a unit joined to a word, ratings
 // glued by a slash, degrees Celsius as "C", signs apart from their number,
-// numbers said in words, and digits of other scripts.
+// numbers said in words, digits of other scripts, and the unit of a value
+// typed bare after a symbol that is measured in one unit only ("rs .3").
 #include "reader/number_forms.h"
 
 #include <algorithm>
@@ -54,7 +55,8 @@ class NumberForms {
           range_start(p, out, next) || power_plus_reactive(p, next) || restated_with_sign(p, next) ||
           unit_hyphen_word(p, out, next) || glued_slash_between_ratings(p, out, next) || detached_sign(p, out, next) ||
           sign_said_after(p, out, next) ||
-          other_script_digits(p, out, next) || number_word(p, out, next) || celsius_c(p, out, next)) {
+          other_script_digits(p, out, next) || number_word(p, out, next) || celsius_c(p, out, next) ||
+          bare_unit(p, out, next)) {
         p = next;
         continue;
       }
@@ -534,6 +536,65 @@ class NumberForms {
     next = p + 1;
     return true;
   }
+
+  // A number typed bare right after a symbol of the lexicon's "bare_units"
+  // ("rs .3 rsh 450", "dni 600"; "rs = .3" too): the unit that
+  // symbol is always given in, written after it. Not where the sentence
+  // writes a unit of its dimension ("dni 0.7 dhi 0.1 kW/m2": the typist's
+  // unit is that one, read with the run), nor below the row's least ("ghi
+  // 0.8" may be in kW/m²).
+  bool bare_unit(std::size_t p, Annotation& out, std::size_t& next) {
+    struct BareUnit {
+      std::vector<std::string> forms;
+      std::vector<AskToken> unit;
+      ParsedUnit parsed;
+      double least = 0.0;
+    };
+    static const std::vector<BareUnit> rows = [] {
+      std::vector<BareUnit> out;
+      for (const JsonValue& row : reader_lexicon().section("bare_units")) {
+        BareUnit b;
+        for (std::string_view form : row_texts(row, "forms")) b.forms.push_back(normalize_word(to_lower_case(form)));
+        const std::string unit(row_text(row, "unit"));
+        b.unit = tokenize(unit);
+        TextResult<ParsedUnit> parsed = parse_unit(unit);
+        if (b.unit.empty() || !parsed.ok()) continue;
+        b.parsed = parsed.value();
+        if (const JsonValue* least = row.find("least"); least && least->is_number()) b.least = least->as_f64().value_or(0.0);
+        out.push_back(std::move(b));
+      }
+      return out;
+    }();
+    if (!is_number(in_[p]) || p == 0 || std::isnan(in_[p].value)) return false;
+    if (read_unit_after(in_, p) || percent_after(in_, p)) return false;
+    if (p + 1 < in_.size() && glued(p + 1) && !is_clause_end(in_[p + 1].raw)) return false;
+    std::size_t name = p - 1;
+    if ((in_[name].raw == "=" || in_[name].raw == ":") && name > 0) --name;
+    if (in_[name].kind != TokenKind::Word) return false;
+    const std::string word = normalize_word(in_[name].text);
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const BareUnit& b) {
+      return std::find(b.forms.begin(), b.forms.end(), word) != b.forms.end();
+    });
+    if (row == rows.end() || std::fabs(in_[p].value) < row->least) return false;
+    std::size_t first = p, end = p + 1;
+    while (first > 0 && !is_sentence_mark(in_[first - 1].raw)) --first;
+    while (end < in_.size() && !is_sentence_mark(in_[end].raw)) ++end;
+    for (std::size_t k = first; k < end; ++k) {
+      if (!is_number(in_[k])) continue;
+      const std::optional<UnitRun> run = read_unit_after(in_, k);
+      if (run && dimensions_equal(run->unit.dim, row->parsed.dim)) return false;
+    }
+    out.tokens.push_back(in_[p]);
+    for (std::size_t k = 0; k < row->unit.size(); ++k) {
+      AskToken t = row->unit[k];
+      if (k == 0) t.after_space = true;
+      out.tokens.push_back(std::move(t));
+    }
+    next = p + 1;
+    return true;
+  }
+
+  static bool is_sentence_mark(std::string_view raw) { return raw == "." || raw == "?" || raw == "!" || raw == ";"; }
 
   // A sign apart from its number: "- 0.13", "negative 0.13", "minus 5",
   // where a value begins. After a value ("5 - 3", "5 minus 3") the sign is

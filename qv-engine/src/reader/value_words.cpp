@@ -778,9 +778,11 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
     w.after = true;
     bound.push_back(w);
   }
-  // What the value is said to be after a stop word ("250 W per phase").
+  // What the value is said to be after a stop word ("250 W per phase"); a
+  // unit is none, though its letters spell one ("8.2 A i0 4e-10 A").
   for (std::size_t k : said_positions(work.tokens, first, value_end(work, end) - first - 1))
-    if (k > first && is_stop_word(work.tokens[k - 1].text) && !is_stop_word(work.tokens[k].text) &&
+    if (k > first && is_stop_word(work.tokens[k - 1].text) && !work.unit_token[k - 1] &&
+        !is_stop_word(work.tokens[k].text) &&
         std::none_of(bound.begin(), bound.end(), [&](const BoundWord& w) { return w.first <= k && k < w.end; }))
       bound.push_back({k, k + 1, nullptr, false, true, false});
   const Span* span = work.annotation.span_at(first);

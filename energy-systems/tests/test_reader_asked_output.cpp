@@ -171,6 +171,10 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        "Inverter output (PVWatts): pdc = 3 kW, pdc0 = 4 kW. What is the conversion?", ""},
       {"the qualifier with the noun names it", "Inverter output (PVWatts): pdc = 3 kW, pdc0 = 4 kW. What is the conversion efficiency?",
        "efficiency", 0.962075334648},
+      {"a word several results hold alike, asked with its mark, names none of them (not the primary)",
+       "rotor 80m, 9 m/s, rho 1.2 kg/m3, cp 0.42, power?", ""},
+      {"a title that names the capability still asks its primary",
+       "Power in the wind: D = 80 m, v = 9 m/s, rho = 1.2 kg/m^3", "P_wind", 2198612.20269, "W"},
   };
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);

@@ -173,6 +173,9 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        "efficiency", 0.962075334648},
       {"a word several results hold alike, asked with its mark, names none of them (not the primary)",
        "rotor 80m, 9 m/s, rho 1.2 kg/m3, cp 0.42, power?", ""},
+      {"a word that says a value is not exact runs the topic into its value: the words after the last comma ask",
+       "short line around 33kv at recv end, 8 MW pf .9 lag, r 2 x 4 ohm per phase, regulation %?", "regulation_pct",
+       2.91650193734, ""},
       {"a title that names the capability still asks its primary",
        "Power in the wind: D = 80 m, v = 9 m/s, rho = 1.2 kg/m^3", "P_wind", 2198612.20269, "W"},
   };

@@ -427,6 +427,9 @@ NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
   // no word that links them ("h2 adiabatic (isentropic) compression 1 bar
   // ...", "log law, 6.2 m/s ..."); "Hour angle at 14:30 ..." opens with
   // what it asks.
+  // A word that only says the value is not exact ("about 11kv") runs into
+  // the value as the value's own: it links the topic to nothing.
+  static const LexiconWords neutral = lexicon_words("neutral_words");
   const auto names_a_topic = [&](std::size_t opening) {
     std::size_t depth = 0;
     for (std::size_t p = opening; p < tokens.size(); ++p) {
@@ -438,6 +441,9 @@ NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
       if (depth > 0) continue;
       if (t.kind == TokenKind::Number) return p > opening;
       if (t.kind == TokenKind::Symbol) return t.raw == "," && p > opening;
+      if (t.kind == TokenKind::Word && p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::Number &&
+          neutral.contains(t.text))
+        continue;
       if (t.kind != TokenKind::Word || is_connector_word(t.text)) return false;
     }
     return false;

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Generate data/reader_blind4.json, blind reader question set 4 (reader_blind4.json).
+"""Generate data/reader_blindN.json, a blind reader question set (sets 4 and 5).
 
-The questions (reader_blind4_questions.py, beside this script) were written
+The questions (reader_blindN_questions.py, beside this script) were written
 blind: from the capability records alone (model.json: procedure names,
 methods, assumptions, inputs with meanings/kinds/choices/defaults, outputs),
 without reading how the program reads questions and without running the
@@ -16,17 +16,20 @@ questions per register).
 
 Regenerate:
 
-    gen_reader_blind4.py [QV] [OUT]
+    gen_reader_blind.py SET [QV] [OUT]
+
+SET -- the set number N (4, 5)
 
 QV  -- path of the qv executable (default: $QV, else `qv` on PATH, else
        build/tools/qv)
-OUT -- output JSON (default: data/reader_blind4.json beside this script)
+OUT -- output JSON (default: data/reader_blindN.json beside this script)
 
 Optional: set MODEL=/path/to/model.json to also check every key, input and
 asked output against the capability records (default: energy-systems/data/
 model.json when it exists).
 """
 import collections
+import importlib
 import json
 import os
 import shutil
@@ -35,13 +38,13 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-import reader_blind4_questions as Q  # noqa: E402
+Q = None  # the set's question module, chosen in main
 
 REGISTERS = ("textbook", "phone", "given_find", "email")
 
 
 def die(msg):
-    sys.stderr.write("gen_reader_blind4: ERROR: " + msg + "\n")
+    sys.stderr.write("gen_reader_blind: ERROR: " + msg + "\n")
     sys.exit(1)
 
 
@@ -126,8 +129,12 @@ def check_model(per_key):
 
 
 def main(argv):
-    qv = find_qv(argv[1] if len(argv) > 1 else None)
-    out = argv[2] if len(argv) > 2 else os.path.join(HERE, "data", "reader_blind4.json")
+    global Q
+    if len(argv) < 2 or not argv[1].isdigit():
+        die("usage: gen_reader_blind.py SET [QV] [OUT]")
+    Q = importlib.import_module("reader_blind%s_questions" % argv[1])
+    qv = find_qv(argv[2] if len(argv) > 2 else None)
+    out = argv[3] if len(argv) > 3 else os.path.join(HERE, "data", "reader_blind%s.json" % argv[1])
     per_key = check_shape()
     n_nonprimary = check_model(per_key)
 

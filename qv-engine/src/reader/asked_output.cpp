@@ -101,8 +101,8 @@ bool restates(const ProcedureWords& words, std::size_t a, std::size_t b) {
   const OutputWords& x = words.outputs[a];
   const OutputWords& y = words.outputs[b];
   if (!x.unit_given || !x.dim || !y.dim || is_dimensionless(*x.dim) || !dimensions_equal(*x.dim, *y.dim) || x.base.empty()) return false;
-  const std::vector<std::string> said = content_words(x.base);
-  const std::vector<std::string> other = content_words(y.base);
+  const std::vector<std::string>& said = x.base_words;
+  const std::vector<std::string>& other = y.base_words;
   return !said.empty() && std::all_of(said.begin(), said.end(), [&](const std::string& w) {
     return std::find(other.begin(), other.end(), w) != other.end();
   });
@@ -662,25 +662,16 @@ namespace {
 // Most results a message names; a capability with more says how many more.
 constexpr std::size_t kMaxNamedResults = 8;
 
-// An output as a message names it: the quantity its meaning opens with,
-// up to a comma, without remarks, a formula or the unit ("sunrise",
-// "sunset hour angle"), else its symbol.
-std::string result_name(const OutputDecl& output) {
-  // "the same in kWh/kg" says its unit after the output before it.
-  if (to_lower_case(output.meaning).starts_with("the same ")) return output.meaning.substr(4);
-  const std::string base = quantity_base(std::string_view(output.meaning).substr(0, output.meaning.find(',')));
-  return base.empty() ? output.symbol : base;
-}
-
 // The names of the outputs, each quantity once, joined with "or": "the
 // maximum torque or the starting torque".
-std::string result_names(const ProcedureRecord& procedure, const std::vector<std::string>& symbols) {
+std::string result_names(const ProcedureRecord& procedure, const ProcedureWords& words,
+                         const std::vector<std::string>& symbols) {
   std::vector<std::string> names;
   std::size_t more = 0;
   for (const std::string& symbol : symbols) {
-    const OutputDecl* output = find_output(procedure, symbol);
+    const std::optional<std::size_t> output = output_index(procedure, symbol);
     if (!output) continue;
-    std::string name = "the " + result_name(*output);
+    std::string name = "the " + words.outputs[*output].name;
     if (std::find(names.begin(), names.end(), name) != names.end()) continue;
     if (names.size() == kMaxNamedResults) {
       ++more;
@@ -695,12 +686,13 @@ std::string result_names(const ProcedureRecord& procedure, const std::vector<std
 
 }  // namespace
 
-Doubt unnamed_result_doubt(const ProcedureRecord& procedure, const NounPhrase& phrase, const AskedOutput& asked) {
+Doubt unnamed_result_doubt(const ProcedureRecord& procedure, const ProcedureWords& words, const NounPhrase& phrase,
+                           const AskedOutput& asked) {
   if (asked.tied.size() > 1)
-    return make_doubt(Reason::AskedOutputTied, {join(phrase.head, " "), result_names(procedure, asked.tied)});
+    return make_doubt(Reason::AskedOutputTied, {join(phrase.head, " "), result_names(procedure, words, asked.tied)});
   std::vector<std::string> all;
   for (const OutputDecl& o : procedure.outputs) all.push_back(o.symbol);
-  const std::string names = result_names(procedure, all);
+  const std::string names = result_names(procedure, words, all);
   return make_doubt(Reason::NoResultNamed, {names.empty() ? "" : " (" + names + ")"});
 }
 

@@ -111,6 +111,7 @@ std::optional<std::string> in_asked_unit(const ModelData& model, const Procedure
 // Why the reading names no output: the outputs the asked words fit alike
 // ("the asked 'torque' could be the maximum torque or the starting
 // torque"), else every result the capability gives, by name.
-Doubt unnamed_result_doubt(const ProcedureRecord& procedure, const NounPhrase& phrase, const AskedOutput& asked);
+Doubt unnamed_result_doubt(const ProcedureRecord& procedure, const ProcedureWords& words, const NounPhrase& phrase,
+                           const AskedOutput& asked);
 
 }  // namespace qv

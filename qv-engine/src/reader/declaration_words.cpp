@@ -158,6 +158,13 @@ std::string quantity_base(std::string_view meaning) {
   return base;
 }
 
+std::string result_name(const OutputDecl& output) {
+  // "the same in kWh/kg" says its unit after the output before it.
+  if (to_lower_case(output.meaning).starts_with("the same ")) return output.meaning.substr(4);
+  const std::string base = quantity_base(std::string_view(output.meaning).substr(0, output.meaning.find(',')));
+  return base.empty() ? output.symbol : base;
+}
+
 std::string counted_noun(std::string_view meaning) {
   const std::vector<AskToken> tokens = tokenize(meaning);
   const NounPhrase phrase = read_noun_phrase(tokens, 0, tokens.size());
@@ -370,6 +377,8 @@ OutputWords output_words(const OutputDecl& d, const std::vector<OutputWords>& ea
     o.clause_terms.insert(before.meaning_words.begin(), before.meaning_words.end());
     o.main_terms.insert(before.main_terms.begin(), before.main_terms.end());
   }
+  o.base_words = content_words(o.base);
+  o.name = result_name(d);
   for (const std::string& t : o.terms) o.term_stems.insert(word_stem(t));
   for (const std::string& t : o.main_terms) o.main_term_stems.insert(word_stem(t));
   return o;
@@ -462,8 +471,10 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
     else
       out.inputs[k].thing = numbered_in(procedure.inputs[k].meaning);
   }
-  for (std::size_t k = 0; k < procedure.inputs.size(); ++k)
+  for (std::size_t k = 0; k < procedure.inputs.size(); ++k) {
     out.inputs[k].result_at = result_is_at(procedure, procedure.inputs[k], out.inputs[k]);
+    out.inputs[k].meaning_unit = meaning_unit(procedure.inputs[k].meaning);
+  }
   for (const OutputDecl& d : procedure.outputs) out.outputs.push_back(output_words(d, out.outputs));
   keep_numbered_families(out);
   auto add_thing = [&](const NumberedThing& thing) {

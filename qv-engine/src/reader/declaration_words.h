@@ -49,6 +49,11 @@ std::vector<std::string> opening_head(std::string_view text);
 // for a meaning of no words.
 std::string quantity_base(std::string_view meaning);
 
+// An output as a message names it: the quantity its meaning opens with,
+// up to a comma, without remarks, a formula or the unit ("sunrise",
+// "sunset hour angle"), else its symbol.
+std::string result_name(const OutputDecl& output);
+
 // The thing an input counts, normalised: the last head word of its meaning,
 // or after a generic one ("number of poles") the first word of the
 // complement; empty when the meaning has no head.
@@ -116,6 +121,7 @@ struct InputWords {
   // Whether an output's meaning puts its result at or on the input ("wind
   // speed at h2", "air density at hub height").
   bool result_at = false;
+  std::optional<ParsedUnit> meaning_unit = std::nullopt;  // of the meaning, read once for every reading
 };
 
 struct OutputWords {
@@ -125,6 +131,8 @@ struct OutputWords {
   WordSet meaning_words;          // content words of the meaning
   std::vector<std::string> head;  // opening_head of the meaning
   std::string base;               // quantity_base of the meaning
+  std::vector<std::string> base_words;  // content_words of base, read once for every reading
+  std::string name;               // result_name
   WordSet main_terms;             // terms of the meaning without its remarks
   WordSet term_stems;             // word_stem of each of terms
   WordSet main_term_stems;        // word_stem of each of main_terms

@@ -115,9 +115,10 @@ struct ListInput {
 // unit its numbers are in is not said.
 std::vector<ListInput> open_vector_inputs(const ReadingWork& work) {
   std::vector<ListInput> out;
-  for (const InputDecl& d : work.procedure.inputs) {
+  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+    const InputDecl& d = work.procedure.inputs[i];
     if (d.type != "vector" || proposed(work, d.symbol) || first_bus_of(d) > 0) continue;
-    std::optional<ParsedUnit> unit = meaning_unit(d.meaning);
+    const std::optional<ParsedUnit>& unit = work.words.inputs[i].meaning_unit;
     if (!unit && kind_dimension(work.model, d.kind)) continue;
     out.push_back({&d, unit});
   }

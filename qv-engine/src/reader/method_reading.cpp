@@ -128,6 +128,8 @@ std::vector<std::string> naming_words_of(const ReadingWork& work, const std::vec
 std::optional<std::string> misspelt_name(const ReadingWork& work, const std::vector<NamedKind>& rows,
                                          const std::vector<NameMention>& mentions, std::string_view topic) {
   const std::vector<std::string> naming = naming_words_of(work, rows, topic);
+  std::vector<std::string> naming_normal;  // each naming word normalised, once
+  for (const std::string& name : naming) naming_normal.push_back(normalize_word(name));
   for (std::size_t k = 0; k < work.tokens.size(); ++k) {
     if (work.tokens[k].kind != TokenKind::Word ||
         std::any_of(mentions.begin(), mentions.end(), [&](const NameMention& m) { return k >= m.first && k < m.end; }))
@@ -136,10 +138,15 @@ std::optional<std::string> misspelt_name(const ReadingWork& work, const std::vec
       const std::string word = without_possessive(piece);
       // A word the model knows only as the stem of a name ("erb" of
       // "Erbs") is that name written wrong: a name is no plural.
-      const auto stem_of = [&](const std::string& name) {
-        return name != word && normalize_word(name) == normalize_word(word);
+      const auto stem_of = [&, normal = normalize_word(word)](std::size_t i) {
+        return naming[i] != word && naming_normal[i] == normal;
       };
-      if (known_word(work.index, word) && std::none_of(naming.begin(), naming.end(), stem_of)) continue;
+      const auto any_stem_of = [&] {
+        for (std::size_t i = 0; i < naming.size(); ++i)
+          if (stem_of(i)) return true;
+        return false;
+      };
+      if (known_word(work.index, word) && !any_stem_of()) continue;
       for (const std::string& name : naming)
         if (misspells_name(word, name)) return word;
     }

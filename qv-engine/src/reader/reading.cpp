@@ -151,7 +151,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   if (asked.symbol) asked.symbol = in_asked_unit(model, procedure, *words, annotation, *asked.symbol, reading);
   assemble(work, asked.symbol);
   reading.target = asked.symbol;
-  if (!reading.target) reading.doubts.push_back(unnamed_result_doubt(procedure, annotation.asked_phrase, asked));
+  if (!reading.target) reading.doubts.push_back(unnamed_result_doubt(procedure, *words, annotation.asked_phrase, asked));
   check_asked_quantity(work, asked);
   if (const std::optional<std::string> word = bare_word(work)) reading.doubts.push_back(make_doubt(Reason::BareWord, {*word}));
   reading.names_capability = question_names_capability(work);

@@ -708,9 +708,14 @@ bool phrase_understood(const ReadingWork& work, const Vocabulary& v, const Value
 // Whether a word is one the lexicon marks as neutral on its own ("measured",
 // "about"): it says nothing of which quantity a value is.
 bool is_neutral_word(const std::string& word) {
-  return std::any_of(value_phrases().begin(), value_phrases().end(), [&](const ValuePhrase& phrase) {
-    return phrase.kind == PhraseKind::Neutral && phrase.words.size() == 1 && normalize_word(phrase.words[0]) == word;
-  });
+  // Asked of the words of every reading: the words normalised once.
+  static const WordSet neutral = [] {
+    WordSet out;
+    for (const ValuePhrase& phrase : value_phrases())
+      if (phrase.kind == PhraseKind::Neutral && phrase.words.size() == 1) out.insert(normalize_word(phrase.words[0]));
+    return out;
+  }();
+  return neutral.contains(word);
 }
 
 // Whether the name before a value placed on `input` is just the name of the

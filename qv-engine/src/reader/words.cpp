@@ -328,6 +328,11 @@ bool is_stop_word(std::string_view word) {
 }
 
 std::string normalize_word(std::string_view word) {
+  // Asked of nearly every word of every reading: a word of plain letters
+  // that does not end in "s" is no plural and no Greek letter, and stays.
+  if (!word.empty() && word.back() != 's' &&
+      std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return std::string(word);
   std::size_t i = 0;
   if (!word.empty()) {
     const char32_t first = utf8::decode(word, i);

@@ -220,6 +220,66 @@ TEST(ReaderAsk, ChoiceAmongReadings) {
   EXPECT_EQ(a.find("alternatives")->items().size(), 4u);
 }
 
+// The reading that reads the whole question (every value placed, every
+// required input given, the asked result whole) is taken over a
+// better-scored one that leaves part of it unread; where none or several
+// read it all, or the first does, the scores decide as before.
+TEST(ReaderAsk, ChoiceOfTheReadingThatReadsAll) {
+  const auto with = [](Reading r, std::size_t unread, std::vector<Doubt> doubts) {
+    r.needs.clear();
+    r.unread = unread;
+    for (std::size_t i = 0; i < unread; ++i) r.unplaced.push_back("7 A");
+    r.doubts = std::move(doubts);
+    return r;
+  };
+  const Doubt words_unknown = make_doubt(Reason::UnknownValueWord, {"operating", "6 A"});
+  const Doubt not_its_result = make_doubt(Reason::AskedNotCapabilityWord, {"torque"});
+  const Doubt other_method = make_doubt(Reason::MethodOfOther, {"Newton", "x"});
+  struct Case {
+    const char* name;
+    std::vector<Reading> readings;  // in the order of their scores
+    const char* capability;         // of the result
+    // Its reason: a complete reading runs to the solve driver, which
+    // refuses the fixture's empty inputs ("solve_refused").
+    const char* reason;
+  };
+  const std::vector<Case> cases{
+      {"a value left over: the complete reading, though far weaker, is answered",
+       {with(reading("fx_three_phase", 10, false), 1, {}), reading("fx_wind", 4, true, "P_out")}, "fx_wind", "solve_refused"},
+      {"the asked result not its own: the complete reading is answered",
+       {with(reading("fx_three_phase", 10, false, "P"), 0, {not_its_result}), reading("fx_wind", 4, true, "P_out")},
+       "fx_wind", "solve_refused"},
+      {"a value left over: the one reading that reads all but a value's words is the one refused",
+       {with(reading("fx_three_phase", 10, false), 1, {}), with(reading("fx_wind", 4, false, "P_out"), 0, {words_unknown})},
+       "fx_wind", "unknown_value_word"},
+      {"the first reads all but lacks an input: the weaker complete one makes a choice, as before",
+       {reading("fx_three_phase", 10, false), reading("fx_wind", 4, true, "P_out")}, "fx_three_phase",
+       "several_readings"},
+      {"two others read all: the scores decide, as before",
+       {with(reading("fx_three_phase", 10, false), 1, {}), reading("fx_wind", 4, true, "P_out"),
+        with(reading("fx_machine", 3, false), 0, {words_unknown})},
+       "fx_three_phase", "several_readings"},
+      {"two others read all but in doubt: the first is refused, as before",
+       {with(reading("fx_three_phase", 10, false), 1, {}), with(reading("fx_wind", 4, false), 0, {words_unknown}),
+        with(reading("fx_machine", 3, false), 0, {words_unknown})},
+       "fx_three_phase", "values_unplaced"},
+      {"the other lacks an input: it does not read all",
+       {with(reading("fx_three_phase", 10, false), 1, {}), reading("fx_wind", 4, false)}, "fx_three_phase",
+       "values_unplaced"},
+      {"the other places all but its result is not the asked one: it does not read all",
+       {with(reading("fx_three_phase", 10, false), 1, {}), with(reading("fx_wind", 4, false), 0, {not_its_result})},
+       "fx_three_phase", "values_unplaced"},
+      {"the other places all but a method named is another's: it does not read all",
+       {with(reading("fx_three_phase", 10, false), 1, {}), with(reading("fx_wind", 4, false), 0, {other_method})},
+       "fx_three_phase", "values_unplaced"},
+  };
+  for (const Case& c : cases) {
+    const AskResult a = choose_reading(fixture(), c.readings, {}, {});
+    EXPECT_EQ(text_of(a, "capability"), c.capability) << c.name;
+    EXPECT_EQ(text_of(a, "reason"), c.reason) << c.name << ": " << text_of(a, "message");
+  }
+}
+
 TEST(ReaderAsk, MeaningWords) {
   struct Case {
     const char* question;

@@ -653,6 +653,62 @@ bool outside_the_model(const Reading& r) {
   });
 }
 
+// Whether a doubt says the reading is not of the question's capability or
+// not of its asked result: the asked quantity not whole in its outputs, a
+// method or fault type not its own.
+bool doubts_capability(const Doubt& d) {
+  switch (d.reason) {
+    case Reason::NoResultNamed:
+    case Reason::AskedOutputTied:
+    case Reason::UnsaidQualifier:
+    case Reason::UnmentionedWord:
+    case Reason::UntoldDifference:
+    case Reason::NoAskedQuantity:
+    case Reason::BareWord:
+    case Reason::AskedIsInput:
+    case Reason::AskedAsSymbol:
+    case Reason::AskedNotCapabilityWord:
+    case Reason::ComplementNotNamed:
+    case Reason::AskedUnitNotGiven:
+    case Reason::AskedNotComputed:
+    case Reason::AskedNotPartOf:
+    case Reason::MethodNotOffered:
+    case Reason::MethodOfOther:
+    case Reason::MethodUnstated:
+    case Reason::FaultTypeUnstated:
+    case Reason::FaultTypeOfOther:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Whether a reading leaves part of the question unread: a stated value on
+// no input, or an asked result that is not whole among its outputs.
+bool leaves_question_unread(const Reading& r) {
+  return r.unread > 0 || std::any_of(r.doubts.begin(), r.doubts.end(), doubts_capability);
+}
+
+// The one reading that reads the whole question (every stated value on one
+// of its inputs, none of its required inputs without one, the asked result
+// whole among its outputs) where the best-scored reading leaves part of it
+// unread: the words scored the other capability higher, but its reading
+// shows it is not the question's ("s = 0.025 ... the line current" read as
+// the breakdown torque, which leaves the slip over). Null where the first
+// reading reads the whole question, or where none or several others do:
+// the words' scores decide then. Any other doubt of the reading chosen
+// (a value's words not known) still refuses, now with its own reasons.
+const Reading* reads_whole_question(const std::vector<Reading>& readings) {
+  if (readings.empty() || !leaves_question_unread(readings[0])) return nullptr;
+  const Reading* whole = nullptr;
+  for (const Reading& r : readings) {
+    if (!r.needs.empty() || leaves_question_unread(r)) continue;
+    if (whole) return nullptr;
+    whole = &r;
+  }
+  return whole;
+}
+
 }  // namespace
 
 AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& readings,
@@ -749,11 +805,18 @@ AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& r
       (outside_the_model(first) || asks_unknown_quantity))
     return not_read(data, asks_unknown_quantity ? Reason::AskedUnknownQuantity : Reason::OutsideTheModel,
                     candidate_keys, term_messages);
+  // The one reading that reads the whole question where the best-scored
+  // leaves part of it unread is the question's: answered when complete, else
+  // refused with its own reasons. (No other is complete: a complete reading
+  // reads the whole question.)
+  const Reading* whole = reads_whole_question(readings);
+  if (whole && whole->complete()) return run_reading(model, *whole, "reader", {});
   if (best == readings.end()) {
+    const Reading& shown = whole ? *whole : first;
     std::vector<std::string> keys;
     for (const Reading& r : readings)
-      if (r.capability != first.capability && keys.size() < kMaxAlternatives) keys.push_back(r.capability);
-    return run_reading(model, first, "reader", alternatives_for(data, keys));
+      if (r.capability != shown.capability && keys.size() < kMaxAlternatives) keys.push_back(r.capability);
+    return run_reading(model, shown, "reader", alternatives_for(data, keys));
   }
   std::vector<std::string> competitors;
   for (auto r = best + 1; r != readings.end(); ++r)

@@ -61,6 +61,12 @@ TEST(ReaderAskedOutput, TheAskedOutputLeadsTheAnswer) {
        "Total loss as a fraction with 2% soiling, 3% shading, 1% snow, 2% mismatch, 2% wiring, 0.5% connections, 1.5% "
        "LID, 1% nameplate, 5% age and 3% availability?",
        "total_loss", 0.191881588773, ""},
+      {"one quantity in two units, none asked: the unit the question writes its values in",
+       "power curve 3m/s 0kw, 5m/s 150kw, 8m/s 800kw, 12m/s 2000kw, 25m/s 2000kw. output at 7m/s?", "P_kW",
+       583.333333333, ""},
+      {"the same with a unit asked: the output in it",
+       "power curve 3m/s 0kw, 5m/s 150kw, 8m/s 800kw, 12m/s 2000kw, 25m/s 2000kw. output at 7m/s in W?", "P",
+       583333.333333, "W"},
       {"a kind of quantity asked ('how much power') is the output of that kind, not one that only holds the word",
        "How much power does an ideal actuator disc of 50 m diameter extract from a 7 m/s wind at an air density of "
        "1.2 kg/m³ with an axial induction factor of 0.3?",
@@ -178,6 +184,20 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        2.91650193734, ""},
       {"a title that names the capability still asks its primary",
        "Power in the wind: D = 80 m, v = 9 m/s, rho = 1.2 kg/m^3", "P_wind", 2198612.20269, "W"},
+      {"a word of a stated value ('wind' of '8 m/s wind') tells no tie of results apart",
+       "rotor 100 m, 8 m/s wind, rho 1.2 kg/m3, cp 0.4, power output?", ""},
+      {"a word several results hold alike, asked after an arrow, names none of them",
+       "D 100 m, v 8 m/s, rho 1.2 kg/m3, cp 0.4 -> power", ""},
+      {"nor does a word said of a value by 'of' ('a power coefficient of 0.4')",
+       "What power does a 100 m rotor give at a power coefficient of 0.4 and an air density of 1.2 kg/m3 in an 8 m/s "
+       "wind?",
+       ""},
+      {"the words of the asked phrase tell the tie apart", "rotor 100 m, 8 m/s wind, rho 1.2 kg/m3, cp 0.4, betz limit power?",
+       "P_betz", 1429773.72323, "W"},
+      {"a word right before the head opens the asked phrase and says which result",
+       "Economic dispatch of two units: F1 = 400 + 6.0P + 0.005P² $/h (100–500 MW) and F2 = 350 + 5.8P + 0.007P² $/h "
+       "(100–400 MW). Demand 600 MW. Total cost per hour?",
+       "cost", 5349.16666667, ""},
   };
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);

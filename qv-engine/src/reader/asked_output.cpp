@@ -609,18 +609,23 @@ AskedOutput pick_asked_output(const ProcedureRecord& procedure, const ProcedureW
       names_whole(procedure, words, asked, asked_terms(phrase.complement))) {
     const OutputPick pick = output_by_terms(procedure, words, question, phrase, asked, whole);
     const std::optional<std::string> named = pick.symbol;
-    // Asked with a mark after it ("..., cp 0.45, power?"), a word that every
-    // one of several results holds alike names none of them: the tie is
-    // named, not the primary given. A title ("Critical clearing: Pm = 1")
-    // still names the capability.
+    // Asked with a mark after it ("..., cp 0.45, power?") or after the
+    // values (after a comma, an arrow or a dash), a word that every one of
+    // several results holds alike names none of them: the tie is named, not
+    // the primary given. A title ("Critical clearing: Pm = 1") still names
+    // the capability.
     const std::size_t last = std::max(phrase.head_positions.empty() ? 0 : phrase.head_positions.back(),
                                       phrase.complement_positions.empty() ? 0 : phrase.complement_positions.back());
     const bool asked_by_mark = !phrase.head_positions.empty() && last + 1 < question.tokens.size() &&
                                question.tokens[last + 1].raw == "?";
+    const bool after_values =
+        !phrase.head_positions.empty() &&
+        std::any_of(question.tokens.begin(), question.tokens.begin() + static_cast<std::ptrdiff_t>(phrase.head_positions.front()),
+                    [](const AskToken& t) { return t.kind == TokenKind::Number || t.kind == TokenKind::Group; });
     const bool held_alike = pick.tied.size() > 1 && std::all_of(pick.tied.begin(), pick.tied.end(), [&](std::size_t o) {
       return std::all_of(asked.begin(), asked.end(), [&](const std::string& t) { return words.outputs[o].terms.contains(t); });
     });
-    if (asked_by_mark && held_alike) return {std::nullopt, false, false, symbols_of(procedure, pick.tied)};
+    if ((asked_by_mark || after_values) && held_alike) return {std::nullopt, false, false, symbols_of(procedure, pick.tied)};
     // A result the name lists is singled out by the head of its meaning
     // ("slip"), not by a piece of its symbol ("disc" of v_disc in "Actuator
     // disc: a = 0.25, ...", which names the capability).

@@ -240,10 +240,13 @@ void complement_at(const std::vector<AskToken>& tokens, std::size_t p, std::size
   if (p >= limit || !(in(kComplementOpeners, tokens[p].text) || bracketed_words(tokens, p, limit))) return;
   const std::size_t before = phrase.complement.size();
   bool of_bus = false;
+  // Words in brackets qualify the head whole, a connector among them too
+  // ("internal EMF (per phase value)").
+  const bool bracketed = tokens[p].raw == "(";
   for (std::size_t q = p + 1; q < limit && phrase.complement.size() < kMaxComplementWords; ++q) {
     if (tokens[q].kind != TokenKind::Word) break;
     std::string w = without_apostrophes(tokens[q].text);
-    if (in(kComplementFillers, w)) continue;
+    if (in(kComplementFillers, w) || (bracketed && is_connector_word(w))) continue;
     if (is_connector_word(w)) break;
     of_bus = of_bus || list_reading::is_bus_word(w);
     phrase.complement.push_back(std::move(w));

@@ -40,6 +40,43 @@ OutputList most_said(const ProcedureWords& words, const OutputList& tied, const 
   return best > 0 ? kept : tied;
 }
 
+// Whether the word at k is said of a value beside it: the words that
+// name a value with its unit after it ("9.5 m/s wind", "9.5m/s wind") or
+// a word right before a number ("wind 9.5 m/s", "cp = 0.45", "a power
+// coefficient of 0.4"). It says what
+// a stated value is, not which result is asked; a thing's number ("the
+// bus 2 generator") is no value.
+bool said_of_a_value(const Annotation& question, std::size_t k) {
+  const std::vector<AskToken>& tokens = question.tokens;
+  if (k < question.value_token.size() && question.value_token[k]) {
+    std::size_t p = k;
+    while (p > 0 && tokens[p - 1].kind == TokenKind::Word && !question.unit_token[p - 1]) --p;
+    if (p > 0 && (question.unit_token[p - 1] || question.unit_after_token(p - 1))) return true;
+  }
+  std::size_t next = k + 1;
+  if (next < tokens.size() && (tokens[next].raw == "=" || tokens[next].raw == ":" || tokens[next].text == "of" ||
+                               tokens[next].text == "is"))
+    ++next;
+  return next < tokens.size() && (tokens[next].kind == TokenKind::Number || tokens[next].kind == TokenKind::Group);
+}
+
+// The tokens whose words may tell tied outputs apart: the question clause
+// where a question word opens it ("how much hydrogen is stored"); without
+// one, the asked phrase's sentence from the phrase on, since the words
+// before it state the values ("126m rotor, 9.5m/s wind, cp 0.45, power
+// out?" asks nothing with "wind").
+std::pair<std::size_t, std::size_t> asking_span(const Annotation& question) {
+  const auto [start, end] = question.clause;
+  const NounPhrase& phrase = question.asked_phrase;
+  if (question.has_question_word || phrase.head_positions.empty()) return {start, end};
+  // The words right before the head open the phrase ("Total cost per
+  // hour?"): from the mark or value before them.
+  std::size_t from = phrase.head_positions.front(), to = from;
+  while (from > 0 && question.tokens[from - 1].kind == TokenKind::Word) --from;
+  while (to < question.tokens.size() && !list_reading::is_sentence_end(question.tokens[to])) ++to;
+  return {from, to};
+}
+
 }  // namespace
 
 // Of the tied outputs, those of a numbered thing the sentence of the asked
@@ -168,9 +205,9 @@ OutputList by_leading_words(const ProcedureWords& words, const OutputList& tied,
   if (phrase.head_positions.empty()) return tied;
   const std::vector<AskToken>& tokens = question.tokens;
   WordSet leading;
-  const std::size_t start = question.clause.first;
+  const std::size_t start = asking_span(question).first;
   for (std::size_t k = start; k < phrase.head_positions.front() && k < tokens.size(); ++k) {
-    if (tokens[k].kind != TokenKind::Word) continue;
+    if (tokens[k].kind != TokenKind::Word || said_of_a_value(question, k)) continue;
     std::string w = normalize_word(without_apostrophes(tokens[k].text));
     if (!passed_over(w)) leading.insert(std::move(w));
   }
@@ -184,12 +221,12 @@ OutputList by_leading_words(const ProcedureWords& words, const OutputList& tied,
 OutputList by_subject(const ProcedureWords& words, const OutputList& tied, const Annotation& question) {
   static constexpr std::array<std::string_view, 3> kAuxiliaries{"does", "do", "did"};
   const std::vector<AskToken>& tokens = question.tokens;
-  const auto [start, end] = question.clause;
+  const auto [start, end] = asking_span(question);
   const std::vector<bool>& unit = question.unit_token;
   WordSet subject;
   bool after_auxiliary = false;
   for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
-    if (tokens[k].kind != TokenKind::Word || unit[k]) continue;
+    if (tokens[k].kind != TokenKind::Word || unit[k] || said_of_a_value(question, k)) continue;
     if (std::find(kAuxiliaries.begin(), kAuxiliaries.end(), tokens[k].text) != kAuxiliaries.end()) {
       after_auxiliary = true;
       continue;
@@ -204,16 +241,21 @@ OutputList by_subject(const ProcedureWords& words, const OutputList& tied, const
 // most words of the question clause that are words of no input: "how much
 // hydrogen is stored" asks for the stored mass, not the density; "the total
 // irradiance on the plane" for the total one. Words of the inputs describe
-// the values stated ("a lagging power factor"), not the result.
+// the values stated ("a lagging power factor"), not the result, in a clause
+// a question word opens; so do the words said of a value anywhere.
 OutputList by_clause_words(const ProcedureWords& words, const OutputList& tied, const Annotation& question) {
   const std::vector<AskToken>& tokens = question.tokens;
-  const auto [start, end] = question.clause;
+  const auto [start, end] = asking_span(question);
   const std::vector<bool>& unit = question.unit_token;
+  // Without a question word the span is the asked phrase's own: its words
+  // of an input say whose the result is ("reactive output of the bus-2
+  // generator"), as the values' words beside them do not.
+  const bool in_phrase = !question.has_question_word;
   WordSet clause;
   for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
-    if (tokens[k].kind != TokenKind::Word || unit[k]) continue;
+    if (tokens[k].kind != TokenKind::Word || unit[k] || said_of_a_value(question, k)) continue;
     std::string w = normalize_word(without_apostrophes(tokens[k].text));
-    if (!passed_over(w) && !words.input_vocabulary.contains(w)) clause.insert(std::move(w));
+    if (!passed_over(w) && (in_phrase || !words.input_vocabulary.contains(w))) clause.insert(std::move(w));
   }
   return most_said(words, tied, clause);
 }

@@ -24,7 +24,9 @@ std::string kept(const std::vector<AskToken>& tokens) {
 
 TEST(ReaderAsides, WhatIsSetAsideAndWhatStays) {
   // "Spencer" is a word the model knows; "S" an input's symbol.
-  const KnownWords known{[](std::string_view w) { return w == "spencer" || w == "utc" || w == "noct"; },
+  const KnownWords known{[](std::string_view w) {
+                           return w == "spencer" || w == "utc" || w == "noct" || w == "cells" || w == "bus";
+                         },
                          [](std::string_view s) { return s == "S"; }};
   struct Case {
     const char* name;
@@ -59,6 +61,26 @@ TEST(ReaderAsides, WhatIsSetAsideAndWhatStays) {
       {"an ordinal date of a meeting", "the meeting on the 18th", "the meeting on the"},
       {"a time in another clause stays", "Meeting at the site: x at 10:30", "Meeting at the site : x at 10 : 30"},
       {"a time far from the event stays", "the call is about x at the plant of the 10:30 run", "the call is about x at the plant of the 10 : 30 run"},
+      {"an ordinal day after the article", "x is 5 m. Revision B goes out on the 20th.", "x is 5 m . Revision B goes out on the ."},
+      {"an ordinal day after a weekday", "x is 5 m (report due Friday 14th)", "x is 5 m"},
+      {"a run of ordinal days", "x is 5 m; booked for the 2nd and 3rd.", "x is 5 m ; booked for the ."},
+      {"an ordinal day with its month after it stays", "x on the 21st of June", "x on the 21 st of June"},
+      {"an ordinal day with its month before it stays", "x on June 21st", "x on June 21 st"},
+      {"an ordinal before a word the model knows stays", "x at the 2nd bus", "x at the 2 nd bus"},
+      {"an ordinal that no article or weekday ties to a day stays", "x is 5 m and 3rd.", "x is 5 m and 3 rd ."},
+      {"a label and its number", "on span 41 (chapter 5) x is 5 m", "on x is 5 m"},
+      {"a label's number and how many there are", "x is 5 m (batch 7 of 12)", "x is 5 m"},
+      {"a label's number before a word the model knows stays", "panel 60 cells", "panel 60 cells"},
+      {"a label's number with a unit is a value", "panel 250 W", "panel 250 W"},
+      {"a code of a number and a letter after a label", "order 55-A: x is 5 m", ": x is 5 m"},
+      {"a code glued by slashes after a label", "offer 2024/311 and application 2025/IP/19: x", "and : x"},
+      {"a count of pieces in thousands groups", "x is 5 m (2,400 pcs)", "x is 5 m"},
+      {"a count of a thing the row does not hold stays", "x is 5 m, 2,400 cells", "x is 5 m , 2 , 400 cells"},
+      {"a year before a word of when", "the 2023 data give x = 5 m", "the data give x = 5 m"},
+      {"a year ending its clause after a word of when", "x is 5 m, as in 2019.", "x is 5 m , as ."},
+      {"a year's number that a range follows stays", "x from 2000 to 3000 kPa", "x from 2000 to 3000 kPa"},
+      {"a year's number with a unit stays", "x in 2000 m", "x in 2000 m"},
+      {"a number out of the years stays", "x is 5 m in 150.", "x is 5 m in 150 ."},
   };
   for (const Case& c : cases) EXPECT_EQ(kept(without_asides(tokenize(c.question), known)), c.kept) << c.name;
 }

@@ -34,6 +34,14 @@ constexpr double kHoursOfDay = 24.0;
 constexpr std::size_t kLeastCodeWordLetters = 3;
 // A sign-off is looked for again after one is set aside ("Thanks! Jonas").
 constexpr int kMaxSignOffs = 3;
+// A thousands group after a comma: "2,400 pcs".
+constexpr std::size_t kThousandsDigits = 3;
+// A year is written with four digits, within the years a message speaks of.
+constexpr std::size_t kYearDigits = 4;
+constexpr double kFirstYear = 1900.0;
+constexpr double kLastYear = 2100.0;
+// The days of a month: "the 31st".
+constexpr double kDaysOfMonth = 31.0;
 
 // ---------------------------------------------------------------------------
 // 1. The lexicon's words
@@ -46,6 +54,9 @@ struct AsideWords {
   std::unordered_set<std::string> things;      // a thing's number follows: "project", "PO"
   std::unordered_set<std::string> code_holders;  // a thing's code follows: "substation S-14"
   std::unordered_set<std::string> events;      // an event's time is near: "meeting", "due", weekdays
+  std::unordered_set<std::string> counted;     // things no input counts: "2,400 pcs"
+  std::unordered_set<std::string> after_year;  // a year before them says when: "the 2023 data"
+  std::unordered_set<std::string> before_year; // a year after them ending its clause: "from 2011."
   std::unordered_set<std::string> months;
 };
 
@@ -68,7 +79,13 @@ const AsideWords& aside_words() {
       for (std::string_view f : row_texts(row, "forms")) w.sign_offs.push_back(form_words(f));
     for (const JsonValue& row : lexicon.section("context_words")) {
       const std::string_view role = row_text(row, "role");
-      auto& set = role == "thing" ? w.things : role == "code" ? w.code_holders : w.events;
+      // A label ("span 41", "chapter 5") is set aside as a thing's number is.
+      auto& set = role == "thing" || role == "label" ? w.things
+                  : role == "code"                   ? w.code_holders
+                  : role == "count"                  ? w.counted
+                  : role == "year_after"             ? w.after_year
+                  : role == "year_before"            ? w.before_year
+                                                     : w.events;
       for (std::string_view f : row_texts(row, "forms")) set.insert(to_lower_case(f));
     }
     for (const JsonValue& row : lexicon.section("months"))
@@ -210,6 +227,9 @@ class AsideFinder {
     for (int i = 0; i < kMaxSignOffs && sign_off(); ++i) {
     }
     codes();
+    counts();
+    years();
+    ordinal_days();
     event_times();
     emptied_brackets();
     std::vector<AskToken> out;
@@ -281,14 +301,104 @@ class AsideFinder {
         continue;
       }
       if (!thing || !whole_number(t_[at]) || continues_number(at)) continue;
+      // The pieces glued on by a dash or a slash are the code's: "22-118",
+      // "55-A", "2025/IP/19".
       std::size_t e = at + 1;
-      if (e + 1 < t_.size() && is_symbol(t_[e], "-") && !t_[e].after_space && whole_number(t_[e + 1]) &&
-          !t_[e + 1].after_space)
+      while (e + 1 < t_.size() && (is_symbol(t_[e], "-") || is_symbol(t_[e], "/")) && !t_[e].after_space &&
+             !t_[e + 1].after_space && (whole_number(t_[e + 1]) || is_word(t_[e + 1])))
         e += 2;
-      if (has_unit(t_, e - 1) || number_goes_on(t_, e)) continue;
+      if ((whole_number(t_[e - 1]) && has_unit(t_, e - 1)) || number_goes_on(t_, e) || known_word_at(e)) continue;
+      e = with_how_many(e);
       drop(k, e, AsideKind::Code);
       k = e - 1;
     }
+  }
+
+  // Whether the token at e is a word the model knows: "panel 60 cells" may
+  // count the cells, so the number stays.
+  bool known_word_at(std::size_t e) const {
+    return e < t_.size() && is_word(t_[e]) && known_.word && known_.word(t_[e].text);
+  }
+
+  // The end of "of 12" after a thing's number at e ("batch 7 of 12"), or e.
+  std::size_t with_how_many(std::size_t e) const {
+    static const LexiconWords& of = role_words("label_of");
+    if (e + 1 < t_.size() && is_word(t_[e]) && of.contains(t_[e].text) && whole_number(t_[e + 1]) &&
+        !has_unit(t_, e + 1) && !continues_number(e + 1) && !known_word_at(e + 2))
+      return e + 2;
+    return e;
+  }
+
+  // Counts of things no input counts: "2,400 pcs", "8,760 rows".
+  void counts() {
+    const AsideWords& words = aside_words();
+    for (std::size_t p = 0; p < t_.size(); ++p) {
+      if (dropped_[p] || !whole_number(t_[p]) || !stands_apart(p)) continue;
+      std::size_t e = p + 1;
+      while (e + 1 < t_.size() && is_symbol(t_[e], ",") && !t_[e].after_space && whole_number(t_[e + 1]) &&
+             !t_[e + 1].after_space && t_[e + 1].raw.size() == kThousandsDigits)
+        e += 2;
+      if (e >= t_.size() || !t_[e].after_space || !in_set(words.counted, t_[e])) continue;
+      drop(p, e + 1, AsideKind::Count);
+      p = e;
+    }
+  }
+
+  // Whether the token at p starts a word of its own: after a blank, at the
+  // start or after an opening bracket, not glued on to a code ("KLW-07").
+  bool stands_apart(std::size_t p) const { return p == 0 || t_[p].after_space || is_symbol(t_[p - 1], "("); }
+
+  // Years: "the 2023 data", "2019 install", "the certificate from 2011."
+  // A year that a range or a unit follows ("from 2000 to 3000 rpm") stays.
+  void years() {
+    const AsideWords& words = aside_words();
+    for (std::size_t p = 0; p < t_.size(); ++p) {
+      if (dropped_[p] || !whole_number(t_[p]) || t_[p].raw.size() != kYearDigits || t_[p].value < kFirstYear ||
+          t_[p].value > kLastYear || !stands_apart(p) || has_unit(t_, p) || number_goes_on(t_, p + 1))
+        continue;
+      const std::size_t e = p + 1;
+      if (e < t_.size() && t_[e].after_space && in_set(words.after_year, t_[e])) {
+        drop(p, e, AsideKind::Date);
+      } else if (p > 0 && !dropped_[p - 1] && in_set(words.before_year, t_[p - 1]) && (e == t_.size() || ends_clause(t_[e]))) {
+        drop(p - 1, e, AsideKind::Date);
+      }
+    }
+  }
+
+  // Days written as ordinals with no month beside them: "on the 20th",
+  // "due Friday 14th", "booked for the 2nd and 3rd". A day of a month that
+  // is not said is no day of the year, so no value of the question; a day
+  // with its month ("the 21st of June", "June 21st") is a date the typed
+  // spans read, and an ordinal before a word the model knows ("the 2nd
+  // bus") counts that word.
+  void ordinal_days() {
+    const AsideWords& words = aside_words();
+    static const LexiconWords& articles = role_words("article");
+    static const LexiconWords& ands = role_words("and");
+    static const LexiconWords& of = role_words("date_of");
+    for (std::size_t p = 1; p < t_.size(); ++p) {
+      if (dropped_[p] || !ordinal_day_at(p)) continue;
+      const AskToken& before = t_[p - 1];
+      if (!(is_word(before) && articles.contains(before.text)) && !in_set(words.events, before)) continue;
+      std::size_t e = p + 2;
+      while (e + 3 <= t_.size() && ((is_word(t_[e]) && ands.contains(t_[e].text)) || is_symbol(t_[e], ",")) &&
+             ordinal_day_at(e + 1))
+        e += 3;
+      if (e < t_.size() && (in_set(words.months, t_[e]) || known_word_at(e) || t_[e].kind == TokenKind::Number ||
+                            (is_word(t_[e]) && of.contains(t_[e].text) && e + 1 < t_.size() &&
+                             in_set(words.months, t_[e + 1]))))
+        continue;
+      drop(p, e, AsideKind::Date);
+      p = e - 1;
+    }
+  }
+
+  // Whether a day of a month written as an ordinal starts at p: "14th".
+  bool ordinal_day_at(std::size_t p) const {
+    static const LexiconWords& ordinals = role_words("ordinal_suffix");
+    return p + 1 < t_.size() && whole_number(t_[p]) && t_[p].value >= 1 && t_[p].value <= kDaysOfMonth &&
+           is_word(t_[p + 1]) && !t_[p + 1].after_space && ordinals.contains(t_[p + 1].text) &&
+           !in_set(aside_words().months, t_[p - 1]);
   }
 
   // Whether the number at p goes on glued past a comma or a stop ("site

@@ -28,6 +28,8 @@ enum class AsideKind : unsigned char {
   SignOff,     // "Thanks, Jonas", a name alone after the last question
   Code,        // "KLW-07", "BR-2024-11", "PO 4471", "project 22-118"
   EventTime,   // "the 3 pm call", "due 12 May", "(meeting Wednesday 09:00)"
+  Date,        // "on the 20th", "due Friday 14th", "the 2023 data", "from 2011."
+  Count,       // counts of things no input counts: "2,400 pcs", "8,760 rows"
 };
 
 struct Aside {

@@ -838,7 +838,9 @@ AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& r
 // ---------------------------------------------------------------------------
 // 5. The entry
 
-AskResult answer_question(const NativeModel& model, std::string_view question) {
+namespace {
+
+AskResult read_question(const NativeModel& model, std::string_view question, std::vector<Aside>& asides) {
   const ModelData& data = model.data;
   if (utf8::length_lossy(question) > kMaxQuestionChars)
     return outcome_result(kInvalidInput, Reason::QuestionTooLong, {std::to_string(kMaxQuestionChars)});
@@ -852,7 +854,7 @@ AskResult answer_question(const NativeModel& model, std::string_view question) {
                            return index->idf.contains(normal) || !synonym_words(normal).empty();
                          },
                          [&](std::string_view symbol) { return index->input_symbols.contains(std::string(symbol)); }};
-  const std::vector<AskToken> tokens = without_asides(written, known);
+  const std::vector<AskToken> tokens = without_asides(written, known, &asides);
   if (tokens.empty()) return outcome_result(kUnrecognizedFormat, Reason::NoQuestion);
 
   const auto [start, end] = trim_question(tokens);
@@ -906,6 +908,20 @@ AskResult answer_question(const NativeModel& model, std::string_view question) {
   for (std::size_t i = 0; i < candidates.size() && i < kMaxAlternatives; ++i)
     candidate_keys.push_back(index->capabilities[candidates[i].capability].key);
   return choose_reading(model, readings, candidate_keys, term_messages, asks_unknown_word(tokens, *index));
+}
+
+}  // namespace
+
+AskResult answer_question(const NativeModel& model, std::string_view question) {
+  std::vector<Aside> asides;
+  AskResult result = read_question(model, question, asides);
+  // The numbers a message says of other things, shown as set aside so the
+  // writer sees that none of them was read as a value.
+  std::vector<std::string> set_aside;
+  for (const Aside& aside : asides)
+    if (std::any_of(aside.text.begin(), aside.text.end(), is_ascii_digit)) set_aside.push_back(aside.text);
+  if (!set_aside.empty()) result.append("set_aside", strings_json(set_aside));
+  return result;
 }
 
 }  // namespace qv

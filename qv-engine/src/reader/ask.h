@@ -38,7 +38,10 @@ namespace qv {
 // of the outcome; "reasons" those of every problem of an incomplete
 // reading, in the order its message says them; "unplaced" the stated
 // values it placed on no input, as written. An AMBIGUOUS result keeps the
-// members of the reading it shows, its reason "several_readings".
+// members of the reading it shows, its reason "several_readings". Any
+// result ends with "set_aside" where the question's message says numbers
+// of other things (codes, dates, labels, counts: "PO 4471", "on the 20th"),
+// as written: they were read as no value.
 using AskResult = JsonValue;
 
 // Another capability the question could mean.

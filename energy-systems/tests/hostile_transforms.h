@@ -23,8 +23,10 @@
 #include "hostile_forms.h"
 #include "model/pack.h"
 #include "model/units.h"
+#include "base/text_case.h"
 #include "reader/declaration_words.h"
 #include "reader/lexicon.h"
+#include "reader/reading_helpers.h"
 #include "reader/words.h"
 
 namespace energy::hostile {
@@ -716,16 +718,25 @@ inline bool meaning_says(const qv::InputDecl& d, std::string_view w) {
   for (const std::string& word : meaning)
     if (qv::word_stem(word) == stem) return true;
   // The lexicon reads the word as the input's: a synonym of words of its
-  // meaning ("no-load" of an open-circuit voltage), or a bound that agrees
+  // meaning, or a bound that agrees
   // with it ("at least" of a required voltage).
+  // The pieces of a hyphenated word say its words too ("open" of
+  // "open-circuit voltage").
+  std::vector<std::string> said_words = meaning;
+  for (const std::string& word : meaning)
+    if (word.find('-') != std::string::npos)
+      for (const std::string& piece : qv::cut_pieces(word, '-')) said_words.push_back(qv::normalize_word(piece));
   const auto said = [&](std::string_view m) {
-    return std::find(meaning.begin(), meaning.end(), qv::normalize_word(std::string(m))) != meaning.end();
+    return std::find(said_words.begin(), said_words.end(), qv::normalize_word(std::string(m))) != said_words.end();
   };
-  for (const JsonValue& row : qv::reader_lexicon().section("synonyms"))
-    if (qv::json_string_field(row, "word") == w) {
-      const std::vector<std::string> means = qv::content_words(qv::json_string_field(row, "means"));
-      if (!means.empty() && std::all_of(means.begin(), means.end(), said)) return true;
-    }
+  // So does a qualifier the lexicon gives the input's words ("no-load" of
+  // an open-circuit test).
+  for (const char* section : {"synonyms", "qualifiers"})
+    for (const JsonValue& row : qv::reader_lexicon().section(section))
+      if (qv::json_string_field(row, "word") == w) {
+        const std::vector<std::string> means = qv::content_words(qv::json_string_field(row, "means"));
+        if (!means.empty() && std::all_of(means.begin(), means.end(), said)) return true;
+      }
   for (const JsonValue& row : qv::reader_lexicon().section("bound_words")) {
     const JsonValue* forms = row.find("forms");
     const JsonValue* agrees = row.find("agrees_with");
@@ -747,7 +758,9 @@ inline std::vector<Form> words_beside(const Seed& seed, std::initializer_list<st
       if (skip_known && (has_word(seed.question, w) || (d && meaning_says(*d, w)))) continue;
       if (stands_apart(seed.question, s))
         out.push_back({replaced(seed.question, s.sign, s.sign, std::string(w) + " "), std::nullopt, ""});
-      out.push_back({replaced(seed.question, s.unit_end, s.unit_end, " " + std::string(w)), std::nullopt, ""});
+      // Not inside a word the value is glued to ("20°-tilted").
+      if (s.unit_end >= seed.question.size() || seed.question[s.unit_end] != '-')
+        out.push_back({replaced(seed.question, s.unit_end, s.unit_end, " " + std::string(w)), std::nullopt, ""});
     }
   }
   return out;
@@ -770,25 +783,53 @@ inline std::vector<Form> neutral_word(const Seed& seed) {
 // -- The asked output --------------------------------------------------------
 
 // The head of an output's meaning, normalised: the last word before its
-// first preposition, bracket or comma, a participle or a symbol after it
-// passed over ("thrust on the rotor", "wind speed in the far wake", "real
-// power losses", "power extracted", "power V I"); a formula after it ends
-// it at its first symbol, ratio or digit ("stack voltage N V_cell",
-// "clearness index GHI/(G_on cos z)", "time constant R1 C1").
+// first preposition, bracket, colon or comma, a participle or a symbol
+// after it passed over ("thrust on the rotor", "wind speed in the far
+// wake", "real power losses", "power extracted", "power V I", "solar noon,
+// local clock time", "loading: the larger ...", "impedance magnitude",
+// none of "true when ..."); a bracket after the first
+// word is a remark inside the name ("slack (bus 1) injection",
+// "characteristic (surge) impedance"); a formula after it ends it at its
+// first symbol, ratio or digit ("stack voltage N V_cell", "clearness index
+// GHI/(G_on cos z)", "time constant R1 C1").
 inline std::string meaning_head(const qv::OutputDecl& o) {
-  static const std::set<std::string> prepositions{"on", "in", "at", "of", "through", "for", "from", "to", "per", "with", "by"};
-  std::string head, word;
+  static const std::set<std::string> prepositions{"on",   "in",   "at",     "of",     "through", "for",    "from",
+                                                  "to",   "per",  "with",   "by",     "across",  "over",   "between",
+                                                  "when", "before", "after", "during"};
+  // Words after a noun that say what is told of it ("impedance magnitude"):
+  // the noun before is the head. The values a flag takes ("true when ...")
+  // are no head.
+  static const std::set<std::string> aspects{"magnitude", "magnitudes", "injection"};
+  static const std::set<std::string> truths{"true", "false"};
+  std::string head, before, word;
+  std::size_t words = 0, depth = 0;
   for (char c : o.meaning + " ") {
+    if (depth > 0) {
+      if (c == '(') ++depth;
+      if (c == ')') --depth;
+      continue;
+    }
     if (c == '_' || c == '/' || std::isdigit(static_cast<unsigned char>(c))) break;
     if (ascii_alpha(c) || c == '-') {
       word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       continue;
     }
-    if (prepositions.contains(word) || c == '(' || c == ',') break;
+    if (prepositions.contains(word)) break;
     const bool participle = word.size() > 4 && word.substr(word.size() - 2) == "ed" && !head.empty();
-    if (word.size() > 2 && !qv::is_stop_word(word) && !participle) head = word;
+    if (word.size() > 2 && !qv::is_stop_word(word) && !participle) {
+      before = head;
+      head = word;
+      ++words;
+    }
     word.clear();
+    if (c == '(' && words == 1) {
+      depth = 1;
+      continue;
+    }
+    if (c == '(' || c == ',' || c == ':') break;
   }
+  if (aspects.contains(head)) head = before;
+  if (truths.contains(head)) head.clear();
   return qv::normalize_word(head);
 }
 
@@ -802,8 +843,26 @@ inline std::vector<Form> output_named_in_part(const Seed& seed) {
   if (!seed.documented || !r) return {};
   std::set<std::string> taken;
   for (const std::string& w : qv::content_words(r->name)) taken.insert(w);
+  // An output's symbol names that output whole, and so does the symbol's
+  // first piece before a unit ("the pmax" of Pmax, "the derating" of
+  // derate, "the zenith" of zenith_deg; not "the betz" of P_betz).
+  std::set<std::string> symbol_stems;
+  for (const qv::OutputDecl& o : r->outputs) {
+    const std::string symbol = qv::to_lower_case(o.symbol);
+    symbol_stems.insert(qv::word_stem(qv::normalize_word(symbol)));
+    const std::vector<std::string> pieces = qv::cut_pieces(symbol, '_');
+    if (pieces.size() == 2 && qv::parse_unit(o.symbol.substr(pieces[0].size() + 1)).ok())
+      symbol_stems.insert(qv::word_stem(qv::normalize_word(pieces[0])));
+  }
+  const std::vector<std::string> name_words = qv::content_words(r->name);
   for (const qv::OutputDecl& o : r->outputs) {
     taken.insert(meaning_head(o));
+    // The capability's name says the noun an aspect word is told of ("per-unit
+    // impedance magnitude" of "Per-unit impedance on a new base"): "the
+    // magnitude" names it whole.
+    if (std::find(name_words.begin(), name_words.end(), meaning_head(o)) != name_words.end())
+      for (const std::string& w : qv::content_words(o.meaning))
+        if (w == "magnitude" || w == "injection") taken.insert(w);
     if (o.symbol == seed.asked)
       for (const std::string& w : qv::content_words(o.meaning)) taken.insert(w);
   }
@@ -813,7 +872,7 @@ inline std::vector<Form> output_named_in_part(const Seed& seed) {
     if (o.symbol == seed.asked) continue;
     for (const std::string& w : qv::content_words(o.meaning))
       if (w.size() >= 4 && std::all_of(w.begin(), w.end(), ascii_alpha) && !taken.contains(w) &&
-          !qv::parse_unit(w).ok() && asked.insert(w).second)
+          !symbol_stems.contains(qv::word_stem(w)) && !qv::parse_unit(w).ok() && asked.insert(w).second)
         out.push_back({seed.question + ". What is the " + w + "?", std::nullopt, ""});
   }
   return out;
@@ -874,7 +933,7 @@ inline const std::vector<Transform>& transforms() {
       {"word of another meaning", Kind::Refuse, false, other_meaning_word},
       {"neutral word", Kind::Same, true, neutral_word},
       // The asked output
-      {"output named in part", Kind::Refuse, false, output_named_in_part},
+      {"output named in part", Kind::Refuse, true, output_named_in_part},
   };
   return table;
 }

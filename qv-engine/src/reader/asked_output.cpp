@@ -240,19 +240,20 @@ bool matched_whole(const ProcedureWords& words, std::size_t o, const std::vector
 
 // Words after a quantity's noun that say what is told of it, not which
 // quantity it is: "impedance magnitude", "slack real power injection".
+// Alone they name no quantity ("the magnitude").
 constexpr std::array<std::string_view, 2> kAspectWords{"magnitude", "injection"};
 
-// The words that name output o's quantity: the noun its meaning's opening
-// head ends with, past a symbol of a formula ("limit" of "steady-state
-// limit V1") or a participle ("power" of "power extracted"), and the noun
-// before an aspect word ("impedance" of "impedance magnitude"); the noun of its kind
-// when no input is of that kind ("power" of a turbine's output, not "time"
-// beside a time read); its symbol whole, and the symbol's first piece
-// before a unit ("eot" of eot_s). The other words of its head say which one
-// ("absolute" air mass, "earth" current): asked alone they name it in part.
-WordSet quantity_words(const ProcedureRecord& procedure, const ProcedureWords& words, std::size_t o) {
-  const OutputDecl& output = procedure.outputs[o];
-  WordSet out;
+// Words a flag's meaning opens with, the values it takes ("true when the
+// output is limited at the AC rating"): they are no quantity's noun ("the
+// true" asks for nothing).
+constexpr std::array<std::string_view, 2> kTruthWords{"true", "false"};
+
+// The opening head of output o's meaning, normalised, without a symbol of
+// a formula after its noun ("limit" of "steady-state limit V1") nor a
+// participle ("power" of "power extracted"), which says what is done with
+// the quantity; the operation that makes it is no name of it either ("GMD
+// divided by ...": "the divided" asks for nothing).
+std::vector<std::string> naming_head(const ProcedureRecord& procedure, const ProcedureWords& words, std::size_t o) {
   std::vector<std::string> head;
   for (const std::string& w : words.outputs[o].head) head.push_back(normalize_word(w));
   // A symbol after the noun is a formula's ("limit V1"); an output's symbol
@@ -264,15 +265,42 @@ WordSet quantity_words(const ProcedureRecord& procedure, const ProcedureWords& w
     });
   };
   while (head.size() > 1 && words.symbols.contains(head.back()) && !own_word(head.back())) head.pop_back();
-  // A participle says what is done with the quantity ("hydrogen consumed"),
-  // unless it is the operation that makes it ("GMD divided by ...").
-  const auto participle = [](const std::string& w) {
-    return w.size() > 4 && w.ends_with("ed") && !w.ends_with("eed") && !is_operator_word(w);
-  };
+  const auto participle = [](const std::string& w) { return w.size() > 4 && w.ends_with("ed") && !w.ends_with("eed"); };
   while (head.size() > 1 && participle(head.back())) head.pop_back();
-  if (!head.empty()) out.insert(head.back());
-  if (head.size() > 1 && std::find(kAspectWords.begin(), kAspectWords.end(), head.back()) != kAspectWords.end())
-    out.insert(head[head.size() - 2]);
+  // What is left of "GMD divided by" is another result's symbol.
+  if (head.size() == 1 && words.symbols.contains(head[0]) && !own_word(head[0])) head.clear();
+  return head;
+}
+
+bool is_aspect_word(const std::string& w) {
+  return std::find(kAspectWords.begin(), kAspectWords.end(), w) != kAspectWords.end();
+}
+
+// The words that name output o's quantity: the noun its naming head ends
+// with, never a value a flag takes ("true"); before an aspect word, the
+// noun before it where no qualifier says which one it is ("bus voltage
+// magnitudes": "the voltage"; "characteristic impedance magnitude": not
+// "the impedance", the line's own impedance is stated) or the
+// capability's name says the noun ("per-unit impedance magnitude" of
+// "Base impedance and per-unit impedance": "the impedance", "the
+// magnitude"); the noun of its kind when no input is of that kind ("power"
+// of a turbine's output, not "time" beside a time read); its symbol whole,
+// the symbol's first piece before a unit ("eot" of eot_s) and the
+// combination its symbol opens with ("ratio" of ratio_to_mean). The other
+// words of its head say which one ("absolute" air mass, "earth" current):
+// asked alone they name it in part.
+WordSet quantity_words(const ProcedureRecord& procedure, const ProcedureWords& words, std::size_t o) {
+  const OutputDecl& output = procedure.outputs[o];
+  WordSet out;
+  const std::vector<std::string> head = naming_head(procedure, words, o);
+  if (head.size() > 1 && is_aspect_word(head.back())) {
+    const std::string& noun = head[head.size() - 2];
+    const bool the_capability_s = words.name_and_topic.contains(noun);
+    if (head.size() == 2 || the_capability_s) out.insert(noun);
+    if (the_capability_s) out.insert(head.back());
+  } else if (!head.empty() && std::find(kTruthWords.begin(), kTruthWords.end(), head.back()) == kTruthWords.end()) {
+    out.insert(head.back());
+  }
   if (output.kind != "number" && std::none_of(procedure.inputs.begin(), procedure.inputs.end(),
                                               [&](const InputDecl& i) { return i.kind == output.kind; }))
     out.insert(normalize_word(output.kind.substr(output.kind.rfind('_') + 1)));
@@ -281,6 +309,8 @@ WordSet quantity_words(const ProcedureRecord& procedure, const ProcedureWords& w
   const std::vector<std::string> pieces = cut_pieces(symbol, '_');
   if (pieces.size() == 2 && utf8::length(pieces[0]) >= 3 && parse_unit(output.symbol.substr(pieces[0].size() + 1)).ok())
     out.insert(normalize_word(pieces[0]));
+  // A symbol that opens with the combination it is ("ratio_to_mean").
+  if (pieces.size() > 1 && is_operator_word(pieces[0])) out.insert(pieces[0]);
   return out;
 }
 
@@ -292,6 +322,15 @@ WordSet quantity_words(const ProcedureRecord& procedure, const ProcedureWords& w
 // series" for the cells in series.
 bool names_quantity(const ProcedureRecord& procedure, const ProcedureWords& words, std::size_t o,
                     const std::vector<std::string>& said, bool how_much) {
+  // The noun before an aspect word names it with a word that says which
+  // one ("the magnitude of the characteristic impedance").
+  const std::vector<std::string> head = naming_head(procedure, words, o);
+  if (head.size() > 2 && is_aspect_word(head.back())) {
+    const auto said_word = [&](const std::string& w) {
+      return std::any_of(said.begin(), said.end(), [&](const std::string& raw) { return normalize_word(raw) == w; });
+    };
+    if (said_word(head[head.size() - 2]) && std::any_of(head.begin(), head.end() - 2, said_word)) return true;
+  }
   WordSet nouns = quantity_words(procedure, words, o);
   if (procedure.outputs[o].symbol == procedure.primary && !words.name_head.empty())
     nouns.insert(normalize_word(words.name_head.back()));

@@ -33,6 +33,16 @@ TEST(ReaderChoice, TheReadingThatReadsTheWholeQuestion) {
       {"the zenith with a latitude written by its Greek symbol",
        "Given: φ = 45.2° N; λ = 7.6° E; UTC+1; day 120; local standard time 15:30. Find: the solar zenith angle.",
        "energy_solar_position", "zenith_deg", false},
+      // The De Soto parameters' reading leaves the voltage (or current)
+      // over; the single-diode one reads every value.
+      {"a panel's current at a voltage",
+       "A PV panel follows the single-diode equation with photocurrent 9.2 A, saturation current 1e-10 A, series "
+       "resistance 0.3 ohm, shunt resistance 500 ohm and nNsVth = 1.9 V. Find the current when the panel voltage is 33 V.",
+       "energy_single_diode_current", "I", true},
+      {"a module's voltage at a current",
+       "A PV module has single-diode parameters IL = 8.1 A, I0 = 3e-10 A, Rs = 0.25 ohm, Rsh = 420 ohm and nNsVth = 1.8 V. "
+       "Find the terminal voltage at which it delivers 7 A.",
+       "energy_single_diode_voltage", "V", true},
       // Read as before: the reading scored best reads the whole question.
       {"the best-scored reading reads it all",
        "Single-diode model: IL 9 A, I0 2e-10 A, Rs 0.3 ohm, Rsh 400 ohm, nNsVth 1.8 V. What power does it give at 30 V?",

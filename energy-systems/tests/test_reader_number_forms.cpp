@@ -2,7 +2,9 @@
 // reader on the built-in model: a sign before a bracket, clock hours said
 // with their half of the day or in words, a clock form said of a UTC
 // offset, a latitude without its degree mark, a value joined by a hyphen to
-// its unit, units typed without their capitals; and the forms it must
+// its unit, units typed without their capitals, powers of ten and
+// superscripts, exponents and per-unit marks glued, per kelvin and per
+// phase typed small; and the forms it must
 // refuse, naming what it cannot read: decimal commas, a comma before the
 // digits, words and letters that are no number (where a value goes or
 // beside a value given otherwise), leftovers glued to digits, a mark
@@ -78,6 +80,37 @@ TEST(ReaderNumberForms, NumbersAndUnitsAreReadAsWritten) {
        "v", "\"8 m/s\""},
       {"amperes in lower case before a link",
        "A 3-phase star load draws 10 a at 400 V with a power factor of 0.8 lagging. Reactive power?", "IL", "\"10 A\""},
+      {"an exponent with its unit glued", "single diode mpp: il 8.2a i0 4e-10a rs 0.4 rsh 280 nnsvth 1.75v. vmp?", "I0",
+       "\"4e-10 A\""},
+      {"a power of ten in superscripts", "Using the single-diode model (photocurrent 9.0 A, saturation current "
+                                          "2×10⁻¹⁰ A, series resistance 0.3 ohm, shunt resistance "
+                                          "400 ohm, nNsVth 1.85 V), find the maximum power.",
+       "I0", "\"2e-10 A\""},
+      {"a power of ten typed with a caret", "single diode il 9 A, i0 1.2*10^-10 A, rs 0.3 ohm, rsh 400 ohm, nnsvth "
+                                             "1.85 V, max power?",
+       "I0", "\"1.2e-10 A\""},
+      {"a reciprocal unit in superscripts", "Given: AOI = 45°; glass refractive index 1.5; extinction coefficient 4 "
+                                            "m⁻¹; glass thickness 3.2 mm.\nFind: IAM (physical model).",
+       "K", "4.0"},
+      {"a per-unit mark glued", "slg fault, x1 0.25pu x2 0.25pu x0 0.6pu, rf 0.05pu, fault current in pu?", "Rf", "0.05"},
+      {"percent per kelvin typed small", "array 5kwp noct 46c gamma -0.38%/k, poa 700 w/m2 amb 18c, dc output in kw?",
+       "gamma", "-0.0038"},
+      {"percent per degree typed small", "pvwatts dc 100kw array, g_eff 920 w/m2, t_cell 52c, gamma -0.35%/c, dc power?",
+       "gamma", "-0.0034999999999999996"},
+      {"per kelvin glued after a slash", "pvwatts dc, 100kw array, g_eff 900 w/m2, t_cell 55c, gamma -0.004/k. dc power?",
+       "gamma", "-0.004"},
+      {"amperes per kelvin typed small", "desoto params il_ref 8.9a i0_ref 1e-10a a_ref 1.95v rs 0.3ohm rsh_ref 500ohm "
+                                         "alpha_sc 0.004 a/k -> photocurrent at 600w/m2 cell 40c?",
+       "alpha_sc", "0.004"},
+      {"a UTC offset in decimal hours", "Given: day 172; clock 13:00 local standard time; longitude 77.2° E; time "
+                                        "zone UTC+5.5.\nFind: hour angle.",
+       "utc_offset", "5.5"},
+      {"ohms per phase", "Given: terminal voltage 13.8 kV (line); armature current 1.2 kA; pf 0.85 leading; Xs = 2.5 "
+                         "Ω/phase; Ra = 0.05 Ω/phase.\nFind: voltage regulation (%).",
+       "Xs", "\"2.5 Ω\""},
+      {"ohms per phase typed short", "Short line: V_R = 22 kV (line), P_R = 5 MW at pf 0.8 lagging, R = 3 ohm/ph, X = "
+                                     "4.5 ohm/phase. Efficiency?",
+       "R", "\"3 ohm\""},
   };
   for (const InputCase& c : cases) expect_input(c);
 }
@@ -143,6 +176,21 @@ TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
       {"a list whose unit is not its input's", "Mean power of a turbine of 90 m rotor at speeds of 3, 5, 8 km/h?",
        ""},
       {"values parted by slashes", "Weibull mean power at speeds 3/5/8/12/25 m/s?", "'3/5/8/12/25' is not a number"},
+      // "5.30" may be 5 h 30 min: only a fraction that is a quarter hour is read.
+      {"a UTC offset in hours and minutes after a point", "Hour angle on day 100 at 13:00, longitude 77.2° E, "
+                                                          "UTC+5.30?",
+       "'UTC+5.30' is not a number"},
+      {"a power of ten with a fraction in its exponent", "single diode il 9 A, i0 2*10^-10.5 A, rs 0.3 ohm, rsh 400 "
+                                                          "ohm, nnsvth 1.85 V, max power?",
+       "is not a number"},
+      {"letters glued after an exponent that are no unit", "single diode il 9 A, i0 4e-10x, rs 0.3 ohm, rsh 400 ohm, "
+                                                            "nnsvth 1.85 V, max power?",
+       "'4e-10x' is not a number"},
+      {"a per-unit mark with more glued", "slg fault, x1 0.25 pu x2 0.25 pu x0 0.6 pu, rf 0.05pux, fault current?",
+       "is not a number"},
+      {"a voltage per phase of a line-to-line input", "Three-phase load: 230 V/phase, 15 A line current, pf 0.85. "
+                                                      "Total real power?",
+       ""},
   };
   for (const Case& c : cases) expect_refused_saying(c.question, c.message, c.name);
 }

@@ -50,7 +50,12 @@ TEST(ReaderWords, TokenizeTable) {
       {"possessive", "ohm's", "Wohm's"},
       {"apostrophe before blank", "rock 'n' roll", "Wrock S' Wn S' Wroll"},
       {"exponent with blank", "3e8 m", "N3e8 Wm"},
-      {"exponent glued to letters", "3e8m", "N3 We8m"},
+      {"exponent glued to letters", "3e8m", "N3e8 Wm"},
+      {"letters after an exponent without digits", "3ex", "N3 Wex"},
+      {"a power in superscripts", "2\u00D710\u207B\u00B9\u2070", "N2 S* N10 S^ S- N10"},
+      {"a reciprocal unit in superscripts", "m\u207B\u00B9", "Wm S^ S- N1"},
+      {"a square after a bracket", "(R0/R)\u00B2", "S( Wr0 S/ Wr S) S^ N2"},
+      {"a superscript after a blank stays", "x \u00B9", "Wx S\u00B9"},
       {"two points", "1.5.2", "N1.5 N.2"},
       {"lower case", "Three-Phase", "Wthree-phase"},
       {"greek capital", "\u0394T", "W\u03B4t"},
@@ -210,7 +215,7 @@ TEST(ReaderQuestionText, MalformedNumbers) {
       {"a span of 12,5 m", {"12,5"}},
       {"1.5.2 and 5-3 and 5/3", {"1.5.2", "5-3", "5/3"}},
       {"a 5-kW load", {"5-kW"}},
-      {"3e8m", {"3e8m"}},
+      {"3e8x", {"3e8x"}},
       // A word takes the digits glued after its letters, so what follows
       // them is no number of its own: the integer part is not dropped.
       {"Air mass: press506.625 hPa", {"press506.625 hPa"}},

@@ -54,7 +54,7 @@ class NumberForms {
           voltage_ratio(p, out, next) || fraction(p, out, next) ||
           range_start(p, out, next) || power_plus_reactive(p, next) || restated_with_sign(p, next) ||
           unit_hyphen_word(p, out, next) || glued_slash_between_ratings(p, out, next) || detached_sign(p, out, next) ||
-          sign_said_after(p, out, next) ||
+          sign_said_after(p, out, next) || glued_per_unit(p, out, next) || power_of_ten(p, out, next) ||
           other_script_digits(p, out, next) || number_word(p, out, next) || celsius_c(p, out, next) ||
           bare_unit(p, out, next)) {
         p = next;
@@ -274,6 +274,46 @@ class NumberForms {
     out.tokens.push_back(in_[p]);
     out.tokens.push_back(in_[p + 1]);
     out.spans.push_back(std::move(span));
+    next = p + 2;
+    return true;
+  }
+
+  // A number times a power of ten, "2*10^-10", "2×10⁻¹⁰", "1.2 x 10^-10":
+  // the number its scientific form writes ("2e-10"), digits as written.
+  // The exponent is whole digits, and nothing but a unit or a mark is
+  // glued after it ("10^-10.5", "10^-10x" are no such number).
+  bool power_of_ten(std::size_t p, Annotation& out, std::size_t& next) {
+    if (!is_number(in_[p]) || p + 4 >= in_.size()) return false;
+    if (p > 0 && glued(p) && !is_symbol_raw(in_[p - 1], "(")) return false;
+    const bool times = is_symbol_raw(in_[p + 1], "*") || is_word(in_[p + 1], "x");
+    if (!times || in_[p + 2].raw != "10" || !is_symbol_raw(in_[p + 3], "^") || !glued(p + 3) || !glued(p + 4))
+      return false;
+    std::size_t k = p + 4;
+    std::string sign;
+    if (is_sign(in_[k]) && glued(k + 1)) sign = in_[k++].raw;
+    if (k >= in_.size() || !digits_of(in_[k], 1, 3)) return false;
+    const std::size_t end = k + 1;
+    if (glued(end) && in_[end].kind != TokenKind::Word && !is_clause_end(in_[end].raw)) return false;
+    if (glued(end) && is_clause_end(in_[end].raw) && glued(end + 1) && is_number(in_[end + 1])) return false;
+    const std::string digits = in_[p].raw + "e" + sign + in_[k].raw;
+    const std::optional<double> value = parse_float_text(digits);
+    if (!value || !std::isfinite(*value)) return false;
+    std::string written;
+    for (std::size_t w = p; w < end; ++w) written += (w > p && in_[w].after_space ? " " : "") + in_[w].raw;
+    push_number(out, number_token(digits, *value, in_[p].after_space), written);
+    next = end;
+    return true;
+  }
+
+  // A per-unit mark glued to its number ("0.8pu", "1.8pu"): the mark
+  // written apart, as "0.8 pu" is read. Nothing glued after it.
+  bool glued_per_unit(std::size_t p, Annotation& out, std::size_t& next) {
+    if (!is_number(in_[p]) || !glued(p + 1) || !is_per_unit_mark(in_[p + 1])) return false;
+    if (glued(p + 2) && !is_clause_end(in_[p + 2].raw)) return false;
+    out.tokens.push_back(in_[p]);
+    AskToken mark = in_[p + 1];
+    mark.after_space = true;
+    out.tokens.push_back(std::move(mark));
     next = p + 2;
     return true;
   }

@@ -157,12 +157,24 @@ std::optional<UnitRun> unit_in_its_case(const std::vector<AskToken>& tokens, std
   return UnitRun{readings[0], k, unit.value(), ""};
 }
 
-// The things a unit may be per, normalised (the lexicon's "per_things").
-const std::vector<std::string>& per_things() {
-  static const std::vector<std::string> things = [] {
-    std::vector<std::string> out;
-    for (const JsonValue& row : reader_lexicon().section("per_things"))
-      out.push_back(normalize_word(to_lower_case(row_text(row, "word"))));
+// A thing a unit may be per (a row of the lexicon's "per_things"): its
+// word, and whether it is read only typed into the unit after a slash
+// ("ohm/phase"), where "per phase" in words is left to the words' readers.
+struct PerThing {
+  std::string word;
+  bool slash_only = false;
+};
+
+// The things a unit may be per, normalised, each by the forms it is typed
+// in ("ph" of "phase") and its own word.
+const std::unordered_map<std::string, PerThing>& per_things() {
+  static const std::unordered_map<std::string, PerThing> things = [] {
+    std::unordered_map<std::string, PerThing> out;
+    for (const JsonValue& row : reader_lexicon().section("per_things")) {
+      const PerThing thing{normalize_word(to_lower_case(row_text(row, "word"))), row_flag_set(row, "slash_only")};
+      out.emplace(thing.word, thing);
+      for (std::string_view form : row_texts(row, "forms")) out.emplace(normalize_word(to_lower_case(form)), thing);
+    }
     return out;
   }();
   return things;
@@ -180,10 +192,9 @@ std::optional<std::string> per_thing_at(const std::vector<AskToken>& tokens, std
   // A number or list glued after the thing: no such unit.
   if (slash && k + 2 < tokens.size() && !tokens[k + 2].after_space && tokens[k + 2].kind != TokenKind::Symbol)
     return std::nullopt;
-  std::string word = normalize_word(thing.text);
-  const std::vector<std::string>& things = per_things();
-  if (std::find(things.begin(), things.end(), word) == things.end()) return std::nullopt;
-  return word;
+  const auto found = per_things().find(normalize_word(thing.text));
+  if (found == per_things().end() || (found->second.slash_only && !slash)) return std::nullopt;
+  return found->second.word;
 }
 
 // The lexicon's "typed_units" row of a unit name typed in lower case
@@ -241,7 +252,13 @@ std::vector<std::string> case_readings(std::string_view typed) {
       continue;
     }
     letters += end - k;
-    const std::vector<std::string> run = letter_run_readings(typed.substr(k, end - k));
+    const std::string_view letters_typed = typed.substr(k, end - k);
+    // A temperature step typed small after a slash ("%/k", "/c", "a/k")
+    // is per kelvin: a degree Celsius of difference is one kelvin, and no
+    // kilo or coulomb stands alone under a slash.
+    const bool per_degree = k > 0 && typed[k - 1] == '/' && (letters_typed == "k" || letters_typed == "c");
+    const std::vector<std::string> run =
+        per_degree ? std::vector<std::string>{"K"} : letter_run_readings(letters_typed);
     if (run.empty() || letters > kMaxCaseLetters) return out;
     std::vector<std::string> longer;
     for (const std::string& r : readings)

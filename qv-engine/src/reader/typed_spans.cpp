@@ -30,6 +30,8 @@ constexpr double kMinutesPerHour = 60.0;
 // Time zones lie from 12 hours west of UTC to 14 hours east of it.
 constexpr double kWestmostUtcOffset = -12.0;
 constexpr double kEastmostUtcOffset = 14.0;
+// Zones lie whole quarter hours from UTC (India 5.5, Nepal 5.75).
+constexpr double kQuartersPerHour = 4.0;
 // The days of a month and the day numbers of a year of 365 days: a date
 // says a day of the year as a calendar of no leap year counts it.
 constexpr std::array<int, 12> kDaysInMonth{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -92,7 +94,10 @@ class TypedSpans {
       text += ":" + t_[k + 1].raw;
       k += 2;
     }
-    if (!free(p, k) || hours != std::trunc(hours) || minutes >= kMinutesPerHour) return false;
+    // Hours with a decimal fraction ("UTC+5.5") are read where the fraction
+    // is a quarter hour, as zones are; "UTC+5.30" may mean 5:30 and is not.
+    const bool quarters = k > p + 1 && minutes == 0.0 && hours * kQuartersPerHour == std::trunc(hours * kQuartersPerHour);
+    if (!free(p, k) || (hours != std::trunc(hours) && !quarters) || minutes >= kMinutesPerHour) return false;
     const double offset = sign * (hours + minutes / kMinutesPerHour);
     if (offset < kWestmostUtcOffset || offset > kEastmostUtcOffset) return unreadable(p, k);
     add(Span{SpanKind::UtcOffset, p, k, offset, 0.0, "", "", text, ""});

@@ -60,6 +60,48 @@ std::vector<char32_t> normalized_chars(std::string_view text) {
   return out;
 }
 
+// The ASCII digit or sign a superscript character writes ("¹" is 1, "⁻"
+// is -), or 0 for any other character.
+char32_t superscript_ascii(char32_t c) {
+  switch (c) {
+    case 0x00B9: return U'1';
+    case 0x00B2: return U'2';
+    case 0x00B3: return U'3';
+    case 0x2070: return U'0';
+    case 0x207A: return U'+';
+    case 0x207B: return U'-';
+    default: return c >= 0x2074 && c <= 0x2079 ? U'4' + (c - 0x2074) : 0;
+  }
+}
+
+// A power written in superscripts after what it raises ("10⁻¹⁰", "m⁻¹",
+// "(R0/R)²") as the "^" form the reader reads ("10^-10", "m^-1"). A square
+// or cube right after letters ("m²", "MW²h") is left in the word, whose
+// unit the unit table reads as written.
+std::vector<char32_t> superscripts_as_powers(const std::vector<char32_t>& in) {
+  std::vector<char32_t> out;
+  out.reserve(in.size());
+  for (std::size_t k = 0; k < in.size();) {
+    std::size_t end = k;
+    while (end < in.size() && superscript_ascii(in[end]) != 0) ++end;
+    if (end == k) {
+      out.push_back(in[k++]);
+      continue;
+    }
+    const bool after_letter = k > 0 && is_letter(in[k - 1]);
+    const bool square_or_cube = end == k + 1 && (in[k] == 0x00B2 || in[k] == 0x00B3);
+    const bool after_something = k > 0 && !is_white_space(in[k - 1]);
+    if (!after_something || (after_letter && square_or_cube)) {
+      out.insert(out.end(), in.begin() + static_cast<std::ptrdiff_t>(k), in.begin() + static_cast<std::ptrdiff_t>(end));
+    } else {
+      out.push_back(U'^');
+      for (std::size_t j = k; j < end; ++j) out.push_back(superscript_ascii(in[j]));
+    }
+    k = end;
+  }
+  return out;
+}
+
 std::string encode(const std::vector<char32_t>& chars, std::size_t begin, std::size_t end) {
   std::string out;
   for (std::size_t k = begin; k < end; ++k) utf8::append(out, chars[k]);
@@ -231,9 +273,11 @@ class Scanner {
     if (at(k) == U'e' || at(k) == U'E') {
       std::size_t e = k + 1;
       if (at(e) == U'+' || at(e) == U'-') ++e;
+      // Letters glued after the exponent's digits are a token of their
+      // own ("4e-10a"): a unit glued as "8.2a" is, or no number at all.
       if (is_ascii_digit(at(e))) {
         while (is_ascii_digit(at(e))) ++e;
-        if (e >= c_.size() || !is_letter(c_[e])) k = e;
+        k = e;
       }
     }
     const std::string raw = encode(c_, begin, k);
@@ -312,7 +356,9 @@ constexpr std::array<GreekName, 18> kGreekNames{{
 }  // namespace
 
 
-std::vector<AskToken> tokenize(std::string_view text) { return Scanner(normalized_chars(text)).run(); }
+std::vector<AskToken> tokenize(std::string_view text) {
+  return Scanner(superscripts_as_powers(normalized_chars(text))).run();
+}
 
 std::string written_text(const std::vector<AskToken>& tokens, std::size_t first, std::size_t end) {
   std::string text;

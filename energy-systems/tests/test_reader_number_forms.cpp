@@ -4,7 +4,8 @@
 // offset, a latitude without its degree mark, a value joined by a hyphen to
 // its unit, units typed without their capitals, powers of ten and
 // superscripts, exponents and per-unit marks glued, per kelvin and per
-// phase typed small; and the forms it must
+// phase typed small, poles glued small, counts glued to their word; and
+// the forms it must
 // refuse, naming what it cannot read: decimal commas, a comma before the
 // digits, words and letters that are no number (where a value goes or
 // beside a value given otherwise), leftovers glued to digits, a mark
@@ -111,6 +112,23 @@ TEST(ReaderNumberForms, NumbersAndUnitsAreReadAsWritten) {
       {"ohms per phase typed short", "Short line: V_R = 22 kV (line), P_R = 5 MW at pf 0.8 lagging, R = 3 ohm/ph, X = "
                                      "4.5 ohm/phase. Efficiency?",
        "R", "\"3 ohm\""},
+      {"a latitude with its pole glued small", "lat 45n, decl 20, hour angle +30. sun azimuth?", "latitude", "45.0"},
+      {"a southern latitude glued small", "lat 33.9s lon 151.2e, utc+10, day 172, sunrise?", "latitude", "-33.9"},
+      {"a western longitude glued small", "sunrise at lat 40.7n lon 74.0w, utc-5, day 172?", "longitude", "-74.0"},
+      {"an eastern longitude apart and small", "apparent solar time at 14:20 std time, lon 2.35 e, utc+1, day 250?",
+       "longitude", "2.35"},
+      {"a count glued to the word an input counts", "sync speed of a 6poles 50 hz motor?", "poles", "6"},
+      {"the capability's own count glued", "3ph delta load 400v 25a line, pf 0.9 lag. phase current?", "IL",
+       "\"25 A\""},
+      {"the capability's own count glued to its short word", "1rc model: ocv 3.6 V, r0 8 mohm, r1 12 mohm, c1 3000 F, "
+                                                              "30 A discharge, terminal voltage after 45 s?",
+       "C1", "\"3000 F\""},
+      {"farads typed small", "battery rc model: ocv 3.6 V, r0 8 mohm, r1 12 mohm, c1 3000f, 30 A discharge, terminal "
+                             "voltage after 45 s?",
+       "C1", "\"3000 F\""},
+      {"milliohms said in words", "battery rc model: ocv 3.6 V, r0 15 milliohm, r1 25 milliohm, c1 3000 F, 30 A "
+                                  "discharge, terminal voltage after 45 s?",
+       "R0", "\"15 milliohm\""},
   };
   for (const InputCase& c : cases) expect_input(c);
 }
@@ -188,6 +206,17 @@ TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
        "'4e-10x' is not a number"},
       {"a per-unit mark with more glued", "slg fault, x1 0.25 pu x2 0.25 pu x0 0.6 pu, rf 0.05pux, fault current?",
        "is not a number"},
+      // A pole said of the other quantity: no direction, the letter glued is no number.
+      {"a pole of longitude glued to a latitude", "sunrise at latitude 40.7e, longitude 74.0 W, utc-5, day 172?",
+       "'40.7e' is not a number"},
+      {"a count glued against the capability's own", "2ph delta load 400v 25a line, pf 0.9 lag. phase current?",
+       "'2ph' is not a number"},
+      {"a count glued to a word nothing counts", "Power in the wind for a 3blade 90 m rotor, air 1.225 kg/m^3, at 8 "
+                                                 "m/s?",
+       "'3blade' is not a number"},
+      {"a litre typed as a letter that may be a one", "h2 cylinder 50l at 200 bar 20c, stored mass?",
+       "'50l' is not a number"},
+      {"a temperature in small Fahrenheit", "NOCT cell temperature: noct 45c, poa 800 w/m2, ambient 77f?", ""},
       {"a voltage per phase of a line-to-line input", "Three-phase load: 230 V/phase, 15 A line current, pf 0.85. "
                                                       "Total real power?",
        ""},

@@ -82,6 +82,8 @@ TEST(Units, ReadsUnitsWithTheirFactorsAndExponents) {
       {"kilowatts", {1, 2, -3, 0, 0, 0, 0, 0}, 1000, 0},
       {"megawatt", {1, 2, -3, 0, 0, 0, 0, 0}, 1e6, 0},
       {"milliamps", {0, 0, 0, 1, 0, 0, 0, 0}, 0.001, 0},
+      {"milliohm", {1, 2, -3, -2, 0, 0, 0, 0}, 0.001, 0},
+      {"megaohms", {1, 2, -3, -2, 0, 0, 0, 0}, 1e6, 0},
   };
   for (const auto& c : cases) {
     auto unit = parse_unit(c.text);

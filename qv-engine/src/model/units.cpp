@@ -160,7 +160,8 @@ constexpr Prefix kPrefixes[] = {
 };
 
 // Unit names as people type or say them, each standing for a name of the
-// table or a special name. Only the spoken names (a word of three letters or
+// table or a special name ("ohm" itself, so that "milliohm" is spoken as
+// "milliohms" is). Only the spoken names (a word of three letters or
 // more) take a plural "s" and a spoken prefix ("kilowatts"). Degrees, hours,
 // minutes and seconds said in words are left out: after a number they say
 // what a pure number is measured in ("30 degrees" of an angle given in
@@ -170,7 +171,7 @@ struct UnitAlias {
   std::string_view name;
 };
 constexpr UnitAlias kUnitAliases[] = {
-    {"Ohm", "ohm"},       {"Ohms", "ohm"},     {"ohms", "ohm"},    {"VAR", "var"},     {"sec", "s"},
+    {"Ohm", "ohm"},       {"Ohms", "ohm"},     {"ohms", "ohm"},    {"ohm", "ohm"},    {"VAR", "var"},     {"sec", "s"},
     {"secs", "s"},        {"hrs", "h"},        {"watt", "W"},      {"volt", "V"},      {"amp", "A"},
     {"ampere", "A"},      {"hertz", "Hz"},     {"joule", "J"},     {"newton", "N"},    {"pascal", "Pa"},
     {"metre", "m"},      {"meter", "m"},     {"gram", "g"},      {"litre", "L"},

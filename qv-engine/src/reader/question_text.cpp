@@ -643,6 +643,21 @@ std::optional<std::size_t> joined_count_word(const std::vector<AskToken>& tokens
   return p + 2;
 }
 
+std::optional<std::size_t> glued_count_word(const std::vector<AskToken>& tokens, std::size_t p) {
+  if (p + 1 >= tokens.size() || tokens[p].kind != TokenKind::Number || is_exponent(tokens, p)) return std::nullopt;
+  const AskToken &count = tokens[p], &word = tokens[p + 1];
+  if (!all_ascii_digits(count.raw) || !(count.value >= 1.0 && count.value <= kMaxJoinedCount)) return std::nullopt;
+  if (p > 0 && glued(tokens, p) && tokens[p - 1].raw != "(") return std::nullopt;
+  if (word.kind != TokenKind::Word || !glued(tokens, p + 1) || word.text.size() < 2 ||
+      !std::all_of(word.text.begin(), word.text.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+    return std::nullopt;
+  if (parse_unit(word.raw).ok() || !unit_case_readings(word.raw).empty() || read_unit_after(tokens, p))
+    return std::nullopt;
+  // Nothing glued after the word but a mark that ends it ("3ph,").
+  if (glued(tokens, p + 2) && !(is_symbol(tokens[p + 2], ",;.?!:)") && !glued(tokens, p + 3))) return std::nullopt;
+  return p + 1;
+}
+
 std::vector<MalformedNumber> malformed_numbers(const std::vector<AskToken>& tokens,
                                                const std::set<std::string>& symbols) {
   std::vector<MalformedNumber> out;

@@ -95,10 +95,40 @@ bool is_tag(const std::vector<AskToken>& tokens, const MalformedNumber& m, const
 
 }  // namespace
 
+namespace {
+
+// The word a count glued to it counts ("3ph", "6poles"): an input's
+// counted word, or a word the capability's own name counts that the typed
+// one shortens ("ph" of "three-phase", "rc" of "one-RC"); none otherwise.
+enum class GluedCount { None, Input, Own };
+
+GluedCount glued_count(const ReadingWork& work, const MalformedNumber& m) {
+  const std::optional<std::size_t> word_at = glued_count_word(work.tokens, m.first);
+  if (!word_at || m.end != *word_at + 1) return GluedCount::None;
+  const std::string word = normalize_word(work.tokens[*word_at].text);
+  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i)
+    if (is_number_input(work.procedure.inputs[i]) && !kind_dimension(work.model, work.procedure.inputs[i].kind) &&
+        work.words.inputs[i].counted == word)
+      return GluedCount::Input;
+  const double count = work.tokens[m.first].value;
+  for (const auto& [counted, own] : work.words.counts)
+    if (own == count && counted.starts_with(word)) return GluedCount::Own;
+  return GluedCount::None;
+}
+
+}  // namespace
+
 void set_aside_malformed_numbers(ReadingWork& work) {
   for (const MalformedNumber& m : work.annotation.malformed_numbers) {
     if (is_tag(work.tokens, m, work.index.input_symbols)) {
       for (std::size_t k = m.first; k < m.end; ++k) work.used[k] = true;
+      continue;
+    }
+    // A count glued to its word: an input's, read with the counts; the
+    // capability's own ("3ph" of a three-phase load), which says nothing more.
+    if (const GluedCount glued = glued_count(work, m); glued != GluedCount::None) {
+      if (glued == GluedCount::Own)
+        for (std::size_t k = m.first; k < m.end; ++k) work.used[k] = true;
       continue;
     }
     // A branch "1-2" of a branch list is read.
@@ -196,6 +226,16 @@ void place_counts(ReadingWork& work) {
     if (const std::optional<std::string> word = count_apart(work, p)) {
       work.used[p] = true;
       place_count(work, tokens[p].value, *word, p, p + 2);
+      continue;
+    }
+    // "6poles", "60cells": a count glued to the word an input counts.
+    if (const std::optional<std::size_t> glued = glued_count_word(tokens, p)) {
+      const std::string word = normalize_word(tokens[*glued].text);
+      const bool counted = std::any_of(work.words.inputs.begin(), work.words.inputs.end(),
+                                       [&](const InputWords& in) { return in.counted == word; });
+      if (!counted) continue;
+      work.used[p] = true;
+      place_count(work, tokens[p].value, word, p, *glued + 1);
       continue;
     }
     const std::optional<std::size_t> word_at = joined_count_word(tokens, p);

@@ -265,7 +265,7 @@ class TypedSpans {
     return {at.row, at.length + 2};
   }
 
-  // "33.9° S", "33.9°S", "151.2 degrees east", "40 deg N", "5 hours behind
+  // "33.9° S", "33.9°S", "lat 45n", "151.2 degrees east", "40 deg N", "5 hours behind
   // UTC", "1200 m below sea level", "2 Mvar (capacitive)": a value signed
   // towards its pole. A one-letter direction needs a degree mark before it
   // ("5 W" is five watts, "35° s" south); a value already signed takes none.
@@ -283,6 +283,11 @@ class TypedSpans {
     if (k + 2 < t_.size() && is_word_in(t_[k], in_words) && is_word_in(t_[k + 1], the_words)) k += 2;
     if (k >= t_.size()) return false;
     RowAt at = direction_at(t_, k, degree);
+    // A letter typed small right after a number whose quantity is named
+    // before it ("lat 45n", "lon 77.2e", "lon 74.0 w"): the direction, as
+    // the capital is; said of another quantity it is none ("latitude 51.5e").
+    if (!at.row && !degree && k == p + 1 && t_[k].raw.size() == 1)
+      if (const RowAt small = direction_at(t_, k, true); small.row && named_before(p, *small.row)) at = small;
     if (!at.row && degree) at = bracketed_direction(k);
     // A sign word that may stand apart from a number stands after its unit
     // too: "1 Mvar capacitive", "300 m below sea level".

@@ -452,6 +452,15 @@ bool result_is_at(const ProcedureRecord& procedure, const InputDecl& input, cons
   return false;
 }
 
+// Whether a symbol of the model is written as no word is: with a capital,
+// "_" or a digit ("Xs", "Vr", "IL_ref", "pdc0"); "tilt", "wind" and "pdc"
+// are written as words are, and a lone letter ("R", "P") is any word's.
+bool written_as_symbol(std::string_view symbol) {
+  return symbol.size() > 1 && std::any_of(symbol.begin(), symbol.end(), [](char ch) {
+           return ch == '_' || (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z');
+         });
+}
+
 }  // namespace
 
 ProcedureWords procedure_words(const ProcedureRecord& procedure) {
@@ -462,7 +471,7 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
     out.inputs.push_back({declaration_words(d.meaning, d.symbol),
                           declaration_words(without_remarks(d.meaning), d.symbol), head_word_set(d.meaning),
                           content_words(d.meaning), counted_noun(d.meaning), input_meaning_unit(d.meaning),
-                          head_noun(d.meaning), closing_words(d.meaning), {}, naming_words(d)});
+                          head_noun(d.meaning), closing_words(d.meaning), {}, naming_words(d), false, std::nullopt, {}, false});
   for (std::size_t k = 0; k < procedure.inputs.size(); ++k) {
     const std::vector<std::string>& meaning = out.inputs[k].closing;
     // "its resistive part" belongs to the thing of the input before it.
@@ -472,8 +481,11 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
       out.inputs[k].thing = numbered_in(procedure.inputs[k].meaning);
   }
   for (std::size_t k = 0; k < procedure.inputs.size(); ++k) {
-    out.inputs[k].result_at = result_is_at(procedure, procedure.inputs[k], out.inputs[k]);
-    out.inputs[k].meaning_unit = meaning_unit(procedure.inputs[k].meaning);
+    InputWords& input = out.inputs[k];
+    input.result_at = result_is_at(procedure, procedure.inputs[k], input);
+    input.meaning_unit = meaning_unit(procedure.inputs[k].meaning);
+    input.symbol_key = symbol_key(procedure.inputs[k].symbol);
+    input.symbol_form = written_as_symbol(procedure.inputs[k].symbol);
   }
   for (const OutputDecl& d : procedure.outputs) out.outputs.push_back(output_words(d, out.outputs));
   keep_numbered_families(out);
@@ -524,6 +536,113 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
   for (const InputDecl& d : procedure.inputs) texts.push_back(d.meaning);
   for (const OutputDecl& d : procedure.outputs) texts.push_back(d.meaning);
   out.counts = spelled_counts(texts);
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// 3. The inputs a symbol names
+
+std::string symbol_key(std::string_view symbol) {
+  std::string key = to_lower_case(symbol);
+  std::erase(key, '_');
+  return key;
+}
+
+namespace {
+
+// One row of the lexicon's "symbols": the forms of a symbol and the words
+// of the quantity it names.
+struct SymbolRow {
+  std::vector<std::string> forms;  // normalised lower case, or as written where exact_case
+  bool exact_case = false;         // "p" is a pressure, "P" none of it
+  std::vector<std::string> means;  // content words of the quantity, normalised
+};
+
+const std::vector<SymbolRow>& symbol_rows() {
+  static const std::vector<SymbolRow> rows = [] {
+    std::vector<SymbolRow> out;
+    for (const JsonValue& row : reader_lexicon().section("symbols")) {
+      SymbolRow r;
+      r.exact_case = row_text(row, "case") == "exact";
+      for (std::string_view form : row_texts(row, "forms"))
+        r.forms.push_back(r.exact_case ? std::string(form) : normalize_word(to_lower_case(form)));
+      r.means = content_words(row_text(row, "means"));
+      out.push_back(std::move(r));
+    }
+    return out;
+  }();
+  return rows;
+}
+
+// The row whose form the symbol is written in: raw as typed, normal its
+// lower-case text normalised.
+const SymbolRow* symbol_row(std::string_view raw, std::string_view normal) {
+  for (const SymbolRow& row : symbol_rows())
+    for (const std::string& form : row.forms)
+      if (form == (row.exact_case ? raw : normal)) return &row;
+  return nullptr;
+}
+
+// The words a subscript that is a word says of the quantity: the words of
+// its synonym ("amb": ambient) or of its qualifier ("sun": solar), else the
+// word itself ("surface").
+std::vector<std::string> subscript_words(std::string_view subscript) {
+  const std::string word = normalize_word(subscript);
+  if (const std::vector<std::string>& means = synonym_words(word); !means.empty()) return means;
+  for (const JsonValue& row : reader_lexicon().section("qualifiers"))
+    if (!row_text(row, "word").empty() && normalize_word(row_text(row, "word")) == word)
+      return content_words(row_text(row, "means"));
+  return {word};
+}
+
+}  // namespace
+
+SymbolNames symbol_names(const ProcedureWords& words, const AskToken& t) {
+  SymbolNames out;
+  if (t.kind != TokenKind::Word) return out;
+  // The capability's own symbol, in any case and with or without "_", where
+  // the symbol or the word is written as no word is: "X_s" and "xs" of Xs,
+  // "P_dc" of pdc; not "Tilt" of tilt, which is the word.
+  const std::string key = symbol_key(t.raw);
+  const bool written_so = std::any_of(t.raw.begin(), t.raw.end(), [](char ch) { return ch == '_' || (ch >= '0' && ch <= '9'); }) ||
+                          std::any_of(t.raw.begin() + 1, t.raw.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
+  for (std::size_t i = 0; i < words.inputs.size(); ++i)
+    if ((words.inputs[i].symbol_form || written_so) && words.inputs[i].symbol_key == key) out.inputs.push_back(i);
+  if (!out.inputs.empty()) {
+    out.symbol = true;
+    return out;
+  }
+  // An input's symbol that is a word ("tilt", "p", "gamma") is read as the
+  // words are, never as the lexicon's symbol of another quantity.
+  const auto own_word = [&](std::string_view written) {
+    const std::string lower = to_lower_case(written), normal = normalize_word(lower);
+    return std::any_of(words.inputs.begin(), words.inputs.end(), [&](const InputWords& input) {
+      return input.symbol_key == lower || input.symbol_key == normal;
+    });
+  };
+  if (own_word(t.raw)) return out;
+  // A symbol of the lexicon, whole or with a word as its subscript.
+  const std::string normal = normalize_word(t.text);
+  std::vector<std::string> means;
+  if (const SymbolRow* row = symbol_row(t.raw, normal)) {
+    means = row->means;
+  } else if (const std::size_t cut = t.raw.find('_'); cut != std::string::npos && cut > 0 && cut + 1 < t.raw.size()) {
+    const std::string base = t.raw.substr(0, cut);
+    const SymbolRow* base_row = symbol_row(base, normalize_word(to_lower_case(base)));
+    if (!base_row || own_word(base)) return out;
+    means = base_row->means;
+    for (std::string& w : subscript_words(to_lower_case(std::string_view(t.raw).substr(cut + 1)))) means.push_back(std::move(w));
+  } else {
+    return out;
+  }
+  out.symbol = true;
+  const WordSet named(means.begin(), means.end());
+  // The symbol of a result the capability computes names no input of it.
+  for (const OutputWords& o : words.outputs)
+    if (WordSet(o.base_words.begin(), o.base_words.end()) == named) return out;
+  for (std::size_t i = 0; i < words.inputs.size(); ++i)
+    if (std::all_of(means.begin(), means.end(), [&](const std::string& w) { return words.inputs[i].main_words.contains(w); }))
+      out.inputs.push_back(i);
   return out;
 }
 

@@ -6,6 +6,7 @@
 // Sections:
 //   1. One declaration's words
 //   2. A procedure's words
+//   3. The inputs a symbol names
 //
 // All functions are pure and never fail.
 #pragma once
@@ -122,6 +123,8 @@ struct InputWords {
   // speed at h2", "air density at hub height").
   bool result_at = false;
   std::optional<ParsedUnit> meaning_unit = std::nullopt;  // of the meaning, read once for every reading
+  std::string symbol_key;     // symbol_key of its symbol
+  bool symbol_form = false;   // its symbol is written as no word is ("IL", "Vr", "T_air"; not "tilt", "R")
 };
 
 struct OutputWords {
@@ -171,5 +174,33 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure);
 // The question's mentions of the numbered things of a procedure's
 // declarations: the thing's word right before one of its numbers.
 std::vector<ThingMention> thing_mentions(const ProcedureWords& words, const std::vector<AskToken>& tokens);
+
+// ---------------------------------------------------------------------------
+// 3. The inputs a symbol names
+
+// The form two symbols are compared in: lower case, without "_" ("V_R",
+// "v_r" and "Vr" all give "vr").
+std::string symbol_key(std::string_view symbol);
+
+// What a word of the question says as a symbol of one capability. `symbol`
+// is false for a word that is no symbol the reader knows; `inputs` holds
+// the inputs it names (indices in declaration order): none where it names
+// a quantity the capability does not take or computes, several where it
+// could be any of them (the reader never picks one).
+struct SymbolNames {
+  bool symbol = false;
+  std::vector<std::size_t> inputs;
+};
+
+// The inputs the word token t names as a symbol: an input's own symbol,
+// written in any case and with or without "_" ("V_R", "I_L", "il" of Vr
+// and IL), where that symbol is written as no word is; else a symbol of
+// the lexicon's "symbols" rows, which name a quantity by the words of its
+// meaning ("beta" the tilt, "theta_z" the zenith angle) and may take a
+// subscript that is a word ("gamma_sun": the azimuth the sun's words
+// qualify): the inputs whose meaning holds every one of those words, and
+// none when an output is named by exactly those words (the result's own
+// symbol, "T_c" of a cell temperature computed from a NOCT).
+SymbolNames symbol_names(const ProcedureWords& words, const AskToken& t);
 
 }  // namespace qv

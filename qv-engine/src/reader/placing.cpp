@@ -109,12 +109,37 @@ void read_assignments(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
   for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
     if (tokens[i].kind != TokenKind::Word || !(tokens[i + 1].raw == "=" || tokens[i + 1].raw == ":")) continue;
+    // The last of names written with "/" ("V1/V2 = 11000/415 V") is given
+    // no value alone: the values are the ratio's, in the names' order.
+    if (i > 0 && tokens[i - 1].raw == "/") continue;
     const InputDecl* input = nullptr;
     for (const InputDecl& d : work.procedure.inputs)
       if (to_lower_case(d.symbol) == tokens[i].text) {
         input = &d;
         break;
       }
+    // A symbol that is a word, after a word that is not its input's but
+    // another's ("surface azimuth = 180°" beside the solar azimuth "azimuth"),
+    // is that other's name: the value is that input's where one alone holds
+    // both words, else left to the words around it.
+    if (input && i > 0 && tokens[i - 1].kind == TokenKind::Word && !is_stop_word(tokens[i - 1].text)) {
+      const std::string before = normalize_word(tokens[i - 1].text);
+      const auto of = [&](const InputDecl& d) -> const InputWords& {
+        return work.words.inputs[static_cast<std::size_t>(&d - work.procedure.inputs.data())];
+      };
+      if (!of(*input).main_words.contains(before)) {
+        const std::string word = normalize_word(tokens[i].text);
+        std::vector<const InputDecl*> others;
+        for (const InputDecl& d : work.procedure.inputs)
+          if (&d != input && of(d).main_words.contains(before) && of(d).main_words.contains(word)) others.push_back(&d);
+        if (!others.empty()) input = others.size() == 1 ? others[0] : nullptr;
+        if (!input) continue;
+      }
+    }
+    // A symbol written otherwise ("V_R" of Vr) or the lexicon's ("beta" of
+    // the tilt) that names one input alone.
+    if (const SymbolNames named = symbol_names(work.words, tokens[i]); !input && named.inputs.size() == 1)
+      input = &work.procedure.inputs[named.inputs[0]];
     if (!input) {
       // Another capability's input given a value, unless words after it
       // name the value ("the Perez model: 35° tilt, ..." names a tilt).
@@ -604,6 +629,8 @@ FeatureTable number_features(const ReadingWork& work, NumberTable& table) {
     std::vector<std::string> side = lead_word_meanings(n.lead_word);
     for (std::string& w : trailing_word_meanings(n.trailing_word)) side.push_back(std::move(w));
     const std::vector<std::string> other_side = other_end_meanings(n.lead_word);
+    const std::vector<std::size_t> named_by_symbol =
+        n.name.empty() ? std::vector<std::size_t>{} : symbol_names(work.words, work.tokens[n.name.front()]).inputs;
     for (std::size_t c = 0; c < columns; ++c) {
       if (!table.fits[r][c]) continue;
       PlacementFeatures& f = features[r][c];
@@ -625,7 +652,8 @@ FeatureTable number_features(const ReadingWork& work, NumberTable& table) {
       f.closing_phrase = std::find(closing.begin(), closing.end(), std::pair{n.position, input}) != closing.end();
       f.symbol_named = !n.name.empty() && ((written_as_symbol(table.inputs[c]->symbol) &&
                                             work.tokens[n.name.front()].raw == table.inputs[c]->symbol) ||
-                                           another_symbol_for(work.tokens[n.name.front()], table.inputs[c]->symbol));
+                                           another_symbol_for(work.tokens[n.name.front()], table.inputs[c]->symbol) ||
+                                           named_by_symbol == std::vector<std::size_t>{input});
       if (f.symbol_named) f.fits = true;  // the symbol says more than any qualifier around it
       f.unit_alone = has_dimension(n);
       f.bare_value = table.inputs[c]->required && lone_number_fits(work, n, *table.inputs[c], *table.input_words[c]);

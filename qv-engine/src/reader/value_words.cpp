@@ -277,9 +277,12 @@ bool is_input_symbol(const ReadingWork& work, std::size_t k) {
                        [](char c) { return c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); });
   };
   const std::string lower = to_lower_case(raw);
-  return std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(), [&](const InputDecl& input) {
-    return (input.symbol == raw && symbol_form(raw)) || (written_in_capitals(raw) && to_lower_case(input.symbol) == lower);
-  });
+  return std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(),
+                     [&](const InputDecl& input) {
+                       return (input.symbol == raw && symbol_form(raw)) ||
+                              (written_in_capitals(raw) && to_lower_case(input.symbol) == lower);
+                     }) ||
+         symbol_names(work.words, work.tokens[k]).symbol;
 }
 
 // The words bound to the value written from `first` before it: the links
@@ -621,6 +624,13 @@ bool token_understood(const ReadingWork& work, const Vocabulary& v, const ValueI
                       const NounPhrase& asked, const BoundWord& place) {
   const bool beyond_name = place.beyond_name;
   if (v.read[k]) return true;
+  // A symbol says which input the value is: it is understood where it names
+  // the value's input alone, never where it names another or could name
+  // two ("gamma" of the sun's and the surface's azimuth).
+  if (!beyond_name)
+    if (const SymbolNames named = symbol_names(work.words, work.tokens[k]); named.symbol)
+      return named.inputs.size() == 1 &&
+             std::find(of.own.begin(), of.own.end(), named.inputs[0]) != of.own.end();
   // A word glued to the number before it that is no unit is part of how
   // that number is written: the variable of a term ("20P", "0.05P^2").
   if (k > 0 && !work.tokens[k].after_space && work.tokens[k - 1].kind == TokenKind::Number) return true;

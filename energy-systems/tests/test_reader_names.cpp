@@ -1,0 +1,134 @@
+// The symbols people write for an input: the capability's own symbol in
+// another case or with its subscript after "_" ("V_R", "I_L", phone "xs"),
+// and the textbooks' symbols of a quantity (the lexicon's "symbols": "beta"
+// a tilt, "theta_z" a zenith angle, "gamma" with the subscript that says
+// whose azimuth) read as the input they name; a symbol that could name two
+// inputs, names a quantity the capability does not take or is the result's
+// own is refused by name, never placed on a guess.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "reader_test_support.h"
+
+namespace {
+
+using energy::testing::ask;
+using energy::testing::expect_input;
+using energy::testing::expect_refused_saying;
+using energy::testing::InputCase;
+using energy::testing::text_of;
+
+TEST(ReaderNames, AnInputsOwnSymbolWrittenOtherwiseNamesIt) {
+  const InputCase cases[] = {
+      {"subscript after '_' of a receiving-end voltage",
+       "Given: short line; V_R = 66 kV; P = 20 MW; pf = 0.95 leading; R = 6 ohm and X = 20 ohm per phase. Find: "
+       "transmission efficiency.",
+       "Vr", "\"66 kV\""},
+      {"subscript after '_' of a photocurrent",
+       "Given: I_L = 9 A, I_0 = 1e-10 A, R_s = 0.3 ohm, R_sh = 400 ohm, nNsVth = 1.9 V. Find: the open-circuit voltage.",
+       "IL", "\"9 A\""},
+      {"subscript after '_' of a shunt resistance",
+       "Given: I_L = 9 A, I_0 = 1e-10 A, R_s = 0.3 ohm, R_sh = 400 ohm, nNsVth = 1.9 V. Find: the open-circuit voltage.",
+       "Rsh", "\"400 ohm\""},
+      {"a per-unit value named with '_'",
+       "Given: P_m = 0.9 pu; P_max,pre = 2.0 pu; P_max,fault = 0; P_max,post = 1.6 pu; H = 5 MJ/MVA; f = 50 Hz. Find: the "
+       "critical clearing angle.",
+       "Pm", "0.9"},
+      {"phone typing in lower case, without '='",
+       "sync gen 11 kv star, xs 2 ohm, ra 0.1 ohm, 400 a at pf 0.85 lagging, power angle?", "Xs", "\"2 ohm\""},
+      {"a rating named with '_'",
+       "Given: S_n = 630 kVA; 20/0.4 kV; vk = 6 %; vkr = 1 %; P_0 = 1.1 kW; i0 = 0.5 %; P = 500 kW, Q = 200 kvar. Find: "
+       "the total losses.",
+       "sn", "\"630 kVA\""},
+  };
+  for (const InputCase& c : cases) expect_input(c);
+}
+
+TEST(ReaderNames, TextbookSymbolsNameTheQuantityTheirMeaningHolds) {
+  const std::string incidence =
+      "Given: beta = 45 deg (slope), gamma_surface = 200 deg, theta_z = 30 deg, gamma_sun = 150 deg. Find: the angle "
+      "of incidence.";
+  const std::string sun = "Given: latitude phi = 25 deg S; declination delta = +20 deg; hour angle omega = -30 deg. "
+                          "Find: the solar zenith angle.";
+  const InputCase cases[] = {
+      {"beta, the tilt", incidence, "tilt", "45.0"},
+      {"gamma with the surface's subscript", incidence, "surface_azimuth", "200.0"},
+      {"gamma with the sun's subscript", incidence, "azimuth", "150.0"},
+      {"theta_z, the zenith angle", incidence, "zenith", "30.0"},
+      {"phi, a latitude south", sun, "latitude", "-25.0"},
+      {"delta, the declination", sun, "declination", "20.0"},
+      {"omega, the hour angle", sun, "hour_angle", "-30.0"},
+      {"lambda, a longitude west",
+       "Given: Buenos Aires, phi = 34.6 deg S, lambda = 58.4 deg W, UTC-3, n = 200. Find: the sunset hour angle.",
+       "longitude", "-58.4"},
+      {"theta, the angle of incidence", "Given: theta = 40 deg; glazing n = 1.5, K = 16 1/m, L = 3.2 mm. Find: IAM "
+       "(physical model).", "aoi", "40.0"},
+      {"z, the zenith angle", "Given: z = 60 deg. Find: the relative air mass by Kasten and Young (1989).", "zenith",
+       "60.0"},
+      {"p, a pressure", "Given: GHI = 300 W/m^2; theta_z = 70 deg; n = 20; station pressure p = 90 kPa. Find: DNI by the "
+       "DISC model.", "pressure", "\"90 kPa\""},
+      {"U_inf, the free stream", "Given: ideal actuator disc, D = 120 m, U_inf = 7.5 m/s, rho = 1.225 kg/m^3, a = 0.15. "
+       "Find: the far-wake wind speed.", "v", "\"7.5 m/s\""},
+      {"G and T_amb of a NOCT model", "Given: NOCT = 44 degC; G = 900 W/m^2; T_amb = 5 degC. Find: the cell temperature.",
+       "poa", "\"900 W/m^2\""},
+      {"G with the plane of array's subscript", "Given: G_POA = 600 W/m^2, T_a = 12 degC, wind speed = 4 m/s, U0 = 25 "
+       "W/(m^2 K), U1 = 6.84 W s/(m^3 K). Find: module temperature in degC (Faiman model).", "T_air", "\"12 degC\""},
+      {"V_S, the sending end of two voltages", "Given: sending-end (generator) voltage V_S = 230 kV; infinite-bus voltage "
+       "V_R = 220 kV; X = 80 ohm per phase; P = 400 MW. Find: the power angle.", "V2", "\"230 kV\""},
+      {"V_R, the receiving end of two voltages", "Given: sending-end (generator) voltage V_S = 230 kV; infinite-bus "
+       "voltage V_R = 220 kV; X = 80 ohm per phase; P = 400 MW. Find: the power angle.", "V1", "\"220 kV\""},
+      {"V_LL, a line voltage", "Given: V_LL = 690 V; I_L = 120 A; pf = 0.75 lagging; delta-connected balanced load. "
+       "Find: the current in each phase of the load.", "VL", "\"690 V\""},
+      {"s, the slip", "Given: 3-phase induction motor, V_L = 400 V, f = 50 Hz, 4 poles, star, R1 = 0.3 ohm, X1 = 0.8 "
+       "ohm, R2 = 0.25 ohm, X2 = 0.8 ohm, Xm = 30 ohm, s = 0.04. Find: the efficiency.", "slip", "0.04"},
+      {"eta_F, the Faradaic efficiency", "Given: N = 200 cells; V_cell = 2.0 V; I = 2000 A; eta_F = 0.97. Find: the "
+       "hydrogen production of the electrolyser in kg/h.", "faradaic", "0.97"},
+      {"a word-symbol after another input's word", "Given: isotropic diffuse model; tilt = 60 deg, surface azimuth = 180 "
+       "deg; zenith = 60 deg, sun azimuth = 240 deg; DNI = 400 W/m^2, GHI = 300 W/m^2, DHI = 100 W/m^2; albedo = 0.5. "
+       "Find: the ground-reflected irradiance on the plane.", "surface_azimuth", "180.0"},
+  };
+  for (const InputCase& c : cases) {
+    expect_input(c);
+    EXPECT_EQ(text_of(ask(c.question), "outcome"), "SOLVED") << c.name;
+  }
+}
+
+TEST(ReaderNames, ASymbolOfTwoInputsOfNoneOrOfTheResultIsRefusedByName) {
+  const struct {
+    const char* name;
+    const char* question;
+    const char* says;
+  } cases[] = {
+      {"gamma alone, of two azimuths", "Given: tilt = 30 deg, gamma = 180 deg, zenith = 40 deg, solar azimuth = 160 deg. "
+       "Find: the angle of incidence.", "'gamma'"},
+      {"a subscript that says nothing", "Given: tilt = 30 deg, surface azimuth = 180 deg, zenith = 40 deg, gamma_s = 160 "
+       "deg. Find: the angle of incidence.", "'gamma_s'"},
+      {"theta where no angle of incidence is taken", "Given: GHI = 450 W/m^2, theta = 60 deg, n = 200. Find: the diffuse "
+       "horizontal irradiance by Erbs.", "'theta'"},
+      {"the symbol of the computed cell temperature", "Given: NOCT = 45 degC, G = 800 W/m^2, T_a = 20 degC, T_c = 50 "
+       "degC. Find: the cell temperature.", "'T_c'"},
+      {"a line voltage of two line voltages", "Given: V_LL = 132 kV, X = 45 ohm per phase, P = 250 MW, V_S = 138 kV. "
+       "Find: the power angle.", "'V_LL'"},
+      {"a pressure of inlet and outlet", "Given: hydrogen, isentropic compression, p = 5 bar, T1 = 300 K, p2 = 20 bar. "
+       "Find: the outlet temperature.", "'p'"},
+      {"a capital Z is no zenith angle", "Given: Z = 60 deg. Find: the relative air mass by Kasten and Young (1989).",
+       "'Z'"},
+      {"a capital P is no pressure", "Given: GHI = 300 W/m^2; theta_z = 70 deg; n = 20; P = 90 kPa. Find: DNI by the "
+       "DISC model.", "'P'"},
+  };
+  for (const auto& c : cases) expect_refused_saying(c.question, c.says, c.name);
+}
+
+TEST(ReaderNames, TheLastOfNamesWrittenWithASlashTakesNoValueAlone) {
+  // "V1/V2 = 11000/415 V" gives V2 no 11000 V of its own: answered, the
+  // primary is the higher voltage; else refused.
+  const qv::AskResult r = ask(
+      "Given: single-phase transformer, S = 100 kVA; V1/V2 = 11000/415 V; referred to primary: R_eq = 15 ohm, X_eq = "
+      "45 ohm, R_c = 300 kohm, X_m = 80 kohm.\nLoad: full load at pf 0.85 leading.\nFind: the primary current.");
+  if (text_of(r, "outcome") == "SOLVED") {
+    EXPECT_EQ(energy::testing::input_text(r, "V1"), "\"11000 V\"");
+  }
+}
+
+}  // namespace

@@ -1,10 +1,13 @@
 // Numbers a message says of other things, asked of the built-in model: a
 // day, a year, a label or a count that its words tie to no input is set
 // aside and shown as such (the ask result's "set_aside"); a number that
-// may be an input's stays, and is read or refused.
+// may be an input's stays, and is read or refused. A value that restates
+// what the capability assumes confirms it (the ask result's "assumed"); one
+// that says another value of it is refused, named.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/json.h"
@@ -15,18 +18,11 @@ namespace {
 using energy::testing::ask;
 using energy::testing::text_of;
 
-// The ask result's "set_aside", joined by " | ".
-std::string set_aside(const qv::JsonValue& r) {
+// A list member of the ask result ("set_aside", "unplaced", "assumed"),
+// joined by " | ".
+std::string listed(const qv::JsonValue& r, std::string_view member) {
   std::string out;
-  if (const qv::JsonValue* v = r.find("set_aside"))
-    for (const qv::JsonValue& item : v->items()) out += (out.empty() ? "" : " | ") + item.text();
-  return out;
-}
-
-// The ask result's "unplaced", joined by " | ".
-std::string unplaced(const qv::JsonValue& r) {
-  std::string out;
-  if (const qv::JsonValue* v = r.find("unplaced"))
+  if (const qv::JsonValue* v = r.find(member))
     for (const qv::JsonValue& item : v->items()) out += (out.empty() ? "" : " | ") + item.text();
   return out;
 }
@@ -82,8 +78,56 @@ TEST(ReaderMessageAsides, NumbersOfOtherThingsAreSetAsideAndShown) {
     const qv::AskResult r = ask(c.question);
     EXPECT_EQ(text_of(r, "outcome"), c.outcome) << c.name << ": " << text_of(r, "message");
     if (std::string(c.outcome) == "SOLVED") EXPECT_EQ(text_of(r, "target"), c.target) << c.name;
-    EXPECT_EQ(set_aside(r), c.set_aside) << c.name;
-    EXPECT_EQ(unplaced(r), c.unplaced) << c.name;
+    EXPECT_EQ(listed(r, "set_aside"), c.set_aside) << c.name;
+    EXPECT_EQ(listed(r, "unplaced"), c.unplaced) << c.name;
+  }
+}
+
+TEST(ReaderMessageAsides, AValueThatRestatesAnAssumptionConfirmsIt) {
+  struct Case {
+    const char* name;
+    const char* question;
+    const char* outcome;
+    const char* reason;   // when refused
+    const char* assumed;  // as the ask result lists them
+    const char* input;    // an input and its value as read ("G=800 W/m^2"), or ""
+  };
+  constexpr const char* kCurve = "The power curve 3, 5, 7, 9, 11, 13, 25 m/s against 0, 120, 480, 1100, 1900, 2500, 2500 kW ";
+  const std::string restated = std::string(kCurve) +
+                               "was measured at the standard air density of 1.225 kg/m^3. The site's air density is 1.16 "
+                               "kg/m^3. What output should we use at 8 m/s after correcting the curve for density?";
+  const std::string other = std::string(kCurve) +
+                            "was measured at 1.20 kg/m^3. The site's air density is 1.16 kg/m^3. What output should we "
+                            "use at 8 m/s after correcting the curve for density?";
+  const Case cases[] = {
+      {"the reference conditions beside the operating ones",
+       "A PV module has the following single-diode reference parameters at 1000 W/m^2 and 25 degC: IL_ref = 8.5 A, "
+       "I0_ref = 2e-10 A, Rs = 0.35 ohm, Rsh_ref = 350 ohm, a_ref = 1.8 V, alpha_sc = 0.004 A/K. What is the "
+       "photocurrent at 800 W/m^2 and 45 degC cell temperature?",
+       "SOLVED", "",
+       "1000 W/m^2 (reference conditions 1000 W/m^2 and 25 degC) | 25 degC (reference conditions 1000 W/m^2 and 25 "
+       "degC)",
+       "G=\"800 W/m^2\""},
+      {"the density a curve was measured at, beside the site's", restated.c_str(), "SOLVED", "",
+       "1.225 kg/m^3 (curve measured at 1.225 kg/m^3)", "rho=\"1.16 kg/m^3\""},
+      // One value for each input that takes its kind is the input's, though
+      // it equals the assumption.
+      {"operating conditions equal to the reference ones are read",
+       "What is the photocurrent at 1000 W/m^2 and 25 degC for IL_ref = 8.5 A, I0_ref = 2e-10 A, Rs = 0.35 ohm, "
+       "Rsh_ref = 350 ohm, a_ref = 1.8 V, alpha_sc = 0.004 A/K?",
+       "SOLVED", "", "", "G=\"1000 W/m^2\""},
+      {"another density for the curve is refused, named", other.c_str(), "NEEDS_INPUT", "assumption_differs", "", ""},
+  };
+  for (const Case& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    EXPECT_EQ(text_of(r, "outcome"), c.outcome) << c.name << ": " << text_of(r, "message");
+    EXPECT_EQ(text_of(r, "reason"), c.reason) << c.name;
+    EXPECT_EQ(listed(r, "assumed"), c.assumed) << c.name;
+    const std::string input = c.input;
+    if (!input.empty()) {
+      const std::size_t eq = input.find('=');
+      EXPECT_EQ(energy::testing::input_text(r, input.substr(0, eq)), input.substr(eq + 1)) << c.name;
+    }
   }
 }
 

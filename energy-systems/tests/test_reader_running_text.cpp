@@ -402,7 +402,8 @@ TEST(ReaderRunningText, PlacesInTheSentenceTellValuesOfOneKindApart) {
        R"({"poa": "700 W/m^2", "T_air": "22 °C", "wind": "2 m/s", "mount": "close_mount_glass_glass"})"},
       {"energy_cell_temperature_sapm", "Sandia module temperature, close-mount glass/glass: POA 700 W/m^2, 22 °C air, wind 2 m/s at 2 m.",
        nullptr, {}},
-      // So is the condition an assumption of the capability states; another is not.
+      // So is the condition an assumption of the capability states; another
+      // is not, and is named as not what it assumes.
       {"energy_power_curve_density_corrected",
        "Power curve measured at 1.225 kg/m³: 4, 6, 9, 12, 25 m/s give 0, 200, 900, 2000, 2000 kW. Output at 8 m/s "
        "where the air density is 1.05 kg/m³?",
@@ -416,7 +417,9 @@ TEST(ReaderRunningText, PlacesInTheSentenceTellValuesOfOneKindApart) {
     const qv::Reading reading = read_by(c.capability, c.question);
     if (!c.inputs) {
       EXPECT_FALSE(reading.complete()) << c.question;
-      EXPECT_GT(reading.unread, 0u) << c.question;
+      const bool named = std::any_of(reading.doubts.begin(), reading.doubts.end(),
+                                     [](const qv::Doubt& d) { return d.reason == qv::Reason::AssumptionDiffers; });
+      EXPECT_TRUE(reading.unread > 0 || named) << c.question;
       for (const auto& [symbol, value] : reading.inputs)
         for (const char* never : c.never) EXPECT_NE(symbol, never) << c.question;
       continue;

@@ -294,6 +294,7 @@ AskResult run_reading(const NativeModel& model, const Reading& reading, std::str
   result.append("reading", JsonValue::string(std::string(reading_word)));
   if (!alternatives.empty()) result.append("alternatives", alternatives_json(alternatives));
   if (!reading.conversions.empty()) result.append("conversions", strings_json(reading.conversions));
+  if (!reading.assumed.empty()) result.append("assumed", strings_json(reading.assumed));
 
   if (!reading.complete()) {
     append_incomplete(result, model.data, reading, info.name);

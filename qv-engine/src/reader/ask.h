@@ -30,7 +30,8 @@ namespace qv {
 // A JSON object whose members keep their order. Short shape: "outcome",
 // "reason", "capability" (null), "inputs" ({}), "target" (null),
 // "message". Reading shape: "capability", "name", "kind", "inputs",
-// "target", "request", "reading", ["alternatives"], ["conversions"], then
+// "target", "request", "reading", ["alternatives"], ["conversions"],
+// ["assumed"] (the stated values that restate an assumption), then
 // "outcome", "reason", "needs", "unplaced", "reasons", "message" for an
 // incomplete reading, "outcome", "message", "answer" for a solved one, or
 // "outcome", "reason" ("solve_refused"), "message", "answer" for one the

@@ -12,6 +12,7 @@
 #include "base/text_case.h"
 #include "reader/annotate.h"
 #include "reader/asked_checks.h"
+#include "reader/assumed_values.h"
 #include "reader/list_recognisers.h"
 #include "reader/method_names.h"
 #include "reader/method_reading.h"
@@ -141,10 +142,12 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   place_counts(work);
   take_choice_numbers(work);
   read_stated_lists(work);
+  take_assumed_values(work);
   place_numbers(work);
   place_choices(work);
   read_zero_words(work);
   resolve_proposals(work);
+  confirm_assumed_values(work);
   check_sign_and_choice_words(work);
   AskedOutput asked = read_asked_output(procedure, *words, annotation);
   check_value_words(work, asked.symbol);

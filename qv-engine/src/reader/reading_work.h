@@ -60,6 +60,9 @@ struct Reading {
   // The values read as another quantity than the one they are said to be,
   // by an exact relation: "40 m radius read as D = 80 m".
   std::vector<std::string> conversions;
+  // The values that restate an assumption of the capability, as written with
+  // it: "1.225 kg/m^3 (curve measured at 1.225 kg/m^3)".
+  std::vector<std::string> assumed;
 
   // Nothing missing, nothing left over, nothing in doubt.
   bool complete() const { return unread == 0 && needs.empty() && doubts.empty(); }

@@ -44,6 +44,7 @@ enum class Reason : std::uint8_t {
   WordsDescribeResult,  // "check that {} is {}: the words before it name a result"
   SeveralValues,       // "several values are written for {}"
   OtherQuantity,       // "'{}' is the {}, not {}"
+  AssumptionDiffers,   // "'{}' is not what it assumes ({})"
   MalformedNumber,     // "'{}' is not a number"
   UnitCaseUnclear,     // "'{}' may be {}; write the unit with its capitals"
   OptionalMentioned,   // "'{}' refers to {}, which is given no value"

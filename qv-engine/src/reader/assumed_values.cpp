@@ -1,0 +1,214 @@
+// Values that restate what the capability assumes (assumed_values.h).
+#include "reader/assumed_values.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "reader/question_text.h"
+#include "reader/words.h"
+
+namespace qv {
+
+namespace {
+
+// Two values in SI agree to this share of the larger: "25 degC" is 298.15 K
+// whichever way it was written.
+constexpr double kAgreement = 1e-9;
+// Words on either side of a value (its units and other values' not
+// counted), within its sentence, where a word of the assumption ties the
+// value to it ("the curve was measured at 1.225 kg/m^3", "reference
+// parameters at 1000 W/m^2 and 25 degC").
+constexpr std::size_t kWordsAround = 6;
+
+// A value with its unit, in SI.
+struct Quantity {
+  double si = 0.0;
+  ParsedUnit unit;
+  std::size_t tokens = 0;  // the number's and its unit's
+  std::optional<UnitRun> run;
+};
+
+// The quantity the tokens from p say when a unit follows the number at p.
+std::optional<Quantity> quantity_at(const std::vector<AskToken>& tokens, std::size_t p) {
+  if (tokens[p].kind != TokenKind::Number) return std::nullopt;
+  std::optional<UnitRun> run = read_unit_after(tokens, p);
+  if (!run) return std::nullopt;
+  const double si = tokens[p].value * run->unit.factor + run->unit.offset;
+  return Quantity{si, run->unit, 1 + run->tokens, std::move(run)};
+}
+
+bool agree(double a, double b) { return std::fabs(a - b) <= kAgreement * std::max(std::fabs(a), std::fabs(b)); }
+
+bool is_mark(const AskToken& t, std::string_view marks) {
+  return t.kind == TokenKind::Symbol && t.raw.size() == 1 && marks.find(t.raw[0]) != std::string_view::npos;
+}
+
+// Whether a piece of an assumption bounds a value rather than states one:
+// "0.5 < rho < 1.6 kg/m^3", "pressure > 0 (default 101325 Pa)".
+bool bounds(const std::vector<AskToken>& tokens, std::size_t first, std::size_t end) {
+  for (std::size_t k = first; k < end; ++k)
+    if (tokens[k].kind == TokenKind::Symbol && tokens[k].raw.find_first_of("<>=") != std::string::npos) return true;
+  return false;
+}
+
+// The values an assumption states with a unit: "reference conditions 1000
+// W/m^2 and 25 degC" states two. A piece between commas that bounds a value
+// states none; a number glued after a mark ("1/8 hPa") is no value alone.
+std::vector<Quantity> stated_in(std::string_view assumption) {
+  std::vector<Quantity> out;
+  const std::vector<AskToken>& tokens = tokens_of_text(assumption);
+  for (std::size_t first = 0; first < tokens.size();) {
+    std::size_t end = first;
+    while (end < tokens.size() && !is_mark(tokens[end], ",;")) ++end;
+    if (!bounds(tokens, first, end))
+      for (std::size_t p = first; p < end; ++p)
+        if (p == first || tokens[p].after_space)
+          if (std::optional<Quantity> q = quantity_at(tokens, p)) out.push_back(std::move(*q));
+    first = end + 1;
+  }
+  return out;
+}
+
+// Where the value written so stands in the question, or none.
+std::optional<std::size_t> place_of(const std::vector<AskToken>& tokens, const std::string& written, std::size_t count) {
+  for (std::size_t p = 0; p + count <= tokens.size(); ++p)
+    if (tokens[p].kind == TokenKind::Number && written_text(tokens, p, p + count) == written) return p;
+  return std::nullopt;
+}
+
+// The words of an assumption that say what it is of: its words but the
+// stop words and the units of its values ("curve", "measured" of "curve
+// measured at 1.225 kg/m^3"); with strict, only those that no input's
+// meaning holds, which tie a value to the assumption and to no input.
+std::vector<std::string> words_of(const ReadingWork& work, std::string_view assumption, bool strict) {
+  const std::vector<AskToken>& tokens = tokens_of_text(assumption);
+  std::vector<bool> unit(tokens.size(), false);
+  for (std::size_t p = 0; p < tokens.size(); ++p)
+    if (const std::optional<Quantity> q = quantity_at(tokens, p))
+      for (std::size_t k = p; k < p + q->tokens && k < tokens.size(); ++k) unit[k] = true;
+  std::vector<std::string> out;
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word || unit[k] || is_stop_word(tokens[k].text)) continue;
+    std::string word = normalize_word(tokens[k].text);
+    if (strict && std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(), [&](const InputDecl& input) {
+          const std::vector<std::string> meaning = content_words(input.meaning);
+          return std::find(meaning.begin(), meaning.end(), word) != meaning.end();
+        }))
+      continue;
+    out.push_back(std::move(word));
+  }
+  return out;
+}
+
+// Whether one of the words stands within kWordsAround words of [first,
+// end) in the same sentence; a stop word or a word of a unit ("W" of
+// "W/m^2") is passed over.
+bool tied_by(const ReadingWork& work, std::size_t first, std::size_t end, const std::vector<std::string>& words) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  std::size_t seen = 0;
+  const auto one_of = [&](std::size_t k) {
+    if (tokens[k].kind != TokenKind::Word || work.unit_token[k] || is_stop_word(tokens[k].text)) return false;
+    ++seen;
+    return std::find(words.begin(), words.end(), normalize_word(tokens[k].text)) != words.end();
+  };
+  for (std::size_t k = first; k > 0 && seen < kWordsAround && !is_mark(tokens[k - 1], ".;?!:"); --k)
+    if (one_of(k - 1)) return true;
+  seen = 0;
+  for (std::size_t k = end; k < tokens.size() && seen < kWordsAround && !is_mark(tokens[k], ".;?!:"); ++k)
+    if (one_of(k)) return true;
+  return false;
+}
+
+// How many number inputs of the capability with no value proposed could
+// take a value in this unit.
+std::size_t inputs_taking(const ReadingWork& work, const std::optional<UnitRun>& run) {
+  return static_cast<std::size_t>(
+      std::count_if(work.procedure.inputs.begin(), work.procedure.inputs.end(), [&](const InputDecl& input) {
+        return is_number_input(input) && !proposed(work, input.symbol) && unit_fit(work.model, input, run).fits;
+      }));
+}
+
+// The assumption a value restates: one that states a value equal to it,
+// with one of the assumption's words beside it; or none.
+const std::string* restated(const ReadingWork& work, const Quantity& said, std::size_t first, std::size_t end) {
+  for (const std::string& assumption : work.procedure.assumptions)
+    for (const Quantity& assumed : stated_in(assumption))
+      if (assumed.unit.dim == said.unit.dim && agree(assumed.si, said.si) &&
+          tied_by(work, first, end, words_of(work, assumption, false)))
+        return &assumption;
+  return nullptr;
+}
+
+// What a value left over says of the capability's assumptions: none, one it
+// restates, or one of its kind that it contradicts.
+struct Verdict {
+  const std::string* assumption = nullptr;
+  bool restates = false;
+};
+
+Verdict judge(const ReadingWork& work, const std::string& written) {
+  const std::vector<AskToken>& alone = tokens_of_text(written);
+  const std::optional<Quantity> said = alone.empty() ? std::nullopt : quantity_at(alone, 0);
+  // Only a value alone with its unit ("1.225 kg/m^3", never "rho = 1.2
+  // kg/m^3"), that no input of the capability could still take.
+  if (!said || said->tokens != alone.size() || inputs_taking(work, said->run) > 0) return {};
+  const std::optional<std::size_t> at = place_of(work.tokens, written, alone.size());
+  if (!at) return {};
+  const std::size_t end = *at + alone.size();
+  if (const std::string* assumption = restated(work, *said, *at, end)) return {assumption, true};
+  // One that contradicts an assumption of its kind needs a word of the
+  // assumption beside it that no input's meaning holds ("measured at 1.20
+  // kg/m^3" against a curve measured at 1.225 kg/m^3).
+  for (const std::string& assumption : work.procedure.assumptions)
+    for (const Quantity& assumed : stated_in(assumption))
+      if (assumed.unit.dim == said->unit.dim && tied_by(work, *at, end, words_of(work, assumption, true)))
+        return {&assumption, false};
+  return {};
+}
+
+}  // namespace
+
+void take_assumed_values(ReadingWork& work) {
+  if (work.procedure.assumptions.empty()) return;
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t p = 0; p < tokens.size(); ++p) {
+    if (tokens[p].kind != TokenKind::Number || work.used[p]) continue;
+    const std::optional<UnitRun>& run = work.annotation.unit_after_token(p);
+    if (!run) continue;
+    const Quantity said{tokens[p].value * run->unit.factor + run->unit.offset, run->unit, 1 + run->tokens, run};
+    const std::string* assumption = restated(work, said, p, p + said.tokens);
+    if (!assumption) continue;
+    std::size_t of_its_kind = 0;
+    for (std::size_t q = 0; q < tokens.size(); ++q) {
+      const std::optional<UnitRun>& other = work.annotation.unit_after_token(q);
+      if (tokens[q].kind == TokenKind::Number && !work.used[q] && other && other->unit.dim == said.unit.dim) ++of_its_kind;
+    }
+    if (of_its_kind <= inputs_taking(work, run)) continue;
+    work.reading.assumed.push_back(written_text(tokens, p, p + said.tokens) + " (" + *assumption + ")");
+    take(work, p, p + said.tokens);
+  }
+}
+
+void confirm_assumed_values(ReadingWork& work) {
+  Reading& reading = work.reading;
+  if (reading.unplaced.empty() || work.procedure.assumptions.empty()) return;
+  std::vector<std::string> left;
+  for (std::string& written : reading.unplaced) {
+    const Verdict verdict = judge(work, written);
+    if (!verdict.assumption) {
+      left.push_back(std::move(written));
+      continue;
+    }
+    --reading.unread;
+    if (verdict.restates)
+      reading.assumed.push_back(written + " (" + *verdict.assumption + ")");
+    else
+      reading.doubts.push_back(make_doubt(Reason::AssumptionDiffers, {written, *verdict.assumption}));
+  }
+  reading.unplaced = std::move(left);
+}
+
+}  // namespace qv

@@ -1,0 +1,31 @@
+// Values a question states that restate what the capability assumes: a
+// power curve "measured at the standard air density of 1.225 kg/m^3",
+// single-diode parameters "at 1000 W/m^2 and 25 degC" (its reference
+// conditions), "100% availability". The capability's record says these in
+// its assumptions; a stated value that equals one of them, with a word of
+// the assumption beside it, confirms it and is no value left over. One of
+// the assumption's kind that says another value ("the curve was measured at
+// 1.20 kg/m^3" where the capability assumes 1.225) is refused, named.
+//
+// A value that an input of the capability could still take is never taken
+// so: only a value among more of its kind than the inputs that take that
+// kind, or of a kind no input takes.
+#pragma once
+
+#include "reader/reading_work.h"
+
+namespace qv {
+
+// Before the numbers are placed: takes the values that restate an
+// assumption where more values of their kind are stated than inputs could
+// take ("reference parameters at 1000 W/m^2 and 25 degC ... at 800 W/m^2
+// and 45 degC"), into the reading's `assumed`, each as written with the
+// assumption it restates.
+void take_assumed_values(ReadingWork& work);
+
+// After the values are placed: the values left on no input that restate an
+// assumption go to `assumed` (out of `unplaced` and its count `unread`);
+// those that contradict one give the doubt AssumptionDiffers.
+void confirm_assumed_values(ReadingWork& work);
+
+}  // namespace qv

@@ -67,6 +67,8 @@ TEST(ReaderAskedOutput, TheAskedOutputLeadsTheAnswer) {
       {"the same with a unit asked: the output in it",
        "power curve 3m/s 0kw, 5m/s 150kw, 8m/s 800kw, 12m/s 2000kw, 25m/s 2000kw. output at 7m/s in W?", "P",
        583333.333333, "W"},
+      {"a capital letter ending the asked phrase, the letter its symbol opens with, is the writer's symbol for it",
+       "Given: n = 45; formula: Spencer.\nFind: the equation of time E in minutes.", "eot_min", -14.2571618544, ""},
       {"a kind of quantity asked ('how much power') is the output of that kind, not one that only holds the word",
        "How much power does an ideal actuator disc of 50 m diameter extract from a 7 m/s wind at an air density of "
        "1.2 kg/m³ with an axial induction factor of 0.3?",

@@ -475,6 +475,14 @@ void check_complement(ReadingWork& work, const AskedPhrase& asked, std::optional
     if (phrase.complement_positions[i] < work.used.size() && work.used[phrase.complement_positions[i]]) continue;
     if (is_proper_name(work, phrase.complement_positions[i])) continue;
     const std::string& word = phrase.complement[i];
+    // A capital letter that ends the asked phrase, the letter the result's
+    // symbol opens with, is the writer's symbol for it ("the equation of
+    // time E, in seconds"), not a thing it belongs to ("phase B").
+    const std::string& raw = work.tokens[phrase.complement_positions[i]].raw;
+    const std::optional<std::string>& symbol = reading.target;
+    if (i + 1 == phrase.complement.size() && raw.size() == 1 && raw[0] >= 'A' && raw[0] <= 'Z' && symbol &&
+        !symbol->empty() && ascii_lower((*symbol)[0]) == ascii_lower(raw[0]))
+      continue;
     for (const std::string& piece : cut_pieces(word, '-')) {
       const std::vector<std::string>& means = synonym_words(normalize_word(piece));
       if (passed_over(piece) || words.result_vocabulary.contains(normalize_word(piece)) ||

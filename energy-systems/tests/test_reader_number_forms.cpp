@@ -214,6 +214,8 @@ TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
       {"a count glued to a word nothing counts", "Power in the wind for a 3blade 90 m rotor, air 1.225 kg/m^3, at 8 "
                                                  "m/s?",
        "'3blade' is not a number"},
+      {"a number glued to the name of the next value", "Hour angle: n = 172, clock = 14longitude = -75, utc_offset = -5",
+       "'14longitude' is not a number"},
       {"a litre typed as a letter that may be a one", "h2 cylinder 50l at 200 bar 20c, stored mass?",
        "'50l' is not a number"},
       {"a temperature in small Fahrenheit", "NOCT cell temperature: noct 45c, poa 800 w/m2, ambient 77f?", ""},

@@ -102,14 +102,24 @@ namespace {
 // one shortens ("ph" of "three-phase", "rc" of "one-RC"); none otherwise.
 enum class GluedCount { None, Input, Own };
 
+// Whether a whole-number input counts the word ("number of poles"): only a
+// count is glued to its word, never an angle's or a time's head noun
+// ("14longitude" is no count of longitudes).
+bool counted_by_whole_input(const ReadingWork& work, const std::string& word) {
+  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+    const InputDecl& d = work.procedure.inputs[i];
+    if (d.type == "integer" && is_number_input(d) && !kind_dimension(work.model, d.kind) &&
+        work.words.inputs[i].counted == word)
+      return true;
+  }
+  return false;
+}
+
 GluedCount glued_count(const ReadingWork& work, const MalformedNumber& m) {
   const std::optional<std::size_t> word_at = glued_count_word(work.tokens, m.first);
   if (!word_at || m.end != *word_at + 1) return GluedCount::None;
   const std::string word = normalize_word(work.tokens[*word_at].text);
-  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i)
-    if (is_number_input(work.procedure.inputs[i]) && !kind_dimension(work.model, work.procedure.inputs[i].kind) &&
-        work.words.inputs[i].counted == word)
-      return GluedCount::Input;
+  if (counted_by_whole_input(work, word)) return GluedCount::Input;
   const double count = work.tokens[m.first].value;
   for (const auto& [counted, own] : work.words.counts)
     if (own == count && counted.starts_with(word)) return GluedCount::Own;
@@ -231,9 +241,7 @@ void place_counts(ReadingWork& work) {
     // "6poles", "60cells": a count glued to the word an input counts.
     if (const std::optional<std::size_t> glued = glued_count_word(tokens, p)) {
       const std::string word = normalize_word(tokens[*glued].text);
-      const bool counted = std::any_of(work.words.inputs.begin(), work.words.inputs.end(),
-                                       [&](const InputWords& in) { return in.counted == word; });
-      if (!counted) continue;
+      if (!counted_by_whole_input(work, word)) continue;
       work.used[p] = true;
       place_count(work, tokens[p].value, word, p, *glued + 1);
       continue;

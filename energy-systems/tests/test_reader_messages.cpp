@@ -107,6 +107,19 @@ TEST(ReaderMessages, RefusalsOfTheQuestionSetsAreTwoPlainSentences) {
   EXPECT_GT(refused, 100u);
 }
 
+// A long value left over (a list typed over many lines) is quoted cut, so
+// that the message stays a sentence a user reads.
+TEST(ReaderMessages, ALongValueLeftOverIsQuotedCut) {
+  std::string rows;
+  for (int k = 0; k < 60; ++k) rows += (rows.empty() ? "" : " ") + std::string("1 2 0.02 0.06");
+  const qv::AskResult r = ask("Two-bus load flow: lines = [" + rows + "], Vs = 33 kV. Receiving-end voltage?");
+  const std::string message = text_of(r, "message");
+  EXPECT_EQ(text_of(r, "reason"), "values_unplaced") << message;
+  EXPECT_NE(message.find("'lines = [1 2 0.02 0.06 1 2"), std::string::npos) << message;
+  EXPECT_NE(message.find("\u2026'"), std::string::npos) << message;
+  EXPECT_LT(message.size(), 500u) << message;
+}
+
 // The pieces the messages are checked by, on messages of the faults the
 // issue names.
 TEST(ReaderMessages, TheChecksFindTheFaults) {

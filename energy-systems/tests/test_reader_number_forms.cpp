@@ -173,6 +173,8 @@ TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
        "'l' is not a number"},
       {"a letter l alone after a symbol", "faiman temp poa 1000w/m2 amb 35c wind 1 m/s, u0 l u1 6.84 -> module temp?",
        "'l' is not a number"},
+      {"a letter l alone before an arrow", "pvwatts inverter, pdc 9 kw, dc rating 10kw, eta nom l -> conversion eff?",
+       "'l' is not a number"},
       {"a letter l alone closing a bracket", "What is the sun's declination on 1 February (day l)?",
        "'l' is not a number"},
       {"a letter l for the hour of a clock time", "Hour angle at l:00 local standard time on day 100, longitude 10° E, "

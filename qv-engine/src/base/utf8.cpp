@@ -95,6 +95,11 @@ std::size_t offset_of(std::string_view s, std::size_t n) {
   return i < s.size() ? i : s.size();
 }
 
+std::string shortened(std::string_view s, std::size_t max_chars) {
+  if (length(s) <= max_chars) return std::string(s);
+  return std::string(s.substr(0, offset_of(s, max_chars))) + "\u2026";
+}
+
 std::vector<char32_t> decode_all(std::string_view s) {
   std::vector<char32_t> out;
   out.reserve(s.size());

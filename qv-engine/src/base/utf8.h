@@ -34,6 +34,9 @@ void append(std::string& out, char32_t c);
 // Byte offset of the scalar value with index n (s.size() when n is the
 // length or beyond).
 std::size_t offset_of(std::string_view s, std::size_t n);
+// The text cut after max_chars scalar values and ended with "…" where it is
+// longer: a quoted stretch that must not fill a message.
+std::string shortened(std::string_view s, std::size_t max_chars);
 // The scalar values of the text.
 std::vector<char32_t> decode_all(std::string_view s);
 // Whether the bytes are valid UTF-8 (no surrogates, no overlongs).

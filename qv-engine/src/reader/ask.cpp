@@ -95,6 +95,9 @@ JsonValue strings_json(const std::vector<std::string>& texts) {
 constexpr std::size_t kMaxNamedNeeds = 3;
 // Most values left over a message quotes; the others are counted.
 constexpr std::size_t kMaxQuotedValues = 3;
+// A value left over is quoted up to this many characters, then cut: a list
+// typed over many lines would fill the message.
+constexpr std::size_t kMaxQuotedValueChars = 60;
 // Most problems a message says besides the inputs to add: a message stays
 // one or two sentences; the result's "reasons" lists them all.
 constexpr std::size_t kMaxSaidProblems = 3;
@@ -154,7 +157,7 @@ Doubt values_left_over(const Reading& reading) {
   std::vector<std::string> quoted;
   for (const std::string& value : reading.unplaced) {
     if (quoted.size() == kMaxQuotedValues) break;
-    quoted.push_back("'" + value + "'");
+    quoted.push_back("'" + utf8::shortened(value, kMaxQuotedValueChars) + "'");
   }
   if (quoted.empty())
     quoted.push_back(reading.unread == 1 ? "one of the values" : std::to_string(reading.unread) + " of the values");

@@ -206,12 +206,13 @@ class NumberForms {
   // Whether a word of digit letters alone ([first, end), one token) stands
   // where a value goes: after a link or an opening mark ("= l", "(l"), or
   // after a word written as a symbol ("u0 l u1 6.84", "eta_nom l"), or at
-  // the end of a clause after a word ("day l)"), where it is no unit ("in
-  // l", "10 l").
+  // the end of a clause or before an arrow after a word ("day l)", "eta nom
+  // l -> ..."), where it is no unit ("in l", "10 l").
   bool lone_value_at(std::size_t p, std::size_t first, std::size_t end) const {
     if (end != first + 1 || first != p) return false;
     if (opens_value(in_, p)) return true;
-    const bool clause_ends = end >= in_.size() || (in_[end].kind == TokenKind::Symbol && is_clause_end(in_[end].raw));
+    const bool clause_ends = end >= in_.size() || (in_[end].kind == TokenKind::Symbol && is_clause_end(in_[end].raw)) ||
+                             after_arrow(in_, end).has_value();
     const AskToken& before = in_[p - 1];
     if (before.kind != TokenKind::Word || units_[p]) return false;
     // A word written as a symbol is ("u0", "eta_nom") names the value after it.

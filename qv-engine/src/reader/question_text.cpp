@@ -687,10 +687,17 @@ std::vector<MalformedNumber> malformed_numbers(const std::vector<AskToken>& toke
 }
 
 Doubt malformed_number_doubt(const MalformedNumber& m) {
-  std::string shown = m.text;
-  if (utf8::length(shown) > kMaxQuotedNumberChars)
-    shown = shown.substr(0, utf8::offset_of(shown, kMaxQuotedNumberChars)) + "\u2026";
-  return make_doubt(Reason::MalformedNumber, {shown});
+  return make_doubt(Reason::MalformedNumber, {utf8::shortened(m.text, kMaxQuotedNumberChars)});
+}
+
+// The position after an arrow at k ("->", "=>", "→", "⇒"), or none.
+std::optional<std::size_t> after_arrow(const std::vector<AskToken>& tokens, std::size_t k) {
+  const AskToken& t = tokens[k];
+  if (t.kind != TokenKind::Symbol) return std::nullopt;
+  if (t.raw == "\u2192" || t.raw == "\u21D2") return k + 1;
+  if ((t.raw == "-" || t.raw == "=") && k + 1 < tokens.size() && tokens[k + 1].raw == ">" && !tokens[k + 1].after_space)
+    return k + 2;
+  return std::nullopt;
 }
 
 }  // namespace qv

@@ -138,6 +138,10 @@ std::vector<bool> unit_tokens(const std::vector<AskToken>& tokens);
 // "m radius").
 inline constexpr std::size_t kMaxNamingWords = 3;
 
+// The position after an arrow at k ("->", "=>", "→", "⇒"), or none: a terse
+// question's arrow closes what it states and opens what it asks.
+std::optional<std::size_t> after_arrow(const std::vector<AskToken>& tokens, std::size_t k);
+
 // Whether a token links a name to the value after it: "of", "is", "are",
 // "was", "were", "be", "equals", "=" or ":" ("radius of 40 m", "V = 400 V").
 bool links_to_value(const AskToken& t);

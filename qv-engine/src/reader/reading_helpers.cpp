@@ -365,16 +365,6 @@ bool has_question_word(const std::vector<AskToken>& tokens) {
 
 namespace {
 
-// The position after an arrow at k ("->", "=>", "→", "⇒"), or none.
-std::optional<std::size_t> after_arrow(const std::vector<AskToken>& tokens, std::size_t k) {
-  const AskToken& t = tokens[k];
-  if (t.kind != TokenKind::Symbol) return std::nullopt;
-  if (t.raw == "\u2192" || t.raw == "\u21D2") return k + 1;
-  if ((t.raw == "-" || t.raw == "=") && k + 1 < tokens.size() && tokens[k + 1].raw == ">" && !tokens[k + 1].after_space)
-    return k + 2;
-  return std::nullopt;
-}
-
 // A terse question that states its values, then an arrow and the words of
 // what it asks ("a = 0.25, U = 12 m/s -> far wake velocity"): the words
 // after the last arrow, when they are words only (an arrow between two

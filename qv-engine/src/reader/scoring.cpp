@@ -97,8 +97,7 @@ std::string snippet_of(const IndexedCapability& c, const std::unordered_set<std:
       }
     }
   }
-  if (utf8::length(*source) <= kMaxSnippetChars) return *source;
-  return source->substr(0, utf8::offset_of(*source, kMaxSnippetChars)) + "\u2026";
+  return utf8::shortened(*source, kMaxSnippetChars);
 }
 
 }  // namespace

@@ -167,13 +167,26 @@ void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
   a.asked_unit = asked_unit_of(a);
   a.counted_unit = counted_unit_of(a);
   a.words = question_words(tokens);
+  for (std::size_t k = 0; k < tokens.size(); ++k)
+    if (tokens[k].kind == TokenKind::Word)
+      for (const std::string& w : question_words({tokens[k]})) a.word_tokens[w].push_back(k);
   a.names = question_names(tokens);
   a.qualifier_spans = qualifier_spans(tokens);
   a.slash_ratings = slash_ratings(tokens);
   a.connection = stated_connection(tokens);
   a.sentence_qualifiers.resize(tokens.size());
-  for (std::size_t p = 0; p < tokens.size(); ++p)
-    if (tokens[p].kind == TokenKind::Number) a.sentence_qualifiers[p] = sentence_words_before(tokens, p);
+  a.number_words.resize(tokens.size());
+  for (std::size_t p = 0; p < tokens.size(); ++p) {
+    if (tokens[p].kind != TokenKind::Number) continue;
+    a.sentence_qualifiers[p] = sentence_words_before(tokens, p);
+    NumberWords& n = a.number_words[p];
+    n.percent = percent_after(tokens, p);
+    n.extent = value_extent(tokens, p);
+    n.nearby = context_words(tokens, p, n.extent, &a.value_token);
+    n.said = said_words(tokens, p, n.extent);
+    n.name = name_before(tokens, p);
+    if (!n.name.empty()) n.name_end = last_piece_word(tokens[n.name.front()].text);
+  }
   a.malformed_numbers = malformed_numbers(tokens, symbols);
 }
 

@@ -21,6 +21,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -114,6 +115,17 @@ struct SlashRating {
 // quantity_relations.h).
 enum class Connection { Unknown, Star, Delta };
 
+// A number's own words as its tokens give them, the same to every reading
+// (the placing reads them for each number it scores, stated_numbers.h).
+struct NumberWords {
+  bool percent = false;              // percent_after
+  std::size_t extent = 0;            // value_extent
+  std::vector<ContextWord> nearby;   // context_words, stopped at the tokens of other values
+  std::vector<std::string> said;     // said_words
+  std::vector<std::size_t> name;     // name_before
+  std::string name_end;              // last_piece_word of the name's first word ("load" of "load 1")
+};
+
 // ---------------------------------------------------------------------------
 // 3. The annotation record
 
@@ -134,6 +146,8 @@ struct Annotation {
   std::optional<AskedUnit> asked_unit;               // the unit the answer is asked in ("in kW")
   std::optional<AskedUnit> counted_unit;             // the unit a question counts in ("how many kVA")
   WordSet words;                                     // question_words
+  // Each word of question_words by the tokens it is a word of, in order.
+  std::unordered_map<std::string, std::vector<std::size_t>> word_tokens;
   QuestionNames names;                               // question_names
   std::vector<QualifierSpan> qualifier_spans;        // qualifier_spans
   std::vector<SlashRating> slash_ratings;            // slash_ratings
@@ -141,6 +155,8 @@ struct Annotation {
   // Per token, for a number: the qualifier words of its sentence before it
   // (sentence_words_before); empty for another token.
   std::vector<std::vector<ContextWord>> sentence_qualifiers;
+  // Per token, for a number: its own words (NumberWords); empty for another token.
+  std::vector<NumberWords> number_words;
   std::vector<MalformedNumber> malformed_numbers;  // malformed_numbers, with the model's input symbols
 
   const Span* span_at(std::size_t token) const {

@@ -477,14 +477,15 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     if (tokens[p].kind != TokenKind::Number || work.used[p] || (p > 0 && tokens[p - 1].raw == "^")) continue;
     StatedNumber n = stated_number(work, p);
-    n.nearby = context_words(tokens, p, n.extent, &work.value_token);
+    const NumberWords& own = work.annotation.number_words[p];
+    n.nearby = own.nearby;
     read_forms_of_input_words(work, n.nearby);
     n.names = quantity_names(tokens, p, n.extent);
-    n.said = said_words(tokens, p, n.extent);
+    n.said = own.said;
     for (const QualifierSpan& s : spans)
       if (s.position == p) n.spans.insert(n.spans.end(), s.words.begin(), s.words.end());
-    n.name = name_before(tokens, p);
-    if (!n.name.empty()) n.name_end = last_piece_word(tokens[n.name.front()].text);
+    n.name = own.name;
+    n.name_end = own.name_end;
     n.thing = thing_in_scope(tokens, mentions, p);
     table.numbers.push_back(std::move(n));
   }

@@ -35,10 +35,11 @@ namespace {
 // itself (its name or topic: "fault", "shear"), of the asked output
 // ("speed" of a synchronous speed) or of an input given a value mention no
 // input.
-void mention_doubt(const ReadingWork& work, const InputDecl& input, const InputWords& input_words, const WordSet& q,
-                   const WordSet& own, float threshold) {
+template <typename Said, typename Own>
+void mention_doubt(const ReadingWork& work, const InputDecl& input, const InputWords& input_words, const Said& said,
+                   const Own& own, float threshold) {
   for (const std::string& w : input_words.meaning_words) {
-    if (is_generic_noun(w) || !q.contains(w) || own.contains(w)) continue;
+    if (is_generic_noun(w) || !said(w) || own(w)) continue;
     auto weight = work.index.idf.find(w);
     if (weight == work.index.idf.end() || weight->second < threshold) continue;
     work.reading.doubts.push_back(make_doubt(Reason::OptionalMentioned, {w, input.symbol}));
@@ -46,26 +47,29 @@ void mention_doubt(const ReadingWork& work, const InputDecl& input, const InputW
   }
 }
 
-// Every piece of the question's words, normalised, but those of units and
-// those taken by a step: the symbol of an assignment names its own input
-// ("wind = 2 m/s" mentions no wind heat-loss coefficient).
-WordSet words_not_taken(const ReadingWork& work) {
-  std::vector<AskToken> words;
-  for (std::size_t k = 0; k < work.tokens.size(); ++k)
-    if (!work.unit_token[k] && !work.used[k]) words.push_back(work.tokens[k]);
-  return question_words(words);
+// Whether the word is one of the question's words (question_words), of a
+// token that is no unit's and that no step took: the symbol of an
+// assignment names its own input ("wind = 2 m/s" mentions no wind
+// heat-loss coefficient).
+bool said_untaken(const ReadingWork& work, const std::string& word) {
+  const auto at = work.annotation.word_tokens.find(word);
+  return at != work.annotation.word_tokens.end() &&
+         std::any_of(at->second.begin(), at->second.end(),
+                     [&](std::size_t k) { return !work.unit_token[k] && !work.used[k]; });
 }
 
 void assemble(ReadingWork& work, const std::optional<std::string>& target) {
-  const WordSet q = words_not_taken(work);
-  WordSet own = work.words.name_and_topic;
-  if (const std::optional<std::size_t> output = target ? output_index(work.procedure, *target) : std::nullopt)
-    for (const std::string& w : work.words.outputs[*output].terms) own.insert(w);
+  const std::optional<std::size_t> output = target ? output_index(work.procedure, *target) : std::nullopt;
   // A word of an input that took a value names that input: the "height" of
   // a target height placed on h2 mentions no obstacle height left unread.
+  std::vector<const WordSet*> placed_words;
   for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i)
-    if (work.placed.contains(work.procedure.inputs[i].symbol))
-      for (const std::string& w : work.words.inputs[i].words) own.insert(w);
+    if (work.placed.contains(work.procedure.inputs[i].symbol)) placed_words.push_back(&work.words.inputs[i].words);
+  const auto said = [&](const std::string& w) { return said_untaken(work, w); };
+  const auto own = [&](const std::string& w) {
+    return work.words.name_and_topic.contains(w) || (output && work.words.outputs[*output].terms.contains(w)) ||
+           std::any_of(placed_words.begin(), placed_words.end(), [&](const WordSet* words) { return words->contains(w); });
+  };
   const float threshold = mention_threshold(work.index);
   for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
     const InputDecl& input = work.procedure.inputs[i];
@@ -76,7 +80,7 @@ void assemble(ReadingWork& work, const std::optional<std::string>& target) {
     } else if (input.required) {
       work.reading.needs.push_back(input.symbol);
     } else if (!is_choice_input(input)) {
-      mention_doubt(work, input, work.words.inputs[i], q, own, threshold);
+      mention_doubt(work, input, work.words.inputs[i], said, own, threshold);
     }
   }
 }

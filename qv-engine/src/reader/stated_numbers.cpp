@@ -95,13 +95,13 @@ bool listed_together(const std::vector<AskToken>& tokens, const StatedNumber& a,
 }  // namespace
 
 StatedNumber stated_number(const ReadingWork& work, std::size_t p) {
-  const std::vector<AskToken>& tokens = work.tokens;
   StatedNumber n;
   n.position = p;
   n.unit = work.annotation.unit_after_token(p);
   if (!n.unit && p < work.run_unit.size()) n.unit = work.run_unit[p];
-  n.percent = percent_after(tokens, p);
-  n.extent = value_extent(tokens, p);
+  const NumberWords& own = work.annotation.number_words[p];
+  n.percent = own.percent;
+  n.extent = own.extent;
   return n;
 }
 

@@ -166,10 +166,13 @@ void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
   a.asked_phrase = asked_phrase(tokens);
   a.asked_unit = asked_unit_of(a);
   a.counted_unit = counted_unit_of(a);
-  a.words = question_words(tokens);
+  // question_words of the tokens is the words of each token, together.
   for (std::size_t k = 0; k < tokens.size(); ++k)
     if (tokens[k].kind == TokenKind::Word)
-      for (const std::string& w : question_words({tokens[k]})) a.word_tokens[w].push_back(k);
+      for (const std::string& w : question_words({tokens[k]})) {
+        a.word_tokens[w].push_back(k);
+        a.words.insert(w);
+      }
   a.names = question_names(tokens);
   a.qualifier_spans = qualifier_spans(tokens);
   a.slash_ratings = slash_ratings(tokens);

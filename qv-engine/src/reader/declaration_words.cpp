@@ -486,6 +486,7 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
     input.meaning_unit = meaning_unit(procedure.inputs[k].meaning);
     input.symbol_key = symbol_key(procedure.inputs[k].symbol);
     input.symbol_form = written_as_symbol(procedure.inputs[k].symbol);
+    for (const std::string& w : input.naming) input.naming_stems.insert(word_stem(w));
   }
   for (const OutputDecl& d : procedure.outputs) out.outputs.push_back(output_words(d, out.outputs));
   keep_numbered_families(out);

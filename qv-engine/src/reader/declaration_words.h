@@ -125,6 +125,7 @@ struct InputWords {
   std::optional<ParsedUnit> meaning_unit = std::nullopt;  // of the meaning, read once for every reading
   std::string symbol_key;     // symbol_key of its symbol
   bool symbol_form = false;   // its symbol is written as no word is ("IL", "Vr", "T_air"; not "tilt", "R")
+  WordSet naming_stems = {};  // word_stem of each of naming
 };
 
 struct OutputWords {

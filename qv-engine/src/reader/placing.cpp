@@ -848,6 +848,9 @@ std::vector<std::string> choices_told_by_sign_words(const std::vector<AskToken>&
 }  // namespace
 
 void place_choices(ReadingWork& work) {
+  if (std::none_of(work.procedure.inputs.begin(), work.procedure.inputs.end(),
+                   [&](const InputDecl& input) { return is_choice_input(input) && !proposed(work, input.symbol); }))
+    return;
   // A word engineers write for a choice's own word reads as it ("wye" of a
   // star connection): a synonym of one word stands in its place.
   std::vector<std::string> pieces = word_pieces(work.tokens);

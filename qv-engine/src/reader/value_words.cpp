@@ -477,6 +477,7 @@ InputKind input_kind(const InputDecl& input, const InputWords& words) {
 // input and its kind, and the capability's own words.
 struct Vocabulary {
   std::vector<const WordSet*> inputs;  // InputWords::naming, by input in declaration order
+  const ProcedureWords* words = nullptr;  // whose inputs' naming words these are
   std::vector<InputKind> kinds;     // the kind of each input
   WordSet capability;               // name, key, topic, keywords, numbered things
   std::vector<WordSet> heads;       // the head words of each input's meaning ("ambient air temperature")
@@ -490,6 +491,7 @@ struct Vocabulary {
 
 Vocabulary reading_vocabulary(const ReadingWork& work) {
   Vocabulary v;
+  v.words = &work.words;
   for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
     const InputDecl& input = work.procedure.inputs[i];
     v.inputs.push_back(&work.words.inputs[i].naming);
@@ -523,12 +525,12 @@ Vocabulary reading_vocabulary(const ReadingWork& work) {
 
 // Whether a normalised word names the input: one of its words, a form of
 // one ("tilted" of tilt) or a part of one ("current" of photocurrent).
-bool names_input(const std::string& w, const WordSet& words) {
-  if (words.contains(w)) return true;
-  const std::string stem = word_stem(w);
-  const bool part = w.size() >= kLeastPartLength;
+bool names_input(const std::string& w, const InputWords& input) {
+  const WordSet& words = input.naming;
+  if (words.contains(w) || input.naming_stems.contains(word_stem(w))) return true;
+  if (w.size() < kLeastPartLength) return false;
   return std::any_of(words.begin(), words.end(), [&](const std::string& x) {
-    return word_stem(x) == stem || (part && x.size() > w.size() && (x.starts_with(w) || x.ends_with(w)));
+    return x.size() > w.size() && (x.starts_with(w) || x.ends_with(w));
   });
 }
 
@@ -542,7 +544,7 @@ struct ValueInputs {
 };
 
 bool of_own(const Vocabulary& v, const ValueInputs& of, const std::string& w) {
-  return std::any_of(of.own.begin(), of.own.end(), [&](std::size_t i) { return names_input(w, *v.inputs[i]); });
+  return std::any_of(of.own.begin(), of.own.end(), [&](std::size_t i) { return names_input(w, v.words->inputs[i]); });
 }
 
 // Whether the word is a word of another input of the kind of the value's.

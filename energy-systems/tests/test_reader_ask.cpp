@@ -223,6 +223,8 @@ TEST(ReaderAskData, TheReasonOfARefusalIsData) {
        R"(["values_unplaced"])", "[]", R"(["10 kW"])"},
       {"a unit the asked output is not given in", "What is the rotor speed in Hz of a 4-pole 50 Hz motor at 4% slip?",
        "NEEDS_INPUT", "asked_unit_not_given", R"(["asked_unit_not_given"])", "[]", "[]"},
+      {"two units asked", "What is the rotor speed of a 4-pole 50 Hz motor at 4% slip, in rpm in rad/s?",
+       "NEEDS_INPUT", "asked_in_two_units", R"(["asked_in_two_units"])", "[]", "[]"},
       {"two models, none named", "What is the module temperature at 900 W/m², 30 °C air and 2 m/s wind?",
        "AMBIGUOUS", "several_readings", R"(["method_unstated"])", "[]", "[]"},
       {"a quantity no capability computes", "What is the kinetic energy of a 1000 kg car at 20 m/s?", "OUT_OF_SCOPE",

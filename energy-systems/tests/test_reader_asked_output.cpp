@@ -249,6 +249,12 @@ TEST(ReaderAskedOutput, AUnitNoResultIsGivenInIsRefused) {
       {"Starting torque in J of a 460 V 60 Hz 4-pole star-connected induction motor, R1 0.641 ohm, X1 1.106 ohm, R2 "
        "0.332 ohm, X2 0.464 ohm, Xm 26.3 ohm?",
        "'J'"},
+      // A unit alone closing the question after a comma is asked as "in"
+      // asks it: the capability's primary result is no answer in it.
+      {"electrolyser stack 150 cells 1500a 1.8v/cell, kg/h?", "'kg/h'"},
+      {"pem electrolyser 120 cells, 1.9 v per cell, 900 a, kg/h?", "'kg/h'"},
+      // Two units asked, one after the other: which one is not clear.
+      {"array 5kwp noct 46c gamma -0.38%/k, poa 700 w/m2 amb 18c, dc output in kw in MW?", "'kW' and in 'MW'"},
   };
   // Values stated in one unit of an output the capability gives in two,
   // with no unit asked, ask for the output in the unit they are written in.

@@ -88,12 +88,27 @@ std::optional<AskedUnit> unit_in_bracket_after(const Annotation& a, const NounPh
   return AskedUnit{run->text, run->unit, open + 1, run->tokens};
 }
 
+// A unit alone after the last comma, closing the question ("electrolyser
+// 200 cells, 2000 A, kg/h?"): the unit the answer is asked in, as "in kg/h"
+// says it, though the question names no result.
+std::optional<AskedUnit> unit_closing_the_question(const Annotation& a) {
+  const std::vector<AskToken>& tokens = a.tokens;
+  if (tokens.size() < 3 || tokens.back().raw != "?") return std::nullopt;
+  std::size_t comma = tokens.size() - 2;
+  while (comma > 0 && !(tokens[comma].kind == TokenKind::Symbol && tokens[comma].raw == ",")) --comma;
+  const std::optional<UnitRun> run = unit_named_after(a, comma);
+  if (comma == 0 || !run || is_dimensionless(run->unit.dim) || comma + 1 + run->tokens != tokens.size() - 1)
+    return std::nullopt;
+  return AskedUnit{run->text, run->unit, comma + 1, run->tokens};
+}
+
 // The unit the question asks its answer in: "in" and a unit of some
 // dimension, in the sentence of the asked phrase ("PVWatts: ... . DC power
 // in kW?"), in the question clause ("how hot, in kelvin?") or in a
 // sentence that says how to answer ("Answer in watts."); the first one
 // written. None for a unit without dimension ("in %", "in pu"), which says
-// how a number is written, not what it is.
+// how a number is written, not what it is. Else a unit alone closing the
+// question after a comma.
 std::optional<AskedUnit> asked_unit_of(const Annotation& a) {
   const std::vector<AskToken>& tokens = a.tokens;
   const NounPhrase& phrase = a.asked_phrase;
@@ -116,7 +131,18 @@ std::optional<AskedUnit> asked_unit_of(const Annotation& a) {
       continue;
     if (std::optional<AskedUnit> unit = unit_after_in(a, k + 1, sentence_of(tokens, k).second)) return unit;
   }
-  return std::nullopt;
+  return unit_closing_the_question(a);
+}
+
+// A second unit of some dimension asked after the first in its sentence,
+// other than the first ("dc output in kW in MW?"): which one the answer is
+// in is not clear.
+std::optional<AskedUnit> other_asked_unit_of(const Annotation& a) {
+  if (!a.asked_unit) return std::nullopt;
+  const std::size_t after = a.asked_unit->position + a.asked_unit->tokens;
+  const std::optional<AskedUnit> other =
+      unit_after_in(a, after, sentence_of(a.tokens, a.asked_unit->position).second);
+  return other && !same_unit(other->unit, a.asked_unit->unit) ? other : std::nullopt;
 }
 
 // The unit a question counts in ("how many kVA does ..."), when the asked
@@ -165,6 +191,7 @@ void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
   a.has_question_word = has_question_word(tokens);
   a.asked_phrase = asked_phrase(tokens);
   a.asked_unit = asked_unit_of(a);
+  a.other_asked_unit = other_asked_unit_of(a);
   a.counted_unit = counted_unit_of(a);
   // question_words of the tokens is the words of each token, together.
   for (std::size_t k = 0; k < tokens.size(); ++k)

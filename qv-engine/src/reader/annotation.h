@@ -144,6 +144,7 @@ struct Annotation {
   bool has_question_word = false;                    // has_question_word
   NounPhrase asked_phrase;                           // asked_phrase
   std::optional<AskedUnit> asked_unit;               // the unit the answer is asked in ("in kW")
+  std::optional<AskedUnit> other_asked_unit;         // a second, other one after it ("in kW in MW")
   std::optional<AskedUnit> counted_unit;             // the unit a question counts in ("how many kVA")
   WordSet words;                                     // question_words
   // Each word of question_words by the tokens it is a word of, in order.

@@ -674,6 +674,7 @@ bool doubts_capability(const Doubt& d) {
     case Reason::AskedNotCapabilityWord:
     case Reason::ComplementNotNamed:
     case Reason::AskedUnitNotGiven:
+    case Reason::AskedInTwoUnits:
     case Reason::AskedNotComputed:
     case Reason::AskedNotPartOf:
     case Reason::MethodNotOffered:

@@ -53,11 +53,6 @@ std::optional<ParsedUnit> output_unit(const OutputDecl& output) {
   return std::nullopt;
 }
 
-bool same_unit(const ParsedUnit& a, const ParsedUnit& b) {
-  return dimensions_equal(a.dim, b.dim) && std::fabs(a.factor - b.factor) <= 1e-9 * std::max(a.factor, b.factor) &&
-         a.offset == b.offset;
-}
-
 std::optional<std::size_t> output_index(const ProcedureRecord& procedure, std::string_view symbol) {
   for (std::size_t i = 0; i < procedure.outputs.size(); ++i)
     if (procedure.outputs[i].symbol == symbol) return i;
@@ -966,6 +961,10 @@ std::optional<std::string> in_asked_unit(const ModelData& model, const Procedure
   const std::optional<AskedUnit>& asked = question.asked_unit;
   const std::optional<std::size_t> t = output_index(procedure, target);
   if (!asked || !t) return target;
+  if (const std::optional<AskedUnit>& other = question.other_asked_unit) {
+    reading.doubts.push_back(make_doubt(Reason::AskedInTwoUnits, {asked->text, other->text}));
+    return target;
+  }
   const std::string asked_kind = kind_unit_named_by(model, asked->text, asked->unit.dim);
   auto fits = [&](std::size_t o) {
     const std::optional<ParsedUnit> unit = output_unit(procedure.outputs[o]);

@@ -58,9 +58,6 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureW
 // number.
 std::optional<ParsedUnit> output_unit(const OutputDecl& output);
 
-// Whether two units are one: the same dimension, factor and offset.
-bool same_unit(const ParsedUnit& a, const ParsedUnit& b);
-
 // The head words of the asked phrase that name the asked quantity: without
 // a last word that names no result of the capability after one that does,
 // where the question asks without "is" ("what beam irradiance falls on",

@@ -362,6 +362,11 @@ std::optional<JsonValue> read_number_list(std::string_view text) {
   return list;
 }
 
+bool same_unit(const ParsedUnit& a, const ParsedUnit& b) {
+  return dimensions_equal(a.dim, b.dim) && std::fabs(a.factor - b.factor) <= 1e-9 * std::max(a.factor, b.factor) &&
+         a.offset == b.offset;
+}
+
 std::optional<JsonValue> parse_number_list(const std::vector<char32_t>& chars, std::size_t& pos,
                                            std::size_t depth) {
   if (depth > kMaxListDepth || pos >= chars.size() || chars[pos] != U'[') return std::nullopt;

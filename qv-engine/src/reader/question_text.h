@@ -77,6 +77,8 @@ bool typed_unit_before_noun_only(std::string_view typed);
 
 // Whether two dimensions have the same eight exponents; whether all are zero.
 bool dimensions_equal(const Dimension& a, const Dimension& b);
+// Whether two units are one: the same dimension, factor and offset.
+bool same_unit(const ParsedUnit& a, const ParsedUnit& b);
 bool is_dimensionless(const Dimension& d);
 
 // ---------------------------------------------------------------------------

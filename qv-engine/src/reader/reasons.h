@@ -63,6 +63,7 @@ enum class Reason : std::uint8_t {
   AskedNotCapabilityWord,  // "it has no result called '{}'"
   ComplementNotNamed,      // "it has no result of '{}'"
   AskedUnitNotGiven,       // "the answer is asked in '{}', which is no unit of {}"
+  AskedInTwoUnits,         // "the answer is asked in '{}' and in '{}'"
   AskedNotComputed,        // "{} cannot be computed from the values given"
   // Methods and kinds of a capability.
   MethodNotOffered,   // "it offers no method '{}'; it offers {}"

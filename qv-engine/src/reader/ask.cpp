@@ -714,16 +714,12 @@ const Reading* reads_whole_question(const std::vector<Reading>& readings) {
   return whole;
 }
 
-}  // namespace
-
-AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& readings,
-                         const std::vector<std::string>& candidate_keys, const std::vector<Doubt>& term_messages,
-                         bool asks_unknown_quantity) {
+// With no complete reading, a fault whose type the question does not say
+// could be any of the fault capabilities that read it: ambiguous.
+std::optional<AskResult> fault_type_untold(const NativeModel& model, const std::vector<Reading>& readings) {
   const ModelData& data = model.data;
-  if (readings.empty()) return not_read(data, Reason::NoReading, candidate_keys, term_messages);
   const Reading& first = readings[0];
-  auto best = std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); });
-  // A fault whose type the question does not say could be any of them.
+  const auto best = std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); });
   const auto type_unsaid = [](const Reading& r) {
     return std::any_of(r.doubts.begin(), r.doubts.end(),
                        [](const Doubt& d) { return d.reason == Reason::FaultTypeUnstated; });
@@ -741,6 +737,16 @@ AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& r
     make_ambiguous(result, names_or(data, keys));
     return result;
   }
+  return std::nullopt;
+}
+
+// With no complete reading, readings complete but for the words that tell
+// their capabilities apart: the one model that computes from the stated
+// values, or a choice among them.
+std::optional<AskResult> model_untold(const NativeModel& model, const std::vector<Reading>& readings) {
+  const ModelData& data = model.data;
+  const Reading& first = readings[0];
+  const auto best = std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); });
   // Readings complete but for the words that tell their capabilities apart
   // (two transposition models of the same inputs, no model named): the
   // question could be any of them.
@@ -801,6 +807,20 @@ AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& r
       return result;
     }
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& readings,
+                         const std::vector<std::string>& candidate_keys, const std::vector<Doubt>& term_messages,
+                         bool asks_unknown_quantity) {
+  const ModelData& data = model.data;
+  if (readings.empty()) return not_read(data, Reason::NoReading, candidate_keys, term_messages);
+  const Reading& first = readings[0];
+  auto best = std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); });
+  if (std::optional<AskResult> untold = fault_type_untold(model, readings)) return std::move(*untold);
+  if (std::optional<AskResult> untold = model_untold(model, readings)) return std::move(*untold);
   // A word that changes the meaning is the reason to give, not the scope.
   const bool meaning_changed = std::any_of(first.doubts.begin(), first.doubts.end(),
                                            [](const Doubt& d) { return d.reason == Reason::MeaningWord; });

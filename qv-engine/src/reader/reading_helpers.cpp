@@ -390,6 +390,69 @@ std::optional<NounPhrase> phrase_after_arrow(const std::vector<AskToken>& tokens
   return std::nullopt;
 }
 
+// Whether a phrase where a terse question asks states a value instead: a
+// name right before a value ("...: tilt 30°, DNI 800 W/m², albedo 0.2?"),
+// where the question then asks with its opening words, or a symbol
+// assigned there ("...: a = 0.2, v = 10 m/s?"), which leaves no head.
+bool states_a_value(const std::vector<AskToken>& tokens, const NounPhrase& phrase) {
+  if (phrase.head_positions.empty()) return true;
+  const std::size_t after = phrase.head_positions.back() + 1;
+  return after < tokens.size() && tokens[after].kind == TokenKind::Number;
+}
+
+// A sentence that opens with the name of its topic, not with a quantity
+// said of something, runs from those words into a value or a comma with
+// no word that links them ("h2 adiabatic (isentropic) compression 1 bar
+// ...", "log law, 6.2 m/s ..."); "Hour angle at 14:30 ..." opens with
+// what it asks.
+// A word that only says the value is not exact ("about 11kv") runs into
+// the value as the value's own: it links the topic to nothing.
+bool names_a_topic(const std::vector<AskToken>& tokens, std::size_t opening) {
+  static const LexiconWords neutral = lexicon_words("neutral_words");
+  std::size_t depth = 0;
+  for (std::size_t p = opening; p < tokens.size(); ++p) {
+    const AskToken& t = tokens[p];
+    if (t.raw == "(" || t.raw == ")") {
+      depth = t.raw == "(" ? depth + 1 : (depth > 0 ? depth - 1 : 0);
+      continue;
+    }
+    if (depth > 0) continue;
+    if (t.kind == TokenKind::Number) return p > opening;
+    if (t.kind == TokenKind::Symbol) return t.raw == "," && p > opening;
+    if (t.kind == TokenKind::Word && p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::Number &&
+        neutral.contains(t.text))
+      continue;
+    if (t.kind != TokenKind::Word || is_connector_word(t.text)) return false;
+  }
+  return false;
+}
+
+// In a sentence that opens with a value or a topic, not with what it
+// asks, the words after the last comma ask when they state no value and
+// are more than the answer's unit: "r 1.2 ohm, x 1.8 ohm, regulation?",
+// "noct 47c, amb 10c, cell temp in kelvin?"; after "..., deg?" the
+// question asks with its opening words, and "Day length in Oslo (...),
+// UTC+1?" asks for what it opens with.
+std::optional<NounPhrase> asked_after_comma(const std::vector<AskToken>& tokens, std::size_t k) {
+  const std::size_t end = tokens.size() - 1;
+  std::size_t opening = k - 1;
+  while (opening > 0 && !is_mark(tokens[opening - 1], false)) --opening;
+  if (tokens[opening].kind != TokenKind::Number && !states_a_value(tokens, read_noun_phrase(tokens, opening, k - 1)) &&
+      !names_a_topic(tokens, opening))
+    return std::nullopt;
+  if (k < end && tokens[k].kind == TokenKind::Word && tokens[k].text == "and") ++k;
+  if (k >= end || tokens[k].kind != TokenKind::Word || is_connector_word(tokens[k].text) ||
+      in(kStatementOpeners, tokens[k].text))
+    return std::nullopt;
+  if (const std::optional<UnitRun> unit = read_unit_after(tokens, k - 1); unit && k + unit->tokens >= end)
+    return std::nullopt;
+  NounPhrase phrase = read_noun_phrase(tokens, k, end);
+  if (states_a_value(tokens, phrase)) return std::nullopt;
+  for (const JsonValue& row : reader_lexicon().section("asked_units"))
+    if (phrase.head == cut_pieces(row_text(row, "word"), ' ')) return std::nullopt;
+  return phrase;
+}
+
 }  // namespace
 
 NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
@@ -405,80 +468,19 @@ NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
   // or the end of a sentence: "NOCT 46 °C, POA 600 W/m2: cell temperature?",
   // "GHI 600 W/m², day 100 — diffuse horizontal?", "... 0.2 pu. Fault
   // current in kA?".
-  // A name right before a value there states the value ("...: tilt 30°,
-  // DNI 800 W/m², albedo 0.2?"): the question then asks with its opening
-  // words.
-  // So does a symbol assigned there ("...: a = 0.2, v = 10 m/s?"), which
-  // leaves no head.
-  const auto states_a_value = [&](const NounPhrase& phrase) {
-    if (phrase.head_positions.empty()) return true;
-    const std::size_t after = phrase.head_positions.back() + 1;
-    return after < tokens.size() && tokens[after].kind == TokenKind::Number;
-  };
-  // A sentence that opens with the name of its topic, not with a quantity
-  // said of something, runs from those words into a value or a comma with
-  // no word that links them ("h2 adiabatic (isentropic) compression 1 bar
-  // ...", "log law, 6.2 m/s ..."); "Hour angle at 14:30 ..." opens with
-  // what it asks.
-  // A word that only says the value is not exact ("about 11kv") runs into
-  // the value as the value's own: it links the topic to nothing.
-  static const LexiconWords neutral = lexicon_words("neutral_words");
-  const auto names_a_topic = [&](std::size_t opening) {
-    std::size_t depth = 0;
-    for (std::size_t p = opening; p < tokens.size(); ++p) {
-      const AskToken& t = tokens[p];
-      if (t.raw == "(" || t.raw == ")") {
-        depth = t.raw == "(" ? depth + 1 : (depth > 0 ? depth - 1 : 0);
-        continue;
-      }
-      if (depth > 0) continue;
-      if (t.kind == TokenKind::Number) return p > opening;
-      if (t.kind == TokenKind::Symbol) return t.raw == "," && p > opening;
-      if (t.kind == TokenKind::Word && p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::Number &&
-          neutral.contains(t.text))
-        continue;
-      if (t.kind != TokenKind::Word || is_connector_word(t.text)) return false;
-    }
-    return false;
-  };
-  // In a sentence that opens with a value or a topic, not with what it
-  // asks, the words after the last comma ask when they state no value and
-  // are more than the answer's unit: "r 1.2 ohm, x 1.8 ohm, regulation?",
-  // "noct 47c, amb 10c, cell temp in kelvin?"; after "..., deg?" the
-  // question asks with its opening words, and "Day length in Oslo (...),
-  // UTC+1?" asks for what it opens with.
-  const auto asked_after_comma = [&](std::size_t k) -> std::optional<NounPhrase> {
-    const std::size_t end = tokens.size() - 1;
-    std::size_t opening = k - 1;
-    while (opening > 0 && !is_mark(tokens[opening - 1], false)) --opening;
-    if (tokens[opening].kind != TokenKind::Number && !states_a_value(read_noun_phrase(tokens, opening, k - 1)) &&
-        !names_a_topic(opening))
-      return std::nullopt;
-    if (k < end && tokens[k].kind == TokenKind::Word && tokens[k].text == "and") ++k;
-    if (k >= end || tokens[k].kind != TokenKind::Word || is_connector_word(tokens[k].text) ||
-        in(kStatementOpeners, tokens[k].text))
-      return std::nullopt;
-    if (const std::optional<UnitRun> unit = read_unit_after(tokens, k - 1); unit && k + unit->tokens >= end)
-      return std::nullopt;
-    NounPhrase phrase = read_noun_phrase(tokens, k, end);
-    if (states_a_value(phrase)) return std::nullopt;
-    for (const JsonValue& row : reader_lexicon().section("asked_units"))
-      if (phrase.head == cut_pieces(row_text(row, "word"), ' ')) return std::nullopt;
-    return phrase;
-  };
   if (!tokens.empty() && tokens.back().raw == "?") {
     bool comma_seen = false;
     for (std::size_t k = tokens.size() - 1; k > 0; --k) {
       const std::string& raw = tokens[k - 1].raw;
       if (raw == "," && tokens[k - 1].kind == TokenKind::Symbol && !comma_seen) {
         comma_seen = true;
-        if (std::optional<NounPhrase> phrase = asked_after_comma(k)) return *phrase;
+        if (std::optional<NounPhrase> phrase = asked_after_comma(tokens, k)) return *phrase;
         continue;
       }
       if (is_mark(tokens[k - 1], false)) {
         if (k + 1 < tokens.size() && tokens[k].kind == TokenKind::Word) {
           NounPhrase phrase = read_noun_phrase(tokens, k, tokens.size() - 1);
-          if (!states_a_value(phrase)) return phrase;
+          if (!states_a_value(tokens, phrase)) return phrase;
         }
         break;
       }
@@ -491,7 +493,7 @@ NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
       if (raw == ":" && tokens[k].kind == TokenKind::Number && !tokens[k].after_space) break;
       if (raw == ":" || dash) {
         NounPhrase phrase = read_noun_phrase(tokens, k, tokens.size() - 1);
-        if (!states_a_value(phrase)) return phrase;
+        if (!states_a_value(tokens, phrase)) return phrase;
         break;
       }
     }

@@ -214,6 +214,10 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        "Economic dispatch of two units: F1 = 400 + 6.0P + 0.005P² $/h (100–500 MW) and F2 = 350 + 5.8P + 0.007P² $/h "
        "(100–400 MW). Demand 600 MW. Total cost per hour?",
        "cost", 5349.16666667, ""},
+      // A topic that runs into a symbol assigned its value opens the values:
+      // the words after the last comma ask (it answered the primary, Cp).
+      {"a topic then a symbol assigned, asked after the last comma",
+       "actuator disc a=0.3, rho 1.22 kg/m3, 80m dia, 9 m/s, far wake speed?", "v_wake", 3.6, "m/s"},
   };
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);

@@ -17,6 +17,10 @@
 
 namespace qv {
 
+// Words that may stand between a model's name and its noun, saying what kind
+// of model it is ("the Bird clear-sky model").
+constexpr std::size_t kMaxKindWordsAfterName = 3;
+
 namespace {
 
 bool capability_has_piece(const ReaderIndex& index, std::string_view key, const std::string& piece) {
@@ -320,10 +324,32 @@ std::optional<std::string> unknown_method(const ReaderIndex& index, const std::v
     // A name is written capitalised or with its possessive ("zhang's
     // model"); a lower-case word alone describes the method ("the exact
     // hyperbolic equations", "an anisotropic model").
-    const std::string word = without_possessive(name.text);
-    const bool named = is_ascii_upper(static_cast<unsigned char>(name.raw[0])) || word != name.text;
-    if (!named || known_word(index, word) || is_method_noun(word)) continue;
-    return word;
+    // The name may stand before words that say what kind of model it is
+    // ("the Bird clear-sky model", "the Zhang sky diffuse model").
+    std::size_t at = k;
+    for (std::size_t described = 0; described < kMaxKindWordsAfterName && at > 0; ++described) {
+      const AskToken& w = tokens[at];
+      const bool kind_word = w.kind == TokenKind::Word && !is_ascii_upper(static_cast<unsigned char>(w.raw[0])) &&
+                             !is_stop_word(w.text) && known_word(index, w.text);
+      const bool hyphen = w.kind == TokenKind::Symbol && w.raw == "-";
+      if (!kind_word && !hyphen) break;
+      --at;
+    }
+    // A capital that opens a sentence names nothing ("Logarithmic wind
+    // profile ...").
+    const bool opens_sentence = at == 0 || (tokens[at - 1].kind == TokenKind::Symbol &&
+                                            (tokens[at - 1].raw == "." || tokens[at - 1].raw == "?" ||
+                                             tokens[at - 1].raw == "!" || tokens[at - 1].raw == ":"));
+    for (std::size_t n : {k, at}) {
+      const AskToken& t = tokens[n];
+      if (t.kind != TokenKind::Word || (n != k && opens_sentence)) continue;
+      if (std::any_of(known.begin(), known.end(), [&](const NameMention& m) { return n >= m.first && n < m.end; }))
+        continue;
+      const std::string word = without_possessive(t.text);
+      const bool named = is_ascii_upper(static_cast<unsigned char>(t.raw[0])) || word != t.text;
+      if (!named || known_word(index, word) || is_method_noun(word)) continue;
+      return word;
+    }
   }
   return std::nullopt;
 }

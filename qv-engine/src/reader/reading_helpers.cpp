@@ -403,8 +403,8 @@ bool states_a_value(const std::vector<AskToken>& tokens, const NounPhrase& phras
 // A sentence that opens with the name of its topic, not with a quantity
 // said of something, runs from those words into a value or a comma with
 // no word that links them ("h2 adiabatic (isentropic) compression 1 bar
-// ...", "log law, 6.2 m/s ..."); "Hour angle at 14:30 ..." opens with
-// what it asks.
+// ...", "log law, 6.2 m/s ...", "actuator disc a=0.25, ..."); "Hour angle
+// at 14:30 ..." opens with what it asks.
 // A word that only says the value is not exact ("about 11kv") runs into
 // the value as the value's own: it links the topic to nothing.
 bool names_a_topic(const std::vector<AskToken>& tokens, std::size_t opening) {
@@ -419,6 +419,9 @@ bool names_a_topic(const std::vector<AskToken>& tokens, std::size_t opening) {
     if (depth > 0) continue;
     if (t.kind == TokenKind::Number) return p > opening;
     if (t.kind == TokenKind::Symbol) return t.raw == "," && p > opening;
+    // A symbol assigned its value ("actuator disc a=0.25, ...") starts the
+    // values as a number does.
+    if (t.kind == TokenKind::Word && p + 1 < tokens.size() && tokens[p + 1].raw == "=") return p > opening;
     if (t.kind == TokenKind::Word && p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::Number &&
         neutral.contains(t.text))
       continue;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 #include <unordered_map>
@@ -37,8 +38,10 @@ constexpr std::size_t kMaxRestatingTokens = 8;
 // the reader cannot read.
 class NumberForms {
  public:
-  NumberForms(const std::vector<AskToken>& tokens, bool c_is_celsius)
-      : in_(tokens), units_(unit_tokens(tokens)), c_is_celsius_(c_is_celsius) {}
+  NumberForms(const std::vector<AskToken>& tokens, bool c_is_celsius, const std::set<std::string>& symbols)
+      : in_(tokens), units_(unit_tokens(tokens)), c_is_celsius_(c_is_celsius) {
+    for (const std::string& s : symbols) symbols_.insert(to_lower_case(s));
+  }
 
   void run(Annotation& out) {
     for (std::size_t p = 0; p < in_.size();) {
@@ -167,7 +170,7 @@ class NumberForms {
     if (is_sign(in_[p]) && glued(p + 1)) ++first;  // "-inf"
     if (first >= in_.size()) return false;
     std::size_t end = first + 1;
-    if (!is_non_number(in_[first])) {
+    if (!is_non_number(in_[first]) && !no_number_with_unit(p, first)) {
       bool letter = false, point = false;
       for (end = first; end < in_.size() && (end == first || glued(end)); ++end) {
         const AskToken& t = in_[end];
@@ -203,6 +206,23 @@ class NumberForms {
     return true;
   }
 
+  // Whether a word is a no-number or digit letters with a unit glued after
+  // them right after an input's symbol ("il la", "il NaNa"): the unit's
+  // number is missing. A word of the language there is a word ("rs of").
+  bool no_number_with_unit(std::size_t p, std::size_t first) const {
+    const AskToken& t = in_[first];
+    if (t.kind != TokenKind::Word || first != p || p == 0 || is_stop_word(t.text) ||
+        !symbols_.contains(to_lower_case(in_[p - 1].raw)))
+      return false;
+    for (std::size_t cut = 1; cut < t.raw.size(); ++cut) {
+      const std::string_view head = std::string_view(t.raw).substr(0, cut);
+      const std::string_view tail = std::string_view(t.raw).substr(cut);
+      const bool no_number = digit_like_word(head) || is_non_number_text(to_lower_case(head));
+      if (no_number && !unit_case_readings(tail).empty() && lone_value_at(p, first, first + 1)) return true;
+    }
+    return false;
+  }
+
   // Whether a word of digit letters alone ([first, end), one token) stands
   // where a value goes: after a link or an opening mark ("= l", "(l"), or
   // after a word written as a symbol ("u0 l u1 6.84", "eta_nom l"), or at
@@ -216,8 +236,9 @@ class NumberForms {
     const AskToken& before = in_[p - 1];
     if (before.kind != TokenKind::Word || units_[p]) return false;
     // A word written as a symbol is ("u0", "eta_nom") names the value after it.
-    const bool symbol_before =
-        before.raw.find('_') != std::string::npos || is_ascii_digit(static_cast<unsigned char>(before.raw.back()));
+    const bool symbol_before = before.raw.find('_') != std::string::npos ||
+                               is_ascii_digit(static_cast<unsigned char>(before.raw.back())) ||
+                               symbols_.contains(to_lower_case(before.raw));
     return clause_ends || symbol_before;
   }
 
@@ -226,14 +247,17 @@ class NumberForms {
   }
 
   static bool is_non_number(const AskToken& t) {
+    return (t.kind == TokenKind::Word || t.kind == TokenKind::Symbol) && is_non_number_text(t.text);
+  }
+
+  static bool is_non_number_text(const std::string& text) {
     static const std::vector<std::string> forms = [] {
       std::vector<std::string> out;
       for (const JsonValue& row : reader_lexicon().section("non_numbers"))
         for (std::string_view form : row_texts(row, "forms")) out.push_back(to_lower_case(form));
       return out;
     }();
-    return (t.kind == TokenKind::Word || t.kind == TokenKind::Symbol) &&
-           std::find(forms.begin(), forms.end(), t.text) != forms.end();
+    return std::find(forms.begin(), forms.end(), text) != forms.end();
   }
 
   // Whether a word is made of digits and letters that look like digits
@@ -824,13 +848,15 @@ class NumberForms {
   const std::vector<bool> units_;  // the units written after a number or after "in"
   bool c_is_celsius_;
   std::vector<bool> said_sign_;  // the tokens of a sign said after its number, read with it
+  std::set<std::string> symbols_;  // the model's input symbols, in lower case
   bool read_celsius_ = false;
 };
 
 }  // namespace
 
-bool read_number_forms(const std::vector<AskToken>& tokens, bool c_is_celsius, Annotation& out) {
-  NumberForms forms(tokens, c_is_celsius);
+bool read_number_forms(const std::vector<AskToken>& tokens, bool c_is_celsius, const std::set<std::string>& symbols,
+                       Annotation& out) {
+  NumberForms forms(tokens, c_is_celsius, symbols);
   forms.run(out);
   return forms.read_celsius();
 }

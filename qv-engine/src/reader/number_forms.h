@@ -1,6 +1,8 @@
 // Numbers written in other forms, rebuilt before anything is placed.
 #pragma once
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "reader/annotation.h"
@@ -13,6 +15,7 @@ namespace qv {
 // the values the reader cannot read (see annotate in recognisers.h);
 // out.span_of is sized to the tokens. Returns whether a lone "C" was read
 // as degrees Celsius.
-bool read_number_forms(const std::vector<AskToken>& tokens, bool c_is_celsius, Annotation& out);
+bool read_number_forms(const std::vector<AskToken>& tokens, bool c_is_celsius, const std::set<std::string>& symbols,
+                       Annotation& out);
 
 }  // namespace qv

@@ -280,6 +280,67 @@ TEST(ReaderAsk, ChoiceOfTheReadingThatReadsAll) {
   }
 }
 
+// The question entry stops reading candidates once the readings made
+// settle the choice: wherever the check says so, every later reading that
+// scores at most the most given leaves the answer as it is, whatever it
+// read (complete, of the same result, naming its capability, reading the
+// whole question in doubt, barred by a name).
+TEST(ReaderAsk, LaterReadingsChangeNothing) {
+  const auto with = [](Reading r, std::size_t unread, std::vector<Doubt> doubts) {
+    r.needs.clear();
+    r.unread = unread;
+    for (std::size_t i = 0; i < unread; ++i) r.unplaced.push_back("7 A");
+    r.doubts = std::move(doubts);
+    return r;
+  };
+  const auto named = [](Reading r) {
+    r.names_capability = true;
+    return r;
+  };
+  const Doubt words_unknown = make_doubt(Reason::UnknownValueWord, {"operating", "6 A"});
+  const Doubt other_method = make_doubt(Reason::MethodOfOther, {"Newton", "x"});
+  struct Case {
+    const char* name;
+    std::vector<Reading> made;
+    float most;  // the most a later reading scores
+    bool settled;
+  };
+  const std::vector<Case> cases{
+      {"a complete reading scores more than twice the most", {reading("fx_three_phase", 10, true, "P")}, 4.9f, true},
+      {"the first is incomplete, the complete one scores more than twice the most",
+       {reading("fx_three_phase", 12, false), reading("fx_wind", 10, true)}, 4.9f, true},
+      {"a complete reading scores twice the most: a later one of the same result competes",
+       {reading("fx_three_phase", 10, true, "P")}, 5.0f, false},
+      {"no complete reading", {reading("fx_three_phase", 10, false)}, 1.0f, false},
+      {"the first leaves a value over, the complete one alone reads all: a later one could too",
+       {with(reading("fx_three_phase", 20, false), 1, {}), reading("fx_wind", 10, true)}, 4.0f, false},
+      {"the first leaves a value over, two read all",
+       {with(reading("fx_three_phase", 20, false), 1, {}), reading("fx_wind", 10, true),
+        with(reading("fx_machine", 9, false), 0, {words_unknown})},
+       4.0f, true},
+      {"a reading barred by a name, none named: a later named one would reorder them",
+       {reading("fx_three_phase", 10, true), with(reading("fx_wind", 12, false), 0, {other_method})}, 4.0f, false},
+      {"a reading barred by a name and one named with its result",
+       {named(reading("fx_three_phase", 10, true, "P")), with(reading("fx_wind", 12, false), 0, {other_method})}, 4.0f,
+       true},
+  };
+  for (const Case& c : cases) {
+    std::vector<Reading> made = c.made;
+    EXPECT_EQ(later_readings_change_nothing(made, c.most), c.settled) << c.name;
+    if (!c.settled) continue;
+    const std::string answer = json_write(choose_reading(fixture(), made, {}, {}));
+    for (const Reading& later : {reading("fx_profile", c.most, true), reading("fx_profile", c.most, true, "P"),
+                                 named(reading("fx_profile", c.most, true, "P")),
+                                 with(reading("fx_profile", c.most, false), 0, {words_unknown}),
+                                 with(reading("fx_profile", c.most, false), 0, {other_method})}) {
+      std::vector<Reading> all = made;
+      all.push_back(later);
+      sort_readings(all);
+      EXPECT_EQ(json_write(choose_reading(fixture(), all, {}, {})), answer) << c.name << ", later " << later.capability;
+    }
+  }
+}
+
 TEST(ReaderAsk, MeaningWords) {
   struct Case {
     const char* question;

@@ -17,6 +17,7 @@
 
 #include "base/utf8.h"
 #include "reader/annotate.h"
+#include "reader/asked_checks.h"
 #include "reader/asides.h"
 #include "reader/documented.h"
 #include "reader/index.h"
@@ -459,6 +460,22 @@ std::size_t candidates_to_read(const std::vector<CapabilityScore>& candidates) {
   return n;
 }
 
+namespace {
+
+// Whether a method or fault type named says the reading is another
+// capability's.
+bool barred_by_name(const Reading& r) {
+  return std::any_of(r.doubts.begin(), r.doubts.end(), [](const Doubt& d) {
+    return d.reason == Reason::MethodOfOther || d.reason == Reason::FaultTypeOfOther;
+  });
+}
+
+// Whether a reading names its capability, by a method or fault type not
+// barred, and gives a result the question asks.
+bool named_gives_result(const Reading& r) { return r.names_capability && r.target && !barred_by_name(r); }
+
+}  // namespace
+
 void sort_readings(std::vector<Reading>& readings) {
   std::stable_sort(readings.begin(), readings.end(), [](const Reading& a, const Reading& b) {
     if (a.score != b.score) return a.score > b.score;
@@ -471,16 +488,8 @@ void sort_readings(std::vector<Reading>& readings) {
   // it does not bar, whatever their words scored. A named method that
   // gives no asked result ("declination using the Erbs correlation") leaves
   // the order, and the reason, to the asked result's capability.
-  const auto barred_by_name = [](const Reading& r) {
-    return std::any_of(r.doubts.begin(), r.doubts.end(), [](const Doubt& d) {
-      return d.reason == Reason::MethodOfOther || d.reason == Reason::FaultTypeOfOther;
-    });
-  };
-  const bool named_gives_result = std::any_of(readings.begin(), readings.end(), [&](const Reading& r) {
-    return r.names_capability && r.target && !barred_by_name(r);
-  });
-  if (named_gives_result)
-    std::stable_partition(readings.begin(), readings.end(), [&](const Reading& r) { return !barred_by_name(r); });
+  if (std::any_of(readings.begin(), readings.end(), named_gives_result))
+    std::stable_partition(readings.begin(), readings.end(), [](const Reading& r) { return !barred_by_name(r); });
 }
 
 namespace {
@@ -489,24 +498,19 @@ namespace {
 // terms: its pieces are not read for the meaning words.
 // A word that a reading read as part of a value ("no" of "no net
 // injection") is passed over in that reading.
-void add_meaning_doubt(std::vector<Reading>& readings, const std::vector<AskToken>& tokens, const ReaderIndex& index) {
-  for (Reading& r : readings) {
-    bool found = false;
-    for (std::size_t k = 0; k < tokens.size() && !found; ++k) {
-      const AskToken& t = tokens[k];
-      if (t.kind != TokenKind::Word ||
-          std::find(r.words_read.begin(), r.words_read.end(), k) != r.words_read.end())
-        continue;
-      std::string whole;
-      for (char c : t.text)
-        if (c != '\'') whole += c;
-      if (whole.find('-') != std::string::npos && index.idf.contains(normalize_word(whole))) continue;
-      for (const std::string& piece : word_pieces({t})) {
-        if (std::find(kMeaningWords.begin(), kMeaningWords.end(), piece) == kMeaningWords.end()) continue;
-        r.doubts.push_back(make_doubt(Reason::MeaningWord, {piece}));
-        found = true;
-        break;
-      }
+void add_meaning_doubt(Reading& r, const std::vector<AskToken>& tokens, const ReaderIndex& index) {
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    const AskToken& t = tokens[k];
+    if (t.kind != TokenKind::Word || std::find(r.words_read.begin(), r.words_read.end(), k) != r.words_read.end())
+      continue;
+    std::string whole;
+    for (char c : t.text)
+      if (c != '\'') whole += c;
+    if (whole.find('-') != std::string::npos && index.idf.contains(normalize_word(whole))) continue;
+    for (const std::string& piece : word_pieces({t})) {
+      if (std::find(kMeaningWords.begin(), kMeaningWords.end(), piece) == kMeaningWords.end()) continue;
+      r.doubts.push_back(make_doubt(Reason::MeaningWord, {piece}));
+      return;
     }
   }
 }
@@ -714,6 +718,28 @@ const Reading* reads_whole_question(const std::vector<Reading>& readings) {
   return whole;
 }
 
+}  // namespace
+
+bool later_readings_change_nothing(std::vector<Reading>& readings, float most) {
+  sort_readings(readings);
+  const auto best = std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); });
+  // No later reading competes with the best complete one (competes), nor
+  // comes before it or the first.
+  if (best == readings.end() || !(best->score > 0.0f) || !(most * kSameResultRatio < best->score)) return false;
+  // A later reading that names its capability would put the readings
+  // barred by a name after the others.
+  if (std::any_of(readings.begin(), readings.end(), barred_by_name) &&
+      std::none_of(readings.begin(), readings.end(), named_gives_result))
+    return false;
+  // A later reading that reads the whole question would be a second one
+  // where the first leaves part of it unread (reads_whole_question).
+  if (!leaves_question_unread(readings[0])) return true;
+  return std::count_if(readings.begin(), readings.end(),
+                       [](const Reading& r) { return r.needs.empty() && !leaves_question_unread(r); }) >= 2;
+}
+
+namespace {
+
 // With no complete reading, a fault whose type the question does not say
 // could be any of the fault capabilities that read it: ambiguous.
 std::optional<AskResult> fault_type_untold(const NativeModel& model, const std::vector<Reading>& readings) {
@@ -865,6 +891,25 @@ AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& r
 
 namespace {
 
+// The most each of the first n candidates' readings can score: its
+// capability's score and the most word score its outputs can be given;
+// zero for a candidate that is read as no procedure.
+std::vector<float> most_reading_scores(const ReaderIndex& index, const ModelData& data,
+                                       const std::vector<CapabilityScore>& candidates, std::size_t n,
+                                       const QuestionAnnotation& annotation) {
+  std::vector<float> most(n, 0.0f);
+  for (std::size_t i = 0; i < n; ++i) {
+    const ProcedureRecord* procedure = find_record(data.procedures, index.capabilities[candidates[i].capability].key);
+    if (!procedure) continue;
+    std::optional<ProcedureWords> read_here;
+    const ProcedureWords* words = find_procedure_words(index, procedure->key);
+    if (!words) words = &read_here.emplace(procedure_words(*procedure));
+    const Annotation& read_by = annotation.read_by(reads_c_as_celsius(data, *procedure));
+    most[i] = candidates[i].score + most_word_score(*procedure, *words, read_by);
+  }
+  return most;
+}
+
 AskResult read_question(const NativeModel& model, std::string_view question, std::vector<Aside>& asides) {
   const ModelData& data = model.data;
   if (utf8::length_lossy(question) > kMaxQuestionChars)
@@ -910,21 +955,30 @@ AskResult read_question(const NativeModel& model, std::string_view question, std
     readings = std::move(relation_readings.readings);
     term_messages = std::move(relation_readings.term_messages);
   }
+  for (Reading& r : readings) add_meaning_doubt(r, tokens, *index);
   // What the question says is read once, for every candidate's reading.
   const QuestionAnnotation annotation = annotate_question(tokens, index->input_symbols);
-  for (std::size_t i = 0, n = candidates_to_read(candidates); i < n; ++i) {
+  const bool debugging = ask_debug_enabled();
+  const std::size_t to_read = candidates_to_read(candidates);
+  std::vector<float> most_scores;  // the most each candidate's reading can score, once a reading is complete
+  for (std::size_t i = 0; i < to_read; ++i) {
+    // The debug listing shows every reading, even those that change nothing.
+    if (!debugging && std::any_of(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); })) {
+      if (most_scores.empty()) most_scores = most_reading_scores(*index, model.data, candidates, to_read, annotation);
+      if (later_readings_change_nothing(readings, *std::max_element(most_scores.begin() + i, most_scores.end()))) break;
+    }
     const ProcedureRecord* procedure = find_record(data.procedures, index->capabilities[candidates[i].capability].key);
     if (!procedure) continue;
     Reading reading = read_with_capability(*index, data, *procedure, annotation);
     reading.score = candidates[i].score + reading.word_score;
     for (const Doubt& m : term_messages)
       if (m.reason == Reason::WordingNotRead || m.reason == Reason::StateSetByWording) reading.doubts.push_back(m);
+    add_meaning_doubt(reading, tokens, *index);
     readings.push_back(std::move(reading));
   }
   sort_readings(readings);
-  add_meaning_doubt(readings, tokens, *index);
   keep_formula_readings(readings, data);
-  if (ask_debug_enabled()) {
+  if (debugging) {
     const NounPhrase& phrase = annotation.as_written.asked_phrase;
     std::cerr << "asked phrase " << quoted_list(phrase.head) << " of " << quoted_list(phrase.complement) << "\n"
               << debug_listing(readings) << std::flush;

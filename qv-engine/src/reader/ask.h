@@ -104,6 +104,14 @@ std::size_t candidates_to_read(const std::vector<CapabilityScore>& candidates);
 // order (a key that begins another comes first).
 void sort_readings(std::vector<Reading>& readings);
 
+// Whether readings still to be made, each scoring at most `most`, would
+// leave choose_reading's answer as it is on the readings made (sorted
+// here): a complete reading scores more than twice as much (no later one
+// competes with it or comes before it), no name bars a reading that a later
+// one could put after the others, and no later one could be a second
+// reading of the whole question where the first leaves part of it unread.
+bool later_readings_change_nothing(std::vector<Reading>& readings, float most);
+
 // The choice among readings sorted best first (the candidates and term
 // messages only shape the answer when there is no reading): one reading
 // run, AMBIGUOUS between close complete readings or between an incomplete

@@ -26,6 +26,10 @@ constexpr std::string_view kOperatorSymbols = "/+*|";
 // Most capabilities with the same inputs that are told apart by name.
 constexpr std::size_t kMaxSameInputCapabilities = 64;
 
+// What a reading's word score gains when its target is the capability's
+// primary output: the result a question asks for most often.
+constexpr float kPrimaryTargetScore = 1.5f;
+
 }  // namespace
 
 namespace {
@@ -373,7 +377,8 @@ void score_target_words(ReadingWork& work, const AskedPhrase& asked, std::size_t
   const ProcedureWords& words = work.words;
   const WordSet& target_terms = words.outputs[target].clause_terms;
   const std::size_t shared = count_shared_words(asked.words, target_terms);
-  reading.word_score = static_cast<float>(shared) + (procedure.outputs[target].symbol == procedure.primary ? 1.5f : 0.0f);
+  reading.word_score =
+      static_cast<float>(shared) + (procedure.outputs[target].symbol == procedure.primary ? kPrimaryTargetScore : 0.0f);
   // A word of the capability's name that the target does not say names
   // the capability, not an input: "the density-corrected power curve
   // output" asks for the output, whatever the power-curve speeds are
@@ -535,6 +540,15 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
   if (!names_capability) check_head_words(work, asked, target);
 
   if (!asked.phrase.complement.empty() && !asked_output.by_lexicon) check_complement(work, asked, target);
+}
+
+float most_word_score(const ProcedureRecord& procedure, const ProcedureWords& words, const Annotation& annotation) {
+  const AskedPhrase asked = asked_phrase_words(annotation);
+  float most = 0.0f;
+  for (std::size_t o = 0; o < procedure.outputs.size() && o < words.outputs.size(); ++o)
+    most = std::max(most, static_cast<float>(count_shared_words(asked.words, words.outputs[o].clause_terms)) +
+                              (procedure.outputs[o].symbol == procedure.primary ? kPrimaryTargetScore : 0.0f));
+  return most;
 }
 
 }  // namespace qv

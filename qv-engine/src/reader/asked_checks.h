@@ -12,4 +12,9 @@ namespace qv {
 // Doubts about the asked quantity, and the reading's word score.
 void check_asked_quantity(ReadingWork& work, const AskedOutput& asked);
 
+// The most word score a reading of the procedure can be given on the
+// question's asked words, whichever output it finds asked: the question
+// entry passes over the readings that could not change its choice.
+float most_word_score(const ProcedureRecord& procedure, const ProcedureWords& words, const Annotation& annotation);
+
 }  // namespace qv

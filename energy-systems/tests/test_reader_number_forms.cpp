@@ -126,6 +126,12 @@ TEST(ReaderNumberForms, NumbersAndUnitsAreReadAsWritten) {
       {"farads typed small", "battery rc model: ocv 3.6 V, r0 8 mohm, r1 12 mohm, c1 3000f, 30 A discharge, terminal "
                              "voltage after 45 s?",
        "C1", "\"3000 F\""},
+      {"hectopascals typed small", "airmass at zenith 75 deg, site pressure 850 hpa, absolute am?", "pressure",
+       "\"850 hPa\""},
+      {"kilopascals glued and typed small", "absolute air mass at zenith 75deg, site pressure 84kpa?", "pressure",
+       "\"84 kPa\""},
+      {"a formula named with its letter in brackets", "Relative air mass at zenith 60° by the sec(z) formula?", "model",
+       "\"simple\""},
       {"milliohms said in words", "battery rc model: ocv 3.6 V, r0 15 milliohm, r1 25 milliohm, c1 3000 F, 30 A "
                                   "discharge, terminal voltage after 45 s?",
        "R0", "\"15 milliohm\""},

@@ -86,6 +86,16 @@ struct Piece {
   std::size_t last = token;  // the last token it takes: "2LG" takes two
 };
 
+// A letter in round brackets glued after a word at k, the word of a
+// formula's name ("sec(z)"): the tokens it takes, or 0.
+std::size_t bracketed_letter_after(const std::vector<AskToken>& tokens, std::size_t k) {
+  if (k + 3 >= tokens.size() || tokens[k].kind != TokenKind::Word) return 0;
+  const AskToken &open = tokens[k + 1], &letter = tokens[k + 2], &close = tokens[k + 3];
+  const bool glued = !open.after_space && !letter.after_space && !close.after_space;
+  const bool one_letter = letter.kind == TokenKind::Word && letter.raw.size() == 1;
+  return glued && open.raw == "(" && close.raw == ")" && one_letter ? 3 : 0;
+}
+
 std::vector<Piece> question_pieces(const std::vector<AskToken>& tokens) {
   std::vector<Piece> pieces;
   for (std::size_t k = 0; k < tokens.size(); ++k) {
@@ -101,6 +111,11 @@ std::vector<Piece> question_pieces(const std::vector<AskToken>& tokens) {
         else
           pieces.push_back({std::move(text), k, written_in_capitals(t.raw), k});
         first = false;
+      }
+      if (const std::size_t taken = bracketed_letter_after(tokens, k)) {
+        pieces.back().text += "(" + tokens[k + 2].text + ")";
+        pieces.back().last = k + taken;
+        k += taken;
       }
     } else if (t.kind == TokenKind::Number) {
       pieces.push_back({to_lower_case(t.raw), k, false, k});

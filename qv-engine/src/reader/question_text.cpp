@@ -207,14 +207,15 @@ const JsonValue* typed_unit_row(std::string_view lower) {
 
 // The prefixes a unit typed without its case may carry, as typed, and what
 // each may mean: "k" and "K" only kilo (no kelvin is a prefix), "g" and "G"
-// only giga (no gram is), "M" mega; "m" is milli or mega, since a writer
-// who types "mw" does not use case to tell them apart.
+// only giga (no gram is), "M" mega, "h" only hecto (no hour is a prefix:
+// "hpa" is hPa); "m" is milli or mega, since a writer who types "mw" does
+// not use case to tell them apart.
 struct TypedPrefix {
   char typed;
   std::string_view means;  // the prefixes of the table it may be
 };
-constexpr std::array<TypedPrefix, 6> kTypedPrefixes{{
-    {'k', "k"}, {'K', "k"}, {'g', "G"}, {'G', "G"}, {'M', "M"}, {'m', "mM"},
+constexpr std::array<TypedPrefix, 7> kTypedPrefixes{{
+    {'k', "k"}, {'K', "k"}, {'g', "G"}, {'G', "G"}, {'M', "M"}, {'h', "h"}, {'m', "mM"},
 }};
 
 // The readings of one run of letters typed out of case: a name of the

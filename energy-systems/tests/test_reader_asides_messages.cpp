@@ -70,6 +70,24 @@ TEST(ReaderMessageAsides, NumbersOfOtherThingsAreSetAsideAndShown) {
       {"a value with a unit after an ordinal stays and is refused",
        "For a 4-pole 50 Hz motor turning at 1440 rpm, what is the slip? The 3rd harmonic is at 150 Hz.", "NEEDS_INPUT",
        "", "3rd", "50 Hz | 150 Hz"},
+      // A count of things is set aside by the capability that counts none
+      // of them; one of a thing an input counts is read.
+      {"counts of things no input counts, after a verb and after 'one of'",
+       "Hi Marek, the Baltic site has 5 turbines (one of 3 clusters). What is the power in the wind through a 90 m "
+       "rotor at 9 m/s with an air density of 1.22 kg/m^3? Thanks, Ola",
+       "SOLVED", "P_wind", "5 turbines | 3 clusters", ""},
+      {"a count of machines beside a count of the poles an input counts",
+       "Hi Ana, the pump station (2 motors, 6 poles each) runs on a 60 Hz grid. What is the synchronous speed? Best, Rui",
+       "SOLVED", "n_sync_rpm", "2 motors", ""},
+      {"counts beside a count of the cells an input counts",
+       "Dear Pia, our test bench (2 stacks, 4 operators) runs an electrolyser stack of 120 cells at 1.9 V per cell and "
+       "800 A. How much hydrogen does it make, in kg/h? Regards, Jan",
+       "SOLVED", "H2_kg_h", "2 stacks | 4 operators", ""},
+      // Set aside, it would leave the bundle's subconductors at their default.
+      {"a count where an optional count has no value stays and is refused",
+       "Hi Jo, for the coastal line (4 towers) with conductor radius 15 mm, GMR 12 mm and phases spaced 8 m, 8 m and "
+       "16 m at 50 Hz, what is the inductance per km? Cheers, Lea",
+       "NEEDS_INPUT", "", "", "4"},
       {"a year's number that a range follows stays",
        "Hydrogen compressed isothermally at 300 K from 2000 to 3000 kPa: what is the ideal-gas work per kg?", "SOLVED",
        "w_ideal", "", ""},

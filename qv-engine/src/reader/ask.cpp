@@ -299,6 +299,7 @@ AskResult run_reading(const NativeModel& model, const Reading& reading, std::str
   if (!alternatives.empty()) result.append("alternatives", alternatives_json(alternatives));
   if (!reading.conversions.empty()) result.append("conversions", strings_json(reading.conversions));
   if (!reading.assumed.empty()) result.append("assumed", strings_json(reading.assumed));
+  if (!reading.set_aside.empty()) result.append("set_aside", strings_json(reading.set_aside));
 
   if (!reading.complete()) {
     append_incomplete(result, model.data, reading, info.name);
@@ -999,6 +1000,12 @@ AskResult answer_question(const NativeModel& model, std::string_view question) {
   std::vector<std::string> set_aside;
   for (const Aside& aside : asides)
     if (std::any_of(aside.text.begin(), aside.text.end(), is_ascii_digit)) set_aside.push_back(aside.text);
+  // The reading's own, the counts of things its capability counts nowhere,
+  // follow the message's.
+  if (const JsonValue* read = result.find("set_aside")) {
+    for (const JsonValue& text : read->items()) set_aside.push_back(text.text());
+    std::erase_if(result.members(), [](const JsonMember& m) { return m.key == "set_aside"; });
+  }
   if (!set_aside.empty()) result.append("set_aside", strings_json(set_aside));
   return result;
 }

@@ -63,6 +63,9 @@ struct Reading {
   // The values that restate an assumption of the capability, as written with
   // it: "1.225 kg/m^3 (curve measured at 1.225 kg/m^3)".
   std::vector<std::string> assumed;
+  // The counts of things the capability counts nowhere, as written:
+  // "36 modules" (recognisers.h).
+  std::vector<std::string> set_aside;
 
   // Nothing missing, nothing left over, nothing in doubt.
   bool complete() const { return unread == 0 && needs.empty() && doubts.empty(); }
@@ -135,6 +138,9 @@ struct ReadingWork {
   std::vector<Proposal> proposals = {};
   // The values placed that say which tokens they are written with.
   std::vector<PlacedValue> placed_values = {};
+  // The tokens of what the reading set aside ("36 modules"): no value, and
+  // no words said of one.
+  std::vector<std::size_t> set_aside_tokens = {};
 };
 
 // Proposes a value for an input, written with the tokens [first, end)

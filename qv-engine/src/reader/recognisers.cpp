@@ -255,6 +255,61 @@ void place_counts(ReadingWork& work) {
   }
 }
 
+namespace {
+
+// Whether the token before the number at p leaves it a count of its own:
+// the start, an opening bracket, a comma or colon, or a word such as "of"
+// or "our" ("one of 4 units", "(2 inverters, 36 modules each)"); not a
+// name it numbers ("bus 2 consumes").
+bool opens_count(const std::vector<AskToken>& tokens, std::size_t p) {
+  if (p == 0) return true;
+  const AskToken& before = tokens[p - 1];
+  if (before.kind == TokenKind::Symbol) return before.raw == "(" || before.raw == "," || before.raw == ":";
+  return before.kind == TokenKind::Word && is_stop_word(before.text);
+}
+
+// Whether a value of the capability could be a count of the word: an input
+// without a unit named by it (a quantity with one is no count: "2
+// inverters" of an inverter's rating in kW), or an optional whole number
+// left without a value, which a count set aside would leave at its default
+// ("4 conductors per phase" of a bundle).
+bool may_count(const ReadingWork& work, const std::string& word) {
+  const std::string stem = word_stem(word);
+  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+    const InputDecl& d = work.procedure.inputs[i];
+    const InputWords& words = work.words.inputs[i];
+    if (!is_number_input(d) || kind_dimension(work.model, d.kind)) continue;
+    if (words.counted == word || words.naming.contains(word) || words.naming_stems.contains(stem)) return true;
+    if (!d.required && d.type == "integer" && !proposed(work, d.symbol)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void set_aside_counted_things(ReadingWork& work) {
+  static const LexiconWords& per = role_words("per");
+  static const LexiconWords& spoken_units = role_words("spoken_unit");
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t p = 0; p + 1 < tokens.size(); ++p) {
+    const AskToken& noun = tokens[p + 1];
+    if (work.used[p] || !written_in_digits(tokens[p]) || !all_ascii_digits(tokens[p].raw) || !(tokens[p].value >= 1.0) ||
+        !opens_count(tokens, p) || noun.kind != TokenKind::Word || !noun.after_space || work.unit_token[p + 1] ||
+        work.annotation.unit_after_token(p) || percent_after(tokens, p) || is_stop_word(noun.text) ||
+        spoken_units.contains(noun.text))
+      continue;
+    const std::string word = normalize_word(noun.text);
+    // A plural only: a word alone after a number may be a unit the reader
+    // does not know, or a name the number is of.
+    if (word == noun.text) continue;
+    if (p + 2 < tokens.size() && tokens[p + 2].kind == TokenKind::Word && per.contains(tokens[p + 2].text)) continue;
+    if (may_count(work, word)) continue;
+    work.used[p] = true;
+    work.set_aside_tokens.insert(work.set_aside_tokens.end(), {p, p + 1});
+    work.reading.set_aside.push_back(written_text(tokens, p, p + 2));
+  }
+}
+
 // ---------------------------------------------------------------------------
 // 3. Stated lists
 

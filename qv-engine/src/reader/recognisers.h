@@ -43,6 +43,12 @@ void set_aside_malformed_numbers(ReadingWork& work);
 
 // Counts joined to a word ("4-pole"), placed on the input that counts the word.
 void place_counts(ReadingWork& work);
+// Counts of things the capability counts nowhere, written apart as a
+// number and a plural ("(2 inverters, 36 modules each)", "one of 4
+// units"): no value of the question, taken and listed as set aside. A
+// count stays where an input is named by its word or an optional whole
+// number is left without a value.
+void set_aside_counted_things(ReadingWork& work);
 // The numbers of choices written apart ("Kasten 1966" of kasten1966),
 // taken so that they are no stated values.
 void take_choice_numbers(ReadingWork& work);

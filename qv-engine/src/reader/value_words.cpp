@@ -507,6 +507,7 @@ Vocabulary reading_vocabulary(const ReadingWork& work) {
   for (const auto* mentions : {&names.methods, &names.fault_types})
     for (const NameMention& m : *mentions)
       for (std::size_t k = m.first; k < m.end && k < v.read.size(); ++k) v.read[k] = true;
+  for (std::size_t k : work.set_aside_tokens) v.read[k] = true;
   for (std::size_t k = 0; k < work.tokens.size(); ++k) {
     if (!work.used[k] || work.tokens[k].kind != TokenKind::Word) continue;
     const std::vector<std::string> pieces = cut_pieces(work.tokens[k].text, '-');

@@ -136,6 +136,55 @@ TEST(ReaderLists, ListsTypedByTheirUnitGoToTheInputOfThatUnit) {
   for (const ReadCase& c : cases) expect_read(c);
 }
 
+// Currents said step by step: each step keeps the sign its own words say
+// (before it, after it, or said of its whole group), "then" parts the
+// groups, and the step's length and count may be said before or after.
+TEST(ReaderLists, CurrentsSaidStepByStepKeepTheSignTheirWordsSay) {
+  const std::vector<ReadCase> cases = {
+      {"a sign word before each value, the count and length of the steps before them",
+       "A 100 Ah battery at 80% state of charge: in three consecutive one-hour intervals it is discharged at 10 A, "
+       "discharged at 20 A and then charged at 5 A. What is the final state of charge?",
+       "energy_coulomb_counting", "SOC", R"({"currents": [10, 20, -5], "dt": "1 h"})", 0.55},
+      {"a charge said after the value that follows 'then', the values before it unsaid",
+       "Coulomb counting: a 50 Ah battery at 90% state of charge, 30-minute steps of 10 A, 12 A and 8 A, then 5 A "
+       "charging. What is the final state of charge?",
+       "energy_coulomb_counting", "SOC", R"({"currents": [10, 12, 8, -5], "dt": "30 min"})", 0.65},
+      {"a sign word after each value",
+       "Coulomb counting, a 50 Ah pack at 60% state of charge, 15-minute steps: 40 A discharge, 20 A charge, 60 A "
+       "discharge. What is the final state of charge?",
+       "energy_coulomb_counting", "SOC", R"({"currents": [40, -20, 60], "dt": "15 min"})", 0.2},
+      {"a sign said of both values of a group, and of the last of the next group",
+       "A 400 Ah bank at 40% state of charge sees hourly currents of -80 A, -60 A (both charging), then 50 A and "
+       "70 A discharging. What is the final state of charge?",
+       "energy_coulomb_counting", "SOC", R"({"currents": [-80, -60, 50, 70], "dt": "1 h"})", 0.45},
+      {"a discharge said of all values, their unit after the last",
+       "A 280 Ah module at 95% state of charge carried hourly currents of 30, 45, 50 and 20 A, all discharge. What is "
+       "the final state of charge?",
+       "energy_coulomb_counting", "SOC", R"({"currents": [30, 45, 50, 20], "dt": "1 h"})", 0.95 - 145.0 / 280.0},
+      {"a sign said before the first value holding for the next, the length said of each after them",
+       "A 100 Ah battery starts at 80% state of charge and is discharged at 20 A, then 30 A, then 10 A, one hour "
+       "each. What is the final state of charge?",
+       "energy_coulomb_counting", "SOC", R"({"currents": [20, 30, 10], "dt": "1 h"})", 0.2},
+      {"a value written with its sign and the word that says it",
+       "Coulomb counting, 200 Ah bank at 95% state of charge, 15 min steps: 40 A, 60 A, -30 A (charging), 20 A. "
+       "What is the final state of charge?",
+       "energy_coulomb_counting", "SOC", R"({"currents": [40, 60, -30, 20]})", 0.95 - 22.5 / 200.0},
+      {"a kind of charge between 'of' and its word, 'finally' before the last",
+       "A 60 Ah module at 70% state of charge saw 40 A, 60 A and 20 A of discharge and finally 30 A of regenerative "
+       "charging, in 15-minute steps. What is the final state of charge?",
+       "energy_coulomb_counting", "SOC", R"({"currents": [40, 60, 20, -30], "dt": "15 min"})", 0.325},
+      {"values typed without joiners",
+       "Coulomb counting, 50 Ah battery at 95% state of charge, 30 min steps: 10a 12a 8a then 5a charging. What is "
+       "the final state of charge?",
+       "energy_coulomb_counting", "SOC", R"({"currents": [10, 12, 8, -5]})", 0.7},
+      {"a discharge said of a group keeps the sign written of one of its values",
+       "Coulomb counting for a 100 Ah battery at 50% state of charge in 1 h steps of 20 A, -10 A and 30 A discharge "
+       "current: what is the final state of charge?",
+       "energy_coulomb_counting", "SOC", R"({"currents": [20, -10, 30]})", 0.1},
+  };
+  for (const ReadCase& c : cases) expect_read(c);
+}
+
 // A unit written once after a run of values, each named by its own words,
 // is the unit of every bare value of the run; a value named as an input of
 // pure numbers keeps none.
@@ -369,7 +418,19 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "and 300 kvar. What is the real power of transformer 2?", "it is not clear what"},
       {"a charge written with a sign", "Coulomb counting for a 40 Ah battery at 50% state of charge: discharged at 8 A "
        "for 1 h, then charged at -4 A for 1 h. What is the final state of charge?",
-       "whether currents rises or falls is not clear"},
+       "whether '-4 A' charges or discharges is not clear"},
+      {"a charge said after the last value of a group, not of them all", "Coulomb counting, 50 Ah battery at 60% "
+       "state of charge, one-hour steps with currents of 10 A and 20 A charging. What is the final state of charge?",
+       "whether '10 A' charges or discharges is not clear"},
+      {"a value unsaid after a charge said after the one before", "Coulomb counting, 50 Ah battery at 60% state of "
+       "charge, one-hour steps: 10 A, then 15 A charging, 20 A. What is the final state of charge?",
+       "whether '20 A' charges or discharges is not clear"},
+      {"a value's written sign against its word", "Coulomb counting, 200 Ah bank at 95% state of charge, 15 min "
+       "steps: 40 A, 60 A, -30 A (discharging), 20 A. What is the final state of charge?",
+       "whether '-30 A' charges or discharges is not clear"},
+      {"more currents than the steps counted", "A 100 Ah battery at 80% state of charge: in three one-hour steps it "
+       "delivers 10 A, 20 A, 30 A and 5 A. What is the final state of charge?",
+       "how many values currents holds is not clear"},
   };
   for (const RefusalCase& c : cases) {
     const qv::AskResult r = ask(c.question);

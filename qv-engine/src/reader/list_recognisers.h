@@ -58,11 +58,16 @@ void read_falling_changes(ReadingWork& work);
 // needs a load or a generator, and every line its charging or a "no
 // charging" said of them all.
 void read_network_rows(ReadingWork& work);
-// Values said step by step with their durations ("discharged at 10 A for
-// one hour, then 20 A for one hour, then charged at 5 A for one hour"), a
-// charge negative where the input counts a discharge positive, and the
-// step's length; or the step said in a word ("hourly", "30-minute steps").
+// Currents said step by step ("discharged at 10 A for one hour, then 20 A
+// for one hour, then charged at 5 A for one hour", "10a 12a then 5a
+// charging"), a charge negative where the input counts a discharge
+// positive, and the step's length when said with them; run before the
+// lists typed by their unit, so that no sign said of a step is lost.
 void read_steps(ReadingWork& work);
+// The step's length said in a word ("hourly", "30-minute steps", "three
+// one-hour intervals"), and the count of steps said with it checked
+// against the currents read.
+void read_step_lengths(ReadingWork& work);
 // Quadratic cost curves "a + bP + cP²" with their output limits, placed as
 // the rows of a matrix input whose rows are a, b, c, Pmin and Pmax.
 void read_cost_curves(ReadingWork& work);

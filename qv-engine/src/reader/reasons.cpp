@@ -82,6 +82,7 @@ constexpr std::array kReasons{
     ReasonRow{Reason::ChangeSignUnclear, "change_sign_unclear", "whether {} rises or falls is not clear"},
     ReasonRow{Reason::LineChargingUnclear, "line_charging_unclear", "the shunt charging of line {} is not clear"},
     ReasonRow{Reason::StepsUnequal, "steps_unequal", "the steps of {} are not all of one length"},
+    ReasonRow{Reason::StepSignUnclear, "step_sign_unclear", "whether '{}' charges or discharges is not clear"},
     ReasonRow{Reason::NamedListUnclear, "named_list_unclear",
               "which input each value listed as '{}' goes to is not clear"},
     ReasonRow{Reason::ValueGroupUnclear, "value_group_unclear", "which inputs the values '{}' go to is not clear"},

@@ -91,6 +91,7 @@ enum class Reason : std::uint8_t {
   ChangeSignUnclear,   // "whether {} rises or falls is not clear"
   LineChargingUnclear,  // "the shunt charging of line {} is not clear"
   StepsUnequal,         // "the steps of {} are not all of one length"
+  StepSignUnclear,      // "whether '{}' charges or discharges is not clear"
   NamedListUnclear,     // "which input each value listed as '{}' goes to is not clear"
   ValueGroupUnclear,    // "which inputs the values '{}' go to is not clear"
   // Signs and choices written in words.

@@ -392,6 +392,32 @@ void read_forms_of_input_words(const ReadingWork& work, std::vector<ContextWord>
   }
 }
 
+// A word of a value that no input of the capability holds, whose synonym
+// the lexicon gives in words that an input the value's unit fits holds,
+// reads as those words: "hub" is the target height of a wind profile ("hub
+// 95 m"), where no input is the hub's; of the air density at hub height it
+// keeps its own meaning. ("Isc" of "Isc 10.5 A" names the short-circuit
+// current's temperature coefficient of a De Soto model in A/K, and so
+// says nothing of the saturation current in A.)
+void read_synonyms_of_input_words(const ReadingWork& work, StatedNumber& n) {
+  std::vector<ContextWord> more;
+  for (ContextWord& w : n.nearby) {
+    if (work.words.input_vocabulary.contains(w.word)) continue;
+    const std::vector<std::string>& means = synonym_words(w.word);
+    if (means.empty()) continue;
+    bool named = false;
+    for (std::size_t i = 0; i < work.procedure.inputs.size() && !named; ++i) {
+      const InputWords& input = work.words.inputs[i];
+      named = std::all_of(means.begin(), means.end(), [&](const std::string& m) { return input.words.contains(m); }) &&
+              unit_fit(work.model, work.procedure.inputs[i], n.unit, &input.given_in).fits;
+    }
+    if (!named) continue;
+    for (std::size_t k = 1; k < means.size(); ++k) more.push_back({means[k], w.weight, w.position});
+    w.word = means.front();
+  }
+  n.nearby.insert(n.nearby.end(), more.begin(), more.end());
+}
+
 // The words after a number and its unit, lower case, up to the next value
 // or sign, without a final "and" or "or" that links the next value: "between
 // phases a and b" of "4 m between phases a and b, 5 m ...".
@@ -480,6 +506,7 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
     const NumberWords& own = work.annotation.number_words[p];
     n.nearby = own.nearby;
     read_forms_of_input_words(work, n.nearby);
+    read_synonyms_of_input_words(work, n);
     n.names = quantity_names(tokens, p, n.extent);
     n.said = own.said;
     for (const QualifierSpan& s : spans)
@@ -691,6 +718,23 @@ bool take_companions_qualifiers(NumberTable& table, const AssignmentDecision& de
   return taken;
 }
 
+// Whether the free value at row says where the asked result is and repeats,
+// in the same quantity, the value placed on the input the result is at:
+// the asked phrase names the place it was given, and adds nothing to it.
+bool restates_placed_result_place(const NumberTable& table, const AssignmentDecision& decision,
+                                  const std::vector<AskToken>& tokens, std::size_t row) {
+  const StatedNumber& n = table.numbers[row];
+  if (!n.result_place || !n.unit) return false;
+  const auto si = [&](const StatedNumber& m) {
+    return tokens[m.position].value * m.unit->unit.factor + m.unit->unit.offset;
+  };
+  return std::any_of(decision.pairs.begin(), decision.pairs.end(), [&](const auto& pair) {
+    const StatedNumber& placed = table.numbers[pair.first];
+    return table.input_words[pair.second]->result_at && placed.unit &&
+           dimensions_equal(placed.unit->unit.dim, n.unit->unit.dim) && si(placed) == si(n);
+  });
+}
+
 // A value said of two things ("two 220 kV buses") goes to two inputs of
 // one kind.
 void pair_values_said_of_two(const ReadingWork& work, const NumberTable& table, const FeatureTable& features,
@@ -746,7 +790,9 @@ void place_numbers(ReadingWork& work) {
   // ("wind 3 m/s at 10 m" of the "wind speed at 10 m") is read with it, and
   // so is a condition said "at" a value that one of the capability's
   // assumptions states ("a power curve measured at 1.225 kg/m³" of the
-  // "curve measured at 1.225 kg/m^3").
+  // "curve measured at 1.225 kg/m^3"), and the asked result's place that
+  // repeats the value placed where the result is ("target height 120 m.
+  // Find: wind speed at 120 m").
   std::erase_if(decision.free_rows, [&](std::size_t row) {
     const StatedNumber& n = table.numbers[row];
     if (!has_dimension(n) ||
@@ -759,7 +805,7 @@ void place_numbers(ReadingWork& work) {
     const bool assumed = n.position > 0 && tokens[n.position - 1].text == "at" &&
                          std::any_of(work.procedure.assumptions.begin(), work.procedure.assumptions.end(),
                                      [&](const std::string& a) { return meaning_says_at(a, tokens, n); });
-    if (!of_its_input && !assumed) return false;
+    if (!of_its_input && !assumed && !restates_placed_result_place(table, decision, tokens, row)) return false;
     for (std::size_t k = n.position; k <= n.position + n.extent; ++k) work.used[k] = true;
     return true;
   });

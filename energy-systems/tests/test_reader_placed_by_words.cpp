@@ -3,8 +3,9 @@
 // lexicon gives as a synonym names the input it stands for ("hub" of a wind
 // profile's target height, "soc" of the initial state of charge, "az" after
 // "sun" of the solar azimuth), and the asked result's place that repeats the
-// value given for it adds nothing; where the words leave two inputs
-// possible the question is refused.
+// value given for it adds nothing; values typed one after another before a
+// noun ("a 48v 10kwh pack") are all that noun's. Where the words leave two
+// inputs possible the question is refused.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -62,6 +63,22 @@ TEST(ReaderPlacedByWords, TheResultsPlaceRepeatingItsValueIsReadWithIt) {
   // Another height at the result's place than the target height stated is
   // two answers to one question.
   expect_refused_saying(given + "Find: wind speed at 100 m (log profile).", "100 m", "another place than the target");
+}
+
+TEST(ReaderPlacedByWords, ValuesTypedOneAfterAnotherAreTheNounsAfterThem) {
+  const std::string pack = "48v 10kwh pack from 3.2v 100ah cells, how many cells in total?";
+  const std::string ratio =
+      "Efficiency of a 25 kVA 2400/240 V transformer at full load, 0.8 pf lagging; Req 2 Ω, Xeq 4 Ω referred to the "
+      "primary, Rc 50 kΩ, Xm 10 kΩ?";
+  const std::vector<InputCase> cases{
+      {"the pack's voltage", pack, "V_target", "\"48 V\""},
+      {"the cells' voltage", pack, "V_cell", "\"3.2 V\""},
+      {"the cells' capacity", pack, "Q_cell", "\"100 Ah\""},
+      // A ratio's sides are told apart by their own words, never by the
+      // rating written before them.
+      {"a rating before a ratio", ratio, "V1", "\"2400 V\""},
+  };
+  for (const InputCase& c : cases) expect_input(c);
 }
 
 }  // namespace

@@ -83,9 +83,15 @@ bool of_one_kind(const StatedNumber& a, const StatedNumber& b) {
 }
 
 // Whether the numbers a and b (a first) are listed together: only ",",
-// "and" or ", and" between a's unit and b.
+// "and" or ", and" between a's unit and b, or nothing between two values
+// with their units, as a phone types a rating ("a 400v 60kwh pack"), but
+// for a ratio of two values ("20 kVA 8000/240 V", whose sides are told
+// apart by words of their own).
 bool listed_together(const std::vector<AskToken>& tokens, const StatedNumber& a, const StatedNumber& b) {
   std::size_t k = a.position + a.extent + 1;
+  if (k == b.position)
+    return has_dimension(a) && has_dimension(b) && !raw_is(tokens, b.position + 1, "/") &&
+           !raw_is(tokens, b.position + b.extent + 1, "/") && !(a.position > 0 && raw_is(tokens, a.position - 1, "/"));
   if (raw_is(tokens, k, ",")) ++k;
   static const LexiconWords& and_words = role_words("and");
   if (k < tokens.size() && tokens[k].kind == TokenKind::Word && and_words.contains(tokens[k].text)) ++k;

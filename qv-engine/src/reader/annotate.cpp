@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/text_case.h"
 #include "model/units.h"
 #include "reader/lexicon.h"
 #include "reader/list_words.h"
@@ -173,10 +174,10 @@ std::optional<AskedUnit> counted_unit_of(const Annotation& a) {
 // "directions" and "months". With c_is_celsius, a lone "C" after a number
 // ("15 C") is read as degrees Celsius ("15 degC"); a "C rate" stays as
 // written. read_celsius is set to whether some "C" was read so.
-Annotation read_forms(const std::vector<AskToken>& tokens, bool c_is_celsius, const std::set<std::string>& symbols,
+Annotation read_forms(const std::vector<AskToken>& tokens, bool c_is_celsius, const std::set<std::string>& lower_symbols,
                       bool& read_celsius) {
   Annotation out;
-  read_celsius = read_number_forms(tokens, c_is_celsius, symbols, out);
+  read_celsius = read_number_forms(tokens, c_is_celsius, lower_symbols, out);
   read_typed_spans(out);
   return out;
 }
@@ -224,16 +225,23 @@ void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
 }  // namespace
 
 QuestionAnnotation annotate_question(const std::vector<AskToken>& tokens, const std::set<std::string>& symbols) {
+  std::set<std::string> lower;
+  for (const std::string& s : symbols) lower.insert(to_lower_case(s));
+  return annotate_question(tokens, symbols, lower);
+}
+
+QuestionAnnotation annotate_question(const std::vector<AskToken>& tokens, const std::set<std::string>& symbols,
+                                     const std::set<std::string>& lower_symbols) {
   QuestionAnnotation out;
   bool read_celsius = false;
-  Annotation celsius = read_forms(tokens, true, symbols, read_celsius);
+  Annotation celsius = read_forms(tokens, true, lower_symbols, read_celsius);
   find_what_is_said(celsius, symbols);
   if (!read_celsius) {
     out.as_written = std::move(celsius);  // no "C" to read otherwise
     return out;
   }
   bool read_none = false;
-  out.as_written = read_forms(tokens, false, symbols, read_none);
+  out.as_written = read_forms(tokens, false, lower_symbols, read_none);
   find_what_is_said(out.as_written, symbols);
   out.c_as_celsius = std::move(celsius);
   return out;

@@ -19,6 +19,11 @@ namespace qv {
 // ("X1:0.25", malformed_numbers). Never fails.
 QuestionAnnotation annotate_question(const std::vector<AskToken>& tokens, const std::set<std::string>& symbols = {});
 
+// The same, with the symbols in lower case already (the reader index holds
+// them so, read once per model).
+QuestionAnnotation annotate_question(const std::vector<AskToken>& tokens, const std::set<std::string>& symbols,
+                                     const std::set<std::string>& lower_symbols);
+
 // What the later stages find in tokens already read, with no number forms
 // or typed spans: for a caller that has the tokens alone (a documented
 // question's target).

@@ -495,25 +495,38 @@ void sort_readings(std::vector<Reading>& readings) {
 
 namespace {
 
-// A hyphenated word that the model itself uses ("no-load") is one of its
-// terms: its pieces are not read for the meaning words.
-// A word that a reading read as part of a value ("no" of "no net
-// injection") is passed over in that reading.
-void add_meaning_doubt(Reading& r, const std::vector<AskToken>& tokens, const ReaderIndex& index) {
+// The words that change the question's meaning, each with the token it is
+// a piece of, in the question's order. A hyphenated word that the model
+// itself uses ("no-load") is one of its terms: its pieces are not read for
+// the meaning words.
+std::vector<std::pair<std::size_t, std::string>> meaning_words_said(const std::vector<AskToken>& tokens,
+                                                                    const ReaderIndex& index) {
+  std::vector<std::pair<std::size_t, std::string>> out;
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     const AskToken& t = tokens[k];
-    if (t.kind != TokenKind::Word || std::find(r.words_read.begin(), r.words_read.end(), k) != r.words_read.end())
-      continue;
+    if (t.kind != TokenKind::Word) continue;
     std::string whole;
     for (char c : t.text)
       if (c != '\'') whole += c;
     if (whole.find('-') != std::string::npos && index.idf.contains(normalize_word(whole))) continue;
-    for (const std::string& piece : word_pieces({t})) {
-      if (std::find(kMeaningWords.begin(), kMeaningWords.end(), piece) == kMeaningWords.end()) continue;
+    for (const std::string& piece : word_pieces({t}))
+      if (std::find(kMeaningWords.begin(), kMeaningWords.end(), piece) != kMeaningWords.end()) {
+        out.emplace_back(k, piece);
+        break;
+      }
+  }
+  return out;
+}
+
+// The doubt of the first meaning word said (meaning_words_said). A word
+// that a reading read as part of a value ("no" of "no net injection") is
+// passed over in that reading.
+void add_meaning_doubt(Reading& r, const std::vector<std::pair<std::size_t, std::string>>& said) {
+  for (const auto& [k, piece] : said)
+    if (std::find(r.words_read.begin(), r.words_read.end(), k) == r.words_read.end()) {
       r.doubts.push_back(make_doubt(Reason::MeaningWord, {piece}));
       return;
     }
-  }
 }
 
 bool is_relation_key(const ModelData& model, std::string_view key) {
@@ -956,9 +969,10 @@ AskResult read_question(const NativeModel& model, std::string_view question, std
     readings = std::move(relation_readings.readings);
     term_messages = std::move(relation_readings.term_messages);
   }
-  for (Reading& r : readings) add_meaning_doubt(r, tokens, *index);
+  const std::vector<std::pair<std::size_t, std::string>> meaning_words = meaning_words_said(tokens, *index);
+  for (Reading& r : readings) add_meaning_doubt(r, meaning_words);
   // What the question says is read once, for every candidate's reading.
-  const QuestionAnnotation annotation = annotate_question(tokens, index->input_symbols);
+  const QuestionAnnotation annotation = annotate_question(tokens, index->input_symbols, index->lower_input_symbols);
   const bool debugging = ask_debug_enabled();
   const std::size_t to_read = candidates_to_read(candidates);
   std::vector<float> most_scores;  // the most each candidate's reading can score, once a reading is complete
@@ -974,7 +988,7 @@ AskResult read_question(const NativeModel& model, std::string_view question, std
     reading.score = candidates[i].score + reading.word_score;
     for (const Doubt& m : term_messages)
       if (m.reason == Reason::WordingNotRead || m.reason == Reason::StateSetByWording) reading.doubts.push_back(m);
-    add_meaning_doubt(reading, tokens, *index);
+    add_meaning_doubt(reading, meaning_words);
     readings.push_back(std::move(reading));
   }
   sort_readings(readings);

@@ -127,7 +127,7 @@ bool tied_by(const ReadingWork& work, std::size_t first, std::size_t end, const 
 std::size_t inputs_taking(const ReadingWork& work, const std::optional<UnitRun>& run) {
   return static_cast<std::size_t>(
       std::count_if(work.procedure.inputs.begin(), work.procedure.inputs.end(), [&](const InputDecl& input) {
-        return is_number_input(input) && !proposed(work, input.symbol) && unit_fit(work.model, input, run).fits;
+        return is_number_input(input) && !proposed(work, input.symbol) && unit_fit(work, input, run).fits;
       }));
 }
 

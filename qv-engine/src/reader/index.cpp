@@ -12,6 +12,7 @@
 #include <mutex>
 
 #include "base/text.h"
+#include "base/text_case.h"
 #include "reader/words.h"
 
 namespace qv {
@@ -90,15 +91,18 @@ IndexedCapability procedure_capability(const ProcedureRecord& p) {
 
 class SipHash13 {
  public:
+  // The bytes are gathered and hashed at the end, eight at a time.
   void text(std::string_view s) {
-    for (char c : s) byte(static_cast<std::uint8_t>(c));
-    byte(0xFF);
+    bytes_.append(s);
+    bytes_.push_back(static_cast<char>(0xFF));
   }
   void count(std::uint64_t n) {
-    for (int k = 0; k < 8; ++k) byte(static_cast<std::uint8_t>(n >> (8 * k)));
+    for (int k = 0; k < 8; ++k) bytes_.push_back(static_cast<char>(static_cast<std::uint8_t>(n >> (8 * k))));
   }
   std::uint64_t finish() {
-    const std::uint64_t b = (static_cast<std::uint64_t>(length_ & 0xFF) << 56) | tail_;
+    const std::size_t whole = bytes_.size() - bytes_.size() % 8;
+    for (std::size_t k = 0; k < whole; k += 8) compress(word_at(k, 8));
+    const std::uint64_t b = (static_cast<std::uint64_t>(bytes_.size() & 0xFF) << 56) | word_at(whole, bytes_.size() - whole);
     compress(b);
     v2_ ^= 0xFF;
     for (int k = 0; k < 3; ++k) round();
@@ -107,6 +111,12 @@ class SipHash13 {
 
  private:
   static std::uint64_t rotl(std::uint64_t x, int b) { return (x << b) | (x >> (64 - b)); }
+  // The n bytes from at, little-endian.
+  std::uint64_t word_at(std::size_t at, std::size_t n) const {
+    std::uint64_t m = 0;
+    for (std::size_t b = n; b > 0; --b) m = (m << 8) | static_cast<std::uint8_t>(bytes_[at + b - 1]);
+    return m;
+  }
   void round() {
     v0_ += v1_; v1_ = rotl(v1_, 13); v1_ ^= v0_; v0_ = rotl(v0_, 32);
     v2_ += v3_; v3_ = rotl(v3_, 16); v3_ ^= v2_;
@@ -118,20 +128,11 @@ class SipHash13 {
     round();
     v0_ ^= m;
   }
-  void byte(std::uint8_t b) {
-    tail_ |= static_cast<std::uint64_t>(b) << (8 * (length_ % 8));
-    ++length_;
-    if (length_ % 8 == 0) {
-      compress(tail_);
-      tail_ = 0;
-    }
-  }
+  std::string bytes_;
   std::uint64_t v0_ = 0x736f6d6570736575ULL;
   std::uint64_t v1_ = 0x646f72616e646f6dULL;
   std::uint64_t v2_ = 0x6c7967656e657261ULL;
   std::uint64_t v3_ = 0x7465646279746573ULL;
-  std::uint64_t tail_ = 0;
-  std::uint64_t length_ = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -218,6 +219,7 @@ ReaderIndex build_reader_index(const ModelData& model) {
     for (const RelationSymbol& s : r.symbols) index.input_symbols.insert(s.name);
   for (const ProcedureRecord& p : model.procedures)
     for (const InputDecl& d : p.inputs) index.input_symbols.insert(d.symbol);
+  for (const std::string& s : index.input_symbols) index.lower_input_symbols.insert(to_lower_case(s));
 
   for (const IndexedCapability& c : index.capabilities) {
     NameProfile profile;

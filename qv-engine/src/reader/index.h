@@ -69,6 +69,7 @@ struct ReaderIndex {
   std::vector<NameProfile> name_profiles;  // one per capability, same order
   std::unordered_map<std::string, float> idf;  // ln(N / df + 1) per vocabulary word
   std::set<std::string> input_symbols;         // as declared ("V_other", "X1")
+  std::set<std::string> lower_input_symbols;   // the same in lower case ("v_other", "x1")
   std::map<InputSignature, std::vector<std::string>> by_signature;  // procedure keys in model order
   std::unordered_map<std::string, ProcedureWords> procedure_words;  // by procedure key
   std::unordered_set<std::string> result_words;                     // content words of the quantity every procedure output names (its meaning's head)

@@ -49,6 +49,16 @@ bool is_word_of(const std::set<std::string>& forms, const std::vector<AskToken>&
   return forms.contains(tokens[k].text) || forms.contains(normalize_word(tokens[k].text));
 }
 
+bool says_word_of(std::initializer_list<const std::set<std::string>*> sets, const std::vector<AskToken>& tokens) {
+  for (const AskToken& t : tokens) {
+    if (t.kind != TokenKind::Word) continue;
+    const std::string normal = normalize_word(t.text);  // once for every set
+    for (const std::set<std::string>* forms : sets)
+      if (forms->contains(t.text) || forms->contains(normal)) return true;
+  }
+  return false;
+}
+
 bool is_word(const std::vector<AskToken>& tokens, std::size_t k, std::string_view word) {
   return k < tokens.size() && tokens[k].kind == TokenKind::Word && tokens[k].text == word;
 }

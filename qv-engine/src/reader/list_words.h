@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -35,6 +36,8 @@ const ListWords& list_words();
 // Whether the token at k is a word of the forms (as written or normalised);
 // whether it is the word itself.
 bool is_word_of(const std::set<std::string>& forms, const std::vector<AskToken>& tokens, std::size_t k);
+// Whether some token is a word of one of the sets of forms.
+bool says_word_of(std::initializer_list<const std::set<std::string>*> sets, const std::vector<AskToken>& tokens);
 bool is_word(const std::vector<AskToken>& tokens, std::size_t k, std::string_view word);
 
 // ".", "?", "!" or ";"; the sentence [first, end) that holds the token at k.

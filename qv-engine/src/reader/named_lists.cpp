@@ -603,11 +603,7 @@ void read_arranged_spacings(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
   const ListWords& words = list_words();
   // Most questions say no arrangement at all: nothing to look for then.
-  bool arranged = false;
-  for (std::size_t k = 0; k < tokens.size() && !arranged; ++k)
-    arranged = is_word_of(words.adjacent, tokens, k) || is_word_of(words.outer, tokens, k) ||
-               is_word_of(words.equilateral, tokens, k);
-  if (!arranged) return;
+  if (!says_word_of({&words.adjacent, &words.outer, &words.equilateral}, tokens)) return;
   std::vector<std::pair<std::size_t, NamedValue>> given;  // by input
   std::vector<NamedValue> said;                           // every value read so
   std::vector<std::pair<std::size_t, std::size_t>> spans;
@@ -893,7 +889,7 @@ bool names_symbol_of_unit(const ReadingWork& work, const std::vector<std::size_t
   const std::string written = to_lower_case(work.tokens[name.front()].raw);
   for (const InputDecl& d : work.procedure.inputs)
     if (is_number_input(d) && !proposed(work, d.symbol) && to_lower_case(d.symbol) == written &&
-        unit_fit(work.model, d, unit).fits)
+        unit_fit(work, d, unit).fits)
       return true;
   return false;
 }
@@ -902,7 +898,7 @@ bool names_symbol_of_unit(const ReadingWork& work, const std::vector<std::size_t
 // a kind it fits ("ohm" of impedances, not "kohm"), as a bare value is.
 bool unit_is_inputs_own(const ReadingWork& work, const UnitRun& unit) {
   for (const InputDecl& d : work.procedure.inputs) {
-    if (!is_number_input(d) || !unit_fit(work.model, d, unit).fits) continue;
+    if (!is_number_input(d) || !unit_fit(work, d, unit).fits) continue;
     if (work.model.kinds.count(d.kind) && unit.unit.factor != 1.0) return false;
   }
   return true;

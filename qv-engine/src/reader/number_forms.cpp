@@ -38,10 +38,8 @@ constexpr std::size_t kMaxRestatingTokens = 8;
 // the reader cannot read.
 class NumberForms {
  public:
-  NumberForms(const std::vector<AskToken>& tokens, bool c_is_celsius, const std::set<std::string>& symbols)
-      : in_(tokens), units_(unit_tokens(tokens)), c_is_celsius_(c_is_celsius) {
-    for (const std::string& s : symbols) symbols_.insert(to_lower_case(s));
-  }
+  NumberForms(const std::vector<AskToken>& tokens, bool c_is_celsius, const std::set<std::string>& lower_symbols)
+      : in_(tokens), units_(unit_tokens(tokens)), c_is_celsius_(c_is_celsius), symbols_(lower_symbols) {}
 
   void run(Annotation& out) {
     for (std::size_t p = 0; p < in_.size();) {
@@ -848,15 +846,15 @@ class NumberForms {
   const std::vector<bool> units_;  // the units written after a number or after "in"
   bool c_is_celsius_;
   std::vector<bool> said_sign_;  // the tokens of a sign said after its number, read with it
-  std::set<std::string> symbols_;  // the model's input symbols, in lower case
+  const std::set<std::string>& symbols_;  // the model's input symbols, in lower case
   bool read_celsius_ = false;
 };
 
 }  // namespace
 
-bool read_number_forms(const std::vector<AskToken>& tokens, bool c_is_celsius, const std::set<std::string>& symbols,
+bool read_number_forms(const std::vector<AskToken>& tokens, bool c_is_celsius, const std::set<std::string>& lower_symbols,
                        Annotation& out) {
-  NumberForms forms(tokens, c_is_celsius, symbols);
+  NumberForms forms(tokens, c_is_celsius, lower_symbols);
   forms.run(out);
   return forms.read_celsius();
 }

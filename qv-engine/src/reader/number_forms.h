@@ -14,8 +14,9 @@ namespace qv {
 // form rebuilt as one number token, and the spans of those numbers and of
 // the values the reader cannot read (see annotate in recognisers.h);
 // out.span_of is sized to the tokens. Returns whether a lone "C" was read
-// as degrees Celsius.
-bool read_number_forms(const std::vector<AskToken>& tokens, bool c_is_celsius, const std::set<std::string>& symbols,
+// as degrees Celsius. lower_symbols are the model's input symbols in lower
+// case.
+bool read_number_forms(const std::vector<AskToken>& tokens, bool c_is_celsius, const std::set<std::string>& lower_symbols,
                        Annotation& out);
 
 }  // namespace qv

@@ -60,7 +60,7 @@ std::optional<InputValue> assigned_value(ReadingWork& work, const InputDecl& inp
     case TokenKind::Number: {
       if (!is_number_input(input)) return std::nullopt;
       const std::optional<UnitRun>& unit = work.annotation.unit_after_token(i + 2);
-      const UnitFit fit = unit_fit(work.model, input, unit);
+      const UnitFit fit = unit_fit(work, input, unit);
       if (kind_dimension(work.model, input.kind)) {
         if (fit.fits) {
           for (std::size_t k = i + 3; k < i + 3 + unit->tokens && k < tokens.size(); ++k) work.used[k] = true;

@@ -168,7 +168,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
 
 Reading read_with_capability(const ReaderIndex& index, const ModelData& model, const ProcedureRecord& procedure,
                              const std::vector<AskToken>& tokens) {
-  return read_with_capability(index, model, procedure, annotate_question(tokens, index.input_symbols));
+  return read_with_capability(index, model, procedure, annotate_question(tokens, index.input_symbols, index.lower_input_symbols));
 }
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 // The work of one reading against one capability (reading_work.h).
 #include "reader/reading_work.h"
 
+#include <functional>
 #include <utility>
 
 namespace qv {
@@ -73,6 +74,14 @@ UnitFit unit_fit(const ModelData& model, const InputDecl& input, const std::opti
   const std::optional<ParsedUnit>& meaning = given_in ? *given_in : own;
   if (!meaning || !dimensions_equal(unit->unit.dim, meaning->dim) || unit->unit.offset != 0.0) return {};
   return {true, false, unit->unit.factor / meaning->factor};
+}
+
+UnitFit unit_fit(const ReadingWork& work, const InputDecl& input, const std::optional<UnitRun>& unit) {
+  const std::vector<InputDecl>& inputs = work.procedure.inputs;
+  const std::less<const InputDecl*> before;
+  const bool own = !before(&input, inputs.data()) && before(&input, inputs.data() + inputs.size()) &&
+                   static_cast<std::size_t>(&input - inputs.data()) < work.words.inputs.size();
+  return unit_fit(work.model, input, unit, own ? &work.words.inputs[&input - inputs.data()].given_in : nullptr);
 }
 
 }  // namespace qv

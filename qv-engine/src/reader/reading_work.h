@@ -199,4 +199,8 @@ bool names_another_kind(const ModelData& model, const UnitRun& unit, std::string
 UnitFit unit_fit(const ModelData& model, const InputDecl& input, const std::optional<UnitRun>& unit,
                  const std::optional<ParsedUnit>* given_in = nullptr);
 
+// unit_fit of an input of the capability read, with the unit its meaning
+// gives read once for the capability (InputWords::given_in).
+UnitFit unit_fit(const ReadingWork& work, const InputDecl& input, const std::optional<UnitRun>& unit);
+
 }  // namespace qv

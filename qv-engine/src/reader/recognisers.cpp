@@ -737,7 +737,7 @@ double sign_convention(const InputDecl& input, std::string_view pole, bool named
 // number for one without; none when the unit does not fit the input.
 std::optional<InputValue> typed_value(const ReadingWork& work, const InputDecl& input, const std::string& text,
                                       double value, const std::optional<UnitRun>& unit) {
-  const UnitFit fit = unit_fit(work.model, input, unit);
+  const UnitFit fit = unit_fit(work, input, unit);
   if (!fit.fits) return std::nullopt;
   if (fit.as_text) return InputValue(text + " " + unit->text);
   if (input.type == "integer") return InputValue(static_cast<std::int64_t>(value));

@@ -479,8 +479,9 @@ struct Vocabulary {
   std::vector<const WordSet*> inputs;  // InputWords::naming, by input in declaration order
   const ProcedureWords* words = nullptr;  // whose inputs' naming words these are
   std::vector<InputKind> kinds;     // the kind of each input
-  WordSet capability;               // name, key, topic, keywords, numbered things
-  std::vector<WordSet> heads;       // the head words of each input's meaning ("ambient air temperature")
+  const WordSet* own = nullptr;      // name, key, topic, keywords (ProcedureWords::own)
+  WordSet things;                   // the words of its numbered things
+  std::vector<const WordSet*> heads;  // the head words of each input's meaning ("ambient air temperature")
   WordSet choices;                  // the words of the choices of its inputs
   // Per token: read by a step as a name or a count (a method's or fault
   // type's name, "four-pole", "twin"), or as what a value is said to be
@@ -499,9 +500,9 @@ Vocabulary reading_vocabulary(const ReadingWork& work) {
     for (const std::string& choice : input.choices)
       for (const std::string& w : name_words(choice)) v.choices.insert(normalize_word(w));
   }
-  v.capability = work.words.own;
-  for (const InputWords& input : work.words.inputs) v.heads.push_back(input.head_words);
-  for (const NumberedThing& thing : work.words.things) v.capability.insert(thing.word);
+  v.own = &work.words.own;
+  for (const InputWords& input : work.words.inputs) v.heads.push_back(&input.head_words);
+  for (const NumberedThing& thing : work.words.things) v.things.insert(thing.word);
   v.read.assign(work.tokens.size(), false);
   const QuestionNames& names = work.annotation.names;
   for (const auto* mentions : {&names.methods, &names.fault_types})
@@ -564,7 +565,7 @@ bool of_other_of_kind(const Vocabulary& v, const ValueInputs& of, const std::str
 bool of_other_input(const Vocabulary& v, const ValueInputs& of, const std::string& w) {
   for (std::size_t i = 0; i < v.heads.size(); ++i)
     if (std::find(of.own.begin(), of.own.end(), i) == of.own.end() &&
-        std::any_of(v.heads[i].begin(), v.heads[i].end(),
+        std::any_of(v.heads[i]->begin(), v.heads[i]->end(),
                     [&](const std::string& x) { return x == w || word_stem(x) == word_stem(w); }))
       return true;
   return false;
@@ -589,8 +590,9 @@ bool word_understood(const Vocabulary& v, const ValueInputs& of, const std::stri
   // that is no word of the capability says that other quantity, whatever
   // its kind ("ambient 1000 W/m²" where the air temperature is the ambient
   // one, "90 MW rated" beside the ratings of a droop sharing).
-  if (!beyond_name && of.only && !v.capability.contains(w) && of_other_input(v, of, w)) return false;
-  if (v.capability.contains(w) || is_generic_noun(w) || is_method_noun(w) || lexicon_value_words().contains(w))
+  const bool of_capability = v.own->contains(w) || v.things.contains(w);
+  if (!beyond_name && of.only && !of_capability && of_other_input(v, of, w)) return false;
+  if (of_capability || is_generic_noun(w) || is_method_noun(w) || lexicon_value_words().contains(w))
     return true;
   // Past the value's name, a word of an input of another kind names the
   // thing ("96 series cells averaging 0.65 V"); right beside the value it

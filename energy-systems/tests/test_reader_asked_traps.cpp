@@ -98,4 +98,36 @@ TEST(ReaderAskedTraps, TheAskedOutputMatchedWholeOrTheResultsNamed) {
   }
 }
 
+// A word of the asked phrase in another form of a word of one result's
+// meaning (a verb's inflection, its noun) names that result: "arrives" the
+// one "arriving", "send" the one "sent", "delivery" the one "delivered".
+// Words said of a value ("sending end, 225 kV") never tell two results
+// apart: with no other word that does, none is answered.
+TEST(ReaderAskedTraps, AFormOfAResultsWordNamesItAPlaceDoesNot) {
+  const std::string tie = "The tie between Station North (sending end, 225 kV) and the grid infinite bus (220 kV) has a "
+                          "transfer reactance of 60 \u03a9 per phase. With 400 MW flowing, ";
+  const std::string angle = "Power angle: V1 = 220 kV, V2 = 225 kV, X = 60 ohm, P = 400 MW. ";
+  const std::string pair = "Two 500 kVA transformers in parallel, both with 5% impedance voltage (1% resistive part), "
+                           "400 V secondary, feed 600 kW plus 200 kvar. ";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* target;  // empty: not solved
+  } cases[] = {
+      {"a verb's form after the head, the sending end said of a value",
+       tie + "how much reactive power arrives at the infinite-bus end?", "Q_received"},
+      {"a participle after a copula", angle + "How much reactive power is received at the infinite bus?", "Q_received"},
+      {"the noun of the verb", angle + "What is the reactive power on arrival?", "Q_received"},
+      {"an irregular form of the verb", angle + "How much reactive power does the line send?", "Q_sent"},
+      {"the verb's own form", angle + "How much reactive power is sent?", "Q_sent"},
+      {"a noun of another capability's verb", pair + "What is the apparent power in delivery by transformer 1?",
+       "S1_share"},
+      {"words said of a value tell neither", tie + "what is the reactive power?", ""},
+      {"a form no result's words hold with the head", "A PEM electrolyser stack has 100 cells in series, each at "
+       "1.9 V, with a stack current of 1500 A. Calculate the specific electricity consumption in kWh per kilogram of "
+       "hydrogen.", "specific_energy_kWh_per_kg"},
+  };
+  for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
+}
+
 }  // namespace

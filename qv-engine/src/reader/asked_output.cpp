@@ -553,6 +553,21 @@ bool names_a_result(const ProcedureWords& words, const std::string& word) {
          });
 }
 
+// Whether the head's last word is another form of a word of a result whose
+// words hold the head's other words too: "reactive power arrives" of the
+// reactive power "arriving at the infinite bus". It says which of them is
+// asked; "consumption" after "specific electricity" names none.
+bool last_word_in_form(const ProcedureWords& words, const std::vector<std::string>& head) {
+  const std::string last = normalize_word(head.back());
+  return std::any_of(words.outputs.begin(), words.outputs.end(), [&](const OutputWords& o) {
+    return holds_form(o.terms, o.term_stems, last) &&
+           std::all_of(head.begin(), head.end() - 1, [&](const std::string& h) {
+             const std::string w = normalize_word(h);
+             return passed_over(w) || o.terms.contains(w);
+           });
+  });
+}
+
 }  // namespace
 
 std::vector<std::string> asked_head(const ProcedureWords& words, const NounPhrase& phrase,
@@ -560,7 +575,7 @@ std::vector<std::string> asked_head(const ProcedureWords& words, const NounPhras
   static constexpr std::array<std::string_view, 4> kCopulas{"is", "are", "was", "were"};
   std::vector<std::string> head = phrase.head;
   if (head.size() < 2 || names_a_result(words, normalize_word(head.back())) ||
-      !names_a_result(words, normalize_word(head[head.size() - 2])))
+      !names_a_result(words, normalize_word(head[head.size() - 2])) || last_word_in_form(words, head))
     return head;
   // A participle after the result's words says what is done with it
   // ("the absolute air mass used in the model", "the heat generated").

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <unordered_map>
 
 #include "base/text.h"
 #include "base/text_case.h"
@@ -174,7 +176,30 @@ std::string counted_noun(std::string_view meaning) {
   return last;
 }
 
+namespace {
+
+// The word whose stem stands for a form spelt apart from it, by the
+// lexicon's "word_forms" rows ("sent" of "send", "arrival" of "arrive"):
+// the row's first form; none for a form no row lists.
+std::optional<std::string_view> form_of(std::string_view word) {
+  using Forms = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
+  static const Forms forms = [] {
+    Forms map;
+    for (const JsonValue& row : reader_lexicon().section("word_forms")) {
+      const std::vector<std::string_view> texts = row_texts(row, "forms");
+      for (std::size_t i = 1; i < texts.size(); ++i) map.emplace(texts[i], texts[0]);
+    }
+    return map;
+  }();
+  const auto it = forms.find(word);
+  if (it == forms.end()) return std::nullopt;
+  return std::string_view(it->second);
+}
+
+}  // namespace
+
 std::string word_stem(std::string_view word) {
+  if (const std::optional<std::string_view> form = form_of(word)) word = *form;
   for (const auto& [ending, stem_ending] : kDerivations)
     if (word.ends_with(ending) && word.size() - ending.size() + stem_ending.size() >= kLeastStemLength)
       return std::string(word.substr(0, word.size() - ending.size())) + std::string(stem_ending);

@@ -64,7 +64,9 @@ std::string counted_noun(std::string_view meaning);
 // "-ed", "-es", "-e", "-s"), so that the forms of one word meet: "connected"
 // and "connection" give "connect", "rated" and "rating" give "rat",
 // "isentropically" and "isentropic" give "isentropic"; a noun spelt apart
-// from its verb meets it ("consumption" and "consumed" give "consum"). A
+// from its verb meets it ("consumption" and "consumed" give "consum"), as
+// a form the lexicon's "word_forms" rows list does ("sent" gives "send",
+// "arrival" "arriv"). A
 // stem keeps at least kLeastStemLength characters; a shorter word is its
 // own.
 inline constexpr std::size_t kLeastStemLength = 3;

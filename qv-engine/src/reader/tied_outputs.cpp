@@ -25,12 +25,16 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kNumberFo
     {{"fraction", "fraction"}, {"percent", "percent"}, {"percentage", "percent"}}};
 
 // Of the tied outputs, those whose meaning, without its remarks, holds the
-// most of the words said, when any holds one; else all of them.
+// most of the words said, each itself or in another form of it ("does the
+// line send" of the power "sent"), when any holds one; else all of them.
 OutputList most_said(const ProcedureWords& words, const OutputList& tied, const WordSet& said) {
   std::size_t best = 0;
   OutputList kept;
   for (std::size_t o : tied) {
-    const std::size_t shared = count_shared_words(said, words.outputs[o].main_terms);
+    const OutputWords& output = words.outputs[o];
+    const auto shared = static_cast<std::size_t>(std::count_if(said.begin(), said.end(), [&](const std::string& w) {
+      return output.main_terms.contains(w) || output.main_term_stems.contains(word_stem(w));
+    }));
     if (shared > best) {
       best = shared;
       kept.clear();

@@ -183,6 +183,8 @@ TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
        "single diode at 3a: il la, i0 2e-10a, rs 0.4, rsh 300, nnsvth 1.6v. voltage?", "'la' is not a number"},
       {"a no-number with a unit glued after an input's symbol",
        "single diode at 3a: il NaNa, i0 2e-10a, rs 0.4, rsh 300, nnsvth 1.6v. voltage?", "'NaNa' is not a number"},
+      {"a letter l with a unit glued after a word that opens a value, closing its clause",
+       "single diode, voltage at la? il 6.1a i0 3e-10a rs .5 rsh 200 nnsvth 1.7v", "'la' is not a number"},
       {"a letter l alone before an arrow", "pvwatts inverter, pdc 9 kw, dc rating 10kw, eta nom l -> conversion eff?",
        "'l' is not a number"},
       {"a letter l alone closing a bracket", "What is the sun's declination on 1 February (day l)?",

@@ -205,13 +205,16 @@ class NumberForms {
   }
 
   // Whether a word is a no-number or digit letters with a unit glued after
-  // them right after an input's symbol ("il la", "il NaNa"): the unit's
-  // number is missing. A word of the language there is a word ("rs of").
+  // them where a value goes: right after an input's symbol ("il la", "il
+  // NaNa"), or after a word that opens a value and closing its clause
+  // ("voltage at la?"): the unit's number is missing. A word of the
+  // language there is a word ("rs of", "at low wind").
   bool no_number_with_unit(std::size_t p, std::size_t first) const {
     const AskToken& t = in_[first];
-    if (t.kind != TokenKind::Word || first != p || p == 0 || is_stop_word(t.text) ||
-        !symbols_.contains(to_lower_case(in_[p - 1].raw)))
-      return false;
+    if (t.kind != TokenKind::Word || first != p || p == 0 || is_stop_word(t.text)) return false;
+    const bool clause_ends = first + 1 >= in_.size() ||
+                             (in_[first + 1].kind == TokenKind::Symbol && is_clause_end(in_[first + 1].raw));
+    if (!symbols_.contains(to_lower_case(in_[p - 1].raw)) && !(opens_value(in_, p) && clause_ends)) return false;
     for (std::size_t cut = 1; cut < t.raw.size(); ++cut) {
       const std::string_view head = std::string_view(t.raw).substr(0, cut);
       const std::string_view tail = std::string_view(t.raw).substr(cut);

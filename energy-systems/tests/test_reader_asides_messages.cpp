@@ -88,6 +88,16 @@ TEST(ReaderMessageAsides, NumbersOfOtherThingsAreSetAsideAndShown) {
        "Hi Jo, for the coastal line (4 towers) with conductor radius 15 mm, GMR 12 mm and phases spaced 8 m, 8 m and "
        "16 m at 50 Hz, what is the inductance per km? Cheers, Lea",
        "NEEDS_INPUT", "", "", "4"},
+      // A value said of a thing before it is set aside where the capability
+      // takes no value of its dimension, and read where it does.
+      {"a voltage of the line to a capability of distances",
+       "Hi Ravi, the 220 kV double-circuit rebuild puts the phases 5.1 m (a-b), 5.1 m (b-c) and 10.2 m (c-a) apart. "
+       "What is the GMD? Thanks, Ida",
+       "SOLVED", "GMD", "220 kV double-circuit", ""},
+      {"a temperature of the day to a capability of temperatures stays",
+       "Hi Kai, on a 35 degC day the modules (NOCT 46 degC) see 900 W/m^2 in plane. What cell temperature does the "
+       "NOCT method give? Best, Lu",
+       "NEEDS_INPUT", "", "", "35 degC"},
       {"a year's number that a range follows stays",
        "Hydrogen compressed isothermally at 300 K from 2000 to 3000 kPa: what is the ideal-gas work per kg?", "SOLVED",
        "w_ideal", "", ""},

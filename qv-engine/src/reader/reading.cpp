@@ -145,6 +145,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   if (tokens.size() > 2) read_assignments(work);
   place_counts(work);
   set_aside_counted_things(work);
+  set_aside_things_sized(work);
   take_choice_numbers(work);
   read_stated_lists(work);
   take_assumed_values(work);

@@ -285,6 +285,19 @@ bool may_count(const ReadingWork& work, const std::string& word) {
   return false;
 }
 
+// Whether some input of the capability takes a value of the dimension: by
+// its kind, or by the unit its meaning gives it in ("speeds in m/s").
+bool takes_dimension(const ReadingWork& work, const Dimension& dim) {
+  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+    const Dimension* kind = kind_dimension(work.model, work.procedure.inputs[i].kind);
+    const InputWords& words = work.words.inputs[i];
+    if ((kind && dimensions_equal(*kind, dim)) || (words.given_in && dimensions_equal(words.given_in->dim, dim)) ||
+        (words.meaning_unit && dimensions_equal(words.meaning_unit->dim, dim)))
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void set_aside_counted_things(ReadingWork& work) {
@@ -307,6 +320,28 @@ void set_aside_counted_things(ReadingWork& work) {
     work.used[p] = true;
     work.set_aside_tokens.insert(work.set_aside_tokens.end(), {p, p + 1});
     work.reading.set_aside.push_back(written_text(tokens, p, p + 2));
+  }
+}
+
+// A unit glued to the number or another after the value's ("a 0.0S pu
+// reactance") says the value is mistyped, not of a thing.
+void set_aside_things_sized(ReadingWork& work) {
+  static const LexiconWords& articles = role_words("article");
+  static const LexiconWords& owners = role_words("owner");
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t p = 1; p < tokens.size(); ++p) {
+    const std::optional<UnitRun>& unit = work.annotation.unit_after_token(p);
+    const std::size_t noun = p + 1 + (unit ? unit->tokens : 0);
+    const AskToken& before = tokens[p - 1];
+    if (work.used[p] || tokens[p].kind != TokenKind::Number || !unit || unit->unit.dim.is_dimensionless() ||
+        noun >= tokens.size() || before.kind != TokenKind::Word ||
+        !(articles.contains(before.text) || owners.contains(before.text)) || tokens[noun].kind != TokenKind::Word ||
+        !tokens[noun].after_space || is_stop_word(tokens[noun].text) || work.unit_token[noun] ||
+        !tokens[p + 1].after_space || read_unit_after(tokens, noun - 1) || takes_dimension(work, unit->unit.dim))
+      continue;
+    for (std::size_t k = p; k <= noun; ++k) work.set_aside_tokens.push_back(k);
+    for (std::size_t k = p; k < noun; ++k) work.used[k] = true;
+    work.reading.set_aside.push_back(written_text(tokens, p, noun + 1));
   }
 }
 

@@ -49,6 +49,11 @@ void place_counts(ReadingWork& work);
 // count stays where an input is named by its word or an optional whole
 // number is left without a value.
 void set_aside_counted_things(ReadingWork& work);
+// Values of a thing said before it, after an article or whose it is ("our
+// 2,400 m site", "the 132 kV line"), of a dimension no input of the
+// capability takes: no value of its question, taken and listed as set
+// aside with their thing.
+void set_aside_things_sized(ReadingWork& work);
 // The numbers of choices written apart ("Kasten 1966" of kasten1966),
 // taken so that they are no stated values.
 void take_choice_numbers(ReadingWork& work);

@@ -132,6 +132,23 @@ TEST(ReaderNumberForms, NumbersAndUnitsAreReadAsWritten) {
        "\"84 kPa\""},
       {"a formula named with its letter in brackets", "Relative air mass at zenith 60° by the sec(z) formula?", "model",
        "\"simple\""},
+      {"a method's year in brackets after a colon", "Given: solar zenith angle 48°; air-mass model: Gueymard (2003).\n"
+                                                    "Find: relative air mass.",
+       "model", "\"gueymard2003\""},
+      {"a method's year in brackets in running text", "Using the Young (1994) model, find the relative air mass at a "
+                                                      "zenith angle of 80°.",
+       "model", "\"young1994\""},
+      {"an impedance named by its symbol", "Given: Z = 12 + j45 ohm per phase; S_base = 200 MVA (3-phase); V_base = "
+                                           "220 kV (line-to-line).\nFind: the per-unit reactance.",
+       "X", "\"45 ohm\""},
+      {"an impedance's symbol with its inputs' subscript", "Given: line-to-line fault through Zf = j0.1 pu; X1 = 0.2 "
+                                                           "pu, X2 = 0.3 pu, X0 = 0.08 pu; Vf = 1.0 pu.\nFind: the "
+                                                           "fault current.",
+       "Xf", "0.1"},
+      {"an impedance's symbol with a word of its inputs", "Given: V_s = 66 kV (slack); Z_line = 5 + j20 ohm per phase; "
+                                                          "load 30 MW and 5 Mvar (constant power).\nFind: the "
+                                                          "receiving-end voltage.",
+       "R", "\"5 ohm\""},
       {"milliohms said in words", "battery rc model: ocv 3.6 V, r0 15 milliohm, r1 25 milliohm, c1 3000 F, 30 A "
                                   "discharge, terminal voltage after 45 s?",
        "R0", "\"15 milliohm\""},
@@ -202,6 +219,9 @@ TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
                                                "(100–500 MW) and F2 = 350 + 5.8P + 0.007P² $/h (100–400 MW). "
                                                "Demand 700! MW. Total cost per hour?",
        "'700!' is not a number"},
+      {"an impedance's symbol with a subscript of no input", "Given: Zq = 12 + j45 ohm per phase; S_base = 200 MVA; "
+                                                             "V_base = 220 kV.\nFind: the per-unit reactance.",
+       "Zq"},
       {"milliwatts or megawatts", "Frequency deviation when two units of 500 mw and 300 MW, both on 5% droop, on a 50 Hz "
                                   "grid take a 100 MW load increase?",
        "'mw' may be mW or MW"},

@@ -26,7 +26,10 @@ namespace {
 
 std::vector<FormWord> form_words_of(std::string_view form) {
   std::vector<FormWord> words;
-  for (const std::string& word : cut_pieces(form, ' ')) words.push_back({to_lower_case(word), written_in_capitals(word)});
+  // A year is no word in capitals: "1994" of "young 1994" matches the year
+  // as written.
+  for (const std::string& word : cut_pieces(form, ' '))
+    words.push_back({to_lower_case(word), written_in_capitals(word) && !all_ascii_digits(word)});
   return words;
 }
 
@@ -96,6 +99,16 @@ std::size_t bracketed_letter_after(const std::vector<AskToken>& tokens, std::siz
   return glued && open.raw == "(" && close.raw == ")" && one_letter ? 3 : 0;
 }
 
+// A year in round brackets at k after a word ("Young (1994)"): the tokens
+// it takes, or 0.
+std::size_t bracketed_year_after_word(const std::vector<AskToken>& tokens, std::size_t k) {
+  if (k == 0 || k + 2 >= tokens.size() || tokens[k - 1].kind != TokenKind::Word) return 0;
+  const AskToken &open = tokens[k], &year = tokens[k + 1], &close = tokens[k + 2];
+  const bool year_digits = year.kind == TokenKind::Number && year.raw.size() == 4 && all_ascii_digits(year.raw) &&
+                           year.raw >= "1800" && year.raw <= "2099";
+  return open.raw == "(" && close.raw == ")" && year_digits && !year.after_space && !close.after_space ? 3 : 0;
+}
+
 std::vector<Piece> question_pieces(const std::vector<AskToken>& tokens) {
   std::vector<Piece> pieces;
   for (std::size_t k = 0; k < tokens.size(); ++k) {
@@ -117,6 +130,11 @@ std::vector<Piece> question_pieces(const std::vector<AskToken>& tokens) {
         pieces.back().last = k + taken;
         k += taken;
       }
+    } else if (const std::size_t year = bracketed_year_after_word(tokens, k)) {
+      // A year in brackets after a name is the name's ("Gueymard (2003)"
+      // is "Gueymard 2003").
+      pieces.push_back({tokens[k + 1].raw, k, false, k + year - 1});
+      k += year - 1;
     } else if (t.kind == TokenKind::Number) {
       pieces.push_back({to_lower_case(t.raw), k, false, k});
     } else if (!(t.kind == TokenKind::Symbol && (t.raw == "-" || t.raw == "/"))) {

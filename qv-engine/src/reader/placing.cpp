@@ -94,6 +94,10 @@ std::optional<InputValue> assigned_value(ReadingWork& work, const InputDecl& inp
     case TokenKind::Word: {
       if (!is_choice_input(input) && !is_text_input(input)) return std::nullopt;
       if (stands_alone(tokens, i + 2)) return value.raw;
+      // A method's name with more words or its year ("Gueymard (2003)") is
+      // the method step's to read.
+      for (const NameMention& name : work.annotation.names.methods)
+        if (name.first == i + 2 && name.end > i + 3 && stands_alone(tokens, name.end - 1)) return std::nullopt;
       work.reading.doubts.push_back(make_doubt(Reason::ExpressionNotRead, {input.symbol}));
       return std::nullopt;
     }

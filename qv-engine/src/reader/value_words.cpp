@@ -1,10 +1,9 @@
 // The closed world around every value a reading places (value_words.h).
 //
 // Sections:
-//   1. The lexicon's words beside values
-//   2. The words bound to a value
-//   3. Whether a word is understood
-//   4. The check
+//   1. The words bound to a value
+//   2. Whether a word is understood
+//   3. The check
 #include "reader/value_words.h"
 
 #include <algorithm>
@@ -27,6 +26,7 @@
 #include "reader/recognisers.h"
 #include "reader/reading.h"
 #include "reader/reasons.h"
+#include "reader/value_phrases.h"
 #include "reader/words.h"
 
 namespace qv {
@@ -45,168 +45,7 @@ constexpr std::size_t kMaxWordsAfter = kMaxNamingWords;
 constexpr std::size_t kLeastPartLength = 4;
 
 // ---------------------------------------------------------------------------
-// 1. The lexicon's words beside values
-
-// A phrase the lexicon reads beside a value: a neutral one says nothing of
-// which input or which value ("about", "measured"); a bound says the value
-// bounds the quantity rather than being it ("at least", "up to"); a verb
-// says what a thing does with the value, and the words beyond it are the
-// thing's ("a rotor ... runs at"); a name is another name of a quantity
-// ("impedance voltage" of the short-circuit voltage).
-enum class PhraseKind : unsigned char { Neutral, Bound, Verb, Name };
-
-struct ValuePhrase {
-  std::vector<std::string> words;  // lower case, as the tokens write them
-  PhraseKind kind;
-  // The side of the value it is read on ("over 8 m/s" bounds the value,
-  // "8 m/s over the rotor" does not); both when the row does not say.
-  bool before = true;
-  bool after = true;
-  std::vector<std::string> means;  // a name's meaning, normalised content words
-  // A bound agrees with an input whose words hold one of these ("at least"
-  // of a required voltage).
-  std::vector<std::string> agrees_with;
-  // Read only beside a value written as a complex number ("impedance" of
-  // "0.3 + j1.0 Ω").
-  bool complex_only = false;
-  // A thing a value is said of ("a 400 V motor"): the words after it say
-  // what the thing does, not what the value is.
-  bool thing = false;
-  // The kinds of the model beside whose values a bound is no bound ("over 5
-  // min" says how long, "under 1000 W/m²" in what light).
-  std::vector<std::string> not_beside;
-};
-
-// The phrases of the lexicon's "neutral_words", "bound_words" and "verbs"
-// rows and the synonyms of more than one word, longest first, so that "no
-// more than" is read before "more than".
-const std::vector<ValuePhrase>& value_phrases() {
-  static const std::vector<ValuePhrase> phrases = [] {
-    std::vector<ValuePhrase> out;
-    const auto add = [&](std::string_view form, PhraseKind kind, const JsonValue& row, std::string_view means) {
-      const std::string_view side = row_text(row, "side");
-      ValuePhrase phrase{{}, kind, side != "after", side != "before", content_words(means), {}, false, false, {}};
-      for (const AskToken& t : tokenize(form)) phrase.words.push_back(t.text);
-      for (std::string_view w : row_texts(row, "agrees_with")) phrase.agrees_with.push_back(normalize_word(w));
-      phrase.complex_only = row_text(row, "values") == "complex";
-      const JsonValue* thing = row.find("thing");
-      phrase.thing = thing && thing->is_bool() && thing->as_bool();
-      for (std::string_view kind : row_texts(row, "not_beside")) phrase.not_beside.emplace_back(kind);
-      if (!phrase.words.empty()) out.push_back(std::move(phrase));
-    };
-    for (const auto& [section, kind] : {std::pair{"neutral_words", PhraseKind::Neutral},
-                                        std::pair{"bound_words", PhraseKind::Bound}, std::pair{"verbs", PhraseKind::Verb}})
-      for (const JsonValue& row : reader_lexicon().section(section))
-        for (std::string_view form : row_texts(row, "forms")) add(form, kind, row, "");
-    for (const JsonValue& row : reader_lexicon().section("synonyms"))
-      if (tokenize(row_text(row, "word")).size() > 1) add(row_text(row, "word"), PhraseKind::Name, row, row_text(row, "means"));
-    std::stable_sort(out.begin(), out.end(),
-                     [](const ValuePhrase& a, const ValuePhrase& b) { return a.words.size() > b.words.size(); });
-    return out;
-  }();
-  return phrases;
-}
-
-// The phrases by the word they start with, by the word they end with, and
-// the neutral ones of one word (not read beside complex values alone) by
-// that word normalised, each list in the order of value_phrases.
-struct PhraseIndex {
-  std::unordered_map<std::string, std::vector<const ValuePhrase*>> by_first, by_last, neutral_by_word;
-};
-
-const PhraseIndex& phrase_index() {
-  static const PhraseIndex index = [] {
-    PhraseIndex out;
-    for (const ValuePhrase& phrase : value_phrases()) {
-      out.by_first[phrase.words.front()].push_back(&phrase);
-      out.by_last[phrase.words.back()].push_back(&phrase);
-      if (phrase.kind == PhraseKind::Neutral && !phrase.complex_only && phrase.words.size() == 1)
-        out.neutral_by_word[normalize_word(phrase.words[0])].push_back(&phrase);
-    }
-    return out;
-  }();
-  return index;
-}
-
-// The phrases that may stand with the word token t first or last; none for
-// another token.
-const std::vector<const ValuePhrase*>& phrases_by(const std::unordered_map<std::string, std::vector<const ValuePhrase*>>& by,
-                                                  const AskToken& t) {
-  static const std::vector<const ValuePhrase*> none;
-  if (t.kind != TokenKind::Word) return none;
-  const auto at = by.find(t.text);
-  return at == by.end() ? none : at->second;
-}
-
-void add_words_of(WordSet& out, std::string_view text) {
-  for (const AskToken& t : tokenize(text))
-    if (t.kind == TokenKind::Word) out.insert(normalize_word(t.text));
-}
-
-// Words the lexicon reads beside a value in any capability, normalised:
-// the signs said in words ("capacitive", "in the morning"), the words of
-// the list roles (their forms and the words of their counts, durations and
-// steps), months, clock words ("am") and units said in words. Not number
-// words ("half 1 pu" is no 1 pu) nor zero words, which say a value of their
-// own and are understood only where a step read them, nor the things a
-// unit is per, which the unit reads ("V/cell").
-const WordSet& lexicon_value_words() {
-  static const WordSet words = [] {
-    WordSet out;
-    for (const char* section : {"directions", "list_words", "months"})
-      for (const JsonValue& row : reader_lexicon().section(section)) {
-        // A direction of a place ("S", "east") is read in its value's span;
-        // beside a value that it is not a span of, its sign is not read.
-        const JsonValue* free = row.find("free");
-        if (std::string_view(section) == "directions" && !(free && free->is_bool() && free->as_bool())) continue;
-        // The words that say a value is none ("no", "without") say a value
-        // of their own.
-        if (row_text(row, "role") != "none")
-          for (std::string_view form : row_texts(row, "forms")) add_words_of(out, form);
-        for (const char* member : {"counts", "bundle_counts", "time_units", "step_words"})
-          if (const JsonValue* m = row.find(member); m && m->is_object())
-            for (const JsonMember& entry : m->members()) add_words_of(out, entry.key);
-      }
-    for (const JsonValue& row : reader_lexicon().section("asked_units")) add_words_of(out, row_text(row, "word"));
-    for (const JsonValue& row : reader_lexicon().section("clock_words"))
-      for (std::string_view form : row_texts(row, "forms")) add_words_of(out, form);
-    return out;
-  }();
-  return words;
-}
-
-
-// Whether a word is one of the list roles' ("spacing", "each", "load").
-bool list_role_word(std::string_view word) {
-  static const WordSet words = [] {
-    WordSet out;
-    for (const JsonValue& row : reader_lexicon().section("list_words"))
-      for (std::string_view form : row_texts(row, "forms")) add_words_of(out, form);
-    return out;
-  }();
-  return words.contains(normalize_word(word));
-}
-
-// The meaning words that a qualifier row gives a written word, normalised
-// ("sun": solar, "facing": azimuth, "initially": initial); none for a word
-// without a row.
-const std::vector<std::string>& qualifier_meanings(const std::string& word) {
-  static const std::unordered_map<std::string, std::vector<std::string>> meanings = [] {
-    std::unordered_map<std::string, std::vector<std::string>> out;
-    for (const JsonValue& row : reader_lexicon().section("qualifiers"))
-      for (const char* member : {"word", "before_value", "after_value"}) {
-        std::vector<std::string>& of = out[normalize_word(to_lower_case(row_text(row, member)))];
-        for (const std::string& m : content_words(row_text(row, "means"))) of.push_back(m);
-      }
-    return out;
-  }();
-  static const std::vector<std::string> none;
-  const auto at = meanings.find(word);
-  return at == meanings.end() ? none : at->second;
-}
-
-// ---------------------------------------------------------------------------
-// 2. The words bound to a value
+// 1. The words bound to a value
 
 // A word or a lexicon phrase bound to a value: tokens [first, end).
 struct BoundWord {
@@ -414,7 +253,7 @@ std::string written_value(const ReadingWork& work, std::size_t first) {
 }
 
 // ---------------------------------------------------------------------------
-// 3. Whether a word is understood
+// 2. Whether a word is understood
 
 // Whether a word says a count: a number word or a count of the list roles
 // ("four" of "four-pole", "twin", "two").
@@ -683,6 +522,28 @@ bool tells_quantities_apart(const ReadingWork& work, const Vocabulary& v, const 
   return false;
 }
 
+// Whether the word at k is the symbol of an impedance or an admittance,
+// the name of a value written as a complex number ("Z = 0.01 + j0.1 pu",
+// "Y = j600 uS"): 'Z' or 'Y' alone, or with the subscript of the inputs
+// its parts go on ("Zf" of Rf and Xf) or a word of theirs ("Z_line" of the
+// line's resistance and reactance).
+bool names_complex_value(const ReadingWork& work, const Vocabulary& v, const ValueInputs& of, std::size_t k) {
+  const std::string& raw = work.tokens[k].raw;
+  // A small 'z' alone is the impedance's too, as phones type it.
+  if (raw.empty() || (raw[0] != 'Z' && raw[0] != 'Y' && !(raw[0] == 'z' && raw.size() == 1))) return false;
+  std::string subscript = raw.substr(raw.size() > 1 && raw[1] == '_' ? 2 : 1);
+  if (subscript.empty()) return true;
+  const bool letters = std::all_of(subscript.begin(), subscript.end(),
+                                   [](char ch) { return is_ascii_letter(static_cast<unsigned char>(ch)); });
+  if (!letters && !all_ascii_digits(subscript)) return false;
+  const std::string lower = to_lower_case(subscript);
+  return of_own(v, of, normalize_word(lower)) ||
+         std::any_of(of.own.begin(), of.own.end(), [&](std::size_t i) {
+           const std::string& symbol = work.procedure.inputs[i].symbol;
+           return symbol.size() > 1 && to_lower_case(symbol.substr(1)) == lower;
+         });
+}
+
 // Whether a lexicon phrase is understood beside the value: a neutral one
 // unless a word of it names another input of its kind ("nominal" beside a
 // temperature, where the nominal operating cell temperature is an input); a
@@ -848,6 +709,8 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
              }));
     }
     if (w.phrase && phrase_understood(work, v, inputs, *w.phrase, complex_value, value_dim)) return true;
+    if (complex_value && !w.phrase && w.end == w.first + 1 && names_complex_value(work, v, inputs, w.first))
+      return true;
     // A name the phrase does not fit is read word by word.
     if (w.phrase && w.phrase->kind != PhraseKind::Name) return false;
     for (std::size_t k = w.first; k < w.end; ++k)
@@ -937,7 +800,7 @@ std::optional<UnreadCount> unread_count(const ReadingWork& work) {
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// 4. The check
+// 3. The check
 
 void check_value_words(ReadingWork& work, const std::optional<std::string>& target) {
   const std::vector<AskToken>& tokens = work.tokens;

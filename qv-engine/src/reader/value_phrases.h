@@ -1,0 +1,90 @@
+// The lexicon's words beside values: the phrases it reads beside a value
+// ("about", "at least", "runs at", "impedance voltage") and the words it
+// reads beside any value (signs said in words, list roles, months, clock
+// words), with the meanings of its qualifier words. The check of the
+// words bound to a value (value_words.h) reads them.
+//
+// Sections:
+//   1. The phrases beside values
+//   2. The words beside values
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "reader/reading_helpers.h"
+#include "reader/words.h"
+
+namespace qv {
+
+// ---------------------------------------------------------------------------
+// 1. The phrases beside values
+
+// A phrase the lexicon reads beside a value: a neutral one says nothing of
+// which input or which value ("about", "measured"); a bound says the value
+// bounds the quantity rather than being it ("at least", "up to"); a verb
+// says what a thing does with the value, and the words beyond it are the
+// thing's ("a rotor ... runs at"); a name is another name of a quantity
+// ("impedance voltage" of the short-circuit voltage).
+enum class PhraseKind : unsigned char { Neutral, Bound, Verb, Name };
+
+struct ValuePhrase {
+  std::vector<std::string> words;  // lower case, as the tokens write them
+  PhraseKind kind;
+  // The side of the value it is read on ("over 8 m/s" bounds the value,
+  // "8 m/s over the rotor" does not); both when the row does not say.
+  bool before = true;
+  bool after = true;
+  std::vector<std::string> means;  // a name's meaning, normalised content words
+  // A bound agrees with an input whose words hold one of these ("at least"
+  // of a required voltage).
+  std::vector<std::string> agrees_with;
+  // Read only beside a value written as a complex number ("impedance" of
+  // "0.3 + j1.0 Ω").
+  bool complex_only = false;
+  // A thing a value is said of ("a 400 V motor"): the words after it say
+  // what the thing does, not what the value is.
+  bool thing = false;
+  // The kinds of the model beside whose values a bound is no bound ("over 5
+  // min" says how long, "under 1000 W/m²" in what light).
+  std::vector<std::string> not_beside;
+};
+
+
+// The phrases by the word they start with, by the word they end with, and
+// the neutral ones of one word (not read beside complex values alone) by
+// that word normalised, each list in the order of value_phrases.
+struct PhraseIndex {
+  std::unordered_map<std::string, std::vector<const ValuePhrase*>> by_first, by_last, neutral_by_word;
+};
+
+// The phrases of the lexicon's "neutral_words", "bound_words" and "verbs"
+// rows and the synonyms of more than one word, longest first, so that "no
+// more than" is read before "more than".
+const std::vector<ValuePhrase>& value_phrases();
+
+const PhraseIndex& phrase_index();
+
+// The phrases that may stand with the word token t first or last; none for
+// another token.
+const std::vector<const ValuePhrase*>& phrases_by(const std::unordered_map<std::string, std::vector<const ValuePhrase*>>& by,
+                                                  const AskToken& t);
+
+// ---------------------------------------------------------------------------
+// 2. The words beside values
+
+// Words the lexicon reads beside a value in any capability, normalised
+// (value_phrases.cpp says which).
+const WordSet& lexicon_value_words();
+
+// Whether a word is one of the list roles' ("spacing", "each", "load").
+bool list_role_word(std::string_view word);
+
+// The meaning words that a qualifier row gives a written word, normalised
+// ("sun": solar, "facing": azimuth, "initially": initial); none for a word
+// without a row.
+const std::vector<std::string>& qualifier_meanings(const std::string& word);
+
+}  // namespace qv

@@ -106,6 +106,9 @@ TEST(ReaderLists, ListsTypedByTheirUnitGoToTheInputOfThatUnit) {
        "By Peukert's law, what is the run time at 8 A of a battery that lasted 10 h at 4 A, 4 h at 10 A and 1.5 h "
        "at 25 A?",
        "energy_peukert", "runtime_h", R"({"currents": [4, 10, 25], "times": [10, 4, 1.5], "I": "8 A"})", kInputsOnly},
+      {"pairs with their hours said in a word",
+       "A battery lasted 20 hours at 5 A and 4 hours at 20 A. By Peukert's law, what is the run time at 10 A?",
+       "energy_peukert", "runtime_h", R"({"currents": [5, 20], "times": [20, 4], "I": "10 A"})", kInputsOnly},
       {"a unit after every value, signs kept",
        "Coulomb counting for a 100 Ah battery at 50% state of charge with hourly steps of 1 h and currents of 20 A, "
        "-10 A, 30 A and -40 A: what is the final state of charge?",

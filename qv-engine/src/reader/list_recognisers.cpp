@@ -137,6 +137,10 @@ struct ValueUnit {
 std::optional<ValueUnit> value_unit_after(const std::vector<AskToken>& tokens, std::size_t p) {
   if (percent_after(tokens, p)) return ValueUnit{"%", std::nullopt, 1};
   if (const std::optional<UnitRun> run = read_unit_after(tokens, p)) return ValueUnit{run->text, run->unit, run->tokens};
+  // A unit of time said in a word ("50 hours", "25 minutes").
+  if (p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::Word)
+    if (const auto word = list_words().time_units.find(tokens[p + 1].text); word != list_words().time_units.end())
+      if (TextResult<ParsedUnit> unit = parse_unit(word->second); unit.ok()) return ValueUnit{word->second, unit.value(), 1};
   return std::nullopt;
 }
 

@@ -39,6 +39,16 @@ Reading reading(const char* key, float score, bool complete, std::optional<std::
   return r;
 }
 
+// The reading with every required input given, the values left over and
+// the doubts.
+Reading with(Reading r, std::size_t unread, std::vector<Doubt> doubts) {
+  r.needs.clear();
+  r.unread = unread;
+  for (std::size_t i = 0; i < unread; ++i) r.unplaced.push_back("7 A");
+  r.doubts = std::move(doubts);
+  return r;
+}
+
 TEST(ReaderAsk, LimitsAndEmptyQuestions) {
   struct Case {
     std::string question;
@@ -225,13 +235,6 @@ TEST(ReaderAsk, ChoiceAmongReadings) {
 // better-scored one that leaves part of it unread; where none or several
 // read it all, or the first does, the scores decide as before.
 TEST(ReaderAsk, ChoiceOfTheReadingThatReadsAll) {
-  const auto with = [](Reading r, std::size_t unread, std::vector<Doubt> doubts) {
-    r.needs.clear();
-    r.unread = unread;
-    for (std::size_t i = 0; i < unread; ++i) r.unplaced.push_back("7 A");
-    r.doubts = std::move(doubts);
-    return r;
-  };
   const Doubt words_unknown = make_doubt(Reason::UnknownValueWord, {"operating", "6 A"});
   const Doubt not_its_result = make_doubt(Reason::AskedNotCapabilityWord, {"torque"});
   const Doubt other_method = make_doubt(Reason::MethodOfOther, {"Newton", "x"});
@@ -286,13 +289,6 @@ TEST(ReaderAsk, ChoiceOfTheReadingThatReadsAll) {
 // read (complete, of the same result, naming its capability, reading the
 // whole question in doubt, barred by a name).
 TEST(ReaderAsk, LaterReadingsChangeNothing) {
-  const auto with = [](Reading r, std::size_t unread, std::vector<Doubt> doubts) {
-    r.needs.clear();
-    r.unread = unread;
-    for (std::size_t i = 0; i < unread; ++i) r.unplaced.push_back("7 A");
-    r.doubts = std::move(doubts);
-    return r;
-  };
   const auto named = [](Reading r) {
     r.names_capability = true;
     return r;

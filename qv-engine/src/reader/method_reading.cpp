@@ -13,6 +13,7 @@
 #include "base/text_case.h"
 #include "base/utf8.h"
 #include "reader/lexicon.h"
+#include "reader/list_words.h"
 #include "reader/method_names.h"
 
 namespace qv {
@@ -335,11 +336,11 @@ std::optional<std::string> unknown_method(const ReaderIndex& index, const std::v
       if (!kind_word && !hyphen) break;
       --at;
     }
-    // A capital that opens a sentence names nothing ("Logarithmic wind
-    // profile ...").
-    const bool opens_sentence = at == 0 || (tokens[at - 1].kind == TokenKind::Symbol &&
-                                            (tokens[at - 1].raw == "." || tokens[at - 1].raw == "?" ||
-                                             tokens[at - 1].raw == "!" || tokens[at - 1].raw == ":"));
+    // A capital that opens a sentence or follows a label's colon names
+    // nothing ("Logarithmic wind profile ...", "Model: Logarithmic ...").
+    const bool opens_sentence =
+        at == 0 || list_reading::is_sentence_end(tokens[at - 1]) ||
+        (tokens[at - 1].kind == TokenKind::Symbol && tokens[at - 1].raw == ":");
     for (std::size_t n : {k, at}) {
       const AskToken& t = tokens[n];
       if (t.kind != TokenKind::Word || (n != k && opens_sentence)) continue;

@@ -51,7 +51,7 @@ TEST(ReaderValueWords, OneQuantityNeverOnAnother) {
     const char* says;
   } cases[] = {
       {"ambient on a cell temperature", kPvwatts + "ambient 45 °C, 5 kW DC rating.", "'ambient' says about the 45 °C"},
-      {"air on a cell temperature", kPvwatts + "45 °C ambient air, 5 kW DC rating.", "'ambient air'"},
+      {"air on a cell temperature", kPvwatts + "45 °C ambient air, 5 kW DC rating.", "'ambient' says about the 45 °C"},
       {"dew point on an air temperature",
        "Cell temperature of a module with a NOCT of 45 °C at 800 W/m² irradiance and a dew point of 12 °C?", "'dew"},
       {"dew point on a Faiman air temperature", "Faiman module temperature: POA 800 W/m², dew point 15 °C, wind 2 m/s?",

@@ -397,10 +397,19 @@ void read_value_groups(ReadingWork& work) {
       placing.emplace_back(*input, std::move(*value));
     }
     if (placing.size() != group.size()) continue;
+    // Words of another test before the name, across a stop word ("a
+    // short-circuit test at no-load 48 V, ..."): which test is not said.
+    bool two_tests = false;
+    if (name_first > 0 && is_stop_word(tokens[name_first - 1].text)) {
+      std::size_t earlier_first = 0;
+      const WordSet earlier = group_name_words(tokens, name_first - 1, earlier_first);
+      const std::optional<std::size_t> other = input_of_group(work, earlier, group.front());
+      two_tests = other && *other != placing.front().first;
+    }
     // The name is read with the values: "OC" names no result.
     take(work, name_first, std::max(group.back().end, run_end));
     p = std::max(group.back().end, run_end) - 1;
-    if (given || run_end > 0) {
+    if (given || run_end > 0 || two_tests) {
       work.reading.doubts.push_back(make_doubt(Reason::ValueGroupUnclear, {group_text(tokens, group)}));
       continue;
     }

@@ -382,6 +382,10 @@ bool names_input(const std::string& w, const InputWords& input) {
 struct ValueInputs {
   std::vector<std::size_t> own;
   bool only = false;
+  // The inputs a step placed the value on, where it is read against every
+  // input ("90 MW of load trips off" of the load change): a word that says
+  // the state of the quantity ("rated") agrees with these alone.
+  std::vector<std::size_t> placed_on;
 };
 
 bool of_own(const Vocabulary& v, const ValueInputs& of, const std::string& w) {
@@ -556,8 +560,16 @@ bool phrase_understood(const ReadingWork& work, const Vocabulary& v, const Value
     case PhraseKind::Name:
       return std::all_of(phrase.means.begin(), phrase.means.end(), [&](const std::string& m) { return of_own(v, of, m); });
     case PhraseKind::Bound:
-      if (std::any_of(phrase.agrees_with.begin(), phrase.agrees_with.end(),
-                      [&](const std::string& w) { return of_own(v, of, w); }))
+      if (!of.placed_on.empty())
+        return phrase_understood(work, v, {of.placed_on, true, {}}, phrase, complex_value, value_dim);
+      // Of a value no step told the input of, it says nothing known.
+      if (!of.only) return false;
+      // (Its remarks count: "old base (equipment rating)" is a rating.)
+      if (std::any_of(phrase.agrees_with.begin(), phrase.agrees_with.end(), [&](const std::string& w) {
+            return std::any_of(of.own.begin(), of.own.end(),
+                               [&](std::size_t i) { return v.words->inputs[i].words.contains(w); }) ||
+                   of_own(v, of, w);
+          }))
         return true;
       if (value_dim && std::any_of(phrase.not_beside.begin(), phrase.not_beside.end(), [&](const std::string& kind) {
             const Dimension* dim = kind_dimension(work.model, kind);
@@ -721,7 +733,11 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
   // any one of them ("cell temperature 55 °C, 300 W module").
   const auto known = [&](const BoundWord& w) {
     if (!of.only || of.own.size() < 2) return known_of(w, of);
-    return std::any_of(of.own.begin(), of.own.end(), [&](std::size_t i) { return known_of(w, {{i}, true}); });
+    // A bound or state is said of the value next to it at least ("ambient
+    // 1000 W/m² and 30 °C", "48 V, 10 kWh rated").
+    const auto of_one = [&](std::size_t i) { return known_of(w, {{i}, true, {}}); };
+    if (w.phrase && w.phrase->kind == PhraseKind::Bound) return of_one(w.after ? of.own.back() : of.own.front());
+    return std::any_of(of.own.begin(), of.own.end(), of_one);
   };
   for (std::size_t i = 0; i < bound.size(); ++i) {
     if (known(bound[i])) continue;
@@ -815,8 +831,16 @@ void check_value_words(ReadingWork& work, const std::optional<std::string>& targ
   };
   // The values other steps place (lists, runs of values, counts, values
   // read with another) may be of any input.
-  ValueInputs every{{}, false};
+  ValueInputs every{{}, false, {}};
   for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) every.own.push_back(i);
+  const auto every_placed_at = [&](std::size_t first, std::size_t end) {
+    ValueInputs of = every;
+    for (const Proposal& p : work.proposals)
+      if (p.first < p.end && p.first < end && first < p.end)
+        for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i)
+          if (work.procedure.inputs[i].symbol == p.symbol) of.placed_on.push_back(i);
+    return of;
+  };
   if (const std::optional<UnreadCount> count = unread_count(work)) {
     work.reading.doubts.push_back(make_doubt(Reason::OptionalMentioned, {count->written, count->symbol}));
     return;
@@ -830,7 +854,7 @@ void check_value_words(ReadingWork& work, const std::optional<std::string>& targ
     if (placed.first >= tokens.size() || checked[placed.first]) continue;
     std::vector<std::size_t> run = listed_with(tokens, placed.first);
     std::erase_if(run, [&](std::size_t p) { return p != placed.first && joined_count_word(tokens, p); });
-    ValueInputs of{{}, true};
+    ValueInputs of{{}, true, {}};
     for (std::size_t p : run) {
       checked[p] = true;
       const auto at = input_at.find(p);
@@ -857,7 +881,8 @@ void check_value_words(ReadingWork& work, const std::optional<std::string>& targ
     if (span.first >= tokens.size() || checked[span.first]) continue;
     for (std::size_t k = span.first; k < span.end && k < tokens.size(); ++k) checked[k] = true;
     if (span.kind == SpanKind::ClockTime || span.kind == SpanKind::DayOfYear) continue;
-    if (std::optional<std::string> word = unknown_word(work, v, every, span.first, span.end, asked)) {
+    if (std::optional<std::string> word =
+            unknown_word(work, v, every_placed_at(span.first, span.end), span.first, span.end, asked)) {
       report(*word, span.first);
       return;
     }
@@ -872,7 +897,8 @@ void check_value_words(ReadingWork& work, const std::optional<std::string>& targ
       continue;
     // A count joined to its word ("4-pole") ends with the word.
     const std::optional<std::size_t> counted = joined_count_word(tokens, p);
-    if (std::optional<std::string> word = unknown_word(work, v, every, p, counted ? *counted + 1 : p + 1, asked)) {
+    const std::size_t end = counted ? *counted + 1 : p + 1;
+    if (std::optional<std::string> word = unknown_word(work, v, every_placed_at(p, end), p, end, asked)) {
       report(*word, p);
       return;
     }

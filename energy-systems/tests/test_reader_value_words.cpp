@@ -58,6 +58,12 @@ TEST(ReaderValueWords, OneQuantityNeverOnAnother) {
        "'dew"},
       {"a cell temperature on the NOCT",
        "Cell temperature by the NOCT method at 800 W/m² and 25 °C ambient, cell temperature 47 °C?", "47 °C"},
+      // The NOCT's remarks say the air of its test; "ambient" is the air
+      // temperature's word, so a value it is said of is no NOCT.
+      {"ambient among listed values, on the NOCT", "Cell temperature in K for a NOCT of about 318 K, plane-of-array "
+       "irradiance 700 W/m^2 and ambient 293 K (NOCT model).", "'ambient' says about the 293 K"},
+      {"ambient with a neutral word, on the NOCT", "Cell temperature in K for a NOCT of measured 318 K, plane-of-array "
+       "irradiance 700 W/m^2 and ambient 293 K (NOCT model).", "'ambient' says about the 293 K"},
       {"rotor frequency on the supply frequency", "Synchronous speed of a 4-pole machine with a rotor current frequency of 2 Hz?",
        ""},
       {"slip frequency on the supply frequency", "Synchronous speed of a 4-pole machine with a slip frequency of 2 Hz?", ""},

@@ -403,6 +403,18 @@ bool of_other_of_kind(const Vocabulary& v, const ValueInputs& of, const std::str
   return false;
 }
 
+// Whether an input of the kind of the value's, other than its own, is
+// named by one of the words.
+bool named_in_other_of_kind(const Vocabulary& v, const ValueInputs& of, const std::vector<std::string>& words) {
+  for (std::size_t i = 0; i < v.inputs.size(); ++i) {
+    if (std::find(of.own.begin(), of.own.end(), i) != of.own.end()) continue;
+    if (std::none_of(of.own.begin(), of.own.end(), [&](std::size_t o) { return v.kinds[o] == v.kinds[i]; })) continue;
+    if (std::any_of(words.begin(), words.end(), [&](const std::string& w) { return names_input(w, v.words->inputs[i]); }))
+      return true;
+  }
+  return false;
+}
+
 // Whether the word is one of the head of the meaning of an input the value
 // is not of, of any kind, or a form of one.
 bool of_other_input(const Vocabulary& v, const ValueInputs& of, const std::string& w) {
@@ -564,11 +576,14 @@ bool phrase_understood(const ReadingWork& work, const Vocabulary& v, const Value
         return phrase_understood(work, v, {of.placed_on, true, {}}, phrase, complex_value, value_dim);
       // Of a value no step told the input of, it says nothing known.
       if (!of.only) return false;
-      // (Its remarks count: "old base (equipment rating)" is a rating.)
+      // (Its remarks count: "old base (equipment rating)" is a rating; but
+      // not where another input of the value's kind is named by the phrase:
+      // "ambient" is the ambient air temperature's, not the NOCT's, whose
+      // remarks say the air of its test.)
       if (std::any_of(phrase.agrees_with.begin(), phrase.agrees_with.end(), [&](const std::string& w) {
-            return std::any_of(of.own.begin(), of.own.end(),
-                               [&](std::size_t i) { return v.words->inputs[i].words.contains(w); }) ||
-                   of_own(v, of, w);
+            return of_own(v, of, w) || (std::any_of(of.own.begin(), of.own.end(),
+                                                    [&](std::size_t i) { return v.words->inputs[i].words.contains(w); }) &&
+                                        !named_in_other_of_kind(v, of, phrase.agrees_with));
           }))
         return true;
       if (value_dim && std::any_of(phrase.not_beside.begin(), phrase.not_beside.end(), [&](const std::string& kind) {
@@ -645,6 +660,29 @@ bool names_a_result(const ReadingWork& work, const std::vector<BoundWord>& befor
   return head == named && output.dim && dimensions_equal(*output.dim, unit->unit.dim);
 }
 
+// The lexicon's bound or state phrase of the one word at t ("ambient",
+// "rated"), or null.
+const ValuePhrase* one_word_bound(const AskToken& t) {
+  if (t.kind != TokenKind::Word) return nullptr;
+  for (const ValuePhrase* phrase : phrases_by(phrase_index().by_first, t))
+    if (phrase->kind == PhraseKind::Bound && phrase->words.size() == 1) return phrase;
+  return nullptr;
+}
+
+// Whether the input of the first value placed after the word at k agrees
+// with the bound or state phrase; no when no value placed follows it.
+bool bound_agrees_with_next(const ReadingWork& work, const Vocabulary& v, std::size_t k, const ValuePhrase& phrase,
+                            bool complex_value, const Dimension* value_dim) {
+  const PlacedValue* next = nullptr;
+  for (const PlacedValue& placed : work.placed_values)
+    if (placed.first > k && (!next || placed.first < next->first)) next = &placed;
+  if (!next) return false;
+  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i)
+    if (work.procedure.inputs[i].symbol == next->symbol)
+      return phrase_understood(work, v, {{i}, true, {}}, phrase, complex_value, value_dim);
+  return false;
+}
+
 // The first word bound to the value written at [first, end) (a run of
 // values listed together: from the first one's first token to the last
 // one's end) that is not understood, as written, with the words next to it
@@ -714,6 +752,12 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
     // ("0.2 pu each") or a qualifier of the input ("1.4 pu after").
     if (w.dangling) {
       const std::string word = normalize_word(work.tokens[w.first].text);
+      // A state or bound word left hanging among listed values ("700 W/m^2
+      // and ambient 293 K") says what the value after it is: it is
+      // understood where that value's input agrees with it, whatever the
+      // other values of the list are.
+      if (const ValuePhrase* state = one_word_bound(work.tokens[w.first]))
+        return bound_agrees_with_next(work, v, w.first, *state, complex_value, value_dim);
       const std::vector<std::string>& meanings = qualifier_meanings(word);
       return lexicon_value_words().contains(word) ||
              (!meanings.empty() && std::all_of(meanings.begin(), meanings.end(), [&](const std::string& m) {

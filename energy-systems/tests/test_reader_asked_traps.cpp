@@ -123,6 +123,13 @@ TEST(ReaderAskedTraps, AFormOfAResultsWordNamesItAPlaceDoesNot) {
       {"a noun of another capability's verb", pair + "What is the apparent power in delivery by transformer 1?",
        "S1_share"},
       {"words said of a value tell neither", tie + "what is the reactive power?", ""},
+      // A place said with a qualifier names the result whose meaning holds
+      // both words: "the generator end" is the power sent, "the far end" or
+      // "the grid end" is no result's "end".
+      {"the place with the result's own qualifier", tie + "what is the reactive power at the generator end?", "Q_sent"},
+      {"the place with a qualifier no result holds", tie + "what is the reactive power at the far end?", ""},
+      {"the place with another qualifier", tie + "what is the reactive power at the grid end?", ""},
+      {"the place with a word of an input", angle + "What is the reactive power at the receiving end?", ""},
       {"a form no result's words hold with the head", "A PEM electrolyser stack has 100 cells in series, each at "
        "1.9 V, with a stack current of 1500 A. Calculate the specific electricity consumption in kWh per kilogram of "
        "hydrogen.", "specific_energy_kWh_per_kg"},

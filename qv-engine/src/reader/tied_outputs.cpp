@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <set>
+#include <string>
 #include <utility>
 
 #include "base/text.h"
@@ -241,6 +244,20 @@ OutputList by_subject(const ProcedureWords& words, const OutputList& tied, const
   return most_said(words, tied, subject);
 }
 
+// The content word right before the word at k, normalised ("far" of "the
+// far end"); empty where an article, a stop word, a unit or no word is.
+std::string word_before(const Annotation& question, std::size_t k) {
+  if (k == 0 || question.tokens[k - 1].kind != TokenKind::Word || question.unit_token[k - 1]) return "";
+  std::string w = normalize_word(without_apostrophes(question.tokens[k - 1].text));
+  return passed_over(w) ? "" : w;
+}
+
+// Whether the meaning of the output, without its remarks, holds the word,
+// itself or in another form.
+bool held_by(const ProcedureWords& words, std::size_t o, const std::string& w) {
+  return words.outputs[o].main_terms.contains(w) || words.outputs[o].main_term_stems.contains(word_stem(w));
+}
+
 // Of the tied outputs, those whose meaning, without its remarks, holds the
 // most words of the question clause that are words of no input: "how much
 // hydrogen is stored" asks for the stored mass, not the density; "the total
@@ -256,12 +273,32 @@ OutputList by_clause_words(const ProcedureWords& words, const OutputList& tied, 
   // generator"), as the values' words beside them do not.
   const bool in_phrase = !question.has_question_word;
   WordSet clause;
+  std::map<std::string, std::set<std::string>> qualified;  // by clause word: the words said right before it
   for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
     if (tokens[k].kind != TokenKind::Word || unit[k] || said_of_a_value(question, k)) continue;
     std::string w = normalize_word(without_apostrophes(tokens[k].text));
-    if (!passed_over(w) && (in_phrase || !words.input_vocabulary.contains(w))) clause.insert(std::move(w));
+    if (passed_over(w) || (!in_phrase && words.input_vocabulary.contains(w))) continue;
+    qualified[w].insert(word_before(question, k));
+    clause.insert(std::move(w));
   }
-  return most_said(words, tied, clause);
+  // A word said with a qualifier ("the far end", "the receiving end")
+  // speaks for a result whose meaning holds the qualifier too ("the
+  // generator end" is not "the far end").
+  OutputList kept;
+  std::size_t best = 0;
+  for (std::size_t o : tied) {
+    const auto holds = [&](const std::string& w) { return held_by(words, o, w); };
+    const auto shared = static_cast<std::size_t>(std::count_if(clause.begin(), clause.end(), [&](const std::string& w) {
+      const std::set<std::string>& before = qualified[w];
+      return holds(w) && std::any_of(before.begin(), before.end(), [&](const std::string& b) { return b.empty() || holds(b); });
+    }));
+    if (shared > best) {
+      best = shared;
+      kept.clear();
+    }
+    if (shared == best) kept.push_back(o);
+  }
+  return best > 0 ? kept : tied;
 }
 
 }  // namespace qv

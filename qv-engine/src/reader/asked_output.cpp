@@ -1,7 +1,6 @@
 // The output a question asks for, read against one capability
 // (asked_output.h): by the asked phrase's words against the outputs' words,
-// ties told apart by the question's other words, and the unit it is asked
-// in.
+// ties told apart by the question's other words.
 #include "reader/asked_output.h"
 
 #include <algorithm>
@@ -103,6 +102,8 @@ bool restates(const ProcedureWords& words, std::size_t a, std::size_t b) {
   });
 }
 
+}  // namespace
+
 // One quantity in two units: the same base, of the same numbered thing
 // (the power of transformer 1 is not that of transformer 2), or one
 // meaning that restates the other's in its own unit.
@@ -111,8 +112,6 @@ bool same_quantity(const ProcedureWords& words, std::size_t a, std::size_t b) {
   if (!words.outputs[a].base.empty() && words.outputs[a].base == words.outputs[b].base) return true;
   return a != b && (restates(words, a, b) || restates(words, b, a));
 }
-
-}  // namespace
 
 // Whether the words the question asks with also fit an output other than
 // the target that is not the target's quantity in another unit ("air mass"
@@ -942,76 +941,5 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const std::vecto
 std::optional<std::string> find_asked_output(const ProcedureRecord& procedure, const std::vector<AskToken>& tokens) {
   return read_asked_output(procedure, tokens).symbol;
 }
-
-namespace {
-
-// The unit of a kind that the text is, alone or after one SI prefix,
-// among the kinds of its dimension: "var" of "kvar" (a reactive power),
-// "VA" of "MVA" (an apparent one); empty for none.
-std::string kind_unit_named_by(const ModelData& model, std::string_view text, const Dimension& dim) {
-  for (const auto& [name, kind] : model.kinds)
-    if (!kind.unit.empty() && dimensions_equal(kind.dim, dim) && (text == kind.unit || names_prefixed_unit(text, kind.unit)))
-      return kind.unit;
-  return "";
-}
-
-// The unit of the kind of an output's values: its own kind's, or the one
-// its meaning gives them in ("reactive power of transformer 1 in var").
-std::string output_kind_unit(const ModelData& model, const OutputDecl& output) {
-  const auto own = model.kinds.find(output.kind);
-  if (own != model.kinds.end() && !is_dimensionless(own->second.dim)) return own->second.unit;
-  const std::vector<AskToken>& tokens = tokens_of_text(output.meaning);
-  for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
-    if (tokens[i].kind == TokenKind::Word && tokens[i].text == "in")
-      if (const std::optional<UnitRun> run = read_unit_after(tokens, i))
-        return kind_unit_named_by(model, run->text, run->unit.dim);
-  return "";
-}
-
-}  // namespace
-
-std::optional<std::string> in_asked_unit(const ModelData& model, const ProcedureRecord& procedure,
-                                         const ProcedureWords& words, const Annotation& question,
-                                         const std::string& target, Reading& reading) {
-  const std::optional<AskedUnit>& asked = question.asked_unit;
-  const std::optional<std::size_t> t = output_index(procedure, target);
-  if (!asked || !t) return target;
-  if (const std::optional<AskedUnit>& other = question.other_asked_unit) {
-    reading.doubts.push_back(make_doubt(Reason::AskedInTwoUnits, {asked->text, other->text}));
-    return target;
-  }
-  const std::string asked_kind = kind_unit_named_by(model, asked->text, asked->unit.dim);
-  auto fits = [&](std::size_t o) {
-    const std::optional<ParsedUnit> unit = output_unit(procedure.outputs[o]);
-    if (!unit || !dimensions_equal(unit->dim, asked->unit.dim)) return false;
-    const std::string kind = output_kind_unit(model, procedure.outputs[o]);
-    return asked_kind.empty() || kind.empty() || kind == asked_kind;
-  };
-  std::optional<std::size_t> chosen;
-  if (fits(*t)) {
-    chosen = t;
-    // Of one quantity declared in several units, the one in the asked unit
-    // ("work ... in kWh/kg" of a work per kg in J/kg and "the same in kWh/kg").
-    const auto exact = [&](std::size_t o) {
-      return fits(o) && same_unit(*output_unit(procedure.outputs[o]), asked->unit);
-    };
-    if (!exact(*t))
-      for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
-        if (o != *t && same_quantity(words, o, *t) && exact(o)) {
-          chosen = o;
-          break;
-        }
-  } else {
-    for (std::size_t o = 0; o < procedure.outputs.size() && !chosen; ++o)
-      if (o != *t && same_quantity(words, o, *t) && fits(o)) chosen = o;
-  }
-  if (!chosen) {
-    reading.doubts.push_back(make_doubt(Reason::AskedUnitNotGiven, {asked->text, result_name(procedure.outputs[*t])}));
-    return target;
-  }
-  if (!same_unit(*output_unit(procedure.outputs[*chosen]), asked->unit)) reading.answer_unit = *asked;
-  return procedure.outputs[*chosen].symbol;
-}
-
 
 }  // namespace qv

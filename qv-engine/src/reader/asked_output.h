@@ -82,6 +82,11 @@ std::optional<std::size_t> output_index(const ProcedureRecord& procedure, std::s
 // followed by its pieces, without stop words and generic nouns.
 std::vector<std::string> asked_terms(const std::vector<std::string>& words);
 
+// Whether outputs a and b are one quantity in two units: the same base, of
+// the same numbered thing, or one meaning that restates the other's in its
+// own unit ("work in kWh/kg" of the "compression work per kg" in J/kg).
+bool same_quantity(const ProcedureWords& words, std::size_t a, std::size_t b);
+
 // Whether the words the question asks with also fit an output other than
 // the target that is not the target's quantity in another unit ("air mass"
 // fits the absolute air mass as well as the relative one). Without asked
@@ -92,18 +97,6 @@ bool fits_another_output(const ProcedureWords& words, std::size_t target, const 
 // the quantity is what the thing gives ("output power", "power output"),
 // not which quantity it is.
 bool says_a_result(const std::vector<std::string>& head, std::string_view w);
-
-// The target in the unit the question asks its answer in: the target when
-// its values are in that unit, or in another of its dimension (the answer
-// is then converted: "the day length in minutes" of an output in hours);
-// else the output of the same quantity whose values have that dimension
-// ("the synchronous speed in rad/s", not the rpm figure); else none, with
-// the doubt that names the unit. A unit that is another kind's own, though
-// of the dimension, is no unit of the output: "losses in kvar" are no real
-// losses, "the torque in J" no energy.
-std::optional<std::string> in_asked_unit(const ModelData& model, const ProcedureRecord& procedure,
-                                         const ProcedureWords& words, const Annotation& question,
-                                         const std::string& target, Reading& reading);
 
 // Why the reading names no output: the outputs the asked words fit alike
 // ("the asked 'torque' could be the maximum torque or the starting

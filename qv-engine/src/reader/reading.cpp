@@ -12,6 +12,7 @@
 #include "base/text_case.h"
 #include "reader/annotate.h"
 #include "reader/asked_checks.h"
+#include "reader/asked_unit.h"
 #include "reader/assumed_values.h"
 #include "reader/list_recognisers.h"
 #include "reader/method_names.h"

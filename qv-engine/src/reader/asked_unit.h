@@ -1,0 +1,27 @@
+// The unit a question asks its answer in, against the output read: the
+// output in that unit, or of the same quantity in it, or a doubt naming it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "model/pack.h"
+#include "reader/annotation.h"
+#include "reader/index.h"
+#include "reader/reading_work.h"  // Reading
+
+namespace qv {
+
+// The target in the unit the question asks its answer in: the target when
+// its values are in that unit, or in another of its dimension (the answer
+// is then converted: "the day length in minutes" of an output in hours);
+// else the output of the same quantity whose values have that dimension
+// ("the synchronous speed in rad/s", not the rpm figure); else none, with
+// the doubt that names the unit. A unit that is another kind's own, though
+// of the dimension, is no unit of the output: "losses in kvar" are no real
+// losses, "the torque in J" no energy.
+std::optional<std::string> in_asked_unit(const ModelData& model, const ProcedureRecord& procedure,
+                                         const ProcedureWords& words, const Annotation& question,
+                                         const std::string& target, Reading& reading);
+
+}  // namespace qv

@@ -683,6 +683,22 @@ bool bound_agrees_with_next(const ReadingWork& work, const Vocabulary& v, std::s
   return false;
 }
 
+// Whether a word left hanging after a stop word ("on day 172 under?") is
+// understood: a word of the list roles, a qualifier of the input ("1.4 pu
+// after"), or a state or bound word that the input of the value after it
+// agrees with ("700 W/m^2 and ambient 293 K": whatever the other values
+// of the list are).
+bool dangling_word_known(const ReadingWork& work, const Vocabulary& v, const ValueInputs& inputs, std::size_t k,
+                         bool complex_value, const Dimension* value_dim) {
+  if (const ValuePhrase* state = one_word_bound(work.tokens[k]))
+    return bound_agrees_with_next(work, v, k, *state, complex_value, value_dim);
+  const std::string word = normalize_word(work.tokens[k].text);
+  const std::vector<std::string>& meanings = qualifier_meanings(word);
+  return lexicon_value_words().contains(word) ||
+         (!meanings.empty() &&
+          std::all_of(meanings.begin(), meanings.end(), [&](const std::string& m) { return of_own(v, inputs, m); }));
+}
+
 // The first word bound to the value written at [first, end) (a run of
 // values listed together: from the first one's first token to the last
 // one's end) that is not understood, as written, with the words next to it
@@ -750,20 +766,7 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
     if (read_with_value(w) || says_the_value(w)) return true;
     // A word left hanging is understood only as a word of the list roles
     // ("0.2 pu each") or a qualifier of the input ("1.4 pu after").
-    if (w.dangling) {
-      const std::string word = normalize_word(work.tokens[w.first].text);
-      // A state or bound word left hanging among listed values ("700 W/m^2
-      // and ambient 293 K") says what the value after it is: it is
-      // understood where that value's input agrees with it, whatever the
-      // other values of the list are.
-      if (const ValuePhrase* state = one_word_bound(work.tokens[w.first]))
-        return bound_agrees_with_next(work, v, w.first, *state, complex_value, value_dim);
-      const std::vector<std::string>& meanings = qualifier_meanings(word);
-      return lexicon_value_words().contains(word) ||
-             (!meanings.empty() && std::all_of(meanings.begin(), meanings.end(), [&](const std::string& m) {
-               return of_own(v, inputs, m);
-             }));
-    }
+    if (w.dangling) return dangling_word_known(work, v, inputs, w.first, complex_value, value_dim);
     if (w.phrase && phrase_understood(work, v, inputs, *w.phrase, complex_value, value_dim)) return true;
     if (complex_value && !w.phrase && w.end == w.first + 1 && names_complex_value(work, v, inputs, w.first))
       return true;

@@ -27,17 +27,21 @@ namespace {
 constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kNumberForms{
     {{"fraction", "fraction"}, {"percent", "percent"}, {"percentage", "percent"}}};
 
-// Of the tied outputs, those whose meaning, without its remarks, holds the
-// most of the words said, each itself or in another form of it ("does the
-// line send" of the power "sent"), when any holds one; else all of them.
-OutputList most_said(const ProcedureWords& words, const OutputList& tied, const WordSet& said) {
+// Whether the meaning of the output, without its remarks, holds the word,
+// itself or in another form.
+bool held_by(const ProcedureWords& words, std::size_t o, const std::string& w) {
+  return words.outputs[o].main_terms.contains(w) || words.outputs[o].main_term_stems.contains(word_stem(w));
+}
+
+// Of the tied outputs, those for which the most of the words said speak
+// (speaks(o, w)), when any speaks for one; else all of them.
+template <class Speaks>
+OutputList most_said_by(const OutputList& tied, const WordSet& said, Speaks speaks) {
   std::size_t best = 0;
   OutputList kept;
   for (std::size_t o : tied) {
-    const OutputWords& output = words.outputs[o];
-    const auto shared = static_cast<std::size_t>(std::count_if(said.begin(), said.end(), [&](const std::string& w) {
-      return output.main_terms.contains(w) || output.main_term_stems.contains(word_stem(w));
-    }));
+    const auto shared = static_cast<std::size_t>(
+        std::count_if(said.begin(), said.end(), [&](const std::string& w) { return speaks(o, w); }));
     if (shared > best) {
       best = shared;
       kept.clear();
@@ -45,6 +49,13 @@ OutputList most_said(const ProcedureWords& words, const OutputList& tied, const 
     if (shared == best) kept.push_back(o);
   }
   return best > 0 ? kept : tied;
+}
+
+// Of the tied outputs, those whose meaning, without its remarks, holds the
+// most of the words said, each itself or in another form of it ("does the
+// line send" of the power "sent"), when any holds one; else all of them.
+OutputList most_said(const ProcedureWords& words, const OutputList& tied, const WordSet& said) {
+  return most_said_by(tied, said, [&](std::size_t o, const std::string& w) { return held_by(words, o, w); });
 }
 
 // Whether the word at k is said of a value beside it: the words that
@@ -252,12 +263,6 @@ std::string word_before(const Annotation& question, std::size_t k) {
   return passed_over(w) ? "" : w;
 }
 
-// Whether the meaning of the output, without its remarks, holds the word,
-// itself or in another form.
-bool held_by(const ProcedureWords& words, std::size_t o, const std::string& w) {
-  return words.outputs[o].main_terms.contains(w) || words.outputs[o].main_term_stems.contains(word_stem(w));
-}
-
 // Of the tied outputs, those whose meaning, without its remarks, holds the
 // most words of the question clause that are words of no input: "how much
 // hydrogen is stored" asks for the stored mass, not the density; "the total
@@ -284,21 +289,11 @@ OutputList by_clause_words(const ProcedureWords& words, const OutputList& tied, 
   // A word said with a qualifier ("the far end", "the receiving end")
   // speaks for a result whose meaning holds the qualifier too ("the
   // generator end" is not "the far end").
-  OutputList kept;
-  std::size_t best = 0;
-  for (std::size_t o : tied) {
-    const auto holds = [&](const std::string& w) { return held_by(words, o, w); };
-    const auto shared = static_cast<std::size_t>(std::count_if(clause.begin(), clause.end(), [&](const std::string& w) {
-      const std::set<std::string>& before = qualified[w];
-      return holds(w) && std::any_of(before.begin(), before.end(), [&](const std::string& b) { return b.empty() || holds(b); });
-    }));
-    if (shared > best) {
-      best = shared;
-      kept.clear();
-    }
-    if (shared == best) kept.push_back(o);
-  }
-  return best > 0 ? kept : tied;
+  return most_said_by(tied, clause, [&](std::size_t o, const std::string& w) {
+    const std::set<std::string>& before = qualified[w];
+    return held_by(words, o, w) &&
+           std::any_of(before.begin(), before.end(), [&](const std::string& b) { return b.empty() || held_by(words, o, b); });
+  });
 }
 
 }  // namespace qv

@@ -930,7 +930,7 @@ inline const std::vector<Transform>& transforms() {
       {"restated unit", Kind::Converted, true, restated_unit},
       // Words beside a value
       {"invented word", Kind::Refuse, true, invented_word},
-      {"word of another meaning", Kind::Refuse, false, other_meaning_word},
+      {"word of another meaning", Kind::Refuse, true, other_meaning_word},
       {"neutral word", Kind::Same, true, neutral_word},
       // The asked output
       {"output named in part", Kind::Refuse, true, output_named_in_part},

@@ -1,7 +1,6 @@
 // Lists of values written in running text (list_recognisers.h): runs and
 // pairs typed by their unit, one value for every unit, cost curves, a
-// change said to fall, values said step by step; and the stage that runs
-// every list recogniser.
+// change said to fall; and the stage that runs every list recogniser.
 //
 // Sections:
 //   1. Numbers as written
@@ -9,8 +8,7 @@
 //   3. One value for every unit
 //   4. Cost curves
 //   5. A change said to fall
-//   6. Values said step by step
-//   7. The stage
+//   6. The stage (values said step by step are read in step_lists.cpp)
 #include "reader/list_recognisers.h"
 
 #include <algorithm>
@@ -40,9 +38,6 @@ namespace {
 // Most words between "both" or "each" and the value it gives every unit:
 // "both on 5% droop", "each with a rating of 300 MW".
 constexpr std::size_t kMaxQuantifierGap = 4;
-// Fewest values of a run typed by its unit: two ("units of 1000 MW and
-// 1500 MW"), since the unit tells which list the run is.
-constexpr std::size_t kLeastTypedRun = 2;
 // Fewest value pairs that make two lists ("20 h at 5 A and 8.5 h at 10 A").
 constexpr std::size_t kLeastPairs = 2;
 // Widest power of ten between a list's unit and the unit its input takes
@@ -101,14 +96,7 @@ std::optional<JsonValue> number_as_written(std::string_view raw, int shift) {
 // ---------------------------------------------------------------------------
 // 2. Lists typed by their unit
 
-namespace {
-
-// A vector input and the unit its meaning gives its values in ("in kW");
-// none for pure numbers.
-struct ListInput {
-  const InputDecl* decl = nullptr;
-  std::optional<ParsedUnit> unit;
-};
+namespace list_reading {
 
 // The vector inputs still open, but those that hold one value per bus. A
 // list's numbers are not converted on their way in, so an input of a kind
@@ -126,14 +114,8 @@ std::vector<ListInput> open_vector_inputs(const ReadingWork& work) {
   return out;
 }
 
-// The unit written after a value: its text ("%" for a percent mark) and
-// what it reads as (none for a percent mark).
-struct ValueUnit {
-  std::string text;
-  std::optional<ParsedUnit> unit;
-  std::size_t tokens = 0;
-};
-
+// The unit written after a value: a unit, a percent mark, or a unit of time
+// said in a word.
 std::optional<ValueUnit> value_unit_after(const std::vector<AskToken>& tokens, std::size_t p) {
   if (percent_after(tokens, p)) return ValueUnit{"%", std::nullopt, 1};
   if (const std::optional<UnitRun> run = read_unit_after(tokens, p)) return ValueUnit{run->text, run->unit, run->tokens};
@@ -157,6 +139,20 @@ std::optional<int> shift_into(const ValueUnit& u, const ListInput& input) {
     return std::nullopt;
   return static_cast<int>(places);
 }
+
+bool is_exponent(const std::vector<AskToken>& tokens, std::size_t p) { return p > 0 && tokens[p - 1].raw == "^"; }
+
+// The length of a list already proposed for a vector input, or 0.
+std::size_t placed_length(const ReadingWork& work, const InputDecl& input) {
+  const InputValue* value = proposed_value(work, input.symbol);
+  if (!value) return 0;
+  const JsonValue* list = std::get_if<JsonValue>(value);
+  return list && list->is_array() ? list->items().size() : 0;
+}
+
+}  // namespace list_reading
+
+namespace {
 
 // The one open input a value in the unit fits, or none (no input, or
 // several).
@@ -184,8 +180,6 @@ void add_value(TypedList& list, std::string_view raw, const ValueUnit& unit, con
   if (v) list.values.push_back(std::move(*v));
   else list.readable = false;
 }
-
-bool is_exponent(const std::vector<AskToken>& tokens, std::size_t p) { return p > 0 && tokens[p - 1].raw == "^"; }
 
 // The numbers from p parted by joiners, the one after "and" the last.
 std::vector<std::size_t> joined_numbers(const ReadingWork& work, std::size_t p) {
@@ -392,14 +386,6 @@ void read_typed_lists(ReadingWork& work) {
 // 3. One value for every unit
 
 namespace {
-
-// The length of a list already proposed for a vector input, or 0.
-std::size_t placed_length(const ReadingWork& work, const InputDecl& input) {
-  const InputValue* value = proposed_value(work, input.symbol);
-  if (!value) return 0;
-  const JsonValue* list = std::get_if<JsonValue>(value);
-  return list && list->is_array() ? list->items().size() : 0;
-}
 
 // n copies of the value written at p, moved into the input's unit.
 std::optional<JsonValue> copies(const std::string& raw, const ValueUnit& unit, const ListInput& input, std::size_t n) {
@@ -777,357 +763,7 @@ void read_falling_changes(ReadingWork& work) {
 }
 
 // ---------------------------------------------------------------------------
-// 6. Values said step by step
-
-namespace {
-
-// The time step input: a number input of a kind with a dimension whose
-// meaning speaks of a step ("length of each time step").
-const InputDecl* step_input(const ReadingWork& work) {
-  for (const InputDecl& d : work.procedure.inputs)
-    if (is_number_input(d) && !proposed(work, d.symbol) && kind_dimension(work.model, d.kind) &&
-        d.meaning.find("step") != std::string::npos)
-      return &d;
-  return nullptr;
-}
-
-// A duration written at k: a number or a count word and a unit of time, as
-// a unit ("15 min") or a word ("one hour", "2 hours"); the text to place
-// ("1 h") and the end, or none.
-std::optional<std::pair<std::string, std::size_t>> duration_at(const std::vector<AskToken>& tokens, std::size_t k) {
-  if (k >= tokens.size()) return std::nullopt;
-  std::string number;
-  if (tokens[k].kind == TokenKind::Number) {
-    number = tokens[k].raw;
-    if (const std::optional<UnitRun> unit = read_unit_after(tokens, k))
-      if (unit->unit.dim == parse_unit("s").value().dim) return std::pair{number + " " + unit->text, k + 1 + unit->tokens};
-  } else if (const auto count = list_words().counts.find(tokens[k].text); count != list_words().counts.end()) {
-    number = std::to_string(count->second);
-  } else {
-    return std::nullopt;
-  }
-  if (k + 1 >= tokens.size()) return std::nullopt;
-  const auto unit = list_words().time_units.find(tokens[k + 1].text);
-  if (unit == list_words().time_units.end()) return std::nullopt;
-  return std::pair{number + " " + unit->second, k + 2};
-}
-
-// A sign said of a current at k: -1 a charge, +1 a discharge, 0 none.
-int sign_word_at(const std::vector<AskToken>& tokens, std::size_t k) {
-  if (is_word_of(list_words().charge, tokens, k)) return -1;
-  if (is_word_of(list_words().discharge, tokens, k)) return 1;
-  return 0;
-}
-
-bool written_signed(const AskToken& t) { return t.raw.starts_with('-') || t.raw.starts_with('+'); }
-
-// One step of a list of currents: its value, the sign said of it (before
-// it, "charged at 15 A", or after it, "5 A charging", "15 A of charging",
-// "-30 A (charging)"), its duration when said ("for one hour") and how it
-// is joined to the step before.
-struct Step {
-  std::size_t value = 0, first = 0, end = 0;
-  std::optional<ValueUnit> unit;  // none where the unit is written after a later value
-  int said = 0;                   // the sign said of this step alone
-  bool said_before = false;       // said before the value, so it holds for the steps after it
-  bool said_of_all = false;       // "both charging", "all discharge": said of its whole group
-  bool then_before = false;       // "then" before it: it opens a group of its own
-  std::string duration;
-};
-
-// The sign said right after the value that ends at k: "charging", "of
-// charging", "of regenerative charging", "(charging)", "(both charging)",
-// ", all discharge"; the step gets it and its end moves past it.
-void read_sign_after(const std::vector<AskToken>& tokens, std::size_t k, Step& step) {
-  std::size_t m = k;
-  const bool bracket = raw_is(tokens, m, "(");
-  const bool comma = !bracket && raw_is(tokens, m, ",");
-  if (bracket || comma) ++m;
-  const bool of = is_word(tokens, m, "of");
-  if (of) ++m;
-  const bool all = is_word_of(list_words().every, tokens, m);
-  if (all) ++m;
-  if (comma && !all) return;
-  // One word that says what kind of charge ("regenerative") after "of".
-  if (of && !sign_word_at(tokens, m) && tokens.size() > m + 1 && tokens[m].kind == TokenKind::Word) ++m;
-  const int sign = sign_word_at(tokens, m);
-  if (!sign) return;
-  ++m;
-  // A sign word that opens the next step ("20 A discharged at 35 A") is
-  // that step's.
-  if (!bracket && !of && !all && (is_word(tokens, m, "at") || (m < tokens.size() && tokens[m].kind == TokenKind::Number)))
-    return;
-  if (bracket && !raw_is(tokens, m++, ")")) return;
-  step.said = sign;
-  step.said_of_all = all;
-  step.end = m;
-}
-
-// "[discharged] [at] 10 A [for one hour] [charging]" at k; a value whose
-// unit is written after a later one ("10, 25 and 40 A") has none.
-std::optional<Step> step_at(const ReadingWork& work, std::size_t k, const ListInput& currents) {
-  const std::vector<AskToken>& tokens = work.tokens;
-  Step step;
-  step.first = k;
-  if ((step.said = sign_word_at(tokens, k))) {
-    step.said_before = true;
-    ++k;
-  }
-  if (is_word(tokens, k, "at")) ++k;
-  if (k >= tokens.size() || tokens[k].kind != TokenKind::Number || work.used[k] || is_exponent(tokens, k))
-    return std::nullopt;
-  step.value = k;
-  step.unit = value_unit_after(tokens, k);
-  if (step.unit && !shift_into(*step.unit, currents)) return std::nullopt;
-  k += 1 + (step.unit ? step.unit->tokens : 0);
-  if (step.unit && is_word(tokens, k, "for"))
-    if (const auto duration = duration_at(tokens, k + 1)) {
-      step.duration = duration->first;
-      k = duration->second;
-    }
-  step.end = k;
-  if (!step.said) read_sign_after(tokens, k, step);
-  return step;
-}
-
-// The words between two steps, from k: joiners (",", "and"), words that
-// say one follows the other ("then", "finally") and stop words ("and is
-// then charged"), or nothing between two values that each carry their
-// unit ("10a 12a 8a"); the start of the next step and whether "then" was
-// said, or none.
-constexpr std::size_t kMaxStepGap = 5;
-
-std::optional<std::pair<std::size_t, bool>> after_step_joiner(const std::vector<AskToken>& tokens, std::size_t k) {
-  bool joined = false, then = false;
-  std::size_t s = k;
-  for (; s < tokens.size() && s < k + kMaxStepGap; ++s) {
-    const AskToken& t = tokens[s];
-    if (t.raw == "," || t.raw == ";" || t.text == "and") {
-      joined = true;
-    } else if (is_word_of(list_words().step_then, tokens, s)) {
-      joined = then = true;
-    } else if (!(t.kind == TokenKind::Word && is_stop_word(t.text) && !sign_word_at(tokens, s) && t.text != "at")) {
-      break;
-    }
-  }
-  if (!joined && s != k) return std::nullopt;
-  return std::pair{s, then};
-}
-
-// The currents said step by step from p, each joined to the one before;
-// the run ends at its last value with a unit.
-std::vector<Step> step_run(const ReadingWork& work, std::size_t p, const ListInput& currents) {
-  std::vector<Step> steps;
-  for (std::optional<Step> step = step_at(work, p, currents); step;) {
-    steps.push_back(*step);
-    const auto next = after_step_joiner(work.tokens, step->end);
-    if (!next) break;
-    const bool glued = next->first == step->end;
-    step = step_at(work, next->first, currents);
-    if (step) step->then_before = next->second;
-    if (step && glued && (!step->unit || !steps.back().unit)) break;
-  }
-  while (!steps.empty() && !steps.back().unit) steps.pop_back();
-  return steps;
-}
-
-// The signs of the steps: each as its own words say; a sign said before a
-// value holds for the steps after it ("discharged at 20 A, then 30 A");
-// one said after the last of a group ("20 A and 35 A of discharge") or of
-// all of it ("both charging") holds for the group, which "then" parts.
-// A value written with its sign keeps it, its words only checked ("-30 A
-// (charging)"). The values, or the step whose sign is not clear.
-std::variant<JsonValue, std::size_t> signed_values(const std::vector<AskToken>& tokens, std::vector<Step>& steps,
-                                                   const ListInput& currents) {
-  for (std::size_t j = 0; j < steps.size(); ++j) {
-    const Step& last = steps[j];
-    if (!last.said || last.said_before || written_signed(tokens[last.value])) continue;
-    for (std::size_t i = j; i > 0 && !steps[i].then_before && !steps[i - 1].said; --i) {
-      // A value written with its sign keeps it ("40 A, -20 A and 10 A
-      // discharge current"); whether a charge said after the last value
-      // of a group holds for the values before it is not clear, unless it
-      // is said of them all.
-      if (written_signed(tokens[steps[i - 1].value])) {
-        if (last.said_of_all && (last.said < 0) != tokens[steps[i - 1].value].raw.starts_with('-')) return i - 1;
-        continue;
-      }
-      if (last.said < 0 && !last.said_of_all) return i - 1;
-      steps[i - 1].said = last.said;
-    }
-  }
-  JsonValue values = JsonValue::array();
-  int held = 0;  // the sign said before an earlier value, holding on
-  for (std::size_t i = 0; i < steps.size(); ++i) {
-    Step& st = steps[i];
-    const ValueUnit unit = st.unit ? *st.unit : *std::find_if(steps.begin() + static_cast<std::ptrdiff_t>(i), steps.end(),
-                                                              [](const Step& s) { return s.unit.has_value(); })->unit;
-    const std::optional<JsonValue> v = number_as_written(tokens[st.value].raw, *shift_into(unit, currents));
-    if (!v) return i;
-    const bool is_signed = written_signed(tokens[st.value]);
-    const bool negative = tokens[st.value].raw.starts_with('-');
-    if (st.said_before) held = st.said;
-    const int sign = st.said ? st.said : held;
-    if (is_signed && sign && (st.said_before || !st.said || (sign < 0) != negative)) return i;
-    if (!is_signed && i > 0 && !sign && steps[i - 1].said < 0 && !written_signed(tokens[steps[i - 1].value]))
-      return i;  // "15 A charging, 20 A": whether the charge goes on is not clear
-    values.push_back(sign < 0 && !is_signed ? negated(*v) : *v);
-  }
-  return values;
-}
-
-// A step's length glued to its noun, with the count of steps before it
-// when said: "30-minute steps", "one-hour intervals", "3 one-hour steps",
-// "three consecutive one-hour intervals"; the length to place, the count
-// (0 when none is said) and the tokens to take.
-struct StepPhrase {
-  std::string duration;
-  std::size_t count = 0, first = 0, end = 0;
-};
-
-std::optional<StepPhrase> step_phrase_at(const ReadingWork& work, std::size_t k) {
-  const std::vector<AskToken>& tokens = work.tokens;
-  const ListWords& words = list_words();
-  StepPhrase phrase;
-  if (written_in_digits(tokens[k]) && !work.used[k] && raw_is(tokens, k + 1, "-") && !tokens[k + 1].after_space &&
-      k + 3 < tokens.size() && !tokens[k + 2].after_space && is_word_of(words.step_noun, tokens, k + 3)) {
-    const auto unit = words.time_units.find(tokens[k + 2].text);
-    if (unit == words.time_units.end()) return std::nullopt;
-    phrase.duration = tokens[k].raw + " " + unit->second;
-    phrase.end = k + 3;
-  } else if (const std::size_t dash = tokens[k].text.find('-');
-             tokens[k].kind == TokenKind::Word && dash != std::string::npos && is_word_of(words.step_noun, tokens, k + 1)) {
-    const auto count = words.counts.find(tokens[k].text.substr(0, dash));
-    const auto unit = words.time_units.find(tokens[k].text.substr(dash + 1));
-    if (count == words.counts.end() || unit == words.time_units.end()) return std::nullopt;
-    phrase.duration = std::to_string(count->second) + " " + unit->second;
-    phrase.end = k + 1;
-  } else {
-    return std::nullopt;
-  }
-  phrase.first = k;
-  if (phrase.first > 0 && is_word_of(words.successive, tokens, phrase.first - 1)) --phrase.first;
-  if (const std::size_t c = phrase.first; c > 0 && !work.used[c - 1]) {
-    if (const auto count = words.counts.find(tokens[c - 1].text); count != words.counts.end())
-      phrase.count = count->second;
-    else if (written_in_digits(tokens[c - 1]) && tokens[c - 1].raw.size() < 4)
-      phrase.count = static_cast<std::size_t>(std::stoul(tokens[c - 1].raw));
-    if (phrase.count) --phrase.first;
-  }
-  return phrase;
-}
-
-// The step said in one word ("hourly currents") or glued to its steps
-// ("30-minute steps"), when the step input has no value yet; a count of
-// steps said with it ("3 one-hour steps") is checked against the currents.
-void read_step_words(ReadingWork& work, const InputDecl* dt, const std::optional<ListInput>& currents) {
-  const std::vector<AskToken>& tokens = work.tokens;
-  for (std::size_t k = 0; k < tokens.size(); ++k) {
-    const std::optional<StepPhrase> phrase = step_phrase_at(work, k);
-    if (!phrase || !phrase->count || !currents) continue;
-    const std::size_t n = placed_length(work, *currents->decl);
-    if (n && n != phrase->count) {
-      work.reading.doubts.push_back(make_doubt(Reason::ListLengthUnclear, {currents->decl->symbol}));
-      return;
-    }
-    take(work, phrase->first, phrase->first + 1);
-  }
-  if (!dt || proposed(work, dt->symbol)) return;
-  // A step written as a duration ("hourly steps of 1 h") is the number
-  // step's to place.
-  for (std::size_t k = 0; k < tokens.size(); ++k)
-    if (!work.used[k] && tokens[k].kind == TokenKind::Number && duration_at(tokens, k)) return;
-  for (std::size_t k = 0; k < tokens.size(); ++k) {
-    if (const auto word = list_words().step_words.find(tokens[k].text); word != list_words().step_words.end()) {
-      take(work, k, k + 1);
-      propose(work, dt->symbol, word->second, Proposer::WrittenList, k, k + 1);
-      return;
-    }
-    if (const std::optional<StepPhrase> phrase = step_phrase_at(work, k)) {
-      take(work, phrase->first, phrase->end);
-      propose(work, dt->symbol, phrase->duration, Proposer::WrittenList, phrase->first, phrase->end);
-      return;
-    }
-  }
-}
-
-// The length said of every step after the last one: ", one hour each",
-// "each held for one hour", "each for 15 min"; the length and the end.
-constexpr std::size_t kMaxEachGap = 2;
-
-std::optional<std::pair<std::string, std::size_t>> length_of_each(const std::vector<AskToken>& tokens, std::size_t k) {
-  if (raw_is(tokens, k, ",")) ++k;
-  if (const auto duration = duration_at(tokens, k); duration && is_word_of(list_words().every, tokens, duration->second))
-    return std::pair{duration->first, duration->second + 1};
-  if (!is_word_of(list_words().every, tokens, k)) return std::nullopt;
-  for (std::size_t m = k + 1; m < tokens.size() && m <= k + 1 + kMaxEachGap; ++m) {
-    if (const auto duration = duration_at(tokens, m)) return duration;
-    if (tokens[m].kind != TokenKind::Word) return std::nullopt;
-  }
-  return std::nullopt;
-}
-
-// The currents input that counts a discharge positive, when still open.
-std::optional<ListInput> step_currents(const ReadingWork& work) {
-  for (const ListInput& in : open_vector_inputs(work))
-    if (in.decl->meaning.find("positive on discharge") != std::string::npos) return in;
-  return std::nullopt;
-}
-
-}  // namespace
-
-void read_steps(ReadingWork& work) {
-  const std::vector<AskToken>& tokens = work.tokens;
-  const std::optional<ListInput> currents = step_currents(work);
-  if (!currents) return;
-  for (std::size_t p = 0; p < tokens.size(); ++p) {
-    std::vector<Step> steps = step_run(work, p, *currents);
-    // A run that says no sign, no order and no length is a list typed by
-    // its unit ("10, 25, 40, -20 A").
-    if (steps.size() < kLeastTypedRun ||
-        std::none_of(steps.begin(), steps.end(),
-                     [](const Step& s) { return s.said || s.then_before || !s.duration.empty(); }))
-      continue;
-    std::size_t end = steps.back().end;
-    take(work, steps.front().first, end);
-    const std::variant<JsonValue, std::size_t> values = signed_values(tokens, steps, *currents);
-    if (const std::size_t* unclear = std::get_if<std::size_t>(&values)) {
-      const Step& st = steps[*unclear];
-      const std::size_t value_end = st.value + 1 + (st.unit ? st.unit->tokens : 0);
-      work.reading.doubts.push_back(make_doubt(Reason::StepSignUnclear, {written_text(tokens, st.value, value_end)}));
-      return;
-    }
-    // Every step as long as the first, or the length said of each after
-    // the last ("20 A, then 30 A, one hour each"; "... 10 A for one hour each").
-    std::string length = steps[0].duration;
-    const bool last_alone = std::all_of(steps.begin(), steps.end() - 1, [](const Step& s) { return s.duration.empty(); });
-    if (last_alone && !steps.back().duration.empty() && is_word_of(list_words().every, tokens, end)) {
-      length = steps.back().duration;
-      ++end;
-    } else if (std::any_of(steps.begin(), steps.end(), [&](const Step& s) { return s.duration != length; })) {
-      work.reading.doubts.push_back(make_doubt(Reason::StepsUnequal, {currents->decl->symbol}));
-      return;
-    } else if (const auto each = length.empty() ? length_of_each(tokens, end) : std::nullopt) {
-      length = each->first;
-      end = each->second;
-    }
-    take(work, steps.front().first, end);
-    propose(work, currents->decl->symbol, std::get<JsonValue>(values), Proposer::WrittenList, steps.front().first, end);
-    if (const InputDecl* dt = step_input(work); dt && !length.empty())
-      propose(work, dt->symbol, length, Proposer::WrittenList, steps.front().first, end);
-    return;
-  }
-}
-
-void read_step_lengths(ReadingWork& work) {
-  std::optional<ListInput> currents;
-  for (const InputDecl& d : work.procedure.inputs)
-    if (d.type == "vector" && d.meaning.find("positive on discharge") != std::string::npos)
-      currents = ListInput{&d, std::nullopt};
-  read_step_words(work, step_input(work), currents);
-}
-
-// ---------------------------------------------------------------------------
-// 7. The stage
+// 6. The stage
 
 void read_written_lists(ReadingWork& work) {
   if (std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(), is_list_input)) {

@@ -13,9 +13,11 @@
 // alone.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/json.h"
 #include "reader/reading_work.h"
@@ -58,7 +60,7 @@ void read_falling_changes(ReadingWork& work);
 // needs a load or a generator, and every line its charging or a "no
 // charging" said of them all.
 void read_network_rows(ReadingWork& work);
-// Currents said step by step ("discharged at 10 A for one hour, then 20 A
+// Currents said step by step (step_lists.cpp) ("discharged at 10 A for one hour, then 20 A
 // for one hour, then charged at 5 A for one hour", "10a 12a then 5a
 // charging"), a charge negative where the input counts a discharge
 // positive, and the step's length when said with them; run before the
@@ -113,5 +115,42 @@ void read_shared_units(ReadingWork& work);
 // decimal point moved by shift places (-2 for a percent), written exactly:
 // no rounding happens. None when raw is no plain decimal number.
 std::optional<JsonValue> number_as_written(std::string_view raw, int shift = 0);
+
+// What the recognisers of lists typed by their unit and of values said step
+// by step (step_lists.cpp) share.
+namespace list_reading {
+
+// Fewest values of a run typed by its unit: two ("units of 1000 MW and
+// 1500 MW"), since the unit tells which list the run is.
+constexpr std::size_t kLeastTypedRun = 2;
+
+// A vector input and the unit its meaning gives its values in ("in kW");
+// none for pure numbers.
+struct ListInput {
+  const InputDecl* decl = nullptr;
+  std::optional<ParsedUnit> unit;
+};
+
+// The unit written after a value: its text ("%" for a percent mark) and
+// what it reads as (none for a percent mark).
+struct ValueUnit {
+  std::string text;
+  std::optional<ParsedUnit> unit;
+  std::size_t tokens = 0;
+};
+
+// The vector inputs still open, but those that hold one value per bus.
+std::vector<ListInput> open_vector_inputs(const ReadingWork& work);
+// The unit written after the value at p ("40 A", "5 %", "50 hours"), or none.
+std::optional<ValueUnit> value_unit_after(const std::vector<AskToken>& tokens, std::size_t p);
+// The places the decimal point moves to take a value in the unit into the
+// input's unit, or none when the value does not fit the input.
+std::optional<int> shift_into(const ValueUnit& u, const ListInput& input);
+// Whether the number at p is an exponent ("10^3").
+bool is_exponent(const std::vector<AskToken>& tokens, std::size_t p);
+// The length of a list already proposed for a vector input, or 0.
+std::size_t placed_length(const ReadingWork& work, const InputDecl& input);
+
+}  // namespace list_reading
 
 }  // namespace qv

@@ -1,0 +1,406 @@
+// The values of the typed spans (recognisers.h): clock times, UTC offsets,
+// dates, values with a direction and complex values placed on the inputs
+// whose meanings take them; and the sign and choice words said of no number
+// checked against the values placed.
+#include "reader/recognisers.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <unordered_map>
+
+#include "base/text.h"
+#include "base/text_case.h"
+#include "base/utf8.h"
+#include "reader/lexicon.h"
+#include "reader/reasons.h"
+#include "runtime/num.h"  // parse_float_text
+#include "reader/question_text.h"
+#include "reader/reading_work.h"
+#include "reader/recogniser_words.h"
+#include "reader/typed_spans.h"
+
+namespace qv {
+
+using namespace recognise;
+
+namespace {
+
+// The sign of a placed number, or of the number a text starts with; 0 for
+// zero or anything else.
+double value_sign(const InputValue& v) {
+  double x = 0.0;
+  if (const auto* f = std::get_if<double>(&v)) x = *f;
+  if (const auto* i = std::get_if<std::int64_t>(&v)) x = static_cast<double>(*i);
+  if (const auto* text = std::get_if<std::string>(&v))
+    if (const auto split = split_quantity_view(*text, "")) x = split->first;
+  return x > 0 ? 1.0 : x < 0 ? -1.0 : 0.0;
+}
+
+// Whether an input's meaning says it takes the value of a span: a clock
+// time ("local clock time in decimal hours"), a UTC offset ("time zone as
+// hours from UTC"), a day of the year.
+// Most words between a pole and the "positive" or "negative" of an input's
+// meaning that gives its sign ("negative in the morning").
+constexpr std::size_t kSignWordReach = 3;
+
+// A complex value's words must name one place this many times better than
+// the next, as a number's must name one input (the numbers' own margin).
+constexpr float kComplexMargin = 1.5f;
+
+bool meaning_takes(const InputDecl& input, SpanKind kind) {
+  const std::string meaning = to_lower_case(input.meaning);
+  switch (kind) {
+    case SpanKind::ClockTime: return meaning.find("clock") != std::string::npos && meaning.find("hour") != std::string::npos;
+    case SpanKind::UtcOffset: return meaning.find("utc") != std::string::npos;
+    case SpanKind::DayOfYear: return meaning.find("day of the year") != std::string::npos;
+    default: return false;
+  }
+}
+
+// The sign an input's meaning gives values towards pole: +1 for "north
+// positive" (pole north), -1 for "south positive" or "north negative",
+// 0 when its meaning says nothing of that pole. With named, an input named
+// by a sign word said of no number ("discharge current") is positive that
+// way: enough to refuse a value said the other way, not to place one.
+double read_sign_convention(const InputDecl& input, std::string_view pole, bool named) {
+  // A meaning that measures the input from the pole's side as a row says
+  // it ("site altitude above sea level") or as the row names it ("time zone
+  // as hours from UTC", "load reactive power"): that row's sign.
+  const std::string meaning = to_lower_case(input.meaning);
+  for (const WordRow& w : recogniser_words().directions) {
+    if (row_text(*w.row, "pole") != pole) continue;
+    const bool phrase = w.lower.find(' ') != std::string::npos && meaning.find(w.lower) != std::string::npos;
+    const std::vector<std::string_view> measured = row_texts(*w.row, "positive_in");
+    if (phrase || std::any_of(measured.begin(), measured.end(),
+                              [&](std::string_view m) { return meaning.find(m) != std::string::npos; }))
+      return row_number(*w.row, "sign");
+  }
+  const std::vector<AskToken>& words = tokens_of_text(input.meaning);
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    const JsonValue* row = find_row(recogniser_words().directions, words[k]);
+    if (!row || row_text(*row, "pole") != pole) continue;
+    // "north positive", "positive on discharge", "negative in the morning".
+    for (std::size_t d = 1; d <= kSignWordReach; ++d)
+      for (std::size_t j : {k + d, k - d}) {
+        if (j >= words.size()) continue;
+        const double sense = words[j].text == "positive" ? 1.0 : words[j].text == "negative" ? -1.0 : 0.0;
+        if (sense != 0.0) return sense * row_number(*row, "sign");
+      }
+  }
+  // The pole's own word naming the input ("discharge current"); a direction
+  // in a meaning ("clockwise from north") says no sign.
+  const bool free_pole = std::any_of(recogniser_words().directions.begin(), recogniser_words().directions.end(),
+                                     [&](const WordRow& w) { return row_text(*w.row, "pole") == pole && row_flag(*w.row, "free"); });
+  if (named && free_pole)
+    for (const AskToken& w : words)
+      if (w.text == pole) return 1.0;
+  return 0.0;
+}
+
+// The sign convention of an input's meaning depends on the model alone:
+// read once per meaning, pole and naming, not once per reading.
+double sign_convention(const InputDecl& input, std::string_view pole, bool named = false) {
+  thread_local std::unordered_map<std::string, double> read;
+  std::string key = input.meaning;
+  key.append(1, '\0').append(pole).append(1, named ? '1' : '0');
+  const auto at = read.find(key);
+  if (at != read.end()) return at->second;
+  const double sign = read_sign_convention(input, pole, named);
+  read.emplace(std::move(key), sign);
+  return sign;
+}
+
+// The value of a number written as `text` in `unit` ("" for none) on a
+// number input: its text with the unit for a kind with a dimension, a plain
+// number for one without; none when the unit does not fit the input.
+std::optional<InputValue> typed_value(const ReadingWork& work, const InputDecl& input, const std::string& text,
+                                      double value, const std::optional<UnitRun>& unit) {
+  const UnitFit fit = unit_fit(work, input, unit);
+  if (!fit.fits) return std::nullopt;
+  if (fit.as_text) return InputValue(text + " " + unit->text);
+  if (input.type == "integer") return InputValue(static_cast<std::int64_t>(value));
+  return InputValue(fit.scaled(value));
+}
+
+std::optional<UnitRun> unit_of_text(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  const TextResult<ParsedUnit> unit = parse_unit(text);
+  if (!unit.ok()) return std::nullopt;
+  return UnitRun{text, 1, unit.value(), ""};
+}
+
+// The number inputs not yet placed that pass the test, in declaration order.
+template <class Test>
+std::vector<const InputDecl*> free_inputs(const ReadingWork& work, Test test) {
+  std::vector<const InputDecl*> out;
+  for (const InputDecl& d : work.procedure.inputs)
+    if (is_number_input(d) && !proposed(work, d.symbol) && test(d)) out.push_back(&d);
+  return out;
+}
+
+// The inputs a clock form "h:mm" goes to: the clock time's, unless the
+// words around it name a UTC offset's better ("a UTC offset of 1:30" is an
+// offset of 1.5 hours, never a time of day).
+std::vector<const InputDecl*> clock_form_inputs(const ReadingWork& work, const Span& span) {
+  const std::vector<ContextWord> context =
+      context_words(work.tokens, span.first, span.end - span.first - 1, &work.value_token);
+  const auto best_score = [&](SpanKind kind) {
+    float best = 0.0f;
+    for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i)
+      if (meaning_takes(work.procedure.inputs[i], kind))
+        best = std::max(best, context_score(context, work.words.inputs[i].words, work.index.idf));
+    return best;
+  };
+  const SpanKind kind =
+      best_score(SpanKind::UtcOffset) > best_score(SpanKind::ClockTime) ? SpanKind::UtcOffset : SpanKind::ClockTime;
+  return free_inputs(work, [&](const InputDecl& d) { return meaning_takes(d, kind); });
+}
+
+// Whether a time of day or a date says only when the thing happened, to a
+// capability none of whose inputs takes one: "at 9 am on the design day"
+// of an angle of incidence, "flagged hot modules on 14 July" of a module
+// temperature. A clock time may be a duration ("for 1:30") where an input
+// is one: a time by its kind, or hours or a time by its meaning.
+bool says_when_only(const ReadingWork& work, const Span& span) {
+  if (span.kind != SpanKind::ClockTime && span.kind != SpanKind::DayOfYear) return false;
+  static const std::optional<ParsedUnit> second = [] {
+    TextResult<ParsedUnit> s = parse_unit("s");
+    return s.ok() ? std::optional<ParsedUnit>(s.value()) : std::nullopt;
+  }();
+  const auto may_be_a_duration = [&](const InputDecl& d) {
+    const Dimension* dim = kind_dimension(work.model, d.kind);
+    if (dim && dimensions_equal(*dim, second->dim)) return true;
+    const std::string meaning = to_lower_case(d.meaning);
+    return meaning.find("hour") != std::string::npos || meaning.find("minute") != std::string::npos ||
+           meaning.find("time") != std::string::npos || meaning.find("duration") != std::string::npos;
+  };
+  return second && std::none_of(work.procedure.inputs.begin(), work.procedure.inputs.end(), [&](const InputDecl& d) {
+           return meaning_takes(d, span.kind) || (span.kind == SpanKind::ClockTime && may_be_a_duration(d));
+         });
+}
+
+void place_span_value(ReadingWork& work, const Span& span) {
+  std::vector<const InputDecl*> inputs;
+  double value = span.value;
+  std::string written = span.text;  // a direction's number, signed towards its pole
+  std::optional<UnitRun> unit;
+  if (span.kind == SpanKind::Direction) {
+    inputs = free_inputs(work, [&](const InputDecl& d) { return sign_convention(d, span.pole) != 0.0; });
+    if (inputs.size() == 1 && sign_convention(*inputs[0], span.pole) < 0) {
+      value = -value;
+      written = written.starts_with("-") ? written.substr(1) : "-" + written;
+    }
+    // "S 33.9°": the number after the direction.
+    std::size_t number = span.first;
+    while (number + 1 < span.end && !is_number(work.tokens[number])) ++number;
+    unit = work.annotation.unit_after_token(number);
+    // "5 hours behind UTC": a unit said in a word the input's meaning says
+    // its value is in ("hours from UTC") is no other unit.
+    if (!unit && number + 1 < work.tokens.size()) {
+      const std::vector<AskToken>& meaning = tokens_of_text(inputs.size() == 1 ? inputs[0]->meaning : "");
+      const std::string word = normalize_word(work.tokens[number + 1].text);
+      if (std::none_of(meaning.begin(), meaning.end(), [&](const AskToken& w) { return normalize_word(w.text) == word; }))
+        unit = unit_word_after(work.tokens, number);
+    }
+    // "51.5 N": the letter is the direction, no newton.
+    if (unit && number + 1 + unit->tokens >= span.end) unit.reset();
+  } else if (span.kind == SpanKind::ClockTime) {
+    inputs = clock_form_inputs(work, span);
+  } else {
+    inputs = free_inputs(work, [&](const InputDecl& d) { return meaning_takes(d, span.kind); });
+  }
+  std::optional<InputValue> placed;
+  if (inputs.size() == 1) placed = typed_value(work, *inputs[0], written, value, unit);
+  if (!placed) {
+    if (!says_when_only(work, span)) leave_unplaced(work, written_text(work.tokens, span.first, span.end));
+    return;
+  }
+  propose(work, inputs[0]->symbol, std::move(*placed), Proposer::TypedSpan, span.first, span.end);
+  // A day number that the date agrees with ("21 June, day 172") says it
+  // again; one that disagrees stays, unread.
+  if (span.kind == SpanKind::DayOfYear)
+    for (std::size_t p = 1; p < work.tokens.size(); ++p)
+      if (is_number(work.tokens[p]) && !work.used[p] && work.tokens[p].value == span.value &&
+          is_word(work.tokens[p - 1], "day"))
+        work.used[p] = true;
+}
+
+// The inputs a complex value goes to: a pair (resistance, reactance) named
+// alike ("R1" and "X1", "R_pu" and "X_pu"), or, for a value without a real
+// part, one input whose meaning is a reactance or a susceptance.
+struct ComplexSlot {
+  const InputDecl* real = nullptr;
+  const InputDecl* imag = nullptr;
+  std::size_t real_index = 0, imag_index = 0;
+};
+
+std::vector<ComplexSlot> complex_slots(const ReadingWork& work, bool pure_imaginary) {
+  std::vector<ComplexSlot> out;
+  const auto& inputs = work.procedure.inputs;
+  for (std::size_t x = 0; x < inputs.size(); ++x) {
+    const InputDecl& imag = inputs[x];
+    if (!is_number_input(imag) || proposed(work, imag.symbol)) continue;
+    if (pure_imaginary) {
+      const std::string meaning = to_lower_case(imag.meaning);
+      if (meaning.find("reactance") != std::string::npos || meaning.find("susceptance") != std::string::npos)
+        out.push_back({nullptr, &imag, 0, x});
+      continue;
+    }
+    if (imag.symbol.empty() || imag.symbol[0] != 'X') continue;
+    for (std::size_t r = 0; r < inputs.size(); ++r)
+      if (is_number_input(inputs[r]) && !proposed(work, inputs[r].symbol) &&
+          inputs[r].symbol == "R" + imag.symbol.substr(1))
+        out.push_back({&inputs[r], &imag, r, x});
+  }
+  return out;
+}
+
+void place_complex_values(ReadingWork& work, const std::vector<const Span*>& spans, bool pure_imaginary) {
+  if (spans.empty()) return;
+  const std::vector<ComplexSlot> slots = complex_slots(work, pure_imaginary);
+  // Each place is told by the words of its inputs that no other place has:
+  // "rotor" and "referred" of the rotor's, where both name the stator.
+  std::vector<WordSet> slot_words;
+  for (const ComplexSlot& slot : slots) {
+    WordSet words = work.words.inputs[slot.imag_index].words;
+    if (slot.real)
+      for (const std::string& w : work.words.inputs[slot.real_index].words) words.insert(w);
+    slot_words.push_back(std::move(words));
+  }
+  std::vector<WordSet> distinct = slot_words;
+  for (std::size_t a = 0; a < slot_words.size(); ++a)
+    for (std::size_t b = 0; b < slot_words.size(); ++b)
+      if (a != b)
+        for (const std::string& w : slot_words[b]) distinct[a].erase(w);
+  std::vector<std::vector<float>> matrix;
+  for (const Span* span : spans) {
+    const std::vector<ContextWord> context =
+        context_words(work.tokens, span->first, span->end - span->first - 1, &work.value_token);
+    std::vector<float> row;
+    for (const WordSet& words : distinct) row.push_back(context_score(context, words, work.index.idf));
+    matrix.push_back(std::move(row));
+  }
+  PairAssignment pairs = assign_best_pairs(matrix, kComplexMargin);
+  pair_by_elimination(pairs, [&](std::size_t row, std::size_t column) { return matrix[row][column] > 0.0f; });
+  // One value left for one place, the others placed by their words (or
+  // none to place): no words needed.
+  if (pairs.free_rows.size() == 1 && pairs.free_columns.size() == 1)
+    pairs.pairs.emplace_back(pairs.free_rows[0], pairs.free_columns[0]);
+  std::vector<bool> placed(spans.size(), false);
+  for (const auto& [row, column] : pairs.pairs) {
+    const Span& span = *spans[row];
+    const ComplexSlot& slot = slots[column];
+    const std::optional<UnitRun> unit = unit_of_text(span.unit);
+    std::optional<InputValue> imag = typed_value(work, *slot.imag, span.imag_text, span.imag, unit);
+    std::optional<InputValue> real =
+        slot.real ? typed_value(work, *slot.real, span.text, span.value, unit) : std::optional<InputValue>();
+    if (!imag || (slot.real && !real)) continue;
+    propose(work, slot.imag->symbol, std::move(*imag), Proposer::ComplexValue, span.first, span.end);
+    if (slot.real) propose(work, slot.real->symbol, std::move(*real), Proposer::ComplexValue, span.first, span.end);
+    placed[row] = true;
+  }
+  for (std::size_t row = 0; row < spans.size(); ++row)
+    if (!placed[row]) leave_unplaced(work, written_text(work.tokens, spans[row]->first, spans[row]->end));
+}
+
+}  // namespace
+
+namespace {
+
+// Whether a free sign word at k says a sign where it stands: a word the
+// row reads right after a number only ("0.9 lead") stands there, and none
+// stands after a word its row names ("state of charge").
+bool says_sign_here(const std::vector<AskToken>& tokens, std::size_t k, const JsonValue& row) {
+  if (row_flag(row, "after_number")) return k > 0 && is_number(tokens[k - 1]);
+  const std::vector<std::string_view> not_after = row_texts(row, "not_after");
+  return k == 0 || std::find(not_after.begin(), not_after.end(), tokens[k - 1].text) == not_after.end();
+}
+
+}  // namespace
+
+void check_sign_and_choice_words(ReadingWork& work) {
+  // The words of a phrase read whole ("voltage leading the current") say
+  // nothing of their own.
+  std::size_t phrase_end = 0;
+  for (std::size_t k = 0; k < work.tokens.size(); ++k) {
+    const AskToken& t = work.tokens[k];
+    if (t.kind != TokenKind::Word || work.annotation.span_at(k) || k < phrase_end) continue;
+    // A sign word said of no number ("charging at 5 A", "in the morning,
+    // the hour angle is 30°") beside a value whose input takes that sign.
+    const RowAt at = direction_at(work.tokens, k);
+    if (at.row && at.length > 1) phrase_end = k + at.length;
+    std::string said = t.raw;
+    for (std::size_t w = k + 1; w < k + at.length; ++w) said += " " + work.tokens[w].raw;
+    if (const JsonValue* row = at.row; row && row_flag(*row, "free") && says_sign_here(work.tokens, k, *row)) {
+      const std::string_view pole = row_text(*row, "pole");
+      // A value already written with the sign the word gives it ("-45°
+      // (morning)") agrees with it.
+      for (const InputDecl& d : work.procedure.inputs) {
+        const auto placed = work.placed.find(d.symbol);
+        if (is_choice_input(d)) continue;  // a choice's words are read below
+        const double sign = sign_convention(d, pole, true) * row_number(*row, "sign");
+        // A list keeps the signs written in it ("[10, 20, -5] A").
+        if (placed != work.placed.end() && sign != 0.0 && !std::holds_alternative<JsonValue>(placed->second) &&
+            value_sign(placed->second) != sign)
+          work.reading.doubts.push_back(make_doubt(Reason::SignNotRead, {said, d.symbol}));
+      }
+      // The choice the word says ("inductive" of a lagging power factor)
+      // against the one the question names ("0.9 leading (inductive load)").
+      if (const std::string_view choice = row_text(*row, "choice"); !choice.empty())
+        for (const InputDecl& d : work.procedure.inputs) {
+          const auto placed = work.placed.find(d.symbol);
+          const std::string* named = placed == work.placed.end() ? nullptr : std::get_if<std::string>(&placed->second);
+          if (!is_choice_input(d) || !named || *named == choice ||
+              std::find(d.choices.begin(), d.choices.end(), choice) == d.choices.end())
+            continue;
+          work.reading.doubts.push_back(
+              make_doubt(Reason::ChoiceContradicted, {said, d.symbol, std::string(choice), *named}));
+        }
+    }
+    // A word written like a choice of an input left without one
+    // ("leadings"): the question says a choice this reader cannot tell.
+    for (const InputDecl& d : work.procedure.inputs) {
+      if (!is_choice_input(d) || work.placed.contains(d.symbol)) continue;
+      for (const std::string& choice : d.choices)
+        if (misspells(t.text, to_lower_case(choice))) {
+          std::string choices;
+          for (const std::string& c : d.choices) choices += (choices.empty() ? "" : ", ") + c;
+          work.reading.doubts.push_back(make_doubt(Reason::NotAChoice, {t.raw, d.symbol, choices}));
+          break;
+        }
+    }
+  }
+}
+
+void place_typed_spans(ReadingWork& work) {
+  // The "1" of a reciprocal unit ("-0.0003 1/K") belongs to the unit.
+  for (std::size_t p = 0; p < work.tokens.size(); ++p)
+    if (is_number(work.tokens[p]) && work.unit_token[p]) work.used[p] = true;
+  std::vector<const Span*> complex, imaginary;
+  for (const Span& span : work.annotation.spans) {
+    if (span.kind == SpanKind::Number) continue;
+    // A span that an earlier step read whole (a cost curve "100 + 20P") is
+    // read.
+    if (std::all_of(work.used.begin() + static_cast<std::ptrdiff_t>(span.first),
+                    work.used.begin() + static_cast<std::ptrdiff_t>(span.end), [](bool used) { return used; }))
+      continue;
+    for (std::size_t k = span.first; k < span.end; ++k) work.used[k] = true;
+    switch (span.kind) {
+      case SpanKind::Unreadable:
+        work.reading.doubts.push_back(malformed_number_doubt({span.first, span.end, span.text}));
+        break;
+      case SpanKind::Contradicted: work.reading.doubts.push_back(make_doubt(Reason::DirectionsDisagree, {span.text})); break;
+      case SpanKind::UnitUnclear: work.reading.doubts.push_back(make_doubt(Reason::UnitCaseUnclear, {span.text, span.unit})); break;
+      case SpanKind::Complex: (span.text == "0" ? imaginary : complex).push_back(&span); break;
+      default: place_span_value(work, span); break;
+    }
+  }
+  place_complex_values(work, complex, false);
+  place_complex_values(work, imaginary, true);
+}
+
+}  // namespace qv

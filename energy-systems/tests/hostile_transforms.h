@@ -780,6 +780,29 @@ inline std::vector<Form> neutral_word(const Seed& seed) {
   return out;
 }
 
+// A verb that changes the quantity ("drops by", "rises to") makes the value
+// a change or the value after one: refused beside an input that is neither.
+inline std::vector<Form> change_verb(const Seed& seed) {
+  std::vector<Form> out;
+  for (const Site& s : seed.sites) {
+    const qv::InputDecl* d = input_decl(seed.key, s.input);
+    for (std::string_view w : {"drops by", "rises to", "increases by", "falls to", "goes down by"})
+      if (stands_apart(seed.question, s) && !(d && meaning_says(*d, w)))
+        out.push_back({replaced(seed.question, s.sign, s.sign, std::string(w) + " "), std::nullopt, ""});
+  }
+  return out;
+}
+
+// A verb that reports a value ("logged", "shows") says nothing of which it
+// is: the seed's answer, or a refusal.
+inline std::vector<Form> reporting_verb(const Seed& seed) {
+  std::vector<Form> out;
+  for (const Site& s : seed.sites)
+    for (std::string_view w : {"logged", "shows", "reads", "displayed", "records"})
+      if (stands_apart(seed.question, s)) out.push_back({replaced(seed.question, s.sign, s.sign, std::string(w) + " "), std::nullopt, ""});
+  return out;
+}
+
 // -- The asked output --------------------------------------------------------
 
 // The head of an output's meaning, normalised: the last word before its
@@ -932,6 +955,8 @@ inline const std::vector<Transform>& transforms() {
       {"invented word", Kind::Refuse, true, invented_word},
       {"word of another meaning", Kind::Refuse, true, other_meaning_word},
       {"neutral word", Kind::Same, true, neutral_word},
+      {"change verb", Kind::Refuse, true, change_verb},
+      {"reporting verb", Kind::Same, true, reporting_verb},
       // The asked output
       {"output named in part", Kind::Refuse, true, output_named_in_part},
   };

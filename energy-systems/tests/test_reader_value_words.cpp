@@ -20,6 +20,7 @@ using energy::testing::ask;
 using energy::testing::expect_input;
 using energy::testing::expect_refused_saying;
 using energy::testing::InputCase;
+using energy::testing::text_of;
 
 const std::string kPvwatts =
     "PVWatts DC power: 800 W/m² effective irradiance, -0.4 %/°C temperature coefficient, ";
@@ -116,6 +117,52 @@ TEST(ReaderValueWords, NeutralWordsAndCountsKeepTheAnswer) {
        "\"50 Hz\""},
   };
   for (const auto& c : cases) expect_input(c);
+}
+
+// A verb that says how a value was found or given (an instrument logged
+// it, a meter shows it, a motor pulls it) says nothing of which value it
+// is: the other words and the unit place it.
+TEST(ReaderValueWords, ReportingVerbsLeaveTheValueToItsWords) {
+  const InputCase cases[] = {
+      {"logged", "Power in the wind: rotor diameter 90 m, the anemometer logged 8 m/s, air density 1.225 kg/m3?", "v",
+       "\"8 m/s\""},
+      {"logs, of an irradiance", "The pyranometer logs 640 W/m^2 global horizontal at a solar zenith of 40 degrees on day "
+       "200. Erbs diffuse fraction?", "ghi", "\"640 W/m^2\""},
+      {"pulling", "A star-connected motor pulling 20 A at 400 V line to line, pf 0.85: three-phase real power?", "IL",
+       "\"20 A\""},
+      {"measures", "Cable run C-4 measures 0.2 ohm resistance and 0.5 ohm reactance per phase. On a 10 MVA, 11 kV base, "
+       "what is the per-unit resistance?", "R", "\"0.2 ohm\""},
+      {"displayed", "Power in the wind: rotor diameter 60 m, the anemometer displayed 7 m/s, air density "
+       "1.2 kg/m3?", "v", "\"7 m/s\""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(text_of(ask(c.question), "outcome"), "SOLVED") << c.name;
+    expect_input(c);
+  }
+}
+
+// A verb that changes the quantity says the value is a change of it or its
+// value after one, not its value: refused beside an input that is neither.
+TEST(ReaderValueWords, ChangeVerbsAreNoValueOfTheQuantity) {
+  const struct {
+    const char* name;
+    const char* question;
+    const char* says;
+  } cases[] = {
+      {"drops by", "Power in the wind: rotor diameter 90 m, wind speed drops by 2 m/s, air density 1.225 kg/m3?",
+       "'drops by' says about the 2 m/s"},
+      {"drops, no preposition", "Power in the wind: rotor diameter 90 m, wind drops 8 m/s, air density 1.225 kg/m3?",
+       "'drops' says about the 8 m/s"},
+      {"increases by, of a current", "A star-connected motor's line current increases by 20 A at 400 V line to line, "
+       "pf 0.85: three-phase real power?", "'increases by' says about the 20 A"},
+      {"rises to, of an angle", "Air mass by Kasten-Young when the solar zenith angle rises to 60°?",
+       "'rises to' says about the 60°"},
+      {"falls to, of a pressure", "Hydrogen mass in a 50 L tank at 20 °C whose pressure falls to 300 bar (real gas)?",
+       "'falls to' says about the 300 bar"},
+      {"exceeds", "Power in the wind: rotor diameter 90 m, wind speed exceeds 8 m/s, air density 1.225 kg/m3?",
+       "'exceeds'"},
+  };
+  for (const auto& c : cases) expect_refused_saying(c.question, c.says, c.name);
 }
 
 }  // namespace

@@ -99,8 +99,9 @@ const WordSet& lexicon_value_words() {
         const JsonValue* free = row.find("free");
         if (std::string_view(section) == "directions" && !(free && free->is_bool() && free->as_bool())) continue;
         // The words that say a value is none ("no", "without") say a value
-        // of their own.
-        if (row_text(row, "role") != "none")
+        // of their own; those of a row that agrees with some inputs alone
+        // (agreeing_words) are understood beside those inputs' values only.
+        if (row_text(row, "role") != "none" && !row.find("agrees_with"))
           for (std::string_view form : row_texts(row, "forms")) add_words_of(out, form);
         for (const char* member : {"counts", "bundle_counts", "time_units", "step_words"})
           if (const JsonValue* m = row.find(member); m && m->is_object())
@@ -114,6 +115,27 @@ const WordSet& lexicon_value_words() {
   return words;
 }
 
+
+// The words of the list roles that say the value is a change ("drops",
+// "rises", "shed"), normalised, with the words of the inputs they agree
+// with: the change of a quantity is no value of it ("wind drops 8 m/s" is
+// no wind of 8 m/s), only of an input that is a change ("a load increase").
+const std::vector<std::string>& agreeing_words(const std::string& word) {
+  static const std::unordered_map<std::string, std::vector<std::string>> agreeing = [] {
+    std::unordered_map<std::string, std::vector<std::string>> out;
+    for (const JsonValue& row : reader_lexicon().section("list_words")) {
+      if (!row.find("agrees_with")) continue;
+      WordSet forms;
+      for (std::string_view form : row_texts(row, "forms")) add_words_of(forms, form);
+      for (const std::string& form : forms)
+        for (std::string_view w : row_texts(row, "agrees_with")) out[form].push_back(normalize_word(w));
+    }
+    return out;
+  }();
+  static const std::vector<std::string> none;
+  const auto at = agreeing.find(word);
+  return at == agreeing.end() ? none : at->second;
+}
 
 // Whether a word is one of the list roles' ("spacing", "each", "load").
 bool list_role_word(std::string_view word) {

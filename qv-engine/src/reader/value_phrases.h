@@ -79,6 +79,11 @@ const std::vector<const ValuePhrase*>& phrases_by(const std::unordered_map<std::
 // (value_phrases.cpp says which).
 const WordSet& lexicon_value_words();
 
+// The words of the inputs beside whose values a word of the list roles
+// that says a change is understood ("drops": a decrease or a change), none
+// for another word (value_phrases.cpp).
+const std::vector<std::string>& agreeing_words(const std::string& word);
+
 // Whether a word is one of the list roles' ("spacing", "each", "load").
 bool list_role_word(std::string_view word);
 

@@ -449,6 +449,8 @@ bool word_understood(const Vocabulary& v, const ValueInputs& of, const std::stri
   if (!beyond_name && of.only && !of_capability && of_other_input(v, of, w)) return false;
   if (of_capability || is_generic_noun(w) || is_method_noun(w) || lexicon_value_words().contains(w))
     return true;
+  const std::vector<std::string>& agreeing = agreeing_words(w);
+  if (std::any_of(agreeing.begin(), agreeing.end(), [&](const std::string& a) { return of_own(v, of, a); })) return true;
   // Past the value's name, a word of an input of another kind names the
   // thing ("96 series cells averaging 0.65 V"); right beside the value it
   // says which quantity ("per phase 100 kV", "1000 W/m² ambient").

@@ -2,7 +2,8 @@
 // another case or with its subscript after "_" ("V_R", "I_L", phone "xs"),
 // and the textbooks' symbols of a quantity (the lexicon's "symbols": "beta"
 // a tilt, "theta_z" a zenith angle, "gamma" with the subscript that says
-// whose azimuth) read as the input they name; a symbol that could name two
+// whose azimuth, "IL" the reference photocurrent where the question says
+// it gives reference parameters) read as the input they name; a symbol that could name two
 // inputs, names a quantity the capability does not take or is the result's
 // own is refused by name, never placed on a guess.
 #include <gtest/gtest.h>
@@ -84,6 +85,26 @@ TEST(ReaderNames, TextbookSymbolsNameTheQuantityTheirMeaningHolds) {
        "ohm, R2 = 0.25 ohm, X2 = 0.8 ohm, Xm = 30 ohm, s = 0.04. Find: the efficiency.", "slip", "0.04"},
       {"eta_F, the Faradaic efficiency", "Given: N = 200 cells; V_cell = 2.0 V; I = 2000 A; eta_F = 0.97. Find: the "
        "hydrogen production of the electrolyser in kg/h.", "faradaic", "0.97"},
+      {"gamma beside the sun's gamma_s, the surface's azimuth", "Given: β = 30°, γ = 200°, θz = 35°, γs = 140°. Find: "
+       "the angle of incidence.", "surface_azimuth", "200.0"},
+      {"gamma_s, the sun's azimuth", "Given: β = 30°, γ = 200°, θz = 35°, γs = 140°. Find: the angle of incidence.",
+       "azimuth", "140.0"},
+      {"rho_g, the albedo", "Given: tilt 25°, surface azimuth 160°, zenith 40°, sun azimuth 200°, DNI 700 W/m², "
+       "DHI 120 W/m², GHI 650 W/m², ρg = 0.35. Find: the total irradiance on the plane (isotropic).", "albedo", "0.35"},
+      {"Tc, a cell temperature", "Given: pdc0 = 5 kW; gamma = -0.004 1/K; G_eff = 700 W/m^2; Tc = 52 degC. Find: the DC "
+       "power (PVWatts).", "T_cell", "\"52 degC\""},
+      {"alpha with the current's subscript", "Given: G = 600 W/m², T_cell = 35 °C; IL_ref = 6 A, I0_ref = 2e-10 A, "
+       "Rs = 0.4 Ω, Rsh_ref = 600 Ω, a_ref = 1.4 V; αIsc = 0.0031 A/K. Find: the maximum power.", "alpha_sc", "0.0031"},
+      {"IL of the reference parameters", "Given: reference parameters IL = 7.5 A, I0 = 3e-10 A, Rs = 0.3 Ω, Rsh = 450 Ω, "
+       "a = 1.6 V; alpha_sc = 0.004 A/K; G = 800 W/m², T_cell = 40 °C. Find: the open-circuit voltage.", "IL_ref",
+       "\"7.5 A\""},
+      {"a of the reference parameters", "Given: reference parameters IL = 7.5 A, I0 = 3e-10 A, Rs = 0.3 Ω, Rsh = 450 Ω, "
+       "a = 1.6 V; alpha_sc = 0.004 A/K; G = 800 W/m², T_cell = 40 °C. Find: the open-circuit voltage.", "a_ref",
+       "\"1.6 V\""},
+      {"Rsh of the STC parameters", "Given: STC parameters IL = 7.5 A, I0 = 3e-10 A, Rs = 0.3 Ω, Rsh = 450 Ω, nNsVth = "
+       "1.6 V; alpha_sc = 0.004 A/K; G = 800 W/m², T_cell = 40 °C. Find: the maximum power.", "Rsh_ref", "\"450 Ω\""},
+      {"nNsVth of the STC parameters", "Given: STC parameters IL = 7.5 A, I0 = 3e-10 A, Rs = 0.3 Ω, Rsh = 450 Ω, nNsVth "
+       "= 1.6 V; alpha_sc = 0.004 A/K; G = 800 W/m², T_cell = 40 °C. Find: the maximum power.", "a_ref", "\"1.6 V\""},
       {"a word-symbol after another input's word", "Given: isotropic diffuse model; tilt = 60 deg, surface azimuth = 180 "
        "deg; zenith = 60 deg, sun azimuth = 240 deg; DNI = 400 W/m^2, GHI = 300 W/m^2, DHI = 100 W/m^2; albedo = 0.5. "
        "Find: the ground-reflected irradiance on the plane.", "surface_azimuth", "180.0"},
@@ -102,8 +123,15 @@ TEST(ReaderNames, ASymbolOfTwoInputsOfNoneOrOfTheResultIsRefusedByName) {
   } cases[] = {
       {"gamma alone, of two azimuths", "Given: tilt = 30 deg, gamma = 180 deg, zenith = 40 deg, solar azimuth = 160 deg. "
        "Find: the angle of incidence.", "'gamma'"},
-      {"a subscript that says nothing", "Given: tilt = 30 deg, surface azimuth = 180 deg, zenith = 40 deg, gamma_s = 160 "
-       "deg. Find: the angle of incidence.", "'gamma_s'"},
+      {"a subscript that says nothing", "Given: tilt = 30 deg, surface azimuth = 180 deg, zenith = 40 deg, gamma_x = 160 "
+       "deg. Find: the angle of incidence.", "'gamma_x'"},
+      {"gamma without the sun's gamma_s", "Given: β = 30°, γ = 200°, θz = 35°, sun azimuth 140°. Find: the angle of "
+       "incidence.", "'γ'"},
+      {"IL where no word says reference parameters", "Given: G = 800 W/m², T_cell = 40 °C; IL = 7.5 A, I0 = 3e-10 A, "
+       "Rs = 0.3 Ω, Rsh = 450 Ω, a = 1.6 V; alpha_sc = 0.004 A/K. Find: the open-circuit voltage.", "'IL = 7.5 A'"},
+      {"IL of the result the capability computes", "Given: reference IL = 7.5 A, I0 = 3e-10 A, Rs = 0.3 Ω, Rsh = 450 "
+       "Ω, a = 1.6 V, alpha_sc = 0.004 A/K, IL = 6 A. Find: the saturation current at 800 W/m² and 40 °C (De Soto).",
+       "IL_ref is given twice"},
       {"theta where no angle of incidence is taken", "Given: GHI = 450 W/m^2, theta = 60 deg, n = 200. Find: the diffuse "
        "horizontal irradiance by Erbs.", "'theta'"},
       {"the symbol of the computed cell temperature", "Given: NOCT = 45 degC, G = 800 W/m^2, T_a = 20 degC, T_c = 50 "
@@ -128,6 +156,26 @@ TEST(ReaderNames, TheLastOfNamesWrittenWithASlashTakesNoValueAlone) {
       "45 ohm, R_c = 300 kohm, X_m = 80 kohm.\nLoad: full load at pf 0.85 leading.\nFind: the primary current.");
   if (text_of(r, "outcome") == "SOLVED") {
     EXPECT_EQ(energy::testing::input_text(r, "V1"), "\"11000 V\"");
+  }
+}
+
+// A symbol between the bars of a magnitude ("|I1|") is the symbol: the
+// magnitude is the result; bars apart from a word stay marks.
+TEST(ReaderNames, ASymbolBetweenBarsNamesItsResult) {
+  const struct {
+    const char* name;
+    const char* question;
+    const char* target;
+  } cases[] = {
+      {"a sequence current", "Given: line-to-line fault, Xf = 0.1 pu; X1 = 0.2 pu, X2 = 0.25 pu, X0 = 0.5 pu\nFind: the "
+       "negative-sequence current |I2|", "I2"},
+      {"a zero-sequence current", "Given: double line-to-ground fault; X1 = 0.15 pu, X2 = 0.18 pu, X0 = 0.3 pu; Vf = "
+       "1.0 pu\nFind: the zero-sequence current |I0|", "I0"},
+  };
+  for (const auto& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << c.name << ": " << text_of(r, "message");
+    EXPECT_EQ(text_of(r, "target"), c.target) << c.name;
   }
 }
 

@@ -579,9 +579,15 @@ namespace {
 // One row of the lexicon's "symbols": the forms of a symbol and the words
 // of the quantity it names.
 struct SymbolRow {
-  std::vector<std::string> forms;  // normalised lower case, or as written where exact_case
+  std::vector<std::string> forms;  // lower case, or as written where exact_case
   bool exact_case = false;         // "p" is a pressure, "P" none of it
   std::vector<std::string> means;  // content words of the quantity, normalised
+  // Words (lower case) one of which the question must hold for
+  // the row to name its quantity: "IL" is the photocurrent at reference
+  // conditions only where the question says "reference" (or "ref", "STC"),
+  // "gamma" the surface's azimuth only beside the sun's "gamma_s". Empty:
+  // the row holds in every question.
+  std::vector<std::string> said_with;
 };
 
 const std::vector<SymbolRow>& symbol_rows() {
@@ -591,8 +597,9 @@ const std::vector<SymbolRow>& symbol_rows() {
       SymbolRow r;
       r.exact_case = row_text(row, "case") == "exact";
       for (std::string_view form : row_texts(row, "forms"))
-        r.forms.push_back(r.exact_case ? std::string(form) : normalize_word(to_lower_case(form)));
+        r.forms.push_back(r.exact_case ? std::string(form) : to_lower_case(form));
       r.means = content_words(row_text(row, "means"));
+      for (std::string_view word : row_texts(row, "said_with")) r.said_with.push_back(to_lower_case(word));
       out.push_back(std::move(r));
     }
     return out;
@@ -600,12 +607,27 @@ const std::vector<SymbolRow>& symbol_rows() {
   return rows;
 }
 
-// The row whose form the symbol is written in: raw as typed, normal its
-// lower-case text normalised.
-const SymbolRow* symbol_row(std::string_view raw, std::string_view normal) {
+// Whether the question's tokens hold one of the row's words (a row with
+// none holds in every question; without the question, only such a row).
+bool said_with(const SymbolRow& row, const std::vector<AskToken>* question) {
+  if (row.said_with.empty()) return true;
+  if (!question) return false;
+  return std::any_of(question->begin(), question->end(), [&](const AskToken& t) {
+    if (t.kind != TokenKind::Word) return false;
+    const std::string normal = normalize_word(t.text);
+    return std::any_of(row.said_with.begin(), row.said_with.end(),
+                       [&](const std::string& word) { return word == t.text || word == normal; });
+  });
+}
+
+// The first row whose form the symbol is written in and that holds in the
+// question: raw as typed, normal its lower-case text normalised (a Greek
+// letter by its name, "γs" as "gamma_s").
+const SymbolRow* symbol_row(std::string_view raw, std::string_view normal, const std::vector<AskToken>* question) {
+  const std::string lower = to_lower_case(raw);
   for (const SymbolRow& row : symbol_rows())
     for (const std::string& form : row.forms)
-      if (form == (row.exact_case ? raw : normal)) return &row;
+      if ((row.exact_case ? form == raw : form == lower || form == normal) && said_with(row, question)) return &row;
   return nullptr;
 }
 
@@ -623,7 +645,8 @@ std::vector<std::string> subscript_words(std::string_view subscript) {
 
 }  // namespace
 
-SymbolNames symbol_names(const ProcedureWords& words, const AskToken& t) {
+SymbolNames symbol_names(const ProcedureWords& words, const std::vector<AskToken>& question, std::size_t k) {
+  const AskToken& t = question[k];
   SymbolNames out;
   if (t.kind != TokenKind::Word) return out;
   // The capability's own symbol, in any case and with or without "_", where
@@ -650,11 +673,11 @@ SymbolNames symbol_names(const ProcedureWords& words, const AskToken& t) {
   // A symbol of the lexicon, whole or with a word as its subscript.
   const std::string normal = normalize_word(t.text);
   std::vector<std::string> means;
-  if (const SymbolRow* row = symbol_row(t.raw, normal)) {
+  if (const SymbolRow* row = symbol_row(t.raw, normal, &question)) {
     means = row->means;
   } else if (const std::size_t cut = t.raw.find('_'); cut != std::string::npos && cut > 0 && cut + 1 < t.raw.size()) {
     const std::string base = t.raw.substr(0, cut);
-    const SymbolRow* base_row = symbol_row(base, normalize_word(to_lower_case(base)));
+    const SymbolRow* base_row = symbol_row(base, normalize_word(to_lower_case(base)), nullptr);
     if (!base_row || own_word(base)) return out;
     means = base_row->means;
     for (std::string& w : subscript_words(to_lower_case(std::string_view(t.raw).substr(cut + 1)))) means.push_back(std::move(w));

@@ -203,7 +203,10 @@ struct SymbolNames {
 // subscript that is a word ("gamma_sun": the azimuth the sun's words
 // qualify): the inputs whose meaning holds every one of those words, and
 // none when an output is named by exactly those words (the result's own
-// symbol, "T_c" of a cell temperature computed from a NOCT).
-SymbolNames symbol_names(const ProcedureWords& words, const AskToken& t);
+// symbol, "T_c" of a cell temperature computed from a NOCT). A row may
+// hold only where the question says a word beside the symbol ("IL" of the
+// photocurrent at reference conditions where it says "reference"): the
+// token read is question[k].
+SymbolNames symbol_names(const ProcedureWords& words, const std::vector<AskToken>& question, std::size_t k);
 
 }  // namespace qv

@@ -142,7 +142,7 @@ void read_assignments(ReadingWork& work) {
     }
     // A symbol written otherwise ("V_R" of Vr) or the lexicon's ("beta" of
     // the tilt) that names one input alone.
-    if (const SymbolNames named = symbol_names(work.words, tokens[i]); !input && named.inputs.size() == 1)
+    if (const SymbolNames named = symbol_names(work.words, tokens, i); !input && named.inputs.size() == 1)
       input = &work.procedure.inputs[named.inputs[0]];
     if (!input) {
       // Another capability's input given a value, unless words after it
@@ -662,7 +662,7 @@ FeatureTable number_features(const ReadingWork& work, NumberTable& table) {
     for (std::string& w : trailing_word_meanings(n.trailing_word)) side.push_back(std::move(w));
     const std::vector<std::string> other_side = other_end_meanings(n.lead_word);
     const std::vector<std::size_t> named_by_symbol =
-        n.name.empty() ? std::vector<std::size_t>{} : symbol_names(work.words, work.tokens[n.name.front()]).inputs;
+        n.name.empty() ? std::vector<std::size_t>{} : symbol_names(work.words, work.tokens, n.name.front()).inputs;
     for (std::size_t c = 0; c < columns; ++c) {
       if (!table.fits[r][c]) continue;
       PlacementFeatures& f = features[r][c];

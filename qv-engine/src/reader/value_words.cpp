@@ -121,7 +121,7 @@ bool is_input_symbol(const ReadingWork& work, std::size_t k) {
                        return (input.symbol == raw && symbol_form(raw)) ||
                               (written_in_capitals(raw) && to_lower_case(input.symbol) == lower);
                      }) ||
-         symbol_names(work.words, work.tokens[k]).symbol;
+         symbol_names(work.words, work.tokens, k).symbol;
 }
 
 // The words bound to the value written from `first` before it: the links
@@ -490,7 +490,7 @@ bool token_understood(const ReadingWork& work, const Vocabulary& v, const ValueI
   // the value's input alone, never where it names another or could name
   // two ("gamma" of the sun's and the surface's azimuth).
   if (!beyond_name)
-    if (const SymbolNames named = symbol_names(work.words, work.tokens[k]); named.symbol)
+    if (const SymbolNames named = symbol_names(work.words, work.tokens, k); named.symbol)
       return named.inputs.size() == 1 &&
              std::find(of.own.begin(), of.own.end(), named.inputs[0]) != of.own.end();
   // A word glued to the number before it that is no unit is part of how

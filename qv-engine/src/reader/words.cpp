@@ -144,6 +144,12 @@ class Scanner {
         if (!abbreviation(p, after_space)) word(p, after_space);
         continue;
       }
+      if (const std::size_t close = magnitude_bars(p); close != 0) {
+        ++p;
+        word(p, after_space);
+        p = close + 1;
+        continue;
+      }
       push(TokenKind::Symbol, p, p + 1, after_space);
       ++p;
     }
@@ -152,6 +158,19 @@ class Scanner {
 
  private:
   char32_t at(std::size_t p) const { return p < c_.size() ? c_[p] : 0; }
+
+  // The bars of a magnitude around a symbol ("|Vb|", "|I_c|", "|Z|"): the
+  // closing bar's place, or 0. A result of one real value is its magnitude
+  // already, so the symbol inside is read as the symbol; bars apart from a
+  // word ("V = 5 | I = 2") stay marks.
+  std::size_t magnitude_bars(std::size_t p) const {
+    if (c_[p] != U'|' || !is_letter(at(p + 1)) || (p > 0 && (is_letter(c_[p - 1]) || is_ascii_digit(c_[p - 1]))))
+      return 0;
+    std::size_t k = p + 1;
+    while (k < c_.size() && (is_letter(c_[k]) || is_ascii_digit(c_[k]) || c_[k] == U'_')) ++k;
+    if (at(k) != U'|' || is_letter(at(k + 1)) || is_ascii_digit(at(k + 1))) return 0;
+    return k;
+  }
 
   static bool is_line_break(char32_t c) { return c == U'\n' || c == U'\r' || c == 0x2028 || c == 0x2029; }
 

@@ -38,6 +38,10 @@ TEST(ReaderNames, AnInputsOwnSymbolWrittenOtherwiseNamesIt) {
        "Pm", "0.9"},
       {"phone typing in lower case, without '='",
        "sync gen 11 kv star, xs 2 ohm, ra 0.1 ohm, 400 a at pf 0.85 lagging, power angle?", "Xs", "\"2 ohm\""},
+      {"a product of symbols written with dots",
+       "Single-diode model: IL = 7 A, I0 = 2e-10 A, Rs = 0.4 Ω, Rsh = 350 Ω, n·Ns·Vth = 1.5 V. Find the open-circuit "
+       "voltage.",
+       "nNsVth", "\"1.5 V\""},
       {"a rating named with '_'",
        "Given: S_n = 630 kVA; 20/0.4 kV; vk = 6 %; vkr = 1 %; P_0 = 1.1 kW; i0 = 0.5 %; P = 500 kW, Q = 200 kvar. Find: "
        "the total losses.",

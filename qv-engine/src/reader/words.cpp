@@ -348,8 +348,41 @@ class Scanner {
         break;
       }
     }
+    if (product_symbol(begin, k, after_space)) {
+      p = k;
+      return;
+    }
     push(TokenKind::Word, begin, k, after_space);
     p = k;
+  }
+
+  // A symbol written as the product of short symbols with dots and no
+  // blanks ("n·Ns·Vth", the modified ideality factor): one word of the
+  // pieces, "nNsVth", as the model writes it. Three pieces at least, so
+  // that a unit's product ("N·m", "kW·h") stays as written.
+  bool product_symbol(std::size_t begin, std::size_t& end, bool after_space) {
+    constexpr std::size_t kMinPieces = 3, kMaxPieceChars = 3;
+    const auto piece_end = [&](std::size_t k) {
+      std::size_t e = k;
+      while (e < c_.size() && (is_ascii_letter(c_[e]) || c_[e] == U'_')) ++e;
+      return e;
+    };
+    if (piece_end(begin) != end || end - begin > kMaxPieceChars) return false;
+    std::vector<std::pair<std::size_t, std::size_t>> pieces{{begin, end}};
+    std::size_t k = end;
+    while (at(k) == U'*' && is_ascii_letter(at(k + 1))) {
+      const std::size_t e = piece_end(k + 1);
+      if (e - (k + 1) > kMaxPieceChars || is_letter(at(e)) || is_ascii_digit(at(e))) break;
+      pieces.emplace_back(k + 1, e);
+      k = e;
+    }
+    if (pieces.size() < kMinPieces) return false;
+    std::string raw;
+    for (const auto& [from, to] : pieces) raw += encode(c_, from, to);
+    out_.push_back(AskToken{to_lower_case(raw), raw, std::numeric_limits<double>::quiet_NaN(), after_space,
+                            TokenKind::Word});
+    end = k;
+    return true;
   }
 
   std::vector<char32_t> c_;

@@ -98,6 +98,32 @@ TEST(ReaderMessageAsides, NumbersOfOtherThingsAreSetAsideAndShown) {
        "Hi Kai, on a 35 degC day the modules (NOCT 46 degC) see 900 W/m^2 in plane. What cell temperature does the "
        "NOCT method give? Best, Lu",
        "NEEDS_INPUT", "", "", "35 degC"},
+      // A whole number after a thing's name that no word of the capability
+      // is names the thing; after an input's word, or before a word an input
+      // counts, it is a value.
+      {"a thing's number after its name and after a mark",
+       "Hi Omar, the board in hall 9 (switchboard #4) feeds a balanced star load: 400 V line-to-line, 52 A at 0.9 pf "
+       "lagging. What real power is that? Thanks, Bea",
+       "SOLVED", "P", "hall 9 | switchboard #4", ""},
+      {"a thing's number beside the poles and the slip an input takes",
+       "Hi Jo, the motor in hall 9 has 4 poles on a 50 Hz supply and runs at 3 % slip. What is its synchronous speed?",
+       "SOLVED", "n_sync_rpm", "hall 9", ""},
+      {"a thing's number beside the cells an input counts",
+       "Dear Kim, the electrolyser in bay 3 has a stack of 40 cells at 1.9 V per cell and 300 A. What electrical power "
+       "does it draw? Regards, Ode",
+       "SOLVED", "P", "bay 3", ""},
+      {"a thing's number after 'no.' and a thing's name",
+       "Hi Jo, the met mast at Pond 3 (customer no. 5521) recorded 6.4 m/s at 20 m. With the power law and a shear "
+       "exponent of 0.16, what is the wind speed at 90 m?",
+       "SOLVED", "v2", "Pond 3 | customer no. 5521", ""},
+      {"bare angles after verbs stay values beside a thing's number",
+       "Hi Jo, the roof in hall 9 faces 200 and is tilted 30, with the sun at zenith 40 and azimuth 180. Angle of "
+       "incidence?",
+       "SOLVED", "aoi_deg", "hall 9", ""},
+      // Set aside, it might leave the slip, which no word names, at its default.
+      {"a thing's number where an optional plain number is unnamed stays and is refused",
+       "Hi Jo, the motor in hall 9 has 4 poles on a 50 Hz supply. What is its synchronous speed? Thanks, Bea",
+       "NEEDS_INPUT", "", "", "9"},
       {"a year's number that a range follows stays",
        "Hydrogen compressed isothermally at 300 K from 2000 to 3000 kPa: what is the ideal-gas work per kg?", "SOLVED",
        "w_ideal", "", ""},

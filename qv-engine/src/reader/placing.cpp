@@ -19,6 +19,7 @@
 #include "reader/quantity_relations.h"
 #include "reader/input_values.h"
 #include "reader/list_words.h"  // per_unit_mark
+#include "reader/label_numbers.h"
 #include "reader/lexicon.h"
 #include "reader/reasons.h"
 #include "reader/said_of_two.h"
@@ -813,6 +814,9 @@ void place_numbers(ReadingWork& work) {
     for (std::size_t k = n.position; k <= n.position + n.extent; ++k) work.used[k] = true;
     return true;
   });
+  // A number left over that names a thing ("hall 7") is set aside.
+  std::erase_if(decision.free_rows,
+                [&](std::size_t row) { return set_aside_label_number(work, table.numbers[row].position); });
   for (std::size_t row : decision.free_rows) {
     const StatedNumber& n = table.numbers[row];
     leave_unplaced(work, written_text(tokens, n.position, n.position + 1 + n.extent));

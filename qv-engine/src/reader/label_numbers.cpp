@@ -1,0 +1,150 @@
+// Numbers that name a thing rather than measure it (label_numbers.h).
+#include "reader/label_numbers.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "base/text.h"
+#include "base/utf8.h"
+#include "reader/index.h"
+#include "reader/lexicon.h"
+#include "reader/question_text.h"
+#include "reader/reading_work.h"
+#include "reader/words.h"
+
+namespace qv {
+
+namespace {
+
+// A name of fewer letters may be short for anything: "z 50" of a zenith.
+constexpr std::size_t kLeastNameLetters = 3;
+
+// Words that can stand between a thing's name and its number: "unit #3",
+// "customer no. 40921".
+const LexiconWords& label_marks() { return role_words("label_mark"); }
+
+// Words that say what a value does or how it is known ("reads", "about",
+// "rated"): after one, a number is a value of the thing before it.
+bool says_a_value(const std::string& w) {
+  static const LexiconWords verbs = lexicon_words("verbs");
+  static const LexiconWords bound = lexicon_words("bound_words");
+  static const LexiconWords neutral = [] {
+    // The things of the neutral words ("site", "station") name what a label
+    // numbers; the others ("about", "nominal") go with a value.
+    LexiconWords out = lexicon_words("neutral_words");
+    for (const JsonValue& row : reader_lexicon().section("neutral_words")) {
+      const JsonValue* thing = row.find("thing");
+      if (!thing || !thing->is_bool() || !thing->as_bool()) continue;
+      for (std::string_view f : row_texts(row, "forms")) out.erase(std::string(f));
+    }
+    return out;
+  }();
+  return verbs.contains(w) || bound.contains(w) || neutral.contains(w);
+}
+
+// Whether a normalised word is one of the capability's: a word of an input,
+// a result, its name or a numbered thing, a symbol, a choice, or a word
+// the lexicon says means one of these ("temp" of a temperature).
+bool capability_word(const ReadingWork& work, const std::string& w, bool synonyms = true) {
+  const ProcedureWords& words = work.words;
+  const std::string stem = word_stem(w);
+  for (const InputWords& input : words.inputs)
+    if (input.naming.contains(w) || input.naming_stems.contains(stem) || input.words.contains(w) ||
+        input.counted == w)
+      return true;
+  if (words.own.contains(w) || words.result_vocabulary.contains(w) || words.result_stems.contains(stem) ||
+      words.input_vocabulary.contains(w) || words.symbols.contains(w))
+    return true;
+  if (std::any_of(words.things.begin(), words.things.end(), [&](const NumberedThing& t) { return t.word == w; }))
+    return true;
+  if (!synonyms) return false;
+  const std::vector<std::string>& means = synonym_words(w);
+  return std::any_of(means.begin(), means.end(), [&](const std::string& m) { return capability_word(work, m, false); });
+}
+
+// Whether a normalised word is the head of an input's meaning in some
+// capability of the model ("day" of a day of the year): a number after it
+// is of that quantity, though this capability takes none ("day 172" to a
+// model of the sky that needs no day).
+bool heads_an_input(const ReadingWork& work, const std::string& w) {
+  for (const auto& [key, words] : work.index.procedure_words)
+    for (const InputWords& input : words.inputs)
+      if (input.head_noun == w) return true;
+  return false;
+}
+
+// The noun a label's number at p follows ("hall 2", "unit #3", "customer
+// no. 40921"), or none.
+std::optional<std::size_t> label_noun(const std::vector<AskToken>& tokens, std::size_t p) {
+  std::size_t k = p;
+  // One mark between them, with its stop ("no.").
+  if (k >= 2 && label_marks().contains(tokens[k - 1].text)) --k;
+  else if (k >= 3 && tokens[k - 1].raw == "." && label_marks().contains(tokens[k - 2].text)) k -= 2;
+  if (k == 0 || tokens[k - 1].kind != TokenKind::Word) return std::nullopt;
+  return k - 1;
+}
+
+// Whether an optional input that takes a plain number is left without a
+// value and unnamed by the question's words: a number set aside might be
+// its value, which would then be its default.
+bool plain_input_unsaid(const ReadingWork& work) {
+  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+    const InputDecl& d = work.procedure.inputs[i];
+    const InputWords& words = work.words.inputs[i];
+    if (d.required || !is_number_input(d) || kind_dimension(work.model, d.kind) || words.given_in ||
+        proposed(work, d.symbol))
+      continue;
+    const bool named = std::any_of(work.tokens.begin(), work.tokens.end(), [&](const AskToken& t) {
+      return t.kind == TokenKind::Word && words.naming.contains(normalize_word(t.text));
+    });
+    if (!named) return true;
+  }
+  return false;
+}
+
+// Whether the token after a label's number at p lets it stand as a label:
+// the end, a mark that ends a clause or opens a bracket, or a word that no
+// input of the capability is named by nor counts ("hall 2 runs"; not "panel
+// 60 cells").
+bool label_ends(const ReadingWork& work, std::size_t p) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (p + 1 >= tokens.size()) return true;
+  const AskToken& next = tokens[p + 1];
+  if (next.kind == TokenKind::Symbol)
+    return next.raw == "," || next.raw == ";" || next.raw == ")" || next.raw == "?" || next.raw == "!" ||
+           (next.raw == "(" && next.after_space) || (next.raw == "." && !(p + 2 < tokens.size() && !tokens[p + 2].after_space));
+  if (next.kind != TokenKind::Word || work.unit_token[p + 1]) return false;
+  const std::string w = normalize_word(next.text);
+  return is_stop_word(w) || !capability_word(work, w);
+}
+
+}  // namespace
+
+bool set_aside_label_number(ReadingWork& work, std::size_t p) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (p == 0 || p >= tokens.size() || tokens[p].kind != TokenKind::Number || !written_in_digits(tokens[p]) ||
+      !all_ascii_digits(tokens[p].raw) || (!tokens[p].after_space && tokens[p - 1].raw != "#") ||
+      work.annotation.unit_after_token(p) || percent_after(tokens, p) || !label_ends(work, p))
+    return false;
+  const std::optional<std::size_t> noun = label_noun(tokens, p);
+  if (!noun || work.used[*noun] || work.unit_token[*noun]) return false;
+  const std::string& text = tokens[*noun].text;
+  const std::string w = normalize_word(text);
+  // A plural or a verb's "-s" form ("bays 3 and 4", "faces 180") is no
+  // thing's name, and a name of a letter or two may be short for anything
+  // ("z 50" of a zenith).
+  if (w != text || utf8::length_lossy(w) < kLeastNameLetters || is_stop_word(w) || is_connector_word(w) ||
+      says_a_value(w) || capability_word(work, w) || heads_an_input(work, w) || plain_input_unsaid(work))
+    return false;
+  for (std::size_t k = *noun; k <= p; ++k) work.set_aside_tokens.push_back(k);
+  for (std::size_t k = *noun + 1; k <= p; ++k) {
+    work.used[k] = true;
+    // The mark "no." says no "no".
+    if (tokens[k].kind == TokenKind::Word) work.reading.words_read.push_back(k);
+  }
+  work.reading.set_aside.push_back(written_text(tokens, *noun, p + 1));
+  return true;
+}
+
+}  // namespace qv

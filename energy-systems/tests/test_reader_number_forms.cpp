@@ -227,6 +227,8 @@ TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
        "'mw' may be mW or MW"},
       {"a list whose unit is not its input's", "Mean power of a turbine of 90 m rotor at speeds of 3, 5, 8 km/h?",
        ""},
+      {"thousands grouped with a blank", "Power in the wind through a rotor of 12 000 mm diameter at 8 m/s, air "
+       "density 1.225 kg/m3?", "'12 000 mm' is not a number"},
       {"values parted by slashes", "Weibull mean power at speeds 3/5/8/12/25 m/s?", "'3/5/8/12/25' is not a number"},
       // "5.30" may be 5 h 30 min: only a fraction that is a quarter hour is read.
       {"a UTC offset in hours and minutes after a point", "Hour angle on day 100 at 13:00, longitude 77.2° E, "

@@ -679,8 +679,13 @@ std::vector<MalformedNumber> malformed_numbers(const std::vector<AskToken>& toke
     const bool letters_after_point = after == p + 1 && after + 1 < tokens.size() && is_symbol(tokens[after], ".") &&
                                      glued(tokens, after) && glued(tokens, after + 1) &&
                                      tokens[after + 1].kind == TokenKind::Word;
-    if (!glued_before && !letters_after_point && !glued_after_makes_other(tokens, after)) continue;
-    std::size_t first = p;
+    // Thousands grouped with a blank ("12 000 mm", "50 000 ohm"): the group
+    // alone is no value, and which value the two make is left unread.
+    const bool blank_group = p > 0 && tokens[p].after_space && written_in_digits(tokens[p]) &&
+                             tokens[p].raw.size() == 3 && tokens[p].raw.front() == '0' &&
+                             written_in_digits(tokens[p - 1]);
+    if (!glued_before && !letters_after_point && !blank_group && !glued_after_makes_other(tokens, after)) continue;
+    std::size_t first = blank_group ? p - 1 : p;
     while (first > 0 && glued_before_makes_other(tokens, first - 1, symbols)) --first;
     std::size_t end = letters_after_point ? after + 2 : after;
     while (end < tokens.size() && glued_after_makes_other(tokens, end)) ++end;

@@ -53,6 +53,8 @@ TEST(ReaderValueWords, OneQuantityNeverOnAnother) {
   } cases[] = {
       {"ambient on a cell temperature", kPvwatts + "ambient 45 °C, 5 kW DC rating.", "'ambient' says about the 45 °C"},
       {"air on a cell temperature", kPvwatts + "45 °C ambient air, 5 kW DC rating.", "'ambient' says about the 45 °C"},
+      {"STC beside a quantity of no rating or reference", "Power in the wind through a 90 m rotor at 8 m/s STC, air "
+       "density 1.225 kg/m3?", "'STC' says about the 8 m/s"},
       {"dew point on an air temperature",
        "Cell temperature of a module with a NOCT of 45 °C at 800 W/m² irradiance and a dew point of 12 °C?", "'dew"},
       {"dew point on a Faiman air temperature", "Faiman module temperature: POA 800 W/m², dew point 15 °C, wind 2 m/s?",
@@ -112,6 +114,10 @@ TEST(ReaderValueWords, NeutralWordsAndCountsKeepTheAnswer) {
        "base 132 kV line-to-line and single-phase base of 35 MVA?", "S_base", "\"105 MVA\""},
       {"a rotor radius is half the rotor diameter", "Betz limit power for a rotor radius of 40 m, 9 m/s wind, air density "
        "1.2 kg/m3?", "D", "\"80 m\""},
+      {"STC beside a rating", "PVWatts: a 7.2 kW STC array, effective irradiance 640 W/m², cells at 33 °C, power "
+       "coefficient -0.36 %/K. DC power?", "pdc0", "\"7.2 kW\""},
+      {"STC in brackets beside a rating", "A 12 kW (STC) array of modules with a NOCT of 45 °C and a power coefficient of "
+       "-0.39 %/K: DC output at 760 W/m² in the plane of the array and 17 °C ambient?", "pdc0", "\"12 kW\""},
       {"a count of the values listed", "Three generators rated 600, 400 and 300 MW with droops of 5%, 4% and 5% run on a "
        "50 Hz grid. The load rises by 150 MW and the load damping is 20 MW/Hz. What's the new frequency?", "f0",
        "\"50 Hz\""},

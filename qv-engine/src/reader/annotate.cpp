@@ -162,6 +162,29 @@ std::optional<AskedUnit> counted_unit_of(const Annotation& a) {
   return AskedUnit{run->text, run->unit, k + 2, run->tokens};
 }
 
+// The kinds of quantity a head of one word after "how" asks ("how long
+// will it last": a duration or a length), by the lexicon's "asked_kinds":
+// the head names no quantity, the kind does.
+std::optional<AskedKind> asked_kind_of(const Annotation& a) {
+  const NounPhrase& phrase = a.asked_phrase;
+  if (phrase.head.size() != 1 || phrase.head_positions.front() < 1) return std::nullopt;
+  const std::size_t k = phrase.head_positions.front();
+  for (const JsonValue& row : reader_lexicon().section("asked_kinds"))
+    for (std::string_view form : row_texts(row, "forms")) {
+      const std::vector<std::string> words = cut_pieces(form, ' ');
+      if (words.size() < 2 || words.size() > k + 1 || words.back() != a.tokens[k].text) continue;
+      bool said = true;
+      for (std::size_t i = 0; i + 1 < words.size(); ++i)
+        said = said && a.tokens[k + 1 - words.size() + i].text == words[i];
+      if (!said) continue;
+      AskedKind kind{{}, k};
+      for (std::string_view unit : row_texts(row, "units"))
+        if (TextResult<ParsedUnit> u = parse_unit(unit); u.ok()) kind.dimensions.push_back(u.value().dim);
+      return kind;
+    }
+  return std::nullopt;
+}
+
 // ---------------------------------------------------------------------------
 // 2. The annotation
 
@@ -195,6 +218,7 @@ void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
   a.asked_unit = asked_unit_of(a);
   a.other_asked_unit = other_asked_unit_of(a);
   a.counted_unit = counted_unit_of(a);
+  a.asked_kind = asked_kind_of(a);
   // question_words of the tokens is the words of each token, together.
   for (std::size_t k = 0; k < tokens.size(); ++k)
     if (tokens[k].kind == TokenKind::Word)

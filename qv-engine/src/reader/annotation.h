@@ -75,6 +75,13 @@ struct AskedUnit {
   std::size_t tokens = 0;    // how many tokens it takes
 };
 
+// The kinds of quantity a question asks with words of its own ("how long":
+// a duration or a length), from the lexicon's "asked_kinds".
+struct AskedKind {
+  std::vector<Dimension> dimensions;
+  std::size_t position = 0;  // of the word that asks it ("long")
+};
+
 // One row of the lexicon's "methods" or "fault_types" (method_names.h).
 struct NamedKind;
 
@@ -146,6 +153,7 @@ struct Annotation {
   std::optional<AskedUnit> asked_unit;               // the unit the answer is asked in ("in kW")
   std::optional<AskedUnit> other_asked_unit;         // a second, other one after it ("in kW in MW")
   std::optional<AskedUnit> counted_unit;             // the unit a question counts in ("how many kVA")
+  std::optional<AskedKind> asked_kind;               // the kind asked in words ("how long")
   WordSet words;                                     // question_words
   // Each word of question_words by the tokens it is a word of, in order.
   std::unordered_map<std::string, std::vector<std::size_t>> word_tokens;

@@ -222,6 +222,8 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
       // The verb the asked head drops after the result's words ("how much
       // current flows from ...") says what the result does, not what it is.
       if (k == verb_after_head) continue;
+      // The word that asks a kind ("how long") names the kind, read already.
+      if (work.annotation.asked_kind && k == work.annotation.asked_kind->position) continue;
       // A thing said with its values ("a cell string with light-generated
       // current 8 A") is the thing those values describe.
       if (k + 1 < end && work.tokens[k + 1].text == "with" && names_a_placed_value(work, phrase, k)) continue;
@@ -425,10 +427,15 @@ void check_head_words(ReadingWork& work, const AskedPhrase& asked, std::optional
     // gives, which the doubt of the unnamed result lists.
     for (const OutputWords& o : words.outputs) v.insert(o.terms.begin(), o.terms.end());
   }
-  // A head that is the unit counted ("how many kVA") names no word.
-  if (!work.annotation.counted_unit)
-    if (auto doubt = head_word_doubt(asked_head(words, asked.phrase, work.annotation), v, text_words, target_stems,
-                                      target_symbol))
+  // A head that is the unit counted ("how many kVA") or the kind asked
+  // ("how long") names no word.
+  std::vector<std::string> head = asked_head(words, asked.phrase, work.annotation);
+  // A noun of the target's kind after its words ("the elevation angle")
+  // says its kind.
+  if (target && head.size() > 1 && of_kind_word(work.procedure.outputs[*target], normalize_word(head.back())))
+    head.pop_back();
+  if (!work.annotation.counted_unit && !work.annotation.asked_kind)
+    if (auto doubt = head_word_doubt(head, v, text_words, target_stems, target_symbol))
       work.reading.doubts.push_back(std::move(*doubt));
 }
 

@@ -704,6 +704,20 @@ AskedOutput pick_asked_output(const ProcedureRecord& procedure, const ProcedureW
       return {in_unit.size() == 1 ? procedure.outputs[in_unit[0]].symbol : one_quantity(procedure, words, in_unit, question),
               false};
   }
+  // A kind asked in words ("how long will it last") is the one result of
+  // that kind, or one quantity in its units; results of several tie, and
+  // the word names nothing else.
+  if (const std::optional<AskedKind>& kind = question.asked_kind) {
+    OutputList of_kind;
+    for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
+      if (const std::optional<ParsedUnit> u = output_unit(procedure.outputs[o]))
+        if (std::any_of(kind->dimensions.begin(), kind->dimensions.end(),
+                        [&](const Dimension& d) { return dimensions_equal(u->dim, d); }))
+          of_kind.push_back(o);
+    if (of_kind.size() == 1) return {procedure.outputs[of_kind[0]].symbol, false};
+    if (std::optional<std::string> one = one_quantity(procedure, words, of_kind, question)) return {one, false};
+    return {std::nullopt, false, false, symbols_of(procedure, of_kind)};
+  }
   const OutputPick pick = output_by_terms(procedure, words, question, phrase, asked, whole);
   return {pick.symbol, false, false, symbols_of(procedure, pick.tied)};
 }
@@ -749,10 +763,12 @@ Doubt unnamed_result_doubt(const ProcedureRecord& procedure, const ProcedureWord
   return make_doubt(Reason::NoResultNamed, {names.empty() ? "" : " (" + names + ")"});
 }
 
-AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
-                              const Annotation& question) {
+namespace {
+
+// The output the asked head names, checked whole.
+AskedOutput output_of_head(const ProcedureRecord& procedure, const ProcedureWords& words, const Annotation& question,
+                           std::vector<std::string> head) {
   const NounPhrase& phrase = question.asked_phrase;
-  std::vector<std::string> head = asked_head(words, phrase, question);
   // Only beside a word that names one of the results ("power output"):
   // "the density-corrected output" is the output asked.
   if (std::any_of(head.begin(), head.end(), [&](const std::string& h) {
@@ -778,9 +794,43 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureW
     return !names_quantity(procedure, words, *o, said_with_asked(question.tokens, phrase),
                            asked_how_much(question.tokens, phrase));
   };
-  if (o && !out.by_lexicon && !question.counted_unit && (!matched_whole(words, *o, whole) || named_in_part()))
+  if (o && !out.by_lexicon && !question.counted_unit && !question.asked_kind && (!matched_whole(words, *o, whole) || named_in_part()))
     out.symbol.reset();
   return out;
+}
+
+// The dimensions of the kind the word names, by the lexicon's
+// "kind_words" ("angle": of degrees); none for another word.
+std::vector<Dimension> kind_word_dimensions(const std::string& word) {
+  std::vector<Dimension> out;
+  for (const JsonValue& row : reader_lexicon().section("kind_words"))
+    for (std::string_view form : row_texts(row, "forms"))
+      if (form == word)
+        for (std::string_view unit : row_texts(row, "units"))
+          if (TextResult<ParsedUnit> u = parse_unit(unit); u.ok()) out.push_back(u.value().dim);
+  return out;
+}
+
+}  // namespace
+
+AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
+                              const Annotation& question) {
+  const std::vector<std::string> head = asked_head(words, question.asked_phrase, question);
+  AskedOutput out = output_of_head(procedure, words, question, head);
+  // A noun of a kind of quantity after a result's own words ("the elevation
+  // angle" of a "solar elevation in degrees") says what kind it is: where
+  // the whole head names no result, the words before it name the one
+  // asked, when it is of that kind; another result is never given for it.
+  if (out.symbol || !out.tied.empty() || head.size() < 2) return out;
+  AskedOutput before = output_of_head(procedure, words, question, {head.begin(), head.end() - 1});
+  const std::optional<std::size_t> o = before.symbol ? output_index(procedure, *before.symbol) : std::nullopt;
+  return o && of_kind_word(procedure.outputs[*o], normalize_word(head.back())) ? before : out;
+}
+
+bool of_kind_word(const OutputDecl& output, const std::string& word) {
+  const std::vector<Dimension> kinds = kind_word_dimensions(word);
+  const std::optional<ParsedUnit> unit = kinds.empty() ? std::nullopt : output_unit(output);
+  return unit && std::any_of(kinds.begin(), kinds.end(), [&](const Dimension& d) { return dimensions_equal(unit->dim, d); });
 }
 
 namespace {

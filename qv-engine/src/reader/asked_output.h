@@ -58,6 +58,11 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureW
 // number.
 std::optional<ParsedUnit> output_unit(const OutputDecl& output);
 
+// Whether the word is a noun of a kind of quantity (the lexicon's
+// "kind_words": "angle") that the output is of: "the elevation angle" of a
+// solar elevation in degrees.
+bool of_kind_word(const OutputDecl& output, const std::string& word);
+
 // The head words of the asked phrase that name the asked quantity: without
 // a last word that names no result of the capability after one that does,
 // where the question asks without "is" ("what beam irradiance falls on",

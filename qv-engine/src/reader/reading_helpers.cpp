@@ -40,6 +40,10 @@ constexpr std::array<std::string_view, 15> kQuestionWords{
     "how",     "what",    "find",     "give",     "which",     "state",     "obtain",
     "compute", "express", "predict",  "estimate", "evaluate",  "calculate", "determine", "convert"};
 
+// Verbs that ask only before an article ("... and report the slack real
+// power"); elsewhere they are nouns ("Report due on Wednesday").
+constexpr std::array<std::string_view, 2> kArticleVerbs{"report", "quote"};
+
 // The question words that ask rather than command: a question-word verb
 // after one of them in the same sentence belongs to its clause.
 constexpr std::array<std::string_view, 4> kAskingWords{"how", "what", "which", "when"};
@@ -182,6 +186,9 @@ bool asks_at(const std::vector<AskToken>& tokens, std::size_t k) {
     return !noun;
   }
   if (asking_label_at(tokens, k) || request_at(tokens, k)) return true;
+  if (in(kArticleVerbs, word))
+    return !(after_word && in(kArticles, tokens[k - 1].text)) && k + 1 < tokens.size() &&
+           tokens[k + 1].kind == TokenKind::Word && in(kArticles, tokens[k + 1].text);
   return word == "when" && k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Word &&
          in(kAskingVerbs, tokens[k + 1].text);
 }
@@ -258,6 +265,21 @@ void complement_at(const std::vector<AskToken>& tokens, std::size_t p, std::size
   }
 }
 
+// The position after a bracket at p that holds words and commas only and
+// is followed by a word that goes on with the head (no connector): a
+// remark inside the asked head.
+std::optional<std::size_t> remark_inside_head(const std::vector<AskToken>& tokens, std::size_t p, std::size_t end) {
+  if (tokens[p].raw != "(") return std::nullopt;
+  std::size_t q = p + 1;
+  // Words in small letters: a symbol in capitals ("(nNsVth)") ends the head.
+  while (q < end && ((tokens[q].kind == TokenKind::Word && tokens[q].raw == tokens[q].text) || tokens[q].raw == ","))
+    ++q;
+  if (q == p + 1 || q + 1 >= end || tokens[q].raw != ")") return std::nullopt;
+  const AskToken& next = tokens[q + 1];
+  if (next.kind != TokenKind::Word || is_connector_word(without_apostrophes(next.text))) return std::nullopt;
+  return q + 1;
+}
+
 // Takes the words on one side of a value into out; stop(i) ends the walk
 // at the token i.
 template <class Step, class Stop>
@@ -318,6 +340,13 @@ NounPhrase read_noun_phrase(const std::vector<AskToken>& tokens, std::size_t sta
         !is_connector_word(without_apostrophes(tokens[p + 1].text)) && all_ascii_digits(t.raw) &&
         !read_unit_after(tokens, p)) {
       ++p;
+      continue;
+    }
+    // A remark in brackets between the head's words ("the maximum
+    // (breakdown) torque", "the minimum (reversible, isothermal) work")
+    // restates them: the head goes on after it.
+    if (const std::optional<std::size_t> after = remark_inside_head(tokens, p, end)) {
+      p = *after;
       continue;
     }
     if (t.kind != TokenKind::Word) break;

@@ -143,6 +143,25 @@ TEST(ReaderAskedOutput, TheResultNamesTheAskedOutputThroughout) {
 // by the output answered, in the unit asked: the output whose own unit the
 // asked one is, else the output of that dimension converted; a phrase no
 // output holds whole is refused, never answered by the primary output.
+// A case's question is answered with its target, value and unit, or
+// refused where it names no target.
+template <class Case>
+void expect_answer_or_refusal(const Case& c) {
+  const qv::AskResult r = ask(c.question);
+  if (std::string(c.target).empty()) {
+    EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.why << ": " << text_of(r, "target");
+    return;
+  }
+  ASSERT_EQ(text_of(r, "outcome"), "SOLVED") << c.why << ": " << text_of(r, "message");
+  EXPECT_EQ(text_of(r, "target"), c.target) << c.why;
+  const qv::JsonValue& answer = *r.find("answer");
+  EXPECT_EQ(text_of(answer, "solved_for"), c.target) << c.why;
+  EXPECT_EQ(text_of(answer, "unit"), c.unit) << c.why;
+  const std::optional<double> value = answer.find("value")->as_f64();
+  ASSERT_TRUE(value) << c.why;
+  EXPECT_NEAR(*value, c.value, 1e-9 * std::fabs(c.value)) << c.why;
+}
+
 TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
   struct Case {
     const char* why;
@@ -219,21 +238,7 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
       {"a topic then a symbol assigned, asked after the last comma",
        "actuator disc a=0.3, rho 1.22 kg/m3, 80m dia, 9 m/s, far wake speed?", "v_wake", 3.6, "m/s"},
   };
-  for (const Case& c : cases) {
-    const qv::AskResult r = ask(c.question);
-    if (std::string(c.target).empty()) {
-      EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.why << ": " << text_of(r, "target");
-      continue;
-    }
-    ASSERT_EQ(text_of(r, "outcome"), "SOLVED") << c.why << ": " << text_of(r, "message");
-    EXPECT_EQ(text_of(r, "target"), c.target) << c.why;
-    const qv::JsonValue& answer = *r.find("answer");
-    EXPECT_EQ(text_of(answer, "solved_for"), c.target) << c.why;
-    EXPECT_EQ(text_of(answer, "unit"), c.unit) << c.why;
-    const std::optional<double> value = answer.find("value")->as_f64();
-    ASSERT_TRUE(value) << c.why;
-    EXPECT_NEAR(*value, c.value, 1e-9 * std::fabs(c.value)) << c.why;
-  }
+  for (const Case& c : cases) expect_answer_or_refusal(c);
 }
 
 TEST(ReaderAskedOutput, AResultNamedInOtherWordsIsReadAndNoOtherGiven) {
@@ -242,48 +247,38 @@ TEST(ReaderAskedOutput, AResultNamedInOtherWordsIsReadAndNoOtherGiven) {
     const char* question;
     const char* target;  // empty: refused
     double value = 0.0;
+    const char* unit = "";
   };
   const Case cases[] = {
       {"'how long' asks the one result of time",
        "A battery lasts 10 h at 10 A and 4 h at 20 A. Using Peukert's law, how long will it run at 15 A?", "runtime_h",
-       5.85086418982},
+       5.85086418982, ""},
       {"'how long' of a capability with no result of time or length is refused",
        "A 4-pole 50 Hz motor runs at 4% slip. How long does one turn of the rotor take?", ""},
       {"a kind noun after a result's words says its kind",
        "Sun position at 14:00 on day 100 at latitude 35° N, longitude 10° E, UTC+1. What is the azimuth angle?",
-       "azimuth_deg", 225.327792734},
+       "azimuth_deg", 225.327792734, ""},
       {"a kind noun after the words of a result of another kind names nothing",
        "Power angle: V1 = 220 kV, V2 = 225 kV, X = 60 ohm, P = 400 MW. What is the reactive power angle?", ""},
       {"a remark in brackets inside the head restates it",
        "A 400 V, 50 Hz, 4-pole, star-connected induction motor has R1 = 0.5 Ω, X1 = 1.2 Ω, R2' = 0.4 Ω, X2' = 1.2 Ω "
        "and Xm = 30 Ω per phase. What is the starting (locked-rotor) torque?",
-       "T_start", 59.5998346197},
+       "T_start", 59.5998346197, "N*m"},
       {"a symbol in brackets ends the head; the verb after it asks nothing",
        "Take the De Soto reference set IL 9.5 A, I0 1.5e-10 A, a_ref 1.85 V, Rs 0.32 Ω, Rsh 420 Ω, αsc 0.0042 A/K. At "
        "1000 W/m² and 65 °C cell temperature, what modified ideality factor (nNsVth) comes out?",
-       "nNsVth", 2.09819721617},
+       "nNsVth", 2.09819721617, "V"},
       {"'report the' asks what follows",
        "Run DC power flow on three buses with lines 1-2 0.1 pu, 2-3 0.2 pu and 1-3 0.25 pu; bus 2 generates 0.4 pu "
        "and bus 3 draws 1 pu, and report the slack bus injection.",
-       "P_slack", 0.6},
+       "P_slack", 0.6, ""},
       {"'Report' as a noun opening a sentence asks nothing",
        "We held the module at 31.5 V. Our fitted single-diode parameters are IL = 9.1 A, I0 = 2.5e-10 A, Rs = 0.35 "
        "ohm, Rsh = 410 ohm and nNsVth = 1.82 V. What current should the model predict at that voltage? Report due on "
        "Wednesday.",
-       "I", 8.96941566243},
+       "I", 8.96941566243, "A"},
   };
-  for (const Case& c : cases) {
-    const qv::AskResult r = ask(c.question);
-    if (std::string(c.target).empty()) {
-      EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.why << ": " << text_of(r, "target");
-      continue;
-    }
-    ASSERT_EQ(text_of(r, "outcome"), "SOLVED") << c.why << ": " << text_of(r, "message");
-    EXPECT_EQ(text_of(r, "target"), c.target) << c.why;
-    const std::optional<double> value = r.find("answer")->find("value")->as_f64();
-    ASSERT_TRUE(value) << c.why;
-    EXPECT_NEAR(*value, c.value, 1e-9 * std::fabs(c.value)) << c.why;
-  }
+  for (const Case& c : cases) expect_answer_or_refusal(c);
 }
 
 TEST(ReaderAskedOutput, AUnitNoResultIsGivenInIsRefused) {

@@ -259,17 +259,8 @@ bool same_kind_of_result(const ReadingWork& work, const ProcedureRecord& other, 
 // with the same inputs, which the question does not say.
 std::optional<Doubt> untold_difference(const ReadingWork& work, const WordSet& q, bool asks_result) {
   const ProcedureRecord& procedure = work.procedure;
-  std::vector<std::string> keys;
-  auto collect = [&](InputSignature signature) {
-    auto it = work.index.by_signature.find(signature);
-    if (it == work.index.by_signature.end()) return;
-    for (const std::string& key : it->second)
-      if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
-  };
-  collect(input_signature(procedure.inputs, true));
-  InputSignature all = input_signature(procedure.inputs, false);
-  all.push_back(kAllInputsMarker);
-  collect(std::move(all));
+  std::optional<SameInputs> computed;
+  const std::vector<std::string>& keys = same_inputs_of(work.index, procedure, computed).either;
   if (keys.size() < 2) return std::nullopt;
   const WordSet& own = work.words.told_by;
   std::size_t taken = 0;

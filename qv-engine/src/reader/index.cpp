@@ -239,7 +239,31 @@ ReaderIndex build_reader_index(const ModelData& model) {
     all.push_back(kAllInputsMarker);
     index.by_signature[all].push_back(p.key);
   }
+  for (const ProcedureRecord& p : model.procedures) index.same_inputs_by_key.emplace(p.key, same_inputs(index, p.inputs));
   return index;
+}
+
+SameInputs same_inputs(const ReaderIndex& index, const std::vector<InputDecl>& inputs) {
+  SameInputs out;
+  const auto collect = [&](const InputSignature& signature, std::vector<std::string>* also) {
+    auto it = index.by_signature.find(signature);
+    if (it == index.by_signature.end()) return;
+    for (const std::string& key : it->second) {
+      if (std::find(out.either.begin(), out.either.end(), key) == out.either.end()) out.either.push_back(key);
+      if (also) also->push_back(key);
+    }
+  };
+  collect(input_signature(inputs, true), &out.required);
+  InputSignature all = input_signature(inputs, false);
+  all.push_back(kAllInputsMarker);
+  collect(all, nullptr);
+  return out;
+}
+
+const SameInputs& same_inputs_of(const ReaderIndex& index, const ProcedureRecord& procedure,
+                                 std::optional<SameInputs>& computed) {
+  if (const auto it = index.same_inputs_by_key.find(procedure.key); it != index.same_inputs_by_key.end()) return it->second;
+  return computed.emplace(same_inputs(index, procedure.inputs));
 }
 
 std::uint64_t model_fingerprint(const ModelData& model) {

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -62,6 +63,14 @@ struct NameProfile {
 using InputSignature = std::vector<std::pair<std::string, std::string>>;
 inline const std::pair<std::string, std::string> kAllInputsMarker{"*", "all"};
 
+// The keys of the procedures that take the same inputs as one procedure:
+// those of its required inputs' signature, and those of either of its two
+// signatures (the required inputs' first, then all inputs', each key once).
+struct SameInputs {
+  std::vector<std::string> required;
+  std::vector<std::string> either;
+};
+
 struct ReaderIndex {
   std::vector<IndexedCapability> capabilities;  // relations first, then procedures, in model order
   std::vector<std::string> vocabulary;          // every group word, sorted by bytes, distinct
@@ -71,6 +80,9 @@ struct ReaderIndex {
   std::set<std::string> input_symbols;         // as declared ("V_other", "X1")
   std::set<std::string> lower_input_symbols;   // the same in lower case ("v_other", "x1")
   std::map<InputSignature, std::vector<std::string>> by_signature;  // procedure keys in model order
+  // same_inputs of every procedure, by its key: a reading asks them of its
+  // capability, so they are found once per model.
+  std::unordered_map<std::string, SameInputs> same_inputs_by_key;
   std::unordered_map<std::string, ProcedureWords> procedure_words;  // by procedure key
   std::unordered_set<std::string> result_words;                     // content words of the quantity every procedure output names (its meaning's head)
   // Per group word, the capabilities whose groups hold it with the largest
@@ -100,6 +112,13 @@ ReaderIndex build_reader_index(const ModelData& model);
 // The sorted (type, kind) pairs of the declarations, or of the required
 // ones only. The all-inputs key of by_signature appends kAllInputsMarker.
 InputSignature input_signature(const std::vector<InputDecl>& inputs, bool required_only);
+// The procedures of the index's by_signature that take the same inputs as
+// one with these inputs.
+SameInputs same_inputs(const ReaderIndex& index, const std::vector<InputDecl>& inputs);
+// same_inputs of the procedure, found in the index by its key (or made
+// into computed for a procedure the index does not hold).
+const SameInputs& same_inputs_of(const ReaderIndex& index, const ProcedureRecord& procedure,
+                                 std::optional<SameInputs>& computed);
 
 // SipHash-1-3 (zero key) over the model id, the version, the number of
 // forms, the relation keys, and per procedure its key, name and the numbers

@@ -90,11 +90,16 @@ bool is_joiner(const AskToken& t) { return t.raw == "," || t.text == "and"; }
 // The positions of a run of two or more numbers listed together from p
 // ("0.15, 0.15 and 0.05 pu", "4 m, 4 m and 8 m"), each with its unit, its
 // per-unit mark or none; a single number gives itself alone.
-std::vector<std::size_t> listed_run(const std::vector<AskToken>& tokens, std::size_t p) {
+std::vector<std::size_t> listed_run(const std::vector<AskToken>& tokens, std::size_t p,
+                                    const std::vector<std::optional<UnitRun>>* unit_after) {
   std::vector<std::size_t> run{p};
   for (;;) {
     std::size_t k = run.back() + 1;
-    if (const std::optional<UnitRun> unit = read_unit_after(tokens, run.back())) k += unit->tokens;
+    std::optional<UnitRun> read;
+    const std::optional<UnitRun>& unit = unit_after && run.back() < unit_after->size()
+                                             ? (*unit_after)[run.back()]
+                                             : (read = read_unit_after(tokens, run.back()));
+    if (unit) k += unit->tokens;
     else k += per_unit_mark(tokens, run.back());
     const bool comma = k < tokens.size() && tokens[k].raw == ",";
     if (comma) ++k;

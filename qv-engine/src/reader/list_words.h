@@ -15,6 +15,7 @@
 
 #include "base/json.h"
 #include "model/pack.h"
+#include "reader/question_text.h"
 #include "reader/words.h"
 
 namespace qv::list_reading {
@@ -51,8 +52,11 @@ bool is_joiner(const AskToken& t);
 
 // The positions of a run of two or more numbers listed together from p
 // ("0.15, 0.15 and 0.05 pu", "4 m, 4 m and 8 m"), each with its unit, its
-// per-unit mark or none; a single number gives itself alone.
-std::vector<std::size_t> listed_run(const std::vector<AskToken>& tokens, std::size_t p);
+// per-unit mark or none; a single number gives itself alone. A reading
+// passes the units after the tokens as the annotation read them
+// (read_unit_after of each, made once per question), not read again.
+std::vector<std::size_t> listed_run(const std::vector<AskToken>& tokens, std::size_t p,
+                                    const std::vector<std::optional<UnitRun>>* unit_after = nullptr);
 // The items of a list of names written before position p, in order, each
 // its words ("positive-, negative- and zero-sequence reactances of" gives
 // [positive], [negative], [zero-sequence, reactances]); the links right

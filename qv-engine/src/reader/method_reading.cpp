@@ -59,16 +59,29 @@ std::string offered_methods(const ReadingWork& work) {
   return offered.empty() ? work.procedure.name : join(offered, ", ");
 }
 
+// The keys of the procedures of a topic: a row's capability is of the topic
+// when it is one of them (found once, not once per row).
+std::vector<std::string_view> keys_of_topic(const ModelData& model, std::string_view topic) {
+  std::vector<std::string_view> keys;
+  for (const ProcedureRecord& p : model.procedures)
+    if (p.topic == topic) keys.push_back(p.key);
+  return keys;
+}
+
+bool holds_key(const std::vector<std::string_view>& keys, std::string_view key) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
 // The methods of the capabilities of this capability's topic that are
 // each one method of one quantity ("Module temperature (Faiman)", "Cell
 // temperature (NOCT)", ...): the first name of each, in row order; empty
 // when the topic has fewer than two such capabilities.
 std::vector<std::string> sibling_methods(const ReadingWork& work) {
   std::vector<std::string> keys, names;
+  const std::vector<std::string_view> of_topic = keys_of_topic(work.model, work.procedure.topic);
   for (const NamedKind& row : method_rows()) {
     if (!row.input.empty() || std::find(keys.begin(), keys.end(), row.capability) != keys.end()) continue;
-    const ProcedureRecord* p = find_record(work.model.procedures, row.capability);
-    if (!p || p->topic != work.procedure.topic) continue;
+    if (!holds_key(of_topic, row.capability)) continue;
     keys.push_back(row.capability);
     names.push_back(row.name);
   }
@@ -108,18 +121,17 @@ constexpr std::size_t kMostCapabilitiesOfNameWord = 10;
 std::vector<std::string> naming_words_of(const ReadingWork& work, const std::vector<NamedKind>& rows,
                                          std::string_view topic) {
   std::vector<std::string> words;
+  const std::vector<std::string_view> of_topic = topic.empty() ? std::vector<std::string_view>{} : keys_of_topic(work.model, topic);
   for (const NamedKind& row : rows) {
-    if (!topic.empty()) {
-      const ProcedureRecord* p = find_record(work.model.procedures, row.capability);
-      if (!p || p->topic != topic) continue;
-    }
+    if (!topic.empty() && !holds_key(of_topic, row.capability)) continue;
     for (const std::vector<FormWord>& form : row.form_words)
       for (const FormWord& w : form) {
+        if (utf8::length_lossy(w.text) < kShortestMisspeltName ||
+            std::find(words.begin(), words.end(), w.text) != words.end())
+          continue;
         const auto postings = work.index.postings.find(normalize_word(w.text));
         const std::size_t holders = postings == work.index.postings.end() ? 0 : postings->second.size();
-        if (utf8::length_lossy(w.text) >= kShortestMisspeltName && holders <= kMostCapabilitiesOfNameWord &&
-            !is_method_noun(w.text) && std::find(words.begin(), words.end(), w.text) == words.end())
-          words.push_back(w.text);
+        if (holders <= kMostCapabilitiesOfNameWord && !is_method_noun(w.text)) words.push_back(w.text);
       }
   }
   return words;
@@ -237,9 +249,9 @@ void read_fault_types(ReadingWork& work, const std::vector<NameMention>& mention
   // The type is unsaid only where it tells this capability from another
   // fault capability with the same inputs: a network's fault has none.
   const auto shares_inputs = [&] {
-    auto it = work.index.by_signature.find(input_signature(work.procedure.inputs, true));
-    if (it == work.index.by_signature.end()) return false;
-    return std::any_of(it->second.begin(), it->second.end(), [&](const std::string& other) {
+    std::optional<SameInputs> computed;
+    const std::vector<std::string>& same = same_inputs_of(work.index, work.procedure, computed).required;
+    return std::any_of(same.begin(), same.end(), [&](const std::string& other) {
       return other != key &&
              std::any_of(rows.begin(), rows.end(), [&](const NamedKind& r) { return r.capability == other; });
     });

@@ -201,7 +201,7 @@ void read_values_before_listed_names(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     if (!named_value_at(work, p)) continue;
-    const std::vector<std::size_t> run = list_reading::listed_run(tokens, p);
+    const std::vector<std::size_t> run = list_reading::listed_run(tokens, p, &work.annotation.unit_after);
     if (run.size() < 2) continue;
     std::vector<NamedValue> values;
     for (std::size_t k : run)
@@ -507,7 +507,7 @@ void read_ordered_runs(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     if (!named_value_at(work, p)) continue;
-    const std::vector<std::size_t> run = list_reading::listed_run(tokens, p);
+    const std::vector<std::size_t> run = list_reading::listed_run(tokens, p, &work.annotation.unit_after);
     std::vector<NamedValue> values;
     for (std::size_t k : run)
       if (std::optional<NamedValue> v = named_value_at(work, k)) values.push_back(*v);

@@ -803,10 +803,11 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
 // The values listed together with the one at p ("0.15, 0.15 and 0.05 pu"),
 // which share the words before the first and after the last: the positions
 // of their numbers, p alone when it is listed with none.
-std::vector<std::size_t> listed_with(const std::vector<AskToken>& tokens, std::size_t p) {
+std::vector<std::size_t> listed_with(const std::vector<AskToken>& tokens, std::size_t p,
+                                     const std::vector<std::optional<UnitRun>>& unit_after) {
   for (std::size_t start = 0; start <= p; ++start) {
     if (tokens[start].kind != TokenKind::Number) continue;
-    const std::vector<std::size_t> run = list_reading::listed_run(tokens, start);
+    const std::vector<std::size_t> run = list_reading::listed_run(tokens, start, &unit_after);
     if (run.size() > 1 && std::find(run.begin(), run.end(), p) != run.end()) return run;
     if (run.size() > 1) start = run.back();
   }
@@ -901,7 +902,7 @@ void check_value_words(ReadingWork& work, const std::optional<std::string>& targ
       for (std::size_t p : choice_numbers(tokens, to_lower_case(choice))) checked[p] = true;
   for (const PlacedValue& placed : work.placed_values) {
     if (placed.first >= tokens.size() || checked[placed.first]) continue;
-    std::vector<std::size_t> run = listed_with(tokens, placed.first);
+    std::vector<std::size_t> run = listed_with(tokens, placed.first, work.annotation.unit_after);
     std::erase_if(run, [&](std::size_t p) { return p != placed.first && joined_count_word(tokens, p); });
     ValueInputs of{{}, true, {}};
     for (std::size_t p : run) {

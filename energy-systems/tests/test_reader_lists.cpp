@@ -139,6 +139,42 @@ TEST(ReaderLists, ListsTypedByTheirUnitGoToTheInputOfThatUnit) {
   for (const ReadCase& c : cases) expect_read(c);
 }
 
+// Runs parted by blanks or slashes alone, two runs a link joins into one
+// table, and tables of pairs whose unit is said once for a column: every
+// element in its place, the first column's values against the second's.
+TEST(ReaderLists, RunsAndTablesOfPairsWrittenShortAreReadValueByValue) {
+  const std::vector<ReadCase> cases = {
+      {"runs parted by blanks, linked by an arrow",
+       "Output in kW at 7 m/s, curve 3 5 9 25 m/s -> 0 120 900 900 kW", "energy_power_curve_output", "P_kW",
+       R"({"speeds": [3, 5, 9, 25], "powers": [0, 120, 900, 900], "v": "7 m/s"})", 510.0},
+      {"runs parted by slashes, linked by a word",
+       "Power curve output in kW at 6 m/s: 4/8/12/25 m/s giving 50/450/1500/1500 kW.", "energy_power_curve_output",
+       "P_kW", R"({"speeds": [4, 8, 12, 25], "powers": [50, 450, 1500, 1500]})", 250.0},
+      {"runs parted by commas, linked by a slash", "Power curve output in kW at 10 m/s: 4, 8, 12 m/s / 0, 500, 1500 kW.",
+       "energy_power_curve_output", "P_kW", R"({"speeds": [4, 8, 12], "powers": [0, 500, 1500]})", 1000.0},
+      {"currents against times, each run in its own unit",
+       "By Peukert's law, what is the run time at 12 A from tests at 4, 10, 25 A versus 30, 10, 3.2 h?",
+       "energy_peukert", "runtime_h", R"({"currents": [4, 10, 25], "times": [30, 10, 3.2], "I": "12 A"})", kInputsOnly},
+      {"pairs whose powers take the unit written after the last",
+       "Power curve output in kW at 7 m/s for the curve 4 m/s 30, 6 m/s 210, 8 m/s 620 and 20 m/s 900 kW.",
+       "energy_power_curve_output", "P_kW", R"({"speeds": [4, 6, 8, 20], "powers": [30, 210, 620, 900]})", 415.0},
+      {"pairs written with colons, their units in brackets before them",
+       "Power curve output in kW at 5 m/s, curve (m/s : kW) 2:0, 4:60, 8:700, 16:700.", "energy_power_curve_output",
+       "P_kW", R"({"speeds": [2, 4, 8, 16], "powers": [0, 60, 700, 700]})", 220.0},
+      {"bracketed pairs of bare numbers, their units in brackets after them",
+       "Power curve output in kW at 9 m/s for (5, 100), (10, 900), (15, 1200) (m/s, kW).",
+       "energy_power_curve_output", "P_kW", R"({"speeds": [5, 10, 15], "powers": [100, 900, 1200]})", 740.0},
+      {"bracketed pairs, each value with its unit",
+       "By Peukert's law, what is the run time at 6 A of a battery tested at (2 A, 40 h), (8 A, 7.5 h) and (20 A, 2.4 h)?",
+       "energy_peukert", "runtime_h", R"({"currents": [2, 8, 20], "times": [40, 7.5, 2.4], "I": "6 A"})",
+       kInputsOnly},
+      {"pairs with the unit of one column in brackets after them",
+       "Power curve output in kW at 5 m/s for the curve 3 m/s 0, 7 m/s 300 and 11 m/s 1000 (kW).",
+       "energy_power_curve_output", "P_kW", R"({"speeds": [3, 7, 11], "powers": [0, 300, 1000]})", 150.0},
+  };
+  for (const ReadCase& c : cases) expect_read(c);
+}
+
 // Currents said step by step: each step keeps the sign its own words say
 // (before it, after it, or said of its whole group), "then" parts the
 // groups, and the step's length and count may be said before or after.
@@ -431,6 +467,16 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
       {"a value's written sign against its word", "Coulomb counting, 200 Ah bank at 95% state of charge, 15 min "
        "steps: 40 A, 60 A, -30 A (discharging), 20 A. What is the final state of charge?",
        "whether '-30 A' charges or discharges is not clear"},
+      {"linked runs of two lengths", "Power curve output at 7 m/s: 3 5 9 12 m/s -> 0 120 900 kW",
+       "how many values speeds holds is not clear"},
+      {"linked runs of two lengths, parted by commas", "Power curve output at 7 m/s: 3, 5, 9, 12 m/s against 0, 120, "
+       "900 kW", "how many values powers holds is not clear"},
+      {"two numbers side by side are no run", "Power curve output at 7 m/s: 5 9 m/s -> 120 900 kW",
+       "it is not clear what"},
+      {"a column of pairs in two units", "Power curve output at 7 m/s for the curve 4 m/s 30, 6 m/s 210 kW, 8 m/s "
+       "620 and 20 m/s 900 W.", "it is not clear what"},
+      {"pairs whose bare column has no unit said", "Power curve output at 7 m/s for the points (4, 30), (6, 210) and "
+       "(8, 620).", "it is not clear what"},
       {"more currents than the steps counted", "A 100 Ah battery at 80% state of charge: in three one-hour steps it "
        "delivers 10 A, 20 A, 30 A and 5 A. What is the final state of charge?",
        "how many values currents holds is not clear"},

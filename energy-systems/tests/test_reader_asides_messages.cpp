@@ -124,6 +124,10 @@ TEST(ReaderMessageAsides, NumbersOfOtherThingsAreSetAsideAndShown) {
       {"a thing's number where an optional plain number is unnamed stays and is refused",
        "Hi Jo, the motor in hall 9 has 4 poles on a 50 Hz supply. What is its synchronous speed? Thanks, Bea",
        "NEEDS_INPUT", "", "", "9"},
+      // After an input's name, a word nobody knows may stand between the
+      // input and its value: the number is no label's.
+      {"a number after an input's name and an unknown word stays and is refused",
+       "What is the sun's declination on 1 February (day quexed 32)?", "NEEDS_INPUT", "", "", "32"},
       {"a year's number that a range follows stays",
        "Hydrogen compressed isothermally at 300 K from 2000 to 3000 kPa: what is the ideal-gas work per kg?", "SOLVED",
        "w_ideal", "", ""},
@@ -131,7 +135,9 @@ TEST(ReaderMessageAsides, NumbersOfOtherThingsAreSetAsideAndShown) {
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);
     EXPECT_EQ(text_of(r, "outcome"), c.outcome) << c.name << ": " << text_of(r, "message");
-    if (std::string(c.outcome) == "SOLVED") EXPECT_EQ(text_of(r, "target"), c.target) << c.name;
+    if (std::string(c.outcome) == "SOLVED") {
+      EXPECT_EQ(text_of(r, "target"), c.target) << c.name;
+    }
     EXPECT_EQ(listed(r, "set_aside"), c.set_aside) << c.name;
     EXPECT_EQ(listed(r, "unplaced"), c.unplaced) << c.name;
   }

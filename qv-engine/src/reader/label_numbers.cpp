@@ -85,6 +85,15 @@ std::optional<std::size_t> label_noun(const std::vector<AskToken>& tokens, std::
   return k - 1;
 }
 
+// Whether the word before a label's noun names one of the capability's
+// quantities ("day quexed 32"): the number may then be that quantity's
+// value with a word between that the reader does not know.
+bool follows_an_input_name(const ReadingWork& work, std::size_t noun) {
+  if (noun == 0 || work.tokens[noun - 1].kind != TokenKind::Word) return false;
+  const std::string w = normalize_word(work.tokens[noun - 1].text);
+  return !is_stop_word(w) && (capability_word(work, w) || heads_an_input(work, w));
+}
+
 // Whether an optional input that takes a plain number is left without a
 // value and unnamed by the question's words: a number set aside might be
 // its value, which would then be its default.
@@ -135,7 +144,8 @@ bool set_aside_label_number(ReadingWork& work, std::size_t p) {
   // thing's name, and a name of a letter or two may be short for anything
   // ("z 50" of a zenith).
   if (w != text || utf8::length_lossy(w) < kLeastNameLetters || is_stop_word(w) || is_connector_word(w) ||
-      says_a_value(w) || capability_word(work, w) || heads_an_input(work, w) || plain_input_unsaid(work))
+      says_a_value(w) || capability_word(work, w) || heads_an_input(work, w) || follows_an_input_name(work, *noun) ||
+      plain_input_unsaid(work))
     return false;
   for (std::size_t k = *noun; k <= p; ++k) work.set_aside_tokens.push_back(k);
   for (std::size_t k = *noun + 1; k <= p; ++k) {

@@ -268,6 +268,12 @@ TEST(ReaderAskedOutput, AResultNamedInOtherWordsIsReadAndNoOtherGiven) {
        "Take the De Soto reference set IL 9.5 A, I0 1.5e-10 A, a_ref 1.85 V, Rs 0.32 Ω, Rsh 420 Ω, αsc 0.0042 A/K. At "
        "1000 W/m² and 65 °C cell temperature, what modified ideality factor (nNsVth) comes out?",
        "nNsVth", 2.09819721617, "V"},
+      // Typed in haste with no question word, the words run on into the
+      // values: the word right before the first value names that value.
+      {"the word before the first value is that value's, not the asked result's",
+       "erbs dhi ghi 300 W/m2 zenith 65 deg, day of year 330", "dhi", 194.116287708, "W/m^2"},
+      {"the asked words before the first value's name still ask",
+       "diffuse fraction ghi 300 W/m2 zenith 65 deg, day of year 330 erbs", "diffuse_fraction", 0.647054292358, ""},
       {"'report the' asks what follows",
        "Run DC power flow on three buses with lines 1-2 0.1 pu, 2-3 0.2 pu and 1-3 0.25 pu; bus 2 generates 0.4 pu "
        "and bus 3 draws 1 pu, and report the slack bus injection.",

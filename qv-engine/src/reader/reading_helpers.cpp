@@ -531,7 +531,15 @@ NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
     }
   }
   if (tokens.empty() || tokens[0].kind != TokenKind::Word || in(kStatementOpeners, tokens[0].text)) return {};
-  return read_noun_phrase(tokens, start, end);
+  NounPhrase phrase = read_noun_phrase(tokens, start, end);
+  // A terse question that opens with what it asks and runs on into its
+  // values ("erbs dhi ghi 300 W/m2 ..."): the word right before the first
+  // value names that value, not what is asked.
+  if (phrase.complement.empty() && phrase.head.size() > 1 && states_a_value(tokens, phrase)) {
+    phrase.head.pop_back();
+    phrase.head_positions.pop_back();
+  }
+  return phrase;
 }
 
 std::vector<std::string> asked_words(const std::vector<AskToken>& tokens) { return asked_phrase(tokens).head; }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/json.h"
@@ -166,6 +167,57 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "longitude is a plain number, but a unit is written after it"},
   };
   for (const Case& c : cases) expect_refused_saying(c.question, c.message, c.name);
+}
+
+// Names and values typed in haste, one after another with no "=" or comma
+// between them: each value is the one the name right before it names,
+// never shifted by one onto the name before or after. A unit word that is
+// also a name ("day", "h") names the bare value after it; a unit written
+// once after a run of impedances is the run's; a word no input knows in the
+// run, a name of another thing, or a run with no unit said is refused.
+TEST(ReaderValues, EachValueOfARunTypedInHasteGoesToTheNameBeforeIt) {
+  struct Case {
+    const char* name;
+    std::string question;
+    std::vector<std::pair<const char*, const char*>> inputs;  // all given as so; none for a refusal
+    const char* refusal = "";                                  // a part of the refusal's message
+  };
+  const std::vector<Case> cases{
+      {"a unit word names the bare value after it", "disc dni? ghi 500 W/m2, zenith 40 day 120",
+       {{"zenith", "40.0"}, {"n", "120"}}},
+      {"the same, a run that goes on", "ineichen clear sky ghi? zen 40 linke 3.5 alt 300 m day 150",
+       {{"zenith", "40.0"}, {"linke_turbidity", "3.5"}, {"n", "150"}}},
+      {"a unit word before the run's last name", "erbs diffuse fraction? zen 70 day 20 ghi 250 W/m2",
+       {{"zenith", "70.0"}, {"n", "20"}, {"ghi", "\"250 W/m2\""}}},
+      {"a count before a value with its unit keeps its word", "sync speed? 6 pole 60 hz",
+       {{"poles", "6"}, {"f", "\"60 Hz\""}}},
+      {"a unit once after a run of impedances, a thing before the first",
+       "short line sending end voltage? 11 kV recv, 2 MW pf .8 lag, cable R 1.5 X 2.5 ohm",
+       {{"R", "\"1.5 ohm\""}, {"X", "\"2.5 ohm\""}, {"pf", "0.8"}}},
+      {"a run after a count and its word", "starting torque? 400V 50Hz 4 pole star R1 .2 X1 .6 R2 .18 X2 .6 Xm 30 ohm",
+       {{"poles", "4"}, {"R1", "\".2 ohm\""}, {"X1", "\".6 ohm\""}, {"R2", "\".18 ohm\""}, {"Xm", "\"30 ohm\""}}},
+      {"the word after an assigned value names the next", "actuator disc thrust? a=0.3 rho 1.225 kg/m3 D 80m v 9m/s",
+       {{"a", "0.3"}, {"rho", "\"1.225 kg/m3\""}}},
+      {"a duration whose name leaves its hours bare",
+       "rc cell terminal voltage? ocv 3.6V r0 10mohm r1 5mohm c1 2000F I 5A t 2 h 30", {}, ""},
+      {"a word no input knows in the run", "disc dni? ghi 420 W/m2 zen 55 blorp 300", {}, "blorp"},
+      {"a word no input knows after an assigned value", "actuator disc thrust? a=0.3 blorp 1.225 kg/m3 D 80m v 9m/s", {},
+       "blorp"},
+      {"another thing's impedance in the run",
+       "short line sending end voltage? 11 kV recv, 2 MW pf .8 lag, load R 1.5 X 2.5 ohm", {}, "'1.5'"},
+      {"impedances with no unit said", "nominal pi sending end voltage? 110kV 40MW pf .9 R 8 X 35 B 250uS", {},
+       "it is not clear what '8' and '35' are for"},
+  };
+  for (const Case& c : cases) {
+    const qv::AskResult r = energy::testing::ask(c.question);
+    if (c.inputs.empty()) {
+      expect_refused_saying(c.question, c.refusal, c.name);
+      continue;
+    }
+    EXPECT_EQ(energy::testing::text_of(r, "outcome"), "SOLVED") << c.name << ": " << energy::testing::text_of(r, "message");
+    for (const auto& [symbol, value] : c.inputs)
+      EXPECT_EQ(energy::testing::input_text(r, symbol), value) << c.name << ": " << symbol;
+  }
 }
 
 }  // namespace

@@ -890,11 +890,13 @@ std::optional<std::size_t> value_before_joiner(const std::vector<AskToken>& toke
   return j - 1;
 }
 
-// Whether the name is one word that is, in any case, the symbol of an open
-// number input the unit fits ("r", "xm", "dhi").
+// Whether the name ends in a word that is, in any case, the symbol of an
+// open number input the unit fits ("r", "xm", "dhi"; "line r", "wye r1"):
+// the words before it are judged as the name's by whether they are words
+// of another input ("load r" is no line's r).
 bool names_symbol_of_unit(const ReadingWork& work, const std::vector<std::size_t>& name,
                           const std::optional<UnitRun>& unit) {
-  if (name.size() != 1) return false;
+  if (name.empty()) return false;
   const std::string written = to_lower_case(work.tokens[name.front()].raw);
   for (const InputDecl& d : work.procedure.inputs)
     if (is_number_input(d) && !proposed(work, d.symbol) && to_lower_case(d.symbol) == written &&
@@ -913,6 +915,19 @@ bool unit_is_inputs_own(const ReadingWork& work, const UnitRun& unit) {
   return true;
 }
 
+// The words before the number at p that name it, up to a word said of the
+// value before them: a word right after a number that more words follow is
+// that number's ("pole" of "6 pole wye R1 .3"), and so is a word a step
+// read with another value.
+std::vector<std::size_t> own_name_before(const ReadingWork& work, std::size_t p) {
+  std::vector<std::size_t> name = name_before(work.tokens, p);
+  const auto of_value_before = [&](std::size_t k) {
+    return work.used[k] || (k + 1 < p && k > 0 && work.tokens[k - 1].kind == TokenKind::Number);
+  };
+  name.erase(std::find_if(name.begin(), name.end(), of_value_before), name.end());
+  return name;
+}
+
 }  // namespace
 
 void read_shared_units(ReadingWork& work) {
@@ -921,7 +936,7 @@ void read_shared_units(ReadingWork& work) {
     if (tokens[q].kind != TokenKind::Number || work.used[q] || (q > 0 && tokens[q - 1].raw == "^")) continue;
     const std::optional<UnitRun>& unit = work.annotation.unit_after_token(q);
     if (!unit || is_dimensionless(unit->unit.dim)) continue;
-    std::vector<std::size_t> name = name_before(tokens, q);
+    std::vector<std::size_t> name = own_name_before(work, q);
     if (name.empty()) continue;
     const UnitInputWords words = unit_input_words(work, unit);
     if (!names_input_of_unit(name_words(tokens, name), words)) continue;
@@ -936,13 +951,13 @@ void read_shared_units(ReadingWork& work) {
       const std::size_t k = named.back();
       if (k == 0 || tokens[k - 1].kind != TokenKind::Number || !names_symbol_of_unit(work, named, unit))
         return std::nullopt;
-      const std::vector<std::size_t> own = name_before(tokens, k - 1);
+      const std::vector<std::size_t> own = own_name_before(work, k - 1);
       if (!names_symbol_of_unit(work, own, unit)) return std::nullopt;
       return k - 1;
     };
     std::vector<std::size_t> bare;
     for (std::optional<std::size_t> b = value_before(name); b && bare_number(work, *b); b = value_before(name)) {
-      name = name_before(tokens, *b);
+      name = own_name_before(work, *b);
       if (name.empty() || !names_input_of_unit(name_words(tokens, name), words)) break;
       bare.push_back(*b);
     }

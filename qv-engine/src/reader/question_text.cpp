@@ -289,6 +289,24 @@ bool typed_unit_before_noun_only(std::string_view typed) {
   return row && row_flag_set(*row, "not_before_noun");
 }
 
+bool names_value_after(const std::vector<AskToken>& tokens, std::size_t i) {
+  static const LexiconWords& unit_or_name = role_words("unit_or_name");
+  const std::size_t word = i + 1, next = i + 2;
+  if (next >= tokens.size() || tokens[i].kind != TokenKind::Number || tokens[word].kind != TokenKind::Word ||
+      tokens[next].kind != TokenKind::Number || !tokens[word].after_space || !tokens[next].after_space ||
+      !unit_or_name.contains(tokens[word].text))
+    return false;
+  // The number at i is named, by a word that is no unit of a number before
+  // it ("460 V 60 h 5" names nothing by "V").
+  const std::vector<std::size_t> name = name_before(tokens, i);
+  if (name.empty()) return false;
+  const std::size_t k = name.front();
+  if (k > 0 && tokens[k - 1].kind == TokenKind::Number &&
+      (parse_unit(tokens[k].raw).ok() || !unit_case_readings(tokens[k].raw).empty()))
+    return false;
+  return !read_unit_after(tokens, next) && !percent_after(tokens, next);
+}
+
 std::optional<UnitRun> read_unit_after(const std::vector<AskToken>& tokens, std::size_t i) {
   // Degrees Celsius said apart: "15 deg C", "15 degrees Celsius", "15 ° C".
   if (i + 2 < tokens.size()) {
@@ -333,6 +351,7 @@ std::optional<UnitRun> read_unit_after(const std::vector<AskToken>& tokens, std:
       best = std::move(typed);
     }
   }
+  if (best && best->tokens == 1 && names_value_after(tokens, i)) return std::nullopt;
   if (best) {
     const std::size_t after = i + 1 + best->tokens;
     if (std::optional<std::string> thing = per_thing_at(tokens, after)) {
@@ -547,7 +566,7 @@ std::size_t value_extent(const std::vector<AskToken>& tokens, std::size_t p) {
   else if (percent_after(tokens, p))
     extent = 1;
   const std::size_t next = p + 1 + extent;
-  if (next < tokens.size() && is_spoken_unit(tokens[next])) ++extent;
+  if (next < tokens.size() && is_spoken_unit(tokens[next]) && (extent > 0 || !names_value_after(tokens, p))) ++extent;
   return extent;
 }
 

@@ -58,6 +58,19 @@ struct UnitRun {
 // "V per cell"), is the thing the unit is per; its tokens are the run's.
 std::optional<UnitRun> read_unit_after(const std::vector<AskToken>& tokens, std::size_t i);
 
+// Whether the one word right after the number at i names the bare number
+// after it, in a run of names and values typed in haste, rather than being
+// the unit or the counted word of the number at i: "zen 55 day 300" is a
+// zenith of 55 and day 300, "alb .2 h 4" an albedo and an H of 4. It is so
+// where the number at i is named by the words before it (a run of pairs),
+// the word stands apart from both numbers and the number after it has no
+// unit or percent of its own: "3.5 h 25 A", "6 pole 60 Hz" and "2 h 30
+// min" keep their hours, poles and hours, and "for 3.5 h 25" (no name
+// before 3.5) keeps them too, the 25 left unnamed. Read so, a bare value
+// before the word is refused on an input of a dimension, as any bare value
+// is: a duration ("runtime 3.5 h 25") is never read without its hours.
+bool names_value_after(const std::vector<AskToken>& tokens, std::size_t i);
+
 // The readings of a unit typed in a case the unit table does not spell
 // ("kwh", "hz", "w/m2", "degc", "100ah"), as the table spells them: each
 // run of letters that does not read as typed is a name of the lexicon's

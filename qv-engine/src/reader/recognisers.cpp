@@ -197,7 +197,7 @@ std::optional<std::string> count_apart(const ReadingWork& work, std::size_t p) {
   const std::vector<AskToken>& tokens = work.tokens;
   if (p + 1 >= tokens.size() || !written_in_digits(tokens[p]) || !(tokens[p].value >= 1.0) ||
       tokens[p + 1].kind != TokenKind::Word || !tokens[p + 1].after_space || work.unit_token[p + 1] ||
-      work.annotation.unit_after_token(p) || percent_after(tokens, p))
+      work.annotation.unit_after_token(p) || percent_after(tokens, p) || names_value_after(tokens, p))
     return std::nullopt;
   if (p + 2 < tokens.size() && tokens[p + 2].kind == TokenKind::Word && !is_stop_word(tokens[p + 2].text) &&
       !is_connector_word(tokens[p + 2].text))

@@ -124,6 +124,13 @@ bool is_input_symbol(const ReadingWork& work, std::size_t k) {
          symbol_names(work.words, work.tokens, k).symbol;
 }
 
+// Whether a step read the number at p without the word after it: a value
+// proposed with tokens that end right after it ("a=0.25" of "a=0.25 rho").
+bool read_without_word_after(const ReadingWork& work, std::size_t p) {
+  return std::any_of(work.proposals.begin(), work.proposals.end(),
+                     [&](const Proposal& v) { return v.first <= p && v.end == p + 1; });
+}
+
 // The words bound to the value written from `first` before it: the links
 // right before it passed over ("of", "is", "=", a colon after a name), then
 // back to a word that ends a phrase, a mark, a number or a unit; the
@@ -152,11 +159,16 @@ std::vector<BoundWord> words_before(const ReadingWork& work, std::size_t first) 
     }
     links_allowed = false;
     // A word of another value's span ends the phrase ("33.87° S"), and so
-    // does a word a step read with the number before it ("6 pole 60 hz").
+    // does a word a step read with the number before it ("6 pole 60 hz"),
+    // but for a word that names this value in a run of names and values: a
+    // step read the number before without it ("a=0.25 rho 1.2 kg/m3"), or
+    // it links to this value ("k=2.5 c=9 m/s") or names a bare one ("zen
+    // 55 day 300").
     if (t.kind != TokenKind::Word || work.unit_token[k - 1] || ends_phrase(tokens, k - 1) ||
         (k - 1 < work.annotation.span_of.size() && work.annotation.span_at(k - 1) && k - 1 < first &&
          work.annotation.span_at(k - 1) != work.annotation.span_at(first)) ||
-        (k >= 2 && tokens[k - 2].kind == TokenKind::Number && (work.used[k - 1] || work.used[k - 2])))
+        (k >= 2 && tokens[k - 2].kind == TokenKind::Number && (work.used[k - 1] || work.used[k - 2]) &&
+         !(out.empty() && (linked || names_value_after(tokens, k - 2) || read_without_word_after(work, k - 2)))))
       break;
     out.push_back({k - 1, k, nullptr, linked});
     --k;
@@ -225,10 +237,14 @@ std::vector<BoundWord> words_after(const ReadingWork& work, std::size_t end) {
     if (names_the_capability(work, t)) break;
   }
   // The words that run into the next value are its own, as far as its
-  // phrase reads back ("0.8 ohm, X 1.6 ohm"); a word between the two
-  // phrases is this value's ("0.8 ohm blorp X 1.6 ohm").
-  if (k < tokens.size() && is_value_token(tokens[k])) {
-    const std::vector<BoundWord> next = words_before(work, k);
+  // phrase reads back ("0.8 ohm, X 1.6 ohm", "a=0.25 c=9 m/s"); a word
+  // between the two phrases is this value's ("0.8 ohm blorp X 1.6 ohm").
+  std::size_t next_value = k;
+  while (next_value < tokens.size() && tokens[next_value].kind == TokenKind::Symbol &&
+         links_to_value(tokens[next_value]))
+    ++next_value;
+  if (next_value < tokens.size() && is_value_token(tokens[next_value])) {
+    const std::vector<BoundWord> next = words_before(work, next_value);
     const std::size_t next_first = next.empty() ? k : next.back().first;
     while (!out.empty() && !out.back().phrase && out.back().first >= next_first) out.pop_back();
   }

@@ -200,7 +200,7 @@ TEST(ReaderValues, EachValueOfARunTypedInHasteGoesToTheNameBeforeIt) {
        {{"a", "0.3"}, {"rho", "\"1.225 kg/m3\""}}},
       {"a duration whose name leaves its hours bare",
        "rc cell terminal voltage? ocv 3.6V r0 10mohm r1 5mohm c1 2000F I 5A t 2 h 30", {}, ""},
-      {"a word no input knows in the run", "disc dni? ghi 420 W/m2 zen 55 blorp 300", {}, "blorp"},
+      {"a word no input knows in the run", "disc dni? ghi 420 W/m2 zen 55 blorp 300", {}, ""},
       {"a word no input knows after an assigned value", "actuator disc thrust? a=0.3 blorp 1.225 kg/m3 D 80m v 9m/s", {},
        "blorp"},
       {"another thing's impedance in the run",

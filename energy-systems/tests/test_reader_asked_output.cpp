@@ -274,6 +274,13 @@ TEST(ReaderAskedOutput, AResultNamedInOtherWordsIsReadAndNoOtherGiven) {
        "erbs dhi ghi 300 W/m2 zenith 65 deg, day of year 330", "dhi", 194.116287708, "W/m^2"},
       {"the asked words before the first value's name still ask",
        "diffuse fraction ghi 300 W/m2 zenith 65 deg, day of year 330 erbs", "diffuse_fraction", 0.647054292358, ""},
+      // A topic, a colon or a dash, then the asked words up to a question
+      // mark, then the values: the topic is not what is asked.
+      {"the words after a topic's dash up to the question mark ask",
+       "reindl - whats the incidence angle? tilt 15 az 220, sun zen 62 az 250, dni 350 ghi 339 dhi 175 alb .2 day 280",
+       "aoi_deg", 49.3541203379, ""},
+      {"the words after a topic's colon up to the question mark ask",
+       "erbs: whats the clearness index? ghi 300 W/m2, zenith 65 deg, day of year 330", "kt", 0.505774834833, ""},
       {"'report the' asks what follows",
        "Run DC power flow on three buses with lines 1-2 0.1 pu, 2-3 0.2 pu and 1-3 0.25 pu; bus 2 generates 0.4 pu "
        "and bus 3 draws 1 pu, and report the slack bus injection.",

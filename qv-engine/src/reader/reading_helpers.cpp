@@ -531,6 +531,20 @@ NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
     }
   }
   if (tokens.empty() || tokens[0].kind != TokenKind::Word || in(kStatementOpeners, tokens[0].text)) return {};
+  // A topic, a colon or a dash, then what is asked up to a question mark
+  // ("reindl: whats the incidence angle? tilt 15 ..."): the words before
+  // the colon name the topic, not what the question asks.
+  if (end < tokens.size() && tokens[end].raw == "?")
+    for (std::size_t c = start + 1; c + 1 < end; ++c) {
+      const bool dash = tokens[c].raw == "-" && tokens[c].after_space && tokens[c + 1].after_space;
+      if (tokens[c].kind != TokenKind::Symbol || (tokens[c].raw != ":" && !dash)) continue;
+      if (tokens[c + 1].kind != TokenKind::Word) break;
+      // Values after the colon ("Far-wake speed: a 0.2, ...?") leave the
+      // question asking with its opening words.
+      NounPhrase asked = read_noun_phrase(tokens, c + 1, end);
+      if (!states_a_value(tokens, asked)) return asked;
+      break;
+    }
   NounPhrase phrase = read_noun_phrase(tokens, start, end);
   // A terse question that opens with what it asks and runs on into its
   // values ("erbs dhi ghi 300 W/m2 ..."): the word right before the first

@@ -128,6 +128,9 @@ TEST(ReaderMessageAsides, NumbersOfOtherThingsAreSetAsideAndShown) {
       // input and its value: the number is no label's.
       {"a number after an input's name and an unknown word stays and is refused",
        "What is the sun's declination on 1 February (day quexed 32)?", "NEEDS_INPUT", "", "", "32"},
+      {"a number after words that bound a value is no label's",
+       "Using Cooper's equation, find the solar declination on 10 April (day at least 100).", "NEEDS_INPUT", "", "",
+       "100"},
       {"a year's number that a range follows stays",
        "Hydrogen compressed isothermally at 300 K from 2000 to 3000 kPa: what is the ideal-gas work per kg?", "SOLVED",
        "w_ideal", "", ""},

@@ -94,6 +94,22 @@ bool follows_an_input_name(const ReadingWork& work, std::size_t noun) {
   return !is_stop_word(w) && (capability_word(work, w) || heads_an_input(work, w));
 }
 
+// Most words of a phrase that says what a value does ("no less than").
+constexpr std::size_t kMostValuePhraseWords = 4;
+
+// Whether the words that end at a label's noun say what the number after
+// it does ("at least 355", "in excess of 20"): then it is a value.
+bool ends_a_value_phrase(const std::vector<AskToken>& tokens, std::size_t noun) {
+  std::string phrase = normalize_word(tokens[noun].text);
+  for (std::size_t n = 1; n < kMostValuePhraseWords && n <= noun; ++n) {
+    const AskToken& t = tokens[noun - n];
+    if (t.kind != TokenKind::Word) break;
+    phrase = normalize_word(t.text) + " " + phrase;
+    if (says_a_value(phrase)) return true;
+  }
+  return false;
+}
+
 // Whether an optional input that takes a plain number is left without a
 // value and unnamed by the question's words: a number set aside might be
 // its value, which would then be its default.
@@ -144,7 +160,7 @@ bool set_aside_label_number(ReadingWork& work, std::size_t p) {
   // thing's name, and a name of a letter or two may be short for anything
   // ("z 50" of a zenith).
   if (w != text || utf8::length_lossy(w) < kLeastNameLetters || is_stop_word(w) || is_connector_word(w) ||
-      says_a_value(w) || capability_word(work, w) || heads_an_input(work, w) || follows_an_input_name(work, *noun) ||
+      says_a_value(w) || capability_word(work, w) || heads_an_input(work, w) || follows_an_input_name(work, *noun) || ends_a_value_phrase(tokens, *noun) ||
       plain_input_unsaid(work))
     return false;
   for (std::size_t k = *noun; k <= p; ++k) work.set_aside_tokens.push_back(k);

@@ -1,10 +1,11 @@
-// Lists of values written in running text (list_recognisers.h): runs and
-// pairs typed by their unit, one value for every unit, cost curves, a
-// change said to fall; and the stage that runs every list recogniser.
+// Lists of values written in running text (list_recognisers.h): runs
+// typed by their unit, one value for every unit, cost curves, a change said
+// to fall; and the stage that runs every list recogniser.
 //
 // Sections:
 //   1. Numbers as written
-//   2. Lists typed by their unit
+//   2. Lists typed by their unit (their tables of pairs are read in
+//      pair_tables.cpp)
 //   3. One value for every unit
 //   4. Cost curves
 //   5. A change said to fall
@@ -42,14 +43,6 @@ constexpr std::size_t kMaxQuantifierGap = 4;
 // m/s", "3/5/8/11 m/s"): three, since two numbers side by side are more
 // often two values ("20/0.4 kV", "k 1.8 2.2") than a list.
 constexpr std::size_t kLeastUnjoinedRun = 3;
-// Fewest value pairs that make two lists ("20 h at 5 A and 8.5 h at 10 A").
-constexpr std::size_t kLeastPairs = 2;
-// Most tokens of units said in brackets for a table of pairs ("(v in m/s,
-// P in kW)").
-constexpr std::size_t kMaxHeaderTokens = 12;
-// Most tokens between two runs that a link joins ("m/s -> 0, 200 kW", "m/s
-// giving 0, 150 kW").
-constexpr std::size_t kMaxLinkTokens = 3;
 // Widest power of ten between a list's unit and the unit its input takes
 // ("W" for "kW"); the decimal point moves, so no rounding happens.
 constexpr int kMaxUnitShift = 12;
@@ -160,10 +153,6 @@ std::size_t placed_length(const ReadingWork& work, const InputDecl& input) {
   return list && list->is_array() ? list->items().size() : 0;
 }
 
-}  // namespace list_reading
-
-namespace {
-
 // The one open input a value in the unit fits, or none (no input, or
 // several).
 std::optional<std::size_t> fitting_input(const ValueUnit& u, const std::vector<ListInput>& inputs, bool& several) {
@@ -176,21 +165,15 @@ std::optional<std::size_t> fitting_input(const ValueUnit& u, const std::vector<L
   return several ? std::nullopt : found;
 }
 
-// A list read for one input: its values as written, moved into the
-// input's unit, and the tokens it spans.
-struct TypedList {
-  std::size_t input = 0;
-  JsonValue values = JsonValue::array();
-  std::vector<std::pair<std::size_t, std::size_t>> spans;
-  bool readable = true;  // every value reads as a plain decimal number
-  bool unpaired = false;  // linked to a list of another length
-};
-
 void add_value(TypedList& list, std::string_view raw, const ValueUnit& unit, const ListInput& input) {
   std::optional<JsonValue> v = number_as_written(raw, *shift_into(unit, input));
   if (v) list.values.push_back(std::move(*v));
   else list.readable = false;
 }
+
+}  // namespace list_reading
+
+namespace {
 
 // How the numbers of a run are parted: by joiners (",", "and"), by blanks
 // alone ("4 6 8 m/s") or by slashes ("3/5/8 m/s"); one way for the run.
@@ -263,90 +246,6 @@ std::optional<std::pair<std::vector<std::size_t>, ValueUnit>> typed_run(const Re
   return std::pair{chain, *units[last]};
 }
 
-// The values a question states in one sentence, in order, each with the
-// unit written after it.
-struct StatedValue {
-  std::size_t position = 0, end = 0;
-  std::optional<ValueUnit> unit;
-};
-
-std::vector<std::vector<StatedValue>> value_groups(const ReadingWork& work, std::size_t first, std::size_t end) {
-  const std::vector<AskToken>& tokens = work.tokens;
-  std::vector<std::vector<StatedValue>> groups(1);
-  std::size_t last_end = first;
-  for (std::size_t k = first; k < end; ++k) {
-    if (tokens[k].kind != TokenKind::Number || work.used[k] || is_exponent(tokens, k)) continue;
-    const bool joined = std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(last_end),
-                                    tokens.begin() + static_cast<std::ptrdiff_t>(k), is_joiner);
-    if (joined && !groups.back().empty()) groups.emplace_back();
-    StatedValue v{k, k + 1, value_unit_after(tokens, k)};
-    if (v.unit) v.end += v.unit->tokens;
-    groups.back().push_back(v);
-    last_end = v.end;
-    k = v.end - 1;
-  }
-  return groups;
-}
-
-// The inputs two values go to, in order, when they fit two different inputs.
-std::optional<std::pair<std::size_t, std::size_t>> pair_inputs(const StatedValue& a, const StatedValue& b,
-                                                               const std::vector<ListInput>& inputs) {
-  if (!a.unit || !b.unit) return std::nullopt;
-  bool several = false;
-  const std::optional<std::size_t> ia = fitting_input(*a.unit, inputs, several);
-  const std::optional<std::size_t> ib = fitting_input(*b.unit, inputs, several);
-  if (several || !ia || !ib || *ia == *ib) return std::nullopt;
-  return std::pair{*ia, *ib};
-}
-
-// Pairs of values of two lists written value by value ("20 h at 5 A and
-// 8.5 h at 10 A", "3 m/s 0 kW, 5 m/s 120 kW"): the values of a pair are not
-// parted by a joiner, the pairs are, and every pair is written in one order.
-// A first group of more values gives its last two, a last group its first
-// two ("at 50 A ... tested at 10 A for 10 h and at 25 A for 3.6 h").
-void read_value_pairs(ReadingWork& work, const std::vector<ListInput>& inputs, std::vector<TypedList>& lists) {
-  const std::vector<AskToken>& tokens = work.tokens;
-  for (std::size_t first = 0; first < tokens.size();) {
-    const std::size_t end = sentence_of(tokens, first).second;
-    const std::vector<std::vector<StatedValue>> groups = value_groups(work, first, end);
-    for (std::size_t g = 0; g < groups.size();) {
-      const std::vector<StatedValue>& head = groups[g];
-      std::optional<std::pair<std::size_t, std::size_t>> order;
-      if (head.size() >= 2) order = pair_inputs(head[head.size() - 2], head.back(), inputs);
-      if (!order) {
-        ++g;
-        continue;
-      }
-      std::vector<std::pair<const StatedValue*, const StatedValue*>> pairs{{&head[head.size() - 2], &head.back()}};
-      std::size_t next = g + 1;
-      for (; next < groups.size() && groups[next].size() >= 2; ++next) {
-        const std::vector<StatedValue>& group = groups[next];
-        if (pair_inputs(group[0], group[1], inputs) != order) break;
-        pairs.emplace_back(&group[0], &group[1]);
-        if (group.size() > 2) {
-          ++next;
-          break;
-        }
-      }
-      if (pairs.size() >= kLeastPairs) {
-        TypedList a, b;
-        a.input = order->first;
-        b.input = order->second;
-        for (const auto& [x, y] : pairs) {
-          add_value(a, tokens[x->position].raw, *x->unit, inputs[a.input]);
-          add_value(b, tokens[y->position].raw, *y->unit, inputs[b.input]);
-          a.spans.emplace_back(x->position, x->end);
-          a.spans.emplace_back(y->position, y->end);
-        }
-        lists.push_back(std::move(a));
-        lists.push_back(std::move(b));
-      }
-      g = pairs.size() >= kLeastPairs ? next : g + 1;
-    }
-    first = end + 1;
-  }
-}
-
 // The span [first, end) of a list's tokens.
 std::pair<std::size_t, std::size_t> list_extent(const TypedList& list) {
   std::size_t first = SIZE_MAX, end = 0;
@@ -355,193 +254,6 @@ std::pair<std::size_t, std::size_t> list_extent(const TypedList& list) {
     end = std::max(end, to);
   }
   return {first, end};
-}
-
-// Whether the tokens [first, end) are a link said between two runs ("->",
-// "/", "giving", "against"): the lexicon's list words of the role
-// "run_link", symbols written together.
-bool is_run_link(const std::vector<AskToken>& tokens, std::size_t first, std::size_t end) {
-  if (first >= end || end - first > kMaxLinkTokens) return false;
-  std::string link;
-  for (std::size_t k = first; k < end; ++k) {
-    const bool word = tokens[k].kind == TokenKind::Word;
-    if (word && !link.empty()) link += ' ';
-    link += word ? tokens[k].text : tokens[k].raw;
-  }
-  return list_words().run_link.contains(link);
-}
-
-// A value of a pair of a table: its number as written, its tokens and the
-// unit written after it, if any.
-struct PairValue {
-  std::string raw;
-  std::size_t position = 0, end = 0;
-  std::optional<ValueUnit> unit;
-};
-using ValuePair = std::array<PairValue, 2>;
-
-PairValue pair_value(const std::vector<AskToken>& tokens, std::size_t k) {
-  PairValue v{tokens[k].raw, k, k + 1, value_unit_after(tokens, k)};
-  if (v.unit) v.end += v.unit->tokens;
-  return v;
-}
-
-bool is_free_number(const ReadingWork& work, std::size_t k) {
-  return k < work.tokens.size() && work.tokens[k].kind == TokenKind::Number && !work.used[k] &&
-         !is_exponent(work.tokens, k) && !work.tokens[k].raw.starts_with('-') && !work.tokens[k].raw.starts_with('+');
-}
-
-// The pair written at k and the position after it: "3 m/s 0", "3:0",
-// "4/0", "3 -> 0", "(3, 0)", "(4 m/s, 0 kW)"; the two values parted by
-// blanks, a colon or a link of the run links, none with a sign.
-std::optional<std::pair<ValuePair, std::size_t>> pair_at(const ReadingWork& work, std::size_t k) {
-  const std::vector<AskToken>& tokens = work.tokens;
-  if (k < tokens.size() && tokens[k].kind == TokenKind::Group && tokens[k].raw.starts_with("(") && !work.used[k]) {
-    const std::optional<JsonValue> list = read_number_list(tokens[k].raw);
-    if (!list || list->items().size() != 2 || !list->items()[0].is_number() || !list->items()[1].is_number())
-      return std::nullopt;
-    ValuePair pair{PairValue{list->items()[0].number_text(), k, k + 1, std::nullopt},
-                   PairValue{list->items()[1].number_text(), k, k + 1, std::nullopt}};
-    if (pair[0].raw.starts_with('-') || pair[1].raw.starts_with('-')) return std::nullopt;
-    return std::pair{pair, k + 1};
-  }
-  const bool bracketed = raw_is(tokens, k, "(");
-  const std::size_t x = bracketed ? k + 1 : k;
-  if (!is_free_number(work, x)) return std::nullopt;
-  const PairValue a = pair_value(tokens, x);
-  std::size_t y = a.end;
-  if (bracketed ? raw_is(tokens, y, ",") : raw_is(tokens, y, ":")) {
-    ++y;
-  } else if (!bracketed && y < tokens.size() && tokens[y].kind != TokenKind::Number) {
-    std::size_t link_end = y;
-    while (link_end < tokens.size() && link_end < y + kMaxLinkTokens && tokens[link_end].kind != TokenKind::Number)
-      ++link_end;
-    if (!is_run_link(tokens, y, link_end)) return std::nullopt;
-    y = link_end;
-  }
-  if (!is_free_number(work, y)) return std::nullopt;
-  const PairValue b = pair_value(tokens, y);
-  std::size_t end = b.end;
-  if (bracketed) {
-    if (!raw_is(tokens, end, ")")) return std::nullopt;
-    ++end;
-  }
-  return std::pair{ValuePair{a, b}, end};
-}
-
-// The units said in brackets from k ("(m/s, kW)", "(v in m/s : P in kW)",
-// "(m/s / kw)", "(kW)"): each opens the brackets, or follows a parting
-// sign or "in"; one or two of them, and the position after the brackets.
-std::optional<std::pair<std::vector<ValueUnit>, std::size_t>> bracket_units(const std::vector<AskToken>& tokens,
-                                                                            std::size_t k) {
-  if (!raw_is(tokens, k, "(")) return std::nullopt;
-  std::vector<ValueUnit> units;
-  bool may_open = true;
-  for (std::size_t j = k + 1; j < tokens.size() && j <= k + kMaxHeaderTokens; ++j) {
-    const AskToken& t = tokens[j];
-    if (t.raw == ")") {
-      if (units.empty() || units.size() > 2) return std::nullopt;
-      return std::pair{units, j + 1};
-    }
-    if (t.kind == TokenKind::Number || t.kind == TokenKind::Group) return std::nullopt;
-    if (may_open)
-      if (const std::optional<UnitRun> run = read_unit_after(tokens, j - 1)) {
-        units.push_back({run->text, run->unit, run->tokens});
-        j += run->tokens - 1;
-        may_open = false;
-        continue;
-      }
-    may_open = t.kind == TokenKind::Symbol || t.text == "in";
-  }
-  return std::nullopt;
-}
-
-// The unit of one column of a table of pairs: the one unit written in it,
-// or the header's; none where two units are written, or none at all.
-std::optional<ValueUnit> column_unit(const std::vector<ValuePair>& pairs, std::size_t column,
-                                     const std::optional<ValueUnit>& header) {
-  std::optional<ValueUnit> unit = header;
-  for (const ValuePair& pair : pairs)
-    if (const std::optional<ValueUnit>& u = pair[column].unit) {
-      if (unit && unit->text != u->text) return std::nullopt;
-      unit = u;
-    }
-  return unit;
-}
-
-// A table of pairs whose unit is said once for a column: after its last
-// value ("3 m/s 0, 5 m/s 100 and 25 m/s 1500 kW"), or in brackets before or
-// after the pairs ("(m/s : kW) 3:0, 6:300", "(4, 0), (6, 150) (v in m/s,
-// P in kW)"). Every value of a column is in its unit; a column that holds
-// two units, or none, and pairs whose units fit no two inputs, are left.
-// Tables whose every value has its unit are read_value_pairs', but those
-// of pairs in brackets ("(4 m/s, 0 kW), (6 m/s, 300 kW)").
-void read_pairs_of_one_unit(ReadingWork& work, const std::vector<ListInput>& inputs, std::vector<TypedList>& lists) {
-  const std::vector<AskToken>& tokens = work.tokens;
-  for (std::size_t k = 0; k < tokens.size(); ++k) {
-    std::optional<std::pair<ValuePair, std::size_t>> first = pair_at(work, k);
-    if (!first) continue;
-    std::vector<ValuePair> pairs{first->first};
-    std::size_t end = first->second;
-    while (pairs.size() < kMaxListElements) {
-      const std::optional<std::size_t> s = after_joiner(tokens, end);
-      if (!s) break;
-      const std::optional<std::pair<ValuePair, std::size_t>> next = pair_at(work, *s);
-      if (!next) break;
-      pairs.push_back(next->first);
-      end = next->second;
-    }
-    if (pairs.size() < kLeastPairs) continue;
-    // A table left is left whole: no later part of it is another table.
-    const std::size_t table_first = k;
-    k = end - 1;
-    const bool bare = std::any_of(pairs.begin(), pairs.end(), [](const ValuePair& p) { return !p[0].unit || !p[1].unit; });
-    if (!bare && !raw_is(tokens, table_first, "(")) continue;
-    // The units in brackets right before the pairs (a colon or "=" after
-    // them) or right after them.
-    std::size_t start = table_first;
-    std::optional<std::pair<std::vector<ValueUnit>, std::size_t>> header;
-    for (std::size_t open = table_first; open > 0 && open + kMaxHeaderTokens + 2 > table_first; --open)
-      if (raw_is(tokens, open - 1, "(")) {
-        header = bracket_units(tokens, open - 1);
-        std::size_t after = header ? header->second : 0;
-        while (header && after < table_first && (raw_is(tokens, after, ":") || raw_is(tokens, after, "="))) ++after;
-        if (header && after == table_first) start = open - 1;
-        else header.reset();
-        break;
-      }
-    if (!header)
-      if ((header = bracket_units(tokens, end))) end = header->second;
-    std::array<std::optional<ValueUnit>, 2> heads;
-    if (header && header->first.size() == 2) {
-      heads = {header->first[0], header->first[1]};
-    } else if (header) {
-      // One unit said for the column that has none written.
-      const bool written[2] = {column_unit(pairs, 0, std::nullopt).has_value(),
-                               column_unit(pairs, 1, std::nullopt).has_value()};
-      if (written[0] == written[1]) continue;
-      heads[written[0] ? 1 : 0] = header->first[0];
-    }
-    const std::optional<ValueUnit> unit_a = column_unit(pairs, 0, heads[0]);
-    const std::optional<ValueUnit> unit_b = column_unit(pairs, 1, heads[1]);
-    if (!unit_a || !unit_b) continue;
-    bool several = false;
-    const std::optional<std::size_t> ia = fitting_input(*unit_a, inputs, several);
-    const std::optional<std::size_t> ib = fitting_input(*unit_b, inputs, several);
-    if (several || !ia || !ib || *ia == *ib) continue;
-    TypedList a, b;
-    a.input = *ia;
-    b.input = *ib;
-    for (const ValuePair& pair : pairs) {
-      add_value(a, pair[0].raw, *unit_a, inputs[*ia]);
-      add_value(b, pair[1].raw, *unit_b, inputs[*ib]);
-    }
-    a.spans.emplace_back(start, end);
-    for (const auto& [first_token, end_token] : a.spans) take(work, first_token, end_token);
-    lists.push_back(std::move(a));
-    lists.push_back(std::move(b));
-    k = end - 1;
-  }
 }
 
 // Runs and bracketed lists with their unit after them.

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/json.h"
@@ -150,6 +151,36 @@ std::optional<int> shift_into(const ValueUnit& u, const ListInput& input);
 bool is_exponent(const std::vector<AskToken>& tokens, std::size_t p);
 // The length of a list already proposed for a vector input, or 0.
 std::size_t placed_length(const ReadingWork& work, const InputDecl& input);
+
+// The one open input a value in the unit fits, or none (no input, or
+// several, several then set).
+std::optional<std::size_t> fitting_input(const ValueUnit& u, const std::vector<ListInput>& inputs, bool& several);
+
+// A list read for one input: its values as written, moved into the
+// input's unit, and the tokens it spans.
+struct TypedList {
+  std::size_t input = 0;
+  JsonValue values = JsonValue::array();
+  std::vector<std::pair<std::size_t, std::size_t>> spans;
+  bool readable = true;  // every value reads as a plain decimal number
+  bool unpaired = false;  // linked to a list of another length
+};
+
+// Adds the value written raw in the unit to the list, moved into its
+// input's unit; a value that is no plain decimal number makes the list
+// unreadable.
+void add_value(TypedList& list, std::string_view raw, const ValueUnit& unit, const ListInput& input);
+
+// Tables of pairs (pair_tables.cpp). Whether the tokens [first, end) are
+// a link said between two runs ("->", "/", "giving", "against").
+bool is_run_link(const std::vector<AskToken>& tokens, std::size_t first, std::size_t end);
+// Pairs of values whose every value has its unit ("20 h at 5 A and 8.5 h
+// at 10 A"): two lists, one for each input the units fit.
+void read_value_pairs(ReadingWork& work, const std::vector<ListInput>& inputs, std::vector<TypedList>& lists);
+// Tables of pairs whose unit is said once for a column ("3 m/s 0, 5 m/s
+// 100 and 25 m/s 1500 kW", "(m/s : kW) 3:0, 6:300"), and pairs in brackets
+// with their units: two lists, their tokens taken.
+void read_pairs_of_one_unit(ReadingWork& work, const std::vector<ListInput>& inputs, std::vector<TypedList>& lists);
 
 }  // namespace list_reading
 

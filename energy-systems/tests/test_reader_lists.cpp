@@ -261,6 +261,15 @@ TEST(ReaderLists, ValuesNamedByAListOfQualifiersGoToTheInputsTheyName) {
        "limit 1.5 pu?",
        "energy_critical_clearing", "delta_cr_deg", R"({"Pm": 1.0, "Pmax_pre": 2.0, "Pmax_fault": 0.5, "Pmax_post": 1.5})",
        kInputsOnly},
+      {"the phrase of each value said before it, its object left out after the first",
+       "critical clearing angle? pm 1.0pu, pmax before fault 2.2, during 0.5, after 1.8",
+       "energy_critical_clearing", "delta_cr_deg", R"({"Pm": 1.0, "Pmax_pre": 2.2, "Pmax_fault": 0.5, "Pmax_post": 1.8})",
+       kInputsOnly},
+      {"phrases before their values in another order, articles and objects of their own",
+       "Critical clearing angle: Pm 0.8 pu; transfer limit after clearing 1.5 pu, before the fault 1.8 pu and during "
+       "the fault 0.4 pu.",
+       "energy_critical_clearing", "delta_cr_deg", R"({"Pm": 0.8, "Pmax_pre": 1.8, "Pmax_fault": 0.4, "Pmax_post": 1.5})",
+       kInputsOnly},
       {"two values for two names, each the name in its place",
        "Single line-to-ground fault current with positive and negative sequence reactances of 0.1 pu and 0.2 pu and "
        "a zero-sequence reactance of 0.05 pu?",

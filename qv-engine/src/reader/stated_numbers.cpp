@@ -14,6 +14,11 @@ namespace qv {
 
 namespace {
 
+// Most words between a qualifying phrase's first word and the value it is
+// said before: its object ("before fault 2.2", "after clearing 1.5"); a
+// longer phrase may be the name of something else.
+constexpr std::size_t kMaxPhraseObjectWords = 1;
+
 // The words that say a value was taken at the place or time the next value
 // gives: the lexicon's "measured" role ("a pressure of 1013 hPa measured at
 // a height of 0 m").
@@ -225,6 +230,25 @@ void mark_result_places(const std::vector<AskToken>& tokens, const NounPhrase& a
                      (n.position < first && first <= n.position + n.extent + 1);
 }
 
+namespace {
+
+// The phrase that qualifies a value said before it instead of after ("pmax
+// before fault 2.2, during 0.5, after clearing 1.5" as "2.2 before the
+// fault"): the position of its first word, a word the qualifiers say after
+// a value, right before the value or before its one object ("fault",
+// "clearing"), articles passed over; none for another word before it.
+std::optional<std::size_t> phrase_before(const std::vector<AskToken>& tokens, std::size_t position) {
+  std::size_t k = position;
+  for (std::size_t object = 0; k > 0 && tokens[k - 1].kind == TokenKind::Word; --k) {
+    if (is_article(tokens[k - 1].text)) continue;
+    if (!trailing_word_meanings(tokens[k - 1].text).empty()) return k - 1;
+    if (++object > kMaxPhraseObjectWords) break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 void mark_lead_words(const std::vector<AskToken>& tokens, std::vector<StatedNumber>& numbers) {
   const auto word_before = [&](const StatedNumber& n) -> std::string_view {
     std::size_t k = n.position;
@@ -262,6 +286,8 @@ void mark_lead_words(const std::vector<AskToken>& tokens, std::vector<StatedNumb
     if (after < tokens.size() && tokens[after].kind == TokenKind::Word &&
         !trailing_word_meanings(tokens[after].text).empty())
       numbers[r].trailing_word = tokens[after].text;
+    else if (const std::optional<std::size_t> phrase = phrase_before(tokens, numbers[r].position))
+      numbers[r].trailing_word = tokens[*phrase].text;
   }
 }
 

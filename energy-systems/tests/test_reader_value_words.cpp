@@ -41,6 +41,12 @@ TEST(ReaderValueWords, AWordNobodyListedIsNamedNotDropped) {
        "Equivalent leakage reactance?", "'snarfy' says about the 60 V"},
       {"a bound", "Power in the wind: rotor diameter 90 m, wind at least 8 m/s, air density 1.225 kg/m3?",
        "'at least' says about the 8 m/s"},
+      // Read as a participle or a verb after the asked words, it names no part
+      // of the result: it is said of the value after it.
+      {"after the asked words, a participle", "One-RC cell model: OCV 3.7 V, R0 15 mΩ, R1 10 mΩ, C1 2000 F, discharged "
+       "at 20 A. What is the terminal voltage quexed 30 s after the step?", "'quexed' says about the 30 s"},
+      {"after the asked words, a verb", "One-RC cell model: OCV 3.7 V, R0 15 mΩ, R1 10 mΩ, C1 2000 F, discharged at "
+       "20 A. Which terminal voltage blorps 30 s after the step?", "'blorps' says about the 30 s"},
   };
   for (const auto& c : cases) expect_refused_saying(c.question, c.says, c.name);
 }
@@ -91,6 +97,12 @@ TEST(ReaderValueWords, OneQuantityNeverOnAnother) {
        "at 2 m, temperature measured at 2 m, hub at 90 m?", "'dewpoint' says about the 10 °C"},
       {"an AC rating on an array's DC rating", "PV array output: array of 5 kW AC rating, NOCT 45 °C, air 20 °C, 800 W/m2 on "
        "the plane, power coefficient -0.4 %/K. What DC power does it give?", "'AC' says about the 5 kW"},
+      // A state word inside a test's list names another test than the list's:
+      // the values after it are of neither for sure.
+      {"a no-load word inside a short-circuit test's list", "From an open-circuit test at 240 V, 2.1 A, 95 W and a "
+       "short-circuit test at 48 V, no-load 20.8 A, 620 W, find the magnetizing reactance.", "'20.8 A, 620 W'"},
+      {"a short-circuit word inside an open-circuit test's list", "Open-circuit test at 240 V, short-circuit 2.1 A, "
+       "95 W; short-circuit test at 48 V, 20.8 A, 620 W. Equivalent leakage reactance?", "'2.1 A, 95 W'"},
   };
   for (const auto& c : cases) expect_refused_saying(c.question, c.says, c.name);
 }
@@ -121,6 +133,8 @@ TEST(ReaderValueWords, NeutralWordsAndCountsKeepTheAnswer) {
       {"a count of the values listed", "Three generators rated 600, 400 and 300 MW with droops of 5%, 4% and 5% run on a "
        "50 Hz grid. The load rises by 150 MW and the load damping is 20 MW/Hz. What's the new frequency?", "f0",
        "\"50 Hz\""},
+      {"a test's own state word inside its list", "From an open-circuit test at 240 V, no-load 2.1 A, 95 W and a "
+       "short-circuit test at 48 V, 20.8 A, 620 W, find the magnetizing reactance.", "Ioc", "\"2.1 A\""},
   };
   for (const auto& c : cases) expect_input(c);
 }

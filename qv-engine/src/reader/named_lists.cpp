@@ -36,6 +36,8 @@ namespace {
 // Most words of the name written before a group of values of one test:
 // "a no-load test reading", "the short-circuit test read".
 constexpr std::size_t kMaxGroupNameWords = 4;
+// Most tokens of one value of a list with its unit: "1.2 kg / m ^ 3".
+constexpr std::size_t kMaxValueTokens = 8;
 // Fewest inputs named alike but for their labels that a run of spacings
 // goes to in their order: the three distances between the phases of a line.
 constexpr std::size_t kLeastFamily = 3;
@@ -347,6 +349,32 @@ std::optional<std::size_t> input_of_group(const ReadingWork& work, const WordSet
   return found;
 }
 
+// The first token of a run of values joined right before the name at
+// name_first ("48 V, " of "48 V, no-load 20.8 A, 620 W"), each with a unit
+// of a dimension the group does not have, so that the run and the group
+// read as one list; none for no such run (a run that repeats a dimension
+// of the group is a list of its own: "OC 240 V, 2 A, 95 W, SC 48 V, ...").
+std::optional<std::size_t> run_before_name(const ReadingWork& work, std::size_t name_first,
+                                           const std::vector<NamedValue>& group) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  std::optional<std::size_t> first;
+  for (std::size_t k = name_first; k > 0;) {
+    std::size_t value_end = k;
+    if (is_word(tokens, value_end - 1, "and")) --value_end;
+    if (value_end > 0 && (raw_is(tokens, value_end - 1, ",") || raw_is(tokens, value_end - 1, ";"))) --value_end;
+    if (value_end == k || value_end == 0) break;
+    std::optional<NamedValue> value;
+    for (std::size_t q = value_end; q-- > 0 && !value && value_end - q <= kMaxValueTokens;)
+      if (std::optional<NamedValue> v = named_value_at(work, q); v && v->end == value_end && v->unit) value = v;
+    if (!value || std::any_of(group.begin(), group.end(), [&](const NamedValue& g) {
+          return dimensions_equal(g.unit->unit.dim, value->unit->unit.dim);
+        }))
+      return std::nullopt;
+    first = k = value->first;
+  }
+  return first;
+}
+
 // The group's values as written, for a doubt: "2300 V, 0.5 A, 350 W".
 std::string group_text(const std::vector<AskToken>& tokens, const std::vector<NamedValue>& group) {
   std::string out;
@@ -398,11 +426,16 @@ void read_value_groups(ReadingWork& work) {
     }
     if (placing.size() != group.size()) continue;
     // Words of another test before the name, across a stop word ("a
-    // short-circuit test at no-load 48 V, ..."): which test is not said.
+    // short-circuit test at no-load 48 V, ...") or a run of values the
+    // group goes on with ("a short-circuit test at 48 V, no-load 20.8 A,
+    // 620 W"): which test is not said.
     bool two_tests = false;
-    if (name_first > 0 && is_stop_word(tokens[name_first - 1].text)) {
+    const std::optional<std::size_t> run_first = run_before_name(work, name_first, group);
+    std::size_t named_at = run_first.value_or(name_first);
+    if (named_at > 0 && is_stop_word(tokens[named_at - 1].text)) --named_at;
+    if (named_at < name_first) {
       std::size_t earlier_first = 0;
-      const WordSet earlier = group_name_words(tokens, name_first - 1, earlier_first);
+      const WordSet earlier = group_name_words(tokens, named_at, earlier_first);
       const std::optional<std::size_t> other = input_of_group(work, earlier, group.front());
       two_tests = other && *other != placing.front().first;
     }

@@ -16,6 +16,7 @@
 
 #include "base/text.h"
 #include "base/text_case.h"
+#include "reader/asked_output.h"
 #include "reader/declaration_words.h"
 #include "reader/lexicon.h"
 #include "reader/method_names.h"
@@ -888,6 +889,12 @@ void check_value_words(ReadingWork& work, const std::optional<std::string>& targ
   const std::vector<AskToken>& tokens = work.tokens;
   const Vocabulary v = reading_vocabulary(work);
   const NounPhrase& asked = work.annotation.asked_phrase;
+  // The words the asked head ends with that name no part of the result (a
+  // verb or a participle after it: "the terminal voltage quexed 20 s
+  // after") are said of the value after them and read as its words.
+  NounPhrase result_named = asked;
+  result_named.head_positions.resize(
+      std::min(asked_head(work.words, asked, work.annotation).size(), asked.head_positions.size()));
   std::map<std::size_t, std::size_t> input_at;  // the input of a placed value, by its first token
   for (const PlacedValue& placed : work.placed_values)
     for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i)
@@ -935,7 +942,7 @@ void check_value_words(ReadingWork& work, const std::optional<std::string>& targ
                                                {written_value(work, placed.first), work.procedure.inputs[of.own[0]].symbol}));
       return;
     }
-    if (std::optional<std::string> word = unknown_word(work, v, of, run.front(), end, asked)) {
+    if (std::optional<std::string> word = unknown_word(work, v, of, run.front(), end, result_named)) {
       report(*word, placed.first);
       return;
     }
@@ -948,7 +955,7 @@ void check_value_words(ReadingWork& work, const std::optional<std::string>& targ
     for (std::size_t k = span.first; k < span.end && k < tokens.size(); ++k) checked[k] = true;
     if (span.kind == SpanKind::ClockTime || span.kind == SpanKind::DayOfYear) continue;
     if (std::optional<std::string> word =
-            unknown_word(work, v, every_placed_at(span.first, span.end), span.first, span.end, asked)) {
+            unknown_word(work, v, every_placed_at(span.first, span.end), span.first, span.end, result_named)) {
       report(*word, span.first);
       return;
     }
@@ -964,7 +971,7 @@ void check_value_words(ReadingWork& work, const std::optional<std::string>& targ
     // A count joined to its word ("4-pole") ends with the word.
     const std::optional<std::size_t> counted = joined_count_word(tokens, p);
     const std::size_t end = counted ? *counted + 1 : p + 1;
-    if (std::optional<std::string> word = unknown_word(work, v, every_placed_at(p, end), p, end, asked)) {
+    if (std::optional<std::string> word = unknown_word(work, v, every_placed_at(p, end), p, end, result_named)) {
       report(*word, p);
       return;
     }

@@ -296,8 +296,16 @@ std::optional<Doubt> untold_difference(const ReadingWork& work, const WordSet& q
 // word of its texts ("AC output power"), not only as a symbol ("P"); a
 // form of a word of the asked output passes as that word ("the water
 // consumption" of "water consumed").
-std::optional<Doubt> head_word_doubt(const std::vector<std::string>& head, const WordSet& v,
-                                           const WordSet& text_words, const WordSet& target_stems,
+// A capability's vocabulary and the words a check adds to it, asked
+// without copying the vocabulary for every reading.
+struct VocabularyWith {
+  const WordSet& vocabulary;
+  WordSet added = {};
+  bool contains(const std::string& w) const { return vocabulary.contains(w) || added.contains(w); }
+};
+
+std::optional<Doubt> head_word_doubt(const std::vector<std::string>& head, const VocabularyWith& v,
+                                           const VocabularyWith& text_words, const WordSet& target_stems,
                                            std::string_view target_symbol) {
   for (const std::string& h : head) {
     const std::string w = normalize_word(h);
@@ -407,16 +415,18 @@ void score_target_words(ReadingWork& work, const AskedPhrase& asked, std::size_t
 // capability knows.
 void check_head_words(ReadingWork& work, const AskedPhrase& asked, std::optional<std::size_t> target) {
   const ProcedureWords& words = work.words;
-  WordSet v = words.vocabulary, text_words = words.vocabulary, target_stems;
+  VocabularyWith v{words.vocabulary}, text_words{words.vocabulary};
+  static const WordSet kNoStems;
+  const WordSet& target_stems = target ? words.outputs[*target].term_stems : kNoStems;
   std::string target_symbol;
   if (target) {
     target_symbol = to_lower_case(work.procedure.outputs[*target].symbol);
-    for (const std::string& w : words.outputs[*target].terms) v.insert(w), target_stems.insert(word_stem(w));
-    for (const std::string& w : words.outputs[*target].meaning_words) text_words.insert(w);
+    v.added.insert(words.outputs[*target].terms.begin(), words.outputs[*target].terms.end());
+    for (const std::string& w : words.outputs[*target].meaning_words) text_words.added.insert(w);
   } else {
     // Without a target the asked words may name results this capability
     // gives, which the doubt of the unnamed result lists.
-    for (const OutputWords& o : words.outputs) v.insert(o.terms.begin(), o.terms.end());
+    for (const OutputWords& o : words.outputs) v.added.insert(o.terms.begin(), o.terms.end());
   }
   // A head that is the unit counted ("how many kVA") or the kind asked
   // ("how long") names no word.

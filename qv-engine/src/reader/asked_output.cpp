@@ -132,14 +132,24 @@ namespace {
 // One word of the asked head as the outputs are matched against it: the
 // word, normalised, the pieces of a hyphenated one, and the words the
 // lexicon's synonym gives it.
+// An asked word with its stem and its pieces' stems, taken once: every
+// output of every candidate is asked whether it holds the word.
 struct AskedWord {
   std::string word;
+  std::string stem;
   std::vector<std::string> pieces;
+  std::vector<std::string> piece_stems;
   const std::vector<std::string>* means = nullptr;
+  // Whether no output need hold the word (matched_whole), of the capability
+  // the list was made for: found the first time an output is asked.
+  mutable std::optional<bool> names_none;
 };
 
 // Whether the words hold w or a form of it ("consumption" of "consumed"):
-// stems holds the stem of each of the words.
+// stems holds the stem of each of the words, stem is w's.
+bool holds_form(const WordSet& terms, const WordSet& stems, const std::string& w, const std::string& stem) {
+  return terms.contains(w) || stems.contains(stem);
+}
 bool holds_form(const WordSet& terms, const WordSet& stems, const std::string& w) {
   return terms.contains(w) || stems.contains(word_stem(w));
 }
@@ -147,10 +157,11 @@ bool holds_form(const WordSet& terms, const WordSet& stems, const std::string& w
 // Whether the output's words hold the asked word: itself or a form of it,
 // every piece of a hyphenated one, or every word its synonym gives it.
 bool holds(const WordSet& terms, const WordSet& stems, const AskedWord& a) {
-  if (holds_form(terms, stems, a.word)) return true;
-  if (!a.pieces.empty() &&
-      std::all_of(a.pieces.begin(), a.pieces.end(), [&](const std::string& p) { return holds_form(terms, stems, p); }))
-    return true;
+  if (holds_form(terms, stems, a.word, a.stem)) return true;
+  bool every_piece = !a.pieces.empty();
+  for (std::size_t k = 0; k < a.pieces.size() && every_piece; ++k)
+    every_piece = holds_form(terms, stems, a.pieces[k], a.piece_stems[k]);
+  if (every_piece) return true;
   return !a.means->empty() &&
          std::all_of(a.means->begin(), a.means->end(), [&](const std::string& m) { return terms.contains(m); });
 }
@@ -185,10 +196,13 @@ std::vector<AskedWord> asked_word_list(const ProcedureWords& words, const std::v
         ++i;
       }
     if (passed_over(w) || says_a_result(head, w) || is_method_noun(w)) continue;
-    AskedWord a{w, {}, &synonym_words(w)};
+    AskedWord a{w, word_stem(w), {}, {}, &synonym_words(w), std::nullopt};
     if (w.find('-') != std::string::npos)
       for (const std::string& piece : cut_pieces(w, '-'))
-        if (std::string n = normalize_word(piece); !passed_over(n)) a.pieces.push_back(std::move(n));
+        if (std::string n = normalize_word(piece); !passed_over(n)) {
+          a.piece_stems.push_back(word_stem(n));
+          a.pieces.push_back(std::move(n));
+        }
     out.push_back(std::move(a));
   }
   return out;
@@ -212,7 +226,7 @@ bool names_some_output(const ProcedureWords& words, const AskedWord& a) {
 bool says_of_all_results(const ProcedureWords& words, const AskedWord& a) {
   if (!words.name_and_topic.contains(a.word)) return false;
   return std::none_of(words.outputs.begin(), words.outputs.end(), [&](const OutputWords& o) {
-    return !o.head.empty() && word_stem(normalize_word(o.head.back())) == word_stem(a.word);
+    return !o.head.empty() && word_stem(normalize_word(o.head.back())) == a.stem;
   });
 }
 
@@ -228,7 +242,9 @@ bool matched_whole(const ProcedureWords& words, std::size_t o, const std::vector
     return false;
   };
   return std::all_of(asked.begin(), asked.end(), [&](const AskedWord& a) {
-    return held(a) || says_of_all_results(words, a) || !names_some_output(words, a);
+    if (held(a)) return true;
+    if (!a.names_none) a.names_none = says_of_all_results(words, a) || !names_some_output(words, a);
+    return *a.names_none;
   });
 }
 

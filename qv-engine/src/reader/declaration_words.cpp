@@ -210,7 +210,7 @@ std::string word_stem(std::string_view word) {
 }
 
 std::optional<ParsedUnit> meaning_unit(std::string_view meaning, bool offset_allowed) {
-  const std::vector<AskToken> tokens = tokenize(meaning);
+  const std::vector<AskToken>& tokens = tokens_of_text(meaning);  // a reading asks an output's unit again and again
   for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
     if (tokens[i].kind != TokenKind::Word || tokens[i].text != "in") continue;
     std::optional<ParsedUnit> unit;
@@ -623,11 +623,41 @@ bool said_with(const SymbolRow& row, const std::vector<AskToken>* question) {
 // The first row whose form the symbol is written in and that holds in the
 // question: raw as typed, normal its lower-case text normalised (a Greek
 // letter by its name, "γs" as "gamma_s").
+// The rows by their forms, in the lexicon's order: those whose case is
+// exact by the form as written, the others by the form in lower case. Every
+// word of every reading asks for its row.
+struct SymbolRowsByForm {
+  std::unordered_map<std::string, std::vector<std::size_t>> exact, folded;
+};
+
+const SymbolRowsByForm& symbol_rows_by_form() {
+  static const SymbolRowsByForm by_form = [] {
+    SymbolRowsByForm out;
+    const std::vector<SymbolRow>& rows = symbol_rows();
+    for (std::size_t r = 0; r < rows.size(); ++r)
+      for (const std::string& form : rows[r].forms) {
+        std::vector<std::size_t>& held = (rows[r].exact_case ? out.exact : out.folded)[form];
+        if (held.empty() || held.back() != r) held.push_back(r);
+      }
+    return out;
+  }();
+  return by_form;
+}
+
 const SymbolRow* symbol_row(std::string_view raw, std::string_view normal, const std::vector<AskToken>* question) {
-  const std::string lower = to_lower_case(raw);
-  for (const SymbolRow& row : symbol_rows())
-    for (const std::string& form : row.forms)
-      if ((row.exact_case ? form == raw : form == lower || form == normal) && said_with(row, question)) return &row;
+  const SymbolRowsByForm& by_form = symbol_rows_by_form();
+  std::vector<std::size_t> candidates;
+  const auto add = [&](const std::unordered_map<std::string, std::vector<std::size_t>>& map, const std::string& form) {
+    if (const auto it = map.find(form); it != map.end()) candidates.insert(candidates.end(), it->second.begin(), it->second.end());
+  };
+  add(by_form.exact, std::string(raw));
+  add(by_form.folded, to_lower_case(raw));
+  add(by_form.folded, std::string(normal));
+  if (candidates.empty()) return nullptr;
+  std::sort(candidates.begin(), candidates.end());
+  const std::vector<SymbolRow>& rows = symbol_rows();
+  for (std::size_t r : candidates)
+    if (said_with(rows[r], question)) return &rows[r];
   return nullptr;
 }
 

@@ -91,32 +91,41 @@ IndexedCapability procedure_capability(const ProcedureRecord& p) {
 
 class SipHash13 {
  public:
-  // The bytes are gathered and hashed at the end, eight at a time.
+  // The bytes are hashed as they come, eight at a time: a question asks the
+  // fingerprint of its model, so nothing is gathered or copied.
   void text(std::string_view s) {
-    bytes_.append(s);
-    bytes_.push_back(static_cast<char>(0xFF));
+    std::size_t i = 0;
+    for (; i < s.size() && length_ % 8 != 0; ++i) byte(static_cast<std::uint8_t>(s[i]));
+    // Whole words straight from the text, little-endian.
+    for (; i + 8 <= s.size(); i += 8) {
+      std::uint64_t m = 0;
+      for (std::size_t b = 8; b > 0; --b) m = (m << 8) | static_cast<std::uint8_t>(s[i + b - 1]);
+      compress(m);
+      length_ += 8;
+    }
+    for (; i < s.size(); ++i) byte(static_cast<std::uint8_t>(s[i]));
+    byte(0xFF);
   }
   void count(std::uint64_t n) {
-    for (int k = 0; k < 8; ++k) bytes_.push_back(static_cast<char>(static_cast<std::uint8_t>(n >> (8 * k))));
+    for (int k = 0; k < 8; ++k) byte(static_cast<std::uint8_t>(n >> (8 * k)));
   }
   std::uint64_t finish() {
-    const std::size_t whole = bytes_.size() - bytes_.size() % 8;
-    for (std::size_t k = 0; k < whole; k += 8) compress(word_at(k, 8));
-    const std::uint64_t b = (static_cast<std::uint64_t>(bytes_.size() & 0xFF) << 56) | word_at(whole, bytes_.size() - whole);
-    compress(b);
+    compress((static_cast<std::uint64_t>(length_ & 0xFF) << 56) | pending_);
     v2_ ^= 0xFF;
     for (int k = 0; k < 3; ++k) round();
     return v0_ ^ v1_ ^ v2_ ^ v3_;
   }
 
  private:
-  static std::uint64_t rotl(std::uint64_t x, int b) { return (x << b) | (x >> (64 - b)); }
-  // The n bytes from at, little-endian.
-  std::uint64_t word_at(std::size_t at, std::size_t n) const {
-    std::uint64_t m = 0;
-    for (std::size_t b = n; b > 0; --b) m = (m << 8) | static_cast<std::uint8_t>(bytes_[at + b - 1]);
-    return m;
+  // The next byte, little-endian in the word being filled.
+  void byte(std::uint8_t b) {
+    pending_ |= static_cast<std::uint64_t>(b) << (8 * (length_ % 8));
+    if (++length_ % 8 == 0) {
+      compress(pending_);
+      pending_ = 0;
+    }
   }
+  static std::uint64_t rotl(std::uint64_t x, int b) { return (x << b) | (x >> (64 - b)); }
   void round() {
     v0_ += v1_; v1_ = rotl(v1_, 13); v1_ ^= v0_; v0_ = rotl(v0_, 32);
     v2_ += v3_; v3_ = rotl(v3_, 16); v3_ ^= v2_;
@@ -128,7 +137,8 @@ class SipHash13 {
     round();
     v0_ ^= m;
   }
-  std::string bytes_;
+  std::uint64_t pending_ = 0;  // the bytes of the word not yet full
+  std::size_t length_ = 0;     // bytes taken
   std::uint64_t v0_ = 0x736f6d6570736575ULL;
   std::uint64_t v1_ = 0x646f72616e646f6dULL;
   std::uint64_t v2_ = 0x6c7967656e657261ULL;

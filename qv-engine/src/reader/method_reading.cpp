@@ -145,6 +145,7 @@ std::vector<std::string> naming_words_of(const ReadingWork& work, const std::vec
 std::optional<std::string> misspelt_name(const ReadingWork& work, const std::vector<NamedKind>& rows,
                                          const std::vector<NameMention>& mentions, std::string_view topic) {
   const std::vector<std::string> naming = naming_words_of(work, rows, topic);
+  if (naming.empty()) return std::nullopt;
   std::vector<std::string> naming_normal;  // each naming word normalised, once
   for (const std::string& name : naming) naming_normal.push_back(normalize_word(name));
   for (std::size_t k = 0; k < work.tokens.size(); ++k) {
@@ -153,19 +154,23 @@ std::optional<std::string> misspelt_name(const ReadingWork& work, const std::vec
       continue;
     for (const std::string& piece : cut_pieces(work.tokens[k].text, '-')) {
       const std::string word = without_possessive(piece);
+      // Whether the word is written like a name is asked first: most words
+      // are like none (a name is misspelt only with its first letter kept),
+      // and whether the model knows a word costs more.
+      if (word.empty() || std::none_of(naming.begin(), naming.end(), [&](const std::string& name) {
+            return name.front() == word.front() && misspells_name(word, name);
+          }))
+        continue;
       // A word the model knows only as the stem of a name ("erb" of
       // "Erbs") is that name written wrong: a name is no plural.
-      const auto stem_of = [&, normal = normalize_word(word)](std::size_t i) {
-        return naming[i] != word && naming_normal[i] == normal;
-      };
       const auto any_stem_of = [&] {
+        const std::string normal = normalize_word(word);
         for (std::size_t i = 0; i < naming.size(); ++i)
-          if (stem_of(i)) return true;
+          if (naming[i] != word && naming_normal[i] == normal) return true;
         return false;
       };
       if (known_word(work.index, word) && !any_stem_of()) continue;
-      for (const std::string& name : naming)
-        if (misspells_name(word, name)) return word;
+      return word;
     }
   }
   return std::nullopt;

@@ -703,6 +703,8 @@ void read_bundle_counts(ReadingWork& work) {
   const ListWords& words = list_words();
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     if (tokens[k].kind != TokenKind::Word || work.used[k]) continue;
+    // A word without a hyphen is its own first piece.
+    if (tokens[k].text.find('-') == std::string::npos && !words.bundle_counts.contains(tokens[k].text)) continue;
     const std::vector<std::string> pieces = cut_pieces(tokens[k].text, '-');
     const auto count = pieces.empty() ? words.bundle_counts.end() : words.bundle_counts.find(pieces[0]);
     if (count == words.bundle_counts.end()) continue;

@@ -218,6 +218,7 @@ void place_counts(ReadingWork& work) {
     if (work.used[p]) continue;
     // A count spelled out and joined to its word: "four-pole".
     if (tokens[p].kind == TokenKind::Word) {
+      if (tokens[p].text.find('-') == std::string::npos) continue;
       const std::vector<std::string> pieces = cut_pieces(tokens[p].text, '-');
       const std::optional<double> count = pieces.size() == 2 ? number_word_value(pieces[0]) : std::nullopt;
       if (!count) continue;

@@ -326,6 +326,15 @@ void check_sign_and_choice_words(ReadingWork& work) {
   // The words of a phrase read whole ("voltage leading the current") say
   // nothing of their own.
   std::size_t phrase_end = 0;
+  // The choice inputs left without a choice, and their choices in lower
+  // case, for the words written like one below: the check places nothing.
+  std::vector<std::pair<const InputDecl*, std::vector<std::string>>> open_choices;
+  for (const InputDecl& d : work.procedure.inputs) {
+    if (!is_choice_input(d) || work.placed.contains(d.symbol)) continue;
+    std::vector<std::string> lower;
+    for (const std::string& choice : d.choices) lower.push_back(to_lower_case(choice));
+    open_choices.emplace_back(&d, std::move(lower));
+  }
   for (std::size_t k = 0; k < work.tokens.size(); ++k) {
     const AskToken& t = work.tokens[k];
     if (t.kind != TokenKind::Word || work.annotation.span_at(k) || k < phrase_end) continue;
@@ -363,16 +372,14 @@ void check_sign_and_choice_words(ReadingWork& work) {
     }
     // A word written like a choice of an input left without one
     // ("leadings"): the question says a choice this reader cannot tell.
-    for (const InputDecl& d : work.procedure.inputs) {
-      if (!is_choice_input(d) || work.placed.contains(d.symbol)) continue;
-      for (const std::string& choice : d.choices)
-        if (misspells(t.text, to_lower_case(choice))) {
+    for (const auto& [d, lower] : open_choices)
+      for (const std::string& choice : lower)
+        if (misspells(t.text, choice)) {
           std::string choices;
-          for (const std::string& c : d.choices) choices += (choices.empty() ? "" : ", ") + c;
-          work.reading.doubts.push_back(make_doubt(Reason::NotAChoice, {t.raw, d.symbol, choices}));
+          for (const std::string& c : d->choices) choices += (choices.empty() ? "" : ", ") + c;
+          work.reading.doubts.push_back(make_doubt(Reason::NotAChoice, {t.raw, d->symbol, choices}));
           break;
         }
-    }
   }
 }
 

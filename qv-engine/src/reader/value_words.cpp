@@ -117,10 +117,11 @@ bool is_input_symbol(const ReadingWork& work, std::size_t k) {
                        [](char c) { return c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); });
   };
   const std::string lower = to_lower_case(raw);
+  const bool capitals = written_in_capitals(raw);
   return std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(),
                      [&](const InputDecl& input) {
                        return (input.symbol == raw && symbol_form(raw)) ||
-                              (written_in_capitals(raw) && to_lower_case(input.symbol) == lower);
+                              (capitals && to_lower_case(input.symbol) == lower);
                      }) ||
          symbol_names(work.words, work.tokens, k).symbol;
 }
@@ -257,7 +258,7 @@ std::vector<BoundWord> words_after(const ReadingWork& work, std::size_t end) {
 std::size_t value_end(const ReadingWork& work, std::size_t end) {
   // The unit of a list written in brackets ("[5, 20] A").
   if (end > 0 && work.tokens[end - 1].kind == TokenKind::Group)
-    if (const std::optional<UnitRun> unit = read_unit_after(work.tokens, end - 1)) return end + unit->tokens;
+    if (const std::optional<UnitRun>& unit = work.annotation.unit_after_token(end - 1)) return end + unit->tokens;
   while (end < work.tokens.size() && work.unit_token[end]) ++end;
   return end + list_reading::per_unit_mark(work.tokens, end - 1);
 }
@@ -367,16 +368,22 @@ Vocabulary reading_vocabulary(const ReadingWork& work) {
   for (std::size_t k : work.set_aside_tokens) v.read[k] = true;
   for (std::size_t k = 0; k < work.tokens.size(); ++k) {
     if (!work.used[k] || work.tokens[k].kind != TokenKind::Word) continue;
-    const std::vector<std::string> pieces = cut_pieces(work.tokens[k].text, '-');
+    // Most words have no hyphen and are their own one piece.
+    const std::string& text = work.tokens[k].text;
+    const std::vector<std::string> pieces =
+        text.find('-') == std::string::npos ? std::vector<std::string>{} : cut_pieces(text, '-');
+    const auto count_or_zero = [&] {
+      if (pieces.empty()) return !text.empty() && text.find('-') == std::string::npos && (is_zero_word(text) || is_count_word(text));
+      return (pieces.size() == 1 && is_zero_word(pieces[0])) ||
+             std::any_of(pieces.begin(), pieces.end(), [](const std::string& piece) { return is_count_word(piece); });
+    };
     // A label a step read a list by ("C1 = 100 + 20P", "F2") is read too.
     const std::string& raw = work.tokens[k].raw;
     const bool label = std::any_of(raw.begin(), raw.end(), [](char c) { return c >= '0' && c <= '9'; });
     // So is a word of the list roles a step took ("spacing", "apart").
     // A zero word says a value only as a word of its own: "no-load" is no
     // value of none.
-    v.read[k] = v.read[k] || label || list_role_word(work.tokens[k].text) ||
-                (pieces.size() == 1 && is_zero_word(pieces[0])) ||
-                std::any_of(pieces.begin(), pieces.end(), [](const std::string& piece) { return is_count_word(piece); });
+    v.read[k] = v.read[k] || label || list_role_word(work.tokens[k].text) || count_or_zero();
   }
   return v;
 }
@@ -664,7 +671,7 @@ bool names_a_result(const ReadingWork& work, const std::vector<BoundWord>& befor
   const bool told_apart = std::any_of(own.begin(), own.end(), [&](const std::string& w) {
     return !named.contains(w) && !is_stop_word(w) && !is_neutral_word(w);
   });
-  const std::optional<UnitRun> unit = read_unit_after(work.tokens, first);
+  const std::optional<UnitRun>& unit = work.annotation.unit_after_token(first);
   if (!told_apart || !unit) return false;
   for (const BoundWord& w : words_after(work, value_end(work, first + 1)))
     for (std::size_t k = w.first; k < w.end; ++k)
@@ -753,7 +760,7 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
       bound.push_back({k, k + 1, nullptr, false, true, false});
   const Span* span = work.annotation.span_at(first);
   const bool complex_value = span && span->kind == SpanKind::Complex;
-  const std::optional<UnitRun> unit = read_unit_after(work.tokens, first);
+  const std::optional<UnitRun>& unit = work.annotation.unit_after_token(first);
   const Dimension* value_dim = unit ? &unit->unit.dim : nullptr;
   // The words that said the value another quantity, read with it as that
   // one ("40 m radius" of a diameter), when the placing read it and says so
@@ -858,6 +865,7 @@ std::optional<UnreadCount> unread_count(const ReadingWork& work) {
     std::string_view noun;
     std::size_t end = k + 1;
     if (tokens[k].kind == TokenKind::Word) {
+      if (tokens[k].text.find('-') == std::string::npos && !is_count_word(tokens[k].text)) continue;
       const std::vector<std::string> pieces = cut_pieces(tokens[k].text, '-');
       if (pieces.empty() || !is_count_word(pieces[0])) continue;
       if (pieces.size() > 1) {

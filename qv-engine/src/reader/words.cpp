@@ -525,10 +525,11 @@ bool is_generic_noun(std::string_view word) {
 bool passed_over(std::string_view word) { return is_stop_word(word) || is_generic_noun(word); }
 
 bool written_in_capitals(std::string_view raw) {
-  const std::vector<char32_t> chars = utf8::decode_all(raw);
-  if (chars.size() < 2) return false;
-  return std::all_of(chars.begin(), chars.end(),
-                     [](char32_t c) { return is_upper_letter(c) || is_ascii_digit(c); });
+  // Read letter by letter, no copy: every word of every reading asks it.
+  std::size_t letters = 0;
+  for (std::size_t i = 0; i < raw.size(); ++letters)
+    if (const char32_t c = utf8::decode(raw, i); !is_upper_letter(c) && !is_ascii_digit(c)) return false;
+  return letters >= 2;
 }
 
 bool raw_is(const std::vector<AskToken>& tokens, std::size_t i, std::string_view raw) {

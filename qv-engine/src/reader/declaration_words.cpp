@@ -644,15 +644,16 @@ const SymbolRowsByForm& symbol_rows_by_form() {
   return by_form;
 }
 
-const SymbolRow* symbol_row(std::string_view raw, std::string_view normal, const std::vector<AskToken>* question) {
+const SymbolRow* symbol_row(std::string_view raw, const std::string& lower, const std::string& normal,
+                            const std::vector<AskToken>* question) {
   const SymbolRowsByForm& by_form = symbol_rows_by_form();
   std::vector<std::size_t> candidates;
   const auto add = [&](const std::unordered_map<std::string, std::vector<std::size_t>>& map, const std::string& form) {
     if (const auto it = map.find(form); it != map.end()) candidates.insert(candidates.end(), it->second.begin(), it->second.end());
   };
   add(by_form.exact, std::string(raw));
-  add(by_form.folded, to_lower_case(raw));
-  add(by_form.folded, std::string(normal));
+  add(by_form.folded, lower);
+  add(by_form.folded, normal);
   if (candidates.empty()) return nullptr;
   std::sort(candidates.begin(), candidates.end());
   const std::vector<SymbolRow>& rows = symbol_rows();
@@ -682,7 +683,9 @@ SymbolNames symbol_names(const ProcedureWords& words, const std::vector<AskToken
   // The capability's own symbol, in any case and with or without "_", where
   // the symbol or the word is written as no word is: "X_s" and "xs" of Xs,
   // "P_dc" of pdc; not "Tilt" of tilt, which is the word.
-  const std::string key = symbol_key(t.raw);
+  const std::string lower = to_lower_case(t.raw);
+  std::string key = lower;  // symbol_key
+  std::erase(key, '_');
   const bool written_so = std::any_of(t.raw.begin(), t.raw.end(), [](char ch) { return ch == '_' || (ch >= '0' && ch <= '9'); }) ||
                           std::any_of(t.raw.begin() + 1, t.raw.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
   for (std::size_t i = 0; i < words.inputs.size(); ++i)
@@ -693,22 +696,23 @@ SymbolNames symbol_names(const ProcedureWords& words, const std::vector<AskToken
   }
   // An input's symbol that is a word ("tilt", "p", "gamma") is read as the
   // words are, never as the lexicon's symbol of another quantity.
-  const auto own_word = [&](std::string_view written) {
-    const std::string lower = to_lower_case(written), normal = normalize_word(lower);
+  const auto own_word = [&](const std::string& written_lower) {
+    const std::string normal = normalize_word(written_lower);
     return std::any_of(words.inputs.begin(), words.inputs.end(), [&](const InputWords& input) {
-      return input.symbol_key == lower || input.symbol_key == normal;
+      return input.symbol_key == written_lower || input.symbol_key == normal;
     });
   };
-  if (own_word(t.raw)) return out;
+  if (own_word(lower)) return out;
   // A symbol of the lexicon, whole or with a word as its subscript.
   const std::string normal = normalize_word(t.text);
   std::vector<std::string> means;
-  if (const SymbolRow* row = symbol_row(t.raw, normal, &question)) {
+  if (const SymbolRow* row = symbol_row(t.raw, lower, normal, &question)) {
     means = row->means;
   } else if (const std::size_t cut = t.raw.find('_'); cut != std::string::npos && cut > 0 && cut + 1 < t.raw.size()) {
     const std::string base = t.raw.substr(0, cut);
-    const SymbolRow* base_row = symbol_row(base, normalize_word(to_lower_case(base)), nullptr);
-    if (!base_row || own_word(base)) return out;
+    const std::string base_lower = to_lower_case(base);
+    const SymbolRow* base_row = symbol_row(base, base_lower, normalize_word(base_lower), nullptr);
+    if (!base_row || own_word(base_lower)) return out;
     means = base_row->means;
     for (std::string& w : subscript_words(to_lower_case(std::string_view(t.raw).substr(cut + 1)))) means.push_back(std::move(w));
   } else {

@@ -8,7 +8,9 @@
 #include "reader/index.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 
 #include "base/text.h"
@@ -91,39 +93,47 @@ IndexedCapability procedure_capability(const ProcedureRecord& p) {
 
 class SipHash13 {
  public:
-  // The bytes are hashed as they come, eight at a time: a question asks the
-  // fingerprint of its model, so nothing is gathered or copied.
+  // The bytes are gathered a block at a time and hashed eight at a time as
+  // each block fills: a question asks the fingerprint of its model, so its
+  // texts are copied once into a small block, never into a growing string.
   void text(std::string_view s) {
-    std::size_t i = 0;
-    for (; i < s.size() && length_ % 8 != 0; ++i) byte(static_cast<std::uint8_t>(s[i]));
-    // Whole words straight from the text, little-endian.
-    for (; i + 8 <= s.size(); i += 8) {
-      std::uint64_t m = 0;
-      for (std::size_t b = 8; b > 0; --b) m = (m << 8) | static_cast<std::uint8_t>(s[i + b - 1]);
-      compress(m);
-      length_ += 8;
-    }
-    for (; i < s.size(); ++i) byte(static_cast<std::uint8_t>(s[i]));
-    byte(0xFF);
+    append(s.data(), s.size());
+    const char end = static_cast<char>(0xFF);
+    append(&end, 1);
   }
   void count(std::uint64_t n) {
-    for (int k = 0; k < 8; ++k) byte(static_cast<std::uint8_t>(n >> (8 * k)));
+    char bytes[8];
+    for (int k = 0; k < 8; ++k) bytes[k] = static_cast<char>(static_cast<std::uint8_t>(n >> (8 * k)));
+    append(bytes, 8);
   }
   std::uint64_t finish() {
-    compress((static_cast<std::uint64_t>(length_ & 0xFF) << 56) | pending_);
+    const std::size_t whole = used_ - used_ % 8;
+    for (std::size_t k = 0; k < whole; k += 8) compress(word_at(k, 8));
+    compress((static_cast<std::uint64_t>(length_ & 0xFF) << 56) | word_at(whole, used_ - whole));
     v2_ ^= 0xFF;
     for (int k = 0; k < 3; ++k) round();
     return v0_ ^ v1_ ^ v2_ ^ v3_;
   }
 
  private:
-  // The next byte, little-endian in the word being filled.
-  void byte(std::uint8_t b) {
-    pending_ |= static_cast<std::uint64_t>(b) << (8 * (length_ % 8));
-    if (++length_ % 8 == 0) {
-      compress(pending_);
-      pending_ = 0;
+  void append(const char* bytes, std::size_t n) {
+    length_ += n;
+    while (n > 0) {
+      const std::size_t take = std::min(n, block_.size() - used_);
+      std::memcpy(block_.data() + used_, bytes, take);
+      used_ += take;
+      bytes += take;
+      n -= take;
+      if (used_ < block_.size()) return;
+      for (std::size_t k = 0; k < block_.size(); k += 8) compress(word_at(k, 8));
+      used_ = 0;
     }
+  }
+  // The n bytes of the block from at, little-endian.
+  std::uint64_t word_at(std::size_t at, std::size_t n) const {
+    std::uint64_t m = 0;
+    for (std::size_t b = n; b > 0; --b) m = (m << 8) | static_cast<std::uint8_t>(block_[at + b - 1]);
+    return m;
   }
   static std::uint64_t rotl(std::uint64_t x, int b) { return (x << b) | (x >> (64 - b)); }
   void round() {
@@ -137,8 +147,9 @@ class SipHash13 {
     round();
     v0_ ^= m;
   }
-  std::uint64_t pending_ = 0;  // the bytes of the word not yet full
-  std::size_t length_ = 0;     // bytes taken
+  std::array<char, 64> block_{};  // bytes not yet hashed: used_ of them
+  std::size_t used_ = 0;
+  std::size_t length_ = 0;  // bytes taken
   std::uint64_t v0_ = 0x736f6d6570736575ULL;
   std::uint64_t v1_ = 0x646f72616e646f6dULL;
   std::uint64_t v2_ = 0x6c7967656e657261ULL;

@@ -266,30 +266,39 @@ struct NumberTable {
 // of the head of its meaning (head), and whether its name right before it
 // ends with the noun that head ends with (noun: "load 1" names the load,
 // and only in part the load power factor).
+// The words as sets, each sorted without repeats: a few words per cell of
+// every reading's table, compared by inclusion.
 struct WordMatch {
-  WordSet main;
-  WordSet head;
+  std::vector<std::string> main;
+  std::vector<std::string> head;
   bool noun = false;
 };
 using WordMatches = std::vector<std::vector<WordMatch>>;
 
 WordMatches word_matches(const NumberTable& table) {
   WordMatches matches(table.numbers.size(), std::vector<WordMatch>(table.inputs.size()));
+  const auto as_set = [](std::vector<std::string>& words) {
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+  };
   for (std::size_t r = 0; r < table.numbers.size(); ++r)
     for (std::size_t c = 0; c < table.inputs.size(); ++c) {
       if (!table.fits[r][c]) continue;
+      WordMatch& m = matches[r][c];
       for (const ContextWord& w : table.numbers[r].scored) {
-        if (table.input_words[c]->main_words.contains(w.word)) matches[r][c].main.insert(w.word);
-        if (table.input_words[c]->head_words.contains(w.word)) matches[r][c].head.insert(w.word);
+        if (table.input_words[c]->main_words.contains(w.word)) m.main.push_back(w.word);
+        if (table.input_words[c]->head_words.contains(w.word)) m.head.push_back(w.word);
       }
+      as_set(m.main);
+      as_set(m.head);
       const std::string& noun = table.input_words[c]->head_noun;
-      matches[r][c].noun = !noun.empty() && table.numbers[r].name_end == noun;
+      m.noun = !noun.empty() && table.numbers[r].name_end == noun;
     }
   return matches;
 }
 
-bool within(const WordSet& a, const WordSet& b) {
-  return a.size() <= b.size() && std::all_of(a.begin(), a.end(), [&](const std::string& w) { return b.contains(w); });
+bool within(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  return a.size() <= b.size() && std::includes(b.begin(), b.end(), a.begin(), a.end());
 }
 
 // Whether match a says less than match b: every word of a, of the head and

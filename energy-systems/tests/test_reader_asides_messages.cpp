@@ -112,10 +112,17 @@ TEST(ReaderMessageAsides, NumbersOfOtherThingsAreSetAsideAndShown) {
        "Dear Kim, the electrolyser in bay 3 has a stack of 40 cells at 1.9 V per cell and 300 A. What electrical power "
        "does it draw? Regards, Ode",
        "SOLVED", "P", "bay 3", ""},
+      {"parts' numbers with points, marks, words written short, a glued capital and a year before a report",
+       "Hi Ana, re task 5.2 (ticket #4471, ref. 7/551, room 4B, the 2024 stability report): what is the slip of a "
+       "4-pole 50 Hz motor turning at 1440 rpm? I'm on ext. 2290. Thanks, Bo",
+       "SOLVED", "slip", "task 5.2 | ticket #4471 | ref. 7/551 | room 4B | ext. 2290 | 2024", ""},
+      {"a house's number before its street",
+       "Hello Greta, for the sundial at 3 Church Lane I need the equation of time on day 200 by Spencer's formula. Yours, Arthur",
+       "SOLVED", "eot_min", "3 Church Lane", ""},
       {"a thing's number after 'no.' and a thing's name",
        "Hi Jo, the met mast at Pond 3 (customer no. 5521) recorded 6.4 m/s at 20 m. With the power law and a shear "
        "exponent of 0.16, what is the wind speed at 90 m?",
-       "SOLVED", "v2", "Pond 3 | customer no. 5521", ""},
+       "SOLVED", "v2", "customer no. 5521 | Pond 3", ""},
       {"bare angles after verbs stay values beside a thing's number",
        "Hi Jo, the roof in hall 9 faces 200 and is tilted 30, with the sun at zenith 40 and azimuth 180. Angle of "
        "incidence?",

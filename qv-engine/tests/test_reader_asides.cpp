@@ -81,6 +81,22 @@ TEST(ReaderAsides, WhatIsSetAsideAndWhatStays) {
       {"a year's number that a range follows stays", "x from 2000 to 3000 kPa", "x from 2000 to 3000 kPa"},
       {"a year's number with a unit stays", "x in 2000 m", "x in 2000 m"},
       {"a number out of the years stays", "x is 5 m in 150.", "x is 5 m in 150 ."},
+      {"a year between an article and a word before a word of when", "the 2024 stability report gives x = 5 m",
+       "the stability report gives x = 5 m"},
+      {"a year before two words stays", "the 2000 kW rated report", "the 2000 kW rated report"},
+      {"a part's number with points", "per section 3.2 (item 6.4, clause 4.1.2) x is 5 m", "per x is 5 m"},
+      {"a part's number with a unit is a value", "table 4.5 m", "table 4.5 m"},
+      {"a part's number before a word the model knows stays", "item 3.5 cells", "item 3.5 cells"},
+      {"points after a thing's word that is no part's stay a value", "plant 2.5 MW and site 4.5", "plant 2.5 MW and site 4.5"},
+      {"a capital glued to a thing's number", "in room 4B and string 2B x is 5 m", "in and x is 5 m"},
+      {"a capital glued that is a unit stays a value", "string 12V", "string 12 V"},
+      {"a word written short with its stop", "x is 5 m (ref. 7/551, p. 17); ext. 2290", "x is 5 m ;"},
+      {"a mark between a thing's word and its number", "ticket #4471 and claim no. 2024-0093: x", "and : x"},
+      {"a short word after a number is its unit", "x for 30 sec. 4 turns", "x for 30 sec . 4 turns"},
+      {"a short word needs its stop", "x at p 17", "x at p 17"},
+      {"a house's number before its street", "at 12 Harbour Road and 3 Old Mill Lane x is 5 m", "at and x is 5 m"},
+      {"a number before lower-case words stays", "12 main road crossings", "12 main road crossings"},
+      {"a number before a name the model knows stays", "A 4 Bus Road", "A 4 Bus Road"},
   };
   for (const Case& c : cases) EXPECT_EQ(kept(without_asides(tokenize(c.question), known)), c.kept) << c.name;
 }

@@ -42,6 +42,12 @@ constexpr double kFirstYear = 1900.0;
 constexpr double kLastYear = 2100.0;
 // The days of a month: "the 31st".
 constexpr double kDaysOfMonth = 31.0;
+// Capitals glued to a thing's number that name a part of it ("room 4B");
+// more are a word, no part's letter.
+constexpr std::size_t kMostGluedLetters = 2;
+// Capitalised words of a street's name between a house's number and the
+// street's word: "12 Harbour Road", "3 Old Mill Lane".
+constexpr std::size_t kMostStreetNames = 3;
 
 // ---------------------------------------------------------------------------
 // 1. The lexicon's words
@@ -52,6 +58,9 @@ struct AsideWords {
   std::vector<Form> greetings, sign_offs;
   std::unordered_set<std::string> addressees;  // "all", "team": whom a greeting names
   std::unordered_set<std::string> things;      // a thing's number follows: "project", "PO"
+  std::unordered_set<std::string> sections;    // a part's number, points and all: "section 3.2"
+  std::unordered_set<std::string> shortened;   // written short with a stop: "ext. 2290", "p. 17"
+  std::unordered_set<std::string> streets;     // an address's street: "12 Harbour Road"
   std::unordered_set<std::string> code_holders;  // a thing's code follows: "substation S-14"
   std::unordered_set<std::string> events;      // an event's time is near: "meeting", "due", weekdays
   std::unordered_set<std::string> counted;     // things no input counts: "2,400 pcs"
@@ -81,6 +90,9 @@ const AsideWords& aside_words() {
       const std::string_view role = row_text(row, "role");
       // A label ("span 41", "chapter 5") is set aside as a thing's number is.
       auto& set = role == "thing" || role == "label" ? w.things
+                  : role == "section"                ? w.sections
+                  : role == "shortened"              ? w.shortened
+                  : role == "street"                 ? w.streets
                   : role == "code"                   ? w.code_holders
                   : role == "count"                  ? w.counted
                   : role == "year_after"             ? w.after_year
@@ -164,10 +176,12 @@ bool number_goes_on(const std::vector<AskToken>& tokens, std::size_t e) {
 // digits ("U0"), an input's symbol ("S-14") or a word the model knows
 // ("UTC-7", "NOCT-45") is no code's name, unless a word that a thing's
 // number or code follows says it is one ("substation S-14", "job Q-17").
-std::optional<std::size_t> code_end(const std::vector<AskToken>& tokens, std::size_t k, const KnownWords& known) {
+std::optional<std::size_t> code_end(const std::vector<AskToken>& tokens, std::size_t k, const KnownWords& known,
+                                    bool held_by_word = false) {
   if (!is_name(tokens[k])) return std::nullopt;
   const AsideWords& words = aside_words();
-  const bool held = k > 0 && (in_set(words.things, tokens[k - 1]) || in_set(words.code_holders, tokens[k - 1]));
+  const bool held = held_by_word || (k > 0 && (in_set(words.things, tokens[k - 1]) ||
+                                               in_set(words.code_holders, tokens[k - 1])));
   if (!held && known.symbol && known.symbol(tokens[k].raw)) return std::nullopt;
   if (!held && utf8::length_lossy(tokens[k].raw) >= kLeastCodeWordLetters && known.word && known.word(tokens[k].text))
     return std::nullopt;
@@ -227,6 +241,7 @@ class AsideFinder {
     for (int i = 0; i < kMaxSignOffs && sign_off(); ++i) {
     }
     codes();
+    addresses();
     counts();
     years();
     ordinal_days();
@@ -287,31 +302,101 @@ class AsideFinder {
   }
 
   // Codes glued to a name ("KLW-07") and numbers after a thing's word
-  // ("PO 4471", "project 22-118", "week 36"), the word with them.
+  // ("PO 4471", "project 22-118", "week 36", "ticket #4471", "ext. 2290"),
+  // the word with them; after a part's word the number may have points
+  // ("section 3.2", "room 2.07"), and a letter may be glued to a number
+  // ("room 4B").
   void codes() {
     const AsideWords& words = aside_words();
     for (std::size_t k = 0; k < t_.size(); ++k) {
       if (dropped_[k]) continue;
-      const bool thing = in_set(words.things, t_[k]);
-      const std::size_t at = thing ? k + 1 : k;
+      const bool section = in_set(words.sections, t_[k]) && !unit_of_number_before(k);
+      const bool thing = section || in_set(words.things, t_[k]) || shortened_at(k);
+      const std::size_t at = thing ? label_number_start(k) : k;
       if (at >= t_.size()) continue;
-      if (std::optional<std::size_t> e = code_end(t_, at, known_)) {
+      if (std::optional<std::size_t> e = code_end(t_, at, known_, thing && at > k + 1)) {
         drop(k, *e, AsideKind::Code);
         k = *e - 1;
         continue;
       }
-      if (!thing || !whole_number(t_[at]) || continues_number(at)) continue;
+      // A letter glued to its number names a part of a thing that numbers
+      // may measure too: "string 2B", "unit 4A".
+      if (!thing && in_set(words.code_holders, t_[k]) && k + 1 < t_.size() && whole_number(t_[k + 1]) &&
+          !has_unit(t_, k + 1) && with_letter(k + 2) > k + 2 && !known_word_at(k + 3)) {
+        drop(k, k + 3, AsideKind::Code);
+        k += 2;
+        continue;
+      }
+      if (!thing || !(whole_number(t_[at]) || (section && dotted_number(t_[at]))) || continues_number(at)) continue;
       // The pieces glued on by a dash or a slash are the code's: "22-118",
-      // "55-A", "2025/IP/19".
-      std::size_t e = at + 1;
+      // "55-A", "2025/IP/19"; a part's by points: "4.1.2".
+      std::size_t e = section ? dotted_end(at) : at + 1;
       while (e + 1 < t_.size() && (is_symbol(t_[e], "-") || is_symbol(t_[e], "/")) && !t_[e].after_space &&
              !t_[e + 1].after_space && (whole_number(t_[e + 1]) || is_word(t_[e + 1])))
         e += 2;
-      if ((whole_number(t_[e - 1]) && has_unit(t_, e - 1)) || number_goes_on(t_, e) || known_word_at(e)) continue;
+      if ((t_[e - 1].kind == TokenKind::Number && has_unit(t_, e - 1)) || number_goes_on(t_, e)) continue;
+      e = with_letter(e);
+      if (known_word_at(e)) continue;
       e = with_how_many(e);
       drop(k, e, AsideKind::Code);
       k = e - 1;
     }
+  }
+
+  // Whether the word at k is one written short with its stop: "ext.", "p.".
+  bool shortened_at(std::size_t k) const {
+    return in_set(aside_words().shortened, t_[k]) && k + 1 < t_.size() && is_symbol(t_[k + 1], ".") &&
+           !t_[k + 1].after_space && !unit_of_number_before(k);
+  }
+
+  // Whether the word at k follows a number, whose unit it then is ("30
+  // sec."), not a part's name.
+  bool unit_of_number_before(std::size_t k) const { return k > 0 && t_[k - 1].kind == TokenKind::Number; }
+
+  // Where a thing's number starts after its word at k: past the word's stop
+  // ("rev. 4") and a mark ("ticket #4471", "claim no. 2024-0093").
+  std::size_t label_number_start(std::size_t k) const {
+    static const LexiconWords& marks = role_words("label_mark");
+    const auto stop_at = [&](std::size_t j) {
+      return j < t_.size() && is_symbol(t_[j], ".") && !t_[j].after_space;
+    };
+    std::size_t j = k + 1;
+    if (shortened_at(k)) ++j;
+    if (j < t_.size() && (is_symbol(t_[j], "#") || (is_word(t_[j]) && marks.contains(t_[j].text)))) {
+      ++j;
+      if (stop_at(j)) ++j;
+    }
+    return j;
+  }
+
+  // A number with a point between digits and nothing else: "3.2", "2.07".
+  static bool dotted_number(const AskToken& t) {
+    const std::size_t point = t.raw.find('.');
+    return t.kind == TokenKind::Number && point != std::string::npos && point > 0 && point + 1 < t.raw.size() &&
+           all_ascii_digits(std::string_view(t.raw).substr(0, point)) &&
+           all_ascii_digits(std::string_view(t.raw).substr(point + 1));
+  }
+
+  // The end of a part's number at p, with the levels glued on: "4.1.2".
+  std::size_t dotted_end(std::size_t p) const {
+    std::size_t e = p + 1;
+    while (e < t_.size() && !t_[e].after_space) {
+      if (t_[e].kind == TokenKind::Number && t_[e].raw.size() > 1 && t_[e].raw[0] == '.' &&
+          all_ascii_digits(std::string_view(t_[e].raw).substr(1)))
+        ++e;
+      else if (e + 1 < t_.size() && is_symbol(t_[e], ".") && whole_number(t_[e + 1]) && !t_[e + 1].after_space)
+        e += 2;
+      else
+        break;
+    }
+    return e;
+  }
+
+  // The end of a thing's number at e with a capital letter or two glued on
+  // ("room 4B", "string 2B"), which is no unit (has_unit was asked), or e.
+  std::size_t with_letter(std::size_t e) const {
+    if (e >= t_.size() || !is_word(t_[e]) || t_[e].after_space || t_[e].raw.size() > kMostGluedLetters) return e;
+    return std::all_of(t_[e].raw.begin(), t_[e].raw.end(), [](char c) { return is_ascii_upper(c); }) ? e + 1 : e;
   }
 
   // Whether the token at e is a word the model knows: "panel 60 cells" may
@@ -327,6 +412,24 @@ class AsideFinder {
         !has_unit(t_, e + 1) && !continues_number(e + 1) && !known_word_at(e + 2))
       return e + 2;
     return e;
+  }
+
+  // A house's number before its street's name: "12 Harbour Road", "3 Old
+  // Mill Lane". The street's name is written with capitals and none of its
+  // words is the model's, so a number before words of the question ("12
+  // main road crossings", "4 Pole Road" in a title) stays.
+  void addresses() {
+    const AsideWords& words = aside_words();
+    for (std::size_t p = 0; p + 2 < t_.size(); ++p) {
+      if (dropped_[p] || !whole_number(t_[p]) || !stands_apart(p) || has_unit(t_, p)) continue;
+      std::size_t e = p + 1;
+      while (e < t_.size() && e <= p + kMostStreetNames && is_name(t_[e]) && !in_set(words.streets, t_[e]) &&
+             !(known_.word && known_.word(t_[e].text)))
+        ++e;
+      if (e == p + 1 || e >= t_.size() || !is_name(t_[e]) || !in_set(words.streets, t_[e])) continue;
+      drop(p, e + 1, AsideKind::Code);
+      p = e;
+    }
   }
 
   // Counts of things no input counts: "2,400 pcs", "8,760 rows".
@@ -357,12 +460,20 @@ class AsideFinder {
           t_[p].value > kLastYear || !stands_apart(p) || has_unit(t_, p) || number_goes_on(t_, p + 1))
         continue;
       const std::size_t e = p + 1;
-      if (e < t_.size() && t_[e].after_space && in_set(words.after_year, t_[e])) {
+      if (e < t_.size() && t_[e].after_space && (in_set(words.after_year, t_[e]) || year_of_a_named_thing(p))) {
         drop(p, e, AsideKind::Date);
       } else if (p > 0 && !dropped_[p - 1] && in_set(words.before_year, t_[p - 1]) && (e == t_.size() || ends_clause(t_[e]))) {
         drop(p - 1, e, AsideKind::Date);
       }
     }
+  }
+
+  // Whether the year at p stands between an article and a word before a
+  // word of when: "the 2024 stability report", "the 2021 validation report".
+  bool year_of_a_named_thing(std::size_t p) const {
+    static const LexiconWords& articles = role_words("article");
+    return p > 0 && is_word(t_[p - 1]) && articles.contains(t_[p - 1].text) && p + 2 < t_.size() &&
+           is_word(t_[p + 1]) && !has_unit(t_, p) && t_[p + 2].after_space && in_set(aside_words().after_year, t_[p + 2]);
   }
 
   // Days written as ordinals with no month beside them: "on the 20th",

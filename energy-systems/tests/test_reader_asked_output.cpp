@@ -272,6 +272,10 @@ TEST(ReaderAskedOutput, AResultNamedInOtherWordsIsReadAndNoOtherGiven) {
       // values: the word right before the first value names that value.
       {"the word before the first value is that value's, not the asked result's",
        "erbs dhi ghi 300 W/m2 zenith 65 deg, day of year 330", "dhi", 194.116287708, "W/m^2"},
+      {"a verb between that word and the value goes with the value",
+       "erbs dhi ghi shows 300 W/m2 zenith 65 deg, day of year 330", "dhi", 194.116287708, "W/m^2"},
+      {"so does a word that says the value is not exact",
+       "erbs kt ghi about 300 W/m2 zenith 65 deg, day of year 330", "kt", 0.505774834833, ""},
       {"the asked words before the first value's name still ask",
        "diffuse fraction ghi 300 W/m2 zenith 65 deg, day of year 330 erbs", "diffuse_fraction", 0.647054292358, ""},
       // A topic, a colon or a dash, then the asked words up to a question
@@ -317,6 +321,10 @@ TEST(ReaderAskedOutput, AUnitNoResultIsGivenInIsRefused) {
       {"pem electrolyser 120 cells, 1.9 v per cell, 900 a, kg/h?", "'kg/h'"},
       // Two units asked, one after the other: which one is not clear.
       {"array 5kwp noct 46c gamma -0.38%/k, poa 700 w/m2 amb 18c, dc output in kw in MW?", "'kW' and in 'MW'"},
+      // One unit asked in the question, another in a sentence that says how
+      // to answer.
+      {"One-RC cell: OCV 3.7 V, R0 9 mΩ, R1 6 mΩ, C1 4000 F, 60 A for 90 s. How much heat (in joules) is generated? "
+       "Answer in kJ.", "'joules' and in 'kJ'"},
   };
   // Values stated in one unit of an output the capability gives in two,
   // with no unit asked, ask for the output in the unit they are written in.

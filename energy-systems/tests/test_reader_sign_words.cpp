@@ -122,6 +122,10 @@ TEST(ReaderSignWords, ContradictionsAndSignsTheCapabilityCannotTakeRefuse) {
        "'35° S (north)' says two opposite directions"},
       {"west said east", "Hour angle at 14:30 local standard time on day 172 at longitude 75° W (east), UTC-5?",
        "two opposite directions"},
+      {"south said north after it", "Latitude 35°S north, declination 23.45°, hour angle 30°: solar elevation?",
+       "'35°S north' says two opposite directions"},
+      {"a letter glued, the other pole after the degrees", "Longitude 75W degrees east, latitude 40° N, day 172, "
+       "clock time 14.5 h, UTC-5: solar elevation?", "two opposite directions"},
       {"two pole counts", "Synchronous speed of a 4-pole 6-pole machine at 50 Hz?", "given twice"},
       {"a charging step", rc + "Charging step of 20 A. Terminal voltage after 30 s?", ""},
       {"charging in brackets", rc + "Step of 20 A (charging). Terminal voltage after 30 s?", ""},

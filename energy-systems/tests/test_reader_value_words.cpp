@@ -41,6 +41,11 @@ TEST(ReaderValueWords, AWordNobodyListedIsNamedNotDropped) {
        "Equivalent leakage reactance?", "'snarfy' says about the 60 V"},
       {"a bound", "Power in the wind: rotor diameter 90 m, wind at least 8 m/s, air density 1.225 kg/m3?",
        "'at least' says about the 8 m/s"},
+      // Not a label's name ("hall 2"): the sign says the number is a value.
+      {"between an assignment's sign and a value a date says again",
+       "Given: n = quexed 305 (1 November). Find: declination in degrees (Cooper).", "'quexed' says about the 305"},
+      {"between an assignment's sign and a value, then a bracket",
+       "Given: n = blorp 172 (21 June). Find: declination in degrees (Spencer).", "'blorp' says about the 172"},
       // Read as a participle or a verb after the asked words, it names no part
       // of the result: it is said of the value after it.
       {"after the asked words, a participle", "One-RC cell model: OCV 3.7 V, R0 15 mΩ, R1 10 mΩ, C1 2000 F, discharged "

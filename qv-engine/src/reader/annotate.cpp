@@ -103,6 +103,22 @@ std::optional<AskedUnit> unit_closing_the_question(const Annotation& a) {
   return AskedUnit{run->text, run->unit, comma + 1, run->tokens};
 }
 
+// The units the sentences that say how to answer ask in ("Answer in
+// watts."), one a sentence, in the order written.
+std::vector<AskedUnit> answer_sentence_units(const Annotation& a) {
+  const std::vector<AskToken>& tokens = a.tokens;
+  std::vector<AskedUnit> out;
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    const bool opens_sentence = k == 0 || is_sentence_end(tokens[k - 1]);
+    if (!opens_sentence || tokens[k].kind != TokenKind::Word ||
+        std::find(kAnswerSentenceWords.begin(), kAnswerSentenceWords.end(), tokens[k].text) ==
+            kAnswerSentenceWords.end())
+      continue;
+    if (std::optional<AskedUnit> unit = unit_after_in(a, k + 1, sentence_of(tokens, k).second)) out.push_back(*unit);
+  }
+  return out;
+}
+
 // The unit the question asks its answer in: "in" and a unit of some
 // dimension, in the sentence of the asked phrase ("PVWatts: ... . DC power
 // in kW?"), in the question clause ("how hot, in kelvin?") or in a
@@ -124,26 +140,25 @@ std::optional<AskedUnit> asked_unit_of(const Annotation& a) {
     if (tokens[k].kind == TokenKind::Symbol && tokens[k].raw == "?")
       if (std::optional<AskedUnit> unit = unit_after_in(a, sentence_of(tokens, k > 0 ? k - 1 : 0).first, k))
         return unit;
-  for (std::size_t k = 0; k < tokens.size(); ++k) {
-    const bool opens_sentence = k == 0 || is_sentence_end(tokens[k - 1]);
-    if (!opens_sentence || tokens[k].kind != TokenKind::Word ||
-        std::find(kAnswerSentenceWords.begin(), kAnswerSentenceWords.end(), tokens[k].text) ==
-            kAnswerSentenceWords.end())
-      continue;
-    if (std::optional<AskedUnit> unit = unit_after_in(a, k + 1, sentence_of(tokens, k).second)) return unit;
-  }
+  const std::vector<AskedUnit> answer_units = answer_sentence_units(a);
+  if (!answer_units.empty()) return answer_units.front();
   return unit_closing_the_question(a);
 }
 
-// A second unit of some dimension asked after the first in its sentence,
-// other than the first ("dc output in kW in MW?"): which one the answer is
-// in is not clear.
+// A second unit of some dimension asked, other than the first: after the
+// first in its sentence ("dc output in kW in MW?"), or in a sentence that
+// says how to answer ("How much heat (in joules) ...? Answer in kJ."):
+// which one the answer is in is not clear.
 std::optional<AskedUnit> other_asked_unit_of(const Annotation& a) {
   if (!a.asked_unit) return std::nullopt;
+  const auto other_than_asked = [&](const AskedUnit& u) { return !same_unit(u.unit, a.asked_unit->unit); };
   const std::size_t after = a.asked_unit->position + a.asked_unit->tokens;
   const std::optional<AskedUnit> other =
       unit_after_in(a, after, sentence_of(a.tokens, a.asked_unit->position).second);
-  return other && !same_unit(other->unit, a.asked_unit->unit) ? other : std::nullopt;
+  if (other && other_than_asked(*other)) return other;
+  for (const AskedUnit& unit : answer_sentence_units(a))
+    if (other_than_asked(unit)) return unit;
+  return std::nullopt;
 }
 
 // The unit a question counts in ("how many kVA does ..."), when the asked

@@ -86,11 +86,16 @@ std::optional<std::size_t> label_noun(const std::vector<AskToken>& tokens, std::
 }
 
 // Whether the word before a label's noun names one of the capability's
-// quantities ("day quexed 32"): the number may then be that quantity's
-// value with a word between that the reader does not know.
+// quantities ("day quexed 32", "day: quexed 32"), or an assignment's sign
+// comes before it ("n = quexed 305"): the number may then be that
+// quantity's value with a word between that the reader does not know.
 bool follows_an_input_name(const ReadingWork& work, std::size_t noun) {
-  if (noun == 0 || work.tokens[noun - 1].kind != TokenKind::Word) return false;
-  const std::string w = normalize_word(work.tokens[noun - 1].text);
+  if (noun == 0) return false;
+  std::size_t before = noun - 1;
+  if (work.tokens[before].raw == "=") return true;
+  if (work.tokens[before].raw == ":" && before > 0) --before;
+  if (work.tokens[before].kind != TokenKind::Word) return false;
+  const std::string w = normalize_word(work.tokens[before].text);
   return !is_stop_word(w) && (capability_word(work, w) || heads_an_input(work, w));
 }
 

@@ -218,8 +218,12 @@ class NumberForms {
     for (std::size_t cut = 1; cut < t.raw.size(); ++cut) {
       const std::string_view head = std::string_view(t.raw).substr(0, cut);
       const std::string_view tail = std::string_view(t.raw).substr(cut);
-      const bool no_number = digit_like_word(head) || is_non_number_text(to_lower_case(head));
-      if (no_number && !unit_case_readings(tail).empty() && lone_value_at(p, first, first + 1)) return true;
+      // A unit written as it is spelt ("infohm", "NaNrpm") follows a
+      // non-number word; after digit letters only a unit typed in its own
+      // case letters is one ("a long" is no "10 ng").
+      const bool non_number = is_non_number_text(to_lower_case(head));
+      const bool unit = !unit_case_readings(tail).empty() || (non_number && parse_unit(tail).ok());
+      if ((non_number || digit_like_word(head)) && unit && lone_value_at(p, first, first + 1)) return true;
     }
     return false;
   }

@@ -423,9 +423,26 @@ std::optional<NounPhrase> phrase_after_arrow(const std::vector<AskToken>& tokens
 // name right before a value ("...: tilt 30°, DNI 800 W/m², albedo 0.2?"),
 // where the question then asks with its opening words, or a symbol
 // assigned there ("...: a = 0.2, v = 10 m/s?"), which leaves no head.
+// Whether the token at k is a dash: the tokens carry every dash as "-", and
+// one standing apart from the tokens on both sides is a dash, not a minus
+// sign or a hyphen.
+bool dash_at(const std::vector<AskToken>& tokens, std::size_t k) {
+  return k + 1 < tokens.size() && tokens[k].raw == "-" && tokens[k].after_space && tokens[k + 1].after_space;
+}
+
+// The words that only say a value is not exact ("about", "approximately").
+const LexiconWords& neutral_words() {
+  static const LexiconWords words = lexicon_words("neutral_words");
+  return words;
+}
+
 bool states_a_value(const std::vector<AskToken>& tokens, const NounPhrase& phrase) {
+  const LexiconWords& neutral = neutral_words();
   if (phrase.head_positions.empty()) return true;
-  const std::size_t after = phrase.head_positions.back() + 1;
+  std::size_t after = phrase.head_positions.back() + 1;
+  // A word that only says the value is not exact goes with it ("ghi about
+  // 300 W/m2").
+  while (after < tokens.size() && tokens[after].kind == TokenKind::Word && neutral.contains(tokens[after].text)) ++after;
   return after < tokens.size() && tokens[after].kind == TokenKind::Number;
 }
 
@@ -437,7 +454,7 @@ bool states_a_value(const std::vector<AskToken>& tokens, const NounPhrase& phras
 // A word that only says the value is not exact ("about 11kv") runs into
 // the value as the value's own: it links the topic to nothing.
 bool names_a_topic(const std::vector<AskToken>& tokens, std::size_t opening) {
-  static const LexiconWords neutral = lexicon_words("neutral_words");
+  const LexiconWords& neutral = neutral_words();
   std::size_t depth = 0;
   for (std::size_t p = opening; p < tokens.size(); ++p) {
     const AskToken& t = tokens[p];
@@ -516,10 +533,7 @@ NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
         }
         break;
       }
-      // The tokens carry every dash as "-": one standing apart between
-      // words is a dash, not a minus sign or a hyphen.
-      const bool dash = raw == "-" && tokens[k - 1].after_space && tokens[k].after_space &&
-                        tokens[k].kind == TokenKind::Word;
+      const bool dash = dash_at(tokens, k - 1) && tokens[k].kind == TokenKind::Word;
       // A colon glued between numbers is a clock time's ("at 13:00 local
       // time?"): the question asks before it, not after it.
       if (raw == ":" && tokens[k].kind == TokenKind::Number && !tokens[k].after_space) break;
@@ -536,7 +550,7 @@ NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
   // the colon name the topic, not what the question asks.
   if (end < tokens.size() && tokens[end].raw == "?")
     for (std::size_t c = start + 1; c + 1 < end; ++c) {
-      const bool dash = tokens[c].raw == "-" && tokens[c].after_space && tokens[c + 1].after_space;
+      const bool dash = dash_at(tokens, c);
       if (tokens[c].kind != TokenKind::Symbol || (tokens[c].raw != ":" && !dash)) continue;
       if (tokens[c + 1].kind != TokenKind::Word) break;
       // Values after the colon ("Far-wake speed: a 0.2, ...?") leave the
@@ -548,8 +562,16 @@ NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
   NounPhrase phrase = read_noun_phrase(tokens, start, end);
   // A terse question that opens with what it asks and runs on into its
   // values ("erbs dhi ghi 300 W/m2 ..."): the word right before the first
-  // value names that value, not what is asked.
+  // value names that value, not what is asked; a verb or a neutral word
+  // between the name and the value goes with the value ("erbs dhi ghi
+  // shows 300 W/m2", "... ghi about 300 W/m2").
   if (phrase.complement.empty() && phrase.head.size() > 1 && states_a_value(tokens, phrase)) {
+    static const LexiconWords verbs = lexicon_words("verbs");
+    const LexiconWords& neutral = neutral_words();
+    while (phrase.head.size() > 2 && (verbs.contains(phrase.head.back()) || neutral.contains(phrase.head.back()))) {
+      phrase.head.pop_back();
+      phrase.head_positions.pop_back();
+    }
     phrase.head.pop_back();
     phrase.head_positions.pop_back();
   }

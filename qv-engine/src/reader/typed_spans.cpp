@@ -319,6 +319,11 @@ class TypedSpans {
       end += again.length;
       if (row_number(*again.row, "sign") != sign) return contradicted(p, end);
     }
+    // "35° S north", "4S degrees north": the other pole said after it.
+    const std::size_t next = end + (degree_mark(end) ? 1 : 0);
+    if (const RowAt after = direction_at(t_, next, true);
+        after.row && row_text(*after.row, "pole") == row_text(*at.row, "pole") && row_number(*after.row, "sign") != sign)
+      return contradicted(p, next + after.length);
     add(Span{SpanKind::Direction, p, end, sign * t_[p].value, 0.0, std::string(row_text(*at.row, "pole")), "",
              (sign < 0 ? "-" : "") + t_[p].raw, ""});
     return true;

@@ -17,7 +17,9 @@ namespace {
 
 using energy::testing::expect_input;
 using energy::testing::expect_refused_saying;
+using energy::testing::input_text;
 using energy::testing::InputCase;
+using energy::testing::text_of;
 
 TEST(ReaderPlacedByWords, ASynonymNamesTheInputItStandsFor) {
   const std::string log = "Log wind profile: 6.2 m/s measured at 10 m, roughness length 0.05 m, ";
@@ -63,6 +65,35 @@ TEST(ReaderPlacedByWords, TheResultsPlaceRepeatingItsValueIsReadWithIt) {
   // Another height at the result's place than the target height stated is
   // two answers to one question.
   expect_refused_saying(given + "Find: wind speed at 100 m (log profile).", "100 m", "another place than the target");
+}
+
+TEST(ReaderPlacedByWords, APlaceTiedToAValueIsWhereThatValueWasMeasured) {
+  const std::string assigned = "Air density at hub height: p = 99.2 kPa measured at 4 m, T = 18 °C measured at 30 m, hub 110 m.";
+  const std::string before = "Air density at a 120 m hub? The pressure at 3 m is 1002 hPa and the temperature at 60 m is 11 °C.";
+  const std::string typed = "temp 14C at 2m, pressure 1008hPa also at 2m, hub 90m, density?";
+  const std::vector<InputCase> cases{
+      {"a value placed by its symbol, measured at", assigned, "h_p", "\"4 m\""},
+      {"the next value placed by its symbol", assigned, "h_T", "\"30 m\""},
+      {"the place before 'is' and the value", before, "h_p", "\"3 m\""},
+      {"the second place before 'is'", before, "h_T", "\"60 m\""},
+      {"'also at' after the value", typed, "h_p", "\"2 m\""},
+      {"'at' right after the value", typed, "h_T", "\"2 m\""},
+      {"a place in brackets after a symbol", "Power law with exponent 0.18: V(15 m) = 5.2 m/s. Wind speed at 90 m?",
+       "h1", "\"15 m\""},
+      {"a name between the value and 'at'", "log law z0 0.1 m: 5.5 m/s wind at 12 m, speed at 80 m?", "h1", "\"12 m\""},
+  };
+  for (const InputCase& c : cases) expect_input(c);
+  // The wind speed an input's meaning takes at 10 m reads the 10 m with it.
+  const std::string sapm =
+      "SAPM cell temperature of an open-rack glass/glass module: 850 W/m2 POA, 21 °C ambient, wind speed at 10 m of "
+      "4 m/s.";
+  const qv::AskResult r = energy::testing::ask(sapm);
+  EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << sapm << "\n" << text_of(r, "message");
+  EXPECT_EQ(input_text(r, "wind"), "\"4 m/s\"") << sapm;
+  // Another place than the one the input's meaning names is not read away.
+  expect_refused_saying(
+      "SAPM cell temperature of an open-rack glass/glass module: 850 W/m2 POA, 21 °C ambient, 4 m/s wind at 2 m.",
+      "2 m", "a wind measured at another height than the model's");
 }
 
 TEST(ReaderPlacedByWords, ValuesTypedOneAfterAnotherAreTheNounsAfterThem) {

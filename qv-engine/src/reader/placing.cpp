@@ -551,7 +551,18 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
         if (w.word == said) n.not_of.emplace_back(other);
   }
   mark_lead_words(tokens, table.numbers);
-  name_where_measured(work.model, tokens, table.numbers);
+  // The values steps before the placing placed, each written as one number.
+  std::vector<StatedNumber> placed;
+  for (const Proposal& proposal : work.proposals) {
+    std::optional<std::size_t> number;
+    std::size_t count = 0;
+    for (std::size_t k = proposal.first; k < proposal.end && k < tokens.size(); ++k)
+      if (tokens[k].kind == TokenKind::Number) number = k, ++count;
+    if (count != 1) continue;
+    StatedNumber& n = placed.emplace_back(stated_number(work, *number));
+    n.name = work.annotation.number_words[*number].name;
+  }
+  name_where_measured(work.model, tokens, placed, table.numbers);
   mark_result_places(tokens, asked, table.numbers);
   for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
     const InputDecl& d = work.procedure.inputs[i];

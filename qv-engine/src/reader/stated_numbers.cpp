@@ -59,20 +59,22 @@ bool joined_by_stop_words(const std::vector<AskToken>& tokens, const StatedNumbe
   return true;
 }
 
-// The content words of the name of the one kind a unit is of ("pressure"
-// of hPa, "temperature" of °C): the kind whose own unit it is (after an SI
-// prefix), else the only kind of its dimension; none when several are.
+// The content words of the name of the kind a unit is of ("pressure" of
+// hPa, "temperature" of °C): the kind whose own unit it is (after an SI
+// prefix), else the words every kind of its dimension shares ("temperature"
+// of a temperature and a temperature difference); none when they share none.
 std::vector<std::string> unit_kind_words(const ModelData& model, const UnitRun& unit) {
-  const std::string* only = nullptr;
-  std::size_t of_dimension = 0;
+  std::optional<std::vector<std::string>> shared;
   for (const auto& [name, kind] : model.kinds) {
     if (kind.unit.empty() || !dimensions_equal(kind.dim, unit.unit.dim)) continue;
-    if (!names_another_kind(model, unit, name) && unit.text.ends_with(kind.unit)) return content_words(replace_all(name, "_", " "));
-    ++of_dimension;
-    only = &name;
+    std::vector<std::string> words = content_words(replace_all(name, "_", " "));
+    if (!names_another_kind(model, unit, name) && unit.text.ends_with(kind.unit)) return words;
+    if (shared)
+      std::erase_if(*shared, [&](const std::string& w) { return std::find(words.begin(), words.end(), w) == words.end(); });
+    else
+      shared = std::move(words);
   }
-  if (of_dimension != 1) return {};
-  return content_words(replace_all(*only, "_", " "));
+  return shared.value_or(std::vector<std::string>{});
 }
 
 bool is_article(std::string_view word) {
@@ -164,8 +166,61 @@ std::vector<std::string> quantity_names(const std::vector<AskToken>& tokens, std
   return names;
 }
 
+namespace {
+
+// Whether the tokens [first, end) tie a place after a value to it: words,
+// "measured" among them ("1013 hPa, measured at ground level (0 m)"), or
+// "at" after at most a name and before articles and the like alone ("22C at
+// 3m", "3 m/s wind at 10 m", "99.8kPa also at 3m", "965 hPa at its 5 m
+// sensor", "3 m/s (at 10 m)"). A comma may open words that say "measured",
+// a bracket either.
+bool ties_place_after(const std::vector<AskToken>& tokens, std::size_t first, std::size_t end, bool bracketed) {
+  const bool comma = first < end && tokens[first].raw == ",";
+  if (comma || (first < end && tokens[first].raw == "(" && !bracketed)) ++first;
+  bool said = false;
+  std::optional<std::size_t> at;
+  for (std::size_t k = first; k < end; ++k) {
+    if (tokens[k].kind != TokenKind::Word) return false;
+    said = said || says_measured(tokens[k]);
+    if (!at && says_at(tokens[k])) at = k;
+  }
+  if (said) return true;
+  if (comma || bracketed || !at || *at - first > kMaxNamingWords) return false;
+  for (std::size_t k = *at + 1; k < end; ++k)
+    if (!is_stop_word(tokens[k].text)) return false;
+  return true;
+}
+
+// Whether the place at p, said after "at" or in brackets right after a name
+// ("v(20 m)", "WS (10 m)"), is where the value at `value` was taken: at most
+// a name's words between, then a comma or the closing bracket, then a word
+// or sign that links a name to its value, or nothing ("the wind at 10 m is
+// 4 m/s", "the cup at 40 m reads 7.1 m/s", "pressure measured at 2 m height
+// is 1005 hPa", "the air temperature, also measured at 2 m, is 12 °C", "WS
+// (10 m) = 2 m/s", "a wind speed at 10 m of 2 m/s", "wind at 10 m 3 m/s").
+bool ties_place_before(const std::vector<AskToken>& tokens, const StatedNumber& place, std::size_t value) {
+  const std::size_t p = place.position;
+  const bool bracketed = p > 1 && raw_is(tokens, p - 1, "(") && tokens[p - 2].kind == TokenKind::Word;
+  if (!bracketed && !(p > 0 && says_at(tokens[p - 1]))) return false;
+  std::size_t k = p + place.extent + 1;
+  if (bracketed) {
+    if (!raw_is(tokens, k, ")")) return false;
+    ++k;
+  }
+  if (k == value) return !bracketed;
+  if (!says_is(tokens[value - 1]) && !links_to_value(tokens[value - 1])) return false;
+  std::size_t words = 0;
+  for (; k + 1 < value; ++k) {
+    if (tokens[k].raw == "," && k + 2 == value) continue;
+    if (tokens[k].kind != TokenKind::Word || ++words > kMaxNamingWords) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void name_where_measured(const ModelData& model, const std::vector<AskToken>& tokens,
-                         std::vector<StatedNumber>& numbers) {
+                         const std::vector<StatedNumber>& placed, std::vector<StatedNumber>& numbers) {
   // (The end of a range after it is no second place: "measured at 40 m to a 100 m hub".)
   const auto joined_to_its_kind = [&](std::size_t r) {
     return r + 1 < numbers.size() && joined_by_stop_words(tokens, numbers[r], numbers[r + 1]) &&
@@ -173,41 +228,51 @@ void name_where_measured(const ModelData& model, const std::vector<AskToken>& to
            (!numbers[r].unit || !numbers[r + 1].unit ||
             dimensions_equal(numbers[r].unit->unit.dim, numbers[r + 1].unit->unit.dim));
   };
-  const auto take_words = [&](StatedNumber& place, const std::vector<std::size_t>& name, std::size_t row) {
-    const StatedNumber& measured = numbers[row];
+  const auto take_words = [&](StatedNumber& place, const StatedNumber& measured, std::optional<std::size_t> row) {
     place.measurement_place = true;
     place.measured_row = row;
-    for (std::size_t k : name)
+    for (std::size_t k : measured.name)
       for (const std::string& piece : cut_pieces(tokens[k].text, '-'))
         place.scored.push_back({normalize_word(piece), 1.0f, k});
     if (measured.unit && !is_dimensionless(measured.unit->unit.dim))
       for (std::string& w : unit_kind_words(model, *measured.unit))
         place.scored.push_back({normalize_word(w), 1.0f, measured.position});
   };
+  // The value stated next before or after the one at row r, whether the
+  // placing reads it or a step before it placed it (as "p = 1013 hPa"),
+  // with its row when the placing reads it.
+  const auto value_beside = [&](std::size_t r, bool after) -> std::pair<const StatedNumber*, std::optional<std::size_t>> {
+    const StatedNumber* near = nullptr;
+    std::optional<std::size_t> row;
+    if (!after && r > 0) near = &numbers[r - 1], row = r - 1;
+    if (after && r + 1 < numbers.size()) near = &numbers[r + 1], row = r + 1;
+    const std::size_t p = numbers[r].position;
+    for (const StatedNumber& v : placed) {
+      const bool beside = after ? v.position > p && (!near || v.position < near->position)
+                                : v.position < p && (!near || v.position > near->position);
+      if (beside) near = &v, row.reset();
+    }
+    return {near, row};
+  };
   for (std::size_t r = 0; r < numbers.size(); ++r) {
     const std::size_t p = numbers[r].position;
-    const bool after_at = p > 0 && says_at(tokens[p - 1]);
     // "the wind at 10 m is 4 m/s": the value after "is", of another dimension.
-    if (after_at && r + 1 < numbers.size() && has_dimension(numbers[r]) && has_dimension(numbers[r + 1]) &&
-        numbers[r + 1].position == p + numbers[r].extent + 2 &&
-        says_is(tokens[p + numbers[r].extent + 1]) &&
-        !dimensions_equal(numbers[r].unit->unit.dim, numbers[r + 1].unit->unit.dim)) {
-      take_words(numbers[r], name_before(tokens, p - 1), r + 1);
+    const auto [next, next_row] = value_beside(r, true);
+    if (has_dimension(numbers[r]) && next && has_dimension(*next) &&
+        !dimensions_equal(numbers[r].unit->unit.dim, next->unit->unit.dim) &&
+        ties_place_before(tokens, numbers[r], next->position)) {
+      StatedNumber measured = *next;
+      measured.name = name_before(tokens, p - 1);
+      take_words(numbers[r], measured, next_row);
       continue;
     }
-    if (r == 0) continue;
-    const StatedNumber& measured = numbers[r - 1];
+    const auto [measured, row] = value_beside(r, false);
+    if (!measured) continue;
     std::size_t end = p;
     if (end > 0 && raw_is(tokens, end - 1, "(")) --end;
-    bool said = false, only_words = true;
-    std::size_t between = 0;
-    for (std::size_t k = measured.position + measured.extent + 1; k < end; ++k, ++between) {
-      only_words = only_words && tokens[k].kind == TokenKind::Word;
-      said = said || says_measured(tokens[k]);
-    }
-    const bool at = between == 1 && end == p && after_at;
-    if (!(said || at) || !only_words || joined_to_its_kind(r)) continue;
-    take_words(numbers[r], measured.name, r - 1);
+    if (!ties_place_after(tokens, measured->position + measured->extent + 1, end, end != p) || joined_to_its_kind(r))
+      continue;
+    take_words(numbers[r], *measured, row);
   }
 }
 

@@ -97,14 +97,18 @@ std::vector<std::string> quantity_names(const std::vector<AskToken>& tokens, std
 // The place where a value was measured takes, as its own words, the words
 // of that value's name and of its unit's kind, and is marked the place of a
 // measurement: in "a pressure of 1013 hPa measured at a height of 0 m", in
-// "98.5 kPa at 10 m" and in "the wind at 10 m is 4 m/s" the height is the
-// pressure's or the wind's. The place follows the value with only words
-// between, "measured" among them or "at" alone (a parenthesis may open
-// right before it: "measured at ground level (0 m)"), or it follows "at"
-// and the value follows it after "is". No number of its own dimension
-// joined to it ("measured at 0 m and at 2 m") may be the place as well.
+// "98.5 kPa at 10 m", "3 m/s wind at 10 m", "the wind at 10 m is 4 m/s"
+// and "WS (10 m) = 2 m/s" the height is the pressure's or the wind's. The
+// place follows the value with only words between, "measured" among them
+// or "at" after at most a name (a parenthesis may open right before a
+// measured place: "measured at ground level (0 m)"), or it follows "at" or
+// opens a bracket after a name and the value follows it after "is", "=" or
+// "reads". The value may be one a step before the placing placed ("p =
+// 1013 hPa measured at 0 m"), which `placed` holds. No number of its own
+// dimension joined to it ("measured at 0 m and at 2 m") may be the place as
+// well.
 void name_where_measured(const ModelData& model, const std::vector<AskToken>& tokens,
-                         std::vector<StatedNumber>& numbers);
+                         const std::vector<StatedNumber>& placed, std::vector<StatedNumber>& numbers);
 
 // The values that say where the asked result is: one after "at" or "on"
 // right after the asked phrase's head, with the values of other kinds

@@ -92,6 +92,18 @@ TEST(ReaderRegisters, MessagesAroundTheQuestion) {
        "Hi Tariq, for the efficiency check at unit T-3310 (review Friday): what is the maximum efficiency of a 500 "
        "kVA transformer with 1.2 kW core loss and 4.8 kW full-load copper loss at 0.8 pf? Bo",
        "energy_transformer_max_efficiency", "efficiency_max_pct", 98.814229249},
+      {"a default said beside an optional input's word is that input's default",
+       "Hi team, I need the top-of-atmosphere normal irradiance for day 355. Solar constant as usual (default). "
+       "Thanks, Dimitri",
+       "energy_extraterrestrial_irradiance", "G_on", 1412.70856436},
+      {"standard coefficients are the defaults of the coefficients",
+       "Hi Li, what module temperature does the Faiman model give with standard coefficients for 820 W/m2 in-plane, "
+       "20 degC air and 3 m/s wind? Thanks, Devon",
+       "energy_cell_temperature_faiman", "T_cell_C", 38.014059754},
+      {"a default said in another clause leaves the input's word unanswered",
+       "Defaults are fine; what is the extraterrestrial irradiance on day 100 with the new solar constant?", "", "", 0.0},
+      {"a default denied is no default", "What is the extraterrestrial irradiance on day 100? The solar constant is not the default.",
+       "", "", 0.0},
       {"a time of the question in a clause of its own stays",
        "Meeting at the site: what is the hour angle at 10:30 on day 100 at longitude 10° E, UTC+1?",
        "energy_solar_time_hour_angle", "hour_angle_deg", -27.906635562},

@@ -14,6 +14,7 @@
 #include "reader/asked_checks.h"
 #include "reader/asked_unit.h"
 #include "reader/assumed_values.h"
+#include "reader/lexicon.h"
 #include "reader/list_recognisers.h"
 #include "reader/method_names.h"
 #include "reader/method_reading.h"
@@ -31,14 +32,51 @@ float mention_threshold(const ReaderIndex& index) {
 
 namespace {
 
+// How far from a word of an optional input a word saying its default is
+// meant may stand, in its clause: "keep the default refractive index",
+// "solar constant as usual (default)".
+constexpr std::size_t kDefaultWordsBefore = 3;
+constexpr std::size_t kDefaultWordsAfter = 4;
+
+// Whether a token ends a clause: a default said in another clause is of
+// something else.
+bool ends_clause_mark(const AskToken& t) {
+  return t.kind == TokenKind::Symbol &&
+         (t.raw == "," || t.raw == ";" || t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == ":");
+}
+
+// Whether the question says the word beside a word that asks for a
+// default (the lexicon's role "default_meant": "default", "standard"),
+// within its clause: "the default glass properties", "with standard
+// coefficients". The input the word means then keeps its default.
+bool said_with_default(const ReadingWork& work, const std::string& word) {
+  static const LexiconWords& defaults = role_words("default_meant");
+  const auto at = work.annotation.word_tokens.find(word);
+  if (at == work.annotation.word_tokens.end()) return false;
+  const std::vector<AskToken>& t = work.tokens;
+  const auto is_default = [&](const AskToken& w) {
+    return w.kind == TokenKind::Word && defaults.contains(normalize_word(w.text));
+  };
+  for (std::size_t k : at->second) {
+    for (std::size_t j = k; j > 0 && k - j < kDefaultWordsBefore && !ends_clause_mark(t[j - 1]); --j)
+      if (is_default(t[j - 1])) return true;
+    for (std::size_t j = k + 1; j < t.size() && j - k <= kDefaultWordsAfter && !ends_clause_mark(t[j]); ++j)
+      if (is_default(t[j])) return true;
+  }
+  return false;
+}
+
 // The doubt of an optional input whose meaning the question mentions
-// without giving it a value. Words the question says of the capability
+// without giving it a value, unless it asks for its default. Words the question says of the capability
 // itself (its name or topic: "fault", "shear"), of the asked output
 // ("speed" of a synchronous speed) or of an input given a value mention no
 // input.
 template <typename Said, typename Own>
 void mention_doubt(const ReadingWork& work, const InputDecl& input, const InputWords& input_words, const Said& said,
                    const Own& own, float threshold) {
+  if (std::any_of(input_words.meaning_words.begin(), input_words.meaning_words.end(),
+                  [&](const std::string& w) { return said(w) && said_with_default(work, w); }))
+    return;
   for (const std::string& w : input_words.meaning_words) {
     if (is_generic_noun(w) || !said(w) || own(w)) continue;
     auto weight = work.index.idf.find(w);

@@ -80,6 +80,14 @@ TEST(ReaderLists, BranchesAndBusValuesAreReadAsWritten) {
        "DC load flow: lines 1-2 0.1 pu and 1-3 0.2 pu, loads of 0.3 pu at bus 3 and 0.6 pu at bus 2. What is the slack "
        "bus injection?",
        "energy_dc_power_flow", "P_slack", R"({"P": [-0.6, -0.3]})", 0.9},
+      {"each branch's value named by its input's words or a link, a bus value after five words",
+       "DC load flow with bus 1 as slack: lines 1-2 x = 0.1 pu, 1-3 has a reactance of 0.25 pu, 2-3 with 0.2 pu; bus 2 "
+       "has a net generation of 0.5 pu and bus 3 draws 1.2 pu. Slack injection?",
+       "energy_dc_power_flow", "P_slack", R"({"lines": "1-2 0.1; 1-3 0.25; 2-3 0.2", "P": [0.5, -1.2]})", 0.7},
+      {"branch values in brackets, named or bare",
+       "Thevenin reactance at bus 2 for the network 0-1 (x = 0.25 pu), 1-2 (0.1 pu) and 0-2 (0.5 pu)?",
+       "energy_symmetrical_fault", "X_th", R"({"network": "0-1 0.25; 1-2 0.1; 0-2 0.5", "fault_bus": 2})",
+       0.35 * 0.5 / 0.85},
       {"a bracketed list said of a range of buses",
        "DC power flow with lines 1-2 0.2, 2-3 0.2 and 3-4 0.2 pu and injections [0.5, -0.25, -0.75] pu at buses 2 to "
        "4; find the slack injection.",
@@ -402,6 +410,11 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "draws 0.5 pu. What is the slack bus injection?", "1-2 is given twice"},
       {"branches in ohms where per unit is taken", "DC power flow with lines 1-2 4 ohm and 2-3 5 ohm; bus 2 draws 0.5 "
        "pu and bus 3 draws 0.5 pu. What is the slack bus injection?", "not written in per unit"},
+      {"a branch value in ohms named in brackets", "DC power flow with lines 1-2 (x = 4 ohm) and 2-3 (x = 5 ohm); bus "
+       "2 draws 0.5 pu and bus 3 draws 0.5 pu. What is the slack bus injection?", "not written in per unit"},
+      {"branch values after a name the branches' input has not", "DC power flow with lines 1-2 r 0.01 x 0.1 and 2-3 r "
+       "0.01 x 0.1; bus 2 draws 0.5 pu and bus 3 draws 0.5 pu. What is the slack bus injection?",
+       "it is not clear what"},
       {"a bus of the network without a value", "DC power flow with lines 1-2 0.1 pu, 2-3 0.1 pu and 3-4 0.1 pu; bus 2 "
        "draws 0.5 pu and bus 4 draws 0.5 pu. What is the slack bus injection?", "no value is given for bus 3"},
       {"a bus given two values", "DC power flow with lines 1-2 0.1 pu and 2-3 0.1 pu; bus 2 draws 0.5 pu, bus 3 draws "

@@ -16,6 +16,7 @@
 #include "base/text.h"
 #include "reader/annotation.h"
 #include "reader/declaration_words.h"
+#include "reader/lexicon.h"
 #include "reader/list_recognisers.h"
 #include "reader/list_words.h"
 #include "reader/question_text.h"
@@ -27,12 +28,15 @@ using namespace list_reading;
 
 namespace {
 
-// Most tokens between a bus and the value said of it: "bus 3 has a load of
-// 1 pu" (has, a, load, of).
-constexpr std::size_t kMaxBusValueGap = 4;
+// Most tokens between a bus and the value said of it: "bus 2 has a net
+// generation of 0.5 pu" (has, a, net, generation, of).
+constexpr std::size_t kMaxBusValueGap = 5;
 // Fewest branches of a run that no branch word introduces: one alone
 // ("1-2 0.1") may be a range and a number.
 constexpr std::size_t kLeastBareBranches = 2;
+// Most tokens of the words that name a branch's value between the branch
+// and the value: "has a reactance of" (has, a, reactance, of), "(x = ".
+constexpr std::size_t kMaxBranchNameTokens = 4;
 
 }  // namespace
 
@@ -54,18 +58,71 @@ struct BranchItem {
   bool labelled = false;           // written "x pu (branch i-j)"
 };
 
-// The branch written at k: "i-j x", "i-j of x", "i-j: x", or "x pu (branch
-// i-j)"; none for anything else.
+// The words of the edges input's meaning that name a branch's value ("the
+// series reactance x"): not its words of branches, buses or per unit.
+std::set<std::string> branch_value_names(const ReadingWork& work) {
+  std::set<std::string> names;
+  const ListWords& words = list_words();
+  for (const InputDecl& d : work.procedure.inputs)
+    if (d.type == "edges")
+      for (std::string& w : content_words(d.meaning))
+        if (!words.branch.contains(w) && !words.bus.contains(w) && !words.per_unit.contains(w) && !is_bus_word(w))
+          names.insert(std::move(w));
+  return names;
+}
+
+// The position of a branch's value after the words that name it, from v:
+// "x 0.1", "x = 0.1", "has a reactance of 0.1", "with 0.2" (the links of
+// the lexicon's "branch_link" row, articles, "=" or ":", and the words
+// the edges input's meaning names its value with); none where another word
+// or sign comes first, or where only links and articles come before the
+// value and the branch's name is not said of it in brackets.
+std::optional<std::size_t> named_branch_value(const ReadingWork& work, std::size_t v, bool bracketed) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  static const LexiconWords& articles = role_words("article");
+  bool linked = false;
+  std::optional<std::set<std::string>> names;
+  for (std::size_t gap = 0; v < tokens.size() && gap <= kMaxBranchNameTokens; ++v, ++gap) {
+    const AskToken& t = tokens[v];
+    if (t.kind == TokenKind::Number) return linked || bracketed || gap == 0 ? std::optional(v) : std::nullopt;
+    if (t.kind == TokenKind::Word && articles.contains(t.text)) continue;
+    if (t.raw == "=" || t.raw == ":") {
+      linked = true;
+      continue;
+    }
+    if (t.kind != TokenKind::Word) return std::nullopt;
+    if (is_word_of(list_words().branch_link, tokens, v)) {
+      linked = true;
+      continue;
+    }
+    if (!names) names = branch_value_names(work);
+    if (!names->contains(normalize_word(t.text))) return std::nullopt;
+    linked = true;
+  }
+  return std::nullopt;
+}
+
+// The branch written at k: "i-j x", "i-j of x", "i-j: x", the value named
+// ("i-j x 0.1", "i-j has a reactance of 0.1 pu", "i-j with 0.2 pu") or in
+// brackets ("i-j (0.1 pu)", "i-j (x = 0.1 pu)"), or "x pu (branch i-j)";
+// none for anything else.
 std::optional<BranchItem> branch_item(const ReadingWork& work, std::size_t k) {
   const std::vector<AskToken>& tokens = work.tokens;
   if (k >= tokens.size() || work.used[k]) return std::nullopt;
   if (bus_pair_at(tokens, k)) {
     std::size_t v = k + 3;
-    if (is_word(tokens, v, "of") || raw_is(tokens, v, ":") || raw_is(tokens, v, "=")) ++v;
-    else if (v < tokens.size() && !tokens[v].after_space) return std::nullopt;
-    if (v >= tokens.size() || tokens[v].kind != TokenKind::Number || work.used[v]) return std::nullopt;
-    const PerUnitValue value = per_unit_value(tokens, v);
-    return BranchItem{tokens[k].raw, tokens[k + 2].raw, tokens[v].raw, k, value.end, value.dimensioned, false};
+    if (v < tokens.size() && !tokens[v].after_space && !raw_is(tokens, v, ":") && !raw_is(tokens, v, "="))
+      return std::nullopt;
+    const bool bracketed = raw_is(tokens, v, "(");
+    const std::optional<std::size_t> at = named_branch_value(work, bracketed ? v + 1 : v, bracketed);
+    if (!at || work.used[*at] || bus_pair_at(tokens, *at)) return std::nullopt;
+    const PerUnitValue value = per_unit_value(tokens, *at);
+    std::size_t end = value.end;
+    if (bracketed) {
+      if (!raw_is(tokens, end, ")")) return std::nullopt;
+      ++end;
+    }
+    return BranchItem{tokens[k].raw, tokens[k + 2].raw, tokens[*at].raw, k, end, value.dimensioned, false};
   }
   if (tokens[k].kind != TokenKind::Number) return std::nullopt;
   const PerUnitValue value = per_unit_value(tokens, k);

@@ -285,6 +285,9 @@ TEST(ReaderAskedOutput, AResultNamedInOtherWordsIsReadAndNoOtherGiven) {
        "aoi_deg", 49.3541203379, ""},
       {"the words after a topic's colon up to the question mark ask",
        "erbs: whats the clearness index? ghi 300 W/m2, zenith 65 deg, day of year 330", "kt", 0.505774834833, ""},
+      {"the words after a topic's comma up to the colon ask",
+       "erbs model, diffuse fraction: ghi 300 W/m2, zenith 65 deg, day of year 330", "diffuse_fraction", 0.647054292358,
+       ""},
       {"'report the' asks what follows",
        "Run DC power flow on three buses with lines 1-2 0.1 pu, 2-3 0.2 pu and 1-3 0.25 pu; bus 2 generates 0.4 pu "
        "and bus 3 draws 1 pu, and report the slack bus injection.",

@@ -46,6 +46,22 @@ TEST(ReaderNames, AnInputsOwnSymbolWrittenOtherwiseNamesIt) {
        "Given: S_n = 630 kVA; 20/0.4 kV; vk = 6 %; vkr = 1 %; P_0 = 1.1 kW; i0 = 0.5 %; P = 500 kW, Q = 200 kvar. Find: "
        "the total losses.",
        "sn", "\"630 kVA\""},
+      {"a subscript after a comma",
+       "Given: IL,ref = 9.5 A; I0,ref = 2e-10 A; Rs = 0.35 ohm; Rsh,ref = 450 ohm; a_ref = 1.85 V; alpha_sc = 0.0045 "
+       "A/K. Find: the photocurrent at 750 W/m^2 and a cell temperature of 50 degC (De Soto).",
+       "I0_ref", "\"2e-10 A\""},
+      {"the full-load subscript after a comma",
+       "Given: S = 500 kVA; P_core = 1.2 kW; P_cu,FL = 4.8 kW; pf = 0.8. Find: the maximum efficiency.", "P_cu_fl",
+       "\"4.8 kW\""},
+      {"a voltage written with U",
+       "Given: S_n = 630 kVA; 20/0.4 kV; u_k = 6 %; u_kr = 1 %; P_0 = 1.1 kW; i0 = 0.5 %; P = 500 kW, Q = 200 kvar. "
+       "Find: the efficiency.",
+       "vkr", "0.01"},
+      {"a cell voltage written with U", "fuel cell stack 60 cells, U_cell = 0.7 V, I = 150 A: hydrogen consumption?",
+       "V_cell", "\"0.7 V\""},
+      {"a name with its value glued to it", "erbs diffuse fraction? ghi420 zen63 day 200", "zenith", "63.0"},
+      {"the sun's zenith glued to its letter",
+       "isotropic sky diffuse on tilt 20 az 180, sun z50 az 200, dni 600 ghi 520 dhi 140, albedo .25", "zenith", "50.0"},
   };
   for (const InputCase& c : cases) expect_input(c);
 }
@@ -148,6 +164,10 @@ TEST(ReaderNames, ASymbolOfTwoInputsOfNoneOrOfTheResultIsRefusedByName) {
        "'Z'"},
       {"a capital P is no pressure", "Given: GHI = 300 W/m^2; theta_z = 70 deg; n = 20; P = 90 kPa. Find: DNI by the "
        "DISC model.", "'P'"},
+      {"a line's reactance glued to its buses is no name and value", "dc load flow, slack bus 1, x12 0.05 x23 0.1 x13 "
+       "0.08 pu, p2 -0.8 p3 -0.6 pu. angle at bus 3 in deg?", "'x12'"},
+      {"a voltage's U on an input that is no voltage", "Given: U_1 = 7 m/s at h1 = 40 m; z0 = 0.03 m; h2 = 100 m. "
+       "Find: the wind speed at h2 by the log law.", "'U_1'"},
   };
   for (const auto& c : cases) expect_refused_saying(c.question, c.says, c.name);
 }

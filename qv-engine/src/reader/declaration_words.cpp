@@ -588,6 +588,10 @@ struct SymbolRow {
   // "gamma" the surface's azimuth only beside the sun's "gamma_s". Empty:
   // the row holds in every question.
   std::vector<std::string> said_with;
+  // A letter the symbol's first letter stands for ("u" of "v": U_cell is
+  // V_cell, u_k is vk, where the input's words hold the row's means): the
+  // row names no quantity by itself.
+  std::string letter_of;
 };
 
 const std::vector<SymbolRow>& symbol_rows() {
@@ -600,6 +604,7 @@ const std::vector<SymbolRow>& symbol_rows() {
         r.forms.push_back(r.exact_case ? std::string(form) : to_lower_case(form));
       r.means = content_words(row_text(row, "means"));
       for (std::string_view word : row_texts(row, "said_with")) r.said_with.push_back(to_lower_case(word));
+      r.letter_of = to_lower_case(row_text(row, "letter_of"));
       out.push_back(std::move(r));
     }
     return out;
@@ -658,7 +663,7 @@ const SymbolRow* symbol_row(std::string_view raw, const std::string& lower, cons
   std::sort(candidates.begin(), candidates.end());
   const std::vector<SymbolRow>& rows = symbol_rows();
   for (std::size_t r : candidates)
-    if (said_with(rows[r], question)) return &rows[r];
+    if (rows[r].letter_of.empty() && said_with(rows[r], question)) return &rows[r];
   return nullptr;
 }
 
@@ -690,6 +695,21 @@ SymbolNames symbol_names(const ProcedureWords& words, const std::vector<AskToken
                           std::any_of(t.raw.begin() + 1, t.raw.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
   for (std::size_t i = 0; i < words.inputs.size(); ++i)
     if ((words.inputs[i].symbol_form || written_so) && words.inputs[i].symbol_key == key) out.inputs.push_back(i);
+  // The symbol written with another letter for its first ("U_cell" of
+  // V_cell), a subscript after it; written as no word is, so that "us" is
+  // never Vs.
+  const auto with_letter_of = [&](const SymbolRow& row, const std::string& form) {
+    if (row.letter_of.empty() || key.size() <= form.size() || !key.starts_with(form)) return;
+    const std::string written_for = row.letter_of + key.substr(form.size());
+    for (std::size_t i = 0; i < words.inputs.size(); ++i)
+      if (words.inputs[i].symbol_key == written_for &&
+          std::all_of(row.means.begin(), row.means.end(),
+                      [&](const std::string& w) { return words.inputs[i].main_words.contains(w); }))
+        out.inputs.push_back(i);
+  };
+  if (written_so && out.inputs.empty())
+    for (const SymbolRow& row : symbol_rows())
+      for (const std::string& form : row.forms) with_letter_of(row, form);
   if (!out.inputs.empty()) {
     out.symbol = true;
     return out;

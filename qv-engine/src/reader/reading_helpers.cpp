@@ -559,6 +559,19 @@ NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
       if (!states_a_value(tokens, asked)) return asked;
       break;
     }
+  // A topic, a comma, then what is asked up to the colon that opens the
+  // values ("isotropic sky, beam part on the panel: tilt 25 ..."): the
+  // topic names the model, the words after the comma what is asked.
+  if (std::size_t comma = start; comma < tokens.size()) {
+    while (comma < tokens.size() && tokens[comma].kind == TokenKind::Word) ++comma;
+    std::size_t colon = comma + 1;
+    while (colon < tokens.size() && tokens[colon].kind == TokenKind::Word) ++colon;
+    if (comma > start && colon > comma + 1 && colon < tokens.size() && tokens[comma].raw == "," &&
+        (tokens[colon].raw == ":" || tokens[colon].raw == "?")) {
+      NounPhrase asked = read_noun_phrase(tokens, comma + 1, colon);
+      if (!asked.head.empty() && !states_a_value(tokens, asked)) return asked;
+    }
+  }
   NounPhrase phrase = read_noun_phrase(tokens, start, end);
   // A terse question that opens with what it asks and runs on into its
   // values ("erbs dhi ghi 300 W/m2 ..."): the word right before the first

@@ -352,8 +352,53 @@ class Scanner {
       p = k;
       return;
     }
+    if (comma_subscript(begin, k, after_space)) {
+      p = k;
+      return;
+    }
+    if (const std::size_t digits = glued_value(begin, k); digits != 0) {
+      push(TokenKind::Word, begin, digits, after_space);
+      p = digits;
+      return;
+    }
     push(TokenKind::Word, begin, k, after_space);
     p = k;
+  }
+
+  // A name typed in haste with its value glued to it ("z50", "dni560"): the
+  // place its digits start where the letters are a name of the lexicon's
+  // role "glued_name" and two digits at least follow (or a decimal point),
+  // so that a symbol with its index ("z0", "X1", "h2") stays one word;
+  // else 0.
+  std::size_t glued_value(std::size_t begin, std::size_t end) const {
+    constexpr std::size_t kMinGluedDigits = 2;  // "z0", "X1", "I0" are symbols, not a name and its value
+    static const LexiconWords& kNames = role_words("glued_name");
+    std::size_t d = begin;
+    while (d < end && is_ascii_letter(c_[d])) ++d;
+    if (d == begin || d == end) return 0;
+    for (std::size_t k = d; k < end; ++k)
+      if (!is_ascii_digit(c_[k])) return 0;
+    if (end - d < kMinGluedDigits && !(at(end) == U'.' && is_ascii_digit(at(end + 1)))) return 0;
+    return kNames.contains(to_lower_case(encode(c_, begin, d))) ? d : 0;
+  }
+
+  // A symbol whose subscript is written after a comma with no blanks
+  // ("IL,ref", "Rsh,ref", "P_cu,FL"), the subscript a word of the lexicon's
+  // role "comma_subscript": one word "IL_ref", as the model writes its
+  // symbols. Any other word after a comma stays a word of its own ("b,c").
+  bool comma_subscript(std::size_t begin, std::size_t& end, bool after_space) {
+    static const LexiconWords& kSubscripts = role_words("comma_subscript");
+    if (at(end) != U',' || !is_ascii_letter(at(end + 1))) return false;
+    std::size_t e = end + 1;
+    while (e < c_.size() && (is_letter(c_[e]) || is_unicode_number(c_[e]))) ++e;
+    if (at(e) == U'_' || at(e) == U'-' || at(e) == U'\'') return false;
+    const std::string subscript = encode(c_, end + 1, e);
+    if (!kSubscripts.contains(to_lower_case(subscript))) return false;
+    const std::string raw = encode(c_, begin, end) + "_" + subscript;
+    out_.push_back(AskToken{to_lower_case(raw), raw, std::numeric_limits<double>::quiet_NaN(), after_space,
+                            TokenKind::Word});
+    end = e;
+    return true;
   }
 
   // A symbol written as the product of short symbols with dots and no

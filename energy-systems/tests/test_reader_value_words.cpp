@@ -144,6 +144,39 @@ TEST(ReaderValueWords, NeutralWordsAndCountsKeepTheAnswer) {
   for (const auto& c : cases) expect_input(c);
 }
 
+// The sun's elevation (its altitude, the angle above the horizon) and its
+// zenith angle make a right angle: an elevation said of a capability that
+// takes the zenith angle is read as 90° less it, written in degrees only,
+// and the reading says so.
+TEST(ReaderValueWords, AnElevationIsReadAsItsZenithAngle) {
+  const InputCase cases[] = {
+      {"solar elevation, air mass", "Relative air mass by Kasten-Young for a solar elevation of 30°?", "zenith", "60.0"},
+      {"above the horizon, Erbs", "Erbs diffuse horizontal irradiance for a GHI of 450 W/m² on day 100 with the sun 35° "
+       "above the horizon?", "zenith", "55.0"},
+      {"degrees in words above the horizon", "What clear-sky global horizontal irradiance does the Haurwitz model give "
+       "with the sun 20 degrees above the horizon?", "zenith", "70.0"},
+      {"altitude in radians", "DISC DNI: GHI 600 W/m2, day 150, solar altitude 0.5 rad?", "zenith",
+       "61.35211024345884"},
+      {"elevation beside a site elevation in metres", "Clear-sky GHI by Ineichen at a solar elevation of 60°, Linke "
+       "turbidity 3, site elevation 500 m, day 172?", "zenith", "30.0"},
+  };
+  for (const auto& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << c.name;
+    EXPECT_NE(text_of(r, "message").find("read as zenith"), std::string::npos) << c.name << ": " << text_of(r, "message");
+    expect_input(c);
+  }
+  const struct {
+    const char* name;
+    const char* question;
+    const char* says;
+  } refused[] = {
+      {"an elevation without a unit", "Haurwitz clear-sky GHI at sun elevation 50?", "'50' is the elevation, not zenith"},
+      {"an elevation in metres", "Haurwitz clear-sky GHI for a site elevation of 40 m?", ""},
+  };
+  for (const auto& c : refused) expect_refused_saying(c.question, c.says, c.name);
+}
+
 // A verb that says how a value was found or given (an instrument logged
 // it, a meter shows it, a motor pulls it) says nothing of which value it
 // is: the other words and the unit place it.

@@ -174,7 +174,17 @@ namespace {
 // What the number is said to be against what the input is (quantity_relations.h).
 QuantityRelation relation_to(const ReadingWork& work, const StatedNumber& n, const InputDecl& input,
                              const InputWords& words) {
-  return quantity_relation(n.said, input, words.main_words, words.words, words.counted, work.annotation.connection);
+  QuantityRelation relation =
+      quantity_relation(n.said, input, words.main_words, words.words, words.counted, work.annotation.connection);
+  // A relation with an offset holds in the unit the input is given in: the
+  // value must be written in a unit of that dimension or said in it in words
+  // ("52°", "52 degrees"; not a bare "elevation 1600", which may be a site's
+  // in metres).
+  const bool spoken = !n.unit && !n.percent && n.extent > 0 && spoken_unit_fits(work.tokens, n.position, input.meaning);
+  const bool in_its_unit = spoken || (has_dimension(n) && words.given_in && !is_dimensionless(words.given_in->dim) &&
+                                      dimensions_equal(n.unit->unit.dim, words.given_in->dim));
+  if (relation.offset != 0.0 && (!in_its_unit || kind_dimension(work.model, input.kind))) relation.factor.reset();
+  return relation;
 }
 
 // A number that names its quantity fits no input whose words name another
@@ -192,7 +202,7 @@ bool number_fits(const ReadingWork& work, const StatedNumber& n, const InputDecl
   const bool by_relation = relation.related;
   for (const std::string& name : by_relation ? std::vector<std::string>{} : n.names)
     if (!words.words.contains(name)) return false;
-  for (const std::string& other : n.not_of)
+  for (const std::string& other : by_relation ? std::vector<std::string>{} : n.not_of)
     if (words.main_words.contains(other)) return false;
   if (!n.names.empty() && !by_relation)
     for (std::string_view name : kQuantityNames)
@@ -226,10 +236,10 @@ std::string value_text(const std::vector<AskToken>& tokens, const StatedNumber& 
   return n.unit ? quantity_text(tokens[n.position], *n.unit) : tokens[n.position].raw;
 }
 
-// factor: of the relation of what the number is said to be to the input
-// (1 when it is said to be the input's quantity).
+// factor, offset: of the relation of what the number is said to be to the
+// input (1 and 0 when it is said to be the input's quantity).
 InputValue number_value(const ReadingWork& work, const StatedNumber& n, const InputDecl& input,
-                        const std::optional<ParsedUnit>& given_in, double factor = 1.0) {
+                        const std::optional<ParsedUnit>& given_in, double factor = 1.0, double offset = 0.0) {
   const AskToken& token = work.tokens[n.position];
   if (kind_dimension(work.model, input.kind)) {
     if (factor == 1.0) return quantity_text(token, *n.unit);
@@ -237,7 +247,7 @@ InputValue number_value(const ReadingWork& work, const StatedNumber& n, const In
   }
   if (writes_vanishing_number(token.raw)) return token.raw;  // refused by the solve driver, as above
   if (n.percent && !meaning_asks_percent(input.meaning)) return token.value / 100.0;
-  const double value = unit_fit(work.model, input, n.unit, &given_in).scaled(token.value) * factor;
+  const double value = unit_fit(work.model, input, n.unit, &given_in).scaled(token.value) * factor + offset;
   if (input.type == "integer") return saturating_int(value);
   return value;
 }
@@ -802,13 +812,22 @@ void place_numbers(ReadingWork& work) {
         words_describe_result(work, n, table.input_words[column]->words))
       work.reading.doubts.push_back(make_doubt(Reason::WordsDescribeResult, {value_text(tokens, n), input.symbol}));
     const double factor = relation.factor.value_or(1.0);
-    InputValue value = number_value(work, n, input, table.input_words[column]->given_in, factor);
+    InputValue value = number_value(work, n, input, table.input_words[column]->given_in, factor, relation.offset);
     // The words that said the other quantity are read with the value.
     if (relation.related)
       for (std::size_t k : said_positions(tokens, n.position, n.extent)) work.used[k] = true;
-    if (factor != 1.0)
+    // An angle said against another line ("52° above the horizon", "sun
+    // elevation 52°") is told as written.
+    if (relation.offset != 0.0) {
+      const std::vector<std::size_t> said = said_positions(tokens, n.position, n.extent);
+      const std::size_t from = std::min(n.position, said.empty() ? n.position : *std::min_element(said.begin(), said.end()));
+      const std::size_t to = std::max(n.position + n.extent + 1, said.empty() ? 0 : *std::max_element(said.begin(), said.end()) + 1);
+      work.reading.conversions.push_back(written_text(tokens, from, to) + " read as " + input.symbol + " = " +
+                                         qv::json_write(json_from_input_value(value)));
+    } else if (factor != 1.0) {
       work.reading.conversions.push_back(value_text(tokens, n) + " " + relation.said + " read as " + input.symbol +
                                          " = " + qv::json_write(json_from_input_value(value)));
+    }
     propose(work, input.symbol, std::move(value), Proposer::Number, n.position, n.position + 1);
   }
   // The place where a value was measured that its input's meaning names

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "reader/lexicon.h"
 #include "reader/question_text.h"
 #include "reader/words.h"
 
@@ -56,11 +57,50 @@ void add_said(const std::vector<AskToken>& tokens, std::size_t k, std::vector<st
     if (piece != "phase") out.push_back(piece);
 }
 
+// The words of the lexicon's "above_horizon" forms ("above the horizon"),
+// each form as its tokens' texts: said after an angle, they say it is the
+// sun's elevation.
+const std::vector<std::vector<std::string>>& horizon_forms() {
+  static const std::vector<std::vector<std::string>> forms = [] {
+    std::vector<std::vector<std::string>> out;
+    for (const std::string& form : role_forms("above_horizon")) {
+      std::vector<std::string> words;
+      for (const AskToken& t : tokenize(form)) words.push_back(t.text);
+      if (!words.empty()) out.push_back(std::move(words));
+    }
+    return out;
+  }();
+  return forms;
+}
+
+// The tokens an "above the horizon" form takes from k, 0 when none starts there.
+std::size_t horizon_phrase_at(const std::vector<AskToken>& tokens, std::size_t k) {
+  for (const std::vector<std::string>& form : horizon_forms()) {
+    if (k + form.size() > tokens.size()) continue;
+    bool match = true;
+    for (std::size_t i = 0; i < form.size() && match; ++i) match = tokens[k + i].text == form[i];
+    if (match) return form.size();
+  }
+  return 0;
+}
+
+// The word an angle above the horizon is said to be: the first form of the
+// lexicon's "elevation_angle" row ("elevation").
+const std::string& elevation_word() {
+  static const std::string word = normalize_word(role_forms("elevation_angle").front());
+  return word;
+}
+
 }  // namespace
 
 std::vector<std::size_t> said_positions(const std::vector<AskToken>& tokens, std::size_t position, std::size_t extent) {
   std::vector<std::size_t> out = name_before(tokens, position);
   const std::size_t after = position + extent + 1;
+  // "52° above the horizon": the phrase is the angle's whole name.
+  if (const std::size_t horizon = horizon_phrase_at(tokens, after)) {
+    for (std::size_t k = after; k < after + horizon; ++k) out.push_back(k);
+    return out;
+  }
   for (std::size_t k = after; k < tokens.size() && k < after + kMaxNamingWords && tokens[k].kind == TokenKind::Word;
        ++k) {
     if (tokens[k].text == "per" && k + 1 < tokens.size() && tokens[k + 1].text == "phase") {
@@ -76,7 +116,11 @@ std::vector<std::size_t> said_positions(const std::vector<AskToken>& tokens, std
 
 std::vector<std::string> said_words(const std::vector<AskToken>& tokens, std::size_t position, std::size_t extent) {
   std::vector<std::string> out;
+  const std::size_t after = position + extent + 1;
+  const std::size_t horizon = horizon_phrase_at(tokens, after);
+  if (horizon) out.push_back(elevation_word());
   for (std::size_t k : said_positions(tokens, position, extent)) {
+    if (k >= after && k < after + horizon) continue;
     if (tokens[k].text == "per") continue;
     // "100 kW per phase": after the value, "per phase" says a phase value.
     if (k > position && tokens[k].text == "phase" && tokens[k - 1].text == "per")
@@ -109,6 +153,38 @@ bool says(const std::vector<std::string>& said, std::string_view word) {
 
 bool has(const WordSet& words, std::string_view word) { return words.contains(std::string(word)); }
 
+// The sun's elevation (its altitude, the angle above the horizon) and its
+// zenith angle add up to a right angle, in degrees.
+constexpr double kRightAngleDeg = 90.0;
+
+// The words of the lexicon's "elevation_angle" row, normalised, and the
+// word of the angle they complement ("zenith").
+struct ComplementWords {
+  WordSet said;
+  std::string complement;
+};
+
+const ComplementWords& complement_words() {
+  static const ComplementWords words = [] {
+    ComplementWords out;
+    for (const JsonValue& row : reader_lexicon().section("word_roles")) {
+      if (row_text(row, "role") != "elevation_angle") continue;
+      for (std::string_view form : row_texts(row, "forms")) out.said.insert(normalize_word(form));
+      out.complement = normalize_word(row_text(row, "complement"));
+    }
+    return out;
+  }();
+  return words;
+}
+
+bool says_any(const std::vector<std::string>& said, const WordSet& words) {
+  return std::any_of(said.begin(), said.end(), [&](const std::string& w) { return words.contains(w); });
+}
+
+bool has_any(const WordSet& words, const WordSet& of) {
+  return std::any_of(of.begin(), of.end(), [&](const std::string& w) { return words.contains(w); });
+}
+
 // In a balanced three-phase system: √3, the ratio of a line-to-line voltage
 // to a phase voltage in a star, and of a line current to a phase current in
 // a delta.
@@ -132,6 +208,14 @@ QuantityRelation quantity_relation(const std::vector<std::string>& said, const I
       return {true, of_another ? std::nullopt : std::optional<double>(2.0), "radius"};
     }
   }
+  // An elevation said of an input that is a zenith angle, or a zenith angle
+  // of one that is an elevation, is the right angle less the value.
+  const ComplementWords& complement = complement_words();
+  const bool input_zenith = has(main_words, complement.complement) && !has_any(main_words, complement.said);
+  const bool input_elevation = has_any(main_words, complement.said) && !has(main_words, complement.complement);
+  const bool said_elevation = says_any(said, complement.said), said_zenith = says(said, complement.complement);
+  if (input_zenith && said_elevation && !said_zenith) return {true, -1.0, "elevation", kRightAngleDeg};
+  if (input_elevation && said_zenith && !said_elevation) return {true, -1.0, "zenith angle", kRightAngleDeg};
   // A machine has two poles per pole pair.
   if (counted == "pole" && says(said, "pair")) return {true, 2.0, "pole pairs"};
   // A stack's voltage is no cell's: the value does not know the cells' count.

@@ -3,8 +3,9 @@
 // per-phase power on a three-phase one, a cell's value on a stack's. Where
 // the two are related exactly and by the standard (d = 2 r, poles = 2 pole
 // pairs, V_line = √3 V_phase in a balanced star, I_line = √3 I_phase in a
-// balanced delta, P = 3 P_phase) the value is converted and the reading says
-// so; otherwise the value goes to no such input.
+// balanced delta, P = 3 P_phase, the sun's zenith angle = 90° less its
+// elevation) the value is converted and the reading says so; otherwise the
+// value goes to no such input.
 //
 // Sections:
 //   1. What a value is said to be
@@ -32,7 +33,8 @@ namespace qv {
 // of 230 V") and after its unit ("40 m radius", "3 pole pairs", "100 kW per
 // phase"), with the pieces of hyphenated words ("line-to-neutral"). "phase"
 // counts only as a word of its own, not after a count ("3 phase 400 V", and
-// "three-phase" gives no "phase"); "per phase" and "per-phase" give "phase".
+// "three-phase" gives no "phase"); "per phase" and "per-phase" give "phase";
+// "above the horizon" after an angle gives "elevation".
 std::vector<std::string> said_words(const std::vector<AskToken>& tokens, std::size_t position, std::size_t extent);
 
 // The positions of the tokens said_words reads.
@@ -49,6 +51,7 @@ struct QuantityRelation {
   bool related = false;           // the value is said to be another quantity than the input
   std::optional<double> factor;   // the input's value is the said one times this; none: not placed
   std::string said;               // what it is said to be ("radius", "pole pairs", "phase value")
+  double offset = 0.0;            // added after the factor, in the input's unit (an elevation's zenith: 90 - e)
 };
 
 // The relation of a value said to be `said` to an input (its declaration,

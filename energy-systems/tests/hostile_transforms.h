@@ -700,6 +700,42 @@ inline std::vector<Form> restated_unit(const Seed& seed) {
   return out;
 }
 
+// -- An angle said against another line -----------------------------------
+
+// The sun's zenith angle said as its elevation, the right angle less it:
+// "zenith 30°" written "elevation 60°", "solar altitude of 60 degrees", "60°
+// above the horizon", from the word "zenith" to the value's unit; a bare
+// "elevation 60" says no degrees and may be a site's height, so it must not
+// be read as a zenith of 60 either.
+inline std::vector<Form> elevation_for_zenith(const Seed& seed) {
+  static const std::set<std::string> degrees{"°", "deg", "degrees", "degree"};
+  static const std::vector<std::string_view> variants{"elevation {e}°", "solar altitude of {e} degrees",
+                                                      "{e}° above the horizon", "elevation {e}"};
+  constexpr double kRightAngle = 90.0;
+  constexpr std::string_view kZenith = "zenith";
+  std::vector<Form> out;
+  const std::string q = lower(seed.question);
+  for (const Site& s : seed.sites) {
+    const qv::InputDecl* d = input_decl(seed.key, s.input);
+    if (!d || !meaning_has(*d, kZenith) || !plain_positive(seed, s) || s.number >= kRightAngle ||
+        !degrees.contains(s.unit))
+      continue;
+    const std::size_t at = q.rfind(kZenith, s.sign);
+    const std::size_t after = at + kZenith.size();
+    if (at == std::string::npos || (at > 0 && ascii_alpha(q[at - 1])) || (after < q.size() && ascii_alpha(q[after])) ||
+        !said_of_site(seed.question, at, after, s))
+      continue;
+    const std::optional<std::string> elevation = short_number(kRightAngle - s.number);
+    if (!elevation) continue;
+    for (std::string_view v : variants) {
+      std::string text(v);
+      text.replace(text.find("{e}"), 3, *elevation);
+      out.push_back({replaced(seed.question, at, s.unit_end, text), seed.inputs, ""});
+    }
+  }
+  return out;
+}
+
 // -- Words beside a value ----------------------------------------------------
 
 // Whether a word can go right before a site's number and sign: nothing of a
@@ -951,6 +987,8 @@ inline const std::vector<Transform>& transforms() {
       {"thousands groups", Kind::Same, true, thousands_groups},
       {"asked unit", Kind::Same, true, asked_unit},
       {"restated unit", Kind::Converted, true, restated_unit},
+      // An angle said against another line
+      {"elevation for zenith", Kind::Converted, true, elevation_for_zenith},
       // Words beside a value
       {"invented word", Kind::Refuse, true, invented_word},
       {"word of another meaning", Kind::Refuse, true, other_meaning_word},

@@ -609,13 +609,6 @@ TEST(ReaderRunningText, ValuesNothingTellsApartAreRefused) {
   const std::vector<Case> cases{
       {"What is the angle of incidence for a tilt of 30°, a zenith angle of 40° and azimuths of 180° and 160°?",
        "energy_angle_of_incidence", {"surface_azimuth", "azimuth"}},
-      {"What clear-sky global horizontal irradiance does the Haurwitz model give when the sun stands 25 degrees "
-       "above the horizon?",
-       "energy_clear_sky_haurwitz", {"zenith"}},
-      {"What clear-sky global horizontal irradiance does the Haurwitz model give at a solar elevation of 25°?",
-       "energy_clear_sky_haurwitz", {"zenith"}},
-      {"What clear-sky global horizontal irradiance does the Haurwitz model give for a sun altitude of 25°?",
-       "energy_clear_sky_haurwitz", {"zenith"}},
       // Two heights "measured at" after two values: which is whose is not said.
       {"What is the air density at a 120 m hub with 98.5 kPa and 8 °C measured at 10 m and 2 m?",
        "energy_hub_air_density", {"h_p", "h_T"}},

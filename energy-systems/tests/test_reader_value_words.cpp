@@ -157,6 +157,12 @@ TEST(ReaderValueWords, AnElevationIsReadAsItsZenithAngle) {
        "with the sun 20 degrees above the horizon?", "zenith", "70.0"},
       {"altitude in radians", "DISC DNI: GHI 600 W/m2, day 150, solar altitude 0.5 rad?", "zenith",
        "61.35211024345884"},
+      {"the sun stands above the horizon", "What clear-sky global horizontal irradiance does the Haurwitz model give "
+       "when the sun stands 25 degrees above the horizon?", "zenith", "65.0"},
+      {"a solar elevation", "What clear-sky global horizontal irradiance does the Haurwitz model give at a solar "
+       "elevation of 25°?", "zenith", "65.0"},
+      {"a sun altitude", "What clear-sky global horizontal irradiance does the Haurwitz model give for a sun altitude "
+       "of 25°?", "zenith", "65.0"},
       {"elevation beside a site elevation in metres", "Clear-sky GHI by Ineichen at a solar elevation of 60°, Linke "
        "turbidity 3, site elevation 500 m, day 172?", "zenith", "30.0"},
   };

@@ -301,6 +301,51 @@ TEST(ReaderAskedOutput, AResultNamedInOtherWordsIsReadAndNoOtherGiven) {
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }
 
+// A result asked by its symbol alone ("Find: P_ac") is named whole by it:
+// an output's own symbol in any case, with or without "_"; an output's
+// symbol with a word of its meaning as the subscript; a symbol of the
+// lexicon whose quantity is one result's. A name in brackets after it must
+// name that result. A symbol that is an input's, or names several results,
+// or none, is refused.
+TEST(ReaderAskedOutput, AResultAskedByItsSymbolAloneIsNamedWhole) {
+  struct Case {
+    const char* why;
+    const char* question;
+    const char* target;  // empty: refused
+    double value = 0.0;
+    const char* unit = "";
+  };
+  const char* const hour_angle = "Given: n = 100; clock time = 13.5 h; longitude = 10 deg E; UTC+1.\n";
+  const std::string omega = std::string(hour_angle) + "Find: omega (hour angle).";
+  const std::string delta_of_hour_angle = std::string(hour_angle) + "Find: delta (hour angle).";
+  const Case cases[] = {
+      {"an output's symbol written with '_'",
+       "Given: P_dc = 21 kW; P_dc0 = 25 kW; eta_nom = 0.97; eta_ref = 0.9637.\nFind: P_ac (PVWatts).", "pac",
+       20401.0335582, "W"},
+      {"an output's symbol in capitals",
+       "Given: IL = 9 A, I0 = 1e-10 A, Rs = 0.35 ohm, Rsh = 320 ohm, nNsVth = 1.95 V.\nFind: FF.", "FF",
+       0.769316455438},
+      {"an output's symbol with a word of its meaning as the subscript",
+       "Given: apparent zenith angle z = 15.5 deg, cloudless sky.\nFind: GHI_clear (Haurwitz).", "ghi", 995.227571697,
+       "W/m^2"},
+      {"a symbol of the lexicon whose quantity is the result's, in the unit asked",
+       "Given: G = 1000 W/m^2; T_a = 25 degC; NOCT = 45 degC.\nFind: T_c in degC.", "T_cell_C", 56.25},
+      {"a symbol of the lexicon with the result's name in brackets",
+       "Given: n = 258\nFind: delta (solar declination), degrees.", "declination_deg", 2.21688678321},
+      {"the same, of the hour angle", omega.c_str(), "hour_angle_deg", 17.093364438},
+      {"a name in brackets that names another result", delta_of_hour_angle.c_str(), ""},
+      {"an input's symbol is the input, not a result",
+       "Given: D = 80 m, v = 10 m/s, rho = 1.225 kg/m^3.\nFind: v.", ""},
+      {"a symbol of the lexicon whose quantity is an input's",
+       "Given: P_dc0 = 3.5 kW; gamma = -0.0045 1/K; G_eff = 1000 W/m^2.\nFind: T_c.", ""},
+      {"a symbol of the lexicon whose quantity two results hold",
+       "Given: tilt = 30 deg, surface azimuth = 180 deg, zenith = 40 deg, solar azimuth = 160 deg.\nFind: theta.", ""},
+      {"a symbol no result has",
+       "Given: IL = 9 A, I0 = 1e-10 A, Rs = 0.35 ohm, Rsh = 320 ohm, nNsVth = 1.95 V.\nFind: P_x.", ""},
+  };
+  for (const Case& c : cases) expect_answer_or_refusal(c);
+}
+
 TEST(ReaderAskedOutput, AUnitNoResultIsGivenInIsRefused) {
   struct Case {
     const char* question;

@@ -526,8 +526,9 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
 
   // A result asked by its symbol of three letters or more ("GMD of a
   // three-phase line") is named whole: its qualifiers are said.
-  const bool by_symbol = target && procedure.outputs[*target].symbol.size() >= 3 &&
-                         asked.words.contains(normalize_word(to_lower_case(procedure.outputs[*target].symbol)));
+  const bool by_symbol = asked_output.by_symbol ||
+                         (target && procedure.outputs[*target].symbol.size() >= 3 &&
+                          asked.words.contains(normalize_word(to_lower_case(procedure.outputs[*target].symbol))));
   if (target && !names_capability && !by_symbol)
     if (auto piece = unsaid_qualifier(words.outputs[*target], q))
       if (fits_another_output(words, *target, asked_terms(asked.phrase.head)))
@@ -545,7 +546,7 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
 
   if (target) score_target_words(work, asked, *target, names_capability);
 
-  if (!names_capability) check_head_words(work, asked, target);
+  if (!names_capability && !asked_output.by_symbol) check_head_words(work, asked, target);
 
   if (!asked.phrase.complement.empty() && !asked_output.by_lexicon) check_complement(work, asked, target);
 }

@@ -827,12 +827,95 @@ std::vector<Dimension> kind_word_dimensions(const std::string& word) {
   return out;
 }
 
+// The outputs whose symbol, compared as symbols are (symbol_key), is key.
+OutputList outputs_with_key(const ProcedureRecord& procedure, const std::string& key) {
+  OutputList out;
+  for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
+    if (symbol_key(procedure.outputs[o].symbol) == key) out.push_back(o);
+  return out;
+}
+
+// The outputs a symbol of the lexicon names: those whose words hold every
+// word of its quantity ("delta": the declination; "T_c": the cell
+// temperature). None where the words of an input that is a quantity (not a
+// choice: "declination formula") hold them all as well and no output is
+// named by exactly those words: the symbol may be that input's.
+OutputList outputs_of_meaning(const ProcedureRecord& procedure, const ProcedureWords& words,
+                              const std::vector<std::string>& means) {
+  OutputList out;
+  bool exactly = false;
+  const WordSet named(means.begin(), means.end());
+  for (std::size_t o = 0; o < words.outputs.size(); ++o) {
+    const OutputWords& output = words.outputs[o];
+    if (!std::all_of(means.begin(), means.end(), [&](const std::string& w) { return output.terms.contains(w); })) continue;
+    out.push_back(o);
+    exactly = exactly || WordSet(output.base_words.begin(), output.base_words.end()) == named;
+  }
+  bool of_an_input = false;
+  for (std::size_t i = 0; i < words.inputs.size() && i < procedure.inputs.size(); ++i)
+    of_an_input = of_an_input || (!is_choice_input(procedure.inputs[i]) &&
+                                  std::all_of(means.begin(), means.end(), [&](const std::string& w) {
+                                    return words.inputs[i].main_words.contains(w);
+                                  }));
+  if (of_an_input && !exactly) out.clear();
+  return out;
+}
+
+// The output a question names by its symbol alone, its asked head one token
+// and no word of the capability's: an output's own symbol whole, in any case
+// and with or without "_" ("P_ac" of pac, "P_mp" of Pmp); an output's symbol
+// with a word of its meaning as the subscript ("GHI_clear" of the clear-sky
+// ghi); else a symbol of the lexicon whose quantity is one result's
+// ("delta", "T_c", "omega"), one quantity in several units told apart by
+// the unit asked. A name after it ("omega (hour angle)") that names a
+// result must name that one whole. None where the symbol is also an
+// input's (it is the input), where it names results of several
+// quantities, or where it names none.
+std::optional<std::string> output_by_symbol(const ProcedureRecord& procedure, const ProcedureWords& words,
+                                            const Annotation& question) {
+  const NounPhrase& phrase = question.asked_phrase;
+  if (phrase.head_positions.size() != 1) return std::nullopt;
+  const std::size_t k = phrase.head_positions[0];
+  const std::string& raw = question.tokens[k].raw;
+  const std::string key = symbol_key(raw);
+  if (key.empty() || std::any_of(words.inputs.begin(), words.inputs.end(),
+                                 [&](const InputWords& input) { return input.symbol_key == key; }))
+    return std::nullopt;
+  OutputList named = outputs_with_key(procedure, key);
+  if (const std::size_t cut = raw.find('_'); named.empty() && cut != std::string::npos && cut > 0) {
+    const std::string subscript = normalize_word(to_lower_case(raw.substr(cut + 1)));
+    for (std::size_t o : outputs_with_key(procedure, symbol_key(raw.substr(0, cut))))
+      if (holds_form(words.outputs[o].terms, words.outputs[o].term_stems, subscript)) named.push_back(o);
+  }
+  if (named.empty())
+    if (const std::optional<SymbolMeaning> meaning = symbol_meaning(question.tokens, k))
+      named = outputs_of_meaning(procedure, words, meaning->means);
+  if (named.empty() || !std::all_of(named.begin(), named.end(), [&](std::size_t o) { return same_quantity(words, named[0], o); }))
+    return std::nullopt;
+  for (const AskedWord& a : asked_word_list(words, phrase.complement))
+    if (names_some_output(words, a) && !std::any_of(named.begin(), named.end(), [&](std::size_t o) {
+          return holds(words.outputs[o].terms, words.outputs[o].term_stems, a);
+        }))
+      return std::nullopt;
+  if (named.size() == 1) return procedure.outputs[named[0]].symbol;
+  return one_quantity(procedure, words, named, question);
+}
+
 }  // namespace
 
 AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
                               const Annotation& question) {
   const std::vector<std::string> head = asked_head(words, question.asked_phrase, question);
   AskedOutput out = output_of_head(procedure, words, question, head);
+  // A symbol asked alone names its output whole, whichever path reads it
+  // ("Find: FF" of the fill factor, whose symbol its words hold).
+  if (out.tied.empty())
+    if (std::optional<std::string> symbol = output_by_symbol(procedure, words, question);
+        symbol && (!out.symbol || out.symbol == symbol)) {
+      out.symbol = std::move(symbol);
+      out.by_symbol = true;
+      return out;
+    }
   // A noun of a kind of quantity after a result's own words ("the elevation
   // angle" of a "solar elevation in degrees") says what kind it is: where
   // the whole head names no result, the words before it name the one

@@ -39,6 +39,10 @@ struct AskedOutput {
   // quantities and nothing in the question tells them apart ("the torque"
   // of a breakdown torque and a starting torque): none is asked.
   std::vector<std::string> tied = {};
+  // The asked phrase names the output by its symbol alone ("Find: P_ac",
+  // "Find: T_c in degC", "Find: delta (solar declination)"): the symbol is
+  // its name, no word to check.
+  bool by_symbol = false;
 };
 
 // The one output of the procedure that the question asks for: by the words

@@ -681,6 +681,23 @@ std::vector<std::string> subscript_words(std::string_view subscript) {
 
 }  // namespace
 
+std::optional<SymbolMeaning> symbol_meaning(const std::vector<AskToken>& question, std::size_t k) {
+  const AskToken& t = question[k];
+  if (t.kind != TokenKind::Word) return std::nullopt;
+  const std::string lower = to_lower_case(t.raw);
+  if (const SymbolRow* row = symbol_row(t.raw, lower, normalize_word(t.text), &question)) return SymbolMeaning{row->means, ""};
+  const std::size_t cut = t.raw.find('_');
+  if (cut == std::string::npos || cut == 0 || cut + 1 >= t.raw.size()) return std::nullopt;
+  std::string base = t.raw.substr(0, cut);
+  const std::string base_lower = to_lower_case(base);
+  const SymbolRow* base_row = symbol_row(base, base_lower, normalize_word(base_lower), nullptr);
+  if (!base_row) return std::nullopt;
+  SymbolMeaning out{base_row->means, std::move(base)};
+  for (std::string& w : subscript_words(to_lower_case(std::string_view(t.raw).substr(cut + 1))))
+    out.means.push_back(std::move(w));
+  return out;
+}
+
 SymbolNames symbol_names(const ProcedureWords& words, const std::vector<AskToken>& question, std::size_t k) {
   const AskToken& t = question[k];
   SymbolNames out;
@@ -724,20 +741,9 @@ SymbolNames symbol_names(const ProcedureWords& words, const std::vector<AskToken
   };
   if (own_word(lower)) return out;
   // A symbol of the lexicon, whole or with a word as its subscript.
-  const std::string normal = normalize_word(t.text);
-  std::vector<std::string> means;
-  if (const SymbolRow* row = symbol_row(t.raw, lower, normal, &question)) {
-    means = row->means;
-  } else if (const std::size_t cut = t.raw.find('_'); cut != std::string::npos && cut > 0 && cut + 1 < t.raw.size()) {
-    const std::string base = t.raw.substr(0, cut);
-    const std::string base_lower = to_lower_case(base);
-    const SymbolRow* base_row = symbol_row(base, base_lower, normalize_word(base_lower), nullptr);
-    if (!base_row || own_word(base_lower)) return out;
-    means = base_row->means;
-    for (std::string& w : subscript_words(to_lower_case(std::string_view(t.raw).substr(cut + 1)))) means.push_back(std::move(w));
-  } else {
-    return out;
-  }
+  std::optional<SymbolMeaning> meaning = symbol_meaning(question, k);
+  if (!meaning || (!meaning->base.empty() && own_word(to_lower_case(meaning->base)))) return out;
+  const std::vector<std::string>& means = meaning->means;
   out.symbol = true;
   const WordSet named(means.begin(), means.end());
   // The symbol of a result the capability computes names no input of it.

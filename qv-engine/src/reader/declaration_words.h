@@ -209,4 +209,15 @@ struct SymbolNames {
 // token read is question[k].
 SymbolNames symbol_names(const ProcedureWords& words, const std::vector<AskToken>& question, std::size_t k);
 
+// The words of the quantity a symbol of the lexicon's "symbols" rows names,
+// the word token question[k] written as one of its forms ("theta_z": the
+// zenith angle) or with a word as the subscript of one ("gamma_sun": the
+// azimuth, and "solar"); base is that form ("gamma"), empty for a form
+// whole. None for a word no row names.
+struct SymbolMeaning {
+  std::vector<std::string> means;
+  std::string base;
+};
+std::optional<SymbolMeaning> symbol_meaning(const std::vector<AskToken>& question, std::size_t k);
+
 }  // namespace qv

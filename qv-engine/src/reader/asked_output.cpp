@@ -827,6 +827,10 @@ std::vector<Dimension> kind_word_dimensions(const std::string& word) {
   return out;
 }
 
+// Fewest letters of a symbol that names a result alone: one letter ("P",
+// "V") is written for many quantities.
+constexpr std::size_t kLeastSymbolLetters = 2;
+
 // The outputs whose symbol, compared as symbols are (symbol_key), is key.
 OutputList outputs_with_key(const ProcedureRecord& procedure, const std::string& key) {
   OutputList out;
@@ -878,7 +882,9 @@ std::optional<std::string> output_by_symbol(const ProcedureRecord& procedure, co
   const std::size_t k = phrase.head_positions[0];
   const std::string& raw = question.tokens[k].raw;
   const std::string key = symbol_key(raw);
-  if (key.empty() || std::any_of(words.inputs.begin(), words.inputs.end(),
+  // One letter alone ("What is P?") may be any quantity written so: it names
+  // none.
+  if (utf8::length(key) < kLeastSymbolLetters || std::any_of(words.inputs.begin(), words.inputs.end(),
                                  [&](const InputWords& input) { return input.symbol_key == key; }))
     return std::nullopt;
   OutputList named = outputs_with_key(procedure, key);

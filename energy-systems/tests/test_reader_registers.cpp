@@ -54,6 +54,13 @@ TEST(ReaderRegisters, GivenFindExercises) {
       {"a bracket between 'Find' and its colon names the model",
        "Given: GHI 500 W/m², solar zenith 40°, day of year 120.\nFind (Erbs model): the diffuse fraction.",
        "energy_erbs_decomposition", "diffuse_fraction", 0.689813250113},
+      {"a command and a symbol closing the question ask; they are no sign-off's name",
+       "Transformer tests: V_sc = 18 V, I_sc = 5 A, P_sc = 40 W; V_oc = 240 V, I_oc = 0.5 A, P_oc = 30 W. Find R_eq.",
+       "energy_transformer_tests", "Req", 1.6},
+      {"'Calculate' closing the question asks as 'Find' does",
+       "Transformer tests: V_sc = 18 V, I_sc = 5 A, P_sc = 40 W; V_oc = 240 V, I_oc = 0.5 A, P_oc = 30 W. Calculate "
+       "X_m.",
+       "energy_transformer_tests", "Xm", 495.741868315},
       {"'at which' says what the asked load is, it asks nothing",
        "Given: rating 100 kVA; core loss 400 W; full-load copper loss 1600 W.\nFind: the kVA load at which efficiency "
        "is a maximum.",

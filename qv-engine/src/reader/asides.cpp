@@ -137,9 +137,10 @@ bool ends_sentence(const AskToken& t) {
 
 bool has_digit(std::string_view raw) { return std::any_of(raw.begin(), raw.end(), is_ascii_digit); }
 
-// A person's name: a word written with a capital first and no digit.
+// A person's name: a word written with a capital first and no digit; a
+// subscript's underscore makes it a symbol ("R_eq").
 bool is_name(const AskToken& t) {
-  if (!is_word(t) || t.raw.empty() || has_digit(t.raw)) return false;
+  if (!is_word(t) || t.raw.empty() || has_digit(t.raw) || t.raw.find('_') != std::string::npos) return false;
   std::size_t i = 0;
   return is_upper_letter(utf8::decode_lossy(t.raw, i));
 }
@@ -290,9 +291,11 @@ class AsideFinder {
     std::size_t k = first + any_form_at(t_, first, aside_words().sign_offs);
     const bool signed_off = k > first;
     if (signed_off && k < last && (is_symbol(t_[k], ",") || is_symbol(t_[k], "!"))) ++k;
-    // Alone, a name is none the model knows: "...? Spencer" names a method.
+    // Alone, a name is none the model knows: "...? Spencer" names a method;
+    // and no word that names nothing: "Find Rc." asks.
     std::size_t names = 0;
-    while (k < last && names < kMaxNames && is_name(t_[k]) && (signed_off || !known_.word || !known_.word(t_[k].text))) {
+    while (k < last && names < kMaxNames && is_name(t_[k]) &&
+           (signed_off || (!is_stop_word(t_[k].text) && (!known_.word || !known_.word(t_[k].text))))) {
       ++k;
       ++names;
     }

@@ -145,6 +145,14 @@ TEST(ReaderAskedOutput, TheResultNamesTheAskedOutputThroughout) {
 // output holds whole is refused, never answered by the primary output.
 // A case's question is answered with its target, value and unit, or
 // refused where it names no target.
+struct AskedCase {
+  const char* why;
+  const char* question;
+  const char* target;  // empty: refused
+  double value = 0.0;
+  const char* unit = "";
+};
+
 template <class Case>
 void expect_answer_or_refusal(const Case& c) {
   const qv::AskResult r = ask(c.question);
@@ -163,13 +171,7 @@ void expect_answer_or_refusal(const Case& c) {
 }
 
 TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
-  struct Case {
-    const char* why;
-    const char* question;
-    const char* target;  // empty: refused
-    double value = 0.0;
-    const char* unit = "";
-  };
+  using Case = AskedCase;
   const char* const compression = "Hydrogen is compressed isentropically from 5 bar and 300 K to 50 bar. ";
   const std::string in_kwh_per_kg = std::string(compression) + "What is the compression work per kilogram in kWh/kg?";
   const std::string in_mj_per_kg = std::string(compression) + "What is the compression work per kilogram in MJ/kg?";
@@ -242,13 +244,7 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
 }
 
 TEST(ReaderAskedOutput, AResultNamedInOtherWordsIsReadAndNoOtherGiven) {
-  struct Case {
-    const char* why;
-    const char* question;
-    const char* target;  // empty: refused
-    double value = 0.0;
-    const char* unit = "";
-  };
+  using Case = AskedCase;
   const Case cases[] = {
       {"'how long' asks the one result of time",
        "A battery lasts 10 h at 10 A and 4 h at 20 A. Using Peukert's law, how long will it run at 15 A?", "runtime_h",
@@ -308,13 +304,7 @@ TEST(ReaderAskedOutput, AResultNamedInOtherWordsIsReadAndNoOtherGiven) {
 // name that result. A symbol that is an input's, or names several results,
 // or none, is refused.
 TEST(ReaderAskedOutput, AResultAskedByItsSymbolAloneIsNamedWhole) {
-  struct Case {
-    const char* why;
-    const char* question;
-    const char* target;  // empty: refused
-    double value = 0.0;
-    const char* unit = "";
-  };
+  using Case = AskedCase;
   const char* const hour_angle = "Given: n = 100; clock time = 13.5 h; longitude = 10 deg E; UTC+1.\n";
   const std::string omega = std::string(hour_angle) + "Find: omega (hour angle).";
   const std::string delta_of_hour_angle = std::string(hour_angle) + "Find: delta (hour angle).";

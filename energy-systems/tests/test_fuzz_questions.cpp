@@ -32,6 +32,7 @@
 #include "runtime/num.h"  // parse_float_text
 #include "runtime/py_text.h"
 #include "reader/ask.h"
+#include "reader/lexicon.h"  // role_words
 #include "reader/question_text.h"  // unit_case_readings
 #include "reader/words.h"
 
@@ -190,6 +191,17 @@ StatedNumbers stated_numbers(const std::string& text) {
     if (start > 0 && ascii_digit(c[start - 1])) return std::string();
     return lower_word_at(start).substr(0, i - start);
   };
+  // Whether the letters right before i, a word of their own, are a name of
+  // the lexicon's glued names and two digits at least (or a decimal point)
+  // follow.
+  auto glued_name_before = [&](std::size_t i) {
+    std::size_t s = i;
+    while (s > 0 && c[s - 1] < 128 && std::isalpha(static_cast<int>(c[s - 1]))) --s;
+    if (s == i || (s > 0 && word_char(c[s - 1]))) return false;
+    const std::size_t j = digits_from(i);
+    if (j - i < 2 && !(at(j) == U'.' && ascii_digit(at(j + 1)))) return false;
+    return qv::role_words("glued_name").contains(lower_word_at(s).substr(0, i - s));
+  };
   StatedNumbers out;
   int depth = 0;  // inside brackets, commas separate list elements
   std::size_t i = 0;
@@ -200,8 +212,11 @@ StatedNumbers stated_numbers(const std::string& text) {
     const char32_t prev = before(i);
     // The imaginary part of a complex value: "j" glued before the digits.
     const bool imaginary = prev == U'j' && !word_char(before(i - 1));
+    // A name typed in haste with its value glued to it ("dni560", two
+    // digits at least) states the value, as the reader reads it.
+    const bool glued = starts && glued_name_before(i);
     // A digit of another script before it makes the number another one.
-    if (!starts || (word_char(prev) && !imaginary) || qv::is_unicode_number(prev) || prev == U'.') {
+    if (!starts || (word_char(prev) && !imaginary && !glued) || qv::is_unicode_number(prev) || prev == U'.') {
       ++i;
       continue;
     }
@@ -524,11 +539,14 @@ TEST(FuzzQuestions, TheCheckCountsOnlyStatedNumbers) {
       {"on day -(45)", R"({"n":-45})", true},
       {"a 48v pack", R"({"V_pack":"48 V"})", true},
       {"at 1:30 in the afternoon", R"({"clock":13.5})", true},
+      {"dni560 ghi576, sun z45", R"({"dni":"560 W/m^2","ghi":576,"zenith":45})", true},
       {"at noon", R"({"clock":12})", true},
       {"a UTC offset of 1:30", R"({"utc_offset":1.5})", true},
       // A number cut short or from nowhere.
       {"press506.625 hPa", R"({"p":".625 hPa"})", false},
       {"pf = given0.8", R"({"pf":0.8})", false},
+      {"a symbol with its index is no glued value: z0", R"({"z0":0})", false},
+      {"nor a word that is no glued name: temp25", R"({"T":25})", false},
       {"n\xFF= 81", R"({"n":1})", false},
       {"X2 =\xFF" "0.25", R"({"X2":0.25})", false},
       {"rho = 1.225 kg/m^3", R"({"rho":"3 kg/m^3"})", false},

@@ -13,14 +13,34 @@ namespace {
 using energy::testing::ask;
 using energy::testing::text_of;
 
+// A case's question is answered with its target, value and unit, or
+// refused where it names no target.
+struct AskedCase {
+  const char* why;
+  const char* question;
+  const char* target;  // empty: refused
+  double value = 0.0;
+  const char* unit = "";
+};
+
+void expect_answer_or_refusal(const AskedCase& c) {
+  const qv::AskResult r = ask(c.question);
+  if (std::string(c.target).empty()) {
+    EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.why << ": " << text_of(r, "target");
+    return;
+  }
+  ASSERT_EQ(text_of(r, "outcome"), "SOLVED") << c.why << ": " << text_of(r, "message");
+  EXPECT_EQ(text_of(r, "target"), c.target) << c.why;
+  const qv::JsonValue& answer = *r.find("answer");
+  EXPECT_EQ(text_of(answer, "solved_for"), c.target) << c.why;
+  EXPECT_EQ(text_of(answer, "unit"), c.unit) << c.why;
+  const std::optional<double> value = answer.find("value")->as_f64();
+  ASSERT_TRUE(value) << c.why;
+  EXPECT_NEAR(*value, c.value, 1e-9 * std::fabs(c.value)) << c.why;
+}
+
 TEST(ReaderAskedOutput, TheAskedOutputLeadsTheAnswer) {
-  struct Case {
-    const char* why;
-    const char* question;
-    const char* target;
-    double value;      // the answer's leading value
-    const char* unit;  // and its unit
-  };
+  using Case = AskedCase;
   const Case cases[] = {
       {"a result the capability's name lists, asked without a question word",
        "Slip of a 6-pole motor at 960 rpm on 50 Hz?", "slip", 0.04, ""},
@@ -74,17 +94,7 @@ TEST(ReaderAskedOutput, TheAskedOutputLeadsTheAnswer) {
        "1.2 kg/m³ with an axial induction factor of 0.3?",
        "P", 237603.36478, "W"},
   };
-  for (const Case& c : cases) {
-    const qv::AskResult r = ask(c.question);
-    ASSERT_EQ(text_of(r, "outcome"), "SOLVED") << c.why << ": " << text_of(r, "message");
-    EXPECT_EQ(text_of(r, "target"), c.target) << c.why;
-    const qv::JsonValue& answer = *r.find("answer");
-    EXPECT_EQ(text_of(answer, "solved_for"), c.target) << c.why;
-    EXPECT_EQ(text_of(answer, "unit"), c.unit) << c.why;
-    const std::optional<double> value = answer.find("value")->as_f64();
-    ASSERT_TRUE(value) << c.why;
-    EXPECT_NEAR(*value, c.value, 1e-9 * std::fabs(c.value)) << c.why;
-  }
+  for (const Case& c : cases) expect_answer_or_refusal(c);
 }
 
 // One result shape: the result's target, its request's target, and the
@@ -143,33 +153,6 @@ TEST(ReaderAskedOutput, TheResultNamesTheAskedOutputThroughout) {
 // by the output answered, in the unit asked: the output whose own unit the
 // asked one is, else the output of that dimension converted; a phrase no
 // output holds whole is refused, never answered by the primary output.
-// A case's question is answered with its target, value and unit, or
-// refused where it names no target.
-struct AskedCase {
-  const char* why;
-  const char* question;
-  const char* target;  // empty: refused
-  double value = 0.0;
-  const char* unit = "";
-};
-
-template <class Case>
-void expect_answer_or_refusal(const Case& c) {
-  const qv::AskResult r = ask(c.question);
-  if (std::string(c.target).empty()) {
-    EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.why << ": " << text_of(r, "target");
-    return;
-  }
-  ASSERT_EQ(text_of(r, "outcome"), "SOLVED") << c.why << ": " << text_of(r, "message");
-  EXPECT_EQ(text_of(r, "target"), c.target) << c.why;
-  const qv::JsonValue& answer = *r.find("answer");
-  EXPECT_EQ(text_of(answer, "solved_for"), c.target) << c.why;
-  EXPECT_EQ(text_of(answer, "unit"), c.unit) << c.why;
-  const std::optional<double> value = answer.find("value")->as_f64();
-  ASSERT_TRUE(value) << c.why;
-  EXPECT_NEAR(*value, c.value, 1e-9 * std::fabs(c.value)) << c.why;
-}
-
 TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
   using Case = AskedCase;
   const char* const compression = "Hydrogen is compressed isentropically from 5 bar and 300 K to 50 bar. ";

@@ -131,9 +131,8 @@ namespace {
 
 // One word of the asked head as the outputs are matched against it: the
 // word, normalised, the pieces of a hyphenated one, and the words the
-// lexicon's synonym gives it.
-// An asked word with its stem and its pieces' stems, taken once: every
-// output of every candidate is asked whether it holds the word.
+// lexicon's synonym gives it, with the stems taken once (every output of
+// every candidate is asked whether it holds the word).
 struct AskedWord {
   std::string word;
   std::string stem;

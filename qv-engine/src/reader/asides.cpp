@@ -358,19 +358,7 @@ class AsideFinder {
 
   // Where a thing's number starts after its word at k: past the word's stop
   // ("rev. 4") and a mark ("ticket #4471", "claim no. 2024-0093").
-  std::size_t label_number_start(std::size_t k) const {
-    static const LexiconWords& marks = role_words("label_mark");
-    const auto stop_at = [&](std::size_t j) {
-      return j < t_.size() && is_symbol(t_[j], ".") && !t_[j].after_space;
-    };
-    std::size_t j = k + 1;
-    if (shortened_at(k)) ++j;
-    if (j < t_.size() && (is_symbol(t_[j], "#") || (is_word(t_[j]) && marks.contains(t_[j].text)))) {
-      ++j;
-      if (stop_at(j)) ++j;
-    }
-    return j;
-  }
+  std::size_t label_number_start(std::size_t k) const { return past_label_mark(t_, shortened_at(k) ? k + 2 : k + 1); }
 
   // A number with a point between digits and nothing else: "3.2", "2.07".
   static bool dotted_number(const AskToken& t) {
@@ -575,6 +563,24 @@ class AsideFinder {
 };
 
 }  // namespace
+
+std::size_t past_label_mark(const std::vector<AskToken>& tokens, std::size_t j) {
+  static const LexiconWords& marks = role_words("label_mark");
+  if (j >= tokens.size() || !(is_symbol(tokens[j], "#") || (is_word(tokens[j]) && marks.contains(tokens[j].text))))
+    return j;
+  ++j;
+  return j < tokens.size() && is_symbol(tokens[j], ".") && !tokens[j].after_space ? j + 1 : j;
+}
+
+std::optional<std::size_t> thing_name_before(const std::vector<AskToken>& tokens, std::size_t p) {
+  // The farthest name first: a mark is no thing's name ("no. 5").
+  for (std::size_t back = 3; back >= 1; --back) {
+    if (p < back || past_label_mark(tokens, p - back + 1) != p) continue;
+    if (!is_word(tokens[p - back])) return std::nullopt;
+    return p - back;
+  }
+  return std::nullopt;
+}
 
 std::vector<AskToken> without_asides(const std::vector<AskToken>& tokens, const KnownWords& known,
                                      std::vector<Aside>* asides) {

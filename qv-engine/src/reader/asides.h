@@ -15,6 +15,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,15 @@ struct KnownWords {
   std::function<bool(std::string_view)> word;
   std::function<bool(std::string_view)> symbol;
 };
+
+// A thing's number ("unit #3", "customer no. 40921", "hall 7"), one rule for
+// the codes set aside here and the numbers a reading finds naming a thing:
+// where the number after a thing's name starts, given j, the token after the
+// name: past a mark between them and the mark's stop, else j.
+std::size_t past_label_mark(const std::vector<AskToken>& tokens, std::size_t j);
+// The thing's name before a number at p, past such a mark, or none where the
+// token there is no word.
+std::optional<std::size_t> thing_name_before(const std::vector<AskToken>& tokens, std::size_t p);
 
 // The tokens without the asides, in order; the asides set aside, in order,
 // into `asides` when given.

@@ -7,6 +7,7 @@
 
 #include "base/text.h"
 #include "base/utf8.h"
+#include "reader/asides.h"
 #include "reader/index.h"
 #include "reader/lexicon.h"
 #include "reader/question_text.h"
@@ -19,10 +20,6 @@ namespace {
 
 // A name of fewer letters may be short for anything: "z 50" of a zenith.
 constexpr std::size_t kLeastNameLetters = 3;
-
-// Words that can stand between a thing's name and its number: "unit #3",
-// "customer no. 40921".
-const LexiconWords& label_marks() { return role_words("label_mark"); }
 
 // Words that say what a value does or how it is known ("reads", "about",
 // "rated"): after one, a number is a value of the thing before it.
@@ -72,17 +69,6 @@ bool heads_an_input(const ReadingWork& work, const std::string& w) {
     for (const InputWords& input : words.inputs)
       if (input.head_noun == w) return true;
   return false;
-}
-
-// The noun a label's number at p follows ("hall 2", "unit #3", "customer
-// no. 40921"), or none.
-std::optional<std::size_t> label_noun(const std::vector<AskToken>& tokens, std::size_t p) {
-  std::size_t k = p;
-  // One mark between them, with its stop ("no.").
-  if (k >= 2 && label_marks().contains(tokens[k - 1].text)) --k;
-  else if (k >= 3 && tokens[k - 1].raw == "." && label_marks().contains(tokens[k - 2].text)) k -= 2;
-  if (k == 0 || tokens[k - 1].kind != TokenKind::Word) return std::nullopt;
-  return k - 1;
 }
 
 // Whether the word before a label's noun names one of the capability's
@@ -157,7 +143,7 @@ bool set_aside_label_number(ReadingWork& work, std::size_t p) {
       !all_ascii_digits(tokens[p].raw) || (!tokens[p].after_space && tokens[p - 1].raw != "#") ||
       work.annotation.unit_after_token(p) || percent_after(tokens, p) || !label_ends(work, p))
     return false;
-  const std::optional<std::size_t> noun = label_noun(tokens, p);
+  const std::optional<std::size_t> noun = thing_name_before(tokens, p);
   if (!noun || work.used[*noun] || work.unit_token[*noun]) return false;
   const std::string& text = tokens[*noun].text;
   const std::string w = normalize_word(text);

@@ -370,6 +370,16 @@ TEST(ReaderLists, CostCurvesAreReadAsRowsOfTheirCoefficientsAndLimits) {
        "$/h, 12 $/MWh, 0.02 $/MW^2h, 30000-250000 kW. What is the total cost?",
        "energy_economic_dispatch", "cost", R"({"costs": [[100, 10, 0.01, 20, 200], [80, 12, 0.02, 30, 250]]})",
        kInputsOnly},
+      {"coefficients named a, b and c, limits as bounds on P, units numbered",
+       "Fuel costs C = a + bP + cP^2 ($/h): unit 1 a = 120, b = 9.1, c = 0.006 with 40 <= P <= 300 MW; unit 2 c = "
+       "0.011, b = 8.7, a = 90 with 30 ≤ P2 ≤ 250 MW. The load is 420 MW. What is the system lambda?",
+       "energy_economic_dispatch", "lambda_", R"({"costs": [[120, 9.1, 0.006, 40, 300], [90, 8.7, 0.011, 30, 250]],)"
+       R"( "demand": 420.0})", 12.22},
+      {"named coefficients with their money units, limits in words",
+       "Economic dispatch for 300 MW. Unit 1: a = 100 $/h, b = 10 $/MWh, c = 0.01 $/MW^2h, 20 to 200 MW. Unit 2: a "
+       "= 80, b = 12, c = 0.02, 30 to 250 MW. What is the total cost?",
+       "energy_economic_dispatch", "cost", R"({"costs": [[100, 10, 0.01, 20, 200], [80, 12, 0.02, 30, 250]]})",
+       kInputsOnly},
   };
   for (const ReadCase& c : cases) expect_read(c);
 }
@@ -437,6 +447,9 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "100, 200 and 300 MW, both on 5% droop?", "how many values R holds is not clear"},
       {"a cost curve without its limits", "Economic dispatch of 500 MW: F1 = 200 + 7P + 0.008P\u00b2, F2 = 180 + 6.3P + "
        "0.009P\u00b2, limits 50-300 MW each. What is the total cost?", "the cost curve '1' is not understood"},
+      {"a coefficient named against its money unit", "Economic dispatch of 500 MW: unit 1 a = 200 $/MWh, b = 7, c = "
+       "0.008, 50-300 MW; unit 2 a = 180, b = 6.3, c = 0.009, 50-300 MW. What is the total cost?",
+       "it is not clear what"},
       {"curves of another count than the units said", "Economic dispatch of 500 MW among three units: F1 = 200 + 7P + "
        "0.008P\u00b2 (50-300 MW), F2 = 180 + 6.3P + 0.009P\u00b2 (50-300 MW). What is the total cost?",
        "how many values costs holds is not clear"},

@@ -1,5 +1,7 @@
 // The symbols people write for an input: the capability's own symbol in
 // another case or with its subscript after "_" ("V_R", "I_L", phone "xs"),
+// or without a subscript that is the unit written after the value ("R =
+// 0.02 pu" of R_pu),
 // and the textbooks' symbols of a quantity (the lexicon's "symbols": "beta"
 // a tilt, "theta_z" a zenith angle, "gamma" with the subscript that says
 // whose azimuth, "IL" the reference photocurrent where the question says
@@ -60,6 +62,14 @@ TEST(ReaderNames, AnInputsOwnSymbolWrittenOtherwiseNamesIt) {
       {"a cell voltage written with U", "fuel cell stack 60 cells, U_cell = 0.7 V, I = 150 A: hydrogen consumption?",
        "V_cell", "\"0.7 V\""},
       {"a name with its value glued to it", "erbs diffuse fraction? ghi420 zen63 day 200", "zenith", "63.0"},
+      {"a symbol whose subscript is the per-unit mark written after its value",
+       "Given: R = 0.02 pu, X = 0.15 pu on 10 MVA, 33 kV; new base 50 MVA, 34.5 kV. Find: the per-unit reactance on "
+       "the new base.",
+       "R_pu", "0.02"},
+      {"the per-unit mark written with stops",
+       "A motor's data sheet gives R = 0.03 p.u. and X = 0.18 p.u. on its own 2 MVA, 6.6 kV rating. Express the "
+       "reactance in per unit on a new base of 10 MVA and 6.6 kV.",
+       "X_pu", "0.18"},
       {"the sun's zenith glued to its letter",
        "isotropic sky diffuse on tilt 20 az 180, sun z50 az 200, dni 600 ghi 520 dhi 140, albedo .25", "zenith", "50.0"},
   };
@@ -166,6 +176,8 @@ TEST(ReaderNames, ASymbolOfTwoInputsOfNoneOrOfTheResultIsRefusedByName) {
        "DISC model.", "'P'"},
       {"a line's reactance glued to its buses is no name and value", "dc load flow, slack bus 1, x12 0.05 x23 0.1 x13 "
        "0.08 pu, p2 -0.8 p3 -0.6 pu. angle at bus 3 in deg?", "'x12'"},
+      {"a symbol without its per-unit subscript, its value in ohms", "Given: R = 0.02 ohm, X = 0.15 pu on 10 MVA, 33 "
+       "kV; new base 50 MVA, 34.5 kV. Find: the per-unit reactance on the new base.", "'R = 0.02 ohm'"},
       {"a voltage's U on an input that is no voltage", "Given: U_1 = 7 m/s at h1 = 40 m; z0 = 0.03 m; h2 = 100 m. "
        "Find: the wind speed at h2 by the log law.", "'U_1'"},
   };

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "base/text_case.h"  // to_lower_case
 #include "reader/declaration_words.h"
 #include "reader/lexicon.h"
 #include "reader/list_words.h"
@@ -587,6 +588,70 @@ std::optional<CostItem> limits_at(const ReadingWork& work, std::size_t k) {
   return CostItem{CostPart::Limits, {*low, *high}, k, m + 1 + unit->tokens};
 }
 
+// The sign of an upper bound at k ("<=", "≤", "<"): its token count, 0 for none.
+std::size_t at_most_sign(const std::vector<AskToken>& tokens, std::size_t k) {
+  if (raw_is(tokens, k, "\u2264")) return 1;
+  if (!raw_is(tokens, k, "<")) return 0;
+  return raw_is(tokens, k + 1, "=") && !tokens[k + 1].after_space ? 2 : 1;
+}
+
+// Output limits written as bounds on the output variable, "200 <= P <= 450
+// MW" and "150 ≤ P1 ≤ 600 MW", in MW.
+std::optional<CostItem> bounds_at(const ReadingWork& work, std::size_t k) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (tokens[k].kind != TokenKind::Number || work.used[k]) return std::nullopt;
+  std::size_t m = k + 1;
+  std::optional<ValueUnit> first_unit = value_unit_after(tokens, k);
+  if (first_unit) m += first_unit->tokens;
+  const std::size_t below = at_most_sign(tokens, m);
+  bool squared = false;
+  if (below == 0 || m + below >= tokens.size() || !is_output_variable(tokens[m + below], squared) || squared)
+    return std::nullopt;
+  m += below + 1;
+  const std::size_t above = at_most_sign(tokens, m);
+  if (above == 0) return std::nullopt;
+  m += above;
+  if (m >= tokens.size() || tokens[m].kind != TokenKind::Number || work.used[m]) return std::nullopt;
+  const std::optional<ValueUnit> unit = value_unit_after(tokens, m);
+  static const ListInput in_mw{nullptr, parse_unit("MW").ok() ? std::optional(parse_unit("MW").value()) : std::nullopt};
+  if (!unit || !shift_into(*unit, in_mw) || (first_unit && first_unit->text != unit->text)) return std::nullopt;
+  const int shift = *shift_into(*unit, in_mw);
+  const std::optional<JsonValue> low = number_as_written(tokens[k].raw, shift);
+  const std::optional<JsonValue> high = number_as_written(tokens[m].raw, shift);
+  if (!low || !high) return std::nullopt;
+  return CostItem{CostPart::Limits, {*low, *high}, k, m + 1 + unit->tokens};
+}
+
+// The names the matrix input's meaning gives a cost curve's coefficients,
+// in the order of the constant, the linear and the quadratic one: "a", "b"
+// and "c" of "a ($/h), b ($/MWh), c ($/MW^2 h), ...".
+std::array<std::string, 3> coefficient_names(const InputDecl& input) {
+  std::array<std::string, 3> names;
+  std::size_t from = 0;
+  for (std::string& name : names) {
+    const std::size_t open = input.meaning.find(" (", from);
+    if (open == std::string::npos) return {};
+    std::size_t start = input.meaning.rfind(' ', open - 1);
+    start = start == std::string::npos || start < from ? from : start + 1;
+    name = to_lower_case(input.meaning.substr(start, open - start));
+    from = input.meaning.find(", ", open);
+    if (from == std::string::npos) return {};
+    from += 2;
+  }
+  return names;
+}
+
+// A coefficient written with its name before it ("a = 500", "b: 5.3"): its
+// part, from the name's token; none for a number named otherwise.
+std::optional<CostPart> named_coefficient(const std::vector<AskToken>& tokens, std::size_t k,
+                                          const std::array<std::string, 3>& names) {
+  if (k < 2 || !(raw_is(tokens, k - 1, "=") || raw_is(tokens, k - 1, ":")) || tokens[k - 2].kind != TokenKind::Word)
+    return std::nullopt;
+  for (std::size_t part = 0; part < names.size(); ++part)
+    if (!names[part].empty() && tokens[k - 2].raw == names[part]) return static_cast<CostPart>(part);
+  return std::nullopt;
+}
+
 // Whether the matrix input's rows are a unit's cost curve with its limits:
 // "a ($/h), b ($/MWh), c ($/MW^2 h), Pmin (MW), Pmax (MW)".
 bool holds_cost_curves(const InputDecl& input) {
@@ -607,6 +672,7 @@ void read_cost_curves(ReadingWork& work) {
     if (holds_cost_curves(d) && !proposed(work, d.symbol)) costs = &d;
   if (!costs) return;
   const std::vector<AskToken>& tokens = work.tokens;
+  const std::array<std::string, 3> names = coefficient_names(*costs);
   std::vector<CostItem> items;
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     if (work.used[k] || tokens[k].kind != TokenKind::Number || is_exponent(tokens, k)) continue;
@@ -619,9 +685,19 @@ void read_cost_curves(ReadingWork& work) {
         work.used[at - 2] = true;
       k = terms.back().end - 1;
       for (CostItem& t : terms) items.push_back(std::move(t));
+    } else if (const std::optional<CostPart> named = named_coefficient(tokens, k, names)) {
+      // The name says the part; a money unit after it must say the same.
+      const auto money = money_term(tokens, k);
+      if (money && money->first != *named) return;
+      if (std::optional<JsonValue> v = number_as_written(tokens[k].raw))
+        items.push_back({*named, {*v}, k - 2, money ? money->second : k + 1});
+      if (money) k = money->second - 1;
     } else if (const auto money = money_term(tokens, k)) {
       if (std::optional<JsonValue> v = number_as_written(tokens[k].raw)) items.push_back({money->first, {*v}, k, money->second});
       k = money->second - 1;
+    } else if (std::optional<CostItem> bounds = bounds_at(work, k)) {
+      k = bounds->end - 1;
+      items.push_back(std::move(*bounds));
     } else if (std::optional<CostItem> limits = limits_at(work, k)) {
       k = limits->end - 1;
       items.push_back(std::move(*limits));
@@ -659,6 +735,14 @@ void read_cost_curves(ReadingWork& work) {
       return;
     }
   }
+  // "unit 2" names the second curve, where the curves are read ("unit 2: a =
+  // 180, ...", "the output of unit 2"): its number is no value. A name of a
+  // coefficient after it is the curve's ("unit 1 a = 500"), no unit of it.
+  for (std::size_t k = 0; k + 1 < tokens.size(); ++k)
+    if (is_word_of(list_words().unit_noun, tokens, k) && !work.used[k + 1] && written_in_digits(tokens[k + 1]) &&
+        tokens[k + 1].value >= 1 && tokens[k + 1].value <= static_cast<double>(rows.items().size()) &&
+        (!value_unit_after(tokens, k + 1) || (k + 2 < tokens.size() && work.used[k + 2])))
+      take(work, k + 1, k + 2);
   propose(work, costs->symbol, std::move(rows), Proposer::WrittenList);
   // The curves' money unit said apart ("... (100-225 MW) in $/h") is theirs.
   for (std::size_t k = 0; k + 2 < tokens.size(); ++k)

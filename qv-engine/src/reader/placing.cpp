@@ -47,6 +47,29 @@ bool stands_alone(const std::vector<AskToken>& tokens, std::size_t i) {
   return next.raw.size() == 1 && std::string_view("!,.;?").find(next.raw[0]) != std::string_view::npos;
 }
 
+// The input whose symbol is the written one with the unit written after the
+// value as its subscript, where one input alone is so: "R = 0.02 pu" and
+// "R = 0.02 p.u." of R_pu, the per-unit mark written in any of its forms.
+const InputDecl* input_with_unit_subscript(const ReadingWork& work, std::size_t i) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (tokens[i + 2].kind != TokenKind::Number) return nullptr;
+  std::vector<std::string> subscripts;
+  if (list_reading::per_unit_mark(tokens, i + 2) > 0)
+    subscripts.assign(list_reading::list_words().per_unit.begin(), list_reading::list_words().per_unit.end());
+  else if (const std::optional<UnitRun>& unit = work.annotation.unit_after_token(i + 2))
+    subscripts.push_back(unit->text);
+  const InputDecl* found = nullptr;
+  for (const std::string& subscript : subscripts) {
+    const std::string written = symbol_key(tokens[i].raw + "_" + subscript);
+    for (const InputDecl& d : work.procedure.inputs)
+      if (symbol_key(d.symbol) == written) {
+        if (found) return nullptr;
+        found = &d;
+      }
+  }
+  return found;
+}
+
 bool is_symbol_of_some_capability(const ReaderIndex& index, const std::string& lower) {
   return std::any_of(index.input_symbols.begin(), index.input_symbols.end(),
                      [&](const std::string& s) { return to_lower_case(s) == lower; });
@@ -145,6 +168,7 @@ void read_assignments(ReadingWork& work) {
     // the tilt) that names one input alone.
     if (const SymbolNames named = symbol_names(work.words, tokens, i); !input && named.inputs.size() == 1)
       input = &work.procedure.inputs[named.inputs[0]];
+    if (!input) input = input_with_unit_subscript(work, i);
     if (!input) {
       // Another capability's input given a value, unless words after it
       // name the value ("the Perez model: 35° tilt, ..." names a tilt).

@@ -3,6 +3,7 @@
 //   qv solve [--model FILE] < request.json
 //   qv figures [--model FILE] [--fake-clock] < request.json
 //   qv ask [--model FILE] < question.txt
+//   qv ask --lines [--model FILE] < questions.jsonl
 //
 // `solve` reads one compute request ({"key": ..., "inputs": {...},
 // "target": ...}) on standard input and prints the answer document on one
@@ -13,7 +14,11 @@
 // answer's own solve as the cached one. --fake-clock stops the clock, so
 // the time budget never ends a run and the output is the same on any
 // machine. `ask` reads one question in words (UTF-8) and prints the ask
-// result document on one line.
+// result document on one line. `ask --lines` reads one question per line,
+// each a JSON string, and prints one ask result document per line in the
+// same order: a question set is answered by one process instead of one
+// process per question (loading the model costs far more than a reading);
+// a line that is no JSON string gets the empty question's result.
 // Without --model the built-in model data is used. Exit status: 0 when an
 // answer was printed (whatever its outcome), 1 when the model data does not
 // load, 2 for a usage error. A request longer than the engine reads is
@@ -41,7 +46,8 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: qv solve [--model FILE] < request.json\n"
     "       qv figures [--model FILE] [--fake-clock] < request.json\n"
-    "       qv ask [--model FILE] < question.txt\n";
+    "       qv ask [--model FILE] < question.txt\n"
+    "       qv ask --lines [--model FILE] < questions.jsonl\n";
 
 int usage_error() {
   std::cerr << kUsage;
@@ -78,16 +84,37 @@ std::string figures_document(const qv::NativeModel& model, std::string_view requ
 
 enum class Command { Solve, Figures, Ask };
 
+// One ask result per line of `in`, each line a question as a JSON string.
+void ask_each_line(const qv::NativeModel& model, std::istream& in, std::ostream& out) {
+  std::string line;
+  while (std::getline(in, line)) {
+    auto parsed = qv::json_parse(line);
+    const std::string question =
+        parsed.ok() && parsed.value().is_string() ? parsed.value().text() : std::string();
+    std::string document;
+    try {
+      document = qv::json_write(qv::answer_question(model, question));
+    } catch (const std::exception& fault) {
+      std::cerr << "qv: " << fault.what() << "\n";
+      document = qv::answer_text(qv::internal_error_answer());
+    }
+    out << document << "\n";
+  }
+}
+
 int run(int argc, char** argv, Command command) {
   const bool figures = command == Command::Figures;
   std::optional<std::string> model_path;
   bool fake_clock = false;
+  bool lines = false;
   for (int i = 2; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (arg == "--model" && i + 1 < argc) {
       model_path = argv[++i];
     } else if (figures && arg == "--fake-clock") {
       fake_clock = true;
+    } else if (command == Command::Ask && arg == "--lines") {
+      lines = true;
     } else {
       return usage_error();
     }
@@ -115,6 +142,10 @@ int run(int argc, char** argv, Command command) {
   std::string document;
   try {
     const qv::NativeModel& model = file_model ? *file_model : energy::native_model();
+    if (lines) {
+      ask_each_line(model, std::cin, std::cout);
+      return std::cout.good() ? 0 : 1;
+    }
     // Only so much of the input is read: a longer request is refused unread.
     std::string request(qv::kMaxRequestBytes + 1, '\0');
     std::cin.read(request.data(), static_cast<std::streamsize>(request.size()));

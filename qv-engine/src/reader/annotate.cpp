@@ -245,11 +245,10 @@ void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
   a.qualifier_spans = qualifier_spans(tokens);
   a.slash_ratings = slash_ratings(tokens);
   a.connection = stated_connection(tokens);
-  a.sentence_qualifiers.resize(tokens.size());
+  a.sentence_qualifiers = sentence_qualifiers(tokens);
   a.number_words.resize(tokens.size());
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     if (tokens[p].kind != TokenKind::Number) continue;
-    a.sentence_qualifiers[p] = sentence_words_before(tokens, p);
     NumberWords& n = a.number_words[p];
     n.percent = percent_after(tokens, p);
     n.extent = value_extent(tokens, p);

@@ -162,7 +162,7 @@ struct Annotation {
   std::vector<SlashRating> slash_ratings;            // slash_ratings
   Connection connection = Connection::Unknown;       // stated_connection
   // Per token, for a number: the qualifier words of its sentence before it
-  // (sentence_words_before); empty for another token.
+  // (sentence_qualifiers); empty for another token.
   std::vector<std::vector<ContextWord>> sentence_qualifiers;
   // Per token, for a number: its own words (NumberWords); empty for another token.
   std::vector<NumberWords> number_words;

@@ -72,9 +72,22 @@ WordSet name_words(const std::vector<AskToken>& tokens, const std::vector<std::s
 // A value of a list: its number as written (without the sign a spelled
 // word before it gave it, where that word is its name), its unit, whether
 // a unit or per-unit mark follows it, and the tokens [first, end) it spans.
+// The unit is the annotation's own, pointed at, not copied: every reading
+// asks for the value at every token of the question.
+class AnnotatedUnit {
+ public:
+  explicit AnnotatedUnit(const std::optional<UnitRun>& unit) : unit_(&unit) {}
+  explicit operator bool() const { return unit_->has_value(); }
+  const UnitRun* operator->() const { return &**unit_; }
+  operator const std::optional<UnitRun>&() const { return *unit_; }
+
+ private:
+  const std::optional<UnitRun>* unit_;
+};
+
 struct NamedValue {
   std::string raw;
-  std::optional<UnitRun> unit;
+  AnnotatedUnit unit;
   bool marked = false;
   std::size_t first = 0, end = 0;
 };
@@ -84,7 +97,7 @@ std::optional<NamedValue> named_value_at(const ReadingWork& work, std::size_t p)
   if (p >= tokens.size() || tokens[p].kind != TokenKind::Number || work.used[p] || percent_after(tokens, p) ||
       (p > 0 && tokens[p - 1].raw == "^"))
     return std::nullopt;
-  NamedValue v{tokens[p].raw, work.annotation.unit_after_token(p), false, p, p + 1};
+  NamedValue v{tokens[p].raw, AnnotatedUnit(work.annotation.unit_after_token(p)), false, p, p + 1};
   const std::size_t mark = v.unit ? v.unit->tokens : per_unit_mark(tokens, p);
   v.marked = mark > 0;
   v.end += mark;

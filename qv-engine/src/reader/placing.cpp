@@ -32,6 +32,14 @@
 
 namespace qv {
 
+namespace {
+
+// Most words of a value or of its sentence whose holding inputs are kept as
+// the bits of one word; more are asked word by word.
+constexpr std::size_t kMaxMaskWords = 64;
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // 1. Values written as assignments
 
@@ -610,6 +618,40 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
 // Whether the number's qualifiers (its own words and spans, else its
 // sentence's) tell it to be another input it fits rather than this one: the
 // sun's azimuth is no surface azimuth, a panel's azimuth no solar one.
+// qualified_as_other of every pair of inputs a value fits, with the words
+// each input holds read once per input as bits (own words, and sentence
+// words in their order), not once per pair: a value that fits many inputs
+// asked the same words of the same input again for every other input.
+// Exactly the pairwise answers: an own word one input holds and the other
+// does not tells them apart, else the first sentence word whose head holds
+// it and the other's does not.
+void qualified_by_masks(const NumberTable& table, std::size_t r, const WordSet& own,
+                        const std::vector<ContextWord>& sentence, std::vector<bool>& row) {
+  const std::size_t inputs = table.inputs.size();
+  std::vector<std::uint64_t> holds(inputs, 0), heads(inputs, 0);
+  for (std::size_t c = 0; c < inputs; ++c) {
+    if (!table.fits[r][c]) continue;
+    std::size_t bit = 0;
+    for (const std::string& w : own) holds[c] |= std::uint64_t{table.input_words[c]->words.contains(w)} << bit++;
+    for (std::size_t i = 0; i < sentence.size(); ++i)
+      heads[c] |= std::uint64_t{table.input_words[c]->head_words.contains(sentence[i].word)} << i;
+  }
+  for (std::size_t c = 0; c < inputs; ++c) {
+    if (!table.fits[r][c]) continue;
+    for (std::size_t other = 0; other < inputs && !row[c]; ++other) {
+      if (other == c || !table.fits[r][other]) continue;
+      const bool says_c = (holds[c] & ~holds[other]) != 0;
+      const bool says_other = (holds[other] & ~holds[c]) != 0;
+      if (says_c || says_other) {
+        row[c] = says_other && !says_c;
+        continue;
+      }
+      const std::uint64_t differ = heads[c] ^ heads[other];
+      row[c] = differ != 0 && (heads[other] & (differ & (~differ + 1))) != 0;
+    }
+  }
+}
+
 std::vector<std::vector<bool>> qualified_elsewhere(const ReadingWork& work, const NumberTable& table) {
   // The asked phrase qualifies the result, not the values before it.
   const NounPhrase& asked = work.annotation.asked_phrase;
@@ -630,6 +672,10 @@ std::vector<std::vector<bool>> qualified_elsewhere(const ReadingWork& work, cons
       for (const ContextWord& w : n.scored) own.insert(w.word);
     std::vector<ContextWord> sentence = work.annotation.sentence_qualifiers[n.position];
     std::erase_if(sentence, of_asked);
+    if (own.size() <= kMaxMaskWords && sentence.size() <= kMaxMaskWords) {
+      qualified_by_masks(table, r, own, sentence, out[r]);
+      continue;
+    }
     for (std::size_t c = 0; c < table.inputs.size(); ++c) {
       if (!table.fits[r][c]) continue;
       for (std::size_t other = 0; other < table.inputs.size() && !out[r][c]; ++other)

@@ -171,20 +171,27 @@ std::vector<QualifierSpan> qualifier_spans(const std::vector<AskToken>& tokens) 
   return spans;
 }
 
-std::vector<ContextWord> sentence_words_before(const std::vector<AskToken>& tokens, std::size_t position) {
-  std::vector<ContextWord> words;
-  for (std::size_t k = std::min(position, tokens.size()); k > 0; --k) {
-    const AskToken& t = tokens[k - 1];
-    if (is_sentence_mark(t)) break;
-    if (t.kind != TokenKind::Word) continue;
-    for (const std::string& piece : cut_pieces(t.text, '-')) {
+std::vector<std::vector<ContextWord>> sentence_qualifiers(const std::vector<AskToken>& tokens) {
+  // The qualifier words each word gives, read once: every number of a
+  // sentence takes those of the words before it, so reading them again for
+  // each number read a long list of values word by word many times.
+  std::vector<std::vector<ContextWord>> of_token(tokens.size());
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word) continue;
+    for (const std::string& piece : cut_pieces(tokens[k].text, '-')) {
       std::string w = normalize_word(piece);
-      if (!is_stop_word(w)) words.push_back({std::move(w), 1.0f, k - 1});
+      if (!is_stop_word(w)) of_token[k].push_back({std::move(w), 1.0f, k});
     }
+    add_qualifier_words(of_token[k]);
+    std::erase_if(of_token[k], [](const ContextWord& w) { return !is_qualifier_word(w.word); });
   }
-  add_qualifier_words(words);
-  std::erase_if(words, [](const ContextWord& w) { return !is_qualifier_word(w.word); });
-  return words;
+  std::vector<std::vector<ContextWord>> out(tokens.size());
+  for (std::size_t p = 0; p < tokens.size(); ++p) {
+    if (tokens[p].kind != TokenKind::Number) continue;
+    for (std::size_t k = p; k > 0 && !is_sentence_mark(tokens[k - 1]); --k)
+      out[p].insert(out[p].end(), of_token[k - 1].begin(), of_token[k - 1].end());
+  }
+  return out;
 }
 
 // ---------------------------------------------------------------------------

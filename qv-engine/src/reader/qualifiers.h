@@ -65,11 +65,12 @@ std::vector<QualifierSpan> qualifier_spans(const std::vector<AskToken>& tokens);
 // which is then no operator once both are placed.
 std::vector<SlashRating> slash_ratings(const std::vector<AskToken>& tokens);
 
-// The qualifier words of the value's sentence before it, nearest first
-// (add_qualifier_words, keeping only qualifier words): a value whose own words
-// do not tell two inputs apart takes the qualifier of its sentence's
-// subject ("The sun is at a zenith angle of 40° and an azimuth of 160°").
-std::vector<ContextWord> sentence_words_before(const std::vector<AskToken>& tokens, std::size_t position);
+// For each number of the tokens, the qualifier words of its sentence before
+// it, nearest first (add_qualifier_words, keeping only qualifier words); empty
+// for another token: a value whose own words do not tell two inputs apart
+// takes the qualifier of its sentence's subject ("The sun is at a zenith
+// angle of 40° and an azimuth of 160°").
+std::vector<std::vector<ContextWord>> sentence_qualifiers(const std::vector<AskToken>& tokens);
 
 // ---------------------------------------------------------------------------
 // 3. Which input a value's qualifiers tell it is not

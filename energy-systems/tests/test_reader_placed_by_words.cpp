@@ -96,6 +96,45 @@ TEST(ReaderPlacedByWords, APlaceTiedToAValueIsWhereThatValueWasMeasured) {
       "2 m", "a wind measured at another height than the model's");
 }
 
+TEST(ReaderPlacedByWords, AnInstrumentsPlaceAndAHeightAboveTheGroundAreWhereItsValueWasTaken) {
+  const std::string heights =
+      "Air density at a 110 m hub by the barometric method: the barometer gives 99.1 kPa at a height of 3 m and the "
+      "thermometer 16 °C at a height of 8 m.";
+  const std::string instruments = "Hub air density: the 4 m barometer shows 1001 hPa, the thermometer at 9 m reads 15 °C; hub 100 m.";
+  const std::vector<InputCase> cases{
+      {"'at a height of' after the value", heights, "h_p", "\"3 m\""},
+      {"the second 'at a height of'", heights, "h_T", "\"8 m\""},
+      {"'above the ground' between the place and 'is'",
+       "Hub air density at 100 m: pressure measured 3 m above the ground is 100.2 kPa, temperature measured at 7 m is 9 °C.",
+       "h_p", "\"3 m\""},
+      {"'above ground' after 'measured at'",
+       "Power law, exponent 0.16: the wind speed measured at 20 m above ground is 6 m/s. Speed at 100 m?", "h1", "\"20 m\""},
+      {"'ground level' before the place", "Air density at a hub height of 90 m: 1010 hPa measured at ground level (0 m), 12 °C at 2 m.",
+       "h_p", "\"0 m\""},
+      {"an instrument before its place, a verb after",
+       "Log law, roughness length 0.1 m: an anemometer 12 m above the ground reads 5 m/s. Wind speed at a hub height of 90 m?",
+       "h1", "\"12 m\""},
+      {"an aside in brackets before the verb",
+       "An anemometer 15 m above pasture (roughness length 0.05 m) records a wind speed of 5.5 m/s. Log profile: wind speed "
+       "at 90 m?",
+       "h1", "\"15 m\""},
+      {"the place before its instrument", "Power law with alpha 0.15: the 33 ft mast shows 6.1 m/s. Wind speed at an 80 m hub?",
+       "h1", "\"33 ft\""},
+      {"a place before the instrument of a pressure", instruments, "h_p", "\"4 m\""},
+      {"'at' between the instrument and its place", instruments, "h_T", "\"9 m\""},
+  };
+  for (const InputCase& c : cases) expect_input(c);
+  // Two places said of one value, and an instrument that gives no value, are not read.
+  expect_refused_saying("Power law, alpha 0.14: the 60 m mast records 6 m/s at 10 m. Wind speed at 100 m?", "60 m",
+                        "an instrument's place and another place of its value");
+  expect_refused_saying("Power law, alpha 0.14: a 30 m mast, 6 m/s at 50 m. Wind speed at 100 m?", "30 m",
+                        "an instrument's place without a verb");
+  expect_refused_saying(
+      "SAPM cell temperature of an open-rack glass/glass module: 850 W/m2 POA, 21 °C ambient, 4 m/s wind measured 2 m "
+      "above ground.",
+      "2 m", "a wind above the ground at another height than the model's");
+}
+
 TEST(ReaderPlacedByWords, ValuesTypedOneAfterAnotherAreTheNounsAfterThem) {
   const std::string pack = "48v 10kwh pack from 3.2v 100ah cells, how many cells in total?";
   const std::string ratio =

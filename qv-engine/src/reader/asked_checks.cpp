@@ -16,6 +16,7 @@
 #include "reader/question_text.h"
 #include "reader/reading_helpers.h"
 #include "reader/reading.h"
+#include "reader/value_phrases.h"
 
 namespace qv {
 
@@ -200,8 +201,11 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
       if (t.raw.size() == 1 && kOperatorSymbols.find(t.raw[0]) != std::string_view::npos) return t.raw;
       continue;
     }
-    // A method's word says how the result is computed, not what it is.
+    // A method's word says how the result is computed, not what it is; a
+    // neutral phrase outside the asked phrase says nothing of either ("3 m
+    // above the ground").
     if (t.kind != TokenKind::Word || work.used[k] || is_method_noun(t.text)) continue;
+    if (!in_asked_phrase(phrase, k) && in_neutral_phrase(work.tokens, k)) continue;
     const bool capitals = written_in_capitals(t.raw);
     for (const std::string& raw_piece : cut_pieces(t.text, '-')) {
       std::string piece = normalize_word(without_apostrophes(raw_piece));

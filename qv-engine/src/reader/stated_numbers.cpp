@@ -34,11 +34,32 @@ bool says_is(const AskToken& t) {
   return words.contains(t.text) || t.text == "=";
 }
 
+// The nouns of the lexicon's "place_noun" role: the place a value was
+// taken at, named after "at" ("98 kPa at a height of 3 m").
+bool names_place(const AskToken& t) {
+  static const LexiconWords& words = role_words("place_noun");
+  return words.contains(t.text);
+}
+
 // The words of the lexicon's "at" role: a value at a place or time ("the
 // wind at 10 m", "the power at 20 A").
 bool says_at(const AskToken& t) {
   static const LexiconWords& words = role_words("at");
   return words.contains(t.text);
+}
+
+// The nouns of the lexicon's "instrument" role: a thing that measures a
+// value at its own place ("anemometer", "mast", "barometer").
+bool names_instrument(const AskToken& t) {
+  static const LexiconWords& words = role_words("instrument");
+  return t.kind == TokenKind::Word && words.contains(t.text);
+}
+
+// Whether the token is a verb of the lexicon's "verbs" rows: what a thing
+// does with its value ("reads", "records", "shows", "sits").
+bool is_lexicon_verb(const AskToken& t) {
+  static const LexiconWords words = lexicon_words("verbs");
+  return t.kind == TokenKind::Word && words.contains(t.text);
 }
 
 bool is_range_start(std::string_view word) {
@@ -170,9 +191,10 @@ namespace {
 
 // Whether the tokens [first, end) tie a place after a value to it: words,
 // "measured" among them ("1013 hPa, measured at ground level (0 m)"), or
-// "at" after at most a name and before articles and the like alone ("22C at
-// 3m", "3 m/s wind at 10 m", "99.8kPa also at 3m", "965 hPa at its 5 m
-// sensor", "3 m/s (at 10 m)"). A comma may open words that say "measured",
+// "at" after at most a name and before articles and the like or a noun of
+// a place alone ("22C at 3m", "3 m/s wind at 10 m", "99.8kPa also at 3m",
+// "965 hPa at its 5 m sensor", "3 m/s (at 10 m)", "1008 hPa at a height of
+// 2 m"). A comma may open words that say "measured",
 // a bracket either.
 bool ties_place_after(const std::vector<AskToken>& tokens, std::size_t first, std::size_t end, bool bracketed) {
   const bool comma = first < end && tokens[first].raw == ",";
@@ -187,12 +209,13 @@ bool ties_place_after(const std::vector<AskToken>& tokens, std::size_t first, st
   if (said) return true;
   if (comma || bracketed || !at || *at - first > kMaxNamingWords) return false;
   for (std::size_t k = *at + 1; k < end; ++k)
-    if (!is_stop_word(tokens[k].text)) return false;
+    if (!is_stop_word(tokens[k].text) && !names_place(tokens[k])) return false;
   return true;
 }
 
 // Whether the place at p, said after "at" or in brackets right after a name
-// ("v(20 m)", "WS (10 m)"), is where the value at `value` was taken: at most
+// ("v(20 m)", "WS (10 m)") or right after "measured" ("the pressure measured
+// 2 m above ground is 98.5 kPa"), is where the value at `value` was taken: at most
 // a name's words between, then a comma or the closing bracket, then a word
 // or sign that links a name to its value, or nothing ("the wind at 10 m is
 // 4 m/s", "the cup at 40 m reads 7.1 m/s", "pressure measured at 2 m height
@@ -201,7 +224,7 @@ bool ties_place_after(const std::vector<AskToken>& tokens, std::size_t first, st
 bool ties_place_before(const std::vector<AskToken>& tokens, const StatedNumber& place, std::size_t value) {
   const std::size_t p = place.position;
   const bool bracketed = p > 1 && raw_is(tokens, p - 1, "(") && tokens[p - 2].kind == TokenKind::Word;
-  if (!bracketed && !(p > 0 && says_at(tokens[p - 1]))) return false;
+  if (!bracketed && !(p > 0 && (says_at(tokens[p - 1]) || says_measured(tokens[p - 1])))) return false;
   std::size_t k = p + place.extent + 1;
   if (bracketed) {
     if (!raw_is(tokens, k, ")")) return false;
@@ -215,6 +238,36 @@ bool ties_place_before(const std::vector<AskToken>& tokens, const StatedNumber& 
     if (tokens[k].kind != TokenKind::Word || ++words > kMaxNamingWords) return false;
   }
   return true;
+}
+
+// The number an instrument at the place p gives: the place said of an
+// instrument right before it ("an anemometer 10 m above open farmland", "the
+// anemometer at 10 m") or right after it ("the 33 ft mast", "a 60 m mast"),
+// then at most a name's words and a bracketed aside, a verb of the
+// lexicon's ("reads", "records", "shows"), and the value after at most its
+// name and a link ("records a wind speed of 6.2 m/s", "shows 6.1 m/s"). The
+// position of that number; none for another phrase.
+std::optional<std::size_t> instrument_reading(const std::vector<AskToken>& tokens, const StatedNumber& place) {
+  const std::size_t p = place.position;
+  std::size_t k = p + place.extent + 1;
+  const bool said_after = k < tokens.size() && names_instrument(tokens[k]);
+  const bool said_before = p > 0 && (names_instrument(tokens[p - 1]) ||
+                                     (p > 1 && says_at(tokens[p - 1]) && names_instrument(tokens[p - 2])));
+  if (!said_after && !said_before) return std::nullopt;
+  if (said_after) ++k;
+  std::size_t words = 0;
+  for (; k < tokens.size() && !is_lexicon_verb(tokens[k]); ++k) {
+    if (tokens[k].raw == "(") {
+      while (k < tokens.size() && tokens[k].raw != ")") ++k;
+      continue;
+    }
+    if (tokens[k].kind != TokenKind::Word || ++words > kMaxNamingWords) return std::nullopt;
+  }
+  words = 0;
+  for (++k; k < tokens.size() && tokens[k].kind != TokenKind::Number; ++k)
+    if (tokens[k].kind != TokenKind::Word || ++words > kMaxNamingWords + 1) return std::nullopt;
+  if (k >= tokens.size()) return std::nullopt;
+  return k;
 }
 
 }  // namespace
@@ -265,6 +318,20 @@ void name_where_measured(const ModelData& model, const std::vector<AskToken>& to
       measured.name = name_before(tokens, p - 1);
       take_words(numbers[r], measured, next_row);
       continue;
+    }
+    // "an anemometer 10 m above open farmland records 6.2 m/s": the value
+    // the instrument at the place gives, of another dimension.
+    if (const std::optional<std::size_t> read = instrument_reading(tokens, numbers[r]); read && has_dimension(numbers[r])) {
+      const auto given = std::find_if(numbers.begin(), numbers.end(), [&](const StatedNumber& n) { return n.position == *read; });
+      const StatedNumber* value = given != numbers.end() ? &*given : nullptr;
+      for (const StatedNumber& v : placed)
+        if (v.position == *read) value = &v;
+      if (value && has_dimension(*value) && !dimensions_equal(numbers[r].unit->unit.dim, value->unit->unit.dim)) {
+        const std::optional<std::size_t> row =
+            given != numbers.end() ? std::optional<std::size_t>(static_cast<std::size_t>(given - numbers.begin())) : std::nullopt;
+        take_words(numbers[r], *value, value == &*given || given == numbers.end() ? row : std::nullopt);
+        continue;
+      }
     }
     const auto [measured, row] = value_beside(r, false);
     if (!measured) continue;

@@ -78,6 +78,21 @@ const std::vector<const ValuePhrase*>& phrases_by(const std::unordered_map<std::
   return at == by.end() ? none : at->second;
 }
 
+bool in_neutral_phrase(const std::vector<AskToken>& tokens, std::size_t k) {
+  // (The phrases are sorted longest first.)
+  const std::size_t longest = value_phrases().empty() ? 0 : value_phrases().front().words.size();
+  for (std::size_t first = k + 1; first-- > 0 && k - first < longest;) {
+    for (const ValuePhrase* phrase : phrases_by(phrase_index().by_first, tokens[first])) {
+      const std::size_t n = phrase->words.size();
+      if (phrase->kind != PhraseKind::Neutral || n < 2 || first + n <= k || first + n > tokens.size()) continue;
+      bool whole = true;
+      for (std::size_t i = 0; i < n && whole; ++i)
+        whole = tokens[first + i].kind == TokenKind::Word && tokens[first + i].text == phrase->words[i];
+      if (whole) return true;
+    }
+  }
+  return false;
+}
 
 // ---------------------------------------------------------------------------
 // 2. The words beside values

@@ -72,6 +72,11 @@ const PhraseIndex& phrase_index();
 const std::vector<const ValuePhrase*>& phrases_by(const std::unordered_map<std::string, std::vector<const ValuePhrase*>>& by,
                                                   const AskToken& t);
 
+// Whether the word token at k is a word of a neutral phrase of more than one
+// word ("above the ground", "or so"): the phrase says nothing of which
+// quantity a value is.
+bool in_neutral_phrase(const std::vector<AskToken>& tokens, std::size_t k);
+
 // ---------------------------------------------------------------------------
 // 2. The words beside values
 

@@ -1,6 +1,7 @@
 // Lists written in running text, as engineers write them: branches "i-j
 // x", values said of buses, runs and pairs of values typed by their unit,
-// one value said of every unit and cost curves. A list is read with every
+// one value said of every unit, cost curves and values named by their symbol
+// and place ("R1 = 0.05 pu"). A list is read with every
 // element as written, or the question is refused; each refusal names why.
 #include <gtest/gtest.h>
 
@@ -384,6 +385,20 @@ TEST(ReaderLists, CostCurvesAreReadAsRowsOfTheirCoefficientsAndLimits) {
   for (const ReadCase& c : cases) expect_read(c);
 }
 
+TEST(ReaderLists, ValuesNamedBySymbolAndPlaceAreReadInTheirOrder) {
+  const std::vector<ReadCase> cases = {
+      {"per-unit droops numbered after their symbol",
+       "Given: R1 = 0.05 pu, R2 = 0.06 pu (on own ratings); ratings 250 MW and 750 MW; f0 = 50 Hz; load increase 80 "
+       "MW; load damping D = 20 MW/Hz.\nFind: the frequency change.",
+       "energy_droop_sharing", "df", R"({"R": [0.05, 0.06], "ratings": [250, 750], "D": 20.0})", -80.0 / 370.0},
+      {"droops in percent, the place after '_'",
+       "Two generators rated 400 MW and 600 MW with R_1 = 4 % and R_2 = 5 % share a 120 MW load increase on a 60 Hz "
+       "system. What is the new frequency?",
+       "energy_droop_sharing", "f", R"({"R": [0.04, 0.05], "ratings": [400, 600]})", 60.0 - 120.0 / (22000.0 / 60.0)},
+  };
+  for (const ReadCase& c : cases) expect_read(c);
+}
+
 TEST(ReaderLists, AcNetworkRowsAreReadAsWritten) {
   const std::vector<ReadCase> cases = {
       {"complex line impedances with their charging, loads after their buses",
@@ -450,6 +465,11 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
       {"a coefficient named against its money unit", "Economic dispatch of 500 MW: unit 1 a = 200 $/MWh, b = 7, c = "
        "0.008, 50-300 MW; unit 2 a = 180, b = 6.3, c = 0.009, 50-300 MW. What is the total cost?",
        "it is not clear what"},
+      {"values named by their places out of order", "Two generators rated 400 MW and 600 MW with R2 = 4 % and R1 = 5 "
+       "% share a 120 MW load increase on a 60 Hz system. What is the new frequency?",
+       "how many values R holds is not clear"},
+      {"one value named by its place", "Two generators rated 400 MW and 600 MW with R1 = 4 % share a 120 MW load "
+       "increase on a 60 Hz system. What is the new frequency?", "how many values R holds is not clear"},
       {"curves of another count than the units said", "Economic dispatch of 500 MW among three units: F1 = 200 + 7P + "
        "0.008P\u00b2 (50-300 MW), F2 = 180 + 6.3P + 0.009P\u00b2 (50-300 MW). What is the total cost?",
        "how many values costs holds is not clear"},

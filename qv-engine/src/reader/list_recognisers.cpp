@@ -735,19 +735,82 @@ void read_cost_curves(ReadingWork& work) {
       return;
     }
   }
-  // "unit 2" names the second curve, where the curves are read ("unit 2: a =
-  // 180, ...", "the output of unit 2"): its number is no value. A name of a
-  // coefficient after it is the curve's ("unit 1 a = 500"), no unit of it.
-  for (std::size_t k = 0; k + 1 < tokens.size(); ++k)
-    if (is_word_of(list_words().unit_noun, tokens, k) && !work.used[k + 1] && written_in_digits(tokens[k + 1]) &&
-        tokens[k + 1].value >= 1 && tokens[k + 1].value <= static_cast<double>(rows.items().size()) &&
-        (!value_unit_after(tokens, k + 1) || (k + 2 < tokens.size() && work.used[k + 2])))
-      take(work, k + 1, k + 2);
   propose(work, costs->symbol, std::move(rows), Proposer::WrittenList);
   // The curves' money unit said apart ("... (100-225 MW) in $/h") is theirs.
   for (std::size_t k = 0; k + 2 < tokens.size(); ++k)
     if (is_money(tokens[k]) && !work.used[k] && raw_is(tokens, k + 1, "/") && tokens[k + 2].kind == TokenKind::Word)
       take(work, k, k + 3);
+}
+
+// ---------------------------------------------------------------------------
+// 4b. Values named by their input's symbol and their place; units named by
+// their place
+
+void take_unit_places(ReadingWork& work) {
+  std::size_t units = 0;
+  for (const InputDecl& d : work.procedure.inputs)
+    if ((d.type == "vector" || d.type == "matrix") && first_bus_of(d) == 0) units = std::max(units, placed_length(work, d));
+  if (units < 2) return;
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t k = 0; k + 1 < tokens.size(); ++k)
+    if (is_word_of(list_words().unit_noun, tokens, k) && !work.used[k + 1] && written_in_digits(tokens[k + 1]) &&
+        tokens[k + 1].value >= 1 && tokens[k + 1].value <= static_cast<double>(units) &&
+        (!value_unit_after(tokens, k + 1) || (k + 2 < tokens.size() && work.used[k + 2])))
+      take(work, k + 1, k + 2);
+}
+
+void read_indexed_values(ReadingWork& work) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (const ListInput& input : open_vector_inputs(work)) {
+    const std::string key = symbol_key(input.decl->symbol);
+    std::vector<JsonValue> values;
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    bool unclear = false;
+    for (std::size_t k = 0; k + 2 < tokens.size(); ++k) {
+      if (tokens[k].kind != TokenKind::Word || work.used[k]) continue;
+      const std::string written = symbol_key(tokens[k].raw);
+      if (written.size() <= key.size() || !written.starts_with(key)) continue;
+      const std::string place = written.substr(key.size());
+      if (place.size() > 2 || !std::all_of(place.begin(), place.end(), [](char c) { return is_ascii_digit(static_cast<unsigned char>(c)); }))
+        continue;
+      // A symbol of another input of the capability ("R1" beside "R").
+      if (std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(),
+                      [&](const InputDecl& d) { return symbol_key(d.symbol) == written; }))
+        continue;
+      if (!(raw_is(tokens, k + 1, "=") || raw_is(tokens, k + 1, ":")) || tokens[k + 2].kind != TokenKind::Number ||
+          work.used[k + 2])
+        continue;
+      // The places in order from the first: "R1", "R2", ...
+      std::size_t end = k + 3;
+      int shift = 0;
+      if (const std::size_t mark = list_reading::per_unit_mark(tokens, k + 2); mark > 0 && !input.unit) {
+        end += mark;
+      } else if (const std::optional<ValueUnit> unit = value_unit_after(tokens, k + 2)) {
+        const std::optional<int> into = shift_into(*unit, input);
+        unclear = unclear || !into;
+        shift = into.value_or(0);
+        end += unit->tokens;
+      } else {
+        unclear = unclear || input.unit.has_value();
+      }
+      const std::optional<JsonValue> value = number_as_written(tokens[k + 2].raw, shift);
+      unclear = unclear || !value || std::stoul(place) != values.size() + 1;
+      values.push_back(value.value_or(JsonValue()));
+      spans.emplace_back(k, end);
+      k = end - 1;
+    }
+    if (values.empty()) continue;
+    for (const auto& [first, end] : spans) take(work, first, end);
+    // One value alone is no list, places out of order or a value in
+    // another unit are not clear.
+    if (unclear || values.size() < list_reading::kLeastTypedRun) {
+      work.reading.doubts.push_back(make_doubt(Reason::ListLengthUnclear, {input.decl->symbol}));
+      return;
+    }
+    JsonValue list = JsonValue::array();
+    for (JsonValue& v : values) list.push_back(std::move(v));
+    propose(work, input.decl->symbol, std::move(list), Proposer::WrittenList);
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -825,11 +888,13 @@ void read_written_lists(ReadingWork& work) {
     read_bus_labels(work);
     read_network_rows(work);
     read_cost_curves(work);
+    read_indexed_values(work);
     read_steps(work);
     read_typed_lists(work);
     read_every_unit_values(work);
     read_falling_changes(work);
     read_step_lengths(work);
+    take_unit_places(work);
   }
   read_named_lists(work);
 }

@@ -74,6 +74,16 @@ void read_step_lengths(ReadingWork& work);
 // Quadratic cost curves "a + bP + cP²" with their output limits, placed as
 // the rows of a matrix input whose rows are a, b, c, Pmin and Pmax.
 void read_cost_curves(ReadingWork& work);
+// Values of a vector input named by its symbol and their place in it, the
+// places 1, 2, ... in the order written ("R1 = 0.05 pu, R2 = 0.06 pu" of R,
+// "R_1: 4 %"): the list in that order; places out of order, a value in a
+// unit the input does not take or one value alone refused.
+void read_indexed_values(ReadingWork& work);
+// Where lists of one value per unit are read, "unit 2" names the second
+// unit ("unit 2: a = 180, ...", "the output of unit 2"): its number is no
+// value. A name after it that the lists took is theirs ("unit 1 a = 500"),
+// no unit of the number.
+void take_unit_places(ReadingWork& work);
 
 // Lists of values said of several number inputs (named_lists.cpp), run by
 // read_written_lists for every capability.

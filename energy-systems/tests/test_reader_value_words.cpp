@@ -179,6 +179,17 @@ TEST(ReaderValueWords, AnElevationIsReadAsItsZenithAngle) {
   } refused[] = {
       {"an elevation without a unit", "Haurwitz clear-sky GHI at sun elevation 50?", "'50' is the elevation, not zenith"},
       {"an elevation in metres", "Haurwitz clear-sky GHI for a site elevation of 40 m?", ""},
+      // The sun's angle said with no word of which angle it is: the zenith
+      // angle and the elevation are both the sun's.
+      {"the sun at an angle", "Haurwitz GHI with the sun at 35 degrees?", "'35 degrees' is for"},
+      {"the sun from the horizon", "Haurwitz GHI with the sun 35 degrees from the horizon?", "'35 degrees' is for"},
+      {"up in the sky, air mass", "Relative air mass by Kasten-Young with the sun 20 degrees up in the sky?",
+       "'20 degrees' is for"},
+      {"the sun at an angle, Erbs", "Erbs diffuse horizontal irradiance for a GHI of 450 W/m² on day 100 with the sun "
+       "at 35°?", "'35°' is for"},
+      {"above the skyline, Ineichen", "Ineichen clear-sky GHI with the sun 30 degrees above the skyline, altitude 0 m, "
+       "Linke turbidity 3, day 172?", "'30 degrees' is for"},
+      {"a sun angle", "Haurwitz GHI for a sun angle of 35 degrees?", "'35 degrees' is for"},
   };
   for (const auto& c : refused) expect_refused_saying(c.question, c.says, c.name);
 }

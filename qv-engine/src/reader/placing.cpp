@@ -219,6 +219,47 @@ QuantityRelation relation_to(const ReadingWork& work, const StatedNumber& n, con
   return relation;
 }
 
+// Whether the token at k ends a clause: a comma, a semicolon, a stop or a
+// mark that ends a sentence, or a colon before a blank ("Given: ..."; not
+// the colon of "11:00").
+bool ends_clause(const std::vector<AskToken>& tokens, std::size_t k) {
+  const AskToken& t = tokens[k];
+  if (t.kind != TokenKind::Symbol) return false;
+  if (t.raw == ":") return k + 1 >= tokens.size() || tokens[k + 1].after_space;
+  return t.raw == "," || t.raw == ";" || t.raw == "." || t.raw == "?" || t.raw == "!";
+}
+
+// Whether a value is offered to one of the sun's two angles (its zenith
+// angle, its elevation) with no word of which: its own words, the words the
+// lexicon says they mean, the words after it to its clause's end ("44° from
+// the zenith") and the symbol it is named by ("z 50") name neither. An input
+// given in a unit of length ("site altitude in m") is no angle of the sun.
+bool sun_angle_unnamed_of(const ReadingWork& work, const StatedNumber& n, const InputDecl& input,
+                          const InputWords& words) {
+  const auto not_an_angle = [](Dimension d) {
+    d[BaseDimension::Angle] = {};
+    return !is_dimensionless(d);
+  };
+  const Dimension* kind = kind_dimension(work.model, input.kind);
+  if ((kind && not_an_angle(*kind)) || (words.given_in && not_an_angle(words.given_in->dim))) return false;
+  std::vector<std::string> own = n.said;
+  for (const ContextWord& w : n.scored) own.push_back(w.word);
+  for (const ContextWord& w : n.nearby) own.push_back(w.word);
+  for (std::size_t k = n.position + n.extent + 1; k < work.tokens.size() && work.tokens[k].kind == TokenKind::Word; ++k)
+    own.push_back(normalize_word(work.tokens[k].text));
+  // Its clause before it ("the sun's zenith angle at the 11:00 sample was 52°").
+  for (std::size_t k = n.position; k-- > 0 && !ends_clause(work.tokens, k);)
+    if (work.tokens[k].kind == TokenKind::Word) own.push_back(normalize_word(work.tokens[k].text));
+  for (std::size_t i = 0, size = own.size(); i < size; ++i)
+    for (const std::string& m : synonym_words(own[i])) own.push_back(m);
+  if (!n.name.empty()) {
+    const std::size_t index = static_cast<std::size_t>(&input - work.procedure.inputs.data());
+    const std::vector<std::size_t> named = symbol_names(work.words, work.tokens, n.name.front()).inputs;
+    if (std::find(named.begin(), named.end(), index) != named.end()) return false;
+  }
+  return sun_angle_unnamed(words.main_words, own);
+}
+
 // A number that names its quantity fits no input whose words name another
 // (a radius is no diameter), nor one whose meaning names more than it does
 // (a "conductor radius" is no "geometric mean radius").
@@ -229,6 +270,7 @@ bool number_fits(const ReadingWork& work, const StatedNumber& n, const InputDecl
   if (n.unit && !n.unit->per.empty() && !words.words.contains(n.unit->per)) return false;
   const QuantityRelation relation = relation_to(work, n, input, words);
   if (relation.related && !relation.factor) return false;
+  if (!relation.related && sun_angle_unnamed_of(work, n, input, words)) return false;
   // A value said to be a quantity related to the input's exactly is no
   // other quantity of it ("40 m radius" of a diameter).
   const bool by_relation = relation.related;

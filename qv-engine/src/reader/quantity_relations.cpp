@@ -192,6 +192,12 @@ const double kSqrt3 = std::sqrt(3.0);
 
 }  // namespace
 
+bool sun_angle_unnamed(const WordSet& main_words, const std::vector<std::string>& words) {
+  const ComplementWords& complement = complement_words();
+  if (!has(main_words, complement.complement) && !has_any(main_words, complement.said)) return false;
+  return !says(words, complement.complement) && !says_any(words, complement.said);
+}
+
 QuantityRelation quantity_relation(const std::vector<std::string>& said, const InputDecl& input,
                                    const WordSet& main_words, const WordSet& words, std::string_view counted,
                                    Connection connection) {

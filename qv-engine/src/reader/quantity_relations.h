@@ -61,4 +61,10 @@ QuantityRelation quantity_relation(const std::vector<std::string>& said, const I
                                    const WordSet& main_words, const WordSet& words, std::string_view counted,
                                    Connection connection);
 
+// Whether an input is one of the two angles of the sun that make a right
+// angle (its zenith angle and its elevation) and none of a value's words
+// names either: "the sun at 35°", "a sun angle of 35°", "the sun 35° up in
+// the sky" may be either angle, and the one is the right angle less the other.
+bool sun_angle_unnamed(const WordSet& main_words, const std::vector<std::string>& words);
+
 }  // namespace qv

@@ -280,6 +280,58 @@ TEST(ReaderAskedOutput, AResultNamedInOtherWordsIsReadAndNoOtherGiven) {
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }
 
+// A run of asked words the lexicon writes as another name of a result
+// ("optical air mass", "shaft output") is read as that name; a word of the
+// run alone still names nothing.
+TEST(ReaderAskedOutput, AResultsOtherNameIsReadAsItsName) {
+  using Case = AskedCase;
+  const char* const motor =
+      "A 400 V, 50 Hz, 4-pole, star-connected induction motor has R1 0.3 ohm, X1 0.9 ohm, R2' 0.25 ohm, X2' 0.9 ohm, "
+      "Xm 30 ohm and rotational losses of 1 kW. ";
+  const std::string shaft_output = std::string(motor) + "What shaft output power does it give at 3 % slip?";
+  const std::string shaft_torque = std::string(motor) + "What shaft torque does it give at 3 % slip?";
+  const Case cases[] = {
+      {"the name's words among the words that say which result",
+       "Using the Kasten and Young (1989) formula, what is the relative optical air mass at a solar zenith angle of 60 "
+       "degrees?",
+       "AM_relative", 1.99429285253},
+      {"the same name of the other result",
+       "Find the absolute optical air mass at a zenith angle of 60° and a station pressure of 80 kPa.", "AM_absolute",
+       1.57457121345},
+      {"a name that says the result is the motor's output", shaft_output.c_str(), "P_out", 14750.4673484, "W"},
+      {"a word of a name alone names nothing", shaft_torque.c_str(), ""},
+      {"a word of a name beside another word names nothing",
+       "Using the Kasten and Young (1989) formula, what is the optical depth at a solar zenith angle of 60 degrees?", ""},
+  };
+  for (const Case& c : cases) expect_answer_or_refusal(c);
+}
+
+// A symbol beside the words that name a result restates it: the result's
+// symbol or its first piece ("terminal V" of V_terminal), not where that
+// piece is another result's whole symbol or an input's.
+TEST(ReaderAskedOutput, ASymbolBesideTheWordsOfItsResultRestatesThem) {
+  using Case = AskedCase;
+  const char* const rc = "Given: OCV 3.6 V, R0 10 mOhm, R1 15 mOhm, C1 2000 F, I 20 A, t 30 s.\nFind: ";
+  const std::string terminal = std::string(rc) + "the terminal voltage V.";
+  const std::string branch = std::string(rc) + "the RC branch voltage V.";
+  const std::string other = std::string(rc) + "the terminal voltage E.";
+  const Case cases[] = {
+      {"the first piece of the result's symbol, in small letters",
+       "1rc model ocv 3.3v r0 8mohm r1 12mohm c1 5000f, 50a step, terminal v after 60s?", "V_terminal",
+       2.5207276647, "V"},
+      {"the same piece in capitals", terminal.c_str(), "V_terminal", 3.21036383235, "V"},
+      {"the same piece restates the other result its words name", branch.c_str(), "V_rc", 0.189636167649, "V"},
+      {"the piece of a result and of another of its quantity",
+       "Given: speeds [4, 6, 8, 10, 12, 20] m/s; powers [0, 250, 700, 1300, 1650, 1650] kW (standard density); "
+       "rho = 1.16 kg/m^3; v = 10.8 m/s.\nFind: density-corrected turbine output P",
+       "P_kW", 1385.43381196, ""},
+      {"a piece that is another result's whole symbol",
+       "Given: D = 80 m, v = 10 m/s, rho = 1.225 kg/m^3.\nFind: largest extractable power P.", ""},
+      {"a symbol of another result beside the words", other.c_str(), ""},
+  };
+  for (const Case& c : cases) expect_answer_or_refusal(c);
+}
+
 // A result asked by its symbol alone ("Find: P_ac") is named whole by it:
 // an output's own symbol in any case, with or without "_"; an output's
 // symbol with a word of its meaning as the subscript; a symbol of the

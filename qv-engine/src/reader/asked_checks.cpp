@@ -310,13 +310,14 @@ struct VocabularyWith {
 
 std::optional<Doubt> head_word_doubt(const std::vector<std::string>& head, const VocabularyWith& v,
                                            const VocabularyWith& text_words, const WordSet& target_stems,
-                                           std::string_view target_symbol) {
+                                           const WordSet& target_keys) {
   for (const std::string& h : head) {
     const std::string w = normalize_word(h);
     if (passed_over(w) || says_a_result(head, w)) continue;
-    // The asked output's own symbol after its words restates them
-    // ("reactive power Q", "magnetizing reactance Xm").
-    if (head.size() > 1 && h == target_symbol) continue;
+    // The asked output's own symbol beside its words restates them
+    // ("reactive power Q", "magnetizing reactance Xm", "terminal V" of
+    // V_terminal).
+    if (head.size() > 1 && target_keys.contains(symbol_key(h))) continue;
     const std::vector<std::string>& means = synonym_words(w);
     if (utf8::length(w) < 3 && !text_words.contains(w) && means.empty())
       return make_doubt(Reason::AskedAsSymbol, {w});
@@ -415,6 +416,26 @@ void score_target_words(ReadingWork& work, const AskedPhrase& asked, std::size_t
     }
 }
 
+// The symbols, compared as symbols are (symbol_key), that restate output o
+// beside the words that name it: its symbol, and the symbol's first piece
+// before "_" ("V" of V_terminal, "Zc" of Zc_mag) where no input is written
+// so and no output of another quantity has it for its whole symbol ("P"
+// of P_kW beside the turbine output P; not "P" of P_betz where P is the
+// power at the given coefficient).
+WordSet restating_keys(const ProcedureRecord& procedure, const ProcedureWords& words, std::size_t o) {
+  const std::string& symbol = procedure.outputs[o].symbol;
+  WordSet keys{symbol_key(symbol)};
+  const std::size_t cut = symbol.find('_');
+  if (cut == std::string::npos || cut == 0) return keys;
+  const std::string first = symbol_key(symbol.substr(0, cut));
+  if (std::any_of(words.inputs.begin(), words.inputs.end(), [&](const InputWords& i) { return i.symbol_key == first; }))
+    return keys;
+  for (std::size_t k = 0; k < procedure.outputs.size(); ++k)
+    if (symbol_key(procedure.outputs[k].symbol) == first && !same_quantity(words, k, o)) return keys;
+  keys.insert(first);
+  return keys;
+}
+
 // The doubt that a head word of the asked phrase names nothing this
 // capability knows.
 void check_head_words(ReadingWork& work, const AskedPhrase& asked, std::optional<std::size_t> target) {
@@ -422,9 +443,9 @@ void check_head_words(ReadingWork& work, const AskedPhrase& asked, std::optional
   VocabularyWith v{words.vocabulary}, text_words{words.vocabulary};
   static const WordSet kNoStems;
   const WordSet& target_stems = target ? words.outputs[*target].term_stems : kNoStems;
-  std::string target_symbol;
+  WordSet target_keys;
   if (target) {
-    target_symbol = to_lower_case(work.procedure.outputs[*target].symbol);
+    target_keys = restating_keys(work.procedure, words, *target);
     v.added.insert(words.outputs[*target].terms.begin(), words.outputs[*target].terms.end());
     for (const std::string& w : words.outputs[*target].meaning_words) text_words.added.insert(w);
   } else {
@@ -434,13 +455,13 @@ void check_head_words(ReadingWork& work, const AskedPhrase& asked, std::optional
   }
   // A head that is the unit counted ("how many kVA") or the kind asked
   // ("how long") names no word.
-  std::vector<std::string> head = asked_head(words, asked.phrase, work.annotation);
+  std::vector<std::string> head = with_result_names(asked_head(words, asked.phrase, work.annotation));
   // A noun of the target's kind after its words ("the elevation angle")
   // says its kind.
   if (target && head.size() > 1 && of_kind_word(work.procedure.outputs[*target], normalize_word(head.back())))
     head.pop_back();
   if (!work.annotation.counted_unit && !work.annotation.asked_kind)
-    if (auto doubt = head_word_doubt(head, v, text_words, target_stems, target_symbol))
+    if (auto doubt = head_word_doubt(head, v, text_words, target_stems, target_keys))
       work.reading.doubts.push_back(std::move(*doubt));
 }
 

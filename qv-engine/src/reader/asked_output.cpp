@@ -910,7 +910,7 @@ std::optional<std::string> output_by_symbol(const ProcedureRecord& procedure, co
 
 AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
                               const Annotation& question) {
-  const std::vector<std::string> head = asked_head(words, question.asked_phrase, question);
+  const std::vector<std::string> head = with_result_names(asked_head(words, question.asked_phrase, question));
   AskedOutput out = output_of_head(procedure, words, question, head);
   // A symbol asked alone names its output whole, whichever path reads it
   // ("Find: FF" of the fill factor, whose symbol its words hold).

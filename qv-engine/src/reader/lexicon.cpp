@@ -83,6 +83,39 @@ const std::vector<std::string>& synonym_words(std::string_view normalized_word) 
   return it == synonyms.end() ? kNone : it->second;
 }
 
+std::vector<std::string> with_result_names(const std::vector<std::string>& words) {
+  struct ResultName {
+    std::vector<std::string> words;
+    std::vector<std::string> means;
+  };
+  static const std::vector<ResultName> names = [] {
+    std::vector<ResultName> out;
+    for (const JsonValue& row : reader_lexicon().section("result_names")) {
+      ResultName name{content_words(to_lower_case(row_text(row, "words"))), content_words(row_text(row, "means"))};
+      if (name.words.size() > 1) out.push_back(std::move(name));
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const ResultName& a, const ResultName& b) { return a.words.size() > b.words.size(); });
+    return out;
+  }();
+  std::vector<std::string> normal;
+  for (const std::string& w : words) normal.push_back(normalize_word(to_lower_case(w)));
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < words.size();) {
+    const auto run = std::find_if(names.begin(), names.end(), [&](const ResultName& name) {
+      return i + name.words.size() <= normal.size() &&
+             std::equal(name.words.begin(), name.words.end(), normal.begin() + static_cast<std::ptrdiff_t>(i));
+    });
+    if (run == names.end()) {
+      out.push_back(words[i++]);
+      continue;
+    }
+    out.insert(out.end(), run->means.begin(), run->means.end());
+    i += run->words.size();
+  }
+  return out;
+}
+
 bool is_zero_word(std::string_view word) {
   static const std::unordered_set<std::string, TextHash, std::equal_to<>> words = [] {
     std::unordered_set<std::string, TextHash, std::equal_to<>> out;

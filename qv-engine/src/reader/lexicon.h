@@ -75,6 +75,14 @@ const Lexicon& reader_lexicon();
 // (normalize_word), so "temps" finds the row of "temp".
 const std::vector<std::string>& synonym_words(std::string_view normalized_word);
 
+// The asked words with each run of them that a row of the lexicon's
+// "result_names" writes ("optical air mass", "operating temperature") put
+// as the words of the result it names ("air mass", "temperature"), the
+// longest run first; the words compared normalised (normalize_word), the
+// ones put in normalised. A word a run leaves out says nothing of which
+// result is asked.
+std::vector<std::string> with_result_names(const std::vector<std::string>& words);
+
 // Whether a question word says that what it names is zero or left out (the
 // lexicon's "zero_words": "neglecting", "no", "without").
 bool is_zero_word(std::string_view word);

@@ -1,7 +1,7 @@
 // A word that says an input is zero ("neglecting load damping", "no wind
 // (0 m/s)") is read only where the input it names is zero by the
-// capability's default or by the question's own value; otherwise the
-// question stays unanswered.
+// capability's default or by the question's own value, or is a loss left
+// out; otherwise the question stays unanswered.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,6 +28,44 @@ TEST(ReaderZeroWords, ReadWhereTheInputIsZeroElseRefused) {
       {"required, no default", "Power in the wind through an 80 m rotor at 8 m/s, neglecting air density?", "", ""},
       {"default not zero", "Incidence angle modifier by ASHRAE at 50° incidence, ignoring the ASHRAE coefficient?", "", ""},
       {"names no input", "Critical clearing angle without losing synchronism: Pm 1 pu, Pmax before 2 pu, during 0.5 pu, after 1.5 pu?", "", ""},
+      {"a loss left out, its default not zero", "PV system losses: soiling 4 %, age 1 % and no shading at all. Total loss?", "shading", "0.0"},
+      {"a loss left out, with another stated", "Total PV system loss with soiling 5%, wiring 1% and no snow, neglecting the availability loss?", "availability", "0.0"},
+      {"a pressure left out is no zero", "Relative air mass at a zenith of 60°, ignoring the site pressure?", "", ""},
+      {"an efficiency left out is no zero", "PVWatts inverter output at 3 kW DC input with a 5 kW DC rating, neglecting the nominal efficiency?", "", ""},
+  };
+  for (const auto& c : cases) {
+    const auto r = ask(c.question);
+    const std::string outcome = text_of(r, "outcome");
+    if (*c.symbol) {
+      EXPECT_EQ(outcome, "SOLVED") << c.name << ": " << text_of(r, "message");
+      EXPECT_EQ(input_text(r, c.symbol), c.value) << c.name;
+    } else {
+      EXPECT_NE(outcome, "SOLVED") << c.name << ": " << text_of(r, "message");
+    }
+  }
+}
+
+// Words that change the meaning are read where they restate what the
+// capability's record says, its assumptions or the convention of an input or
+// result; a convention the record does not hold, or contradicts, leaves the
+// question unanswered.
+TEST(ReaderZeroWords, ConventionsTheRecordStatesAreReadOthersRefused) {
+  const struct {
+    const char* name;
+    const char* question;
+    const char* symbol;  // an input read beside the words, when solved
+    const char* value;   // its value as the ask result writes it
+  } cases[] = {
+      {"no daylight saving, as assumed", "Sun elevation at latitude 40.4° N, longitude 3.7° W on day 227 at 11:00 standard time (UTC+1, no daylight saving)?", "utc_offset", "1.0"},
+      {"no DST, a short form of it", "Solar azimuth in Phoenix, 33.45° N 112.07° W, UTC-7 (no DST), at 16:45 on day 200?", "utc_offset", "-7.0"},
+      {"ignoring refraction, as assumed", "Sunrise time at latitude 52° N, longitude 13.4° E, UTC+1 on day 172, ignoring refraction?", "utc_offset", "1.0"},
+      {"clockwise from north, an input's own", "Beam irradiance on a plane tilted 20° facing 170° clockwise from north: zenith 35°, sun azimuth 190°, DNI 780, DHI 110, GHI 749 W/m², albedo 0.2, isotropic sky?", "surface_azimuth", "170.0"},
+      {"clockwise from north, a result's own", "Solar position at latitude 40° N, longitude 3.7° W, 11:00 (UTC+1) on day 227: the azimuth clockwise from north?", "clock", "11.0"},
+      {"anticlockwise contradicts", "Solar azimuth at latitude 40° N, longitude 3.7° W, 14:00 (UTC+1) on day 172, measured anticlockwise from north?", "", ""},
+      {"from another origin", "Beam irradiance on a plane tilted 20° facing 170° clockwise from south: zenith 35°, sun azimuth 190°, DNI 780, DHI 110, GHI 749 W/m², albedo 0.2, isotropic sky?", "", ""},
+      {"the record says nothing of it", "Clear-sky GHI by Haurwitz at a zenith of 40°, ignoring refraction?", "", ""},
+      {"said not left out", "Sunrise time at latitude 52° N, longitude 13.4° E, UTC+1 on day 172, refraction not ignored?", "", ""},
+      {"daylight saving where nothing says standard time", "Sunset time at latitude 52° N, longitude 13.4° E, UTC+2 on day 172, no daylight saving?", "", ""},
   };
   for (const auto& c : cases) {
     const auto r = ask(c.question);

@@ -119,12 +119,6 @@ AskResult answer_documented(const NativeModel& model, const ReaderIndex& index,
 // ---------------------------------------------------------------------------
 // 2. Readings: candidates, order, the debug listing
 
-const std::array<std::string_view, 27> kMeaningWords{
-    "no",      "not",     "nor",      "cant",     "dont",      "isnt",     "wont",      "omit",       "never",
-    "arent",   "except",  "ignore",   "rather",   "cannot",    "doesnt",   "without",   "neither",    "instead",
-    "neglect", "ignoring", "shouldnt", "omitting", "excluding", "clockwise", "neglecting", "anticlockwise",
-    "counterclockwise"};
-
 namespace {
 
 std::vector<QueryTerm> candidate_words(const std::vector<AskToken>& tokens, std::size_t start, std::size_t end) {
@@ -199,6 +193,7 @@ namespace {
 // the meaning words.
 std::vector<std::pair<std::size_t, std::string>> meaning_words_said(const std::vector<AskToken>& tokens,
                                                                     const ReaderIndex& index) {
+  static const LexiconWords& meaning = role_words("changes_meaning");
   std::vector<std::pair<std::size_t, std::string>> out;
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     const AskToken& t = tokens[k];
@@ -208,7 +203,7 @@ std::vector<std::pair<std::size_t, std::string>> meaning_words_said(const std::v
       if (c != '\'') whole += c;
     if (whole.find('-') != std::string::npos && index.idf.contains(normalize_word(whole))) continue;
     for (const std::string& piece : word_pieces({t}))
-      if (std::find(kMeaningWords.begin(), kMeaningWords.end(), piece) != kMeaningWords.end()) {
+      if (meaning.contains(piece)) {
         out.emplace_back(k, piece);
         break;
       }

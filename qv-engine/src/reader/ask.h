@@ -84,8 +84,6 @@ inline constexpr float kReadingCutOff = 0.3f;
 inline constexpr std::size_t kMaxAlternatives = 4;
 inline constexpr std::size_t kMaxDebugReadings = 8;
 
-// Words that change a question's meaning in a way the reader does not read.
-extern const std::array<std::string_view, 27> kMeaningWords;
 
 // Answers a question typed in words: rejected when too long or empty,
 // answered from a documented question it restates, or read against the

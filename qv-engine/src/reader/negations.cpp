@@ -1,8 +1,8 @@
 // Words that say an input is zero: "neglecting load damping", "ignoring the
 // fault resistance", "no wind (0 m/s)". The words after such a word name
 // one input; where the capability takes that input as zero unless told
-// otherwise, or the question states it as zero, the word is read and the
-// input holds zero. Anything else leaves the word unread, and the reading
+// otherwise, where it is a loss left out, or where the question states it
+// as zero, the word is read and the input holds zero. Anything else leaves the word unread, and the reading
 // says the word changes the meaning.
 #include <algorithm>
 #include <cstdint>
@@ -14,6 +14,7 @@
 
 #include "reader/lexicon.h"
 #include "reader/reading_steps.h"
+#include "reader/words.h"
 
 namespace qv {
 
@@ -55,6 +56,16 @@ std::vector<std::string> naming_words_after(const std::vector<AskToken>& tokens,
   return words;
 }
 
+// Whether a word left out makes an optional input zero though its default
+// is not: its meaning says "default ..." and is of a thing that is nothing
+// when left out ("no shading at all" of a shading loss of 3% by default; a
+// pressure or an efficiency left out is no zero).
+bool zero_when_left_out(const InputDecl& input, const InputWords& words) {
+  static const std::regex kDefault(R"(default:? \S)");
+  static const LexiconWords& nothing = role_words("nothing_left_out");
+  return !input.required && nothing.contains(words.head_noun) && std::regex_search(input.meaning, kDefault);
+}
+
 // The inputs whose words hold every naming word.
 std::vector<std::size_t> named_inputs(const ProcedureWords& words, const std::vector<std::string>& naming) {
   std::vector<std::size_t> found;
@@ -85,8 +96,8 @@ void read_zero_words(ReadingWork& work) {
     if (zero == named.end()) {
       if (named.size() != 1) continue;
       const InputDecl& input = work.procedure.inputs[named[0]];
-      if (proposed(work, input.symbol) || !zero_by_default(input) || is_choice_input(input) ||
-          is_list_input(input))
+      if (proposed(work, input.symbol) || !(zero_by_default(input) || zero_when_left_out(input, work.words.inputs[named[0]])) ||
+          is_choice_input(input) || is_list_input(input))
         continue;
       if (input.unit.empty())
         propose(work, input.symbol, 0.0, Proposer::ZeroWord, k, k + 1);
@@ -95,6 +106,99 @@ void read_zero_words(ReadingWork& work) {
     }
     work.reading.words_read.push_back(k);
     work.used[k] = true;
+  }
+}
+
+namespace {
+
+// Most content words after a word that changes the meaning that may restate
+// the capability's record ("no daylight saving time", "clockwise from true
+// north").
+constexpr std::size_t kMostRestatingWords = 4;
+// A word that stands for any word saying a thing is left out: "ignoring
+// refraction" restates "no refraction".
+constexpr std::string_view kLeftOut = "\x01";
+
+// The content words of a text, normalised, a word that says a thing is left
+// out written kLeftOut; from `first` on, up to `end` or the first token that
+// is no word, at most `most` of them.
+std::vector<std::string> content_words(const std::vector<AskToken>& tokens, std::size_t first, std::size_t most,
+                                       std::vector<std::size_t>* at = nullptr) {
+  std::vector<std::string> out;
+  for (std::size_t k = first; k < tokens.size() && out.size() < most && tokens[k].kind == TokenKind::Word; ++k) {
+    const std::string w = normalize_word(tokens[k].text);
+    if (is_zero_word(w)) {
+      out.emplace_back(kLeftOut);
+    } else if (is_stop_word(w)) {
+      continue;
+    } else if (const std::vector<std::string>& means = synonym_words(w); !means.empty()) {
+      // "no DST" says "no daylight saving".
+      out.insert(out.end(), means.begin(), means.end());
+      if (at) at->insert(at->end(), means.size() - 1, k);
+    } else {
+      out.push_back(w);
+    }
+    if (at) at->push_back(k);
+  }
+  return out;
+}
+
+// The texts of the capability's record a question may restate: its
+// assumptions ("clock time in local standard time (no daylight saving)",
+// "geometric sunrise (no refraction)"), and, for a word that leaves nothing
+// out, its inputs' and results' meanings ("solar azimuth in degrees
+// clockwise from north"); what an input's meaning says is left out names a
+// value the question must give.
+std::vector<std::vector<std::string>> record_words(const ProcedureRecord& procedure, bool left_out) {
+  std::vector<std::vector<std::string>> out;
+  const auto add = [&](const std::string& text) {
+    const std::vector<AskToken> tokens = tokenize(text);
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+      std::vector<std::string> words = content_words(tokens, k, tokens.size());
+      if (!words.empty()) out.push_back(std::move(words));
+      while (k < tokens.size() && tokens[k].kind == TokenKind::Word) ++k;
+    }
+  };
+  for (const std::string& a : procedure.assumptions) add(a);
+  if (left_out) return out;
+  for (const InputDecl& d : procedure.inputs) add(d.meaning);
+  for (const OutputDecl& d : procedure.outputs) add(d.meaning);
+  return out;
+}
+
+// How many words of `said` from its start stand together in one of the
+// record's runs of words.
+std::size_t restated_length(const std::vector<std::string>& said, const std::vector<std::vector<std::string>>& record) {
+  std::size_t best = 0;
+  for (const std::vector<std::string>& run : record)
+    for (std::size_t i = 0; i < run.size(); ++i) {
+      std::size_t n = 0;
+      while (n < said.size() && i + n < run.size() && run[i + n] == said[n]) ++n;
+      best = std::max(best, n);
+    }
+  return best;
+}
+
+}  // namespace
+
+void read_restated_conventions(ReadingWork& work) {
+  static const LexiconWords& meaning = role_words("changes_meaning");
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word || work.used[k] || !meaning.contains(normalize_word(tokens[k].text)) ||
+        std::find(work.reading.words_read.begin(), work.reading.words_read.end(), k) != work.reading.words_read.end())
+      continue;
+    std::vector<std::size_t> at;
+    const std::vector<std::string> said = content_words(tokens, k, kMostRestatingWords + 1, &at);
+    const bool left_out = said.front() == kLeftOut;
+    // What is said left out names no input: "no wind" is a value.
+    if (said.size() < 2 || (left_out && !named_inputs(work.words, {said[1]}).empty())) continue;
+    const std::size_t n = restated_length(said, record_words(work.procedure, left_out));
+    if (n < 2) continue;
+    for (std::size_t i = 0; i < n; ++i) {
+      work.reading.words_read.push_back(at[i]);
+      work.used[at[i]] = true;
+    }
   }
 }
 

@@ -191,6 +191,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   place_numbers(work);
   place_choices(work);
   read_zero_words(work);
+  read_restated_conventions(work);
   resolve_proposals(work);
   confirm_assumed_values(work);
   check_sign_and_choice_words(work);

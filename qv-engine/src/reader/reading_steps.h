@@ -23,5 +23,11 @@ void place_choices(ReadingWork& work);
 // Words that say an input is zero ("neglecting load damping", "no wind (0
 // m/s)"): read where the input is zero by default or stated as zero.
 void read_zero_words(ReadingWork& work);
+// Words that change the meaning where they restate what the capability's
+// record says: an assumption ("no daylight saving", "ignoring refraction" of
+// "no refraction") or an input's convention ("clockwise from north" of an
+// azimuth measured so). Read, they say nothing new; another convention
+// ("anticlockwise from north", "clockwise from south") stays unread.
+void read_restated_conventions(ReadingWork& work);
 
 }  // namespace qv

@@ -190,9 +190,11 @@ void read_restated_conventions(ReadingWork& work) {
       continue;
     std::vector<std::size_t> at;
     const std::vector<std::string> said = content_words(tokens, k, kMostRestatingWords + 1, &at);
+    // A meaning word that is a stop word ("not") opens no words of its own.
+    if (said.size() < 2 || at.front() != k) continue;
     const bool left_out = said.front() == kLeftOut;
     // What is said left out names no input: "no wind" is a value.
-    if (said.size() < 2 || (left_out && !named_inputs(work.words, {said[1]}).empty())) continue;
+    if (left_out && !named_inputs(work.words, {said[1]}).empty()) continue;
     const std::size_t n = restated_length(said, record_words(work.procedure, left_out));
     if (n < 2) continue;
     for (std::size_t i = 0; i < n; ++i) {

@@ -206,6 +206,10 @@ namespace {
 // What the number is said to be against what the input is (quantity_relations.h).
 QuantityRelation relation_to(const ReadingWork& work, const StatedNumber& n, const InputDecl& input,
                              const InputWords& words) {
+  // A value per a thing the input is of ("0.74 V per cell" of a cell
+  // voltage) is that thing's, whatever whole the words before it name ("a
+  // 48-cell stack averaging 0.74 V per cell").
+  if (n.unit && !n.unit->per.empty() && words.words.contains(n.unit->per)) return {};
   QuantityRelation relation =
       quantity_relation(n.said, input, words.main_words, words.words, words.counted, work.annotation.connection);
   // A relation with an offset holds in the unit the input is given in: the

@@ -607,6 +607,18 @@ inline std::vector<Form> unit_case(const Seed& seed) {
   return out;
 }
 
+// A unit whose case tells a thousandth from a million typed small ("400
+// mw", "50 mva", "500 ma"): read as the seed's unit, by the scale of the
+// input it goes to, or refused; never the other reading.
+inline std::vector<Form> unit_case_by_scale(const Seed& seed) {
+  static const std::set<std::string> units{"MW", "mW", "MVA", "mVA", "MA", "mA", "MV", "mV", "MWh", "mWh", "MJ", "mJ"};
+  std::vector<Form> out;
+  for (const Site& s : seed.sites)
+    if (units.contains(s.unit))
+      out.push_back({replaced(seed.question, s.unit_end - s.unit.size(), s.unit_end, lower(s.unit)), std::nullopt, ""});
+  return out;
+}
+
 // A unit glued to its number ("48V"), or parted from it ("48 V").
 inline std::vector<Form> unit_glued(const Seed& seed) {
   std::vector<Form> out;
@@ -983,6 +995,7 @@ inline const std::vector<Transform>& transforms() {
       {"bare word", Kind::Refuse, true, bare_word},
       // Equivalent forms
       {"unit case", Kind::Same, true, unit_case},
+      {"unit case told by scale", Kind::Same, true, unit_case_by_scale},
       {"unit glued", Kind::Same, true, unit_glued},
       {"thousands groups", Kind::Same, true, thousands_groups},
       {"asked unit", Kind::Same, true, asked_unit},

@@ -445,6 +445,11 @@ TEST(FuzzQuestions, HostileTransformsEditWhereTheyShould) {
       {"bare word", wind, "energy_wind_power", "P_wind", wind_inputs, "rotor?", ""},
       {"unit case", "Synchronous speed of a 4-pole machine at 50 Hz?", "energy_synchronous_speed", "n_sync_rpm",
        R"({"f": "50 Hz", "poles": 4})", "Synchronous speed of a 4-pole machine at 50 hz?", ""},
+      {"unit case told by scale", "Short line: 11 kV at the receiving end, 2 MW at pf 0.9 lagging, R 1.2 ohm, X 1.8 ohm. "
+                                  "Regulation?",
+       "energy_short_line", "regulation_pct",
+       R"({"Vr": "11 kV", "P": "2 MW", "pf": 0.9, "pf_type": "lagging", "R": "1.2 ohm", "X": "1.8 ohm"})",
+       "Short line: 11 kV at the receiving end, 2 mw at pf 0.9 lagging, R 1.2 ohm, X 1.8 ohm. Regulation?", ""},
       {"unit glued", wind, "energy_wind_power", "P_wind", wind_inputs, "Power in the wind for a 90m rotor at 8 m/s?", ""},
       {"thousands groups", ineichen, "energy_clear_sky_ineichen", "dni", ineichen_inputs,
        "Ineichen clear-sky DNI: zenith 40°, Linke turbidity 3.5, site altitude 1,200 m, day 74.", ""},

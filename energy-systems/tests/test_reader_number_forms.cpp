@@ -152,6 +152,8 @@ TEST(ReaderNumberForms, NumbersAndUnitsAreReadAsWritten) {
       {"milliohms said in words", "battery rc model: ocv 3.6 V, r0 15 milliohm, r1 25 milliohm, c1 3000 F, 30 A "
                                   "discharge, terminal voltage after 45 s?",
        "R0", "\"15 milliohm\""},
+      {"a density typed by its symbol alone", "weibull k 1.9 c 7 m/s rho 1.18, mean power density?", "rho",
+       "\"1.18 kg/m^3\""},
   };
   for (const InputCase& c : cases) expect_input(c);
 }
@@ -229,6 +231,10 @@ TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
       {"milliwatts or megawatts", "Frequency deviation when two units of 500 mw and 300 MW, both on 5% droop, on a 50 Hz "
                                   "grid take a 100 MW load increase?",
        "'mw' may be mW or MW"},
+      // 0.12 millivar lies far from any transformer's load, 0.12 Mvar near.
+      {"millivar typed for megavar", "Transformer 400 kVA 20/0.4 kV, uk 4%, ukr 1.2%, P0 0.9 kW, i0 0.5%, load 0.3 MW "
+                                     "and 0.12 mvar, efficiency?",
+       "'mvar' may be mvar or Mvar"},
       {"a list whose unit is not its input's", "Mean power of a turbine of 90 m rotor at speeds of 3, 5, 8 km/h?",
        ""},
       {"thousands grouped with a blank", "Power in the wind through a rotor of 12 000 mm diameter at 8 m/s, air "

@@ -226,6 +226,14 @@ void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
   a.unit_after.resize(tokens.size());
   for (std::size_t i = 0; i < tokens.size(); ++i) a.unit_after[i] = read_unit_after(tokens, i);
   a.unit_token = unit_tokens(tokens);
+  // A unit typed out of case ("2mw") is the unit of its number whichever
+  // reading a capability gives it.
+  std::vector<bool> unclear_unit_after(tokens.size(), false);
+  for (const Span& span : a.spans)
+    if (span.kind == SpanKind::UnitUnclear && span.first + 1 < tokens.size()) {
+      unclear_unit_after[span.first] = true;
+      a.unit_token[span.first + 1] = true;
+    }
   a.value_token = tokens_of_values(tokens, a.unit_token);
   a.clause = find_question_clause(tokens);
   a.has_question_word = has_question_word(tokens);
@@ -251,7 +259,7 @@ void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
     if (tokens[p].kind != TokenKind::Number) continue;
     NumberWords& n = a.number_words[p];
     n.percent = percent_after(tokens, p);
-    n.extent = value_extent(tokens, p);
+    n.extent = unclear_unit_after[p] ? 1 : value_extent(tokens, p);
     n.nearby = context_words(tokens, p, n.extent, &a.value_token);
     n.said = said_words(tokens, p, n.extent);
     n.name = name_before(tokens, p);

@@ -101,31 +101,13 @@ std::string listed(const std::vector<std::string>& parts) {
   return join(std::vector<std::string>(parts.begin(), parts.end() - 1), ", ") + " and " + parts.back();
 }
 
-// The value an input takes in the capability's worked example
-// ("solve('energy_wind_power', rho='1.225 kg/m^3', ...)"), as written
-// there without its quotes; empty when the example does not give it.
+// The value an input takes in the capability's worked example, as a
+// message shows it: empty where the example does not give it or writes it
+// in exponent form, which says nothing a user types.
 std::string example_value(const ProcedureRecord& procedure, std::string_view symbol) {
-  const std::string& example = procedure.structured_example;
-  const std::string key = std::string(symbol) + "=";
-  for (std::size_t at = example.find(key); at != std::string::npos; at = example.find(key, at + 1)) {
-    if (at == 0 || (example[at - 1] != ' ' && example[at - 1] != ',')) continue;
-    std::size_t from = at + key.size();
-    const bool quoted = from < example.size() && example[from] == '\'';
-    if (quoted) ++from;
-    // A list ("[10, 20, -5]") ends at its closing bracket, not its first comma.
-    std::size_t end = from;
-    for (int depth = 0; end < example.size(); ++end) {
-      const char c = example[end];
-      if (quoted ? c == '\'' : depth == 0 && (c == ',' || c == ')')) break;
-      if (c == '[') ++depth;
-      if (c == ']' && depth > 0) --depth;
-    }
-    std::string value = example.substr(from, end - from);
-    // Numbers in exponent form say nothing a user types.
-    if (value.find("e+") != std::string::npos || value.find("e-") != std::string::npos) return "";
-    return value;
-  }
-  return "";
+  std::string value = worked_example_value(procedure, symbol);
+  if (value.find("e+") != std::string::npos || value.find("e-") != std::string::npos) return "";
+  return value;
 }
 
 // "the air density (e.g. 1.225 kg/m^3)", or for a choice "the connection

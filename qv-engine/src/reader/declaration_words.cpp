@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <unordered_map>
 
@@ -12,6 +13,7 @@
 #include "base/utf8.h"
 #include "reader/question_text.h"
 #include "reader/words.h"
+#include "runtime/num.h"  // parse_float_text
 
 namespace qv {
 
@@ -486,6 +488,19 @@ bool written_as_symbol(std::string_view symbol) {
          });
 }
 
+// The size of a value written in a worked example ("5e+07 W", "0.9"), in
+// the SI unit of its unit's dimension; none for zero, a list, a unit with
+// an offset or one not read.
+std::optional<double> example_size(std::string_view written) {
+  const std::size_t blank = written.find(' ');
+  const std::optional<double> number = parse_float_text(written.substr(0, blank));
+  if (!number || *number == 0.0) return std::nullopt;
+  if (blank == std::string_view::npos) return std::fabs(*number);
+  const TextResult<ParsedUnit> unit = parse_unit(written.substr(blank + 1));
+  if (!unit.ok() || unit.value().offset != 0.0) return std::nullopt;
+  return std::fabs(*number * unit.value().factor);
+}
+
 }  // namespace
 
 ProcedureWords procedure_words(const ProcedureRecord& procedure) {
@@ -512,6 +527,7 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
     input.symbol_key = symbol_key(procedure.inputs[k].symbol);
     input.symbol_form = written_as_symbol(procedure.inputs[k].symbol);
     for (const std::string& w : input.naming) input.naming_stems.insert(word_stem(w));
+    input.example_size = example_size(worked_example_value(procedure, procedure.inputs[k].symbol));
   }
   for (const OutputDecl& d : procedure.outputs) out.outputs.push_back(output_words(d, out.outputs));
   keep_numbered_families(out);
@@ -753,6 +769,27 @@ SymbolNames symbol_names(const ProcedureWords& words, const std::vector<AskToken
     if (std::all_of(means.begin(), means.end(), [&](const std::string& w) { return words.inputs[i].main_words.contains(w); }))
       out.inputs.push_back(i);
   return out;
+}
+
+std::string worked_example_value(const ProcedureRecord& procedure, std::string_view symbol) {
+  const std::string& example = procedure.structured_example;
+  const std::string key = std::string(symbol) + "=";
+  for (std::size_t at = example.find(key); at != std::string::npos; at = example.find(key, at + 1)) {
+    if (at == 0 || (example[at - 1] != ' ' && example[at - 1] != ',')) continue;
+    std::size_t from = at + key.size();
+    const bool quoted = from < example.size() && example[from] == '\'';
+    if (quoted) ++from;
+    // A list ("[10, 20, -5]") ends at its closing bracket, not its first comma.
+    std::size_t end = from;
+    for (int depth = 0; end < example.size(); ++end) {
+      const char c = example[end];
+      if (quoted ? c == '\'' : depth == 0 && (c == ',' || c == ')')) break;
+      if (c == '[') ++depth;
+      if (c == ']' && depth > 0) --depth;
+    }
+    return example.substr(from, end - from);
+  }
+  return "";
 }
 
 }  // namespace qv

@@ -128,6 +128,10 @@ struct InputWords {
   std::string symbol_key;     // symbol_key of its symbol
   bool symbol_form = false;   // its symbol is written as no word is ("IL", "Vr", "T_air"; not "tilt", "R")
   WordSet naming_stems = {};  // word_stem of each of naming
+  // The size of the value the input takes in the capability's worked
+  // example, in the SI unit of its kind ("P='5e+07 W'" gives 5e7); none
+  // where the example gives no value of it, zero, or one in no unit read.
+  std::optional<double> example_size = std::nullopt;
 };
 
 struct OutputWords {
@@ -173,6 +177,12 @@ struct ProcedureWords {
 
 // The words of one procedure.
 ProcedureWords procedure_words(const ProcedureRecord& procedure);
+
+// The value an input takes in the capability's worked example
+// ("solve('energy_wind_power', rho='1.225 kg/m^3', ...)"), as written
+// there without its quotes ("1.225 kg/m^3", "5e+07 W", "[10, 20]"); empty
+// when the example does not give it.
+std::string worked_example_value(const ProcedureRecord& procedure, std::string_view symbol);
 
 // The question's mentions of the numbered things of a procedure's
 // declarations: the thing's word right before one of its numbers.

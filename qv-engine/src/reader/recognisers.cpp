@@ -139,8 +139,10 @@ void set_aside_malformed_numbers(ReadingWork& work) {
         for (std::size_t k = m.first; k < m.end; ++k) work.used[k] = true;
       continue;
     }
-    // A branch "1-2" of a branch list is read.
-    if (std::all_of(work.used.begin() + static_cast<std::ptrdiff_t>(m.first),
+    // A branch "1-2" of a branch list is read, and so is a number with the
+    // unit that its typed case leaves to its scale ("2mw" of a line's load).
+    const bool unit_read = m.first < work.run_unit.size() && work.run_unit[m.first];
+    if (std::all_of(work.used.begin() + static_cast<std::ptrdiff_t>(m.first + (unit_read ? 1 : 0)),
                     work.used.begin() + static_cast<std::ptrdiff_t>(m.end), [](bool used) { return used; }))
       continue;
     work.reading.doubts.push_back(malformed_number_doubt(m));
@@ -523,7 +525,14 @@ std::vector<StatedList> collect_lists(ReadingWork& work) {
       }
       lists.push_back({p, std::move(array), "", std::nullopt});
       note_list_unit(tokens, run.back(), lists.back());
-      lists.back().written = written_text(tokens, p, run.back() + 1 + value_extent(tokens, run.back()));
+      // The unit a capability reads after the last value (its typed case
+      // told by the scale: "200, 300 and 500mw") is the list's.
+      if (const std::size_t last = run.back(); last < work.run_unit.size() && work.run_unit[last]) {
+        lists.back().unit = work.run_unit[last]->unit;
+        lists.back().unit_text = tokens[last + 1].raw;
+      }
+      lists.back().written =
+          written_text(tokens, p, run.back() + 1 + work.annotation.number_words[run.back()].extent);
       p = run.back() + 1;
     } else {
       ++p;

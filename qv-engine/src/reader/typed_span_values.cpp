@@ -29,6 +29,13 @@ using namespace recognise;
 
 namespace {
 
+// How far, in powers of ten, a value may lie from the value its input takes
+// in the capability's worked example and still be read as of its scale:
+// the readings of a unit typed out of case ("mw": mW or MW) lie nine
+// powers apart, so where one lies within three of every input it may go
+// to, the other lies six or more away from them.
+constexpr double kExampleScaleOrders = 3.0;
+
 // The sign of a placed number, or of the number a text starts with; 0 for
 // zero or anything else.
 double value_sign(const InputValue& v) {
@@ -383,6 +390,65 @@ void check_sign_and_choice_words(ReadingWork& work) {
   }
 }
 
+namespace {
+
+// The one reading of a unit typed out of case ("400 mw": mW or MW) that
+// puts the value within the scale of the worked example of an input it may
+// go to, where the other readings put it within that of none: the case
+// then changes nothing a writer could mean ("400 mw" of a line's load is
+// 400 MW). None where two readings may be meant, or where an input the
+// value may go to has no example value to tell them by.
+std::optional<UnitRun> reading_by_example_scale(const ReadingWork& work, std::size_t number,
+                                                const std::vector<std::string>& readings) {
+  const double value = std::fabs(work.tokens[number].value);
+  if (!std::isfinite(value) || value == 0.0) return std::nullopt;
+  std::optional<UnitRun> chosen;
+  for (const std::string& reading : readings) {
+    const TextResult<ParsedUnit> unit = parse_unit(reading);
+    if (!unit.ok()) return std::nullopt;
+    const UnitRun run{reading, 1, unit.value(), ""};
+    bool of_scale = false;
+    for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+      const InputDecl& input = work.procedure.inputs[i];
+      if (!is_number_input(input)) continue;
+      const UnitFit fit = unit_fit(work.model, input, run);
+      if (!fit.fits) continue;
+      const std::optional<double>& example = work.words.inputs[i].example_size;
+      if (!example) return std::nullopt;
+      const double size = fit.as_text ? value * unit.value().factor : fit.scaled(value);
+      of_scale = of_scale || std::fabs(std::log10(size / *example)) <= kExampleScaleOrders;
+    }
+    if (!of_scale) continue;
+    if (chosen) return std::nullopt;
+    chosen = run;
+  }
+  return chosen;
+}
+
+// A unit typed in lower case that reads as written with a prefix of milli
+// ("0.5 mvar", "14 mm") where its mega reading is a unit of its dimension
+// too: where the value as written lies far from the worked example of
+// every input it may go to and the mega reading near one ("load 3 MW 1.2
+// mvar"), the writer left the case to be guessed, and the value is refused
+// by name rather than read a millionfold off.
+void check_milli_typed_for_mega(ReadingWork& work) {
+  for (std::size_t p = 0; p < work.tokens.size(); ++p) {
+    if (!is_number(work.tokens[p]) || work.used[p]) continue;
+    const std::optional<UnitRun>& unit = work.annotation.unit_after_token(p);
+    if (!unit || unit->tokens != 1 || unit->text.size() < 2 || unit->text[0] != 'm' || to_lower_case(unit->text) != unit->text)
+      continue;
+    const std::string mega = "M" + unit->text.substr(1);
+    const TextResult<ParsedUnit> parsed = parse_unit(mega);
+    if (!parsed.ok() || !dimensions_equal(parsed.value().dim, unit->unit.dim)) continue;
+    const std::optional<UnitRun> chosen = reading_by_example_scale(work, p, {unit->text, mega});
+    if (!chosen || chosen->text != mega) continue;
+    take(work, p, p + 2);
+    work.reading.doubts.push_back(make_doubt(Reason::UnitCaseUnclear, {unit->text, unit->text + " or " + mega}));
+  }
+}
+
+}  // namespace
+
 void place_typed_spans(ReadingWork& work) {
   // The "1" of a reciprocal unit ("-0.0003 1/K") belongs to the unit.
   for (std::size_t p = 0; p < work.tokens.size(); ++p)
@@ -408,6 +474,7 @@ void place_typed_spans(ReadingWork& work) {
   }
   place_complex_values(work, complex, false);
   place_complex_values(work, imaginary, true);
+  check_milli_typed_for_mega(work);
 }
 
 }  // namespace qv

@@ -194,6 +194,24 @@ TEST(ReaderValueWords, AnElevationIsReadAsItsZenithAngle) {
   for (const auto& c : refused) expect_refused_saying(c.question, c.says, c.name);
 }
 
+// A word of an input's meaning that is there only as a piece of a
+// hyphenated word ("unit" of "per-unit resistance") names no input when it
+// stands alone before a whole number: "unit 2" is a generator's number.
+TEST(ReaderValueWords, APieceOfACompoundBeforeAWholeNumberNamesAThing) {
+  const struct {
+    const char* name;
+    const char* question;
+    const char* says;
+  } cases[] = {
+      {"unit in brackets", "Nameplate (unit 2): reactance 0.18 pu on 250 MVA, 18 kV. On the 100 MVA, 18 kV base, what "
+       "per-unit reactance?", "'2'"},
+      {"unit in an e-mail", "Hi Matthias, the generator nameplate (unit 2, commissioned 1998) gives a subtransient "
+       "reactance of 0.18 pu on 250 MVA, 18 kV. For the 100 MVA, 18 kV system base, what per-unit reactance should I "
+       "enter? Thanks, Karin", "'2'"},
+  };
+  for (const auto& c : cases) expect_refused_saying(c.question, c.says, c.name);
+}
+
 // A verb that says how a value was found or given (an instrument logged
 // it, a meter shows it, a motor pulls it) says nothing of which value it
 // is: the other words and the unit place it.

@@ -223,6 +223,20 @@ QuantityRelation relation_to(const ReadingWork& work, const StatedNumber& n, con
   return relation;
 }
 
+// Whether a word is in a meaning only as a piece of a hyphenated word
+// ("unit" of "per-unit resistance", "line" of "line-to-line voltage").
+bool only_in_compounds(std::string_view meaning, const std::string& word) {
+  bool piece = false;
+  for (const AskToken& t : tokens_of_text(meaning)) {
+    if (t.kind != TokenKind::Word) continue;
+    if (normalize_word(t.text) == word) return false;
+    if (t.text.find('-') == std::string::npos) continue;
+    for (std::string_view p : word_pieces({t}))
+      piece = piece || normalize_word(p) == word;
+  }
+  return piece;
+}
+
 // Whether the token at k ends a clause: a comma, a semicolon, a stop or a
 // mark that ends a sentence, or a colon before a blank ("Given: ..."; not
 // the colon of "11:00").
@@ -275,6 +289,12 @@ bool number_fits(const ReadingWork& work, const StatedNumber& n, const InputDecl
   const QuantityRelation relation = relation_to(work, n, input, words);
   if (relation.related && !relation.factor) return false;
   if (!relation.related && sun_angle_unnamed_of(work, n, input, words)) return false;
+  // A bare whole number right after such a piece said alone numbers a thing
+  // ("generator unit 2", "line 3"): the piece names no input by itself.
+  if (!n.unit && !n.percent && !n.name.empty() && n.name.front() + 1 == n.position &&
+      all_ascii_digits(work.tokens[n.position].raw) && work.tokens[n.name.front()].text.find('-') == std::string::npos &&
+      only_in_compounds(input.meaning, n.name_end))
+    return false;
   // A value said to be a quantity related to the input's exactly is no
   // other quantity of it ("40 m radius" of a diameter).
   const bool by_relation = relation.related;

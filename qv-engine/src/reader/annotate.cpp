@@ -237,6 +237,8 @@ void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
   a.value_token = tokens_of_values(tokens, a.unit_token);
   a.clause = find_question_clause(tokens);
   a.has_question_word = has_question_word(tokens);
+  const list_reading::ListWords& list = list_reading::list_words();
+  a.says_arrangement = list_reading::says_word_of({&list.adjacent, &list.outer, &list.equilateral}, tokens);
   a.asked_phrase = asked_phrase(tokens);
   a.asked_unit = asked_unit_of(a);
   a.other_asked_unit = other_asked_unit_of(a);

@@ -149,6 +149,9 @@ struct Annotation {
   std::vector<bool> value_token;                    // per token: tokens_of_values
   std::pair<std::size_t, std::size_t> clause{0, 0};  // find_question_clause
   bool has_question_word = false;                    // has_question_word
+  // Whether a word says how conductors are arranged ("adjacent", "outer",
+  // "equilateral"; list_reading::says_word_of those list words).
+  bool says_arrangement = false;
   NounPhrase asked_phrase;                           // asked_phrase
   std::optional<AskedUnit> asked_unit;               // the unit the answer is asked in ("in kW")
   std::optional<AskedUnit> other_asked_unit;         // a second, other one after it ("in kW in MW")

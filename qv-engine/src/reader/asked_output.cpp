@@ -58,6 +58,19 @@ std::optional<std::size_t> output_index(const ProcedureRecord& procedure, std::s
   return std::nullopt;
 }
 
+namespace {
+
+// Whether an asked word, normalised, is left out of the asked terms: a stop
+// word or generic noun; a per-unit mark, which says the unit ("the fault
+// current in pu"), not which result (an output whose meaning writes "(pu)"
+// is not named by it); a method's noun, which says how the result is
+// computed ("the Klucher model POA irradiance"), not what it is.
+bool no_asked_term(const std::string& t) {
+  return passed_over(t) || list_reading::list_words().per_unit.contains(t) || is_method_noun(t);
+}
+
+}  // namespace
+
 // The words of the asked phrase's head, normalised, each hyphenated word
 // followed by its pieces, without stop words and generic nouns.
 std::vector<std::string> asked_terms(const std::vector<std::string>& words) {
@@ -67,13 +80,7 @@ std::vector<std::string> asked_terms(const std::vector<std::string>& words) {
     if (w.find('-') != std::string::npos)
       for (const std::string& piece : cut_pieces(w, '-')) terms.push_back(normalize_word(piece));
   }
-  // A per-unit mark says the unit ("the fault current in pu"), not which
-  // result: an output whose meaning writes "(pu)" is not named by it.
-  // A method's noun says how the result is computed ("the Klucher model
-  // POA irradiance"), not what it is.
-  const std::set<std::string>& per_unit = list_reading::list_words().per_unit;
-  std::erase_if(terms,
-                [&](const std::string& t) { return passed_over(t) || per_unit.contains(t) || is_method_noun(t); });
+  std::erase_if(terms, no_asked_term);
   // A synonym engineers use stands for the model's words, right after it:
   // "cell temp" asks for the "temperature".
   std::vector<std::string> with_meanings;
@@ -234,11 +241,14 @@ bool says_of_all_results(const ProcedureWords& words, const AskedWord& a) {
 // sunset hour angle, "the per-unit impedance" no per-unit reactance,
 // whatever else the two share.
 bool matched_whole(const ProcedureWords& words, std::size_t o, const std::vector<AskedWord>& asked) {
+  // The outputs of o's quantity, found once for all the asked words.
+  std::vector<std::size_t> alike;
+  for (std::size_t k = 0; k < words.outputs.size(); ++k)
+    if (k == o || same_quantity(words, k, o)) alike.push_back(k);
   const auto held = [&](const AskedWord& a) {
-    for (std::size_t k = 0; k < words.outputs.size(); ++k)
-      if ((k == o || same_quantity(words, k, o)) && holds(words.outputs[k].terms, words.outputs[k].term_stems, a))
-        return true;
-    return false;
+    return std::any_of(alike.begin(), alike.end(), [&](std::size_t k) {
+      return holds(words.outputs[k].terms, words.outputs[k].term_stems, a);
+    });
   };
   return std::all_of(asked.begin(), asked.end(), [&](const AskedWord& a) {
     if (held(a)) return true;
@@ -393,11 +403,9 @@ bool head_is(const std::vector<std::string>& head, const std::string& word) {
   return !head.empty() && normalize_word(head.back()) == word;
 }
 
-bool named_by(const ProcedureRecord& procedure, const ProcedureWords& words, std::size_t o, const std::string& head) {
-  if (head_is(words.outputs[o].head, head)) return true;
-  for (const std::string& piece : cut_pieces(to_lower_case(procedure.outputs[o].symbol), '_'))
-    if (normalize_word(piece) == head) return true;
-  return false;
+bool named_by(const ProcedureWords& words, std::size_t o, const std::string& head) {
+  const std::vector<std::string>& symbol = words.outputs[o].symbol_words;
+  return head_is(words.outputs[o].head, head) || std::find(symbol.begin(), symbol.end(), head) != symbol.end();
 }
 
 std::optional<std::string> output_by_name(const ProcedureRecord& procedure, const ProcedureWords& words,
@@ -538,11 +546,16 @@ bool asks_fault_current(const NounPhrase& phrase, const Annotation& question) {
     if (!of_a_type(phrase.head_positions[i])) said.push_back(phrase.head[i]);
   for (std::size_t i = 0; i < phrase.complement.size(); ++i)
     if (!of_a_type(phrase.complement_positions[i])) said.push_back(phrase.complement[i]);
+  const auto of_fault_current = [](const std::string& w) {
+    return std::find(kFaultCurrentWords.begin(), kFaultCurrentWords.end(), w) != kFaultCurrentWords.end();
+  };
+  // Each said word, normalised, is an asked term unless left out: one of
+  // another word settles it before the terms are made (most asked phrases).
+  for (const std::string& w : said)
+    if (const std::string t = normalize_word(w); !of_fault_current(t) && !no_asked_term(t)) return false;
   const std::vector<std::string> words = asked_terms(said);
   return std::find(words.begin(), words.end(), "current") != words.end() &&
-         std::all_of(words.begin(), words.end(), [](const std::string& w) {
-           return std::find(kFaultCurrentWords.begin(), kFaultCurrentWords.end(), w) != kFaultCurrentWords.end();
-         });
+         std::all_of(words.begin(), words.end(), of_fault_current);
 }
 
 // Whether the asked phrase says the fault's own current: "fault" or "short
@@ -961,7 +974,7 @@ OutputList named_candidates(const ProcedureRecord& procedure, const ProcedureWor
                             const std::vector<AskedWord>& whole, bool& none_named) {
   OutputList candidates;
   for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
-    if (named_by(procedure, words, o, head)) candidates.push_back(o);
+    if (named_by(words, o, head)) candidates.push_back(o);
   const auto asked_held = [&](std::size_t o) {
     const WordSet& terms = words.outputs[o].terms;
     if (!terms.contains(head)) return std::size_t{0};

@@ -406,6 +406,8 @@ OutputWords output_words(const OutputDecl& d, const std::vector<OutputWords>& ea
   }
   o.base_words = content_words(o.base);
   o.name = result_name(d);
+  for (const std::string& piece : cut_pieces(to_lower_case(d.symbol), '_'))
+    o.symbol_words.push_back(normalize_word(piece));
   for (const std::string& t : o.terms) o.term_stems.insert(word_stem(t));
   for (const std::string& t : o.main_terms) o.main_term_stems.insert(word_stem(t));
   return o;

@@ -143,6 +143,7 @@ struct OutputWords {
   std::string base;               // quantity_base of the meaning
   std::vector<std::string> base_words;  // content_words of base, read once for every reading
   std::string name;               // result_name
+  std::vector<std::string> symbol_words;  // pieces of the lower-case symbol between '_', normalised
   WordSet main_terms;             // terms of the meaning without its remarks
   WordSet term_stems;             // word_stem of each of terms
   WordSet main_term_stems;        // word_stem of each of main_terms

@@ -658,7 +658,7 @@ void read_arranged_spacings(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
   const ListWords& words = list_words();
   // Most questions say no arrangement at all: nothing to look for then.
-  if (!says_word_of({&words.adjacent, &words.outer, &words.equilateral}, tokens)) return;
+  if (!work.annotation.says_arrangement) return;
   std::vector<std::pair<std::size_t, NamedValue>> given;  // by input
   std::vector<NamedValue> said;                           // every value read so
   std::vector<std::pair<std::size_t, std::size_t>> spans;

@@ -298,10 +298,12 @@ bool number_fits(const ReadingWork& work, const StatedNumber& n, const InputDecl
   // A value said to be a quantity related to the input's exactly is no
   // other quantity of it ("40 m radius" of a diameter).
   const bool by_relation = relation.related;
-  for (const std::string& name : by_relation ? std::vector<std::string>{} : n.names)
-    if (!words.words.contains(name)) return false;
-  for (const std::string& other : by_relation ? std::vector<std::string>{} : n.not_of)
-    if (words.main_words.contains(other)) return false;
+  if (!by_relation && std::any_of(n.names.begin(), n.names.end(),
+                                  [&](const std::string& name) { return !words.words.contains(name); }))
+    return false;
+  if (!by_relation && std::any_of(n.not_of.begin(), n.not_of.end(),
+                                  [&](const std::string& other) { return words.main_words.contains(other); }))
+    return false;
   if (!n.names.empty() && !by_relation)
     for (std::string_view name : kQuantityNames)
       if (words.main_words.contains(std::string(name)) &&

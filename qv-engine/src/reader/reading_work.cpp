@@ -53,8 +53,9 @@ bool names_another_kind(const ModelData& model, const UnitRun& unit, std::string
   const std::string_view unit_text = unit.text;
   bool named = false;
   for (const auto& [name, kind] : model.kinds) {
-    if (kind.unit.empty() || !dimensions_equal(kind.dim, unit.unit.dim)) continue;
-    if (unit_text != kind.unit && !names_prefixed_unit(unit_text, kind.unit)) continue;
+    // The unit's text first: it rules out nearly every kind at once.
+    if (kind.unit.empty() || (unit_text != kind.unit && !names_prefixed_unit(unit_text, kind.unit))) continue;
+    if (!dimensions_equal(kind.dim, unit.unit.dim)) continue;
     if (name == kind_name) return false;
     named = true;
   }

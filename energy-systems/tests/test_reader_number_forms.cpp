@@ -231,6 +231,12 @@ TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
       {"milliwatts or megawatts", "Frequency deviation when two units of 500 mw and 300 MW, both on 5% droop, on a 50 Hz "
                                   "grid take a 100 MW load increase?",
        "'mw' may be mW or MW"},
+      // Vars are spelt small, so "mvar" reads as written; beside a load of
+      // megawatts nobody means millivars, and a worked example of 0 var
+      // tells no scale.
+      {"millivars or megavars spelt small", "Receiving-end voltage: sending end 11 kV, line R 0.9 ohm X 1.6 ohm, "
+                                           "constant power load 3 MW and 1.2 mvar?",
+       "'mvar' may be mvar or Mvar"},
       // 0.12 millivar lies far from any transformer's load, 0.12 Mvar near.
       {"millivar typed for megavar", "Transformer 400 kVA 20/0.4 kV, uk 4%, ukr 1.2%, P0 0.9 kW, i0 0.5%, load 0.3 MW "
                                      "and 0.12 mvar, efficiency?",

@@ -293,7 +293,10 @@ class NumberForms {
   bool unit_case_unclear(std::size_t p, Annotation& out, std::size_t& next) {
     if (!is_number(in_[p]) || p + 1 >= in_.size() || in_[p + 1].kind != TokenKind::Word) return false;
     const std::vector<std::string>& readings = unit_case_readings(in_[p + 1].raw);
-    if (readings.size() < 2 || read_unit_after(in_, p)) return false;
+    // A reading as typed among several ("mvar": mvar or Mvar) is unclear even
+    // though the unit reads as written.
+    const bool as_typed_among = readings.size() > 1 && readings.front() == in_[p + 1].raw;
+    if (readings.size() < 2 || (read_unit_after(in_, p) && !as_typed_among)) return false;
     Span span;
     span.kind = SpanKind::UnitUnclear;
     span.first = out.tokens.size();

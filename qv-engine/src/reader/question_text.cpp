@@ -221,10 +221,21 @@ constexpr std::array<TypedPrefix, 7> kTypedPrefixes{{
 // The readings of one run of letters typed out of case: a name of the
 // lexicon's rows, alone or after one prefix; none for a run that reads as
 // typed.
+// The row of a unit whose symbol is spelt small ("var") typed after "m":
+// it reads as written as milli, where the writer may have typed mega small
+// ("1.2 mvar" of a 3 MW load); its row says so. None for another run.
+const JsonValue* milli_unclear_row(std::string_view run) {
+  if (run.size() < 2 || run[0] != 'm') return nullptr;
+  const JsonValue* row = typed_unit_row(run.substr(1));
+  return row && row_flag_set(*row, "milli_unclear") && row_text(*row, "unit") == run.substr(1) ? row : nullptr;
+}
+
 std::vector<std::string> letter_run_readings(std::string_view run) {
-  if (parse_unit(run).ok()) return {std::string(run)};
   std::string lower(run);
   for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  if (const JsonValue* row = milli_unclear_row(run))
+    return {"m" + std::string(row_text(*row, "unit")), "M" + std::string(row_text(*row, "unit"))};
+  if (parse_unit(run).ok()) return {std::string(run)};
   if (const JsonValue* row = typed_unit_row(lower)) return {std::string(row_text(*row, "unit"))};
   std::vector<std::string> out;
   if (run.size() < 2) return out;
@@ -238,7 +249,7 @@ std::vector<std::string> letter_run_readings(std::string_view run) {
 
 std::vector<std::string> case_readings(std::string_view typed) {
   std::vector<std::string> out;
-  if (parse_unit(typed).ok()) return out;
+  if (parse_unit(typed).ok() && !milli_unclear_row(typed)) return out;
   // The text cut into runs of letters and what lies between them ("w",
   // "/", "m", "2" of "w/m2"); each run read, the readings combined.
   std::vector<std::string> readings{""};

@@ -212,6 +212,29 @@ TEST(ReaderValueWords, APieceOfACompoundBeforeAWholeNumberNamesAThing) {
   for (const auto& c : cases) expect_refused_saying(c.question, c.says, c.name);
 }
 
+// "New" or "old" before a machine's rating says what the machine is, not
+// which base the rating is: the machine's own rating is the old base of its
+// impedance, whatever the machine. Where such a word alone would place the
+// rating, the reading is doubted; where the base is named, it stands.
+TEST(ReaderValueWords, AStateWordOfAMachineNamesNoBase) {
+  for (const char* question :
+       {"A new 40 MVA, 11 kV transformer has a resistance of 0.01 pu and a reactance of 0.15 pu on its own base. "
+        "Convert it to a 100 MVA, 11.5 kV base: new per-unit reactance?",
+        "The new 40 MVA, 11 kV unit has R = 0.01 pu and X = 0.15 pu on its rating. The system base is 100 MVA and "
+        "11.5 kV. Find the per-unit reactance on the system base."})
+    expect_refused_saying(question, "'new'", question);
+  const InputCase named[] = {
+      {"the old base named", "R = 0.01 pu and X = 0.15 pu on the old 40 MVA, 11 kV base. Per-unit reactance on the "
+       "new 100 MVA, 11.5 kV base?", "S_old", "\"40 MVA\""},
+      {"a new base named", "A generator has R = 0.01 pu and X = 0.15 pu on its old base of 40 MVA, 11 kV. Find the "
+       "per-unit reactance on a new base of 100 MVA, 11.5 kV.", "S_new", "\"100 MVA\""},
+  };
+  for (const auto& c : named) {
+    EXPECT_EQ(text_of(ask(c.question), "outcome"), "SOLVED") << c.name;
+    expect_input(c);
+  }
+}
+
 // A verb that says how a value was found or given (an instrument logged
 // it, a meter shows it, a motor pulls it) says nothing of which value it
 // is: the other words and the unit place it.

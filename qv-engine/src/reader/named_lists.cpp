@@ -425,6 +425,9 @@ void read_value_groups(ReadingWork& work) {
       s = after_joiner(tokens, v->end);
     }
     if (group.size() < 2) continue;
+    // Values a noun of a thing follows ("a new 40 MVA, 11 kV generator")
+    // are that thing's: the word before them describes it, names no test.
+    if (names_a_thing_at(work, group.back().end)) continue;
     std::size_t name_first = p;
     const WordSet name = group_name_words(tokens, p, name_first);
     std::vector<std::pair<std::size_t, InputValue>> placing;

@@ -223,19 +223,6 @@ QuantityRelation relation_to(const ReadingWork& work, const StatedNumber& n, con
   return relation;
 }
 
-// Whether a word is in a meaning only as a piece of a hyphenated word
-// ("unit" of "per-unit resistance", "line" of "line-to-line voltage").
-bool only_in_compounds(std::string_view meaning, const std::string& word) {
-  bool piece = false;
-  for (const AskToken& t : tokens_of_text(meaning)) {
-    if (t.kind != TokenKind::Word) continue;
-    if (normalize_word(t.text) == word) return false;
-    if (t.text.find('-') == std::string::npos) continue;
-    for (std::string_view p : word_pieces({t}))
-      piece = piece || normalize_word(p) == word;
-  }
-  return piece;
-}
 
 // Whether the token at k ends a clause: a comma, a semicolon, a stop or a
 // mark that ends a sentence, or a colon before a blank ("Given: ..."; not
@@ -594,6 +581,40 @@ std::vector<std::pair<std::size_t, std::size_t>> closing_phrase_pairs(const Read
   return pairs;
 }
 
+// A word of a thing's state (the lexicon's "state_of_thing") that tells two
+// inputs of one kind apart ("new" of the new base against the old), written
+// before values that a noun of no input follows, is said of that thing, not
+// of the values: "the new 40 MVA, 11 kV transformer" names a new machine,
+// whose rating is the old base of its impedance. The values keep the word
+// apart (said_of_thing), and a value placed on an input it names is doubted.
+void set_aside_words_said_of_a_thing(const ReadingWork& work, NumberTable& table) {
+  static const LexiconWords& states = role_words("state_of_thing");
+  WordSet telling;
+  for (std::size_t c = 0; c < table.inputs.size(); ++c)
+    for (std::size_t o = 0; o < table.inputs.size(); ++o) {
+      if (o == c || table.inputs[o]->kind != table.inputs[c]->kind) continue;
+      for (const std::string& w : table.input_words[c]->words)
+        if (!table.input_words[o]->words.contains(w) && states.contains(w)) telling.insert(w);
+    }
+  if (telling.empty()) return;
+  for (StatedNumber& n : table.numbers) {
+    std::size_t first = n.position, end = n.position + n.extent + 1;
+    for (const StatedNumber& m : table.numbers)
+      if (m.listed_group == n.listed_group) {
+        first = std::min(first, m.position);
+        end = std::max(end, m.position + m.extent + 1);
+      }
+    if (!names_a_thing_at(work, end)) continue;
+    // The words of the clause before the values, back to a mark.
+    for (std::size_t k = first; k > 0 && work.tokens[k - 1].kind == TokenKind::Word; --k) {
+      for (const std::string& piece : cut_pieces(work.tokens[k - 1].text, '-')) {
+        const std::string w = normalize_word(piece);
+        if (telling.contains(w)) n.said_of_thing.insert(w);
+      }
+    }
+  }
+}
+
 // The numbers the question states, with their words, and the number
 // inputs not yet placed: the rows and columns of the placing.
 NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention>& mentions) {
@@ -680,6 +701,7 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
     table.inputs.push_back(&d);
     table.input_words.push_back(&work.words.inputs[i]);
   }
+  set_aside_words_said_of_a_thing(work, table);
   return table;
 }
 
@@ -942,6 +964,14 @@ void place_numbers(ReadingWork& work) {
   for (const auto& [row, column] : decision.pairs) {
     const StatedNumber& n = table.numbers[row];
     const InputDecl& input = *table.inputs[column];
+    // A qualifier of this input's said of the thing after the value ("new"
+    // of "the new 40 MVA, 11 kV generator", whose rating is the old base):
+    // the question does not say which input the value is.
+    for (const std::string& w : n.said_of_thing)
+      if (table.input_words[column]->words.contains(w)) {
+        work.reading.doubts.push_back(make_doubt(Reason::UnknownValueWord, {w, value_text(tokens, n)}));
+        break;
+      }
     const QuantityRelation relation = relation_to(work, n, input, *table.input_words[column]);
     // Words that say another quantity than the input's describe the value
     // converted from it, not a result; the asked phrase's words describe the

@@ -1,8 +1,13 @@
 // The work of one reading against one capability (reading_work.h).
 #include "reader/reading_work.h"
 
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <utility>
+
+#include "reader/lexicon.h"
+#include "reader/words.h"
 
 namespace qv {
 
@@ -84,5 +89,33 @@ UnitFit unit_fit(const ReadingWork& work, const InputDecl& input, const std::opt
                    static_cast<std::size_t>(&input - inputs.data()) < work.words.inputs.size();
   return unit_fit(work.model, input, unit, own ? &work.words.inputs[&input - inputs.data()].given_in : nullptr);
 }
+
+bool names_a_thing_at(const ReadingWork& work, std::size_t at) {
+  static const LexiconWords verbs = lexicon_words("verbs");
+  if (at >= work.tokens.size() || work.tokens[at].kind != TokenKind::Word) return false;
+  const std::string& text = work.tokens[at].text;
+  if (passed_over(text) || is_connector_word(text) || verbs.contains(text)) return false;
+  const std::string noun = normalize_word(text);
+  if (noun.empty() || is_stop_word(noun)) return false;
+  for (std::size_t i = 0; i < work.words.inputs.size() && i < work.procedure.inputs.size(); ++i)
+    if (work.words.inputs[i].words.contains(noun) && !only_in_compounds(work.procedure.inputs[i].meaning, noun))
+      return false;
+  return true;
+}
+
+// Whether a word is in a meaning only as a piece of a hyphenated word
+// ("unit" of "per-unit resistance", "line" of "line-to-line voltage").
+bool only_in_compounds(std::string_view meaning, const std::string& word) {
+  bool piece = false;
+  for (const AskToken& t : tokens_of_text(meaning)) {
+    if (t.kind != TokenKind::Word) continue;
+    if (normalize_word(t.text) == word) return false;
+    if (t.text.find('-') == std::string::npos) continue;
+    for (std::string_view p : word_pieces({t}))
+      piece = piece || normalize_word(p) == word;
+  }
+  return piece;
+}
+
 
 }  // namespace qv

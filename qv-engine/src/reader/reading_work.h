@@ -203,4 +203,16 @@ UnitFit unit_fit(const ModelData& model, const InputDecl& input, const std::opti
 // gives read once for the capability (InputWords::given_in).
 UnitFit unit_fit(const ReadingWork& work, const InputDecl& input, const std::optional<UnitRun>& unit);
 
+// Whether the word at `at`, right after values, is a noun of the thing they
+// are said of and of none of the capability's inputs ("transformer" of "a
+// new 40 MVA, 11 kV transformer"): a word before the values may describe
+// that thing ("new"), not which of the inputs the values are. No stop word,
+// verb, connector, word of a generic value or word of an input (but a piece
+// of its hyphenated words: "unit" of "per-unit") is such a noun.
+bool names_a_thing_at(const ReadingWork& work, std::size_t at);
+
+// Whether a word is in a meaning only as a piece of a hyphenated word
+// ("unit" of "per-unit resistance", "line" of "line-to-line voltage").
+bool only_in_compounds(std::string_view meaning, const std::string& word);
+
 }  // namespace qv

@@ -62,6 +62,7 @@ struct StatedNumber {
   bool result_place = false;       // where the asked result is ("wind speed at 80 m", "the 100 m wind speed")
   std::string lead_word;           // the word said right before it that the lexicon reads ("from", "facing")
   std::string trailing_word;       // the word said right after it that the lexicon reads ("before", "during")
+  WordSet said_of_thing;           // qualifiers before it said of the thing named after it ("new" of "a new 40 MVA motor")
 };
 
 // The number at p with its unit (written after it, or given it by the run

@@ -218,6 +218,11 @@ TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
       {"a signed letter l", "PVWatts DC power of a 5 kW array at 800 W/m2, cells at 45 °C, coefficient -l/K?",
        "'-l' is not a number"},
       {"a letter after a point", "Declination at 13.S h on day 80 using Spencer", "is not a number"},
+      // The date in brackets says the day too, but the value written is no
+      // number: which of the two was meant is not known.
+      {"a digit letter before a bracketed remark", "Given: day l (21 March), Spencer expression.\nFind: Earth-Sun "
+                                                  "distance correction factor (R0/R)².",
+       "'l' is not a number"},
       {"a mark between a number and its percent", "A 3-phase star load draws 10 A at 400 V with a power factor of 0.8 "
                                                    "lagging and an efficiency of 0.5!%. Reactive power?",
        "'0.5!%' is not a number"},

@@ -231,8 +231,9 @@ class NumberForms {
   // Whether a word of digit letters alone ([first, end), one token) stands
   // where a value goes: after a link or an opening mark ("= l", "(l"), or
   // after a word written as a symbol ("u0 l u1 6.84", "eta_nom l"), or at
-  // the end of a clause or before an arrow after a word ("day l)", "eta nom
-  // l -> ..."), where it is no unit ("in l", "10 l").
+  // the end of a clause, before a bracketed remark or before an arrow after
+  // a word ("day l)", "day l (21 March)", "eta nom l -> ..."), where it is no
+  // unit ("in l", "10 l").
   bool lone_value_at(std::size_t p, std::size_t first, std::size_t end) const {
     if (end != first + 1 || first != p) return false;
     if (opens_value(in_, p)) return true;
@@ -240,11 +241,14 @@ class NumberForms {
                              after_arrow(in_, end).has_value();
     const AskToken& before = in_[p - 1];
     if (before.kind != TokenKind::Word || units_[p]) return false;
+    // A remark in brackets after it closes it too ("day l (21 March)"),
+    // after a name, not a word of the language ("in l (litres)").
+    const bool remark_after = end < in_.size() && is_symbol_raw(in_[end], "(") && !is_stop_word(before.text);
     // A word written as a symbol is ("u0", "eta_nom") names the value after it.
     const bool symbol_before = before.raw.find('_') != std::string::npos ||
                                is_ascii_digit(static_cast<unsigned char>(before.raw.back())) ||
                                symbols_.contains(to_lower_case(before.raw));
-    return clause_ends || symbol_before;
+    return clause_ends || remark_after || symbol_before;
   }
 
   static bool is_clause_end(std::string_view raw) {

@@ -69,6 +69,13 @@ inline void expect_input(const InputCase& c) {
   EXPECT_EQ(input_text(r, c.input), c.value) << c.name << ": " << c.question << "\n" << text_of(r, "message");
 }
 
+// The same, of a question that must also be answered.
+inline void expect_solved_with_input(const InputCase& c) {
+  const qv::AskResult r = ask(c.question);
+  EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << c.name << ": " << text_of(r, "message");
+  EXPECT_EQ(input_text(r, c.input), c.value) << c.name << ": " << c.question << "\n" << text_of(r, "message");
+}
+
 // A table row's check of a question that must be refused, with a message
 // that says `says` ("" for any refusal).
 inline void expect_refused_saying(std::string_view question, std::string_view says, std::string_view name) {

@@ -229,10 +229,7 @@ TEST(ReaderValueWords, AStateWordOfAMachineNamesNoBase) {
       {"a new base named", "A generator has R = 0.01 pu and X = 0.15 pu on its old base of 40 MVA, 11 kV. Find the "
        "per-unit reactance on a new base of 100 MVA, 11.5 kV.", "S_new", "\"100 MVA\""},
   };
-  for (const auto& c : named) {
-    EXPECT_EQ(text_of(ask(c.question), "outcome"), "SOLVED") << c.name;
-    expect_input(c);
-  }
+  for (const auto& c : named) expect_solved_with_input(c);
 }
 
 // A verb that says how a value was found or given (an instrument logged
@@ -251,10 +248,7 @@ TEST(ReaderValueWords, ReportingVerbsLeaveTheValueToItsWords) {
       {"displayed", "Power in the wind: rotor diameter 60 m, the anemometer displayed 7 m/s, air density "
        "1.2 kg/m3?", "v", "\"7 m/s\""},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(text_of(ask(c.question), "outcome"), "SOLVED") << c.name;
-    expect_input(c);
-  }
+  for (const auto& c : cases) expect_solved_with_input(c);
 }
 
 // A verb that changes the quantity says the value is a change of it or its

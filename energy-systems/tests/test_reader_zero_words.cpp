@@ -15,13 +15,28 @@ using energy::testing::ask;
 using energy::testing::input_text;
 using energy::testing::text_of;
 
+// A row: the question, and the input read beside the words with its value
+// as the ask result writes it when it is answered ("" when it is refused).
+struct ZeroCase {
+  const char* name;
+  const char* question;
+  const char* symbol;
+  const char* value;
+};
+
+void expect_zero_case(const ZeroCase& c) {
+  const auto r = ask(c.question);
+  const std::string outcome = text_of(r, "outcome");
+  if (*c.symbol) {
+    EXPECT_EQ(outcome, "SOLVED") << c.name << ": " << text_of(r, "message");
+    EXPECT_EQ(input_text(r, c.symbol), c.value) << c.name;
+  } else {
+    EXPECT_NE(outcome, "SOLVED") << c.name << ": " << text_of(r, "message");
+  }
+}
+
 TEST(ReaderZeroWords, ReadWhereTheInputIsZeroElseRefused) {
-  const struct {
-    const char* name;
-    const char* question;
-    const char* symbol;  // the input the word names, when solved
-    const char* value;   // its value as the ask result writes it
-  } cases[] = {
+  const ZeroCase cases[] = {
       {"default zero, placed", "Frequency deviation when two units of 600 MW and 400 MW, both on 4% droop, on a 60 Hz grid take a 200 MW load increase, ignoring load damping?", "D", "0.0"},
       {"stated zero", "Module temperature by Faiman at 800 W/m², 25 °C air and no wind (0 m/s)?", "wind", "\"0 m/s\""},
       {"stated but not zero", "Module temperature by Faiman at 800 W/m², 25 °C air and no wind (2 m/s)?", "", ""},
@@ -33,16 +48,7 @@ TEST(ReaderZeroWords, ReadWhereTheInputIsZeroElseRefused) {
       {"a pressure left out is no zero", "Relative air mass at a zenith of 60°, ignoring the site pressure?", "", ""},
       {"an efficiency left out is no zero", "PVWatts inverter output at 3 kW DC input with a 5 kW DC rating, neglecting the nominal efficiency?", "", ""},
   };
-  for (const auto& c : cases) {
-    const auto r = ask(c.question);
-    const std::string outcome = text_of(r, "outcome");
-    if (*c.symbol) {
-      EXPECT_EQ(outcome, "SOLVED") << c.name << ": " << text_of(r, "message");
-      EXPECT_EQ(input_text(r, c.symbol), c.value) << c.name;
-    } else {
-      EXPECT_NE(outcome, "SOLVED") << c.name << ": " << text_of(r, "message");
-    }
-  }
+  for (const auto& c : cases) expect_zero_case(c);
 }
 
 // Words that change the meaning are read where they restate what the
@@ -50,12 +56,7 @@ TEST(ReaderZeroWords, ReadWhereTheInputIsZeroElseRefused) {
 // result; a convention the record does not hold, or contradicts, leaves the
 // question unanswered.
 TEST(ReaderZeroWords, ConventionsTheRecordStatesAreReadOthersRefused) {
-  const struct {
-    const char* name;
-    const char* question;
-    const char* symbol;  // an input read beside the words, when solved
-    const char* value;   // its value as the ask result writes it
-  } cases[] = {
+  const ZeroCase cases[] = {
       {"no daylight saving, as assumed", "Sun elevation at latitude 40.4° N, longitude 3.7° W on day 227 at 11:00 standard time (UTC+1, no daylight saving)?", "utc_offset", "1.0"},
       {"no DST, a short form of it", "Solar azimuth in Phoenix, 33.45° N 112.07° W, UTC-7 (no DST), at 16:45 on day 200?", "utc_offset", "-7.0"},
       {"ignoring refraction, as assumed", "Sunrise time at latitude 52° N, longitude 13.4° E, UTC+1 on day 172, ignoring refraction?", "utc_offset", "1.0"},
@@ -67,16 +68,7 @@ TEST(ReaderZeroWords, ConventionsTheRecordStatesAreReadOthersRefused) {
       {"said not left out", "Sunrise time at latitude 52° N, longitude 13.4° E, UTC+1 on day 172, refraction not ignored?", "", ""},
       {"daylight saving where nothing says standard time", "Sunset time at latitude 52° N, longitude 13.4° E, UTC+2 on day 172, no daylight saving?", "", ""},
   };
-  for (const auto& c : cases) {
-    const auto r = ask(c.question);
-    const std::string outcome = text_of(r, "outcome");
-    if (*c.symbol) {
-      EXPECT_EQ(outcome, "SOLVED") << c.name << ": " << text_of(r, "message");
-      EXPECT_EQ(input_text(r, c.symbol), c.value) << c.name;
-    } else {
-      EXPECT_NE(outcome, "SOLVED") << c.name << ": " << text_of(r, "message");
-    }
-  }
+  for (const auto& c : cases) expect_zero_case(c);
 }
 
 }  // namespace

@@ -566,6 +566,20 @@ std::optional<std::pair<CostPart, std::size_t>> money_term(const std::vector<Ask
   return std::nullopt;
 }
 
+// The limits from the number at k to the one at m, whose unit (of power)
+// follows m and, where written, k too in the same unit: in MW.
+std::optional<CostItem> limits_in_mw(const std::vector<AskToken>& tokens, std::size_t k, std::size_t m,
+                                     const std::optional<ValueUnit>& first_unit) {
+  const std::optional<ValueUnit> unit = value_unit_after(tokens, m);
+  static const ListInput in_mw{nullptr, parse_unit("MW").ok() ? std::optional(parse_unit("MW").value()) : std::nullopt};
+  if (!unit || !shift_into(*unit, in_mw) || (first_unit && first_unit->text != unit->text)) return std::nullopt;
+  const int shift = *shift_into(*unit, in_mw);
+  const std::optional<JsonValue> low = number_as_written(tokens[k].raw, shift);
+  const std::optional<JsonValue> high = number_as_written(tokens[m].raw, shift);
+  if (!low || !high) return std::nullopt;
+  return CostItem{CostPart::Limits, {*low, *high}, k, m + 1 + unit->tokens};
+}
+
 // Output limits "200-450 MW", "50 to 300 MW", "50 MW to 300 MW", in MW.
 std::optional<CostItem> limits_at(const ReadingWork& work, std::size_t k) {
   const std::vector<AskToken>& tokens = work.tokens;
@@ -578,14 +592,7 @@ std::optional<CostItem> limits_at(const ReadingWork& work, std::size_t k) {
   if (!dash && !between && !is_word(tokens, m, "to")) return std::nullopt;
   ++m;
   if (m >= tokens.size() || tokens[m].kind != TokenKind::Number || work.used[m]) return std::nullopt;
-  const std::optional<ValueUnit> unit = value_unit_after(tokens, m);
-  static const ListInput in_mw{nullptr, parse_unit("MW").ok() ? std::optional(parse_unit("MW").value()) : std::nullopt};
-  if (!unit || !shift_into(*unit, in_mw) || (first_unit && first_unit->text != unit->text)) return std::nullopt;
-  const int shift = *shift_into(*unit, in_mw);
-  const std::optional<JsonValue> low = number_as_written(tokens[k].raw, shift);
-  const std::optional<JsonValue> high = number_as_written(tokens[m].raw, shift);
-  if (!low || !high) return std::nullopt;
-  return CostItem{CostPart::Limits, {*low, *high}, k, m + 1 + unit->tokens};
+  return limits_in_mw(tokens, k, m, first_unit);
 }
 
 // The sign of an upper bound at k ("<=", "≤", "<"): its token count, 0 for none.
@@ -612,14 +619,7 @@ std::optional<CostItem> bounds_at(const ReadingWork& work, std::size_t k) {
   if (above == 0) return std::nullopt;
   m += above;
   if (m >= tokens.size() || tokens[m].kind != TokenKind::Number || work.used[m]) return std::nullopt;
-  const std::optional<ValueUnit> unit = value_unit_after(tokens, m);
-  static const ListInput in_mw{nullptr, parse_unit("MW").ok() ? std::optional(parse_unit("MW").value()) : std::nullopt};
-  if (!unit || !shift_into(*unit, in_mw) || (first_unit && first_unit->text != unit->text)) return std::nullopt;
-  const int shift = *shift_into(*unit, in_mw);
-  const std::optional<JsonValue> low = number_as_written(tokens[k].raw, shift);
-  const std::optional<JsonValue> high = number_as_written(tokens[m].raw, shift);
-  if (!low || !high) return std::nullopt;
-  return CostItem{CostPart::Limits, {*low, *high}, k, m + 1 + unit->tokens};
+  return limits_in_mw(tokens, k, m, first_unit);
 }
 
 // The names the matrix input's meaning gives a cost curve's coefficients,

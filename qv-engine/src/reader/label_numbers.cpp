@@ -24,7 +24,6 @@ constexpr std::size_t kLeastNameLetters = 3;
 // Words that say what a value does or how it is known ("reads", "about",
 // "rated"): after one, a number is a value of the thing before it.
 bool says_a_value(const std::string& w) {
-  static const LexiconWords verbs = lexicon_words("verbs");
   static const LexiconWords bound = lexicon_words("bound_words");
   static const LexiconWords neutral = [] {
     // The things of the neutral words ("site", "station") name what a label
@@ -37,7 +36,7 @@ bool says_a_value(const std::string& w) {
     }
     return out;
   }();
-  return verbs.contains(w) || bound.contains(w) || neutral.contains(w);
+  return is_verb_word(w) || bound.contains(w) || neutral.contains(w);
 }
 
 // Whether a normalised word is one of the capability's: a word of an input,

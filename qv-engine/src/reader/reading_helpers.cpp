@@ -579,9 +579,8 @@ NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
   // between the name and the value goes with the value ("erbs dhi ghi
   // shows 300 W/m2", "... ghi about 300 W/m2").
   if (phrase.complement.empty() && phrase.head.size() > 1 && states_a_value(tokens, phrase)) {
-    static const LexiconWords verbs = lexicon_words("verbs");
     const LexiconWords& neutral = neutral_words();
-    while (phrase.head.size() > 2 && (verbs.contains(phrase.head.back()) || neutral.contains(phrase.head.back()))) {
+    while (phrase.head.size() > 2 && (is_verb_word(phrase.head.back()) || neutral.contains(phrase.head.back()))) {
       phrase.head.pop_back();
       phrase.head_positions.pop_back();
     }

@@ -91,10 +91,9 @@ UnitFit unit_fit(const ReadingWork& work, const InputDecl& input, const std::opt
 }
 
 bool names_a_thing_at(const ReadingWork& work, std::size_t at) {
-  static const LexiconWords verbs = lexicon_words("verbs");
   if (at >= work.tokens.size() || work.tokens[at].kind != TokenKind::Word) return false;
   const std::string& text = work.tokens[at].text;
-  if (passed_over(text) || is_connector_word(text) || verbs.contains(text)) return false;
+  if (passed_over(text) || is_connector_word(text) || is_verb_word(text)) return false;
   const std::string noun = normalize_word(text);
   if (noun.empty() || is_stop_word(noun)) return false;
   for (std::size_t i = 0; i < work.words.inputs.size() && i < work.procedure.inputs.size(); ++i)

@@ -57,10 +57,7 @@ bool names_instrument(const AskToken& t) {
 
 // Whether the token is a verb of the lexicon's "verbs" rows: what a thing
 // does with its value ("reads", "records", "shows", "sits").
-bool is_lexicon_verb(const AskToken& t) {
-  static const LexiconWords words = lexicon_words("verbs");
-  return t.kind == TokenKind::Word && words.contains(t.text);
-}
+bool is_lexicon_verb(const AskToken& t) { return t.kind == TokenKind::Word && is_verb_word(t.text); }
 
 bool is_range_start(std::string_view word) {
   static const LexiconWords& words = role_words("range_start");

@@ -567,6 +567,11 @@ bool is_generic_noun(std::string_view word) {
   return kSet.contains(word);
 }
 
+bool is_verb_word(std::string_view word) {
+  static const LexiconWords kSet = lexicon_words("verbs");
+  return kSet.contains(word);
+}
+
 bool passed_over(std::string_view word) { return is_stop_word(word) || is_generic_noun(word); }
 
 bool written_in_capitals(std::string_view raw) {

@@ -102,6 +102,10 @@ bool is_connector_word(std::string_view word);
 // collection but not what it is (the lexicon's "generic_nouns"), compared
 // byte for byte.
 bool is_generic_noun(std::string_view word);
+
+// Whether a lower-case word is a verb of the lexicon's "verbs" rows: what a
+// thing does with its value ("reads", "records", "shows", "sits").
+bool is_verb_word(std::string_view word);
 // Whether a normalised word is passed over when the asked words are read:
 // a stop word or a generic noun.
 bool passed_over(std::string_view word);

@@ -125,10 +125,10 @@ bool in_set(const std::unordered_set<std::string>& set, const AskToken& t) {
   return is_word(t) && set.contains(std::string(bare_word(t)));
 }
 
-// Marks that end a clause: a time is an event's only within its clause.
-bool ends_clause(const AskToken& t) {
-  return t.kind == TokenKind::Symbol && (t.raw == "," || t.raw == ";" || t.raw == "." || t.raw == "?" ||
-                                         t.raw == "!" || t.raw == "(" || t.raw == ")" || t.raw == ":");
+// Marks that end a clause, brackets among them: a time is an event's only
+// within its clause, and a bracket's remark is a clause of its own.
+bool ends_clause_or_bracket(const AskToken& t) {
+  return ends_clause(t) || (t.kind == TokenKind::Symbol && (t.raw == "(" || t.raw == ")"));
 }
 
 bool ends_sentence(const AskToken& t) {
@@ -186,7 +186,7 @@ std::optional<std::size_t> code_end(const std::vector<AskToken>& tokens, std::si
   if (!held && known.symbol && known.symbol(tokens[k].raw)) return std::nullopt;
   if (!held && utf8::length_lossy(tokens[k].raw) >= kLeastCodeWordLetters && known.word && known.word(tokens[k].text))
     return std::nullopt;
-  if (k > 0 && !tokens[k].after_space && !ends_clause(tokens[k - 1])) return std::nullopt;
+  if (k > 0 && !tokens[k].after_space && !ends_clause_or_bracket(tokens[k - 1])) return std::nullopt;
   std::size_t e = k + 1;
   bool numbered = false;
   while (e + 1 < tokens.size() && is_symbol(tokens[e], "-") && !tokens[e].after_space && !tokens[e + 1].after_space &&
@@ -195,7 +195,7 @@ std::optional<std::size_t> code_end(const std::vector<AskToken>& tokens, std::si
     e += 2;
   }
   if (!numbered) return std::nullopt;
-  if (e < tokens.size() && !tokens[e].after_space && !ends_clause(tokens[e])) return std::nullopt;
+  if (e < tokens.size() && !tokens[e].after_space && !ends_clause_or_bracket(tokens[e])) return std::nullopt;
   if (whole_number(tokens[e - 1]) && has_unit(tokens, e - 1)) return std::nullopt;
   return e;
 }
@@ -453,7 +453,8 @@ class AsideFinder {
       const std::size_t e = p + 1;
       if (e < t_.size() && t_[e].after_space && (in_set(words.after_year, t_[e]) || year_of_a_named_thing(p))) {
         drop(p, e, AsideKind::Date);
-      } else if (p > 0 && !dropped_[p - 1] && in_set(words.before_year, t_[p - 1]) && (e == t_.size() || ends_clause(t_[e]))) {
+      } else if (p > 0 && !dropped_[p - 1] && in_set(words.before_year, t_[p - 1]) &&
+                 (e == t_.size() || ends_clause_or_bracket(t_[e]))) {
         drop(p - 1, e, AsideKind::Date);
       }
     }
@@ -516,11 +517,11 @@ class AsideFinder {
   bool near_event(std::size_t first, std::size_t end) const {
     const AsideWords& words = aside_words();
     for (std::size_t k = first, n = 0; k > 0 && n < kMaxEventDistance; --k, ++n) {
-      if (ends_clause(t_[k - 1])) break;
+      if (ends_clause_or_bracket(t_[k - 1])) break;
       if (in_set(words.events, t_[k - 1])) return true;
     }
     for (std::size_t k = end, n = 0; k < t_.size() && n < kMaxEventDistance; ++k, ++n) {
-      if (ends_clause(t_[k])) break;
+      if (ends_clause_or_bracket(t_[k])) break;
       if (in_set(words.events, t_[k])) return true;
     }
     return false;

@@ -227,11 +227,10 @@ QuantityRelation relation_to(const ReadingWork& work, const StatedNumber& n, con
 // Whether the token at k ends a clause: a comma, a semicolon, a stop or a
 // mark that ends a sentence, or a colon before a blank ("Given: ..."; not
 // the colon of "11:00").
-bool ends_clause(const std::vector<AskToken>& tokens, std::size_t k) {
+bool ends_clause_at(const std::vector<AskToken>& tokens, std::size_t k) {
   const AskToken& t = tokens[k];
-  if (t.kind != TokenKind::Symbol) return false;
-  if (t.raw == ":") return k + 1 >= tokens.size() || tokens[k + 1].after_space;
-  return t.raw == "," || t.raw == ";" || t.raw == "." || t.raw == "?" || t.raw == "!";
+  if (t.kind == TokenKind::Symbol && t.raw == ":") return k + 1 >= tokens.size() || tokens[k + 1].after_space;
+  return ends_clause(t);
 }
 
 // Whether a value is offered to one of the sun's two angles (its zenith
@@ -253,7 +252,7 @@ bool sun_angle_unnamed_of(const ReadingWork& work, const StatedNumber& n, const 
   for (std::size_t k = n.position + n.extent + 1; k < work.tokens.size() && work.tokens[k].kind == TokenKind::Word; ++k)
     own.push_back(normalize_word(work.tokens[k].text));
   // Its clause before it ("the sun's zenith angle at the 11:00 sample was 52°").
-  for (std::size_t k = n.position; k-- > 0 && !ends_clause(work.tokens, k);)
+  for (std::size_t k = n.position; k-- > 0 && !ends_clause_at(work.tokens, k);)
     if (work.tokens[k].kind == TokenKind::Word) own.push_back(normalize_word(work.tokens[k].text));
   for (std::size_t i = 0, size = own.size(); i < size; ++i)
     for (const std::string& m : synonym_words(own[i])) own.push_back(m);

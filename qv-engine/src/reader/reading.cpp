@@ -38,13 +38,6 @@ namespace {
 constexpr std::size_t kDefaultWordsBefore = 3;
 constexpr std::size_t kDefaultWordsAfter = 4;
 
-// Whether a token ends a clause: a default said in another clause is of
-// something else.
-bool ends_clause_mark(const AskToken& t) {
-  return t.kind == TokenKind::Symbol &&
-         (t.raw == "," || t.raw == ";" || t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == ":");
-}
-
 // Whether the question says the word beside a word that asks for a
 // default (the lexicon's role "default_meant": "default", "standard"),
 // within its clause: "the default glass properties", "with standard
@@ -58,9 +51,9 @@ bool said_with_default(const ReadingWork& work, const std::string& word) {
     return w.kind == TokenKind::Word && defaults.contains(normalize_word(w.text));
   };
   for (std::size_t k : at->second) {
-    for (std::size_t j = k; j > 0 && k - j < kDefaultWordsBefore && !ends_clause_mark(t[j - 1]); --j)
+    for (std::size_t j = k; j > 0 && k - j < kDefaultWordsBefore && !ends_clause(t[j - 1]); --j)
       if (is_default(t[j - 1])) return true;
-    for (std::size_t j = k + 1; j < t.size() && j - k <= kDefaultWordsAfter && !ends_clause_mark(t[j]); ++j)
+    for (std::size_t j = k + 1; j < t.size() && j - k <= kDefaultWordsAfter && !ends_clause(t[j]); ++j)
       if (is_default(t[j])) return true;
   }
   return false;

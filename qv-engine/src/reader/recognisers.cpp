@@ -139,8 +139,8 @@ void set_aside_malformed_numbers(ReadingWork& work) {
         for (std::size_t k = m.first; k < m.end; ++k) work.used[k] = true;
       continue;
     }
-    // A branch "1-2" of a branch list is read, and so is a number with the
-    // unit that its typed case leaves to its scale ("2mw" of a line's load).
+    // A branch "1-2" of a branch list is read, and so is a bare value of a
+    // run whose unit is written once after it ("dni 700 dhi 140 w/m2").
     const bool unit_read = m.first < work.run_unit.size() && work.run_unit[m.first];
     if (std::all_of(work.used.begin() + static_cast<std::ptrdiff_t>(m.first + (unit_read ? 1 : 0)),
                     work.used.begin() + static_cast<std::ptrdiff_t>(m.end), [](bool used) { return used; }))
@@ -525,8 +525,8 @@ std::vector<StatedList> collect_lists(ReadingWork& work) {
       }
       lists.push_back({p, std::move(array), "", std::nullopt});
       note_list_unit(tokens, run.back(), lists.back());
-      // The unit a capability reads after the last value (its typed case
-      // told by the scale: "200, 300 and 500mw") is the list's.
+      // The unit written once after a run of bare values, read for the
+      // last value, is the list's.
       if (const std::size_t last = run.back(); last < work.run_unit.size() && work.run_unit[last]) {
         lists.back().unit = work.run_unit[last]->unit;
         lists.back().unit_text = tokens[last + 1].raw;

@@ -22,12 +22,6 @@ bool plural_noun(const AskToken& t) {
   return t.kind == TokenKind::Word && t.text.size() > 3 && t.text.back() == 's' && t.text[t.text.size() - 2] != 's';
 }
 
-// Whether a token ends a clause for "both": a comma, semicolon, colon or
-// sentence end.
-bool ends_clause(const AskToken& t) {
-  return t.raw == "," || t.raw == ";" || t.raw == ":" || t.raw == "." || t.raw == "?" || t.raw == "!";
-}
-
 // How far back "both" may stand from the value it says ("both of them
 // rated at 5 %" is five words back).
 constexpr std::size_t kBothReach = 8;

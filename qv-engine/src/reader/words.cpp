@@ -586,6 +586,11 @@ bool raw_is(const std::vector<AskToken>& tokens, std::size_t i, std::string_view
   return i < tokens.size() && tokens[i].raw == raw;
 }
 
+bool ends_clause(const AskToken& t) {
+  return t.kind == TokenKind::Symbol &&
+         (t.raw == "," || t.raw == ";" || t.raw == ":" || t.raw == "." || t.raw == "?" || t.raw == "!");
+}
+
 const std::vector<AskToken>& tokens_of_text(std::string_view text) {
   // A model's texts are few. Entries are never dropped, so a reference
   // handed out stays good for the thread's life; past the bound (many

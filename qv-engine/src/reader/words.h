@@ -58,6 +58,10 @@ struct AskToken {
 std::vector<AskToken> tokenize(std::string_view text);
 // Whether the token at i is written exactly raw.
 bool raw_is(const std::vector<AskToken>& tokens, std::size_t i, std::string_view raw);
+// Whether a token is a mark that ends a clause: a comma, a semicolon, a
+// colon or a mark that ends a sentence. What is said in one clause is not
+// said of a value in the next.
+bool ends_clause(const AskToken& t);
 
 // The tokens of a text the reader reads again and again (a declaration's
 // meaning, a lexicon phrase), kept per thread by the text: a reading asks

@@ -18,6 +18,8 @@ using energy::testing::text_of;
 TEST(ReaderAskedTraps, TheAskedOutputOrNone) {
   const std::string ll = "Line-to-line fault with X1 = 0.2 pu, X2 = 0.3 pu and X0 = 0.1 pu: ";
   const std::string disc = "actuator disc, a = 0.2, U = 10 m/s, 40 m diameter, rho 1.2 kg/m3 ";
+  const std::string trafo = "A 630 kVA, 11/0.4 kV transformer with vk 6 %, vkr 1 %, P0 1.2 kW and i0 0.5 % carries 400 kW "
+                            "and 200 kvar. ";
   const struct {
     const char* name;
     std::string question;
@@ -37,6 +39,11 @@ TEST(ReaderAskedTraps, TheAskedOutputOrNone) {
        "law and a shear exponent of 0.2.", "v2"},
       {"a preposition ends the head", "Wind speed behind an ideal rotor in the far wake: a = 0.2, v = 10 m/s, D = 40 m, rho = 1.2 kg/m3?", "v_wake"},
       {"the head's last word is no result's", "Far-wake speed behind the rotor, not the thrust on it: a = 0.2, v = 10 m/s, D = 40 m, rho = 1.2 kg/m3?", ""},
+      // The words of what a result is said of name another quantity: "the
+      // secondary voltage" is no "phase shift of the secondary voltage".
+      {"the words a result is said of", trafo + "What is the secondary voltage?", ""},
+      {"the words a result is said of, in a phone's words", trafo + "secondary voltage?", ""},
+      {"the result said of them named", trafo + "What is the phase shift of the secondary voltage?", "delta_deg"},
   };
   for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
 }

@@ -793,6 +793,27 @@ Doubt unnamed_result_doubt(const ProcedureRecord& procedure, const ProcedureWord
 
 namespace {
 
+// Whether every word is a word of what an output's meaning says it is of
+// ("the secondary voltage" of "phase shift of the secondary voltage in
+// degrees"), none of the meaning's own head before it.
+bool said_of_output(const std::string& meaning, const std::vector<std::string>& said) {
+  const std::vector<AskToken>& tokens = tokens_of_text(meaning);
+  std::size_t of = 0;
+  while (of < tokens.size() && !(tokens[of].kind == TokenKind::Word && tokens[of].text == "of")) ++of;
+  if (of == tokens.size()) return false;
+  WordSet head;
+  for (std::size_t k = 0; k < of; ++k)
+    if (tokens[k].kind == TokenKind::Word) head.insert(normalize_word(tokens[k].text));
+  WordSet object;
+  for (std::size_t k = of + 1; k < tokens.size() && tokens[k].kind == TokenKind::Word; ++k) {
+    if (is_stop_word(tokens[k].text)) continue;
+    if (is_connector_word(tokens[k].text)) break;
+    object.insert(normalize_word(tokens[k].text));
+  }
+  return std::all_of(said.begin(), said.end(),
+                     [&](const std::string& w) { return object.contains(w) && !head.contains(w); });
+}
+
 // The output the asked head names, checked whole.
 AskedOutput output_of_head(const ProcedureRecord& procedure, const ProcedureWords& words, const Annotation& question,
                            std::vector<std::string> head) {
@@ -814,11 +835,16 @@ AskedOutput output_of_head(const ProcedureRecord& procedure, const ProcedureWord
   // mass, "the earth" no current; "the absolute (pressure-corrected) air
   // mass" does. Beside another word it may stand for the quantity ("the
   // sky diffuse", "direct normal?").
+  // Of several words, none the quantity, the words may be those of what
+  // the output is said of, not of the output: "the secondary voltage" is
+  // no "phase shift of the secondary voltage".
   const auto named_in_part = [&] {
-    if (out.names_capability ||
-        std::count_if(phrase.head.begin(), phrase.head.end(),
-                      [](const std::string& h) { return !passed_over(normalize_word(h)); }) != 1)
-      return false;
+    if (out.names_capability) return false;
+    std::vector<std::string> said;
+    for (const std::string& h : phrase.head)
+      if (std::string w = normalize_word(h); !passed_over(w)) said.push_back(std::move(w));
+    if (said.empty()) return false;
+    if (said.size() > 1 && !said_of_output(procedure.outputs[*o].meaning, said)) return false;
     return !names_quantity(procedure, words, *o, said_with_asked(question.tokens, phrase),
                            asked_how_much(question.tokens, phrase));
   };

@@ -18,6 +18,7 @@ using energy::testing::text_of;
 TEST(ReaderAskedTraps, TheAskedOutputOrNone) {
   const std::string ll = "Line-to-line fault with X1 = 0.2 pu, X2 = 0.3 pu and X0 = 0.1 pu: ";
   const std::string disc = "actuator disc, a = 0.2, U = 10 m/s, 40 m diameter, rho 1.2 kg/m3 ";
+  const std::string aep = "Annual energy production: speeds = [0, 1000], powers = [0, 1000], k = 2, c = 7 m/s. ";
   const std::string trafo = "A 630 kVA, 11/0.4 kV transformer with vk 6 %, vkr 1 %, P0 1.2 kW and i0 0.5 % carries 400 kW "
                             "and 200 kvar. ";
   const struct {
@@ -44,6 +45,9 @@ TEST(ReaderAskedTraps, TheAskedOutputOrNone) {
       {"the words a result is said of", trafo + "What is the secondary voltage?", ""},
       {"the words a result is said of, in a phone's words", trafo + "secondary voltage?", ""},
       {"the result said of them named", trafo + "What is the phase shift of the secondary voltage?", "delta_deg"},
+      {"the words a ratio is over", aep + "What is the largest output of the curve?", ""},
+      {"the words a ratio is over, alone", aep + "What is the largest output?", ""},
+      {"the words of the ratio's own head", aep + "What is the mean output?", "mean_power_kW"},
   };
   for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
 }

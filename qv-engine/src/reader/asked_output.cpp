@@ -793,25 +793,28 @@ Doubt unnamed_result_doubt(const ProcedureRecord& procedure, const ProcedureWord
 
 namespace {
 
-// Whether every word is a word of what an output's meaning says it is of
-// ("the secondary voltage" of "phase shift of the secondary voltage in
-// degrees"), none of the meaning's own head before it.
+// Whether the words, in their order, are a phrase of what an output's
+// meaning says its result is of or over, and no phrase of the result's
+// own head: "the secondary voltage" of "phase shift of the secondary
+// voltage", "the largest output" of "mean output over the largest output
+// of the curve".
 bool said_of_output(const std::string& meaning, const std::vector<std::string>& said) {
   const std::vector<AskToken>& tokens = tokens_of_text(meaning);
-  std::size_t of = 0;
-  while (of < tokens.size() && !(tokens[of].kind == TokenKind::Word && tokens[of].text == "of")) ++of;
-  if (of == tokens.size()) return false;
-  WordSet head;
-  for (std::size_t k = 0; k < of; ++k)
-    if (tokens[k].kind == TokenKind::Word) head.insert(normalize_word(tokens[k].text));
-  WordSet object;
-  for (std::size_t k = of + 1; k < tokens.size() && tokens[k].kind == TokenKind::Word; ++k) {
-    if (is_stop_word(tokens[k].text)) continue;
-    if (is_connector_word(tokens[k].text)) break;
-    object.insert(normalize_word(tokens[k].text));
+  std::vector<std::string> head, tail;
+  bool in_tail = false;
+  for (const AskToken& t : tokens) {
+    if (t.kind != TokenKind::Word) continue;
+    if (!in_tail && !head.empty() && is_connector_word(t.text) && t.text != "the" && t.text != "a" && t.text != "an") {
+      in_tail = true;
+      continue;
+    }
+    if (is_stop_word(t.text)) continue;
+    (in_tail ? tail : head).push_back(normalize_word(t.text));
   }
-  return std::all_of(said.begin(), said.end(),
-                     [&](const std::string& w) { return object.contains(w) && !head.contains(w); });
+  const auto holds = [&](const std::vector<std::string>& words) {
+    return std::search(words.begin(), words.end(), said.begin(), said.end()) != words.end();
+  };
+  return holds(tail) && !holds(head);
 }
 
 // The output the asked head names, checked whole.
@@ -835,16 +838,16 @@ AskedOutput output_of_head(const ProcedureRecord& procedure, const ProcedureWord
   // mass, "the earth" no current; "the absolute (pressure-corrected) air
   // mass" does. Beside another word it may stand for the quantity ("the
   // sky diffuse", "direct normal?").
-  // Of several words, none the quantity, the words may be those of what
-  // the output is said of, not of the output: "the secondary voltage" is
-  // no "phase shift of the secondary voltage".
+  // Several words name it in part where they are a phrase of what it is
+  // said of, not of it: "the secondary voltage" is no "phase shift of the
+  // secondary voltage".
   const auto named_in_part = [&] {
     if (out.names_capability) return false;
     std::vector<std::string> said;
     for (const std::string& h : phrase.head)
       if (std::string w = normalize_word(h); !passed_over(w)) said.push_back(std::move(w));
     if (said.empty()) return false;
-    if (said.size() > 1 && !said_of_output(procedure.outputs[*o].meaning, said)) return false;
+    if (said.size() > 1) return said_of_output(procedure.outputs[*o].meaning, said);
     return !names_quantity(procedure, words, *o, said_with_asked(question.tokens, phrase),
                            asked_how_much(question.tokens, phrase));
   };

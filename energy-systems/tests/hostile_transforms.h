@@ -501,10 +501,14 @@ inline std::vector<Form> not_a_number(const Seed& seed) {
 // A letter for a digit ("0.l4", "13.S"), or a mark between the number and
 // its unit ("0.5!%"): leftovers that make no number.
 inline std::vector<Form> letters_in_number(const Seed& seed) {
-  std::vector<Form> out = site_digit_forms(seed, [](const std::string& d, const Site&) {
+  std::vector<Form> out = site_digit_forms(seed, [&](const std::string& d, const Site& site) {
+    // An S after a latitude's digits is its direction ("48.8S"), no digit.
+    const qv::InputDecl* decl = input_decl(seed.key, site.input);
+    const bool direction_after = decl && decl->meaning.find("latitude") != std::string::npos;
     std::vector<std::string> forms;
     for (const auto& [digit, letter] : {std::pair{'1', 'l'}, std::pair{'5', 'S'}, std::pair{'0', 'O'}})
       if (const std::size_t at = d.find(digit, 1); at != std::string::npos) {
+        if (letter == 'S' && direction_after && at + 1 == d.size()) continue;
         std::string f = d;
         f[at] = letter;
         forms.push_back(f);

@@ -223,6 +223,30 @@ TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
       {"a digit letter before a bracketed remark", "Given: day l (21 March), Spencer expression.\nFind: Earth-Sun "
                                                   "distance correction factor (R0/R)².",
        "'l' is not a number"},
+      {"a digit letter before a link word", "Using Spencer's formula, calculate the equation of time on day l of the "
+                                            "year (3 November).",
+       "'l' is not a number"},
+      {"a point and a letter in a symbol's value", "Given: IL = 6 A; I0 = 2e-11 A; Rs = 0.S Ω; Rsh = 250 Ω; "
+                                                   "nNsVth = 1.5 V; V = 25 V. Find: terminal current I.",
+       "'0.S' is not a number"},
+      {"a digit letter glued to its unit after a symbol", "sync gen 415v star, xs 0.9ohm, ra lohm, 150a at pf 0.9 "
+                                                         "leading, power angle?",
+       "'lohm' is not a number"},
+      {"a digit letter glued to its unit closing a clause", "4 pole 60hz motor at lrpm, sync speed?",
+       "'lrpm' is not a number"},
+      {"a letter l glued to a unit of one capital", "single diode power at lV? IL 8A I0 5e-11A Rs .4 Rsh 300 nNsVth 1.5V",
+       "'lV' is not a number"},
+      {"a point and a digit letter glued to a per-unit mark", "slg fault ph a, X1 .15 X2 .15 X0 .35, fault reactance "
+                                                              ".lpu, vf 1pu - fault current?",
+       "'.lpu' is not a number"},
+      {"a digit letter glued to a per-unit mark after the value's words", "slg fault ph a, X1 .15 X2 .15 X0 .35, fault "
+                                                                          "reactance lpu, vf 1pu - fault current?",
+       "'lpu' is not a number"},
+      // A list of the test's values takes the digits, but a comma that opens
+      // them makes them no number.
+      {"a comma before the digits in a test's list", "oc test 230v ,6a 42w, sc test 18v 10a 120w. core loss "
+                                                     "resistance Rc?",
+       "',6' is not a number"},
       {"a mark between a number and its percent", "A 3-phase star load draws 10 A at 400 V with a power factor of 0.8 "
                                                    "lagging and an efficiency of 0.5!%. Reactive power?",
        "'0.5!%' is not a number"},

@@ -33,6 +33,11 @@ using namespace recognise;
 // ("(capacitive, -2 Mvar)").
 constexpr std::size_t kMaxRestatingTokens = 8;
 
+// Most letters glued after a number's point that are read as its digits
+// mistyped ("0.S", "1.lO"); a longer word after a point is a sentence's
+// next word typed without its blank.
+constexpr std::size_t kMaxLettersAfterPoint = 2;
+
 // The question's tokens with each number written in another form rebuilt
 // as one number token, and the spans of those numbers and of the values
 // the reader cannot read.
@@ -140,7 +145,9 @@ class NumberForms {
     return read_unit_after(probe, 0).has_value() || percent_after(probe, 0) || is_per_unit_mark(in_[end]);
   }
 
-  static bool is_per_unit_mark(const AskToken& t) {
+  static bool is_per_unit_mark(const AskToken& t) { return t.kind == TokenKind::Word && is_per_unit_text(t.text); }
+
+  static bool is_per_unit_text(std::string_view text) {
     static const std::vector<std::string> marks = [] {
       std::vector<std::string> out;
       for (const JsonValue& row : reader_lexicon().section("list_words"))
@@ -148,7 +155,7 @@ class NumberForms {
           for (std::string_view form : row_texts(row, "forms")) out.push_back(to_lower_case(form));
       return out;
     }();
-    return t.kind == TokenKind::Word && std::find(marks.begin(), marks.end(), t.text) != marks.end();
+    return std::find(marks.begin(), marks.end(), to_lower_case(text)) != marks.end();
   }
 
   // A word that is no number, written as a word of its own ("of NaN", "inf
@@ -166,6 +173,10 @@ class NumberForms {
       return false;
     std::size_t first = p;
     if (is_sign(in_[p]) && glued(p + 1)) ++first;  // "-inf"
+    // A point before digit letters and a unit (".lpu") is a number's.
+    if (is_symbol_raw(in_[p], ".") && (p == 0 || in_[p].after_space) && glued(p + 1) && p + 1 < in_.size() &&
+        in_[p + 1].kind == TokenKind::Word)
+      ++first;
     if (first >= in_.size()) return false;
     std::size_t end = first + 1;
     if (!is_non_number(in_[first]) && !no_number_with_unit(p, first)) {
@@ -182,6 +193,13 @@ class NumberForms {
                  !(t.kind == TokenKind::Word && digit_like_word(t.raw)))
           break;
         letter = letter || t.kind == TokenKind::Word;
+      }
+      // Digits, a point and letters glued after it ("0.S", "2.l5" typed
+      // "2.lS"): the point's digits are letters, no number.
+      if (!letter && end > first + 1 && end < in_.size() && is_symbol_raw(in_[end - 1], ".") &&
+          in_[end].kind == TokenKind::Word && glued(end) && utf8::length(in_[end].raw) <= kMaxLettersAfterPoint) {
+        letter = true;
+        ++end;
       }
       const bool signed_letters = first > p && !is_number(in_[first]);
       if (!letter ||
@@ -211,19 +229,35 @@ class NumberForms {
   // language there is a word ("rs of", "at low wind").
   bool no_number_with_unit(std::size_t p, std::size_t first) const {
     const AskToken& t = in_[first];
-    if (t.kind != TokenKind::Word || first != p || p == 0 || is_stop_word(t.text)) return false;
+    const bool pointed = first == p + 1 && is_symbol_raw(in_[p], ".");
+    if (t.kind != TokenKind::Word || (first != p && !pointed) || p == 0 || is_stop_word(t.text)) return false;
     const bool clause_ends = first + 1 >= in_.size() ||
                              (in_[first + 1].kind == TokenKind::Symbol && is_clause_end(in_[first + 1].raw));
-    if (!symbols_.contains(to_lower_case(in_[p - 1].raw)) && !(opens_value(in_, p) && clause_ends)) return false;
+    // After the words of a value, closing its clause ("fault reactance
+    // lpu,"), only one digit letter before a unit is read so.
+    const bool after_words = clause_ends && in_[p - 1].kind == TokenKind::Word && !is_stop_word(in_[p - 1].text);
+    if (!symbols_.contains(to_lower_case(in_[p - 1].raw)) && !(opens_value(in_, p) && clause_ends) && !after_words)
+      return false;
     for (std::size_t cut = 1; cut < t.raw.size(); ++cut) {
       const std::string_view head = std::string_view(t.raw).substr(0, cut);
       const std::string_view tail = std::string_view(t.raw).substr(cut);
       // A unit written as it is spelt ("infohm", "NaNrpm") follows a
       // non-number word; after digit letters only a unit typed in its own
       // case letters is one ("a long" is no "10 ng").
+      // One such letter before a unit of two letters or more is a digit
+      // written as a letter ("ra lohm", "at lrpm", "x lpu"): no word of the
+      // language opens so.
       const bool non_number = is_non_number_text(to_lower_case(head));
-      const bool unit = !unit_case_readings(tail).empty() || (non_number && parse_unit(tail).ok());
-      if ((non_number || digit_like_word(head)) && unit && lone_value_at(p, first, first + 1)) return true;
+      // A unit of one capital after an l is typed in its own case ("at
+      // lV?"); a small one is a word's ("lv" side).
+      const bool one_letter = head.size() == 1 && digit_like_word(head) &&
+                              (tail.size() >= 2 || (head == "l" && tail.size() == 1 && is_ascii_upper(tail[0])));
+      const bool unit = !unit_case_readings(tail).empty() ||
+                        ((non_number || one_letter) && (parse_unit(tail).ok() || is_per_unit_text(tail)));
+      if (after_words && !one_letter && !symbols_.contains(to_lower_case(in_[p - 1].raw)) &&
+          !(opens_value(in_, p) && clause_ends))
+        continue;
+      if ((non_number || digit_like_word(head)) && unit && (pointed || lone_value_at(p, first, first + 1))) return true;
     }
     return false;
   }
@@ -232,8 +266,9 @@ class NumberForms {
   // where a value goes: after a link or an opening mark ("= l", "(l"), or
   // after a word written as a symbol ("u0 l u1 6.84", "eta_nom l"), or at
   // the end of a clause, before a bracketed remark or before an arrow after
-  // a word ("day l)", "day l (21 March)", "eta nom l -> ..."), where it is no
-  // unit ("in l", "10 l").
+  // a word ("day l)", "day l (21 March)", "eta nom l -> ...") or before a
+  // link word after one ("day l of the year"), where it is no unit ("in
+  // l", "10 l").
   bool lone_value_at(std::size_t p, std::size_t first, std::size_t end) const {
     if (end != first + 1 || first != p) return false;
     if (opens_value(in_, p)) return true;
@@ -244,11 +279,14 @@ class NumberForms {
     // A remark in brackets after it closes it too ("day l (21 March)"),
     // after a name, not a word of the language ("in l (litres)").
     const bool remark_after = end < in_.size() && is_symbol_raw(in_[end], "(") && !is_stop_word(before.text);
+    // So does a link word after it, after a name ("day l of the year").
+    const bool link_after = end < in_.size() && in_[end].kind == TokenKind::Word && !is_stop_word(before.text) &&
+                            is_connector_word(in_[end].text) && !is_connector_word(before.text);
     // A word written as a symbol is ("u0", "eta_nom") names the value after it.
     const bool symbol_before = before.raw.find('_') != std::string::npos ||
                                is_ascii_digit(static_cast<unsigned char>(before.raw.back())) ||
                                symbols_.contains(to_lower_case(before.raw));
-    return clause_ends || remark_after || symbol_before;
+    return clause_ends || remark_after || link_after || symbol_before;
   }
 
   static bool is_clause_end(std::string_view raw) {

@@ -457,8 +457,12 @@ void place_typed_spans(ReadingWork& work) {
   for (const Span& span : work.annotation.spans) {
     if (span.kind == SpanKind::Number) continue;
     // A span that an earlier step read whole (a cost curve "100 + 20P") is
-    // read.
-    if (std::all_of(work.used.begin() + static_cast<std::ptrdiff_t>(span.first),
+    // read; digits after a comma that opens them (",6": a decimal comma's)
+    // are no number, whichever step took them (a list reading ",6 A" as
+    // 6 A). A list of digits ("0,90,310") is a list's.
+    const bool leading_comma = span.kind == SpanKind::Unreadable && span.text.starts_with(',');
+    if (!leading_comma &&
+        std::all_of(work.used.begin() + static_cast<std::ptrdiff_t>(span.first),
                     work.used.begin() + static_cast<std::ptrdiff_t>(span.end), [](bool used) { return used; }))
       continue;
     for (std::size_t k = span.first; k < span.end; ++k) work.used[k] = true;

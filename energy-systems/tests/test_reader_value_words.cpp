@@ -108,6 +108,20 @@ TEST(ReaderValueWords, OneQuantityNeverOnAnother) {
        "short-circuit test at 48 V, no-load 20.8 A, 620 W, find the magnetizing reactance.", "'20.8 A, 620 W'"},
       {"a short-circuit word inside an open-circuit test's list", "Open-circuit test at 240 V, short-circuit 2.1 A, "
        "95 W; short-circuit test at 48 V, 20.8 A, 620 W. Equivalent leakage reactance?", "'2.1 A, 95 W'"},
+      // A mean is the quantity only where nothing computes a mean from the
+      // input, the kind has no waveform and no mean of the result is asked.
+      {"a mean speed on a Weibull scale", "Weibull shape factor 2.2 and a mean wind speed of 6.5 m/s at the site: "
+       "wind speed carrying the most energy?", "'mean' says about the 6.5 m/s"},
+      {"an average speed on the scale of an energy yield", "Annual energy for a Weibull shape of 2 and an average wind "
+       "speed of 7.5 m/s, power curve 3, 6, 9, 12, 25 m/s -> 0, 300, 1200, 2000, 2000 kW?", "7.5 m/s"},
+      {"a mean spacing of a geometric mean", "Geometric mean distance for mean spacings of 3 m, 4 m and 7 m between "
+       "phases?", "'mean' says about the 3 m"},
+      {"the mean of the result asked", "Mean power in the wind through a 70 m rotor with an average wind of 7 m/s, air "
+       "density 1.225 kg/m3?", ""},
+      {"a mean speed toward a power", "Power curve 3, 6, 9, 12, 25 m/s -> 0, 150, 600, 1000, 1000 kW: output at "
+       "7.5 m/s averaged over ten minutes?", "'averaged' says about the 7.5 m/s"},
+      {"an average voltage on a line's rms voltage", "Short line: average receiving-end voltage 33 kV, 8 MW at 0.8 pf "
+       "lagging, R 5 ohm and X 12 ohm per phase. Sending-end voltage?", "33 kV"},
   };
   for (const auto& c : cases) expect_refused_saying(c.question, c.says, c.name);
 }
@@ -140,6 +154,14 @@ TEST(ReaderValueWords, NeutralWordsAndCountsKeepTheAnswer) {
        "\"50 Hz\""},
       {"a test's own state word inside its list", "From an open-circuit test at 240 V, no-load 2.1 A, 95 W and a "
        "short-circuit test at 48 V, 20.8 A, 620 W, find the magnetizing reactance.", "Ioc", "\"2.1 A\""},
+      {"a mean wind speed where nothing computes one", "Log law with a roughness length of 0.1 m: the annual mean at "
+       "12 m is 5.6 m/s. Wind speed at 90 m?", "v1", "\"5.6 m/s\""},
+      {"an averaged speed after the value, carried to a hub", "Power law, exponent 0.16: 6.1 m/s averaged over the "
+       "year at 25 m. Wind speed at a 110 m hub?", "v1", "\"6.1 m/s\""},
+      {"a mean air density", "Weibull k 1.9 and c 7.8 m/s with a mean air density of 1.18 kg/m3: power density?", "rho",
+       "\"1.18 kg/m3\""},
+      {"an input that is a mean itself", "Fuel-cell stack of 80 cells at 250 A with an average cell voltage of 0.68 V: "
+       "hydrogen consumption?", "V_cell", "\"0.68 V\""},
   };
   for (const auto& c : cases) expect_input(c);
 }

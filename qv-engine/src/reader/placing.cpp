@@ -284,8 +284,9 @@ bool number_fits(const ReadingWork& work, const StatedNumber& n, const InputDecl
   // A value said to be a quantity related to the input's exactly is no
   // other quantity of it ("40 m radius" of a diameter).
   const bool by_relation = relation.related;
-  if (!by_relation && std::any_of(n.names.begin(), n.names.end(),
-                                  [&](const std::string& name) { return !words.words.contains(name); }))
+  if (!by_relation && std::any_of(n.names.begin(), n.names.end(), [&](const std::string& name) {
+        return !words.words.contains(name) && !mean_of_kind(name, input.kind);
+      }))
     return false;
   if (!by_relation && std::any_of(n.not_of.begin(), n.not_of.end(),
                                   [&](const std::string& other) { return words.main_words.contains(other); }))

@@ -189,6 +189,9 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   confirm_assumed_values(work);
   check_sign_and_choice_words(work);
   AskedOutput asked = read_asked_output(procedure, *words, annotation);
+  // A word beside a value may depend on what is asked of it (a mean speed
+  // gives a speed elsewhere, never a power).
+  reading.target = asked.symbol;
   check_value_words(work, asked.symbol);
   if (asked.symbol) asked.symbol = in_asked_unit(model, procedure, *words, annotation, *asked.symbol, reading);
   assemble(work, asked.symbol);

@@ -164,6 +164,19 @@ bool is_quantity_name(std::string_view word) {
   return std::find(kQuantityNames.begin(), kQuantityNames.end(), word) != kQuantityNames.end();
 }
 
+bool mean_of_kind(std::string_view word, std::string_view kind) {
+  for (const JsonValue& row : reader_lexicon().section("neutral_words")) {
+    const JsonValue* unless_computed = row.find("unless_computed");
+    if (!unless_computed || !unless_computed->is_bool() || !unless_computed->as_bool()) continue;
+    const std::vector<std::string_view> kinds = row_texts(row, "of_kinds"), own = row_texts(row, "to_own_kind");
+    if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end() && std::find(own.begin(), own.end(), kind) == own.end())
+      continue;
+    for (std::string_view form : row_texts(row, "forms"))
+      if (normalize_word(form) == word) return true;
+  }
+  return false;
+}
+
 std::vector<std::string> quantity_names(const std::vector<AskToken>& tokens, std::size_t p, std::size_t extent) {
   std::vector<std::size_t> own = name_before(tokens, p);
   const std::size_t after = p + extent + 1;

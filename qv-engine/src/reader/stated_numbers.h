@@ -90,6 +90,12 @@ bool has_dimension(const StatedNumber& n);
 // Whether a normalised word is one of kQuantityNames.
 bool is_quantity_name(std::string_view word);
 
+// Whether a normalised quantity name is a word of a mean over time that the
+// lexicon's neutral rows ("unless_computed") say is the quantity itself
+// beside a value of the kind (their "of_kinds" and "to_own_kind": a mean
+// wind speed is a wind speed, where a mean voltage is no rms voltage).
+bool mean_of_kind(std::string_view word, std::string_view kind);
+
 // The quantity names among a number's own words: the words that follow its
 // unit ("40 m radius") and those of its name before it, up to a word of no
 // content.

@@ -50,6 +50,17 @@ struct ValuePhrase {
   // The kinds of the model beside whose values a bound is no bound ("over 5
   // min" says how long, "under 1000 W/m²" in what light).
   std::vector<std::string> not_beside;
+  // A word of a statistic ("mean", "average") that is neutral beside a value
+  // only where no capability of the model computes a result of the value's
+  // kind so named from the value's input ("mean wind speed" is a result of
+  // the Weibull scale, never the scale itself), and only beside a value of
+  // one of of_kinds (a mean voltage is no rms voltage), or of to_own_kind
+  // where the asked result is of the value's kind (a mean speed carried to
+  // another height is a mean speed; the power of a mean speed is no mean
+  // power, the power going with the speed's cube).
+  bool unless_computed = false;
+  std::vector<std::string> of_kinds;
+  std::vector<std::string> to_own_kind;
 };
 
 

@@ -490,6 +490,55 @@ bool word_understood(const Vocabulary& v, const ValueInputs& of, const std::stri
 bool phrase_understood(const ReadingWork& work, const Vocabulary& v, const ValueInputs& of, const ValuePhrase& phrase,
                        bool complex_value, const Dimension* value_dim);
 
+// Whether a word of a mean ("mean", "average") is no neutral word beside
+// the value: of a value no input is told for, or of an input of a kind the
+// phrase is not read beside (or, of a kind read only toward a result of its
+// own kind, where the asked result is of another kind or unknown); where the question asks a mean of its result
+// (the mean of a result is no result of the mean input: the mean power in
+// the wind is not the power at the mean speed); or where some capability of
+// the model takes one of the value's inputs (the same symbol, kind and
+// meaning) and gives a result of that input's kind named by a word of the
+// phrase: the value so named may be that result ("mean wind speed" of a
+// Weibull scale, "mean spacing" of the geometric mean distance).
+bool mean_not_neutral(const ReadingWork& work, const ValueInputs& of, const ValuePhrase& phrase) {
+  const std::vector<std::size_t>& own = of.only ? of.own : of.placed_on;
+  if (own.empty()) return true;
+  std::vector<std::string> named;
+  for (const std::string& w : phrase.words)
+    if (!is_stop_word(w)) named.push_back(normalize_word(w));
+  const NounPhrase& asked = work.annotation.asked_phrase;
+  for (const std::vector<std::string>* words : {&asked.head, &asked.complement})
+    for (const std::string& w : *words)
+      if (std::find(named.begin(), named.end(), normalize_word(w)) != named.end()) return true;
+  for (std::size_t o : own) {
+    const InputDecl& input = work.procedure.inputs[o];
+    const auto among = [&](const std::vector<std::string>& kinds) {
+      return std::find(kinds.begin(), kinds.end(), input.kind) != kinds.end();
+    };
+    if (!among(phrase.of_kinds)) {
+      if (!among(phrase.to_own_kind) || !work.reading.target) return true;
+      const auto asked = std::find_if(work.procedure.outputs.begin(), work.procedure.outputs.end(),
+                                      [&](const OutputDecl& d) { return d.symbol == *work.reading.target; });
+      if (asked == work.procedure.outputs.end() || asked->kind != input.kind) return true;
+    }
+    for (const ProcedureRecord& procedure : work.model.procedures) {
+      const bool takes = std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputDecl& d) {
+        return d.symbol == input.symbol && d.kind == input.kind && d.meaning == input.meaning;
+      });
+      const ProcedureWords* words = takes ? find_procedure_words(work.index, procedure.key) : nullptr;
+      if (!words) continue;
+      const std::size_t n = std::min(procedure.outputs.size(), words->outputs.size());
+      for (std::size_t j = 0; j < n; ++j)
+        if (procedure.outputs[j].kind == input.kind &&
+            std::any_of(named.begin(), named.end(), [&](const std::string& w) {
+              return words->outputs[j].meaning_words.contains(w);
+            }))
+          return true;
+    }
+  }
+  return false;
+}
+
 // Whether a normalised word is a neutral word of the lexicon written in
 // another form ("transformer's", "modules"), understood beside the value;
 // a thing of the lexicon is wherever a thing may be named ("conductors
@@ -620,6 +669,12 @@ bool phrase_understood(const ReadingWork& work, const Vocabulary& v, const Value
       break;
     case PhraseKind::Neutral:
       if (phrase.complex_only && !complex_value) return false;
+      // (An input that is a mean itself is named by it: "average cell voltage".)
+      if (phrase.unless_computed &&
+          !std::all_of(phrase.words.begin(), phrase.words.end(),
+                       [&](const std::string& w) { return is_stop_word(w) || of_own(v, of, normalize_word(w)); }) &&
+          mean_not_neutral(work, of, phrase))
+        return false;
       break;
   }
   // A bound of stop words alone ("up to") is no word of any input.
@@ -641,7 +696,8 @@ bool is_neutral_word(const std::string& word) {
   static const WordSet neutral = [] {
     WordSet out;
     for (const ValuePhrase& phrase : value_phrases())
-      if (phrase.kind == PhraseKind::Neutral && phrase.words.size() == 1) out.insert(normalize_word(phrase.words[0]));
+      if (phrase.kind == PhraseKind::Neutral && phrase.words.size() == 1 && !phrase.unless_computed)
+        out.insert(normalize_word(phrase.words[0]));
     return out;
   }();
   return neutral.contains(word);

@@ -176,7 +176,12 @@ const std::vector<std::string>& qualifier_meanings(const std::string& word) {
     for (const JsonValue& row : reader_lexicon().section("qualifiers"))
       for (const char* member : {"word", "before_value", "after_value"}) {
         std::vector<std::string>& of = out[normalize_word(to_lower_case(row_text(row, member)))];
-        for (const std::string& m : content_words(row_text(row, "means"))) of.push_back(m);
+        std::vector<std::string> means = content_words(row_text(row, "means"));
+        // A meaning of a stop word alone ("during" of "the limit during the
+        // fault") is that word, read in the meaning's words in order.
+        if (means.empty() && !row_text(row, "means").empty())
+          means.push_back(normalize_word(to_lower_case(row_text(row, "means"))));
+        for (std::string& m : means) of.push_back(std::move(m));
       }
     return out;
   }();

@@ -416,6 +416,16 @@ bool of_own(const Vocabulary& v, const ValueInputs& of, const std::string& w) {
   return std::any_of(of.own.begin(), of.own.end(), [&](std::size_t i) { return names_input(w, v.words->inputs[i]); });
 }
 
+// Whether a qualifier's meaning is a word of an input of the value's: one
+// of its naming words, or of its meaning in order, stop words and all
+// ("during" of "transfer limit during the fault", "0.3 pu during").
+bool qualifies_own(const Vocabulary& v, const ValueInputs& of, const std::string& m) {
+  return std::any_of(of.own.begin(), of.own.end(), [&](std::size_t i) {
+    const std::vector<std::string>& closing = v.words->inputs[i].closing;
+    return v.inputs[i]->contains(m) || std::find(closing.begin(), closing.end(), m) != closing.end();
+  });
+}
+
 // Whether the word is a word of another input of the kind of the value's.
 bool of_other_of_kind(const Vocabulary& v, const ValueInputs& of, const std::string& w) {
   if (!of.only) return false;
@@ -482,9 +492,8 @@ bool word_understood(const Vocabulary& v, const ValueInputs& of, const std::stri
       std::any_of(v.inputs.begin(), v.inputs.end(), [&](const WordSet* words) { return words->contains(w); }))
     return true;
   const std::vector<std::string>& meanings = qualifier_meanings(w);
-  return !meanings.empty() && std::all_of(meanings.begin(), meanings.end(), [&](const std::string& m) {
-    return std::any_of(of.own.begin(), of.own.end(), [&](std::size_t i) { return v.inputs[i]->contains(m); });
-  });
+  return !meanings.empty() &&
+         std::all_of(meanings.begin(), meanings.end(), [&](const std::string& m) { return qualifies_own(v, of, m); });
 }
 
 bool phrase_understood(const ReadingWork& work, const Vocabulary& v, const ValueInputs& of, const ValuePhrase& phrase,
@@ -493,9 +502,10 @@ bool phrase_understood(const ReadingWork& work, const Vocabulary& v, const Value
 // Whether a word of a mean ("mean", "average") is no neutral word beside
 // the value: of a value no input is told for, or of an input of a kind the
 // phrase is not read beside (or, of a kind read only toward a result of its
-// own kind, where the asked result is of another kind or unknown); where the question asks a mean of its result
-// (the mean of a result is no result of the mean input: the mean power in
-// the wind is not the power at the mean speed); or where some capability of
+// own kind, where the asked result is of another kind or unknown); where
+// the question asks a mean of its result (the mean of a result is no result
+// of the mean input: the mean power in the wind is not the power at the
+// mean speed); or where some capability of
 // the model takes one of the value's inputs (the same symbol, kind and
 // meaning) and gives a result of that input's kind named by a word of the
 // phrase: the value so named may be that result ("mean wind speed" of a
@@ -778,7 +788,9 @@ bool dangling_word_known(const ReadingWork& work, const Vocabulary& v, const Val
   const std::vector<std::string>& meanings = qualifier_meanings(word);
   return lexicon_value_words().contains(word) ||
          (!meanings.empty() &&
-          std::all_of(meanings.begin(), meanings.end(), [&](const std::string& m) { return of_own(v, inputs, m); }));
+          std::all_of(meanings.begin(), meanings.end(), [&](const std::string& m) {
+            return of_own(v, inputs, m) || qualifies_own(v, inputs, m);
+          }));
 }
 
 // The first word bound to the value written at [first, end) (a run of

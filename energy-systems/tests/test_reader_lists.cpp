@@ -292,6 +292,14 @@ TEST(ReaderLists, ValuesNamedByAListOfQualifiersGoToTheInputsTheyName) {
        "cleared 1.45 pu.",
        "energy_critical_clearing", "delta_cr_deg",
        R"({"Pm": 0.75, "Pmax_pre": 1.9, "Pmax_fault": 0.35, "Pmax_post": 1.45})", kInputsOnly},
+      {"names in one order, values after them 'respectively'",
+       "At the fault point the zero-, positive- and negative-sequence reactances are 0.07, 0.19 and 0.21 pu "
+       "respectively. Phase b current of a line-to-line fault?",
+       "energy_ll_fault", "Ib", R"({"X1": 0.19, "X2": 0.21, "X0": 0.07})", kInputsOnly},
+      {"two lists paired 'respectively'",
+       "Three units rated 150 MW, 250 MW and 400 MW with droops of 6 %, 5 % and 4 % respectively share a 60 Hz grid; "
+       "the load steps up by 70 MW. Frequency deviation?",
+       "energy_droop_sharing", "df", R"({"R": [0.06, 0.05, 0.04], "ratings": [150, 250, 400]})", kInputsOnly},
       {"two values for two names, each the name in its place",
        "Single line-to-ground fault current with positive and negative sequence reactances of 0.1 pu and 0.2 pu and "
        "a zero-sequence reactance of 0.05 pu?",

@@ -120,6 +120,11 @@ TEST(ReaderValueWords, OneQuantityNeverOnAnother) {
        "density 1.225 kg/m3?", ""},
       {"a mean speed toward a power", "Power curve 3, 6, 9, 12, 25 m/s -> 0, 150, 600, 1000, 1000 kW: output at "
        "7.5 m/s averaged over ten minutes?", "'averaged' says about the 7.5 m/s"},
+      // "respectively" says values go in the order of names listed before
+      // them: beside values placed one by one by their own names, it says
+      // nothing the reading did.
+      {"'respectively' after a value placed by its own name", "Power in the wind: rotor diameter 90 m, wind speed "
+       "8 m/s respectively, air density 1.225 kg/m3?", "'respectively' says about the 8 m/s"},
       {"an average voltage on a line's rms voltage", "Short line: average receiving-end voltage 33 kV, 8 MW at 0.8 pf "
        "lagging, R 5 ohm and X 12 ohm per phase. Sending-end voltage?", "33 kV"},
   };

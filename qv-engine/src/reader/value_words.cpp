@@ -27,6 +27,7 @@
 #include "reader/recognisers.h"
 #include "reader/reading.h"
 #include "reader/reasons.h"
+#include "reader/recogniser_words.h"
 #include "reader/value_phrases.h"
 #include "reader/words.h"
 
@@ -793,6 +794,43 @@ bool dangling_word_known(const ReadingWork& work, const Vocabulary& v, const Val
           }));
 }
 
+std::vector<std::size_t> listed_with(const std::vector<AskToken>& tokens, std::size_t p,
+                                     const std::vector<std::optional<UnitRun>>& unit_after);
+
+// Whether the values listed with the one at p (two or more) were each read
+// in their written order against an order of names or of items and placed
+// so: by a step that reads a run whole (a list on a vector input, values
+// named by a list of names), or each value on the input that the name in
+// its place names ("positive-, negative- and zero-sequence reactances are
+// 0.25, 0.3 and 0.1 pu"). A word after the run that says the values go in
+// that order ("respectively") says what the reading did; beside values
+// placed otherwise it is not understood.
+bool run_read_in_order(const ReadingWork& work, std::size_t p) {
+  const std::vector<std::size_t> run = listed_with(work.tokens, p, work.annotation.unit_after);
+  if (run.size() < 2) return false;
+  const auto read_whole = [&](std::size_t q) {
+    return std::any_of(work.proposals.begin(), work.proposals.end(), [&](const Proposal& proposal) {
+      return (proposal.by == Proposer::WrittenList || proposal.by == Proposer::NamedList) && proposal.first <= q &&
+             q < proposal.end && work.placed.contains(proposal.symbol);
+    });
+  };
+  const auto named_in_place = [&](std::size_t q) {
+    const auto span = std::find_if(work.annotation.qualifier_spans.begin(), work.annotation.qualifier_spans.end(),
+                                   [&](const QualifierSpan& s) { return s.position == q; });
+    if (span == work.annotation.qualifier_spans.end()) return false;
+    for (const PlacedValue& placed : work.placed_values) {
+      if (placed.first != q) continue;
+      for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i)
+        if (work.procedure.inputs[i].symbol == placed.symbol)
+          return std::any_of(span->words.begin(), span->words.end(), [&](const std::string& w) {
+            return !is_stop_word(w) && names_input(w, work.words.inputs[i]);
+          });
+    }
+    return false;
+  };
+  return std::all_of(run.begin(), run.end(), read_whole) || std::all_of(run.begin(), run.end(), named_in_place);
+}
+
 // The first word bound to the value written at [first, end) (a run of
 // values listed together: from the first one's first token to the last
 // one's end) that is not understood, as written, with the words next to it
@@ -873,6 +911,9 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
   // Words shared by values listed together are understood when they are of
   // any one of them ("cell temperature 55 °C, 300 W module").
   const auto known = [&](const BoundWord& w) {
+    static const LexiconWords& in_order = role_words("in_order");
+    if (w.after && w.end == w.first + 1 && recognise::is_word_in(work.tokens[w.first], in_order))
+      return run_read_in_order(work, first);
     if (!of.only || of.own.size() < 2) return known_of(w, of);
     // A bound or state is said of the value next to it at least ("ambient
     // 1000 W/m² and 30 °C", "48 V, 10 kWh rated").

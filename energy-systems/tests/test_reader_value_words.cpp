@@ -125,6 +125,8 @@ TEST(ReaderValueWords, OneQuantityNeverOnAnother) {
       // nothing the reading did.
       {"'respectively' after a value placed by its own name", "Power in the wind: rotor diameter 90 m, wind speed "
        "8 m/s respectively, air density 1.225 kg/m3?", "'respectively' says about the 8 m/s"},
+      {"'up to' beside the start of a compression", "Isothermal work to compress hydrogen at 300 K up to 15 bar from "
+       "70 bar?", "'up to' says about the 15 bar"},
       {"an average voltage on a line's rms voltage", "Short line: average receiving-end voltage 33 kV, 8 MW at 0.8 pf "
        "lagging, R 5 ohm and X 12 ohm per phase. Sending-end voltage?", "33 kV"},
   };
@@ -165,6 +167,8 @@ TEST(ReaderValueWords, NeutralWordsAndCountsKeepTheAnswer) {
        "year at 25 m. Wind speed at a 110 m hub?", "v1", "\"6.1 m/s\""},
       {"a mean air density", "Weibull k 1.9 and c 7.8 m/s with a mean air density of 1.18 kg/m3: power density?", "rho",
        "\"1.18 kg/m3\""},
+      {"'up to' the end of a compression", "Adiabatic compression of hydrogen at 20 °C from 12 bar up to 80 bar: "
+       "outlet temperature?", "p2", "\"80 bar\""},
       {"an input that is a mean itself", "Fuel-cell stack of 80 cells at 250 A with an average cell voltage of 0.68 V: "
        "hydrogen consumption?", "V_cell", "\"0.68 V\""},
   };

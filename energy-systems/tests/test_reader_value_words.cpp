@@ -169,6 +169,9 @@ TEST(ReaderValueWords, NeutralWordsAndCountsKeepTheAnswer) {
        "\"1.18 kg/m3\""},
       {"'up to' the end of a compression", "Adiabatic compression of hydrogen at 20 °C from 12 bar up to 80 bar: "
        "outlet temperature?", "p2", "\"80 bar\""},
+      {"how fast a change came", "Three units of 200, 300 and 500 MW, all with 5 % droop, on a 50 Hz grid: the load "
+       "suddenly increases by 90 MW. New frequency?", "dP", "90.0"},
+      {"how a fault is made, after the values", "slg fault current? x1 0.18 x2 0.21 x0 0.09 pu bolted", "X0", "0.09"},
       {"an input that is a mean itself", "Fuel-cell stack of 80 cells at 250 A with an average cell voltage of 0.68 V: "
        "hydrogen consumption?", "V_cell", "\"0.68 V\""},
   };

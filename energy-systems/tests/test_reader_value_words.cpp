@@ -127,6 +127,8 @@ TEST(ReaderValueWords, OneQuantityNeverOnAnother) {
        "8 m/s respectively, air density 1.225 kg/m3?", "'respectively' says about the 8 m/s"},
       {"'up to' beside the start of a compression", "Isothermal work to compress hydrogen at 300 K up to 15 bar from "
        "70 bar?", "'up to' says about the 15 bar"},
+      {"an end that says no end", "Power angle: one end 235 kV, other end 225 kV, transfer reactance 70 ohm per "
+       "phase, 300 MW transferred?", "225 kV"},
       {"an average voltage on a line's rms voltage", "Short line: average receiving-end voltage 33 kV, 8 MW at 0.8 pf "
        "lagging, R 5 ohm and X 12 ohm per phase. Sending-end voltage?", "33 kV"},
   };
@@ -172,6 +174,8 @@ TEST(ReaderValueWords, NeutralWordsAndCountsKeepTheAnswer) {
       {"how fast a change came", "Three units of 200, 300 and 500 MW, all with 5 % droop, on a 50 Hz grid: the load "
        "suddenly increases by 90 MW. New frequency?", "dP", "90.0"},
       {"how a fault is made, after the values", "slg fault current? x1 0.18 x2 0.21 x0 0.09 pu bolted", "X0", "0.09"},
+      {"the end of a link a voltage is at", "Power angle: generator end 21.5 kV, receiving end 20.8 kV, transfer "
+       "reactance 1.1 ohm per phase, 150 MW sent?", "V2", "\"21.5 kV\""},
       {"an input that is a mean itself", "Fuel-cell stack of 80 cells at 250 A with an average cell voltage of 0.68 V: "
        "hydrogen consumption?", "V_cell", "\"0.68 V\""},
   };

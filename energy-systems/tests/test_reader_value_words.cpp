@@ -127,6 +127,8 @@ TEST(ReaderValueWords, OneQuantityNeverOnAnother) {
        "8 m/s respectively, air density 1.225 kg/m3?", "'respectively' says about the 8 m/s"},
       {"'up to' beside the start of a compression", "Isothermal work to compress hydrogen at 300 K up to 15 bar from "
        "70 bar?", "'up to' says about the 15 bar"},
+      {"the outside air on a cell temperature", "PVWatts DC output: 650 W/m² effective irradiance, temperature "
+       "coefficient -0.35 %/K, outside 31 °C, 4 kW DC rating.", "'outside' says about the 31 °C"},
       {"an end that says no end", "Power angle: one end 235 kV, other end 225 kV, transfer reactance 70 ohm per "
        "phase, 300 MW transferred?", "225 kV"},
       {"an average voltage on a line's rms voltage", "Short line: average receiving-end voltage 33 kV, 8 MW at 0.8 pf "
@@ -176,6 +178,10 @@ TEST(ReaderValueWords, NeutralWordsAndCountsKeepTheAnswer) {
       {"how a fault is made, after the values", "slg fault current? x1 0.18 x2 0.21 x0 0.09 pu bolted", "X0", "0.09"},
       {"the end of a link a voltage is at", "Power angle: generator end 21.5 kV, receiving end 20.8 kV, transfer "
        "reactance 1.1 ohm per phase, 150 MW sent?", "V2", "\"21.5 kV\""},
+      {"the outside air on an air temperature", "NOCT model: NOCT 47 °C, 900 W/m² in the plane, 21 °C outdoors. Cell "
+       "temperature?", "T_air", "\"21 °C\""},
+      {"the outside size of a conductor", "Inductance per km of a 50 Hz line with conductors of outside radius 14 mm "
+       "and GMR 11 mm, phases 8 m, 8 m and 16 m apart?", "r", "\"14 mm\""},
       {"an input that is a mean itself", "Fuel-cell stack of 80 cells at 250 A with an average cell voltage of 0.68 V: "
        "hydrogen consumption?", "V_cell", "\"0.68 V\""},
   };

@@ -276,6 +276,28 @@ TEST(ReaderAskedOutput, AResultNamedInOtherWordsIsReadAndNoOtherGiven) {
        "ohm, Rsh = 410 ohm and nNsVth = 1.82 V. What current should the model predict at that voltage? Report due on "
        "Wednesday.",
        "I", 8.96941566243, "A"},
+      // The angle of incidence is the sun's beam's: the light named after it
+      // is what it is of; light of another path than the beam is not.
+      {"the light an angle of incidence is of names none of its results",
+       "A roof array is pitched 20° and faces 200°. The sun stands at a zenith angle of 45° and an azimuth of 170°. "
+       "What is the angle of incidence of the rays on the array?",
+       "aoi_deg", 29.0841493189, ""},
+      {"nor with another of its results asked",
+       "A roof array is pitched 20° and faces 200°. The sun stands at a zenith angle of 45° and an azimuth of 170°. "
+       "What is the cosine of the incidence angle of direct light on the array?",
+       "cos_aoi", 0.873906732614, ""},
+      {"an incidence angle modifier is said of the same beam",
+       "By the ASHRAE model with b0 = 0.04, what is the incidence angle modifier for the direct beam reaching the "
+       "module at 62°?",
+       "iam", 0.954797821272, ""},
+      {"diffuse light has no one angle of incidence",
+       "A panel tilted 30° faces 180°; the sun is at a zenith angle of 40° and an azimuth of 150°. What is the angle "
+       "of incidence of the diffuse light on the panel?",
+       ""},
+      {"the beam's irradiance is no result of the angle",
+       "A roof array is pitched 20° and faces 200°. The sun stands at a zenith angle of 45° and an azimuth of 170°. "
+       "What is the irradiance of the beam on the array?",
+       ""},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

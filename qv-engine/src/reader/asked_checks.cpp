@@ -149,6 +149,18 @@ bool in_asked_phrase(const NounPhrase& phrase, std::size_t p) {
              phrase.complement_positions.end();
 }
 
+// Whether the word at p is in the asked phrase's complement and names what
+// a result of this capability is of without telling results apart ("the
+// angle of incidence of the beam radiation": the angle is the beam's).
+bool names_subject_of_result(const ReadingWork& work, const NounPhrase& phrase, std::size_t p,
+                             const std::string& piece) {
+  if (std::find(phrase.complement_positions.begin(), phrase.complement_positions.end(), p) ==
+      phrase.complement_positions.end())
+    return false;
+  const std::vector<std::string>& of = result_subject_of(piece);
+  return std::any_of(of.begin(), of.end(), [&](const std::string& w) { return work.words.result_vocabulary.contains(w); });
+}
+
 // Whether the word at p, outside the asked phrase, runs through a word or
 // two into a stated value, and the reading has placed every stated value:
 // the word is part of that value's name ("times" of "thermal voltage times
@@ -218,7 +230,7 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
         if (!capability_has_word(capability, piece) && !means_field_word(index, capability, piece)) return piece;
         continue;
       }
-      if (is_connector_word(piece)) continue;
+      if (is_connector_word(piece) || names_subject_of_result(work, phrase, k, piece)) continue;
       // A word right beside a stated value says what the value is ("a
       // generator supplies 100 MW", "when fed 52 kW", "a 12.8 V module"),
       // not what is asked.
@@ -524,6 +536,7 @@ void check_complement(ReadingWork& work, const AskedPhrase& asked, std::optional
     for (const std::string& piece : cut_pieces(word, '-')) {
       const std::vector<std::string>& means = synonym_words(normalize_word(piece));
       if (passed_over(piece) || words.result_vocabulary.contains(normalize_word(piece)) ||
+          names_subject_of_result(work, phrase, phrase.complement_positions[i], normalize_word(piece)) ||
           unit_words.contains(word) || words.result_stems.contains(word_stem(piece)) ||
           (!means.empty() && std::all_of(means.begin(), means.end(), [&](const std::string& m) {
             return words.result_vocabulary.contains(m);

@@ -116,6 +116,24 @@ std::vector<std::string> with_result_names(const std::vector<std::string>& words
   return out;
 }
 
+const std::vector<std::string>& result_subject_of(std::string_view normalized_word) {
+  using Subjects = std::unordered_map<std::string, std::vector<std::string>, TextHash, std::equal_to<>>;
+  static const Subjects subjects = [] {
+    Subjects map;
+    for (const JsonValue& row : reader_lexicon().section("result_subjects")) {
+      const std::vector<std::string> of = content_words(row_text(row, "of"));
+      for (std::string_view form : row_texts(row, "forms")) {
+        std::vector<std::string>& words = map[normalize_word(to_lower_case(form))];
+        words.insert(words.end(), of.begin(), of.end());
+      }
+    }
+    return map;
+  }();
+  static const std::vector<std::string> kNone;
+  const auto at = subjects.find(normalized_word);
+  return at == subjects.end() ? kNone : at->second;
+}
+
 bool is_zero_word(std::string_view word) {
   static const std::unordered_set<std::string, TextHash, std::equal_to<>> words = [] {
     std::unordered_set<std::string, TextHash, std::equal_to<>> out;

@@ -83,6 +83,13 @@ const std::vector<std::string>& synonym_words(std::string_view normalized_word);
 // result is asked.
 std::vector<std::string> with_result_names(const std::vector<std::string>& words);
 
+// The words of the results a question word names the subject of without
+// telling any result apart (the lexicon's "result_subjects": the angle of
+// incidence is of the sun's beam, so "beam" and "radiation" after it name
+// what the angle is of): the normalised "of" words of every row whose forms
+// hold the normalised word, none for a word without a row.
+const std::vector<std::string>& result_subject_of(std::string_view normalized_word);
+
 // Whether a question word says that what it names is zero or left out (the
 // lexicon's "zero_words": "neglecting", "no", "without").
 bool is_zero_word(std::string_view word);

@@ -222,6 +222,20 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
       // the words after the last comma ask (it answered the primary, Cp).
       {"a topic then a symbol assigned, asked after the last comma",
        "actuator disc a=0.3, rho 1.22 kg/m3, 80m dia, 9 m/s, far wake speed?", "v_wake", 3.6, "m/s"},
+      // A result that is one quantity over another, asked the other way up,
+      // is its inverse: the words of the two sides are no bag.
+      {"a quotient asked the way up its result is written is read",
+       "Hydrogen goes through an isothermal compression from 20 bar to 350 bar at 310 K. What is the real over ideal "
+       "work?",
+       "real_over_ideal", 1.06849036894, ""},
+      {"the same quotient asked the other way up is refused",
+       "Hydrogen goes through an isothermal compression from 20 bar to 350 bar at 310 K. What is the ideal over real "
+       "work?",
+       ""},
+      {"so is a ratio named with its sides the other way up",
+       "Hydrogen goes through an isothermal compression from 20 bar to 350 bar at 310 K. What is the ratio of the "
+       "ideal-gas to the real-gas work?",
+       ""},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

@@ -387,6 +387,7 @@ bool doubts_capability(const Doubt& d) {
     case Reason::AskedUnitNotGiven:
     case Reason::AskedInTwoUnits:
     case Reason::AskedNotComputed:
+    case Reason::AskedInverse:
     case Reason::AskedNotPartOf:
     case Reason::MethodNotOffered:
     case Reason::MethodOfOther:

@@ -161,6 +161,103 @@ bool names_subject_of_result(const ReadingWork& work, const NounPhrase& phrase, 
   return std::any_of(of.begin(), of.end(), [&](const std::string& w) { return work.words.result_vocabulary.contains(w); });
 }
 
+// The words on either side of a quotient ("the ideal over real work", "the
+// ratio of real-gas to ideal-gas work", "A divided by B"), read from start
+// below end: the normalised content words before the quotient word and
+// after it. In a question (whole false) the words run on from start and end
+// at the first token that is no word or, after the quotient word, at a word
+// that ends a noun phrase; "to" is a quotient word only where a ratio is
+// named among those words. In a result's meaning (whole true) every word
+// before and after counts. None when no quotient is written.
+struct QuotientSides {
+  WordSet numerator;
+  WordSet denominator;
+  std::string written;  // the words read, the quotient word among them
+};
+
+std::optional<QuotientSides> quotient_sides(const std::vector<AskToken>& tokens, std::size_t start,
+                                            std::size_t end, bool whole) {
+  static const std::vector<std::string>& quotient = role_forms("quotient");
+  static const LexiconWords& ratio = role_words("ratio");
+  static const LexiconWords& ratio_to = role_words("ratio_to");
+  const auto stops = [&](std::size_t k) { return !whole && tokens[k].kind != TokenKind::Word; };
+  bool ratio_named = false;
+  for (std::size_t k = start; k < end && !stops(k); ++k)
+    if (tokens[k].kind == TokenKind::Word && ratio.contains(tokens[k].text)) ratio_named = true;
+  // The words of a quotient form that start at k, or 0.
+  const auto form_at = [&](std::size_t k) -> std::size_t {
+    for (const std::string& form : quotient) {
+      const std::vector<std::string> parts = cut_pieces(form, ' ');
+      if (k + parts.size() > end) continue;
+      bool all = true;
+      for (std::size_t i = 0; i < parts.size() && all; ++i)
+        all = tokens[k + i].kind == TokenKind::Word && tokens[k + i].text == parts[i];
+      if (all) return parts.size();
+    }
+    return ratio_named && tokens[k].kind == TokenKind::Word && ratio_to.contains(tokens[k].text) ? 1 : 0;
+  };
+  std::vector<std::string> before, after, written;
+  bool marked = false;
+  for (std::size_t k = start; k < end && !stops(k);) {
+    if (tokens[k].kind != TokenKind::Word) {
+      ++k;
+      continue;
+    }
+    const std::string& w = tokens[k].text;
+    if (!marked) {
+      if (const std::size_t n = form_at(k)) {
+        marked = true;
+        for (std::size_t i = k; i < k + n; ++i) written.push_back(tokens[i].text);
+        k += n;
+        continue;
+      }
+      // "of" after the ratio opens its first side ("the ratio of A to B");
+      // another word that ends a noun phrase ends it before any quotient.
+      const bool of_ratio = k > start && ratio.contains(tokens[k - 1].text);
+      if (!whole && is_connector_word(w) && !of_ratio) return std::nullopt;
+      if (!ratio.contains(w)) before.push_back(w);
+    } else {
+      if (!whole && is_connector_word(w)) break;
+      if (!ratio.contains(w)) after.push_back(w);
+    }
+    written.push_back(w);
+    ++k;
+  }
+  if (!marked || before.empty() || after.empty()) return std::nullopt;
+  QuotientSides sides;
+  for (const std::string& w : content_words(join(before, " "))) sides.numerator.insert(w);
+  for (const std::string& w : content_words(join(after, " "))) sides.denominator.insert(w);
+  sides.written = join(written, " ");
+  return sides;
+}
+
+// The doubt that the asked phrase writes the target's quotient the other
+// way up ("the ideal over real work" of the real over ideal work): a word
+// only the target's numerator holds is said only in the asked denominator,
+// or the other way round. The value asked is the inverse of the one given.
+std::optional<Doubt> inverse_doubt(const ReadingWork& work, const NounPhrase& phrase, std::size_t target) {
+  if (phrase.head_positions.empty()) return std::nullopt;
+  const std::size_t end = std::min(work.annotation.clause.second, work.tokens.size());
+  const std::optional<QuotientSides> asked = quotient_sides(work.tokens, phrase.head_positions.front(), end, false);
+  if (!asked) return std::nullopt;
+  const std::string& meaning = work.procedure.outputs[target].meaning;
+  const std::vector<AskToken> meaning_tokens = tokenize(to_lower_case(meaning));
+  const std::optional<QuotientSides> result = quotient_sides(meaning_tokens, 0, meaning_tokens.size(), true);
+  if (!result) return std::nullopt;
+  // Whether a word only one side of the result holds is said only on the
+  // other side of the asked quotient.
+  const auto crossed = [](const WordSet& own, const WordSet& other, const WordSet& asked_same,
+                          const WordSet& asked_other) {
+    return std::any_of(own.begin(), own.end(), [&](const std::string& w) {
+      return !other.contains(w) && asked_other.contains(w) && !asked_same.contains(w);
+    });
+  };
+  if (crossed(result->numerator, result->denominator, asked->numerator, asked->denominator) ||
+      crossed(result->denominator, result->numerator, asked->denominator, asked->numerator))
+    return make_doubt(Reason::AskedInverse, {asked->written, "the " + meaning});
+  return std::nullopt;
+}
+
 // Whether the word at p, outside the asked phrase, runs through a word or
 // two into a stated value, and the reading has placed every stated value:
 // the word is part of that value's name ("times" of "thermal voltage times
@@ -583,6 +680,9 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
   if (asked.phrase.head.empty()) reading.doubts.push_back(make_doubt(Reason::NoAskedQuantity));
 
   if (target) score_target_words(work, asked, *target, names_capability);
+
+  if (target)
+    if (auto doubt = inverse_doubt(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));
 
   if (!names_capability && !asked_output.by_symbol) check_head_words(work, asked, target);
 

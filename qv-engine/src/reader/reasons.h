@@ -65,6 +65,7 @@ enum class Reason : std::uint8_t {
   AskedUnitNotGiven,       // "the answer is asked in '{}', which is no unit of {}"
   AskedInTwoUnits,         // "the answer is asked in '{}' and in '{}'"
   AskedNotComputed,        // "{} cannot be computed from the values given"
+  AskedInverse,            // "'{}' is the inverse of {}, which it does not give"
   // Methods and kinds of a capability.
   MethodNotOffered,   // "it offers no method '{}'; it offers {}"
   MethodOfOther,      // "'{}' is a method of {}, not of this one"

@@ -338,6 +338,13 @@ TEST(ReaderAskedOutput, AResultsOtherNameIsReadAsItsName) {
       {"a word of a name alone names nothing", shaft_torque.c_str(), ""},
       {"a word of a name beside another word names nothing",
        "Using the Kasten and Young (1989) formula, what is the optical depth at a solar zenith angle of 60 degrees?", ""},
+      {"'max' is written for 'maximum'",
+       "A 630 kVA transformer has 1.1 kW core loss and 6.5 kW full-load copper loss; the load runs at 0.8 pf. What is "
+       "the max efficiency in percent?",
+       "efficiency_max_pct", 98.9500502865, ""},
+      {"so in a terse question",
+       "Single-diode model with IL 8.6 A, I0 2e-10 A, Rs 0.3 ohm, Rsh 400 ohm and nNsVth 1.75 V: max power?", "Pmp",
+       284.133607551, "W"},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

@@ -308,6 +308,14 @@ TEST(ReaderAskedOutput, AResultNamedInOtherWordsIsReadAndNoOtherGiven) {
        "A panel tilted 30° faces 180°; the sun is at a zenith angle of 40° and an azimuth of 150°. What is the angle "
        "of incidence of the diffuse light on the panel?",
        ""},
+      // A flag shares the words of the amount it is said of ("true when the
+      // output is limited at the AC rating"), but answers no "what".
+      {"a flag is no amount asked",
+       "A PVWatts inverter rated 5 kW DC with a nominal efficiency of 96 % is fed 3.2 kW DC. What is the AC output?",
+       "pac", 3080.01152226, "W"},
+      {"nor after a label that asks",
+       "Given: PVWatts inverter, DC rating 6 kW, nominal efficiency 97 %, DC power in 4.5 kW.\nFind: the AC output.",
+       "pac", 4374.43628723, "W"},
       {"the beam's irradiance is no result of the angle",
        "A roof array is pitched 20° and faces 200°. The sun stands at a zenith angle of 45° and an azimuth of 170°. "
        "What is the irradiance of the beam on the array?",

@@ -262,11 +262,6 @@ bool matched_whole(const ProcedureWords& words, std::size_t o, const std::vector
 // Alone they name no quantity ("the magnitude").
 constexpr std::array<std::string_view, 2> kAspectWords{"magnitude", "injection"};
 
-// Words a flag's meaning opens with, the values it takes ("true when the
-// output is limited at the AC rating"): they are no quantity's noun ("the
-// true" asks for nothing).
-constexpr std::array<std::string_view, 2> kTruthWords{"true", "false"};
-
 // The opening head of output o's meaning, normalised, without a symbol of
 // a formula after its noun ("limit" of "steady-state limit V1") nor a
 // participle ("power" of "power extracted"), which says what is done with
@@ -1086,6 +1081,7 @@ OutputList best_scored(const ProcedureRecord& procedure, const ProcedureWords& w
 // words, each test narrowing them only when it tells some apart.
 OutputList tell_apart(const ProcedureRecord& procedure, const ProcedureWords& words, OutputList tied,
                       const Annotation& question, const NounPhrase& phrase, const std::string& head) {
+  if (tied.size() > 1) tied = by_amount_asked(procedure, tied, question);
   if (tied.size() > 1) tied = by_numbered_thing(words, tied, question, phrase);
   if (tied.size() > 1) tied = by_meaning_head(words, tied, head);
   if (tied.size() > 1) tied = by_complement(words, tied, phrase.complement);

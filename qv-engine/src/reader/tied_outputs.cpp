@@ -14,6 +14,7 @@
 #include "model/units.h"
 #include "reader/asked_output.h"
 #include "reader/declaration_words.h"
+#include "reader/lexicon.h"
 #include "reader/list_words.h"
 #include "reader/question_text.h"
 
@@ -269,6 +270,27 @@ std::string word_before(const Annotation& question, std::size_t k) {
 // irradiance on the plane" for the total one. Words of the inputs describe
 // the values stated ("a lagging power factor"), not the result, in a clause
 // a question word opens; so do the words said of a value anywhere.
+OutputList by_amount_asked(const ProcedureRecord& procedure, const OutputList& tied, const Annotation& question) {
+  static const LexiconWords& yes_no = role_words("asks_yes_no");
+  const std::vector<AskToken>& tokens = question.tokens;
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word) continue;
+    if (tokens[k].text == "whether") return tied;
+    const bool opens = k == 0 || (tokens[k - 1].kind == TokenKind::Symbol &&
+                                  (tokens[k - 1].raw == "." || tokens[k - 1].raw == "?" || tokens[k - 1].raw == "!" ||
+                                   tokens[k - 1].raw == ":" || tokens[k - 1].raw == ";"));
+    if (opens && yes_no.contains(tokens[k].text)) return tied;
+  }
+  OutputList amounts;
+  for (std::size_t o : tied) {
+    const std::vector<AskToken> meaning = tokenize(to_lower_case(procedure.outputs[o].meaning));
+    const bool flag = !meaning.empty() &&
+                      std::find(kTruthWords.begin(), kTruthWords.end(), meaning.front().text) != kTruthWords.end();
+    if (!flag) amounts.push_back(o);
+  }
+  return amounts.empty() ? tied : amounts;
+}
+
 OutputList by_clause_words(const ProcedureWords& words, const OutputList& tied, const Annotation& question) {
   const std::vector<AskToken>& tokens = question.tokens;
   const auto [start, end] = asking_span(question);

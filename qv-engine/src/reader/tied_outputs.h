@@ -8,8 +8,10 @@
 // Everything here is a pure function of its arguments; nothing fails.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/pack.h"
@@ -21,6 +23,18 @@ namespace qv {
 // Outputs by their place in the declarations, so that their words are found
 // beside them.
 using OutputList = std::vector<std::size_t>;
+
+// Words a flag's meaning opens with, the values it takes ("true when the
+// output is limited at the AC rating"): they are no quantity's noun ("the
+// true" asks for nothing).
+inline constexpr std::array<std::string_view, 2> kTruthWords{"true", "false"};
+
+// Of the tied outputs, those that give an amount, where the question asks
+// no yes or no: a flag (its meaning opens with a truth word) is no answer
+// to "what AC output" even where it shares its words. With "whether", or a
+// sentence opening with a word of the lexicon's "asks_yes_no" role ("Is
+// the output limited?"), or with no output of an amount, all are kept.
+OutputList by_amount_asked(const ProcedureRecord& procedure, const OutputList& tied, const Annotation& question);
 
 OutputList by_numbered_thing(const ProcedureWords& words, const OutputList& tied, const Annotation& question,
                              const NounPhrase& phrase);

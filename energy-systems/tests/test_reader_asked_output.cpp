@@ -346,6 +346,13 @@ TEST(ReaderAskedOutput, AResultsOtherNameIsReadAsItsName) {
       {"a word of a name alone names nothing", shaft_torque.c_str(), ""},
       {"a word of a name beside another word names nothing",
        "Using the Kasten and Young (1989) formula, what is the optical depth at a solar zenith angle of 60 degrees?", ""},
+      {"the orbit's eccentricity correction is the Earth-Sun distance factor",
+       "What is the eccentricity correction factor on day 30 by Spencer's formula?", "distance_factor", 1.03122160939,
+       ""},
+      {"a combined loss is the total loss",
+       "PVWatts losses with soiling 4 %, shading 2 % and the other losses at their defaults: what is the combined loss "
+       "in percent?",
+       "total_loss_pct", 14.9614786193, ""},
       {"'max' is written for 'maximum'",
        "A 630 kVA transformer has 1.1 kW core loss and 6.5 kW full-load copper loss; the load runs at 0.8 pf. What is "
        "the max efficiency in percent?",

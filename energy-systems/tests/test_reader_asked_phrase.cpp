@@ -1,6 +1,7 @@
-// Where a terse question asks: after a dash standing apart as after a
-// colon, and with words in brackets after the head that tell one quantity's
-// outputs apart, while one word there is another name of the quantity.
+// Where a question asks: after a dash standing apart as after a colon,
+// with words in brackets after the head that tell one quantity's outputs
+// apart (while one word there is another name of the quantity), and in a
+// message that names what it asks in one sentence and asks in another.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -70,6 +71,62 @@ TEST(ReaderAskedPhrase, ACommandVerbOpensTheAskedPhrase) {
       {"the resistance", transformer + "Convert the resistance to a 100 MVA, 138 kV base.", "SOLVED", "R_pu_new"},
       {"a pronoun", "A generator's reactance is 0.2 pu on its own 50 MVA, 11 kV rating. Convert it to a 100 MVA, "
        "11 kV base.", "", ""},
+  };
+  for (const auto& c : cases) {
+    const auto r = ask(c.question);
+    if (!*c.outcome) {
+      EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.name;
+      continue;
+    }
+    EXPECT_EQ(text_of(r, "outcome"), c.outcome) << c.name << ": " << text_of(r, "message");
+    EXPECT_EQ(text_of(r, "target"), c.target) << c.name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A message names what it asks in one sentence and asks in another: a
+// placeholder ("Could you compute it?", "send me the number") stands for
+// the thing an earlier request named, with the unit the later question
+// asks in; "what does <model> give for <quantity>" asks for the quantity;
+// a request after the question ("The client wants the report by Friday.")
+// asks nothing. A placeholder with nothing named before it names nothing.
+TEST(ReaderAskedPhrase, AMessageAsksWhereItNamesTheQuantity) {
+  const std::string faiman = "Hi Uma, the array sees 800 W/m² in the plane with air at 20 °C and 2 m/s wind. ";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* outcome;  // "": anything but SOLVED
+    const char* target;
+  } cases[] = {
+      {"the number of an earlier request",
+       "Hello Ivo, I need the equation of time for day 120 by the PVCDROM formula. Can you send me the number by "
+       "noon? Ada",
+       "SOLVED", "eot_min"},
+      {"the placeholder's question gives the unit",
+       "Hi Jo, for the sundial I need the sun's declination on day 200. What would it be in radians? Thanks, Al",
+       "SOLVED", "declination_rad"},
+      {"what value it should be",
+       "Hi Eli, the hub-height check needs the relative air mass at a zenith angle of 30° with the Kasten-Young "
+       "formula. What value should it be? Ben",
+       "SOLVED", "AM_relative"},
+      {"what a model gives for a quantity", faiman + "What does the Faiman model give for the module temperature?",
+       "SOLVED", "T_cell_C"},
+      {"what a model gives for a value is no quantity asked",
+       "Hi Uma, air at 20 °C and 2 m/s wind. What does the Faiman model give for a plane-of-array irradiance of "
+       "800 W/m²? Ola",
+       "", ""},
+      {"a placeholder with nothing named before", faiman + "Could you compute it with the Faiman model? Bo", "", ""},
+      {"a request after the question",
+       "Hi Jo, what is the equation of time on day 120 by the PVCDROM formula? The client wants the report by "
+       "Friday. Thanks, Al",
+       "SOLVED", "eot_min"},
+      {"work out the quantity",
+       "Hi Ada, the met mast logs 990 hPa at 2 m and 12 °C at 2 m. Could you work out the air density at the 90 m "
+       "hub? Ta, Bo",
+       "SOLVED", "rho"},
   };
   for (const auto& c : cases) {
     const auto r = ask(c.question);

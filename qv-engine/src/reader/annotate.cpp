@@ -235,7 +235,7 @@ void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
       a.unit_token[span.first + 1] = true;
     }
   a.value_token = tokens_of_values(tokens, a.unit_token);
-  a.clause = find_question_clause(tokens);
+  a.clause = asked_clause(tokens);
   a.has_question_word = has_question_word(tokens);
   const list_reading::ListWords& list = list_reading::list_words();
   a.says_arrangement = list_reading::says_word_of({&list.adjacent, &list.outer, &list.equilateral}, tokens);

@@ -68,6 +68,18 @@ constexpr std::array<std::string_view, 30> kPhraseOpeners{
     "or",       "by",      "on",      "after", "before", "under",   "until",  "using", "given",   "that",
     "assuming", "which",   "whose",   "than",  "into",   "through", "across", "via",   "against", "between"};
 
+// Verbs by which "what does <model> <verb> for <quantity>" asks for the
+// quantity after "for": the words before the verb name the model that
+// gives it, not what is asked.
+constexpr std::array<std::string_view, 6> kGivingVerbs{"give", "gives", "yield", "yields", "predict", "predicts"};
+
+// Words that stand for a thing asked about elsewhere in a message ("Could
+// you compute it?", "What value is that?", "send me the number"): they
+// name no quantity themselves. A modal first ("What value should it be?")
+// leaves the same.
+constexpr std::array<std::string_view, 13> kPlaceholderWords{
+    "it", "that", "this", "them", "number", "figure", "result", "answer", "should", "would", "could", "will", "can"};
+
 // Weights of the context words by their place.
 constexpr std::size_t kWordsBefore = 6;
 constexpr std::size_t kWordsAfter = 3;
@@ -361,12 +373,28 @@ NounPhrase read_noun_phrase(const std::vector<AskToken>& tokens, std::size_t sta
   return phrase;
 }
 
+namespace {
+
+// Whether the sentence holding the token at k ends with a question mark.
+bool in_question_sentence(const std::vector<AskToken>& tokens, std::size_t k) {
+  while (k < tokens.size() && !is_mark(tokens[k], false)) ++k;
+  return k < tokens.size() && tokens[k].raw == "?";
+}
+
+}  // namespace
+
 std::pair<std::size_t, std::size_t> find_question_clause(const std::vector<AskToken>& tokens) {
   std::size_t start = 0;
   std::optional<std::size_t> opener;  // "what", "which" or "how" of the sentence so far
+  bool asked_with_mark = false;       // the clause so far is in a sentence that ends with "?"
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     if (is_mark(tokens[k], false)) opener.reset();
     if (!asks_at(tokens, k)) continue;
+    // A request stated after a question ("What is the equation of time?
+    // The warden wants the figures by the 15th.") is what the writer does
+    // with the answer, not another question.
+    const bool marked = in_question_sentence(tokens, k);
+    if (asked_with_mark && !marked && request_at(tokens, k)) continue;
     // A verb after "what", "which" or "how" in the same sentence ends the
     // asked phrase ("what power does the model give"); it opens no clause.
     if (in(kAskingWords, before_contraction(tokens[k].text)))
@@ -374,6 +402,7 @@ std::pair<std::size_t, std::size_t> find_question_clause(const std::vector<AskTo
     else if (opener)
       continue;
     start = k;
+    asked_with_mark = marked;
   }
   std::size_t end = tokens.size();
   for (std::size_t k = start + 1; k < tokens.size(); ++k) {
@@ -502,6 +531,69 @@ std::optional<NounPhrase> asked_after_comma(const std::vector<AskToken>& tokens,
   return phrase;
 }
 
+// In "what does/would <model> give for <quantity>" (start at "what",
+// the clause ending at end) the asked phrase is the quantity after "for":
+// "What does the Faiman model give for the module temperature?". Nothing
+// when the clause is written otherwise, or the words after "for" state a
+// value ("give for a wind speed of 8 m/s"), a condition, not what is asked.
+std::optional<NounPhrase> asked_after_giving_verb(const std::vector<AskToken>& tokens, std::size_t start,
+                                                  std::size_t end) {
+  if (start + 2 >= end || tokens[start].text != "what" || tokens[start + 1].kind != TokenKind::Word ||
+      (!in(kAskingVerbs, tokens[start + 1].text) && tokens[start + 1].text != "would"))
+    return std::nullopt;
+  for (std::size_t k = start + 2; k + 2 < end; ++k) {
+    if (tokens[k].kind != TokenKind::Word) continue;
+    if (!in(kGivingVerbs, tokens[k].text) || tokens[k + 1].text != "for") continue;
+    NounPhrase phrase = read_noun_phrase(tokens, k + 2, end);
+    if (phrase.head.empty() || states_a_value(tokens, phrase)) return std::nullopt;
+    const std::size_t after = phrase.head_positions.back() + 1;
+    if (after + 1 < end && tokens[after].text == "of" && tokens[after + 1].kind == TokenKind::Number)
+      return std::nullopt;
+    return phrase;
+  }
+  return std::nullopt;
+}
+
+// Whether an asked phrase names no quantity, standing for one asked about
+// before it: empty, or opening with a placeholder ("it", "the number") or
+// a connector ("the value in degrees" leaves "in degrees").
+bool stands_for_earlier(const NounPhrase& phrase) {
+  return phrase.head.empty() || in(kPlaceholderWords, phrase.head.front()) || is_connector_word(phrase.head.front());
+}
+
+// The end of the sentence holding the token at k: its mark, or the end.
+std::size_t sentence_end(const std::vector<AskToken>& tokens, std::size_t k) {
+  while (k < tokens.size() && !is_mark(tokens[k], false)) ++k;
+  return k;
+}
+
+// The phrase a request at k asks for, read to the end of its sentence.
+NounPhrase requested_phrase(const std::vector<AskToken>& tokens, std::size_t k) {
+  return read_noun_phrase(tokens, after_label_colon(tokens, k).value_or(k + 1), sentence_end(tokens, k));
+}
+
+// A message that asks twice, first naming what it wants ("I need the sun's
+// declination on day 15."), then with a placeholder ("Could you send me
+// the value in degrees?"): the position of the last request before the
+// sentence of the question clause (start, end) when the clause's phrase
+// stands for an earlier one and that request names a quantity. Nothing
+// otherwise.
+std::optional<std::size_t> request_named_before(const std::vector<AskToken>& tokens, std::size_t start,
+                                                std::size_t end) {
+  if (!has_question_word(tokens) || asked_after_giving_verb(tokens, start, end) ||
+      !stands_for_earlier(read_noun_phrase(tokens, after_label_colon(tokens, start).value_or(start + 1), end)))
+    return std::nullopt;
+  std::size_t sentence = start;
+  while (sentence > 0 && !is_mark(tokens[sentence - 1], false)) --sentence;
+  for (std::size_t k = sentence; k > 0; --k) {
+    if (!asks_at(tokens, k - 1)) continue;
+    const NounPhrase phrase = requested_phrase(tokens, k - 1);
+    if (stands_for_earlier(phrase) || states_a_value(tokens, phrase)) return std::nullopt;
+    return k - 1;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
@@ -511,7 +603,12 @@ NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
   if (start < end && tokens[start].text == "solve")
     for (std::size_t k = start + 1; k + 1 < end; ++k)
       if (tokens[k].kind == TokenKind::Word && tokens[k].text == "for") return read_noun_phrase(tokens, k + 1, end);
-  if (has_question_word(tokens)) return read_noun_phrase(tokens, after_label_colon(tokens, start).value_or(start + 1), end);
+  if (has_question_word(tokens)) {
+    if (std::optional<NounPhrase> given = asked_after_giving_verb(tokens, start, end)) return *given;
+    if (std::optional<std::size_t> request = request_named_before(tokens, start, end))
+      return requested_phrase(tokens, *request);
+    return read_noun_phrase(tokens, after_label_colon(tokens, start).value_or(start + 1), end);
+  }
   if (std::optional<NounPhrase> arrowed = phrase_after_arrow(tokens)) return *arrowed;
   // A terse question states its values, then asks after a colon, a dash
   // or the end of a sentence: "NOCT 46 °C, POA 600 W/m2: cell temperature?",
@@ -591,6 +688,13 @@ NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
 }
 
 std::vector<std::string> asked_words(const std::vector<AskToken>& tokens) { return asked_phrase(tokens).head; }
+
+std::pair<std::size_t, std::size_t> asked_clause(const std::vector<AskToken>& tokens) {
+  const auto [start, end] = find_question_clause(tokens);
+  if (std::optional<std::size_t> request = request_named_before(tokens, start, end))
+    return {*request, sentence_end(tokens, *request)};
+  return {start, end};
+}
 
 // ---------------------------------------------------------------------------
 // 3. Context words and their score

@@ -56,8 +56,16 @@ NounPhrase read_noun_phrase(const std::vector<AskToken>& tokens, std::size_t sta
 // the first sentence mark after it (or the end). A verb among the question
 // words ("give", "find", ...) that follows "what", "which", "how" or "when"
 // in the same sentence opens no clause of its own: "what power does the
-// model give" asks for the power.
+// model give" asks for the power. A request in a sentence without a
+// question mark after a question that has one opens none either ("What is
+// the equation of time? The warden wants the figures by Friday.").
 std::pair<std::size_t, std::size_t> find_question_clause(const std::vector<AskToken>& tokens);
+
+// (start, end): the clause whose phrase the question asks for: the question
+// clause, or, where its phrase only stands for a thing named before ("I
+// need the sun's declination on day 15. Could you send me the value?"),
+// the earlier request that names it, to the end of its sentence.
+std::pair<std::size_t, std::size_t> asked_clause(const std::vector<AskToken>& tokens);
 
 // Whether a lower-case word is one of the words that open a question
 // ("how", "what", "find", "calculate", ...).
@@ -68,7 +76,9 @@ bool has_question_word(const std::vector<AskToken>& tokens);
 
 // The noun phrase of the asked quantity: read after the question word, or
 // from the first word of a question without one unless that word opens a
-// statement ("given", "verify", "if", ...); empty otherwise.
+// statement ("given", "verify", "if", ...); empty otherwise. In "what
+// does <model> give for <quantity>" it is the quantity; where the clause
+// only stands for a thing named before, it is read in asked_clause.
 NounPhrase asked_phrase(const std::vector<AskToken>& tokens);
 
 // The head of the asked quantity's noun phrase.

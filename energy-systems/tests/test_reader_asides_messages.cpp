@@ -138,6 +138,15 @@ TEST(ReaderMessageAsides, NumbersOfOtherThingsAreSetAsideAndShown) {
       {"a number after words that bound a value is no label's",
        "Using Cooper's equation, find the solar declination on 10 April (day at least 100).", "NEEDS_INPUT", "", "",
        "100"},
+      // The letters are inputs' symbols (power, slip, reactance): after a
+      // machine's or a study's word the code names the thing.
+      {"codes after a machine's and a study's word, and a query's number",
+       "Hi Jo, for pump P-10 and motor S-4 of the protection study X-2 (query 2024-311): what is the slip of a "
+       "4-pole 50 Hz motor turning at 1440 rpm? Ta, Bo",
+       "SOLVED", "slip", "P-10 | S-4 | X-2 | query 2024-311", ""},
+      {"a code with a unit after a machine's word is no code",
+       "Hi Jo, a pump P-10 kW motor has 4 poles on 50 Hz and turns at 1440 rpm. What is its slip? Ta, Bo",
+       "NEEDS_INPUT", "", "", ""},
       {"a year's number that a range follows stays",
        "Hydrogen compressed isothermally at 300 K from 2000 to 3000 kPa: what is the ideal-gas work per kg?", "SOLVED",
        "w_ideal", "", ""},

@@ -34,6 +34,8 @@ TEST(ReaderNumberForms, NumbersAndUnitsAreReadAsWritten) {
       {"a clock time in the morning", hour_angle + "9:30 in the morning?", "clock", "9.5"},
       {"an hour alone in the evening", hour_angle + "7 in the evening?", "clock", "19.0"},
       {"noon", hour_angle + "noon?", "clock", "12.0"},
+      {"a clock time before the colon that opens a list",
+       "Site check on day 172 at 14:15: longitude 75° W, time zone UTC-5. What is the hour angle?", "clock", "14.25"},
       {"midnight", hour_angle + "midnight?", "clock", "0.0"},
       {"an hour angle said in the morning stays an angle",
        "Sun elevation at latitude 40° N with declination 10° and an hour angle of 30° in the morning?", "hour_angle",
@@ -215,6 +217,9 @@ TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
       {"a letter l for the hour of a clock time", "Hour angle at l:00 local standard time on day 100, longitude 10° E, "
                                                   "UTC+1?",
        "'l:00' is not a number"},
+      {"a clock time with a colon closing the question", "Hour angle at longitude 75° W, time zone UTC-5, on day 172 "
+                                                           "at 14:15:",
+       "'14:15' is not a number"},
       {"a signed letter l", "PVWatts DC power of a 5 kW array at 800 W/m2, cells at 45 °C, coefficient -l/K?",
        "'-l' is not a number"},
       {"a letter after a point", "Declination at 13.S h on day 80 using Spencer", "is not a number"},

@@ -152,8 +152,12 @@ class TypedSpans {
     } else {
       hour_alone = true;
     }
-    // After the minutes: more glued digits or a colon make it no clock time.
-    if (k < t_.size() && glued(k) && (is_number(t_[k]) || is_symbol_raw(t_[k], ":"))) return false;
+    // After the minutes: more glued digits or a colon with more glued on
+    // ("13:00:15") make it no clock time; a colon with a blank after it
+    // ends the clause the time is in ("Snapshot at 13:00: zenith 35°").
+    if (k < t_.size() && glued(k) &&
+        (is_number(t_[k]) || (is_symbol_raw(t_[k], ":") && (k + 1 >= t_.size() || glued(k + 1)))))
+      return false;
     double hours = t_[p].value;
     const auto [half, length] = clock_word_at(k);
     const std::string_view which = half ? row_text(*half, "half") : std::string_view();

@@ -138,6 +138,16 @@ TEST(ReaderMessageAsides, NumbersOfOtherThingsAreSetAsideAndShown) {
       {"a number after words that bound a value is no label's",
        "Using Cooper's equation, find the solar declination on 10 April (day at least 100).", "NEEDS_INPUT", "", "",
        "100"},
+      {"periods of years before a word of when, with an article and a word between",
+       "Hi Noor, from the 2015-2020 data I took a record with 610 W/m^2 global horizontal, solar zenith 38 degrees, "
+       "day 290. What diffuse horizontal irradiance does the Erbs decomposition give? It was for the 2019-2023 wind "
+       "campaign.",
+       "SOLVED", "dhi", "2015-2020 | 2019-2023", ""},
+      // A later year first says no period: which was meant is not known.
+      {"two years that run backwards are no period",
+       "Hi Noor, a record from 2020-2015 had 610 W/m^2 global horizontal, solar zenith 38 degrees, day 290. What "
+       "diffuse horizontal irradiance does the Erbs decomposition give?",
+       "NEEDS_INPUT", "", "", ""},
       // The letters are inputs' symbols (power, slip, reactance): after a
       // machine's or a study's word the code names the thing.
       {"codes after a machine's and a study's word, and a query's number",

@@ -442,16 +442,15 @@ class AsideFinder {
   // start or after an opening bracket, not glued on to a code ("KLW-07").
   bool stands_apart(std::size_t p) const { return p == 0 || t_[p].after_space || is_symbol(t_[p - 1], "("); }
 
-  // Years: "the 2023 data", "2019 install", "the certificate from 2011."
+  // Years: "the 2023 data", "2019 install", "the certificate from 2011.",
+  // and periods of years: "the 2019-2023 campaign", "data from 2015-2020."
   // A year that a range or a unit follows ("from 2000 to 3000 rpm") stays.
   void years() {
     const AsideWords& words = aside_words();
     for (std::size_t p = 0; p < t_.size(); ++p) {
-      if (dropped_[p] || !whole_number(t_[p]) || t_[p].raw.size() != kYearDigits || t_[p].value < kFirstYear ||
-          t_[p].value > kLastYear || !stands_apart(p) || has_unit(t_, p) || number_goes_on(t_, p + 1))
-        continue;
-      const std::size_t e = p + 1;
-      if (e < t_.size() && t_[e].after_space && (in_set(words.after_year, t_[e]) || year_of_a_named_thing(p))) {
+      if (dropped_[p] || !year_at(p) || !stands_apart(p) || has_unit(t_, p) || number_goes_on(t_, p + 1)) continue;
+      const std::size_t e = past_year_range(p);
+      if (e < t_.size() && t_[e].after_space && (in_set(words.after_year, t_[e]) || year_of_a_named_thing(p, e))) {
         drop(p, e, AsideKind::Date);
       } else if (p > 0 && !dropped_[p - 1] && in_set(words.before_year, t_[p - 1]) &&
                  (e == t_.size() || ends_clause_or_bracket(t_[e]))) {
@@ -460,12 +459,30 @@ class AsideFinder {
     }
   }
 
-  // Whether the year at p stands between an article and a word before a
-  // word of when: "the 2024 stability report", "the 2021 validation report".
-  bool year_of_a_named_thing(std::size_t p) const {
+  // Whether the token at p is a year: four digits within the years a
+  // message speaks of.
+  bool year_at(std::size_t p) const {
+    return whole_number(t_[p]) && t_[p].raw.size() == kYearDigits && t_[p].value >= kFirstYear &&
+           t_[p].value <= kLastYear;
+  }
+
+  // The end of the years from p: past a later year glued on by a dash
+  // ("the 2019-2023 campaign"), which says a period, when no unit follows
+  // it; else p + 1.
+  std::size_t past_year_range(std::size_t p) const {
+    if (p + 2 < t_.size() && is_symbol(t_[p + 1], "-") && !t_[p + 1].after_space && !t_[p + 2].after_space &&
+        year_at(p + 2) && t_[p + 2].value > t_[p].value && !has_unit(t_, p + 2) && !number_goes_on(t_, p + 3))
+      return p + 3;
+    return p + 1;
+  }
+
+  // Whether the years from p to e stand between an article and a word
+  // before a word of when: "the 2024 stability report", "the 2019-2023
+  // wind campaign".
+  bool year_of_a_named_thing(std::size_t p, std::size_t e) const {
     static const LexiconWords& articles = role_words("article");
-    return p > 0 && is_word(t_[p - 1]) && articles.contains(t_[p - 1].text) && p + 2 < t_.size() &&
-           is_word(t_[p + 1]) && !has_unit(t_, p) && t_[p + 2].after_space && in_set(aside_words().after_year, t_[p + 2]);
+    return p > 0 && is_word(t_[p - 1]) && articles.contains(t_[p - 1].text) && e + 1 < t_.size() && is_word(t_[e]) &&
+           t_[e + 1].after_space && in_set(aside_words().after_year, t_[e + 1]);
   }
 
   // Days written as ordinals with no month beside them: "on the 20th",

@@ -377,8 +377,8 @@ namespace {
 
 // Whether the sentence holding the token at k ends with a question mark.
 bool in_question_sentence(const std::vector<AskToken>& tokens, std::size_t k) {
-  while (k < tokens.size() && !is_mark(tokens[k], false)) ++k;
-  return k < tokens.size() && tokens[k].raw == "?";
+  const std::size_t end = list_reading::sentence_of(tokens, k).second;
+  return end < tokens.size() && tokens[end].raw == "?";
 }
 
 }  // namespace
@@ -561,15 +561,10 @@ bool stands_for_earlier(const NounPhrase& phrase) {
   return phrase.head.empty() || in(kPlaceholderWords, phrase.head.front()) || is_connector_word(phrase.head.front());
 }
 
-// The end of the sentence holding the token at k: its mark, or the end.
-std::size_t sentence_end(const std::vector<AskToken>& tokens, std::size_t k) {
-  while (k < tokens.size() && !is_mark(tokens[k], false)) ++k;
-  return k;
-}
-
 // The phrase a request at k asks for, read to the end of its sentence.
 NounPhrase requested_phrase(const std::vector<AskToken>& tokens, std::size_t k) {
-  return read_noun_phrase(tokens, after_label_colon(tokens, k).value_or(k + 1), sentence_end(tokens, k));
+  const std::size_t end = list_reading::sentence_of(tokens, k).second;
+  return read_noun_phrase(tokens, after_label_colon(tokens, k).value_or(k + 1), end);
 }
 
 // A message that asks twice, first naming what it wants ("I need the sun's
@@ -583,9 +578,7 @@ std::optional<std::size_t> request_named_before(const std::vector<AskToken>& tok
   if (!has_question_word(tokens) || asked_after_giving_verb(tokens, start, end) ||
       !stands_for_earlier(read_noun_phrase(tokens, after_label_colon(tokens, start).value_or(start + 1), end)))
     return std::nullopt;
-  std::size_t sentence = start;
-  while (sentence > 0 && !is_mark(tokens[sentence - 1], false)) --sentence;
-  for (std::size_t k = sentence; k > 0; --k) {
+  for (std::size_t k = list_reading::sentence_of(tokens, start).first; k > 0; --k) {
     if (!asks_at(tokens, k - 1)) continue;
     const NounPhrase phrase = requested_phrase(tokens, k - 1);
     if (stands_for_earlier(phrase) || states_a_value(tokens, phrase)) return std::nullopt;
@@ -692,7 +685,7 @@ std::vector<std::string> asked_words(const std::vector<AskToken>& tokens) { retu
 std::pair<std::size_t, std::size_t> asked_clause(const std::vector<AskToken>& tokens) {
   const auto [start, end] = find_question_clause(tokens);
   if (std::optional<std::size_t> request = request_named_before(tokens, start, end))
-    return {*request, sentence_end(tokens, *request)};
+    return {*request, list_reading::sentence_of(tokens, *request).second};
   return {start, end};
 }
 

@@ -138,6 +138,18 @@ TEST(ReaderNames, TextbookSymbolsNameTheQuantityTheirMeaningHolds) {
       {"a word-symbol after another input's word", "Given: isotropic diffuse model; tilt = 60 deg, surface azimuth = 180 "
        "deg; zenith = 60 deg, sun azimuth = 240 deg; DNI = 400 W/m^2, GHI = 300 W/m^2, DHI = 100 W/m^2; albedo = 0.5. "
        "Find: the ground-reflected irradiance on the plane.", "surface_azimuth", "180.0"},
+      {"P_R, a line's load at the receiving end", "Given: V_R = 110 kV; P_R = 40 MW; pf = 0.9 lagging; R = 12 ohm; "
+       "X = 30 ohm. Find: the regulation of the short line.", "P", "\"40 MW\""},
+      {"p_out, a compressor's outlet", "Given: p_in = 20 bar, T_in = 290 K, p_out = 80 bar. Find: the outlet "
+       "temperature of isentropic compression of hydrogen.", "p2", "\"80 bar\""},
+      {"T_in, a compressor's inlet", "Given: p_in = 20 bar, T_in = 290 K, p_out = 80 bar. Find: the outlet "
+       "temperature of isentropic compression of hydrogen.", "T1", "\"290 K\""},
+      {"a subscript letter written below the line", "Given: Vᵣ = 66 kV, Pᵣ = 20 MW, pf = 0.85 lagging, R = 6 ohm, "
+       "X = 18 ohm. Find: the sending-end voltage of the short line.", "P", "\"20 MW\""},
+      {"a subscript digit written below the line", "Given: θ = 50°; b₀ = 0.07. Find: the ASHRAE incidence angle "
+       "modifier.", "b0", "0.07"},
+      {"a change written with a capital delta", "Given: SOC0 = 0.9; Q = 50 Ah; currents 5, 10, 5 A; Δt = 30 min. "
+       "Find: the final state of charge.", "dt", "\"30 min\""},
   };
   for (const InputCase& c : cases) {
     expect_input(c);
@@ -180,6 +192,14 @@ TEST(ReaderNames, ASymbolOfTwoInputsOfNoneOrOfTheResultIsRefusedByName) {
        "kV; new base 50 MVA, 34.5 kV. Find: the per-unit reactance on the new base.", "'R = 0.02 ohm'"},
       {"a voltage's U on an input that is no voltage", "Given: U_1 = 7 m/s at h1 = 40 m; z0 = 0.03 m; h2 = 100 m. "
        "Find: the wind speed at h2 by the log law.", "'U_1'"},
+      {"a sending end's power where the only power is the load's", "Given: V_R = 33 kV, P_S = 10 MW, pf = 0.8 "
+       "lagging, R = 3 ohm, X = 6 ohm. Find: the sending-end voltage of the short line.", "'P_S'"},
+      {"the sending voltage a line computes", "Given: V_S = 35 kV, P = 10 MW, pf = 0.8 lagging, R = 3 ohm, X = 6 "
+       "ohm. Find: the efficiency of the short line.", "'V_S'"},
+      {"a line voltage's subscript of two voltages", "Given: V_line = 132 kV, V_gen = 138 kV, X = 40 ohm, P = 200 "
+       "MW. Find: the power angle.", "'V_line'"},
+      {"a change of no input", "Given: V_R = 33 kV; ΔV = 2 kV; P = 10 MW; pf = 0.8 lagging; R = 3 ohm; X = 6 ohm. "
+       "Find: the sending-end voltage of the short line.", "'ΔV'"},
   };
   for (const auto& c : cases) expect_refused_saying(c.question, c.says, c.name);
 }

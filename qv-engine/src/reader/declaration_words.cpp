@@ -19,6 +19,9 @@ namespace qv {
 
 namespace {
 
+// The capital delta a change is written with ("ΔP"), in UTF-8.
+constexpr std::string_view kCapitalDelta = "\xCE\x94";
+
 // Words after "in" or "as a" that give the unit of a meaning rather than
 // its quantity ("in degrees", "as a fraction"), beside the unit texts
 // themselves ("in rpm").
@@ -526,12 +529,16 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
     InputWords& input = out.inputs[k];
     input.result_at = result_is_at(procedure, procedure.inputs[k], input);
     input.meaning_unit = meaning_unit(procedure.inputs[k].meaning);
+    input.symbol = procedure.inputs[k].symbol;
     input.symbol_key = symbol_key(procedure.inputs[k].symbol);
     input.symbol_form = written_as_symbol(procedure.inputs[k].symbol);
     for (const std::string& w : input.naming) input.naming_stems.insert(word_stem(w));
     input.example_size = example_size(worked_example_value(procedure, procedure.inputs[k].symbol));
   }
-  for (const OutputDecl& d : procedure.outputs) out.outputs.push_back(output_words(d, out.outputs));
+  for (const OutputDecl& d : procedure.outputs) {
+    out.outputs.push_back(output_words(d, out.outputs));
+    out.outputs.back().symbol = d.symbol;
+  }
   keep_numbered_families(out);
   auto add_thing = [&](const NumberedThing& thing) {
     if (!thing.word.empty() && std::find(out.things.begin(), out.things.end(), thing) == out.things.end())
@@ -685,6 +692,21 @@ const SymbolRow* symbol_row(std::string_view raw, const std::string& lower, cons
   return nullptr;
 }
 
+// The meanings the lexicon's "subscripts" rows give a subscript ("R":
+// receiving, or the load's; "in": inlet), each as its content words; none
+// for a subscript no row gives. Forms compare in lower case.
+std::vector<std::vector<std::string>> subscript_meanings(std::string_view subscript) {
+  static const std::unordered_map<std::string, std::vector<std::vector<std::string>>> by_form = [] {
+    std::unordered_map<std::string, std::vector<std::vector<std::string>>> out;
+    for (const JsonValue& row : reader_lexicon().section("subscripts"))
+      for (std::string_view form : row_texts(row, "forms"))
+        for (std::string_view means : row_texts(row, "means")) out[to_lower_case(form)].push_back(content_words(means));
+    return out;
+  }();
+  const auto it = by_form.find(to_lower_case(subscript));
+  return it == by_form.end() ? std::vector<std::vector<std::string>>{} : it->second;
+}
+
 // The words a subscript that is a word says of the quantity: the words of
 // its synonym ("amb": ambient) or of its qualifier ("sun": solar), else the
 // word itself ("surface").
@@ -695,6 +717,51 @@ std::vector<std::string> subscript_words(std::string_view subscript) {
     if (!row_text(row, "word").empty() && normalize_word(row_text(row, "word")) == word)
       return content_words(row_text(row, "means"));
   return {word};
+}
+
+// Whether a symbol is written as the letters `base` begins it with: "P"
+// of "P" and "Pm", "T" of "T1". Exactly in case where exact, else in
+// either case.
+bool begins_with_base(std::string_view symbol, std::string_view base, bool exact) {
+  if (symbol.size() < base.size()) return false;
+  return exact ? symbol.starts_with(base) : to_lower_case(symbol.substr(0, base.size())) == to_lower_case(base);
+}
+
+// The inputs a symbol written as a base and a subscript of the lexicon's
+// "subscripts" rows names ("P_R", "T_in", "V_sending"): those whose symbol
+// begins with the base and whose meaning holds the words of one of the
+// subscript's meanings. A base is compared in its case where some symbol
+// of the capability begins with it so, else in either case. None where a
+// result's symbol and meaning fit as an input's do ("V_S" of a line whose
+// sending-end voltage is computed), or where more than one input fits.
+std::vector<std::size_t> inputs_by_subscript(const ProcedureWords& words, std::string_view raw) {
+  const std::size_t cut = raw.find('_');
+  if (cut == std::string_view::npos || cut == 0 || cut + 1 >= raw.size()) return {};
+  const std::string_view base = raw.substr(0, cut);
+  const std::string_view subscript = raw.substr(cut + 1);
+  std::vector<std::vector<std::string>> meanings = subscript_meanings(subscript);
+  // A subscript that is a word of three letters or more says that word
+  // ("V_sending", "V_line").
+  if (meanings.empty() && subscript.size() >= 3 &&
+      std::all_of(subscript.begin(), subscript.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }))
+    meanings.push_back(subscript_words(to_lower_case(subscript)));
+  if (meanings.empty()) return {};
+  const auto holds = [&](const WordSet& said) {
+    return std::any_of(meanings.begin(), meanings.end(), [&](const std::vector<std::string>& m) {
+      return !m.empty() && std::all_of(m.begin(), m.end(), [&](const std::string& w) { return said.contains(w); });
+    });
+  };
+  const bool exact = std::any_of(words.inputs.begin(), words.inputs.end(),
+                           [&](const InputWords& i) { return begins_with_base(i.symbol, base, true); }) ||
+               std::any_of(words.outputs.begin(), words.outputs.end(),
+                           [&](const OutputWords& o) { return begins_with_base(o.symbol, base, true); });
+  for (const OutputWords& o : words.outputs)
+    if (begins_with_base(o.symbol, base, exact) && holds(o.terms)) return {};
+  std::vector<std::size_t> out;
+  for (std::size_t i = 0; i < words.inputs.size(); ++i)
+    if (begins_with_base(words.inputs[i].symbol, base, exact) && holds(words.inputs[i].words)) out.push_back(i);
+  if (out.size() > 1) out.clear();
+  return out;
 }
 
 }  // namespace
@@ -711,8 +778,14 @@ std::optional<SymbolMeaning> symbol_meaning(const std::vector<AskToken>& questio
   const SymbolRow* base_row = symbol_row(base, base_lower, normalize_word(base_lower), nullptr);
   if (!base_row) return std::nullopt;
   SymbolMeaning out{base_row->means, std::move(base)};
-  for (std::string& w : subscript_words(to_lower_case(std::string_view(t.raw).substr(cut + 1))))
-    out.means.push_back(std::move(w));
+  const std::string subscript = to_lower_case(std::string_view(t.raw).substr(cut + 1));
+  std::vector<std::vector<std::string>> meanings = subscript_meanings(subscript);
+  if (meanings.empty()) meanings.push_back(subscript_words(subscript));
+  for (std::size_t m = 1; m < meanings.size(); ++m) {
+    out.other_means.push_back(base_row->means);
+    out.other_means.back().insert(out.other_means.back().end(), meanings[m].begin(), meanings[m].end());
+  }
+  out.means.insert(out.means.end(), meanings.front().begin(), meanings.front().end());
   return out;
 }
 
@@ -726,7 +799,12 @@ SymbolNames symbol_names(const ProcedureWords& words, const std::vector<AskToken
   const std::string lower = to_lower_case(t.raw);
   std::string key = lower;  // symbol_key
   std::erase(key, '_');
-  const bool written_so = std::any_of(t.raw.begin(), t.raw.end(), [](char ch) { return ch == '_' || (ch >= '0' && ch <= '9'); }) ||
+  // A change written with the capital delta ("ΔP", "Δt") is the symbol
+  // written with "d" for it (dP, dt); the letter is never a word.
+  const bool change = t.raw.starts_with(kCapitalDelta) && t.raw.size() > kCapitalDelta.size();
+  if (change) key = "d" + symbol_key(std::string_view(t.raw).substr(kCapitalDelta.size()));
+  const bool written_so = change ||
+                          std::any_of(t.raw.begin(), t.raw.end(), [](char ch) { return ch == '_' || (ch >= '0' && ch <= '9'); }) ||
                           std::any_of(t.raw.begin() + 1, t.raw.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
   for (std::size_t i = 0; i < words.inputs.size(); ++i)
     if ((words.inputs[i].symbol_form || written_so) && words.inputs[i].symbol_key == key) out.inputs.push_back(i);
@@ -760,16 +838,28 @@ SymbolNames symbol_names(const ProcedureWords& words, const std::vector<AskToken
   if (own_word(lower)) return out;
   // A symbol of the lexicon, whole or with a word as its subscript.
   std::optional<SymbolMeaning> meaning = symbol_meaning(question, k);
-  if (!meaning || (!meaning->base.empty() && own_word(to_lower_case(meaning->base)))) return out;
-  const std::vector<std::string>& means = meaning->means;
+  if (!meaning) {
+    out.inputs = inputs_by_subscript(words, t.raw);
+    out.symbol = !out.inputs.empty();
+    return out;
+  }
+  if (!meaning->base.empty() && own_word(to_lower_case(meaning->base))) return out;
   out.symbol = true;
-  const WordSet named(means.begin(), means.end());
-  // The symbol of a result the capability computes names no input of it.
-  for (const OutputWords& o : words.outputs)
-    if (WordSet(o.base_words.begin(), o.base_words.end()) == named) return out;
-  for (std::size_t i = 0; i < words.inputs.size(); ++i)
-    if (std::all_of(means.begin(), means.end(), [&](const std::string& w) { return words.inputs[i].main_words.contains(w); }))
-      out.inputs.push_back(i);
+  std::vector<std::vector<std::string>> readings{meaning->means};
+  readings.insert(readings.end(), meaning->other_means.begin(), meaning->other_means.end());
+  for (const std::vector<std::string>& means : readings) {
+    const WordSet named(means.begin(), means.end());
+    // The symbol of a result the capability computes names no input of it.
+    for (const OutputWords& o : words.outputs)
+      if (WordSet(o.base_words.begin(), o.base_words.end()) == named) {
+        out.inputs.clear();
+        return out;
+      }
+    for (std::size_t i = 0; i < words.inputs.size(); ++i)
+      if (std::all_of(means.begin(), means.end(), [&](const std::string& w) { return words.inputs[i].main_words.contains(w); }) &&
+          std::find(out.inputs.begin(), out.inputs.end(), i) == out.inputs.end())
+        out.inputs.push_back(i);
+  }
   return out;
 }
 

@@ -132,6 +132,7 @@ struct InputWords {
   // example, in the SI unit of its kind ("P='5e+07 W'" gives 5e7); none
   // where the example gives no value of it, zero, or one in no unit read.
   std::optional<double> example_size = std::nullopt;
+  std::string symbol = {};  // as declared, in its case
 };
 
 struct OutputWords {
@@ -152,6 +153,7 @@ struct OutputWords {
   std::optional<Dimension> dim;
   bool unit_given = false;  // the meaning gives the unit ("in kWh/kg")
   NumberedThing thing;  // of the meaning
+  std::string symbol;   // as declared, in its case
 };
 
 struct ProcedureWords {
@@ -216,7 +218,12 @@ struct SymbolNames {
 // none when an output is named by exactly those words (the result's own
 // symbol, "T_c" of a cell temperature computed from a NOCT). A row may
 // hold only where the question says a word beside the symbol ("IL" of the
-// photocurrent at reference conditions where it says "reference"): the
+// photocurrent at reference conditions where it says "reference"); else
+// the letters an input's symbol begins with and a subscript of the
+// lexicon's "subscripts" rows ("P_R" of P, the load's power at the
+// receiving end; "T_in" of T1, the inlet temperature): the one input whose
+// meaning says what the subscript means, none where no input's or several
+// inputs' do, or where a result's symbol and meaning fit as well. The
 // token read is question[k].
 SymbolNames symbol_names(const ProcedureWords& words, const std::vector<AskToken>& question, std::size_t k);
 
@@ -228,6 +235,10 @@ SymbolNames symbol_names(const ProcedureWords& words, const std::vector<AskToken
 struct SymbolMeaning {
   std::vector<std::string> means;
   std::string base;
+  // The other quantities it may name, where its subscript has several
+  // meanings ("p_in": the inlet pressure, or the initial one); means is
+  // the first.
+  std::vector<std::vector<std::string>> other_means = {};
 };
 std::optional<SymbolMeaning> symbol_meaning(const std::vector<AskToken>& question, std::size_t k);
 

@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "base/json.h"  // parse_decimal_double
 #include "base/text.h"
@@ -32,6 +33,36 @@ constexpr std::size_t kMaxParenPieces = 2000;
 // ---------------------------------------------------------------------------
 // 1. Normalisation
 
+// The ASCII letter a subscript letter writes ("ᵣ" is r), or 0 for any
+// other character.
+char32_t subscript_letter(char32_t c) {
+  static constexpr std::array<std::pair<char32_t, char32_t>, 17> kLetters{{
+      {0x2090, U'a'}, {0x2091, U'e'}, {0x2092, U'o'}, {0x2093, U'x'}, {0x2095, U'h'}, {0x2096, U'k'},
+      {0x2097, U'l'}, {0x2098, U'm'}, {0x2099, U'n'}, {0x209A, U'p'}, {0x209B, U's'}, {0x209C, U't'},
+      {0x1D62, U'i'}, {0x1D63, U'r'}, {0x1D64, U'u'}, {0x1D65, U'v'}, {0x2C7C, U'j'}}};
+  for (const auto& [sub, letter] : kLetters)
+    if (sub == c) return letter;
+  return 0;
+}
+
+// A subscript typed after a letter, a digit or another subscript is the
+// symbol's subscript written on the line: its digits as digits ("b₀" is
+// b0, "H₂" H2), its letters after "_" ("Vᵣ" is V_r, "Tₐ" T_a), the form a
+// symbol typed without subscripts takes. Elsewhere it stays as typed.
+void append_subscript(std::vector<char32_t>& out, char32_t c, bool& in_subscript) {
+  const bool after_symbol = !out.empty() && (is_letter(out.back()) || (out.back() >= U'0' && out.back() <= U'9'));
+  const bool digit = c >= 0x2080 && c <= 0x2089;
+  const char32_t letter = subscript_letter(c);
+  if (!(digit || letter) || !(after_symbol || in_subscript)) {
+    out.push_back(c);
+    in_subscript = false;
+    return;
+  }
+  if (letter && !in_subscript) out.push_back(U'_');
+  out.push_back(digit ? U'0' + (c - 0x2080) : letter);
+  in_subscript = true;
+}
+
 // The first kMaxQuestionChars characters with the typographic ones replaced.
 // Bytes that are not UTF-8 become U+FFFD each without taking the character
 // after them, so that a stray byte neither swallows a digit nor joins two
@@ -39,8 +70,14 @@ constexpr std::size_t kMaxParenPieces = 2000;
 std::vector<char32_t> normalized_chars(std::string_view text) {
   std::vector<char32_t> out;
   std::size_t i = 0;
+  bool in_subscript = false;
   for (std::size_t count = 0; i < text.size() && count < kMaxQuestionChars; ++count) {
     const char32_t c = utf8::decode_lossy(text, i);
+    if ((c >= 0x2080 && c <= 0x2089) || subscript_letter(c)) {
+      append_subscript(out, c, in_subscript);
+      continue;
+    }
+    in_subscript = false;
     switch (c) {
       case 0x00A0: out.push_back(U' '); break;
       case 0x00B7: case 0x00D7: case 0x22C5: out.push_back(U'*'); break;

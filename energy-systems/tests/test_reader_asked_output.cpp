@@ -425,6 +425,14 @@ TEST(ReaderAskedOutput, AResultAskedByItsSymbolAloneIsNamedWhole) {
        "Given: tilt = 30 deg, surface azimuth = 180 deg, zenith = 40 deg, solar azimuth = 160 deg.\nFind: theta.", ""},
       {"a symbol no result has",
        "Given: IL = 9 A, I0 = 1e-10 A, Rs = 0.35 ohm, Rsh = 320 ohm, nNsVth = 1.95 V.\nFind: P_x.", ""},
+      {"a base and a subscript that says the result",
+       "Given: p_in = 20 bar, T_in = 290 K, p_out = 80 bar; isentropic compression of hydrogen.\nFind: T_out.", "T2",
+       431.192487277, "K"},
+      {"a base and the receiving end's subscript of a line",
+       "Given: V_R = 66 kV; P_R = 20 MW; pf = 0.8 lagging; R = 5 ohm; X = 12 ohm; short line.\nFind: I_R.", "I",
+       218.693283784, "A"},
+      {"a base and a subscript that an input's meaning holds as well",
+       "Given: V_R = 66 kV; P_R = 20 MW; pf = 0.8 lagging; R = 5 ohm; X = 12 ohm; short line.\nFind: V_R.", ""},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

@@ -907,7 +907,8 @@ OutputList outputs_of_meaning(const ProcedureRecord& procedure, const ProcedureW
 // with a word of its meaning as the subscript ("GHI_clear" of the clear-sky
 // ghi); else a symbol of the lexicon whose quantity is one result's
 // ("delta", "T_c", "omega"), one quantity in several units told apart by
-// the unit asked. A name after it ("omega (hour angle)") that names a
+// the unit asked; else a base and a subscript that say a result
+// (subscript_names: "T_out" of the outlet temperature T2). A name after it ("omega (hour angle)") that names a
 // result must name that one whole. None where the symbol is also an
 // input's (it is the input), where it names results of several
 // quantities, or where it names none.
@@ -932,6 +933,11 @@ std::optional<std::string> output_by_symbol(const ProcedureRecord& procedure, co
   if (named.empty())
     if (const std::optional<SymbolMeaning> meaning = symbol_meaning(question.tokens, k))
       named = outputs_of_meaning(procedure, words, meaning->means);
+  // A base and a subscript that says which of the results ("T_out" of the
+  // outlet temperature T2); none where an input fits as well.
+  if (named.empty())
+    if (SubscriptNames by_subscript = subscript_names(words, raw); by_subscript.inputs.empty())
+      named = std::move(by_subscript.outputs);
   if (named.empty() || !std::all_of(named.begin(), named.end(), [&](std::size_t o) { return same_quantity(words, named[0], o); }))
     return std::nullopt;
   for (const AskedWord& a : asked_word_list(words, phrase.complement))

@@ -727,14 +727,9 @@ bool begins_with_base(std::string_view symbol, std::string_view base, bool exact
   return exact ? symbol.starts_with(base) : to_lower_case(symbol.substr(0, base.size())) == to_lower_case(base);
 }
 
-// The inputs a symbol written as a base and a subscript of the lexicon's
-// "subscripts" rows names ("P_R", "T_in", "V_sending"): those whose symbol
-// begins with the base and whose meaning holds the words of one of the
-// subscript's meanings. A base is compared in its case where some symbol
-// of the capability begins with it so, else in either case. None where a
-// result's symbol and meaning fit as an input's do ("V_S" of a line whose
-// sending-end voltage is computed), or where more than one input fits.
-std::vector<std::size_t> inputs_by_subscript(const ProcedureWords& words, std::string_view raw) {
+}  // namespace
+
+SubscriptNames subscript_names(const ProcedureWords& words, std::string_view raw) {
   const std::size_t cut = raw.find('_');
   if (cut == std::string_view::npos || cut == 0 || cut + 1 >= raw.size()) return {};
   const std::string_view base = raw.substr(0, cut);
@@ -752,16 +747,26 @@ std::vector<std::size_t> inputs_by_subscript(const ProcedureWords& words, std::s
     });
   };
   const bool exact = std::any_of(words.inputs.begin(), words.inputs.end(),
-                           [&](const InputWords& i) { return begins_with_base(i.symbol, base, true); }) ||
-               std::any_of(words.outputs.begin(), words.outputs.end(),
-                           [&](const OutputWords& o) { return begins_with_base(o.symbol, base, true); });
-  for (const OutputWords& o : words.outputs)
-    if (begins_with_base(o.symbol, base, exact) && holds(o.terms)) return {};
-  std::vector<std::size_t> out;
+                                 [&](const InputWords& i) { return begins_with_base(i.symbol, base, true); }) ||
+                     std::any_of(words.outputs.begin(), words.outputs.end(),
+                                 [&](const OutputWords& o) { return begins_with_base(o.symbol, base, true); });
+  SubscriptNames out;
+  for (std::size_t o = 0; o < words.outputs.size(); ++o)
+    if (begins_with_base(words.outputs[o].symbol, base, exact) && holds(words.outputs[o].terms)) out.outputs.push_back(o);
   for (std::size_t i = 0; i < words.inputs.size(); ++i)
-    if (begins_with_base(words.inputs[i].symbol, base, exact) && holds(words.inputs[i].words)) out.push_back(i);
-  if (out.size() > 1) out.clear();
+    if (begins_with_base(words.inputs[i].symbol, base, exact) && holds(words.inputs[i].words)) out.inputs.push_back(i);
   return out;
+}
+
+namespace {
+
+// The one input subscript_names finds for the symbol, where it finds no
+// result: "V_S" of a line whose sending-end voltage is computed names
+// none, nor does "V_line" beside two line voltages.
+std::vector<std::size_t> inputs_by_subscript(const ProcedureWords& words, std::string_view raw) {
+  SubscriptNames named = subscript_names(words, raw);
+  if (!named.outputs.empty() || named.inputs.size() > 1) return {};
+  return named.inputs;
 }
 
 }  // namespace

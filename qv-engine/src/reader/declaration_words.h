@@ -227,6 +227,19 @@ struct SymbolNames {
 // token read is question[k].
 SymbolNames symbol_names(const ProcedureWords& words, const std::vector<AskToken>& question, std::size_t k);
 
+// The declarations a symbol written as a base and a subscript may name
+// ("P_R", "T_out", "V_sending"): the inputs and the outputs (indices in
+// declaration order) whose symbol begins with the base and whose meaning
+// holds the words of one of the subscript's meanings, by the lexicon's
+// "subscripts" rows, or the subscript itself where it is a word of three
+// letters or more. A base is compared in its case where some symbol of
+// the capability begins with it so, else in either case. Both empty for a
+// word with no subscript, or with one that says nothing.
+struct SubscriptNames {
+  std::vector<std::size_t> inputs, outputs;
+};
+SubscriptNames subscript_names(const ProcedureWords& words, std::string_view raw);
+
 // The words of the quantity a symbol of the lexicon's "symbols" rows names,
 // the word token question[k] written as one of its forms ("theta_z": the
 // zenith angle) or with a word as the subscript of one ("gamma_sun": the

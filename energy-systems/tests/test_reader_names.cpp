@@ -198,6 +198,8 @@ TEST(ReaderNames, ASymbolOfTwoInputsOfNoneOrOfTheResultIsRefusedByName) {
        "ohm. Find: the efficiency of the short line.", "'V_S'"},
       {"a line voltage's subscript of two voltages", "Given: V_line = 132 kV, V_gen = 138 kV, X = 40 ohm, P = 200 "
        "MW. Find: the power angle.", "'V_line'"},
+      {"ur where no uk says it is a short-circuit voltage", "xfmr 630kva 10/0.4kv, ur 1.5%, P0 1.1kw i0 0.4%, load "
+       "500kw 200kvar, efficiency?", "'1.5%'"},
       {"a change of no input", "Given: V_R = 33 kV; ΔV = 2 kV; P = 10 MW; pf = 0.8 lagging; R = 3 ohm; X = 6 ohm. "
        "Find: the sending-end voltage of the short line.", "'ΔV'"},
   };

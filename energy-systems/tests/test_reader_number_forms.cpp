@@ -92,6 +92,10 @@ TEST(ReaderNumberForms, NumbersAndUnitsAreReadAsWritten) {
       {"a power of ten typed with a caret", "single diode il 9 A, i0 1.2*10^-10 A, rs 0.3 ohm, rsh 400 ohm, nnsvth "
                                              "1.85 V, max power?",
        "I0", "\"1.2e-10 A\""},
+      {"a power of ten typed without spaces", "Given: V_R = 110 kV; P = 35 MW; pf = 0.95 lagging; R = 9 ohm; X = 35 "
+                                              "ohm; B = 3.5x10^-4 S; medium line, nominal pi. Find: the sending-end "
+                                              "voltage.",
+       "B", "\"3.5e-4 S\""},
       {"a reciprocal unit in superscripts", "Given: AOI = 45°; glass refractive index 1.5; extinction coefficient 4 "
                                             "m⁻¹; glass thickness 3.2 mm.\nFind: IAM (physical model).",
        "K", "4.0"},
@@ -180,6 +184,9 @@ TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
       {"a comma before the digits after a sign", "PVWatts DC power of a 5 kW array at 800 W/m2, cells at 45 °C, "
                                                  "coefficient -,004/K?",
        "'-,004' is not a number"},
+      {"a power of ten typed without spaces, its exponent a fraction", wind + "1.2x10^0.5" + at,
+       "'1.2x10^0.5' is not a number"},
+      {"a power of ten typed without spaces, a letter glued after it", wind + "1.2x10^0x" + at, "not a number"},
       {"NaN where a value goes", speed + "NaN m/s?", "'NaN' is not a number"},
       {"inf where a value goes", speed + "inf m/s?", "'inf' is not a number"},
       {"the infinity sign", speed + "\u221e m/s?", "'\u221e' is not a number"},

@@ -353,24 +353,36 @@ class NumberForms {
     return true;
   }
 
-  // A number times a power of ten, "2*10^-10", "2×10⁻¹⁰", "1.2 x 10^-10":
+  // A number times a power of ten, "2*10^-10", "2×10⁻¹⁰", "1.2 x 10^-10",
+  // "6x10^-4" typed without spaces:
   // the number its scientific form writes ("2e-10"), digits as written.
   // The exponent is whole digits, and nothing but a unit or a mark is
   // glued after it ("10^-10.5", "10^-10x" are no such number).
   bool power_of_ten(std::size_t p, Annotation& out, std::size_t& next) {
-    if (!is_number(in_[p]) || p + 4 >= in_.size()) return false;
     if (p > 0 && glued(p) && !is_symbol_raw(in_[p - 1], "(")) return false;
-    const bool times = is_symbol_raw(in_[p + 1], "*") || is_word(in_[p + 1], "x");
-    if (!times || in_[p + 2].raw != "10" || !is_symbol_raw(in_[p + 3], "^") || !glued(p + 3) || !glued(p + 4))
+    std::string mantissa;
+    std::size_t caret = 0;  // the "^" token
+    if (is_number(in_[p]) && p + 4 < in_.size() && (is_symbol_raw(in_[p + 1], "*") || is_word(in_[p + 1], "x")) &&
+        in_[p + 2].raw == "10") {
+      mantissa = in_[p].raw;
+      caret = p + 3;
+    } else if (is_number(in_[p]) && p + 3 < in_.size() && glued(p + 1) &&
+               (in_[p + 1].raw == "x10" || in_[p + 1].raw == "X10")) {
+      // The times letter and the ten glued to the number ("6x10^-4").
+      mantissa = in_[p].raw;
+      caret = p + 2;
+    } else {
       return false;
-    std::size_t k = p + 4;
+    }
+    if (!is_symbol_raw(in_[caret], "^") || !glued(caret) || !glued(caret + 1)) return false;
+    std::size_t k = caret + 1;
     std::string sign;
     if (is_sign(in_[k]) && glued(k + 1)) sign = in_[k++].raw;
     if (k >= in_.size() || !digits_of(in_[k], 1, 3)) return false;
     const std::size_t end = k + 1;
     if (glued(end) && in_[end].kind != TokenKind::Word && !is_clause_end(in_[end].raw)) return false;
     if (glued(end) && is_clause_end(in_[end].raw) && glued(end + 1) && is_number(in_[end + 1])) return false;
-    const std::string digits = in_[p].raw + "e" + sign + in_[k].raw;
+    const std::string digits = mantissa + "e" + sign + in_[k].raw;
     const std::optional<double> value = parse_float_text(digits);
     if (!value || !std::isfinite(*value)) return false;
     std::string written;

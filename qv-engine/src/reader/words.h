@@ -50,7 +50,9 @@ struct AskToken {
 // normalised first: a no-break space becomes a space, "·", "×", "⋅" become
 // "*", the hyphens, dashes, minus signs and their small and fullwidth forms
 // "-", the small and fullwidth plus signs "+", curly quotes straight ones,
-// "≤" and "≥" the two characters "<=" and ">=". An abbreviation of single
+// "≤" and "≥" the two characters "<=" and ">=", and a subscript after a
+// letter or digit is written on the line ("b₀" as "b0", "Vᵣ" as "V_r").
+// An abbreviation of single
 // letters with stops ("p.f.", "p.u.") is the word of its letters ("pf").
 // A line break that no mark ends gives a ";" token (a line of a list is a
 // part of its own), and a bullet opening a line ("- ", "* ", "• ") gives

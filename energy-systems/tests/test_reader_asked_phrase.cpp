@@ -46,6 +46,11 @@ TEST(ReaderAskedPhrase, DashesAndBracketsAfterTheHead) {
        "Given: open-circuit test 240 V, 2 A, 100 W; short-circuit test 120 V, 20.8 A, 650 W.\nFind: magnetizing "
        "reactance Xm.",
        "SOLVED", "Xm"},
+      // A word that names a value as well as a unit ends the terse head:
+      // the number after it is that value, no thing's number.
+      {"a day's number after the head", "eot day 300 spencer", "SOLVED", "eot_min"},
+      {"a day's number after the head, a method after it", "extraterrestrial normal irradiance day 60 spencer method",
+       "SOLVED", "G_on"},
       {"another output's symbol after the words", "Compressibility factor V of hydrogen at 350 bar and 20 °C in a 0.05 m³ vessel",
        "NEEDS_INPUT", ""},
   };

@@ -30,6 +30,9 @@ TEST(ReaderMethods, ANamedMethodIsTheChoiceInEveryForm) {
       {"Relative air mass at a zenith angle of 60° by Kasten and Young (1989)?", "energy_air_mass", "model",
        "kastenyoung1989"},
       {"Equation of time on day 45 with the PVCDROM formula?", "energy_equation_of_time", "method", "pvcdrom"},
+      // Typed in haste, the name and its noun after the day's value.
+      {"eot day 200 spencer formula?", "energy_equation_of_time", "method", "spencer"},
+      {"declination on day 300 cooper equation", "energy_solar_declination", "method", "cooper"},
   };
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);

@@ -689,7 +689,11 @@ std::optional<std::size_t> glued_count_word(const std::vector<AskToken>& tokens,
   const AskToken &count = tokens[p], &word = tokens[p + 1];
   if (!all_ascii_digits(count.raw) || !(count.value >= 1.0 && count.value <= kMaxJoinedCount)) return std::nullopt;
   if (p > 0 && glued(tokens, p) && tokens[p - 1].raw != "(") return std::nullopt;
-  if (word.kind != TokenKind::Word || !glued(tokens, p + 1) || word.text.size() < 2 ||
+  // One letter alone is the initial of what is counted only where the
+  // lexicon's "count_initials" say so ("4p"): "80c" is a temperature.
+  static const LexiconWords& initials = role_words("count_initials");
+  if (word.kind != TokenKind::Word || !glued(tokens, p + 1) || word.text.empty() ||
+      (word.text.size() == 1 && !initials.contains(word.text)) ||
       !std::all_of(word.text.begin(), word.text.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
     return std::nullopt;
   if (parse_unit(word.raw).ok() || !unit_case_readings(word.raw).empty() || read_unit_after(tokens, p))

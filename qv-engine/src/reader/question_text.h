@@ -212,8 +212,8 @@ Doubt malformed_number_doubt(const MalformedNumber& m);
 std::optional<std::size_t> joined_count_word(const std::vector<AskToken>& tokens, std::size_t p);
 
 // When the token at p is a whole number glued without a hyphen to a word
-// of two or more letters that is no unit ("3ph", "1rc", "6poles"), the
-// position of that word. Such a number stays malformed (malformed_numbers):
+// that is no unit ("3ph", "1rc", "6poles", the initial "4p"), the position
+// of that word. Such a number stays malformed (malformed_numbers):
 // the reading decides whether the word is a count it knows.
 std::optional<std::size_t> glued_count_word(const std::vector<AskToken>& tokens, std::size_t p);
 

@@ -347,10 +347,13 @@ NounPhrase read_noun_phrase(const std::vector<AskToken>& tokens, std::size_t sta
     const AskToken& t = tokens[p];
     // A thing's number inside the head ("transformer 2 real power", "bus 3
     // voltage") belongs to it: the head goes on past it. A number with a
-    // unit is a value ("the voltage 60 s after").
+    // unit is a value ("the voltage 60 s after"), and so is a number after
+    // a word that names a value as well as a unit ("declination day 172
+    // spencer": the day of the year, no thing called day 172).
+    static const LexiconWords& unit_or_name = role_words("unit_or_name");
     if (t.kind == TokenKind::Number && !phrase.head.empty() && p + 1 < end && tokens[p + 1].kind == TokenKind::Word &&
         !is_connector_word(without_apostrophes(tokens[p + 1].text)) && all_ascii_digits(t.raw) &&
-        !read_unit_after(tokens, p)) {
+        !read_unit_after(tokens, p) && !unit_or_name.contains(tokens[p - 1].text)) {
       ++p;
       continue;
     }

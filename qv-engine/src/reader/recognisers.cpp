@@ -100,17 +100,27 @@ namespace {
 // one shortens ("ph" of "three-phase", "rc" of "one-RC"); none otherwise.
 enum class GluedCount { None, Input, Own };
 
-// Whether a whole-number input counts the word ("number of poles"): only a
-// count is glued to its word, never an angle's or a time's head noun
-// ("14longitude" is no count of longitudes).
-bool counted_by_whole_input(const ReadingWork& work, const std::string& word) {
+// The word a whole-number input counts ("number of poles") that the glued
+// word writes: the word itself, or the one counted word a single letter is
+// the initial of ("4p" of the poles, where no other count starts so); none
+// otherwise. Only a count is glued to its word, never an angle's or a
+// time's head noun ("14longitude" is no count of longitudes).
+std::optional<std::string> counted_by_whole_input(const ReadingWork& work, const std::string& word) {
+  std::optional<std::string> initial_of;
+  std::size_t initials = 0;
   for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
     const InputDecl& d = work.procedure.inputs[i];
-    if (d.type == "integer" && is_number_input(d) && !kind_dimension(work.model, d.kind) &&
-        work.words.inputs[i].counted == word)
-      return true;
+    if (d.type != "integer" || !is_number_input(d) || kind_dimension(work.model, d.kind)) continue;
+    const std::string& counted = work.words.inputs[i].counted;
+    if (counted.empty()) continue;
+    if (counted == word) return counted;
+    if (word.size() == 1 && counted.starts_with(word)) {
+      initial_of = counted;
+      ++initials;
+    }
   }
-  return false;
+  if (initials == 1) return initial_of;
+  return std::nullopt;
 }
 
 GluedCount glued_count(const ReadingWork& work, const MalformedNumber& m) {
@@ -118,9 +128,11 @@ GluedCount glued_count(const ReadingWork& work, const MalformedNumber& m) {
   if (!word_at || m.end != *word_at + 1) return GluedCount::None;
   const std::string word = normalize_word(work.tokens[*word_at].text);
   if (counted_by_whole_input(work, word)) return GluedCount::Input;
+  // A single letter shortens no word of the capability's own name: "3p"
+  // says too little to be its "three-phase".
   const double count = work.tokens[m.first].value;
   for (const auto& [counted, own] : work.words.counts)
-    if (own == count && counted.starts_with(word)) return GluedCount::Own;
+    if (own == count && word.size() > 1 && counted.starts_with(word)) return GluedCount::Own;
   return GluedCount::None;
 }
 
@@ -241,10 +253,10 @@ void place_counts(ReadingWork& work) {
     }
     // "6poles", "60cells": a count glued to the word an input counts.
     if (const std::optional<std::size_t> glued = glued_count_word(tokens, p)) {
-      const std::string word = normalize_word(tokens[*glued].text);
-      if (!counted_by_whole_input(work, word)) continue;
+      const std::optional<std::string> word = counted_by_whole_input(work, normalize_word(tokens[*glued].text));
+      if (!word) continue;
       work.used[p] = true;
-      place_count(work, tokens[p].value, word, p, *glued + 1);
+      place_count(work, tokens[p].value, *word, p, *glued + 1);
       continue;
     }
     const std::optional<std::size_t> word_at = joined_count_word(tokens, p);

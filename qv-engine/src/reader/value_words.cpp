@@ -585,6 +585,13 @@ bool token_understood(const ReadingWork& work, const Vocabulary& v, const ValueI
   // rotor"), which is read here.
   if (std::find(asked.head_positions.begin(), asked.head_positions.end(), k) != asked.head_positions.end()) return true;
   const std::string text = without_apostrophes(work.tokens[k].text);
+  // The noun after a method's name that a step read ("day 45 spencer
+  // formula") says the name is a method: it is said of the method, not of
+  // the value before the name.
+  const std::vector<NameMention>& methods = work.annotation.names.methods;
+  if (is_method_noun(text) &&
+      std::any_of(methods.begin(), methods.end(), [&](const NameMention& m) { return m.end == k; }))
+    return true;
   if (word_understood(v, of, normalize_word(text), beyond_name) ||
       neutral_form(work, v, of, normalize_word(text), place.after || beyond_name || work.used[k]))
     return true;

@@ -72,6 +72,12 @@ TEST(ReaderMethods, ANamedMethodOrFaultTypePicksItsCapability) {
       {"What is the hourly beam irradiance on a 30° plane facing 180° by the isotropic model, sun zenith 30°, sun "
        "azimuth 180°, DNI 800 W/m², GHI 793 W/m², DHI 100 W/m², albedo 0.2?",
        "energy_poa_isotropic", nullptr},
+      // Fault types typed short: the phases written with a hyphen and no
+      // "to", a three-phase fault with its count glued.
+      {"ph-ph fault, x1 .15 x2 .2 x0 .1 pu, fault current?", "energy_ll_fault", "SOLVED"},
+      {"phase-phase fault x1 0.3 x2 0.3 x0 0.15 pu, vf 1.0, fault current pu?", "energy_ll_fault", "SOLVED"},
+      {"3ph fault at bus 2, network 0-1 0.2, 1-2 0.25, 0-2 0.4 pu, fault current pu?", "energy_symmetrical_fault",
+       nullptr},
       // A method written with the capability's own words is its own.
       {"Nominal-pi model: a 110 kV line delivers 30 MW at 0.9 power factor lagging with R = 8 Ω, X = 40 Ω per phase "
        "and B = 300 µS. Sending-end voltage?",

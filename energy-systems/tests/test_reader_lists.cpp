@@ -343,6 +343,8 @@ TEST(ReaderLists, RunsGoToTheirInputsInTheInputsOrder) {
        "12 mm.",
        "energy_line_parameters", "X_ohm_per_km", R"({"D_ab": "4 m", "D_bc": "5 m", "D_ca": "6 m", "r": "12 mm"})",
        kInputsOnly},
+      {"spacings parted by blanks alone, each with its unit", "gmd? spacings 5.5m 6m 9.5m",
+       "energy_geometric_mean_distance", "GMD", R"({"D_ab": "5.5 m", "D_bc": "6 m", "D_ca": "9.5 m"})", kInputsOnly},
       {"spacings said after the run, in feet",
        "Geometric mean distance of a line with conductors 20 ft, 20 ft and 40 ft apart?",
        "energy_geometric_mean_distance", "GMD", R"({"D_ab": "20 ft", "D_bc": "20 ft", "D_ca": "40 ft"})", kInputsOnly},
@@ -520,6 +522,7 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "700 W. Short-circuit power factor?", "which inputs the values '2300 V, 0.5 A, 350 W' go to is not clear"},
       {"fewer spacings than distances", "GMD of a three-phase line with phase spacings of 4 m and 8 m?",
        "it is not clear what"},
+      {"two spacings parted by blanks alone", "gmd? spacings 4m 8m", "it is not clear what"},
       {"a pair whose words say no order", "Short 33 kV line, 10 MW at 0.8 pf lagging, line impedances 2 \u03a9 and "
        "5 \u03a9 per phase. Sending-end voltage?", "it is not clear what"},
       {"a pair said of no thing of the model", "Power factor of a 400 V 50 Hz 4-pole star-connected induction motor "

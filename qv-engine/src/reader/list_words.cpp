@@ -90,6 +90,32 @@ bool is_joiner(const AskToken& t) { return t.raw == "," || t.text == "and"; }
 // The positions of a run of two or more numbers listed together from p
 // ("0.15, 0.15 and 0.05 pu", "4 m, 4 m and 8 m"), each with its unit, its
 // per-unit mark or none; a single number gives itself alone.
+namespace {
+
+// A list of values parted by blanks alone is this long at least.
+constexpr std::size_t kLeastBlankRun = 3;
+
+// Whether the number at k, after a blank, is written in the unit the one
+// before it was written in ("7m 7m 14m"): a run parted by blanks alone.
+bool same_unit_after_blank(const std::vector<AskToken>& tokens, std::size_t k, const UnitRun& unit,
+                           const std::vector<std::optional<UnitRun>>* unit_after) {
+  if (k >= tokens.size() || tokens[k].kind != TokenKind::Number || !tokens[k].after_space) return false;
+  std::optional<UnitRun> read;
+  const std::optional<UnitRun>& next =
+      unit_after && k < unit_after->size() ? (*unit_after)[k] : (read = read_unit_after(tokens, k));
+  return next && next->text == unit.text;
+}
+
+// Whether a comma or an "and" parts two of the run's numbers.
+bool joined_run(const std::vector<AskToken>& tokens, const std::vector<std::size_t>& run) {
+  for (std::size_t i = 1; i < run.size(); ++i)
+    for (std::size_t k = run[i - 1] + 1; k < run[i]; ++k)
+      if (tokens[k].raw == "," || tokens[k].text == "and") return true;
+  return run.size() < 2;
+}
+
+}  // namespace
+
 std::vector<std::size_t> listed_run(const std::vector<AskToken>& tokens, std::size_t p,
                                     const std::vector<std::optional<UnitRun>>* unit_after) {
   std::vector<std::size_t> run{p};
@@ -105,10 +131,17 @@ std::vector<std::size_t> listed_run(const std::vector<AskToken>& tokens, std::si
     if (comma) ++k;
     const bool last = k < tokens.size() && tokens[k].text == "and";
     if (last) ++k;
+    if (!comma && !last && unit && same_unit_after_blank(tokens, k, *unit, unit_after)) {
+      run.push_back(k);
+      continue;
+    }
     if ((!comma && !last) || k >= tokens.size() || tokens[k].kind != TokenKind::Number) break;
     run.push_back(k);
     if (last) break;
   }
+  // Values parted by blanks alone are a list only three at least ("7m 7m
+  // 14m"): two so ("20 bar 350 bar") may be two named quantities.
+  if (run.size() < kLeastBlankRun && !joined_run(tokens, run)) return {p};
   return run;
 }
 

@@ -218,6 +218,11 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        "Economic dispatch of two units: F1 = 400 + 6.0P + 0.005P² $/h (100–500 MW) and F2 = 350 + 5.8P + 0.007P² $/h "
        "(100–400 MW). Demand 600 MW. Total cost per hour?",
        "cost", 5349.16666667, ""},
+      {"a result whose meaning holds the asked noun only after its own ('phase shift of the secondary voltage') is "
+       "no 'secondary voltage'",
+       "transformer 500kva 11/0.4kv, uk 5% ukr 1%, p0 1kw, i0 0.5%, load 400kw 150kvar, secondary voltage?", ""},
+      {"its own noun still names it", "transformer 500kva 11/0.4kv, uk 5% ukr 1%, p0 1kw, i0 0.5%, load 400kw 150kvar, "
+       "phase shift?", "delta_deg", -2.12686758324, ""},
       // A topic that runs into a symbol assigned its value opens the values:
       // the words after the last comma ask (it answered the primary, Cp).
       {"a topic then a symbol assigned, asked after the last comma",

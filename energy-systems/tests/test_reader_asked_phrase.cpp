@@ -51,6 +51,7 @@ TEST(ReaderAskedPhrase, DashesAndBracketsAfterTheHead) {
       {"a day's number after the head", "eot day 300 spencer", "SOLVED", "eot_min"},
       {"a day's number after the head, a method after it", "extraterrestrial normal irradiance day 60 spencer method",
        "SOLVED", "G_on"},
+      {"a short name and its value after the head", "sun zenith lat 35 decl -10 hour angle 30?", "SOLVED", "zenith_deg"},
       {"another output's symbol after the words", "Compressibility factor V of hydrogen at 350 bar and 20 °C in a 0.05 m³ vessel",
        "NEEDS_INPUT", ""},
   };

@@ -349,11 +349,14 @@ NounPhrase read_noun_phrase(const std::vector<AskToken>& tokens, std::size_t sta
     // voltage") belongs to it: the head goes on past it. A number with a
     // unit is a value ("the voltage 60 s after"), and so is a number after
     // a word that names a value as well as a unit ("declination day 172
-    // spencer": the day of the year, no thing called day 172).
+    // spencer": the day of the year, no thing called day 172) or a short
+    // name values are typed after ("sun elevation lat 23 decl 20").
     static const LexiconWords& unit_or_name = role_words("unit_or_name");
+    static const LexiconWords& value_names = role_words("glued_name");
+    const auto names_value = [&](const AskToken& w) { return unit_or_name.contains(w.text) || value_names.contains(w.text); };
     if (t.kind == TokenKind::Number && !phrase.head.empty() && p + 1 < end && tokens[p + 1].kind == TokenKind::Word &&
         !is_connector_word(without_apostrophes(tokens[p + 1].text)) && all_ascii_digits(t.raw) &&
-        !read_unit_after(tokens, p) && !unit_or_name.contains(tokens[p - 1].text)) {
+        !read_unit_after(tokens, p) && !names_value(tokens[p - 1])) {
       ++p;
       continue;
     }

@@ -124,6 +124,14 @@ TEST(ReaderNumberForms, NumbersAndUnitsAreReadAsWritten) {
       {"an eastern longitude apart and small", "apparent solar time at 14:20 std time, lon 2.35 e, utc+1, day 250?",
        "longitude", "2.35"},
       {"a count glued to the word an input counts", "sync speed of a 6poles 50 hz motor?", "poles", "6"},
+      {"microsiemens typed small where no input takes a time", "nominal pi line, vr 132kv, 60 MW pf 0.85 lag, r 9 x "
+                                                              "50 ohm, b 400 us, sending end voltage?",
+       "B", "\"400 uS\""},
+      {"millisiemens typed small glued", "long line, vr 400kv, 500 MW pf 0.95 lag, r 8 x 100 ohm, b 1.2ms, regulation %?",
+       "B", "\"1.2 mS\""},
+      {"milliseconds stay a time where an input takes one", "battery rc model: ocv 3.6 V, r0 8 mohm, r1 12 mohm, c1 "
+                                                            "3000 F, 30 A discharge, terminal voltage after 500 ms?",
+       "t", "\"500 ms\""},
       {"a count glued to the initial of the word an input counts", "rotor speed of an 8p motor on 50 hz, slip 2%?",
        "poles", "8"},
       {"the capability's own count glued", "3ph delta load 400v 25a line, pf 0.9 lag. phase current?", "IL",

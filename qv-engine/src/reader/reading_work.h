@@ -132,7 +132,9 @@ struct ReadingWork {
   Reading& reading;                          // its doubts, unread values, words read and conversions
   // Per token, empty or one per token: the unit that a run of named values
   // gives a bare number of it ("DNI 700, GHI 590, DHI 140 W/m^2"), which
-  // the placing reads as the unit written after it (read_shared_units).
+  // the placing reads as the unit written after it (read_shared_units), or
+  // the one reading of a unit typed small the capability leaves ("1.5 ms"
+  // of a susceptance), read in place of the one typed.
   std::vector<std::optional<UnitRun>> run_unit = {};
   // The values the steps propose, in the order proposed.
   std::vector<Proposal> proposals = {};

@@ -128,8 +128,9 @@ bool listed_together(const std::vector<AskToken>& tokens, const StatedNumber& a,
 StatedNumber stated_number(const ReadingWork& work, std::size_t p) {
   StatedNumber n;
   n.position = p;
-  n.unit = work.annotation.unit_after_token(p);
-  if (!n.unit && p < work.run_unit.size()) n.unit = work.run_unit[p];
+  // The unit a reading gave the number (a run's, a case the capability
+  // tells) before the one the question's text reads.
+  n.unit = p < work.run_unit.size() && work.run_unit[p] ? work.run_unit[p] : work.annotation.unit_after_token(p);
   const NumberWords& own = work.annotation.number_words[p];
   n.percent = own.percent;
   n.extent = own.extent;

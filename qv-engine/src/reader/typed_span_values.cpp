@@ -447,6 +447,34 @@ void check_milli_typed_for_mega(ReadingWork& work) {
   }
 }
 
+// A unit typed small whose last letter is a second ("1.5 ms", "300 us")
+// where the capability takes no time and an input of its takes the unit
+// with that letter a siemens ("b 1.5 ms" of a line's shunt susceptance):
+// the capability leaves the writer one reading, and the number is read in
+// it. Where an input takes a time, or none takes siemens, the unit stays
+// as typed.
+void read_siemens_typed_small(ReadingWork& work) {
+  const auto fits_some_input = [&](const UnitRun& run) {
+    return std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(), [&](const InputDecl& input) {
+      return is_number_input(input) && unit_fit(work, input, run).fits;
+    });
+  };
+  for (std::size_t p = 0; p < work.tokens.size(); ++p) {
+    if (!is_number(work.tokens[p]) || work.used[p]) continue;
+    const std::optional<UnitRun>& unit = work.annotation.unit_after_token(p);
+    if (!unit || unit->tokens != 1 || unit->text.size() != 2 || unit->text.back() != 's' ||
+        to_lower_case(unit->text) != unit->text)
+      continue;
+    const std::string siemens = unit->text.substr(0, 1) + "S";
+    const TextResult<ParsedUnit> parsed = parse_unit(siemens);
+    if (!parsed.ok()) continue;
+    const UnitRun read{siemens, unit->tokens, parsed.value(), ""};
+    if (fits_some_input(*unit) || !fits_some_input(read)) continue;
+    if (work.run_unit.size() < work.tokens.size()) work.run_unit.resize(work.tokens.size());
+    work.run_unit[p] = read;
+  }
+}
+
 }  // namespace
 
 void place_typed_spans(ReadingWork& work) {
@@ -479,6 +507,7 @@ void place_typed_spans(ReadingWork& work) {
   place_complex_values(work, complex, false);
   place_complex_values(work, imaginary, true);
   check_milli_typed_for_mega(work);
+  read_siemens_typed_small(work);
 }
 
 }  // namespace qv

@@ -846,26 +846,7 @@ AskedOutput output_of_head(const ProcedureRecord& procedure, const ProcedureWord
     return !names_quantity(procedure, words, *o, said_with_asked(question.tokens, phrase),
                            asked_how_much(question.tokens, phrase));
   };
-  // Nor when the asked head ends with the noun of another result's quantity
-  // that the output's meaning holds only after its own noun: "the secondary
-  // voltage" is no "phase shift of the secondary voltage", though that
-  // meaning holds its words.
-  const auto names_another_quantity = [&] {
-    if (out.names_capability || phrase.head.empty()) return false;
-    const std::string last = normalize_word(phrase.head.back());
-    const std::vector<std::string> own_head = naming_head(procedure, words, *o);
-    if (!words.outputs[*o].terms.contains(last) ||
-        std::find(own_head.begin(), own_head.end(), last) != own_head.end())
-      return false;
-    if (names_quantity(procedure, words, *o, said_with_asked(question.tokens, phrase),
-                       asked_how_much(question.tokens, phrase)))
-      return false;
-    for (std::size_t k = 0; k < procedure.outputs.size(); ++k)
-      if (k != *o && !same_quantity(words, k, *o) && quantity_words(procedure, words, k).contains(last)) return true;
-    return false;
-  };
-  if (o && !out.by_lexicon && !question.counted_unit && !question.asked_kind &&
-      (!matched_whole(words, *o, whole) || named_in_part() || names_another_quantity()))
+  if (o && !out.by_lexicon && !question.counted_unit && !question.asked_kind && (!matched_whole(words, *o, whole) || named_in_part()))
     out.symbol.reset();
   return out;
 }

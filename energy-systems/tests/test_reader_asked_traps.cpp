@@ -48,6 +48,12 @@ TEST(ReaderAskedTraps, TheAskedOutputOrNone) {
       {"the words a ratio is over", aep + "What is the largest output of the curve?", ""},
       {"the words a ratio is over, alone", aep + "What is the largest output?", ""},
       {"the words of the ratio's own head", aep + "What is the mean output?", "mean_power_kW"},
+      // "line" is what the capability is about: the reactive power absorbed
+      // by the line is no more the line's loss than the real power loss is.
+      {"a word of what the capability is about", "line loss? 11kV source, R 0.8 X 1.6 ohm, load 3MW + 1Mvar constant "
+       "power", ""},
+      {"that word and the result's own", "real power line loss? 11kV source, R 0.8 X 1.6 ohm, load 3MW + 1Mvar "
+       "constant power", "P_loss"},
   };
   for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
 }

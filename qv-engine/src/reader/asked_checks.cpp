@@ -647,6 +647,31 @@ void check_complement(ReadingWork& work, const AskedPhrase& asked, std::optional
 
 }  // namespace
 
+namespace {
+
+// The asked terms that may tell the target from another result: a word of
+// what the capability is about before the asked noun, that the target's
+// meaning says only of what it is by or of, tells nothing ("line loss": the
+// reactive power absorbed by the line is no more the line's loss than the
+// real power loss is).
+std::vector<std::string> telling_terms(const ProcedureRecord& procedure, const ProcedureWords& words,
+                                       std::size_t target, const std::vector<std::string>& head) {
+  std::vector<std::string> terms = asked_terms(head);
+  if (terms.size() < 2) return terms;
+  const MeaningParts parts = meaning_parts(procedure.outputs[target].meaning);
+  const auto only_of = [&](const std::string& t) {
+    return &t != &terms.back() && words.name_and_topic.contains(t) &&
+           std::find(parts.tail.begin(), parts.tail.end(), t) != parts.tail.end() &&
+           std::find(parts.head.begin(), parts.head.end(), t) == parts.head.end();
+  };
+  std::vector<std::string> out;
+  for (const std::string& t : terms)
+    if (!only_of(t)) out.push_back(t);
+  return out;
+}
+
+}  // namespace
+
 void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
   Reading& reading = work.reading;
   const ProcedureRecord& procedure = work.procedure;
@@ -666,7 +691,7 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
                           asked.words.contains(normalize_word(to_lower_case(procedure.outputs[*target].symbol))));
   if (target && !names_capability && !by_symbol)
     if (auto piece = unsaid_qualifier(words.outputs[*target], q))
-      if (fits_another_output(words, *target, asked_terms(asked.phrase.head)))
+      if (fits_another_output(words, *target, telling_terms(procedure, words, *target, asked.phrase.head)))
         reading.doubts.push_back(make_doubt(Reason::UnsaidQualifier, {*piece}));
 
   if (const IndexedCapability* capability = indexed_capability(work.index, procedure.key))

@@ -786,31 +786,31 @@ Doubt unnamed_result_doubt(const ProcedureRecord& procedure, const ProcedureWord
   return make_doubt(Reason::NoResultNamed, {names.empty() ? "" : " (" + names + ")"});
 }
 
-namespace {
-
-// Whether the words, in their order, are a phrase of what an output's
-// meaning says its result is of or over, and no phrase of the result's
-// own head: "the secondary voltage" of "phase shift of the secondary
-// voltage", "the largest output" of "mean output over the largest output
-// of the curve".
-bool said_of_output(const std::string& meaning, const std::vector<std::string>& said) {
-  const std::vector<AskToken>& tokens = tokens_of_text(meaning);
-  std::vector<std::string> head, tail;
+MeaningParts meaning_parts(const std::string& meaning) {
+  MeaningParts out;
   bool in_tail = false;
-  for (const AskToken& t : tokens) {
+  for (const AskToken& t : tokens_of_text(meaning)) {
     if (t.kind != TokenKind::Word) continue;
-    if (!in_tail && !head.empty() && is_connector_word(t.text) && t.text != "the" && t.text != "a" && t.text != "an") {
+    if (!in_tail && !out.head.empty() && is_connector_word(t.text) && t.text != "the" && t.text != "a" &&
+        t.text != "an") {
       in_tail = true;
       continue;
     }
     if (is_stop_word(t.text)) continue;
-    (in_tail ? tail : head).push_back(normalize_word(t.text));
+    (in_tail ? out.tail : out.head).push_back(normalize_word(t.text));
   }
+  return out;
+}
+
+bool said_of_output(const std::string& meaning, const std::vector<std::string>& said) {
+  const MeaningParts parts = meaning_parts(meaning);
   const auto holds = [&](const std::vector<std::string>& words) {
     return std::search(words.begin(), words.end(), said.begin(), said.end()) != words.end();
   };
-  return holds(tail) && !holds(head);
+  return holds(parts.tail) && !holds(parts.head);
 }
+
+namespace {
 
 // The output the asked head names, checked whole.
 AskedOutput output_of_head(const ProcedureRecord& procedure, const ProcedureWords& words, const Annotation& question,

@@ -96,6 +96,21 @@ std::vector<std::string> asked_terms(const std::vector<std::string>& words);
 // own unit ("work in kWh/kg" of the "compression work per kg" in J/kg).
 bool same_quantity(const ProcedureWords& words, std::size_t a, std::size_t b);
 
+// The content words of a result's meaning before its first link word (its
+// own head: "reactive power absorbed") and after it (what it is of, over
+// or by: "line", "var"), normalised.
+struct MeaningParts {
+  std::vector<std::string> head, tail;
+};
+MeaningParts meaning_parts(const std::string& meaning);
+
+// Whether the words, in their order, are a phrase of what an output's
+// meaning says its result is of or over, and no phrase of the result's own
+// head: "the secondary voltage" of "phase shift of the secondary voltage",
+// "the largest output" of "mean output over the largest output of the
+// curve".
+bool said_of_output(const std::string& meaning, const std::vector<std::string>& said);
+
 // Whether the words the question asks with also fit an output other than
 // the target that is not the target's quantity in another unit ("air mass"
 // fits the absolute air mass as well as the relative one). Without asked

@@ -13,6 +13,19 @@ namespace {
 using energy::testing::ask;
 using energy::testing::text_of;
 
+// The question answered with the outcome and the target; an empty outcome:
+// anything but SOLVED.
+void expect_outcome_and_target(const std::string& question, const char* outcome, const char* target,
+                               const char* name) {
+  const auto r = ask(question);
+  if (!*outcome) {
+    EXPECT_NE(text_of(r, "outcome"), "SOLVED") << name;
+    return;
+  }
+  EXPECT_EQ(text_of(r, "outcome"), outcome) << name << ": " << text_of(r, "message");
+  EXPECT_EQ(text_of(r, "target"), target) << name;
+}
+
 TEST(ReaderAskedPhrase, DashesAndBracketsAfterTheHead) {
   const struct {
     const char* name;
@@ -78,15 +91,7 @@ TEST(ReaderAskedPhrase, ACommandVerbOpensTheAskedPhrase) {
       {"a pronoun", "A generator's reactance is 0.2 pu on its own 50 MVA, 11 kV rating. Convert it to a 100 MVA, "
        "11 kV base.", "", ""},
   };
-  for (const auto& c : cases) {
-    const auto r = ask(c.question);
-    if (!*c.outcome) {
-      EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.name;
-      continue;
-    }
-    EXPECT_EQ(text_of(r, "outcome"), c.outcome) << c.name << ": " << text_of(r, "message");
-    EXPECT_EQ(text_of(r, "target"), c.target) << c.name;
-  }
+  for (const auto& c : cases) expect_outcome_and_target(c.question, c.outcome, c.target, c.name);
 }
 
 }  // namespace
@@ -134,15 +139,7 @@ TEST(ReaderAskedPhrase, AMessageAsksWhereItNamesTheQuantity) {
        "hub? Ta, Bo",
        "SOLVED", "rho"},
   };
-  for (const auto& c : cases) {
-    const auto r = ask(c.question);
-    if (!*c.outcome) {
-      EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.name;
-      continue;
-    }
-    EXPECT_EQ(text_of(r, "outcome"), c.outcome) << c.name << ": " << text_of(r, "message");
-    EXPECT_EQ(text_of(r, "target"), c.target) << c.name;
-  }
+  for (const auto& c : cases) expect_outcome_and_target(c.question, c.outcome, c.target, c.name);
 }
 
 }  // namespace

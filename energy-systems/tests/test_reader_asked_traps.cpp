@@ -52,6 +52,11 @@ TEST(ReaderAskedTraps, TheAskedOutputOrNone) {
       // by the line is no more the line's loss than the real power loss is.
       {"a word of what the capability is about", "line loss? 11kV source, R 0.8 X 1.6 ohm, load 3MW + 1Mvar constant "
        "power", ""},
+      // A word the lexicon says is written for a result's word ("coeff")
+      // names that result: it is no word after the asked one to drop.
+      {"an abbreviation after the asked word", disc + "- what's the power coeff?", "Cp"},
+      {"the same without an apostrophe", disc + "whats the power coeff", "Cp"},
+      {"another result after 'whats'", disc + "- whats the thrust force on the rotor", "T"},
       {"that word and the result's own", "real power line loss? 11kV source, R 0.8 X 1.6 ohm, load 3MW + 1Mvar "
        "constant power", "P_loss"},
   };

@@ -596,8 +596,16 @@ std::vector<std::string> asked_head(const ProcedureWords& words, const NounPhras
                                     const Annotation& question) {
   static constexpr std::array<std::string_view, 4> kCopulas{"is", "are", "was", "were"};
   std::vector<std::string> head = phrase.head;
-  if (head.size() < 2 || names_a_result(words, normalize_word(head.back())) ||
-      !names_a_result(words, normalize_word(head[head.size() - 2])) || last_word_in_form(words, head))
+  // A word names a result itself or by what the lexicon says it is written
+  // for ("coeff" of a coefficient).
+  const auto names_result = [&](const std::string& raw) {
+    const std::string w = normalize_word(raw);
+    const std::vector<std::string>& means = synonym_words(w);
+    return names_a_result(words, w) ||
+           std::any_of(means.begin(), means.end(), [&](const std::string& m) { return names_a_result(words, m); });
+  };
+  if (head.size() < 2 || names_result(head.back()) || !names_a_result(words, normalize_word(head[head.size() - 2])) ||
+      last_word_in_form(words, head))
     return head;
   // A participle after the result's words says what is done with it
   // ("the absolute air mass used in the model", "the heat generated").

@@ -100,6 +100,7 @@ constexpr std::array<std::string_view, 5> kArticles{"the", "a", "an", "its", "th
 
 // The word a contraction opens ("what" of "what's"), else the word.
 std::string_view before_contraction(std::string_view word) {
+  if (word == "whats") return "what";
   return word.substr(0, std::min(word.find('\''), word.find("\u2019")));
 }
 

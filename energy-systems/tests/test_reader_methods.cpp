@@ -217,6 +217,12 @@ TEST(ReaderMethods, MisspeltAndUnknownNamesAreRefusedNamingTheOffered) {
        "172?", "it offers no method 'abc'"},
       {"a correlation in brackets", "Relative air mass at a zenith angle of 60° (Moreau correlation)?",
        "it offers no method 'moreau'"},
+      // Typed in haste a name loses its capital; where the capability offers
+      // its methods by name, an unknown word right before the noun is one.
+      {"a name typed without its capital", "air mass zenith 60 using the rozenberg model?",
+       "it offers no method 'rozenberg'"},
+      {"a name typed without its capital, an algorithm", "equation of time day 45 by the okafor algorithm",
+       "it offers no method 'okafor'"},
   };
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);
@@ -241,6 +247,9 @@ TEST(ReaderMethods, WordsThatDescribeAMethodAreRead) {
       {"Transmission efficiency of a long line by the exact hyperbolic equations: 132 kV receiving, 50 MW at unity "
        "power factor, total resistance 20 Ω, reactance 80 Ω, shunt susceptance 0.0005 S?",
        nullptr},
+      // A word that describes a model, unknown to the model, before the noun
+      // of a capability that offers its methods by name.
+      {"Relative air mass at a zenith angle of 60° with the empirical model?", nullptr},
       // "copper" is written like "Cooper", but is a word of the model.
       {"Transformer efficiency: 100 kVA, core loss 500 W, full-load copper loss 1200 W, half load at 0.8 power factor?",
        nullptr},

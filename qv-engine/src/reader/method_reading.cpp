@@ -223,7 +223,13 @@ void read_methods(ReadingWork& work, const std::vector<NameMention>& mentions) {
   // question is never answered by another model. A name written with this
   // capability's own words ("the nominal-pi model" of a nominal-pi line) is
   // its own method, no other.
-  if (std::optional<std::string> unknown = unknown_method(work.index, work.tokens, mentions);
+  // A capability that offers its methods by name ("model: kasten1966,
+  // ...") reads a name typed without its capital too.
+  const auto by_name = [](const InputDecl& i) {
+    return !i.choices.empty() && (i.symbol == "model" || i.symbol == "method");
+  };
+  const bool offers_by_name = std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(), by_name);
+  if (std::optional<std::string> unknown = unknown_method(work.index, work.tokens, mentions, offers_by_name);
       unknown && !capability_says(work.index, key, replace_all(*unknown, '-', ' '))) {
     work.reading.doubts.push_back(make_doubt(Reason::MethodNotOffered, {*unknown, offered_methods(work)}));
     return;
@@ -329,8 +335,26 @@ bool known_word(const ReaderIndex& index, std::string_view word) {
                                           [&](const std::string& p) { return known_word(index, p); });
 }
 
+namespace {
+
+// Whether a word ends as the words that describe a thing do (the lexicon's
+// "describing_endings": "-ic", "-al", "-ing", ...).
+bool describing_ending(std::string_view word) {
+  static const std::vector<std::string> endings = [] {
+    std::vector<std::string> out;
+    for (const JsonValue& row : reader_lexicon().section("describing_endings"))
+      for (std::string_view form : row_texts(row, "forms")) out.emplace_back(form);
+    return out;
+  }();
+  return std::any_of(endings.begin(), endings.end(), [&](const std::string& e) {
+    return word.size() > e.size() + 2 && word.ends_with(e);
+  });
+}
+
+}  // namespace
+
 std::optional<std::string> unknown_method(const ReaderIndex& index, const std::vector<AskToken>& tokens,
-                                          const std::vector<NameMention>& known) {
+                                          const std::vector<NameMention>& known, bool lower_case_names) {
   for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
     const AskToken& name = tokens[k];
     // An apostrophe written apart from its name ("Bourges' formula").
@@ -363,8 +387,13 @@ std::optional<std::string> unknown_method(const ReaderIndex& index, const std::v
       if (t.kind != TokenKind::Word || (n != k && opens_sentence)) continue;
       if (std::any_of(known.begin(), known.end(), [&](const NameMention& m) { return n >= m.first && n < m.end; }))
         continue;
+      // Typed in haste, a name loses its capital ("the rozenberg model"):
+      // right before the noun, a word the model knows nothing of is one,
+      // unless it ends as the words that describe a method do ("an
+      // anisotropic model", "the exact hyperbolic equations").
       const std::string word = without_possessive(t.text);
-      const bool named = is_ascii_upper(static_cast<unsigned char>(t.raw[0])) || word != t.text;
+      const bool named = is_ascii_upper(static_cast<unsigned char>(t.raw[0])) || word != t.text ||
+                         (lower_case_names && n == k && !describing_ending(word));
       if (!named || known_word(index, word) || is_method_noun(word)) continue;
       return word;
     }

@@ -13,6 +13,13 @@ namespace {
 using energy::testing::ask;
 using energy::testing::text_of;
 
+struct OutcomeCase {
+  const char* name;
+  std::string question;
+  const char* outcome;  // "": anything but SOLVED
+  const char* target;
+};
+
 // The question answered with the outcome and the target; an empty outcome:
 // anything but SOLVED.
 void expect_outcome_and_target(const std::string& question, const char* outcome, const char* target,
@@ -80,18 +87,13 @@ TEST(ReaderAskedPhrase, DashesAndBracketsAfterTheHead) {
 // place names none.
 TEST(ReaderAskedPhrase, ACommandVerbOpensTheAskedPhrase) {
   const std::string transformer = "A transformer's impedance is 0.01 + j0.1 pu on its own 50 MVA, 132 kV rating. ";
-  const struct {
-    const char* name;
-    std::string question;
-    const char* outcome;  // "": anything but SOLVED
-    const char* target;
-  } cases[] = {
+  const OutcomeCase cases[] = {
       {"the reactance", transformer + "Convert the reactance to a 100 MVA, 138 kV base.", "SOLVED", "X_pu_new"},
       {"the resistance", transformer + "Convert the resistance to a 100 MVA, 138 kV base.", "SOLVED", "R_pu_new"},
       {"a pronoun", "A generator's reactance is 0.2 pu on its own 50 MVA, 11 kV rating. Convert it to a 100 MVA, "
        "11 kV base.", "", ""},
   };
-  for (const auto& c : cases) expect_outcome_and_target(c.question, c.outcome, c.target, c.name);
+  for (const OutcomeCase& c : cases) expect_outcome_and_target(c.question, c.outcome, c.target, c.name);
 }
 
 }  // namespace
@@ -106,12 +108,7 @@ namespace {
 // asks nothing. A placeholder with nothing named before it names nothing.
 TEST(ReaderAskedPhrase, AMessageAsksWhereItNamesTheQuantity) {
   const std::string faiman = "Hi Uma, the array sees 800 W/m² in the plane with air at 20 °C and 2 m/s wind. ";
-  const struct {
-    const char* name;
-    std::string question;
-    const char* outcome;  // "": anything but SOLVED
-    const char* target;
-  } cases[] = {
+  const OutcomeCase cases[] = {
       {"the number of an earlier request",
        "Hello Ivo, I need the equation of time for day 120 by the PVCDROM formula. Can you send me the number by "
        "noon? Ada",
@@ -139,7 +136,7 @@ TEST(ReaderAskedPhrase, AMessageAsksWhereItNamesTheQuantity) {
        "hub? Ta, Bo",
        "SOLVED", "rho"},
   };
-  for (const auto& c : cases) expect_outcome_and_target(c.question, c.outcome, c.target, c.name);
+  for (const OutcomeCase& c : cases) expect_outcome_and_target(c.question, c.outcome, c.target, c.name);
 }
 
 }  // namespace

@@ -916,8 +916,8 @@ OutputList outputs_of_meaning(const ProcedureRecord& procedure, const ProcedureW
 // ghi); else a symbol of the lexicon whose quantity is one result's
 // ("delta", "T_c", "omega"), one quantity in several units told apart by
 // the unit asked; else a base and a subscript that say a result
-// (subscript_names: "T_out" of the outlet temperature T2). A name after it ("omega (hour angle)") that names a
-// result must name that one whole. None where the symbol is also an
+// (subscript_names: "T_out" of the outlet temperature T2). A name after it
+// ("omega (hour angle)") that names a result must name that one whole. None where the symbol is also an
 // input's (it is the input), where it names results of several
 // quantities, or where it names none.
 std::optional<std::string> output_by_symbol(const ProcedureRecord& procedure, const ProcedureWords& words,

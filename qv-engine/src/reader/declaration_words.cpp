@@ -738,7 +738,7 @@ SubscriptNames subscript_names(const ProcedureWords& words, std::string_view raw
   // A subscript that is a word of three letters or more says that word
   // ("V_sending", "V_line").
   if (meanings.empty() && subscript.size() >= 3 &&
-      std::all_of(subscript.begin(), subscript.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }))
+      std::all_of(subscript.begin(), subscript.end(), [](char c) { return is_ascii_letter(static_cast<unsigned char>(c)); }))
     meanings.push_back(subscript_words(to_lower_case(subscript)));
   if (meanings.empty()) return {};
   const auto holds = [&](const WordSet& said) {
@@ -809,8 +809,10 @@ SymbolNames symbol_names(const ProcedureWords& words, const std::vector<AskToken
   const bool change = t.raw.starts_with(kCapitalDelta) && t.raw.size() > kCapitalDelta.size();
   if (change) key = "d" + symbol_key(std::string_view(t.raw).substr(kCapitalDelta.size()));
   const bool written_so = change ||
-                          std::any_of(t.raw.begin(), t.raw.end(), [](char ch) { return ch == '_' || (ch >= '0' && ch <= '9'); }) ||
-                          std::any_of(t.raw.begin() + 1, t.raw.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
+                          std::any_of(t.raw.begin(), t.raw.end(),
+                                      [](char ch) { return ch == '_' || is_ascii_digit(static_cast<unsigned char>(ch)); }) ||
+                          std::any_of(t.raw.begin() + 1, t.raw.end(),
+                                      [](char ch) { return is_ascii_upper(static_cast<unsigned char>(ch)); });
   for (std::size_t i = 0; i < words.inputs.size(); ++i)
     if ((words.inputs[i].symbol_form || written_so) && words.inputs[i].symbol_key == key) out.inputs.push_back(i);
   // The symbol written with another letter for its first ("U_cell" of

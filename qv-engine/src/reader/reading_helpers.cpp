@@ -98,9 +98,11 @@ bool in(const std::array<std::string_view, N>& table, std::string_view word) {
 // state", "an estimate").
 constexpr std::array<std::string_view, 5> kArticles{"the", "a", "an", "its", "their"};
 
-// The word a contraction opens ("what" of "what's"), else the word.
+// The word a contraction opens ("what" of "what's", also of "whats" typed
+// without its apostrophe), else the word.
 std::string_view before_contraction(std::string_view word) {
-  if (word == "whats") return "what";
+  static const LexiconWords& run_on = role_words("run_on_question_word");
+  if (run_on.contains(word)) return word.substr(0, word.size() - 1);
   return word.substr(0, std::min(word.find('\''), word.find("\u2019")));
 }
 

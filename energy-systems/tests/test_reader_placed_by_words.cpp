@@ -24,6 +24,7 @@ using energy::testing::text_of;
 TEST(ReaderPlacedByWords, ASynonymNamesTheInputItStandsFor) {
   const std::string log = "Log wind profile: 6.2 m/s measured at 10 m, roughness length 0.05 m, ";
   const std::string poa = "isotropic poa: tilt 25 az 180, sun zen 50 az 200, dni 600 dhi 150 ghi 536, albedo .25 - sky diffuse?";
+  const std::string run = "hay davies poa global? tilt 30 az 170 sun zen 50 az 220 dni 500 ghi 450 dhi 150 alb 0.2 day 120";
   const std::string soc = "coulomb counting: soc start 80%, 50ah pack, 15 min steps, currents 10, 25, 40, -20 a. lowest soc?";
   const std::vector<InputCase> cases{
       {"hub of a wind profile is its target height", log + "hub 95 m: wind speed there?", "h2", "\"95 m\""},
@@ -34,6 +35,12 @@ TEST(ReaderPlacedByWords, ASynonymNamesTheInputItStandsFor) {
       {"the measurement height stays", log + "hub 95 m: wind speed there?", "h1", "\"10 m\""},
       {"az after tilt is the surface's", poa, "surface_azimuth", "180.0"},
       {"az after sun is the sun's", poa, "azimuth", "200.0"},
+      // Without commas, the qualifier that opens the next value's name is
+      // that value's: the surface azimuth is not the 50's.
+      {"no comma before the sun's name", run, "surface_azimuth", "170.0"},
+      {"the sun's zenith after it", run, "zenith", "50.0"},
+      {"a zenith before a surface's name", "angle of incidence? tilt 20, zenith 40 surface azimuth 160, solar azimuth 120",
+       "zenith", "40.0"},
       {"soc of a start is the initial state of charge", soc, "SOC0", "0.8"},
       // A word of the capability's own inputs keeps its meaning: the hub
       // height of the air density at hub height is the hub's.

@@ -663,10 +663,22 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
   }
   share_listed_words(tokens, table.numbers);
   // Where values are named before them ("sun zenith 60° azimuth 240°"), the
-  // word right before the next value, after this one, is that value's name.
+  // word right before the next value, after this one, is that value's name,
+  // and so is a qualifier opening that name: "zenith 40 surface azimuth 160"
+  // says no surface of the 40. Other words of a longer name may be the
+  // earlier value's own noun ("80 cells delivers 250 A").
+  const auto qualifies = [&](std::size_t k) {
+    std::vector<ContextWord> words;
+    for (const std::string& piece : cut_pieces(tokens[k].text, '-')) words.push_back({normalize_word(piece), 1.0f, k});
+    add_qualifier_words(words);
+    return std::any_of(words.begin(), words.end(), [](const ContextWord& w) { return is_qualifier_word(w.word); });
+  };
   std::vector<std::size_t> names_of_values;
-  for (const StatedNumber& n : table.numbers)
-    if (!n.name.empty() && n.name.front() + 1 == n.position) names_of_values.push_back(n.name.front());
+  for (const StatedNumber& n : table.numbers) {
+    if (n.name.empty() || n.name.front() + 1 != n.position) continue;
+    names_of_values.push_back(n.name.front());
+    for (std::size_t i = 1; i < n.name.size() && qualifies(n.name[i]); ++i) names_of_values.push_back(n.name[i]);
+  }
   const auto names_a_later_value = [&](const StatedNumber& n, const ContextWord& w) {
     return !n.name.empty() && w.position > n.position &&
            std::find(names_of_values.begin(), names_of_values.end(), w.position) != names_of_values.end();

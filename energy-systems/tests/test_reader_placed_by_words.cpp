@@ -158,4 +158,37 @@ TEST(ReaderPlacedByWords, ValuesTypedOneAfterAnotherAreTheNounsAfterThem) {
   for (const InputCase& c : cases) expect_input(c);
 }
 
+TEST(ReaderPlacedByWords, TheCompassPointASurfaceFacesIsItsAzimuth) {
+  const std::string sun = ", sun zenith 40°, sun azimuth 150°. Angle of incidence?";
+  const std::vector<InputCase> solved{
+      {"one word", "A south-facing roof tilted 30°" + sun, "surface_azimuth", "180.0"},
+      {"after a facing word", "A wall (tilt 90°) facing due east" + sun, "surface_azimuth", "90.0"},
+      {"tilted toward it", "A plane tilted 30° toward the south-west" + sun, "surface_azimuth", "225.0"},
+      {"letters, the degrees said again", "tilt 25 facing SW (225)" + sun, "surface_azimuth", "225.0"},
+      {"named as the surface azimuth elsewhere",
+       "A collector tilted 35° faces due south (surface azimuth 180°, measured clockwise from north)" + sun,
+       "surface_azimuth", "180.0"},
+      {"in brackets after the facing noun, no tilt taken", "A south-facing array (azimuth 180°) tilted at 30°" + sun,
+       "tilt", "30.0"},
+      {"the words before the facing", "tilt 30 south facing" + sun, "tilt", "30.0"},
+      {"the facing said of the place where no input is a surface's azimuth",
+       "A south-facing 7.2 kW array at 700 W/m2 effective irradiance and 42 C cell temperature, gamma -0.0037: "
+       "PVWatts DC power?",
+       "pdc0", "\"7.2 kW\""},
+  };
+  for (const InputCase& c : solved) expect_solved_with_input(c);
+  // Degrees the surface's own that disagree with the way it faces are two
+  // directions, and no sun's azimuth.
+  const std::vector<std::pair<std::string, const char*>> refused{
+      {"tilt 30 facing south-west (az 200)" + sun, "in brackets"},
+      {"A south-facing roof tilted 30°, surface azimuth 170°" + sun, "named elsewhere"},
+      {"The array faces south-west, azimuth 200 degrees, tilt 15°, sun zenith 40°. Angle of incidence?", "right after"},
+  };
+  for (const auto& [question, name] : refused) expect_refused_saying(question, "two opposite directions", name);
+  // Restating the surface's azimuth, the degrees after a facing are no sun's.
+  expect_refused_saying("The array faces south-west, azimuth 225 degrees from north, tilt 15°. The sun is at zenith "
+                        "40°. Angle of incidence?",
+                        "solar azimuth", "restated degrees");
+}
+
 }  // namespace

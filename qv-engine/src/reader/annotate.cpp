@@ -257,12 +257,20 @@ void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
   a.connection = stated_connection(tokens);
   a.sentence_qualifiers = sentence_qualifiers(tokens);
   a.number_words.resize(tokens.size());
+  // The way a surface faces ("faces south") is a value of its own: its
+  // words say nothing of the numbers beside it ("tilted at 30 degrees faces
+  // south" names no azimuth of the 30).
+  const auto in_facing = [&](std::size_t k) {
+    const Span* span = a.span_at(k);
+    return span && span->kind == SpanKind::Facing;
+  };
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     if (tokens[p].kind != TokenKind::Number) continue;
     NumberWords& n = a.number_words[p];
     n.percent = percent_after(tokens, p);
     n.extent = unclear_unit_after[p] ? 1 : value_extent(tokens, p);
     n.nearby = context_words(tokens, p, n.extent, &a.value_token);
+    std::erase_if(n.nearby, [&](const ContextWord& w) { return in_facing(w.position); });
     n.said = said_words(tokens, p, n.extent);
     n.name = name_before(tokens, p);
     if (!n.name.empty()) n.name_end = last_piece_word(tokens[n.name.front()].text);

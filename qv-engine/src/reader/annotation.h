@@ -41,6 +41,7 @@ enum class SpanKind : std::uint8_t {
   UtcOffset,   // "UTC-7", "UTC+5:30", "GMT+1": value in hours east of UTC
   DayOfYear,   // "21 June", "January 15": value the day number of a year of 365 days
   Direction,   // "33.9° S", "151.2 degrees east": value signed, positive towards `pole`
+  Facing,      // "south-facing", "facing due south", "faces SW (225°)": value degrees clockwise from north
   Complex,     // "0.3 + j1.0 Ω", "j0.12": value the real part, imag the imaginary part
   Unreadable,  // a value the reader cannot read ("۱2", "- - 5"): text says what is written
   Contradicted,  // a value said with two opposite directions ("33.9° S (north)"): text says what is written

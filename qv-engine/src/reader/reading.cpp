@@ -181,6 +181,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   take_choice_numbers(work);
   read_stated_lists(work);
   take_assumed_values(work);
+  place_facings(work);
   place_numbers(work);
   place_choices(work);
   read_zero_words(work);

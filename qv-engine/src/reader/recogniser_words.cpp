@@ -56,7 +56,7 @@ AskToken number_token(std::string raw, double value, bool after_space) {
 
 const RecogniserWords& recogniser_words() {
   static const RecogniserWords words = [] {
-    RecogniserWords out{section_words("directions"), section_words("months"), {}, {}};
+    RecogniserWords out{section_words("directions"), section_words("months"), section_words("compass_points"), {}, {}};
     for (const WordRow& r : out.directions) {
       if (r.word.size() == 1) {
         out.direction_letters.insert(r.word);
@@ -94,6 +94,27 @@ RowAt direction_at(const std::vector<AskToken>& tokens, std::size_t k, bool any_
     if (stands) best = {r.row, words.size()};
   }
   return best;
+}
+
+RowAt compass_point_at(const std::vector<AskToken>& tokens, std::size_t k) {
+  RowAt best;
+  if (k >= tokens.size() || tokens[k].kind != TokenKind::Word) return best;
+  for (const WordRow& r : recogniser_words().compass) {
+    const std::vector<std::string>& words = r.texts;
+    if (words.size() <= best.length || k + words.size() > tokens.size()) continue;
+    const bool capitals = r.word != r.lower;
+    bool stands = true;
+    for (std::size_t w = 0; stands && w < words.size(); ++w)
+      stands = capitals ? tokens[k + w].raw == r.word : tokens[k + w].text == words[w];
+    if (stands) best = {r.row, words.size()};
+  }
+  return best;
+}
+
+const JsonValue* compass_point_of(std::string_view raw, std::string_view lower) {
+  for (const WordRow& r : recogniser_words().compass)
+    if (r.texts.size() == 1 && (r.word != r.lower ? raw == r.word : lower == r.lower)) return r.row;
+  return nullptr;
 }
 
 std::optional<UnitRun> unit_word_after(const std::vector<AskToken>& tokens, std::size_t p) {

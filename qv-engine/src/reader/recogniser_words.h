@@ -50,6 +50,7 @@ struct WordRow {
 struct RecogniserWords {
   std::vector<WordRow> directions;  // "forms", "pole", "sign"
   std::vector<WordRow> months;      // "forms", "month"
+  std::vector<WordRow> compass;     // "forms", "degrees"
   // The texts a direction form may start at (the first token's text, a
   // form of one letter in lower case) and the forms of one letter as
   // written: a word that is neither starts none.
@@ -71,6 +72,14 @@ struct RowAt {
   std::size_t length = 0;
 };
 RowAt direction_at(const std::vector<AskToken>& tokens, std::size_t k, bool any_case = false);
+
+// The compass point (the lexicon's "compass_points") whose form stands at
+// token k, and how many tokens it takes: the longest form, a form in
+// capitals compared as written ("SW"), a word in lower case ("south-west").
+RowAt compass_point_at(const std::vector<AskToken>& tokens, std::size_t k);
+// The compass point a word of one token is, as written ("SW") or in lower
+// case ("south-west"); none.
+const JsonValue* compass_point_of(std::string_view raw, std::string_view lower);
 
 // A unit said as a word of the lexicon's "asked_units" right after the
 // number at p ("5 hours"), read as that row's unit; none for another word.

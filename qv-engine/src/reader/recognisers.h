@@ -29,6 +29,15 @@ bool reads_c_as_celsius(const ModelData& model, const ProcedureRecord& procedure
 // taken.
 void place_typed_spans(ReadingWork& work);
 
+// Before the numbers are placed: the compass point a surface faces
+// ("south-facing", "faces SW (225)") on the one input that is a surface's
+// azimuth clockwise from north, where no step took it; where one did, the
+// two agree or the doubt "'facing south' says two opposite directions" is
+// added. The same degrees named as the surface azimuth elsewhere are read
+// with it. Said where no input is a surface's azimuth, it is said of the
+// place, and read.
+void place_facings(ReadingWork& work);
+
 // After the values and choices are placed: a sign word said of no number
 // (the lexicon's "free" directions: "charging", "in the morning") beside a
 // placed value whose input's meaning gives that sign adds the doubt "the

@@ -64,6 +64,9 @@ bool meaning_takes(const InputDecl& input, SpanKind kind) {
     case SpanKind::ClockTime: return meaning.find("clock") != std::string::npos && meaning.find("hour") != std::string::npos;
     case SpanKind::UtcOffset: return meaning.find("utc") != std::string::npos;
     case SpanKind::DayOfYear: return meaning.find("day of the year") != std::string::npos;
+    case SpanKind::Facing:
+      return meaning.find("surface") != std::string::npos && meaning.find("azimuth") != std::string::npos &&
+             meaning.find("clockwise from north") != std::string::npos;
     default: return false;
   }
 }
@@ -501,6 +504,7 @@ void place_typed_spans(ReadingWork& work) {
       case SpanKind::Contradicted: work.reading.doubts.push_back(make_doubt(Reason::DirectionsDisagree, {span.text})); break;
       case SpanKind::UnitUnclear: work.reading.doubts.push_back(make_doubt(Reason::UnitCaseUnclear, {span.text, span.unit})); break;
       case SpanKind::Complex: (span.text == "0" ? imaginary : complex).push_back(&span); break;
+      case SpanKind::Facing: break;  // place_facings, once the lists and assignments are read
       default: place_span_value(work, span); break;
     }
   }
@@ -508,6 +512,96 @@ void place_typed_spans(ReadingWork& work) {
   place_complex_values(work, imaginary, true);
   check_milli_typed_for_mega(work);
   read_siemens_typed_small(work);
+}
+
+namespace {
+
+// Degrees that say again the way a surface faces: those right after it,
+// named as an azimuth or not ("faces south-west, azimuth 225 degrees from
+// north"), and those named as the surface's azimuth elsewhere ("faces due
+// south (surface azimuth 180°, measured clockwise from north)"). The same
+// degrees are read with it; others say two directions, and are no sun's
+// azimuth.
+// Most tokens between a facing and the bracket that says of the surface it
+// faces: "south-facing array (", "south-facing vertical facade (".
+constexpr std::size_t kMostWordsBeforeBracket = 2;
+
+// Whether the token at p stands in brackets opened right after `end`, a
+// noun or two between: "south-facing facade (tilt 90°, azimuth 180°)".
+bool in_brackets_after(const std::vector<AskToken>& tokens, std::size_t end, std::size_t p) {
+  std::size_t open = end;
+  while (open < tokens.size() && open < end + kMostWordsBeforeBracket && tokens[open].kind == TokenKind::Word) ++open;
+  if (open >= tokens.size() || open >= p || tokens[open].raw != "(") return false;
+  for (std::size_t k = open + 1; k < p; ++k)
+    if (tokens[k].raw == ")" || tokens[k].raw == "(") return false;
+  return true;
+}
+
+void take_restated_facing(ReadingWork& work, const Span& span) {
+  static const LexiconWords& azimuth_words = role_words("azimuth_name");
+  const std::vector<AskToken>& tokens = work.tokens;
+  std::size_t k = span.end;
+  while (k < tokens.size() && (is_word_in(tokens[k], azimuth_words) || (tokens[k].kind == TokenKind::Symbol &&
+                                                                          (tokens[k].raw == "," || tokens[k].raw == "(" ||
+                                                                           tokens[k].raw == ":" || tokens[k].raw == "="))))
+    ++k;
+  if (k > span.end && k < tokens.size() && is_number(tokens[k]) && !work.used[k]) {
+    work.used[k] = true;
+    if (tokens[k].value != span.value)
+      work.reading.doubts.push_back(make_doubt(Reason::DirectionsDisagree, {written_text(tokens, span.first, k + 1)}));
+  }
+  for (std::size_t p = 0; p < tokens.size(); ++p) {
+    if (!is_number(tokens[p]) || work.used[p]) continue;
+    const std::vector<std::size_t>& name = work.annotation.number_words[p].name;
+    const auto names = [&](std::string_view w) {
+      return std::any_of(name.begin(), name.end(), [&](std::size_t n) { return tokens[n].text == w; });
+    };
+    // Named as an azimuth, the surface's by its own name ("surface azimuth
+    // 180°") or in brackets beside the facing surface ("a south-facing
+    // array (azimuth 180°)"); "the sun is at zenith 37° and azimuth 165°"
+    // is not.
+    if (!(names("azimuth") || names("az")) || !(names("surface") || in_brackets_after(tokens, span.end, p))) continue;
+    work.used[p] = true;
+    if (tokens[p].value != span.value)
+      work.reading.doubts.push_back(make_doubt(Reason::DirectionsDisagree, {written_text(tokens, span.first, span.end)}));
+  }
+}
+
+// Degrees named as the surface's azimuth that disagree with the way it
+// faces ("a south-facing roof ... surface azimuth 170°"), whichever step
+// placed them.
+void check_facing_agrees(ReadingWork& work, const Span& span) {
+  for (const InputDecl& d : work.procedure.inputs) {
+    if (!meaning_takes(d, SpanKind::Facing)) continue;
+    const InputValue* value = proposed_value(work, d.symbol);
+    const double* degrees = value ? std::get_if<double>(value) : nullptr;
+    if (value && (!degrees || *degrees != span.value))
+      work.reading.doubts.push_back(make_doubt(Reason::DirectionsDisagree, {written_text(work.tokens, span.first, span.end)}));
+  }
+}
+
+}  // namespace
+
+void place_facings(ReadingWork& work) {
+  for (const Span& span : work.annotation.spans) {
+    if (span.kind != SpanKind::Facing) continue;
+    const std::vector<const InputDecl*> inputs = free_inputs(work, [&](const InputDecl& d) {
+      return meaning_takes(d, SpanKind::Facing);
+    });
+    if (inputs.empty()) {
+      // The surface's azimuth an earlier step took ("surface_azimuth =
+      // 170") agrees or not.
+      check_facing_agrees(work, span);
+      continue;
+    }
+    if (inputs.size() != 1) {
+      leave_unplaced(work, written_text(work.tokens, span.first, span.end));
+      continue;
+    }
+    // Made from words, not written as a number: no words beside it to check.
+    propose(work, inputs[0]->symbol, span.value, Proposer::TypedSpan);
+    take_restated_facing(work, span);
+  }
 }
 
 }  // namespace qv

@@ -45,7 +45,7 @@ class TypedSpans {
   void run() {
     for (std::size_t p = 0; p < t_.size(); ++p) {
       if (a_.span_at(p)) continue;
-      if (utc_offset(p) || clock_time(p) || date(p) || complex_value(p) || direction(p)) continue;
+      if (utc_offset(p) || clock_time(p) || date(p) || complex_value(p) || direction(p) || facing(p)) continue;
     }
     std::sort(a_.spans.begin(), a_.spans.end(), [](const Span& x, const Span& y) { return x.first < y.first; });
     std::fill(a_.span_of.begin(), a_.span_of.end(), std::nullopt);
@@ -311,6 +311,8 @@ class TypedSpans {
     if (at.length == 1 && t_[k].raw.size() == 1 && !degree && !(k == p + 1 && named_before(p, *at.row))) return false;
     if (the_words.contains(t_[k - 1].text) && !row_flag(*at.row, "free")) return false;
     std::size_t end = k + at.length;
+    // "tilt 30 south facing": the compass point a surface faces.
+    if (end < t_.size() && is_word(t_[end], "facing")) return false;
     // "30° north of the equator" is that; "N-S" axis words are no direction.
     if (end < t_.size() && is_symbol_raw(t_[end], "-") && glued(end)) return false;
     if (!free(p, end)) return false;
@@ -353,6 +355,69 @@ class TypedSpans {
     add(Span{SpanKind::Direction, k, end, sign * t_[p].value, 0.0, std::string(row_text(*at.row, "pole")), "",
              (sign < 0 ? "-" : "") + t_[p].raw, ""});
     return true;
+  }
+
+  // "south-facing", "a south facing roof", "facing due south", "faces
+  // SW", "tilted toward the south-east": the compass point a surface faces,
+  // in degrees clockwise from north. The degrees said again in brackets
+  // ("facing SW (225)", "faces south (azimuth 180°)") are the same value;
+  // other degrees there say two directions.
+  bool facing(std::size_t p) {
+    static const LexiconWords& facing_words = role_words("facing");
+    static const LexiconWords& filler = role_words("facing_filler");
+    std::size_t first = p, k = p;
+    RowAt at;
+    if (is_word_in(t_[p], facing_words)) {
+      k = p + 1;
+      while (k < t_.size() && is_word_in(t_[k], filler)) ++k;
+      at = compass_point_at(t_, k);
+      if (!at.row) return false;
+      k += at.length;
+    } else if (constexpr std::string_view kFacing = "-facing";
+               t_[p].kind == TokenKind::Word && t_[p].text.size() > kFacing.size() && t_[p].text.ends_with(kFacing)) {
+      // "south-facing", "SW-facing": one word.
+      const std::size_t cut = t_[p].text.size() - kFacing.size();
+      at = {compass_point_of(std::string_view(t_[p].raw).substr(0, cut), std::string_view(t_[p].text).substr(0, cut)), 1};
+      if (!at.row) return false;
+      k = p + 1;
+    } else {
+      // "south facing", "south-east facing".
+      at = compass_point_at(t_, p);
+      if (!at.row) return false;
+      k = p + at.length;
+      if (k >= t_.size() || !is_word(t_[k], "facing")) return false;
+      ++k;
+    }
+    // "facing east-west" names an axis, no direction.
+    if (k + 1 < t_.size() && is_symbol_raw(t_[k], "-") && glued(k) && compass_point_at(t_, k + 1).row) return false;
+    const double degrees = row_number(*at.row, "degrees");
+    std::size_t end = k;
+    if (const std::optional<std::pair<double, std::size_t>> again = bracketed_degrees(k)) {
+      end = again->second;
+      if (again->first != degrees) return contradicted(first, end);
+    }
+    if (!free(first, end)) return false;
+    std::string text = std::to_string(static_cast<int>(degrees));
+    add(Span{SpanKind::Facing, first, end, degrees, 0.0, "", "", std::move(text), ""});
+    return true;
+  }
+
+  // Degrees in brackets at k, with the words of an azimuth and of its
+  // convention around them or not: "(225)", "(az 225°)", "(surface azimuth
+  // 180 degrees)", "(225° from north)"; the value and the end of the
+  // brackets.
+  std::optional<std::pair<double, std::size_t>> bracketed_degrees(std::size_t k) const {
+    static const LexiconWords& azimuth_words = role_words("azimuth_name");
+    if (k >= t_.size() || !is_symbol_raw(t_[k], "(")) return std::nullopt;
+    std::size_t q = k + 1;
+    while (q < t_.size() && (is_word_in(t_[q], azimuth_words) || is_symbol_raw(t_[q], ":") || is_symbol_raw(t_[q], "="))) ++q;
+    if (q >= t_.size() || !unsigned_number(t_[q])) return std::nullopt;
+    const double value = t_[q].value;
+    ++q;
+    if (degree_mark(q)) ++q;
+    while (q < t_.size() && is_word_in(t_[q], azimuth_words)) ++q;
+    if (q >= t_.size() || !is_symbol_raw(t_[q], ")")) return std::nullopt;
+    return std::make_pair(value, q + 1);
   }
 
   // Whether the words just before the token at `first` name the quantity a

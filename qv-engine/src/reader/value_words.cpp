@@ -367,6 +367,11 @@ Vocabulary reading_vocabulary(const ReadingWork& work) {
     for (const NameMention& m : *mentions)
       for (std::size_t k = m.first; k < m.end && k < v.read.size(); ++k) v.read[k] = true;
   for (std::size_t k : work.set_aside_tokens) v.read[k] = true;
+  // The way a surface faces ("south-facing") is a value of its own, read
+  // as a whole: its words say nothing of another value.
+  for (const Span& span : work.annotation.spans)
+    if (span.kind == SpanKind::Facing)
+      for (std::size_t k = span.first; k < span.end && k < v.read.size(); ++k) v.read[k] = true;
   for (std::size_t k = 0; k < work.tokens.size(); ++k) {
     if (!work.used[k] || work.tokens[k].kind != TokenKind::Word) continue;
     // Most words have no hyphen and are their own one piece.
@@ -1077,7 +1082,7 @@ void check_value_words(ReadingWork& work, const std::optional<std::string>& targ
   for (const Span& span : work.annotation.spans) {
     if (span.first >= tokens.size() || checked[span.first]) continue;
     for (std::size_t k = span.first; k < span.end && k < tokens.size(); ++k) checked[k] = true;
-    if (span.kind == SpanKind::ClockTime || span.kind == SpanKind::DayOfYear) continue;
+    if (span.kind == SpanKind::ClockTime || span.kind == SpanKind::DayOfYear || span.kind == SpanKind::Facing) continue;
     if (std::optional<std::string> word =
             unknown_word(work, v, every_placed_at(span.first, span.end), span.first, span.end, result_named)) {
       report(*word, span.first);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/json.h"
 #include "reader_test_support.h"
@@ -11,7 +12,9 @@
 namespace {
 
 using energy::testing::ask;
+using energy::testing::expect_solved_with_input;
 using energy::testing::expect_target_or_refused;
+using energy::testing::InputCase;
 using energy::testing::input_text;
 using energy::testing::text_of;
 
@@ -36,6 +39,27 @@ TEST(ReaderThings, TheAskedThingsOutputOrRefused) {
   const auto r = ask(in_words + "Reactive power of T1?");
   for (const auto& [symbol, value] : {std::pair{"S1", "\"500 kVA\""}, {"vk2", "0.04"}, {"vkr2", "0.012"}})
     EXPECT_EQ(input_text(r, symbol), value) << symbol;
+}
+
+// A rating said of the equipment ("a 220 kV circuit", "a 66 kV overhead
+// line") where the same quantity is given again to the input ("on a 220 kV
+// base", "at 66 kV") is set aside: the input has that value either way.
+TEST(ReaderThings, ARatingOfTheThingSaidAgainIsSetAside) {
+  const std::vector<InputCase> cases{
+      {"the rating left over, the base placed",
+       "The 220 kV circuit has a series impedance of 6 + j48 ohm per phase. On a 100 MVA, 220 kV base, find its "
+       "per-unit reactance.",
+       "V_base", "\"220 kV\""},
+      {"the rating placed, describing words before its thing",
+       "A 66 kV three-phase overhead line with R 4 ohm and X 10 ohm per phase supplies 20 MW at 0.95 pf lagging at 66 "
+       "kV. Regulation?",
+       "Vr", "\"66 kV\""},
+      {"the rating with the line's length before it",
+       "Our 132 kV transmission line has R = 10 ohm and X = 60 ohm per phase and delivers 70 MW at 0.9 power factor "
+       "lagging with 132 kV at the receiving end. Sending-end voltage?",
+       "Vr", "\"132 kV\""},
+  };
+  for (const InputCase& c : cases) expect_solved_with_input(c);
 }
 
 // A thing the asked result is of, said with the values that describe it

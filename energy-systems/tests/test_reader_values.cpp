@@ -162,6 +162,18 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
       {"a scaled unit after a run of bare values (its own, or theirs too?)",
        "Short line, 11 kV at the receiving end, 3 MW at pf 0.85 lagging, r 1.2 x 1.8 kohm per phase: regulation?",
        "it is not clear what '1.2' is for"},
+      {"a value per length where the input takes a line's total",
+       "A short line has a resistance of 0.2 ohm per km and a reactance of 0.4 ohm per km. It delivers 5 MW at 0.9 "
+       "power factor lagging with 11 kV at the receiving end. Find the sending-end voltage.",
+       "it is not clear what '0.2 ohm per km' and '0.4 ohm per km' are for"},
+      {"a line's rating and another voltage at its end",
+       "A 33 kV line with R 3 ohm and X 6 ohm per phase delivers 4 MW at 0.9 pf lagging with 32 kV at the receiving "
+       "end. What is the sending-end voltage?",
+       "it is not clear what '32 kV' is for"},
+      {"the side a transformer's values are referred to, the lower one",
+       "A 10 kVA, 2400/240 V transformer has Req 3 ohm and Xeq 6 ohm referred to the 240 V side, Rc 20 kohm and Xm 5 "
+       "kohm. Regulation at full load and 0.8 pf lagging?",
+       "it is not clear what '240 V' is for"},
       {"a unit said in words that is not the input's",
        "Hour angle: n = 172, clock = 14:30, longitude = -75 hours, utc_offset = -5",
        "longitude is a plain number, but a unit is written after it"},

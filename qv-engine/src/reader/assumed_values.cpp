@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "reader/lexicon.h"
 #include "reader/question_text.h"
+#include "reader/recogniser_words.h"
 #include "reader/words.h"
 
 namespace qv {
@@ -22,6 +24,11 @@ constexpr double kAgreement = 1e-9;
 // value to it ("the curve was measured at 1.225 kg/m^3", "reference
 // parameters at 1000 W/m^2 and 25 degC").
 constexpr std::size_t kWordsAround = 6;
+// Most describing words between a rating and the thing it rates ("a 33 kV
+// three-phase short line"), and before it after the article ("a short 33
+// kV line"): more are a clause of their own.
+constexpr std::size_t kMostDescribingWords = 3;
+constexpr std::size_t kMostWordsBeforeRating = 2;
 
 // A value with its unit, in SI.
 struct Quantity {
@@ -207,6 +214,133 @@ void confirm_assumed_values(ReadingWork& work) {
       reading.assumed.push_back(written + " (" + *verdict.assumption + ")");
     else
       reading.doubts.push_back(make_doubt(Reason::AssumptionDiffers, {written, *verdict.assumption}));
+  }
+  reading.unplaced = std::move(left);
+}
+
+// ---------------------------------------------------------------------------
+// Ratings said again
+
+namespace {
+
+// A word that may describe a thing between its article and its noun: no
+// stop word, verb or connector ("three-phase", "short", "transmission").
+bool describing_word(const ReadingWork& work, std::size_t k) {
+  const AskToken& t = work.tokens[k];
+  return t.kind == TokenKind::Word && !work.unit_token[k] && !is_stop_word(normalize_word(t.text)) &&
+         !is_verb_word(t.text) && !is_connector_word(t.text);
+}
+
+// The position of the noun of the rated thing after a value ending at e,
+// past describing words and other ratings ("300 km" of "a 500 kV, 300 km
+// transmission line"); none where anything else comes first.
+std::optional<std::size_t> rated_thing_after(const ReadingWork& work, std::size_t e) {
+  static const LexiconWords& things = role_words("rated_thing");
+  const std::vector<AskToken>& tokens = work.tokens;
+  std::size_t describing = 0;
+  while (e < tokens.size()) {
+    const std::size_t v = is_mark(tokens[e], ",") && e + 1 < tokens.size() ? e + 1 : e;
+    if (const std::optional<Quantity> q = quantity_at(tokens, v)) {
+      e = v + q->tokens;
+      continue;
+    }
+    if (recognise::is_word_in(tokens[e], things)) return e;
+    if (!describing_word(work, e) || ++describing > kMostDescribingWords) return std::nullopt;
+    ++e;
+  }
+  return std::nullopt;
+}
+
+// Whether an article or owner opens the run of ratings and describing words
+// that ends before p ("a short 33 kV", "the 150 km").
+bool opened_by_article(const ReadingWork& work, std::size_t p) {
+  static const LexiconWords& articles = role_words("article");
+  static const LexiconWords& owners = role_words("owner");
+  const std::vector<AskToken>& tokens = work.tokens;
+  std::size_t describing = 0;
+  for (std::size_t k = p; k > 0; --k) {
+    const AskToken& t = tokens[k - 1];
+    if (recognise::is_word_in(t, articles) || recognise::is_word_in(t, owners)) return true;
+    if (work.unit_token[k - 1] || t.kind == TokenKind::Number || is_mark(t, ",")) continue;
+    if (!describing_word(work, k - 1) || ++describing > kMostWordsBeforeRating) return false;
+  }
+  return false;
+}
+
+// Where a value left over stands: its number written so, on no placed value
+// and nothing set aside; or none.
+std::optional<std::size_t> left_over_at(const ReadingWork& work, const std::string& written, std::size_t count) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t p = 0; p + count <= tokens.size(); ++p) {
+    if (tokens[p].kind != TokenKind::Number || written_text(tokens, p, p + count) != written) continue;
+    const bool placed = std::any_of(work.placed_values.begin(), work.placed_values.end(),
+                                    [&](const PlacedValue& v) { return v.first <= p && p < v.end; });
+    const bool aside = std::find(work.set_aside_tokens.begin(), work.set_aside_tokens.end(), p) !=
+                       work.set_aside_tokens.end();
+    if (!placed && !aside) return p;
+  }
+  return std::nullopt;
+}
+
+// The position of a value placed on an input that is written as the same
+// quantity (its number, with its unit or without), or none.
+std::optional<std::size_t> placed_as(const ReadingWork& work, const Quantity& said) {
+  for (const PlacedValue& v : work.placed_values) {
+    const std::optional<Quantity> q = quantity_at(work.tokens, v.first);
+    if (q && v.end - v.first <= q->tokens && q->unit.dim == said.unit.dim && agree(q->si, said.si)) return v.first;
+  }
+  return std::nullopt;
+}
+
+// The noun of the thing the value of n tokens at p rates ("a 33 kV line"),
+// or none where it is no rating.
+std::optional<std::size_t> rating_of_thing(const ReadingWork& work, std::size_t p, std::size_t n) {
+  const std::optional<std::size_t> noun = rated_thing_after(work, p + n);
+  return noun && opened_by_article(work, p) ? noun : std::nullopt;
+}
+
+// How many number inputs could take a value in the unit: all of them, or
+// those with no value placed.
+std::size_t inputs_fitting(const ReadingWork& work, const std::optional<UnitRun>& run, bool unplaced_only) {
+  return static_cast<std::size_t>(
+      std::count_if(work.procedure.inputs.begin(), work.procedure.inputs.end(), [&](const InputDecl& input) {
+        return is_number_input(input) && !(unplaced_only && work.placed.contains(input.symbol)) &&
+               unit_fit(work, input, run).fits;
+      }));
+}
+
+}  // namespace
+
+void set_aside_restated_ratings(ReadingWork& work) {
+  Reading& reading = work.reading;
+  if (reading.unplaced.empty() || work.placed_values.empty()) return;
+  std::vector<std::string> left;
+  for (std::string& written : reading.unplaced) {
+    const std::vector<AskToken>& alone = tokens_of_text(written);
+    std::optional<Quantity> said = alone.empty() ? std::nullopt : quantity_at(alone, 0);
+    if (said && (said->tokens != alone.size() || said->unit.dim.is_dimensionless())) said.reset();
+    const std::optional<std::size_t> at = said ? left_over_at(work, written, alone.size()) : std::nullopt;
+    const std::optional<std::size_t> placed = at ? placed_as(work, *said) : std::nullopt;
+    // Either the value left over rates the thing and the one placed says it
+    // again, or the other way round where one input alone takes its kind
+    // (the rating placed may not say which of two the one left over is):
+    // the input has that quantity both ways.
+    const std::optional<std::size_t> noun = placed ? rating_of_thing(work, *at, said->tokens) : std::nullopt;
+    const std::optional<std::size_t> placed_noun =
+        placed && !noun && inputs_fitting(work, said->run, false) == 1 ? rating_of_thing(work, *placed, said->tokens)
+                                                                       : std::nullopt;
+    if ((!noun && !placed_noun) || inputs_fitting(work, said->run, true) > 0) {
+      left.push_back(std::move(written));
+      continue;
+    }
+    --reading.unread;
+    const std::size_t end = noun ? *noun + 1 : *at + said->tokens;
+    for (std::size_t k = *at; k < end; ++k) work.set_aside_tokens.push_back(k);
+    // The words between a rating placed and its thing describe the thing
+    // ("three-phase" of "a 33 kV three-phase line"), not the value.
+    if (placed_noun)
+      for (std::size_t k = *placed + said->tokens; k <= *placed_noun; ++k) work.set_aside_tokens.push_back(k);
+    reading.set_aside.push_back(written_text(work.tokens, *at, end));
   }
   reading.unplaced = std::move(left);
 }

@@ -10,6 +10,10 @@
 // A value that an input of the capability could still take is never taken
 // so: only a value among more of its kind than the inputs that take that
 // kind, or of a kind no input takes.
+//
+// A rating said of the equipment ("a 33 kV line", "the 11 kV unit") where
+// the question gives the same quantity again to an input ("with 33 kV at
+// the receiving end") restates that value: it is set aside, not left over.
 #pragma once
 
 #include "reader/reading_work.h"
@@ -27,5 +31,14 @@ void take_assumed_values(ReadingWork& work);
 // assumption go to `assumed` (out of `unplaced` and its count `unread`);
 // those that contradict one give the doubt AssumptionDiffers.
 void confirm_assumed_values(ReadingWork& work);
+
+// After the values are placed: a value left on no input, said of a thing of
+// the lexicon's "rated_thing" role right after it (describing words and
+// other ratings between: "a 500 kV, 300 km transmission line") with an
+// article or owner before, that states the very quantity placed on an input
+// of its kind, is set aside (the reading's `set_aside`, out of `unplaced`
+// and `unread`). Never where an input that could take it has no value: the
+// value may be that input's.
+void set_aside_restated_ratings(ReadingWork& work);
 
 }  // namespace qv

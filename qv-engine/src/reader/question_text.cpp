@@ -197,6 +197,20 @@ std::optional<std::string> per_thing_at(const std::vector<AskToken>& tokens, std
   return found->second.word;
 }
 
+// The unit of one word said after "per" at k ("per km", "per hour"), or
+// none: "per phase", "per unit" name no unit.
+std::optional<UnitRun> unit_said_per(const std::vector<AskToken>& tokens, std::size_t k) {
+  static const LexiconWords& per_words = role_words("per");
+  if (k + 1 >= tokens.size() || tokens[k].kind != TokenKind::Word || !per_words.contains(tokens[k].text) ||
+      tokens[k + 1].kind != TokenKind::Word)
+    return std::nullopt;
+  if (k + 2 < tokens.size() && !tokens[k + 2].after_space && tokens[k + 2].kind != TokenKind::Symbol)
+    return std::nullopt;
+  TextResult<ParsedUnit> unit = parse_unit(tokens[k + 1].raw);
+  if (!unit.ok() || unit.value().dim.is_dimensionless()) return std::nullopt;
+  return UnitRun{tokens[k + 1].raw, 1, unit.value(), ""};
+}
+
 // The lexicon's "typed_units" row of a unit name typed in lower case
 // ("w", "hz", "ah"), or none.
 const JsonValue* typed_unit_row(std::string_view lower) {
@@ -368,6 +382,10 @@ std::optional<UnitRun> read_unit_after(const std::vector<AskToken>& tokens, std:
     if (std::optional<std::string> thing = per_thing_at(tokens, after)) {
       best->per = std::move(*thing);
       best->tokens += 2;
+    } else if (std::optional<UnitRun> under = unit_said_per(tokens, after)) {
+      // "0.18 ohm per km" is 0.18 ohm/km: a value per length is no total.
+      if (TextResult<ParsedUnit> whole = parse_unit(best->text + "/(" + under->text + ")"); whole.ok())
+        best = UnitRun{best->text + " per " + under->text, best->tokens + 2, whole.value(), ""};
     }
   }
   return best;

@@ -188,6 +188,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   read_restated_conventions(work);
   resolve_proposals(work);
   confirm_assumed_values(work);
+  set_aside_restated_ratings(work);
   check_sign_and_choice_words(work);
   AskedOutput asked = read_asked_output(procedure, *words, annotation);
   // A word beside a value may depend on what is asked of it (a mean speed

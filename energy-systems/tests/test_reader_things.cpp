@@ -43,7 +43,8 @@ TEST(ReaderThings, TheAskedThingsOutputOrRefused) {
 
 // A rating said of the equipment ("a 220 kV circuit", "a 66 kV overhead
 // line") where the same quantity is given again to the input ("on a 220 kV
-// base", "at 66 kV") is set aside: the input has that value either way.
+// base", "at 66 kV") is set aside: the input has that value either way; so
+// is one no input takes ("a 180 km line" whose totals are given).
 TEST(ReaderThings, ARatingOfTheThingSaidAgainIsSetAside) {
   const std::vector<InputCase> cases{
       {"the rating left over, the base placed",
@@ -58,6 +59,10 @@ TEST(ReaderThings, ARatingOfTheThingSaidAgainIsSetAside) {
        "Our 132 kV transmission line has R = 10 ohm and X = 60 ohm per phase and delivers 70 MW at 0.9 power factor "
        "lagging with 132 kV at the receiving end. Sending-end voltage?",
        "Vr", "\"132 kV\""},
+      {"a length among the ratings where the line's totals are given",
+       "A 220 kV, 180 km three-phase line has total per-phase R = 12 ohm, X = 90 ohm and B = 0.6 mS. It delivers 120 MW "
+       "at 0.9 pf lagging at 220 kV. Using the nominal-pi model, find the sending-end voltage.",
+       "Vr", "\"220 kV\""},
   };
   for (const InputCase& c : cases) expect_solved_with_input(c);
 }

@@ -166,6 +166,10 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "A short line has a resistance of 0.2 ohm per km and a reactance of 0.4 ohm per km. It delivers 5 MW at 0.9 "
        "power factor lagging with 11 kV at the receiving end. Find the sending-end voltage.",
        "it is not clear what '0.2 ohm per km' and '0.4 ohm per km' are for"},
+      {"a line's length beside values per length",
+       "A 220 kV, 180 km three-phase line has R = 0.07 ohm/km, X = 0.5 ohm/km and B = 3.3 uS/km per phase. It "
+       "delivers 120 MW at 0.9 pf lagging at 220 kV. Using the nominal-pi model, find the sending-end voltage.",
+       ""},
       {"a line's rating and another voltage at its end",
        "A 33 kV line with R 3 ohm and X 6 ohm per phase delivers 4 MW at 0.9 pf lagging with 32 kV at the receiving "
        "end. What is the sending-end voltage?",

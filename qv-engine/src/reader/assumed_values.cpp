@@ -325,11 +325,15 @@ void set_aside_restated_ratings(ReadingWork& work) {
     // again, or the other way round where one input alone takes its kind
     // (the rating placed may not say which of two the one left over is):
     // the input has that quantity both ways.
-    const std::optional<std::size_t> noun = placed ? rating_of_thing(work, *at, said->tokens) : std::nullopt;
+    // A rating of a dimension no input takes ("150 km" of "a 150 km, 132 kV
+    // line" where the line's totals are given) says nothing the answer needs.
+    const bool of_no_input = at && !takes_dimension(work, said->unit.dim);
+    const std::optional<std::size_t> noun =
+        placed || of_no_input ? rating_of_thing(work, *at, said->tokens) : std::nullopt;
     const std::optional<std::size_t> placed_noun =
         placed && !noun && inputs_fitting(work, said->run, false) == 1 ? rating_of_thing(work, *placed, said->tokens)
                                                                        : std::nullopt;
-    if ((!noun && !placed_noun) || inputs_fitting(work, said->run, true) > 0) {
+    if ((!noun && !placed_noun) || (!of_no_input && inputs_fitting(work, said->run, true) > 0)) {
       left.push_back(std::move(written));
       continue;
     }

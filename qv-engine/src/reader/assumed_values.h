@@ -36,8 +36,9 @@ void confirm_assumed_values(ReadingWork& work);
 // the lexicon's "rated_thing" role right after it (describing words and
 // other ratings between: "a 500 kV, 300 km transmission line") with an
 // article or owner before, that states the very quantity placed on an input
-// of its kind, is set aside (the reading's `set_aside`, out of `unplaced`
-// and `unread`). Never where an input that could take it has no value: the
+// of its kind, or is of a dimension no input takes ("the 150 km, 132 kV
+// line"), is set aside (the reading's `set_aside`, out of `unplaced` and
+// `unread`). Never where an input that could take it has no value: the
 // value may be that input's.
 void set_aside_restated_ratings(ReadingWork& work);
 

@@ -82,6 +82,17 @@ UnitFit unit_fit(const ModelData& model, const InputDecl& input, const std::opti
   return {true, false, unit->unit.factor / meaning->factor};
 }
 
+bool takes_dimension(const ReadingWork& work, const Dimension& dim) {
+  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+    const Dimension* kind = kind_dimension(work.model, work.procedure.inputs[i].kind);
+    const InputWords& words = work.words.inputs[i];
+    if ((kind && dimensions_equal(*kind, dim)) || (words.given_in && dimensions_equal(words.given_in->dim, dim)) ||
+        (words.meaning_unit && dimensions_equal(words.meaning_unit->dim, dim)))
+      return true;
+  }
+  return false;
+}
+
 UnitFit unit_fit(const ReadingWork& work, const InputDecl& input, const std::optional<UnitRun>& unit) {
   const std::vector<InputDecl>& inputs = work.procedure.inputs;
   const std::less<const InputDecl*> before;

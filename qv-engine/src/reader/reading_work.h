@@ -205,6 +205,10 @@ UnitFit unit_fit(const ModelData& model, const InputDecl& input, const std::opti
 // gives read once for the capability (InputWords::given_in).
 UnitFit unit_fit(const ReadingWork& work, const InputDecl& input, const std::optional<UnitRun>& unit);
 
+// Whether some input of the capability takes a value of the dimension: by
+// its kind, or by the unit its meaning gives it in ("speeds in m/s").
+bool takes_dimension(const ReadingWork& work, const Dimension& dim);
+
 // Whether the word at `at`, right after values, is a noun of the thing they
 // are said of and of none of the capability's inputs ("transformer" of "a
 // new 40 MVA, 11 kV transformer"): a word before the values may describe

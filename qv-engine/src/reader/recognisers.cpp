@@ -298,19 +298,6 @@ bool may_count(const ReadingWork& work, const std::string& word) {
   return false;
 }
 
-// Whether some input of the capability takes a value of the dimension: by
-// its kind, or by the unit its meaning gives it in ("speeds in m/s").
-bool takes_dimension(const ReadingWork& work, const Dimension& dim) {
-  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
-    const Dimension* kind = kind_dimension(work.model, work.procedure.inputs[i].kind);
-    const InputWords& words = work.words.inputs[i];
-    if ((kind && dimensions_equal(*kind, dim)) || (words.given_in && dimensions_equal(words.given_in->dim, dim)) ||
-        (words.meaning_unit && dimensions_equal(words.meaning_unit->dim, dim)))
-      return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 void set_aside_counted_things(ReadingWork& work) {

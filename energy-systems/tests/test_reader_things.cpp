@@ -44,7 +44,9 @@ TEST(ReaderThings, TheAskedThingsOutputOrRefused) {
 // A rating said of the equipment ("a 220 kV circuit", "a 66 kV overhead
 // line") where the same quantity is given again to the input ("on a 220 kV
 // base", "at 66 kV") is set aside: the input has that value either way; so
-// is one no input takes ("a 180 km line" whose totals are given).
+// is one no input takes ("a 180 km line" whose totals are given), and the
+// rating of the side a transformer's values are referred to ("on the 6600 V
+// side" of values referred to the primary; the other side is refused).
 TEST(ReaderThings, ARatingOfTheThingSaidAgainIsSetAside) {
   const std::vector<InputCase> cases{
       {"the rating left over, the base placed",
@@ -63,6 +65,10 @@ TEST(ReaderThings, ARatingOfTheThingSaidAgainIsSetAside) {
        "A 220 kV, 180 km three-phase line has total per-phase R = 12 ohm, X = 90 ohm and B = 0.6 mS. It delivers 120 MW "
        "at 0.9 pf lagging at 220 kV. Using the nominal-pi model, find the sending-end voltage.",
        "Vr", "\"220 kV\""},
+      {"the side the equivalent circuit is referred to, by its rating",
+       "A 25 kVA, 6600/400 V transformer has Req 8 ohm and Xeq 20 ohm on the 6600 V side, Rc 60 kohm and Xm 15 kohm. "
+       "Efficiency at 75% load and 0.9 pf lagging?",
+       "Req", "\"8 ohm\""},
   };
   for (const InputCase& c : cases) expect_solved_with_input(c);
 }

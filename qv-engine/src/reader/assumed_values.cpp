@@ -282,14 +282,48 @@ std::optional<std::size_t> left_over_at(const ReadingWork& work, const std::stri
   return std::nullopt;
 }
 
-// The position of a value placed on an input that is written as the same
-// quantity (its number, with its unit or without), or none.
-std::optional<std::size_t> placed_as(const ReadingWork& work, const Quantity& said) {
+// The value placed on an input that is written as the same quantity (its
+// number, with its unit or without), or null.
+const PlacedValue* placed_as(const ReadingWork& work, const Quantity& said) {
   for (const PlacedValue& v : work.placed_values) {
     const std::optional<Quantity> q = quantity_at(work.tokens, v.first);
-    if (q && v.end - v.first <= q->tokens && q->unit.dim == said.unit.dim && agree(q->si, said.si)) return v.first;
+    if (q && v.end - v.first <= q->tokens && q->unit.dim == said.unit.dim && agree(q->si, said.si)) return &v;
   }
-  return std::nullopt;
+  return nullptr;
+}
+
+// The side words (the lexicon's "higher_side" and "lower_side": "primary",
+// "secondary", ...) an input's meaning holds.
+std::vector<std::string> side_words_of(const InputDecl& input) {
+  static const LexiconWords& higher = role_words("higher_side");
+  static const LexiconWords& lower = role_words("lower_side");
+  std::vector<std::string> out;
+  for (const std::string& w : content_words(input.meaning))
+    if (higher.contains(w) || lower.contains(w)) out.push_back(w);
+  return out;
+}
+
+// Whether a value said of a side ("referred to the 480 V side") names the
+// side the capability's other values are on: the value is placed on the
+// rating of one side ("rated primary voltage"), and the inputs whose
+// meanings name a side name that one alone ("referred to the primary").
+bool names_the_values_side(const ReadingWork& work, std::size_t noun, const std::string& symbol) {
+  static const LexiconWords& sides = role_words("side_noun");
+  if (noun >= work.tokens.size() || !recognise::is_word_in(work.tokens[noun], sides)) return false;
+  const InputDecl* rating = nullptr;
+  for (const InputDecl& d : work.procedure.inputs)
+    if (d.symbol == symbol) rating = &d;
+  const std::vector<std::string> own = rating ? side_words_of(*rating) : std::vector<std::string>{};
+  if (own.size() != 1) return false;
+  bool referred = false;
+  for (const InputDecl& d : work.procedure.inputs) {
+    if (&d == rating || d.kind == rating->kind) continue;
+    for (const std::string& w : side_words_of(d)) {
+      if (w != own.front()) return false;
+      referred = true;
+    }
+  }
+  return referred;
 }
 
 // The noun of the thing the value of n tokens at p rates ("a 33 kV line"),
@@ -320,7 +354,9 @@ void set_aside_restated_ratings(ReadingWork& work) {
     std::optional<Quantity> said = alone.empty() ? std::nullopt : quantity_at(alone, 0);
     if (said && (said->tokens != alone.size() || said->unit.dim.is_dimensionless())) said.reset();
     const std::optional<std::size_t> at = said ? left_over_at(work, written, alone.size()) : std::nullopt;
-    const std::optional<std::size_t> placed = at ? placed_as(work, *said) : std::nullopt;
+    const PlacedValue* placed_value = at ? placed_as(work, *said) : nullptr;
+    const std::optional<std::size_t> placed =
+        placed_value ? std::optional<std::size_t>(placed_value->first) : std::nullopt;
     // Either the value left over rates the thing and the one placed says it
     // again, or the other way round where one input alone takes its kind
     // (the rating placed may not say which of two the one left over is):
@@ -328,8 +364,10 @@ void set_aside_restated_ratings(ReadingWork& work) {
     // A rating of a dimension no input takes ("150 km" of "a 150 km, 132 kV
     // line" where the line's totals are given) says nothing the answer needs.
     const bool of_no_input = at && !takes_dimension(work, said->unit.dim);
-    const std::optional<std::size_t> noun =
+    std::optional<std::size_t> noun =
         placed || of_no_input ? rating_of_thing(work, *at, said->tokens) : std::nullopt;
+    if (!noun && placed_value && names_the_values_side(work, *at + said->tokens, placed_value->symbol))
+      noun = *at + said->tokens;
     const std::optional<std::size_t> placed_noun =
         placed && !noun && inputs_fitting(work, said->run, false) == 1 ? rating_of_thing(work, *placed, said->tokens)
                                                                        : std::nullopt;

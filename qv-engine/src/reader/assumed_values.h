@@ -38,7 +38,10 @@ void confirm_assumed_values(ReadingWork& work);
 // article or owner before, that states the very quantity placed on an input
 // of its kind, or is of a dimension no input takes ("the 150 km, 132 kV
 // line"), is set aside (the reading's `set_aside`, out of `unplaced` and
-// `unread`). Never where an input that could take it has no value: the
+// `unread`). So is a value said of a side ("Req 0.9 ohm on the 480 V side")
+// that equals the rating placed of the side the capability's values are
+// referred to (480 V the rated primary voltage, the resistances referred to
+// the primary). Never where an input that could take it has no value: the
 // value may be that input's.
 void set_aside_restated_ratings(ReadingWork& work);
 

@@ -23,6 +23,12 @@ TEST(ReaderSaidOfTwo, BothInputsOfTheKindOrRefused) {
   } cases[] = {
       {"two buses", "Power angle when 300 MW flows between two 400 kV buses through a 90 ohm reactance?", "V1", "V2"},
       {"both with", "Two transformers of 800 kVA in parallel, both with 6% impedance voltage (1% resistive part), 400 V secondary, carry 700 kW and 300 kvar. Real power of transformer 2?", "vk1", "vk2"},
+      {"both and a plural noun after the value", "Power angle with 220 kV at both ends of a 70 ohm reactance carrying 250 MW?",
+       "V1", "V2"},
+      {"both and a plural noun after the value, typed short", "power angle, 220kv both ends, x 70 ohm, 250 MW transfer?",
+       "V1", "V2"},
+      {"both after the value, three inputs of its kind",
+       "Critical clearing angle with 1.5 pu at both stages, mechanical input 1 pu and 0.4 pu during the fault?", "", ""},
       {"two of one value, three inputs of its kind", "Critical clearing angle with two 1.5 pu limits, mechanical input 1 pu and 0.4 pu during the fault?", "", ""},
   };
   for (const auto& c : cases) {

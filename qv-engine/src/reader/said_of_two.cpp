@@ -36,6 +36,15 @@ bool said_of_two(const std::vector<AskToken>& tokens, std::size_t p, std::size_t
   if (p > 2 && counts_two(tokens[p - 3]) && tokens[p - 3].text != "both" && plural_noun(tokens[p - 2]) &&
       tokens[p - 1].kind == TokenKind::Word && (tokens[p - 1].text == "of" || tokens[p - 1].text == "rated"))
     return true;
+  // "132 kV both ends", "400 kV at both ends", "on both sides": "both" and
+  // a plural noun right after the value, a stop word between at most.
+  std::size_t after = end;
+  if (after + 1 < tokens.size() && tokens[after].kind == TokenKind::Word && is_stop_word(tokens[after].text) &&
+      tokens[after].text != "both")
+    ++after;
+  if (after + 1 < tokens.size() && counts_two(tokens[after]) && tokens[after].text == "both" &&
+      plural_noun(tokens[after + 1]))
+    return true;
   int depth = 0;
   for (std::size_t k = p, steps = 0; k > 0 && steps < kBothReach; --k, ++steps) {
     const AskToken& t = tokens[k - 1];

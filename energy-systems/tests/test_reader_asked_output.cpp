@@ -241,6 +241,21 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        "Hydrogen goes through an isothermal compression from 20 bar to 350 bar at 310 K. What is the ratio of the "
        "ideal-gas to the real-gas work?",
        ""},
+      // A quotient of two quantities of one kind names the result with those
+      // sides, side by side; one side of it is never the result.
+      {"a ratio named with its sides the way up its result is",
+       "Hydrogen goes through an isothermal compression from 20 bar to 350 bar at 310 K. What is the ratio of the "
+       "real-gas to the ideal-gas work?",
+       "real_over_ideal", 1.06849036894, ""},
+      {"each side said whole", "Hydrogen goes through an isothermal compression from 20 bar to 350 bar at 310 K. What "
+       "is the real-gas work over the ideal-gas work?",
+       "real_over_ideal", 1.06849036894, ""},
+      {"a side no result's quotient holds is refused, not read as the other side",
+       "Hydrogen goes through an isothermal compression from 20 bar to 350 bar at 310 K. What is the real-gas work "
+       "divided by the ideal-gas mass?",
+       ""},
+      {"a quotient right after the asked noun is no quantity of its numerator",
+       "Phase spacings a-b 4.5 m, b-c 5.5 m, c-a 7 m: the GMD over the largest spacing?", ""},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

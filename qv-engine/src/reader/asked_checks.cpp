@@ -14,6 +14,7 @@
 #include "reader/list_words.h"
 #include "reader/method_names.h"
 #include "reader/question_text.h"
+#include "reader/quotients.h"
 #include "reader/reading_helpers.h"
 #include "reader/reading.h"
 #include "reader/value_phrases.h"
@@ -161,76 +162,6 @@ bool names_subject_of_result(const ReadingWork& work, const NounPhrase& phrase, 
   return std::any_of(of.begin(), of.end(), [&](const std::string& w) { return work.words.result_vocabulary.contains(w); });
 }
 
-// The words on either side of a quotient ("the ideal over real work", "the
-// ratio of real-gas to ideal-gas work", "A divided by B"), read from start
-// below end: the normalised content words before the quotient word and
-// after it. In a question (whole false) the words run on from start and end
-// at the first token that is no word or, after the quotient word, at a word
-// that ends a noun phrase; "to" is a quotient word only where a ratio is
-// named among those words. In a result's meaning (whole true) every word
-// before and after counts. None when no quotient is written.
-struct QuotientSides {
-  WordSet numerator;
-  WordSet denominator;
-  std::string written;  // the words read, the quotient word among them
-};
-
-std::optional<QuotientSides> quotient_sides(const std::vector<AskToken>& tokens, std::size_t start,
-                                            std::size_t end, bool whole) {
-  static const std::vector<std::string>& quotient = role_forms("quotient");
-  static const LexiconWords& ratio = role_words("ratio");
-  static const LexiconWords& ratio_to = role_words("ratio_to");
-  const auto stops = [&](std::size_t k) { return !whole && tokens[k].kind != TokenKind::Word; };
-  bool ratio_named = false;
-  for (std::size_t k = start; k < end && !stops(k); ++k)
-    if (tokens[k].kind == TokenKind::Word && ratio.contains(tokens[k].text)) ratio_named = true;
-  // The words of a quotient form that start at k, or 0.
-  const auto form_at = [&](std::size_t k) -> std::size_t {
-    for (const std::string& form : quotient) {
-      const std::vector<std::string> parts = cut_pieces(form, ' ');
-      if (k + parts.size() > end) continue;
-      bool all = true;
-      for (std::size_t i = 0; i < parts.size() && all; ++i)
-        all = tokens[k + i].kind == TokenKind::Word && tokens[k + i].text == parts[i];
-      if (all) return parts.size();
-    }
-    return ratio_named && tokens[k].kind == TokenKind::Word && ratio_to.contains(tokens[k].text) ? 1 : 0;
-  };
-  std::vector<std::string> before, after, written;
-  bool marked = false;
-  for (std::size_t k = start; k < end && !stops(k);) {
-    if (tokens[k].kind != TokenKind::Word) {
-      ++k;
-      continue;
-    }
-    const std::string& w = tokens[k].text;
-    if (!marked) {
-      if (const std::size_t n = form_at(k)) {
-        marked = true;
-        for (std::size_t i = k; i < k + n; ++i) written.push_back(tokens[i].text);
-        k += n;
-        continue;
-      }
-      // "of" after the ratio opens its first side ("the ratio of A to B");
-      // another word that ends a noun phrase ends it before any quotient.
-      const bool of_ratio = k > start && ratio.contains(tokens[k - 1].text);
-      if (!whole && is_connector_word(w) && !of_ratio) return std::nullopt;
-      if (!ratio.contains(w)) before.push_back(w);
-    } else {
-      if (!whole && is_connector_word(w)) break;
-      if (!ratio.contains(w)) after.push_back(w);
-    }
-    written.push_back(w);
-    ++k;
-  }
-  if (!marked || before.empty() || after.empty()) return std::nullopt;
-  QuotientSides sides;
-  for (const std::string& w : content_words(join(before, " "))) sides.numerator.insert(w);
-  for (const std::string& w : content_words(join(after, " "))) sides.denominator.insert(w);
-  sides.written = join(written, " ");
-  return sides;
-}
-
 // The doubt that the asked phrase writes the target's quotient the other
 // way up ("the ideal over real work" of the real over ideal work): a word
 // only the target's numerator holds is said only in the asked denominator,
@@ -278,7 +209,7 @@ bool names_a_placed_value(const ReadingWork& work, const NounPhrase& phrase, std
 // a form of one of the capability's own words is one of them ("rated" of
 // a rating). Operator words and words in capitals are compared as written.
 std::optional<std::string> unmentioned_word(const ReadingWork& work, const IndexedCapability& capability,
-                                            const NounPhrase& phrase) {
+                                            const NounPhrase& phrase, bool quotient_read) {
   const ReaderIndex& index = work.index;
   for (std::size_t k = 0; k < work.tokens.size(); ++k) {
     const AskToken& t = work.tokens[k];
@@ -319,6 +250,9 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
     for (const std::string& raw_piece : cut_pieces(t.text, '-')) {
       std::string piece = normalize_word(without_apostrophes(raw_piece));
       if (is_stop_word(piece) || utf8::length(piece) < 2) continue;
+      // The words of a quotient that named the result ("the ratio of ... to
+      // ...") are read with it.
+      if (quotient_read && is_quotient_word(piece)) continue;
       if (capitals || is_operator_word(piece)) {
         // An operator among the words that name a stated value ("thermal
         // voltage times ideality 0.03 V") is part of the value's name, not a
@@ -695,7 +629,7 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
         reading.doubts.push_back(make_doubt(Reason::UnsaidQualifier, {*piece}));
 
   if (const IndexedCapability* capability = indexed_capability(work.index, procedure.key))
-    if (auto word = unmentioned_word(work, *capability, asked.phrase))
+    if (auto word = unmentioned_word(work, *capability, asked.phrase, asked_output.by_quotient && target))
       reading.doubts.push_back(make_doubt(Reason::UnmentionedWord, {*word}));
 
   // A method or fault type of this capability's own, named, tells it apart.
@@ -709,9 +643,11 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
   if (target)
     if (auto doubt = inverse_doubt(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));
 
-  if (!names_capability && !asked_output.by_symbol) check_head_words(work, asked, target);
+  // A quotient's sides are checked word by word where they named the result.
+  const bool by_quotient = asked_output.by_quotient && target;
+  if (!names_capability && !asked_output.by_symbol && !by_quotient) check_head_words(work, asked, target);
 
-  if (!asked.phrase.complement.empty() && !asked_output.by_lexicon) check_complement(work, asked, target);
+  if (!asked.phrase.complement.empty() && !asked_output.by_lexicon && !by_quotient) check_complement(work, asked, target);
 }
 
 float most_word_score(const ProcedureRecord& procedure, const ProcedureWords& words, const Annotation& annotation) {

@@ -15,6 +15,7 @@
 #include "reader/list_words.h"
 #include "reader/method_names.h"
 #include "reader/question_text.h"
+#include "reader/quotients.h"
 #include "reader/tied_outputs.h"
 #include "reader/reading_helpers.h"
 
@@ -959,8 +960,12 @@ std::optional<std::string> output_by_symbol(const ProcedureRecord& procedure, co
 
 }  // namespace
 
-AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
-                              const Annotation& question) {
+namespace {
+
+// The output the asked words name, by its head, its symbol or the words
+// before a noun of a kind.
+AskedOutput output_by_words(const ProcedureRecord& procedure, const ProcedureWords& words,
+                            const Annotation& question) {
   const std::vector<std::string> head = with_result_names(asked_head(words, question.asked_phrase, question));
   AskedOutput out = output_of_head(procedure, words, question, head);
   // A symbol asked alone names its output whole, whichever path reads it
@@ -980,6 +985,31 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureW
   AskedOutput before = output_of_head(procedure, words, question, {head.begin(), head.end() - 1});
   const std::optional<std::size_t> o = before.symbol ? output_index(procedure, *before.symbol) : std::nullopt;
   return o && of_kind_word(procedure.outputs[*o], normalize_word(head.back())) ? before : out;
+}
+
+}  // namespace
+
+AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
+                              const Annotation& question) {
+  // A quotient of two quantities of one kind names the result that is that
+  // quotient, side by side.
+  const std::optional<QuotientOutput> quotient = output_by_quotient(procedure, words, question);
+  if (quotient && (quotient->symbol || !quotient->tied.empty())) {
+    AskedOutput out;
+    out.symbol = quotient->symbol;
+    out.tied = quotient->tied;
+    out.by_quotient = true;
+    return out;
+  }
+  AskedOutput out = output_by_words(procedure, words, question);
+  // Where its sides name none, the asked words may name a result that is a
+  // quotient ("the ratio of the GMD to the arithmetic mean of the three
+  // spacings"), never a quantity on one of its sides ("the real-gas work
+  // over the ideal-gas work" is no real-gas work).
+  if (quotient && out.symbol)
+    if (const std::optional<std::size_t> o = output_index(procedure, *out.symbol); !o || !is_quotient(procedure.outputs[*o]))
+      out.symbol.reset();
+  return out;
 }
 
 bool of_kind_word(const OutputDecl& output, const std::string& word) {

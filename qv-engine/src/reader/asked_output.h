@@ -43,6 +43,10 @@ struct AskedOutput {
   // "Find: T_c in degC", "Find: delta (solar declination)"): the symbol is
   // its name, no word to check.
   bool by_symbol = false;
+  // The asked phrase writes a quotient of two quantities of one kind ("the
+  // ratio of real-gas to ideal-gas work"): its two sides named the output,
+  // each word of them checked there (quotients.h).
+  bool by_quotient = false;
 };
 
 // The one output of the procedure that the question asks for: by the words

@@ -273,6 +273,12 @@ TEST(ReaderAskedOutput, AResultNamedInOtherWordsIsReadAndNoOtherGiven) {
        "azimuth_deg", 225.327792734, ""},
       {"a kind noun after the words of a result of another kind names nothing",
        "Power angle: V1 = 220 kV, V2 = 225 kV, X = 60 ohm, P = 400 MW. What is the reactive power angle?", ""},
+      {"a rate after a flow's words asks that flow",
+       "A PEM stack of 50 cells delivers 100 A at 0.7 V per cell with a fuel utilisation of 80 %. What is the "
+       "hydrogen feed rate?",
+       "H2_fed_kg_s", 6.52910122356e-05, "kg/s"},
+      {"a rate after a result that is no flow names nothing",
+       "A PEM stack of 50 cells delivers 100 A at 0.7 V per cell. What is the heat rate?", ""},
       {"a remark in brackets inside the head restates it",
        "A 400 V, 50 Hz, 4-pole, star-connected induction motor has R1 = 0.5 Ω, X1 = 1.2 Ω, R2' = 0.4 Ω, X2' = 1.2 Ω "
        "and Xm = 30 Ω per phase. What is the starting (locked-rotor) torque?",

@@ -499,10 +499,14 @@ void check_head_words(ReadingWork& work, const AskedPhrase& asked, std::optional
   // A head that is the unit counted ("how many kVA") or the kind asked
   // ("how long") names no word.
   std::vector<std::string> head = with_result_names(asked_head(words, asked.phrase, work.annotation));
-  // A noun of the target's kind after its words ("the elevation angle")
-  // says its kind.
-  if (target && head.size() > 1 && of_kind_word(work.procedure.outputs[*target], normalize_word(head.back())))
-    head.pop_back();
+  // A noun of the target's kind after its words ("the elevation angle",
+  // "the h2 feed rate kg/s") says its kind.
+  if (target && head.size() > 1)
+    head.erase(std::remove_if(head.begin() + 1, head.end(),
+                              [&](const std::string& h) {
+                                return of_kind_word(work.procedure.outputs[*target], normalize_word(h));
+                              }),
+               head.end());
   if (!work.annotation.counted_unit && !work.annotation.asked_kind)
     if (auto doubt = head_word_doubt(head, v, text_words, target_stems, target_keys))
       work.reading.doubts.push_back(std::move(*doubt));

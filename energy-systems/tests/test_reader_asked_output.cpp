@@ -277,6 +277,8 @@ TEST(ReaderAskedOutput, AResultNamedInOtherWordsIsReadAndNoOtherGiven) {
        "A PEM stack of 50 cells delivers 100 A at 0.7 V per cell with a fuel utilisation of 80 %. What is the "
        "hydrogen feed rate?",
        "H2_fed_kg_s", 6.52910122356e-05, "kg/s"},
+      {"a complement that runs into the values says what they are, not which result",
+       "gmd for phase spacings 4m, 5m and 6m?", "GMD", 4.93242414866, "m"},
       {"a rate after a result that is no flow names nothing",
        "A PEM stack of 50 cells delivers 100 A at 0.7 V per cell. What is the heat rate?", ""},
       {"a remark in brackets inside the head restates it",

@@ -1001,7 +1001,20 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureW
     out.by_quotient = true;
     return out;
   }
-  AskedOutput out = output_by_words(procedure, words, question);
+  // A complement that runs into a stated value says what the value is
+  // ("gmd for phase spacings 3m, 4m and 5m?"), not which result is asked.
+  const NounPhrase& phrase = question.asked_phrase;
+  const std::size_t after = phrase.complement_positions.empty() ? 0 : phrase.complement_positions.back() + 1;
+  AskedOutput out;
+  if (after > 0 && after < question.tokens.size() && (question.tokens[after].kind == TokenKind::Number ||
+                                                     question.tokens[after].kind == TokenKind::Group)) {
+    Annotation without = question;
+    without.asked_phrase.complement.clear();
+    without.asked_phrase.complement_positions.clear();
+    out = output_by_words(procedure, words, without);
+  } else {
+    out = output_by_words(procedure, words, question);
+  }
   // Where its sides name none, the asked words may name a result that is a
   // quotient ("the ratio of the GMD to the arithmetic mean of the three
   // spacings"), never a quantity on one of its sides ("the real-gas work

@@ -279,6 +279,10 @@ TEST(ReaderAskedOutput, AResultNamedInOtherWordsIsReadAndNoOtherGiven) {
        "H2_fed_kg_s", 6.52910122356e-05, "kg/s"},
       {"a complement that runs into the values says what they are, not which result",
        "gmd for phase spacings 4m, 5m and 6m?", "GMD", 4.93242414866, "m"},
+      {"a participle after a noun of the complement says what the noun undergoes",
+       "Given: initial SOC 50 %, capacity 100 Ah, time step 1 h, step currents in A (positive = discharge): -10, -20, "
+       "15. Find: the highest state of charge reached.",
+       "SOC_max", 0.8, ""},
       {"a rate after a result that is no flow names nothing",
        "A PEM stack of 50 cells delivers 100 A at 0.7 V per cell. What is the heat rate?", ""},
       {"a remark in brackets inside the head restates it",

@@ -377,6 +377,17 @@ std::optional<Doubt> head_word_doubt(const std::vector<std::string>& head, const
   return std::nullopt;
 }
 
+// Whether the word ends as a participle does (the lexicon's
+// "participle_ending": "passing", "drawn" is none) past a stem of three
+// letters.
+bool is_participle(const std::string& word) {
+  constexpr std::size_t kLeastStem = 3;
+  static const std::vector<std::string>& endings = role_forms("participle_ending");
+  return std::any_of(endings.begin(), endings.end(), [&](const std::string& e) {
+    return word.size() >= e.size() + kLeastStem && word.ends_with(e);
+  });
+}
+
 // Whether the word at p is a name, a place's or a person's ("in London",
 // "for Madrid"): written with a capital and then small letters, not the
 // first word of a sentence, and no word of the model. It says where or
@@ -560,6 +571,9 @@ void check_complement(ReadingWork& work, const AskedPhrase& asked, std::optional
     if (phrase.complement_positions[i] < work.used.size() && work.used[phrase.complement_positions[i]]) continue;
     if (is_proper_name(work, phrase.complement_positions[i])) continue;
     const std::string& word = phrase.complement[i];
+    // A participle after a noun of the complement that passed ("the wind
+    // passing through a rotor") says what that noun does, not whose result.
+    if (i > 0 && is_participle(word)) continue;
     // A capital letter that ends the asked phrase, the letter the result's
     // symbol opens with, is the writer's symbol for it ("the equation of
     // time E, in seconds"), not a thing it belongs to ("phase B").

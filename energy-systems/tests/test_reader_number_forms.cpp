@@ -170,6 +170,13 @@ TEST(ReaderNumberForms, NumbersAndUnitsAreReadAsWritten) {
        "R0", "\"15 milliohm\""},
       {"a density typed by its symbol alone", "weibull k 1.9 c 7 m/s rho 1.18, mean power density?", "rho",
        "\"1.18 kg/m^3\""},
+      // A line's load or a base power of milliwatts is no value anybody
+      // means: typed small, the unit is read in its greater prefix.
+      {"megawatts typed small where no milliwatt is meant", "Short line, receiving end 33 kv, load 12mw at pf 0.85 "
+                                                            "lagging, r 4 ohm x 9 ohm, sending-end voltage?",
+       "P", "\"12 MW\""},
+      {"megavolt-amperes typed small as a base power", "per unit: base 200mva 220kv, line 12 + j60 ohm, base current?",
+       "S_base", "\"200 MVA\""},
   };
   for (const InputCase& c : cases) expect_input(c);
 }
@@ -285,8 +292,18 @@ TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
       {"an impedance's symbol with a subscript of no input", "Given: Zq = 12 + j45 ohm per phase; S_base = 200 MVA; "
                                                              "V_base = 220 kV.\nFind: the per-unit reactance.",
        "Zq"},
-      {"milliwatts or megawatts", "Frequency deviation when two units of 500 mw and 300 MW, both on 5% droop, on a 50 Hz "
-                                  "grid take a 100 MW load increase?",
+      // Small units are read in their greater prefix only where it lies near
+      // the worked example of every input the value may go to.
+      {"milliwatts or megawatts far from every example", "PVWatts DC output of a 300 mw array at 800 W/m2 effective "
+                                                        "irradiance, cell at 45 C, gamma -0.4 %/K?",
+       "'mw' may be mW or MW"},
+      {"megawatts near the example of one input of two", "Transformer 630 kVA 20/0.4 kV, uk 6%, ukr 1.2%, P0 2 mw, i0 "
+                                                        "0.3%, load 400 kW 150 kvar, efficiency?",
+       "'mw' may be mW or MW"},
+      // 0.35 W lies within the scale of a test's loss of tens of watts, but
+      // the smaller prefix is never read for a unit typed out of case.
+      {"milliwatts near the example of a test's loss", "Transformer tests: open circuit 240 V, 1.2 A, 350 mw; short "
+                                                       "circuit 12 V, 20 A, 300 W. Core loss resistance?",
        "'mw' may be mW or MW"},
       // Vars are spelt small, so "mvar" reads as written; beside a load of
       // megawatts nobody means millivars, and a worked example of 0 var

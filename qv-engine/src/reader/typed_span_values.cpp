@@ -395,6 +395,49 @@ void check_sign_and_choice_words(ReadingWork& work) {
 
 namespace {
 
+// How a value in one reading of its unit stands against the worked
+// examples of the inputs it may go to: how many inputs the unit fits, and
+// of how many of them the value lies within the example's scale. None
+// where an input it fits has no example value to tell by.
+struct ExampleScale {
+  std::size_t inputs = 0;
+  std::size_t of_scale = 0;
+};
+
+std::optional<ExampleScale> example_scale(const ReadingWork& work, double value, const std::string& reading) {
+  const TextResult<ParsedUnit> unit = parse_unit(reading);
+  if (!unit.ok()) return std::nullopt;
+  const UnitRun run{reading, 1, unit.value(), ""};
+  ExampleScale scale;
+  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+    const InputDecl& input = work.procedure.inputs[i];
+    if (!is_number_input(input)) continue;
+    const UnitFit fit = unit_fit(work.model, input, run);
+    if (!fit.fits) continue;
+    const std::optional<double>& example = work.words.inputs[i].example_size;
+    if (!example) return std::nullopt;
+    const double size = fit.as_text ? value * unit.value().factor : fit.scaled(value);
+    ++scale.inputs;
+    if (std::fabs(std::log10(size / *example)) <= kExampleScaleOrders) ++scale.of_scale;
+  }
+  return scale;
+}
+
+// The readings of a unit typed out of case, each against the examples;
+// none where one reading cannot be told by them.
+std::optional<std::vector<ExampleScale>> example_scales(const ReadingWork& work, std::size_t number,
+                                                        const std::vector<std::string>& readings) {
+  const double value = std::fabs(work.tokens[number].value);
+  if (!std::isfinite(value) || value == 0.0) return std::nullopt;
+  std::vector<ExampleScale> out;
+  for (const std::string& reading : readings) {
+    const std::optional<ExampleScale> scale = example_scale(work, value, reading);
+    if (!scale) return std::nullopt;
+    out.push_back(*scale);
+  }
+  return out;
+}
+
 // The one reading of a unit typed out of case ("400 mw": mW or MW) that
 // puts the value within the scale of the worked example of an input it may
 // go to, where the other readings put it within that of none: the case
@@ -403,29 +446,44 @@ namespace {
 // value may go to has no example value to tell them by.
 std::optional<UnitRun> reading_by_example_scale(const ReadingWork& work, std::size_t number,
                                                 const std::vector<std::string>& readings) {
-  const double value = std::fabs(work.tokens[number].value);
-  if (!std::isfinite(value) || value == 0.0) return std::nullopt;
+  const std::optional<std::vector<ExampleScale>> scales = example_scales(work, number, readings);
+  if (!scales) return std::nullopt;
   std::optional<UnitRun> chosen;
-  for (const std::string& reading : readings) {
-    const TextResult<ParsedUnit> unit = parse_unit(reading);
-    if (!unit.ok()) return std::nullopt;
-    const UnitRun run{reading, 1, unit.value(), ""};
-    bool of_scale = false;
-    for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
-      const InputDecl& input = work.procedure.inputs[i];
-      if (!is_number_input(input)) continue;
-      const UnitFit fit = unit_fit(work.model, input, run);
-      if (!fit.fits) continue;
-      const std::optional<double>& example = work.words.inputs[i].example_size;
-      if (!example) return std::nullopt;
-      const double size = fit.as_text ? value * unit.value().factor : fit.scaled(value);
-      of_scale = of_scale || std::fabs(std::log10(size / *example)) <= kExampleScaleOrders;
-    }
-    if (!of_scale) continue;
+  for (std::size_t r = 0; r < readings.size(); ++r) {
+    if ((*scales)[r].of_scale == 0) continue;
     if (chosen) return std::nullopt;
-    chosen = run;
+    chosen = UnitRun{readings[r], 1, parse_unit(readings[r]).value(), ""};
   }
   return chosen;
+}
+
+// The reading of a unit typed out of case that the capability leaves its
+// writer: the reading of the greatest prefix ("MW" of "mw"), where it lies
+// within the scale of the worked example of every input the unit may go to
+// and every other reading within that of none. The readings lie three or
+// more powers of ten apart ("2 mw" is 2 mW or 2 MW, nine apart), so where
+// a line's load, a base power or a generator's rating takes megawatts of
+// the example's scale, a milliwatt is no value those inputs could be meant
+// to hold. The smaller reading is never taken so: three powers of ten
+// about a test's loss of 60 W reach down to the "350 mw" nobody measures
+// there either. None where an input the unit fits has no example, or the
+// value lies far from an input's example: the case is left to the writer.
+std::optional<UnitRun> unit_read_by_capability(const ReadingWork& work, std::size_t number,
+                                               const std::vector<std::string>& readings) {
+  const std::optional<std::vector<ExampleScale>> scales = example_scales(work, number, readings);
+  if (!scales) return std::nullopt;
+  std::optional<std::size_t> chosen;
+  for (std::size_t r = 0; r < readings.size(); ++r) {
+    const ExampleScale& scale = (*scales)[r];
+    if (scale.of_scale == 0) continue;
+    if (chosen || scale.of_scale != scale.inputs) return std::nullopt;
+    chosen = r;
+  }
+  if (!chosen) return std::nullopt;
+  const ParsedUnit unit = parse_unit(readings[*chosen]).value();
+  for (const std::string& other : readings)
+    if (parse_unit(other).value().factor > unit.factor) return std::nullopt;
+  return UnitRun{readings[*chosen], 1, unit, ""};
 }
 
 // A unit typed in lower case that reads as written with a prefix of milli
@@ -502,7 +560,15 @@ void place_typed_spans(ReadingWork& work) {
         work.reading.doubts.push_back(malformed_number_doubt({span.first, span.end, span.text}));
         break;
       case SpanKind::Contradicted: work.reading.doubts.push_back(make_doubt(Reason::DirectionsDisagree, {span.text})); break;
-      case SpanKind::UnitUnclear: work.reading.doubts.push_back(make_doubt(Reason::UnitCaseUnclear, {span.text, span.unit})); break;
+      case SpanKind::UnitUnclear:
+        if (const std::optional<UnitRun> read = unit_read_by_capability(work, span.first, unit_case_readings(span.text))) {
+          work.used[span.first] = false;
+          if (work.run_unit.size() < work.tokens.size()) work.run_unit.resize(work.tokens.size());
+          work.run_unit[span.first] = *read;
+        } else {
+          work.reading.doubts.push_back(make_doubt(Reason::UnitCaseUnclear, {span.text, span.unit}));
+        }
+        break;
       case SpanKind::Complex: (span.text == "0" ? imaginary : complex).push_back(&span); break;
       case SpanKind::Facing: break;  // place_facings, once the lists and assignments are read
       default: place_span_value(work, span); break;

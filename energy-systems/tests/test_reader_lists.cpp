@@ -180,6 +180,19 @@ TEST(ReaderLists, RunsAndTablesOfPairsWrittenShortAreReadValueByValue) {
       {"pairs with the unit of one column in brackets after them",
        "Power curve output in kW at 5 m/s for the curve 3 m/s 0, 7 m/s 300 and 11 m/s 1000 (kW).",
        "energy_power_curve_output", "P_kW", R"({"speeds": [3, 7, 11], "powers": [0, 300, 1000]})", 150.0},
+      // Typed glued, the pairs may be parted by blanks alone, and no pair of
+      // them is a fraction ("5/80").
+      {"glued pairs parted by blanks, a slash between the units after them",
+       "Turbine output in kW at 6 m/s, curve 3/0 5/80 7/400 9/900 (m/s / kW).", "energy_power_curve_output", "P_kW",
+       R"({"speeds": [3, 5, 7, 9], "powers": [0, 80, 400, 900]})", 240.0},
+      {"pairs joined by a hyphen, and the units", "Power curve output in kW at 10 m/s: 4-0, 8-500, 12-1500 (m/s-kW).",
+       "energy_power_curve_output", "P_kW", R"({"speeds": [4, 8, 12], "powers": [0, 500, 1500]})", 1000.0},
+      {"pairs joined by a greater-than sign, parted by blanks",
+       "Power curve output in kW at 5 m/s: 3>0 7>300 11>1000 (m/s>kW).", "energy_power_curve_output", "P_kW",
+       R"({"speeds": [3, 7, 11], "powers": [0, 300, 1000]})", 150.0},
+      {"values with their units joined by a glued arrow",
+       "By Peukert's law, what is the run time at 12 A from tests 4A->30h, 10A->10h, 25A->3.2h?", "energy_peukert",
+       "runtime_h", R"({"currents": [4, 10, 25], "times": [30, 10, 3.2], "I": "12 A"})", kInputsOnly},
   };
   for (const ReadCase& c : cases) expect_read(c);
 }
@@ -479,6 +492,12 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "the slack bus injection?", "Add the net injections"},
       {"a list longer than its buses", "DC power flow with lines 1-2 0.1 and 2-3 0.1 pu and injections [0.5, -0.2, "
        "-0.3] pu at buses 2 and 3; find the slack injection.", "how many values P holds is not clear"},
+      // Two glued pairs parted by a blank may be a ratio and a range; a
+      // hyphen between bare numbers with no units said is a range.
+      {"two glued pairs parted by a blank alone", "Power curve output in kW at 5 m/s: 3/0 7/300 (m/s / kW).",
+       "'7/300' is not a number"},
+      {"pairs joined by a hyphen with no units said", "Power curve output in kW at 5 m/s: 3-0 7-300 11-1000.",
+       "'3-0' is not a number"},
       {"two runs of one unit for one input", "Power curve output at 7 m/s: 4, 6 and 8 m/s give 0, 100 and 400 kW, "
        "and 10, 12 and 25 m/s give 600, 700 and 700 kW.", "which values of speeds go together is not clear"},
       {"'both' said of three units", "Frequency deviation on a 50 Hz grid after a 60 MW load increase, with units of "

@@ -23,7 +23,8 @@ const ListWords& list_words() {
         {"step_then", &w.step_then}, {"successive", &w.successive},
         {"real_power", &w.real_power}, {"reactive_power", &w.reactive_power}, {"spacing", &w.spacing},
         {"bundle", &w.bundle}, {"adjacent", &w.adjacent}, {"outer", &w.outer}, {"equilateral", &w.equilateral},
-        {"impedance_order", &w.impedance_order}, {"run_link", &w.run_link}, {"branch_link", &w.branch_link}};
+        {"impedance_order", &w.impedance_order}, {"run_link", &w.run_link}, {"branch_link", &w.branch_link},
+        {"glued_pair_link", &w.glued_pair_link}};
     for (const JsonValue& row : reader_lexicon().section("list_words")) {
       const auto into = roles.find(row_text(row, "role"));
       for (std::string_view form : row_texts(row, "forms"))

@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/text_case.h"
 #include "reader/list_recognisers.h"
 #include "reader/list_words.h"
 #include "reader/question_text.h"
@@ -30,6 +32,10 @@ constexpr std::size_t kMaxHeaderTokens = 12;
 // Most tokens between two runs that a link joins ("m/s -> 0, 200 kW", "m/s
 // giving 0, 150 kW").
 constexpr std::size_t kMaxLinkTokens = 3;
+constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+// Fewest pairs of a table parted by blanks alone ("4/0 7/350 10/1100"), as
+// of a run of values parted so: two glued pairs may be a ratio and a range.
+constexpr std::size_t kLeastBlankPairs = 3;
 
 // The values a question states in one sentence, in order, each with the
 // unit written after it.
@@ -109,6 +115,8 @@ void read_value_pairs(ReadingWork& work, const std::vector<ListInput>& inputs, s
           add_value(b, tokens[y->position].raw, *y->unit, inputs[b.input]);
           a.spans.emplace_back(x->position, x->end);
           a.spans.emplace_back(y->position, y->end);
+          // A link between the two ("5A->20h") is the pair's too.
+          if (is_run_link(tokens, x->end, y->position)) a.spans.emplace_back(x->end, y->position);
         }
         lists.push_back(std::move(a));
         lists.push_back(std::move(b));
@@ -157,6 +165,23 @@ bool is_free_number(const ReadingWork& work, std::size_t k) {
          !is_exponent(work.tokens, k) && !work.tokens[k].raw.starts_with('-') && !work.tokens[k].raw.starts_with('+');
 }
 
+// Whether the token at k is a sign of the lexicon's "glued_pair_link"
+// ("-", ">") typed with no blank between a number written without its unit
+// and the number after it ("3-0", "8>800"): a pair of a table only there.
+bool glued_pair_link_at(const std::vector<AskToken>& tokens, const PairValue& a, std::size_t k) {
+  return a.end == a.position + 1 && k + 1 < tokens.size() && tokens[k].kind == TokenKind::Symbol &&
+         !tokens[k].after_space && !tokens[k + 1].after_space && tokens[k + 1].kind == TokenKind::Number &&
+         list_words().glued_pair_link.contains(tokens[k].raw);
+}
+
+// Whether the pair [first, end) is typed with no blank in it ("4/0",
+// "3:0", "9-1000").
+bool typed_glued(const std::vector<AskToken>& tokens, std::size_t first, std::size_t end) {
+  for (std::size_t k = first + 1; k < end; ++k)
+    if (tokens[k].after_space) return false;
+  return true;
+}
+
 // The pair written at k and the position after it: "3 m/s 0", "3:0",
 // "4/0", "3 -> 0", "(3, 0)", "(4 m/s, 0 kW)"; the two values parted by
 // blanks, a colon or a link of the run links, none with a sign.
@@ -177,6 +202,8 @@ std::optional<std::pair<TablePair, std::size_t>> pair_at(const ReadingWork& work
   const PairValue a = pair_value(tokens, x);
   std::size_t y = a.end;
   if (bracketed ? raw_is(tokens, y, ",") : raw_is(tokens, y, ":")) {
+    ++y;
+  } else if (!bracketed && glued_pair_link_at(tokens, a, y)) {
     ++y;
   } else if (!bracketed && y < tokens.size() && tokens[y].kind != TokenKind::Number) {
     std::size_t link_end = y;
@@ -201,17 +228,33 @@ std::optional<std::pair<TablePair, std::size_t>> pair_at(const ReadingWork& work
 std::optional<std::pair<std::vector<ValueUnit>, std::size_t>> bracket_units(const std::vector<AskToken>& tokens,
                                                                             std::size_t k) {
   if (!raw_is(tokens, k, "(")) return std::nullopt;
+  std::size_t close = k + 1;
+  while (close < tokens.size() && close <= k + kMaxHeaderTokens && tokens[close].raw != ")") ++close;
+  if (close >= tokens.size() || tokens[close].raw != ")") return std::nullopt;
+  // The header's tokens, a hyphen glued between two units a sign of its
+  // own ("(m/s-kw)" is "m/s", "-", "kw"), as a slash or a colon between them is.
+  std::vector<AskToken> header{tokens[k]};
+  for (std::size_t j = k + 1; j < close; ++j) {
+    const AskToken& t = tokens[j];
+    if (t.kind != TokenKind::Word || t.raw.find('-') == std::string::npos) {
+      header.push_back(t);
+      continue;
+    }
+    for (std::size_t start = 0; start <= t.raw.size();) {
+      const std::size_t dash = std::min(t.raw.find('-', start), t.raw.size());
+      if (start > 0) header.push_back(AskToken{"-", "-", kNotANumber, false, TokenKind::Symbol});
+      const std::string piece = t.raw.substr(start, dash - start);
+      header.push_back(AskToken{to_lower_case(piece), piece, kNotANumber, start == 0 && t.after_space, TokenKind::Word});
+      start = dash + 1;
+    }
+  }
   std::vector<ValueUnit> units;
   bool may_open = true;
-  for (std::size_t j = k + 1; j < tokens.size() && j <= k + kMaxHeaderTokens; ++j) {
-    const AskToken& t = tokens[j];
-    if (t.raw == ")") {
-      if (units.empty() || units.size() > 2) return std::nullopt;
-      return std::pair{units, j + 1};
-    }
+  for (std::size_t j = 1; j < header.size(); ++j) {
+    const AskToken& t = header[j];
     if (t.kind == TokenKind::Number || t.kind == TokenKind::Group) return std::nullopt;
     if (may_open)
-      if (const std::optional<UnitRun> run = read_unit_after(tokens, j - 1)) {
+      if (const std::optional<UnitRun> run = read_unit_after(header, j - 1)) {
         units.push_back({run->text, run->unit, run->tokens});
         j += run->tokens - 1;
         may_open = false;
@@ -219,7 +262,8 @@ std::optional<std::pair<std::vector<ValueUnit>, std::size_t>> bracket_units(cons
       }
     may_open = t.kind == TokenKind::Symbol || t.text == "in";
   }
-  return std::nullopt;
+  if (units.empty() || units.size() > 2) return std::nullopt;
+  return std::pair{units, close + 1};
 }
 
 // The unit of one column of a table of pairs: the one unit written in it,
@@ -253,15 +297,23 @@ void read_pairs_of_one_unit(ReadingWork& work, const std::vector<ListInput>& inp
     if (!first) continue;
     std::vector<TablePair> pairs{first->first};
     std::size_t end = first->second;
+    // Pairs typed glued may be parted by blanks alone ("4/0 7/350 10/1100").
+    bool blank_parted = false;
+    std::size_t last_first = k;
     while (pairs.size() < kMaxListElements) {
       const std::optional<std::size_t> s = after_joiner(tokens, end);
-      if (!s) break;
-      const std::optional<std::pair<TablePair, std::size_t>> next = pair_at(work, *s);
-      if (!next) break;
+      const bool blank =
+          !s && end < tokens.size() && tokens[end].after_space && typed_glued(tokens, last_first, end);
+      if (!s && !blank) break;
+      const std::size_t at = s ? *s : end;
+      const std::optional<std::pair<TablePair, std::size_t>> next = pair_at(work, at);
+      if (!next || (blank && !typed_glued(tokens, at, next->second))) break;
+      blank_parted = blank_parted || blank;
       pairs.push_back(next->first);
+      last_first = at;
       end = next->second;
     }
-    if (pairs.size() < kLeastPairs) continue;
+    if (pairs.size() < (blank_parted ? kLeastBlankPairs : kLeastPairs)) continue;
     // A table left is left whole: no later part of it is another table.
     const std::size_t table_first = k;
     k = end - 1;

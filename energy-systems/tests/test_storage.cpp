@@ -5,6 +5,7 @@
 // densities, and the per-thread constants.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -573,6 +574,38 @@ TEST(HydrogenEquationOfState, CheckValuesAndFailures) {
   EXPECT_EQ(shown(energy::gas_constant_const()), "8.314472");
   EXPECT_EQ(shown(energy::h2_critical_density_const()), "15508.0");
   EXPECT_EQ(shown(energy::h2_critical_temperature_const()), "33.145");
+}
+
+// The residual part worked in doubles gives the runtime's arithmetic's
+// values bit for bit and counts the same steps, over the densities and
+// temperatures the searches visit (and beyond them), and leaves a work limit
+// in reach to the runtime, which fails at the same step.
+TEST(HydrogenEquationOfState, ResidualInDoublesIsTheRuntimesArithmetic) {
+  const auto values_and_steps = [](auto residual, double delta, double tau) {
+    const std::uint64_t before = qv::work_counter();
+    const PyResult r = residual(f(delta), f(tau));
+    std::string text = shown(r) + " steps " + std::to_string(qv::work_counter() - before);
+    if (r.ok())
+      for (int k = 0; k < 3; ++k) {
+        const double x = qv::get_item(r.value(), i(k)).value().float_value();
+        text += " " + std::to_string(std::bit_cast<std::uint64_t>(x));
+      }
+    return text;
+  };
+  for (double delta : {1e-9, 1e-4, 0.003, 0.05, 0.3, 0.8, 1.0, 1.506, 2.7, 4.9, 40.0})
+    for (double tau : {0.02, 0.047, 0.11, 0.166, 0.5, 1.0, 1.3444, 3.0, 12.0})
+      EXPECT_EQ(values_and_steps(energy::helmholtz_residual, delta, tau),
+                values_and_steps(energy::helmholtz_residual_by_runtime, delta, tau))
+          << delta << " " << tau;
+  for (std::uint64_t allowance : {0, 5, 222, 223}) {
+    std::string runtime;
+    {
+      qv::WorkBudget budget(allowance);
+      runtime = values_and_steps(energy::helmholtz_residual_by_runtime, 0.8, 0.12);
+    }
+    qv::WorkBudget budget(allowance);
+    EXPECT_EQ(values_and_steps(energy::helmholtz_residual, 0.8, 0.12), runtime) << allowance;
+  }
 }
 
 TEST(HydrogenRootFinder, FalsePositionWithIllinoisSteps) {

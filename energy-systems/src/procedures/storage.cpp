@@ -11,7 +11,9 @@
 #include "procedures/storage.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "framework/procedure_support.h"
 #include "modules/math_module.h"
 #include "modules/py_builtins.h"
+#include "numeric/pymath.h"
 #include "runtime/py_containers.h"
 #include "runtime/py_ops.h"
 
@@ -101,14 +104,14 @@ Calc call(const PyValue& f, const Calc& x) {
 // hydrogen). Every entry keeps its kind: the runtime's arithmetic differs
 // between ints and floats.
 
-PyValue float_list(std::initializer_list<double> xs) {
+PyValue float_list(std::span<const double> xs) {
   std::vector<PyValue> items;
   items.reserve(xs.size());
   for (double x : xs) items.push_back(PyValue::from_float(x));
   return qv::new_list(std::move(items));
 }
 
-PyValue int_list(std::initializer_list<std::int64_t> ns) {
+PyValue int_list(std::span<const std::int64_t> ns) {
   std::vector<PyValue> items;
   items.reserve(ns.size());
   for (std::int64_t n : ns) items.push_back(PyValue::from_int(n));
@@ -122,29 +125,43 @@ PyResult build_critical_temperature() { return PyValue::from_float(33.145); }
 PyResult build_ideal_a1() { return PyValue::from_float(-1.4579856475); }
 PyResult build_ideal_a2() { return PyValue::from_float(1.888076782); }
 PyResult build_ideal_ln_tau() { return PyValue::from_float(1.5); }
-PyResult build_ideal_a_list() { return float_list({1.616, -0.4117, -0.792, 0.758, 1.217}); }
-PyResult build_ideal_v_list() { return int_list({531, 751, 1989, 2484, 6859}); }
-// The nine power and exponential terms of the residual part.
-PyResult build_residual_n_list() {
-  return float_list({-6.93643, 0.01, 2.1101, 4.52059, 0.732564, -1.34086, 0.130985, -0.777414, 0.351944});
-}
+constexpr std::array<double, 5> kIdealA{1.616, -0.4117, -0.792, 0.758, 1.217};
+constexpr std::array<std::int64_t, 5> kIdealV{531, 751, 1989, 2484, 6859};
+PyResult build_ideal_a_list() { return float_list(kIdealA); }
+PyResult build_ideal_v_list() { return int_list(kIdealV); }
+// The nine power and exponential terms of the residual part, and the five
+// Gaussian terms (phi and beta stored positive, negated in use). The lists
+// the runtime's arithmetic reads are made from these; so are the doubles of
+// residual_in_doubles.
+constexpr std::array<double, 9> kResidualN{-6.93643, 0.01,     2.1101,    4.52059,  0.732564,
+                                           -1.34086, 0.130985, -0.777414, 0.351944};
+constexpr std::array<double, 9> kResidualT{0.6844, 1.0, 0.989, 0.489, 0.803, 1.1444, 1.409, 1.754, 1.311};
+constexpr std::array<std::int64_t, 9> kResidualD{1, 4, 1, 1, 2, 2, 3, 1, 3};
+constexpr std::array<std::int64_t, 9> kResidualP{0, 0, 0, 0, 0, 0, 0, 1, 1};
+constexpr std::array<double, 5> kGaussN{-0.0211716, 0.0226312, 0.032187, -0.0231752, 0.0557346};
+constexpr std::array<double, 5> kGaussT{4.187, 5.646, 0.791, 7.249, 2.986};
+constexpr std::array<std::int64_t, 5> kGaussD{2, 1, 3, 1, 1};
+constexpr std::array<double, 5> kGaussPhi{1.685, 0.489, 0.103, 2.506, 1.607};
+constexpr std::array<double, 5> kGaussCentreD{1.506, 0.156, 1.736, 0.67, 1.662};
+constexpr std::array<double, 5> kGaussBeta{0.171, 0.2245, 0.1304, 0.2785, 0.3967};
+constexpr std::array<double, 5> kGaussGamma{0.7164, 1.3444, 1.4517, 0.7204, 1.5445};
+
+PyResult build_residual_n_list() { return float_list(kResidualN); }
 PyResult build_residual_t_list() {
   // The second exponent is the integer 1.
   std::vector<PyValue> items;
-  for (double t : {0.6844, 1.0, 0.989, 0.489, 0.803, 1.1444, 1.409, 1.754, 1.311})
-    items.push_back(items.size() == 1 ? PyValue::from_int(1) : PyValue::from_float(t));
+  for (double t : kResidualT) items.push_back(items.size() == 1 ? PyValue::from_int(1) : PyValue::from_float(t));
   return qv::new_list(std::move(items));
 }
-PyResult build_residual_d_list() { return int_list({1, 4, 1, 1, 2, 2, 3, 1, 3}); }
-PyResult build_residual_p_list() { return int_list({0, 0, 0, 0, 0, 0, 0, 1, 1}); }
-// The five Gaussian terms; phi and beta stored positive, negated in use.
-PyResult build_gauss_n_list() { return float_list({-0.0211716, 0.0226312, 0.032187, -0.0231752, 0.0557346}); }
-PyResult build_gauss_t_list() { return float_list({4.187, 5.646, 0.791, 7.249, 2.986}); }
-PyResult build_gauss_d_list() { return int_list({2, 1, 3, 1, 1}); }
-PyResult build_gauss_phi_list() { return float_list({1.685, 0.489, 0.103, 2.506, 1.607}); }
-PyResult build_gauss_D_list() { return float_list({1.506, 0.156, 1.736, 0.67, 1.662}); }
-PyResult build_gauss_beta_list() { return float_list({0.171, 0.2245, 0.1304, 0.2785, 0.3967}); }
-PyResult build_gauss_gamma_list() { return float_list({0.7164, 1.3444, 1.4517, 0.7204, 1.5445}); }
+PyResult build_residual_d_list() { return int_list(kResidualD); }
+PyResult build_residual_p_list() { return int_list(kResidualP); }
+PyResult build_gauss_n_list() { return float_list(kGaussN); }
+PyResult build_gauss_t_list() { return float_list(kGaussT); }
+PyResult build_gauss_d_list() { return int_list(kGaussD); }
+PyResult build_gauss_phi_list() { return float_list(kGaussPhi); }
+PyResult build_gauss_D_list() { return float_list(kGaussCentreD); }
+PyResult build_gauss_beta_list() { return float_list(kGaussBeta); }
+PyResult build_gauss_gamma_list() { return float_list(kGaussGamma); }
 
 // The tuples of zip(lists...), each checked to hold `width` values.
 qv::Result<std::vector<std::vector<PyValue>>> zipped_rows(std::span<const PyValue> lists) {
@@ -166,6 +183,85 @@ qv::Result<std::vector<PyValue>> unpacked(const Calc& tuple, std::size_t count) 
   QV_TRY(std::vector<PyValue> parts, qv::iter_values(tuple.value()));
   if (parts.size() != count) return PyError::value("unpack");
   return parts;
+}
+
+// x ** y as the runtime's power of two floats gives it (float_power), for an
+// exponent of at least 0: false where that would be an error or the result
+// is not finite.
+bool float_power_of(double x, double y, double& r) {
+  if (y == 0.0) {
+    r = 1.0;
+    return true;
+  }
+  if (!std::isfinite(x) || (x < 0.0 && y != std::trunc(y))) return false;
+  r = qv::float_pow(x, y);
+  return std::isfinite(r);
+}
+
+// e^x as math.exp gives it: false where that would be an error or the
+// argument or result is not finite.
+bool float_exp_of(double x, double& r) {
+  if (!std::isfinite(x)) return false;
+  r = qv::float_exp(x);
+  return std::isfinite(r);
+}
+
+// The steps the runtime's arithmetic of the residual part counts: twelve a
+// power term, twenty-three a Gaussian one.
+constexpr std::uint64_t kResidualSteps = 12 * kResidualN.size() + 23 * kGaussN.size();
+
+// The residual part (alpha_r and its two derivatives) in doubles, for two
+// float arguments above zero: the runtime's operations on the same values
+// in the same order, so the same doubles, and the same steps counted. The
+// density and state searches evaluate it dozens of times a call. None
+// wherever the runtime's path could differ (another kind of argument, a
+// power or exponential out of range, a work limit in reach): helmholtz_residual
+// then takes that path.
+std::optional<std::array<double, 3>> residual_in_doubles(const PyValue& delta_value, const PyValue& tau_value) {
+  if (!delta_value.is(Tag::Float) || !tau_value.is(Tag::Float)) return std::nullopt;
+  const double delta = delta_value.float_value();
+  const double tau = tau_value.float_value();
+  if (!(delta > 0.0 && std::isfinite(delta) && tau > 0.0 && std::isfinite(tau))) return std::nullopt;
+  const std::uint64_t counted = qv::work_counter();
+  const std::uint64_t limit = qv::work_limit();
+  if (counted > limit || limit - counted < kResidualSteps) return std::nullopt;
+
+  double alpha_r = 0.0;
+  double alpha_r_delta = 0.0;
+  double alpha_r_tau = 0.0;
+  for (std::size_t k = 0; k < kResidualN.size(); ++k) {
+    const double d = static_cast<double>(kResidualD[k]);
+    const double p = static_cast<double>(kResidualP[k]);
+    const double t = kResidualT[k];
+    double delta_p = 0.0, e = 1.0, delta_d = 0.0, tau_t = 0.0;
+    if (!float_power_of(delta, p, delta_p)) return std::nullopt;
+    if (kResidualP[k] != 0 && !float_exp_of(-delta_p, e)) return std::nullopt;
+    if (!float_power_of(delta, d, delta_d) || !float_power_of(tau, t, tau_t)) return std::nullopt;
+    const double term = ((kResidualN[k] * delta_d) * tau_t) * e;
+    alpha_r = alpha_r + term;
+    alpha_r_delta = alpha_r_delta + (term * (d - p * delta_p)) / delta;
+    alpha_r_tau = alpha_r_tau + (term * t) / tau;
+  }
+  for (std::size_t k = 0; k < kGaussN.size(); ++k) {
+    const double d = static_cast<double>(kGaussD[k]);
+    const double t = kGaussT[k];
+    const double phi = kGaussPhi[k];
+    const double D = kGaussCentreD[k];
+    const double beta = kGaussBeta[k];
+    const double gamma = kGaussGamma[k];
+    double delta_d = 0.0, tau_t = 0.0, square_delta = 0.0, square_tau = 0.0, e = 0.0;
+    if (!float_power_of(delta, d, delta_d) || !float_power_of(tau, t, tau_t) ||
+        !float_power_of(delta - D, 2.0, square_delta) || !float_power_of(tau - gamma, 2.0, square_tau) ||
+        !float_exp_of(((-phi) * square_delta) - (beta * square_tau), e))
+      return std::nullopt;
+    const double g = ((kGaussN[k] * delta_d) * tau_t) * e;
+    alpha_r = alpha_r + g;
+    alpha_r_delta = alpha_r_delta + g * ((d / delta) - ((2.0 * phi) * (delta - D)));
+    alpha_r_tau = alpha_r_tau + g * ((t / tau) - ((2.0 * beta) * (tau - gamma)));
+  }
+  if (!std::isfinite(alpha_r) || !std::isfinite(alpha_r_delta) || !std::isfinite(alpha_r_tau)) return std::nullopt;
+  if (!qv::work_charge(kResidualSteps).ok()) return std::nullopt;  // not reached: the limit was checked
+  return std::array<double, 3>{alpha_r, alpha_r_delta, alpha_r_tau};
 }
 
 }  // namespace
@@ -264,6 +360,12 @@ PyResult h2_critical_density_const() { return ThreadConstant<build_critical_dens
 PyResult h2_critical_temperature_const() { return ThreadConstant<build_critical_temperature>::get(); }
 
 PyResult helmholtz_residual(const PyValue& delta, const PyValue& tau) {
+  if (const std::optional<std::array<double, 3>> r = residual_in_doubles(delta, tau))
+    return qv::new_tuple({PyValue::from_float((*r)[0]), PyValue::from_float((*r)[1]), PyValue::from_float((*r)[2])});
+  return helmholtz_residual_by_runtime(delta, tau);
+}
+
+PyResult helmholtz_residual_by_runtime(const PyValue& delta, const PyValue& tau) {
   Calc alpha_r = 0.0;
   Calc alpha_r_delta = 0.0;
   Calc alpha_r_tau = 0.0;

@@ -65,8 +65,12 @@ qv::PyResult gas_constant_const();             // R = 8.314472 J/(mol K)
 qv::PyResult h2_critical_density_const();      // rho_c = 15508.0 mol/m³
 qv::PyResult h2_critical_temperature_const();  // T_c = 33.145 K
 
-// The tuple (alpha_r, d alpha_r / d delta, d alpha_r / d tau).
+// The tuple (alpha_r, d alpha_r / d delta, d alpha_r / d tau). Two floats
+// above zero are worked in doubles, giving the very values and counted
+// steps of the runtime's arithmetic (helmholtz_residual_by_runtime), which
+// any other arguments take.
 qv::PyResult helmholtz_residual(const qv::PyValue& delta, const qv::PyValue& tau);
+qv::PyResult helmholtz_residual_by_runtime(const qv::PyValue& delta, const qv::PyValue& tau);
 // The tuple (alpha_0, d alpha_0 / d tau), alpha_0 with its ln delta term.
 qv::PyResult helmholtz_ideal(const qv::PyValue& delta, const qv::PyValue& tau);
 

@@ -240,6 +240,8 @@ bool ends_clause_at(const std::vector<AskToken>& tokens, std::size_t k) {
 // given in a unit of length ("site altitude in m") is no angle of the sun.
 bool sun_angle_unnamed_of(const ReadingWork& work, const StatedNumber& n, const InputDecl& input,
                           const InputWords& words) {
+  // Any other input is no such angle, whatever the value's words.
+  if (!is_sun_angle(words.main_words)) return false;
   const auto not_an_angle = [](Dimension d) {
     d[BaseDimension::Angle] = {};
     return !is_dimensionless(d);

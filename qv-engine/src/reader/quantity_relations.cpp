@@ -192,9 +192,14 @@ const double kSqrt3 = std::sqrt(3.0);
 
 }  // namespace
 
+bool is_sun_angle(const WordSet& main_words) {
+  const ComplementWords& complement = complement_words();
+  return has(main_words, complement.complement) || has_any(main_words, complement.said);
+}
+
 bool sun_angle_unnamed(const WordSet& main_words, const std::vector<std::string>& words) {
   const ComplementWords& complement = complement_words();
-  if (!has(main_words, complement.complement) && !has_any(main_words, complement.said)) return false;
+  if (!is_sun_angle(main_words)) return false;
   return !says(words, complement.complement) && !says_any(words, complement.said);
 }
 
@@ -203,7 +208,9 @@ QuantityRelation quantity_relation(const std::vector<std::string>& said, const I
                                    Connection connection) {
   // A diameter is twice the radius; a blade is shorter than the radius by
   // the hub, so a blade length gives no diameter.
-  if (has(main_words, "diameter") && !has(main_words, "radius")) {
+  // (The words said are few and read first: most values say none of the
+  // words a relation needs, and the input's words are then never looked up.)
+  if ((says(said, "blade") || says(said, "radius")) && has(main_words, "diameter") && !has(main_words, "radius")) {
     if (says(said, "blade")) return {true, std::nullopt, "blade"};
     // A radius said of a thing the input does not name ("hub radius" beside
     // a rotor diameter) is that thing's, not half the input's diameter.
@@ -217,15 +224,17 @@ QuantityRelation quantity_relation(const std::vector<std::string>& said, const I
   // An elevation said of an input that is a zenith angle, or a zenith angle
   // of one that is an elevation, is the right angle less the value.
   const ComplementWords& complement = complement_words();
-  const bool input_zenith = has(main_words, complement.complement) && !has_any(main_words, complement.said);
-  const bool input_elevation = has_any(main_words, complement.said) && !has(main_words, complement.complement);
   const bool said_elevation = says_any(said, complement.said), said_zenith = says(said, complement.complement);
-  if (input_zenith && said_elevation && !said_zenith) return {true, -1.0, "elevation", kRightAngleDeg};
-  if (input_elevation && said_zenith && !said_elevation) return {true, -1.0, "zenith angle", kRightAngleDeg};
+  if (said_elevation != said_zenith) {
+    const bool input_zenith = has(main_words, complement.complement) && !has_any(main_words, complement.said);
+    const bool input_elevation = has_any(main_words, complement.said) && !has(main_words, complement.complement);
+    if (input_zenith && said_elevation) return {true, -1.0, "elevation", kRightAngleDeg};
+    if (input_elevation && said_zenith) return {true, -1.0, "zenith angle", kRightAngleDeg};
+  }
   // A machine has two poles per pole pair.
   if (counted == "pole" && says(said, "pair")) return {true, 2.0, "pole pairs"};
   // A stack's voltage is no cell's: the value does not know the cells' count.
-  if (input.kind == "voltage" && has(main_words, "cell") && !has(main_words, "stack") && says(said, "stack"))
+  if (says(said, "stack") && input.kind == "voltage" && has(main_words, "cell") && !has(main_words, "stack"))
     return {true, std::nullopt, "stack"};
   // A phase value on a line value: exact in a star for a voltage and in a
   // delta for a current (where the other connection makes them one value).
@@ -244,10 +253,10 @@ QuantityRelation quantity_relation(const std::vector<std::string>& said, const I
   }
   // A balanced three-phase power (real, reactive or apparent, a base power
   // too) is three times the power of one phase.
+  if (!says(said, "phase")) return {};
   const bool power_kind = input.kind == "power" || input.kind == "apparent_power" || input.kind == "reactive_power";
   const bool three_phase = has(words, "three-phase") || (has(words, "three") && !has(main_words, "phase"));
-  if (says(said, "phase") && three_phase && power_kind)
-    return {true, 3.0, "phase value"};
+  if (three_phase && power_kind) return {true, 3.0, "phase value"};
   return {};
 }
 

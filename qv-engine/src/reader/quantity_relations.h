@@ -66,5 +66,8 @@ QuantityRelation quantity_relation(const std::vector<std::string>& said, const I
 // names either: "the sun at 35°", "a sun angle of 35°", "the sun 35° up in
 // the sky" may be either angle, and the one is the right angle less the other.
 bool sun_angle_unnamed(const WordSet& main_words, const std::vector<std::string>& words);
+// Whether an input is one of those two angles of the sun (the first half of
+// sun_angle_unnamed, which is false for any other input whatever the words).
+bool is_sun_angle(const WordSet& main_words);
 
 }  // namespace qv

@@ -67,17 +67,11 @@ bool capability_has_word(const IndexedCapability& capability, const std::string&
                      [&](const WordGroup& g) { return g.words.contains(word); });
 }
 
-// The field of a topic: its part before " / " ("machines" of "machines /
-// speed and slip").
-std::string_view topic_field(std::string_view topic) { return topic.substr(0, topic.find(" / ")); }
-
 // Whether a capability of the same field has the word: a "motor" is a thing
 // of the machines that the synchronous speed calls a machine.
 bool field_has_word(const ReaderIndex& index, const IndexedCapability& capability, const std::string& word) {
-  const std::string_view field = topic_field(capability.topic);
-  return std::any_of(index.capabilities.begin(), index.capabilities.end(), [&](const IndexedCapability& c) {
-    return topic_field(c.topic) == field && capability_has_word(c, word);
-  });
+  const auto field = index.field_words.find(topic_field(capability.topic));
+  return field != index.field_words.end() && field->second.contains(word);
 }
 
 // Whether a word has a synonym row whose words the capability's field all

@@ -195,6 +195,8 @@ const ProcedureWords* find_procedure_words(const ReaderIndex& index, std::string
   return it == index.procedure_words.end() ? nullptr : &it->second;
 }
 
+std::string_view topic_field(std::string_view topic) { return topic.substr(0, topic.find(" / ")); }
+
 ReaderIndex build_reader_index(const ModelData& model) {
   ReaderIndex index;
   for (const RelationRecord& r : model.relations) index.capabilities.push_back(relation_capability(r));
@@ -216,6 +218,10 @@ ReaderIndex build_reader_index(const ModelData& model) {
         if (!fresh) it->second = std::max(it->second, g.weight);
       }
     for (auto& [w, weight] : heaviest) index.postings[w].emplace_back(c, weight);
+  }
+  for (const IndexedCapability& c : index.capabilities) {
+    std::unordered_set<std::string>& words = index.field_words[std::string(topic_field(c.topic))];
+    for (const WordGroup& g : c.word_groups) words.insert(g.words.begin(), g.words.end());
   }
   const float n = index.capabilities.empty() ? 1.0f : static_cast<float>(index.capabilities.size());
   for (const auto& [word, count] : df) {

@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/text_hash.h"
 #include "model/pack.h"
 #include "reader/declaration_words.h"
 #include "reader/documented.h"
@@ -89,7 +90,15 @@ struct ReaderIndex {
   // weight of those groups, in capability order: scoring looks a word up
   // once, not once per capability.
   std::unordered_map<std::string, std::vector<std::pair<std::size_t, float>>> postings;
+  // Per field of the capabilities' topics (topic_field), every word the
+  // groups of its capabilities hold: whether a field has a word is one
+  // lookup, not one per capability.
+  std::unordered_map<std::string, std::unordered_set<std::string>, TextHash, std::equal_to<>> field_words;
 };
+
+// The field of a topic: its part before " / " ("machines" of "machines /
+// speed and slip").
+std::string_view topic_field(std::string_view topic);
 
 // The words of the procedure with this key, read when the index was built;
 // null when the index has no such procedure.

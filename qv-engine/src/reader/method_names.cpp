@@ -14,6 +14,7 @@
 #include <unordered_set>
 
 #include "base/text.h"
+#include "base/text_hash.h"
 #include "base/text_case.h"
 #include "reader/lexicon.h"
 
@@ -69,9 +70,11 @@ namespace {
 
 // The lexicon's "method_nouns": words after a name that say it is a method
 // ("Bourges' formula", "the Okafor algorithm").
-const std::unordered_set<std::string>& method_nouns() {
-  static const std::unordered_set<std::string> nouns = [] {
-    std::unordered_set<std::string> out;
+using NounSet = std::unordered_set<std::string, TextHash, std::equal_to<>>;
+
+const NounSet& method_nouns() {
+  static const NounSet nouns = [] {
+    NounSet out;
     for (const JsonValue& row : reader_lexicon().section("method_nouns"))
       for (std::string_view form : row_texts(row, "forms")) out.emplace(form);
     return out;
@@ -336,8 +339,8 @@ bool names_own_kind(const ProcedureRecord& procedure, const Annotation& question
 
 bool is_method_noun(std::string_view word) {
   // The plural says the same ("the exact long-line equations").
-  const std::unordered_set<std::string>& nouns = method_nouns();
-  return nouns.contains(std::string(word)) || nouns.contains(normalize_word(word));
+  const NounSet& nouns = method_nouns();
+  return nouns.contains(word) || nouns.contains(normalize_word(word));
 }
 
 std::vector<std::string> fault_currents(const ProcedureRecord& procedure) {

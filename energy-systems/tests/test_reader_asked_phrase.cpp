@@ -60,6 +60,16 @@ TEST(ReaderAskedPhrase, DashesAndBracketsAfterTheHead) {
        "short line 11 kV at recv end, 3 MW, pf 0.85 lagging, R 1.2 ohm, X 1.8 ohm, sending end voltage?", "SOLVED", "Vs"},
       {"after the last comma, with its unit", "noct 47c, poa 600 w/m2, amb 10c, cell temp in kelvin?", "SOLVED", "T_cell"},
       {"a unit alone after the comma asks nothing", "4 pole 60 hz motor at 1740 rpm, %?", "NEEDS_INPUT", ""},
+      // A topic and a colon open the values as a topic and a comma do: the
+      // words after the last comma still ask, never the topic's primary.
+      {"after the last comma, a topic and a colon before the values",
+       "hay-davies: tilt 20, surface az 150, sun zen 50, sun az 210, dni 520 ghi 480 dhi 150, alb 0.2, day 95, ground "
+       "reflected on the plane?",
+       "SOLVED", "poa_ground_diffuse"},
+      {"after the last comma, a topic and a colon, another output",
+       "hay-davies: tilt 20, surface az 150, sun zen 50, sun az 210, dni 520 ghi 480 dhi 150, alb 0.2, day 95, beam "
+       "irradiance on the plane?",
+       "SOLVED", "poa_direct"},
       {"a question that opens with what it asks", "Day length in Oslo (59.9° N, 10.75° E), day 172, UTC+1?", "SOLVED",
        "day_length_h"},
       {"the asked output's symbol after its words",

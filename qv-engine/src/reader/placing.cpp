@@ -690,7 +690,7 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
       if (!of_asked_phrase(w.position, n.name) && !names_a_later_value(n, w)) n.context.push_back(w);
     n.scored = n.context;
     for (const std::string& w : n.spans) n.scored.push_back({w, 1.0f, n.position});
-    add_qualifier_words(n.scored);
+    add_qualifier_words(n.scored, &tokens, n.position);
     for (const ContextWord& w : n.context)
       for (const auto& [said, other] : kOtherQuantityThan)
         if (w.word == said) n.not_of.emplace_back(other);

@@ -21,20 +21,50 @@ namespace qv {
 
 namespace {
 
-// The meaning word of a normalised written word, by the lexicon's
-// "qualifiers" rows ({"word": "sun", "means": "solar"}): the thing a value
-// belongs to as engineers name it, and the word the model's meanings
-// qualify its quantities with. None for a word without a row.
-std::optional<std::string_view> meaning_word_of(std::string_view word) {
-  static const std::vector<std::pair<std::string, std::string_view>> normalised = [] {
-    std::vector<std::pair<std::string, std::string_view>> out;
+// A "qualifiers" row read once: the written word normalised, its meaning
+// word, and whether it reaches only the value it names and the one named
+// right after it (a row with "reach").
+struct QualifierRow {
+  std::string written;
+  std::string_view meaning;
+  bool next_value_only = false;
+};
+
+const std::vector<QualifierRow>& word_rows() {
+  static const std::vector<QualifierRow> rows = [] {
+    std::vector<QualifierRow> out;
     for (const JsonValue& row : reader_lexicon().section("qualifiers"))
-      if (!row_text(row, "word").empty()) out.emplace_back(normalize_word(row_text(row, "word")), row_text(row, "means"));
+      if (!row_text(row, "word").empty())
+        out.push_back({normalize_word(row_text(row, "word")), row_text(row, "means"), row.find("reach") != nullptr});
     return out;
   }();
-  for (const auto& [written, meaning] : normalised)
-    if (written == word) return meaning;
-  return std::nullopt;
+  return rows;
+}
+
+// The row of a normalised written word, by the lexicon's "qualifiers" rows
+// ({"word": "sun", "means": "solar"}): the thing a value belongs to as
+// engineers name it, and the word the model's meanings qualify its
+// quantities with. None for a word without a row.
+const QualifierRow* row_of(std::string_view word) {
+  for (const QualifierRow& row : word_rows())
+    if (row.written == word) return &row;
+  return nullptr;
+}
+
+// Whether the value at p is the one the word at w names or the one named
+// right after it: the word's own value right after it ("tilt 35"), or,
+// after that value and its unit, one word and the value ("tilt 35 az 180":
+// the azimuth is the surface's, "zen 35 az 200" the sun's). A comma, a
+// second word or a second value between ends the reach: "a zenith angle of
+// 40° and azimuths of 180° and 160°" tells neither azimuth.
+bool within_pair_reach(const std::vector<AskToken>& tokens, std::size_t w, std::size_t p) {
+  if (w >= p) return false;
+  std::size_t k = w + 1;
+  if (k == p) return true;
+  if (tokens[k].kind != TokenKind::Number) return false;
+  const std::optional<UnitRun> unit = read_unit_after(tokens, k);
+  k += 1 + (unit ? unit->tokens : 0);
+  return k + 1 == p && tokens[k].kind == TokenKind::Word && !is_stop_word(tokens[k].text);
 }
 
 }  // namespace
@@ -93,13 +123,14 @@ std::vector<std::string> other_end_meanings(std::string_view word) {
   return out;
 }
 
-void add_qualifier_words(std::vector<ContextWord>& words) {
+void add_qualifier_words(std::vector<ContextWord>& words, const std::vector<AskToken>* tokens, std::size_t value) {
   std::vector<ContextWord> out;
   out.reserve(words.size());
   for (ContextWord& w : words) {
-    const std::optional<std::string_view> meaning = meaning_word_of(w.word);
+    const QualifierRow* row = row_of(w.word);
+    const bool reaches = row && (!row->next_value_only || (tokens && within_pair_reach(*tokens, w.position, value)));
     out.push_back(std::move(w));
-    if (meaning) out.push_back({std::string(*meaning), out.back().weight, out.back().position});
+    if (reaches) out.push_back({std::string(row->meaning), out.back().weight, out.back().position});
   }
   words = std::move(out);
 }
@@ -175,12 +206,17 @@ std::vector<std::vector<ContextWord>> sentence_qualifiers(const std::vector<AskT
   // The qualifier words each word gives, read once: every number of a
   // sentence takes those of the words before it, so reading them again for
   // each number read a long list of values word by word many times.
-  std::vector<std::vector<ContextWord>> of_token(tokens.size());
+  // (A word whose row reaches only the value after its own gives its
+  // meaning to that value alone: `near`.)
+  std::vector<std::vector<ContextWord>> of_token(tokens.size()), near(tokens.size());
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     if (tokens[k].kind != TokenKind::Word) continue;
     for (const std::string& piece : cut_pieces(tokens[k].text, '-')) {
       std::string w = normalize_word(piece);
-      if (!is_stop_word(w)) of_token[k].push_back({std::move(w), 1.0f, k});
+      if (is_stop_word(w)) continue;
+      if (const QualifierRow* row = row_of(w); row && row->next_value_only)
+        near[k].push_back({std::string(row->meaning), 1.0f, k});
+      of_token[k].push_back({std::move(w), 1.0f, k});
     }
     add_qualifier_words(of_token[k]);
     std::erase_if(of_token[k], [](const ContextWord& w) { return !is_qualifier_word(w.word); });
@@ -188,8 +224,11 @@ std::vector<std::vector<ContextWord>> sentence_qualifiers(const std::vector<AskT
   std::vector<std::vector<ContextWord>> out(tokens.size());
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     if (tokens[p].kind != TokenKind::Number) continue;
-    for (std::size_t k = p; k > 0 && !is_sentence_mark(tokens[k - 1]); --k)
+    for (std::size_t k = p; k > 0 && !is_sentence_mark(tokens[k - 1]); --k) {
       out[p].insert(out[p].end(), of_token[k - 1].begin(), of_token[k - 1].end());
+      if (!near[k - 1].empty() && within_pair_reach(tokens, k - 1, p))
+        out[p].insert(out[p].end(), near[k - 1].begin(), near[k - 1].end());
+    }
   }
   return out;
 }

@@ -28,8 +28,13 @@ namespace qv {
 // Adds, after each word that engineers write for a word the model's
 // meanings use to qualify a quantity (the lexicon's "qualifiers" rows), that
 // word at the same weight and position: "sun" gives "solar", "panel",
-// "plane", "array", "roof" give "surface". The written word stays.
-void add_qualifier_words(std::vector<ContextWord>& words);
+// "plane", "array", "roof" give "surface". The written word stays. A row
+// with "reach" gives its word only to the value its word names and to the
+// one named right after that value ("tilt 35 az 180": the azimuth is the
+// surface's), so only where the words are those of the value at `value`
+// in `tokens`; without tokens, never.
+void add_qualifier_words(std::vector<ContextWord>& words, const std::vector<AskToken>* tokens = nullptr,
+                         std::size_t value = 0);
 
 // Whether a normalised word is one of the meaning words that qualify a
 // quantity: those of the lexicon's rows and of the side spans below.

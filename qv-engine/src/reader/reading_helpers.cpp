@@ -487,8 +487,8 @@ bool states_a_value(const std::vector<AskToken>& tokens, const NounPhrase& phras
 // A sentence that opens with the name of its topic, not with a quantity
 // said of something, runs from those words into a value or a comma with
 // no word that links them ("h2 adiabatic (isentropic) compression 1 bar
-// ...", "log law, 6.2 m/s ...", "actuator disc a=0.25, ..."); "Hour angle
-// at 14:30 ..." opens with what it asks.
+// ...", "log law, 6.2 m/s ...", "actuator disc a=0.25, ...", "reindl: tilt
+// 35 ..."); "Hour angle at 14:30 ..." opens with what it asks.
 // A word that only says the value is not exact ("about 11kv") runs into
 // the value as the value's own: it links the topic to nothing.
 bool names_a_topic(const std::vector<AskToken>& tokens, std::size_t opening) {
@@ -502,7 +502,7 @@ bool names_a_topic(const std::vector<AskToken>& tokens, std::size_t opening) {
     }
     if (depth > 0) continue;
     if (t.kind == TokenKind::Number) return p > opening;
-    if (t.kind == TokenKind::Symbol) return t.raw == "," && p > opening;
+    if (t.kind == TokenKind::Symbol) return (t.raw == "," || t.raw == ":") && p > opening;
     // A symbol assigned its value ("actuator disc a=0.25, ...") starts the
     // values as a number does.
     if (t.kind == TokenKind::Word && p + 1 < tokens.size() && tokens[p + 1].raw == "=") return p > opening;
@@ -537,6 +537,10 @@ std::optional<NounPhrase> asked_after_comma(const std::vector<AskToken>& tokens,
   if (states_a_value(tokens, phrase)) return std::nullopt;
   for (const JsonValue& row : reader_lexicon().section("asked_units"))
     if (phrase.head == cut_pieces(row_text(row, "word"), ' ')) return std::nullopt;
+  // A degree said after the words ("critical clearing angle deg?") is the
+  // unit asked, which the question clause reads with its words.
+  static const LexiconWords& degree = role_words("degree");
+  if (!phrase.head.empty() && degree.contains(phrase.head.back())) return std::nullopt;
   return phrase;
 }
 

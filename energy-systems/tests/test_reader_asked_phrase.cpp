@@ -72,6 +72,11 @@ TEST(ReaderAskedPhrase, DashesAndBracketsAfterTheHead) {
        "SOLVED", "poa_direct"},
       {"a question that opens with what it asks", "Day length in Oslo (59.9° N, 10.75° E), day 172, UTC+1?", "SOLVED",
        "day_length_h"},
+      // Values after a colon, each with its name after it: that name is no
+      // question ("line voltage" was asked in place of the phase current).
+      {"values with their names after a colon ask the opening words",
+       "Phase current of a balanced delta load: 400 V line voltage, 50 A line current, pf 0.8 lagging?", "SOLVED",
+       "I_phase"},
       {"the asked output's symbol after its words",
        "Given: open-circuit test 240 V, 2 A, 100 W; short-circuit test 120 V, 20.8 A, 650 W.\nFind: magnetizing "
        "reactance Xm.",

@@ -641,6 +641,10 @@ NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
       // time?"): the question asks before it, not after it.
       if (raw == ":" && tokens[k].kind == TokenKind::Number && !tokens[k].after_space) break;
       if (raw == ":" || dash) {
+        // Values after the colon ("Phase current of a delta load: 400 V
+        // line voltage, 50 A line current?") leave the question asking with
+        // its opening words; a value's name after it asks nothing.
+        if (tokens[k].kind != TokenKind::Word) break;
         NounPhrase phrase = read_noun_phrase(tokens, k, tokens.size() - 1);
         if (!states_a_value(tokens, phrase)) return phrase;
         break;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -129,8 +130,14 @@ class SipHash13 {
       used_ = 0;
     }
   }
-  // The n bytes of the block from at, little-endian.
+  // The n bytes of the block from at, little-endian (eight of them loaded
+  // at once where the machine is little-endian too).
   std::uint64_t word_at(std::size_t at, std::size_t n) const {
+    if (n == 8 && std::endian::native == std::endian::little) {
+      std::uint64_t whole = 0;
+      std::memcpy(&whole, block_.data() + at, 8);
+      return whole;
+    }
     std::uint64_t m = 0;
     for (std::size_t b = n; b > 0; --b) m = (m << 8) | static_cast<std::uint8_t>(block_[at + b - 1]);
     return m;

@@ -69,7 +69,7 @@ const Lexicon& reader_lexicon() {
 }
 
 const std::vector<std::string>& synonym_words(std::string_view normalized_word) {
-  using Synonyms = std::unordered_map<std::string, std::vector<std::string>>;
+  using Synonyms = std::unordered_map<std::string, std::vector<std::string>, TextHash, std::equal_to<>>;
   static const Synonyms synonyms = [] {
     Synonyms map;
     for (const JsonValue& row : reader_lexicon().section("synonyms")) {
@@ -79,7 +79,7 @@ const std::vector<std::string>& synonym_words(std::string_view normalized_word) 
     return map;
   }();
   static const std::vector<std::string> kNone;
-  auto it = synonyms.find(std::string(normalized_word));
+  auto it = synonyms.find(normalized_word);
   return it == synonyms.end() ? kNone : it->second;
 }
 

@@ -340,7 +340,9 @@ bool names_own_kind(const ProcedureRecord& procedure, const Annotation& question
 bool is_method_noun(std::string_view word) {
   // The plural says the same ("the exact long-line equations").
   const NounSet& nouns = method_nouns();
-  return nouns.contains(word) || nouns.contains(normalize_word(word));
+  if (nouns.contains(word)) return true;
+  const std::string normal = normalize_word(word);
+  return normal != word && nouns.contains(normal);
 }
 
 std::vector<std::string> fault_currents(const ProcedureRecord& procedure) {

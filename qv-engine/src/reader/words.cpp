@@ -513,8 +513,10 @@ std::string normalize_word(std::string_view word) {
   if (!word.empty() && word.back() != 's' &&
       std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
     return std::string(word);
+  // Every Greek letter lies beyond ASCII: a word that opens with an ASCII
+  // character is no Greek letter's.
   std::size_t i = 0;
-  if (!word.empty()) {
+  if (!word.empty() && static_cast<unsigned char>(word.front()) >= 0x80) {
     const char32_t first = utf8::decode(word, i);
     if (i == word.size()) {
       for (const GreekName& g : kGreekNames)

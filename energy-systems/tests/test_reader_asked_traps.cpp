@@ -59,6 +59,14 @@ TEST(ReaderAskedTraps, TheAskedOutputOrNone) {
       {"another result after 'whats'", disc + "- whats the thrust force on the rotor", "T"},
       {"that word and the result's own", "real power line loss? 11kV source, R 0.8 X 1.6 ohm, load 3MW + 1Mvar "
        "constant power", "P_loss"},
+      // A line quantity is no phase quantity, though "line" is what the
+      // capability is about: the line voltage is not answered with the
+      // voltage across each phase.
+      {"the contrary of the result's qualifier", "What is the line voltage of a balanced star load drawing 50 A at "
+       "0.8 pf lagging with 400 V?", ""},
+      {"the contrary in a phone's words", "400 V, 50 A, pf 0.8 lagging, star load: line voltage?", ""},
+      {"the result's own qualifier", "Phase voltage of a star load: 400 V line voltage, 50 A, pf 0.8 lagging?",
+       "V_phase"},
   };
   for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
 }

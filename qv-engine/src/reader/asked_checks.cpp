@@ -618,6 +618,47 @@ std::vector<std::string> telling_terms(const ProcedureRecord& procedure, const P
 
 }  // namespace
 
+namespace {
+
+// A word of the asked head before its noun whose contrary (the lexicon's
+// "contrary_words": line and phase, sending and receiving, primary and
+// secondary) the target's meaning says and it does not: "the line voltage"
+// is no voltage across each phase. The doubt names the quantity asked as an
+// input says it where one does ("the line-to-line rms voltage").
+std::optional<Doubt> contrary_doubt(const ReadingWork& work, const std::vector<std::string>& head, std::size_t target) {
+  static const std::vector<std::vector<std::string>> rows = [] {
+    std::vector<std::vector<std::string>> out;
+    for (const JsonValue& row : reader_lexicon().section("contrary_words")) {
+      std::vector<std::string> forms;
+      for (std::string_view form : row_texts(row, "forms")) forms.push_back(normalize_word(form));
+      out.push_back(std::move(forms));
+    }
+    return out;
+  }();
+  if (head.size() < 2) return std::nullopt;
+  const OutputWords& out = work.words.outputs[target];
+  const std::string noun = normalize_word(head.back());
+  for (std::size_t i = 0; i + 1 < head.size(); ++i) {
+    const std::string said = normalize_word(head[i]);
+    if (out.meaning_words.contains(said)) continue;
+    for (const std::vector<std::string>& row : rows) {
+      if (std::find(row.begin(), row.end(), said) == row.end()) continue;
+      if (std::none_of(row.begin(), row.end(), [&](const std::string& w) { return w != said && out.meaning_words.contains(w); }))
+        continue;
+      std::string asked_as = said + " " + noun;
+      for (std::size_t k = 0; k < work.procedure.inputs.size(); ++k)
+        if (work.words.inputs[k].words.contains(said) && work.words.inputs[k].head_noun == noun) {
+          asked_as = work.procedure.inputs[k].meaning;
+          break;
+        }
+      return make_doubt(Reason::OtherQuantity, {join(head, " "), asked_as, work.procedure.outputs[target].meaning});
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
   Reading& reading = work.reading;
   const ProcedureRecord& procedure = work.procedure;
@@ -651,6 +692,9 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
   if (asked.phrase.head.empty()) reading.doubts.push_back(make_doubt(Reason::NoAskedQuantity));
 
   if (target) score_target_words(work, asked, *target, names_capability);
+
+  if (target && !names_capability && !asked_output.by_symbol)
+    if (auto doubt = contrary_doubt(work, asked.phrase.head, *target)) reading.doubts.push_back(std::move(*doubt));
 
   if (target)
     if (auto doubt = inverse_doubt(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));

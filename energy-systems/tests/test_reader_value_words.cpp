@@ -133,6 +133,12 @@ TEST(ReaderValueWords, OneQuantityNeverOnAnother) {
        "phase, 300 MW transferred?", "225 kV"},
       {"an average voltage on a line's rms voltage", "Short line: average receiving-end voltage 33 kV, 8 MW at 0.8 pf "
        "lagging, R 5 ohm and X 12 ohm per phase. Sending-end voltage?", "33 kV"},
+      // Over the cells a stack counts, a mean is one cell's; the stack's own
+      // mean, or a mean of what no input counts, stays unread.
+      {"an average stack voltage on a cell voltage", "Electrolyser of 60 cells in series at 900 A with an average stack "
+       "voltage of 113 V: hydrogen produced in kg/h?", "113 V"},
+      {"an average current on a stack current", "Electrolyser of 60 cells in series at an average current of 900 A, "
+       "1.88 V per cell: hydrogen produced in kg/h?", "900 A"},
   };
   for (const auto& c : cases) expect_refused_saying(c.question, c.says, c.name);
 }
@@ -184,6 +190,9 @@ TEST(ReaderValueWords, NeutralWordsAndCountsKeepTheAnswer) {
        "and GMR 11 mm, phases 8 m, 8 m and 16 m apart?", "r", "\"14 mm\""},
       {"an input that is a mean itself", "Fuel-cell stack of 80 cells at 250 A with an average cell voltage of 0.68 V: "
        "hydrogen consumption?", "V_cell", "\"0.68 V\""},
+      // A mean over the things another input counts is one thing's value.
+      {"a mean over the cells counted", "Electrolyser of 60 cells in series at 900 A, average cell voltage 1.88 V: "
+       "hydrogen produced in kg/h?", "V_cell", "\"1.88 V\""},
   };
   for (const auto& c : cases) expect_input(c);
 }

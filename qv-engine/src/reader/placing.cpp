@@ -286,8 +286,17 @@ bool number_fits(const ReadingWork& work, const StatedNumber& n, const InputDecl
   // A value said to be a quantity related to the input's exactly is no
   // other quantity of it ("40 m radius" of a diameter).
   const bool by_relation = relation.related;
+  // A mean of the quantity of its kind, or over the things the capability
+  // counts, is the value ("an average cell voltage of 1.9 V").
+  const auto mean_said_of = [&](const std::string& name) {
+    if (mean_of_kind(name, input.kind)) return true;
+    const auto at = std::find_if(work.procedure.inputs.begin(), work.procedure.inputs.end(),
+                                 [&](const InputDecl& d) { return d.symbol == input.symbol; });
+    return at != work.procedure.inputs.end() &&
+           mean_over_counted(work, name, static_cast<std::size_t>(at - work.procedure.inputs.begin()));
+  };
   if (!by_relation && std::any_of(n.names.begin(), n.names.end(), [&](const std::string& name) {
-        return !words.words.contains(name) && !mean_of_kind(name, input.kind);
+        return !words.words.contains(name) && !mean_said_of(name);
       }))
     return false;
   if (!by_relation && std::any_of(n.not_of.begin(), n.not_of.end(),

@@ -178,6 +178,29 @@ bool mean_of_kind(std::string_view word, std::string_view kind) {
   return false;
 }
 
+bool counted_thing_of(const ReadingWork& work, std::size_t input) {
+  const WordSet& head = work.words.inputs[input].head_words;
+  for (std::size_t j = 0; j < work.words.inputs.size(); ++j) {
+    // A count: a whole number of the things its meaning's generic head
+    // counts ("number of cells"), not a quantity named by its own noun.
+    const InputWords& count = work.words.inputs[j];
+    if (j != input && work.procedure.inputs[j].type == "integer" && !count.counted.empty() &&
+        count.counted != count.head_noun && head.contains(count.counted))
+      return true;
+  }
+  return false;
+}
+
+bool mean_over_counted(const ReadingWork& work, std::string_view word, std::size_t input) {
+  for (const JsonValue& row : reader_lexicon().section("neutral_words")) {
+    const JsonValue* over_counted = row.find("over_counted");
+    if (!over_counted || !over_counted->is_bool() || !over_counted->as_bool()) continue;
+    for (std::string_view form : row_texts(row, "forms"))
+      if (normalize_word(form) == word) return counted_thing_of(work, input);
+  }
+  return false;
+}
+
 std::vector<std::string> quantity_names(const std::vector<AskToken>& tokens, std::size_t p, std::size_t extent) {
   std::vector<std::size_t> own = name_before(tokens, p);
   const std::size_t after = p + extent + 1;

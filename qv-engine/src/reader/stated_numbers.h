@@ -96,6 +96,18 @@ bool is_quantity_name(std::string_view word);
 // wind speed is a wind speed, where a mean voltage is no rms voltage).
 bool mean_of_kind(std::string_view word, std::string_view kind);
 
+// Whether the input is of a thing another input of the capability counts:
+// the noun that whole-number input counts ("number of cells in series",
+// not the noun of a quantity: "day of the year") is a head word of its
+// meaning ("cell voltage"). A mean over those things is one thing's
+// value ("an average cell voltage of 1.9 V" of a stack's cells).
+bool counted_thing_of(const ReadingWork& work, std::size_t input);
+
+// Whether a normalised quantity name is a word of a mean that the lexicon's
+// neutral rows say is a value of one of the things counted ("over_counted")
+// and the input is of such a thing (counted_thing_of).
+bool mean_over_counted(const ReadingWork& work, std::string_view word, std::size_t input);
+
 // The quantity names among a number's own words: the words that follow its
 // unit ("40 m radius") and those of its name before it, up to a word of no
 // content.

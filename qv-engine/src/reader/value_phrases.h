@@ -61,6 +61,10 @@ struct ValuePhrase {
   bool unless_computed = false;
   std::vector<std::string> of_kinds;
   std::vector<std::string> to_own_kind;
+  // A mean over the things another input of the capability counts is the
+  // value of one of them, of any kind ("an average cell voltage of 1.9 V"
+  // of a stack's cells: counted_thing_of).
+  bool over_counted = false;
 };
 
 

@@ -28,6 +28,7 @@
 #include "reader/reading.h"
 #include "reader/reasons.h"
 #include "reader/recogniser_words.h"
+#include "reader/stated_numbers.h"
 #include "reader/value_phrases.h"
 #include "reader/words.h"
 
@@ -531,7 +532,7 @@ bool mean_not_neutral(const ReadingWork& work, const ValueInputs& of, const Valu
     const auto among = [&](const std::vector<std::string>& kinds) {
       return std::find(kinds.begin(), kinds.end(), input.kind) != kinds.end();
     };
-    if (!among(phrase.of_kinds)) {
+    if (!among(phrase.of_kinds) && !(phrase.over_counted && counted_thing_of(work, o))) {
       if (!among(phrase.to_own_kind) || !work.reading.target) return true;
       const auto asked = std::find_if(work.procedure.outputs.begin(), work.procedure.outputs.end(),
                                       [&](const OutputDecl& d) { return d.symbol == *work.reading.target; });

@@ -54,8 +54,8 @@ TEST(ReaderThings, ARatingOfTheThingSaidAgainIsSetAside) {
        "per-unit reactance.",
        "V_base", "\"220 kV\""},
       {"the rating placed, describing words before its thing",
-       "A 66 kV three-phase overhead line with R 4 ohm and X 10 ohm per phase supplies 20 MW at 0.95 pf lagging at 66 "
-       "kV. Regulation?",
+       "A 66 kV three-phase overhead line with R 4 ohm and X 10 ohm per phase supplies 20 MW at 0.95 pf lagging with 66 "
+       "kV at the receiving end. Regulation?",
        "Vr", "\"66 kV\""},
       {"the rating with the line's length before it",
        "Our 132 kV transmission line has R = 10 ohm and X = 60 ohm per phase and delivers 70 MW at 0.9 power factor "
@@ -63,7 +63,7 @@ TEST(ReaderThings, ARatingOfTheThingSaidAgainIsSetAside) {
        "Vr", "\"132 kV\""},
       {"a length among the ratings where the line's totals are given",
        "A 220 kV, 180 km three-phase line has total per-phase R = 12 ohm, X = 90 ohm and B = 0.6 mS. It delivers 120 MW "
-       "at 0.9 pf lagging at 220 kV. Using the nominal-pi model, find the sending-end voltage.",
+       "at 0.9 pf lagging with 220 kV at the receiving end. Using the nominal-pi model, find the sending-end voltage.",
        "Vr", "\"220 kV\""},
       {"the side the equivalent circuit is referred to, by its rating",
        "A 25 kVA, 6600/400 V transformer has Req 8 ohm and Xeq 20 ohm on the 6600 V side, Rc 60 kohm and Xm 15 kohm. "

@@ -174,6 +174,10 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "A 33 kV line with R 3 ohm and X 6 ohm per phase delivers 4 MW at 0.9 pf lagging with 32 kV at the receiving "
        "end. What is the sending-end voltage?",
        "it is not clear what '32 kV' is for"},
+      {"a line's rating placed and the same voltage said of the end whose voltage is computed",
+       "A 33 kV line with R 3 ohm and X 6 ohm per phase delivers 4 MW at 0.9 pf lagging with 33 kV at the sending end. "
+       "What is the regulation?",
+       "it is not clear what '33 kV' is for"},
       {"the side a transformer's values are referred to, the lower one",
        "A 10 kVA, 2400/240 V transformer has Req 3 ohm and Xeq 6 ohm referred to the 240 V side, Rc 20 kohm and Xm 5 "
        "kohm. Regulation at full load and 0.8 pf lagging?",

@@ -343,6 +343,38 @@ std::size_t inputs_fitting(const ReadingWork& work, const std::optional<UnitRun>
       }));
 }
 
+// Whether the words beside the value of n tokens at p (on to the number or
+// clause mark after it, back over at most kMostWordsBeforeRating + 1
+// tokens) name the input `symbol`: one of its words ("at the receiving
+// end" of a receiving-end voltage) and no word of a result that the input
+// does not hold ("at the sending end" names none).
+bool beside_words_name(const ReadingWork& work, std::size_t p, std::size_t n, const std::string& symbol) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  const InputWords* own = nullptr;
+  for (std::size_t i = 0; i < work.procedure.inputs.size() && i < work.words.inputs.size(); ++i)
+    if (work.procedure.inputs[i].symbol == symbol) own = &work.words.inputs[i];
+  if (!own) return false;
+  bool named = false, other = false;
+  const auto read = [&](std::size_t k) {
+    if (tokens[k].kind != TokenKind::Word || work.unit_token[k]) return;
+    const std::string w = normalize_word(tokens[k].text);
+    if (is_stop_word(w)) return;
+    if (own->words.contains(w) || own->head_words.contains(w)) {
+      named = true;
+      return;
+    }
+    other = other || std::any_of(work.words.outputs.begin(), work.words.outputs.end(),
+                                 [&](const OutputWords& o) { return o.meaning_words.contains(w); });
+  };
+  for (std::size_t k = p, steps = 0; k > 0 && steps <= kMostWordsBeforeRating && tokens[k - 1].kind != TokenKind::Number &&
+                                     !ends_clause(tokens[k - 1]);
+       --k, ++steps)
+    read(k - 1);
+  for (std::size_t k = p + n; k < tokens.size() && tokens[k].kind != TokenKind::Number && !ends_clause(tokens[k]); ++k)
+    read(k);
+  return named && !other;
+}
+
 }  // namespace
 
 void set_aside_restated_ratings(ReadingWork& work) {
@@ -359,8 +391,9 @@ void set_aside_restated_ratings(ReadingWork& work) {
         placed_value ? std::optional<std::size_t>(placed_value->first) : std::nullopt;
     // Either the value left over rates the thing and the one placed says it
     // again, or the other way round where one input alone takes its kind
-    // (the rating placed may not say which of two the one left over is):
-    // the input has that quantity both ways.
+    // (the rating placed may not say which of two the one left over is) and
+    // the words beside the one left over name that input: the input has
+    // that quantity both ways.
     // A rating of a dimension no input takes ("150 km" of "a 150 km, 132 kV
     // line" where the line's totals are given) says nothing the answer needs.
     const bool of_no_input = at && !takes_dimension(work, said->unit.dim);
@@ -369,19 +402,29 @@ void set_aside_restated_ratings(ReadingWork& work) {
     if (!noun && placed_value && names_the_values_side(work, *at + said->tokens, placed_value->symbol))
       noun = *at + said->tokens;
     const std::optional<std::size_t> placed_noun =
-        placed && !noun && inputs_fitting(work, said->run, false) == 1 ? rating_of_thing(work, *placed, said->tokens)
-                                                                       : std::nullopt;
+        placed && !noun && inputs_fitting(work, said->run, false) == 1 &&
+                beside_words_name(work, *at, said->tokens, placed_value->symbol)
+            ? rating_of_thing(work, *placed, said->tokens)
+            : std::nullopt;
     if ((!noun && !placed_noun) || (!of_no_input && inputs_fitting(work, said->run, true) > 0)) {
       left.push_back(std::move(written));
       continue;
     }
     --reading.unread;
-    const std::size_t end = noun ? *noun + 1 : *at + said->tokens;
+    if (placed_noun) {
+      // The rating placed gives way to the value left over, whose own words
+      // are then checked against the input ("33 kV at the receiving end" is
+      // the receiving-end voltage, "at the sending end" no value of it):
+      // the rating, its describing words and its thing are set aside.
+      PlacedValue& moved = work.placed_values[static_cast<std::size_t>(placed_value - work.placed_values.data())];
+      moved.end = *at + (moved.end - moved.first);
+      moved.first = *at;
+      for (std::size_t k = *placed; k <= *placed_noun; ++k) work.set_aside_tokens.push_back(k);
+      reading.set_aside.push_back(written_text(work.tokens, *placed, *placed_noun + 1));
+      continue;
+    }
+    const std::size_t end = *noun + 1;
     for (std::size_t k = *at; k < end; ++k) work.set_aside_tokens.push_back(k);
-    // The words between a rating placed and its thing describe the thing
-    // ("three-phase" of "a 33 kV three-phase line"), not the value.
-    if (placed_noun)
-      for (std::size_t k = *placed + said->tokens; k <= *placed_noun; ++k) work.set_aside_tokens.push_back(k);
     reading.set_aside.push_back(written_text(work.tokens, *at, end));
   }
   reading.unplaced = std::move(left);

@@ -170,6 +170,9 @@ TEST(ReaderNumberForms, NumbersAndUnitsAreReadAsWritten) {
        "R0", "\"15 milliohm\""},
       {"a density typed by its symbol alone", "weibull k 1.9 c 7 m/s rho 1.18, mean power density?", "rho",
        "\"1.18 kg/m^3\""},
+      {"a Weibull scale glued to its decimal value and unit", "weibull k 2 c7.5m/s rho 1.2, mean wind speed?", "c",
+       "\"7.5 m/s\""},
+      {"a Weibull shape glued to its decimal value", "weibull k1.8 c 7 m/s rho 1.2, mean wind speed?", "k", "1.8"},
       // A line's load or a base power of milliwatts is no value anybody
       // means: typed small, the unit is read in its greater prefix.
       {"megawatts typed small where no milliwatt is meant", "Short line, receiving end 33 kv, load 12mw at pf 0.85 "
@@ -292,6 +295,8 @@ TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
       {"an impedance's symbol with a subscript of no input", "Given: Zq = 12 + j45 ohm per phase; S_base = 200 MVA; "
                                                              "V_base = 220 kV.\nFind: the per-unit reactance.",
        "Zq"},
+      // Whole digits glued to a one-letter name may be a code or an index.
+      {"a Weibull shape glued to whole digits", "weibull k12 c 7 m/s rho 1.2, mean wind speed?", "'k12'"},
       // Small units are read in their greater prefix only where it lies near
       // the worked example of every input the value may go to.
       {"milliwatts or megawatts far from every example", "PVWatts DC output of a 300 mw array at 800 W/m2 effective "

@@ -562,10 +562,12 @@ bool glued_before_makes_other(const std::vector<AskToken>& tokens, std::size_t k
                               const std::set<std::string>& symbols) {
   if (!glued(tokens, k + 1)) return false;
   const AskToken& t = tokens[k];
-  // A name typed with its value glued to it ("z50", "dni560"; the words
-  // cut it so) names the value.
+  // A name typed with its value glued to it ("z50", "dni560", "k1.8"; the
+  // words cut it so) names the value.
   static const LexiconWords& glued_names = role_words("glued_name");
-  if (t.kind == TokenKind::Word && glued_names.contains(t.text) && is_ascii_digit(tokens[k + 1].raw.front()))
+  static const LexiconWords& decimal_names = role_words("glued_decimal_name");
+  if (t.kind == TokenKind::Word && (glued_names.contains(t.text) || decimal_names.contains(t.text)) &&
+      is_ascii_digit(tokens[k + 1].raw.front()))
     return false;
   if (t.kind == TokenKind::Number || t.kind == TokenKind::Word || is_replacement(t)) return true;
   if (joins_numbers(tokens, k)) return true;

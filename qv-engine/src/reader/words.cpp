@@ -405,8 +405,9 @@ class Scanner {
   // A name typed in haste with its value glued to it ("z50", "dni560"): the
   // place its digits start where the letters are a name of the lexicon's
   // role "glued_name" and two digits at least follow (or a decimal point),
-  // so that a symbol with its index ("z0", "X1", "h2") stays one word;
-  // else 0.
+  // so that a symbol with its index ("z0", "X1", "h2") stays one word, or
+  // the letters are a name of the role "glued_decimal_name" and a decimal
+  // value follows; else 0.
   std::size_t glued_value(std::size_t begin, std::size_t end) const {
     constexpr std::size_t kMinGluedDigits = 2;  // "z0", "X1", "I0" are symbols, not a name and its value
     static const LexiconWords& kNames = role_words("glued_name");
@@ -415,8 +416,15 @@ class Scanner {
     if (d == begin || d == end) return 0;
     for (std::size_t k = d; k < end; ++k)
       if (!is_ascii_digit(c_[k])) return 0;
-    if (end - d < kMinGluedDigits && !(at(end) == U'.' && is_ascii_digit(at(end + 1)))) return 0;
-    return kNames.contains(to_lower_case(encode(c_, begin, d))) ? d : 0;
+    const bool decimal = at(end) == U'.' && is_ascii_digit(at(end + 1));
+    const std::string name = to_lower_case(encode(c_, begin, d));
+    // A name of the role "glued_decimal_name" takes a value written with
+    // its point alone ("k1.8", "c6.5"): "c10", "k12" may be codes or
+    // indexed symbols.
+    static const LexiconWords& kDecimalNames = role_words("glued_decimal_name");
+    if (decimal && kDecimalNames.contains(name)) return d;
+    if (end - d < kMinGluedDigits && !decimal) return 0;
+    return kNames.contains(name) ? d : 0;
   }
 
   // A symbol whose subscript is written after a comma with no blanks

@@ -70,6 +70,17 @@ TEST(ReaderAskedPhrase, DashesAndBracketsAfterTheHead) {
        "hay-davies: tilt 20, surface az 150, sun zen 50, sun az 210, dni 520 ghi 480 dhi 150, alb 0.2, day 95, beam "
        "irradiance on the plane?",
        "SOLVED", "poa_direct"},
+      // Another name of a result (the lexicon's result_names) asks for it,
+      // whatever input its words share one word with ("factor" of a Weibull
+      // shape factor).
+      {"another name of a result after the last comma",
+       "weibull k 2 c 7.5 m/s, curve 3/0 6/300 9/1100 12/1800 25/1800 (m/s / kW), capacity factor?", "SOLVED",
+       "capacity_factor"},
+      {"another name of a result opening the question",
+       "capacity factor? weibull k 2 c 7.5 m/s, curve 3/0 6/300 9/1100 12/1800 25/1800 (m/s / kW)", "SOLVED",
+       "capacity_factor"},
+      {"an input's name asked after the values",
+       "weibull k 2 c 7.5 m/s, curve 3/0 6/300 9/1100 12/1800 25/1800 (m/s / kW), shape factor?", "NEEDS_INPUT", ""},
       {"a question that opens with what it asks", "Day length in Oslo (59.9° N, 10.75° E), day 172, UTC+1?", "SOLVED",
        "day_length_h"},
       // Values after a colon, each with its name after it: that name is no

@@ -46,7 +46,10 @@ AskedPhrase asked_phrase_words(const Annotation& question) {
   AskedPhrase out;
   out.phrase = question.asked_phrase;
   if (out.phrase.head.empty()) return {};
-  for (const auto* list : {&out.phrase.head, &out.phrase.complement})
+  // Another name of a result among the head words ("capacity factor")
+  // says the words of its meaning as well.
+  std::vector<std::string> named = with_result_names(out.phrase.head);
+  for (const std::vector<std::string>* list : {&out.phrase.head, &out.phrase.complement, &named})
     for (const std::string& w : *list) {
       std::string n = normalize_word(w);
       if (passed_over(n)) continue;
@@ -217,6 +220,14 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
   }
   const float threshold = mention_threshold(index);
   const auto [start, end] = work.annotation.clause;
+  // The words of the asked head that the lexicon reads as another name of
+  // a result ("capacity factor") are read as that name's meaning.
+  WordSet renamed;
+  {
+    const std::vector<std::string> named = with_result_names(phrase.head);
+    for (const std::string& w : phrase.head)
+      if (std::find(named.begin(), named.end(), w) == named.end()) renamed.insert(normalize_word(w));
+  }
   const std::size_t verb_after_head =
       asked_head(work.words, phrase, work.annotation).size() < phrase.head.size() ? phrase.head_positions.back()
                                                                                    : work.tokens.size();
@@ -256,6 +267,7 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
         continue;
       }
       if (is_connector_word(piece) || names_subject_of_result(work, phrase, k, piece)) continue;
+      if (in_asked_phrase(phrase, k) && renamed.contains(piece)) continue;
       // A word right beside a stated value says what the value is ("a
       // generator supplies 100 MW", "when fed 52 kW", "a 12.8 V module"),
       // not what is asked.

@@ -91,7 +91,11 @@ std::vector<std::string> with_result_names(const std::vector<std::string>& words
   static const std::vector<ResultName> names = [] {
     std::vector<ResultName> out;
     for (const JsonValue& row : reader_lexicon().section("result_names")) {
-      ResultName name{content_words(to_lower_case(row_text(row, "words"))), content_words(row_text(row, "means"))};
+      // The words as written, a hyphenated one whole ("steady-state"), as
+      // the asked head holds it.
+      ResultName name{{}, content_words(row_text(row, "means"))};
+      for (const AskToken& t : tokenize(to_lower_case(row_text(row, "words"))))
+        if (t.kind == TokenKind::Word && !is_stop_word(t.text)) name.words.push_back(normalize_word(t.text));
       if (name.words.size() > 1) out.push_back(std::move(name));
     }
     std::stable_sort(out.begin(), out.end(),

@@ -283,6 +283,10 @@ TEST(ReaderAskedOutput, AResultNamedInOtherWordsIsReadAndNoOtherGiven) {
        "Given: initial SOC 50 %, capacity 100 Ah, time step 1 h, step currents in A (positive = discharge): -10, -20, "
        "15. Find: the highest state of charge reached.",
        "SOC_max", 0.8, ""},
+      {"a complement that runs into a value through 'of' names that value, not the asked result",
+       "Using the Faiman model with its default coefficients, estimate the module temperature for a plane-of-array "
+       "irradiance of 700 W/m², an ambient air temperature of 20 °C and a wind speed of 2 m/s.",
+       "T_cell_C", 38.0972078594, ""},
       {"a rate after a result that is no flow names nothing",
        "A PEM stack of 50 cells delivers 100 A at 0.7 V per cell. What is the heat rate?", ""},
       {"a remark in brackets inside the head restates it",

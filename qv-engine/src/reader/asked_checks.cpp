@@ -16,6 +16,7 @@
 #include "reader/question_text.h"
 #include "reader/quotients.h"
 #include "reader/reading_helpers.h"
+#include "reader/recogniser_words.h"
 #include "reader/reading.h"
 #include "reader/value_phrases.h"
 
@@ -451,9 +452,16 @@ void score_target_words(ReadingWork& work, const AskedPhrase& asked, std::size_t
   // called.
   // A word of the complement right before a stated value says what the
   // value is ("the cost of the dispatch of units [...]"), not what is asked.
+  // So are all its words where it runs into a value through a link word
+  // ("the module temperature for a plane-of-array irradiance of 850 W/m²").
+  static const LexiconWords& link = role_words("link");
+  const std::vector<std::size_t>& at = asked.phrase.complement_positions;
+  const bool runs_into_value = !at.empty() && at.back() + 1 < work.tokens.size() &&
+                               recognise::is_word_in(work.tokens[at.back() + 1], link) &&
+                               before_stated_value(work.tokens, at.back() + 1);
   WordSet naming_values;
   for (std::size_t i = 0; i < asked.phrase.complement.size(); ++i)
-    if (before_stated_value(work.tokens, asked.phrase.complement_positions[i]) ||
+    if (runs_into_value || before_stated_value(work.tokens, asked.phrase.complement_positions[i]) ||
         names_placed_choice(work, asked.phrase.complement[i])) {
       const std::string w = normalize_word(asked.phrase.complement[i]);
       for (const std::string& m : synonym_words(w)) naming_values.insert(m);

@@ -287,6 +287,14 @@ TEST(ReaderAskedOutput, AResultNamedInOtherWordsIsReadAndNoOtherGiven) {
        "Using the Faiman model with its default coefficients, estimate the module temperature for a plane-of-array "
        "irradiance of 700 W/m², an ambient air temperature of 20 °C and a wind speed of 2 m/s.",
        "T_cell_C", 38.0972078594, ""},
+      {"the words right after the asked phrase tell tied results apart",
+       "A star-connected 11 kV synchronous generator delivers 500 A at 0.9 power factor lagging; Xs is 4 ohm per phase "
+       "and Ra is negligible. What is the internal EMF per phase?",
+       "E_phase", 7443.54914261, "V"},
+      {"without them the results stay tied",
+       "A star-connected 11 kV synchronous generator delivers 500 A at 0.9 power factor lagging; Xs is 4 ohm per phase "
+       "and Ra is negligible. What is the internal EMF?",
+       ""},
       {"a rate after a result that is no flow names nothing",
        "A PEM stack of 50 cells delivers 100 A at 0.7 V per cell. What is the heat rate?", ""},
       {"a remark in brackets inside the head restates it",

@@ -1146,6 +1146,13 @@ OutputList tell_apart(const ProcedureRecord& procedure, const ProcedureWords& wo
   if (tied.size() > 1) tied = by_leading_words(words, tied, question, phrase);
   if (tied.size() > 1) tied = by_subject(words, tied, question);
   if (tied.size() > 1) tied = by_clause_words(words, tied, question);
+  // Last, the words right after the asked phrase, which may still qualify
+  // it ("the internal EMF per phase").
+  if (tied.size() > 1) {
+    std::vector<std::string> after = said_with_asked(question.tokens, phrase);
+    after.erase(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(phrase.head.size() + phrase.complement.size()));
+    tied = by_complement(words, tied, after);
+  }
   return tied;
 }
 

@@ -209,6 +209,8 @@ bool names_a_placed_value(const ReadingWork& work, const NounPhrase& phrase, std
 std::optional<std::string> unmentioned_word(const ReadingWork& work, const IndexedCapability& capability,
                                             const NounPhrase& phrase, bool quotient_read) {
   const ReaderIndex& index = work.index;
+  const std::optional<std::size_t> target =
+      work.reading.target ? output_index(work.procedure, *work.reading.target) : std::nullopt;
   for (std::size_t k = 0; k < work.tokens.size(); ++k) {
     const AskToken& t = work.tokens[k];
     // A name a step has taken (a method's, a fault type's) is read already.
@@ -269,6 +271,9 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
       }
       if (is_connector_word(piece) || names_subject_of_result(work, phrase, k, piece)) continue;
       if (in_asked_phrase(phrase, k) && renamed.contains(piece)) continue;
+      // A noun of the target's kind in the asked phrase says its kind ("the
+      // beam component on the plane"), read with it.
+      if (in_asked_phrase(phrase, k) && target && of_kind_word(work.procedure.outputs[*target], piece)) continue;
       // A word right beside a stated value says what the value is ("a
       // generator supplies 100 MW", "when fed 52 kW", "a 12.8 V module"),
       // not what is asked.

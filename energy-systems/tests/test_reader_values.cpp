@@ -119,6 +119,12 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
   const std::string wind = "Power in the wind through a 90 m rotor with air density 1.225 kg/m^3 at ";
   const std::string noon = "Elevation of the sun at solar noon (hour angle 0°) with declination 10° at ";
   const std::vector<Case> cases{
+      // A value said of one end or winding is no value of the contrary one
+      // (the receiving-end voltage was 33 kV "at the sending end").
+      {"said of the contrary end", "A short line with R 3 ohm and X 6 ohm per phase delivers 4 MW at 0.9 pf lagging "
+       "with 33 kV at the sending end. What is the regulation?", "is the sending one"},
+      {"said of the contrary end, hyphenated", "A short line with R 3 ohm and X 6 ohm per phase delivers 4 MW at 0.9 "
+       "pf lagging with 33 kV at the sending-end. What is the regulation?", "is the sending one"},
       {"Arabic-Indic digit beside ASCII", (wind + "v = \u06F12 m/s?"), "'\u06F12' is not a number"},
       {"fullwidth digits", (wind + "\uFF11\uFF12 m/s?"), "is not a number"},
       {"letters for a number", (wind + "abc m/s?"), ""},

@@ -651,15 +651,7 @@ namespace {
 // is no voltage across each phase. The doubt names the quantity asked as an
 // input says it where one does ("the line-to-line rms voltage").
 std::optional<Doubt> contrary_doubt(const ReadingWork& work, const std::vector<std::string>& head, std::size_t target) {
-  static const std::vector<std::vector<std::string>> rows = [] {
-    std::vector<std::vector<std::string>> out;
-    for (const JsonValue& row : reader_lexicon().section("contrary_words")) {
-      std::vector<std::string> forms;
-      for (std::string_view form : row_texts(row, "forms")) forms.push_back(normalize_word(form));
-      out.push_back(std::move(forms));
-    }
-    return out;
-  }();
+  const std::vector<std::vector<std::string>>& rows = contrary_words();
   if (head.size() < 2) return std::nullopt;
   const OutputWords& out = work.words.outputs[target];
   const std::string noun = normalize_word(head.back());

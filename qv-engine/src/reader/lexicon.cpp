@@ -223,4 +223,17 @@ std::vector<std::string_view> row_texts(const JsonValue& row, std::string_view m
   return texts;
 }
 
+const std::vector<std::vector<std::string>>& contrary_words() {
+  static const std::vector<std::vector<std::string>> rows = [] {
+    std::vector<std::vector<std::string>> out;
+    for (const JsonValue& row : reader_lexicon().section("contrary_words")) {
+      std::vector<std::string> forms;
+      for (std::string_view form : row_texts(row, "forms")) forms.push_back(normalize_word(form));
+      out.push_back(std::move(forms));
+    }
+    return out;
+  }();
+  return rows;
+}
+
 }  // namespace qv

@@ -116,6 +116,11 @@ const LexiconWords& role_words(std::string_view role);
 // The same words in document order.
 const std::vector<std::string>& role_forms(std::string_view role);
 
+// The lexicon's "contrary_words" rows, each its forms normalised: words of
+// which a quantity said with one is never the quantity said with another
+// ("line" and "phase", "sending" and "receiving"). Made once per process.
+const std::vector<std::vector<std::string>>& contrary_words();
+
 // The text of one member of a row, or "" when absent or no string.
 std::string_view row_text(const JsonValue& row, std::string_view member);
 // The texts of a member that is a string or a list of strings.

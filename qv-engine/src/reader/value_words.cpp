@@ -1015,7 +1015,59 @@ std::optional<UnreadCount> unread_count(const ReadingWork& work) {
 // ---------------------------------------------------------------------------
 // 3. The check
 
+namespace {
+
+// Most words after a placed value, to the end of its clause, that may say
+// which of two contrary things it is of ("33 kV at the sending end").
+constexpr std::size_t kContraryWordsAfter = 4;
+
+// A word said right after a placed value, before the next value or mark,
+// whose contrary (the lexicon's "contrary_words") its input's meaning says
+// and it does not: "with 33 kV at the sending end" is no receiving-end
+// voltage. The doubt names the value, what it is said to be and the input.
+std::optional<Doubt> contrary_value_doubt(const ReadingWork& work, const PlacedValue& placed) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  const auto input = std::find_if(work.procedure.inputs.begin(), work.procedure.inputs.end(),
+                                  [&](const InputDecl& d) { return d.symbol == placed.symbol; });
+  if (input == work.procedure.inputs.end()) return std::nullopt;
+  const std::vector<std::string>& meaning = work.words.inputs[input - work.procedure.inputs.begin()].meaning_words;
+  const auto says = [&](const std::string& w) { return std::find(meaning.begin(), meaning.end(), w) != meaning.end(); };
+  // Only a phrase that says where the value is (the lexicon's
+  // "value_said_at": "at the sending end", "on the primary"): "a 400 V
+  // three-phase supply" says no phase of the 400 V, nor "400 V with a phase
+  // current of 10 A".
+  std::size_t after = placed.end;  // past the value's unit
+  while (after < tokens.size() && after < work.unit_token.size() && work.unit_token[after]) ++after;
+  // A word that joins another value on ("235 kV and a receiving end at
+  // 225 kV") ends the phrase.
+  const auto joins = [&](std::size_t k) { return tokens[k].text == "and" || tokens[k].text == "or"; };
+  static const LexiconWords& place_words = role_words("value_said_at");
+  if (after >= tokens.size() || tokens[after].kind != TokenKind::Word || !place_words.contains(tokens[after].text))
+    return std::nullopt;
+  std::size_t end = after;
+  while (end < tokens.size() && end < after + kContraryWordsAfter && tokens[end].kind == TokenKind::Word && !joins(end))
+    ++end;
+  for (std::size_t k = after; k < end; ++k) {
+    for (const std::string& piece : cut_pieces(tokens[k].text, '-')) {
+      const std::string w = normalize_word(piece);
+      if (says(w)) continue;
+      for (const std::vector<std::string>& row : contrary_words())
+        if (std::find(row.begin(), row.end(), w) != row.end() &&
+            std::any_of(row.begin(), row.end(), [&](const std::string& other) { return other != w && says(other); }))
+          return make_doubt(Reason::OtherQuantity, {written_text(tokens, placed.first, end), w + " one", input->meaning});
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 void check_value_words(ReadingWork& work, const std::optional<std::string>& target) {
+  for (const PlacedValue& placed : work.placed_values)
+    if (std::optional<Doubt> doubt = contrary_value_doubt(work, placed)) {
+      work.reading.doubts.push_back(std::move(*doubt));
+      return;
+    }
   const std::vector<AskToken>& tokens = work.tokens;
   const Vocabulary v = reading_vocabulary(work);
   const NounPhrase& asked = work.annotation.asked_phrase;

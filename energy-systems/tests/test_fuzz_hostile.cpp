@@ -434,6 +434,8 @@ TEST(FuzzQuestions, HostileTransformsEditWhereTheyShould) {
        "zenith_deg", R"({"latitude": 35, "declination": -10, "hour_angle": -45})",
        "Latitude 35° N, declination -(10)°, hour angle -45°: zenith?", ""},
       {"not a number", wind, "energy_wind_power", "P_wind", wind_inputs, "Power in the wind for a 90 m rotor at inf m/s?", ""},
+      {"not a number", "slg fault x1 .15 x2 .15 x0 .3pu, fault res .05pu, ia?", "energy_slg_fault", "Ia",
+       R"({"X1": 0.15, "X2": 0.15, "X0": 0.3, "Rf": 0.05})", "slg fault x1 .15 x2 .15 x0 .3pu, fault res infpu, ia?", ""},
       {"letters in a number", disc, "energy_actuator_disc", "Cp", disc_inputs,
        "An ideal actuator disc 80 m across sits in a 9 m/s wind, air at 1.225 kg/m³, axial induction factor 0.2S. "
        "What power coefficient does momentum theory give?", ""},

@@ -188,6 +188,14 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "A 10 kVA, 2400/240 V transformer has Req 3 ohm and Xeq 6 ohm referred to the 240 V side, Rc 20 kohm and Xm 5 "
        "kohm. Regulation at full load and 0.8 pf lagging?",
        "it is not clear what '240 V' is for"},
+      {"a no-number word glued to its unit after the name of an optional input",
+       "SLG fault with X1 0.2 pu, X2 0.2 pu, X0 0.1 pu and fault resistance nanpu: fault current?", "'nanpu' is not a number"},
+      {"the same, closing its clause", "slg fault x1 .2 x2 .2 x0 .1pu, fault res infpu, ia?", "'infpu' is not a number"},
+      {"digit letters after a point, glued to a unit", "SLG fault: X1 0.2 pu, X2 0.2 pu, X0 0.1 pu, fault resistance .O4pu, fault current?",
+       "'.O4pu' is not a number"},
+      {"a fault said to have no impedance, with one stated",
+       "Bolted three-phase fault at bus 2: branches 0-1 0.2, 1-2 0.25, fault reactance 0.03 pu. Fault current?",
+       "Xf is given twice"},
       {"a unit said in words that is not the input's",
        "Hour angle: n = 172, clock = 14:30, longitude = -75 hours, utc_offset = -5",
        "longitude is a plain number, but a unit is written after it"},
@@ -233,6 +241,15 @@ TEST(ReaderValues, EachValueOfARunTypedInHasteGoesToTheNameBeforeIt) {
        "short line sending end voltage? 11 kV recv, 2 MW pf .8 lag, load R 1.5 X 2.5 ohm", {}, "'1.5'"},
       {"impedances with no unit said", "nominal pi sending end voltage? 110kV 40MW pf .9 R 8 X 35 B 250uS", {},
        "it is not clear what '8' and '35' are for"},
+      {"a value named after it, then a name right before the next",
+       "transformer regulation? 50 kVA 2400/240 V, Req 1.5 ohm Xeq 4 ohm Rc 50 kohm Xm 10 kohm, 60% load pf .85 lag",
+       {{"load", "0.6"}, {"pf", "0.85"}}},
+      {"names of two words each, one after another", "load for max efficiency? xfmr 800 kVA core loss 2 kW cu loss 7 kW pf .8",
+       {{"P_core", "\"2 kW\""}, {"P_cu_fl", "\"7 kW\""}, {"pf", "0.8"}}},
+      {"two azimuths, neither said of the sun or the surface", "aoi? zen 35 az 200 tilt 25 az 170", {},
+       "it is not clear what '200' and '170' are for"},
+      {"one word of every transfer limit names none of them",
+       "critical clearing angle? Pm 0.9, pre 2, fault 0.4, post 1.3", {}, ""},
   };
   for (const Case& c : cases) {
     const qv::AskResult r = energy::testing::ask(c.question);

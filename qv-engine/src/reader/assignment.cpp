@@ -102,7 +102,9 @@ float placement_score(const PlacementFeatures& f) {
   if (f.unit_alone) score += kUnitAloneScore;
   else if (f.shared_words && f.words == 0.0f) score += kSharedWordsScore;
   else if (f.bare_value && f.words == 0.0f) score += kBareValueScore;
-  return f.outnamed ? kOutnamedFactor * score : score;
+  // Words that tell none of the inputs apart ("fault" of the pre-fault,
+  // fault and post-fault limits) name none more fully than another.
+  return f.outnamed && f.words > 0.0f ? kOutnamedFactor * score : score;
 }
 
 // ---------------------------------------------------------------------------

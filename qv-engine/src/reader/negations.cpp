@@ -1,5 +1,6 @@
 // Words that say an input is zero: "neglecting load damping", "ignoring the
-// fault resistance", "no wind (0 m/s)". The words after such a word name
+// fault resistance", "no wind (0 m/s)"; and a word that says a fault has no
+// impedance ("bolted"), against a fault impedance stated otherwise. The words after such a word name
 // one input; where the capability takes that input as zero unless told
 // otherwise, where it is a loss left out, or where the question states it
 // as zero, the word is read and the input holds zero. Anything else leaves the word unread, and the reading
@@ -12,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/text_case.h"
 #include "reader/lexicon.h"
 #include "reader/reading_steps.h"
 #include "reader/words.h"
@@ -79,7 +81,52 @@ std::vector<std::size_t> named_inputs(const ProcedureWords& words, const std::ve
 
 }  // namespace
 
+namespace {
+
+// The inputs a word that says how a fault is made ("bolted", the lexicon's
+// role "no_fault_impedance") holds at zero: those whose meaning opens with
+// one of the row's "names" ("fault resistance (pu, default 0)").
+std::vector<std::size_t> no_impedance_inputs(const ProcedureRecord& procedure) {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> out;
+    for (const JsonValue& row : reader_lexicon().section("word_roles"))
+      if (row_text(row, "role") == "no_fault_impedance")
+        for (std::string_view name : row_texts(row, "names")) out.emplace_back(name);
+    return out;
+  }();
+  std::vector<std::size_t> out;
+  for (std::size_t i = 0; i < procedure.inputs.size(); ++i) {
+    const std::string meaning = to_lower_case(procedure.inputs[i].meaning);
+    if (std::any_of(names.begin(), names.end(), [&](const std::string& n) { return meaning.starts_with(n); }))
+      out.push_back(i);
+  }
+  return out;
+}
+
+// A fault said to have no impedance ("a bolted fault") whose impedance is
+// stated other than zero ("fault resistance 0.05 pu"): the word proposes the
+// zero it says beside the stated value, and the two are given twice.
+void read_no_impedance_words(ReadingWork& work) {
+  static const LexiconWords& words = role_words("no_fault_impedance");
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word || !words.contains(normalize_word(tokens[k].text))) continue;
+    for (std::size_t i : no_impedance_inputs(work.procedure)) {
+      const InputDecl& input = work.procedure.inputs[i];
+      const InputValue* stated = proposed_value(work, input.symbol);
+      if (!stated || is_zero_value(*stated)) continue;
+      if (input.unit.empty())
+        propose(work, input.symbol, 0.0, Proposer::ZeroWord, k, k + 1);
+      else
+        propose(work, input.symbol, "0 " + input.unit, Proposer::ZeroWord, k, k + 1);
+    }
+  }
+}
+
+}  // namespace
+
 void read_zero_words(ReadingWork& work) {
+  read_no_impedance_words(work);
   const std::vector<AskToken>& tokens = work.tokens;
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     if (tokens[k].kind != TokenKind::Word || !is_zero_word(tokens[k].text)) continue;

@@ -233,8 +233,19 @@ class NumberForms {
     if (t.kind != TokenKind::Word || (first != p && !pointed) || p == 0 || is_stop_word(t.text)) return false;
     const bool clause_ends = first + 1 >= in_.size() ||
                              (in_[first + 1].kind == TokenKind::Symbol && is_clause_end(in_[first + 1].raw));
+    // A no-number word with a unit glued, right after a value's name
+    // ("fault resistance nanpu: ..."): no word of the language is written
+    // so, wherever its clause ends.
+    if (first == p && in_[p - 1].kind == TokenKind::Word && !is_stop_word(in_[p - 1].text))
+      for (std::size_t cut = 1; cut < t.raw.size(); ++cut) {
+        const std::string_view tail = std::string_view(t.raw).substr(cut);
+        if (is_non_number_text(to_lower_case(std::string_view(t.raw).substr(0, cut))) &&
+            (tail.size() >= 2 || is_ascii_upper(tail[0])) && (parse_unit(tail).ok() || is_per_unit_text(tail)))
+          return true;
+      }
     // After the words of a value, closing its clause ("fault reactance
-    // lpu,"), only one digit letter before a unit is read so.
+    // lpu,", "fault res infpu,"), only one digit letter or a non-number
+    // word before a unit is read so.
     const bool after_words = clause_ends && in_[p - 1].kind == TokenKind::Word && !is_stop_word(in_[p - 1].text);
     if (!symbols_.contains(to_lower_case(in_[p - 1].raw)) && !(opens_value(in_, p) && clause_ends) && !after_words)
       return false;
@@ -252,9 +263,12 @@ class NumberForms {
       // lV?"); a small one is a word's ("lv" side).
       const bool one_letter = head.size() == 1 && digit_like_word(head) &&
                               (tail.size() >= 2 || (head == "l" && tail.size() == 1 && is_ascii_upper(tail[0])));
+      // After a point (".O5pu"), digit letters are a number's, whatever
+      // their count.
+      const bool pointed_digits = pointed && digit_like_word(head);
       const bool unit = !unit_case_readings(tail).empty() ||
-                        ((non_number || one_letter) && (parse_unit(tail).ok() || is_per_unit_text(tail)));
-      if (after_words && !one_letter && !symbols_.contains(to_lower_case(in_[p - 1].raw)) &&
+                        ((non_number || one_letter || pointed_digits) && (parse_unit(tail).ok() || is_per_unit_text(tail)));
+      if (after_words && !one_letter && !non_number && !pointed_digits && !symbols_.contains(to_lower_case(in_[p - 1].raw)) &&
           !(opens_value(in_, p) && clause_ends))
         continue;
       if ((non_number || digit_like_word(head)) && unit && (pointed || lone_value_at(p, first, first + 1))) return true;

@@ -667,6 +667,19 @@ bool written_in_digits(const AskToken& t) {
   return t.kind == TokenKind::Number && all_ascii_digits(t.raw);
 }
 
+bool named_in_terse_run(const std::vector<AskToken>& tokens, std::size_t p, const std::vector<bool>* value_token) {
+  const auto of_value = [&](std::size_t k) { return value_token && k < value_token->size() && (*value_token)[k]; };
+  std::size_t k = std::min(p, tokens.size());
+  std::size_t words = 0;
+  for (; k > 0 && words < kMaxNamingWords && tokens[k - 1].kind == TokenKind::Word && !of_value(k - 1); --k, ++words)
+    if (ends_naming(tokens[k - 1])) return false;
+  if (words == 0) return false;
+  if (k == 0) return true;
+  const AskToken& before = tokens[k - 1];
+  return of_value(k - 1) || before.kind == TokenKind::Number || before.kind == TokenKind::Group ||
+         (before.kind == TokenKind::Symbol && !links_to_value(before));
+}
+
 std::vector<bool> tokens_of_values(const std::vector<AskToken>& tokens, const std::vector<bool>& unit_token) {
   std::vector<bool> out = unit_token;
   for (std::size_t p = 0; p < tokens.size(); ++p) {
@@ -688,6 +701,12 @@ std::vector<bool> tokens_of_values(const std::vector<AskToken>& tokens, const st
     const bool names_next = end > k && end < tokens.size() &&
                             ((links_to_value(tokens[end]) && opens_value(end + 1)) || (end == k + 1 && opens_value(end)));
     if (names_next) continue;
+    // Words that run into the next value: of a value named before it ("core
+    // loss 1.2 kW cu loss 5 kW") they are all the next value's name; else the
+    // last one is ("75% load pf .9").
+    if (end > k + 1 && opens_value(end)) {
+      end = named_in_terse_run(tokens, p, &unit_token) ? k : end - 1;
+    }
     for (std::size_t q = k; q < end; ++q) out[q] = true;
   }
   return out;

@@ -174,12 +174,21 @@ std::vector<std::size_t> name_before(const std::vector<AskToken>& tokens, std::s
 // or "-1"): a count, a bus or a thing's number.
 bool written_in_digits(const AskToken& t);
 
+// Whether the number at p is named in a terse run of names and values: the
+// words right before it are content words only (at most kMaxNamingWords),
+// and before them the question starts, or a mark, or another value ends
+// ("zen 40 az 150", "core loss 1.2 kW cu loss 5 kW"; not "a fixed 20°").
+// value_token marks the tokens of values and their units (tokens_of_values
+// or unit_tokens); without it a unit's word counts as a word.
+bool named_in_terse_run(const std::vector<AskToken>& tokens, std::size_t p, const std::vector<bool>* value_token);
+
 // One flag per token: true for the tokens of a value's unit (unit_token, as
 // unit_tokens gives) and for the words that follow a value and its unit and
 // name it ("pack" of "a 60 kWh pack", "hours" of "[20, 4] hours"): at most
 // kMaxNamingWords words, up to a stop or connector word. Words that end
 // before a link to the next value ("supply voltage of 400 V") name that
-// value instead and are not marked.
+// value instead and are not marked, and so does the word right before the
+// next value ("pf" of "75% load pf .9").
 std::vector<bool> tokens_of_values(const std::vector<AskToken>& tokens, const std::vector<bool>& unit_token);
 
 // A number glued to letters or signs that make it something else ("0x10",

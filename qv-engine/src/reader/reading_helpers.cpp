@@ -709,6 +709,28 @@ std::pair<std::size_t, std::size_t> asked_clause(const std::vector<AskToken>& to
 // ---------------------------------------------------------------------------
 // 3. Context words and their score
 
+namespace {
+
+// The first word at or after position, before any number; none past the
+// tokens or at a number.
+std::optional<std::size_t> first_word_after(const std::vector<AskToken>& tokens, std::size_t position) {
+  for (std::size_t i = position; i < tokens.size(); ++i) {
+    if (tokens[i].kind == TokenKind::Word) return i;
+    if (tokens[i].kind == TokenKind::Number) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// Whether the words from i run right into a number, as its name ("cu loss
+// 5 kW"): content words only, up to the number.
+bool names_next_number(const std::vector<AskToken>& tokens, std::size_t i) {
+  for (; i < tokens.size() && tokens[i].kind == TokenKind::Word; ++i)
+    if (is_stop_word(tokens[i].text) || is_connector_word(tokens[i].text)) return false;
+  return i < tokens.size() && tokens[i].kind == TokenKind::Number;
+}
+
+}  // namespace
+
 std::vector<ContextWord> context_words(const std::vector<AskToken>& tokens, std::size_t position, std::size_t extent,
                                        const std::vector<bool>* value_token) {
   std::vector<ContextWord> out;
@@ -732,7 +754,13 @@ std::vector<ContextWord> context_words(const std::vector<AskToken>& tokens, std:
         return next;
       },
       [](std::size_t taken) { return taken == 0 ? kFirstAfter : kLaterAfter; },
-      [&](std::size_t i) {
+      [&, first_word = first_word_after(tokens, position + extent + 1),
+       named = named_in_terse_run(tokens, position, value_token)](std::size_t i) {
+        // Words that run right into another number name that one ("75% load
+        // pf .9", "az 150 tilt 30", "core loss 1.2 kW cu loss 5 kW"), unless
+        // they start at the first word after a value that has no name of
+        // its own ("40 zenith 150 azimuth").
+        if (names_next_number(tokens, i) && (i != first_word || named)) return true;
         // A colon after the value opens what follows ("azimuth 170: solar
         // zenith 25°"); before it, it links a name to the value ("tilt: 30°").
         // A bracket after the value that holds a value of its own names that

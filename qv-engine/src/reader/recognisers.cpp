@@ -216,10 +216,20 @@ std::optional<std::string> count_apart(const ReadingWork& work, std::size_t p) {
   if (p + 2 < tokens.size() && tokens[p + 2].kind == TokenKind::Word && !is_stop_word(tokens[p + 2].text) &&
       !is_connector_word(tokens[p + 2].text))
     return std::nullopt;
+  // Between a name and a bare value ("az 150 tilt 30"), the number is the
+  // name's value and the word names the value after it: no count.
+  if (p > 0 && tokens[p - 1].kind == TokenKind::Word && !is_stop_word(tokens[p - 1].text) &&
+      p + 2 < tokens.size() && tokens[p + 2].kind == TokenKind::Number && !work.annotation.unit_after_token(p + 2) &&
+      !percent_after(tokens, p + 2))
+    return std::nullopt;
+  // Only a whole number counts things: "180 angle" of an angle in degrees
+  // is a value named after it, not a count of angles.
   std::string word = normalize_word(tokens[p + 1].text);
   for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
     const InputDecl& d = work.procedure.inputs[i];
-    if (is_number_input(d) && !kind_dimension(work.model, d.kind) && work.words.inputs[i].counted == word) return word;
+    if (is_number_input(d) && d.type == "integer" && !kind_dimension(work.model, d.kind) &&
+        work.words.inputs[i].counted == word)
+      return word;
   }
   return std::nullopt;
 }

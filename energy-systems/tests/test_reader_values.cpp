@@ -191,6 +191,7 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
       {"a no-number word glued to its unit after the name of an optional input",
        "SLG fault with X1 0.2 pu, X2 0.2 pu, X0 0.1 pu and fault resistance nanpu: fault current?", "'nanpu' is not a number"},
       {"the same, closing its clause", "slg fault x1 .2 x2 .2 x0 .1pu, fault res infpu, ia?", "'infpu' is not a number"},
+      {"the same, after another value", "physical iam aoi 60deg, glass n 1.52, K 4/m, infmm thick", "'infmm' is not a number"},
       {"digit letters after a point, glued to a unit", "SLG fault: X1 0.2 pu, X2 0.2 pu, X0 0.1 pu, fault resistance .O4pu, fault current?",
        "'.O4pu' is not a number"},
       {"a fault said to have no impedance, with one stated",

@@ -233,10 +233,10 @@ class NumberForms {
     if (t.kind != TokenKind::Word || (first != p && !pointed) || p == 0 || is_stop_word(t.text)) return false;
     const bool clause_ends = first + 1 >= in_.size() ||
                              (in_[first + 1].kind == TokenKind::Symbol && is_clause_end(in_[first + 1].raw));
-    // A no-number word with a unit glued, right after a value's name
-    // ("fault resistance nanpu: ..."): no word of the language is written
-    // so, wherever its clause ends.
-    if (first == p && in_[p - 1].kind == TokenKind::Word && !is_stop_word(in_[p - 1].text))
+    // A no-number word with a unit glued ("fault resistance nanpu: ...",
+    // "K 4/m, infmm thick"): no word of the language is written so,
+    // wherever it stands.
+    if (first == p)
       for (std::size_t cut = 1; cut < t.raw.size(); ++cut) {
         const std::string_view tail = std::string_view(t.raw).substr(cut);
         if (is_non_number_text(to_lower_case(std::string_view(t.raw).substr(0, cut))) &&

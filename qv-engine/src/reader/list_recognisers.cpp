@@ -180,6 +180,16 @@ namespace {
 // alone ("4 6 8 m/s") or by slashes ("3/5/8 m/s"); one way for the run.
 enum class RunGap { Joiner, Blank, Slash };
 
+// Whether the number at k is written with a leading comma (",6" after a
+// blank: a point typed as a comma, no number): no run takes it, nor the
+// comma as its joiner. A comma glued on both sides ("4,7,10") or after the
+// number before ("15, 10") joins.
+bool after_leading_comma(const ReadingWork& work, std::size_t k) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  return k > 0 && k < tokens.size() && !tokens[k].after_space && tokens[k - 1].raw == "," &&
+         tokens[k - 1].after_space;
+}
+
 // The position of the number after the one at last that the gap parts it
 // from, the value at last written bare; none where another gap follows.
 std::optional<std::size_t> unjoined_next(const ReadingWork& work, std::size_t last, RunGap gap) {
@@ -191,7 +201,8 @@ std::optional<std::size_t> unjoined_next(const ReadingWork& work, std::size_t la
   } else if (s < tokens.size() && !tokens[s].after_space) {
     return std::nullopt;
   }
-  if (s >= tokens.size() || tokens[s].kind != TokenKind::Number || work.used[s]) return std::nullopt;
+  if (s >= tokens.size() || tokens[s].kind != TokenKind::Number || work.used[s] || after_leading_comma(work, s))
+    return std::nullopt;
   return s;
 }
 
@@ -217,7 +228,7 @@ std::pair<std::vector<std::size_t>, RunGap> joined_numbers(const ReadingWork& wo
     const std::size_t after = last + 1 + (unit ? unit->tokens : 0);
     const std::optional<std::size_t> s = after_joiner(tokens, after);
     if (gap.value_or(RunGap::Joiner) != RunGap::Joiner || !s || *s >= tokens.size() ||
-        tokens[*s].kind != TokenKind::Number || work.used[*s])
+        tokens[*s].kind != TokenKind::Number || work.used[*s] || after_leading_comma(work, *s))
       break;
     gap = RunGap::Joiner;
     chain.push_back(*s);
@@ -232,7 +243,8 @@ std::pair<std::vector<std::size_t>, RunGap> joined_numbers(const ReadingWork& wo
 // positions and the unit.
 std::optional<std::pair<std::vector<std::size_t>, ValueUnit>> typed_run(const ReadingWork& work, std::size_t p) {
   const std::vector<AskToken>& tokens = work.tokens;
-  if (tokens[p].kind != TokenKind::Number || work.used[p] || is_exponent(tokens, p)) return std::nullopt;
+  if (tokens[p].kind != TokenKind::Number || work.used[p] || is_exponent(tokens, p) || after_leading_comma(work, p))
+    return std::nullopt;
   auto [chain, gap] = joined_numbers(work, p);
   std::vector<std::optional<ValueUnit>> units;
   for (std::size_t k : chain) units.push_back(value_unit_after(tokens, k));

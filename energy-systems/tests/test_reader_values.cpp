@@ -194,6 +194,8 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
       {"the same, after another value", "physical iam aoi 60deg, glass n 1.52, K 4/m, infmm thick", "'infmm' is not a number"},
       {"digit letters after a point, glued to a unit", "SLG fault: X1 0.2 pu, X2 0.2 pu, X0 0.1 pu, fault resistance .O4pu, fault current?",
        "'.O4pu' is not a number"},
+      {"a bound phrase typed between a number and its glued unit",
+       "slg fault x1 .2 x2 .2 x0 .1 at leastpu, fault res .05pu, ia?", "'leastpu' is not a number"},
       {"a leading comma in a run of values takes no value of the run",
        "coulomb counting 50 Ah battery at 80% soc, currents 15 10 ,6 A in 30 min steps, final soc?",
        "it is not clear what '15' and '10' are for"},

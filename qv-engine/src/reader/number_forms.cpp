@@ -56,7 +56,7 @@ class NumberForms {
         continue;
       }
       if (decimal_comma(p, out, next) || signed_bracket(p, out, next) || no_number_written(p, out, next) ||
-          unit_case_unclear(p, out, next) || hyphen_unit(p, out, next) || thousands(p, out, next) ||
+          phrase_word_with_unit(p, out, next) || unit_case_unclear(p, out, next) || hyphen_unit(p, out, next) || thousands(p, out, next) ||
           voltage_ratio(p, out, next) || fraction(p, out, next) ||
           range_start(p, out, next) || power_plus_reactive(p, next) || restated_with_sign(p, next) ||
           unit_hyphen_word(p, out, next) || glued_slash_between_ratings(p, out, next) || detached_sign(p, out, next) ||
@@ -206,8 +206,13 @@ class NumberForms {
           !(is_number(in_[first]) || point || signed_letters || unit_at(end) || lone_value_at(p, first, end)))
         return false;
     }
-    // One mark of the whole, so that no point inside it ("O.OOO5") is
-    // taken for a sentence's end.
+    mark_unreadable(p, end, out, next);
+    return true;
+  }
+
+  // The tokens [p, end) as one unreadable mark, named whole, so that no
+  // point inside it ("O.OOO5") is taken for a sentence's end.
+  void mark_unreadable(std::size_t p, std::size_t end, Annotation& out, std::size_t& next) const {
     std::string written;
     for (std::size_t k = p; k < end; ++k) written += in_[k].raw;
     Span span;
@@ -219,7 +224,38 @@ class NumberForms {
                                   in_[p].after_space, TokenKind::Symbol});
     out.spans.push_back(std::move(span));
     next = end;
-    return true;
+  }
+
+  // A word of a bound or neutral phrase with a unit of two letters or more
+  // glued after it, a word or two after a number ("x0 .3 at leastpu"): the
+  // phrase was typed between the number and its unit, and the unit is read
+  // with neither. Unreadable and named.
+  bool phrase_word_with_unit(std::size_t p, Annotation& out, std::size_t& next) {
+    static const LexiconWords words = [] {
+      LexiconWords out;
+      for (std::string_view section : {"bound_words", "neutral_words"})
+        for (const std::string& form : lexicon_forms(section))
+          for (const AskToken& t : tokenize(form))
+            if (t.kind == TokenKind::Word && !is_stop_word(t.text)) out.insert(to_lower_case(t.raw));
+      return out;
+    }();
+    const AskToken& t = in_[p];
+    if (t.kind != TokenKind::Word || units_[p]) return false;
+    bool after_number = false;
+    for (std::size_t k = p; k > 0 && p - k < 3 && !after_number; --k) {
+      if (in_[k - 1].kind == TokenKind::Number) after_number = true;
+      else if (in_[k - 1].kind != TokenKind::Word) return false;
+    }
+    if (!after_number) return false;
+    for (std::size_t cut = 1; cut + 2 <= t.raw.size(); ++cut) {
+      const std::string_view tail = std::string_view(t.raw).substr(cut);
+      if (words.contains(to_lower_case(std::string_view(t.raw).substr(0, cut))) &&
+          (parse_unit(tail).ok() || is_per_unit_text(tail))) {
+        mark_unreadable(p, p + 1, out, next);
+        return true;
+      }
+    }
+    return false;
   }
 
   // Whether a word is a no-number or digit letters with a unit glued after

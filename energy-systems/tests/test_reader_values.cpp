@@ -252,8 +252,10 @@ TEST(ReaderValues, EachValueOfARunTypedInHasteGoesToTheNameBeforeIt) {
        {{"load", "0.6"}, {"pf", "0.85"}}},
       {"names of two words each, one after another", "load for max efficiency? xfmr 800 kVA core loss 2 kW cu loss 7 kW pf .8",
        {{"P_core", "\"2 kW\""}, {"P_cu_fl", "\"7 kW\""}, {"pf", "0.8"}}},
-      {"two azimuths, neither said of the sun or the surface", "aoi? zen 35 az 200 tilt 25 az 170", {},
-       "it is not clear what '200' and '170' are for"},
+      // An azimuth typed right after the zenith's value is the sun's, right
+      // after the tilt's the surface's; it is never taken for a count.
+      {"two azimuths, each after the value it goes with", "angle of incidence? zen 35 az 200 tilt 25 az 170",
+       {{"azimuth", "200.0"}, {"surface_azimuth", "170.0"}, {"tilt", "25.0"}}, ""},
       {"one word of every transfer limit names none of them",
        "critical clearing angle? Pm 0.9, pre 2, fault 0.4, post 1.3", {}, ""},
   };

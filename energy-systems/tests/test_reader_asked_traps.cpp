@@ -16,6 +16,8 @@ using energy::testing::expect_target_or_refused;
 using energy::testing::text_of;
 
 TEST(ReaderAskedTraps, TheAskedOutputOrNone) {
+  const std::string droop = "Two generators rated 300 MW and 200 MW, both with 5% droop, on a 50 Hz grid; load "
+                            "damping 0; a 50 MW load is lost. ";
   const std::string ll = "Line-to-line fault with X1 = 0.2 pu, X2 = 0.3 pu and X0 = 0.1 pu: ";
   const std::string disc = "actuator disc, a = 0.2, U = 10 m/s, 40 m diameter, rho 1.2 kg/m3 ";
   const std::string aep = "Annual energy production: speeds = [0, 1000], powers = [0, 1000], k = 2, c = 7 m/s. ";
@@ -67,6 +69,10 @@ TEST(ReaderAskedTraps, TheAskedOutputOrNone) {
       {"the contrary in a phone's words", "400 V, 50 A, pf 0.8 lagging, star load: line voltage?", ""},
       {"the result's own qualifier", "Phase voltage of a star load: 400 V line voltage, 50 A, pf 0.8 lagging?",
        "V_phase"},
+      // A verb of change after "how much" asks the change, not the quantity.
+      {"how much a quantity moves", droop + "How much does the frequency move?", "df"},
+      {"how much a quantity drops", droop + "By how much will the frequency drop?", "df"},
+      {"the quantity itself", droop + "What is the new frequency?", "f"},
   };
   for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
 }

@@ -223,6 +223,15 @@ TEST(ReaderMethods, MisspeltAndUnknownNamesAreRefusedNamingTheOffered) {
        "it offers no method 'rozenberg'"},
       {"a name typed without its capital, an algorithm", "equation of time day 45 by the okafor algorithm",
        "it offers no method 'okafor'"},
+      // A known name with another last piece is another model ("nominal pi"
+      // is this one's; "nominal-T" is not).
+      {"a known model's name with another last piece",
+       "Using the nominal-T model, find the sending-end voltage of a 132 kV line supplying 50 MW at 0.9 pf lagging "
+       "with R = 10 ohm, X = 40 ohm and B = 0.3 mS per phase.",
+       "it offers no method 'nominal-t'"},
+      // A label that names the method before the name.
+      {"a name after a method's label", "Given: day 45, latitude 40 N\nalgorithm: Bergstrom\nFind: equation of time",
+       "it offers no method 'bergstrom'"},
   };
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);

@@ -351,10 +351,46 @@ bool describing_ending(std::string_view word) {
   });
 }
 
+// Whether a hyphenated word is written as a method name the lexicon knows
+// with another last piece: "nominal-T" beside "nominal pi" names a model
+// this one is not.
+bool variant_of_known_method(std::string_view word) {
+  static const std::vector<std::vector<std::string>> forms = [] {
+    std::vector<std::vector<std::string>> out;
+    for (const JsonValue& row : reader_lexicon().section("methods"))
+      for (std::string_view form : row_texts(row, "forms")) {
+        std::vector<std::string> words = cut_pieces(to_lower_case(form), ' ');
+        if (words.size() == 2) out.push_back(std::move(words));
+      }
+    return out;
+  }();
+  const std::vector<std::string> pieces = cut_pieces(to_lower_case(word), '-');
+  if (pieces.size() != 2) return false;
+  bool variant = false;
+  for (const std::vector<std::string>& f : forms) {
+    if (f[0] != pieces[0]) continue;
+    if (f[1] == pieces[1]) return false;
+    variant = true;
+  }
+  return variant;
+}
+
 }  // namespace
 
 std::optional<std::string> unknown_method(const ReaderIndex& index, const std::vector<AskToken>& tokens,
                                           const std::vector<NameMention>& known, bool lower_case_names) {
+  // A label that names the method before its name: "algorithm: NREL SPA",
+  // "model = Zhang".
+  for (std::size_t k = 0; k + 2 < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word || !is_method_noun(tokens[k].text)) continue;
+    if (tokens[k + 1].raw != ":" && tokens[k + 1].raw != "=") continue;
+    const AskToken& name = tokens[k + 2];
+    if (name.kind != TokenKind::Word || !is_ascii_upper(static_cast<unsigned char>(name.raw[0]))) continue;
+    if (std::any_of(known.begin(), known.end(), [&](const NameMention& m) { return k + 2 >= m.first && k + 2 < m.end; }))
+      continue;
+    const std::string word = without_possessive(name.text);
+    if (!known_word(index, word)) return word;
+  }
   for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
     const AskToken& name = tokens[k];
     // An apostrophe written apart from its name ("Bourges' formula").
@@ -392,6 +428,7 @@ std::optional<std::string> unknown_method(const ReaderIndex& index, const std::v
       // unless it ends as the words that describe a method do ("an
       // anisotropic model", "the exact hyperbolic equations").
       const std::string word = without_possessive(t.text);
+      if (n == k && variant_of_known_method(word)) return word;
       const bool named = is_ascii_upper(static_cast<unsigned char>(t.raw[0])) || word != t.text ||
                          (lower_case_names && n == k && !describing_ending(word));
       if (!named || known_word(index, word) || is_method_noun(word)) continue;

@@ -98,6 +98,10 @@ bool in(const std::array<std::string_view, N>& table, std::string_view word) {
 // state", "an estimate").
 constexpr std::array<std::string_view, 5> kArticles{"the", "a", "an", "its", "their"};
 
+// Most tokens from a verb that asks to the asked head ("does the frequency
+// move", "will the bus voltage drop").
+constexpr std::size_t kMostWordsAfterAskingVerb = 3;
+
 // The word a contraction opens ("what" of "what's", also of "whats" typed
 // without its apostrophe), else the word.
 std::string_view before_contraction(std::string_view word) {
@@ -602,7 +606,36 @@ std::optional<std::size_t> request_named_before(const std::vector<AskToken>& tok
 
 }  // namespace
 
+namespace {
+
+NounPhrase asked_phrase_as_written(const std::vector<AskToken>& tokens);
+
+}  // namespace
+
+// "How much does the frequency move?", "by how much will the voltage
+// drop?": a verb of change (the lexicon's role "change_verb") that ends the
+// asked head after "how much" and a verb that asks ("does", "will") asks
+// the quantity's change, read as the noun "change"; "the percent voltage
+// drop" is a noun, "when does the sun rise" asks a time.
 NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
+  static const LexiconWords& change_verbs = role_words("change_verb");
+  static const LexiconWords& asking = role_words("asks_yes_no");
+  NounPhrase phrase = asked_phrase_as_written(tokens);
+  if (phrase.head.size() < 2 || !change_verbs.contains(phrase.head.back())) return phrase;
+  const std::size_t first = phrase.head_positions.front();
+  // "how much does", "by how much will": an amount is asked ("when does
+  // the sun rise" asks a time).
+  for (std::size_t k = first; k > 0 && k + kMostWordsAfterAskingVerb > first; --k)
+    if (tokens[k - 1].kind == TokenKind::Word && asking.contains(tokens[k - 1].text)) {
+      if (k >= 3 && tokens[k - 3].text == "how" && tokens[k - 2].text == "much") phrase.head.back() = "change";
+      break;
+    }
+  return phrase;
+}
+
+namespace {
+
+NounPhrase asked_phrase_as_written(const std::vector<AskToken>& tokens) {
   const auto [start, end] = find_question_clause(tokens);
   // "Solve" takes the equation; what is asked follows its "for" ("Solve the
   // single-diode equation for the voltage at 2 A", "solve for V").
@@ -696,6 +729,8 @@ NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
   }
   return phrase;
 }
+
+}  // namespace
 
 std::vector<std::string> asked_words(const std::vector<AskToken>& tokens) { return asked_phrase(tokens).head; }
 

@@ -73,6 +73,14 @@ TEST(ReaderAskedTraps, TheAskedOutputOrNone) {
       {"how much a quantity moves", droop + "How much does the frequency move?", "df"},
       {"how much a quantity drops", droop + "By how much will the frequency drop?", "df"},
       {"the quantity itself", droop + "What is the new frequency?", "f"},
+      // The words typed right after the last value, no mark between, ask:
+      // the opening words only name the capability.
+      {"the words after the last value in a run without marks",
+       "short line Vr 11 kV P 2 MW pf .9 R 1.2 ohm X 1.8 ohm efficiency?", "efficiency_pct"},
+      // A fall said of a value whose unit is typed out of case keeps its
+      // sign or is refused, never read as a rise.
+      {"a fall of a value with a unit out of case", "A 60 Hz system has a 200 MW unit on 4% droop and an 800 MW unit "
+       "on 5% droop. 90 mw of load trips off. By how much does the frequency change?", ""},
   };
   for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
 }

@@ -854,7 +854,7 @@ void read_falling_changes(ReadingWork& work) {
     const ListInput input{&d, meaning_unit(d.meaning)};
     for (std::size_t first = 0; first < tokens.size();) {
       const std::size_t end = sentence_of(tokens, first).second;
-      bool falls = false, rises = false, of_units = false, of_noun = false;
+      bool falls = false, rises = false, of_units = false, of_noun = false, unit_unclear = false;
       std::vector<std::size_t> fitting;
       for (std::size_t k = first; k < end; ++k) {
         if (is_word_of(words.fall, tokens, k)) {
@@ -868,6 +868,15 @@ void read_falling_changes(ReadingWork& work) {
         if (tokens[k].kind == TokenKind::Number && !work.used[k])
           if (const std::optional<ValueUnit> unit = value_unit_after(tokens, k); unit && shift_into(*unit, input))
             fitting.push_back(k);
+        if (const Span* span = work.annotation.span_at(k); span && span->kind == SpanKind::UnitUnclear)
+          unit_unclear = true;
+      }
+      // A fall of a value whose unit is typed out of case ("90 mw of load
+      // trips off") is read by its scale later, where the fall is not seen:
+      // the sign is left unread rather than dropped.
+      if (falls && of_noun && fitting.empty() && unit_unclear) {
+        work.reading.doubts.push_back(make_doubt(Reason::ChangeSignUnclear, {d.symbol}));
+        return;
       }
       if (falls && of_noun && !fitting.empty()) {
         const std::size_t k = fitting[0];

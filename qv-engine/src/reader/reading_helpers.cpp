@@ -548,6 +548,38 @@ std::optional<NounPhrase> asked_after_comma(const std::vector<AskToken>& tokens,
   return phrase;
 }
 
+// The words between the last value with its unit and the closing "?",
+// read as asked_after_comma reads the words after a comma; none where a
+// mark or no word stands there.
+std::optional<NounPhrase> asked_after_last_value(const std::vector<AskToken>& tokens) {
+  const std::size_t end = tokens.size() - 1;
+  // Only a run typed without a mark: a comma or colon before leaves the
+  // words after it to ask.
+  for (std::size_t k = 0; k < end; ++k)
+    if (tokens[k].kind == TokenKind::Symbol && (tokens[k].raw == "," || tokens[k].raw == ":" || is_mark(tokens[k], false)))
+      return std::nullopt;
+  std::size_t k = end;
+  while (k > 0 && tokens[k - 1].kind == TokenKind::Word) --k;
+  // The words may open with the last value's unit ("1.8 ohm efficiency").
+  std::size_t value = k;
+  while (value > 0 && tokens[value - 1].kind != TokenKind::Number) {
+    if (tokens[value - 1].kind != TokenKind::Word) return std::nullopt;
+    --value;
+  }
+  if (value == 0 || k == end) return std::nullopt;
+  const std::size_t number = value - 1;
+  std::size_t first = number + 1;
+  if (const std::optional<UnitRun> unit = read_unit_after(tokens, number)) first += unit->tokens;
+  if (first >= end || first == 0 || tokens[first].kind != TokenKind::Word) return std::nullopt;
+  // "eot day 200 spencer formula?": a method named last names no result.
+  static const LexiconWords method_nouns = lexicon_words("method_nouns");
+  for (std::size_t k = first; k < end; ++k)
+    if (method_nouns.contains(tokens[k].text)) return std::nullopt;
+  std::optional<NounPhrase> phrase = asked_after_comma(tokens, first);
+  if (!phrase || phrase->head.empty()) return std::nullopt;
+  return phrase;
+}
+
 // In "what does/would <model> give for <quantity>" (start at "what",
 // the clause ending at end) the asked phrase is the quantity after "for":
 // "What does the Faiman model give for the module temperature?". Nothing
@@ -684,6 +716,11 @@ NounPhrase asked_phrase_as_written(const std::vector<AskToken>& tokens) {
       }
     }
   }
+  // Words typed right after the last value and its unit in a run without
+  // marks ("short line Vr 11 kV ... X 1.8 ohm efficiency?") ask, as the
+  // words after a last comma do: the opening words name the topic.
+  if (!tokens.empty() && tokens.back().raw == "?")
+    if (std::optional<NounPhrase> phrase = asked_after_last_value(tokens)) return *phrase;
   if (tokens.empty() || tokens[0].kind != TokenKind::Word || in(kStatementOpeners, tokens[0].text)) return {};
   // A topic, a colon or a dash, then what is asked up to a question mark
   // ("reindl: whats the incidence angle? tilt 15 ..."): the words before

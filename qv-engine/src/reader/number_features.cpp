@@ -1,0 +1,622 @@
+// The table of the numbers a question states against the number inputs of
+// one capability left, and its feature table for the assignment
+// (number_features.h, assignment.h).
+//
+// Sections:
+//   1. Whether a number fits an input
+//   2. The table of the numbers and the inputs left
+//   3. The features
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "base/text.h"
+#include "base/text_case.h"
+#include "base/utf8.h"
+#include "reader/number_features.h"
+#include "reader/assignment.h"
+#include "reader/qualifiers.h"
+#include "reader/quantity_relations.h"
+#include "reader/input_values.h"
+#include "reader/list_words.h"
+#include "reader/lexicon.h"
+#include "reader/reasons.h"
+#include "reader/stated_numbers.h"
+#include "reader/question_text.h"
+#include "reader/reading_steps.h"
+#include "reader/recogniser_words.h"
+#include "reader/recognisers.h"
+
+namespace qv {
+
+namespace {
+
+// Most words of a value or of its sentence whose holding inputs are kept as
+// the bits of one word; more are asked word by word.
+constexpr std::size_t kMaxMaskWords = 64;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 1. Whether a number fits an input
+
+// What the number is said to be against what the input is (quantity_relations.h).
+QuantityRelation relation_to(const ReadingWork& work, const StatedNumber& n, const InputDecl& input,
+                             const InputWords& words) {
+  // A value per a thing the input is of ("0.74 V per cell" of a cell
+  // voltage) is that thing's, whatever whole the words before it name ("a
+  // 48-cell stack averaging 0.74 V per cell").
+  if (n.unit && !n.unit->per.empty() && words.words.contains(n.unit->per)) return {};
+  QuantityRelation relation =
+      quantity_relation(n.said, input, words.main_words, words.words, words.counted, work.annotation.connection);
+  // A relation with an offset holds in the unit the input is given in: the
+  // value must be written in a unit of that dimension or said in it in words
+  // ("52°", "52 degrees"; not a bare "elevation 1600", which may be a site's
+  // in metres).
+  const bool spoken = !n.unit && !n.percent && n.extent > 0 && spoken_unit_fits(work.tokens, n.position, input.meaning);
+  const bool in_its_unit = spoken || (has_dimension(n) && words.given_in && !is_dimensionless(words.given_in->dim) &&
+                                      dimensions_equal(n.unit->unit.dim, words.given_in->dim));
+  if (relation.offset != 0.0 && (!in_its_unit || kind_dimension(work.model, input.kind))) relation.factor.reset();
+  return relation;
+}
+
+namespace {
+
+// Whether the token at k ends a clause: a comma, a semicolon, a stop or a
+// mark that ends a sentence, or a colon before a blank ("Given: ..."; not
+// the colon of "11:00").
+bool ends_clause_at(const std::vector<AskToken>& tokens, std::size_t k) {
+  const AskToken& t = tokens[k];
+  if (t.kind == TokenKind::Symbol && t.raw == ":") return k + 1 >= tokens.size() || tokens[k + 1].after_space;
+  return ends_clause(t);
+}
+
+// Whether a value is offered to one of the sun's two angles (its zenith
+// angle, its elevation) with no word of which: its own words, the words the
+// lexicon says they mean, the words after it to its clause's end ("44° from
+// the zenith") and the symbol it is named by ("z 50") name neither. An input
+// given in a unit of length ("site altitude in m") is no angle of the sun.
+bool sun_angle_unnamed_of(const ReadingWork& work, const StatedNumber& n, const InputDecl& input,
+                          const InputWords& words) {
+  // Any other input is no such angle, whatever the value's words.
+  if (!is_sun_angle(words.main_words)) return false;
+  const auto not_an_angle = [](Dimension d) {
+    d[BaseDimension::Angle] = {};
+    return !is_dimensionless(d);
+  };
+  const Dimension* kind = kind_dimension(work.model, input.kind);
+  if ((kind && not_an_angle(*kind)) || (words.given_in && not_an_angle(words.given_in->dim))) return false;
+  std::vector<std::string> own = n.said;
+  for (const ContextWord& w : n.scored) own.push_back(w.word);
+  for (const ContextWord& w : n.nearby) own.push_back(w.word);
+  for (std::size_t k = n.position + n.extent + 1; k < work.tokens.size() && work.tokens[k].kind == TokenKind::Word; ++k)
+    own.push_back(normalize_word(work.tokens[k].text));
+  // Its clause before it ("the sun's zenith angle at the 11:00 sample was 52°").
+  for (std::size_t k = n.position; k-- > 0 && !ends_clause_at(work.tokens, k);)
+    if (work.tokens[k].kind == TokenKind::Word) own.push_back(normalize_word(work.tokens[k].text));
+  for (std::size_t i = 0, size = own.size(); i < size; ++i)
+    for (const std::string& m : synonym_words(own[i])) own.push_back(m);
+  if (!n.name.empty()) {
+    const std::size_t index = static_cast<std::size_t>(&input - work.procedure.inputs.data());
+    const std::vector<std::size_t> named = symbol_names(work.words, work.tokens, n.name.front()).inputs;
+    if (std::find(named.begin(), named.end(), index) != named.end()) return false;
+  }
+  return sun_angle_unnamed(words.main_words, own);
+}
+
+// A number that names its quantity fits no input whose words name another
+// (a radius is no diameter), nor one whose meaning names more than it does
+// (a "conductor radius" is no "geometric mean radius").
+bool number_fits(const ReadingWork& work, const StatedNumber& n, const InputDecl& input, const InputWords& words) {
+  const UnitFit fit = unit_fit(work.model, input, n.unit, &words.given_in);
+  if (!fit.fits) return false;
+  // A value per thing ("0.68 V/cell") is one thing's: never a stack's.
+  if (n.unit && !n.unit->per.empty() && !words.words.contains(n.unit->per)) return false;
+  const QuantityRelation relation = relation_to(work, n, input, words);
+  if (relation.related && !relation.factor) return false;
+  if (!relation.related && sun_angle_unnamed_of(work, n, input, words)) return false;
+  // A bare whole number right after such a piece said alone numbers a thing
+  // ("generator unit 2", "line 3"): the piece names no input by itself.
+  if (!n.unit && !n.percent && !n.name.empty() && n.name.front() + 1 == n.position &&
+      all_ascii_digits(work.tokens[n.position].raw) && work.tokens[n.name.front()].text.find('-') == std::string::npos &&
+      only_in_compounds(input.meaning, n.name_end))
+    return false;
+  // A value said to be a quantity related to the input's exactly is no
+  // other quantity of it ("40 m radius" of a diameter).
+  const bool by_relation = relation.related;
+  // A mean of the quantity of its kind, or over the things the capability
+  // counts, is the value ("an average cell voltage of 1.9 V").
+  const auto mean_said_of = [&](const std::string& name) {
+    if (mean_of_kind(name, input.kind)) return true;
+    const auto at = std::find_if(work.procedure.inputs.begin(), work.procedure.inputs.end(),
+                                 [&](const InputDecl& d) { return d.symbol == input.symbol; });
+    return at != work.procedure.inputs.end() &&
+           mean_over_counted(work, name, static_cast<std::size_t>(at - work.procedure.inputs.begin()));
+  };
+  if (!by_relation && std::any_of(n.names.begin(), n.names.end(), [&](const std::string& name) {
+        return !words.words.contains(name) && !mean_said_of(name);
+      }))
+    return false;
+  if (!by_relation && std::any_of(n.not_of.begin(), n.not_of.end(),
+                                  [&](const std::string& other) { return words.main_words.contains(other); }))
+    return false;
+  if (!n.names.empty() && !by_relation)
+    for (std::string_view name : kQuantityNames)
+      if (words.main_words.contains(std::string(name)) &&
+          std::find(n.names.begin(), n.names.end(), name) == n.names.end())
+        return false;
+  const double factor = relation.factor.value_or(1.0);
+  return input.type != "integer" || (is_whole(work.tokens[n.position].value * fit.scale * factor) && !n.percent);
+}
+
+// A number no word places, taken by the one required bare value left.
+bool lone_number_fits(const ReadingWork& work, const StatedNumber& n, const InputDecl& input,
+                      const InputWords& input_words) {
+  if (kind_dimension(work.model, input.kind) || !has_pure_unit(n)) return false;
+  if (input.type == "integer" && !is_whole(work.tokens[n.position].value)) return false;
+  for (const std::string& w : input_words.meaning_words)
+    if (!is_generic_noun(w) && utf8::length(w) != 1) return false;
+  for (const OutputWords& o : work.words.outputs)
+    if (context_score(n.nearby, o.meaning_words, work.index.idf) > 0.0f) return false;
+  return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 2. The table of the numbers and the inputs left
+
+namespace {
+
+// A word that the model never writes, which is a form of exactly one word
+// of the capability's inputs, reads as that word: "a plane tilted 25
+// degrees" names the tilt. A word the model writes keeps its own meaning.
+void read_forms_of_input_words(const ReadingWork& work, std::vector<ContextWord>& context) {
+  for (ContextWord& w : context) {
+    if (work.index.idf.contains(w.word)) continue;
+    const auto form = work.words.input_word_by_stem.find(word_stem(w.word));
+    if (form != work.words.input_word_by_stem.end() && !form->second.empty()) w.word = form->second;
+  }
+}
+
+// A word of a value that no input of the capability holds, whose synonym
+// the lexicon gives in words that an input the value's unit fits holds,
+// reads as those words: "hub" is the target height of a wind profile ("hub
+// 95 m"), where no input is the hub's; of the air density at hub height it
+// keeps its own meaning. ("Isc" of "Isc 10.5 A" names the short-circuit
+// current's temperature coefficient of a De Soto model in A/K, and so
+// says nothing of the saturation current in A.)
+void read_synonyms_of_input_words(const ReadingWork& work, StatedNumber& n) {
+  std::vector<ContextWord> more;
+  for (ContextWord& w : n.nearby) {
+    if (work.words.input_vocabulary.contains(w.word)) continue;
+    const std::vector<std::string>& means = synonym_words(w.word);
+    if (means.empty()) continue;
+    bool named = false;
+    for (std::size_t i = 0; i < work.procedure.inputs.size() && !named; ++i) {
+      const InputWords& input = work.words.inputs[i];
+      named = std::all_of(means.begin(), means.end(), [&](const std::string& m) { return input.words.contains(m); }) &&
+              unit_fit(work.model, work.procedure.inputs[i], n.unit, &input.given_in).fits;
+    }
+    if (!named) continue;
+    for (std::size_t k = 1; k < means.size(); ++k) more.push_back({means[k], w.weight, w.position});
+    w.word = means.front();
+  }
+  n.nearby.insert(n.nearby.end(), more.begin(), more.end());
+}
+
+// A word of a thing's state (the lexicon's "state_of_thing") that tells two
+// inputs of one kind apart ("new" of the new base against the old), written
+// before values that a noun of no input follows, is said of that thing, not
+// of the values: "the new 40 MVA, 11 kV transformer" names a new machine,
+// whose rating is the old base of its impedance. The values keep the word
+// apart (said_of_thing), and a value placed on an input it names is doubted.
+void set_aside_words_said_of_a_thing(const ReadingWork& work, NumberTable& table) {
+  static const LexiconWords& states = role_words("state_of_thing");
+  WordSet telling;
+  for (std::size_t c = 0; c < table.inputs.size(); ++c)
+    for (std::size_t o = 0; o < table.inputs.size(); ++o) {
+      if (o == c || table.inputs[o]->kind != table.inputs[c]->kind) continue;
+      for (const std::string& w : table.input_words[c]->words)
+        if (!table.input_words[o]->words.contains(w) && states.contains(w)) telling.insert(w);
+    }
+  if (telling.empty()) return;
+  for (StatedNumber& n : table.numbers) {
+    std::size_t first = n.position, end = n.position + n.extent + 1;
+    for (const StatedNumber& m : table.numbers)
+      if (m.listed_group == n.listed_group) {
+        first = std::min(first, m.position);
+        end = std::max(end, m.position + m.extent + 1);
+      }
+    if (!names_a_thing_at(work, end)) continue;
+    // The words of the clause before the values, back to a mark.
+    for (std::size_t k = first; k > 0 && work.tokens[k - 1].kind == TokenKind::Word; --k) {
+      for (const std::string& piece : cut_pieces(work.tokens[k - 1].text, '-')) {
+        const std::string w = normalize_word(piece);
+        if (telling.contains(w)) n.said_of_thing.insert(w);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+// The numbers the question states, with their words, and the number
+// inputs not yet placed: the rows and columns of the placing.
+NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention>& mentions) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  // The words of the asked phrase describe the result, not the numbers near
+  // them: "what is the rotor speed at 40 m", "the terminal voltage after 30 s";
+  // so do those of the unit it is asked in, "per unit" of "the fault current
+  // in per unit". A complement that links to the number after it is that
+  // number's name: "the power density for a Weibull shape factor of 2".
+  const NounPhrase& asked = work.annotation.asked_phrase;
+  const std::size_t asked_unit = asked.head_positions.empty() ? 0 : asked.head_positions.back() + 1;
+  const bool asked_per_unit = asked_unit > 0 && asked_unit + 2 < tokens.size() && tokens[asked_unit].text == "in" &&
+                              tokens[asked_unit + 1].text == "per" && tokens[asked_unit + 2].text == "unit";
+  // What "solve" takes ("the single-diode equation" of "Solve the
+  // single-diode equation for the voltage at 2 A") names the equation, no
+  // value.
+  const std::size_t clause_start = work.annotation.clause.first;
+  const bool solves = clause_start < tokens.size() && tokens[clause_start].text == "solve" &&
+                      !asked.head_positions.empty() && asked.head_positions.front() > clause_start;
+  auto of_asked_phrase = [&](std::size_t position, const std::vector<std::size_t>& name) {
+    const auto& head = asked.head_positions;
+    const auto& complement = asked.complement_positions;
+    if (std::find(head.begin(), head.end(), position) != head.end()) return true;
+    if (solves && position > clause_start && position < head.front()) return true;
+    if (asked_per_unit && position >= asked_unit && position <= asked_unit + 2) return true;
+    if (std::find(complement.begin(), complement.end(), position) == complement.end()) return false;
+    return std::find(name.begin(), name.end(), position) == name.end();
+  };
+  const std::vector<QualifierSpan>& spans = work.annotation.qualifier_spans;
+  NumberTable table;
+  for (std::size_t p = 0; p < tokens.size(); ++p) {
+    if (tokens[p].kind != TokenKind::Number || work.used[p] || (p > 0 && tokens[p - 1].raw == "^")) continue;
+    StatedNumber n = stated_number(work, p);
+    const NumberWords& own = work.annotation.number_words[p];
+    n.nearby = own.nearby;
+    read_forms_of_input_words(work, n.nearby);
+    read_synonyms_of_input_words(work, n);
+    n.names = quantity_names(tokens, p, n.extent);
+    n.said = own.said;
+    for (const QualifierSpan& s : spans)
+      if (s.position == p) n.spans.insert(n.spans.end(), s.words.begin(), s.words.end());
+    n.name = own.name;
+    n.name_end = own.name_end;
+    n.thing = thing_in_scope(tokens, mentions, p);
+    table.numbers.push_back(std::move(n));
+  }
+  share_listed_words(tokens, table.numbers);
+  // Where values are named before them ("sun zenith 60° azimuth 240°"), the
+  // word right before the next value, after this one, is that value's name,
+  // and so is a qualifier opening that name: "zenith 40 surface azimuth 160"
+  // says no surface of the 40. Other words of a longer name may be the
+  // earlier value's own noun ("80 cells delivers 250 A").
+  const auto qualifies = [&](std::size_t k) {
+    std::vector<ContextWord> words;
+    for (const std::string& piece : cut_pieces(tokens[k].text, '-')) words.push_back({normalize_word(piece), 1.0f, k});
+    add_qualifier_words(words);
+    return std::any_of(words.begin(), words.end(), [](const ContextWord& w) { return is_qualifier_word(w.word); });
+  };
+  std::vector<std::size_t> names_of_values;
+  for (const StatedNumber& n : table.numbers) {
+    if (n.name.empty() || n.name.front() + 1 != n.position) continue;
+    names_of_values.push_back(n.name.front());
+    for (std::size_t i = 1; i < n.name.size() && qualifies(n.name[i]); ++i) names_of_values.push_back(n.name[i]);
+  }
+  const auto names_a_later_value = [&](const StatedNumber& n, const ContextWord& w) {
+    return !n.name.empty() && w.position > n.position &&
+           std::find(names_of_values.begin(), names_of_values.end(), w.position) != names_of_values.end();
+  };
+  for (StatedNumber& n : table.numbers) {
+    for (const ContextWord& w : n.nearby)
+      if (!of_asked_phrase(w.position, n.name) && !names_a_later_value(n, w)) n.context.push_back(w);
+    n.scored = n.context;
+    for (const std::string& w : n.spans) n.scored.push_back({w, 1.0f, n.position});
+    add_qualifier_words(n.scored, &tokens, n.position);
+    for (const ContextWord& w : n.context)
+      for (const auto& [said, other] : kOtherQuantityThan)
+        if (w.word == said) n.not_of.emplace_back(other);
+  }
+  mark_lead_words(tokens, table.numbers);
+  // The values steps before the placing placed, each written as one number.
+  std::vector<StatedNumber> placed;
+  for (const Proposal& proposal : work.proposals) {
+    std::optional<std::size_t> number;
+    std::size_t count = 0;
+    for (std::size_t k = proposal.first; k < proposal.end && k < tokens.size(); ++k)
+      if (tokens[k].kind == TokenKind::Number) number = k, ++count;
+    if (count != 1) continue;
+    StatedNumber& n = placed.emplace_back(stated_number(work, *number));
+    n.name = work.annotation.number_words[*number].name;
+  }
+  name_where_measured(work.model, tokens, placed, table.numbers);
+  mark_result_places(tokens, asked, table.numbers);
+  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+    const InputDecl& d = work.procedure.inputs[i];
+    if (!is_number_input(d) || proposed(work, d.symbol)) continue;
+    table.inputs.push_back(&d);
+    table.input_words.push_back(&work.words.inputs[i]);
+  }
+  set_aside_words_said_of_a_thing(work, table);
+  return table;
+}
+
+// ---------------------------------------------------------------------------
+// 3. The features
+
+namespace {
+
+// For each number and input it fits, the number's words that are words of
+// the input's meaning outside its remarks or of its symbol (main), those
+// of the head of its meaning (head), and whether its name right before it
+// ends with the noun that head ends with (noun: "load 1" names the load,
+// and only in part the load power factor).
+// The words as sets, each sorted without repeats: a few words per cell of
+// every reading's table, compared by inclusion.
+struct WordMatch {
+  std::vector<std::string> main;
+  std::vector<std::string> head;
+  bool noun = false;
+};
+using WordMatches = std::vector<std::vector<WordMatch>>;
+
+WordMatches word_matches(const NumberTable& table) {
+  WordMatches matches(table.numbers.size(), std::vector<WordMatch>(table.inputs.size()));
+  const auto as_set = [](std::vector<std::string>& words) {
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+  };
+  for (std::size_t r = 0; r < table.numbers.size(); ++r)
+    for (std::size_t c = 0; c < table.inputs.size(); ++c) {
+      if (!table.fits[r][c]) continue;
+      WordMatch& m = matches[r][c];
+      for (const ContextWord& w : table.numbers[r].scored) {
+        if (table.input_words[c]->main_words.contains(w.word)) m.main.push_back(w.word);
+        if (table.input_words[c]->head_words.contains(w.word)) m.head.push_back(w.word);
+      }
+      as_set(m.main);
+      as_set(m.head);
+      const std::string& noun = table.input_words[c]->head_noun;
+      m.noun = !noun.empty() && table.numbers[r].name_end == noun;
+    }
+  return matches;
+}
+
+bool within(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  return a.size() <= b.size() && std::includes(b.begin(), b.end(), a.begin(), a.end());
+}
+
+// Whether match a says less than match b: every word of a, of the head and
+// of the whole, is one of b's, and b has more ("stator resistance" names
+// the stator resistance, and only in part the rotor resistance "referred to
+// the stator"), or the same words, with the number named by b's noun alone.
+bool says_less(const WordMatch& a, const WordMatch& b) {
+  return within(a.main, b.main) && within(a.head, b.head) &&
+         (a.main.size() < b.main.size() || a.head.size() < b.head.size() || (!a.noun && b.noun));
+}
+
+// The words after a number and its unit, lower case, up to the next value
+// or sign, without a final "and" or "or" that links the next value: "between
+// phases a and b" of "4 m between phases a and b, 5 m ...".
+std::vector<std::string> words_after(const std::vector<AskToken>& tokens, std::size_t p, std::size_t extent) {
+  std::vector<std::string> words;
+  for (std::size_t k = p + extent + 1; k < tokens.size() && tokens[k].kind == TokenKind::Word; ++k)
+    words.push_back(tokens[k].text);
+  while (!words.empty() && (words.back() == "and" || words.back() == "or")) words.pop_back();
+  return words;
+}
+
+// Numbers followed by a phrase that ends the meaning of exactly one input,
+// word for word, and of no other that the number fits: "4 m between phases
+// a and b" is the distance "between phases a and b", though "a" is a stop
+// word and "b" names the distance between phases b and c as well. The
+// phrase opens with a word that links (between, of, at, ...), so that it
+// says what the value belongs to; an input two numbers name so is left to
+// the words around them. The pairs (number position, input index).
+std::vector<std::pair<std::size_t, std::size_t>> closing_phrase_pairs(const ReadingWork& work) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  std::vector<std::pair<std::size_t, std::size_t>> pairs;
+  for (std::size_t p = 0; p < tokens.size(); ++p) {
+    if (tokens[p].kind != TokenKind::Number || work.used[p] || (p > 0 && tokens[p - 1].raw == "^")) continue;
+    std::size_t extent = 0;  // the number's unit or percent mark, as the unit tokens hold it
+    while (p + extent + 1 < tokens.size() && work.unit_token[p + extent + 1]) ++extent;
+    const std::vector<std::string> phrase = words_after(tokens, p, extent);
+    if (phrase.size() < 2 || !is_connector_word(phrase.front())) continue;
+    std::optional<StatedNumber> n;
+    std::optional<std::size_t> named;
+    bool several = false;
+    for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+      const InputDecl& d = work.procedure.inputs[i];
+      const std::vector<std::string>& meaning = work.words.inputs[i].closing;
+      if (!is_number_input(d) || proposed(work, d.symbol) || meaning.size() <= phrase.size() ||
+          !std::equal(phrase.rbegin(), phrase.rend(), meaning.rbegin()))
+        continue;
+      if (!n) {
+        n = stated_number(work, p);
+        n->names = quantity_names(tokens, p, n->extent);
+      }
+      if (!number_fits(work, *n, d, work.words.inputs[i])) continue;
+      several = several || named;
+      named = i;
+    }
+    if (named && !several) pairs.emplace_back(p, *named);
+  }
+  std::erase_if(pairs, [&](const auto& pair) {
+    return std::count_if(pairs.begin(), pairs.end(), [&](const auto& other) { return other.second == pair.second; }) != 1;
+  });
+  return pairs;
+}
+
+// Whether the number's qualifiers (its own words and spans, else its
+// sentence's) tell it to be another input it fits rather than this one: the
+// sun's azimuth is no surface azimuth, a panel's azimuth no solar one.
+// qualified_as_other of every pair of inputs a value fits, with the words
+// each input holds read once per input as bits (own words, and sentence
+// words in their order), not once per pair: a value that fits many inputs
+// asked the same words of the same input again for every other input.
+// Exactly the pairwise answers: an own word one input holds and the other
+// does not tells them apart, else the first sentence word whose head holds
+// it and the other's does not.
+void qualified_by_masks(const NumberTable& table, std::size_t r, const WordSet& own,
+                        const std::vector<ContextWord>& sentence, std::vector<bool>& row) {
+  const std::size_t inputs = table.inputs.size();
+  std::vector<std::uint64_t> holds(inputs, 0), heads(inputs, 0);
+  for (std::size_t c = 0; c < inputs; ++c) {
+    if (!table.fits[r][c]) continue;
+    std::size_t bit = 0;
+    for (const std::string& w : own) holds[c] |= std::uint64_t{table.input_words[c]->words.contains(w)} << bit++;
+    for (std::size_t i = 0; i < sentence.size(); ++i)
+      heads[c] |= std::uint64_t{table.input_words[c]->head_words.contains(sentence[i].word)} << i;
+  }
+  for (std::size_t c = 0; c < inputs; ++c) {
+    if (!table.fits[r][c]) continue;
+    for (std::size_t other = 0; other < inputs && !row[c]; ++other) {
+      if (other == c || !table.fits[r][other]) continue;
+      const bool says_c = (holds[c] & ~holds[other]) != 0;
+      const bool says_other = (holds[other] & ~holds[c]) != 0;
+      if (says_c || says_other) {
+        row[c] = says_other && !says_c;
+        continue;
+      }
+      const std::uint64_t differ = heads[c] ^ heads[other];
+      row[c] = differ != 0 && (heads[other] & (differ & (~differ + 1))) != 0;
+    }
+  }
+}
+
+std::vector<std::vector<bool>> qualified_elsewhere(const ReadingWork& work, const NumberTable& table) {
+  // The asked phrase qualifies the result, not the values before it.
+  const NounPhrase& asked = work.annotation.asked_phrase;
+  const auto of_asked = [&](const ContextWord& w) {
+    return std::find(asked.head_positions.begin(), asked.head_positions.end(), w.position) !=
+               asked.head_positions.end() ||
+           std::find(asked.complement_positions.begin(), asked.complement_positions.end(), w.position) !=
+               asked.complement_positions.end();
+  };
+  std::vector<std::vector<bool>> out(table.numbers.size(), std::vector<bool>(table.inputs.size(), false));
+  for (std::size_t r = 0; r < table.numbers.size(); ++r) {
+    const StatedNumber& n = table.numbers[r];
+    // A span the question gives the value by its place says more than the
+    // words around it, which a list shares ("zero-sequence" of all three
+    // reactances of "positive-, negative- and zero-sequence reactances of").
+    WordSet own(n.spans.begin(), n.spans.end());
+    if (own.empty())
+      for (const ContextWord& w : n.scored) own.insert(w.word);
+    std::vector<ContextWord> sentence = work.annotation.sentence_qualifiers[n.position];
+    std::erase_if(sentence, of_asked);
+    if (own.size() <= kMaxMaskWords && sentence.size() <= kMaxMaskWords) {
+      qualified_by_masks(table, r, own, sentence, out[r]);
+      continue;
+    }
+    for (std::size_t c = 0; c < table.inputs.size(); ++c) {
+      if (!table.fits[r][c]) continue;
+      for (std::size_t other = 0; other < table.inputs.size() && !out[r][c]; ++other)
+        out[r][c] = other != c && table.fits[r][other] &&
+                    qualified_as_other(own, sentence, {table.input_words[c]->words, table.input_words[c]->head_words},
+                                       {table.input_words[other]->words, table.input_words[other]->head_words});
+    }
+  }
+  return out;
+}
+
+bool holds_any(const WordSet& set, const std::vector<std::string>& words) {
+  return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return set.contains(w); });
+}
+
+// Whether a symbol is written as no word is: with "_" or a digit, or with a
+// capital after its first letter ("IL_ref", "pdc0", "Rsh"); "azimuth" is a
+// word as well as a symbol, and names the surface's azimuth as well.
+bool written_as_symbol(std::string_view symbol) {
+  if (symbol.size() < 2) return false;
+  for (std::size_t i = 0; i < symbol.size(); ++i) {
+    const char ch = symbol[i];
+    if (ch == '_' || (ch >= '0' && ch <= '9') || (i > 0 && ch >= 'A' && ch <= 'Z')) return true;
+  }
+  return false;
+}
+
+// Whether the word is another symbol engineers write for the input's, by
+// the lexicon's synonyms ("uk" of a short-circuit voltage written "vk").
+bool another_symbol_for(const AskToken& word, const std::string& symbol) {
+  const std::vector<std::string>& means = synonym_words(normalize_word(word.text));
+  return means.size() == 1 && means[0] == to_lower_case(symbol);
+}
+
+}  // namespace
+
+// The feature table of the numbers and the number inputs left (assignment.h).
+FeatureTable number_features(const ReadingWork& work, NumberTable& table) {
+  const std::size_t rows = table.numbers.size(), columns = table.inputs.size();
+  table.fits.assign(rows, std::vector<bool>(columns, false));
+  for (std::size_t r = 0; r < rows; ++r)
+    for (std::size_t c = 0; c < columns; ++c)
+      table.fits[r][c] = number_fits(work, table.numbers[r], *table.inputs[c], *table.input_words[c]) &&
+                         of_its_thing(table.numbers[r], *table.input_words[c]);
+  const WordMatches matches = word_matches(table);
+  const std::vector<std::vector<bool>> elsewhere = qualified_elsewhere(work, table);
+  const std::vector<std::pair<std::size_t, std::size_t>> closing = closing_phrase_pairs(work);
+  std::vector<bool> result_input(columns), measurement_input(columns);
+  for (std::size_t c = 0; c < columns; ++c) {
+    result_input[c] = table.input_words[c]->result_at;
+    const std::vector<std::string>& closing = table.input_words[c]->closing;
+    measurement_input[c] = std::find(closing.begin(), closing.end(), kMeasurementWord) != closing.end();
+  }
+  // A word of every input a value fits tells none of them apart ("pu" of
+  // four transfer limits in per unit): it scores for none.
+  std::vector<std::vector<ContextWord>> telling(rows);
+  for (std::size_t r = 0; r < rows; ++r) {
+    std::vector<std::size_t> fitting;
+    for (std::size_t c = 0; c < columns; ++c)
+      if (table.fits[r][c] && !elsewhere[r][c]) fitting.push_back(c);
+    telling[r] = table.numbers[r].scored;
+    if (fitting.size() < 2) continue;
+    std::erase_if(telling[r], [&](const ContextWord& w) {
+      return std::all_of(fitting.begin(), fitting.end(),
+                         [&](std::size_t c) { return table.input_words[c]->words.contains(w.word); });
+    });
+  }
+  FeatureTable features(rows, std::vector<PlacementFeatures>(columns));
+  for (std::size_t r = 0; r < rows; ++r) {
+    const StatedNumber& n = table.numbers[r];
+    std::vector<std::string> side = lead_word_meanings(n.lead_word);
+    for (std::string& w : trailing_word_meanings(n.trailing_word)) side.push_back(std::move(w));
+    const std::vector<std::string> other_side = other_end_meanings(n.lead_word);
+    const std::vector<std::size_t> named_by_symbol =
+        n.name.empty() ? std::vector<std::size_t>{} : symbol_names(work.words, work.tokens, n.name.front()).inputs;
+    for (std::size_t c = 0; c < columns; ++c) {
+      if (!table.fits[r][c]) continue;
+      PlacementFeatures& f = features[r][c];
+      const WordSet& main = table.input_words[c]->main_words;
+      // Stop words of the meaning count ("during" of "the limit during the fault").
+      const std::vector<std::string>& in_order = table.input_words[c]->closing;
+      f.lead_word = holds_any(main, side) || std::any_of(side.begin(), side.end(), [&](const std::string& w) {
+                      return std::find(in_order.begin(), in_order.end(), w) != in_order.end();
+                    });
+      // A value at one end of a range is no value of the other end.
+      f.fits = !elsewhere[r][c] && (f.lead_word || !holds_any(main, other_side));
+      f.result_place = n.result_place && result_input[c];
+      f.measurement_place = n.measurement_place && !n.result_place && measurement_input[c];
+      f.words = context_score(telling[r], table.input_words[c]->words, work.index.idf);
+      f.shared_words = context_score(n.scored, table.input_words[c]->words, work.index.idf) > f.words;
+      for (std::size_t other = 0; other < columns; ++other)
+        f.outnamed = f.outnamed || (other != c && table.fits[r][other] && says_less(matches[r][c], matches[r][other]));
+      const std::size_t input = static_cast<std::size_t>(table.inputs[c] - work.procedure.inputs.data());
+      f.closing_phrase = std::find(closing.begin(), closing.end(), std::pair{n.position, input}) != closing.end();
+      f.symbol_named = !n.name.empty() && ((written_as_symbol(table.inputs[c]->symbol) &&
+                                            work.tokens[n.name.front()].raw == table.inputs[c]->symbol) ||
+                                           another_symbol_for(work.tokens[n.name.front()], table.inputs[c]->symbol) ||
+                                           named_by_symbol == std::vector<std::size_t>{input});
+      if (f.symbol_named) f.fits = true;  // the symbol says more than any qualifier around it
+      f.unit_alone = has_dimension(n);
+      f.bare_value = table.inputs[c]->required && lone_number_fits(work, n, *table.inputs[c], *table.input_words[c]);
+    }
+  }
+  return features;
+}
+
+}  // namespace qv

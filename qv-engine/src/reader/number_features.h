@@ -1,0 +1,39 @@
+// The table the placing (placing.cpp) decides from: the numbers a question
+// states as its rows, the number inputs of one capability not yet placed as
+// its columns, and for every number and input it fits the features the
+// assignment (assignment.h) weighs: what the number's words, its unit, its
+// name and its place say of that input.
+#pragma once
+
+#include <vector>
+
+#include "reader/assignment.h"
+#include "reader/declaration_words.h"
+#include "reader/quantity_relations.h"
+#include "reader/reading_work.h"
+#include "reader/stated_numbers.h"
+
+namespace qv {
+
+struct NumberTable {
+  std::vector<StatedNumber> numbers;             // rows
+  std::vector<const InputDecl*> inputs;          // columns
+  std::vector<const InputWords*> input_words;    // per column
+  std::vector<std::vector<bool>> fits;           // [row][column], set by number_features
+};
+
+// What the number is said to be against what the input is
+// (quantity_relations.h); no relation for a value per a thing the input is
+// of, and no factor for a relation with an offset the number is not written
+// in the input's unit for.
+QuantityRelation relation_to(const ReadingWork& work, const StatedNumber& n, const InputDecl& input,
+                             const InputWords& words);
+// The numbers the question states that no step took, with their words (the
+// things it names, mentions, scoping them), and the number inputs not yet
+// proposed; fits left empty.
+NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention>& mentions);
+// Sets table.fits and returns the feature table of its numbers and inputs;
+// a cell of a number that does not fit its input is left as constructed.
+FeatureTable number_features(const ReadingWork& work, NumberTable& table);
+
+}  // namespace qv

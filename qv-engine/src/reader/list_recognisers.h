@@ -116,11 +116,8 @@ void read_bundle_counts(ReadingWork& work);
 // member of its thing whose words it alone holds, the one left on the one
 // left; every thing or none.
 void read_things_in_order(ReadingWork& work);
-// A unit written once after a run of values each named by its own words as
-// a value of that unit ("DNI 700, GHI 590, DHI 140 W/m^2") is the unit of
-// every bare value of the run, recorded in the work's run_unit for the
-// placing; a value named as another input's ("albedo 0.2") ends the run.
-void read_shared_units(ReadingWork& work);
+// The unit written once after a run of named values: read_shared_units
+// (shared_units.h), run last.
 
 // The JSON number of a number written raw ("+0.5", ".5", "1.5e3"), its
 // decimal point moved by shift places (-2 for a percent), written exactly:

@@ -1,15 +1,14 @@
 // Lists of values said of several number inputs (list_recognisers.h):
-// values named by a list of qualifiers, groups of values of one test,
-// runs in the order of their inputs, and a unit written once after a run
-// of named values.
+// values named by a list of qualifiers, groups of values of one test and
+// runs in the order of their inputs; the stage runs them, and last the unit
+// written once after a run of named values (shared_units.cpp).
 //
 // Sections:
 //   1. Values named by a list of qualifiers
 //   2. Groups of values of one test
 //   3. Runs in the order of their inputs, spacings said by their
 //      arrangement, and a bundle's count said in a word
-//   4. A unit shared by a run of named values
-//   5. The stage
+//   4. The stage
 #include <algorithm>
 #include <cstddef>
 #include <map>
@@ -26,6 +25,7 @@
 #include "reader/question_text.h"
 #include "reader/reading_helpers.h"
 #include "reader/reasons.h"
+#include "reader/shared_units.h"
 
 namespace qv {
 
@@ -51,23 +51,6 @@ constexpr std::size_t kMaxArrangementWords = 4;
 // 1. Values named by a list of qualifiers
 
 namespace {
-
-// The normalised pieces of the words at the positions, in order, the
-// pieces of a hyphenated word apart; stop words left out.
-std::vector<std::string> name_pieces(const std::vector<AskToken>& tokens, const std::vector<std::size_t>& positions) {
-  std::vector<std::string> out;
-  for (std::size_t k : positions)
-    for (const std::string& piece : cut_pieces(tokens[k].text, '-'))
-      if (!piece.empty() && !is_stop_word(piece)) out.push_back(normalize_word(piece));
-  return out;
-}
-
-// The words of a value's name, normalised, the pieces of a hyphenated word
-// apart.
-WordSet name_words(const std::vector<AskToken>& tokens, const std::vector<std::size_t>& name) {
-  const std::vector<std::string> pieces = name_pieces(tokens, name);
-  return WordSet(pieces.begin(), pieces.end());
-}
 
 // A value of a list: its number as written (without the sign a spelled
 // word before it gave it, where that word is its name), its unit, whether
@@ -882,154 +865,7 @@ void read_things_in_order(ReadingWork& work) {
 }
 
 // ---------------------------------------------------------------------------
-// 4. A unit shared by a run of named values
-
-namespace {
-
-// The words of the number inputs a unit fits, open ones only, and of those
-// it does not fit.
-struct UnitInputWords {
-  std::vector<const WordSet*> fitting, other;  // the words of each such input
-};
-
-bool of_any(const std::vector<const WordSet*>& sets, const std::string& w) {
-  return std::any_of(sets.begin(), sets.end(), [&](const WordSet* words) { return words->contains(w); });
-}
-
-UnitInputWords unit_input_words(const ReadingWork& work, const std::optional<UnitRun>& unit) {
-  UnitInputWords out;
-  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
-    const InputDecl& d = work.procedure.inputs[i];
-    if (!is_number_input(d)) continue;
-    const InputWords& words = work.words.inputs[i];
-    if (!unit_fit(work.model, d, unit, &words.given_in).fits)
-      out.other.push_back(&words.words);
-    else if (!proposed(work, d.symbol))
-      out.fitting.push_back(&words.words);
-  }
-  return out;
-}
-
-// Whether a name names an input of the unit: one of its words is a word of
-// such an input, and every word of another input is one of those too.
-bool names_input_of_unit(const WordSet& name, const UnitInputWords& words) {
-  bool named = false;
-  for (const std::string& w : name) {
-    const bool fitting = of_any(words.fitting, w);
-    if (!fitting && of_any(words.other, w)) return false;
-    named = named || fitting;
-  }
-  return named;
-}
-
-// A bare number at p: no unit or percent mark after it, not taken, no
-// exponent, and no typed span but a number written in another form.
-bool bare_number(const ReadingWork& work, std::size_t p) {
-  const std::vector<AskToken>& tokens = work.tokens;
-  if (tokens[p].kind != TokenKind::Number || work.used[p] || (p > 0 && tokens[p - 1].raw == "^")) return false;
-  if (const Span* span = work.annotation.span_at(p); span && span->kind != SpanKind::Number) return false;
-  return !work.annotation.unit_after_token(p) && !percent_after(tokens, p);
-}
-
-// The position of the value before the name that opens at k, parted from
-// it by ",", "and" or ", and"; none without such a joiner.
-std::optional<std::size_t> value_before_joiner(const std::vector<AskToken>& tokens, std::size_t k) {
-  std::size_t j = k;
-  if (j > 0 && tokens[j - 1].kind == TokenKind::Word && tokens[j - 1].text == "and") --j;
-  if (j > 0 && tokens[j - 1].raw == ",") --j;
-  if (j == k || j == 0) return std::nullopt;
-  return j - 1;
-}
-
-// Whether the name ends in a word that is, in any case, the symbol of an
-// open number input the unit fits ("r", "xm", "dhi"; "line r", "wye r1"):
-// the words before it are judged as the name's by whether they are words
-// of another input ("load r" is no line's r).
-bool names_symbol_of_unit(const ReadingWork& work, const std::vector<std::size_t>& name,
-                          const std::optional<UnitRun>& unit) {
-  if (name.empty()) return false;
-  const std::string written = to_lower_case(work.tokens[name.front()].raw);
-  for (const InputDecl& d : work.procedure.inputs)
-    if (is_number_input(d) && !proposed(work, d.symbol) && to_lower_case(d.symbol) == written &&
-        unit_fit(work, d, unit).fits)
-      return true;
-  return false;
-}
-
-// Whether the unit is, without a scale, the unit of every number input of
-// a kind it fits ("ohm" of impedances, not "kohm"), as a bare value is.
-bool unit_is_inputs_own(const ReadingWork& work, const UnitRun& unit) {
-  for (const InputDecl& d : work.procedure.inputs) {
-    if (!is_number_input(d) || !unit_fit(work, d, unit).fits) continue;
-    if (work.model.kinds.count(d.kind) && unit.unit.factor != 1.0) return false;
-  }
-  return true;
-}
-
-// The words before the number at p that name it, up to a word said of the
-// value before them: a word right after a number that more words follow is
-// that number's ("pole" of "6 pole wye R1 .3"), and so is a word a step
-// read with another value.
-std::vector<std::size_t> own_name_before(const ReadingWork& work, std::size_t p) {
-  std::vector<std::size_t> name = name_before(work.tokens, p);
-  const auto of_value_before = [&](std::size_t k) {
-    return work.used[k] || (k + 1 < p && k > 0 && work.tokens[k - 1].kind == TokenKind::Number);
-  };
-  name.erase(std::find_if(name.begin(), name.end(), of_value_before), name.end());
-  return name;
-}
-
-}  // namespace
-
-void read_shared_units(ReadingWork& work) {
-  const std::vector<AskToken>& tokens = work.tokens;
-  for (std::size_t q = 0; q < tokens.size(); ++q) {
-    if (tokens[q].kind != TokenKind::Number || work.used[q] || (q > 0 && tokens[q - 1].raw == "^")) continue;
-    const std::optional<UnitRun>& unit = work.annotation.unit_after_token(q);
-    if (!unit || is_dimensionless(unit->unit.dim)) continue;
-    std::vector<std::size_t> name = own_name_before(work, q);
-    if (name.empty()) continue;
-    const UnitInputWords words = unit_input_words(work, unit);
-    if (!names_input_of_unit(name_words(tokens, name), words)) continue;
-    // Back from the value with the unit, over the bare values each named
-    // by its own words as a value of the unit: "DNI 700, GHI 590, DHI 140
-    // W/m^2". A value named otherwise ("albedo 0.2") ends the run.
-    // Typed in haste, symbols and values part by blanks alone ("r 1.2 x 1.8
-    // ohm", "dni 700 dhi 140 ghi 635 w/m2"): a value right before a name
-    // joins the run when both names are symbols of inputs of the unit.
-    const auto value_before = [&](const std::vector<std::size_t>& named) -> std::optional<std::size_t> {
-      if (std::optional<std::size_t> joined = value_before_joiner(tokens, named.back())) return joined;
-      const std::size_t k = named.back();
-      if (k == 0 || tokens[k - 1].kind != TokenKind::Number || !names_symbol_of_unit(work, named, unit))
-        return std::nullopt;
-      const std::vector<std::size_t> own = own_name_before(work, k - 1);
-      if (!names_symbol_of_unit(work, own, unit)) return std::nullopt;
-      return k - 1;
-    };
-    std::vector<std::size_t> bare;
-    for (std::optional<std::size_t> b = value_before(name); b && bare_number(work, *b); b = value_before(name)) {
-      name = own_name_before(work, *b);
-      if (name.empty() || !names_input_of_unit(name_words(tokens, name), words)) break;
-      bare.push_back(*b);
-    }
-    if (bare.empty()) continue;
-    // A scaled unit after the run ("r1 0.2 x1 0.5 xm 0.02 kohm") may be the
-    // last value's alone or every value's: a thousandfold apart, so neither
-    // is read and the bare values are left for the writer to say.
-    if (!unit_is_inputs_own(work, *unit)) {
-      for (std::size_t b : bare) {
-        take(work, b, b + 1);
-        leave_unplaced(work, tokens[b].raw);
-      }
-      continue;
-    }
-    if (work.run_unit.empty()) work.run_unit.resize(tokens.size());
-    for (std::size_t b : bare) work.run_unit[b] = unit;
-  }
-}
-
-// ---------------------------------------------------------------------------
-// 5. The stage
+// 4. The stage
 
 void read_named_lists(ReadingWork& work) {
   read_value_of_listed_names(work);

@@ -1,9 +1,9 @@
 // The closed world around every value a reading places (value_words.h).
+// The words bound to each value are read in words_around_values.cpp.
 //
 // Sections:
-//   1. The words bound to a value
-//   2. Whether a word is understood
-//   3. The check
+//   1. Whether a word is understood
+//   2. The check
 #include "reader/value_words.h"
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "base/text.h"
 #include "base/text_case.h"
 #include "reader/asked_output.h"
+#include "reader/words_around_values.h"
 #include "reader/declaration_words.h"
 #include "reader/lexicon.h"
 #include "reader/method_names.h"
@@ -36,244 +37,12 @@ namespace qv {
 
 namespace {
 
-// Most words read before a value: a longer run goes back into the clause
-// the value is said in, past its own name.
-constexpr std::size_t kMaxWordsBefore = 6;
-// Most words read after a value and its unit: the noun its value is of
-// ("25 °C ambient air", "2 kW full-load copper loss"); what follows says
-// what that thing does.
-constexpr std::size_t kMaxWordsAfter = kMaxNamingWords;
 // Fewest letters of a word that is read as part of a word of an input
 // ("current" of "photocurrent").
 constexpr std::size_t kLeastPartLength = 4;
 
 // ---------------------------------------------------------------------------
-// 1. The words bound to a value
-
-// A word or a lexicon phrase bound to a value: tokens [first, end).
-struct BoundWord {
-  std::size_t first = 0;
-  std::size_t end = 0;
-  const ValuePhrase* phrase = nullptr;
-  bool subject = false;  // before a link the walk passed over ("the impedance is ...")
-  bool after = false;  // after the value
-  // Before the value, past a word that names it ("96 series cells averaging
-  // 0.65 V"): the words of the thing the value is of.
-  bool beyond_name = false;
-  bool dangling = false;  // a stop word left hanging after the value ("on day 172 under?")
-};
-
-bool is_value_token(const AskToken& t) { return t.kind == TokenKind::Number || t.kind == TokenKind::Group; }
-
-// Whether the word token at k ends a value's phrase: a stop word, a word
-// that links phrases ("with", "at", "across"), a word that asks ("find",
-// "estimate") or the word of a count joined to it, which is a value of its
-// own ("pole" of "4-pole").
-bool ends_phrase(const std::vector<AskToken>& tokens, std::size_t k) {
-  const AskToken& t = tokens[k];
-  if (is_stop_word(t.text) || is_connector_word(t.text) || is_question_word(t.text)) return true;
-  return k >= 2 && tokens[k - 1].raw == "-" && !tokens[k - 1].after_space && joined_count_word(tokens, k - 2) == k;
-}
-
-bool phrase_at(const std::vector<AskToken>& tokens, std::size_t first, const ValuePhrase& phrase) {
-  if (first + phrase.words.size() > tokens.size()) return false;
-  for (std::size_t i = 0; i < phrase.words.size(); ++i)
-    if (tokens[first + i].kind != TokenKind::Word || tokens[first + i].text != phrase.words[i]) return false;
-  return true;
-}
-
-// The longest lexicon phrase read before a value that ends right before
-// `end`; the longest read after one that starts at `first`.
-const ValuePhrase* phrase_ending_at(const std::vector<AskToken>& tokens, std::size_t end) {
-  if (end == 0 || end > tokens.size()) return nullptr;
-  for (const ValuePhrase* phrase : phrases_by(phrase_index().by_last, tokens[end - 1]))
-    if (phrase->before && phrase->words.size() <= end && phrase_at(tokens, end - phrase->words.size(), *phrase))
-      return phrase;
-  return nullptr;
-}
-const ValuePhrase* phrase_starting_at(const std::vector<AskToken>& tokens, std::size_t first) {
-  if (first >= tokens.size()) return nullptr;
-  for (const ValuePhrase* phrase : phrases_by(phrase_index().by_first, tokens[first]))
-    if (phrase->after && phrase_at(tokens, first, *phrase)) return phrase;
-  return nullptr;
-}
-
-// Whether the colon at k links a name to the value after it: the name is
-// an item of its own, after a mark or at the start ("..., tilt: 30°"), not
-// the end of a heading ("by the exact hyperbolic equations: 132 kV").
-bool colon_names_value(const std::vector<AskToken>& tokens, std::size_t k) {
-  std::size_t j = k;
-  while (j > 0 && tokens[j - 1].kind == TokenKind::Word && !ends_phrase(tokens, j - 1)) --j;
-  if (j == k || k - j > kMaxNamingWords) return false;
-  return j == 0 || (tokens[j - 1].kind == TokenKind::Symbol && tokens[j - 1].raw != "-");
-}
-
-// Whether the word token at k is the symbol of an input written as a
-// symbol is: as the model writes it, with a capital, "_" or a digit
-// ("Rsh", "X1", "IL_ref"), or in capitals ("POA"); not "tilt". It is a whole
-// name, so the words before it are not the value's.
-bool is_input_symbol(const ReadingWork& work, std::size_t k) {
-  const std::string& raw = work.tokens[k].raw;
-  const auto symbol_form = [](std::string_view text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](char c) { return c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); });
-  };
-  const std::string lower = to_lower_case(raw);
-  const bool capitals = written_in_capitals(raw);
-  return std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(),
-                     [&](const InputDecl& input) {
-                       return (input.symbol == raw && symbol_form(raw)) ||
-                              (capitals && to_lower_case(input.symbol) == lower);
-                     }) ||
-         symbol_names(work.words, work.tokens, k).symbol;
-}
-
-// Whether a step read the number at p without the word after it: a value
-// proposed with tokens that end right after it ("a=0.25" of "a=0.25 rho").
-bool read_without_word_after(const ReadingWork& work, std::size_t p) {
-  return std::any_of(work.proposals.begin(), work.proposals.end(),
-                     [&](const Proposal& v) { return v.first <= p && v.end == p + 1; });
-}
-
-// The words bound to the value written from `first` before it: the links
-// right before it passed over ("of", "is", "=", a colon after a name), then
-// back to a word that ends a phrase, a mark, a number or a unit; the
-// lexicon's phrases read whole, links passed over after a neutral one
-// ("wind speed of about 8 m/s"). A verb ("the met mast reads 98.5 kPa"), a
-// word that leads to the value ("facing 200°") or the input's symbol is
-// read as the last.
-std::vector<BoundWord> words_before(const ReadingWork& work, std::size_t first) {
-  const std::vector<AskToken>& tokens = work.tokens;
-  std::vector<BoundWord> out;
-  bool links_allowed = true, linked = false;
-  std::size_t k = first;
-  while (k > 0 && out.size() < kMaxWordsBefore) {
-    if (const ValuePhrase* phrase = phrase_ending_at(tokens, k)) {
-      out.push_back({k - phrase->words.size(), k, phrase, linked});
-      if (phrase->kind == PhraseKind::Verb) break;
-      k -= phrase->words.size();
-      links_allowed = phrase->kind == PhraseKind::Neutral;
-      continue;
-    }
-    const AskToken& t = tokens[k - 1];
-    if (links_allowed && links_to_value(t) && (t.raw != ":" || colon_names_value(tokens, k - 1))) {
-      --k;
-      linked = true;
-      continue;
-    }
-    links_allowed = false;
-    // A word of another value's span ends the phrase ("33.87° S"), and so
-    // does a word a step read with the number before it ("6 pole 60 hz"),
-    // but for a word that names this value in a run of names and values: a
-    // step read the number before without it ("a=0.25 rho 1.2 kg/m3"), or
-    // it links to this value ("k=2.5 c=9 m/s") or names a bare one ("zen
-    // 55 day 300").
-    if (t.kind != TokenKind::Word || work.unit_token[k - 1] || ends_phrase(tokens, k - 1) ||
-        (k - 1 < work.annotation.span_of.size() && work.annotation.span_at(k - 1) && k - 1 < first &&
-         work.annotation.span_at(k - 1) != work.annotation.span_at(first)) ||
-        (k >= 2 && tokens[k - 2].kind == TokenKind::Number && (work.used[k - 1] || work.used[k - 2]) &&
-         !(out.empty() && (linked || names_value_after(tokens, k - 2) || read_without_word_after(work, k - 2)))))
-      break;
-    out.push_back({k - 1, k, nullptr, linked});
-    --k;
-    if (!lead_word_meanings(t.text).empty() || is_input_symbol(work, k)) break;
-  }
-  return out;
-}
-
-// Whether a word names the thing the capability computes for, or one of
-// its numbered things: a word of its name that is no input's ("motor",
-// "transformer"; not "power" of "power factor").
-bool names_the_capability(const ReadingWork& work, const AskToken& t) {
-  const std::string w = normalize_word(without_apostrophes(t.text));
-  if (std::any_of(work.words.things.begin(), work.words.things.end(),
-                  [&](const NumberedThing& thing) { return thing.word == w; }))
-    return true;
-  return work.words.name_content.contains(w) &&
-         std::none_of(work.words.inputs.begin(), work.words.inputs.end(),
-                      [&](const InputWords& input) { return input.main_words.contains(w); });
-}
-
-// The longest bound of the lexicon that starts at `first`, on either side.
-const ValuePhrase* bound_starting_at(const std::vector<AskToken>& tokens, std::size_t first) {
-  if (first >= tokens.size()) return nullptr;
-  for (const ValuePhrase* phrase : phrases_by(phrase_index().by_first, tokens[first]))
-    if (phrase->kind == PhraseKind::Bound && phrase_at(tokens, first, *phrase)) return phrase;
-  return nullptr;
-}
-
-// The words bound to the value after it, from `end` (past its unit): up to
-// a word that ends a phrase, a mark, a value, or a word that leads to the
-// next value ("facing 200°"); a verb read as the last. Words that run on
-// into the next value name that value, and are its words, not these.
-std::vector<BoundWord> words_after(const ReadingWork& work, std::size_t end) {
-  const std::vector<AskToken>& tokens = work.tokens;
-  std::vector<BoundWord> out;
-  std::size_t k = end, plain = 0;
-  while (k < tokens.size() && plain < kMaxWordsAfter) {
-    // The capability's thing or a thing of the lexicon ends the phrase: "a
-    // 500 kVA transformer most efficient" says what the transformer is.
-    if (const ValuePhrase* phrase = phrase_starting_at(tokens, k)) {
-      out.push_back({k, k + phrase->words.size(), phrase});
-      k += phrase->words.size();
-      if (phrase->kind == PhraseKind::Verb || phrase->thing || names_the_capability(work, tokens[k - 1])) return out;
-      continue;
-    }
-    const AskToken& t = tokens[k];
-    if (t.kind != TokenKind::Word || !lead_word_meanings(t.text).empty()) break;
-    if (ends_phrase(tokens, k)) {
-      // A bound or a stop word left hanging before a mark, a joiner or the
-      // end says something of this value ("day 172 up to (...)", "60°
-      // over?"): it opens no phrase.
-      const ValuePhrase* bound = bound_starting_at(tokens, k);
-      const std::size_t past = k + (bound ? bound->words.size() : 1);
-      const bool hanging = past >= tokens.size() || tokens[past].kind == TokenKind::Symbol ||
-                           tokens[past].text == "and" || tokens[past].text == "or";
-      // A joiner ("and", "or") joins this value to what follows; it says
-      // nothing of it.
-      const bool joiner = !bound && (t.text == "and" || t.text == "or");
-      if (hanging && !joiner) out.push_back({k, past, bound, false, false, false, !bound});
-      break;
-    }
-    out.push_back({k, k + 1, nullptr});
-    ++plain;
-    ++k;
-    if (names_the_capability(work, t)) break;
-  }
-  // The words that run into the next value are its own, as far as its
-  // phrase reads back ("0.8 ohm, X 1.6 ohm", "a=0.25 c=9 m/s"); a word
-  // between the two phrases is this value's ("0.8 ohm blorp X 1.6 ohm").
-  std::size_t next_value = k;
-  while (next_value < tokens.size() && tokens[next_value].kind == TokenKind::Symbol &&
-         links_to_value(tokens[next_value]))
-    ++next_value;
-  if (next_value < tokens.size() && is_value_token(tokens[next_value])) {
-    const std::vector<BoundWord> next = words_before(work, next_value);
-    const std::size_t next_first = next.empty() ? k : next.back().first;
-    while (!out.empty() && !out.back().phrase && out.back().first >= next_first) out.pop_back();
-  }
-  return out;
-}
-
-// The end of a value that ends at `end`: past its unit, its percent mark
-// or unit word, and a per-unit mark ("0.2 pu").
-std::size_t value_end(const ReadingWork& work, std::size_t end) {
-  // The unit of a list written in brackets ("[5, 20] A").
-  if (end > 0 && work.tokens[end - 1].kind == TokenKind::Group)
-    if (const std::optional<UnitRun>& unit = work.annotation.unit_after_token(end - 1)) return end + unit->tokens;
-  while (end < work.tokens.size() && work.unit_token[end]) ++end;
-  return end + list_reading::per_unit_mark(work.tokens, end - 1);
-}
-
-// The value as the question writes it, with its unit: "8 m/s", "33.9°".
-std::string written_value(const ReadingWork& work, std::size_t first) {
-  std::size_t end = first + 1;
-  while (end < work.tokens.size() && work.unit_token[end]) ++end;
-  return written_text(work.tokens, first, end);
-}
-
-// ---------------------------------------------------------------------------
-// 2. Whether a word is understood
+// 1. Whether a word is understood
 
 // Whether a word says a count: a number word or a count of the list roles
 // ("four" of "four-pole", "twin", "two").
@@ -1013,7 +782,7 @@ std::optional<UnreadCount> unread_count(const ReadingWork& work) {
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// 3. The check
+// 2. The check
 
 namespace {
 

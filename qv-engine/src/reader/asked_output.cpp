@@ -1,6 +1,7 @@
 // The output a question asks for, read against one capability
-// (asked_output.h): by the asked phrase's words against the outputs' words,
-// ties told apart by the question's other words.
+// (asked_output.h): by the asked phrase's words against the outputs' words
+// (whether an output holds them, and whether a word names its quantity, in
+// output_naming.cpp), ties told apart by the question's other words.
 #include "reader/asked_output.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "reader/lexicon.h"
 #include "reader/list_words.h"
 #include "reader/method_names.h"
+#include "reader/output_naming.h"
 #include "reader/question_text.h"
 #include "reader/quotients.h"
 #include "reader/tied_outputs.h"
@@ -135,46 +137,6 @@ bool fits_another_output(const ProcedureWords& words, std::size_t target, const 
   return false;
 }
 
-namespace {
-
-// One word of the asked head as the outputs are matched against it: the
-// word, normalised, the pieces of a hyphenated one, and the words the
-// lexicon's synonym gives it, with the stems taken once (every output of
-// every candidate is asked whether it holds the word).
-struct AskedWord {
-  std::string word;
-  std::string stem;
-  std::vector<std::string> pieces;
-  std::vector<std::string> piece_stems;
-  const std::vector<std::string>* means = nullptr;
-  // Whether no output need hold the word (matched_whole), of the capability
-  // the list was made for: found the first time an output is asked.
-  mutable std::optional<bool> names_none;
-};
-
-// Whether the words hold w or a form of it ("consumption" of "consumed"):
-// stems holds the stem of each of the words, stem is w's.
-bool holds_form(const WordSet& terms, const WordSet& stems, const std::string& w, const std::string& stem) {
-  return terms.contains(w) || stems.contains(stem);
-}
-bool holds_form(const WordSet& terms, const WordSet& stems, const std::string& w) {
-  return terms.contains(w) || stems.contains(word_stem(w));
-}
-
-// Whether the output's words hold the asked word: itself or a form of it,
-// every piece of a hyphenated one, or every word its synonym gives it.
-bool holds(const WordSet& terms, const WordSet& stems, const AskedWord& a) {
-  if (holds_form(terms, stems, a.word, a.stem)) return true;
-  bool every_piece = !a.pieces.empty();
-  for (std::size_t k = 0; k < a.pieces.size() && every_piece; ++k)
-    every_piece = holds_form(terms, stems, a.pieces[k], a.piece_stems[k]);
-  if (every_piece) return true;
-  return !a.means->empty() &&
-         std::all_of(a.means->begin(), a.means->end(), [&](const std::string& m) { return terms.contains(m); });
-}
-
-}  // namespace
-
 // Whether the word, beside another word of the asked head, only says that
 // the quantity is what the thing gives ("output power", "power output"),
 // not which quantity it is.
@@ -183,188 +145,6 @@ bool says_a_result(const std::vector<std::string>& head, std::string_view w) {
 }
 
 namespace {
-
-// The words of the asked head an output must hold to be the one asked:
-// neither stop words nor generic nouns, nor a method's noun, which says how
-// the result is computed ("the Klucher model POA irradiance"). Two words
-// that an output writes as one are that word ("the sun rise" of the
-// sunrise).
-std::vector<AskedWord> asked_word_list(const ProcedureWords& words, const std::vector<std::string>& head) {
-  const auto written_as_one = [&](const std::string& joined) {
-    return std::any_of(words.outputs.begin(), words.outputs.end(),
-                       [&](const OutputWords& o) { return o.terms.contains(joined); });
-  };
-  std::vector<AskedWord> out;
-  for (std::size_t i = 0; i < head.size(); ++i) {
-    std::string w = normalize_word(head[i]);
-    if (i + 1 < head.size())
-      if (std::string joined = normalize_word(head[i] + head[i + 1]); written_as_one(joined)) {
-        w = std::move(joined);
-        ++i;
-      }
-    if (passed_over(w) || says_a_result(head, w) || is_method_noun(w)) continue;
-    AskedWord a{w, word_stem(w), {}, {}, &synonym_words(w), std::nullopt};
-    if (w.find('-') != std::string::npos)
-      for (const std::string& piece : cut_pieces(w, '-'))
-        if (std::string n = normalize_word(piece); !passed_over(n)) {
-          a.piece_stems.push_back(word_stem(n));
-          a.pieces.push_back(std::move(n));
-        }
-    out.push_back(std::move(a));
-  }
-  return out;
-}
-
-// Whether an output of the capability holds the asked word, which then
-// says which of its results is asked. A per-unit mark names one only where
-// the quantity's name says it ("per-unit impedance"), not where a remark
-// says the unit ("|I_a| (pu)").
-bool names_some_output(const ProcedureWords& words, const AskedWord& a) {
-  const bool per_unit = list_reading::list_words().per_unit.contains(a.word);
-  return std::any_of(words.outputs.begin(), words.outputs.end(), [&](const OutputWords& o) {
-    return per_unit ? holds(o.main_terms, o.main_term_stems, a) : holds(o.terms, o.term_stems, a);
-  });
-}
-
-// Whether the asked word is one the capability's name says of all its
-// results, none of which it names: "isothermal" of "Minimum (isothermal)
-// work to compress hydrogen" is said of the ideal-gas work as well; the
-// "sunrise" of "Sunrise and sunset" names a result of its own.
-bool says_of_all_results(const ProcedureWords& words, const AskedWord& a) {
-  if (!words.name_and_topic.contains(a.word)) return false;
-  return std::none_of(words.outputs.begin(), words.outputs.end(), [&](const OutputWords& o) {
-    return !o.head.empty() && word_stem(normalize_word(o.head.back())) == a.stem;
-  });
-}
-
-// Whether output o holds every asked word that names some output, itself
-// or as the same quantity in another unit: "the sunrise hour angle" is no
-// sunset hour angle, "the per-unit impedance" no per-unit reactance,
-// whatever else the two share.
-bool matched_whole(const ProcedureWords& words, std::size_t o, const std::vector<AskedWord>& asked) {
-  // The outputs of o's quantity, found once for all the asked words.
-  std::vector<std::size_t> alike;
-  for (std::size_t k = 0; k < words.outputs.size(); ++k)
-    if (k == o || same_quantity(words, k, o)) alike.push_back(k);
-  const auto held = [&](const AskedWord& a) {
-    return std::any_of(alike.begin(), alike.end(), [&](std::size_t k) {
-      return holds(words.outputs[k].terms, words.outputs[k].term_stems, a);
-    });
-  };
-  return std::all_of(asked.begin(), asked.end(), [&](const AskedWord& a) {
-    if (held(a)) return true;
-    if (!a.names_none) a.names_none = says_of_all_results(words, a) || !names_some_output(words, a);
-    return *a.names_none;
-  });
-}
-
-// Words after a quantity's noun that say what is told of it, not which
-// quantity it is: "impedance magnitude", "slack real power injection".
-// Alone they name no quantity ("the magnitude").
-constexpr std::array<std::string_view, 2> kAspectWords{"magnitude", "injection"};
-
-// The opening head of output o's meaning, normalised, without a symbol of
-// a formula after its noun ("limit" of "steady-state limit V1") nor a
-// participle ("power" of "power extracted"), which says what is done with
-// the quantity; the operation that makes it is no name of it either ("GMD
-// divided by ...": "the divided" asks for nothing).
-std::vector<std::string> naming_head(const ProcedureRecord& procedure, const ProcedureWords& words, std::size_t o) {
-  std::vector<std::string> head;
-  for (const std::string& w : words.outputs[o].head) head.push_back(normalize_word(w));
-  // A symbol after the noun is a formula's ("limit V1"); an output's symbol
-  // that is a word of its own is the noun ("conversion efficiency", "system
-  // incremental cost").
-  const auto own_word = [&](const std::string& w) {
-    return std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputDecl& d) {
-      return d.symbol == w && std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-    });
-  };
-  while (head.size() > 1 && words.symbols.contains(head.back()) && !own_word(head.back())) head.pop_back();
-  const auto participle = [](const std::string& w) { return w.size() > 4 && w.ends_with("ed") && !w.ends_with("eed"); };
-  while (head.size() > 1 && participle(head.back())) head.pop_back();
-  // What is left of "GMD divided by" is another result's symbol.
-  if (head.size() == 1 && words.symbols.contains(head[0]) && !own_word(head[0])) head.clear();
-  return head;
-}
-
-bool is_aspect_word(const std::string& w) {
-  return std::find(kAspectWords.begin(), kAspectWords.end(), w) != kAspectWords.end();
-}
-
-// The words that name output o's quantity: the noun its naming head ends
-// with, never a value a flag takes ("true"); before an aspect word, the
-// noun before it where no qualifier says which one it is ("bus voltage
-// magnitudes": "the voltage"; "characteristic impedance magnitude": not
-// "the impedance", the line's own impedance is stated) or the
-// capability's name says the noun ("per-unit impedance magnitude" of
-// "Base impedance and per-unit impedance": "the impedance", "the
-// magnitude"); the noun of its kind when no input is of that kind ("power"
-// of a turbine's output, not "time" beside a time read); its symbol whole,
-// the symbol's first piece before a unit ("eot" of eot_s) and the
-// combination its symbol opens with ("ratio" of ratio_to_mean). The other
-// words of its head say which one ("absolute" air mass, "earth" current):
-// asked alone they name it in part.
-WordSet quantity_words(const ProcedureRecord& procedure, const ProcedureWords& words, std::size_t o) {
-  const OutputDecl& output = procedure.outputs[o];
-  WordSet out;
-  const std::vector<std::string> head = naming_head(procedure, words, o);
-  if (head.size() > 1 && is_aspect_word(head.back())) {
-    const std::string& noun = head[head.size() - 2];
-    const bool the_capability_s = words.name_and_topic.contains(noun);
-    if (head.size() == 2 || the_capability_s) out.insert(noun);
-    if (the_capability_s) out.insert(head.back());
-  } else if (!head.empty() && std::find(kTruthWords.begin(), kTruthWords.end(), head.back()) == kTruthWords.end()) {
-    out.insert(head.back());
-  }
-  if (output.kind != "number" && std::none_of(procedure.inputs.begin(), procedure.inputs.end(),
-                                              [&](const InputDecl& i) { return i.kind == output.kind; }))
-    out.insert(normalize_word(output.kind.substr(output.kind.rfind('_') + 1)));
-  const std::string symbol = to_lower_case(output.symbol);
-  out.insert(normalize_word(symbol));
-  const std::vector<std::string> pieces = cut_pieces(symbol, '_');
-  if (pieces.size() == 2 && utf8::length(pieces[0]) >= 3 && parse_unit(output.symbol.substr(pieces[0].size() + 1)).ok())
-    out.insert(normalize_word(pieces[0]));
-  // A symbol that opens with the combination it is ("ratio_to_mean").
-  if (pieces.size() > 1 && is_operator_word(pieces[0])) out.insert(pieces[0]);
-  return out;
-}
-
-// Whether one of the words names output o's quantity (quantity_words),
-// itself, in a form of it, or by a synonym that gives it; or, of the
-// primary, the noun the capability's name opens with ("the load" of "Load
-// for maximum transformer efficiency"). After "how much" any word of its
-// meaning does: "how much hydrogen" asks for its mass, "how many in
-// series" for the cells in series.
-bool names_quantity(const ProcedureRecord& procedure, const ProcedureWords& words, std::size_t o,
-                    const std::vector<std::string>& said, bool how_much) {
-  // The noun before an aspect word names it with a word that says which
-  // one ("the magnitude of the characteristic impedance").
-  const std::vector<std::string> head = naming_head(procedure, words, o);
-  if (head.size() > 2 && is_aspect_word(head.back())) {
-    const auto said_word = [&](const std::string& w) {
-      return std::any_of(said.begin(), said.end(), [&](const std::string& raw) { return normalize_word(raw) == w; });
-    };
-    if (said_word(head[head.size() - 2]) && std::any_of(head.begin(), head.end() - 2, said_word)) return true;
-  }
-  WordSet nouns = quantity_words(procedure, words, o);
-  if (procedure.outputs[o].symbol == procedure.primary && !words.name_head.empty())
-    nouns.insert(normalize_word(words.name_head.back()));
-  if (how_much) nouns.insert(words.outputs[o].meaning_words.begin(), words.outputs[o].meaning_words.end());
-  WordSet stems;
-  for (const std::string& n : nouns) stems.insert(word_stem(n));
-  const auto names = [&](const std::string& raw) {
-    const std::string w = normalize_word(raw);
-    if (holds_form(nouns, stems, w)) return true;
-    const std::vector<std::string>& means = synonym_words(w);
-    return std::any_of(means.begin(), means.end(), [&](const std::string& m) { return holds_form(nouns, stems, m); });
-  };
-  // A hyphenated word names it by any of its pieces ("diffuse-fraction").
-  return std::any_of(said.begin(), said.end(), [&](const std::string& raw) {
-    if (names(raw)) return true;
-    const std::vector<std::string> pieces = cut_pieces(raw, '-');
-    return pieces.size() > 1 && std::any_of(pieces.begin(), pieces.end(), names);
-  });
-}
 
 // The primary output when the procedure declares it, else its only output.
 std::optional<std::string> primary_output(const ProcedureRecord& procedure) {

@@ -119,6 +119,12 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
   const std::string wind = "Power in the wind through a 90 m rotor with air density 1.225 kg/m^3 at ";
   const std::string noon = "Elevation of the sun at solar noon (hour angle 0°) with declination 10° at ";
   const std::vector<Case> cases{
+      // An optional input named whole with no value is not left at its
+      // default however common its words are: the value was not read.
+      {"an optional input named with an unreadable value", "slg fault x1 .2 x2 .2 x0 .1 pu, fault resistance xyz, ia?",
+       "'fault resistance' refers to"},
+      {"an optional input named with no value", "slg fault x1 .2 x2 .2 x0 .1 pu, fault resistance, ia?",
+       "'fault resistance' refers to"},
       // A value said of one end or winding is no value of the contrary one
       // (the receiving-end voltage was 33 kV "at the sending end").
       {"said of the contrary end", "A short line with R 3 ohm and X 6 ohm per phase delivers 4 MW at 0.9 pf lagging "

@@ -16,6 +16,7 @@
 #include "reader/assumed_values.h"
 #include "reader/lexicon.h"
 #include "reader/list_recognisers.h"
+#include "reader/list_words.h"
 #include "reader/method_names.h"
 #include "reader/method_reading.h"
 #include "reader/question_text.h"
@@ -59,6 +60,41 @@ bool said_with_default(const ReadingWork& work, const std::string& word) {
   return false;
 }
 
+// Most words on either side of an input's name that may say it is nothing
+// or left at its default ("armature resistance is negligible", "zero fault
+// resistance").
+constexpr std::size_t kWordsAroundName = 4;
+
+// The words of an optional input's head written one after another and
+// untaken ("fault resistance xyz", "fault resistance?"), however common
+// they are: the input named whole, given no value. None where they are all
+// the capability's own or the asked result's ("rotor speed" asked), or a
+// word around them says the input is nothing or its default is meant.
+template <typename Own>
+std::optional<std::string> named_whole(const ReadingWork& work, const InputWords& input_words, const Own& own) {
+  static const LexiconWords& defaults = role_words("default_meant");
+  std::vector<std::string> head;
+  for (const std::string& w : input_words.meaning_words)
+    if (input_words.head_words.contains(w) && std::find(head.begin(), head.end(), w) == head.end()) head.push_back(w);
+  if (head.size() < 2 || std::all_of(head.begin(), head.end(), own)) return std::nullopt;
+  const std::vector<AskToken>& t = work.tokens;
+  for (std::size_t k = 0; k + head.size() <= t.size(); ++k) {
+    bool named = true;
+    for (std::size_t h = 0; named && h < head.size(); ++h)
+      named = t[k + h].kind == TokenKind::Word && !work.used[k + h] && normalize_word(t[k + h].text) == head[h];
+    if (!named) continue;
+    const std::size_t from = k > kWordsAroundName ? k - kWordsAroundName : 0;
+    const std::size_t to = std::min(t.size(), k + head.size() + kWordsAroundName);
+    for (std::size_t j = from; j < to; ++j) {
+      const std::string w = normalize_word(t[j].text);
+      if (t[j].kind == TokenKind::Word && (is_zero_word(w) || defaults.contains(w) || list_reading::list_words().none.contains(w)))
+        return std::nullopt;
+    }
+    return join(head, " ");
+  }
+  return std::nullopt;
+}
+
 // The doubt of an optional input whose meaning the question mentions
 // without giving it a value, unless it asks for its default. Words the question says of the capability
 // itself (its name or topic: "fault", "shear"), of the asked output
@@ -70,6 +106,10 @@ void mention_doubt(const ReadingWork& work, const InputDecl& input, const InputW
   if (std::any_of(input_words.meaning_words.begin(), input_words.meaning_words.end(),
                   [&](const std::string& w) { return said(w) && said_with_default(work, w); }))
     return;
+  if (const std::optional<std::string> named = named_whole(work, input_words, own)) {
+    work.reading.doubts.push_back(make_doubt(Reason::OptionalMentioned, {*named, input.symbol}));
+    return;
+  }
   for (const std::string& w : input_words.meaning_words) {
     if (is_generic_noun(w) || !said(w) || own(w)) continue;
     auto weight = work.index.idf.find(w);

@@ -651,25 +651,20 @@ namespace {
 // is no voltage across each phase. The doubt names the quantity asked as an
 // input says it where one does ("the line-to-line rms voltage").
 std::optional<Doubt> contrary_doubt(const ReadingWork& work, const std::vector<std::string>& head, std::size_t target) {
-  const std::vector<std::vector<std::string>>& rows = contrary_words();
   if (head.size() < 2) return std::nullopt;
   const OutputWords& out = work.words.outputs[target];
   const std::string noun = normalize_word(head.back());
   for (std::size_t i = 0; i + 1 < head.size(); ++i) {
     const std::string said = normalize_word(head[i]);
     if (out.meaning_words.contains(said)) continue;
-    for (const std::vector<std::string>& row : rows) {
-      if (std::find(row.begin(), row.end(), said) == row.end()) continue;
-      if (std::none_of(row.begin(), row.end(), [&](const std::string& w) { return w != said && out.meaning_words.contains(w); }))
-        continue;
-      std::string asked_as = said + " " + noun;
-      for (std::size_t k = 0; k < work.procedure.inputs.size(); ++k)
-        if (work.words.inputs[k].words.contains(said) && work.words.inputs[k].head_noun == noun) {
-          asked_as = work.procedure.inputs[k].meaning;
-          break;
-        }
-      return make_doubt(Reason::OtherQuantity, {join(head, " "), asked_as, work.procedure.outputs[target].meaning});
-    }
+    if (!contrary_said(said, [&](const std::string& w) { return out.meaning_words.contains(w); })) continue;
+    std::string asked_as = said + " " + noun;
+    for (std::size_t k = 0; k < work.procedure.inputs.size(); ++k)
+      if (work.words.inputs[k].words.contains(said) && work.words.inputs[k].head_noun == noun) {
+        asked_as = work.procedure.inputs[k].meaning;
+        break;
+      }
+    return make_doubt(Reason::OtherQuantity, {join(head, " "), asked_as, work.procedure.outputs[target].meaning});
   }
   return std::nullopt;
 }

@@ -14,6 +14,7 @@
 // of its rows; the lexicon itself only checks the example and expectation.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -120,6 +121,16 @@ const std::vector<std::string>& role_forms(std::string_view role);
 // which a quantity said with one is never the quantity said with another
 // ("line" and "phase", "sending" and "receiving"). Made once per process.
 const std::vector<std::vector<std::string>>& contrary_words();
+// Whether a normalised word has a contrary that `says` holds: "sending" of
+// a meaning that says "receiving".
+template <typename Says>
+bool contrary_said(const std::string& word, const Says& says) {
+  for (const std::vector<std::string>& row : contrary_words())
+    if (std::find(row.begin(), row.end(), word) != row.end() &&
+        std::any_of(row.begin(), row.end(), [&](const std::string& other) { return other != word && says(other); }))
+      return true;
+  return false;
+}
 
 // The text of one member of a row, or "" when absent or no string.
 std::string_view row_text(const JsonValue& row, std::string_view member);

@@ -590,13 +590,7 @@ void place_choices(ReadingWork& work) {
   // A word engineers write for a choice's own word reads as it ("wye" of a
   // star connection): a synonym of one word stands in its place, of a whole
   // hyphenated word ("Y-connected") or of a piece of one ("wye-connected").
-  std::vector<AskToken> words = work.tokens;
-  for (AskToken& t : words)
-    if (t.kind == TokenKind::Word && t.text.find('-') != std::string::npos)
-      if (const std::vector<std::string>& means = synonym_words(normalize_word(t.text)); means.size() == 1) t.text = means[0];
-  std::vector<std::string> pieces = word_pieces(words);
-  for (std::string& piece : pieces)
-    if (const std::vector<std::string>& means = synonym_words(normalize_word(piece)); means.size() == 1) piece = means[0];
+  std::vector<std::string> pieces = synonym_pieces(work.tokens);
   const std::vector<std::string> told = choices_told_by_sign_words(work.tokens, pieces);
   for (const InputDecl& input : work.procedure.inputs) {
     if (!is_choice_input(input) || proposed(work, input.symbol)) continue;

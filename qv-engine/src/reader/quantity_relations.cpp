@@ -135,19 +135,10 @@ Connection stated_connection(const std::vector<AskToken>& tokens) {
   bool star = false, delta = false;
   // The words engineers write for the two connections are the lexicon's
   // synonyms of "star" and "delta": "wye", "mesh", "Y-connected".
-  const auto says = [&](const std::string& w) {
-    const std::vector<std::string>& means = synonym_words(w);
-    const std::string& word = means.size() == 1 ? means[0] : w;
-    star = star || word == "star";
-    delta = delta || word == "delta";
-  };
-  for (const AskToken& t : tokens) {
-    if (t.kind != TokenKind::Word) continue;
-    if (const std::string whole = normalize_word(t.text); synonym_words(whole).size() == 1) {
-      says(whole);
-      continue;
-    }
-    for (const std::string& piece : word_pieces({t})) says(normalize_word(piece));
+  for (const std::string& piece : synonym_pieces(tokens)) {
+    const std::string w = normalize_word(piece);
+    star = star || w == "star";
+    delta = delta || w == "delta";
   }
   if (star == delta) return Connection::Unknown;
   return star ? Connection::Star : Connection::Delta;

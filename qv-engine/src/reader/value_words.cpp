@@ -820,10 +820,8 @@ std::optional<Doubt> contrary_value_doubt(const ReadingWork& work, const PlacedV
     for (const std::string& piece : cut_pieces(tokens[k].text, '-')) {
       const std::string w = normalize_word(piece);
       if (says(w)) continue;
-      for (const std::vector<std::string>& row : contrary_words())
-        if (std::find(row.begin(), row.end(), w) != row.end() &&
-            std::any_of(row.begin(), row.end(), [&](const std::string& other) { return other != w && says(other); }))
-          return make_doubt(Reason::OtherQuantity, {written_text(tokens, placed.first, end), w + " one", input->meaning});
+      if (contrary_said(w, says))
+        return make_doubt(Reason::OtherQuantity, {written_text(tokens, placed.first, end), w + " one", input->meaning});
     }
   }
   return std::nullopt;

@@ -17,6 +17,7 @@
 
 #include "base/json.h"  // parse_decimal_double
 #include "base/text.h"
+#include "reader/lexicon.h"
 #include "base/text_case.h"
 #include "base/utf8.h"
 #include "reader/lexicon.h"
@@ -590,6 +591,21 @@ std::vector<std::string> word_pieces(const std::vector<AskToken>& tokens) {
         if (!piece.empty()) out.push_back(std::move(piece));
       }
       start = dash + 1;
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> synonym_pieces(const std::vector<AskToken>& tokens) {
+  std::vector<std::string> out;
+  for (const AskToken& t : tokens) {
+    if (t.kind != TokenKind::Word) continue;
+    AskToken read = t;
+    if (t.text.find('-') != std::string::npos)
+      if (const std::vector<std::string>& means = synonym_words(normalize_word(t.text)); means.size() == 1) read.text = means[0];
+    for (std::string& piece : word_pieces({read})) {
+      const std::vector<std::string>& means = synonym_words(normalize_word(piece));
+      out.push_back(means.size() == 1 ? means[0] : std::move(piece));
     }
   }
   return out;

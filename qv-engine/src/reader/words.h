@@ -95,6 +95,10 @@ std::vector<std::string> content_words(std::string_view text);
 // For each Word token in order, its text cut at every "-" (empty pieces
 // dropped) with every "'" removed; not normalised.
 std::vector<std::string> word_pieces(const std::vector<AskToken>& tokens);
+// The same pieces, each read as the one word the lexicon's synonyms give it
+// ("wye" as "star"), and a hyphenated word with a synonym of its own read
+// whole first ("Y-connected" as "star"); a piece without one as written.
+std::vector<std::string> synonym_pieces(const std::vector<AskToken>& tokens);
 
 // The word with every "'" removed ("ohm's" gives "ohms").
 std::string without_apostrophes(std::string_view word);

@@ -503,7 +503,7 @@ TEST(Window, SmallestAndFullHdInBothThemes) {
       options.theme = dark ? "dark" : "light";
       DrivenWindow w(options);
       ASSERT_TRUE(w.ok()) << w.error();
-      if (page.computes) ASSERT_TRUE(w.frames_until([&] { return has_result(w.app()); }));
+      if (page.computes) { ASSERT_TRUE(w.frames_until([&] { return has_result(w.app()); })); }
       for (const Size size : {Size{760, 520}, Size{1920, 1080}}) {
         w.resize(size.width, size.height);
         const std::string name = std::string("size-") + page.name + "-" + std::to_string(size.width) + "-" +

@@ -104,7 +104,7 @@ TEST(ReaderAskedPhrase, DashesAndBracketsAfterTheHead) {
   for (const auto& c : cases) {
     const auto r = ask(c.question);
     EXPECT_EQ(text_of(r, "outcome"), c.outcome) << c.name << ": " << text_of(r, "message");
-    if (*c.target) EXPECT_EQ(text_of(r, "target"), c.target) << c.name;
+    if (*c.target) { EXPECT_EQ(text_of(r, "target"), c.target) << c.name; }
   }
 }
 

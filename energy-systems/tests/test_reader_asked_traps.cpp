@@ -138,7 +138,9 @@ TEST(ReaderAskedTraps, TheAskedOutputMatchedWholeOrTheResultsNamed) {
   for (const auto& c : cases) {
     const qv::AskResult r = ask(c.question);
     expect_target_or_refused(r, c.target, c.name);
-    if (*c.named) EXPECT_NE(text_of(r, "message").find(c.named), std::string::npos) << c.name << ": " << text_of(r, "message");
+    if (*c.named) {
+      EXPECT_NE(text_of(r, "message").find(c.named), std::string::npos) << c.name << ": " << text_of(r, "message");
+    }
   }
 }
 

@@ -53,8 +53,8 @@ TEST(ReaderChoice, TheReadingThatReadsTheWholeQuestion) {
   for (const ChoiceCase& c : cases) {
     const qv::AskResult r = ask(c.question);
     EXPECT_EQ(text_of(r, "capability"), c.capability) << c.name << ": " << text_of(r, "message");
-    if (c.solved) EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << c.name << ": " << text_of(r, "message");
-    if (text_of(r, "outcome") == "SOLVED") EXPECT_EQ(text_of(r, "target"), c.target) << c.name;
+    if (c.solved) { EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << c.name << ": " << text_of(r, "message"); }
+    if (text_of(r, "outcome") == "SOLVED") { EXPECT_EQ(text_of(r, "target"), c.target) << c.name; }
     else EXPECT_EQ(text_of(r, "outcome"), "NEEDS_INPUT") << c.name << ": " << text_of(r, "message");
   }
 }

@@ -313,7 +313,7 @@ TEST(JsonDocument, ReadsAsTheTreeReads) {
     Result<JsonDocument, JsonParseError> document = json_read_document(text);
     EXPECT_EQ(document.ok(), tree.ok()) << text;
     if (!tree.ok() || !document.ok()) {
-      if (!tree.ok() && !document.ok()) EXPECT_EQ(document.error().text(), tree.error().text()) << text;
+      if (!tree.ok() && !document.ok()) { EXPECT_EQ(document.error().text(), tree.error().text()) << text; }
       return false;
     }
     EXPECT_EQ(document->root().to_value(), tree.value()) << text;

@@ -143,7 +143,7 @@ TEST(Quad, KeywordsMaxdegreeMethodAndError) {
     ASSERT_TRUE(r->is(Tag::Tuple)) << row.name;
     const auto& items = r->tuple_cell().items;
     ASSERT_TRUE(items[1].is(Tag::Float)) << row.name;
-    if (row.expected_error >= 0) EXPECT_EQ(items[1].float_value(), row.expected_error) << row.name;
+    if (row.expected_error >= 0) { EXPECT_EQ(items[1].float_value(), row.expected_error) << row.name; }
     else EXPECT_LT(items[1].float_value(), 1e-15) << row.name;
     EXPECT_NEAR(items[0].float_value(), 1.0 / 3, 1e-2) << row.name;
   }

@@ -183,7 +183,7 @@ TEST(ReaderRanking, ScoreTextAndSnippetLength) {
     model.procedures[1].templates = {text};
     const JsonValue ranked = json_parse(rank_capabilities(model, "zephyr", 1)).value();
     const std::string snippet = ranked.items()[0].find("snippet")->text();
-    if (length == 160) EXPECT_EQ(snippet, text);
+    if (length == 160) { EXPECT_EQ(snippet, text); }
     else EXPECT_EQ(snippet, text.substr(0, text.size() - 2) + "\u2026");
   }
 }

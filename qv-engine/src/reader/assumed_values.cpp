@@ -387,8 +387,6 @@ void set_aside_restated_ratings(ReadingWork& work) {
     if (said && (said->tokens != alone.size() || said->unit.dim.is_dimensionless())) said.reset();
     const std::optional<std::size_t> at = said ? left_over_at(work, written, alone.size()) : std::nullopt;
     const PlacedValue* placed_value = at ? placed_as(work, *said) : nullptr;
-    const std::optional<std::size_t> placed =
-        placed_value ? std::optional<std::size_t>(placed_value->first) : std::nullopt;
     // Either the value left over rates the thing and the one placed says it
     // again, or the other way round where one input alone takes its kind
     // (the rating placed may not say which of two the one left over is) and
@@ -398,13 +396,13 @@ void set_aside_restated_ratings(ReadingWork& work) {
     // line" where the line's totals are given) says nothing the answer needs.
     const bool of_no_input = at && !takes_dimension(work, said->unit.dim);
     std::optional<std::size_t> noun =
-        placed || of_no_input ? rating_of_thing(work, *at, said->tokens) : std::nullopt;
+        placed_value || of_no_input ? rating_of_thing(work, *at, said->tokens) : std::nullopt;
     if (!noun && placed_value && names_the_values_side(work, *at + said->tokens, placed_value->symbol))
       noun = *at + said->tokens;
     const std::optional<std::size_t> placed_noun =
-        placed && !noun && inputs_fitting(work, said->run, false) == 1 &&
+        placed_value && !noun && inputs_fitting(work, said->run, false) == 1 &&
                 beside_words_name(work, *at, said->tokens, placed_value->symbol)
-            ? rating_of_thing(work, *placed, said->tokens)
+            ? rating_of_thing(work, placed_value->first, said->tokens)
             : std::nullopt;
     if ((!noun && !placed_noun) || (!of_no_input && inputs_fitting(work, said->run, true) > 0)) {
       left.push_back(std::move(written));
@@ -417,10 +415,11 @@ void set_aside_restated_ratings(ReadingWork& work) {
       // the receiving-end voltage, "at the sending end" no value of it):
       // the rating, its describing words and its thing are set aside.
       PlacedValue& moved = work.placed_values[static_cast<std::size_t>(placed_value - work.placed_values.data())];
+      const std::size_t rating = moved.first;
       moved.end = *at + (moved.end - moved.first);
       moved.first = *at;
-      for (std::size_t k = *placed; k <= *placed_noun; ++k) work.set_aside_tokens.push_back(k);
-      reading.set_aside.push_back(written_text(work.tokens, *placed, *placed_noun + 1));
+      for (std::size_t k = rating; k <= *placed_noun; ++k) work.set_aside_tokens.push_back(k);
+      reading.set_aside.push_back(written_text(work.tokens, rating, *placed_noun + 1));
       continue;
     }
     const std::size_t end = *noun + 1;

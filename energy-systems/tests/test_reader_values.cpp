@@ -96,6 +96,13 @@ TEST(ReaderValues, ValuesAreReadWithTheirSignsAndDigitsAsWritten) {
        "pdc0", "\"5 kWp\""},
       {"a range with its unit written once", "Isentropic compression of hydrogen from 1 to 5 bar, inlet 20 °C: work per kg?",
        "p1", "\"1 bar\""},
+      {"a range's unit after its end, no word opening it",
+       "Ideal isothermal work to compress hydrogen 30 to 450 bar at 280 K, per kg?", "p1", "\"30 bar\""},
+      {"a range's unit after its start, opened by 'from'",
+       "Hydrogen isothermally compressed from 25 bar to 600 at 300 K: minimum work per kg?", "p2", "\"600 bar\""},
+      {"assignments of a run read in the unit written after its last",
+       "Induction motor 415 V, 50 Hz, 6 poles, delta: R1 = 0.5 ohm, X1 = 1.4, R2 = 0.45, X2 = 1.4, Xm = 48 ohm, "
+       "slip 4%. Output power?", "X1", "\"1.4 ohm\""},
       {"unity power factor", "Voltage regulation of a 400 V alternator at 50 A and unity power factor with a synchronous reactance of 2 ohm per phase.",
        "pf", "1.0"},
       {"a sign word after the value", "Sun elevation at latitude 40° N with declination 10° and an hour angle of 30° in the morning?",
@@ -171,6 +178,8 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "Battery RC model: OCV 3.3 V, R0 2 mohm, R1 1.5 mohm, C1 20000 F, discharging at 5 A until 13:30. Terminal "
        "voltage?",
        "it is not clear what '13:30' is for"},
+      {"a range's start with a unit and its end bare, no 'from' opening it",
+       "Isothermal hydrogen compression, 25 bar to 600 at 300 K: minimum work per kg?", "it is not clear what"},
       {"a scaled unit after a run of bare values (its own, or theirs too?)",
        "Short line, 11 kV at the receiving end, 3 MW at pf 0.85 lagging, r 1.2 x 1.8 kohm per phase: regulation?",
        "it is not clear what '1.2' is for"},

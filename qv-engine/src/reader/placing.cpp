@@ -84,11 +84,16 @@ std::optional<InputValue> assigned_value(ReadingWork& work, const InputDecl& inp
   switch (value.kind) {
     case TokenKind::Number: {
       if (!is_number_input(input)) return std::nullopt;
-      const std::optional<UnitRun>& unit = work.annotation.unit_after_token(i + 2);
+      // The unit a reading gave the value ("X1 = 1.1" of a run that ends
+      // "Xm = 35 ohm") is read as written; the tokens taken are those of
+      // the unit written after it, if any.
+      const std::optional<UnitRun>& unit = number_unit(work, i + 2);
+      const std::optional<UnitRun>& written = work.annotation.unit_after_token(i + 2);
+      const std::size_t unit_tokens = written ? written->tokens : 0;
       const UnitFit fit = unit_fit(work, input, unit);
       if (kind_dimension(work.model, input.kind)) {
         if (fit.fits) {
-          for (std::size_t k = i + 3; k < i + 3 + unit->tokens && k < tokens.size(); ++k) work.used[k] = true;
+          for (std::size_t k = i + 3; k < i + 3 + unit_tokens && k < tokens.size(); ++k) work.used[k] = true;
           return quantity_text(value, *unit);
         }
         work.reading.doubts.push_back(make_doubt(Reason::NeedsUnitOfKind, {input.symbol}));
@@ -102,7 +107,7 @@ std::optional<InputValue> assigned_value(ReadingWork& work, const InputDecl& inp
       // for the solve driver to refuse: it is no zero the user stated.
       if (writes_vanishing_number(value.raw)) return value.raw;
       if (unit && !is_dimensionless(unit->unit.dim)) {
-        for (std::size_t k = i + 3; k < i + 3 + unit->tokens && k < tokens.size(); ++k) work.used[k] = true;
+        for (std::size_t k = i + 3; k < i + 3 + unit_tokens && k < tokens.size(); ++k) work.used[k] = true;
         return fit.scaled(value.value);
       }
       if (percent_after(tokens, i + 2)) {

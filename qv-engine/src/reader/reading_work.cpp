@@ -2,6 +2,7 @@
 #include "reader/reading_work.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -80,6 +81,17 @@ UnitFit unit_fit(const ModelData& model, const InputDecl& input, const std::opti
   const std::optional<ParsedUnit>& meaning = given_in ? *given_in : own;
   if (!meaning || !dimensions_equal(unit->unit.dim, meaning->dim) || unit->unit.offset != 0.0) return {};
   return {true, false, unit->unit.factor / meaning->factor};
+}
+
+const std::optional<UnitRun>& number_unit(const ReadingWork& work, std::size_t p) {
+  return p < work.run_unit.size() && work.run_unit[p] ? work.run_unit[p] : work.annotation.unit_after_token(p);
+}
+
+std::optional<bool> near_worked_example(const ReadingWork& work, std::size_t input, double size, double orders) {
+  if (input >= work.words.inputs.size()) return std::nullopt;
+  const std::optional<double>& example = work.words.inputs[input].example_size;
+  if (!example || !std::isfinite(size) || size == 0.0) return std::nullopt;
+  return std::fabs(std::log10(std::fabs(size) / *example)) <= orders;
 }
 
 bool takes_dimension(const ReadingWork& work, const Dimension& dim) {

@@ -205,6 +205,16 @@ UnitFit unit_fit(const ModelData& model, const InputDecl& input, const std::opti
 // gives read once for the capability (InputWords::given_in).
 UnitFit unit_fit(const ReadingWork& work, const InputDecl& input, const std::optional<UnitRun>& unit);
 
+// The unit a number is read in: the one a reading gave it (a run's, a case
+// the capability tells; run_unit) before the one written after it.
+const std::optional<UnitRun>& number_unit(const ReadingWork& work, std::size_t p);
+
+// Whether a value, in the SI unit of its dimension, lies within `orders`
+// powers of ten of the value the input (by its place among the
+// capability's inputs) takes in the capability's worked example; none
+// where the example gives it no value to tell by (none, zero, a list).
+std::optional<bool> near_worked_example(const ReadingWork& work, std::size_t input, double size, double orders);
+
 // Whether some input of the capability takes a value of the dimension: by
 // its kind, or by the unit its meaning gives it in ("speeds in m/s").
 bool takes_dimension(const ReadingWork& work, const Dimension& dim);

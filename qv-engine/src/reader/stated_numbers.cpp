@@ -128,9 +128,7 @@ bool listed_together(const std::vector<AskToken>& tokens, const StatedNumber& a,
 StatedNumber stated_number(const ReadingWork& work, std::size_t p) {
   StatedNumber n;
   n.position = p;
-  // The unit a reading gave the number (a run's, a case the capability
-  // tells) before the one the question's text reads.
-  n.unit = p < work.run_unit.size() && work.run_unit[p] ? work.run_unit[p] : work.annotation.unit_after_token(p);
+  n.unit = number_unit(work, p);
   const NumberWords& own = work.annotation.number_words[p];
   n.percent = own.percent;
   n.extent = own.extent;
@@ -429,11 +427,21 @@ void mark_lead_words(const std::vector<AskToken>& tokens, std::vector<StatedNumb
   };
   for (std::size_t r = 0; r < numbers.size(); ++r) {
     const std::string_view word = word_before(numbers[r]);
-    // "from 10 to 200 bar": the unit after the range's end is its start's too.
-    if (is_range_start(word) && !numbers[r].unit && !numbers[r].percent && r + 1 < numbers.size() &&
-        numbers[r + 1].position == numbers[r].position + 2 && is_range_end(tokens[numbers[r].position + 1].text) &&
-        has_dimension(numbers[r + 1]))
-      numbers[r].unit = numbers[r + 1].unit;
+    // A unit written once for both ends of a range is the bare end's too:
+    // "20 to 700 bar" and "from 10 to 200 bar", the unit after the end, is
+    // the start's, as no writer gives a range's ends two scales and writes
+    // only the second; "from 20 bar to 700", the start's unit, is the
+    // end's where "from" opens the range (without it, "20 bar to 700" may
+    // be a thing brought to a count).
+    if (const std::size_t joiner = numbers[r].position + numbers[r].extent + 1;
+        r + 1 < numbers.size() && numbers[r + 1].position == joiner + 1 && is_range_end(tokens[joiner].text)) {
+      StatedNumber& start = numbers[r];
+      StatedNumber& end = numbers[r + 1];
+      if (!start.unit && !start.percent && has_dimension(end))
+        start.unit = end.unit;
+      else if (is_range_start(word) && !end.unit && !end.percent && has_dimension(start))
+        end.unit = start.unit;
+    }
     if (is_range_start(word)) {
       for (std::size_t later = r + 1; later < numbers.size() && one_sentence(numbers[r], numbers[later]); ++later)
         if (is_range_end(word_before(numbers[later])) && of_one_kind(numbers[r], numbers[later])) {

@@ -414,11 +414,11 @@ std::optional<ExampleScale> example_scale(const ReadingWork& work, double value,
     if (!is_number_input(input)) continue;
     const UnitFit fit = unit_fit(work.model, input, run);
     if (!fit.fits) continue;
-    const std::optional<double>& example = work.words.inputs[i].example_size;
-    if (!example) return std::nullopt;
     const double size = fit.as_text ? value * unit.value().factor : fit.scaled(value);
+    const std::optional<bool> near = near_worked_example(work, i, size, kExampleScaleOrders);
+    if (!near) return std::nullopt;
     ++scale.inputs;
-    if (std::fabs(std::log10(size / *example)) <= kExampleScaleOrders) ++scale.of_scale;
+    if (*near) ++scale.of_scale;
   }
   return scale;
 }

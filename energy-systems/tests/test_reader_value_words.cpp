@@ -137,6 +137,12 @@ TEST(ReaderValueWords, OneQuantityNeverOnAnother) {
       // mean, or a mean of what no input counts, stays unread.
       {"an average stack voltage on a cell voltage", "Electrolyser of 60 cells in series at 900 A with an average stack "
        "voltage of 113 V: hydrogen produced in kg/h?", "113 V"},
+      // A mean current is no step's value where no list goes step by step,
+      // and a word of the thing's size leaves two values of one kind unplaced.
+      {"an average current beside no list of steps", "Single-diode voltage: average current 8 A, IL 9 A, "
+       "I0 1e-10 A, Rs 0.3 ohm, Rsh 400 ohm, nNsVth 1.8 V?", "'average' says about the 8 A"},
+      {"a large rotor and a small one", "Power in the wind: a large 80 m rotor and a small 60 m rotor, wind 8 m/s, "
+       "air density 1.2 kg/m3?", "'80 m'"},
       {"an average current on a stack current", "Electrolyser of 60 cells in series at an average current of 900 A, "
        "1.88 V per cell: hydrogen produced in kg/h?", "900 A"},
   };
@@ -283,6 +289,35 @@ TEST(ReaderValueWords, AStateWordOfAMachineNamesNoBase) {
        "per-unit reactance on a new base of 100 MVA, 11.5 kV.", "S_new", "\"100 MVA\""},
   };
   for (const auto& c : named) expect_solved_with_input(c);
+}
+
+// A word of the thing a value is said of (its size, its setting, what it
+// is: a small rotor, a rural feeder, a cable, a sensor, a substation's
+// number), of how the thing holds its value (a rated capacity is the
+// capacity) or of a mean over each step of a list given step by step
+// (the step's value) says nothing of which quantity the value is.
+TEST(ReaderValueWords, WordsOfTheThingKeepTheAnswer) {
+  const InputCase cases[] = {
+      {"a size", "Power in the wind through a tiny 1.5 m rotor in a 5 m/s wind, air density 1.22 kg/m3?", "D",
+       "\"1.5 m\""},
+      {"a setting", "Two-bus load flow: an urban 11 kV feeder with 0.8 + j1.2 ohm per phase feeds a constant-power "
+       "load of 2 MW and 0.6 Mvar. Real-power loss?", "Vs", "\"11 kV\""},
+      {"what has been there", "Short line: the existing 33 kV spur has R 2 ohm and X 4 ohm per phase and feeds 4 MW "
+       "at 0.9 pf lagging at its end. Sending-end voltage?", "Vr", "\"33 kV\""},
+      {"a cable", "cable R 0.9 ohm, X 1.4 ohm per phase, base 50 MVA and 33 kV: per-unit impedance?", "R",
+       "\"0.9 ohm\""},
+      {"a sensor's height", "Air density at a 100 m hub: the pressure sensor at 3 m gives 985 hPa and the "
+       "temperature sensor at 2 m gives 11 °C.", "h_T", "\"2 m\""},
+      {"the terrain a roughness is of", "Log law: the lidar at 50 m measures 6.4 m/s over terrain of roughness "
+       "0.2 m. Wind at 120 m?", "z0", "\"0.2 m\""},
+      {"a substation's number", "For substation 14: X1 0.1 pu, X2 0.1 pu, X0 0.05 pu, bolted. SLG fault current?",
+       "X0", "0.05"},
+      {"a rated capacity", "Coulomb counting: a battery rated 120 Ah starts at 75% SOC; hourly currents of 15, 25 "
+       "and -5 A. Final SOC?", "Q", "\"120 Ah\""},
+      {"a mean over each step", "Coulomb counting: 60 Ah pack, 50% SOC at the start, hourly average currents of "
+       "-10, 5 and 12 A. Final SOC?", "currents", "[-10,5,12]"},
+  };
+  for (const auto& c : cases) expect_solved_with_input(c);
 }
 
 // A verb that says how a value was found or given (an instrument logged

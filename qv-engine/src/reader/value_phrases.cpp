@@ -32,7 +32,7 @@ const std::vector<ValuePhrase>& value_phrases() {
     std::vector<ValuePhrase> out;
     const auto add = [&](std::string_view form, PhraseKind kind, const JsonValue& row, std::string_view means) {
       const std::string_view side = row_text(row, "side");
-      ValuePhrase phrase{{}, kind, side != "after", side != "before", content_words(means), {}, false, false, {}, false, {}, {}, false};
+      ValuePhrase phrase{{}, kind, side != "after", side != "before", content_words(means), {}, false, false, {}, false, {}, {}, false, {}};
       for (const AskToken& t : tokenize(form)) phrase.words.push_back(t.text);
       for (std::string_view w : row_texts(row, "agrees_with")) phrase.agrees_with.push_back(normalize_word(w));
       phrase.complex_only = row_text(row, "values") == "complex";
@@ -45,6 +45,7 @@ const std::vector<ValuePhrase>& value_phrases() {
       for (std::string_view kind : row_texts(row, "to_own_kind")) phrase.to_own_kind.emplace_back(kind);
       const JsonValue* over_counted = row.find("over_counted");
       phrase.over_counted = over_counted && over_counted->is_bool() && over_counted->as_bool();
+      if (!row_text(row, "over_steps").empty()) phrase.over_steps = normalize_word(row_text(row, "over_steps"));
       if (!phrase.words.empty()) out.push_back(std::move(phrase));
     };
     for (const auto& [section, kind] : {std::pair{"neutral_words", PhraseKind::Neutral},

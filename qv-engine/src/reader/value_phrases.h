@@ -65,6 +65,12 @@ struct ValuePhrase {
   // value of one of them, of any kind ("an average cell voltage of 1.9 V"
   // of a stack's cells: counted_thing_of).
   bool over_counted = false;
+  // The word naming what a list is given per ("step"): a mean over each of
+  // them, beside a value of a list given per that thing where an input of
+  // time is the thing's length, is that one's value, of any kind ("hourly
+  // average currents of 20, 30 and 10 A"): the length times the mean is the
+  // whole over the step (given_per_step).
+  std::string over_steps;
 };
 
 

@@ -286,6 +286,16 @@ bool phrase_understood(const ReadingWork& work, const Vocabulary& v, const Value
 // meaning) and gives a result of that input's kind named by a word of the
 // phrase: the value so named may be that result ("mean wind speed" of a
 // Weibull scale, "mean spacing" of the geometric mean distance).
+// Whether the input is a list given per step (a word of its meaning and of
+// an input of time of the capability, the step's length: "current in each
+// time step", "length of each time step").
+bool given_per_step(const ReadingWork& work, std::size_t input, const std::string& step) {
+  if (work.procedure.inputs[input].type != "vector" || !work.words.inputs[input].words.contains(step)) return false;
+  for (std::size_t j = 0; j < work.procedure.inputs.size(); ++j)
+    if (j != input && work.procedure.inputs[j].kind == "time" && work.words.inputs[j].words.contains(step)) return true;
+  return false;
+}
+
 bool mean_not_neutral(const ReadingWork& work, const ValueInputs& of, const ValuePhrase& phrase) {
   const std::vector<std::size_t>& own = of.only ? of.own : of.placed_on;
   if (own.empty()) return true;
@@ -301,7 +311,8 @@ bool mean_not_neutral(const ReadingWork& work, const ValueInputs& of, const Valu
     const auto among = [&](const std::vector<std::string>& kinds) {
       return std::find(kinds.begin(), kinds.end(), input.kind) != kinds.end();
     };
-    if (!among(phrase.of_kinds) && !(phrase.over_counted && counted_thing_of(work, o))) {
+    if (!among(phrase.of_kinds) && !(phrase.over_counted && counted_thing_of(work, o)) &&
+        !(!phrase.over_steps.empty() && given_per_step(work, o, phrase.over_steps))) {
       if (!among(phrase.to_own_kind) || !work.reading.target) return true;
       const auto asked = std::find_if(work.procedure.outputs.begin(), work.procedure.outputs.end(),
                                       [&](const OutputDecl& d) { return d.symbol == *work.reading.target; });

@@ -187,6 +187,8 @@ TEST(ReaderValueWords, NeutralWordsAndCountsKeepTheAnswer) {
        "outlet temperature?", "p2", "\"80 bar\""},
       {"how fast a change came", "Three units of 200, 300 and 500 MW, all with 5 % droop, on a 50 Hz grid: the load "
        "suddenly increases by 90 MW. New frequency?", "dP", "90.0"},
+      {"how fast a change came, said of the change", "Two units of 400 and 600 MW, both on 5 % droop, at 50 Hz "
+       "nominal; a sudden loss of 80 MW of load. Frequency deviation?", "dP", "-80.0"},
       {"how a fault is made, after the values", "slg fault current? x1 0.18 x2 0.21 x0 0.09 pu bolted", "X0", "0.09"},
       {"the end of a link a voltage is at", "Power angle: generator end 21.5 kV, receiving end 20.8 kV, transfer "
        "reactance 1.1 ohm per phase, 150 MW sent?", "V2", "\"21.5 kV\""},
@@ -335,6 +337,12 @@ TEST(ReaderValueWords, ReportingVerbsLeaveTheValueToItsWords) {
        "what is the per-unit resistance?", "R", "\"0.2 ohm\""},
       {"displayed", "Power in the wind: rotor diameter 60 m, the anemometer displayed 7 m/s, air density "
        "1.2 kg/m3?", "v", "\"7 m/s\""},
+      {"operate", "Two generators rated 500 MW and 250 MW operate in parallel on a 60 Hz grid, each with a 5 % droop "
+       "on its own rating. The load increases by 60 MW. Frequency deviation?", "ratings", "[500,250]"},
+      {"seeing", "A 20 kW inverter (DC rating) was seeing 12 kW DC this morning; nominal efficiency 96%. PVWatts AC "
+       "output?", "pdc", "\"12 kW\""},
+      {"arranged", "Inductance per km of a 50 Hz transposed line with conductors of 1.5 cm radius arranged 5 m, 5 m and "
+       "10 m apart, GMR 1.2 cm?", "r", "\"1.5 cm\""},
   };
   for (const auto& c : cases) expect_solved_with_input(c);
 }

@@ -107,12 +107,21 @@ bool sun_angle_unnamed_of(const ReadingWork& work, const StatedNumber& n, const 
   return sun_angle_unnamed(words.main_words, own);
 }
 
+// A number said in a word before the noun it measures ("full" of "at full
+// load", head_said_by_word) is the value only of an input whose head noun
+// that is ("load" as a fraction of the rating), never of one it only
+// describes ("load power factor": at full load says no power factor).
+bool said_of_head_noun(const ReadingWork& work, const StatedNumber& n, const InputWords& words) {
+  const std::optional<HeadSaid> said = head_said_by_word(work, n.position);
+  return !said || words.head_noun == said->noun;
+}
+
 // A number that names its quantity fits no input whose words name another
 // (a radius is no diameter), nor one whose meaning names more than it does
 // (a "conductor radius" is no "geometric mean radius").
 bool number_fits(const ReadingWork& work, const StatedNumber& n, const InputDecl& input, const InputWords& words) {
   const UnitFit fit = unit_fit(work.model, input, n.unit, &words.given_in);
-  if (!fit.fits) return false;
+  if (!fit.fits || !said_of_head_noun(work, n, words)) return false;
   // A value per thing ("0.68 V/cell") is one thing's: never a stack's.
   if (n.unit && !n.unit->per.empty() && !words.words.contains(n.unit->per)) return false;
   const QuantityRelation relation = relation_to(work, n, input, words);

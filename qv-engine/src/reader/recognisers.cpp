@@ -28,6 +28,7 @@
 #include "reader/question_text.h"
 #include "reader/reading_work.h"
 #include "reader/recogniser_words.h"
+#include "reader/stated_numbers.h"
 #include "reader/typed_spans.h"
 
 namespace qv {
@@ -352,6 +353,24 @@ void set_aside_things_sized(ReadingWork& work) {
     for (std::size_t k = p; k <= noun; ++k) work.set_aside_tokens.push_back(k);
     for (std::size_t k = p; k < noun; ++k) work.used[k] = true;
     work.reading.set_aside.push_back(written_text(tokens, p, noun + 1));
+  }
+}
+
+void set_aside_named_conditions(ReadingWork& work) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t p = 0; p < tokens.size(); ++p) {
+    if (work.used[p] || tokens[p].kind != TokenKind::Number) continue;
+    const std::optional<HeadSaid> said = head_said_by_word(work, p);
+    if (!said) continue;
+    const bool a_value = std::any_of(work.words.inputs.begin(), work.words.inputs.end(),
+                                     [&](const InputWords& input) { return input.head_noun == said->noun; });
+    const std::string word = normalize_word(to_lower_case(work.annotation.span_at(p)->text));
+    const WordSet& own = work.words.result_vocabulary;
+    if (a_value || !own.contains(word) || !own.contains(said->noun)) continue;
+    work.used[p] = true;
+    for (std::size_t k = p; k <= p + said->tokens; ++k) work.set_aside_tokens.push_back(k);
+    work.reading.set_aside.push_back(work.annotation.span_at(p)->text + " " +
+                                     written_text(tokens, p + 1, p + 1 + said->tokens));
   }
 }
 

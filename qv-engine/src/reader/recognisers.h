@@ -63,6 +63,13 @@ void set_aside_counted_things(ReadingWork& work);
 // capability takes: no value of its question, taken and listed as set
 // aside with their thing.
 void set_aside_things_sized(ReadingWork& work);
+// A number said in a word before the noun it measures ("full" of "at full
+// load", head_said_by_word) where no input of the capability is headed by
+// that noun and the capability's own words say both ("copper loss at full
+// load", "efficiency at full load"): the condition the capability is
+// stated at, no value, taken and listed as set aside. "half load" of a
+// capability that says no half stays, and is unread.
+void set_aside_named_conditions(ReadingWork& work);
 // The numbers of choices written apart ("Kasten 1966" of kasten1966),
 // taken so that they are no stated values.
 void take_choice_numbers(ReadingWork& work);

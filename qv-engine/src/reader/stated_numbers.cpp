@@ -189,6 +189,26 @@ bool counted_thing_of(const ReadingWork& work, std::size_t input) {
   return false;
 }
 
+std::optional<HeadSaid> head_said_by_word(const ReadingWork& work, std::size_t p) {
+  // The word is kept as the written text of the number's span.
+  const Span* span = work.annotation.span_at(p);
+  if (!span || span->kind != SpanKind::Number || span->first != p) return std::nullopt;
+  const std::string written = to_lower_case(span->text);
+  for (const JsonValue& row : reader_lexicon().section("number_words")) {
+    const JsonValue* of_head = row.find("of_head");
+    if (!of_head || !of_head->is_bool() || !of_head->as_bool()) continue;
+    const std::vector<std::string_view> forms = row_texts(row, "forms");
+    if (std::find(forms.begin(), forms.end(), written) == forms.end()) continue;
+    for (std::string_view before : row_texts(row, "before")) {
+      const std::vector<AskToken> phrase = tokenize(before);
+      bool stands = !phrase.empty() && p + phrase.size() < work.tokens.size();
+      for (std::size_t k = 0; stands && k < phrase.size(); ++k) stands = work.tokens[p + 1 + k].text == phrase[k].text;
+      if (stands) return HeadSaid{normalize_word(phrase.back().text), phrase.size()};
+    }
+  }
+  return std::nullopt;
+}
+
 bool mean_over_counted(const ReadingWork& work, std::string_view word, std::size_t input) {
   for (const JsonValue& row : reader_lexicon().section("neutral_words")) {
     const JsonValue* over_counted = row.find("over_counted");

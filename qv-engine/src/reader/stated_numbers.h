@@ -108,6 +108,16 @@ bool counted_thing_of(const ReadingWork& work, std::size_t input);
 // and the input is of such a thing (counted_thing_of).
 bool mean_over_counted(const ReadingWork& work, std::string_view word, std::size_t input);
 
+// The noun a number said in a word stands before, where its lexicon row
+// says the word is of that noun alone ("of_head": "full" of "at full
+// load"), normalised, with the count of the noun's tokens; none for a
+// number written in digits or said by another row.
+struct HeadSaid {
+  std::string noun;
+  std::size_t tokens = 0;
+};
+std::optional<HeadSaid> head_said_by_word(const ReadingWork& work, std::size_t p);
+
 // The quantity names among a number's own words: the words that follow its
 // unit ("40 m radius") and those of its name before it, up to a word of no
 // content.

@@ -69,6 +69,9 @@ TEST(ReaderThings, ARatingOfTheThingSaidAgainIsSetAside) {
        "A 25 kVA, 6600/400 V transformer has Req 8 ohm and Xeq 20 ohm on the 6600 V side, Rc 60 kohm and Xm 15 kohm. "
        "Efficiency at 75% load and 0.9 pf lagging?",
        "Req", "\"8 ohm\""},
+      {"a thing's size set aside with a word of its standing before it",
+       "Hi, our existing 33 kV line has phases spaced 3 m, 3 m and 6 m apart. Geometric mean distance?", "D_ca",
+       "\"6 m\""},
   };
   for (const InputCase& c : cases) expect_solved_with_input(c);
 }

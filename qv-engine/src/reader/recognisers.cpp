@@ -339,18 +339,22 @@ void set_aside_counted_things(ReadingWork& work) {
 void set_aside_things_sized(ReadingWork& work) {
   static const LexiconWords& articles = role_words("article");
   static const LexiconWords& owners = role_words("owner");
+  static const LexiconWords& describing = role_words("thing_described");
   const std::vector<AskToken>& tokens = work.tokens;
   for (std::size_t p = 1; p < tokens.size(); ++p) {
     const std::optional<UnitRun>& unit = work.annotation.unit_after_token(p);
     const std::size_t noun = p + 1 + (unit ? unit->tokens : 0);
-    const AskToken& before = tokens[p - 1];
+    // A word of the thing's age or size may stand between ("the new 132 kV
+    // towers"): set aside with the value.
+    const bool described = p >= 2 && tokens[p - 1].kind == TokenKind::Word && describing.contains(tokens[p - 1].text);
+    const AskToken& before = tokens[described ? p - 2 : p - 1];
     if (work.used[p] || tokens[p].kind != TokenKind::Number || !unit || unit->unit.dim.is_dimensionless() ||
         noun >= tokens.size() || before.kind != TokenKind::Word ||
         !(articles.contains(before.text) || owners.contains(before.text)) || tokens[noun].kind != TokenKind::Word ||
         !tokens[noun].after_space || is_stop_word(tokens[noun].text) || work.unit_token[noun] ||
         !tokens[p + 1].after_space || read_unit_after(tokens, noun - 1) || takes_dimension(work, unit->unit.dim))
       continue;
-    for (std::size_t k = p; k <= noun; ++k) work.set_aside_tokens.push_back(k);
+    for (std::size_t k = described ? p - 1 : p; k <= noun; ++k) work.set_aside_tokens.push_back(k);
     for (std::size_t k = p; k < noun; ++k) work.used[k] = true;
     work.reading.set_aside.push_back(written_text(tokens, p, noun + 1));
   }

@@ -141,6 +141,12 @@ TEST(ReaderValueWords, OneQuantityNeverOnAnother) {
       // and a word of the thing's size leaves two values of one kind unplaced.
       {"an average current beside no list of steps", "Single-diode voltage: average current 8 A, IL 9 A, "
        "I0 1e-10 A, Rs 0.3 ohm, Rsh 400 ohm, nNsVth 1.8 V?", "'average' says about the 8 A"},
+      // A state of the verb's subject is the value's state: a gust that reads
+      // a speed is no wind speed.
+      {"a gust before a verb", "Power in the wind: rotor diameter 90 m, the gust reads 8 m/s, air density "
+       "1.225 kg/m3?", "'gust' says about the 8 m/s"},
+      {"a peak before a participle", "Power in the wind: rotor diameter 90 m, the peak being 8 m/s, air density "
+       "1.225 kg/m3?", "'peak' says about the 8 m/s"},
       {"a large rotor and a small one", "Power in the wind: a large 80 m rotor and a small 60 m rotor, wind 8 m/s, "
        "air density 1.2 kg/m3?", "'80 m'"},
       {"an average current on a stack current", "Electrolyser of 60 cells in series at an average current of 900 A, "
@@ -339,6 +345,8 @@ TEST(ReaderValueWords, ReportingVerbsLeaveTheValueToItsWords) {
        "1.2 kg/m3?", "v", "\"7 m/s\""},
       {"operate", "Two generators rated 500 MW and 250 MW operate in parallel on a 60 Hz grid, each with a 5 % droop "
        "on its own rating. The load increases by 60 MW. Frequency deviation?", "ratings", "[500,250]"},
+      {"being", "Solar elevation at latitude 45° N, longitude 7° E on day 100 at 11:00 local standard time, the time "
+       "zone being UTC+1?", "utc_offset", "1.0"},
       {"seeing", "A 20 kW inverter (DC rating) was seeing 12 kW DC this morning; nominal efficiency 96%. PVWatts AC "
        "output?", "pdc", "\"12 kW\""},
       {"arranged", "Inductance per km of a 50 Hz transposed line with conductors of 1.5 cm radius arranged 5 m, 5 m and "

@@ -123,7 +123,15 @@ std::vector<BoundWord> words_before(const ReadingWork& work, std::size_t first) 
   while (k > 0 && out.size() < kMaxWordsBefore) {
     if (const ValuePhrase* phrase = phrase_ending_at(tokens, k)) {
       out.push_back({k - phrase->words.size(), k, phrase, linked});
-      if (phrase->kind == PhraseKind::Verb) break;
+      if (phrase->kind == PhraseKind::Verb) {
+        // A state the verb's subject is in says the value's state too: "the
+        // gust reads 8 m/s" is a gust, no wind speed.
+        const std::size_t before_verb = k - phrase->words.size();
+        if (const ValuePhrase* state = phrase_ending_at(tokens, before_verb);
+            state && state->kind == PhraseKind::Bound && !state->agrees_with.empty())
+          out.push_back({before_verb - state->words.size(), before_verb, state, linked});
+        break;
+      }
       k -= phrase->words.size();
       links_allowed = phrase->kind == PhraseKind::Neutral;
       continue;

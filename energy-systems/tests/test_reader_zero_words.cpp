@@ -47,6 +47,9 @@ TEST(ReaderZeroWords, ReadWhereTheInputIsZeroElseRefused) {
       {"a loss left out, with another stated", "Total PV system loss with soiling 5%, wiring 1% and no snow, neglecting the availability loss?", "availability", "0.0"},
       {"a pressure left out is no zero", "Relative air mass at a zenith of 60°, ignoring the site pressure?", "", ""},
       {"an efficiency left out is no zero", "PVWatts inverter output at 3 kW DC input with a 5 kW DC rating, neglecting the nominal efficiency?", "", ""},
+      {"a length of something else is no obstacle", "Log law: roughness 0.1 m, the site 4 m, 6 m/s at 10 m. Wind at 40 m?", "", ""},
+      {"a mast's length is no obstacle", "Wind at 50 m by the log law, 5 m/s at 10 m, roughness 0.3 m, the mast 3 m?", "", ""},
+      {"an obstacle named keeps its value", "Log law over scrub, roughness 0.1 m, obstacle height 4 m: wind speed at 40 m from 6 m/s at 10 m?", "d", "\"4 m\""},
   };
   for (const auto& c : cases) expect_zero_case(c);
 }

@@ -27,13 +27,6 @@ namespace {
 // four content words are more than any input's name).
 constexpr std::size_t kMaxNamingWords = 3;
 
-// Whether an optional input is zero when the question does not give it:
-// its meaning says "default 0" (or "default 0%").
-bool zero_by_default(const InputDecl& input) {
-  static const std::regex kDefaultZero(R"(default:? 0(\.0+)?%?(?![\d.]))");
-  return !input.required && std::regex_search(input.meaning, kDefaultZero);
-}
-
 bool is_zero_value(const InputValue& value) {
   if (const double* d = std::get_if<double>(&value)) return *d == 0.0;
   if (const std::int64_t* i = std::get_if<std::int64_t>(&value)) return *i == 0;
@@ -80,6 +73,13 @@ std::vector<std::size_t> named_inputs(const ProcedureWords& words, const std::ve
 }
 
 }  // namespace
+
+// Whether an optional input is zero when the question does not give it:
+// its meaning says "default 0" (or "default 0%").
+bool zero_by_default(const InputDecl& input) {
+  static const std::regex kDefaultZero(R"(default:? 0(\.0+)?%?(?![\d.]))");
+  return !input.required && std::regex_search(input.meaning, kDefaultZero);
+}
 
 namespace {
 

@@ -621,7 +621,11 @@ FeatureTable number_features(const ReadingWork& work, NumberTable& table) {
                                            another_symbol_for(work.tokens[n.name.front()], table.inputs[c]->symbol) ||
                                            named_by_symbol == std::vector<std::size_t>{input});
       if (f.symbol_named) f.fits = true;  // the symbol says more than any qualifier around it
-      f.unit_alone = has_dimension(n);
+      // A unit alone says which input a value is, except of an optional
+      // input that is nothing by default ("obstacle height", default 0) for
+      // a value named by words of none of the inputs ("the site 4 m"): the
+      // value is said of something else, and the input keeps its default.
+      f.unit_alone = has_dimension(n) && (n.name.empty() || !zero_by_default(*table.inputs[c]));
       f.bare_value = table.inputs[c]->required && lone_number_fits(work, n, *table.inputs[c], *table.input_words[c]);
     }
   }

@@ -100,6 +100,12 @@ TEST(ReaderValues, ValuesAreReadWithTheirSignsAndDigitsAsWritten) {
        "Ideal isothermal work to compress hydrogen 30 to 450 bar at 280 K, per kg?", "p1", "\"30 bar\""},
       {"a range's unit after its start, opened by 'from'",
        "Hydrogen isothermally compressed from 25 bar to 600 at 300 K: minimum work per kg?", "p2", "\"600 bar\""},
+      {"an irradiance named by its symbol, written bare", "faiman cell temp: poa 720, air 18 C, wind 2.5 m/s",
+       "poa", "\"720 W/m^2\""},
+      {"a wind's Weibull scale named by its symbol, written bare",
+       "weibull k 2.1 c 7.4, rho 1.2 kg/m3: mean wind power density?", "c", "\"7.4 m/s\""},
+      {"a line's impedances named by their symbols, written bare",
+       "nominal pi line 132 kV recv, 45 MW pf 0.9 lag, R 12 X 48 B 0.4 mS: sending-end voltage?", "X", "\"48 ohm\""},
       {"assignments of a run read in the unit written after its last",
        "Induction motor 415 V, 50 Hz, 6 poles, delta: R1 = 0.5 ohm, X1 = 1.4, R2 = 0.45, X2 = 1.4, Xm = 48 ohm, "
        "slip 4%. Output power?", "X1", "\"1.4 ohm\""},
@@ -180,6 +186,18 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "it is not clear what '13:30' is for"},
       {"a range's start with a unit and its end bare, no 'from' opening it",
        "Isothermal hydrogen compression, 25 bar to 600 at 300 K: minimum work per kg?", "it is not clear what"},
+      {"a bare irradiance far below its example (kW/m^2 meant?)", "faiman cell temp: poa 0.9, air 18 C, wind 2.5 m/s",
+       "it is not clear what '0.9' is for"},
+      {"a bare impedance where the question works in per unit",
+       "nominal pi line 132 kV recv, 45 MW pf 0.9 lag, R 0.03 X 0.12 pu, B 0.4 mS: sending-end voltage?",
+       "it is not clear what '0.03'"},
+      {"a bare wind speed where another scale of speed is written",
+       "weibull k 2.1 c 7.4, hub wind up to 90 km/h, rho 1.2 kg/m3: mean power density?", "it is not clear what '7.4'"},
+      {"a bare temperature, whose scale is never certain", "faiman cell temp: poa 720 W/m2, air 18, wind 2.5 m/s",
+       "it is not clear what '18' is for"},
+      {"a bare irradiance where another one is written in kW/m^2",
+       "isotropic poa: tilt 30, surface azimuth 180, zenith 40, sun azimuth 170, dni 650, ghi 0.7 kW/m2, dhi 120, "
+       "albedo 0.2", "it is not clear what '650'"},
       {"a scaled unit after a run of bare values (its own, or theirs too?)",
        "Short line, 11 kV at the receiving end, 3 MW at pf 0.85 lagging, r 1.2 x 1.8 kohm per phase: regulation?",
        "it is not clear what '1.2' is for"},
@@ -229,7 +247,8 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
 // never shifted by one onto the name before or after. A unit word that is
 // also a name ("day", "h") names the bare value after it; a unit written
 // once after a run of impedances is the run's; a word no input knows in the
-// run, a name of another thing, or a run with no unit said is refused.
+// run, a name of another thing, or a run with no unit said whose scale no
+// worked example tells is refused.
 TEST(ReaderValues, EachValueOfARunTypedInHasteGoesToTheNameBeforeIt) {
   struct Case {
     const char* name;
@@ -260,8 +279,17 @@ TEST(ReaderValues, EachValueOfARunTypedInHasteGoesToTheNameBeforeIt) {
        "blorp"},
       {"another thing's impedance in the run",
        "short line sending end voltage? 11 kV recv, 2 MW pf .8 lag, load R 1.5 X 2.5 ohm", {}, "'1.5'"},
-      {"impedances with no unit said", "nominal pi sending end voltage? 110kV 40MW pf .9 R 8 X 35 B 250uS", {},
+      // Impedances named by their symbols with no unit said are in ohms
+      // where their scale can be told by the worked example and nothing
+      // in the question speaks per unit; otherwise refused.
+      {"impedances with no unit said, of the scale of the example",
+       "nominal pi sending end voltage? 110kV 40MW pf .9 R 8 X 35 B 250uS",
+       {{"R", "\"8 ohm\""}, {"X", "\"35 ohm\""}, {"B", "\"250 uS\""}}},
+      {"impedances with no unit said, where the question speaks per unit",
+       "nominal pi sending end voltage? 110kV 40MW pf .9 R 8 X 35 B 250uS, X in pu", {},
        "it is not clear what '8' and '35' are for"},
+      {"impedances with no unit said, where no example tells their scale",
+       "short line sending end voltage? 11kV 4MW pf .9 R 8 X 35", {}, "it is not clear what '8' and '35' are for"},
       {"a value named after it, then a name right before the next",
        "transformer regulation? 50 kVA 2400/240 V, Req 1.5 ohm Xeq 4 ohm Rc 50 kohm Xm 10 kohm, 60% load pf .85 lag",
        {{"load", "0.6"}, {"pf", "0.85"}}},

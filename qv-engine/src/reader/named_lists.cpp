@@ -877,6 +877,7 @@ void read_named_lists(ReadingWork& work) {
   read_bundle_counts(work);
   read_things_in_order(work);
   read_shared_units(work);
+  read_form_units(work);
 }
 
 }  // namespace qv

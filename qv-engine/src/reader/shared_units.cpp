@@ -4,6 +4,7 @@
 // Sections:
 //   1. The words of a value's name
 //   2. A unit shared by a run of named values
+//   3. A bare value named by its input's symbol, in the input's one unit
 #include <algorithm>
 #include <cstddef>
 #include <optional>
@@ -12,6 +13,8 @@
 
 #include "base/text.h"
 #include "base/text_case.h"
+#include "reader/declaration_words.h"  // worked_example_value, symbol_key
+#include "reader/list_words.h"         // per_unit_mark, listed_names_before, listed_run
 #include "reader/question_text.h"
 #include "reader/reading_helpers.h"
 #include "reader/shared_units.h"
@@ -182,6 +185,132 @@ void read_shared_units(ReadingWork& work) {
     }
     if (work.run_unit.empty()) work.run_unit.resize(tokens.size());
     for (std::size_t b : bare) work.run_unit[b] = unit;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// 3. A bare value named by its input's symbol, in the input's one unit
+
+namespace {
+
+// The kinds whose value engineers write in one unit, with no other unit of
+// the quantity in common use at another scale, so that a value named by
+// its input's symbol and written bare ("poa 650", "R 16 X 80") is in that
+// unit: irradiance in W/m^2 (kW/m^2 is written with its unit, and a value
+// in it lies a thousandfold from any irradiance in W/m^2), a wind's speed
+// in m/s, an impedance in ohms unless the question works in per unit.
+// Temperatures (degC or K), voltages, powers, energies, pressures, lengths
+// and times are written in units of several scales and are never read so.
+struct FormUnitKind {
+  std::string_view kind;
+  std::string_view unit;       // the unit the input's worked example must be written in
+  std::string_view word;       // a word the capability's name or topic must hold, or ""
+  bool per_unit_bars = false;  // a per-unit mark anywhere in the question bars the reading
+};
+constexpr FormUnitKind kFormUnitKinds[] = {
+    {"irradiance", "W/m^2", "", false},
+    // m/s is the wind's unit in energy work (knots and km/h are a
+    // weather report's); a speed of anything else is not read so.
+    {"speed", "m/s", "wind", false},
+    {"resistance", "ohm", "", true},
+};
+
+// How far, in powers of ten, a bare value may lie from the worked example
+// of an input of its kind and be read in the input's unit. The unit of the
+// next scale lies three powers away, so a value meant in it (0.65 kW/m^2
+// written "poa 0.65") lies about three or more from the example and is
+// left for its writer to say.
+constexpr double kBareValueOrders = 2.0;
+
+const FormUnitKind* form_unit_kind(const ReadingWork& work, const InputDecl& input) {
+  for (const FormUnitKind& k : kFormUnitKinds)
+    if (input.kind == k.kind && (k.word.empty() || work.words.vocabulary.contains(std::string(k.word)))) return &k;
+  return nullptr;
+}
+
+// The unit the input's worked example writes its value in, where that is
+// the kind's one unit.
+std::optional<UnitRun> form_unit(const ReadingWork& work, const InputDecl& input, const FormUnitKind& kind) {
+  const std::string example = worked_example_value(work.procedure, input.symbol);
+  const std::size_t blank = example.find(' ');
+  if (blank == std::string::npos || example.substr(blank + 1) != kind.unit) return std::nullopt;
+  const TextResult<ParsedUnit> unit = parse_unit(kind.unit);
+  if (!unit.ok()) return std::nullopt;
+  return UnitRun{std::string(kind.unit), 1, unit.value(), ""};
+}
+
+// Whether the question writes, anywhere, a unit of the quantity at another
+// scale than the one the bare value would be read in ("wind 5, gusts 30
+// km/h", "R 2 X 8 and Rc 50 kohm"): the writer works in more than one
+// scale of it, and a bare value's scale is theirs to say. A per-unit mark
+// bars an impedance's reading so too.
+bool other_scale_written(const ReadingWork& work, const UnitRun& unit, bool per_unit_bars) {
+  for (std::size_t p = 0; p < work.tokens.size(); ++p) {
+    if (per_unit_bars && list_reading::per_unit_mark(work.tokens, p) > 0) return true;
+    const std::optional<UnitRun>& written = work.annotation.unit_after_token(p);
+    if (written && dimensions_equal(written->unit.dim, unit.unit.dim) &&
+        (written->unit.factor != unit.unit.factor || written->unit.offset != unit.unit.offset))
+      return true;
+  }
+  return false;
+}
+
+// Whether the value, in the unit, lies near the worked example of an input
+// of the kind of the one it is named for: the inputs of one kind in one
+// capability are sizes of one thing (the branches of a motor's circuit, the
+// components of one sky), and an example may be a limit rather than a size
+// (an open magnetising branch written 1e12 ohm, a resistance of 0).
+bool near_an_example_of_kind(const ReadingWork& work, const InputDecl& input, double size) {
+  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+    const InputDecl& d = work.procedure.inputs[i];
+    if (d.kind != input.kind || !is_number_input(d)) continue;
+    if (near_worked_example(work, i, size, kBareValueOrders).value_or(false)) return true;
+  }
+  return false;
+}
+
+// The open number input of a kind read in its one unit whose symbol the
+// name's word nearest the value is, in any case ("poa", "xm", "r2").
+const InputDecl* input_of_symbol(const ReadingWork& work, const std::vector<std::size_t>& name) {
+  if (name.empty()) return nullptr;
+  const std::string written = symbol_key(work.tokens[name.front()].raw);
+  const InputDecl* found = nullptr;
+  for (const InputDecl& d : work.procedure.inputs) {
+    if (!is_number_input(d) || symbol_key(d.symbol) != written) continue;
+    if (found) return nullptr;
+    found = &d;
+  }
+  return found && !proposed(work, found->symbol) && form_unit_kind(work, *found) ? found : nullptr;
+}
+
+// Whether the word at k is the last of names joined by "and" or "or"
+// ("GHI and DHI 100"): the value may be said of every name, and one
+// symbol's unit is no reading of it. A value before the joiner ("R 20 and
+// X 80") makes it a list of named values, each its own.
+bool ends_list_of_names(const std::vector<AskToken>& tokens, std::size_t k) {
+  if (k < 2 || tokens[k - 1].kind != TokenKind::Word) return false;
+  const std::string& joiner = tokens[k - 1].text;
+  return (joiner == "and" || joiner == "or") && tokens[k - 2].kind != TokenKind::Number;
+}
+
+}  // namespace
+
+void read_form_units(ReadingWork& work) {
+  for (std::size_t p = 0; p < work.tokens.size(); ++p) {
+    if (!bare_number(work, p) || (p < work.run_unit.size() && work.run_unit[p])) continue;
+    // A value of a list ("DNI, GHI and DHI are 750, 700 and 120 W/m^2") is
+    // the list's to read, in the order of its names and with its unit.
+    if (list_reading::listed_run(work.tokens, p).size() > 1) continue;
+    const std::vector<std::size_t> name = own_name_before(work, p);
+    if (!name.empty() && ends_list_of_names(work.tokens, name.front())) continue;
+    const InputDecl* input = input_of_symbol(work, name);
+    if (!input) continue;
+    const FormUnitKind& kind = *form_unit_kind(work, *input);
+    const std::optional<UnitRun> unit = form_unit(work, *input, kind);
+    if (!unit || other_scale_written(work, *unit, kind.per_unit_bars)) continue;
+    if (!near_an_example_of_kind(work, *input, work.tokens[p].value * unit->unit.factor)) continue;
+    if (work.run_unit.size() < work.tokens.size()) work.run_unit.resize(work.tokens.size());
+    work.run_unit[p] = unit;
   }
 }
 

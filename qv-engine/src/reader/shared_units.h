@@ -20,6 +20,15 @@ namespace qv {
 // Run by read_named_lists, last.
 void read_shared_units(ReadingWork& work);
 
+// A bare value named by the symbol of an input of a kind engineers write in
+// one unit ("poa 650", "R 16 X 80"), read in that unit where it is the one
+// the input's worked example is written in, the question writes no unit of
+// the quantity at another scale (nor, for an impedance, a per-unit mark),
+// and the value lies near the worked example of an input of its kind; any
+// other bare value is left as it is. Run by read_named_lists, after
+// read_shared_units.
+void read_form_units(ReadingWork& work);
+
 // The normalised pieces of the words at the positions, in order, the
 // pieces of a hyphenated word apart; stop words left out. Assumes every
 // position is a token of tokens.

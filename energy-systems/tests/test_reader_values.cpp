@@ -100,6 +100,9 @@ TEST(ReaderValues, ValuesAreReadWithTheirSignsAndDigitsAsWritten) {
        "Ideal isothermal work to compress hydrogen 30 to 450 bar at 280 K, per kg?", "p1", "\"30 bar\""},
       {"a range's unit after its start, opened by 'from'",
        "Hydrogen isothermally compressed from 25 bar to 600 at 300 K: minimum work per kg?", "p2", "\"600 bar\""},
+      {"primed symbols in a run of assignments sharing the unit after the last",
+       "Induction motor 380 V, 50 Hz, 6 poles, star: R1 = 0.6, X1 = 1.5, R2' = 0.5, X2' = 1.5, Xm = 45 ohm per phase; "
+       "slip 5%. Output power?", "R2", "\"0.5 ohm\""},
       {"an irradiance named by its symbol, written bare", "faiman cell temp: poa 720, air 18 C, wind 2.5 m/s",
        "poa", "\"720 W/m^2\""},
       {"a wind's Weibull scale named by its symbol, written bare",

@@ -659,6 +659,11 @@ std::vector<std::size_t> name_before(const std::vector<AskToken>& tokens, std::s
   std::vector<std::size_t> positions;
   std::size_t k = p;
   while (k > 0 && links_to_value(tokens[k - 1])) --k;
+  // A prime glued to the symbol it marks ("R2' = 0.3", a value referred to
+  // the other side) is the symbol's, not the end of the name.
+  if (k > 1 && tokens[k - 1].kind == TokenKind::Symbol && tokens[k - 1].raw == "'" && !tokens[k - 1].after_space &&
+      tokens[k - 2].kind == TokenKind::Word)
+    --k;
   for (; k > 0 && positions.size() < kMaxNamingWords && is_naming_word(tokens[k - 1]); --k) positions.push_back(k - 1);
   return positions;
 }

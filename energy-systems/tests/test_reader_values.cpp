@@ -201,6 +201,9 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
       {"a bare irradiance where another one is written in kW/m^2",
        "isotropic poa: tilt 30, surface azimuth 180, zenith 40, sun azimuth 170, dni 650, ghi 0.7 kW/m2, dhi 120, "
        "albedo 0.2", "it is not clear what '650'"},
+      {"a unit after a run of bare values where a sibling is written at another scale",
+       "transformer 20 kVA 2000/200 V, Rc 30 kohm, Xm 6, Req 1.8, Xeq 3.9 ohm (hv side), 75% load pf .9 lag. efficiency?",
+       "it is not clear what '1.8' and '6' are for"},
       {"a scaled unit after a run of bare values (its own, or theirs too?)",
        "Short line, 11 kV at the receiving end, 3 MW at pf 0.85 lagging, r 1.2 x 1.8 kohm per phase: regulation?",
        "it is not clear what '1.2' is for"},

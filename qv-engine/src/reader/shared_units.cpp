@@ -139,6 +139,22 @@ std::vector<std::size_t> own_name_before(const ReadingWork& work, std::size_t p)
   return name;
 }
 
+// Whether the question writes, anywhere, a unit of the quantity at another
+// scale than the one the bare value would be read in ("wind 5, gusts 30
+// km/h", "R 2 X 8 and Rc 50 kohm"): the writer works in more than one
+// scale of it, and a bare value's scale is theirs to say. A per-unit mark
+// bars an impedance's reading so too.
+bool other_scale_written(const ReadingWork& work, const UnitRun& unit, bool per_unit_bars) {
+  for (std::size_t p = 0; p < work.tokens.size(); ++p) {
+    if (per_unit_bars && list_reading::per_unit_mark(work.tokens, p) > 0) return true;
+    const std::optional<UnitRun>& written = work.annotation.unit_after_token(p);
+    if (written && dimensions_equal(written->unit.dim, unit.unit.dim) &&
+        (written->unit.factor != unit.unit.factor || written->unit.offset != unit.unit.offset))
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void read_shared_units(ReadingWork& work) {
@@ -175,8 +191,11 @@ void read_shared_units(ReadingWork& work) {
     if (bare.empty()) continue;
     // A scaled unit after the run ("r1 0.2 x1 0.5 xm 0.02 kohm") may be the
     // last value's alone or every value's: a thousandfold apart, so neither
-    // is read and the bare values are left for the writer to say.
-    if (!unit_is_inputs_own(work, *unit)) {
+    // is read and the bare values are left for the writer to say. So where
+    // another value of the quantity is written at another scale ("Rc 40
+    // kohm, Xm 8, Req 2.1, Xeq 4.5 ohm"): the siblings do not share one
+    // unit, and the bare ones may be of either.
+    if (!unit_is_inputs_own(work, *unit) || other_scale_written(work, *unit, false)) {
       for (std::size_t b : bare) {
         take(work, b, b + 1);
         leave_unplaced(work, tokens[b].raw);
@@ -237,22 +256,6 @@ std::optional<UnitRun> form_unit(const ReadingWork& work, const InputDecl& input
   const TextResult<ParsedUnit> unit = parse_unit(kind.unit);
   if (!unit.ok()) return std::nullopt;
   return UnitRun{std::string(kind.unit), 1, unit.value(), ""};
-}
-
-// Whether the question writes, anywhere, a unit of the quantity at another
-// scale than the one the bare value would be read in ("wind 5, gusts 30
-// km/h", "R 2 X 8 and Rc 50 kohm"): the writer works in more than one
-// scale of it, and a bare value's scale is theirs to say. A per-unit mark
-// bars an impedance's reading so too.
-bool other_scale_written(const ReadingWork& work, const UnitRun& unit, bool per_unit_bars) {
-  for (std::size_t p = 0; p < work.tokens.size(); ++p) {
-    if (per_unit_bars && list_reading::per_unit_mark(work.tokens, p) > 0) return true;
-    const std::optional<UnitRun>& written = work.annotation.unit_after_token(p);
-    if (written && dimensions_equal(written->unit.dim, unit.unit.dim) &&
-        (written->unit.factor != unit.unit.factor || written->unit.offset != unit.unit.offset))
-      return true;
-  }
-  return false;
 }
 
 // Whether the value, in the unit, lies near the worked example of an input

@@ -453,6 +453,44 @@ TEST(ReaderLists, AcNetworkRowsAreReadAsWritten) {
        R"({"lines": [[1, 2, 0.01, 0.1, 0.02], [2, 3, 0.02, 0.12, 0.02]], "loads": [[3, 0.9, 0.3]],)"
        R"( "gens": [[2, 0.5, 1.03]], "V1": 1.0})",
        kInputsOnly},
+      {"a line's fields named with '=', a bus per line with its load's P and Q and its generator's P and V named",
+       "Newton-Raphson load flow:\n Bus 1: slack, |V| = 1.03 pu\n Bus 2: load P = 0.6, Q = 0.25\n Bus 3: PV "
+       "generator, P = 0.3 pu, |V3| = 1.01 pu\nLines: 1-2 r = 0.01, x = 0.04, no charging; 2-3 r = 0.02, x = 0.06, "
+       "no charging; 1-3 r = 0.015, x = 0.05, no charging.\nTotal real losses?",
+       "energy_newton_load_flow", "P_loss",
+       R"({"lines": [[1, 2, 0.01, 0.04, 0], [2, 3, 0.02, 0.06, 0], [1, 3, 0.015, 0.05, 0]], "loads": [[2, 0.6, 0.25]],)"
+       R"( "gens": [[3, 0.3, 1.01]], "V1": 1.03})",
+       kInputsOnly},
+      {"fields glued to their names, one 'no charging' after the last line said of all, the count of buses",
+       "nr load flow 3 bus, slack bus 1 at 1.0 pu, lines 1-2 r.01 x.05, 2-3 r.02 x.08 no charging, loads bus 2 "
+       "0.5+j0.2, bus 3 0.6+j0.25 pu, total real losses?",
+       "energy_newton_load_flow", "P_loss",
+       R"({"lines": [[1, 2, 0.01, 0.05, 0], [2, 3, 0.02, 0.08, 0]], "loads": [[2, 0.5, 0.2], [3, 0.6, 0.25]], "V1": 1.0})",
+       kInputsOnly},
+      {"a generator after its bus with its values named, a load after its bus and a load word",
+       "AC load flow with slack bus 1 at 1.0 pu. Lines 1-2 r 0.02 x 0.1 b 0.01 and 2-3 r 0.01 x 0.07 b 0.02. Bus 2 PV "
+       "generator with P = 0.4 pu and |V| = 1.02 pu; bus 3 load 0.9 + j0.3 pu. Total real power loss?",
+       "energy_newton_load_flow", "P_loss",
+       R"({"lines": [[1, 2, 0.02, 0.1, 0.01], [2, 3, 0.01, 0.07, 0.02]], "loads": [[3, 0.9, 0.3]],)"
+       R"( "gens": [[2, 0.4, 1.02]], "V1": 1.0})",
+       kInputsOnly},
+      {"a load's P and Q named after their values, the slack's voltage without its bus number",
+       "Load flow by Newton-Raphson, slack held at 0.98 pu. Line 1-2: r 0.03, x 0.09, b 0.02 pu. The bus 2 load is "
+       "0.55 pu P and 0.15 pu Q. Real power from the slack?",
+       "energy_newton_load_flow", "P_slack",
+       R"({"lines": [[1, 2, 0.03, 0.09, 0.02]], "loads": [[2, 0.55, 0.15]], "V1": 0.98})", kInputsOnly},
+      {"loads on lines of their own under one label, a line's own 'no shunt' beside another's b",
+       "NR load flow, slack bus 1 held at 1.0 pu. Line 1-2: r 0.03, x 0.09, no shunt; line 2-3: r 0.01, x 0.05, "
+       "shunt b 0.01 pu. Loads:\nbus 2: 0.4 + j0.1 pu\nbus 3: 0.2 + j0.05 pu\nTotal loss?",
+       "energy_newton_load_flow", "P_loss",
+       R"({"lines": [[1, 2, 0.03, 0.09, 0], [2, 3, 0.01, 0.05, 0.01]], "loads": [[2, 0.4, 0.1], [3, 0.2, 0.05]],)"
+       R"( "V1": 1.0})",
+       kInputsOnly},
+      {"a load carried by its bus, the charging written after its value",
+       "Newton-Raphson load flow: slack bus 1 at 1.02 pu, one line 1-2 with r = 0.04, x = 0.15 and 0.02 pu total "
+       "charging; bus 2 carries a load of 0.35 + j0.1 pu. Total real power loss?",
+       "energy_newton_load_flow", "P_loss",
+       R"({"lines": [[1, 2, 0.04, 0.15, 0.02]], "loads": [[2, 0.35, 0.1]], "V1": 1.02})", kInputsOnly},
   };
   for (const ReadCase& c : cases) expect_read(c);
 }
@@ -525,6 +563,26 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
       {"a bus of the AC network without a load or generator", "Newton-Raphson load flow, slack bus 1 at 1.0 pu: lines "
        "1-2 0.02 + j0.1 pu and 2-3 0.02 + j0.1 pu, no line charging; a load of 0.5 + j0.2 pu at bus 3. What is the "
        "total real power loss?", "no value is given for bus 2"},
+      {"a line's field named twice", "Newton-Raphson load flow, slack bus 1 at 1.0 pu: line 1-2 r = 0.01, r = 0.02, x "
+       "= 0.1, b = 0; load at bus 2 0.5 + j0.2 pu. Total real power loss?", "it is not clear what"},
+      {"a line's fields in ohms", "Newton-Raphson load flow, slack bus 1 at 1.0 pu: line 1-2 r = 2 ohm, x = 8 ohm, b "
+       "= 0; load at bus 2 0.5 + j0.2 pu. Total real power loss?", "it is not clear what"},
+      {"half the charging named", "Newton-Raphson load flow, slack bus 1 at 1.0 pu: line 1-2 r 0.02 x 0.08 and half "
+       "shunt b 0.01; load at bus 2 0.5 + j0.2 pu. Voltage magnitude at bus 2?", "the shunt charging of line 1-2"},
+      {"another count of buses than the lines join", "nr load flow 3 bus, slack bus 1 at 1.0 pu: line 1-2 r .02 x "
+       ".08, no charging; load at bus 2 0.5 + j0.2 pu. Total real power loss?", "how many values lines holds"},
+      {"a bus's P and Q with no load word", "Newton-Raphson load flow, slack bus 1 at 1.0 pu: line 1-2 r 0.02, x 0.08, "
+       "b 0.01; bus 2: P = 0.5, Q = 0.2 pu. Total real power loss?", "no value is given for bus 2"},
+      {"a generator's voltage in kV", "Newton-Raphson load flow, slack bus 1 at 1.0 pu: lines 1-2 r 0.02 x 0.08 b "
+       "0.01 and 2-3 r 0.02 x 0.08 b 0.01; PV generator at bus 2: P = 0.5, V = 11 kV; load at bus 3 0.5 + j0.2 pu. "
+       "Total real power loss?", "no value is given for bus 2"},
+      {"the slack's power given", "Newton-Raphson load flow: the slack supplies 0.9 pu; line 1-2 r 0.02, x 0.08, b "
+       "0.01; load at bus 2 0.5 + j0.2 pu. Voltage magnitude at bus 2?", "bus 1 is no bus of the network"},
+      {"a load's real power written negative", "Newton-Raphson load flow, slack bus 1 at 1.0 pu: line 1-2 r 0.02, x "
+       "0.08, b 0.01; load at bus 2 -0.5 - j0.2 pu. Voltage magnitude at bus 2?", "written with a sign"},
+      {"the generators' reactive power where no generator is given", "Newton-Raphson load flow, slack bus 1 at 1.0 "
+       "pu: line 1-2 r 0.02, x 0.08, b 0.01; load at bus 2 0.5 + j0.2 pu. How much reactive power does the slack "
+       "supply?", "Add the optional rows per voltage-controlled generator"},
       {"steps of different lengths", "Coulomb counting for a 40 Ah battery at 50% state of charge: discharged at 8 A "
        "for 1 h, then 4 A for 30 min. What is the final state of charge?", "the steps of currents are not all of one "
        "length"},

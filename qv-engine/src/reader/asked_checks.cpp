@@ -671,6 +671,34 @@ std::optional<Doubt> contrary_doubt(const ReadingWork& work, const std::vector<s
 
 }  // namespace
 
+namespace {
+
+// The optional list input whose rows the target gives one value each of
+// ("reactive power of each PV generator" of the generators' rows), when
+// the reading gives it no rows: the result would be of nothing asked.
+std::optional<std::string> rows_not_given(const ReadingWork& work, std::size_t target) {
+  const std::string& meaning = work.procedure.outputs[target].meaning;
+  const std::size_t each = meaning.find("of each ");
+  if (each == std::string::npos) return std::nullopt;
+  std::string rest = meaning.substr(each + 8);
+  rest = rest.substr(0, rest.find_first_of(",("));
+  const std::vector<std::string> things = content_words(rest);
+  if (things.empty()) return std::nullopt;
+  for (const InputDecl& d : work.procedure.inputs) {
+    if (d.required || (d.type != "matrix" && d.type != "vector")) continue;
+    const std::vector<std::string> own = content_words(d.meaning);
+    const bool of_them = std::all_of(things.begin(), things.end(), [&](const std::string& w) {
+      return std::find(own.begin(), own.end(), w) != own.end();
+    });
+    const bool given = std::any_of(work.reading.inputs.begin(), work.reading.inputs.end(),
+                                   [&](const auto& input) { return input.first == d.symbol; });
+    if (of_them && !given) return d.symbol;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
   Reading& reading = work.reading;
   const ProcedureRecord& procedure = work.procedure;
@@ -702,6 +730,9 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
     if (auto doubt = untold_difference(work, q, target && !names_capability)) reading.doubts.push_back(std::move(*doubt));
 
   if (asked.phrase.head.empty()) reading.doubts.push_back(make_doubt(Reason::NoAskedQuantity));
+
+  if (target)
+    if (std::optional<std::string> rows = rows_not_given(work, *target)) reading.needs.push_back(*rows);
 
   if (target) score_target_words(work, asked, *target, names_capability);
 

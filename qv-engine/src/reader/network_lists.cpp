@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "base/text_case.h"
 #include "reader/annotation.h"
 #include "reader/declaration_words.h"
 #include "reader/lexicon.h"
@@ -211,6 +212,21 @@ bool said_of_input(const std::vector<AskToken>& tokens, std::size_t k, const Inp
     if (m != k && m != k + 1 && tokens[m].kind == TokenKind::Word && stems.contains(word_stem(normalize_word(tokens[m].text))))
       return true;
   return false;
+}
+
+// "3 bus" said of the network ("dc load flow 3 bus, ..."): a count of its
+// buses, read where it is the count of the buses its lines join; another
+// count is not clear.
+std::optional<Doubt> read_bus_count(ReadingWork& work, std::size_t buses, const std::string& symbol) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+    if (work.used[k] || !written_in_digits(tokens[k]) || tokens[k].raw.size() > 3 ||
+        !is_word_of(list_words().bus, tokens, k + 1) || bus_at(tokens, k + 1))
+      continue;
+    if (std::stoul(tokens[k].raw) != buses) return make_doubt(Reason::ListLengthUnclear, {symbol});
+    work.used[k] = true;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -487,6 +503,7 @@ void read_bus_values(ReadingWork& work) {
   read_listed_bus_values(work, *input, read);
   read_single_bus_values(work, *input, read);
   if (read.spans.empty()) return;
+  if (!read.doubt) read.doubt = read_bus_count(work, buses.size(), input->symbol);
   // The buses named as labels ("the angle at bus 3", "bus 1 slack") are
   // buses of the network, not values.
   for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
@@ -567,6 +584,7 @@ struct LineRow {
   std::vector<JsonValue> rx;          // r and x
   std::optional<JsonValue> charging;  // total shunt b, when written with the line
   std::size_t first = 0, end = 0;
+  std::optional<std::size_t> none_word;  // the "no" of the line's "no shunt"
 };
 
 // Whether the question names the fields of a bracketed line value in the
@@ -580,14 +598,111 @@ bool names_r_then_x(const std::vector<AskToken>& tokens) {
   return false;
 }
 
-// A line "i-j r + jx [pu] [with b pu ...]" or "i-j (r, x[, b])" at k.
+// The field of a line that the words from k name, 'r', 'x' or 'b', and the
+// position after the name: "r", "series reactance", "total shunt b", "line
+// charging"; none where they name no field or two.
+struct LineFieldName {
+  char field = 0;
+  std::size_t end = 0;
+};
+
+std::optional<LineFieldName> line_field_name(const std::vector<AskToken>& tokens, std::size_t k) {
+  const ListWords& words = list_words();
+  LineFieldName out{0, k};
+  for (std::size_t m = k; m < tokens.size() && m < k + kMaxBranchNameTokens; ++m) {
+    char field = 0;
+    if (is_word_of(words.line_resistance, tokens, m)) field = 'r';
+    else if (is_word_of(words.line_reactance, tokens, m)) field = 'x';
+    else if (is_word_of(words.line_susceptance, tokens, m) || is_word_of(words.charging, tokens, m)) field = 'b';
+    else if (!is_word_of(words.line_field_modifier, tokens, m)) break;
+    if (field && out.field && field != out.field) return std::nullopt;
+    if (field) out.field = field;
+    out.end = m + 1;
+  }
+  if (!out.field) return std::nullopt;
+  return out;
+}
+
+struct LineField {
+  char field = 0;
+  JsonValue value;
+  std::size_t end = 0;
+  std::optional<std::size_t> none_word;  // the "no" of "no shunt"
+};
+
+// The per-unit value at v of a line's field, unsigned: its end, or none.
+std::optional<std::size_t> field_value_end(const ReadingWork& work, std::size_t v) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (v >= tokens.size() || tokens[v].kind != TokenKind::Number || work.used[v]) return std::nullopt;
+  if (tokens[v].raw.starts_with('-') || tokens[v].raw.starts_with('+')) return std::nullopt;
+  const PerUnitValue value = per_unit_value(tokens, v);
+  if (value.dimensioned) return std::nullopt;
+  return value.end;
+}
+
+// One field of a line said by its name at k: "r = 0.01", "x 0.1", "total
+// shunt b of 0.02 pu", "0.04 pu total charging", "no shunt" (b 0).
+std::optional<LineField> line_field(const ReadingWork& work, std::size_t k) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (k >= tokens.size() || work.used[k]) return std::nullopt;
+  if (const std::optional<LineFieldName> name = line_field_name(tokens, k)) {
+    std::size_t v = name->end;
+    if (raw_is(tokens, v, "=") || raw_is(tokens, v, ":") || is_word(tokens, v, "of") || is_word(tokens, v, "is")) ++v;
+    const std::optional<std::size_t> end = field_value_end(work, v);
+    if (!end) return std::nullopt;
+    return LineField{name->field, written(tokens[v].raw), *end, std::nullopt};
+  }
+  if (is_word_of(list_words().none, tokens, k)) {
+    const std::optional<LineFieldName> name = line_field_name(tokens, k + 1);
+    if (!name || name->field != 'b') return std::nullopt;
+    return LineField{'b', written("0"), name->end, k};
+  }
+  const std::optional<std::size_t> end = field_value_end(work, k);
+  if (!end) return std::nullopt;
+  const std::optional<LineFieldName> name = line_field_name(tokens, *end);
+  if (!name) return std::nullopt;
+  return LineField{name->field, written(tokens[k].raw), name->end, std::nullopt};
+}
+
+// The fields of a line said by their names from v, each once, r and x
+// among them ("r = 0.02, x = 0.08 and b = 0.03 pu", "r .01 x .1"): r and x
+// on the row, b as its charging, and the row's end; false where a field
+// is named twice or r or x is not said.
+bool named_line_fields(const ReadingWork& work, std::size_t v, LineRow& row) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  std::map<char, JsonValue> fields;
+  std::optional<std::size_t> none_word;
+  for (std::optional<LineField> f = line_field(work, v); f;) {
+    if (!fields.emplace(f->field, f->value).second) return false;
+    if (f->none_word) none_word = f->none_word;
+    v = f->end;
+    f = line_field(work, v);
+    if (!f)
+      if (const std::optional<std::size_t> s = after_joiner(tokens, v)) {
+        f = line_field(work, *s);
+        if (f && fields.contains(f->field)) f = std::nullopt;  // the next line's fields
+      }
+  }
+  if (!fields.contains('r') || !fields.contains('x')) return false;
+  row.rx = {fields['r'], fields['x']};
+  if (fields.contains('b')) row.charging = fields['b'];
+  row.none_word = none_word;
+  row.end = v;
+  return true;
+}
+
+// A line "i-j r + jx [pu] [with b pu ...]", "i-j (r, x[, b])" or "i-j: r =
+// 0.01, x = 0.1, b = 0.02" at k.
 std::optional<LineRow> line_row(const ReadingWork& work, std::size_t k) {
   const std::vector<AskToken>& tokens = work.tokens;
   if (work.used[k] || !bus_pair_at(tokens, k)) return std::nullopt;
-  LineRow row{tokens[k].raw, tokens[k + 2].raw, {}, std::nullopt, k, 0};
+  LineRow row{tokens[k].raw, tokens[k + 2].raw, {}, std::nullopt, k, 0, std::nullopt};
   std::size_t v = k + 3;
   if (is_word(tokens, v, "of")) ++v;
   if (v >= tokens.size()) return std::nullopt;
+  std::size_t named_from = v;
+  if (raw_is(tokens, v, ":") || is_word(tokens, v, "has") || is_word(tokens, v, "with")) ++named_from;
+  if (named_line_fields(work, named_from, row)) return row;
   if (const Span* z = complex_at(work, v)) {
     row.rx = {written(z->text), written(z->imag_text)};
     v = z->end;
@@ -616,9 +731,11 @@ std::optional<LineRow> line_row(const ReadingWork& work, std::size_t k) {
 
 // "no line charging", "without shunt charging", "neglecting the charging":
 // every line's shunt b is 0. The position of the word that says none.
-std::optional<std::size_t> no_charging(const std::vector<AskToken>& tokens) {
+// A line's own "no shunt", read with its row, says nothing of the others.
+std::optional<std::size_t> no_charging(const ReadingWork& work) {
+  const std::vector<AskToken>& tokens = work.tokens;
   for (std::size_t k = 0; k < tokens.size(); ++k) {
-    if (!is_word_of(list_words().none, tokens, k)) continue;
+    if (work.used[k] || !is_word_of(list_words().none, tokens, k)) continue;
     for (std::size_t m = k + 1; m < tokens.size() && m <= k + 3; ++m)
       if (is_word_of(list_words().charging, tokens, m)) return k;
   }
@@ -626,70 +743,179 @@ std::optional<std::size_t> no_charging(const std::vector<AskToken>& tokens) {
 }
 
 // A load "bus N P + jQ", "P + jQ at bus N" or "P pu real and Q pu reactive
-// power at bus N" in a sentence about loads: the bus, P and Q.
+// power at bus N" in a sentence about loads: the bus, P and Q; the
+// generator "bus N: PV generator, P = 0.5, V = 1.02": the bus, P and V.
 struct PowerAtBus {
   std::size_t bus = 0;
   JsonValue first, second;
   std::size_t from = 0, end = 0;
+  std::size_t values = 0;  // where the values start
 };
 
-std::optional<PowerAtBus> load_at(const ReadingWork& work, std::size_t k) {
+// The number at v with its per-unit mark, unsigned where `unsigned_only`:
+// its value and end; none for a value in a unit of some dimension.
+std::optional<std::pair<JsonValue, std::size_t>> per_unit_number(const ReadingWork& work, std::size_t v,
+                                                                 bool unsigned_only) {
   const std::vector<AskToken>& tokens = work.tokens;
-  if (work.used[k]) return std::nullopt;
+  if (v >= tokens.size() || tokens[v].kind != TokenKind::Number || work.used[v]) return std::nullopt;
+  if (unsigned_only && (tokens[v].raw.starts_with('-') || tokens[v].raw.starts_with('+'))) return std::nullopt;
+  const PerUnitValue value = per_unit_value(tokens, v);
+  if (value.dimensioned) return std::nullopt;
+  return std::pair{written(tokens[v].raw), value.end};
+}
+
+// Whether the word at k names a bus's voltage by the field's name `v`: "V",
+// or "V" with the bus's own number ("|V2|").
+bool names_bus_voltage(const std::vector<AskToken>& tokens, std::size_t k, std::size_t bus, const std::string& v) {
+  return is_word(tokens, k, v) || is_word(tokens, k, v + std::to_string(bus));
+}
+
+// Two values named at m, the first by a word of `first_names` and the
+// second by `second_name`: "P = 0.9, Q = 0.4", "P 0.5 V 1.02", "P = 0.5 pu
+// and |V| = 1.03 pu"; the values and the end.
+template <typename SecondName>
+std::optional<PowerAtBus> named_pair(const ReadingWork& work, std::size_t m, const std::string& first_name,
+                                     SecondName second_name) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  const auto value_after_name = [&](std::size_t v) {
+    if (raw_is(tokens, v, "=") || raw_is(tokens, v, ":")) ++v;
+    return per_unit_number(work, v, false);
+  };
+  if (!is_word(tokens, m, first_name)) return std::nullopt;
+  const auto first = value_after_name(m + 1);
+  if (!first) return std::nullopt;
+  std::size_t s = first->second;
+  if (const std::optional<std::size_t> j = after_joiner(tokens, s)) s = *j;
+  if (!second_name(s)) return std::nullopt;
+  const auto second = value_after_name(s + 1);
+  if (!second) return std::nullopt;
   PowerAtBus out;
-  out.from = k;
-  std::size_t after = 0;
-  if (const Span* s = complex_at(work, k)) {
-    out.first = written(s->text);
-    out.second = written(s->imag_text);
-    after = s->end + per_unit_mark(tokens, s->end - 1);
-    if (k >= 2 && bus_at(tokens, k - 2)) {
-      out.bus = bus_number(tokens, k - 2);
-      out.from = k - 2;
-      out.end = after;
-      return out;
-    }
-  } else if (tokens[k].kind == TokenKind::Number) {
-    // "1.0 pu real and 0.5 pu reactive power"
-    std::size_t m = k + 1 + per_unit_mark(tokens, k);
-    if (!is_word_of(list_words().real_power, tokens, m)) return std::nullopt;
-    m += is_word(tokens, m + 1, "power") ? 2 : 1;
-    if (!is_word(tokens, m, "and") || m + 1 >= tokens.size() || tokens[m + 1].kind != TokenKind::Number) return std::nullopt;
-    const std::size_t q = m + 1;
-    m = q + 1 + per_unit_mark(tokens, q);
-    if (!is_word_of(list_words().reactive_power, tokens, m)) return std::nullopt;
-    m += is_word(tokens, m + 1, "power") ? 2 : 1;
-    out.first = written(tokens[k].raw);
-    out.second = written(tokens[q].raw);
-    after = m;
-  } else {
-    return std::nullopt;
-  }
-  if (!is_word(tokens, after, "at") || !bus_at(tokens, after + 1)) return std::nullopt;
-  out.bus = bus_number(tokens, after + 1);
-  out.end = after + 3;
+  out.first = first->first;
+  out.second = second->first;
+  out.from = out.values = m;
+  out.end = second->second;
   return out;
 }
 
-// A voltage-controlled generator "generator at bus N producing P pu at V
-// pu": the bus, P and V.
-std::optional<PowerAtBus> generator_at(const ReadingWork& work, std::size_t k) {
+// The names of a row's fields, in lower case ("p", "q" of a load's row
+// "bus, P, Q").
+std::vector<std::string> field_names(const InputDecl* input) {
+  std::vector<std::string> names;
+  if (input)
+    for (const std::string& f : row_fields(*input)) names.push_back(to_lower_case(f));
+  return names;
+}
+
+// Whether the word at k is the row's field `field` by its name, or a word
+// of `words` ("real" of P).
+bool names_field(const std::vector<AskToken>& tokens, std::size_t k, const std::vector<std::string>& fields,
+                 std::size_t field, const std::set<std::string>& words) {
+  return is_word_of(words, tokens, k) || (field < fields.size() && is_word(tokens, k, fields[field]));
+}
+
+// A load's real and reactive power written at m: "P + jQ", "P = a, Q = b",
+// "a pu real and b pu reactive power", "a pu P and b pu Q": the loads'
+// rows name their fields ("bus, P, Q").
+std::optional<PowerAtBus> load_powers(const ReadingWork& work, std::size_t m, const std::vector<std::string>& fields) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (m >= tokens.size() || work.used[m]) return std::nullopt;
+  const ListWords& words = list_words();
+  PowerAtBus out;
+  out.from = out.values = m;
+  if (const Span* s = complex_at(work, m)) {
+    out.first = written(s->text);
+    out.second = written(s->imag_text);
+    out.end = s->end + per_unit_mark(tokens, s->end - 1);
+    return out;
+  }
+  if (fields.size() != 3) return std::nullopt;
+  if (tokens[m].kind == TokenKind::Word)
+    return named_pair(work, m, fields[1], [&](std::size_t k) { return is_word(tokens, k, fields[2]); });
+  if (tokens[m].kind != TokenKind::Number) return std::nullopt;
+  std::size_t k = m + 1 + per_unit_mark(tokens, m);
+  if (!names_field(tokens, k, fields, 1, words.real_power)) return std::nullopt;
+  k += is_word(tokens, k + 1, "power") ? 2 : 1;
+  if (!is_word(tokens, k, "and") || k + 1 >= tokens.size() || tokens[k + 1].kind != TokenKind::Number) return std::nullopt;
+  const std::size_t q = k + 1;
+  k = q + 1 + per_unit_mark(tokens, q);
+  if (!names_field(tokens, k, fields, 2, words.reactive_power)) return std::nullopt;
+  k += is_word(tokens, k + 1, "power") ? 2 : 1;
+  out.first = written(tokens[m].raw);
+  out.second = written(tokens[q].raw);
+  out.end = k;
+  return out;
+}
+
+// Whether the token at m may stand between a bus and what is said of it:
+// a word that is no joiner and names no bus or slack, ":" or "=" ("bus 3
+// load 1.0 + j0.5", "the load at bus 2 is 0.6 pu real and 0.3 pu reactive",
+// "bus 2 carries a load of ...").
+bool bus_gap_token(const std::vector<AskToken>& tokens, std::size_t m) {
+  const AskToken& t = tokens[m];
+  if (t.raw == ":" || t.raw == "=") return true;
+  return t.kind == TokenKind::Word && !is_joiner(t) && !is_word_of(list_words().bus, tokens, m) &&
+         !is_word_of(list_words().slack, tokens, m);
+}
+
+std::optional<PowerAtBus> load_at(const ReadingWork& work, std::size_t k, const std::vector<std::string>& fields) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (work.used[k]) return std::nullopt;
+  if (bus_at(tokens, k) && !work.used[k + 1])
+    for (std::size_t m = k + 2; m < tokens.size() && m <= k + 2 + kMaxBusValueGap; ++m) {
+      if (std::optional<PowerAtBus> p = load_powers(work, m, fields)) {
+        p->bus = bus_number(tokens, k);
+        p->from = k;
+        return p;
+      }
+      if (!bus_gap_token(tokens, m) || is_word_of(list_words().generator, tokens, m)) break;
+    }
+  std::optional<PowerAtBus> out = load_powers(work, k, fields);
+  if (!out) return std::nullopt;
+  if (!is_word(tokens, out->end, "at") || !bus_at(tokens, out->end + 1)) return std::nullopt;
+  out->bus = bus_number(tokens, out->end + 1);
+  out->end += 3;
+  return out;
+}
+
+// A voltage-controlled generator said of the bus at k, with a generator
+// word before the bus or between it and the values: "generator at bus N
+// producing P pu at V pu", "bus 2 has a PV generator producing 0.5 pu at
+// 1.02 pu", "PV generator at bus 3: P = 0.5, V = 1.02", "bus 2: PV
+// generator, P = 0.6 pu, |V| = 1.02 pu": the bus, P and V.
+std::optional<PowerAtBus> generator_at(const ReadingWork& work, std::size_t k, const std::vector<std::string>& fields) {
   const std::vector<AskToken>& tokens = work.tokens;
   if (!bus_at(tokens, k) || work.used[k + 1]) return std::nullopt;
+  const std::size_t bus = bus_number(tokens, k);
   bool named = false;
   for (std::size_t m = k > kMaxNamingWords ? k - kMaxNamingWords : 0; m < k; ++m)
     named = named || is_word_of(list_words().generator, tokens, m);
   std::size_t m = k + 2;
+  for (; m < tokens.size() && m <= k + 2 + kMaxBusValueGap; ++m) {
+    if (role_sign(tokens, m) > 0) break;
+    std::optional<PowerAtBus> p;
+    if (fields.size() == 3)
+      p = named_pair(work, m, fields[1], [&](std::size_t v) {
+        return names_bus_voltage(tokens, v, bus, fields[2]);
+      });
+    if (p) {
+      if (!named) return std::nullopt;
+      p->bus = bus;
+      p->from = k;
+      return p;
+    }
+    if (raw_is(tokens, m, ",") && fields.size() == 3 && is_word(tokens, m + 1, fields[1])) continue;  // "PV generator, P = 0.6"
+    if (!bus_gap_token(tokens, m)) return std::nullopt;
+    named = named || is_word_of(list_words().generator, tokens, m);
+  }
   if (!named || role_sign(tokens, m) <= 0) return std::nullopt;
   ++m;
-  if (m >= tokens.size() || tokens[m].kind != TokenKind::Number || work.used[m]) return std::nullopt;
-  const std::size_t p = m;
-  m = p + 1 + per_unit_mark(tokens, p);
-  if (!is_word(tokens, m, "at") || m + 1 >= tokens.size() || tokens[m + 1].kind != TokenKind::Number) return std::nullopt;
-  const std::size_t v = m + 1;
-  const PerUnitValue voltage = per_unit_value(tokens, v);
-  if (voltage.dimensioned) return std::nullopt;
-  PowerAtBus out{bus_number(tokens, k), written(tokens[p].raw), written(tokens[v].raw), k, voltage.end};
+  const auto power = per_unit_number(work, m, false);
+  if (!power) return std::nullopt;
+  m = power->second;
+  if (!is_word(tokens, m, "at")) return std::nullopt;
+  const auto voltage = per_unit_number(work, m + 1, false);
+  if (!voltage) return std::nullopt;
+  PowerAtBus out{bus, power->first, voltage->first, k, voltage->second, k + 2};
   if (is_word(tokens, out.end, "voltage")) ++out.end;
   return out;
 }
@@ -705,6 +931,10 @@ void read_slack_voltage(ReadingWork& work, std::size_t from) {
         d.meaning.find("slack") != std::string::npos && d.meaning.find("voltage") != std::string::npos)
       input = &d;
   if (!input) return;
+  // The slack's voltage named by the input's symbol ("|V1| = 1.05") or its
+  // letters ("|V| = 1.05").
+  const std::string voltage_name = to_lower_case(input->symbol);
+  const std::string voltage_letters = voltage_name.substr(0, voltage_name.find_first_of("0123456789"));
   for (std::size_t m = from; m < tokens.size() && m <= from + kMaxBusValueGap; ++m) {
     if (tokens[m].kind == TokenKind::Number) {
       const PerUnitValue v = per_unit_value(tokens, m);
@@ -714,8 +944,29 @@ void read_slack_voltage(ReadingWork& work, std::size_t from) {
       propose(work, input->symbol, *value->as_f64(), Proposer::NetworkList, m, v.end);
       return;
     }
-    if (tokens[m].kind != TokenKind::Word || is_joiner(tokens[m])) return;
+    // "bus 1: slack, |V| = 1.05 pu": a comma before the voltage's name.
+    if (raw_is(tokens, m, ",") && (is_word(tokens, m + 1, voltage_name) || is_word(tokens, m + 1, voltage_letters)))
+      continue;
+    if (raw_is(tokens, m, ":") || raw_is(tokens, m, "=")) continue;
+    // A bus's number, or what a bus injects or draws, is no voltage.
+    if (tokens[m].kind != TokenKind::Word || is_joiner(tokens[m]) || role_sign(tokens, m) ||
+        is_word_of(list_words().bus, tokens, m))
+      return;
   }
+}
+
+// Whether the slack mentioned before `from` is said to inject a value
+// ("the slack supplies 0.9 pu"): the power it computes, given.
+bool slack_power_said(const std::vector<AskToken>& tokens, std::size_t from) {
+  bool role = false;
+  for (std::size_t m = from; m < tokens.size() && m <= from + kMaxBusValueGap; ++m) {
+    if (tokens[m].kind == TokenKind::Number) return role;
+    if (tokens[m].kind != TokenKind::Word || is_joiner(tokens[m]) || is_word_of(list_words().bus, tokens, m)) return false;
+    // "supplies a load of 0.8 + j0.4 pu at bus 2" names the load it feeds.
+    if (role_sign(tokens, m) < 0) return false;
+    role = role || role_sign(tokens, m) > 0;
+  }
+  return false;
 }
 
 JsonValue matrix_of(const std::vector<std::vector<JsonValue>>& rows) {
@@ -751,7 +1002,15 @@ void read_network_rows(ReadingWork& work) {
     lines.insert(lines.end(), run.begin(), run.end());
   }
   if (lines.empty()) return;
-  const std::optional<std::size_t> none = no_charging(tokens);
+  std::optional<std::size_t> none = no_charging(work);
+  // "2-3 r 0.02 x 0.08, no line charging": the last line's "no charging"
+  // says it of every line where the lines before say no charging of their own.
+  const bool others_silent = std::all_of(lines.begin(), lines.end() - 1, [](const LineRow& r) { return !r.charging; });
+  if (!none && lines.size() > 1 && lines.back().none_word && others_silent) {
+    none = lines.back().none_word;
+    lines.back().charging.reset();
+    lines.back().none_word.reset();
+  }
   std::vector<std::vector<JsonValue>> line_rows;
   std::set<std::size_t> buses;
   std::set<std::pair<std::string, std::string>> named;
@@ -765,6 +1024,7 @@ void read_network_rows(ReadingWork& work) {
       work.reading.doubts.push_back(make_doubt(Reason::LineChargingUnclear, {name}));
       return;
     }
+    if (r.none_word) work.reading.words_read.push_back(*r.none_word);
     line_rows.push_back({written(r.from), written(r.to), r.rx[0], r.rx[1], r.charging ? *r.charging : written("0")});
     buses.insert(static_cast<std::size_t>(std::stoul(r.from)));
     buses.insert(static_cast<std::size_t>(std::stoul(r.to)));
@@ -773,20 +1033,32 @@ void read_network_rows(ReadingWork& work) {
   // The loads and generators said of buses.
   std::map<std::size_t, std::vector<JsonValue>> loads, gens;
   std::optional<Doubt> doubt;
+  std::optional<std::size_t> last_load_end;
+  const std::vector<std::string> load_fields = field_names(inputs.loads), gen_fields = field_names(inputs.gens);
   for (std::size_t k = 0; k < tokens.size(); ++k) {
-    if (std::optional<PowerAtBus> g = inputs.gens ? generator_at(work, k) : std::nullopt) {
+    if (std::optional<PowerAtBus> g = inputs.gens ? generator_at(work, k, gen_fields) : std::nullopt) {
       take(work, g->from, g->end);
       if (!gens.emplace(g->bus, std::vector<JsonValue>{written(std::to_string(g->bus)), g->first, g->second}).second)
         doubt = make_doubt(Reason::BusValueTwice, {std::to_string(g->bus)});
       k = g->end - 1;
-    } else if (std::optional<PowerAtBus> l = load_at(work, k)) {
-      if (last_role(tokens, sentence_of(tokens, l->from).first, l->from) >= 0) continue;  // no load said
+    } else if (std::optional<PowerAtBus> l = load_at(work, k, load_fields)) {
+      // A load said with a load word, or the next of a list of loads ("Loads:
+      // bus 2: 0.4 + j0.1; bus 3: 0.3 + j0.1", a line of its own each).
+      const int role = last_role(tokens, sentence_of(tokens, l->from).first, l->values);
+      const bool next_load = role == 0 && last_load_end && *last_load_end + 1 == l->from &&
+                             raw_is(tokens, *last_load_end, ";");
+      if (role >= 0 && !next_load) continue;  // no load said
+      last_load_end = l->end;
       take(work, l->from, l->end);
+      // A load's real power written negative says it is no load.
+      if (l->first.is_number() && l->first.number_text().starts_with('-') && !doubt)
+        doubt = make_doubt(Reason::LoadSignUnclear, {std::to_string(l->bus)});
       if (!loads.emplace(l->bus, std::vector<JsonValue>{written(std::to_string(l->bus)), l->first, l->second}).second)
         doubt = make_doubt(Reason::BusValueTwice, {std::to_string(l->bus)});
       k = l->end - 1;
     }
   }
+  if (!doubt) doubt = read_bus_count(work, buses.size(), inputs.lines->symbol);
   const std::size_t slack = *buses.begin();
   for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
     if (!bus_at(tokens, k)) continue;
@@ -795,7 +1067,16 @@ void read_network_rows(ReadingWork& work) {
       doubt = make_doubt(Reason::SlackNotItsBus, {std::to_string(bus), std::to_string(slack)});
     if (buses.contains(bus)) work.used[k + 1] = true;
     if (called_slack(tokens, k)) read_slack_voltage(work, k + 2);
+    if (called_slack(tokens, k) && slack_power_said(tokens, k + 2) && !doubt)
+      doubt = make_doubt(Reason::BusOutsideNetwork, {std::to_string(bus)});
   }
+  // "slack held at 1.05 pu", "slack v 1.02 pu": the slack named by no
+  // number is the capability's own.
+  for (std::size_t k = 0; k < tokens.size(); ++k)
+    if (is_word_of(list_words().slack, tokens, k) && !bus_at(tokens, k + 1) && !(k >= 2 && bus_at(tokens, k - 2))) {
+      read_slack_voltage(work, k + 1);
+      if (slack_power_said(tokens, k + 1) && !doubt) doubt = make_doubt(Reason::BusOutsideNetwork, {std::to_string(slack)});
+    }
   for (const auto* rows : {&loads, &gens})
     for (const auto& [bus, row] : *rows)
       if ((bus == slack || !buses.contains(bus)) && !doubt)

@@ -979,11 +979,9 @@ JsonValue matrix_of(const std::vector<std::vector<JsonValue>>& rows) {
   return out;
 }
 
-}  // namespace
-
-void read_network_rows(ReadingWork& work) {
-  const NetworkInputs inputs = network_inputs(work);
-  if (!inputs.lines || !inputs.loads || proposed(work, inputs.lines->symbol)) return;
+// The lines of the question, in runs ("lines 1-2 ..., 2-3 ..."), their
+// tokens taken; a lone line only where a branch word introduces it.
+std::vector<LineRow> line_runs(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
   std::vector<LineRow> lines;
   for (std::size_t p = 0; p < tokens.size(); ++p) {
@@ -1001,6 +999,16 @@ void read_network_rows(ReadingWork& work) {
     p = run.back().end - 1;
     lines.insert(lines.end(), run.begin(), run.end());
   }
+  return lines;
+}
+
+}  // namespace
+
+void read_network_rows(ReadingWork& work) {
+  const NetworkInputs inputs = network_inputs(work);
+  if (!inputs.lines || !inputs.loads || proposed(work, inputs.lines->symbol)) return;
+  const std::vector<AskToken>& tokens = work.tokens;
+  std::vector<LineRow> lines = line_runs(work);
   if (lines.empty()) return;
   std::optional<std::size_t> none = no_charging(work);
   // "2-3 r 0.02 x 0.08, no line charging": the last line's "no charging"

@@ -50,6 +50,12 @@ TEST(ReaderValueWords, AWordNobodyListedIsNamedNotDropped) {
       // of the result: it is said of the value after it.
       {"after the asked words, a participle", "One-RC cell model: OCV 3.7 V, R0 15 mΩ, R1 10 mΩ, C1 2000 F, discharged "
        "at 20 A. What is the terminal voltage quexed 30 s after the step?", "'quexed' says about the 30 s"},
+      // A count placed on its input from the letter glued to it ("6p" of
+      // the poles) is a value, whose words are checked as any value's.
+      {"before a count glued to its initial", "415v 50hz quexed 6p delta motor, r1 .3 x1 1.1 r2 .25 x2 1.1 xm 32 ohm, "
+       "slip 4%, torque?", "'quexed' says about the 6"},
+      {"after a count glued to its initial", "415v 50hz 6p snarfy delta motor, r1 .3 x1 1.1 r2 .25 x2 1.1 xm 32 ohm, "
+       "slip 4%, torque?", "'snarfy' says about the 6"},
       {"after the asked words, a verb", "One-RC cell model: OCV 3.7 V, R0 15 mΩ, R1 10 mΩ, C1 2000 F, discharged at "
        "20 A. Which terminal voltage blorps 30 s after the step?", "'blorps' says about the 30 s"},
   };
@@ -151,6 +157,19 @@ TEST(ReaderValueWords, OneQuantityNeverOnAnother) {
        "air density 1.2 kg/m3?", "'80 m'"},
       {"an average current on a stack current", "Electrolyser of 60 cells in series at an average current of 900 A, "
        "1.88 V per cell: hydrogen produced in kg/h?", "900 A"},
+      // A value said of the thing whose quantity the capability computes is
+      // that result, however the thing is joined to it: before "at", after
+      // a preposition, or as the noun after it.
+      {"the module said to be at a temperature, of a module temperature", "Faiman module temperature: 920 W/m² in the "
+       "plane, wind 1.5 m/s, the module is at 34 °C?", "'module is at 34 °C' is the module temperature"},
+      {"a temperature on the module", "Faiman model: irradiance 700 W/m², 27 °C on the module, wind speed 4 m/s. "
+       "Module temperature?", "'27 °C on the module' is the module temperature"},
+      {"a temperature as the noun's", "Faiman: 880 W/m² POA, 2.5 m/s wind, a 36 °C module. Module temperature?",
+       "'36 °C module' is the module temperature"},
+      {"a temperature on the cell, of a cell temperature", "NOCT 47 °C, 650 W/m² on the array, 22 °C on the cell: cell "
+       "temperature?", "'22 °C on the cell' is the cell temperature"},
+      {"the back of the module at a temperature, of the SAPM", "SAPM, open rack glass-glass: 750 W/m², wind 3 m/s, the "
+       "back of the module sits at 41 °C. Cell temperature?", "'module sits at 41 °C' is the back-of-module temperature"},
   };
   for (const auto& c : cases) expect_refused_saying(c.question, c.says, c.name);
 }
@@ -198,6 +217,14 @@ TEST(ReaderValueWords, NeutralWordsAndCountsKeepTheAnswer) {
       {"how a fault is made, after the values", "slg fault current? x1 0.18 x2 0.21 x0 0.09 pu bolted", "X0", "0.09"},
       {"the end of a link a voltage is at", "Power angle: generator end 21.5 kV, receiving end 20.8 kV, transfer "
        "reactance 1.1 ohm per phase, 150 MW sent?", "V2", "\"21.5 kV\""},
+      // A thing's name before a quantity's noun names the quantity at a
+      // condition, and a verb between them says what the thing does there.
+      {"a module's temperature asked at a condition", "What is the Faiman module temperature at 860 W/m², 29 °C and "
+       "3 m/s wind?", "T_air", "\"29 °C\""},
+      {"how hot a module gets at an air temperature", "How hot does a module get at 26 °C with 910 W/m² and 1 m/s wind "
+       "(Faiman)?", "T_air", "\"26 °C\""},
+      {"the air at the module", "Faiman: 760 W/m² POA, 2 m/s wind, 24 °C air at the module. Module temperature?", "T_air",
+       "\"24 °C\""},
       {"the outside air on an air temperature", "NOCT model: NOCT 47 °C, 900 W/m² in the plane, 21 °C outdoors. Cell "
        "temperature?", "T_air", "\"21 °C\""},
       {"the outside size of a conductor", "Inductance per km of a 50 Hz line with conductors of outside radius 14 mm "

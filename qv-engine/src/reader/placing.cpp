@@ -325,6 +325,120 @@ bool words_describe_result(const ReadingWork& work, const StatedNumber& n, const
   return false;
 }
 
+// Most words of the noun phrase that a value is said of through a
+// preposition ("the back of the module is at", "on the module surface").
+constexpr std::size_t kThingWords = 3;
+
+// The noun phrase from the token at `from` going `step` (+1 or -1): its
+// naming words only, up to a mark, a number, a unit or a word of no
+// content; normalised, a hyphenated word whole ("three-phase" says no
+// phase).
+struct PhraseWords {
+  std::vector<std::string> words;
+  std::size_t tokens = 0;
+};
+
+PhraseWords phrase_words(const ReadingWork& work, std::size_t from, int step) {
+  PhraseWords out;
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t k = from; k < tokens.size() && out.tokens < kThingWords; k += step) {
+    const AskToken& t = tokens[k];
+    if (t.kind != TokenKind::Word || work.unit_token[k] || is_stop_word(t.text) || is_connector_word(t.text)) break;
+    out.words.push_back(normalize_word(t.text));
+    ++out.tokens;
+    if (k == 0 && step < 0) break;
+  }
+  return out;
+}
+
+bool is_condition_preposition(const AskToken& t) {
+  return t.kind == TokenKind::Word &&
+         std::find(kConditionPrepositions.begin(), kConditionPrepositions.end(), t.text) != kConditionPrepositions.end();
+}
+
+// Whether the value placed on the input is said of the thing whose quantity
+// the capability computes rather than takes: a noun right after it ("a 31 °C
+// module"), after a preposition after it ("31 °C on the module") or before a
+// preposition right before it ("the module is at 31 °C"), that is a word of
+// the meaning of an output the value's unit fits and no word of the
+// input's, where no word around the value tells the input ("31 °C ambient
+// at the module"). A noun phrase before the preposition that holds the head
+// noun of a quantity names that quantity at a condition ("the module
+// temperature at 31 °C"), no thing. Sets `said` to the written phrase and
+// `output` to the output's meaning.
+bool said_of_results_thing(const ReadingWork& work, const StatedNumber& n, const InputWords& input, std::string& said,
+                           std::string& output) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  const auto pieces_of = [](const auto& words) {
+    WordSet out;
+    for (const std::string& w : words) {
+      out.insert(normalize_word(w));
+      for (const std::string& piece : cut_pieces(w, '-')) out.insert(normalize_word(piece));
+    }
+    return out;
+  };
+  if (!has_dimension(n)) return false;
+  // The meanings of the outputs the value's unit fits, and the head nouns
+  // of every quantity of the capability.
+  std::vector<std::pair<const OutputDecl*, WordSet>> fitting;
+  WordSet heads;
+  for (std::size_t i = 0; i < work.words.outputs.size(); ++i) {
+    const OutputWords& o = work.words.outputs[i];
+    if (!o.head.empty()) heads.insert(normalize_word(o.head.back()));
+    if (o.head.size() < 2 || unit_names_another_kind(work, n, i)) continue;
+    // The words of its name before the noun of its quantity: the thing
+    // ("module" of a module temperature, "back", "module" of a
+    // back-of-module one).
+    WordSet thing = pieces_of(std::vector<std::string>(o.head.begin(), o.head.end() - 1));
+    std::erase_if(thing, [](const std::string& w) { return is_stop_word(w); });
+    if (!thing.empty()) fitting.emplace_back(&work.procedure.outputs[i], std::move(thing));
+  }
+  if (fitting.empty()) return false;
+  for (const InputWords& in : work.words.inputs) heads.insert(in.head_noun);
+  const WordSet input_words = pieces_of(input.meaning_words);
+  // After the value: its noun, or a preposition and its noun phrase.
+  const std::size_t end = n.position + 1 + n.extent;
+  std::size_t after = end;
+  if (after < tokens.size() &&
+      (is_condition_preposition(tokens[after]) || tokens[after].text == "of" || tokens[after].text == "in"))
+    for (++after; after < tokens.size() && tokens[after].kind == TokenKind::Word && is_stop_word(tokens[after].text);)
+      ++after;
+  PhraseWords thing = phrase_words(work, after, 1);
+  std::size_t from = n.position, to = thing.tokens > 0 ? after + thing.tokens : end;
+  // Before it: a preposition of condition right before it, the links before
+  // that passed over.
+  if (n.position >= 2 && is_condition_preposition(tokens[n.position - 1])) {
+    std::size_t k = n.position - 1;
+    while (k > 0 && links_to_value(tokens[k - 1])) --k;
+    const PhraseWords before = k > 0 ? phrase_words(work, k - 1, -1) : PhraseWords{};
+    if (before.tokens > 0 &&
+        std::none_of(before.words.begin(), before.words.end(), [&](const std::string& w) { return heads.contains(w); })) {
+      thing.words.insert(thing.words.end(), before.words.begin(), before.words.end());
+      from = k - before.tokens;
+    }
+  }
+  // The words that tell the input: its own that no fitting output's meaning
+  // says, around the value or in its name before it.
+  std::vector<std::string> around = thing.words;
+  for (std::size_t k : n.name) around.push_back(normalize_word(tokens[k].text));
+  for (const ContextWord& w : n.context) around.push_back(w.word);
+  const auto tells_input = [&](const std::string& w) {
+    return input_words.contains(w) &&
+           std::none_of(fitting.begin(), fitting.end(), [&](const auto& f) { return f.second.contains(w); });
+  };
+  if (std::any_of(around.begin(), around.end(), tells_input)) return false;
+  for (const std::string& w : thing.words) {
+    if (input_words.contains(w)) continue;
+    for (const auto& [decl, meaning] : fitting)
+      if (meaning.contains(w)) {
+        said = written_text(tokens, from, to);
+        output = decl->meaning;
+        return true;
+      }
+  }
+  return false;
+}
+
 // Whether a meaning names the number as the place it is at: "wind speed at
 // 10 m" of "at 10 m", the same quantity in SI.
 bool meaning_says_at(std::string_view meaning, const std::vector<AskToken>& tokens, const StatedNumber& n) {
@@ -417,6 +531,10 @@ void propose_placed_values(ReadingWork& work, const NumberTable& table, const Fe
     if (!relation.related && !features[row][column].result_place &&
         words_describe_result(work, n, table.input_words[column]->words))
       work.reading.doubts.push_back(make_doubt(Reason::WordsDescribeResult, {value_text(tokens, n), input.symbol}));
+    // A value said of the thing the result is of ("the module is at 31 °C"
+    // of a module temperature) is that result, not the input.
+    if (std::string said, output; !relation.related && said_of_results_thing(work, n, *table.input_words[column], said, output))
+      work.reading.doubts.push_back(make_doubt(Reason::OtherQuantity, {said, output, input.meaning}));
     const double factor = relation.factor.value_or(1.0);
     InputValue value = number_value(work, n, input, table.input_words[column]->given_in, factor, relation.offset);
     // The words that said the other quantity are read with the value.

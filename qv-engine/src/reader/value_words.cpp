@@ -923,13 +923,20 @@ void check_value_words(ReadingWork& work, const std::optional<std::string>& targ
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     // A number of a method's name ("Kasten and Young 1989") is no value.
     if (v.read[p]) continue;
-    // A number glued to a word that is no unit is part of a name ("2LG").
+    // A number glued to a word that is no unit is part of a name ("2LG"),
+    // but for a count placed on the input that counts the word glued to it
+    // ("4p" of the poles), which is a value as a count joined to its word
+    // is.
+    const bool count_read = std::any_of(work.proposals.begin(), work.proposals.end(), [&](const Proposal& v) {
+      return v.by == Proposer::Count && v.first == p && v.end == p + 2;
+    });
+    const std::optional<std::size_t> glued_count = count_read ? glued_count_word(tokens, p) : std::nullopt;
     const bool glued = p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::Word && !tokens[p + 1].after_space &&
-                       !work.unit_token[p + 1];
+                       !work.unit_token[p + 1] && !glued_count;
     if (checked[p] || !is_value_token(tokens[p]) || work.unit_token[p] || (p > 0 && tokens[p - 1].raw == "^") || glued)
       continue;
     // A count joined to its word ("4-pole") ends with the word.
-    const std::optional<std::size_t> counted = joined_count_word(tokens, p);
+    const std::optional<std::size_t> counted = glued_count ? glued_count : joined_count_word(tokens, p);
     const std::size_t end = counted ? *counted + 1 : p + 1;
     if (std::optional<std::string> word = unknown_word(work, v, every_placed_at(p, end), p, end, result_named)) {
       report(*word, p);

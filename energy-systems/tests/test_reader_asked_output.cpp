@@ -504,6 +504,8 @@ TEST(ReaderAskedOutput, AUnitNoResultIsGivenInIsRefused) {
       {"pem electrolyser 120 cells, 1.9 v per cell, 900 a, kg/h?", "'kg/h'"},
       // Two units asked, one after the other: which one is not clear.
       {"array 5kwp noct 46c gamma -0.38%/k, poa 700 w/m2 amb 18c, dc output in kw in MW?", "'kW' and in 'MW'"},
+      // Of one scale but of two kinds: a kvar is no kW.
+      {"PEM stack of 40 cells at 0.7 V per cell and 120 A: electrical power in kW in kvar?", "'kW' and in 'kvar'"},
       // One unit asked in the question, another in a sentence that says how
       // to answer.
       {"One-RC cell: OCV 3.7 V, R0 9 mΩ, R1 6 mΩ, C1 4000 F, 60 A for 90 s. How much heat (in joules) is generated? "

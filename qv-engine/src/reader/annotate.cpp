@@ -145,13 +145,17 @@ std::optional<AskedUnit> asked_unit_of(const Annotation& a) {
   return unit_closing_the_question(a);
 }
 
-// A second unit of some dimension asked, other than the first: after the
-// first in its sentence ("dc output in kW in MW?"), or in a sentence that
-// says how to answer ("How much heat (in joules) ...? Answer in kJ."):
-// which one the answer is in is not clear.
+// A second unit of some dimension asked, other than the first or written
+// otherwise (a kvar is the scale of a kW, but of another kind, which the
+// answer's reading tells): after the first in its sentence ("dc output in
+// kW in MW?"), or in a sentence that says how to answer ("How much heat
+// (in joules) ...? Answer in kJ."): which one the answer is in is not
+// clear.
 std::optional<AskedUnit> other_asked_unit_of(const Annotation& a) {
   if (!a.asked_unit) return std::nullopt;
-  const auto other_than_asked = [&](const AskedUnit& u) { return !same_unit(u.unit, a.asked_unit->unit); };
+  const auto other_than_asked = [&](const AskedUnit& u) {
+    return !same_unit(u.unit, a.asked_unit->unit) || u.text != a.asked_unit->text;
+  };
   const std::size_t after = a.asked_unit->position + a.asked_unit->tokens;
   const std::optional<AskedUnit> other =
       unit_after_in(a, after, sentence_of(a.tokens, a.asked_unit->position).second);

@@ -46,7 +46,16 @@ std::optional<std::string> in_asked_unit(const ModelData& model, const Procedure
   const std::optional<AskedUnit>& asked = question.asked_unit;
   const std::optional<std::size_t> t = output_index(procedure, target);
   if (!asked || !t) return target;
-  if (const std::optional<AskedUnit>& other = question.other_asked_unit) {
+  // A second unit asked of another scale, or of another kind at the same
+  // scale ("in kW in kvar"); the same unit written twice asks one
+  // ("in kW (kilowatts)").
+  const auto other_kind = [&](const AskedUnit& other) {
+    const std::string a = kind_unit_named_by(model, asked->text, asked->unit.dim);
+    const std::string b = kind_unit_named_by(model, other.text, other.unit.dim);
+    return !a.empty() && !b.empty() && a != b;
+  };
+  if (const std::optional<AskedUnit>& other = question.other_asked_unit;
+      other && (!same_unit(other->unit, asked->unit) || other_kind(*other))) {
     reading.doubts.push_back(make_doubt(Reason::AskedInTwoUnits, {asked->text, other->text}));
     return target;
   }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "reader/lexicon.h"
@@ -29,6 +30,9 @@ constexpr std::size_t kWordsAround = 6;
 // kV line"): more are a clause of their own.
 constexpr std::size_t kMostDescribingWords = 3;
 constexpr std::size_t kMostWordsBeforeRating = 2;
+// The most assumptions whose stated values one thread keeps read: a model
+// has a few hundred at most.
+constexpr std::size_t kMaxReadAssumptions = 4096;
 
 // A value with its unit, in SI.
 struct Quantity {
@@ -77,6 +81,17 @@ std::vector<Quantity> stated_in(std::string_view assumption) {
     first = end + 1;
   }
   return out;
+}
+
+// stated_in of an assumption, read once per thread: an assumption is the
+// model's text, asked again for every value of every reading. Past the
+// bound (many models read in one thread) the reads are dropped and begun
+// again; the reference handed out is good until the next call.
+const std::vector<Quantity>& assumed_quantities(const std::string& assumption) {
+  thread_local std::unordered_map<std::string, std::vector<Quantity>> read;
+  if (const auto it = read.find(assumption); it != read.end()) return it->second;
+  if (read.size() >= kMaxReadAssumptions) read.clear();
+  return read.emplace(assumption, stated_in(assumption)).first->second;
 }
 
 // Where the value written so stands in the question, or none.
@@ -142,7 +157,7 @@ std::size_t inputs_taking(const ReadingWork& work, const std::optional<UnitRun>&
 // with one of the assumption's words beside it; or none.
 const std::string* restated(const ReadingWork& work, const Quantity& said, std::size_t first, std::size_t end) {
   for (const std::string& assumption : work.procedure.assumptions)
-    for (const Quantity& assumed : stated_in(assumption))
+    for (const Quantity& assumed : assumed_quantities(assumption))
       if (assumed.unit.dim == said.unit.dim && agree(assumed.si, said.si) &&
           tied_by(work, first, end, words_of(work, assumption, false)))
         return &assumption;
@@ -170,7 +185,7 @@ Verdict judge(const ReadingWork& work, const std::string& written) {
   // assumption beside it that no input's meaning holds ("measured at 1.20
   // kg/m^3" against a curve measured at 1.225 kg/m^3).
   for (const std::string& assumption : work.procedure.assumptions)
-    for (const Quantity& assumed : stated_in(assumption))
+    for (const Quantity& assumed : assumed_quantities(assumption))
       if (assumed.unit.dim == said->unit.dim && tied_by(work, *at, end, words_of(work, assumption, true)))
         return {&assumption, false};
   return {};

@@ -170,7 +170,7 @@ std::optional<Doubt> inverse_doubt(const ReadingWork& work, const NounPhrase& ph
   const std::optional<QuotientSides> asked = quotient_sides(work.tokens, phrase.head_positions.front(), end, false);
   if (!asked) return std::nullopt;
   const std::string& meaning = work.procedure.outputs[target].meaning;
-  const std::vector<AskToken> meaning_tokens = tokenize(to_lower_case(meaning));
+  const std::vector<AskToken>& meaning_tokens = tokens_of_text(to_lower_case(meaning));
   const std::optional<QuotientSides> result = quotient_sides(meaning_tokens, 0, meaning_tokens.size(), true);
   if (!result) return std::nullopt;
   // Whether a word only one side of the result holds is said only on the

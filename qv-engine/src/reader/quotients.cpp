@@ -139,7 +139,7 @@ namespace {
 
 // The sides of the output's meaning, without its remarks ("(= Z)").
 std::optional<QuotientSides> meaning_sides(const OutputDecl& output) {
-  const std::vector<AskToken> meaning = tokenize(to_lower_case(without_remarks(output.meaning)));
+  const std::vector<AskToken>& meaning = tokens_of_text(to_lower_case(without_remarks(output.meaning)));
   return quotient_sides(meaning, 0, meaning.size(), true);
 }
 

@@ -283,7 +283,7 @@ OutputList by_amount_asked(const ProcedureRecord& procedure, const OutputList& t
   }
   OutputList amounts;
   for (std::size_t o : tied) {
-    const std::vector<AskToken> meaning = tokenize(to_lower_case(procedure.outputs[o].meaning));
+    const std::vector<AskToken>& meaning = tokens_of_text(to_lower_case(procedure.outputs[o].meaning));
     const bool flag = !meaning.empty() &&
                       std::find(kTruthWords.begin(), kTruthWords.end(), meaning.front().text) != kTruthWords.end();
     if (!flag) amounts.push_back(o);

@@ -229,6 +229,11 @@ TEST(ReaderMethods, MisspeltAndUnknownNamesAreRefusedNamingTheOffered) {
        "Using the nominal-T model, find the sending-end voltage of a 132 kV line supplying 50 MW at 0.9 pf lagging "
        "with R = 10 ohm, X = 40 ohm and B = 0.3 mS per phase.",
        "it offers no method 'nominal-t'"},
+      // A word that ranks the method asked among others, where the
+      // capability offers its methods by name, none of them named.
+      {"a method ranked by a word", "Declination of the sun on day 200 using the exact method?",
+       "it offers no method 'exact'; it offers cooper, spencer"},
+      {"a formula ranked by a word", "equation of time, day 150, simplified formula", "it offers no method 'simplified'"},
       // A label that names the method before the name.
       {"a name after a method's label", "Given: day 45, latitude 40 N\nalgorithm: Bergstrom\nFind: equation of time",
        "it offers no method 'bergstrom'"},
@@ -259,6 +264,9 @@ TEST(ReaderMethods, WordsThatDescribeAMethodAreRead) {
       // A word that describes a model, unknown to the model, before the noun
       // of a capability that offers its methods by name.
       {"Relative air mass at a zenith angle of 60° with the empirical model?", nullptr},
+      // A ranking word the capability's own words hold is its own method.
+      {"Sending-end voltage by the exact method of a long line: 132 kV receiving, 50 MW at unity power factor, "
+       "R = 20 ohm, X = 80 ohm, B = 0.0005 S per phase?", "energy_long_line"},
       // "copper" is written like "Cooper", but is a word of the model.
       {"Transformer efficiency: 100 kVA, core loss 500 W, full-load copper loss 1200 W, half load at 0.8 power factor?",
        nullptr},

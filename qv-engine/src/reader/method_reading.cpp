@@ -176,6 +176,26 @@ std::optional<std::string> misspelt_name(const ReadingWork& work, const std::vec
   return std::nullopt;
 }
 
+// The word right before a method noun that ranks the method asked among
+// others ("exact" of "using the exact method", "the simplified formula"),
+// where the capability's own words do not hold it. A word that describes
+// every method alike ("the empirical model") chooses none.
+std::optional<std::string> described_method(const ReadingWork& work, const std::vector<NameMention>& mentions) {
+  static const LexiconWords& ranking = role_words("method_rank");
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+    const AskToken& word = tokens[k];
+    if (word.kind != TokenKind::Word || tokens[k + 1].kind != TokenKind::Word || !is_method_noun(tokens[k + 1].text))
+      continue;
+    if (std::any_of(mentions.begin(), mentions.end(), [&](const NameMention& m) { return k >= m.first && k < m.end; }))
+      continue;
+    const std::string normal = normalize_word(word.text);
+    if (!ranking.contains(normal) || capability_says(work.index, work.procedure.key, normal)) continue;
+    return word.text;
+  }
+  return std::nullopt;
+}
+
 void read_methods(ReadingWork& work, const std::vector<NameMention>& mentions) {
   const std::string& key = work.procedure.key;
   const auto own = [&](const NameMention& m) { return m.row->capability == key; };
@@ -234,6 +254,15 @@ void read_methods(ReadingWork& work, const std::vector<NameMention>& mentions) {
     work.reading.doubts.push_back(make_doubt(Reason::MethodNotOffered, {*unknown, offered_methods(work)}));
     return;
   }
+  // A word that describes a method ("the exact method", "by the simplified
+  // formula") where the capability offers its methods by name, none named:
+  // unless the capability's own words say it, it names none of them, and
+  // the default is not what was asked.
+  if (offers_by_name && !own_named)
+    if (std::optional<std::string> described = described_method(work, mentions)) {
+      work.reading.doubts.push_back(make_doubt(Reason::MethodNotOffered, {*described, offered_methods(work)}));
+      return;
+    }
   // One of several models of one quantity, none of them named: the
   // question could mean any. One named is that one's, said above.
   if (!own_named)

@@ -430,6 +430,8 @@ TEST(ReaderAskedOutput, ASymbolBesideTheWordsOfItsResultRestatesThem) {
       {"a piece that is another result's whole symbol",
        "Given: D = 80 m, v = 10 m/s, rho = 1.225 kg/m^3.\nFind: largest extractable power P.", ""},
       {"a symbol of another result beside the words", other.c_str(), ""},
+      {"the letter of an input in another result's formula names no result",
+       "A 4-pole induction machine on a 50 Hz supply runs at 1440 rpm. Find: the slip s.", ""},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

@@ -342,6 +342,12 @@ TEST(ReaderLists, GroupsOfValuesGoToTheInputsTheirNameTells) {
        "energy_transformer_tests", "pf_sc",
        R"({"Voc": "2300 V", "Ioc": "0.5 A", "Poc": "350 W", "Vsc": "150 V", "Isc": "12 A", "Psc": "700 W"})",
        700.0 / (150.0 * 12.0)},
+      {"values written with their quantities' letters",
+       "Transformer tests: no-load test: V = 415 V, I = 1.8 A, P = 120 W; short-circuit test: V = 22 V, I = 15 A, P = "
+       "260 W. Short-circuit power factor?",
+       "energy_transformer_tests", "pf_sc",
+       R"({"Voc": "415 V", "Ioc": "1.8 A", "Poc": "120 W", "Vsc": "22 V", "Isc": "15 A", "Psc": "260 W"})",
+       260.0 / (22.0 * 15.0)},
   };
   for (const ReadCase& c : cases) expect_read(c);
 }
@@ -595,6 +601,10 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "and 0.1 pu (positive, reverse and zero)?", "listed as 'positive, reverse and zero'"},
       {"a test named twice", "Transformer test data: OC 2300 V, 0.5 A, 350 W; OC 150 V, 12 A, 700 W. Short-circuit "
        "power factor?", "which inputs the values '150 V, 12 A, 700 W' go to is not clear"},
+      {"a test's values written with letters of other inputs", "Transformer tests: OC test: V = 400 V, P = 1.5 A, "
+       "I = 120 W; SC test: V = 20 V, I = 10 A, P = 150 W. Core-loss resistance?", "it is not clear what 'V = 400 V'"},
+      {"values written with letters under no test's name", "Transformer tests: V = 400 V, I = 1.5 A, P = 120 W; V = "
+       "20 V, I = 10 A, P = 150 W. Core-loss resistance?", "it is not clear what 'V = 400 V'"},
       {"a run of two tests under one name", "Transformer test data: open-circuit 2300 V, 0.5 A, 350 W, 150 V, 12 A, "
        "700 W. Short-circuit power factor?", "which inputs the values '2300 V, 0.5 A, 350 W' go to is not clear"},
       {"fewer spacings than distances", "GMD of a three-phase line with phase spacings of 4 m and 8 m?",

@@ -72,6 +72,13 @@ TEST(ReaderNames, AnInputsOwnSymbolWrittenOtherwiseNamesIt) {
        "X_pu", "0.18"},
       {"the sun's zenith glued to its letter",
        "isotropic sky diffuse on tilt 20 az 180, sun z50 az 200, dni 600 ghi 520 dhi 140, albedo .25", "zenith", "50.0"},
+      {"a current's bare letter, of the one input that takes a current",
+       "Given: V_L = 3.3 kV (star); I = 120 A; pf = 0.9 leading; X_s = 4 Ω; R_a = 0.15 Ω. Find: the power angle.",
+       "IL", "\"120 A\""},
+      {"a bare letter with the count's word after the number",
+       "Given: f = 60 Hz; P = 12 poles. Find: the synchronous speed in rpm.", "poles", "12.0"},
+      {"a wind speed's bare letter, of the one speed input",
+       "Given: v = 6 m/s at 15 m; z0 = 0.1 m. Find: the wind speed at 80 m by the log law.", "v1", "\"6 m/s\""},
   };
   for (const InputCase& c : cases) expect_input(c);
 }
@@ -202,6 +209,13 @@ TEST(ReaderNames, ASymbolOfTwoInputsOfNoneOrOfTheResultIsRefusedByName) {
        "500kw 200kvar, efficiency?", "'1.5%'"},
       {"a change of no input", "Given: V_R = 33 kV; ΔV = 2 kV; P = 10 MW; pf = 0.8 lagging; R = 3 ohm; X = 6 ohm. "
        "Find: the sending-end voltage of the short line.", "'ΔV'"},
+      {"a bare letter of two inputs of its kind", "Given: v1 = 5 m/s; h = 10 m; alpha = 0.14; target height 80 m. "
+       "Find: the wind speed at 80 m (power law).", "'h = 10 m'"},
+      {"a bare letter and a bare count", "Given: f = 50 Hz; P = 6. Find: the synchronous speed.", "'P = 6'"},
+      {"a letter of pole pairs is no count of poles", "Given: f = 50 Hz; p = 2 pole pairs. Find: the synchronous "
+       "speed.", "'p = 2'"},
+      {"a letter after the word of another quantity", "Given: V_L = 3.3 kV (star); fault I = 2 kA; pf = 0.9 "
+       "leading; X_s = 4 Ω; R_a = 0.15 Ω. Find: the power angle.", "'I = 2 kA'"},
   };
   for (const auto& c : cases) expect_refused_saying(c.question, c.says, c.name);
 }

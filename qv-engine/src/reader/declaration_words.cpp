@@ -367,10 +367,19 @@ std::vector<ThingMention> thing_mentions(const ProcedureWords& words, const std:
 namespace {
 
 // The words of one output's declaration; earlier holds those of the
-// outputs declared before it.
-OutputWords output_words(const OutputDecl& d, const std::vector<OutputWords>& earlier) {
+// outputs declared before it. A letter of the meaning that is an input's
+// symbol (input_letters) is a letter of its formula ("rotor current
+// frequency s f"), no word that names the output: "the slip s" asks the
+// slip, not the frequency s f.
+OutputWords output_words(const OutputDecl& d, const std::vector<OutputWords>& earlier, const WordSet& input_letters) {
   OutputWords o;
   o.words = declaration_words(d.meaning, d.symbol);
+  const std::string own = normalize_word(to_lower_case(d.symbol));
+  const auto drop_letters = [&](WordSet& words) {
+    for (const std::string& letter : input_letters)
+      if (letter != own) words.erase(letter);
+  };
+  drop_letters(o.words);
   // A symbol that is an English word of no content ("In", the neutral
   // current) is never named by that word ("the fault current in pu").
   std::string whole = normalize_word(to_lower_case(d.symbol));
@@ -383,11 +392,13 @@ OutputWords output_words(const OutputDecl& d, const std::vector<OutputWords>& ea
       d.kind == "power" && !named.empty() && named.back() == "output")
     o.terms.insert("power");
   add_content_words(o.meaning_words, d.meaning);
+  drop_letters(o.meaning_words);
   o.clause_terms = o.meaning_words;
   if (!whole.empty()) o.clause_terms.insert(whole);
   o.head = opening_head(d.meaning);
   o.base = quantity_base(d.meaning);
   o.main_terms = declaration_words(without_remarks(d.meaning), d.symbol);
+  drop_letters(o.main_terms);
   if (!whole.empty()) o.main_terms.insert(whole);
   if (const std::optional<ParsedUnit> given = meaning_unit(d.meaning, true)) {
     o.dim = given->dim;
@@ -535,8 +546,11 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
     for (const std::string& w : input.naming) input.naming_stems.insert(word_stem(w));
     input.example_size = example_size(worked_example_value(procedure, procedure.inputs[k].symbol));
   }
+  WordSet input_letters;
+  for (const InputDecl& d : procedure.inputs)
+    if (d.symbol.size() == 1) input_letters.insert(normalize_word(to_lower_case(d.symbol)));
   for (const OutputDecl& d : procedure.outputs) {
-    out.outputs.push_back(output_words(d, out.outputs));
+    out.outputs.push_back(output_words(d, out.outputs, input_letters));
     out.outputs.back().symbol = d.symbol;
   }
   keep_numbered_families(out);

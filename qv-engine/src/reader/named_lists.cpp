@@ -379,6 +379,21 @@ std::string group_text(const std::vector<AskToken>& tokens, const std::vector<Na
   return out;
 }
 
+// The position of the letter a group's value at p is written with ("V"
+// of "V = 230 V"), or none.
+std::optional<std::size_t> letter_before(const std::vector<AskToken>& tokens, std::size_t p) {
+  if (p < 2 || tokens[p - 1].raw != "=" || tokens[p - 2].kind != TokenKind::Word) return std::nullopt;
+  const std::string& raw = tokens[p - 2].raw;
+  if (raw.size() != 1 || !is_ascii_letter(static_cast<unsigned char>(raw[0]))) return std::nullopt;
+  return p - 2;
+}
+
+// Whether the input's symbol is the letter with the group's subscript
+// after it ("Voc" of "V" in the open-circuit test), in its case.
+bool symbol_of_letter(const InputDecl& input, const AskToken& letter) {
+  return input.symbol.size() > 1 && input.symbol[0] == letter.raw[0];
+}
+
 }  // namespace
 
 void read_value_groups(ReadingWork& work) {
@@ -391,11 +406,16 @@ void read_value_groups(ReadingWork& work) {
     // A run that goes on without a name of its own after a value of a
     // dimension the group has ("open-circuit 2300 V, 0.5 A, 350 W, 150 V,
     // ..."): which group the values after go to is not said.
+    // Each value may be written with its quantity's letter ("OC test: V =
+    // 230 V, I = 0.45 A, P = 30 W"): the letter of the input the group's
+    // name tells, or the group is not read.
     std::vector<NamedValue> group{*first};
+    std::vector<std::optional<std::size_t>> letters{letter_before(tokens, p)};
     std::size_t run_end = 0;  // past the values the run goes on with, or 0
     for (std::optional<std::size_t> s = after_joiner(tokens, first->end);
          s && *s < tokens.size() && !raw_is(tokens, *s - 1, ";");) {
-      const std::optional<NamedValue> v = named_value_at(work, *s);
+      const bool lettered = letters.front() && *s + 2 < tokens.size() && letter_before(tokens, *s + 2) == *s;
+      const std::optional<NamedValue> v = named_value_at(work, lettered ? *s + 2 : *s);
       if (!v || !v->unit) break;
       if (run_end > 0 || std::any_of(group.begin(), group.end(), [&](const NamedValue& g) {
             return dimensions_equal(g.unit->unit.dim, v->unit->unit.dim);
@@ -403,6 +423,7 @@ void read_value_groups(ReadingWork& work) {
         run_end = v->end;
       } else {
         group.push_back(*v);
+        letters.push_back(lettered ? std::optional<std::size_t>(*s) : std::nullopt);
       }
       if (is_word(tokens, *s - 1, "and")) break;
       s = after_joiner(tokens, v->end);
@@ -411,14 +432,16 @@ void read_value_groups(ReadingWork& work) {
     // Values a noun of a thing follows ("a new 40 MVA, 11 kV generator")
     // are that thing's: the word before them describes it, names no test.
     if (names_a_thing_at(work, group.back().end)) continue;
-    std::size_t name_first = p;
-    const WordSet name = group_name_words(tokens, p, name_first);
+    std::size_t name_first = letters.front().value_or(p);
+    const WordSet name = group_name_words(tokens, name_first, name_first);
     std::vector<std::pair<std::size_t, InputValue>> placing;
     bool given = false;  // an input the name tells has a value already
-    for (const NamedValue& v : group) {
+    for (std::size_t g = 0; g < group.size(); ++g) {
+      const NamedValue& v = group[g];
       const std::optional<std::size_t> input = input_of_group(work, name, v);
       std::optional<InputValue> value = input ? value_for(work, *input, v) : std::nullopt;
-      if (!value || std::any_of(placing.begin(), placing.end(), [&](const auto& q) { return q.first == *input; }))
+      if (!value || std::any_of(placing.begin(), placing.end(), [&](const auto& q) { return q.first == *input; }) ||
+          (letters[g] && !symbol_of_letter(work.procedure.inputs[*input], tokens[*letters[g]])))
         break;
       given = given || proposed(work, work.procedure.inputs[*input].symbol);
       placing.emplace_back(*input, std::move(*value));
@@ -445,9 +468,11 @@ void read_value_groups(ReadingWork& work) {
       work.reading.doubts.push_back(make_doubt(Reason::ValueGroupUnclear, {group_text(tokens, group)}));
       continue;
     }
-    for (std::size_t i = 0; i < placing.size(); ++i)
+    for (std::size_t i = 0; i < placing.size(); ++i) {
       propose(work, work.procedure.inputs[placing[i].first].symbol, std::move(placing[i].second), Proposer::NamedList,
               group[i].first, group[i].end);
+      if (letters[i]) work.letter_tokens.push_back(*letters[i]);
+    }
   }
 }
 

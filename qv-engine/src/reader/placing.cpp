@@ -71,6 +71,54 @@ const InputDecl* input_with_unit_subscript(const ReadingWork& work, std::size_t 
   return found;
 }
 
+// The input a quantity's bare letter names at i ("I = 300 A" of the
+// armature current IL, "p = 8 poles" of the poles): the one number input of
+// the capability that the value alone fits (by its unit, or for an input
+// of no dimension by the word said after the number, "poles") and whose
+// symbol starts with the letter, in its case where the input has a
+// dimension. None where another input would take the
+// value as well ("V = 230 V" beside Voc and Vsc), for a bare number of no
+// dimension ("P = 4"), or after a word that names something else than the
+// input ("fault I = 5 kA").
+const InputDecl* input_by_letter(const ReadingWork& work, std::size_t i) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  const std::string& letter = tokens[i].raw;
+  if (letter.size() != 1 || !is_ascii_letter(static_cast<unsigned char>(letter[0])) ||
+      tokens[i + 2].kind != TokenKind::Number)
+    return nullptr;
+  const std::optional<UnitRun>& unit = work.annotation.unit_after_token(i + 2);
+  const std::size_t after = i + 3;  // the word after a number with no unit
+  const auto takes = [&](std::size_t c) {
+    const InputDecl& d = work.procedure.inputs[c];
+    if (!is_number_input(d)) return false;
+    if (kind_dimension(work.model, d.kind)) return unit.has_value() && unit_fit(work, d, unit).fits;
+    // The word ends the name: "4 pole pairs" names no poles.
+    const bool name_ends = after + 1 >= tokens.size() || tokens[after + 1].kind != TokenKind::Word ||
+                           is_stop_word(tokens[after + 1].text);
+    return !unit && after < tokens.size() && tokens[after].kind == TokenKind::Word && name_ends &&
+           !is_stop_word(tokens[after].text) &&
+           work.words.inputs[c].main_words.contains(normalize_word(tokens[after].text));
+  };
+  std::optional<std::size_t> found;
+  for (std::size_t c = 0; c < work.procedure.inputs.size(); ++c) {
+    if (!takes(c)) continue;
+    if (found) return nullptr;
+    found = c;
+  }
+  if (!found) return nullptr;
+  // The letter of a quantity with a dimension keeps its case (a capital P
+  // is a power, never the pressure p); a count is named by its word.
+  const InputDecl& input = work.procedure.inputs[*found];
+  const bool counted = !kind_dimension(work.model, input.kind);
+  if (input.symbol.size() < 2 || (counted ? ascii_lower(input.symbol[0]) != ascii_lower(letter[0])
+                                          : input.symbol[0] != letter[0]))
+    return nullptr;
+  if (i > 0 && tokens[i - 1].kind == TokenKind::Word && !is_stop_word(tokens[i - 1].text) &&
+      !work.words.inputs[*found].words.contains(normalize_word(tokens[i - 1].text)))
+    return nullptr;
+  return &input;
+}
+
 bool is_symbol_of_some_capability(const ReaderIndex& index, const std::string& lower) {
   return std::any_of(index.input_symbols.begin(), index.input_symbols.end(),
                      [&](const std::string& s) { return to_lower_case(s) == lower; });
@@ -175,6 +223,8 @@ void read_assignments(ReadingWork& work) {
     if (const SymbolNames named = symbol_names(work.words, tokens, i); !input && named.inputs.size() == 1)
       input = &work.procedure.inputs[named.inputs[0]];
     if (!input) input = input_with_unit_subscript(work, i);
+    if (!input)
+      if ((input = input_by_letter(work, i))) work.letter_tokens.push_back(i);
     if (!input) {
       // Another capability's input given a value, unless words after it
       // name the value ("the Perez model: 35° tilt, ..." names a tilt).

@@ -143,6 +143,10 @@ struct ReadingWork {
   // The tokens of what the reading set aside ("36 modules"): no value, and
   // no words said of one.
   std::vector<std::size_t> set_aside_tokens = {};
+  // The letters a step read a value by that are no words of its input
+  // ("I" of "I = 300 A" on IL, "V" of "OC test: V = 230 V" on Voc):
+  // understood beside the value they name.
+  std::vector<std::size_t> letter_tokens = {};
 };
 
 // Proposes a value for an input, written with the tokens [first, end)

@@ -41,6 +41,29 @@ TEST(ReaderThings, TheAskedThingsOutputOrRefused) {
     EXPECT_EQ(input_text(r, symbol), value) << symbol;
 }
 
+// A thing named alone before its values scopes the symbols written after
+// it, without the thing's number, to its own inputs until the next thing is
+// named ("T1 ... vk = 5.5 %; T2 ... vk = 6 %", "uk" for vk, "ur" its
+// resistive part); things named together or after the values are refused.
+TEST(ReaderThings, SymbolsSaidAfterAThingAreItsInputs) {
+  const std::string load = " The load is 1500 kW and 600 kvar. Find the apparent power delivered by T1.";
+  const std::string bus = "Two transformers share a 690 V bus in parallel";
+  const std::vector<InputCase> read{
+      {"symbols with '=' after each thing", bus + ". T1 is rated 1250 kVA with vk = 5.5 % and vkr = 1.1 %; T2 is rated "
+       "800 kVA with vk = 6 % and vkr = 0.9 %." + load, "vkr2", "0.009"},
+      {"the letter u and its resistive part", bus + ". T1 is rated 1250 kVA with uk = 5.5 % and ur = 1.1 %, and T2 is "
+       "rated 800 kVA with uk = 6 % and ur = 0.9 %." + load, "vk1", "0.055"},
+      {"symbols without '='", bus + ": T1 1250 kVA, uk 5.5 %, ukr 1.1 %; T2 800 kVA, uk 6 %, ukr 0.9 %." + load, "vkr1",
+       "0.011"},
+  };
+  for (const InputCase& c : read) expect_solved_with_input(c);
+  const std::vector<std::string> refused{
+      bus + ". T1 and T2 have vk = 5.5 % and 6 %, vkr = 1.1 % and 0.9 %, rated 1250 kVA and 800 kVA." + load,
+      bus + ", T1 of 1250 kVA and T2 of 800 kVA: vk = 5.5 % for T2, vk = 6 % for T1, vkr = 1 % each." + load,
+  };
+  for (const std::string& q : refused) EXPECT_NE(text_of(ask(q), "outcome"), "SOLVED") << q;
+}
+
 // A rating said of the equipment ("a 220 kV circuit", "a 66 kV overhead
 // line") where the same quantity is given again to the input ("on a 220 kV
 // base", "at 66 kV") is set aside: the input has that value either way; so

@@ -651,6 +651,20 @@ const std::vector<SymbolRow>& symbol_rows() {
   return rows;
 }
 
+}  // namespace
+
+std::vector<std::string> letter_spellings(std::string_view written) {
+  const std::string key = symbol_key(written);
+  std::vector<std::string> out{key};
+  for (const SymbolRow& row : symbol_rows())
+    for (const std::string& form : row.forms)
+      if (!row.letter_of.empty() && key.size() > form.size() && key.starts_with(form))
+        out.push_back(row.letter_of + key.substr(form.size()));
+  return out;
+}
+
+namespace {
+
 // Whether the question's tokens hold one of the row's words (a row with
 // none holds in every question; without the question, only such a row).
 bool said_with(const SymbolRow& row, const std::vector<AskToken>* question) {

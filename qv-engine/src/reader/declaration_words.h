@@ -255,4 +255,9 @@ struct SymbolMeaning {
 };
 std::optional<SymbolMeaning> symbol_meaning(const std::vector<AskToken>& question, std::size_t k);
 
+// The symbol_keys a written symbol stands for: its own, and with the letter
+// of a lexicon row's letter_of written for the row's form at its start
+// ("uk" for "vk", "ukr" for "vkr").
+std::vector<std::string> letter_spellings(std::string_view written);
+
 }  // namespace qv

@@ -94,6 +94,11 @@ void read_named_lists(ReadingWork& work);
 // the group's name tell from the others ("no-load", "OC": the open-circuit
 // test's), every one or none.
 void read_value_groups(ReadingWork& work);
+// Values said of a numbered thing by a symbol of its inputs without the
+// thing's number ("T1 is rated 1000 kVA with vk = 6 % and vkr = 1 %; T2
+// ..."): each goes to the thing's input the symbol names, every one or
+// none, where each thing is named alone before its values.
+void read_symbols_of_things(ReadingWork& work);
 // Runs in the order of their inputs: spacings ("phase spacings of 4 m, 4 m
 // and 8 m", "conductors 20 ft, 20 ft and 40 ft apart") on the distances
 // named alike but for their labels, in declaration order; a pair of one

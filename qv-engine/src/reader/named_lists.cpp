@@ -889,6 +889,116 @@ void read_things_in_order(ReadingWork& work) {
   for (auto& [input, value] : placing) propose(work, inputs[input].symbol, std::move(value), Proposer::NamedList);
 }
 
+namespace {
+
+// Whether the token at k parts what is said of one thing from the next
+// thing named after it: a mark, "and", or the end of a value.
+bool parts_things(const ReadingWork& work, std::size_t k) {
+  const AskToken& t = work.tokens[k];
+  return t.raw == "," || t.raw == ";" || t.raw == "." || t.raw == ":" || t.raw == ")" || t.raw == "%" ||
+         t.raw == "-" || t.kind == TokenKind::Number || work.unit_token[k] || is_word(work.tokens, k, "and");
+}
+
+// The first token of a mention: the noun of "transformer 2", "T2" itself.
+std::size_t mention_start(const std::vector<AskToken>& tokens, const ThingMention& m) {
+  return tokens[m.position].kind == TokenKind::Word || m.position == 0 ? m.position : m.position - 1;
+}
+
+// The input of the thing that the symbol at k names: the thing's input
+// whose symbol is the written one, or one it stands for ("uk" for "vk"),
+// with the thing's number after it ("vk" of vk1 said of transformer 1), or
+// else whose words, with those of the input its "its" refers to, hold the
+// lexicon's meaning of the symbol ("ur": the resistive short-circuit
+// voltage); none for none or several.
+std::optional<std::size_t> thing_input_of_symbol(const ReadingWork& work, const NumberedThing& thing, std::size_t k) {
+  const auto& inputs = work.procedure.inputs;
+  const std::vector<std::string> spellings = letter_spellings(work.tokens[k].raw);
+  std::optional<std::size_t> found;
+  bool several = false;
+  const auto consider = [&](const auto& names) {
+    for (std::size_t c = 0; c < inputs.size(); ++c) {
+      const InputWords& words = work.words.inputs[c];
+      if (!(words.thing == thing) || !is_number_input(inputs[c]) || !names(c, words)) continue;
+      several = several || found.has_value();
+      found = c;
+    }
+  };
+  consider([&](std::size_t, const InputWords& words) {
+    if (!words.symbol_key.ends_with(thing.number)) return false;
+    const std::string bare = words.symbol_key.substr(0, words.symbol_key.size() - thing.number.size());
+    return std::find(spellings.begin(), spellings.end(), bare) != spellings.end();
+  });
+  if (!found && !several)
+    if (const std::optional<SymbolMeaning> meaning = symbol_meaning(work.tokens, k);
+        meaning && meaning->other_means.empty() && !meaning->means.empty())
+      consider([&](std::size_t c, const InputWords& words) {
+        const bool its = c > 0 && !words.closing.empty() && words.closing.front() == "its";
+        return std::all_of(meaning->means.begin(), meaning->means.end(), [&](const std::string& w) {
+          return words.main_words.contains(w) || (its && work.words.inputs[c - 1].main_words.contains(w));
+        });
+      });
+  if (several) return std::nullopt;
+  return found;
+}
+
+}  // namespace
+
+void read_symbols_of_things(ReadingWork& work) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  const std::vector<ThingMention> mentions = thing_mentions(work.words, tokens);
+  std::vector<std::pair<std::size_t, InputValue>> placing;
+  std::vector<std::pair<std::size_t, std::size_t>> values;  // the value's tokens [first, end)
+  std::vector<std::size_t> symbols;
+  const auto ends_sentence = [](const AskToken& t) {
+    return t.raw == ";" || t.raw == "." || t.raw == "?" || t.raw == "!";
+  };
+  for (std::size_t j = 0; j < mentions.size(); ++j) {
+    const std::size_t start = mention_start(tokens, mentions[j]);
+    const std::size_t scope_end = j + 1 < mentions.size() ? mention_start(tokens, mentions[j + 1]) : tokens.size();
+    for (std::size_t k = mentions[j].position + 1; k < scope_end && !ends_sentence(tokens[k]); ++k) {
+      if (tokens[k].kind != TokenKind::Word || work.used[k]) continue;
+      const std::size_t p = k + 1 < tokens.size() && (tokens[k + 1].raw == "=" || tokens[k + 1].raw == ":") ? k + 2 : k + 1;
+      if (p >= tokens.size() || tokens[p].kind != TokenKind::Number || work.used[p]) continue;
+      const std::optional<std::size_t> input = thing_input_of_symbol(work, mentions[j].thing, k);
+      if (!input) continue;
+      // The thing is named alone before its values, after what was said of
+      // the one before ("...; T2 is rated 630 kVA with vk = 4.5 %"), never
+      // joined to another ("T1 and T2 have vk = 6 %") or after a word
+      // that ties it to what comes before ("the same as T1, vk = 5 %").
+      const bool after_values = j == 0 || std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(mentions[j - 1].position) + 1,
+                                                      tokens.begin() + static_cast<std::ptrdiff_t>(start),
+                                                      [](const AskToken& t) { return t.kind == TokenKind::Number; });
+      if (!after_values || (start > 0 && !parts_things(work, start - 1))) return;
+      const InputDecl& d = work.procedure.inputs[*input];
+      const std::optional<NamedValue> named = named_value_at(work, p);
+      std::optional<InputValue> value =
+          kind_dimension(work.model, d.kind) ? (named ? value_for(work, *input, *named) : std::nullopt)
+                                             : plain_value(work, *input, p);
+      if (!value || proposed(work, d.symbol) ||
+          std::any_of(placing.begin(), placing.end(), [&](const auto& q) { return q.first == *input; }))
+        return;
+      const std::size_t end = percent_after(tokens, p) ? p + 2 : named ? named->end : p + 1;
+      // A thing named after the value in its clause ("vk = 6 % for T1")
+      // may be the one it is said of.
+      for (std::size_t q = end; q < tokens.size() && !ends_sentence(tokens[q]) && tokens[q].raw != "," &&
+                                !is_word(tokens, q, "and") && tokens[q].kind != TokenKind::Number;
+           ++q)
+        if (std::any_of(mentions.begin(), mentions.end(), [&](const ThingMention& m) { return mention_start(tokens, m) == q; }))
+          return;
+      placing.emplace_back(*input, std::move(*value));
+      values.emplace_back(p, end);
+      symbols.push_back(k);
+      k = end - 1;
+    }
+  }
+  for (std::size_t i = 0; i < placing.size(); ++i) {
+    take(work, symbols[i], values[i].second);
+    work.letter_tokens.push_back(symbols[i]);
+    propose(work, work.procedure.inputs[placing[i].first].symbol, std::move(placing[i].second), Proposer::NamedList,
+            values[i].first, values[i].second);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // 4. The stage
 
@@ -901,6 +1011,7 @@ void read_named_lists(ReadingWork& work) {
   read_arranged_spacings(work);
   read_bundle_counts(work);
   read_things_in_order(work);
+  read_symbols_of_things(work);
   read_shared_units(work);
   read_form_units(work);
 }

@@ -55,6 +55,11 @@ TEST(ReaderThings, SymbolsSaidAfterAThingAreItsInputs) {
        "rated 800 kVA with uk = 6 % and ur = 0.9 %." + load, "vk1", "0.055"},
       {"symbols without '='", bus + ": T1 1250 kVA, uk 5.5 %, ukr 1.1 %; T2 800 kVA, uk 6 %, ukr 0.9 %." + load, "vkr1",
        "0.011"},
+      // A thing named in brackets after a value is that value's alone.
+      {"things in brackets after their ratings", bus + " rated 1250 kVA (T1) and 800 kVA (T2); vk1 = 5.5 %, vkr1 = "
+       "1.1 %, vk2 = 6 %, vkr2 = 0.9 %." + load, "S1", "\"1250 kVA\""},
+      {"the second thing in brackets", bus + ", 630 kVA (transformer 2) beside 1000 kVA (transformer 1); vk1 = 6 %, "
+       "vkr1 = 1 %, vk2 = 4.5 %, vkr2 = 1.2 %." + load, "S2", "\"630 kVA\""},
   };
   for (const InputCase& c : read) expect_solved_with_input(c);
   const std::vector<std::string> refused{

@@ -135,11 +135,37 @@ StatedNumber stated_number(const ReadingWork& work, std::size_t p) {
   return n;
 }
 
+namespace {
+
+// Tokens a value's unit may take between the value and a bracket after it
+// ("1250 kVA (T1)", "5.5 % (T2)").
+constexpr std::size_t kMaxUnitTokens = 3;
+
+// The number before the bracket a thing is named in right after a value
+// ("1250 kVA (T1)", "800 kVA (transformer 2)"), if it is so named: such a
+// name is that value's thing, and no thing of the values after it.
+std::optional<std::size_t> bracketed_after_value(const std::vector<AskToken>& tokens, std::size_t position) {
+  if (position + 1 >= tokens.size() || tokens[position + 1].raw != ")") return std::nullopt;
+  std::size_t open = position;
+  while (open > 0 && position - open < 2 && tokens[open].raw != "(") --open;
+  if (tokens[open].raw != "(" || open == 0) return std::nullopt;
+  for (std::size_t k = open, steps = 0; k-- > 0 && steps <= kMaxUnitTokens; ++steps) {
+    if (tokens[k].kind == TokenKind::Number) return k;
+    if (ends_clause(tokens[k])) break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 const NumberedThing* thing_in_scope(const std::vector<AskToken>& tokens, const std::vector<ThingMention>& mentions,
                                     std::size_t p) {
+  for (const ThingMention& m : mentions)
+    if (bracketed_after_value(tokens, m.position) == p) return &m.thing;
   const NumberedThing* thing = nullptr;
   for (const ThingMention& m : mentions) {
     if (m.position >= p) break;
+    if (bracketed_after_value(tokens, m.position)) continue;
     const bool same_sentence = std::none_of(tokens.begin() + static_cast<std::ptrdiff_t>(m.position),
                                             tokens.begin() + static_cast<std::ptrdiff_t>(p), [](const AskToken& t) {
                                               return t.raw == ";" || t.raw == "." || t.raw == "?" || t.raw == "!";

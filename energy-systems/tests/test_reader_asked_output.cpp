@@ -483,6 +483,45 @@ TEST(ReaderAskedOutput, AResultAskedByItsSymbolAloneIsNamedWhole) {
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }
 
+// A unit alone closing a terse question ("..., kvar?") asks for the one
+// result of its dimension and kind, in that unit; a unit that fits results
+// of two quantities, or opening words that name another result, name none.
+TEST(ReaderAskedOutput, AUnitAskedAloneNamesTheOneResultOfItsKind) {
+  using Case = AskedCase;
+  const Case cases[] = {
+      {"a reactive unit after a comma, the opening words a topic that names an input",
+       "star load 400 v, 25 a, pf 0.8 lagging, kvar?", "Q", 10.3923048454, "kvar"},
+      {"an apparent unit after an arrow", "3ph 11 kV 50 A pf 0.85 lagging star -> kVA?", "S", 952.627944163, "kVA"},
+      {"a real unit in capitals after a semicolon, over the words that chose another result",
+       "3ph 400 V 30 A pf 0.9 lagging star; MW?", "P", 0.0187061487217, "MW"},
+      {"the result given in the unit asked, of one quantity in two units",
+       "fuel cell stack 120 cells, 0.65 V each, 200 A, kW?", "P_kW", 15.6, ""},
+      {"a unit three results of different quantities are in", "rotor 90 m, wind 9 m/s, rho 1.225, cp 0.42, kW?", ""},
+      {"opening words that name another result", "phase voltage of a delta load 400 V 30 A pf 0.9, kW?", ""},
+      {"a unit after a number is the number's", "3ph 400 V 30 A pf 0.9 lagging star, 5 kW?", ""},
+  };
+  for (const Case& c : cases) expect_answer_or_refusal(c);
+}
+
+// A question that asks at a place it states ("whats it at 80 m?") with
+// words that name no result asks for the one result said at that input
+// ("the wind speed at h2"); words that name another quantity do not.
+TEST(ReaderAskedOutput, AResultAskedAtAStatedPlaceIsTheOneAtIt) {
+  using Case = AskedCase;
+  const Case cases[] = {
+      {"a placeholder asked at the place", "power law, alpha 0.2, 6 m/s at 10 m, whats it at 80 m?", "v2",
+       9.09429939906, "m/s"},
+      {"the letter of the result's symbol", "power law, alpha 0.2, 6 m/s at 10 m, whats v at 80 m?", "v2",
+       9.09429939906, "m/s"},
+      {"a verb of its own and a word before the place",
+       "power law, alpha 0.2, 6 m/s at 10 m, what should we expect at the 80 m hub?", "v2", 9.09429939906, "m/s"},
+      {"a kind of quantity the result is not", "power law, alpha 0.2, 6 m/s at 10 m, what power at 80 m?", ""},
+      {"a quantity of another capability", "power law, alpha 0.2, 6 m/s at 10 m, what roughness at 80 m?", ""},
+      {"a letter of no result", "power law, alpha 0.2, 6 m/s at 10 m, whats h at 80 m?", ""},
+  };
+  for (const Case& c : cases) expect_answer_or_refusal(c);
+}
+
 TEST(ReaderAskedOutput, AUnitNoResultIsGivenInIsRefused) {
   struct Case {
     const char* question;

@@ -181,6 +181,45 @@ std::optional<AskedUnit> counted_unit_of(const Annotation& a) {
   return AskedUnit{run->text, run->unit, k + 2, run->tokens};
 }
 
+// Most tokens a unit asked alone is written in ("kg / h").
+constexpr std::size_t kMaxUnitAloneTokens = 3;
+// The marks after which a unit closing the question stands alone: a
+// comma, a semicolon, a colon, a stop, an arrow's head, a dash; a degree
+// sign ("15 °C?") is a number's unit.
+constexpr std::array<std::string_view, 9> kMarksBeforeUnitAlone{",", ";", ":", ".", ">", "\u2192", "-", "\u2013", "\u2014"};
+
+// The unit a question asks by alone: the tokens between a mark (a comma,
+// an arrow, a colon, a stop or a dash) and the closing question mark are
+// one unit of some dimension and no more, and the asked phrase, if any,
+// is written within them ("..., kvar?", "... -> kW?", "... . kg/h?") or is
+// the opening words of a question without a question word, before its
+// first value, which name its topic ("delta load 480 V, ..., kvar?"). A
+// unit after a number is that number's ("... 3 MW?"), never asked.
+std::optional<AskedUnit> unit_alone_of(const Annotation& a) {
+  const std::vector<AskToken>& tokens = a.tokens;
+  if (tokens.size() < 3 || tokens.back().raw != "?") return std::nullopt;
+  const std::size_t last = tokens.size() - 1;
+  for (std::size_t n = 1; n <= kMaxUnitAloneTokens && n + 1 < last; ++n) {
+    const std::size_t before = last - n - 1;
+    if (tokens[before].kind != TokenKind::Symbol ||
+        std::find(kMarksBeforeUnitAlone.begin(), kMarksBeforeUnitAlone.end(), tokens[before].raw) == kMarksBeforeUnitAlone.end())
+      continue;
+    const std::optional<UnitRun> run = unit_named_after(a, before);
+    if (!run || run->tokens != n || is_dimensionless(run->unit.dim)) continue;
+    const NounPhrase& phrase = a.asked_phrase;
+    const auto first_value = std::find_if(tokens.begin(), tokens.end(), [](const AskToken& t) {
+      return t.kind == TokenKind::Number || t.kind == TokenKind::Group;
+    });
+    const auto opening = static_cast<std::size_t>(first_value - tokens.begin());
+    const auto within = [&](std::size_t k) { return (k > before && k < last) || (!a.has_question_word && k < opening); };
+    if (!std::all_of(phrase.head_positions.begin(), phrase.head_positions.end(), within) ||
+        !std::all_of(phrase.complement_positions.begin(), phrase.complement_positions.end(), within))
+      return std::nullopt;
+    return AskedUnit{run->text, run->unit, before + 1, run->tokens};
+  }
+  return std::nullopt;
+}
+
 // The kinds of quantity a head of one word after "how" asks ("how long
 // will it last": a duration or a length), by the lexicon's "asked_kinds":
 // the head names no quantity, the kind does.
@@ -248,6 +287,9 @@ void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
   a.other_asked_unit = other_asked_unit_of(a);
   a.counted_unit = counted_unit_of(a);
   a.asked_kind = asked_kind_of(a);
+  a.unit_alone = unit_alone_of(a);
+  // A unit asked alone is the unit the answer is asked in, as "in" says it.
+  if (!a.asked_unit) a.asked_unit = a.unit_alone;
   // question_words of the tokens is the words of each token, together.
   for (std::size_t k = 0; k < tokens.size(); ++k)
     if (tokens[k].kind == TokenKind::Word)

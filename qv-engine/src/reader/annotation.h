@@ -158,6 +158,9 @@ struct Annotation {
   std::optional<AskedUnit> other_asked_unit;         // a second, other one after it ("in kW in MW")
   std::optional<AskedUnit> counted_unit;             // the unit a question counts in ("how many kVA")
   std::optional<AskedKind> asked_kind;               // the kind asked in words ("how long")
+  // The unit a question asks by, with no word of a result: after a mark,
+  // closing the question ("3ph 11 kV 120 A pf 0.9, kvar?", "... -> kW?").
+  std::optional<AskedUnit> unit_alone;
   WordSet words;                                     // question_words
   // Each word of question_words by the tokens it is a word of, in order.
   std::unordered_map<std::string, std::vector<std::size_t>> word_tokens;

@@ -211,10 +211,14 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
   const ReaderIndex& index = work.index;
   const std::optional<std::size_t> target =
       work.reading.target ? output_index(work.procedure, *work.reading.target) : std::nullopt;
+  // A unit asked alone ("..., kvar?") is a unit, not a word.
+  const std::optional<AskedUnit>& alone = work.annotation.unit_alone;
+  const auto in_unit_alone = [&](std::size_t k) { return alone && k >= alone->position && k < alone->position + alone->tokens; };
   for (std::size_t k = 0; k < work.tokens.size(); ++k) {
     const AskToken& t = work.tokens[k];
     // A name a step has taken (a method's, a fault type's) is read already.
-    if (t.kind != TokenKind::Word || work.unit_token[k] || work.used[k] || !written_in_capitals(t.raw)) continue;
+    if (t.kind != TokenKind::Word || work.unit_token[k] || in_unit_alone(k) || work.used[k] || !written_in_capitals(t.raw))
+      continue;
     const std::vector<char32_t> chars = utf8::decode_all(t.raw);
     if (!std::any_of(chars.begin(), chars.end(), is_letter)) continue;
     std::string w = normalize_word(t.text);
@@ -236,7 +240,7 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
                                                                                    : work.tokens.size();
   for (std::size_t k = start; k < end && k < work.tokens.size(); ++k) {
     const AskToken& t = work.tokens[k];
-    if (work.unit_token[k] || is_ohm_sign(t.raw)) continue;
+    if (work.unit_token[k] || in_unit_alone(k) || is_ohm_sign(t.raw)) continue;
     if (t.kind == TokenKind::Symbol) {
       // A sign that a step read as part of a value ("20 kV / 400 V") is none.
       if (work.used[k]) continue;
@@ -713,7 +717,9 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
 
   // A result asked by its symbol of three letters or more ("GMD of a
   // three-phase line") is named whole: its qualifiers are said.
-  const bool by_symbol = asked_output.by_symbol ||
+  // A unit asked alone named it by its dimension and kind as a symbol does:
+  // its words are no qualifier left unsaid.
+  const bool by_symbol = asked_output.by_symbol || asked_output.by_unit || asked_output.by_place ||
                          (target && procedure.outputs[*target].symbol.size() >= 3 &&
                           asked.words.contains(normalize_word(to_lower_case(procedure.outputs[*target].symbol))));
   if (target && !names_capability && !by_symbol)
@@ -729,14 +735,16 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
   if (!names_own_kind(procedure, work.annotation))
     if (auto doubt = untold_difference(work, q, target && !names_capability)) reading.doubts.push_back(std::move(*doubt));
 
-  if (asked.phrase.head.empty()) reading.doubts.push_back(make_doubt(Reason::NoAskedQuantity));
+  if (asked.phrase.head.empty() && !asked_output.by_unit && !asked_output.by_place) reading.doubts.push_back(make_doubt(Reason::NoAskedQuantity));
 
   if (target)
     if (std::optional<std::string> rows = rows_not_given(work, *target)) reading.needs.push_back(*rows);
 
-  if (target) score_target_words(work, asked, *target, names_capability);
+  // Asked by a unit alone, the opening words name the topic ("star load
+  // 400 V, ..., kvar?"): no input is asked by them.
+  if (target) score_target_words(work, asked, *target, names_capability || asked_output.by_unit);
 
-  if (target && !names_capability && !asked_output.by_symbol)
+  if (target && !names_capability && !asked_output.by_symbol && !asked_output.by_unit && !asked_output.by_place)
     if (auto doubt = contrary_doubt(work, asked.phrase.head, *target)) reading.doubts.push_back(std::move(*doubt));
 
   if (target)
@@ -744,7 +752,8 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
 
   // A quotient's sides are checked word by word where they named the result.
   const bool by_quotient = asked_output.by_quotient && target;
-  if (!names_capability && !asked_output.by_symbol && !by_quotient) check_head_words(work, asked, target);
+  if (!names_capability && !asked_output.by_symbol && !asked_output.by_unit && !asked_output.by_place && !by_quotient)
+    check_head_words(work, asked, target);
 
   if (!asked.phrase.complement.empty() && !asked_output.by_lexicon && !by_quotient) check_complement(work, asked, target);
 }

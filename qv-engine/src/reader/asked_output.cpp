@@ -805,6 +805,69 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureW
   return out;
 }
 
+namespace {
+
+// Most words between "at" and the number of the place it states ("at the
+// 140 m hub", "at a 150 m hub").
+constexpr std::size_t kMostWordsBeforePlace = 1;
+
+// The input whose symbol closes an output's meaning after "at" ("wind
+// speed at h2": h2); empty for another meaning.
+std::string place_input_of(const OutputDecl& output) {
+  const std::vector<AskToken>& tokens = tokens_of_text(output.meaning);
+  if (tokens.size() < 2 || tokens[tokens.size() - 2].text != "at") return "";
+  return tokens.back().raw;
+}
+
+}  // namespace
+
+std::optional<std::string> output_at_stated_place(const ProcedureRecord& procedure, const ProcedureWords& words,
+                                                  const Annotation& question, const std::vector<PlacedValue>& placed,
+                                                  const ModelData& model, const ReaderIndex& index) {
+  const std::vector<AskToken>& tokens = question.tokens;
+  const NounPhrase& phrase = question.asked_phrase;
+  // The place the question states: the input of the value after an "at"
+  // in its question clause.
+  std::string place;
+  const auto [start, end] = question.clause;
+  for (std::size_t k = start; k < end && k < tokens.size() && place.empty(); ++k) {
+    if (tokens[k].kind != TokenKind::Word || tokens[k].text != "at") continue;
+    std::size_t n = k + 1;
+    while (n < tokens.size() && n <= k + 1 + kMostWordsBeforePlace && tokens[n].kind == TokenKind::Word &&
+           is_stop_word(tokens[n].text))
+      ++n;
+    for (const PlacedValue& value : placed)
+      if (value.first == n && n < tokens.size() && tokens[n].kind == TokenKind::Number) place = value.symbol;
+  }
+  if (place.empty()) return std::nullopt;
+  std::optional<std::size_t> at_place;
+  for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
+    if (place_input_of(procedure.outputs[o]) == place) {
+      if (at_place) return std::nullopt;
+      at_place = o;
+    }
+  if (!at_place) return std::nullopt;
+  // The asked words name no other thing: a placeholder ("whats it"), the
+  // letter the output's symbol opens with ("v" of v2), the output's own
+  // words, the capability's name ("what would the log profile give") or
+  // words the model does not know ("a log-law extrapolation"); never an
+  // input, another result, a kind of quantity ("what power at 80 m" of a
+  // power law) or a quantity of another capability ("what roughness").
+  const OutputDecl& output = procedure.outputs[*at_place];
+  for (const std::string& raw : phrase.head) {
+    const std::string w = normalize_word(raw);
+    if (passed_over(w) || words.outputs[*at_place].terms.contains(w)) continue;
+    if (utf8::length(w) == 1 && to_lower_case(output.symbol.substr(0, 1)) == w) continue;
+    if (names_a_result(words, w) || std::any_of(words.inputs.begin(), words.inputs.end(), [&](const InputWords& input) {
+          return input.words.contains(w) || input.symbol_key == symbol_key(raw);
+        }))
+      return std::nullopt;
+    const bool a_kind = model.kinds.find(w) != model.kinds.end() || !kind_word_dimensions(w).empty();
+    if (a_kind || (!words.name_and_topic.contains(w) && index.idf.contains(w))) return std::nullopt;
+  }
+  return output.symbol;
+}
+
 bool of_kind_word(const OutputDecl& output, const std::string& word) {
   const std::vector<Dimension> kinds = kind_word_dimensions(word);
   const std::optional<ParsedUnit> unit = kinds.empty() ? std::nullopt : output_unit(output);

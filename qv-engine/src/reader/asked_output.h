@@ -47,6 +47,12 @@ struct AskedOutput {
   // ratio of real-gas to ideal-gas work"): its two sides named the output,
   // each word of them checked there (quotients.h).
   bool by_quotient = false;
+  // The question asks by a unit alone ("..., kvar?"), which named the
+  // output by its dimension and kind (asked_unit.h): no word to check.
+  bool by_unit = false;
+  // The question asks for the result at a place it states, in words that
+  // name no result ("whats it at 100 m?"): no word to check.
+  bool by_place = false;
 };
 
 // The one output of the procedure that the question asks for: by the words
@@ -60,6 +66,19 @@ struct AskedOutput {
 // index).
 AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
                               const Annotation& question);
+
+// The output a question asks for at a place it states where its words
+// name no result: the one output whose meaning closes with "at" and an
+// input ("wind speed at h2"), when the value after an "at" of the
+// question clause went to that input ("whats it at 100 m?", "what would
+// the log profile give at the 140 m hub?"). The asked words are a
+// placeholder, the letter the output's symbol opens with, its own words,
+// the capability's name or words the index does not know; none where they
+// name an input, another result, a kind of quantity or any other word the
+// index knows, or two outputs are at the place.
+std::optional<std::string> output_at_stated_place(const ProcedureRecord& procedure, const ProcedureWords& words,
+                                                  const Annotation& question, const std::vector<PlacedValue>& placed,
+                                                  const ModelData& model, const ReaderIndex& index);
 
 // The unit an output's values are in: the one its meaning gives them in
 // ("in hours", "in kW"), else the SI unit of its kind; none for a plain

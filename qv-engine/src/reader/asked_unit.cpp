@@ -3,6 +3,7 @@
 // power) from one the output may be converted to.
 #include "reader/asked_unit.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "reader/asked_output.h"
 #include "reader/question_text.h"
 #include "reader/reasons.h"
+#include "reader/words.h"
 
 namespace qv {
 
@@ -92,5 +94,38 @@ std::optional<std::string> in_asked_unit(const ModelData& model, const Procedure
   return procedure.outputs[*chosen].symbol;
 }
 
+std::optional<std::string> output_by_unit_alone(const ModelData& model, const ProcedureRecord& procedure,
+                                                const ProcedureWords& words, const Annotation& question) {
+  const std::optional<AskedUnit>& asked = question.unit_alone;
+  if (!asked) return std::nullopt;
+  const std::string asked_kind = kind_unit_named_by(model, asked->text, asked->unit.dim);
+  std::vector<std::size_t> fitting;
+  for (std::size_t o = 0; o < procedure.outputs.size(); ++o) {
+    const std::optional<ParsedUnit> unit = output_unit(procedure.outputs[o]);
+    if (!unit || !dimensions_equal(unit->dim, asked->unit.dim)) continue;
+    const std::string kind = output_kind_unit(model, procedure.outputs[o]);
+    if (asked_kind.empty() || kind.empty() || kind == asked_kind) fitting.push_back(o);
+  }
+  if (fitting.empty() || !std::all_of(fitting.begin(), fitting.end(),
+                                      [&](std::size_t o) { return same_quantity(words, fitting[0], o); }))
+    return std::nullopt;
+  // An asked word outside the unit that is the quantity noun of a result
+  // of another quantity ("voltage, ..., kW?") says another thing is asked.
+  const NounPhrase& phrase = question.asked_phrase;
+  for (std::size_t i = 0; i < phrase.head.size() && i < phrase.head_positions.size(); ++i) {
+    if (phrase.head_positions[i] >= asked->position) continue;
+    const std::string w = normalize_word(phrase.head[i]);
+    for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
+      if (!words.outputs[o].head.empty() && normalize_word(words.outputs[o].head.back()) == w &&
+          !same_quantity(words, fitting[0], o) && !words.outputs[fitting[0]].terms.contains(w))
+        return std::nullopt;
+  }
+  for (std::size_t o : fitting)
+    if (same_unit(*output_unit(procedure.outputs[o]), asked->unit)) return procedure.outputs[o].symbol;
+  for (std::size_t o : fitting)
+    if (procedure.outputs[o].symbol == procedure.primary) return procedure.primary;
+  if (fitting.size() == 1) return procedure.outputs[fitting[0]].symbol;
+  return std::nullopt;
+}
 
 }  // namespace qv

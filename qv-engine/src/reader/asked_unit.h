@@ -24,4 +24,14 @@ std::optional<std::string> in_asked_unit(const ModelData& model, const Procedure
                                          const ProcedureWords& words, const Annotation& question,
                                          const std::string& target, Reading& reading);
 
+// The output a question asks for by a unit alone, where its words name
+// none ("3ph 11 kV 120 A pf 0.9 delta, kvar?", "pvwatts ... -> kW?"): the
+// one quantity whose values are of the unit's dimension and kind ("kvar"
+// a reactive power, "kW" a real one, "kVA" an apparent one), in that unit
+// where it is given in several, else the primary of them. None where
+// results of two quantities fit ("kW?" of a wind turbine's power in the
+// wind and its power at a coefficient): the unit names neither.
+std::optional<std::string> output_by_unit_alone(const ModelData& model, const ProcedureRecord& procedure,
+                                                const ProcedureWords& words, const Annotation& question);
+
 }  // namespace qv

@@ -232,6 +232,19 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   set_aside_restated_ratings(work);
   check_sign_and_choice_words(work);
   AskedOutput asked = read_asked_output(procedure, *words, annotation);
+  if (!asked.symbol && asked.tied.empty())
+    if (std::optional<std::string> at_place = output_at_stated_place(procedure, *words, annotation, work.placed_values, model, work.index)) {
+      asked.symbol = std::move(at_place);
+      asked.by_place = true;
+    }
+  // A unit asked alone names the result, over one the question's other
+  // words chose ("lagging, kW?" is no reactive power): no word asks.
+  if (asked.tied.empty())
+    if (std::optional<std::string> by_unit = output_by_unit_alone(model, procedure, *words, annotation)) {
+      asked = AskedOutput{};
+      asked.symbol = std::move(by_unit);
+      asked.by_unit = true;
+    }
   // A word beside a value may depend on what is asked of it (a mean speed
   // gives a speed elsewhere, never a power).
   reading.target = asked.symbol;

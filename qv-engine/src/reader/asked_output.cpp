@@ -811,11 +811,13 @@ namespace {
 // 140 m hub", "at a 150 m hub").
 constexpr std::size_t kMostWordsBeforePlace = 1;
 
-// The input whose symbol closes an output's meaning after "at" ("wind
-// speed at h2": h2); empty for another meaning.
+// The input whose symbol closes an output's meaning after a word of the
+// place a result is asked at (the lexicon's role "result_place": "wind
+// speed at h2" gives h2); empty for another meaning.
 std::string place_input_of(const OutputDecl& output) {
+  static const LexiconWords& place = role_words("result_place");
   const std::vector<AskToken>& tokens = tokens_of_text(output.meaning);
-  if (tokens.size() < 2 || tokens[tokens.size() - 2].text != "at") return "";
+  if (tokens.size() < 2 || !place.contains(tokens[tokens.size() - 2].text)) return "";
   return tokens.back().raw;
 }
 
@@ -826,12 +828,13 @@ std::optional<std::string> output_at_stated_place(const ProcedureRecord& procedu
                                                   const ModelData& model, const ReaderIndex& index) {
   const std::vector<AskToken>& tokens = question.tokens;
   const NounPhrase& phrase = question.asked_phrase;
-  // The place the question states: the input of the value after an "at"
-  // in its question clause.
+  // The place the question states: the input of the value after a word
+  // of the place ("at") in its question clause.
+  static const LexiconWords& at_place_words = role_words("result_place");
   std::string place;
   const auto [start, end] = question.clause;
   for (std::size_t k = start; k < end && k < tokens.size() && place.empty(); ++k) {
-    if (tokens[k].kind != TokenKind::Word || tokens[k].text != "at") continue;
+    if (tokens[k].kind != TokenKind::Word || !at_place_words.contains(tokens[k].text)) continue;
     std::size_t n = k + 1;
     while (n < tokens.size() && n <= k + 1 + kMostWordsBeforePlace && tokens[n].kind == TokenKind::Word &&
            is_stop_word(tokens[n].text))

@@ -825,7 +825,7 @@ std::string place_input_of(const OutputDecl& output) {
 
 std::optional<std::string> output_at_stated_place(const ProcedureRecord& procedure, const ProcedureWords& words,
                                                   const Annotation& question, const std::vector<PlacedValue>& placed,
-                                                  const ModelData& model, const ReaderIndex& index) {
+                                                  const ModelData& model) {
   const std::vector<AskToken>& tokens = question.tokens;
   const NounPhrase& phrase = question.asked_phrase;
   // The place the question states: the input of the value after a word
@@ -852,10 +852,10 @@ std::optional<std::string> output_at_stated_place(const ProcedureRecord& procedu
   if (!at_place) return std::nullopt;
   // The asked words name no other thing: a placeholder ("whats it"), the
   // letter the output's symbol opens with ("v" of v2), the output's own
-  // words, the capability's name ("what would the log profile give") or
-  // words the model does not know ("a log-law extrapolation"); never an
-  // input, another result, a kind of quantity ("what power at 80 m" of a
-  // power law) or a quantity of another capability ("what roughness").
+  // words or the capability's name ("what would the log profile give");
+  // never an input, another result, a kind of quantity ("what power at 80
+  // m" of a power law), a quantity of another capability ("what
+  // roughness") or a word the capability does not know ("what gust").
   const OutputDecl& output = procedure.outputs[*at_place];
   for (const std::string& raw : phrase.head) {
     const std::string w = normalize_word(raw);
@@ -866,7 +866,7 @@ std::optional<std::string> output_at_stated_place(const ProcedureRecord& procedu
         }))
       return std::nullopt;
     const bool a_kind = model.kinds.find(w) != model.kinds.end() || !kind_word_dimensions(w).empty();
-    if (a_kind || (!words.name_and_topic.contains(w) && index.idf.contains(w))) return std::nullopt;
+    if (a_kind || !words.name_and_topic.contains(w)) return std::nullopt;
   }
   return output.symbol;
 }

@@ -73,12 +73,11 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureW
 // question clause went to that input ("whats it at 100 m?", "what would
 // the log profile give at the 140 m hub?"). The asked words are a
 // placeholder, the letter the output's symbol opens with, its own words,
-// the capability's name or words the index does not know; none where they
-// name an input, another result, a kind of quantity or any other word the
-// index knows, or two outputs are at the place.
+// the capability's name; none where they name an input, another result,
+// a kind of quantity or any other word, or two outputs are at the place.
 std::optional<std::string> output_at_stated_place(const ProcedureRecord& procedure, const ProcedureWords& words,
                                                   const Annotation& question, const std::vector<PlacedValue>& placed,
-                                                  const ModelData& model, const ReaderIndex& index);
+                                                  const ModelData& model);
 
 // The unit an output's values are in: the one its meaning gives them in
 // ("in hours", "in kW"), else the SI unit of its kind; none for a plain

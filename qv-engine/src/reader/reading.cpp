@@ -233,7 +233,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   check_sign_and_choice_words(work);
   AskedOutput asked = read_asked_output(procedure, *words, annotation);
   if (!asked.symbol && asked.tied.empty())
-    if (std::optional<std::string> at_place = output_at_stated_place(procedure, *words, annotation, work.placed_values, model, work.index)) {
+    if (std::optional<std::string> at_place = output_at_stated_place(procedure, *words, annotation, work.placed_values, model)) {
       asked.symbol = std::move(at_place);
       asked.by_place = true;
     }

@@ -93,6 +93,19 @@ TEST(ReaderAskedOutput, TheAskedOutputLeadsTheAnswer) {
        "How much power does an ideal actuator disc of 50 m diameter extract from a 7 m/s wind at an air density of "
        "1.2 kg/m³ with an axial induction factor of 0.3?",
        "P", 237603.36478, "W"},
+      {"an unqualified name of a quantity asks the quantity, not a function of it ('aoi' is the angle, not its "
+       "cosine)",
+       "panel tilt 25 facing az 150, sun zenith 40 az 200. aoi?", "aoi_deg", 29.6703573732, ""},
+      {"the function said picks the result that is it ('cos' of the cosine)",
+       "roof tilted 30 facing az 240, sun zenith 60 az 210. cos of aoi?", "cos_aoi", 0.808012701892, ""},
+      {"the same with the function in full and the angle in other words",
+       "Cosine of the incidence angle on a collector tilted 25° facing azimuth 150° with the sun at a zenith angle of "
+       "40° and an azimuth of 200°?",
+       "cos_aoi", 0.868887729385, ""},
+      {"a result named whole that no capability of the same inputs names tells it from them (solar noon is no "
+       "result of the hour angle's)",
+       "For the plant at 48.1° N, 11.6° E on Central European Time (UTC+1), what clock time is solar noon on day 200?",
+       "solar_noon_h", 12.3298974608, ""},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

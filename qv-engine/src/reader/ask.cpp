@@ -336,12 +336,16 @@ AskResult not_read(const ModelData& data, Reason reason, const std::vector<std::
 
 // Whether a word of the asked quantity's head is no word of the model, no
 // part of one and no synonym of one: "the kinetic energy", "the Carnot efficiency", "the LCOE"
-// are nothing any capability computes.
+// are nothing any capability computes. A verb of the lexicon after the
+// head's noun ("the reactive power supplied by T2", "the power captured by
+// the rotor") says what a thing does with the quantity, not what it is.
 bool asks_unknown_word(const std::vector<AskToken>& tokens, const ReaderIndex& index) {
-  for (const std::string& h : asked_phrase(tokens).head) {
-    const std::string written = without_apostrophes(h);
+  const NounPhrase phrase = asked_phrase(tokens);
+  for (std::size_t i = 0; i < phrase.head.size(); ++i) {
+    const std::string written = without_apostrophes(phrase.head[i]);
     const std::string w = normalize_word(written);
     if (is_stop_word(written) || is_stop_word(w) || is_generic_noun(w) || w.find('-') != std::string::npos) continue;
+    if (i > 0 && is_verb_word(written)) continue;
     if (index.idf.contains(w) || !synonym_words(w).empty()) continue;
     // A part of one of the model's words is no stranger ("rise" of sunrise).
     const bool part_of_a_word = std::any_of(index.vocabulary.begin(), index.vocabulary.end(),

@@ -33,6 +33,11 @@ constexpr std::size_t kMaxSameInputCapabilities = 64;
 // primary output: the result a question asks for most often.
 constexpr float kPrimaryTargetScore = 1.5f;
 
+// Fewest letters of a piece of a result's symbol that names its quantity
+// in the asked complement ("aoi" of cos_aoi); shorter pieces ("h", "kw")
+// are letters and units any result's symbol may hold.
+constexpr std::size_t kLeastSymbolPieceLetters = 3;
+
 }  // namespace
 
 namespace {
@@ -326,6 +331,13 @@ std::optional<Doubt> untold_difference(const ReadingWork& work, const WordSet& q
   const std::vector<std::string>& keys = same_inputs_of(work.index, procedure, computed).either;
   if (keys.size() < 2) return std::nullopt;
   const WordSet& own = work.words.told_by;
+  std::vector<std::string> target_head;
+  if (const std::optional<std::size_t> o =
+          work.reading.target ? output_index(procedure, *work.reading.target) : std::nullopt)
+    for (const std::string& h : work.words.outputs[*o].head)
+      if (std::string w = normalize_word(to_lower_case(h)); !passed_over(w)) target_head.push_back(std::move(w));
+  const bool target_head_said = !target_head.empty() && std::all_of(target_head.begin(), target_head.end(),
+                                                                     [&](const std::string& w) { return q.contains(w); });
   std::size_t taken = 0;
   for (const std::string& key : keys) {
     if (key == procedure.key) continue;
@@ -343,6 +355,16 @@ std::optional<Doubt> untold_difference(const ReadingWork& work, const WordSet& q
       if (asks_result && !result) continue;
       if (result && !same_kind_of_result(work, *other, *result)) continue;
     }
+    // The name of the result asked, said whole in the question, that no
+    // result of the other is named by ("at what clock time is solar noon"
+    // of sunrise and sunset, not of the hour angle) tells the two apart.
+    if (target_head_said && std::none_of(theirs->outputs.begin(), theirs->outputs.end(), [&](const OutputWords& o) {
+          return std::all_of(target_head.begin(), target_head.end(), [&](const std::string& w) {
+            return std::any_of(o.head.begin(), o.head.end(),
+                               [&](const std::string& h) { return normalize_word(to_lower_case(h)) == w; });
+          });
+        }))
+      continue;
     std::vector<std::string> differing;
     for (const std::string& w : own)
       if (!theirs->told_by.contains(w)) differing.push_back(w);
@@ -607,7 +629,17 @@ void check_complement(ReadingWork& work, const AskedPhrase& asked, std::optional
       continue;
     for (const std::string& piece : cut_pieces(word, '-')) {
       const std::vector<std::string>& means = synonym_words(normalize_word(piece));
+      // A piece of a result's symbol of three letters or more is the
+      // writer's short name of that result's quantity ("cos of aoi" of
+      // cos_aoi), no thing the result belongs to.
+      const auto symbol_piece = [&](const std::string& w) {
+        return utf8::length(w) >= kLeastSymbolPieceLetters &&
+               std::any_of(words.outputs.begin(), words.outputs.end(), [&](const OutputWords& o) {
+                 return std::find(o.symbol_words.begin(), o.symbol_words.end(), w) != o.symbol_words.end();
+               });
+      };
       if (passed_over(piece) || words.result_vocabulary.contains(normalize_word(piece)) ||
+          symbol_piece(normalize_word(piece)) ||
           names_subject_of_result(work, phrase, phrase.complement_positions[i], normalize_word(piece)) ||
           unit_words.contains(word) || words.result_stems.contains(word_stem(piece)) ||
           (!means.empty() && std::all_of(means.begin(), means.end(), [&](const std::string& m) {

@@ -987,6 +987,7 @@ OutputList tell_apart(const ProcedureRecord& procedure, const ProcedureWords& wo
   if (tied.size() > 1) tied = by_amount_asked(procedure, tied, question);
   if (tied.size() > 1) tied = by_numbered_thing(words, tied, question, phrase);
   if (tied.size() > 1) tied = by_meaning_head(words, tied, head);
+  if (tied.size() > 1) tied = by_function_said(procedure, words, tied, question);
   if (tied.size() > 1) tied = by_complement(words, tied, phrase.complement);
   if (tied.size() > 1) tied = by_asked_unit(procedure, tied, question);
   if (tied.size() > 1) tied = by_leading_words(words, tied, question, phrase);

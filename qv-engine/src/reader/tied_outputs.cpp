@@ -96,7 +96,37 @@ std::pair<std::size_t, std::size_t> asking_span(const Annotation& question) {
   return {from, to};
 }
 
+// The content words of the output's meaning, without its remarks, before
+// and after its first "of" ("cosine" and "angle incidence" of "cosine of
+// the angle of incidence"); both empty where the meaning has no "of" after
+// a word.
+std::pair<std::vector<std::string>, std::vector<std::string>> around_first_of(const OutputDecl& output) {
+  const std::vector<AskToken> tokens = tokenize(to_lower_case(without_remarks(output.meaning)));
+  for (std::size_t k = 1; k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word || tokens[k].text != "of") continue;
+    std::string before, after;
+    for (std::size_t j = 0; j < tokens.size(); ++j) (j < k ? before : after) += (j == k ? "" : tokens[j].raw + " ");
+    return {content_words(before), content_words(after)};
+  }
+  return {};
+}
+
 }  // namespace
+
+OutputList by_function_said(const ProcedureRecord& procedure, const ProcedureWords& words, const OutputList& tied,
+                            const Annotation& question) {
+  OutputList kept;
+  for (std::size_t a : tied) {
+    const auto [function, argument] = around_first_of(procedure.outputs[a]);
+    const bool of_another = !function.empty() && std::any_of(tied.begin(), tied.end(), [&](std::size_t b) {
+      return b != a && !words.outputs[b].base_words.empty() && words.outputs[b].base_words == argument;
+    });
+    const bool said = std::any_of(function.begin(), function.end(),
+                                  [&](const std::string& w) { return question.words.contains(w); });
+    if (!of_another || said) kept.push_back(a);
+  }
+  return kept.empty() ? tied : kept;
+}
 
 // Of the tied outputs, those of a numbered thing the sentence of the asked
 // phrase or the question clause names ("does transformer 1 deliver", "...

@@ -36,6 +36,16 @@ inline constexpr std::array<std::string_view, 2> kTruthWords{"true", "false"};
 // the output limited?"), or with no output of an amount, all are kept.
 OutputList by_amount_asked(const ProcedureRecord& procedure, const OutputList& tied, const Annotation& question);
 
+// Of the tied outputs, those that are no function of another tied one
+// whose function the question leaves unsaid: an output whose meaning is
+// its own words, "of", then the whole quantity of another tied output
+// ("cosine of the angle of incidence" of "angle of incidence in degrees")
+// is a quantity of that one, and an unqualified name of it ("aoi?") asks
+// the quantity itself. The function is said where a word before that "of"
+// is a word of the question ("cos of aoi?", the lexicon's synonyms read).
+OutputList by_function_said(const ProcedureRecord& procedure, const ProcedureWords& words, const OutputList& tied,
+                            const Annotation& question);
+
 OutputList by_numbered_thing(const ProcedureWords& words, const OutputList& tied, const Annotation& question,
                              const NounPhrase& phrase);
 OutputList by_complement(const ProcedureWords& words, const OutputList& tied, const std::vector<std::string>& complement);

@@ -198,6 +198,16 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        "efficiency", 0.962075334648},
       {"a word several results hold alike, asked with its mark, names none of them (not the primary)",
        "rotor 80m, 9 m/s, rho 1.2 kg/m3, cp 0.42, power?", ""},
+      // Whose the asked quantity is, said after "does" or "by", is a word of
+      // another result than the one its head picks: a tie, not that one.
+      {"the subject after 'does' says another result's word",
+       "Newton load flow: line 1-2 r = 0.02, x = 0.08, b = 0 pu; line 2-3 r = 0.01, x = 0.06, b = 0 pu; bus 3 load "
+       "0.9 + j0.3; bus 2: PV generator, P = 0.4 pu, |V2| = 1.01 pu; slack held at 1.02 pu. How much reactive power "
+       "does the slack bus provide?", ""},
+      {"the agent after 'by' says another result's word",
+       "Newton load flow: line 1-2 r = 0.02, x = 0.08, b = 0 pu; line 2-3 r = 0.01, x = 0.06, b = 0 pu; bus 3 load "
+       "0.9 + j0.3; bus 2: PV generator, P = 0.4 pu, |V2| = 1.01 pu; slack held at 1.02 pu. Reactive power delivered "
+       "by the slack?", ""},
       {"a word that says a value is not exact runs the topic into its value: the words after the last comma ask",
        "short line around 33kv at recv end, 8 MW pf .9 lag, r 2 x 4 ohm per phase, regulation %?", "regulation_pct",
        2.91650193734, ""},

@@ -1022,7 +1022,18 @@ OutputPick output_by_terms(const ProcedureRecord& procedure, const ProcedureWord
     return {tied.size() == 1 ? procedure.outputs[tied[0]].symbol : one_quantity(procedure, words, tied, question), {}};
   }
   tied = tell_apart(procedure, words, std::move(tied), question, phrase, *head);
-  if (tied.size() == 1) return {procedure.outputs[tied[0]].symbol, {}};
+  if (tied.size() == 1) {
+    // Every output that holds the asked words whole, named by its head or
+    // not, may be the one the question's other words say.
+    OutputList holding;
+    for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
+      if (matched_whole(words, o, whole) && std::all_of(asked.begin(), asked.end(), [&](const std::string& t) {
+            return words.outputs[o].terms.contains(t);
+          }))
+        holding.push_back(o);
+    if (another_said_instead(words, holding, tied[0], question)) return {std::nullopt, holding};
+    return {procedure.outputs[tied[0]].symbol, {}};
+  }
   if (!tied.empty()) {
     if (std::optional<std::string> one = one_quantity(procedure, words, tied, question)) return {one, {}};
     return {std::nullopt, tied};

@@ -348,4 +348,35 @@ OutputList by_clause_words(const ProcedureWords& words, const OutputList& tied, 
   });
 }
 
+bool another_said_instead(const ProcedureWords& words, const OutputList& tied, std::size_t pick,
+                          const Annotation& question) {
+  // The words of whose the asked quantity is: the subject after "does"
+  // and the agent after "by" ("supplied by the slack bus").
+  static constexpr std::array<std::string_view, 4> kOpeners{"does", "do", "did", "by"};
+  const std::vector<AskToken>& tokens = question.tokens;
+  const auto [start, end] = asking_span(question);
+  WordSet said;
+  bool opened = false;
+  for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word || question.unit_token[k] || said_of_a_value(question, k)) continue;
+    if (std::find(kOpeners.begin(), kOpeners.end(), tokens[k].text) != kOpeners.end()) {
+      opened = true;
+      continue;
+    }
+    std::string w = normalize_word(without_apostrophes(tokens[k].text));
+    if (opened && !passed_over(w)) said.insert(std::move(w));
+  }
+  for (std::size_t o : tied) {
+    if (o == pick) continue;
+    bool other = false, own = false;
+    for (const std::string& w : said) {
+      const bool by_other = held_by(words, o, w), by_pick = held_by(words, pick, w);
+      other = other || (by_other && !by_pick);
+      own = own || (by_pick && !by_other);
+    }
+    if (other && !own) return true;
+  }
+  return false;
+}
+
 }  // namespace qv

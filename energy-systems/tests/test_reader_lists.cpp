@@ -511,6 +511,11 @@ struct RefusalCase {
 // the message says what is not clear.
 TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
   const std::vector<RefusalCase> cases = {
+      {"units labelled out of their written order", "Economic dispatch of 450 MW: unit 2: C = 250 + 6.2P + 0.007P^2 "
+       "$/h, 60 to 300 MW; unit 1: C = 180 + 6.9P + 0.006P^2 $/h, 50 to 280 MW. How much does unit 1 generate?",
+       "its unit is labelled 2"},
+      {"curves named out of their written order", "ED: G2 250+6.2P+.007P^2 (60-300), G1 180+6.9P+.006P^2 (50-280), "
+       "450MW, lambda?", "its unit is labelled 2"},
       {"a branch given twice", "DC power flow with lines 1-2 0.1, 2-3 0.2 and 1-2 0.3 pu; bus 2 draws 0.5 pu and bus 3 "
        "draws 0.5 pu. What is the slack bus injection?", "1-2 is given twice"},
       {"branches in ohms where per unit is taken", "DC power flow with lines 1-2 4 ohm and 2-3 5 ohm; bus 2 draws 0.5 "
@@ -586,9 +591,12 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "0.01; load at bus 2 0.5 + j0.2 pu. Voltage magnitude at bus 2?", "bus 1 is no bus of the network"},
       {"a load's real power written negative", "Newton-Raphson load flow, slack bus 1 at 1.0 pu: line 1-2 r 0.02, x "
        "0.08, b 0.01; load at bus 2 -0.5 - j0.2 pu. Voltage magnitude at bus 2?", "written with a sign"},
-      {"the generators' reactive power where no generator is given", "Newton-Raphson load flow, slack bus 1 at 1.0 "
+      {"the slack's reactive power is not the generators'", "Newton-Raphson load flow, slack bus 1 at 1.0 "
        "pu: line 1-2 r 0.02, x 0.08, b 0.01; load at bus 2 0.5 + j0.2 pu. How much reactive power does the slack "
-       "supply?", "Add the optional rows per voltage-controlled generator"},
+       "supply?", "could be the slack reactive power injection or the reactive power of each pv generator"},
+      {"the generators' reactive power where no generator is given", "Newton-Raphson load flow, slack bus 1 at 1.0 "
+       "pu: line 1-2 r 0.02, x 0.08, b 0.01; load at bus 2 0.5 + j0.2 pu. What is the generators' reactive power?",
+       "'generator' refers to gens, which is given no value"},
       {"steps of different lengths", "Coulomb counting for a 40 Ah battery at 50% state of charge: discharged at 8 A "
        "for 1 h, then 4 A for 30 min. What is the final state of charge?", "the steps of currents are not all of one "
        "length"},

@@ -678,6 +678,42 @@ bool holds_cost_curves(const InputDecl& input) {
 
 }  // namespace
 
+// Most tokens between a unit's label and its cost curve ("unit 2: C = 300
+// + ...": the colon, the curve's name and its "=").
+constexpr std::size_t kMaxLabelTokens = 5;
+
+// The number a cost curve's unit is labelled with, written right before it
+// and after the previous curve ("unit 2: C = ...", "G3 ...", "F1 = ..."),
+// if any.
+std::optional<std::size_t> curve_label(const std::vector<AskToken>& tokens, std::size_t first, std::size_t after) {
+  for (std::size_t k = first, steps = 0; k-- > after && steps < kMaxLabelTokens; ++steps) {
+    const AskToken& t = tokens[k];
+    // A whole number after a word, followed by its mark or the curve itself
+    // ("unit 2: ...", "unit 1, C1 = ..."), not by a unit ("1200 MW").
+    const bool marked = k + 1 == first || raw_is(tokens, k + 1, ":") || raw_is(tokens, k + 1, ",") ||
+                        raw_is(tokens, k + 1, "=");
+    if (t.kind == TokenKind::Number && k > 0 && tokens[k - 1].kind == TokenKind::Word && all_ascii_digits(t.raw) &&
+        marked)
+      return static_cast<std::size_t>(std::stoul(t.raw));
+    if (t.kind == TokenKind::Word) {
+      std::size_t digits = t.raw.size();
+      while (digits > 0 && is_ascii_digit(static_cast<unsigned char>(t.raw[digits - 1]))) --digits;
+      if (digits > 0 && digits < t.raw.size() && t.raw.size() - digits <= 2)
+        return static_cast<std::size_t>(std::stoul(t.raw.substr(digits)));
+    }
+    if (ends_clause(t) && t.raw != ":") break;
+  }
+  return std::nullopt;
+}
+
+// The end of the last item written before the token at `first`.
+std::size_t items_end_before(const std::vector<CostItem>& items, std::size_t first) {
+  std::size_t end = 0;
+  for (const CostItem& item : items)
+    if (item.end <= first) end = std::max(end, item.end);
+  return end;
+}
+
 void read_cost_curves(ReadingWork& work) {
   const InputDecl* costs = nullptr;
   for (const InputDecl& d : work.procedure.inputs)
@@ -718,11 +754,27 @@ void read_cost_curves(ReadingWork& work) {
   if (items.empty()) return;
   // One curve after another: a part given again begins the next unit's.
   std::vector<std::array<std::optional<std::vector<JsonValue>>, 4>> curves(1);
+  std::vector<std::size_t> starts{items.front().first};  // where each curve is first written
   for (const CostItem& item : items) {
     take(work, item.first, item.end);
     auto& slot = curves.back()[static_cast<std::size_t>(item.part)];
-    if (slot) curves.emplace_back();
+    if (slot) {
+      curves.emplace_back();
+      starts.push_back(item.first);
+    }
     curves.back()[static_cast<std::size_t>(item.part)] = item.values;
+  }
+  // Units labelled out of their written order ("unit 2: ...; unit 1: ..."):
+  // the results are given in the order written, which the labels would
+  // contradict.
+  for (std::size_t u = 0; u < starts.size(); ++u) {
+    const std::size_t after = u == 0 ? 0 : items_end_before(items, starts[u]);
+    if (const std::optional<std::size_t> label = curve_label(tokens, starts[u], after); label && *label != u + 1) {
+      work.reading.doubts.push_back(make_doubt(
+          Reason::CostCurveUnclear, {std::to_string(u + 1), "its unit is labelled " + std::to_string(*label) +
+                                                              ", and the results follow the order written"}));
+      return;
+    }
   }
   JsonValue rows = JsonValue::array();
   for (std::size_t u = 0; u < curves.size(); ++u) {

@@ -198,6 +198,15 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        "efficiency", 0.962075334648},
       {"a word several results hold alike, asked with its mark, names none of them (not the primary)",
        "rotor 80m, 9 m/s, rho 1.2 kg/m3, cp 0.42, power?", ""},
+      // The unit asked right after the words after an arrow ends them: the
+      // opening words ("ind motor") do not ask instead.
+      {"a percent after the words after an arrow", "ind motor 400V 50Hz 4p delta, R1 .3 X1 .9 R2 .25 X2 .9 Xm 30, "
+       "s=0.03, rot losses 600W -> eff %?", "efficiency_pct", 91.9990721743},
+      // A unit said in words apart from any value picks the one result of
+      // the quantity given in it; two such units said leave them tied.
+      {"a unit said in a sentence of its own", "Equation of time on day 200 by Spencer? I want it in seconds.", "eot_s",
+       -371.630859023, "s"},
+      {"two units said apart", "Equation of time on day 200 by Spencer; seconds or minutes, whichever is easier.", ""},
       // Whose the asked quantity is, said after "does" or "by", is a word of
       // another result than the one its head picks: a tie, not that one.
       {"the subject after 'does' says another result's word",

@@ -166,6 +166,22 @@ std::optional<std::string> one_quantity(const ProcedureRecord& procedure, const 
   if (formed.size() == 1) return procedure.outputs[formed[0]].symbol;
   const OutputList asked = by_asked_unit(procedure, formed, question);
   if (asked.size() == 1) return procedure.outputs[asked[0]].symbol;
+  // A unit said in words apart from any value ("I need it in seconds")
+  // that the meaning of one of them is given in asks that one; said of two
+  // ("seconds would suit better than minutes"), it leaves them tied.
+  static const LexiconWords& spoken = role_words("spoken_unit");
+  OutputList said_in;
+  const std::vector<AskToken>& tokens = question.tokens;
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word || !spoken.contains(tokens[k].text)) continue;
+    if (k > 0 && tokens[k - 1].kind == TokenKind::Number) continue;
+    const std::string word = normalize_word(tokens[k].text);
+    for (std::size_t o : asked)
+      if (words.outputs[o].meaning_words.contains(word) && std::find(said_in.begin(), said_in.end(), o) == said_in.end())
+        said_in.push_back(o);
+  }
+  if (said_in.size() == 1) return procedure.outputs[said_in[0]].symbol;
+  if (said_in.size() > 1) return std::nullopt;
   // With no unit asked, the quantity comes in the unit the question writes
   // its values in: "powers in kW ... output?" is the output in kW.
   const OutputList stated = by_stated_unit(procedure, words, asked, question);

@@ -450,6 +450,15 @@ std::optional<NounPhrase> phrase_after_arrow(const std::vector<AskToken>& tokens
     if (*after >= end) return std::nullopt;
     std::size_t j = *after;
     while (j < end && tokens[j].kind == TokenKind::Word) ++j;
+    if (j < end && j > *after && tokens[j].raw != ",") {
+      // The unit asked written right after the words, or after their "in"
+      // ("-> eff %?", "-> efficiency in %?"): the words end before it.
+      const bool percent = tokens[j].raw == "%" && j + 1 == end;
+      const std::optional<UnitRun> unit = percent ? std::nullopt : read_unit_after(tokens, j - 1);
+      if (!percent && (!unit || j + unit->tokens != end)) return std::nullopt;
+      if (tokens[j - 1].text == "in" && j - 1 > *after) --j;
+      return read_noun_phrase(tokens, *after, j);
+    }
     if (j < end) {
       if (j == *after || tokens[j].raw != "," || j + 1 >= end) return std::nullopt;
       const std::size_t unit_at = tokens[j + 1].text == "in" ? j + 1 : j;

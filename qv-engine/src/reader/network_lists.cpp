@@ -1,11 +1,10 @@
 // Lists that describe a network, written in running text
-// (list_recognisers.h): branches "i-j x", values said of buses, the buses
-// named as labels, and the rows of an AC network.
+// (list_recognisers.h): branches "i-j x", the buses named as labels, and the
+// rows of an AC network. Values said of buses are read in bus_values.cpp.
 //
 // Sections:
 //   1. Branch lists
-//   2. Values said of buses
-//   3. Rows of an AC network: lines, loads and generators
+//   2. Rows of an AC network: lines, loads and generators
 #include <algorithm>
 #include <cstddef>
 #include <map>
@@ -16,6 +15,7 @@
 #include "base/text.h"
 #include "base/text_case.h"
 #include "reader/annotation.h"
+#include "reader/bus_values.h"
 #include "reader/declaration_words.h"
 #include "reader/lexicon.h"
 #include "reader/list_recognisers.h"
@@ -29,9 +29,6 @@ using namespace list_reading;
 
 namespace {
 
-// Most tokens between a bus and the value said of it: "bus 2 has a net
-// generation of 0.5 pu" (has, a, net, generation, of).
-constexpr std::size_t kMaxBusValueGap = 5;
 // Fewest branches of a run that no branch word introduces: one alone
 // ("1-2 0.1") may be a range and a number.
 constexpr std::size_t kLeastBareBranches = 2;
@@ -45,12 +42,6 @@ constexpr std::size_t kMaxBranchNameTokens = 4;
 // 1. Branch lists
 
 namespace {
-
-// Whether "i-j" is written at k: bus numbers glued to their hyphen.
-bool bus_pair_at(const std::vector<AskToken>& tokens, std::size_t k) {
-  return k + 2 < tokens.size() && written_in_digits(tokens[k]) && tokens[k + 1].raw == "-" &&
-         !tokens[k + 1].after_space && written_in_digits(tokens[k + 2]) && !tokens[k + 2].after_space;
-}
 
 struct BranchItem {
   std::string from, to, value;
@@ -161,33 +152,6 @@ std::vector<BranchItem> branch_run(const ReadingWork& work, std::size_t p) {
   return run;
 }
 
-// The bus numbers of an edges text "1-2 0.1; 2-3 0.2", each once.
-std::set<std::size_t> buses_of(const InputValue& edges) {
-  std::set<std::size_t> buses;
-  const std::string* text = std::get_if<std::string>(&edges);
-  if (!text) return buses;
-  const std::vector<AskToken> tokens = tokenize(*text);
-  for (std::size_t k = 0; k < tokens.size(); ++k)
-    if (bus_pair_at(tokens, k) && tokens[k].raw.size() < 6 && tokens[k + 2].raw.size() < 6) {
-      buses.insert(static_cast<std::size_t>(std::stoul(tokens[k].raw)));
-      buses.insert(static_cast<std::size_t>(std::stoul(tokens[k + 2].raw)));
-    }
-  return buses;
-}
-
-const InputDecl* the_input_of_type(const ProcedureRecord& procedure, std::string_view type) {
-  const InputDecl* found = nullptr;
-  for (const InputDecl& d : procedure.inputs)
-    if (d.type == type) {
-      if (found) return nullptr;
-      found = &d;
-    }
-  return found;
-}
-
-const InputDecl* the_input_of_type(const ProcedureRecord& procedure, std::string_view type);
-std::set<std::size_t> buses_of(const InputValue& edges);
-
 // The inputs that take a bus of the network by its number ("faulted bus"):
 // integer inputs whose meaning names a bus.
 std::vector<const InputDecl*> bus_number_inputs(const ReadingWork& work) {
@@ -212,21 +176,6 @@ bool said_of_input(const std::vector<AskToken>& tokens, std::size_t k, const Inp
     if (m != k && m != k + 1 && tokens[m].kind == TokenKind::Word && stems.contains(word_stem(normalize_word(tokens[m].text))))
       return true;
   return false;
-}
-
-// "3 bus" said of the network ("dc load flow 3 bus, ..."): a count of its
-// buses, read where it is the count of the buses its lines join; another
-// count is not clear.
-std::optional<Doubt> read_bus_count(ReadingWork& work, std::size_t buses, const std::string& symbol) {
-  const std::vector<AskToken>& tokens = work.tokens;
-  for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
-    if (work.used[k] || !written_in_digits(tokens[k]) || tokens[k].raw.size() > 3 ||
-        !is_word_of(list_words().bus, tokens, k + 1) || bus_at(tokens, k + 1))
-      continue;
-    if (std::stoul(tokens[k].raw) != buses) return make_doubt(Reason::ListLengthUnclear, {symbol});
-    work.used[k] = true;
-  }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -294,243 +243,7 @@ void read_branch_runs(ReadingWork& work) {
 }
 
 // ---------------------------------------------------------------------------
-// 2. Values said of buses
-
-namespace {
-
-// The sign a role word gives the value it says: +1 an injection, -1 a load
-// (a negative injection), 0 no role.
-int role_sign(const std::vector<AskToken>& tokens, std::size_t k) {
-  // "load flow" names the method, not a load.
-  if (is_word_of(list_words().flow, tokens, k + 1)) return 0;
-  if (is_word_of(list_words().injection, tokens, k)) return 1;
-  if (is_word_of(list_words().load, tokens, k)) return -1;
-  return 0;
-}
-
-// The role of the last role word in [first, end), or 0.
-int last_role(const std::vector<AskToken>& tokens, std::size_t first, std::size_t end) {
-  for (std::size_t k = end; k > first; --k)
-    if (const int sign = role_sign(tokens, k - 1)) return sign;
-  return 0;
-}
-
-struct BusValue {
-  std::size_t bus = 0;
-  std::optional<std::size_t> value;  // the number's position; none for a value said in words ("no load")
-  int sign = 0;
-  std::size_t first = 0, end = 0;  // the tokens of the statement
-  bool dimensioned = false;
-  std::optional<std::size_t> none_word;  // the "no" of "no net injection"
-};
-
-// The buses a list is said to be at, from k: "buses 2 to 4", "buses 2-4",
-// "buses 2, 3 and 4"; the bus numbers and the position after them.
-std::optional<std::pair<std::vector<std::size_t>, std::size_t>> buses_listed(const std::vector<AskToken>& tokens,
-                                                                           std::size_t k) {
-  if (!bus_at(tokens, k)) return std::nullopt;
-  std::vector<std::size_t> buses{bus_number(tokens, k)};
-  std::size_t s = k + 2;
-  const bool range = is_word(tokens, s, "to") || (raw_is(tokens, s, "-") && !tokens[s].after_space);
-  if (range && s + 1 < tokens.size() && written_in_digits(tokens[s + 1]) && tokens[s + 1].raw.size() < 6) {
-    const std::size_t last = static_cast<std::size_t>(std::stoul(tokens[s + 1].raw));
-    if (last <= buses[0] || last - buses[0] > kMaxListElements) return std::nullopt;
-    for (std::size_t b = buses[0] + 1; b <= last; ++b) buses.push_back(b);
-    return std::pair{buses, s + 2};
-  }
-  for (std::optional<std::size_t> j = after_joiner(tokens, s);
-       j && *j < tokens.size() && written_in_digits(tokens[*j]) && tokens[*j].raw.size() < 6; j = after_joiner(tokens, s)) {
-    buses.push_back(static_cast<std::size_t>(std::stoul(tokens[*j].raw)));
-    s = *j + 1;
-  }
-  return std::pair{buses, s};
-}
-
-// "bus N ... x": the value said after a bus, with the words between.
-std::optional<BusValue> value_after_bus(const ReadingWork& work, std::size_t k) {
-  const std::vector<AskToken>& tokens = work.tokens;
-  const ListWords& words = list_words();
-  BusValue out;
-  out.bus = bus_number(tokens, k);
-  out.first = k;
-  bool said_none = false;
-  for (std::size_t m = k + 2; m < tokens.size() && m <= k + 2 + kMaxBusValueGap; ++m) {
-    const AskToken& t = tokens[m];
-    if (t.kind == TokenKind::Number) {
-      if (work.used[m] || said_none) return std::nullopt;
-      const PerUnitValue v = per_unit_value(tokens, m);
-      out.value = m;
-      out.end = v.end;
-      out.dimensioned = v.dimensioned;
-      out.sign = last_role(tokens, k + 2, m);
-      if (!out.sign) out.sign = role_sign(tokens, v.end);  // "bus 2: 0.5 pu generation"
-      return out;
-    }
-    const bool gap_word = t.kind == TokenKind::Word && !is_joiner(t) && !is_word_of(words.bus, tokens, m) &&
-                          !is_word_of(words.slack, tokens, m);
-    if (!gap_word && t.raw != ":" && t.raw != "=") break;
-    if (is_word_of(words.none, tokens, m)) {
-      said_none = true;
-      out.none_word = m;
-    }
-    // "bus 2 has no net injection": a role said to be none is a zero value.
-    if (said_none && role_sign(tokens, m)) {
-      out.sign = role_sign(tokens, m);
-      out.end = m + 1;
-      return out;
-    }
-  }
-  return std::nullopt;
-}
-
-// "x pu at bus N": the value said before a bus.
-std::optional<BusValue> value_before_bus(const ReadingWork& work, std::size_t v) {
-  const std::vector<AskToken>& tokens = work.tokens;
-  if (tokens[v].kind != TokenKind::Number || work.used[v]) return std::nullopt;
-  const PerUnitValue value = per_unit_value(tokens, v);
-  if (!is_word(tokens, value.end, "at") || !bus_at(tokens, value.end + 1)) return std::nullopt;
-  BusValue out;
-  out.bus = bus_number(tokens, value.end + 1);
-  out.value = v;
-  out.first = v;
-  out.end = value.end + 3;
-  out.dimensioned = value.dimensioned;
-  out.sign = last_role(tokens, sentence_of(tokens, v).first, v);
-  return out;
-}
-
-// Whether the bus at k is called the slack ("slack bus 1", "bus 1 slack",
-// "bus 1 as slack", "bus 1 is the slack").
-bool called_slack(const std::vector<AskToken>& tokens, std::size_t k) {
-  const std::set<std::string>& slack = list_words().slack;
-  if (k > 0 && is_word_of(slack, tokens, k - 1)) return true;
-  for (std::size_t m = k + 2; m < tokens.size() && m <= k + 4; ++m) {
-    if (is_word_of(slack, tokens, m)) return true;
-    if (!is_word(tokens, m, "as") && !is_word(tokens, m, "is") && !is_word(tokens, m, "the")) break;
-  }
-  return false;
-}
-
-struct BusRead {
-  std::map<std::size_t, JsonValue> values;  // by bus
-  std::vector<std::pair<std::size_t, std::size_t>> spans;
-  std::optional<Doubt> doubt;
-};
-
-void add_bus_value(BusRead& read, std::size_t bus, JsonValue value) {
-  if (read.values.contains(bus) && !read.doubt) read.doubt = make_doubt(Reason::BusValueTwice, {std::to_string(bus)});
-  read.values.insert_or_assign(bus, std::move(value));
-}
-
-// The bus values of statements said of one bus each.
-void read_single_bus_values(ReadingWork& work, const InputDecl& input, BusRead& read) {
-  const std::vector<AskToken>& tokens = work.tokens;
-  for (std::size_t k = 0; k < tokens.size(); ++k) {
-    std::optional<BusValue> said;
-    if (bus_at(tokens, k) && !work.used[k + 1]) said = value_after_bus(work, k);
-    if (!said) said = value_before_bus(work, k);
-    if (!said) continue;
-    if (!said->sign) said->sign = last_role(tokens, sentence_of(tokens, said->first).first, said->first);
-    if (!said->sign) continue;  // a value of no role said of a bus is no injection
-    take(work, said->first, said->end);
-    read.spans.emplace_back(said->first, said->end);
-    const std::string bus = std::to_string(said->bus);
-    if (said->dimensioned) {
-      if (!read.doubt) read.doubt = make_doubt(Reason::ListNotPerUnit, {input.symbol});
-      continue;
-    }
-    if (!said->value) {
-      if (said->none_word) work.reading.words_read.push_back(*said->none_word);
-      add_bus_value(read, said->bus, JsonValue::number_text("0"));
-      continue;
-    }
-    const std::string& raw = tokens[*said->value].raw;
-    std::optional<JsonValue> number = number_as_written(raw);
-    if (!number) continue;
-    if (said->sign < 0 && (raw.starts_with('+') || raw.starts_with('-'))) {
-      if (!read.doubt) read.doubt = make_doubt(Reason::LoadSignUnclear, {bus});
-      continue;
-    }
-    add_bus_value(read, said->bus, said->sign < 0 ? negated(*number) : std::move(*number));
-    k = said->end - 1;
-  }
-}
-
-// The bus values of a bracketed list said of several buses ("injections
-// [0.3, -0.8] pu at buses 2 and 3").
-void read_listed_bus_values(ReadingWork& work, const InputDecl& input, BusRead& read) {
-  const std::vector<AskToken>& tokens = work.tokens;
-  for (std::size_t g = 0; g < tokens.size(); ++g) {
-    if (tokens[g].kind != TokenKind::Group || work.used[g]) continue;
-    const PerUnitValue value = per_unit_value(tokens, g);
-    if (!is_word(tokens, value.end, "at")) continue;
-    const auto buses = buses_listed(tokens, value.end + 1);
-    const std::optional<JsonValue> list = read_number_list(tokens[g].raw);
-    if (!buses || !list || list->items().empty() || !list->items()[0].is_number()) continue;
-    take(work, g, buses->second);
-    read.spans.emplace_back(g, buses->second);
-    const int sign = last_role(tokens, sentence_of(tokens, g).first, g);
-    if (value.dimensioned) {
-      if (!read.doubt) read.doubt = make_doubt(Reason::ListNotPerUnit, {input.symbol});
-      continue;
-    }
-    if (buses->first.size() != list->items().size() || sign == 0) {
-      if (!read.doubt) read.doubt = make_doubt(Reason::ListLengthUnclear, {input.symbol});
-      continue;
-    }
-    for (std::size_t i = 0; i < list->items().size(); ++i)
-      add_bus_value(read, buses->first[i], sign < 0 ? negated(list->items()[i]) : list->items()[i]);
-  }
-}
-
-}  // namespace
-
-void read_bus_values(ReadingWork& work) {
-  const InputDecl* input = nullptr;
-  std::size_t first_bus = 0;
-  for (const InputDecl& d : work.procedure.inputs)
-    if (const std::size_t f = first_bus_of(d); f > 0 && !proposed(work, d.symbol)) {
-      input = &d;
-      first_bus = f;
-    }
-  const InputDecl* edges = the_input_of_type(work.procedure, "edges");
-  if (!input || !edges || !proposed(work, edges->symbol)) return;
-  const std::set<std::size_t> buses = buses_of(*proposed_value(work, edges->symbol));
-  const std::size_t last_bus = buses.empty() ? 0 : *buses.rbegin();
-  if (last_bus < first_bus) return;
-  const std::vector<AskToken>& tokens = work.tokens;
-  BusRead read;
-  read_listed_bus_values(work, *input, read);
-  read_single_bus_values(work, *input, read);
-  if (read.spans.empty()) return;
-  if (!read.doubt) read.doubt = read_bus_count(work, buses.size(), input->symbol);
-  // The buses named as labels ("the angle at bus 3", "bus 1 slack") are
-  // buses of the network, not values.
-  for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
-    if (!bus_at(tokens, k)) continue;
-    const std::size_t bus = bus_number(tokens, k);
-    if (called_slack(tokens, k) && bus != first_bus - 1 && !read.doubt)
-      read.doubt = make_doubt(Reason::SlackNotItsBus, {std::to_string(bus), std::to_string(first_bus - 1)});
-    if (bus >= 1 && bus <= last_bus) work.used[k + 1] = true;
-  }
-  for (const auto& [bus, value] : read.values)
-    if ((bus < first_bus || bus > last_bus) && !read.doubt)
-      read.doubt = make_doubt(Reason::BusOutsideNetwork, {std::to_string(bus)});
-  JsonValue list = JsonValue::array();
-  for (std::size_t bus = first_bus; bus <= last_bus && !read.doubt; ++bus) {
-    const auto it = read.values.find(bus);
-    if (it == read.values.end()) read.doubt = make_doubt(Reason::BusValueMissing, {std::to_string(bus)});
-    else list.push_back(it->second);
-  }
-  if (read.doubt) {
-    work.reading.doubts.push_back(std::move(*read.doubt));
-    return;
-  }
-  propose(work, input->symbol, std::move(list), Proposer::NetworkList);
-}
-
-// ---------------------------------------------------------------------------
-// 3. Rows of an AC network: lines, loads and generators
+// 2. Rows of an AC network: lines, loads and generators
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The words and small token readers that the recognisers of lists share
-// (list_recognisers.cpp, network_lists.cpp): the lexicon's "list_words"
-// by role, joiners of list elements, sentences, per-unit marks and buses.
+// (list_recognisers.cpp, network_lists.cpp, bus_values.cpp): the lexicon's
+// "list_words" by role, joiners of list elements, sentences, per-unit marks
+// and buses.
 #pragma once
 
 #include <cstddef>

@@ -839,6 +839,77 @@ std::optional<Doubt> contrary_value_doubt(const ReadingWork& work, const PlacedV
   return std::nullopt;
 }
 
+// Every input, which a value other steps place (lists, runs of values,
+// counts, values read with another) may be of.
+ValueInputs every_input(const ReadingWork& work) {
+  ValueInputs every{{}, false, {}};
+  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) every.own.push_back(i);
+  return every;
+}
+
+// Every input, with those a step placed the value over these tokens on.
+ValueInputs every_input_placed_at(const ReadingWork& work, std::size_t first, std::size_t end) {
+  ValueInputs of = every_input(work);
+  for (const Proposal& p : work.proposals)
+    if (p.first < p.end && p.first < end && first < p.end)
+      for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i)
+        if (work.procedure.inputs[i].symbol == p.symbol) of.placed_on.push_back(i);
+  return of;
+}
+
+// A word no input's words understand, and the first token of the value it
+// is said of.
+struct UnknownAt {
+  std::string word;
+  std::size_t first = 0;
+};
+
+// A value written in a span of its own (a complex value, a clock time,
+// a date) is one value. A time or date no step placed says when, not
+// what, or is a value left unread, which the reading says already.
+std::optional<UnknownAt> unknown_span_word(const ReadingWork& work, const Vocabulary& v,
+                                           const NounPhrase& result_named, std::vector<bool>& checked) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (const Span& span : work.annotation.spans) {
+    if (span.first >= tokens.size() || checked[span.first]) continue;
+    for (std::size_t k = span.first; k < span.end && k < tokens.size(); ++k) checked[k] = true;
+    if (span.kind == SpanKind::ClockTime || span.kind == SpanKind::DayOfYear || span.kind == SpanKind::Facing) continue;
+    if (std::optional<std::string> word = unknown_word(work, v, every_input_placed_at(work, span.first, span.end),
+                                                       span.first, span.end, result_named))
+      return UnknownAt{*word, span.first};
+  }
+  return std::nullopt;
+}
+
+// The value tokens no step placed and no span holds, each read against
+// every input.
+std::optional<UnknownAt> unknown_loose_value_word(const ReadingWork& work, const Vocabulary& v,
+                                                  const NounPhrase& result_named, const std::vector<bool>& checked) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t p = 0; p < tokens.size(); ++p) {
+    // A number of a method's name ("Kasten and Young 1989") is no value.
+    if (v.read[p]) continue;
+    // A number glued to a word that is no unit is part of a name ("2LG"),
+    // but for a count placed on the input that counts the word glued to it
+    // ("4p" of the poles), which is a value as a count joined to its word
+    // is.
+    const bool count_read = std::any_of(work.proposals.begin(), work.proposals.end(), [&](const Proposal& v) {
+      return v.by == Proposer::Count && v.first == p && v.end == p + 2;
+    });
+    const std::optional<std::size_t> glued_count = count_read ? glued_count_word(tokens, p) : std::nullopt;
+    const bool glued = p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::Word && !tokens[p + 1].after_space &&
+                       !work.unit_token[p + 1] && !glued_count;
+    if (checked[p] || !is_value_token(tokens[p]) || work.unit_token[p] || (p > 0 && tokens[p - 1].raw == "^") || glued)
+      continue;
+    // A count joined to its word ("4-pole") ends with the word.
+    const std::optional<std::size_t> counted = glued_count ? glued_count : joined_count_word(tokens, p);
+    const std::size_t end = counted ? *counted + 1 : p + 1;
+    if (std::optional<std::string> word = unknown_word(work, v, every_input_placed_at(work, p, end), p, end, result_named))
+      return UnknownAt{*word, p};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void check_value_words(ReadingWork& work, const std::optional<std::string>& target) {
@@ -863,18 +934,6 @@ void check_value_words(ReadingWork& work, const std::optional<std::string>& targ
   const auto report = [&](const std::string& word, std::size_t first) {
     work.reading.doubts.push_back(make_doubt(Reason::UnknownValueWord, {word, written_value(work, first)}));
   };
-  // The values other steps place (lists, runs of values, counts, values
-  // read with another) may be of any input.
-  ValueInputs every{{}, false, {}};
-  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) every.own.push_back(i);
-  const auto every_placed_at = [&](std::size_t first, std::size_t end) {
-    ValueInputs of = every;
-    for (const Proposal& p : work.proposals)
-      if (p.first < p.end && p.first < end && first < p.end)
-        for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i)
-          if (work.procedure.inputs[i].symbol == p.symbol) of.placed_on.push_back(i);
-    return of;
-  };
   if (const std::optional<UnreadCount> count = unread_count(work)) {
     work.reading.doubts.push_back(make_doubt(Reason::OptionalMentioned, {count->written, count->symbol}));
     return;
@@ -892,7 +951,7 @@ void check_value_words(ReadingWork& work, const std::optional<std::string>& targ
     for (std::size_t p : run) {
       checked[p] = true;
       const auto at = input_at.find(p);
-      if (at == input_at.end()) of = every;
+      if (at == input_at.end()) of = every_input(work);
       else if (of.only && std::find(of.own.begin(), of.own.end(), at->second) == of.own.end())
         of.own.push_back(at->second);
     }
@@ -908,42 +967,9 @@ void check_value_words(ReadingWork& work, const std::optional<std::string>& targ
       return;
     }
   }
-  // A value written in a span of its own (a complex value, a clock time,
-  // a date) is one value. A time or date no step placed says when, not
-  // what, or is a value left unread, which the reading says already.
-  for (const Span& span : work.annotation.spans) {
-    if (span.first >= tokens.size() || checked[span.first]) continue;
-    for (std::size_t k = span.first; k < span.end && k < tokens.size(); ++k) checked[k] = true;
-    if (span.kind == SpanKind::ClockTime || span.kind == SpanKind::DayOfYear || span.kind == SpanKind::Facing) continue;
-    if (std::optional<std::string> word =
-            unknown_word(work, v, every_placed_at(span.first, span.end), span.first, span.end, result_named)) {
-      report(*word, span.first);
-      return;
-    }
-  }
-  for (std::size_t p = 0; p < tokens.size(); ++p) {
-    // A number of a method's name ("Kasten and Young 1989") is no value.
-    if (v.read[p]) continue;
-    // A number glued to a word that is no unit is part of a name ("2LG"),
-    // but for a count placed on the input that counts the word glued to it
-    // ("4p" of the poles), which is a value as a count joined to its word
-    // is.
-    const bool count_read = std::any_of(work.proposals.begin(), work.proposals.end(), [&](const Proposal& v) {
-      return v.by == Proposer::Count && v.first == p && v.end == p + 2;
-    });
-    const std::optional<std::size_t> glued_count = count_read ? glued_count_word(tokens, p) : std::nullopt;
-    const bool glued = p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::Word && !tokens[p + 1].after_space &&
-                       !work.unit_token[p + 1] && !glued_count;
-    if (checked[p] || !is_value_token(tokens[p]) || work.unit_token[p] || (p > 0 && tokens[p - 1].raw == "^") || glued)
-      continue;
-    // A count joined to its word ("4-pole") ends with the word.
-    const std::optional<std::size_t> counted = glued_count ? glued_count : joined_count_word(tokens, p);
-    const std::size_t end = counted ? *counted + 1 : p + 1;
-    if (std::optional<std::string> word = unknown_word(work, v, every_placed_at(p, end), p, end, result_named)) {
-      report(*word, p);
-      return;
-    }
-  }
+  std::optional<UnknownAt> unknown = unknown_span_word(work, v, result_named, checked);
+  if (!unknown) unknown = unknown_loose_value_word(work, v, result_named, checked);
+  if (unknown) report(unknown->word, unknown->first);
 }
 
 }  // namespace qv

@@ -10,6 +10,7 @@
 #include "base/utf8.h"
 #include "model/units.h"
 #include "reader/annotate.h"
+#include "reader/asked_phrase.h"
 #include "reader/lexicon.h"
 #include "reader/list_words.h"
 #include "reader/method_names.h"

@@ -89,14 +89,6 @@ std::optional<ParsedUnit> output_unit(const OutputDecl& output);
 // solar elevation in degrees.
 bool of_kind_word(const OutputDecl& output, const std::string& word);
 
-// The head words of the asked phrase that name the asked quantity: without
-// a last word that names no result of the capability after one that does,
-// where the question asks without "is" ("what beam irradiance falls on",
-// "how much current flows"): that word is the question's verb; or where it
-// is a participle ("the absolute air mass used in").
-std::vector<std::string> asked_head(const ProcedureWords& words, const NounPhrase& phrase,
-                                    const Annotation& question);
-
 // The same for tokens already read, with no number forms (annotate_as_read),
 // and with the procedure's words read here; the symbol of it.
 AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
@@ -108,10 +100,6 @@ std::optional<std::string> find_asked_output(const ProcedureRecord& procedure, c
 
 // The place of the output in the declarations, or none.
 std::optional<std::size_t> output_index(const ProcedureRecord& procedure, std::string_view symbol);
-
-// The words of the asked phrase's head, normalised, each hyphenated word
-// followed by its pieces, without stop words and generic nouns.
-std::vector<std::string> asked_terms(const std::vector<std::string>& words);
 
 // Whether outputs a and b are one quantity in two units: the same base, of
 // the same numbered thing, or one meaning that restates the other's in its

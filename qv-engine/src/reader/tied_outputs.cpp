@@ -13,6 +13,7 @@
 #include "base/text_case.h"
 #include "model/units.h"
 #include "reader/asked_output.h"
+#include "reader/asked_phrase.h"
 #include "reader/declaration_words.h"
 #include "reader/lexicon.h"
 #include "reader/list_words.h"

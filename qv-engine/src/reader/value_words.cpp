@@ -17,6 +17,7 @@
 #include "base/text.h"
 #include "base/text_case.h"
 #include "reader/asked_output.h"
+#include "reader/asked_phrase.h"
 #include "reader/words_around_values.h"
 #include "reader/declaration_words.h"
 #include "reader/lexicon.h"

@@ -1,0 +1,210 @@
+// The asked phrase as the question writes it (asked_phrase.h): where it
+// ends, the words said with it, whether it asks how much or a fault's
+// current, and the head words that name the asked quantity.
+#include "reader/asked_phrase.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "base/text.h"
+#include "reader/lexicon.h"
+#include "reader/list_words.h"
+#include "reader/method_names.h"
+#include "reader/output_naming.h"
+#include "reader/question_text.h"
+#include "reader/reading_helpers.h"
+
+namespace qv {
+
+namespace {
+
+// Words that open what the question says of its values, not of the asked
+// quantity ("... current with a positive-sequence reactance of 0.2 pu").
+constexpr std::array<std::string_view, 15> kConditionWords{"with",  "when",     "if",   "where", "using",
+                                                           "whose", "assuming", "for",  "at",    "given",
+                                                           "while", "and",      "which", "that", "by"};
+// Most words after the asked phrase that may still qualify it ("the
+// current to ground").
+constexpr std::size_t kMaxTrailingWords = 4;
+
+// Whether an asked word, normalised, is left out of the asked terms: a stop
+// word or generic noun; a per-unit mark, which says the unit ("the fault
+// current in pu"), not which result (an output whose meaning writes "(pu)"
+// is not named by it); a method's noun, which says how the result is
+// computed ("the Klucher model POA irradiance"), not what it is.
+bool no_asked_term(const std::string& t) {
+  return passed_over(t) || list_reading::list_words().per_unit.contains(t) || is_method_noun(t);
+}
+
+}  // namespace
+
+// The words of the asked phrase's head, normalised, each hyphenated word
+// followed by its pieces, without stop words and generic nouns.
+std::vector<std::string> asked_terms(const std::vector<std::string>& words) {
+  std::vector<std::string> terms;
+  for (const std::string& w : words) {
+    terms.push_back(normalize_word(w));
+    if (w.find('-') != std::string::npos)
+      for (const std::string& piece : cut_pieces(w, '-')) terms.push_back(normalize_word(piece));
+  }
+  std::erase_if(terms, no_asked_term);
+  // A synonym engineers use stands for the model's words, right after it:
+  // "cell temp" asks for the "temperature".
+  std::vector<std::string> with_meanings;
+  for (std::string& t : terms) {
+    const std::vector<std::string>& means = synonym_words(t);
+    with_meanings.push_back(std::move(t));
+    with_meanings.insert(with_meanings.end(), means.begin(), means.end());
+  }
+  terms = std::move(with_meanings);
+  return terms;
+}
+
+bool head_is(const std::vector<std::string>& head, const std::string& word) {
+  return !head.empty() && normalize_word(head.back()) == word;
+}
+
+// The end of the asked phrase with the words right after it that qualify
+// it, up to a value or a word that opens a condition.
+std::size_t asked_phrase_end(const std::vector<AskToken>& tokens, const NounPhrase& phrase) {
+  std::size_t k = phrase.head_positions.back();
+  if (!phrase.complement_positions.empty()) k = std::max(k, phrase.complement_positions.back());
+  std::size_t taken = 0;
+  for (++k; k < tokens.size() && taken < kMaxTrailingWords; ++k, ++taken)
+    if (tokens[k].kind != TokenKind::Word ||
+        std::find(kConditionWords.begin(), kConditionWords.end(), tokens[k].text) != kConditionWords.end())
+      break;
+  return k;
+}
+
+// The words of the asked phrase, head and complement, with the words right
+// after it up to a value or a word that opens a condition, past a remark
+// in brackets: "the absolute (pressure-corrected) air mass", "how many
+// minutes is the equation of time".
+std::vector<std::string> said_with_asked(const std::vector<AskToken>& tokens, const NounPhrase& phrase) {
+  std::vector<std::string> said = phrase.head;
+  said.insert(said.end(), phrase.complement.begin(), phrase.complement.end());
+  if (phrase.head_positions.empty()) return said;
+  std::size_t k = phrase.head_positions.back();
+  if (!phrase.complement_positions.empty()) k = std::max(k, phrase.complement_positions.back());
+  std::size_t depth = 0;
+  for (std::size_t taken = 0, p = k + 1; p < tokens.size() && taken < kMaxTrailingWords; ++p) {
+    const AskToken& t = tokens[p];
+    if (t.raw == "(" || t.raw == ")") {
+      depth = t.raw == "(" ? depth + 1 : (depth > 0 ? depth - 1 : 0);
+      continue;
+    }
+    if (depth > 0) continue;
+    if (t.kind != TokenKind::Word ||
+        std::find(kConditionWords.begin(), kConditionWords.end(), t.text) != kConditionWords.end())
+      break;
+    said.push_back(t.text);
+    ++taken;
+  }
+  return said;
+}
+
+// Whether the asked phrase follows "how much" or "how many".
+bool asked_how_much(const std::vector<AskToken>& tokens, const NounPhrase& phrase) {
+  if (phrase.head_positions.empty() || phrase.head_positions.front() < 2) return false;
+  const std::size_t k = phrase.head_positions.front();
+  return tokens[k - 2].text == "how" && (tokens[k - 1].text == "much" || tokens[k - 1].text == "many");
+}
+
+// Whether the asked phrase is a fault's current and no more ("the fault
+// current", "the magnitude of the fault current"): not a phase's, a
+// sequence's or the neutral's.
+bool asks_fault_current(const NounPhrase& phrase, const Annotation& question) {
+  static constexpr std::array<std::string_view, 5> kFaultCurrentWords{"fault", "current", "magnitude", "short",
+                                                                      "circuit"};
+  // The words of a fault type ("the line-to-line fault current") say which
+  // fault, not which of its currents.
+  const std::vector<NameMention>& types = question.names.fault_types;
+  const auto of_a_type = [&](std::size_t p) {
+    return std::any_of(types.begin(), types.end(), [&](const NameMention& m) { return p >= m.first && p < m.end; });
+  };
+  std::vector<std::string> said;
+  for (std::size_t i = 0; i < phrase.head.size(); ++i)
+    if (!of_a_type(phrase.head_positions[i])) said.push_back(phrase.head[i]);
+  for (std::size_t i = 0; i < phrase.complement.size(); ++i)
+    if (!of_a_type(phrase.complement_positions[i])) said.push_back(phrase.complement[i]);
+  const auto of_fault_current = [](const std::string& w) {
+    return std::find(kFaultCurrentWords.begin(), kFaultCurrentWords.end(), w) != kFaultCurrentWords.end();
+  };
+  // Each said word, normalised, is an asked term unless left out: one of
+  // another word settles it before the terms are made (most asked phrases).
+  for (const std::string& w : said)
+    if (const std::string t = normalize_word(w); !of_fault_current(t) && !no_asked_term(t)) return false;
+  const std::vector<std::string> words = asked_terms(said);
+  return std::find(words.begin(), words.end(), "current") != words.end() &&
+         std::all_of(words.begin(), words.end(), of_fault_current);
+}
+
+// Whether the asked phrase says the fault's own current: "fault" or "short
+// circuit" beside "current".
+bool says_the_fault(const NounPhrase& phrase) {
+  std::vector<std::string> said = phrase.head;
+  said.insert(said.end(), phrase.complement.begin(), phrase.complement.end());
+  const std::vector<std::string> words = asked_terms(said);
+  const auto has = [&](std::string_view w) { return std::find(words.begin(), words.end(), w) != words.end(); };
+  return has("fault") || (has("short") && has("circuit"));
+}
+
+
+// Whether a result of the capability, or its name ("frequency deviation"),
+// is named by the word.
+bool names_a_result(const ProcedureWords& words, const std::string& word) {
+  return head_is(words.name_head, word) || std::any_of(words.outputs.begin(), words.outputs.end(), [&](const OutputWords& o) {
+           return o.terms.contains(word);
+         });
+}
+
+namespace {
+
+// Whether the head's last word is another form of a word of a result whose
+// words hold the head's other words too: "reactive power arrives" of the
+// reactive power "arriving at the infinite bus". It says which of them is
+// asked; "consumption" after "specific electricity" names none.
+bool last_word_in_form(const ProcedureWords& words, const std::vector<std::string>& head) {
+  const std::string last = normalize_word(head.back());
+  return std::any_of(words.outputs.begin(), words.outputs.end(), [&](const OutputWords& o) {
+    return holds_form(o.terms, o.term_stems, last) &&
+           std::all_of(head.begin(), head.end() - 1, [&](const std::string& h) {
+             const std::string w = normalize_word(h);
+             return passed_over(w) || o.terms.contains(w);
+           });
+  });
+}
+
+}  // namespace
+
+std::vector<std::string> asked_head(const ProcedureWords& words, const NounPhrase& phrase,
+                                    const Annotation& question) {
+  static constexpr std::array<std::string_view, 4> kCopulas{"is", "are", "was", "were"};
+  std::vector<std::string> head = phrase.head;
+  // A word names a result itself or by what the lexicon says it is written
+  // for ("coeff" of a coefficient).
+  const auto names_result = [&](const std::string& raw) {
+    const std::string w = normalize_word(raw);
+    const std::vector<std::string>& means = synonym_words(w);
+    return names_a_result(words, w) ||
+           std::any_of(means.begin(), means.end(), [&](const std::string& m) { return names_a_result(words, m); });
+  };
+  if (head.size() < 2 || names_result(head.back()) || !names_a_result(words, normalize_word(head[head.size() - 2])) ||
+      last_word_in_form(words, head))
+    return head;
+  // A participle after the result's words says what is done with it
+  // ("the absolute air mass used in the model", "the heat generated").
+  if (head.back().size() >= 4 && head.back().ends_with("ed")) {
+    head.pop_back();
+    return head;
+  }
+  if (!question.has_question_word) return head;
+  for (std::size_t k = question.clause.first; k < phrase.head_positions.front(); ++k)
+    if (std::find(kCopulas.begin(), kCopulas.end(), question.tokens[k].text) != kCopulas.end()) return head;
+  head.pop_back();
+  return head;
+}
+
+}  // namespace qv

@@ -658,9 +658,10 @@ TEST(Screens, TextBoxesShowAnOutlineARingAndTheCaret) {
       EXPECT_EQ(first, second) << theme << ": the caret is two pixels wide";
       (first && second ? on : off) += 1;
       // Off, no caret at all: not the toolkit's own one-pixel caret either.
-      if (!first)
+      if (!first) {
         EXPECT_FALSE(near_colour(DrivenWindow::pixel(shot, w.width(), x, y), p.text, 40))
             << theme << " " << colour_text(DrivenWindow::pixel(shot, w.width(), x, y));
+      }
     }
     EXPECT_GT(on, 0) << theme;
     EXPECT_GT(off, 0) << theme;

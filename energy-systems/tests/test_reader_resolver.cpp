@@ -132,10 +132,11 @@ TEST(ReaderResolver, RulesInQuestions) {
   for (const auto& c : cases) {
     const auto r = ask(c.question);
     EXPECT_EQ(text_of(r, "outcome"), c.outcome) << c.name << ": " << text_of(r, "message");
-    if (std::string(c.outcome) == "SOLVED")
+    if (std::string(c.outcome) == "SOLVED") {
       EXPECT_EQ(input_text(r, c.symbol), c.value) << c.name;
-    else
+    } else {
       EXPECT_NE(text_of(r, "message").find(c.symbol), std::string::npos) << c.name << ": " << text_of(r, "message");
+    }
   }
 }
 

@@ -270,14 +270,16 @@ OutputPick output_by_terms(const ProcedureRecord& procedure, const ProcedureWord
   tied = tell_apart(procedure, words, std::move(tied), question, phrase, *head);
   if (tied.size() == 1) {
     // Every output that holds the asked words whole, named by its head or
-    // not, may be the one the question's other words say.
-    OutputList holding;
-    for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
-      if (matched_whole(words, o, whole) && std::all_of(asked.begin(), asked.end(), [&](const std::string& t) {
-            return words.outputs[o].terms.contains(t);
-          }))
-        holding.push_back(o);
-    if (another_said_instead(words, holding, tied[0], question)) return {std::nullopt, holding};
+    // not, may be the one the words of whose it is say.
+    if (const WordSet said = whose_asked(question); !said.empty()) {
+      OutputList holding;
+      for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
+        if (matched_whole(words, o, whole) && std::all_of(asked.begin(), asked.end(), [&](const std::string& t) {
+              return words.outputs[o].terms.contains(t);
+            }))
+          holding.push_back(o);
+      if (another_said_instead(words, holding, tied[0], said)) return {std::nullopt, holding};
+    }
     return {procedure.outputs[tied[0]].symbol, {}};
   }
   if (!tied.empty()) {

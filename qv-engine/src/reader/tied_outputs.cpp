@@ -349,10 +349,9 @@ OutputList by_clause_words(const ProcedureWords& words, const OutputList& tied, 
   });
 }
 
-bool another_said_instead(const ProcedureWords& words, const OutputList& tied, std::size_t pick,
-                          const Annotation& question) {
-  // The words of whose the asked quantity is: the subject after "does"
-  // and the agent after "by" ("supplied by the slack bus").
+WordSet whose_asked(const Annotation& question) {
+  // The subject after "does" and the agent after "by" ("supplied by the
+  // slack bus").
   static constexpr std::array<std::string_view, 4> kOpeners{"does", "do", "did", "by"};
   const std::vector<AskToken>& tokens = question.tokens;
   const auto [start, end] = asking_span(question);
@@ -367,6 +366,10 @@ bool another_said_instead(const ProcedureWords& words, const OutputList& tied, s
     std::string w = normalize_word(without_apostrophes(tokens[k].text));
     if (opened && !passed_over(w)) said.insert(std::move(w));
   }
+  return said;
+}
+
+bool another_said_instead(const ProcedureWords& words, const OutputList& tied, std::size_t pick, const WordSet& said) {
   for (std::size_t o : tied) {
     if (o == pick) continue;
     bool other = false, own = false;

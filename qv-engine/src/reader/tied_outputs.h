@@ -58,13 +58,16 @@ OutputList by_leading_words(const ProcedureWords& words, const OutputList& tied,
 OutputList by_subject(const ProcedureWords& words, const OutputList& tied, const Annotation& question);
 OutputList by_clause_words(const ProcedureWords& words, const OutputList& tied, const Annotation& question);
 
-// Whether the asking words that say whose the asked quantity is (after
-// "does", after "by") say a word of another of the tied outputs that the
-// one picked does not hold, and none of the picked one's own that the
-// other does not: "How much reactive power does the slack supply?" picks
-// the generators' reactive power by the head of its meaning, but says the
-// slack's. The pick is then no reading of the question.
-bool another_said_instead(const ProcedureWords& words, const OutputList& tied, std::size_t pick,
-                          const Annotation& question);
+// The words of the asking clause that say whose the asked quantity is: the
+// subject after "does", the agent after "by".
+WordSet whose_asked(const Annotation& question);
+
+// Whether those words (whose_asked) hold a word of another of the tied
+// outputs that the one picked does not hold, and none of the picked one's
+// own that the other does not: "How much reactive power does the slack
+// supply?" picks the generators' reactive power by the head of its
+// meaning, but says the slack's. The pick is then no reading of the
+// question.
+bool another_said_instead(const ProcedureWords& words, const OutputList& tied, std::size_t pick, const WordSet& said);
 
 }  // namespace qv

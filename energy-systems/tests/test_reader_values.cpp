@@ -191,6 +191,10 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "Isothermal hydrogen compression, 25 bar to 600 at 300 K: minimum work per kg?", "it is not clear what"},
       {"a bare irradiance far below its example (kW/m^2 meant?)", "faiman cell temp: poa 0.9, air 18 C, wind 2.5 m/s",
        "it is not clear what '0.9' is for"},
+      {"a bare value a date follows", "single diode voltage at 5 A: IL 9 A, I0 1e-10 A, Rs 0.3 ohm, Rsh 400 June 21, "
+       "nNsVth 1.9 V", "it is not clear what '400' is for"},
+      {"a bare value a word runs on from", "single diode voltage at 5 A: IL 9 A, I0 1e-10 A, Rs 0.3 ohm, Rsh 400June 21, "
+       "nNsVth 1.9 V", "'400June' is not a number"},
       {"a bare impedance where the question works in per unit",
        "nominal pi line 132 kV recv, 45 MW pf 0.9 lag, R 0.03 X 0.12 pu, B 0.4 mS: sending-end voltage?",
        "it is not clear what '0.03'"},

@@ -301,6 +301,14 @@ bool ends_list_of_names(const std::vector<AskToken>& tokens, std::size_t k) {
 void read_form_units(ReadingWork& work) {
   for (std::size_t p = 0; p < work.tokens.size(); ++p) {
     if (!bare_number(work, p) || (p < work.run_unit.size() && work.run_unit[p])) continue;
+    // A value that a word runs on from ("400June 21") or that a date or a
+    // time follows ("400 June 21") is no bare value said alone.
+    if (const std::size_t next = p + 1; next < work.tokens.size()) {
+      const Span* span = work.annotation.span_at(next);
+      if ((work.tokens[next].kind == TokenKind::Word && !work.tokens[next].after_space) ||
+          (span && span->kind != SpanKind::Number))
+        continue;
+    }
     // A value of a list ("DNI, GHI and DHI are 750, 700 and 120 W/m^2") is
     // the list's to read, in the order of its names and with its unit.
     if (list_reading::listed_run(work.tokens, p).size() > 1) continue;

@@ -514,6 +514,9 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
       {"units labelled out of their written order", "Economic dispatch of 450 MW: unit 2: C = 250 + 6.2P + 0.007P^2 "
        "$/h, 60 to 300 MW; unit 1: C = 180 + 6.9P + 0.006P^2 $/h, 50 to 280 MW. How much does unit 1 generate?",
        "its unit is labelled 2"},
+      {"a label of too many digits is no label", "Economic dispatch for 500 MW: unit 99999999999999999999999: C = 300 "
+       "+ 5.8P + 0.008P^2 $/h, 100 to 350 MW; unit 1: C = 400 + 6P + 0.005P^2 $/h, 100 to 400 MW. Total cost?",
+       "is not understood"},
       {"curves named out of their written order", "ED: G2 250+6.2P+.007P^2 (60-300), G1 180+6.9P+.006P^2 (50-280), "
        "450MW, lambda?", "its unit is labelled 2"},
       {"a branch given twice", "DC power flow with lines 1-2 0.1, 2-3 0.2 and 1-2 0.3 pu; bus 2 draws 0.5 pu and bus 3 "

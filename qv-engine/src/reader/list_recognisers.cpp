@@ -678,6 +678,10 @@ bool holds_cost_curves(const InputDecl& input) {
 
 }  // namespace
 
+// Most digits of a unit's label: no dispatch has a thousand units, and a
+// longer run of digits is no label.
+constexpr std::size_t kMaxLabelDigits = 3;
+
 // Most tokens between a unit's label and its cost curve ("unit 2: C = 300
 // + ...": the colon, the curve's name and its "=").
 constexpr std::size_t kMaxLabelTokens = 5;
@@ -693,7 +697,7 @@ std::optional<std::size_t> curve_label(const std::vector<AskToken>& tokens, std:
     const bool marked = k + 1 == first || raw_is(tokens, k + 1, ":") || raw_is(tokens, k + 1, ",") ||
                         raw_is(tokens, k + 1, "=");
     if (t.kind == TokenKind::Number && k > 0 && tokens[k - 1].kind == TokenKind::Word && all_ascii_digits(t.raw) &&
-        marked)
+        t.raw.size() <= kMaxLabelDigits && marked)
       return static_cast<std::size_t>(std::stoul(t.raw));
     if (t.kind == TokenKind::Word) {
       std::size_t digits = t.raw.size();

@@ -531,6 +531,10 @@ TEST(ReaderAskedOutput, AUnitAskedAloneNamesTheOneResultOfItsKind) {
       {"a unit three results of different quantities are in", "rotor 90 m, wind 9 m/s, rho 1.225, cp 0.42, kW?", ""},
       {"opening words that name another result", "phase voltage of a delta load 400 V 30 A pf 0.9, kW?", ""},
       {"a unit after a number is the number's", "3ph 400 V 30 A pf 0.9 lagging star, 5 kW?", ""},
+      {"a unit alone after the last comma of a question typed without its mark",
+       "fuel cell stack 80 cells, 0.7 V each, 150 A, kW", "P_kW", 8.4, ""},
+      {"a unit of another result than the first closing a question typed without its mark",
+       "isothermal h2 compression 25 bar to 500 bar at 20C, kWh/kg", "w_kWh_per_kg", 1.10636407291, ""},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

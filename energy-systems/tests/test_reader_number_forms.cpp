@@ -357,4 +357,27 @@ TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
   for (const Case& c : cases) expect_refused_saying(c.question, c.message, c.name);
 }
 
+// An arrow typed between two values of one quantity ends a range, as "to"
+// does: the start and the end go to the inputs of a start and an end, the
+// unit written once after the end is the start's too. Arrows that run
+// through a table of pairs, or part two quantities, keep their meaning.
+TEST(ReaderNumberForms, AnArrowBetweenValuesOfOneQuantityEndsARange) {
+  const std::vector<InputCase> solved{
+      {"an arrow apart, both ends with units", "h2 isothermal compression 15 bar -> 450 bar at 290 K, kwh/kg?", "p2",
+       "\"450 bar\""},
+      {"an arrow glued, the unit after the end only", "isentropic H2 compression 2->40 bar, inlet 290 K, outlet temp?",
+       "p1", "\"2 bar\""},
+      {"an arrow sign between two heights", "shear exponent 0.16, 5.8 m/s at 40 m \u2192 110 m, speed at hub?", "h2",
+       "\"110 m\""},
+      {"a double arrow between two scales of a pressure",
+       "isothermal compression of h2 at 300 K, 5 bar => 2 MPa, kWh/kg?", "p2", "\"2 MPa\""},
+      {"arrows through a table of pairs stay pairs",
+       "turbine output at 7 m/s, power curve 3 m/s \u2192 0 kW, 5 \u2192 150, 9 \u2192 900, 25 \u2192 900 kW?", "powers",
+       "[0,150,900,900]"},
+  };
+  for (const InputCase& c : solved) expect_solved_with_input(c);
+  expect_refused_saying("isothermal h2 compression 20 bar -> 300 K, kWh/kg?", "'20 bar'",
+                        "an arrow between a pressure and a temperature ends no range");
+}
+
 }  // namespace

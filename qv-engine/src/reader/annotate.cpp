@@ -89,16 +89,29 @@ std::optional<AskedUnit> unit_in_bracket_after(const Annotation& a, const NounPh
   return AskedUnit{run->text, run->unit, open + 1, run->tokens};
 }
 
+// Where the question's last words end: before a closing question mark,
+// or at the end of a text typed without any closing mark ("..., 25C,
+// kWh/kg"); none (0) after another mark, a stop that may close a
+// statement ("Find: |A|." names a constant, not amperes).
+std::size_t closing_end(const std::vector<AskToken>& tokens) {
+  if (tokens.empty()) return 0;
+  const AskToken& last = tokens.back();
+  if (last.kind != TokenKind::Symbol) return tokens.size();
+  return last.raw == "?" ? tokens.size() - 1 : 0;
+}
+
 // A unit alone after the last comma, closing the question ("electrolyser
-// 200 cells, 2000 A, kg/h?"): the unit the answer is asked in, as "in kg/h"
-// says it, though the question names no result.
+// 200 cells, 2000 A, kg/h?", or with no mark, "..., kg/h"): the unit the
+// answer is asked in, as "in kg/h" says it, though the question names no
+// result.
 std::optional<AskedUnit> unit_closing_the_question(const Annotation& a) {
   const std::vector<AskToken>& tokens = a.tokens;
-  if (tokens.size() < 3 || tokens.back().raw != "?") return std::nullopt;
-  std::size_t comma = tokens.size() - 2;
+  const std::size_t end = closing_end(tokens);
+  if (end < 2) return std::nullopt;
+  std::size_t comma = end - 1;
   while (comma > 0 && !(tokens[comma].kind == TokenKind::Symbol && tokens[comma].raw == ",")) --comma;
   const std::optional<UnitRun> run = unit_named_after(a, comma);
-  if (comma == 0 || !run || is_dimensionless(run->unit.dim) || comma + 1 + run->tokens != tokens.size() - 1)
+  if (comma == 0 || !run || is_dimensionless(run->unit.dim) || comma + 1 + run->tokens != end)
     return std::nullopt;
   return AskedUnit{run->text, run->unit, comma + 1, run->tokens};
 }

@@ -55,7 +55,7 @@ class NumberForms {
         ++p;
         continue;
       }
-      if (decimal_comma(p, out, next) || signed_bracket(p, out, next) || no_number_written(p, out, next) ||
+      if (arrow_between_values(p, out, next) || decimal_comma(p, out, next) || signed_bracket(p, out, next) || no_number_written(p, out, next) ||
           phrase_word_with_unit(p, out, next) || unit_case_unclear(p, out, next) || hyphen_unit(p, out, next) || thousands(p, out, next) ||
           voltage_ratio(p, out, next) || fraction(p, out, next) ||
           range_start(p, out, next) || power_plus_reactive(p, next) || restated_with_sign(p, next) ||
@@ -590,6 +590,53 @@ class NumberForms {
     push_number(out, number_token(shortest_number(quotient).number_text(), quotient, top.after_space),
                 top.raw + "/" + bottom.raw);
     next = p + 3;
+    return true;
+  }
+
+  // An arrow between two values of one quantity ("20 bar -> 350 bar",
+  // "30->700 bar", "50 m → 120 m"): typed in haste for the word that ends
+  // a range, and read as that word, so that the range's rules (a start
+  // and an end of one quantity, the unit written once) decide what the two
+  // are. The end carries the unit. Between values of two quantities
+  // ("10A->9.5h": a current and what it lasts), before words ("-> Xeq?")
+  // or where arrows run through the question ("3 → 0, 6 → 250 kW": a table
+  // of pairs, each speed giving its power) the arrow says something else
+  // and is left as written.
+  bool arrow_between_values(std::size_t p, Annotation& out, std::size_t& next) const {
+    static const std::vector<std::string>& ends = role_forms("range_end");
+    const std::optional<std::size_t> after = after_arrow(in_, p);
+    if (!after || ends.empty() || p == 0 || *after >= in_.size() || !unsigned_number(in_[*after])) return false;
+    for (std::size_t k = 0; k + 1 < in_.size(); ++k) {
+      const std::optional<std::size_t> other = k == p ? std::nullopt : after_arrow(in_, k);
+      if (other && *other < in_.size() && is_number(in_[*other])) return false;
+    }
+    std::optional<std::size_t> start;
+    std::optional<UnitRun> start_unit;
+    if (is_number(in_[p - 1])) {
+      start = p - 1;
+    } else {
+      for (std::size_t back = 2; back <= std::min(p, kMaxUnitTokens + 1) && !start; ++back) {
+        const std::size_t k = p - back;
+        if (!is_number(in_[k])) continue;
+        std::optional<UnitRun> unit = read_unit_after(in_, k);
+        if (unit && k + 1 + unit->tokens == p) {
+          start = k;
+          start_unit = std::move(unit);
+        }
+      }
+    }
+    if (!start || percent_after(in_, *start)) return false;
+    const std::optional<UnitRun> end_unit = read_unit_after(in_, *after);
+    if (!end_unit || (start_unit && !dimensions_equal(start_unit->unit.dim, end_unit->unit.dim))) return false;
+    AskToken word = in_[p];
+    word.kind = TokenKind::Word;
+    word.text = word.raw = ends.front();
+    word.value = std::numeric_limits<double>::quiet_NaN();
+    word.after_space = true;
+    out.tokens.push_back(std::move(word));
+    out.tokens.push_back(in_[*after]);
+    out.tokens.back().after_space = true;
+    next = *after + 1;
     return true;
   }
 

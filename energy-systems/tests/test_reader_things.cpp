@@ -75,6 +75,8 @@ TEST(ReaderThings, SymbolsSaidAfterAThingAreItsInputs) {
 // is one no input takes ("a 180 km line" whose totals are given), and the
 // rating of the side a transformer's values are referred to ("on the 6600 V
 // side" of values referred to the primary; the other side is refused).
+// Where the two writings of the value tie for the input, the one that is
+// no rating takes it ("their 11 kV spur ... 11 kV at the far end").
 TEST(ReaderThings, ARatingOfTheThingSaidAgainIsSetAside) {
   const std::vector<InputCase> cases{
       {"the rating left over, the base placed",
@@ -97,6 +99,14 @@ TEST(ReaderThings, ARatingOfTheThingSaidAgainIsSetAside) {
        "A 25 kVA, 6600/400 V transformer has Req 8 ohm and Xeq 20 ohm on the 6600 V side, Rc 60 kohm and Xm 15 kohm. "
        "Efficiency at 75% load and 0.9 pf lagging?",
        "Req", "\"8 ohm\""},
+      {"an owner's feeder rated in a message, the same voltage at its far end",
+       "Hi Ana, the council wants the efficiency of their 11 kV spur: a short line, R 1.4 ohm and X 2.2 ohm per "
+       "phase, 1.8 MW at 0.9 lagging, 11 kV at the far end. Thanks, Bo",
+       "Vr", "\"11 kV\""},
+      {"a link's rating and the voltage it is delivered at, in another unit",
+       "Morning Lee, the 132 kV link to the smelter (nominal pi, R 6 ohm, X 40 ohm, B 0.5 mS per phase) carries 90 MW "
+       "at 0.93 lagging, delivered at 132000 V. Sending-end voltage please?",
+       "Vr", "\"132000 V\""},
       {"a thing's size set aside with a word of its standing before it",
        "Hi, our existing 33 kV line has phases spaced 3 m, 3 m and 6 m apart. Geometric mean distance?", "D_ca",
        "\"6 m\""},

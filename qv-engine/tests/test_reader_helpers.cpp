@@ -348,6 +348,55 @@ TEST(ReaderAssignment, AValueSaidOfTwoTakesTwoInputsOfOneKind) {
   }
 }
 
+// Two writings of one value that tie for an input put that value there
+// whichever takes it; the one that restates (a rating of the thing) gives
+// the input to the other. Two different values, or a tie that moves another
+// value as well, stay contested.
+TEST(ReaderAssignment, EqualValuesTiedForOneInputPlaceOnce) {
+  auto feature = [](float words) {
+    PlacementFeatures f;
+    f.fits = words > 0.0f;
+    f.words = words;
+    return f;
+  };
+  using Pairs = std::vector<std::pair<std::size_t, std::size_t>>;
+  using Same = std::vector<std::optional<std::size_t>>;
+  const struct {
+    const char* name;
+    FeatureTable table;
+    Same same_value;
+    std::vector<bool> restates;
+    bool taken;
+    Pairs pairs;
+  } cases[] = {
+      {"one value said twice, a tie", {{feature(1.0f)}, {feature(1.0f)}}, {0, 0}, {false, false}, true, {{0, 0}}},
+      {"the rating gives way to the other writing", {{feature(1.0f)}, {feature(1.0f)}}, {0, 0}, {true, false}, true,
+       {{1, 0}}},
+      {"the other writing restates, the rating stays", {{feature(1.0f)}, {feature(1.0f)}}, {0, 0}, {false, true}, true,
+       {{0, 0}}},
+      {"two different values", {{feature(1.0f)}, {feature(1.0f)}}, {std::nullopt, std::nullopt}, {false, false}, false,
+       {}},
+      {"equal values, a third row moves too",
+       {{feature(1.0f), feature(0.0f)}, {feature(1.0f), feature(1.2f)}, {feature(0.0f), feature(1.0f)}},
+       {0, 0, std::nullopt},
+       {false, false, false},
+       false,
+       {}},
+  };
+  for (const auto& c : cases) {
+    AssignmentDecision d = decide_assignment(c.table);
+    const Pairs before = d.pairs;
+    EXPECT_FALSE(d.contested_rows.empty()) << c.name << ": the margin decides no tie";
+    EXPECT_EQ(pair_equal_rivals(c.table, c.same_value, c.restates, d), c.taken) << c.name;
+    EXPECT_EQ(d.pairs, c.taken ? c.pairs : before) << c.name;
+    if (c.taken) {
+      EXPECT_TRUE(d.contested_rows.empty()) << c.name;
+      EXPECT_TRUE(d.free_columns.empty()) << c.name;
+      EXPECT_EQ(d.free_rows.size(), c.table.size() - d.pairs.size()) << c.name;
+    }
+  }
+}
+
 TEST(ReaderHelpers, NameWordsAndSets) {
   EXPECT_EQ(name_words("V_cell"), (Words{"v", "cell"}));
   EXPECT_EQ(name_words("line-to-line"), (Words{"line", "to", "line"}));

@@ -322,4 +322,35 @@ bool pair_with_two(const FeatureTable& table, const std::vector<std::string>& ki
   return true;
 }
 
+bool pair_equal_rivals(const FeatureTable& table, const std::vector<std::optional<std::size_t>>& same_value,
+                       const std::vector<bool>& restates, AssignmentDecision& decision) {
+  if (decision.contested_rows.empty()) return false;
+  const std::vector<std::vector<float>> scores = table_scores(table);
+  const std::vector<std::optional<std::size_t>> best = best_assignment(scores);
+  bool paired = false;
+  for (std::size_t r : std::vector<std::size_t>(decision.contested_rows)) {
+    if (r >= best.size() || !best[r] || !same_value[r]) continue;
+    const std::size_t c = *best[r];
+    std::vector<std::vector<float>> without = scores;
+    without[r][c] = 0.0f;
+    const std::vector<std::optional<std::size_t>> rival = best_assignment(without);
+    std::vector<std::size_t> differ;
+    for (std::size_t k = 0; k < best.size(); ++k)
+      if (best[k] != rival[k]) differ.push_back(k);
+    if (differ.size() != 2) continue;
+    const std::size_t other = differ[0] == r ? differ[1] : differ[0];
+    if (rival[r] || best[other] || rival[other] != c || same_value[other] != same_value[r]) continue;
+    if (std::find(decision.free_columns.begin(), decision.free_columns.end(), c) == decision.free_columns.end()) continue;
+    const std::size_t taker = restates[r] && !restates[other] ? other : r;
+    decision.pairs.emplace_back(taker, c);
+    std::erase(decision.free_columns, c);
+    std::erase(decision.free_rows, taker);
+    std::erase(decision.contested_rows, r);
+    paired = true;
+  }
+  std::stable_sort(decision.pairs.begin(), decision.pairs.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  return paired;
+}
+
 }  // namespace qv

@@ -89,4 +89,17 @@ AssignmentDecision decide_assignment(const FeatureTable& table);
 bool pair_with_two(const FeatureTable& table, const std::vector<std::string>& kinds, std::size_t row,
                    AssignmentDecision& decision);
 
+// A contest between two writings of one value ("their 33 kV feeder ... with
+// 33 kV at the receiving end"): a contested row whose best column the best
+// assignment without it gives to a row left free, and that alone, where the
+// two rows say the same value (same_value[r] == same_value[k], none for a
+// value that repeats none), whichever takes the column puts the same value
+// there. Of the two, a row that restates (restates[r]: a rating of the
+// thing, "their 33 kV feeder") gives the column to one that does not; the
+// other stays free, for the rules after the decision to set aside as a
+// restatement or leave unread. Whether any row was paired anew; the
+// decision's lists stay ascending.
+bool pair_equal_rivals(const FeatureTable& table, const std::vector<std::optional<std::size_t>>& same_value,
+                       const std::vector<bool>& restates, AssignmentDecision& decision);
+
 }  // namespace qv

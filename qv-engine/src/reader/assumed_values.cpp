@@ -392,6 +392,8 @@ bool beside_words_name(const ReadingWork& work, std::size_t p, std::size_t n, co
 
 }  // namespace
 
+bool rates_a_thing(const ReadingWork& work, std::size_t p, std::size_t n) { return rating_of_thing(work, p, n).has_value(); }
+
 void set_aside_restated_ratings(ReadingWork& work) {
   Reading& reading = work.reading;
   if (reading.unplaced.empty() || work.placed_values.empty()) return;

@@ -45,4 +45,9 @@ void confirm_assumed_values(ReadingWork& work);
 // value may be that input's.
 void set_aside_restated_ratings(ReadingWork& work);
 
+// Whether the value of n tokens at p rates a thing of the lexicon's
+// "rated_thing" role after it, with an article or owner before ("their 33
+// kV feeder"), as set_aside_restated_ratings reads a rating.
+bool rates_a_thing(const ReadingWork& work, std::size_t p, std::size_t n);
+
 }  // namespace qv

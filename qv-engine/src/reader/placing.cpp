@@ -15,6 +15,7 @@
 #include "base/text.h"
 #include "base/text_case.h"
 #include "reader/assignment.h"
+#include "reader/assumed_values.h"
 #include "reader/qualifiers.h"
 #include "reader/quantity_relations.h"
 #include "reader/input_values.h"
@@ -32,6 +33,14 @@
 #include "reader/recognisers.h"
 
 namespace qv {
+
+namespace {
+
+// Two values in SI are one value said twice within this share of the larger:
+// "33 kV" and "33000 V" whichever way they were written.
+constexpr double kSameValueShare = 1e-9;
+
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // 1. Values written as assignments
@@ -558,6 +567,25 @@ void pair_values_said_of_two(const ReadingWork& work, const NumberTable& table, 
   }
 }
 
+// For each row, the first row that says the same value as it does (a value
+// with its unit, the same quantity in SI), where another row says it too;
+// none for a value said once or a value without a unit.
+std::vector<std::optional<std::size_t>> rows_of_same_value(const std::vector<AskToken>& tokens, const NumberTable& table) {
+  const auto si = [&](const StatedNumber& m) {
+    return tokens[m.position].value * m.unit->unit.factor + m.unit->unit.offset;
+  };
+  const auto same = [&](const StatedNumber& a, const StatedNumber& b) {
+    if (!has_dimension(a) || !has_dimension(b) || !dimensions_equal(a.unit->unit.dim, b.unit->unit.dim)) return false;
+    const double x = si(a), y = si(b);
+    return std::fabs(x - y) <= kSameValueShare * std::max(std::fabs(x), std::fabs(y));
+  };
+  std::vector<std::optional<std::size_t>> out(table.numbers.size());
+  for (std::size_t i = 0; i < table.numbers.size(); ++i)
+    for (std::size_t j = 0; j < table.numbers.size() && !out[i]; ++j)
+      if (j != i && same(table.numbers[i], table.numbers[j])) out[i] = std::min(i, j);
+  return out;
+}
+
 // Proposes every value the decision placed, with the doubts and the
 // conversions said of it.
 void propose_placed_values(ReadingWork& work, const NumberTable& table, const FeatureTable& features,
@@ -697,6 +725,13 @@ void place_numbers(ReadingWork& work) {
     decision = decide_assignment(features);
   }
   pair_values_said_of_two(work, table, features, decision);
+  if (!decision.contested_rows.empty()) {
+    const std::vector<std::optional<std::size_t>> same_value = rows_of_same_value(work.tokens, table);
+    std::vector<bool> rates_thing(table.numbers.size());
+    for (std::size_t row = 0; row < table.numbers.size(); ++row)
+      rates_thing[row] = same_value[row] && rates_a_thing(work, table.numbers[row].position, 1 + table.numbers[row].extent);
+    pair_equal_rivals(features, same_value, rates_thing, decision);
+  }
   propose_placed_values(work, table, features, decision);
   take_places_read_with_values(work, table, decision);
   leave_free_values_unplaced(work, table, decision);

@@ -132,6 +132,12 @@ TEST(ReaderNumberForms, NumbersAndUnitsAreReadAsWritten) {
       {"milliseconds stay a time where an input takes one", "battery rc model: ocv 3.6 V, r0 8 mohm, r1 12 mohm, c1 "
                                                             "3000 F, 30 A discharge, terminal voltage after 500 ms?",
        "t", "\"500 ms\""},
+      {"minutes said in a word where an input takes a time", "Battery rc model: OCV 3.7 V, R0 9 mohm, R1 11 mohm, "
+                                                             "C1 2500 F; we draw 20 A for 4 minutes. Terminal voltage?",
+       "t", "\"4 min\""},
+      {"seconds said in a word after the asked result", "Battery rc model: OCV 3.7 V, R0 9 mohm, R1 11 mohm, C1 2500 "
+                                                        "F, 20 A discharge. Terminal voltage after 90 seconds?",
+       "t", "\"90 s\""},
       {"a count glued to the initial of the word an input counts", "rotor speed of an 8p motor on 50 hz, slip 2%?",
        "poles", "8"},
       {"the capability's own count glued", "3ph delta load 400v 25a line, pf 0.9 lag. phase current?", "IL",

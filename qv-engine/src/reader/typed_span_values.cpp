@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -16,6 +17,7 @@
 #include "base/text_case.h"
 #include "base/utf8.h"
 #include "reader/lexicon.h"
+#include "reader/list_words.h"
 #include "reader/reasons.h"
 #include "runtime/num.h"  // parse_float_text
 #include "reader/question_text.h"
@@ -536,6 +538,37 @@ void read_siemens_typed_small(ReadingWork& work) {
   }
 }
 
+// A duration said in words after a bare number ("for 3 minutes", "lasting
+// 10 seconds"; the lexicon's "durations" time units) where an input of the
+// capability takes a time: the number is read in the unit the word names,
+// as "3 min" is. Where an input that is a plain number says its values in
+// that word ("hours of use"), the word stays what the number is counted in.
+void read_durations_said_in_words(ReadingWork& work) {
+  const std::map<std::string, std::string>& time_units = list_reading::list_words().time_units;
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t p = 0; p + 1 < tokens.size(); ++p) {
+    if (!is_number(tokens[p]) || work.used[p] || work.annotation.unit_after_token(p) ||
+        (p < work.run_unit.size() && work.run_unit[p]) || tokens[p + 1].kind != TokenKind::Word ||
+        !tokens[p + 1].after_space || work.annotation.number_words[p].extent != 1)
+      continue;
+    const auto word = time_units.find(tokens[p + 1].text);
+    if (word == time_units.end()) continue;
+    const TextResult<ParsedUnit> parsed = parse_unit(word->second);
+    if (!parsed.ok()) continue;
+    const UnitRun read{word->second, 1, parsed.value(), ""};
+    const std::string stem = word->first.ends_with("s") ? word->first.substr(0, word->first.size() - 1) : word->first;
+    bool takes_time = false, counts_in_word = false;
+    for (const InputDecl& input : work.procedure.inputs) {
+      if (!is_number_input(input)) continue;
+      if (kind_dimension(work.model, input.kind)) takes_time = takes_time || unit_fit(work, input, read).fits;
+      else counts_in_word = counts_in_word || to_lower_case(input.meaning).find(stem) != std::string::npos;
+    }
+    if (!takes_time || counts_in_word) continue;
+    if (work.run_unit.size() < tokens.size()) work.run_unit.resize(tokens.size());
+    work.run_unit[p] = read;
+  }
+}
+
 }  // namespace
 
 void place_typed_spans(ReadingWork& work) {
@@ -578,6 +611,7 @@ void place_typed_spans(ReadingWork& work) {
   place_complex_values(work, imaginary, true);
   check_milli_typed_for_mega(work);
   read_siemens_typed_small(work);
+  read_durations_said_in_words(work);
 }
 
 namespace {

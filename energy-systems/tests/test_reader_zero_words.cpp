@@ -1,7 +1,8 @@
 // A word that says an input is zero ("neglecting load damping", "no wind
 // (0 m/s)") is read only where the input it names is zero by the
 // capability's default or by the question's own value, or is a loss left
-// out; otherwise the question stays unanswered.
+// out, or a fault's impedance where each of its parts is zero; otherwise the
+// question stays unanswered.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,6 +51,9 @@ TEST(ReaderZeroWords, ReadWhereTheInputIsZeroElseRefused) {
       {"a length of something else is no obstacle", "Log law: roughness 0.1 m, the site 4 m, 6 m/s at 10 m. Wind at 40 m?", "", ""},
       {"a mast's length is no obstacle", "Wind at 50 m by the log law, 5 m/s at 10 m, roughness 0.3 m, the mast 3 m?", "", ""},
       {"an obstacle named keeps its value", "Log law over scrub, roughness 0.1 m, obstacle height 4 m: wind speed at 40 m from 6 m/s at 10 m?", "d", "\"4 m\""},
+      {"no fault impedance, each part zero by default", "Phase a current of a single line-to-ground fault with X1 0.15 pu, X2 0.17 pu and X0 0.3 pu, no fault impedance?", "Xf", "0.0"},
+      {"a fault's impedance ignored, a word of leaving out", "Line-to-line fault current with X1 0.3 pu, X2 0.3 pu and X0 0.1 pu; ignore the fault reactance.", "Xf", "0.0"},
+      {"no fault impedance against a resistance stated", "Phase a current of a single line-to-ground fault with X1 0.15 pu, X2 0.17 pu and X0 0.3 pu, neglecting fault impedance, fault resistance 0.05 pu?", "", ""},
   };
   for (const auto& c : cases) expect_zero_case(c);
 }
@@ -70,6 +74,25 @@ TEST(ReaderZeroWords, ConventionsTheRecordStatesAreReadOthersRefused) {
       {"the record says nothing of it", "Clear-sky GHI by Haurwitz at a zenith of 40°, ignoring refraction?", "", ""},
       {"said not left out", "Sunrise time at latitude 52° N, longitude 13.4° E, UTC+1 on day 172, refraction not ignored?", "", ""},
       {"daylight saving where nothing says standard time", "Sunset time at latitude 52° N, longitude 13.4° E, UTC+2 on day 172, no daylight saving?", "", ""},
+      {"daylight saving ignored, as assumed", "Sun elevation at latitude 30° N, longitude 90° W on day 40 at 9:30 (UTC-6); ignore daylight saving.", "utc_offset", "-6.0"},
+      {"losses left out, of which the record leaves out a kind", "Coulomb counting, no losses: a 40 Ah pack at 60 % SOC gives 8 A, 12 A and -4 A over three one-hour steps. Final state of charge?", "SOC0", "0.6"},
+      {"a kind of loss the record does not leave out", "Coulomb counting neglecting thermal losses: a 40 Ah pack at 60 % SOC gives 8 A, 12 A and -4 A over three one-hour steps. Final state of charge?", "", ""},
+      {"losses where the record leaves none out", "Power in the wind through an 80 m rotor at 8 m/s and 1.225 kg/m3, neglecting losses?", "", ""},
+  };
+  for (const auto& c : cases) expect_zero_case(c);
+}
+
+// A word that keeps the defaults but for the inputs named after it is read
+// where its sentence asks for the defaults and each input it names has a
+// value; an input named with none, or no defaults asked, leaves the question
+// unanswered.
+TEST(ReaderZeroWords, DefaultsExceptTheInputsGivenAreRead) {
+  const ZeroCase cases[] = {
+      {"each named input given", "PV system total loss, all losses default except mismatch 1 % and age 3 %?", "age", "0.03"},
+      {"one named with a zero word", "Total PV loss with the losses at their defaults except for availability 2 % and no snow.", "snow", "0.0"},
+      {"the one named has no value", "PV system performance factor with every loss at its default except availability.", "", ""},
+      {"one of two named has no value", "PV losses at their defaults except soiling 4 % and shading, total loss?", "", ""},
+      {"no defaults asked", "PV system total loss, soiling 3 % except wiring 1 %?", "", ""},
   };
   for (const auto& c : cases) expect_zero_case(c);
 }

@@ -15,6 +15,7 @@
 
 #include "base/text_case.h"
 #include "reader/lexicon.h"
+#include "reader/list_words.h"
 #include "reader/reading_steps.h"
 #include "reader/words.h"
 
@@ -123,6 +124,46 @@ void read_no_impedance_words(ReadingWork& work) {
   }
 }
 
+// Whether the words after a zero word are a name of a fault's own
+// impedance ("neglecting fault impedance", "no fault impedance") and every
+// input that name holds ("fault resistance", "fault reactance") is zero:
+// left unsaid where it is zero by default, or stated so. The word is read
+// and each such input left unsaid holds zero; a fault impedance stated
+// other than zero leaves the word unread.
+bool read_no_fault_impedance(ReadingWork& work, std::size_t k, const std::vector<std::string>& naming) {
+  static const std::vector<std::vector<std::string>> names = [] {
+    std::vector<std::vector<std::string>> out;
+    for (const JsonValue& row : reader_lexicon().section("word_roles"))
+      if (row_text(row, "role") == "no_fault_impedance")
+        for (std::string_view name : row_texts(row, "names")) {
+          std::vector<std::string> words;
+          for (const AskToken& t : tokenize(std::string(name))) words.push_back(normalize_word(t.text));
+          out.push_back(std::move(words));
+        }
+    return out;
+  }();
+  if (std::none_of(names.begin(), names.end(), [&](const std::vector<std::string>& name) { return name == naming; }))
+    return false;
+  const std::vector<std::size_t> inputs = no_impedance_inputs(work.procedure);
+  if (inputs.empty()) return false;
+  for (std::size_t i : inputs) {
+    const InputDecl& input = work.procedure.inputs[i];
+    const InputValue* stated = proposed_value(work, input.symbol);
+    if (stated ? !is_zero_value(*stated) : !zero_by_default(input)) return false;
+  }
+  for (std::size_t i : inputs) {
+    const InputDecl& input = work.procedure.inputs[i];
+    if (proposed(work, input.symbol)) continue;
+    if (input.unit.empty())
+      propose(work, input.symbol, 0.0, Proposer::ZeroWord, k, k + 1);
+    else
+      propose(work, input.symbol, "0 " + input.unit, Proposer::ZeroWord, k, k + 1);
+  }
+  work.reading.words_read.push_back(k);
+  work.used[k] = true;
+  return true;
+}
+
 }  // namespace
 
 void read_zero_words(ReadingWork& work) {
@@ -132,6 +173,7 @@ void read_zero_words(ReadingWork& work) {
     if (tokens[k].kind != TokenKind::Word || !is_zero_word(tokens[k].text)) continue;
     const std::vector<std::string> naming = naming_words_after(tokens, k);
     if (naming.empty()) continue;
+    if (read_no_fault_impedance(work, k, naming)) continue;
     // Of several inputs the words name ("wind" of the wind speed and of
     // the wind coefficient), the one stated as zero is meant; else one alone.
     const std::vector<std::size_t> named = named_inputs(work.words, naming);
@@ -226,6 +268,31 @@ std::size_t restated_length(const std::vector<std::string>& said, const std::vec
   return best;
 }
 
+// How many words of `said`, which opens with a word that leaves a thing out,
+// restate a run of the record that leaves out a kind of that thing: the
+// words after the first stand in the run in their order, words of the run
+// between them, and the last is the run's last, its head ("no losses" of
+// "no coulombic losses"). None names an input of the capability: what is
+// said left out is then no kind the record leaves out.
+std::size_t restated_with_gaps(const ProcedureWords& words, const std::vector<std::string>& said,
+                               const std::vector<std::vector<std::string>>& record) {
+  for (std::size_t n = said.size(); n >= 2; --n) {
+    if (std::any_of(said.begin() + 1, said.begin() + static_cast<std::ptrdiff_t>(n),
+                    [&](const std::string& w) { return w == kLeftOut || !named_inputs(words, {w}).empty(); }))
+      continue;
+    for (const std::vector<std::string>& run : record)
+      for (std::size_t i = 0; i < run.size(); ++i) {
+        if (run[i] != said[0]) continue;
+        std::size_t j = i + 1;
+        std::size_t m = 1;
+        for (; j < run.size() && m < n; ++j)
+          if (run[j] == said[m]) ++m;
+        if (m == n && j == run.size()) return n;
+      }
+  }
+  return 0;
+}
+
 }  // namespace
 
 void read_restated_conventions(ReadingWork& work) {
@@ -242,12 +309,46 @@ void read_restated_conventions(ReadingWork& work) {
     const bool left_out = said.front() == kLeftOut;
     // What is said left out names no input: "no wind" is a value.
     if (left_out && !named_inputs(work.words, {said[1]}).empty()) continue;
-    const std::size_t n = restated_length(said, record_words(work.procedure, left_out));
+    const std::vector<std::vector<std::string>> record = record_words(work.procedure, left_out);
+    std::size_t n = restated_length(said, record);
+    if (n < 2 && left_out) n = restated_with_gaps(work.words, said, record);
     if (n < 2) continue;
     for (std::size_t i = 0; i < n; ++i) {
       work.reading.words_read.push_back(at[i]);
       work.used[at[i]] = true;
     }
+  }
+}
+
+// A word that keeps the defaults but for the inputs it names ("all
+// losses at their defaults except soiling 5 %"): read where its sentence
+// asks for the defaults before it, and every input a word after it names
+// alone, to the sentence's end, has a value proposed (stated, or zero by a
+// zero word). An input named there without a value ("defaults except
+// soiling") is one the defaults are not meant for, which no value tells:
+// the word stays unread.
+void read_defaults_except(ReadingWork& work) {
+  static const LexiconWords& except = role_words("defaults_except");
+  static const LexiconWords& defaults = role_words("default_meant");
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word || work.used[k] || !except.contains(tokens[k].text)) continue;
+    bool asks_defaults = false;
+    for (std::size_t j = k; j-- > 0 && !list_reading::is_sentence_end(tokens[j]);)
+      asks_defaults = asks_defaults || (tokens[j].kind == TokenKind::Word && defaults.contains(tokens[j].text));
+    if (!asks_defaults) continue;
+    bool named = false;
+    bool each_given = true;
+    for (std::size_t j = k + 1; j < tokens.size() && !list_reading::is_sentence_end(tokens[j]) && each_given; ++j) {
+      if (tokens[j].kind != TokenKind::Word) continue;
+      const std::vector<std::size_t> inputs = named_inputs(work.words, {normalize_word(tokens[j].text)});
+      if (inputs.size() != 1) continue;
+      named = true;
+      each_given = proposed(work, work.procedure.inputs[inputs[0]].symbol);
+    }
+    if (!named || !each_given) continue;
+    work.reading.words_read.push_back(k);
+    work.used[k] = true;
   }
 }
 

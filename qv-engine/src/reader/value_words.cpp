@@ -138,6 +138,10 @@ Vocabulary reading_vocabulary(const ReadingWork& work) {
     for (const NameMention& m : *mentions)
       for (std::size_t k = m.first; k < m.end && k < v.read.size(); ++k) v.read[k] = true;
   for (std::size_t k : work.set_aside_tokens) v.read[k] = true;
+  // So are the words a step read as restating the record or keeping the
+  // defaults ("no coulombic losses", "except").
+  for (std::size_t k : work.reading.words_read)
+    if (k < v.read.size()) v.read[k] = true;
   for (std::size_t k : work.letter_tokens) v.read[k] = true;
   // The way a surface faces ("south-facing") is a value of its own, read
   // as a whole: its words say nothing of another value.

@@ -351,8 +351,35 @@ TEST(ReaderValueWords, WordsOfTheThingKeepTheAnswer) {
        "and -5 A. Final SOC?", "Q", "\"120 Ah\""},
       {"a mean over each step", "Coulomb counting: 60 Ah pack, 50% SOC at the start, hourly average currents of "
        "-10, 5 and 12 A. Final SOC?", "currents", "[-10,5,12]"},
+      {"a word the model holds nowhere, before the thing after the value", "The 11 kV emergency alternator (star, "
+       "Xs 4 ohm per phase, Ra negligible) carries 200 A at unity power factor. Internal EMF per phase?", "VL",
+       "\"11 kV\""},
+      {"words of the thing before the value", "Pull-out torque: the conveyor drive motor is 400 V, 50 Hz, 4-pole, "
+       "star, with R1 0.3 ohm, X1 0.9 ohm, R2 0.25 ohm, X2 1.0 ohm and Xm 40 ohm.", "VL", "\"400 V\""},
+      {"a state of the thing the value is read from", "The logger on the spare mast recorded 99.2 kPa and 8 degC, "
+       "both at 3 m; hub at 100 m. Pressure at hub height?", "p", "\"99.2 kPa\""},
+      {"a hyphenated word of the thing", "A 120 L carbon-fibre tank holds hydrogen at 500 bar and 20 °C. Using a "
+       "real-gas equation of state, determine the mass of hydrogen stored.", "V", "\"120 L\""},
   };
   for (const auto& c : cases) expect_solved_with_input(c);
+}
+
+// A word that tells which of several things a value is of (the remote one,
+// the rear one) is no description of the thing: the value stays unread.
+TEST(ReaderValueWords, AWordOfWhichThingIsNoDescription) {
+  const struct {
+    const char* name;
+    const char* question;
+    const char* says;
+  } cases[] = {
+      {"which mast", "The logger on the rear mast recorded 99.2 kPa and 8 degC, both at 3 m; hub at 100 m. Pressure "
+       "at hub height?", "'rear'"},
+      {"which machine", "The 11 kV remote alternator (star, Xs 4 ohm per phase, Ra negligible) carries 200 A at "
+       "unity power factor. Internal EMF per phase?", "'remote'"},
+      {"which turbine", "Power in the wind through the 52 m downstream turbine rotor at 7 m/s, air density 1.21 "
+       "kg/m3?", "'downstream'"},
+  };
+  for (const auto& c : cases) expect_refused_saying(c.question, c.says, c.name);
 }
 
 // A verb that says how a value was found or given (an instrument logged

@@ -355,6 +355,23 @@ bool neutral_form(const ReadingWork& work, const Vocabulary& v, const ValueInput
          });
 }
 
+// Whether a word said of the thing a value is of (BoundWord::of_thing)
+// describes that thing and says nothing of the value: a word of its state
+// or size (the lexicon's "state_of_thing", "thing_described": "the new
+// mast") or of what kind of thing it is ("thing_kind": "the standby
+// alternator", "a pole-mount transformer"), where no input of the
+// capability is called by it. A word nobody listed is none ("the remote
+// substation", "the downstream turbine" say which thing).
+bool describes_thing(const ReadingWork& work, const std::string& text) {
+  static const LexiconWords& state = role_words("state_of_thing");
+  static const LexiconWords& described = role_words("thing_described");
+  static const LexiconWords& kind = role_words("thing_kind");
+  const std::string w = normalize_word(text);
+  return (state.contains(w) || described.contains(w) || kind.contains(w) || kind.contains(text)) &&
+         std::none_of(work.words.inputs.begin(), work.words.inputs.end(),
+                      [&](const InputWords& input) { return names_input(w, input); });
+}
+
 // Whether the word token at k is understood: taken by a step, in the
 // asked head, whole, or every piece of it cut at "-" and "_"
 // ("line-to-neutral", "IL_ref").
@@ -387,6 +404,7 @@ bool token_understood(const ReadingWork& work, const Vocabulary& v, const ValueI
   if (word_understood(v, of, normalize_word(text), beyond_name) ||
       neutral_form(work, v, of, normalize_word(text), place.after || beyond_name || work.used[k]))
     return true;
+  if (place.of_thing && describes_thing(work, text)) return true;
   std::string spaced = text;
   std::replace(spaced.begin(), spaced.end(), '_', '-');
   const std::vector<std::string> pieces = cut_pieces(spaced, '-');

@@ -21,6 +21,9 @@
 //   - a word the lexicon reads beside values: a qualifier whose meaning is
 //     the input's ("sun" of the solar zenith), a direction or sign, a word
 //     of the list roles, a neutral word ("about", "measured");
+//   - a word of the lexicon that describes the thing the value is of, said
+//     with the noun of that thing ("the 3.3 kV standby alternator", "the
+//     new mast recorded 101 kPa"), where no input is called by it;
 //   - a word a step has read already (a method's name, a count, a zero
 //     word) or a word of the asked phrase.
 // A bound ("at least", "up to", "over") is understood only when its words

@@ -108,6 +108,10 @@ bool read_without_word_after(const ReadingWork& work, std::size_t p) {
 
 }  // namespace
 
+namespace {
+bool names_the_capability(const ReadingWork& work, const AskToken& t);
+}  // namespace
+
 // The words bound to the value written from `first` before it: the links
 // right before it passed over ("of", "is", "=", a colon after a name), then
 // back to a word that ends a phrase, a mark, a number or a unit; the
@@ -159,6 +163,14 @@ std::vector<BoundWord> words_before(const ReadingWork& work, std::size_t first) 
     --k;
     if (!lead_word_meanings(t.text).empty() || is_input_symbol(work, k)) break;
   }
+  // Past the noun of a thing (the lexicon's or the capability's), the words
+  // are that thing's: "the mill drive motor is 3.3 kV".
+  bool past_thing = false;
+  for (BoundWord& w : out) {
+    w.of_thing = past_thing && !w.phrase;
+    past_thing = past_thing || (w.phrase && w.phrase->thing) ||
+                 (!w.phrase && w.end == w.first + 1 && names_the_capability(work, tokens[w.first]));
+  }
   return out;
 }
 
@@ -175,6 +187,12 @@ bool names_the_capability(const ReadingWork& work, const AskToken& t) {
   return work.words.name_content.contains(w) &&
          std::none_of(work.words.inputs.begin(), work.words.inputs.end(),
                       [&](const InputWords& input) { return input.main_words.contains(w); });
+}
+
+// The plain words before the last of the words after a value, which is the
+// noun of a thing: they are that thing's ("3.3 kV standby alternator").
+void mark_of_thing(std::vector<BoundWord>& after) {
+  for (std::size_t i = 0; i + 1 < after.size(); ++i) after[i].of_thing = !after[i].phrase;
 }
 
 // The longest bound of the lexicon that starts at `first`, on either side.
@@ -201,7 +219,11 @@ std::vector<BoundWord> words_after(const ReadingWork& work, std::size_t end) {
     if (const ValuePhrase* phrase = phrase_starting_at(tokens, k)) {
       out.push_back({k, k + phrase->words.size(), phrase});
       k += phrase->words.size();
-      if (phrase->kind == PhraseKind::Verb || phrase->thing || names_the_capability(work, tokens[k - 1])) return out;
+      if (phrase->thing || names_the_capability(work, tokens[k - 1])) {
+        mark_of_thing(out);
+        return out;
+      }
+      if (phrase->kind == PhraseKind::Verb) return out;
       continue;
     }
     const AskToken& t = tokens[k];
@@ -237,6 +259,7 @@ std::vector<BoundWord> words_after(const ReadingWork& work, std::size_t end) {
     const std::size_t next_first = next.empty() ? k : next.back().first;
     while (!out.empty() && !out.back().phrase && out.back().first >= next_first) out.pop_back();
   }
+  if (!out.empty() && !out.back().phrase && names_the_capability(work, tokens[out.back().first])) mark_of_thing(out);
   return out;
 }
 // The end of a value that ends at `end`: past its unit, its percent mark

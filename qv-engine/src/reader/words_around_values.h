@@ -33,6 +33,11 @@ struct BoundWord {
   // 0.65 V"): the words of the thing the value is of.
   bool beyond_name = false;
   bool dangling = false;  // a stop word left hanging after the value ("on day 172 under?")
+  // A word of the thing the value is said of, not of the value: before the
+  // noun of a thing that ends the words after the value ("3.3 kV standby
+  // alternator"), or before the value past such a noun ("the new mast
+  // recorded 101 kPa").
+  bool of_thing = false;
 };
 
 // Whether the token is a value: a number or a bracketed group.

@@ -539,6 +539,27 @@ TEST(ReaderAskedOutput, AUnitAskedAloneNamesTheOneResultOfItsKind) {
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }
 
+// A unit counted in ("how many kg") that several results are given in is
+// told apart by what it counts ("of hydrogen": the stored mass, not the
+// ideal-gas one); words of the clause that say another of them, or nothing
+// counted, leave it refused. The unit's spelled-out name is no word of
+// the question.
+TEST(ReaderAskedOutput, AUnitCountedInIsToldApartByWhatItCounts) {
+  using Case = AskedCase;
+  const Case cases[] = {
+      {"the unit spelled out, of the hydrogen", "How many kilograms of hydrogen does an 80 L tank hold at 300 bar and 25 °C?",
+       "mass", 1.64290390591, "kg"},
+      {"a symbol for the hydrogen, terse", "how many kg of h2 are in a 40 L bottle at 200 bar, 15C", "mass",
+       0.597594977778, "kg"},
+      {"the clause says the other result's word",
+       "How many kg of hydrogen would an 80 L tank at 300 bar and 25 °C hold if it were an ideal gas?", ""},
+      {"what is counted says the other result",
+       "How many kilograms of ideal-gas hydrogen does an 80 L tank hold at 300 bar and 25 °C?", ""},
+      {"nothing counted", "How many kg would an 80 L tank at 300 bar and 25 °C hold?", ""},
+  };
+  for (const Case& c : cases) expect_answer_or_refusal(c);
+}
+
 // A question that asks at a place it states ("whats it at 80 m?") with
 // words that name no result asks for the one result said at that input
 // ("the wind speed at h2"); words that name another quantity do not.

@@ -217,9 +217,14 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
   const ReaderIndex& index = work.index;
   const std::optional<std::size_t> target =
       work.reading.target ? output_index(work.procedure, *work.reading.target) : std::nullopt;
-  // A unit asked alone ("..., kvar?") is a unit, not a word.
-  const std::optional<AskedUnit>& alone = work.annotation.unit_alone;
-  const auto in_unit_alone = [&](std::size_t k) { return alone && k >= alone->position && k < alone->position + alone->tokens; };
+  // A unit asked alone ("..., kvar?") or counted in ("how many kilograms")
+  // is a unit, not a word.
+  const auto within = [](const std::optional<AskedUnit>& unit, std::size_t k) {
+    return unit && k >= unit->position && k < unit->position + unit->tokens;
+  };
+  const auto in_unit_alone = [&](std::size_t k) {
+    return within(work.annotation.unit_alone, k) || within(work.annotation.counted_unit, k);
+  };
   for (std::size_t k = 0; k < work.tokens.size(); ++k) {
     const AskToken& t = work.tokens[k];
     // A name a step has taken (a method's, a fault type's) is read already.

@@ -134,6 +134,26 @@ std::vector<std::string> symbols_of(const ProcedureRecord& procedure, const Outp
   return out;
 }
 
+// Of several quantities in the unit a question counts in, the one what it
+// counts names ("how many kg of hydrogen": the stored hydrogen mass, not
+// the ideal-gas mass), one quantity in its units; none where the words
+// after the unit name none or several alike, or where the question's
+// clause says more of another ("how many kg of hydrogen as an ideal gas").
+std::optional<std::string> counted_of(const ProcedureRecord& procedure, const ProcedureWords& words,
+                                      const OutputList& in_unit, const Annotation& question, const NounPhrase& phrase) {
+  const OutputList named = by_complement(words, in_unit, phrase.complement);
+  if (named.size() == in_unit.size()) return std::nullopt;
+  const std::optional<std::string> one =
+      named.size() == 1 ? procedure.outputs[named[0]].symbol : one_quantity(procedure, words, named, question);
+  const std::optional<std::size_t> o = one ? output_index(procedure, *one) : std::nullopt;
+  if (!o) return std::nullopt;
+  // The same quantity in another unit says no other word of its own.
+  OutputList apart{*o};
+  for (std::size_t x : in_unit)
+    if (!same_quantity(words, x, *o)) apart.push_back(x);
+  return clause_says_another(words, apart, *o, question) ? std::nullopt : one;
+}
+
 // The output the asked words name, before it is checked whole: a fault's
 // quantity by the lexicon's words, the primary where the words name the
 // capability, the result in a unit counted, else by the term path.
@@ -213,9 +233,9 @@ AskedOutput pick_asked_output(const ProcedureRecord& procedure, const ProcedureW
         if (same_unit(*u, unit->unit)) exact.push_back(o);
       }
     if (exact.size() == 1) return {procedure.outputs[exact[0]].symbol, false};
-    if (!in_unit.empty())
-      return {in_unit.size() == 1 ? procedure.outputs[in_unit[0]].symbol : one_quantity(procedure, words, in_unit, question),
-              false};
+    if (in_unit.size() == 1) return {procedure.outputs[in_unit[0]].symbol, false};
+    if (std::optional<std::string> one = one_quantity(procedure, words, in_unit, question)) return {one, false};
+    if (!in_unit.empty()) return {counted_of(procedure, words, in_unit, question, phrase), false};
   }
   // A kind asked in words ("how long will it last") is the one result of
   // that kind, or one quantity in its units; results of several tie, and

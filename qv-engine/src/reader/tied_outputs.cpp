@@ -322,7 +322,13 @@ OutputList by_amount_asked(const ProcedureRecord& procedure, const OutputList& t
   return amounts.empty() ? tied : amounts;
 }
 
-OutputList by_clause_words(const ProcedureWords& words, const OutputList& tied, const Annotation& question) {
+namespace {
+
+// The words of the asking clause that may say which result is asked, each
+// with the words said right before it.
+using ClauseWords = std::map<std::string, std::set<std::string>>;
+
+ClauseWords asking_clause_words(const ProcedureWords& words, const Annotation& question) {
   const std::vector<AskToken>& tokens = question.tokens;
   const auto [start, end] = asking_span(question);
   const std::vector<bool>& unit = question.unit_token;
@@ -330,15 +336,22 @@ OutputList by_clause_words(const ProcedureWords& words, const OutputList& tied, 
   // of an input say whose the result is ("reactive output of the bus-2
   // generator"), as the values' words beside them do not.
   const bool in_phrase = !question.has_question_word;
-  WordSet clause;
-  std::map<std::string, std::set<std::string>> qualified;  // by clause word: the words said right before it
+  ClauseWords clause;
   for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
     if (tokens[k].kind != TokenKind::Word || unit[k] || said_of_a_value(question, k)) continue;
     std::string w = normalize_word(without_apostrophes(tokens[k].text));
     if (passed_over(w) || (!in_phrase && words.input_vocabulary.contains(w))) continue;
-    qualified[w].insert(word_before(question, k));
-    clause.insert(std::move(w));
+    clause[w].insert(word_before(question, k));
   }
+  return clause;
+}
+
+}  // namespace
+
+OutputList by_clause_words(const ProcedureWords& words, const OutputList& tied, const Annotation& question) {
+  ClauseWords qualified = asking_clause_words(words, question);
+  WordSet clause;
+  for (const auto& [w, before] : qualified) clause.insert(w);
   // A word said with a qualifier ("the far end", "the receiving end")
   // speaks for a result whose meaning holds the qualifier too ("the
   // generator end" is not "the far end").
@@ -346,6 +359,15 @@ OutputList by_clause_words(const ProcedureWords& words, const OutputList& tied, 
     const std::set<std::string>& before = qualified[w];
     return held_by(words, o, w) &&
            std::any_of(before.begin(), before.end(), [&](const std::string& b) { return b.empty() || held_by(words, o, b); });
+  });
+}
+
+bool clause_says_another(const ProcedureWords& words, const OutputList& tied, std::size_t pick, const Annotation& question) {
+  const ClauseWords clause = asking_clause_words(words, question);
+  return std::any_of(tied.begin(), tied.end(), [&](std::size_t o) {
+    return o != pick && std::any_of(clause.begin(), clause.end(), [&](const auto& said) {
+             return held_by(words, o, said.first) && !held_by(words, pick, said.first);
+           });
   });
 }
 

@@ -58,6 +58,12 @@ OutputList by_leading_words(const ProcedureWords& words, const OutputList& tied,
 OutputList by_subject(const ProcedureWords& words, const OutputList& tied, const Annotation& question);
 OutputList by_clause_words(const ProcedureWords& words, const OutputList& tied, const Annotation& question);
 
+// Whether a word of the asking clause (as by_clause_words reads them) is
+// held by another of the outputs and not by the one picked: "how many kg
+// of hydrogen as an ideal gas" says the "ideal" of the ideal-gas mass,
+// which the stored mass does not hold.
+bool clause_says_another(const ProcedureWords& words, const OutputList& tied, std::size_t pick, const Annotation& question);
+
 // The words of the asking clause that say whose the asked quantity is: the
 // subject after "does", the agent after "by".
 WordSet whose_asked(const Annotation& question);

@@ -471,7 +471,8 @@ TEST(ReaderAskedOutput, ASymbolBesideTheWordsOfItsResultRestatesThem) {
 // A result asked by its symbol alone ("Find: P_ac") is named whole by it:
 // an output's own symbol in any case, with or without "_"; an output's
 // symbol with a word of its meaning as the subscript; a symbol of the
-// lexicon whose quantity is one result's. A name in brackets after it must
+// lexicon whose quantity is one result's (a small Greek letter read by its
+// name, "δ" as "delta"). A name in brackets after it must
 // name that result. A symbol that is an input's, or names several results,
 // or none, is refused.
 TEST(ReaderAskedOutput, AResultAskedByItsSymbolAloneIsNamedWhole) {
@@ -503,6 +504,11 @@ TEST(ReaderAskedOutput, AResultAskedByItsSymbolAloneIsNamedWhole) {
        "Given: tilt = 30 deg, surface azimuth = 180 deg, zenith = 40 deg, solar azimuth = 160 deg.\nFind: theta.", ""},
       {"a symbol no result has",
        "Given: IL = 9 A, I0 = 1e-10 A, Rs = 0.35 ohm, Rsh = 320 ohm, nNsVth = 1.95 V.\nFind: P_x.", ""},
+      {"a small Greek letter is read by its name, the lexicon's symbol of the result",
+       "Given: n = 80; Spencer formula.\nFind: δ in radians.", "declination_rad", -0.00115059150196, "rad"},
+      {"a Greek letter written for the quantity of an input", "Given: φ = 40 deg N, δ = 10 deg, ω = 30 deg.\nFind: ω.",
+       ""},
+      {"a capital delta alone writes a change, no quantity", "Given: n = 150; Cooper formula.\nFind: Δ.", ""},
       {"a base and a subscript that says the result",
        "Given: p_in = 20 bar, T_in = 290 K, p_out = 80 bar; isentropic compression of hydrogen.\nFind: T_out.", "T2",
        431.192487277, "K"},

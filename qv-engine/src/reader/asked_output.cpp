@@ -376,6 +376,9 @@ std::vector<Dimension> kind_word_dimensions(const std::string& word) {
 // Fewest letters of a symbol that names a result alone: one letter ("P",
 // "V") is written for many quantities.
 constexpr std::size_t kLeastSymbolLetters = 2;
+// The small Greek letters, alpha to omega.
+constexpr char32_t kSmallAlpha = 0x03B1;
+constexpr char32_t kSmallOmega = 0x03C9;
 
 // The outputs whose symbol, compared as symbols are (symbol_key), is key.
 OutputList outputs_with_key(const ProcedureRecord& procedure, const std::string& key) {
@@ -427,10 +430,17 @@ std::optional<std::string> output_by_symbol(const ProcedureRecord& procedure, co
   const NounPhrase& phrase = question.asked_phrase;
   if (phrase.head_positions.size() != 1) return std::nullopt;
   const std::size_t k = phrase.head_positions[0];
-  const std::string& raw = question.tokens[k].raw;
+  // A symbol opening with a small Greek letter is read with the letter's
+  // name ("δ": delta, "δmax": delta_max), a symbol of its own as one of
+  // several letters is; a capital delta writes a change ("ΔP"), no
+  // quantity alone.
+  const std::string& written = question.tokens[k].raw;
+  std::size_t after_first = 0;
+  const char32_t first = written.empty() ? 0 : utf8::decode(written, after_first);
+  const std::string raw = first >= kSmallAlpha && first <= kSmallOmega ? normalize_word(written) : written;
   const std::string key = symbol_key(raw);
-  // One letter alone ("What is P?") may be any quantity written so: it names
-  // none.
+  // One Latin letter alone ("What is P?") may be any quantity written so: it
+  // names none.
   if (utf8::length(key) < kLeastSymbolLetters || std::any_of(words.inputs.begin(), words.inputs.end(),
                                  [&](const InputWords& input) { return input.symbol_key == key; }))
     return std::nullopt;

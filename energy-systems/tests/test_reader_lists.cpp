@@ -190,6 +190,22 @@ TEST(ReaderLists, RunsAndTablesOfPairsWrittenShortAreReadValueByValue) {
       {"pairs joined by a greater-than sign, parted by blanks",
        "Power curve output in kW at 5 m/s: 3>0 7>300 11>1000 (m/s>kW).", "energy_power_curve_output", "P_kW",
        R"({"speeds": [3, 7, 11], "powers": [0, 300, 1000]})", 150.0},
+      // One column's unit said after the last value, the other column's
+      // settled by the capability's two lists in the order it takes them.
+      {"glued pairs parted by blanks, the outputs' unit alone after the last",
+       "Turbine output in kW at 7.5 m/s from the curve 4/0 6/150 9/700 12/1300 20/1300 kW?",
+       "energy_power_curve_output", "P_kW", R"({"speeds": [4, 6, 9, 12, 20], "powers": [0, 150, 700, 1300, 1300]})",
+       425.0},
+      {"pairs parted by a colon, the outputs' unit alone after the last",
+       "Power curve output in kW at 10 m/s: 5:80, 8:500, 11:1100, 20:1100 kW.", "energy_power_curve_output", "P_kW",
+       R"({"speeds": [5, 8, 11, 20], "powers": [80, 500, 1100, 1100]})", 900.0},
+      {"pairs with the speeds' unit on each, the outputs bare",
+       "Power curve output in kW at 7 m/s for the curve 4 m/s 10, 6 m/s 200, 10 m/s 900, 20 m/s 900.",
+       "energy_power_curve_output", "P_kW", R"({"speeds": [4, 6, 10, 20], "powers": [10, 200, 900, 900]})", 375.0},
+      {"pairs of values with their units linked by a dash",
+       "Power curve output in kW at 8 m/s: 4 m/s \u2013 20 kW, 7 m/s \u2013 400 kW, 10 m/s \u2013 1000 kW, 25 m/s "
+       "\u2013 1000 kW.",
+       "energy_power_curve_output", "P_kW", R"({"speeds": [4, 7, 10, 25], "powers": [20, 400, 1000, 1000]})", 600.0},
       {"values with their units joined by a glued arrow",
        "By Peukert's law, what is the run time at 12 A from tests 4A->30h, 10A->10h, 25A->3.2h?", "energy_peukert",
        "runtime_h", R"({"currents": [4, 10, 25], "times": [30, 10, 3.2], "I": "12 A"})", kInputsOnly},
@@ -550,6 +566,21 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "'7/300' is not a number"},
       {"pairs joined by a hyphen with no units said", "Power curve output in kW at 5 m/s: 3-0 7-300 11-1000.",
        "'3-0' is not a number"},
+      // A column without its unit is settled only by the other column's
+      // unit on the list the capability takes in that place, never by a
+      // hyphen (ranges), nor where hours and minutes may be written.
+      {"pairs joined by a hyphen, one column's unit said", "Power curve output in kW at 5 m/s: 3-0 7-300 11-1000 kW.",
+       "'3-0' is not a number"},
+      {"the speeds' unit after the last of glued pairs", "Turbine output in kW at 7.5 m/s from the curve 0/4 150/6 "
+       "700/9 1300/12 m/s?", "'0/4' is not a number"},
+      {"a speed unit on the column where the capability takes outputs", "Turbine output in kW at 7.5 m/s from the "
+       "curve 4/0 6/150 9/700 12/1300 km/h?", "'4/0' is not a number"},
+      {"glued pairs of a column in hours", "By Peukert's law, what is the run time at 6 A of a battery tested at 40/2, "
+       "25/3.5 and 12/8 h?", "'40/2' is not a number"},
+      {"pairs by a colon of a column in hours", "By Peukert's law, what is the run time at 6 A of a battery tested "
+       "5:20, 8:30 and 10:15 h?", "it is not clear what '5:20'"},
+      {"a dash between values of one unit and bare values", "Power curve output in kW at 8 m/s: 4 m/s - 20, 7 m/s - "
+       "400, 10 m/s - 1000 kW.", "'- 20' is not a number"},
       {"two runs of one unit for one input", "Power curve output at 7 m/s: 4, 6 and 8 m/s give 0, 100 and 400 kW, "
        "and 10, 12 and 25 m/s give 600, 700 and 700 kW.", "which values of speeds go together is not clear"},
       {"'both' said of three units", "Frequency deviation on a 50 Hz grid after a 60 MW load increase, with units of "

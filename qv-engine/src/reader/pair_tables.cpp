@@ -115,8 +115,11 @@ void read_value_pairs(ReadingWork& work, const std::vector<ListInput>& inputs, s
           add_value(b, tokens[y->position].raw, *y->unit, inputs[b.input]);
           a.spans.emplace_back(x->position, x->end);
           a.spans.emplace_back(y->position, y->end);
-          // A link between the two ("5A->20h") is the pair's too.
-          if (is_run_link(tokens, x->end, y->position)) a.spans.emplace_back(x->end, y->position);
+          // A link between the two ("5A->20h") is the pair's too, and so is
+          // a dash ("3 m/s – 0 kW"): between values of two units that fit
+          // two inputs it is neither a range nor a difference.
+          if (is_run_link(tokens, x->end, y->position) || (y->position == x->end + 1 && tokens[x->end].raw == "-"))
+            a.spans.emplace_back(x->end, y->position);
         }
         lists.push_back(std::move(a));
         lists.push_back(std::move(b));
@@ -279,6 +282,34 @@ std::optional<ValueUnit> column_unit(const std::vector<TablePair>& pairs, std::s
   return unit;
 }
 
+// The unit of a column of a table of pairs written with no unit at all
+// ("3/0 6/350 9/1250 25/2100 kW": the speeds), where the capability's two
+// lists settle it: the other column's unit fits one of its two open list
+// inputs, and the bare column is the other one's, read in that input's unit
+// as a bare value is. None where a hyphen links a pair ("3-0 6-250 kW" may
+// be ranges), where some value of the column has a unit, or where the other
+// input has no unit of its own. The columns are the lists in the order the
+// capability takes them: "3/0 6/350 m/s" has its unit where no speed is
+// written, and is left. Nor where a column is of time: "5:20 h" and "2/30
+// h" may be hours and minutes.
+std::optional<ValueUnit> unit_the_lists_settle(const std::vector<AskToken>& tokens, const std::vector<TablePair>& pairs,
+                                               std::size_t bare, const ValueUnit& written,
+                                               const std::vector<ListInput>& inputs) {
+  if (inputs.size() != 2) return std::nullopt;
+  for (const TablePair& pair : pairs) {
+    if (pair[bare].unit) return std::nullopt;
+    for (std::size_t k = pair[0].end; k < pair[1].position; ++k)
+      if (tokens[k].raw == "-") return std::nullopt;
+  }
+  bool several = false;
+  const std::optional<std::size_t> taken = fitting_input(written, inputs, several);
+  if (!taken || *taken == bare) return std::nullopt;
+  const ListInput& other = inputs[1 - *taken];
+  static const Dimension time = parse_unit("s").value().dim;
+  if (!other.unit || other.unit->dim == time || (written.unit && written.unit->dim == time)) return std::nullopt;
+  return ValueUnit{"", other.unit, 0};
+}
+
 }  // namespace
 
 namespace list_reading {
@@ -286,7 +317,8 @@ namespace list_reading {
 // A table of pairs whose unit is said once for a column: after its last
 // value ("3 m/s 0, 5 m/s 100 and 25 m/s 1500 kW"), or in brackets before or
 // after the pairs ("(m/s : kW) 3:0, 6:300", "(4, 0), (6, 150) (v in m/s,
-// P in kW)"). Every value of a column is in its unit; a column that holds
+// P in kW)"); a column with no unit said where the capability's two lists
+// settle it ("3/0 6/350 9/1250 kW"). Every value of a column is in its unit; a column that holds
 // two units, or none, and pairs whose units fit no two inputs, are left.
 // Tables whose every value has its unit are read_value_pairs', but those
 // of pairs in brackets ("(4 m/s, 0 kW), (6 m/s, 300 kW)").
@@ -307,7 +339,9 @@ void read_pairs_of_one_unit(ReadingWork& work, const std::vector<ListInput>& inp
       if (!s && !blank) break;
       const std::size_t at = s ? *s : end;
       const std::optional<std::pair<TablePair, std::size_t>> next = pair_at(work, at);
-      if (!next || (blank && !typed_glued(tokens, at, next->second))) break;
+      // The unit after the last value is the column's, no part of the pair
+      // ("25/2100 kW").
+      if (!next || (blank && !typed_glued(tokens, at, next->first[1].position + 1))) break;
       blank_parted = blank_parted || blank;
       pairs.push_back(next->first);
       last_first = at;
@@ -344,8 +378,12 @@ void read_pairs_of_one_unit(ReadingWork& work, const std::vector<ListInput>& inp
       if (written[0] == written[1]) continue;
       heads[written[0] ? 1 : 0] = header->first[0];
     }
-    const std::optional<ValueUnit> unit_a = column_unit(pairs, 0, heads[0]);
-    const std::optional<ValueUnit> unit_b = column_unit(pairs, 1, heads[1]);
+    std::optional<ValueUnit> unit_a = column_unit(pairs, 0, heads[0]);
+    std::optional<ValueUnit> unit_b = column_unit(pairs, 1, heads[1]);
+    if (!header && unit_a.has_value() != unit_b.has_value()) {
+      if (unit_a) unit_b = unit_the_lists_settle(tokens, pairs, 1, *unit_a, inputs);
+      else unit_a = unit_the_lists_settle(tokens, pairs, 0, *unit_b, inputs);
+    }
     if (!unit_a || !unit_b) continue;
     bool several = false;
     const std::optional<std::size_t> ia = fitting_input(*unit_a, inputs, several);

@@ -386,4 +386,27 @@ TEST(ReaderNumberForms, AnArrowBetweenValuesOfOneQuantityEndsARange) {
                         "an arrow between a pressure and a temperature ends no range");
 }
 
+// A place's coordinates written with their hemispheres' letters and no
+// degree mark, the latitude first and the longitude right after it: the
+// two letters of the two poles say degrees, in either case, glued or apart.
+// A letter alone, the longitude first, or a latitude past the pole stays
+// unread ("51.5N" alone may be newtons).
+TEST(ReaderNumberForms, CoordinatesWrittenWithTheirHemispheresLettersArePlaced) {
+  const std::vector<InputCase> solved{
+      {"small letters glued", "sunset time at 35.7n 139.7e, day 100, utc+9?", "longitude", "139.7"},
+      {"capitals apart, south and west", "sunrise time at 12.1 S 77.0 W, day 200, utc-5?", "latitude", "-12.1"},
+      {"capitals apart, the longitude west", "sunrise time at 12.1 S 77.0 W, day 200, utc-5?", "longitude", "-77.0"},
+  };
+  for (const InputCase& c : solved) expect_solved_with_input(c);
+  const struct {
+    const char* name;
+    const char* question;
+  } refused[] = {
+      {"a latitude's letter alone", "sunset 51.5N day 172 utc+1?"},
+      {"the longitude first", "sunset 0.1W 51.5N day 172 utc+1?"},
+      {"a latitude past the pole", "sunset 95N 2.35E day 172 utc+1?"},
+  };
+  for (const auto& c : refused) expect_refused_saying(c.question, "", c.name);
+}
+
 }  // namespace

@@ -32,6 +32,13 @@ constexpr double kWestmostUtcOffset = -12.0;
 constexpr double kEastmostUtcOffset = 14.0;
 // Zones lie whole quarter hours from UTC (India 5.5, Nepal 5.75).
 constexpr double kQuartersPerHour = 4.0;
+// A place's coordinates in degrees: a latitude within 90 of the equator, a
+// longitude within 180 of Greenwich; the lexicon's directions number the
+// coordinate each pole's letter is said of, the latitude written first.
+constexpr double kMaxLatitude = 90.0;
+constexpr double kMaxLongitude = 180.0;
+constexpr double kLatitudeFirst = 1.0;
+constexpr double kLongitudeSecond = 2.0;
 // The days of a month and the day numbers of a year of 365 days: a date
 // says a day of the year as a calendar of no leap year counts it.
 constexpr std::array<int, 12> kDaysInMonth{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -292,6 +299,8 @@ class TypedSpans {
     // the capital is; said of another quantity it is none ("latitude 51.5e").
     if (!at.row && !degree && k == p + 1 && t_[k].raw.size() == 1)
       if (const RowAt small = direction_at(t_, k, true); small.row && named_before(p, *small.row)) at = small;
+    const bool paired = !degree && k == p + 1 && in_coordinate_pair(p);
+    if (paired) at = direction_at(t_, k, true);
     if (!at.row && degree) at = bracketed_direction(k);
     // A sign word that may stand apart from a number stands after its unit
     // too: "1 Mvar capacitive", "300 m below sea level".
@@ -308,7 +317,8 @@ class TypedSpans {
       if (!at.row || !row_flag(*at.row, "free")) return false;
     }
     if (!at.row || (k == p + 1 && !degree && !row_text(*at.row, "choice").empty())) return false;
-    if (at.length == 1 && t_[k].raw.size() == 1 && !degree && !(k == p + 1 && named_before(p, *at.row))) return false;
+    if (at.length == 1 && t_[k].raw.size() == 1 && !degree && !paired && !(k == p + 1 && named_before(p, *at.row)))
+      return false;
     if (the_words.contains(t_[k - 1].text) && !row_flag(*at.row, "free")) return false;
     std::size_t end = k + at.length;
     // "tilt 30 south facing": the compass point a surface faces.
@@ -333,6 +343,36 @@ class TypedSpans {
     add(Span{SpanKind::Direction, p, end, sign * t_[p].value, 0.0, std::string(row_text(*at.row, "pole")), "",
              (sign < 0 ? "-" : "") + t_[p].raw, ""});
     return true;
+  }
+
+  // The one-letter pole right after the number at p, as written in any
+  // case, with the number: none where p + 1 holds no such letter.
+  const JsonValue* letter_pole_after(std::size_t p) const {
+    if (p + 1 >= t_.size() || !unsigned_number(t_[p]) || t_[p + 1].raw.size() != 1) return nullptr;
+    const RowAt at = direction_at(t_, p + 1, true);
+    return at.row && at.length == 1 ? at.row : nullptr;
+  }
+
+  // Whether the number at p is one of a place's two coordinates written
+  // with their one-letter hemispheres and no degree mark, the latitude
+  // first, one after the other ("51.5N 0.1W", "33.9 s 18.4 e"): the two letters
+  // of the two poles in that order say degrees of a latitude and a
+  // longitude, as no newtons, siemens, seconds or watts would be written
+  // in pairs; each value within its coordinate's range. A letter alone
+  // ("5 W") stays its unit.
+  bool in_coordinate_pair(std::size_t p) const {
+    const auto pair_from = [&](std::size_t first) -> std::optional<std::size_t> {
+      const JsonValue* north = letter_pole_after(first);
+      if (!north || row_number(*north, "coordinate") != kLatitudeFirst || t_[first].value > kMaxLatitude)
+        return std::nullopt;
+      const std::size_t second = first + 2;
+      const JsonValue* east = second < t_.size() ? letter_pole_after(second) : nullptr;
+      if (!east || row_number(*east, "coordinate") != kLongitudeSecond || t_[second].value > kMaxLongitude)
+        return std::nullopt;
+      return second;
+    };
+    if (pair_from(p)) return true;
+    return p >= 2 && pair_from(p - 2) == p;
   }
 
   // "S 33.9°", "W 75°", "latitude S 35": a direction of one token written

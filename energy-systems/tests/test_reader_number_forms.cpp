@@ -179,6 +179,10 @@ TEST(ReaderNumberForms, NumbersAndUnitsAreReadAsWritten) {
       {"a Weibull scale glued to its decimal value and unit", "weibull k 2 c7.5m/s rho 1.2, mean wind speed?", "c",
        "\"7.5 m/s\""},
       {"a Weibull shape glued to its decimal value", "weibull k1.8 c 7 m/s rho 1.2, mean wind speed?", "k", "1.8"},
+      {"a density glued after its symbol of letters", "weibull k 2.1 c 7.4 m/s rho1.18, mean power density?", "rho",
+       "\"1.18 kg/m^3\""},
+      {"a fault voltage glued after its symbol of letters",
+       "line to line fault, x1 .15 x2 .15 x0 .3, Vf1.05 pu, fault current?", "Vf", "1.05"},
       // A line's load or a base power of milliwatts is no value anybody
       // means: typed small, the unit is read in its greater prefix.
       {"megawatts typed small where no milliwatt is meant", "Short line, receiving end 33 kv, load 12mw at pf 0.85 "
@@ -201,6 +205,14 @@ TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
   const std::string speed = "Power in the wind through a 90 m rotor with air density 1.225 kg/m^3 at ";
   const std::vector<Case> cases{
       {"a decimal comma after a leading zero", wind + "0,500" + at, "'0,500' is not a number"},
+      {"a symbol glued to a decimal whose first digit makes another symbol (R1)",
+       "short line 11kV 2MW pf .85 lag R1.2 X1.8 ohm regulation %", "'R1.2' is not a number"},
+      {"a symbol glued to a decimal whose digits make another symbol (R1)",
+       "im 400v 50hz 4p star R10.5 x1 .8 r2 .2 x2 .8 xm 25ohm slip 3% torque?", "'R10.5' is not a number"},
+      {"a letter and a decimal that label a document's part",
+       "For the wind study (deliverable D4.1): power in the wind through a 40 m rotor at 7 m/s, air density 1.225 "
+       "kg/m^3?",
+       "'D4.1' is not a number"},
       {"a signed decimal comma", "PVWatts DC power of a 5 kW array at 800 W/m2, cells at 45 °C, coefficient -0,004/K?",
        "'-0,004' is not a number"},
       {"a comma before the digits", wind + ",500" + at, "',500' is not a number"},

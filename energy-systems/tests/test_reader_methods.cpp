@@ -33,6 +33,11 @@ TEST(ReaderMethods, ANamedMethodIsTheChoiceInEveryForm) {
       // Typed in haste, the name and its noun after the day's value.
       {"eot day 200 spencer formula?", "energy_equation_of_time", "method", "spencer"},
       {"declination on day 300 cooper equation", "energy_solar_declination", "method", "cooper"},
+      // A series is a method's noun; a name right after a known one says what
+      // kind of method that one is.
+      {"eot, day 250, spencer series, in minutes", "energy_equation_of_time", "method", "spencer"},
+      {"Solar declination on day 40 from Spencer's Fourier series, in degrees?", "energy_solar_declination",
+       "method", "spencer"},
   };
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);
@@ -209,6 +214,8 @@ TEST(ReaderMethods, MisspeltAndUnknownNamesAreRefusedNamingTheOffered) {
        "it offers no method 'zhang'; it offers kastenyoung1989"},
       {"an algorithm", "Equation of time on day 45 by the Okafor algorithm?",
        "it offers no method 'okafor'; it offers spencer, pvcdrom"},
+      {"a series", "Solar declination on day 40 from the Okafor series, in degrees?",
+       "it offers no method 'okafor'; it offers cooper, spencer"},
       {"a formula with its possessive", "Solar declination on day 80 by lindqvist's formula?",
        "it offers no method 'lindqvist'; it offers cooper, spencer"},
       {"a profile", "Wind shear: v1 = 5 m/s, h1 = 10 m, h2 = 80 m, z0 = 0.1 m with the Varga profile",

@@ -452,6 +452,10 @@ std::optional<std::string> unknown_method(const ReaderIndex& index, const std::v
       if (t.kind != TokenKind::Word || (n != k && opens_sentence)) continue;
       if (std::any_of(known.begin(), known.end(), [&](const NameMention& m) { return n >= m.first && n < m.end; }))
         continue;
+      // Right after a name the lexicon knows, a name says what kind of method
+      // that one is ("Spencer's Fourier series"), no other.
+      if (n == k && std::any_of(known.begin(), known.end(), [&](const NameMention& m) { return m.end == n; }))
+        continue;
       // Typed in haste, a name loses its capital ("the rozenberg model"):
       // right before the noun, a word the model knows nothing of is one,
       // unless it ends as the words that describe a method do ("an

@@ -81,6 +81,14 @@ TEST(ReaderAskedTraps, TheAskedOutputOrNone) {
       // sign or is refused, never read as a rise.
       {"a fall of a value with a unit out of case", "A 60 Hz system has a 200 MW unit on 4% droop and an 800 MW unit "
        "on 5% droop. 90 mw of load trips off. By how much does the frequency change?", ""},
+      // A verb with its particle after the auxiliary says what is done, not
+      // what is asked.
+      {"a verb and its particle, a participle after them", "DISC model: GHI 700 W/m2 at zenith 35 degrees on day 150, "
+       "station pressure 950 hPa. Which air mass does it end up using?", "airmass"},
+      {"a verb and its particle at the end", "A 24 V, 3 kWh pack is built from 3.2 V, 100 Ah cells. Once the counts are "
+       "rounded up, what pack energy in kWh do we end up with?", "E_pack_kWh"},
+      {"a particle where no auxiliary asks", "DISC model: GHI 700 W/m2 at zenith 35 degrees on day 150, station "
+       "pressure 950 hPa. The end air mass?", ""},
   };
   for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
 }

@@ -143,8 +143,21 @@ bool is_question_verb(const std::vector<AskToken>& tokens, std::size_t start, st
   if (!after_auxiliary || p == 0 || std::find(kAuxiliaries.begin(), kAuxiliaries.end(), tokens[p - 1].text) !=
                                         kAuxiliaries.end())
     return false;
-  return p + 1 >= end || tokens[p + 1].kind == TokenKind::Symbol ||
-         (tokens[p + 1].kind == TokenKind::Word && is_connector_word(tokens[p + 1].text));
+  // A particle of the verb comes with it ("does the model end up using?",
+  // "what energy do we end up with?"), and a participle may follow it.
+  static const LexiconWords& particles = role_words("verb_particle");
+  static const LexiconWords& participle = role_words("participle_ending");
+  std::size_t after = p + 1;
+  if (after < end && tokens[after].kind == TokenKind::Word && particles.contains(tokens[after].text)) {
+    ++after;
+    if (after < end && tokens[after].kind == TokenKind::Word &&
+        std::any_of(participle.begin(), participle.end(), [&](const std::string& e) {
+          return tokens[after].text.size() > e.size() + 2 && tokens[after].text.ends_with(e);
+        }))
+      ++after;
+  }
+  return after >= end || tokens[after].kind == TokenKind::Symbol ||
+         (tokens[after].kind == TokenKind::Word && is_connector_word(tokens[after].text));
 }
 
 

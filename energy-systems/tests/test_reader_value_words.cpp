@@ -405,6 +405,16 @@ TEST(ReaderValueWords, ReportingVerbsLeaveTheValueToItsWords) {
        "output?", "pdc", "\"12 kW\""},
       {"arranged", "Inductance per km of a 50 Hz transposed line with conductors of 1.5 cm radius arranged 5 m, 5 m and "
        "10 m apart, GMR 1.2 cm?", "r", "\"1.5 cm\""},
+      {"says", "Power in the wind: rotor diameter 70 m, the nacelle anemometer says 9.5 m/s, air density 1.18 "
+       "kg/m3?", "v", "\"9.5 m/s\""},
+      {"took", "Transformer tests: open circuit at 400 V drew 1.1 A and 90 W; short circuit at 18 V with 30 A took "
+       "320 W. Equivalent series resistance?", "Psc", "\"320 W\""},
+      {"stamped", "Apparent solar time for a sample stamped 14:20 on day 75 at longitude 8.5° E, UTC+1?", "clock",
+       "14.333333333333334"},
+      {"according to", "Slip frequency of a 6-pole 50 Hz motor turning at 962 rpm according to the strobe?", "n_r",
+       "\"962 rpm\""},
+      {"an estimate said as a verb", "NOCT cell temperature: NOCT 45 °C, and we expect 870 W/m2 on the plane with "
+       "31 °C air. Cell temperature?", "poa", "\"870 W/m2\""},
   };
   for (const auto& c : cases) expect_solved_with_input(c);
 }

@@ -472,7 +472,8 @@ TEST(ReaderAskedOutput, ASymbolBesideTheWordsOfItsResultRestatesThem) {
 // an output's own symbol in any case, with or without "_"; an output's
 // symbol with a word of its meaning as the subscript; a symbol of the
 // lexicon whose quantity is one result's (a small Greek letter read by its
-// name, "δ" as "delta"). A name in brackets after it must
+// name, "δ" as "delta"); one letter whose subscripts the words after it
+// say ("X in pu on the new base" of X_pu_new). A name in brackets after it must
 // name that result. A symbol that is an input's, or names several results,
 // or none, is refused.
 TEST(ReaderAskedOutput, AResultAskedByItsSymbolAloneIsNamedWhole) {
@@ -509,6 +510,23 @@ TEST(ReaderAskedOutput, AResultAskedByItsSymbolAloneIsNamedWhole) {
       {"a Greek letter written for the quantity of an input", "Given: φ = 40 deg N, δ = 10 deg, ω = 30 deg.\nFind: ω.",
        ""},
       {"a capital delta alone writes a change, no quantity", "Given: n = 150; Cooper formula.\nFind: Δ.", ""},
+      {"one letter and the words after it that say the rest of the result's symbol",
+       "Given: R = 0.03 pu, X = 0.15 pu on 40 MVA, 66 kV; new base 100 MVA, 66 kV.\nFind: X in pu on the new base.",
+       "X_pu_new", 0.375},
+      {"the same in bars, the per-unit mark spelled out",
+       "Given: Z = 0.03 + j0.15 pu on 40 MVA, 66 kV; new base 100 MVA, 66 kV.\nFind: |Z| in per unit on the new base.",
+       "Z_pu_new", 0.382426463519},
+      {"the words after the letter say an input's symbol as well",
+       "Given: R = 0.03 pu, X = 0.15 pu on 40 MVA, 66 kV; new base 100 MVA, 66 kV.\nFind: R in pu.", ""},
+      {"the words after the letter say another base",
+       "Given: R = 0.03 pu, X = 0.15 pu on 40 MVA, 66 kV; new base 100 MVA, 66 kV.\nFind: X in pu on the old base.", ""},
+      {"a word after the letter that the result's words do not hold",
+       "Given: R = 0.03 pu, X = 0.15 pu on 40 MVA, 66 kV; new base 100 MVA, 66 kV.\nFind: X in pu on the new base and "
+       "its angle.",
+       ""},
+      {"words after the letter of another quantity than the one whose subscript they say",
+       "Given: D = 80 m, v = 10 m/s, rho = 1.225 kg/m^3, cp = 0.45.\nFind: P, the power the turbine takes from the wind.",
+       ""},
       {"a base and a subscript that says the result",
        "Given: p_in = 20 bar, T_in = 290 K, p_out = 80 bar; isentropic compression of hydrogen.\nFind: T_out.", "T2",
        431.192487277, "K"},

@@ -793,7 +793,7 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
 
   // Asked by a unit alone, the opening words name the topic ("star load
   // 400 V, ..., kvar?"): no input is asked by them.
-  if (target) score_target_words(work, asked, *target, names_capability || asked_output.by_unit);
+  if (target) score_target_words(work, asked, *target, names_capability || asked_output.by_unit || asked_output.by_subscripts);
 
   if (target && !names_capability && !asked_output.by_symbol && !asked_output.by_unit && !asked_output.by_place)
     if (auto doubt = contrary_doubt(work, asked.phrase.head, *target)) reading.doubts.push_back(std::move(*doubt));
@@ -806,7 +806,8 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
   if (!names_capability && !asked_output.by_symbol && !asked_output.by_unit && !asked_output.by_place && !by_quotient)
     check_head_words(work, asked, target);
 
-  if (!asked.phrase.complement.empty() && !asked_output.by_lexicon && !by_quotient) check_complement(work, asked, target);
+  if (!asked.phrase.complement.empty() && !asked_output.by_lexicon && !by_quotient && !asked_output.by_subscripts)
+    check_complement(work, asked, target);
 }
 
 float most_word_score(const ProcedureRecord& procedure, const ProcedureWords& words, const Annotation& annotation) {

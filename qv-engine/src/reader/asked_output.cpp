@@ -16,6 +16,7 @@
 #include "reader/annotate.h"
 #include "reader/asked_phrase.h"
 #include "reader/lexicon.h"
+#include "reader/list_words.h"
 #include "reader/method_names.h"
 #include "reader/output_naming.h"
 #include "reader/output_terms.h"
@@ -414,6 +415,101 @@ OutputList outputs_of_meaning(const ProcedureRecord& procedure, const ProcedureW
   return out;
 }
 
+// The words said after the token at k in the question's clause, up to its
+// first number, in lower case; whether a per-unit mark ("pu", "p.u.", "per
+// unit", "per-unit") is among them.
+struct WordsAfter {
+  std::vector<std::string> words;
+  bool per_unit = false;
+};
+
+WordsAfter words_said_after(const Annotation& question, std::size_t k) {
+  const std::vector<AskToken>& tokens = question.tokens;
+  WordsAfter out;
+  for (std::size_t n = k + 1; n < question.clause.second && n < tokens.size(); ++n) {
+    if (tokens[n].kind == TokenKind::Number || tokens[n].kind == TokenKind::Group) break;
+    out.per_unit = out.per_unit || list_reading::per_unit_mark(tokens, n - 1) > 0;
+    if (tokens[n].kind == TokenKind::Word) out.words.push_back(to_lower_case(tokens[n].text));
+  }
+  // A hyphened word is the mark when its pieces, written apart after a
+  // value, would be ("per-unit" as "1 per unit").
+  for (const std::string& w : out.words)
+    if (const std::vector<std::string> pieces = cut_pieces(w, '-'); pieces.size() == 2) {
+      const std::vector<AskToken> apart = tokens_of_text("1 " + pieces[0] + " " + pieces[1]);
+      out.per_unit = out.per_unit || list_reading::per_unit_mark(apart, 0) == 2;
+    }
+  return out;
+}
+
+// The output a question names by one Latin letter and the words after it
+// that say each subscript of its symbol ("|Z| in per unit on the new base"
+// of Z_pu_new, "R in pu on the new base" of R_pu_new): of the declared
+// symbols that open with the letter and whose every subscript is said, the
+// one with the most, when it is one output's and its words hold every other
+// word said after the letter. None where an input's symbol says as many
+// ("R in pu" of R_pu), where a subscript is a small word that says nothing
+// of its own ("P_in" of "P in kW"), where none is said, or where a word
+// said is none of the output's ("P, the power the turbine takes from the
+// wind" is no P_wind).
+std::optional<std::string> output_by_letter_and_subscripts(const ProcedureRecord& procedure, const ProcedureWords& words,
+                                                           const Annotation& question) {
+  const NounPhrase& phrase = question.asked_phrase;
+  if (phrase.head_positions.size() != 1) return std::nullopt;
+  const std::size_t k = phrase.head_positions[0];
+  const std::string& raw = question.tokens[k].raw;
+  if (raw.size() != 1 || !is_ascii_letter(static_cast<unsigned char>(raw[0]))) return std::nullopt;
+  const std::string letter = to_lower_case(raw);
+  static const std::set<std::string>& per_unit_forms = list_reading::list_words().per_unit;
+  const WordsAfter after = words_said_after(question, k);
+  WordSet said;
+  for (const std::string& w : after.words) {
+    said.insert(w);
+    for (const std::string& piece : cut_pieces(w, '-')) said.insert(piece);
+  }
+  const auto is_said = [&](const std::string& piece) {
+    return said.contains(piece) || (after.per_unit && per_unit_forms.contains(piece));
+  };
+  // The subscripts said of a symbol that opens with the letter; none
+  // where it opens otherwise or one of them is unsaid.
+  const auto subscripts_said = [&](std::string_view symbol) -> std::optional<std::size_t> {
+    const std::vector<std::string> pieces = cut_pieces(to_lower_case(symbol), '_');
+    if (pieces.empty() || pieces[0] != letter) return std::nullopt;
+    for (std::size_t i = 1; i < pieces.size(); ++i)
+      if (utf8::length(pieces[i]) < 2 || is_stop_word(pieces[i]) || is_connector_word(pieces[i]) || !is_said(pieces[i]))
+        return std::nullopt;
+    return pieces.size() - 1;
+  };
+  std::size_t most = 0, with_most = 0;
+  std::optional<std::size_t> output;
+  const auto count = [&](std::string_view symbol, std::optional<std::size_t> as_output) {
+    const std::optional<std::size_t> n = subscripts_said(symbol);
+    if (!n || *n < most) return;
+    if (*n > most) {
+      most = *n;
+      with_most = 0;
+      output.reset();
+    }
+    ++with_most;
+    if (as_output) output = as_output;
+  };
+  for (const InputDecl& input : procedure.inputs) count(input.symbol, std::nullopt);
+  for (std::size_t o = 0; o < procedure.outputs.size(); ++o) count(procedure.outputs[o].symbol, o);
+  if (most == 0 || with_most != 1 || !output) return std::nullopt;
+  // Every other word said after the letter is a word of the output's.
+  const OutputWords& named = words.outputs[*output];
+  const std::vector<std::string> subscripts = cut_pieces(to_lower_case(procedure.outputs[*output].symbol), '_');
+  for (const std::string& w : after.words) {
+    const std::vector<std::string> pieces = cut_pieces(w, '-');
+    const bool held = std::all_of(pieces.begin(), pieces.end(), [&](const std::string& piece) {
+      const std::string normal = normalize_word(piece);
+      return is_stop_word(normal) || is_connector_word(normal) || named.terms.contains(normal) ||
+             std::find(subscripts.begin(), subscripts.end(), piece) != subscripts.end();
+    });
+    if (!held) return std::nullopt;
+  }
+  return procedure.outputs[*output].symbol;
+}
+
 // The output a question names by its symbol alone, its asked head one token
 // and no word of the capability's: an output's own symbol whole, in any case
 // and with or without "_" ("P_ac" of pac, "P_mp" of Pmp); an output's symbol
@@ -440,7 +536,7 @@ std::optional<std::string> output_by_symbol(const ProcedureRecord& procedure, co
   const std::string raw = first >= kSmallAlpha && first <= kSmallOmega ? normalize_word(written) : written;
   const std::string key = symbol_key(raw);
   // One Latin letter alone ("What is P?") may be any quantity written so: it
-  // names none.
+  // names none (output_by_letter_and_subscripts reads the words after it).
   if (utf8::length(key) < kLeastSymbolLetters || std::any_of(words.inputs.begin(), words.inputs.end(),
                                  [&](const InputWords& input) { return input.symbol_key == key; }))
     return std::nullopt;
@@ -486,6 +582,13 @@ AskedOutput output_by_words(const ProcedureRecord& procedure, const ProcedureWor
         symbol && (!out.symbol || out.symbol == symbol)) {
       out.symbol = std::move(symbol);
       out.by_symbol = true;
+      return out;
+    }
+  if (out.tied.empty() && !out.symbol)
+    if (std::optional<std::string> symbol = output_by_letter_and_subscripts(procedure, words, question)) {
+      out.symbol = std::move(symbol);
+      out.by_symbol = true;
+      out.by_subscripts = true;
       return out;
     }
   // A noun of a kind of quantity after a result's own words ("the elevation

@@ -43,6 +43,10 @@ struct AskedOutput {
   // "Find: T_c in degC", "Find: delta (solar declination)"): the symbol is
   // its name, no word to check.
   bool by_symbol = false;
+  // The asked phrase names the output by one letter and the words after it
+  // that say each subscript of its symbol ("|Z| in pu on the new base" of
+  // Z_pu_new): those words are the symbol's, no input's and no complement.
+  bool by_subscripts = false;
   // The asked phrase writes a quotient of two quantities of one kind ("the
   // ratio of real-gas to ideal-gas work"): its two sides named the output,
   // each word of them checked there (quotients.h).

@@ -584,9 +584,10 @@ TEST(ReaderAskedOutput, AUnitCountedInIsToldApartByWhatItCounts) {
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }
 
-// A question that asks at a place it states ("whats it at 80 m?") with
-// words that name no result asks for the one result said at that input
-// ("the wind speed at h2"); words that name another quantity do not.
+// A question that asks at a place it states ("whats it at 80 m?", "v at
+// h2", "v(h2)") with words that name no result asks for the one result
+// said at that input ("the wind speed at h2"); words that name another
+// quantity do not. The input's symbol in brackets is no unit asked.
 TEST(ReaderAskedOutput, AResultAskedAtAStatedPlaceIsTheOneAtIt) {
   using Case = AskedCase;
   const Case cases[] = {
@@ -598,6 +599,13 @@ TEST(ReaderAskedOutput, AResultAskedAtAStatedPlaceIsTheOneAtIt) {
       {"a kind of quantity the result is not", "power law, alpha 0.2, 6 m/s at 10 m, what power at 80 m?", ""},
       {"a quantity of another capability", "power law, alpha 0.2, 6 m/s at 10 m, what roughness at 80 m?", ""},
       {"a letter of no result", "power law, alpha 0.2, 6 m/s at 10 m, whats h at 80 m?", ""},
+      {"the place written by its input's symbol in brackets after the letter",
+       "Given: v1 = 6 m/s at h1 = 10 m; alpha = 0.2; h2 = 80 m.\nFind: v(h2).", "v2", 9.09429939906, "m/s"},
+      {"the place written by its input's symbol after a word of the place",
+       "Given: v1 = 6 m/s at h1 = 10 m; alpha = 0.2; h2 = 80 m.\nFind: v at h2.", "v2", 9.09429939906, "m/s"},
+      {"the symbol of an input no result is said at", "Given: v1 = 6 m/s at h1 = 10 m; alpha = 0.2; h2 = 80 m.\nFind: v(h1).",
+       ""},
+      {"the place's input not given", "Given: v1 = 6 m/s at h1 = 10 m; alpha = 0.2.\nFind: v(h2).", ""},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

@@ -662,8 +662,17 @@ std::optional<std::string> output_at_stated_place(const ProcedureRecord& procedu
                                                   const ModelData& model) {
   const std::vector<AskToken>& tokens = question.tokens;
   const NounPhrase& phrase = question.asked_phrase;
-  // The place the question states: the input of the value after a word
-  // of the place ("at") in its question clause.
+  // The input whose symbol the token at n writes ("h2"); empty for none.
+  const auto input_written_at = [&](std::size_t n) {
+    for (std::size_t i = 0; i < words.inputs.size() && i < procedure.inputs.size(); ++i)
+      if (n < tokens.size() && tokens[n].kind == TokenKind::Word && words.inputs[i].symbol_key == symbol_key(tokens[n].raw))
+        return procedure.inputs[i].symbol;
+    return std::string();
+  };
+  // The place the question states: the input of the value, or the input
+  // written by its symbol, after a word of the place ("at") in its
+  // question clause ("v at 80 m", "v at h2"); else the input written by
+  // its symbol in brackets right after the asked head ("v(h2)").
   static const LexiconWords& at_place_words = role_words("result_place");
   std::string place;
   const auto [start, end] = question.clause;
@@ -675,7 +684,12 @@ std::optional<std::string> output_at_stated_place(const ProcedureRecord& procedu
       ++n;
     for (const PlacedValue& value : placed)
       if (value.first == n && n < tokens.size() && tokens[n].kind == TokenKind::Number) place = value.symbol;
+    if (place.empty()) place = input_written_at(n);
   }
+  if (const std::size_t h = phrase.head_positions.empty() ? tokens.size() : phrase.head_positions.back();
+      place.empty() && h + 3 < tokens.size() && tokens[h + 1].raw == "(" && !tokens[h + 1].after_space &&
+      tokens[h + 3].raw == ")")
+    place = input_written_at(h + 2);
   if (place.empty()) return std::nullopt;
   std::optional<std::size_t> at_place;
   for (std::size_t o = 0; o < procedure.outputs.size(); ++o)

@@ -48,6 +48,16 @@ std::optional<std::string> in_asked_unit(const ModelData& model, const Procedure
   const std::optional<AskedUnit>& asked = question.asked_unit;
   const std::optional<std::size_t> t = output_index(procedure, target);
   if (!asked || !t) return target;
+  // An input's own symbol, as written, in brackets glued to the asked
+  // symbol ("v(h2)": the speed at the height h2) names the input, not a
+  // unit to answer in; "in h" stays a unit, whatever an input is called.
+  const std::vector<AskToken>& tokens = question.tokens;
+  const std::size_t after = asked->position + asked->tokens;
+  const bool bracketed = asked->position > 0 && after < tokens.size() && tokens[asked->position - 1].raw == "(" &&
+                         !tokens[asked->position - 1].after_space && tokens[after].raw == ")";
+  if (bracketed && std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
+                               [&](const InputDecl& input) { return input.symbol == asked->text; }))
+    return target;
   // A second unit asked of another scale, or of another kind at the same
   // scale ("in kW in kvar"); the same unit written twice asks one
   // ("in kW (kilowatts)").

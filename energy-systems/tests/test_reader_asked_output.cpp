@@ -566,8 +566,10 @@ TEST(ReaderAskedOutput, AUnitAskedAloneNamesTheOneResultOfItsKind) {
 // A unit counted in ("how many kg") that several results are given in is
 // told apart by what it counts ("of hydrogen": the stored mass, not the
 // ideal-gas one); words of the clause that say another of them, or nothing
-// counted, leave it refused. The unit's spelled-out name is no word of
-// the question.
+// counted, leave it refused. With nothing counted, a unit of one result's
+// kind names it ("how many kW": the real power); counted of another kind
+// ("kW of reactive power") it is refused. The unit's spelled-out name is
+// no word of the question.
 TEST(ReaderAskedOutput, AUnitCountedInIsToldApartByWhatItCounts) {
   using Case = AskedCase;
   const Case cases[] = {
@@ -580,6 +582,14 @@ TEST(ReaderAskedOutput, AUnitCountedInIsToldApartByWhatItCounts) {
       {"what is counted says the other result",
        "How many kilograms of ideal-gas hydrogen does an 80 L tank hold at 300 bar and 25 °C?", ""},
       {"nothing counted", "How many kg would an 80 L tank at 300 bar and 25 °C hold?", ""},
+      {"a unit of one result's kind, nothing counted (a real power of a real, a reactive and an apparent one)",
+       "A 400 V star load draws 100 A at 0.9 pf lagging. How many kW is it drawing?", "P", 62353.8290725, "W"},
+      {"the same of the reactive kind", "A 400 V star load draws 100 A at 0.9 pf lagging. How many kvar does it absorb?",
+       "Q", 30199.3377411, "var"},
+      {"what is counted is of another kind than the unit",
+       "A 400 V star load draws 100 A at 0.9 pf lagging. How many kW of reactive power does it take?", ""},
+      {"a unit of results of several quantities",
+       "An 80 m rotor in a 10 m/s wind, air at 1.225 kg/m3, cp 0.45: how many kW does it give?", ""},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

@@ -104,9 +104,13 @@ std::optional<std::string> in_asked_unit(const ModelData& model, const Procedure
   return procedure.outputs[*chosen].symbol;
 }
 
-std::optional<std::string> output_by_unit_alone(const ModelData& model, const ProcedureRecord& procedure,
-                                                const ProcedureWords& words, const Annotation& question) {
-  const std::optional<AskedUnit>& asked = question.unit_alone;
+namespace {
+
+// The one quantity whose values are of the unit's dimension and kind, as
+// output_by_unit_alone reads a unit alone.
+std::optional<std::string> output_of_unit_kind(const ModelData& model, const ProcedureRecord& procedure,
+                                               const ProcedureWords& words, const Annotation& question,
+                                               const std::optional<AskedUnit>& asked) {
   if (!asked) return std::nullopt;
   const std::string asked_kind = kind_unit_named_by(model, asked->text, asked->unit.dim);
   std::vector<std::size_t> fitting;
@@ -136,6 +140,29 @@ std::optional<std::string> output_by_unit_alone(const ModelData& model, const Pr
     if (procedure.outputs[o].symbol == procedure.primary) return procedure.primary;
   if (fitting.size() == 1) return procedure.outputs[fitting[0]].symbol;
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> output_by_unit_alone(const ModelData& model, const ProcedureRecord& procedure,
+                                                const ProcedureWords& words, const Annotation& question) {
+  return output_of_unit_kind(model, procedure, words, question, question.unit_alone);
+}
+
+void check_counted_kind(const ModelData& model, const ProcedureRecord& procedure, const Annotation& question,
+                        const std::string& target, Reading& reading) {
+  const std::optional<AskedUnit>& counted = question.counted_unit;
+  const std::optional<std::size_t> t = output_index(procedure, target);
+  if (!counted || !t) return;
+  const std::string counted_kind = kind_unit_named_by(model, counted->text, counted->unit.dim);
+  const std::string kind = output_kind_unit(model, procedure.outputs[*t]);
+  if (!counted_kind.empty() && !kind.empty() && kind != counted_kind)
+    reading.doubts.push_back(make_doubt(Reason::AskedUnitNotGiven, {counted->text, result_name(procedure.outputs[*t])}));
+}
+
+std::optional<std::string> output_by_counted_unit(const ModelData& model, const ProcedureRecord& procedure,
+                                                  const ProcedureWords& words, const Annotation& question) {
+  return output_of_unit_kind(model, procedure, words, question, question.counted_unit);
 }
 
 }  // namespace qv

@@ -34,4 +34,17 @@ std::optional<std::string> in_asked_unit(const ModelData& model, const Procedure
 std::optional<std::string> output_by_unit_alone(const ModelData& model, const ProcedureRecord& procedure,
                                                 const ProcedureWords& words, const Annotation& question);
 
+// The doubt that a unit counted in ("how many kW of reactive power") is of
+// another kind than the result read ("kW" is no unit of a reactive power):
+// the answer would be in another unit than the one counted.
+void check_counted_kind(const ModelData& model, const ProcedureRecord& procedure, const Annotation& question,
+                        const std::string& target, Reading& reading);
+
+// The output a question counts in a unit of, where the words after the
+// unit name none ("how many kW is the plant drawing" of a real, reactive
+// and apparent power), read as a unit alone is: the one quantity of the
+// unit's dimension and kind. None where results of two quantities fit.
+std::optional<std::string> output_by_counted_unit(const ModelData& model, const ProcedureRecord& procedure,
+                                                  const ProcedureWords& words, const Annotation& question);
+
 }  // namespace qv

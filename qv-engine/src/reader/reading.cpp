@@ -238,6 +238,13 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
       asked.symbol = std::move(at_place);
       asked.by_place = true;
     }
+  // A unit counted in ("how many kW") whose kind is one result's names it
+  // where the words after it name none.
+  if (!asked.symbol && asked.tied.empty() && annotation.counted_unit)
+    if (std::optional<std::string> counted = output_by_counted_unit(model, procedure, *words, annotation)) {
+      asked.symbol = std::move(counted);
+      asked.by_unit = true;
+    }
   // A unit asked alone names the result, over one the question's other
   // words chose ("lagging, kW?" is no reactive power): no word asks.
   if (asked.tied.empty())
@@ -251,6 +258,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   reading.target = asked.symbol;
   check_value_words(work, asked.symbol);
   if (asked.symbol) asked.symbol = in_asked_unit(model, procedure, *words, annotation, *asked.symbol, reading);
+  if (asked.symbol) check_counted_kind(model, procedure, annotation, *asked.symbol, reading);
   assemble(work, asked.symbol);
   reading.target = asked.symbol;
   if (!reading.target) reading.doubts.push_back(unnamed_result_doubt(procedure, *words, annotation.asked_phrase, asked));

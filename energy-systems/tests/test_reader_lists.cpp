@@ -5,9 +5,11 @@
 // element as written, or the question is refused; each refusal names why.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/json.h"
@@ -31,6 +33,19 @@ struct ReadCase {
 
 constexpr double kInputsOnly = std::numeric_limits<double>::quiet_NaN();
 
+// Whether an answer's output is a list of numbers (one per bus or generator).
+bool list_output(const qv::JsonValue& answer, std::string_view symbol) {
+  const qv::JsonValue* values = answer.find("values");
+  if (!values || !values->is_array()) return false;
+  for (const qv::JsonValue& entry : values->items())
+    if (entry.items().size() == 3 && entry.items()[0].is_string() && entry.items()[0].text() == symbol) {
+      const qv::JsonValue& v = entry.items()[1];
+      return v.is_array() && !v.items().empty() &&
+             std::all_of(v.items().begin(), v.items().end(), [](const qv::JsonValue& x) { return x.is_number(); });
+    }
+  return false;
+}
+
 // Every member of the expected inputs is read exactly so (lists element by
 // element as JSON), and the answer is the expected one.
 void expect_read(const ReadCase& c) {
@@ -50,6 +65,7 @@ void expect_read(const ReadCase& c) {
   const qv::JsonValue* answer = r.find("answer");
   ASSERT_TRUE(answer);
   const auto got = output_value(*answer, c.target);
+  if (!got && std::isnan(c.value) && list_output(*answer, c.target)) return;  // one value per bus or generator
   ASSERT_TRUE(got.has_value());
   if (std::isnan(c.value)) return;
   EXPECT_NEAR(*got, c.value, 1e-9 * std::max(1.0, std::fabs(c.value)));
@@ -467,6 +483,24 @@ TEST(ReaderLists, AcNetworkRowsAreReadAsWritten) {
        R"({"lines": [[1, 2, 0.02, 0.08, 0.02], [2, 3, 0.03, 0.09, 0.01]], "loads": [[2, 0.3, 0.1], [3, 0.2, -0.05]],)"
        R"( "V1": 1.02})",
        kInputsOnly},
+      {"bare fields after a colon, in the order a header names them",
+       "Newton-Raphson load flow. Lines (r, x, total b in pu): 1-2: 0.015, 0.07, 0.02; 2-3: 0.01, 0.06, 0.01. Slack "
+       "bus 1 at 1.0 pu; loads 0.3 + j0.1 pu at bus 2 and 0.5 + j0.2 pu at bus 3. Total real power loss?",
+       "energy_newton_load_flow", "P_loss",
+       R"({"lines": [[1, 2, 0.015, 0.07, 0.02], [2, 3, 0.01, 0.06, 0.01]], "loads": [[2, 0.3, 0.1], [3, 0.5, 0.2]],)"
+       R"( "V1": 1.0})",
+       kInputsOnly},
+      {"a generator's bus called by its kind, a load's bus by its own",
+       "Newton-Raphson load flow with slack bus 1 at 1.03 pu; bus 2 PV bus with P = 0.4 pu and V = 1.01 pu; bus 3 PQ "
+       "load 0.7 + j0.2 pu; lines 1-2 r 0.02 x 0.06 b 0.02, 2-3 r 0.01 x 0.05 b 0.02 pu. Reactive power of the "
+       "generator at bus 2?",
+       "energy_newton_load_flow", "Q_gen",
+       R"({"loads": [[3, 0.7, 0.2]], "gens": [[2, 0.4, 1.01]], "V1": 1.03})", kInputsOnly},
+      {"the slack's voltage by its symbol, a generator named by its bus with a hyphen",
+       "Newton-Raphson load flow: slack bus 1, V1 = 1.02 pu; generator at bus 2 producing 0.3 pu at 1.01 pu; load "
+       "0.6 + j0.25 pu at bus 3; lines 1-2 r 0.02 x 0.06 b 0.02, 2-3 r 0.01 x 0.05 b 0.02 pu. Reactive power output "
+       "of the bus-2 generator?",
+       "energy_newton_load_flow", "Q_gen", R"({"gens": [[2, 0.3, 1.01]], "V1": 1.02})", kInputsOnly},
       {"bracketed r, x and b named in order, a generator with its power and voltage",
        "AC load flow: slack bus 1 at 1.0 pu, a generator at bus 2 producing 0.5 pu at 1.03 pu and a load of 0.9 + "
        "j0.3 pu at bus 3. Lines 1-2 (0.01, 0.1, 0.02) and 2-3 (0.02, 0.12, 0.02) given as r, x and total shunt b. "
@@ -618,6 +652,15 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        ".08, no charging; load at bus 2 0.5 + j0.2 pu. Total real power loss?", "how many values lines holds"},
       {"a bus's P and Q with no load word", "Newton-Raphson load flow, slack bus 1 at 1.0 pu: line 1-2 r 0.02, x 0.08, "
        "b 0.01; bus 2: P = 0.5, Q = 0.2 pu. Total real power loss?", "no value is given for bus 2"},
+      {"bare line fields more than the header names", "Newton-Raphson load flow, slack bus 1 at 1.0 pu. Lines (r, x "
+       "in pu): 1-2: 0.02, 0.06, 0.03; 2-3: 0.01, 0.05, 0.02; loads 0.3 + j0.1 pu at bus 2 and 0.5 + j0.2 pu at bus "
+       "3. Total real power loss?", "'1-2' is not a number"},
+      {"bare line fields under a header naming x first", "Newton-Raphson load flow, slack bus 1 at 1.0 pu. Lines (x, "
+       "r, b in pu): 1-2: 0.06, 0.02, 0.03; 2-3: 0.05, 0.01, 0.02; loads 0.3 + j0.1 pu at bus 2 and 0.5 + j0.2 pu at "
+       "bus 3. Total real power loss?", "'1-2' is not a number"},
+      {"a generator named by a hyphened bus outside the network", "Newton-Raphson load flow: slack bus 1, V1 = 1.02 "
+       "pu; generator at bus 2 producing 0.3 pu at 1.01 pu; load 0.6 + j0.25 pu at bus 3; lines 1-2 r 0.02 x 0.06 b "
+       "0.02, 2-3 r 0.01 x 0.05 b 0.02 pu. Reactive power output of the bus-4 generator?", "'bus-4' is not a number"},
       {"a generator's voltage in kV", "Newton-Raphson load flow, slack bus 1 at 1.0 pu: lines 1-2 r 0.02 x 0.08 b "
        "0.01 and 2-3 r 0.02 x 0.08 b 0.01; PV generator at bus 2: P = 0.5, V = 11 kV; load at bus 3 0.5 + j0.2 pu. "
        "Total real power loss?", "no value is given for bus 2"},

@@ -319,6 +319,20 @@ struct LineFieldName {
   std::size_t end = 0;
 };
 
+std::optional<LineFieldName> line_field_name(const std::vector<AskToken>& tokens, std::size_t k);
+
+// The fields of a line in the order the question first names them ("Lines
+// (r, x, total b in pu)": "rxb").
+std::string fields_in_named_order(const std::vector<AskToken>& tokens) {
+  std::string order;
+  for (std::size_t k = 0; k < tokens.size(); ++k)
+    if (const std::optional<LineFieldName> name = line_field_name(tokens, k)) {
+      if (order.find(name->field) == std::string::npos) order += name->field;
+      k = name->end - 1;
+    }
+  return order;
+}
+
 std::optional<LineFieldName> line_field_name(const std::vector<AskToken>& tokens, std::size_t k) {
   const ListWords& words = list_words();
   LineFieldName out{0, k};
@@ -404,8 +418,8 @@ bool named_line_fields(const ReadingWork& work, std::size_t v, LineRow& row) {
   return true;
 }
 
-// A line "i-j r + jx [pu] [with b pu ...]", "i-j (r, x[, b])" or "i-j: r =
-// 0.01, x = 0.1, b = 0.02" at k.
+// A line "i-j r + jx [pu] [with b pu ...]", "i-j (r, x[, b])", "i-j: r =
+// 0.01, x = 0.1, b = 0.02" or "i-j: 0.01, 0.1, 0.02" at k.
 std::optional<LineRow> line_row(const ReadingWork& work, std::size_t k) {
   const std::vector<AskToken>& tokens = work.tokens;
   if (work.used[k] || !bus_pair_at(tokens, k)) return std::nullopt;
@@ -427,6 +441,29 @@ std::optional<LineRow> line_row(const ReadingWork& work, std::size_t k) {
     row.rx = {values->items()[0], values->items()[1]};
     if (values->items().size() == 3) row.charging = values->items()[2];
     ++v;
+  } else if (raw_is(tokens, v, ":")) {
+    // "1-2: 0.01, 0.05, 0.02": bare values parted by commas, the fields in
+    // the order the question names them, r and x first ("Lines (r, x, b in
+    // pu)"); a row of more values than that is no line.
+    std::vector<JsonValue> values;
+    std::size_t m = v + 1;
+    for (;;) {
+      const std::optional<std::size_t> end = field_value_end(work, m);
+      if (!end) return std::nullopt;
+      values.push_back(written(tokens[m].raw));
+      m = *end;
+      const bool more = raw_is(tokens, m, ",") && m + 1 < tokens.size() && tokens[m + 1].kind == TokenKind::Number &&
+                        !bus_pair_at(tokens, m + 1);
+      if (!more) break;
+      if (values.size() == 3) return std::nullopt;
+      ++m;
+    }
+    const std::string named = fields_in_named_order(tokens);
+    if (values.size() < 2 || named.substr(0, values.size()) != std::string("rxb").substr(0, values.size()))
+      return std::nullopt;
+    row.rx = {values[0], values[1]};
+    if (values.size() == 3) row.charging = values[2];
+    v = m;
   } else {
     return std::nullopt;
   }
@@ -617,7 +654,11 @@ std::optional<PowerAtBus> generator_at(const ReadingWork& work, std::size_t k, c
       return p;
     }
     if (raw_is(tokens, m, ",") && fields.size() == 3 && is_word(tokens, m + 1, fields[1])) continue;  // "PV generator, P = 0.6"
-    if (!bus_gap_token(tokens, m)) return std::nullopt;
+    // "bus 2 PV bus with P = 0.5": a bus word after the generator's, of no
+    // number, names the bus's kind.
+    const bool kind_of_bus = named && is_word_of(list_words().bus, tokens, m) && !bus_at(tokens, m) &&
+                             is_word_of(list_words().generator, tokens, m - 1);
+    if (!bus_gap_token(tokens, m) && !kind_of_bus) return std::nullopt;
     named = named || is_word_of(list_words().generator, tokens, m);
   }
   if (!named || role_sign(tokens, m) <= 0) return std::nullopt;
@@ -648,6 +689,7 @@ void read_slack_voltage(ReadingWork& work, std::size_t from) {
   // letters ("|V| = 1.05").
   const std::string voltage_name = to_lower_case(input->symbol);
   const std::string voltage_letters = voltage_name.substr(0, voltage_name.find_first_of("0123456789"));
+  std::optional<std::size_t> named_at;  // the voltage's name, read with its value
   for (std::size_t m = from; m < tokens.size() && m <= from + kMaxBusValueGap; ++m) {
     if (tokens[m].kind == TokenKind::Number) {
       const PerUnitValue v = per_unit_value(tokens, m);
@@ -655,8 +697,10 @@ void read_slack_voltage(ReadingWork& work, std::size_t from) {
       if (work.used[m] || v.dimensioned || !value) return;
       take(work, m, v.end);
       propose(work, input->symbol, *value->as_f64(), Proposer::NetworkList, m, v.end);
+      if (named_at) take(work, *named_at, *named_at + 1);
       return;
     }
+    if (is_word(tokens, m, voltage_name) || is_word(tokens, m, voltage_letters)) named_at = m;
     // "bus 1: slack, |V| = 1.05 pu": a comma before the voltage's name.
     if (raw_is(tokens, m, ",") && (is_word(tokens, m + 1, voltage_name) || is_word(tokens, m + 1, voltage_letters)))
       continue;
@@ -690,6 +734,17 @@ JsonValue matrix_of(const std::vector<std::vector<JsonValue>>& rows) {
     out.push_back(std::move(row));
   }
   return out;
+}
+
+// The bus a bus word names with a hyphen and digits glued to it, nothing
+// glued after them ("bus-2"), or none.
+std::optional<std::size_t> hyphened_bus_at(const std::vector<AskToken>& tokens, std::size_t k) {
+  if (k + 2 >= tokens.size() || !is_word_of(list_words().bus, tokens, k) || !raw_is(tokens, k + 1, "-") ||
+      tokens[k + 1].after_space || tokens[k + 2].after_space || !written_in_digits(tokens[k + 2]) ||
+      tokens[k + 2].raw.size() > 3)
+    return std::nullopt;
+  if (k + 3 < tokens.size() && !tokens[k + 3].after_space && tokens[k + 3].kind != TokenKind::Symbol) return std::nullopt;
+  return static_cast<std::size_t>(std::stoul(tokens[k + 2].raw));
 }
 
 // The lines of the question, in runs ("lines 1-2 ..., 2-3 ..."), their
@@ -782,6 +837,10 @@ void read_network_rows(ReadingWork& work) {
   if (!doubt) doubt = read_bus_count(work, buses.size(), inputs.lines->symbol);
   const std::size_t slack = *buses.begin();
   for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+    // A bus of the network named with a hyphen ("the bus-2 generator") is
+    // that bus's name, no number.
+    if (const std::optional<std::size_t> bus = hyphened_bus_at(tokens, k); bus && buses.contains(*bus))
+      take(work, k, k + 3);
     if (!bus_at(tokens, k)) continue;
     const std::size_t bus = bus_number(tokens, k);
     if (called_slack(tokens, k) && bus != slack && !doubt)

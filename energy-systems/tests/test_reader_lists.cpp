@@ -501,6 +501,19 @@ TEST(ReaderLists, AcNetworkRowsAreReadAsWritten) {
        "0.6 + j0.25 pu at bus 3; lines 1-2 r 0.02 x 0.06 b 0.02, 2-3 r 0.01 x 0.05 b 0.02 pu. Reactive power output "
        "of the bus-2 generator?",
        "energy_newton_load_flow", "Q_gen", R"({"gens": [[2, 0.3, 1.01]], "V1": 1.02})", kInputsOnly},
+      {"loads typed short: buses with their numbers glued, parts without their leading zeros",
+       "nr load flow, slack 1.01pu, lines 1-2 r.03 x.07, 2-3 r.02 x.05 no charging, loads bus2 .35+j.12 bus3 "
+       ".55-j.05 pu, total losses?",
+       "energy_newton_load_flow", "P_loss",
+       R"({"lines": [[1, 2, 0.03, 0.07, 0], [2, 3, 0.02, 0.05, 0]], "loads": [[2, 0.35, 0.12], [3, 0.55, -0.05]],)"
+       R"( "V1": 1.01})",
+       kInputsOnly},
+      {"the count of buses glued to its word, line impedances without leading zeros",
+       "NR load flow 3bus, slack 1.0 pu: lines 1-2 .02+j.06, 2-3 .01+j.04 no shunt; loads bus 2 .3+j.1, bus 3 "
+       ".45+j.2 pu; total real power loss?",
+       "energy_newton_load_flow", "P_loss",
+       R"({"lines": [[1, 2, 0.02, 0.06, 0], [2, 3, 0.01, 0.04, 0]], "loads": [[2, 0.3, 0.1], [3, 0.45, 0.2]]})",
+       kInputsOnly},
       {"bracketed r, x and b named in order, a generator with its power and voltage",
        "AC load flow: slack bus 1 at 1.0 pu, a generator at bus 2 producing 0.5 pu at 1.03 pu and a load of 0.9 + "
        "j0.3 pu at bus 3. Lines 1-2 (0.01, 0.1, 0.02) and 2-3 (0.02, 0.12, 0.02) given as r, x and total shunt b. "
@@ -661,6 +674,11 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
       {"a generator named by a hyphened bus outside the network", "Newton-Raphson load flow: slack bus 1, V1 = 1.02 "
        "pu; generator at bus 2 producing 0.3 pu at 1.01 pu; load 0.6 + j0.25 pu at bus 3; lines 1-2 r 0.02 x 0.06 b "
        "0.02, 2-3 r 0.01 x 0.05 b 0.02 pu. Reactive power output of the bus-4 generator?", "'bus-4' is not a number"},
+      {"a glued count of buses other than the lines join", "NR load flow 4bus, slack 1.0 pu: lines 1-2 .02+j.06, 2-3 "
+       ".01+j.04 no shunt; loads bus 2 .3+j.1, bus 3 .45+j.2 pu; total real power loss?",
+       "how many values lines holds"},
+      {"an imaginary part apart from its j", "NR load flow, slack 1.0 pu: lines 1-2 .02+j.06, 2-3 .01+j.04 no shunt; "
+       "loads bus 2 .3+j .1, bus 3 .45+j.2 pu; total real power loss?", "'.3+j' is not a number"},
       {"a generator's voltage in kV", "Newton-Raphson load flow, slack bus 1 at 1.0 pu: lines 1-2 r 0.02 x 0.08 b "
        "0.01 and 2-3 r 0.02 x 0.08 b 0.01; PV generator at bus 2: P = 0.5, V = 11 kV; load at bus 3 0.5 + j0.2 pu. "
        "Total real power loss?", "no value is given for bus 2"},

@@ -70,6 +70,8 @@ std::optional<Doubt> read_bus_count(ReadingWork& work, std::size_t buses, const 
       continue;
     if (std::stoul(tokens[k].raw) != buses) return make_doubt(Reason::ListLengthUnclear, {symbol});
     work.used[k] = true;
+    // "3bus": the count typed with its word glued is read whole.
+    if (!tokens[k + 1].after_space) work.used[k + 1] = true;
   }
   return std::nullopt;
 }

@@ -563,10 +563,12 @@ bool glued_before_makes_other(const std::vector<AskToken>& tokens, std::size_t k
   if (!glued(tokens, k + 1)) return false;
   const AskToken& t = tokens[k];
   // A name typed with its value glued to it ("z50", "dni560", "k1.8"; the
-  // words cut it so) names the value.
+  // words cut it so) names the value; a label its number ("bus2").
   static const LexiconWords& glued_names = role_words("glued_name");
   static const LexiconWords& decimal_names = role_words("glued_decimal_name");
-  if (t.kind == TokenKind::Word && (glued_names.contains(t.text) || decimal_names.contains(t.text)) &&
+  static const LexiconWords& labels = role_words("glued_label");
+  if (t.kind == TokenKind::Word &&
+      (glued_names.contains(t.text) || decimal_names.contains(t.text) || labels.contains(t.text)) &&
       is_ascii_digit(tokens[k + 1].raw.front()))
     return false;
   if (t.kind == TokenKind::Number || t.kind == TokenKind::Word || is_replacement(t)) return true;

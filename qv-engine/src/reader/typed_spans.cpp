@@ -237,12 +237,16 @@ class TypedSpans {
       k = p + 2;
     }
     // The imaginary part: "j" glued to its digits, as the word "j1" with
-    // the glued fraction ".0" or alone ("j100").
-    if (k >= t_.size() || t_[k].kind != TokenKind::Word || t_[k].text.size() < 2 || t_[k].text[0] != 'j' ||
-        !all_ascii_digits(std::string_view(t_[k].text).substr(1)))
+    // the glued fraction ".0" or alone ("j100"), or the word "j" with the
+    // glued fraction alone ("j.25", typed without its leading zero).
+    if (k >= t_.size() || t_[k].kind != TokenKind::Word || t_[k].text.empty() || t_[k].text[0] != 'j' ||
+        (t_[k].text.size() > 1 && !all_ascii_digits(std::string_view(t_[k].text).substr(1))))
+      return false;
+    const bool fraction_alone = t_[k].text.size() == 1;
+    if (fraction_alone && !(k + 1 < t_.size() && is_number(t_[k + 1]) && glued(k + 1) && t_[k + 1].raw[0] == '.'))
       return false;
     if (k == p && p > 0 && (is_symbol_raw(t_[p - 1], "+") || is_symbol_raw(t_[p - 1], "-"))) return false;
-    std::string imag_text = t_[k].raw.substr(1);
+    std::string imag_text = fraction_alone ? "0" : t_[k].raw.substr(1);
     std::size_t end = k + 1;
     if (end < t_.size() && is_number(t_[end]) && glued(end) && t_[end].raw[0] == '.') {
       imag_text += t_[end].raw;

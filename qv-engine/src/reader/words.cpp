@@ -408,7 +408,8 @@ class Scanner {
   // role "glued_name" and two digits at least follow (or a decimal point),
   // so that a symbol with its index ("z0", "X1", "h2") stays one word, or
   // the letters are a name of the role "glued_decimal_name" and a decimal
-  // value follows; else 0.
+  // value follows, or a label of the role "glued_label" and whole digits
+  // follow ("bus2"); else 0.
   std::size_t glued_value(std::size_t begin, std::size_t end) const {
     constexpr std::size_t kMinGluedDigits = 2;  // "z0", "X1", "I0" are symbols, not a name and its value
     static const LexiconWords& kNames = role_words("glued_name");
@@ -424,6 +425,9 @@ class Scanner {
     // indexed symbols.
     static const LexiconWords& kDecimalNames = role_words("glued_decimal_name");
     if (decimal && kDecimalNames.contains(name)) return d;
+    // A label typed with its number glued ("bus2"): whole digits of any count.
+    static const LexiconWords& kLabels = role_words("glued_label");
+    if (!decimal && kLabels.contains(name)) return d;
     if (end - d < kMinGluedDigits && !decimal) return 0;
     return kNames.contains(name) ? d : 0;
   }

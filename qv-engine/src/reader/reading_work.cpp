@@ -59,8 +59,12 @@ bool names_another_kind(const ModelData& model, const UnitRun& unit, std::string
   const std::string_view unit_text = unit.text;
   bool named = false;
   for (const auto& [name, kind] : model.kinds) {
-    // The unit's text first: it rules out nearly every kind at once.
-    if (kind.unit.empty() || (unit_text != kind.unit && !names_prefixed_unit(unit_text, kind.unit))) continue;
+    // The unit's text first: it rules out nearly every kind at once. The
+    // kind's unit, bare or after a prefix, ends the unit's text, and no
+    // longer: its last character tells most kinds apart without a call.
+    const std::string& kind_unit = kind.unit;
+    if (kind_unit.empty() || kind_unit.size() > unit_text.size() || kind_unit.back() != unit_text.back()) continue;
+    if (unit_text != kind_unit && !names_prefixed_unit(unit_text, kind_unit)) continue;
     if (!dimensions_equal(kind.dim, unit.unit.dim)) continue;
     if (name == kind_name) return false;
     named = true;

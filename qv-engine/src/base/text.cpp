@@ -122,8 +122,20 @@ std::string join(const std::vector<std::string>& parts, std::string_view separat
 }
 
 std::string single_blanks(std::string_view text) {
+  const std::string_view stripped = strip_blanks(text);
+  // Most texts have no blank to fold (a blank other than a space, or a
+  // space after a blank) and are copied whole: the reader folds every
+  // message it builds.
+  bool folds = false;
+  for (std::size_t i = 0; i < stripped.size() && !folds; ++i) {
+    const char c = stripped[i];
+    folds = is_blank(static_cast<unsigned char>(c)) &&
+            (c != ' ' || (i > 0 && is_blank(static_cast<unsigned char>(stripped[i - 1]))));
+  }
+  if (!folds) return std::string(stripped);
   std::string out;
-  for (char c : strip_blanks(text)) {
+  out.reserve(stripped.size());
+  for (char c : stripped) {
     const bool blank = is_blank(static_cast<unsigned char>(c));
     if (blank && out.back() == ' ') continue;
     out += blank ? ' ' : c;

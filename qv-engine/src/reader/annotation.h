@@ -19,6 +19,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -134,6 +136,27 @@ struct NumberWords {
   std::string name_end;              // last_piece_word of the name's first word ("load" of "load 1")
 };
 
+// What read_asked_output found of capabilities in a question's
+// annotation, by the procedure and its words (the reader index's): the
+// checks of one reading ask it of capabilities that take the same inputs,
+// whose own readings ask it too. A copy of the annotation starts with none,
+// since a copy is made to be changed ("without" the asked complement).
+struct ProcedureRecord;
+struct ProcedureWords;
+struct AskedOutput;
+struct AskedOutputsFound {
+  std::map<std::pair<const ProcedureRecord*, const ProcedureWords*>, std::shared_ptr<const AskedOutput>> by_procedure;
+
+  AskedOutputsFound() = default;
+  AskedOutputsFound(const AskedOutputsFound&) {}
+  AskedOutputsFound& operator=(const AskedOutputsFound&) {
+    by_procedure.clear();
+    return *this;
+  }
+  AskedOutputsFound(AskedOutputsFound&&) = default;
+  AskedOutputsFound& operator=(AskedOutputsFound&&) = default;
+};
+
 // ---------------------------------------------------------------------------
 // 3. The annotation record
 
@@ -174,6 +197,9 @@ struct Annotation {
   // Per token, for a number: its own words (NumberWords); empty for another token.
   std::vector<NumberWords> number_words;
   std::vector<MalformedNumber> malformed_numbers;  // malformed_numbers, with the model's input symbols
+  // Kept as the readings ask (read_asked_output_once); no part of what the
+  // question says.
+  mutable AskedOutputsFound asked_outputs;
 
   const Span* span_at(std::size_t token) const {
     return token < span_of.size() && span_of[token] ? &spans[*span_of[token]] : nullptr;

@@ -370,7 +370,7 @@ std::optional<Doubt> untold_difference(const ReadingWork& work, const WordSet& q
     // ("stack power in W" of a stack's electrical power, not the hydrogen a
     // fuel-cell stack consumes).
     if (work.reading.target) {
-      const std::optional<std::string> result = read_asked_output(*other, *theirs, work.annotation).symbol;
+      const std::optional<std::string>& result = read_asked_output_once(*other, *theirs, work.annotation).symbol;
       if (asks_result && !result) continue;
       if (result && !same_kind_of_result(work, *other, *result)) continue;
     }

@@ -725,6 +725,17 @@ bool of_kind_word(const OutputDecl& output, const std::string& word) {
   return unit && std::any_of(kinds.begin(), kinds.end(), [&](const Dimension& d) { return dimensions_equal(unit->dim, d); });
 }
 
+const AskedOutput& read_asked_output_once(const ProcedureRecord& procedure, const ProcedureWords& words,
+                                          const Annotation& question) {
+  auto& found = question.asked_outputs.by_procedure;
+  auto at = found.find({&procedure, &words});
+  if (at == found.end())
+    at = found.emplace(std::pair{&procedure, &words},
+                       std::make_shared<const AskedOutput>(read_asked_output(procedure, words, question)))
+             .first;
+  return *at->second;
+}
+
 AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
                               const std::vector<AskToken>& tokens) {
   return read_asked_output(procedure, words, annotate_as_read(tokens));

@@ -71,6 +71,13 @@ struct AskedOutput {
 AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,
                               const Annotation& question);
 
+// read_asked_output of the procedure and its words from the reader index,
+// read once per annotation and kept in it (Annotation::asked_outputs):
+// asked again of the same annotation, it is the same. The words must live
+// as long as the annotation.
+const AskedOutput& read_asked_output_once(const ProcedureRecord& procedure, const ProcedureWords& words,
+                                          const Annotation& question);
+
 // The output a question asks for at a place it states where its words
 // name no result: the one output whose meaning closes with "at" and an
 // input ("wind speed at h2"), when the value after an "at" of the

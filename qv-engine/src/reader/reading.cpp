@@ -232,7 +232,8 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   confirm_assumed_values(work);
   set_aside_restated_ratings(work);
   check_sign_and_choice_words(work);
-  AskedOutput asked = read_asked_output(procedure, *words, annotation);
+  AskedOutput asked = read_here ? read_asked_output(procedure, *words, annotation)
+                                : read_asked_output_once(procedure, *words, annotation);
   if (!asked.symbol && asked.tied.empty())
     if (std::optional<std::string> at_place = output_at_stated_place(procedure, *words, annotation, work.placed_values, model)) {
       asked.symbol = std::move(at_place);

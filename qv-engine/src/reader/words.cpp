@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -514,10 +515,42 @@ std::string written_text(const std::vector<AskToken>& tokens, std::size_t first,
   return text;
 }
 
+namespace {
+
+// The lengths of words whose stop words are told apart by their first
+// bytes; longer words share the last row.
+constexpr std::size_t kStopWordLengths = 16;
+
+struct StopWords {
+  LexiconWords words;
+  // For each length, the first bytes of the stop words of that length: a
+  // word whose first byte no stop word of its length opens with is none,
+  // without hashing it (most words of a question).
+  std::array<std::bitset<256>, kStopWordLengths + 1> first_bytes;
+  bool has_empty = false;
+};
+
+StopWords stop_words() {
+  StopWords out{lexicon_words("stop_words"), {}, false};
+  for (const std::string& w : out.words) {
+    if (w.empty()) {
+      out.has_empty = true;
+      continue;
+    }
+    out.first_bytes[std::min(w.size(), kStopWordLengths)].set(static_cast<unsigned char>(w.front()));
+  }
+  return out;
+}
+
+}  // namespace
+
 bool is_stop_word(std::string_view word) {
   // Asked of nearly every word of every reading: a hash set, made once.
-  static const LexiconWords kSet = lexicon_words("stop_words");
-  return kSet.contains(word);
+  static const StopWords kStop = stop_words();
+  if (word.empty()) return kStop.has_empty;
+  if (!kStop.first_bytes[std::min(word.size(), kStopWordLengths)].test(static_cast<unsigned char>(word.front())))
+    return false;
+  return kStop.words.contains(word);
 }
 
 std::string normalize_word(std::string_view word) {

@@ -9,7 +9,9 @@
 #include "reader/ask.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -339,8 +341,7 @@ AskResult not_read(const ModelData& data, Reason reason, const std::vector<std::
 // are nothing any capability computes. A verb of the lexicon after the
 // head's noun ("the reactive power supplied by T2", "the power captured by
 // the rotor") says what a thing does with the quantity, not what it is.
-bool asks_unknown_word(const std::vector<AskToken>& tokens, const ReaderIndex& index) {
-  const NounPhrase phrase = asked_phrase(tokens);
+bool asks_unknown_word(const NounPhrase& phrase, const ReaderIndex& index) {
   for (std::size_t i = 0; i < phrase.head.size(); ++i) {
     const std::string written = without_apostrophes(phrase.head[i]);
     const std::string w = normalize_word(written);
@@ -353,6 +354,16 @@ bool asks_unknown_word(const std::vector<AskToken>& tokens, const ReaderIndex& i
     if (!part_of_a_word) return true;
   }
   return false;
+}
+
+// Whether two runs of tokens are the same, field by field (a number's
+// value bit by bit).
+bool same_tokens(const std::vector<AskToken>& a, const std::vector<AskToken>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const AskToken& x, const AskToken& y) {
+    return x.kind == y.kind && x.after_space == y.after_space &&
+           std::bit_cast<std::uint64_t>(x.value) == std::bit_cast<std::uint64_t>(y.value) && x.text == y.text &&
+           x.raw == y.raw;
+  });
 }
 
 // Whether the best reading is of a capability the question is not about:
@@ -699,7 +710,11 @@ AskResult read_question(const NativeModel& model, std::string_view question, std
   std::vector<std::string> candidate_keys;
   for (std::size_t i = 0; i < candidates.size() && i < kMaxAlternatives; ++i)
     candidate_keys.push_back(index->capabilities[candidates[i].capability].key);
-  return choose_reading(model, readings, candidate_keys, term_messages, asks_unknown_word(tokens, *index));
+  // The annotation's tokens are these where no number was written in another
+  // form (nearly every question), and its asked phrase theirs.
+  const Annotation& as_written = annotation.as_written;
+  const NounPhrase phrase = same_tokens(tokens, as_written.tokens) ? as_written.asked_phrase : asked_phrase(tokens);
+  return choose_reading(model, readings, candidate_keys, term_messages, asks_unknown_word(phrase, *index));
 }
 
 }  // namespace

@@ -429,9 +429,18 @@ std::pair<std::size_t, std::size_t> find_question_clause(const std::vector<AskTo
 
 bool is_question_word(std::string_view word) { return in(kQuestionWords, word); }
 
-bool has_question_word(const std::vector<AskToken>& tokens) {
-  const std::size_t start = find_question_clause(tokens).first;
+namespace {
+
+// has_question_word, given the start of the question clause
+// (find_question_clause) already found.
+bool clause_opens_asking(const std::vector<AskToken>& tokens, std::size_t start) {
   return start < tokens.size() && asks_at(tokens, start);
+}
+
+}  // namespace
+
+bool has_question_word(const std::vector<AskToken>& tokens) {
+  return clause_opens_asking(tokens, find_question_clause(tokens).first);
 }
 
 namespace {
@@ -633,7 +642,7 @@ NounPhrase requested_phrase(const std::vector<AskToken>& tokens, std::size_t k) 
 // otherwise.
 std::optional<std::size_t> request_named_before(const std::vector<AskToken>& tokens, std::size_t start,
                                                 std::size_t end) {
-  if (!has_question_word(tokens) || asked_after_giving_verb(tokens, start, end) ||
+  if (!clause_opens_asking(tokens, start) || asked_after_giving_verb(tokens, start, end) ||
       !stands_for_earlier(read_noun_phrase(tokens, after_label_colon(tokens, start).value_or(start + 1), end)))
     return std::nullopt;
   for (std::size_t k = list_reading::sentence_of(tokens, start).first; k > 0; --k) {
@@ -683,7 +692,7 @@ NounPhrase asked_phrase_as_written(const std::vector<AskToken>& tokens) {
   if (start < end && tokens[start].text == "solve")
     for (std::size_t k = start + 1; k + 1 < end; ++k)
       if (tokens[k].kind == TokenKind::Word && tokens[k].text == "for") return read_noun_phrase(tokens, k + 1, end);
-  if (has_question_word(tokens)) {
+  if (clause_opens_asking(tokens, start)) {
     if (std::optional<NounPhrase> given = asked_after_giving_verb(tokens, start, end)) return *given;
     if (std::optional<std::size_t> request = request_named_before(tokens, start, end))
       return requested_phrase(tokens, *request);

@@ -160,6 +160,14 @@ TEST(ReaderLists, ListsTypedByTheirUnitGoToTheInputOfThatUnit) {
       {"a load said to fall is a negative increase",
        "Two 400 MW units with 5% droop on a 50 Hz grid: the load drops by 30 MW. What is the frequency deviation?",
        "energy_droop_sharing", "df", R"({"dP": -30.0})", 30.0 / (800.0 / (0.05 * 50.0))},
+      {"runs whose own units are said in brackets before them",
+       "Power curve output at 6 m/s: speeds (m/s): 4, 7, 10, 14; powers (kW): 0, 100, 400, 900.",
+       "energy_power_curve_output", "P", R"({"speeds": [4, 7, 10, 14], "powers": [0, 100, 400, 900]})",
+       200000.0 / 3.0},
+      {"a named bracketed list in MW where the input takes kW",
+       "Power curve output at 6 m/s: speeds = [4, 7, 10, 14] m/s, powers = [0, 0.1, 0.4, 0.9] MW",
+       "energy_power_curve_output", "P", R"({"speeds": [4, 7, 10, 14], "powers": [0, 100, 400, 900]})",
+       200000.0 / 3.0},
   };
   for (const ReadCase& c : cases) expect_read(c);
 }
@@ -749,6 +757,23 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
       {"more currents than the steps counted", "A 100 Ah battery at 80% state of charge: in three one-hour steps it "
        "delivers 10 A, 20 A, 30 A and 5 A. What is the final state of charge?",
        "how many values currents holds is not clear"},
+      // A list's numbers go on as written: a list in a unit other than its
+      // input's, or of another quantity of the same dimension (kvar or kVA
+      // where kW is taken), is refused wherever its unit is said.
+      {"a pair of the curve in kvar", "Power output at 9 m/s of a turbine whose curve is 4 m/s 0 kW, 7 m/s 150 kW, "
+       "10 m/s 420 kvar and 13 m/s 600 kW?", "it is not clear what"},
+      {"a run of the curve in kVA", "Power curve output at 8 m/s: the turbine gives 0, 90, 350 and 800 kVA at 4, 6, 9 "
+       "and 12 m/s.", "the values in 'kVA' do not fit powers"},
+      {"a named bracketed list in km/h", "Power curve output at 6 m/s with speeds = [4, 7, 10, 14] km/h and powers = "
+       "[0, 100, 400, 900] kW.", "the values in 'km/h' do not fit speeds"},
+      {"a list's unit in brackets before it", "Power curve output at 6 m/s: speeds (km/h) [4, 7, 10, 14] and powers "
+       "(kW) [0, 100, 400, 900].", "the values in 'km/h' do not fit speeds"},
+      {"a list's unit in brackets after it", "Power curve output at 6 m/s: wind speeds [4, 7, 10, 14] (km/h), powers "
+       "[0, 100, 400, 900] (kW).", "the values in 'km/h' do not fit speeds"},
+      {"a run's unit in brackets before its colon", "Power curve output at 6 m/s: speeds (km/h): 4, 7, 10, 14; powers "
+       "(kW): 0, 100, 400, 900.", "the values in 'km/h' do not fit speeds"},
+      {"cost limits in Mvar", "Economic dispatch of 450 MW: unit 1: C = 250 + 6.2P + 0.007P^2 $/h, 60 to 300 Mvar; "
+       "unit 2: C = 180 + 6.9P + 0.006P^2 $/h, 50 to 280 MW. How much does unit 1 generate?", "it is not clear what"},
   };
   for (const RefusalCase& c : cases) {
     const qv::AskResult r = ask(c.question);

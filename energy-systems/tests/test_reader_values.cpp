@@ -256,6 +256,14 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
       {"a unit said in words that is not the input's",
        "Hour angle: n = 172, clock = 14:30, longitude = -75 hours, utc_offset = -5",
        "longitude is a plain number, but a unit is written after it"},
+      // kvar, kVA and kW are one dimension, but each the unit of its own
+      // quantity: a value in one is no value of an input given in another.
+      {"a reactive power where a real one is taken, its input a plain number in MW",
+       "Two generators rated 300 MW and 500 MW with droops 4 % and 5 % on a 50 Hz grid see a load increase of 40 "
+       "Mvar. Frequency deviation?", "it is not clear what '40 Mvar' is for"},
+      {"an apparent power where a real one is taken, its input a plain number in MW",
+       "Economic dispatch of 450 MVA: unit 1: C = 250 + 6.2P + 0.007P^2 $/h, 60 to 300 MW; unit 2: C = 180 + 6.9P + "
+       "0.006P^2 $/h, 50 to 280 MW. How much does unit 1 generate?", "it is not clear what '450 MVA' is for"},
   };
   for (const Case& c : cases) expect_refused_saying(c.question, c.message, c.name);
 }

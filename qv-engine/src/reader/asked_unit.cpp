@@ -10,6 +10,7 @@
 #include "model/units.h"
 #include "reader/asked_output.h"
 #include "reader/question_text.h"
+#include "reader/reading_work.h"
 #include "reader/reasons.h"
 #include "reader/words.h"
 
@@ -17,27 +18,12 @@ namespace qv {
 
 namespace {
 
-// The unit of a kind that the text is, alone or after one SI prefix,
-// among the kinds of its dimension: "var" of "kvar" (a reactive power),
-// "VA" of "MVA" (an apparent one); empty for none.
-std::string kind_unit_named_by(const ModelData& model, std::string_view text, const Dimension& dim) {
-  for (const auto& [name, kind] : model.kinds)
-    if (!kind.unit.empty() && dimensions_equal(kind.dim, dim) && (text == kind.unit || names_prefixed_unit(text, kind.unit)))
-      return kind.unit;
-  return "";
-}
-
 // The unit of the kind of an output's values: its own kind's, or the one
 // its meaning gives them in ("reactive power of transformer 1 in var").
 std::string output_kind_unit(const ModelData& model, const OutputDecl& output) {
   const auto own = model.kinds.find(output.kind);
   if (own != model.kinds.end() && !is_dimensionless(own->second.dim)) return own->second.unit;
-  const std::vector<AskToken>& tokens = tokens_of_text(output.meaning);
-  for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
-    if (tokens[i].kind == TokenKind::Word && tokens[i].text == "in")
-      if (const std::optional<UnitRun> run = read_unit_after(tokens, i))
-        return kind_unit_named_by(model, run->text, run->unit.dim);
-  return "";
+  return meaning_kind_unit(model, output.meaning);
 }
 
 }  // namespace

@@ -113,7 +113,12 @@ std::vector<ListInput> open_vector_inputs(const ReadingWork& work) {
     if (d.type != "vector" || proposed(work, d.symbol) || first_bus_of(d) > 0) continue;
     const std::optional<ParsedUnit>& unit = work.words.inputs[i].meaning_unit;
     if (!unit && kind_dimension(work.model, d.kind)) continue;
-    out.push_back({&d, unit});
+    ListInput input{&d, unit};
+    if (const std::string own = unit ? meaning_kind_unit(work.model, d.meaning) : ""; !own.empty())
+      for (const auto& [name, kind] : work.model.kinds)
+        if (!kind.unit.empty() && kind.unit != own && dimensions_equal(kind.dim, unit->dim))
+          input.other_kind_units.push_back(kind.unit);
+    out.push_back(std::move(input));
   }
   return out;
 }
@@ -137,6 +142,8 @@ std::optional<int> shift_into(const ValueUnit& u, const ListInput& input) {
   if (!u.unit) return input.unit ? std::nullopt : std::optional<int>(-2);
   if (!input.unit || u.unit->offset != 0.0 || input.unit->offset != 0.0 || !dimensions_equal(u.unit->dim, input.unit->dim))
     return std::nullopt;
+  for (const std::string& other : input.other_kind_units)
+    if (u.text == other || names_prefixed_unit(u.text, other)) return std::nullopt;
   const double ratio = u.unit->factor / input.unit->factor;
   const long places = std::lround(std::log10(ratio));
   if (std::labs(places) > kMaxUnitShift || std::fabs(ratio / std::pow(10.0, static_cast<double>(places)) - 1.0) > 1e-12)
@@ -583,7 +590,9 @@ std::optional<std::pair<CostPart, std::size_t>> money_term(const std::vector<Ask
 std::optional<CostItem> limits_in_mw(const std::vector<AskToken>& tokens, std::size_t k, std::size_t m,
                                      const std::optional<ValueUnit>& first_unit) {
   const std::optional<ValueUnit> unit = value_unit_after(tokens, m);
-  static const ListInput in_mw{nullptr, parse_unit("MW").ok() ? std::optional(parse_unit("MW").value()) : std::nullopt};
+  // A limit in Mvar or MVA is no real power.
+  static const ListInput in_mw{nullptr, parse_unit("MW").ok() ? std::optional(parse_unit("MW").value()) : std::nullopt,
+                               {"var", "VA"}};
   if (!unit || !shift_into(*unit, in_mw) || (first_unit && first_unit->text != unit->text)) return std::nullopt;
   const int shift = *shift_into(*unit, in_mw);
   const std::optional<JsonValue> low = number_as_written(tokens[k].raw, shift);

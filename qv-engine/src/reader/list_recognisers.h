@@ -142,6 +142,10 @@ constexpr std::size_t kLeastTypedRun = 2;
 struct ListInput {
   const InputDecl* decl = nullptr;
   std::optional<ParsedUnit> unit;
+  // The own units of the kinds of the unit's dimension other than the one
+  // it names ("var" and "VA" of outputs "in kW"): a value in one of them
+  // is another quantity.
+  std::vector<std::string> other_kind_units = {};
 };
 
 // The unit written after a value: its text ("%" for a percent mark) and

@@ -175,8 +175,16 @@ std::optional<InputValue> assigned_value(ReadingWork& work, const InputDecl& inp
     }
     case TokenKind::Group: {
       if (is_number_input(input)) return std::nullopt;
-      if (std::optional<JsonValue> list = read_number_list(value.raw)) return std::move(*list);
-      return std::nullopt;
+      std::optional<JsonValue> list = read_number_list(value.raw);
+      if (!list) return std::nullopt;
+      // The unit after the list holds for each of its values.
+      const ListUnit unit = list_unit_after(tokens, i + 2, i + 2);
+      if (!list_unit_fits(work.model, input, unit)) {
+        work.reading.doubts.push_back(make_doubt(Reason::ListUnitNotRead, {unit.text, input.symbol}));
+        return std::nullopt;
+      }
+      for (std::size_t k = i + 3; k < i + 3 + unit.tokens && k < tokens.size(); ++k) work.used[k] = true;
+      return std::move(*list);
     }
     case TokenKind::Word: {
       if (!is_choice_input(input) && !is_text_input(input)) return std::nullopt;

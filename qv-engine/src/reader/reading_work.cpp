@@ -7,7 +7,9 @@
 #include <string>
 #include <utility>
 
+#include "model/units.h"
 #include "reader/lexicon.h"
+#include "reader/question_text.h"
 #include "reader/words.h"
 
 namespace qv {
@@ -72,6 +74,30 @@ bool names_another_kind(const ModelData& model, const UnitRun& unit, std::string
   return named;
 }
 
+std::string kind_unit_named_by(const ModelData& model, std::string_view text, const Dimension& dim) {
+  for (const auto& [name, kind] : model.kinds)
+    if (!kind.unit.empty() && dimensions_equal(kind.dim, dim) && (text == kind.unit || names_prefixed_unit(text, kind.unit)))
+      return kind.unit;
+  return "";
+}
+
+std::string meaning_kind_unit(const ModelData& model, std::string_view meaning) {
+  const std::vector<AskToken>& tokens = tokens_of_text(meaning);
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+    if (tokens[i].kind == TokenKind::Word && tokens[i].text == "in")
+      if (const std::optional<UnitRun> run = read_unit_after(tokens, i))
+        return kind_unit_named_by(model, run->text, run->unit.dim);
+  return "";
+}
+
+bool names_another_kind_than_meaning(const ModelData& model, std::string_view unit_text, const Dimension& dim,
+                                     std::string_view meaning) {
+  const std::string own = kind_unit_named_by(model, unit_text, dim);
+  if (own.empty()) return false;
+  const std::string given = meaning_kind_unit(model, meaning);
+  return !given.empty() && given != own;
+}
+
 UnitFit unit_fit(const ModelData& model, const InputDecl& input, const std::optional<UnitRun>& unit,
                  const std::optional<ParsedUnit>* given_in) {
   const auto kind = model.kinds.find(input.kind);
@@ -83,7 +109,9 @@ UnitFit unit_fit(const ModelData& model, const InputDecl& input, const std::opti
   if (!unit || is_dimensionless(unit->unit.dim)) return {true, false, 1.0};
   const std::optional<ParsedUnit> own = given_in ? std::nullopt : input_meaning_unit(input.meaning);
   const std::optional<ParsedUnit>& meaning = given_in ? *given_in : own;
-  if (!meaning || !dimensions_equal(unit->unit.dim, meaning->dim) || unit->unit.offset != 0.0) return {};
+  if (!meaning || !dimensions_equal(unit->unit.dim, meaning->dim) || unit->unit.offset != 0.0 ||
+      names_another_kind_than_meaning(model, unit->text, unit->unit.dim, input.meaning))
+    return {};
   return {true, false, unit->unit.factor / meaning->factor};
 }
 

@@ -199,6 +199,18 @@ struct UnitFit {
 // or after one SI prefix: "kvar" is a reactive power, not a real one, and
 // "kVA" an apparent power, though all three have one dimension.
 bool names_another_kind(const ModelData& model, const UnitRun& unit, std::string_view kind_name);
+// The unit of the kind that the text is, alone or after one SI prefix,
+// among the kinds of its dimension: "var" of "kvar" (a reactive power),
+// "VA" of "MVA" (an apparent one); empty for none.
+std::string kind_unit_named_by(const ModelData& model, std::string_view text, const Dimension& dim);
+// The unit of the kind that the unit a meaning gives its values in names
+// ("W" of "power-curve outputs in kW"); empty for none.
+std::string meaning_kind_unit(const ModelData& model, std::string_view meaning);
+// Whether a unit is the own unit of a kind other than the one the unit of
+// the meaning names: "300 kvar" or "60 MVA" of a value "in kW" is another
+// quantity of that dimension, not the meaning's one.
+bool names_another_kind_than_meaning(const ModelData& model, std::string_view unit_text, const Dimension& dim,
+                                     std::string_view meaning);
 
 // given_in is the unit the input's meaning gives its value in
 // (meaning_unit), when the caller has read it.

@@ -383,45 +383,99 @@ void set_aside_named_conditions(ReadingWork& work) {
 
 namespace {
 
-struct StatedList {
-  std::size_t position;
-  JsonValue value;
-  // The unit written after the list's last value ("3, 5, 8 km/h", "[20, 4]
-  // hours"), which holds for each of its values; "" for none.
-  std::string unit_text;
-  std::optional<ParsedUnit> unit;  // what it reads as; none for "%" or a unit not read
-  std::string written = {};        // the list as written, its unit included
-};
+// The unit written in brackets from k ("(km/h)") and the tokens it spans,
+// its brackets included; none for other text.
+std::optional<std::pair<UnitRun, std::size_t>> bracketed_unit_at(const std::vector<AskToken>& tokens, std::size_t k) {
+  if (!raw_is(tokens, k, "(")) return std::nullopt;
+  const std::optional<UnitRun> run = read_unit_after(tokens, k);
+  if (!run || !raw_is(tokens, k + 1 + run->tokens, ")")) return std::nullopt;
+  return std::pair{*run, run->tokens + 2};
+}
 
-// The unit written after the value at p (its value_extent): read as a unit,
-// said as a word of the lexicon's "asked_units" ("minutes"), or a percent
-// mark (text "%", no unit).
-void note_list_unit(const std::vector<AskToken>& tokens, std::size_t p, StatedList& list) {
+// Most tokens looked back over from a list for a unit said before it
+// ("speeds (km/h): 4, 7, 10").
+constexpr std::size_t kMaxUnitBeforeTokens = 8;
+
+// The unit said right before a list that starts at first, in brackets or
+// after "in" or a comma, a ":" or "=" at most between it and the list
+// ("speeds (km/h) [4, 7]", "speeds in km/h: 4, 7, 10", "speeds, km/h = [4,
+// 7]"); none where a value comes first.
+std::optional<UnitRun> unit_said_before(const std::vector<AskToken>& tokens, std::size_t first) {
+  for (std::size_t k = first; k > 0 && first - k < kMaxUnitBeforeTokens;) {
+    --k;
+    if (tokens[k].kind == TokenKind::Number || tokens[k].kind == TokenKind::Group) return std::nullopt;
+    if (!(tokens[k].raw == "(" || tokens[k].raw == "," || tokens[k].text == "in")) continue;
+    const std::optional<UnitRun> run = read_unit_after(tokens, k);
+    if (!run || is_dimensionless(run->unit.dim)) continue;
+    std::size_t end = k + 1 + run->tokens;
+    if (tokens[k].raw == "(") {
+      if (!raw_is(tokens, end, ")")) continue;
+      ++end;
+    }
+    if (end < first && (tokens[end].raw == ":" || tokens[end].raw == "=")) ++end;
+    if (end == first) return run;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+ListUnit list_unit_after(const std::vector<AskToken>& tokens, std::size_t first, std::size_t p) {
+  ListUnit out;
   const std::size_t extent = value_extent(tokens, p);
   for (std::size_t k = p + 1; k <= p + extent && k < tokens.size(); ++k)
-    list.unit_text += (k > p + 1 && tokens[k].after_space ? " " : "") + tokens[k].raw;
-  if (list.unit_text.empty()) return;
+    out.text += (k > p + 1 && tokens[k].after_space ? " " : "") + tokens[k].raw;
+  out.tokens = out.text.empty() ? 0 : extent;
+  if (out.text.empty()) {
+    // A unit in brackets right after the list ("[4, 7] (km/h)"), or right
+    // before it ("speeds (km/h) [4, 7]"), holds for its values as well.
+    std::optional<UnitRun> said;
+    if (const std::optional<std::pair<UnitRun, std::size_t>> bracketed = bracketed_unit_at(tokens, p + 1)) {
+      said = bracketed->first;
+      out.tokens = bracketed->second;
+    } else {
+      said = unit_said_before(tokens, first);
+    }
+    if (said) {
+      out.text = said->text;
+      out.unit = said->unit;
+    }
+    return out;
+  }
   if (const std::optional<UnitRun> run = read_unit_after(tokens, p)) {
-    if (run->tokens == extent) list.unit = run->unit;
-    return;
+    if (run->tokens == extent) out.unit = run->unit;
+    return out;
   }
   for (const JsonValue& row : reader_lexicon().section("asked_units"))
     if (row_text(row, "word") == tokens[p + extent].text)
       if (TextResult<ParsedUnit> unit = parse_unit(row_text(row, "unit")); unit.ok() && extent == 1)
-        list.unit = unit.value();
+        out.unit = unit.value();
+  return out;
 }
 
-// Places a list on an input: a list with a unit after it only where the
-// input's meaning gives its values in that very unit, since a list's
-// numbers are not converted; otherwise the unit is named and the list left.
+bool list_unit_fits(const ModelData& model, const InputDecl& input, const ListUnit& unit) {
+  if (unit.text.empty()) return true;
+  const std::optional<ParsedUnit> given = input_meaning_unit(input.meaning);
+  return unit.unit && given && dimensions_equal(unit.unit->dim, given->dim) && unit.unit->factor == given->factor &&
+         unit.unit->offset == given->offset &&
+         !names_another_kind_than_meaning(model, unit.text, unit.unit->dim, input.meaning);
+}
+
+namespace {
+
+struct StatedList {
+  std::size_t position;
+  JsonValue value;
+  ListUnit unit;            // written after the list's last value
+  std::string written = {};  // the list as written, its unit included
+};
+
+// Places a list on an input where its unit fits it as written (list_unit_fits);
+// otherwise the unit is named and the list left.
 void place_list(ReadingWork& work, const InputDecl& input, StatedList& list) {
-  if (!list.unit_text.empty()) {
-    const std::optional<ParsedUnit> given = input_meaning_unit(input.meaning);
-    if (!list.unit || !given || !dimensions_equal(list.unit->dim, given->dim) ||
-        list.unit->factor != given->factor || list.unit->offset != given->offset) {
-      work.reading.doubts.push_back(make_doubt(Reason::ListUnitNotRead, {list.unit_text, input.symbol}));
-      return;
-    }
+  if (!list_unit_fits(work.model, input, list.unit)) {
+    work.reading.doubts.push_back(make_doubt(Reason::ListUnitNotRead, {list.unit.text, input.symbol}));
+    return;
   }
   propose(work, input.symbol, std::move(list.value), Proposer::StatedList);
 }
@@ -530,11 +584,10 @@ std::vector<StatedList> collect_lists(ReadingWork& work) {
       if (t.raw.starts_with("(") && paren_groups >= 2)
         work.reading.doubts.push_back(make_doubt(Reason::PairsOnlyByForm));
       if (std::optional<JsonValue> list = read_number_list(t.raw)) {
-        lists.push_back({p, std::move(*list), "", std::nullopt});
-        note_list_unit(tokens, p, lists.back());
+        lists.push_back({p, std::move(*list), list_unit_after(tokens, p, p)});
         lists.back().written = written_text(tokens, p, p + 1 + value_extent(tokens, p));
       } else if (auto rows = blank_parted_rows(work, p)) {
-        lists.push_back({p, std::move(rows->first), "", std::nullopt});
+        lists.push_back({p, std::move(rows->first), {}});
         lists.back().written = written_text(tokens, p, rows->second);
         for (std::size_t k = p; k < rows->second; ++k) work.used[k] = true;
         p = rows->second;
@@ -555,13 +608,12 @@ std::vector<StatedList> collect_lists(ReadingWork& work) {
         array.push_back(shortest_number(tokens[k].value));
         work.used[k] = true;
       }
-      lists.push_back({p, std::move(array), "", std::nullopt});
-      note_list_unit(tokens, run.back(), lists.back());
+      lists.push_back({p, std::move(array), list_unit_after(tokens, p, run.back())});
       // The unit written once after a run of bare values, read for the
       // last value, is the list's.
       if (const std::size_t last = run.back(); last < work.run_unit.size() && work.run_unit[last]) {
-        lists.back().unit = work.run_unit[last]->unit;
-        lists.back().unit_text = tokens[last + 1].raw;
+        lists.back().unit.unit = work.run_unit[last]->unit;
+        lists.back().unit.text = tokens[last + 1].raw;
       }
       lists.back().written =
           written_text(tokens, p, run.back() + 1 + work.annotation.number_words[run.back()].extent);

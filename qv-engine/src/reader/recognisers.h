@@ -81,6 +81,27 @@ void read_branch_lists(ReadingWork& work);
 // Bracketed lists and runs of numbers, placed on vector, matrix and edges inputs.
 void read_stated_lists(ReadingWork& work);
 
+// The unit written after a list's last value ("3, 5, 8 km/h", "[20, 4]
+// hours"), which holds for each of its values: its text as written ("" for
+// none), what it reads as (none for "%" or a unit not read) and its tokens.
+struct ListUnit {
+  std::string text;
+  std::optional<ParsedUnit> unit;
+  std::size_t tokens = 0;
+};
+// The unit of a list from first to its last value at p: written after p
+// (its value_extent), read as a unit, said as a word of the lexicon's
+// "asked_units" ("minutes") or a percent mark; else a unit in brackets
+// right after p ("[4, 7] (km/h)"), its tokens counted, or one said right
+// before first ("speeds (km/h) [4, 7]", "speeds in km/h: 4, 7, 10"),
+// counted none.
+ListUnit list_unit_after(const std::vector<AskToken>& tokens, std::size_t first, std::size_t p);
+// Whether a list in the unit goes to the input as written: no unit, or the
+// very unit the input's meaning gives its values in, since a list's numbers
+// are not converted ("speeds = [3, 5, 8] km/h" is no list in m/s, nor "[0,
+// 200] kvar" one in kW).
+bool list_unit_fits(const ModelData& model, const InputDecl& input, const ListUnit& unit);
+
 // A choice whose name is letters and digits glued ("kasten1966") is written
 // apart in a question as words and a number: "Kasten 1966", "Kasten-Young
 // 1989". The positions of the numbers of such writings; none for a choice

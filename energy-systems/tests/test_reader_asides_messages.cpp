@@ -135,6 +135,20 @@ TEST(ReaderMessageAsides, NumbersOfOtherThingsAreSetAsideAndShown) {
       // input and its value: the number is no label's.
       {"a number after an input's name and an unknown word stays and is refused",
        "What is the sun's declination on 1 February (day quexed 32)?", "NEEDS_INPUT", "", "", "32"},
+      // A word of when, of how sure, or of a value put for another says
+      // the number after it is a value: the day might be 200, not 172.
+      {"a number after a word that corrects a value is no label's",
+       "Hi Lena, sunset at latitude 47 N, longitude 8 E, UTC+1 on day 172, sorry 200? Thanks", "NEEDS_INPUT", "",
+       "", "200"},
+      {"a number after a word of when is no label's",
+       "Wind speed at 100 m by the power law from 6 m/s measured at 10 m, shear exponent 0.2, tomorrow 526?",
+       "NEEDS_INPUT", "", "", "526"},
+      {"a number after a word of comparison is no label's",
+       "Wind speed at 100 m by the power law from 6 m/s measured at 10 m, shear exponent 0.2, higher 526?",
+       "NEEDS_INPUT", "", "", "526"},
+      {"the same number after a place's name is a label's",
+       "Wind speed at 100 m by the power law from 6 m/s measured at 10 m, shear exponent 0.2, site 526?", "SOLVED",
+       "v2", "site 526", ""},
       {"a number after words that bound a value is no label's",
        "Using Cooper's equation, find the solar declination on 10 April (day at least 100).", "NEEDS_INPUT", "", "",
        "100"},

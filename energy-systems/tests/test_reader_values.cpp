@@ -247,6 +247,8 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "'.O4pu' is not a number"},
       {"a bound phrase typed between a number and its glued unit",
        "slg fault x1 .2 x2 .2 x0 .1 at leastpu, fault res .05pu, ia?", "'leastpu' is not a number"},
+      {"the same, the unit glued on past the word and typed out of case",
+       "faiman module temp: poa 720 at mostkw/m2, air 22 C, wind 1.5 m/s", "'mostkw' is not a number"},
       {"a leading comma in a run of values takes no value of the run",
        "coulomb counting 50 Ah battery at 80% soc, currents 15 10 ,6 A in 30 min steps, final soc?",
        "it is not clear what '15' and '10' are for"},

@@ -39,6 +39,13 @@ bool says_a_value(const std::string& w) {
   return is_verb_word(w) || bound.contains(w) || neutral.contains(w);
 }
 
+// Words that say when a value holds, how sure it is, or that it stands for
+// another ("actually 200", "later 526"): a number after one is a value.
+bool never_names_a_thing(const std::string& w) {
+  static const LexiconWords& words = role_words("label_never");
+  return words.contains(w);
+}
+
 // Whether a normalised word is one of the capability's: a word of an input,
 // a result, its name or a numbered thing, a symbol, a choice, or a word
 // the lexicon says means one of these ("temp" of a temperature).
@@ -150,7 +157,7 @@ bool set_aside_label_number(ReadingWork& work, std::size_t p) {
   // thing's name, and a name of a letter or two may be short for anything
   // ("z 50" of a zenith).
   if (w != text || utf8::length_lossy(w) < kLeastNameLetters || is_stop_word(w) || is_connector_word(w) ||
-      says_a_value(w) || capability_word(work, w) || heads_an_input(work, w) || follows_an_input_name(work, *noun) || ends_a_value_phrase(tokens, *noun) ||
+      says_a_value(w) || never_names_a_thing(w) || capability_word(work, w) || heads_an_input(work, w) || follows_an_input_name(work, *noun) || ends_a_value_phrase(tokens, *noun) ||
       plain_input_unsaid(work))
     return false;
   for (std::size_t k = *noun; k <= p; ++k) work.set_aside_tokens.push_back(k);

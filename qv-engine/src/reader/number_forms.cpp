@@ -43,6 +43,10 @@ constexpr std::size_t kMaxLettersAfterPoint = 2;
 // a task as often as a value.
 constexpr std::size_t kMinGluedSymbolLetters = 2;
 
+// Most tokens of a unit glued on past a word it is typed onto ("leastw/m2"
+// is "least" and "w", "/", "m2").
+constexpr std::size_t kMaxGluedUnitTokens = 4;
+
 // The question's tokens with each number written in another form rebuilt
 // as one number token, and the spans of those numbers and of the values
 // the reader cannot read.
@@ -232,7 +236,8 @@ class NumberForms {
   }
 
   // A word of a bound or neutral phrase with a unit of two letters or more
-  // glued after it, a word or two after a number ("x0 .3 at leastpu"): the
+  // glued after it, a word or two after a number ("x0 .3 at leastpu", "800
+  // at leastw/m2"): the
   // phrase was typed between the number and its unit, and the unit is read
   // with neither. Unreadable and named.
   bool phrase_word_with_unit(std::size_t p, Annotation& out, std::size_t& next) {
@@ -252,10 +257,18 @@ class NumberForms {
       else if (in_[k - 1].kind != TokenKind::Word) return false;
     }
     if (!after_number) return false;
-    for (std::size_t cut = 1; cut + 2 <= t.raw.size(); ++cut) {
-      const std::string_view tail = std::string_view(t.raw).substr(cut);
+    // The unit may go on past the word, glued ("leastw/m2": "w/m2").
+    std::string glued;
+    for (std::size_t k = p + 1; k < in_.size() && k <= p + kMaxGluedUnitTokens && !in_[k].after_space; ++k) {
+      if (in_[k].kind == TokenKind::Symbol && in_[k].raw != "/" && in_[k].raw != "^") break;
+      glued += in_[k].raw;
+    }
+    for (std::size_t cut = 1; cut < t.raw.size(); ++cut) {
+      const std::string tail = std::string(std::string_view(t.raw).substr(cut)) + glued;
+      if (tail.size() < 2) continue;
+      // The unit may be typed out of its case ("at leastw/m2").
       if (words.contains(to_lower_case(std::string_view(t.raw).substr(0, cut))) &&
-          (parse_unit(tail).ok() || is_per_unit_text(tail))) {
+          (parse_unit(tail).ok() || is_per_unit_text(tail) || !unit_case_readings(tail).empty())) {
         mark_unreadable(p, p + 1, out, next);
         return true;
       }

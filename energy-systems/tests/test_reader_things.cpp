@@ -107,11 +107,29 @@ TEST(ReaderThings, ARatingOfTheThingSaidAgainIsSetAside) {
        "Morning Lee, the 132 kV link to the smelter (nominal pi, R 6 ohm, X 40 ohm, B 0.5 mS per phase) carries 90 MW "
        "at 0.93 lagging, delivered at 132000 V. Sending-end voltage please?",
        "Vr", "\"132000 V\""},
+      {"the rating placed and the same voltage said bare where the load is",
+       "A 110 kV line has a total resistance of 9 ohm, a reactance of 30 ohm and a shunt susceptance of 0.25 mS per "
+       "phase. It feeds 40 MW at 110 kV and 0.9 power factor lagging. Using the nominal-pi model, find the "
+       "regulation.",
+       "Vr", "\"110 kV\""},
+      {"the same, said after the power factor, with the frequency and length among the ratings",
+       "A 150 kV, 60 Hz, 90 km line has total R = 7 ohm, X = 36 ohm and B = 0.3 mS per phase. It carries 55 MW at "
+       "0.92 power factor lagging at 150 kV. Using the nominal-pi model, what is the sending-end voltage?",
+       "Vr", "\"150 kV\""},
       {"a thing's size set aside with a word of its standing before it",
        "Hi, our existing 33 kV line has phases spaced 3 m, 3 m and 6 m apart. Geometric mean distance?", "D_ca",
        "\"6 m\""},
   };
   for (const InputCase& c : cases) expect_solved_with_input(c);
+  // The same voltage said bare beside a word of no input may be another
+  // thing's: a generator's, a bus's.
+  const std::vector<std::string> refused{
+      "A 110 kV line has total R = 9 ohm, X = 30 ohm and B = 0.25 mS per phase. The generator holds it at 110 kV "
+      "while it feeds 40 MW at 0.9 power factor lagging. Using the nominal-pi model, find the sending-end voltage.",
+      "A 110 kV line has total R = 9 ohm, X = 30 ohm and B = 0.25 mS per phase; it feeds 40 MW at 0.9 pf lagging "
+      "from a busbar at 110 kV. Using the nominal-pi model, find the regulation.",
+  };
+  for (const std::string& q : refused) EXPECT_NE(text_of(ask(q), "outcome"), "SOLVED") << q;
 }
 
 // A thing the asked result is of, said with the values that describe it

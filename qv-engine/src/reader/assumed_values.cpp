@@ -297,6 +297,23 @@ std::optional<std::size_t> left_over_at(const ReadingWork& work, const std::stri
   return std::nullopt;
 }
 
+// Whether a value left over is written, on no placed value, among the
+// tokens already set aside: a rating set aside with the ratings before it
+// ("80 km" of "a 220 kV, 60 Hz, 80 km line", the run from "60 Hz" to
+// "line" set aside whole).
+bool set_aside_with_others(const ReadingWork& work, const std::string& written, std::size_t count) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t p = 0; p + count <= tokens.size(); ++p) {
+    if (tokens[p].kind != TokenKind::Number || written_text(tokens, p, p + count) != written) continue;
+    const bool placed = std::any_of(work.placed_values.begin(), work.placed_values.end(),
+                                    [&](const PlacedValue& v) { return v.first <= p && p < v.end; });
+    if (!placed && std::find(work.set_aside_tokens.begin(), work.set_aside_tokens.end(), p) !=
+                       work.set_aside_tokens.end())
+      return true;
+  }
+  return false;
+}
+
 // The value placed on an input that is written as the same quantity (its
 // number, with its unit or without), or null.
 const PlacedValue* placed_as(const ReadingWork& work, const Quantity& said) {
@@ -362,16 +379,23 @@ std::size_t inputs_fitting(const ReadingWork& work, const std::optional<UnitRun>
 // clause mark after it, back over at most kMostWordsBeforeRating + 1
 // tokens) name the input `symbol`: one of its words ("at the receiving
 // end" of a receiving-end voltage) and no word of a result that the input
-// does not hold ("at the sending end" names none).
+// does not hold ("at the sending end" names none). A value said bare ("it
+// supplies 60 MW at 132 kV") names it too: its words are verbs, stop words
+// and words of the capability's inputs alone, so it says no other thing it
+// could be of (the caller holds that one input alone takes its kind).
 bool beside_words_name(const ReadingWork& work, std::size_t p, std::size_t n, const std::string& symbol) {
   const std::vector<AskToken>& tokens = work.tokens;
   const InputWords* own = nullptr;
   for (std::size_t i = 0; i < work.procedure.inputs.size() && i < work.words.inputs.size(); ++i)
     if (work.procedure.inputs[i].symbol == symbol) own = &work.words.inputs[i];
   if (!own) return false;
-  bool named = false, other = false;
+  bool named = false, other = false, foreign = false;
   const auto read = [&](std::size_t k) {
-    if (tokens[k].kind != TokenKind::Word || work.unit_token[k]) return;
+    if (work.unit_token[k]) return;
+    if (tokens[k].kind != TokenKind::Word) {
+      foreign = foreign || tokens[k].kind == TokenKind::Symbol;
+      return;
+    }
     const std::string w = normalize_word(tokens[k].text);
     if (is_stop_word(w)) return;
     if (own->words.contains(w) || own->head_words.contains(w)) {
@@ -380,6 +404,7 @@ bool beside_words_name(const ReadingWork& work, std::size_t p, std::size_t n, co
     }
     other = other || std::any_of(work.words.outputs.begin(), work.words.outputs.end(),
                                  [&](const OutputWords& o) { return o.meaning_words.contains(w); });
+    foreign = foreign || !(is_verb_word(tokens[k].text) || work.words.input_vocabulary.contains(w));
   };
   for (std::size_t k = p, steps = 0; k > 0 && steps <= kMostWordsBeforeRating && tokens[k - 1].kind != TokenKind::Number &&
                                      !ends_clause(tokens[k - 1]);
@@ -387,7 +412,7 @@ bool beside_words_name(const ReadingWork& work, std::size_t p, std::size_t n, co
     read(k - 1);
   for (std::size_t k = p + n; k < tokens.size() && tokens[k].kind != TokenKind::Number && !ends_clause(tokens[k]); ++k)
     read(k);
-  return named && !other;
+  return !other && (named || !foreign);
 }
 
 }  // namespace
@@ -403,6 +428,10 @@ void set_aside_restated_ratings(ReadingWork& work) {
     std::optional<Quantity> said = alone.empty() ? std::nullopt : quantity_at(alone, 0);
     if (said && (said->tokens != alone.size() || said->unit.dim.is_dimensionless())) said.reset();
     const std::optional<std::size_t> at = said ? left_over_at(work, written, alone.size()) : std::nullopt;
+    if (said && !at && set_aside_with_others(work, written, alone.size())) {
+      --reading.unread;
+      continue;
+    }
     const PlacedValue* placed_value = at ? placed_as(work, *said) : nullptr;
     // Either the value left over rates the thing and the one placed says it
     // again, or the other way round where one input alone takes its kind

@@ -207,7 +207,8 @@ void place_count(ReadingWork& work, double count, const std::string& word, std::
 
 // A count written apart before the word an input counts, with nothing
 // after the word that makes it part of a longer name ("of 6 pole 60 Hz",
-// "with 60 cells."; not "4 pole pairs"): the counted word, or none.
+// "with 60 cells.", "a stack of 60 cells delivers": a verb ends the name;
+// not "4 pole pairs"): the counted word, or none.
 std::optional<std::string> count_apart(const ReadingWork& work, std::size_t p) {
   const std::vector<AskToken>& tokens = work.tokens;
   if (p + 1 >= tokens.size() || !written_in_digits(tokens[p]) || !(tokens[p].value >= 1.0) ||
@@ -215,7 +216,7 @@ std::optional<std::string> count_apart(const ReadingWork& work, std::size_t p) {
       work.annotation.unit_after_token(p) || percent_after(tokens, p) || names_value_after(tokens, p))
     return std::nullopt;
   if (p + 2 < tokens.size() && tokens[p + 2].kind == TokenKind::Word && !is_stop_word(tokens[p + 2].text) &&
-      !is_connector_word(tokens[p + 2].text))
+      !is_connector_word(tokens[p + 2].text) && !is_verb_word(tokens[p + 2].text))
     return std::nullopt;
   // Between a name and a bare value ("az 150 tilt 30"), the number is the
   // name's value and the word names the value after it: no count.

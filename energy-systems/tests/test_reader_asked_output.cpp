@@ -620,6 +620,42 @@ TEST(ReaderAskedOutput, AResultAskedAtAStatedPlaceIsTheOneAtIt) {
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }
 
+// The place the result is asked at ("the wind speed at 85 m") is the value
+// of the input the result is at: said again after that input's value it
+// adds nothing, and it never goes to another input of its kind left open
+// (the obstacle's displacement height); a place other than the value given
+// there is refused.
+TEST(ReaderAskedOutput, TheAskedPlaceIsNoValueOfAnotherInput) {
+  const struct {
+    const char* name;
+    const char* question;
+    const char* h2;  // none: not solved
+  } cases[] = {
+      {"the place said again after its symbol's value",
+       "Given: v1 = 6.3 m/s at h1 = 60 m; target height h2 = 85 m; z0 = 0.2 m. Find: the wind speed at 85 m (log law).",
+       "\"85 m\""},
+      {"the place said again after a named height",
+       "The wind speed is 5.8 m/s at 65 m, roughness length 0.05 m, hub height 95 m. Using the log law, find the wind "
+       "speed at 95 m.",
+       "\"95 m\""},
+      {"another place than the one given",
+       "Given: v1 = 6.3 m/s at h1 = 60 m; h2 = 110 m; z0 = 0.2 m. Find: the wind speed at 85 m (log law).", nullptr},
+  };
+  for (const auto& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    if (!c.h2) {
+      EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.name;
+      continue;
+    }
+    ASSERT_EQ(text_of(r, "outcome"), "SOLVED") << c.name << ": " << text_of(r, "message");
+    const qv::JsonValue* inputs = r.find("inputs");
+    ASSERT_NE(inputs, nullptr) << c.name;
+    ASSERT_NE(inputs->find("h2"), nullptr) << c.name;
+    EXPECT_EQ(qv::json_write(*inputs->find("h2")), c.h2) << c.name;
+    EXPECT_EQ(inputs->find("d"), nullptr) << c.name;
+  }
+}
+
 TEST(ReaderAskedOutput, AUnitNoResultIsGivenInIsRefused) {
   struct Case {
     const char* question;

@@ -562,6 +562,58 @@ bool restates_placed_result_place(const NumberTable& table, const AssignmentDeci
   });
 }
 
+// The quantity in SI of the first number among the tokens [first, end)
+// that a unit follows, with its dimension; none where no such number is.
+std::optional<std::pair<double, Dimension>> quantity_in(const ReadingWork& work, std::size_t first, std::size_t end) {
+  for (std::size_t k = first; k < end && k < work.tokens.size(); ++k) {
+    if (work.tokens[k].kind != TokenKind::Number) continue;
+    const std::optional<UnitRun>& run = work.annotation.unit_after_token(k);
+    if (!run) return std::nullopt;
+    return std::make_pair(work.tokens[k].value * run->unit.factor + run->unit.offset, run->unit.dim);
+  }
+  return std::nullopt;
+}
+
+// The asked result's place ("Find: the wind speed at 90 m") is the value of
+// the input the result is at, never of another input left open (the
+// obstacle's height): where the capability has such an input, the decision
+// gives up a pair that puts the place elsewhere. A place that repeats the
+// value proposed on that input, by whatever step ("target height 90 m"),
+// is read with it; another is left unplaced (which of two heights?).
+void release_result_places_elsewhere(ReadingWork& work, const NumberTable& table, AssignmentDecision& decision) {
+  const bool has_place_input = std::any_of(work.words.inputs.begin(), work.words.inputs.end(),
+                                           [](const InputWords& w) { return w.result_at; });
+  if (!has_place_input) return;
+  std::erase_if(decision.pairs, [&](const std::pair<std::size_t, std::size_t>& pair) {
+    const StatedNumber& n = table.numbers[pair.first];
+    if (!n.result_place || !n.unit || table.input_words[pair.second]->result_at) return false;
+    const double si = work.tokens[n.position].value * n.unit->unit.factor + n.unit->unit.offset;
+    const auto same = [&](std::size_t first, std::size_t end) {
+      const std::optional<std::pair<double, Dimension>> q = quantity_in(work, first, end);
+      return q && dimensions_equal(q->second, n.unit->unit.dim) && q->first == si;
+    };
+    bool restates = false;
+    for (std::size_t i = 0; i < work.procedure.inputs.size() && i < work.words.inputs.size(); ++i) {
+      if (!work.words.inputs[i].result_at) continue;
+      for (const Proposal& p : work.proposals)
+        restates = restates || (p.symbol == work.procedure.inputs[i].symbol && same(p.first, p.end));
+    }
+    for (const auto& other : decision.pairs) {
+      const StatedNumber& m = table.numbers[other.first];
+      restates = restates || (other.first != pair.first && table.input_words[other.second]->result_at &&
+                              same(m.position, m.position + 1 + m.extent));
+    }
+    if (restates)
+      for (std::size_t k = n.position; k <= n.position + n.extent; ++k) work.used[k] = true;
+    else
+      decision.free_rows.insert(std::lower_bound(decision.free_rows.begin(), decision.free_rows.end(), pair.first),
+                                pair.first);
+    decision.free_columns.insert(
+        std::lower_bound(decision.free_columns.begin(), decision.free_columns.end(), pair.second), pair.second);
+    return true;
+  });
+}
+
 // A value said of two things ("two 220 kV buses") goes to two inputs of
 // one kind.
 void pair_values_said_of_two(const ReadingWork& work, const NumberTable& table, const FeatureTable& features,
@@ -740,6 +792,7 @@ void place_numbers(ReadingWork& work) {
       rates_thing[row] = same_value[row] && rates_a_thing(work, table.numbers[row].position, 1 + table.numbers[row].extent);
     pair_equal_rivals(features, same_value, rates_thing, decision);
   }
+  release_result_places_elsewhere(work, table, decision);
   propose_placed_values(work, table, features, decision);
   take_places_read_with_values(work, table, decision);
   leave_free_values_unplaced(work, table, decision);

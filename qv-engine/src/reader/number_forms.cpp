@@ -2,8 +2,10 @@
 // voltages, fractions, ranges with one unit, a load as real plus reactive
 // power, a value restated with its sign, a unit joined to a word, ratings
 // glued by a slash, degrees Celsius as "C", signs apart from their number,
-// numbers said in words, digits of other scripts, and the unit of a value
-// typed bare after a symbol that is measured in one unit only ("rs .3").
+// numbers said in words, digits of other scripts, the unit of a value
+// typed bare after a symbol that is measured in one unit only ("rs .3"),
+// an arrow between two values of one quantity ("20 -> 700 bar") and a
+// symbol with its decimal value glued after it ("rho1.225").
 #include "reader/number_forms.h"
 
 #include <algorithm>
@@ -64,7 +66,8 @@ class NumberForms {
         ++p;
         continue;
       }
-      if (arrow_between_values(p, out, next) || decimal_comma(p, out, next) || signed_bracket(p, out, next) || no_number_written(p, out, next) ||
+      if (arrow_between_values(p, out, next) || decimal_comma(p, out, next) || signed_bracket(p, out, next) ||
+          no_number_written(p, out, next) ||
           phrase_word_with_unit(p, out, next) || unit_case_unclear(p, out, next) || hyphen_unit(p, out, next) || thousands(p, out, next) ||
           voltage_ratio(p, out, next) || fraction(p, out, next) ||
           range_start(p, out, next) || power_plus_reactive(p, next) || restated_with_sign(p, next) ||
@@ -1064,7 +1067,8 @@ std::vector<AskToken> symbols_apart_from_decimals(const std::vector<AskToken>& t
     while (cut > 0 && lower[cut - 1] >= '0' && lower[cut - 1] <= '9') --cut;
     if (cut < kMinGluedSymbolLetters || cut == lower.size() || !symbols.contains(lower.substr(0, cut))) continue;
     bool other_symbol = false;
-    for (std::size_t end = cut + 1; end <= lower.size(); ++end) other_symbol = other_symbol || symbols.contains(lower.substr(0, end));
+    for (std::size_t end = cut + 1; end <= lower.size(); ++end)
+      other_symbol = other_symbol || symbols.contains(lower.substr(0, end));
     const std::string digits = word.raw.substr(cut) + tokens[p + 1].raw;
     const std::optional<double> value = parse_float_text(digits);
     if (other_symbol || !value) continue;

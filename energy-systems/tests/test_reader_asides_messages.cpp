@@ -171,6 +171,16 @@ TEST(ReaderMessageAsides, NumbersOfOtherThingsAreSetAsideAndShown) {
       {"a code with a unit after a machine's word is no code",
        "Hi Jo, a pump P-10 kW motor has 4 poles on 50 Hz and turns at 1440 rpm. What is its slip? Ta, Bo",
        "NEEDS_INPUT", "", "", ""},
+      // A list of powers read, a lone power of the machine is none of it;
+      // where the list of currents is not read, "a 25 A discharge" may be
+      // its one value and stays.
+      {"a machine's rating beside the power curve read",
+       "Hi Pat, for our 3 MW turbine the curve is 3 m/s 0 kW, 6 m/s 600 kW, 9 m/s 2000 kW, 12 m/s 3000 kW, 25 m/s "
+       "3000 kW. What power at 8 m/s? Thanks",
+       "SOLVED", "P", "3 MW turbine", ""},
+      {"a discharge's current where the list of currents is not read stays",
+       "Hi, our 100 Ah pack sat at 80% SOC, then a 25 A discharge ran for two hours. Final SOC by coulomb counting?",
+       "NEEDS_INPUT", "", "", "25 A"},
       {"a year's number that a range follows stays",
        "Hydrogen compressed isothermally at 300 K from 2000 to 3000 kPa: what is the ideal-gas work per kg?", "SOLVED",
        "w_ideal", "", ""},

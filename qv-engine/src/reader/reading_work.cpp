@@ -126,8 +126,10 @@ std::optional<bool> near_worked_example(const ReadingWork& work, std::size_t inp
   return std::fabs(std::log10(std::fabs(size) / *example)) <= orders;
 }
 
-bool takes_dimension(const ReadingWork& work, const Dimension& dim) {
+bool takes_dimension(const ReadingWork& work, const Dimension& dim, bool lists_read) {
   for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+    const InputDecl& input = work.procedure.inputs[i];
+    if (lists_read && !is_number_input(input) && proposed(work, input.symbol)) continue;
     const Dimension* kind = kind_dimension(work.model, work.procedure.inputs[i].kind);
     const InputWords& words = work.words.inputs[i];
     if ((kind && dimensions_equal(*kind, dim)) || (words.given_in && dimensions_equal(words.given_in->dim, dim)) ||

@@ -232,8 +232,10 @@ const std::optional<UnitRun>& number_unit(const ReadingWork& work, std::size_t p
 std::optional<bool> near_worked_example(const ReadingWork& work, std::size_t input, double size, double orders);
 
 // Whether some input of the capability takes a value of the dimension: by
-// its kind, or by the unit its meaning gives it in ("speeds in m/s").
-bool takes_dimension(const ReadingWork& work, const Dimension& dim);
+// its kind, or by the unit its meaning gives it in ("speeds in m/s"); with
+// lists_read, a list input that a list is proposed for is passed over (a
+// power curve's powers read, a lone "3 MW" of a turbine is none of them).
+bool takes_dimension(const ReadingWork& work, const Dimension& dim, bool lists_read = false);
 
 // Whether the word at `at`, right after values, is a noun of the thing they
 // are said of and of none of the capability's inputs ("transformer" of "a

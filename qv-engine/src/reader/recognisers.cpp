@@ -353,7 +353,7 @@ void set_aside_things_sized(ReadingWork& work) {
         noun >= tokens.size() || before.kind != TokenKind::Word ||
         !(articles.contains(before.text) || owners.contains(before.text)) || tokens[noun].kind != TokenKind::Word ||
         !tokens[noun].after_space || is_stop_word(tokens[noun].text) || work.unit_token[noun] ||
-        !tokens[p + 1].after_space || read_unit_after(tokens, noun - 1) || takes_dimension(work, unit->unit.dim))
+        !tokens[p + 1].after_space || read_unit_after(tokens, noun - 1) || takes_dimension(work, unit->unit.dim, true))
       continue;
     for (std::size_t k = described ? p - 1 : p; k <= noun; ++k) work.set_aside_tokens.push_back(k);
     for (std::size_t k = p; k < noun; ++k) work.used[k] = true;

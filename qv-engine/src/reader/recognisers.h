@@ -60,8 +60,9 @@ void place_counts(ReadingWork& work);
 void set_aside_counted_things(ReadingWork& work);
 // Values of a thing said before it, after an article or whose it is ("our
 // 2,400 m site", "the 132 kV line"), of a dimension no input of the
-// capability takes: no value of its question, taken and listed as set
-// aside with their thing.
+// capability takes, a list already read passed over ("our 3 MW turbine"
+// where only a power curve's list, given, is in kW): no value of its
+// question, taken and listed as set aside with their thing.
 void set_aside_things_sized(ReadingWork& work);
 // A number said in a word before the noun it measures ("full" of "at full
 // load", head_said_by_word) where no input of the capability is headed by

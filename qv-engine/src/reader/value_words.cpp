@@ -372,6 +372,26 @@ bool describes_thing(const ReadingWork& work, const std::string& text) {
                       [&](const InputWords& input) { return names_input(w, input); });
 }
 
+// Whether a word beside a value restates what the capability assumes of
+// the value's input: an assumption of its record holds the word right
+// before a word of that input ("lossless transfer reactance" of a transfer
+// reactance: "through a lossless transfer reactance of 60 ohm").
+bool restates_assumption(const ReadingWork& work, const Vocabulary& v, const ValueInputs& of, const std::string& w) {
+  // A word of an input says that input, never an assumption.
+  if (!of.only || of.own.empty() ||
+      std::any_of(work.words.inputs.begin(), work.words.inputs.end(),
+                  [&](const InputWords& input) { return names_input(w, input); }))
+    return false;
+  for (const std::string& assumption : work.procedure.assumptions) {
+    std::vector<std::string> words;
+    for (const AskToken& t : tokenize(assumption))
+      if (t.kind == TokenKind::Word && !is_stop_word(t.text)) words.push_back(normalize_word(t.text));
+    for (std::size_t i = 0; i + 1 < words.size(); ++i)
+      if (words[i] == w && of_own(v, of, words[i + 1])) return true;
+  }
+  return false;
+}
+
 // Whether the word token at k is understood: taken by a step, in the
 // asked head, whole, or every piece of it cut at "-" and "_"
 // ("line-to-neutral", "IL_ref").
@@ -405,6 +425,7 @@ bool token_understood(const ReadingWork& work, const Vocabulary& v, const ValueI
       neutral_form(work, v, of, normalize_word(text), place.after || beyond_name || work.used[k]))
     return true;
   if (place.of_thing && describes_thing(work, text)) return true;
+  if (restates_assumption(work, v, of, normalize_word(text))) return true;
   std::string spaced = text;
   std::replace(spaced.begin(), spaced.end(), '_', '-');
   const std::vector<std::string> pieces = cut_pieces(spaced, '-');

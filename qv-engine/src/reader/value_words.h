@@ -21,6 +21,8 @@
 //   - a word the lexicon reads beside values: a qualifier whose meaning is
 //     the input's ("sun" of the solar zenith), a direction or sign, a word
 //     of the list roles, a neutral word ("about", "measured");
+//   - a word the capability's record assumes of the input, right before
+//     the input's words there ("a lossless transfer reactance");
 //   - a word of the lexicon that describes the thing the value is of, said
 //     with the noun of that thing ("the 3.3 kV standby alternator", "the
 //     new mast recorded 101 kPa"), where no input is called by it;

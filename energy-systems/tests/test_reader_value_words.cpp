@@ -358,6 +358,8 @@ TEST(ReaderValueWords, WordsOfTheThingKeepTheAnswer) {
        "star, with R1 0.3 ohm, X1 0.9 ohm, R2 0.25 ohm, X2 1.0 ohm and Xm 40 ohm.", "VL", "\"400 V\""},
       {"a state of the thing the value is read from", "The logger on the spare mast recorded 99.2 kPa and 8 degC, "
        "both at 3 m; hub at 100 m. Pressure at hub height?", "p", "\"99.2 kPa\""},
+      {"a block of a plant", "PVWatts DC output of the 2 MW block at 850 W/m2 effective irradiance and 48 °C "
+       "cells, gamma -0.36 %/K?", "pdc0", "\"2 MW\""},
       {"a hyphenated word of the thing", "A 120 L carbon-fibre tank holds hydrogen at 500 bar and 20 °C. Using a "
        "real-gas equation of state, determine the mass of hydrogen stored.", "V", "\"120 L\""},
   };

@@ -568,8 +568,9 @@ TEST(ReaderAskedOutput, AUnitAskedAloneNamesTheOneResultOfItsKind) {
 // ideal-gas one); words of the clause that say another of them, or nothing
 // counted, leave it refused. With nothing counted, a unit of one result's
 // kind names it ("how many kW": the real power); counted of another kind
-// ("kW of reactive power") it is refused. The unit's spelled-out name is
-// no word of the question.
+// ("kW of reactive power") it is refused. A head that is a unit and no
+// more counts as "how many" does ("kWh per kg of H2?"), unless it is one
+// letter (a symbol). The unit's spelled-out name is no word of the question.
 TEST(ReaderAskedOutput, AUnitCountedInIsToldApartByWhatItCounts) {
   using Case = AskedCase;
   const Case cases[] = {
@@ -590,6 +591,13 @@ TEST(ReaderAskedOutput, AUnitCountedInIsToldApartByWhatItCounts) {
        "A 400 V star load draws 100 A at 0.9 pf lagging. How many kW of reactive power does it take?", ""},
       {"a unit of results of several quantities",
        "An 80 m rotor in a 10 m/s wind, air at 1.225 kg/m3, cp 0.45: how many kW does it give?", ""},
+      {"a head that is a unit and no more, without 'how many'", "pem electrolyser 40 cells 1.85V 900A, kWh per kg of H2?",
+       "specific_energy_kWh_per_kg", 49.1921544112},
+      {"the same after a question word", "curve 3:0 5:150 8:800 12:2000 25:2000 (m/s:kW) what kW at 7 m/s?", "P_kW",
+       583.333333333},
+      {"the same, of results of several quantities", "rotor 80 m, 10 m/s, rho 1.225, cp 0.45, what kW?", ""},
+      {"one letter without 'how many' is a symbol, no unit counted",
+       "Given: I = 3 A; IL = 4.2 A; I0 = 2e-9 A; Rs = 0.8 ohm; Rsh = 150 ohm; nNsVth = 1.0 V.\nFind: V.", ""},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

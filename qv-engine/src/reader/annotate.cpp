@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "base/text_case.h"
+#include "base/utf8.h"
 #include "model/units.h"
 #include "reader/lexicon.h"
 #include "reader/list_words.h"
@@ -178,20 +179,35 @@ std::optional<AskedUnit> other_asked_unit_of(const Annotation& a) {
   return std::nullopt;
 }
 
+// Fewest characters of a unit that asks without "how many" ("kW?"): one
+// letter is a symbol.
+constexpr std::size_t kLeastUnitHeadLetters = 2;
+
 // The unit a question counts in ("how many kVA does ..."), when the asked
 // phrase's head is its words and no more. It tells the asked result by its
 // unit; it is no unit the answer is asked in, which may go on ("how many
 // kWh ... per kg").
 std::optional<AskedUnit> counted_unit_of(const Annotation& a) {
   const NounPhrase& phrase = a.asked_phrase;
-  if (phrase.head_positions.empty() || phrase.head_positions.front() < 2) return std::nullopt;
-  const std::size_t k = phrase.head_positions.front() - 2;
-  if (a.tokens[k].text != "how" || (a.tokens[k + 1].text != "many" && a.tokens[k + 1].text != "much"))
+  if (phrase.head_positions.empty() || phrase.head_positions.front() < 1) return std::nullopt;
+  const std::size_t first = phrase.head_positions.front();
+  const bool how_many = first >= 2 && a.tokens[first - 2].text == "how" &&
+                        (a.tokens[first - 1].text == "many" || a.tokens[first - 1].text == "much");
+  // A head that is a unit and no more, not a stated number's ("what kWh per
+  // kg?", "..., kWh per kg of H2?"), counts in it as "how many" does.
+  const bool unit_head = !how_many && a.tokens[first - 1].kind != TokenKind::Number &&
+                         a.tokens[first - 1].kind != TokenKind::Group && !a.unit_token[first];
+  if (!how_many && !unit_head) return std::nullopt;
+  const std::optional<UnitRun>& run = a.unit_after_token(first - 1);
+  if (!run || is_dimensionless(run->unit.dim) || phrase.head_positions.back() >= first + run->tokens)
     return std::nullopt;
-  const std::optional<UnitRun>& run = a.unit_after_token(k + 1);
-  if (!run || is_dimensionless(run->unit.dim) || phrase.head_positions.back() >= k + 2 + run->tokens)
+  // Without "how many", one letter is a symbol ("Find: V."), and a unit of
+  // time a word of the clock or the calendar ("which is day 100", "what
+  // hour"), never a unit counted in.
+  static const Dimension kTime = parse_unit("s").value().dim;
+  if (unit_head && (utf8::length(run->text) < kLeastUnitHeadLetters || dimensions_equal(run->unit.dim, kTime)))
     return std::nullopt;
-  return AskedUnit{run->text, run->unit, k + 2, run->tokens};
+  return AskedUnit{run->text, run->unit, first, run->tokens};
 }
 
 // Most tokens a unit asked alone is written in ("kg / h").

@@ -24,6 +24,12 @@ using energy::testing::text_of;
 
 TEST(ReaderNames, AnInputsOwnSymbolWrittenOtherwiseNamesIt) {
   const InputCase cases[] = {
+      {"a Greek letter with a subscript, of a symbol spelled with the letter's name",
+       "Given: P_dc = 23 kW; P_dc0 = 25 kW; η_nom = 0.962; η_ref = 0.9637. Find: the AC output power.", "eta_nom",
+       "0.962"},
+      {"the same, the reference efficiency",
+       "Given: P_dc = 23 kW; P_dc0 = 25 kW; η_nom = 0.962; η_ref = 0.95. Find: the AC output power.", "eta_ref",
+       "0.95"},
       {"subscript after '_' of a receiving-end voltage",
        "Given: short line; V_R = 66 kV; P = 20 MW; pf = 0.95 leading; R = 6 ohm and X = 20 ohm per phase. Find: "
        "transmission efficiency.",

@@ -836,6 +836,14 @@ SymbolNames symbol_names(const ProcedureWords& words, const std::vector<AskToken
   // written with "d" for it (dP, dt); the letter is never a word.
   const bool change = t.raw.starts_with(kCapitalDelta) && t.raw.size() > kCapitalDelta.size();
   if (change) key = "d" + symbol_key(std::string_view(t.raw).substr(kCapitalDelta.size()));
+  // A Greek letter with its subscript is the symbol spelled with the
+  // letter's name: "η_nom" of eta_nom, "α_sc" of alpha_sc.
+  if (!change && !lower.empty() && static_cast<unsigned char>(lower.front()) >= 0x80)
+    if (const std::string spelled = normalize_word(lower);
+        spelled != lower && std::all_of(spelled.begin(), spelled.end(), [](char c) {
+          return static_cast<unsigned char>(c) < 0x80;
+        }))
+      key = symbol_key(spelled);
   const bool written_so = change ||
                           std::any_of(t.raw.begin(), t.raw.end(),
                                       [](char ch) { return ch == '_' || is_ascii_digit(static_cast<unsigned char>(ch)); }) ||

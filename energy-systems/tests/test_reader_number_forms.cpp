@@ -176,6 +176,13 @@ TEST(ReaderNumberForms, NumbersAndUnitsAreReadAsWritten) {
                                                           "load 30 MW and 5 Mvar (constant power).\nFind: the "
                                                           "receiving-end voltage.",
        "R", "\"5 ohm\""},
+      {"a shunt admittance without a real part, in siemens", "Given: nominal-pi line; V_R = 132 kV; P = 45 MW; pf = "
+                                                             "0.85 lagging; R = 11 ohm; X = 42 ohm; Y = j0.32 mS "
+                                                             "(total).\nFind: the sending-end voltage.",
+       "B", "\"0.32 mS\""},
+      {"the same after a series impedance", "Given: nominal-pi line; V_R = 132 kV; P = 45 MW; pf = 0.85 lagging; Z = "
+                                            "11 + j42 ohm; Y = j0.32 mS.\nFind: the regulation.",
+       "B", "\"0.32 mS\""},
       {"milliohms said in words", "battery rc model: ocv 3.6 V, r0 15 milliohm, r1 25 milliohm, c1 3000 F, 30 A "
                                   "discharge, terminal voltage after 45 s?",
        "R0", "\"15 milliohm\""},

@@ -235,6 +235,10 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "Hi Ana, what regulation does their 11 kV spur give? Short line, R 1.4 ohm and X 2.2 ohm per phase, 1.8 MW at "
        "0.9 lagging, 11 kV at the sending end. Thanks, Bo",
        "'11 kV at the sending end' is the sending-end line voltage"},
+      {"an imaginary value in ohms named as an admittance",
+       "Given: nominal-pi line; V_R = 132 kV; P = 45 MW; pf = 0.85 lagging; R = 11 ohm; Y = j42 ohm; B = 0.32 mS.\n"
+       "Find: the regulation.",
+       "it is not clear what 'j42 ohm' is for"},
       {"the side a transformer's values are referred to, the lower one",
        "A 10 kVA, 2400/240 V transformer has Req 3 ohm and Xeq 6 ohm referred to the 240 V side, Rc 20 kohm and Xm 5 "
        "kohm. Regulation at full load and 0.8 pf lagging?",

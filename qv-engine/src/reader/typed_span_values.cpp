@@ -273,7 +273,22 @@ std::vector<ComplexSlot> complex_slots(const ReadingWork& work, bool pure_imagin
 
 void place_complex_values(ReadingWork& work, const std::vector<const Span*>& spans, bool pure_imaginary) {
   if (spans.empty()) return;
-  const std::vector<ComplexSlot> slots = complex_slots(work, pure_imaginary);
+  std::vector<ComplexSlot> slots = complex_slots(work, pure_imaginary);
+  // An imaginary value in siemens is a susceptance by its unit alone: a
+  // place whose unit it is not written in (a reactance in ohms) takes none
+  // of them, and "Y = j0.25 mS" goes to the susceptance left. A value in
+  // ohms keeps both places ("Y = j42 ohm" says two things and is refused).
+  static const std::optional<UnitRun> siemens = unit_of_text("S");
+  const bool in_siemens = pure_imaginary && siemens && std::all_of(spans.begin(), spans.end(), [&](const Span* span) {
+    const std::optional<UnitRun> unit = unit_of_text(span->unit);
+    return unit && dimensions_equal(unit->unit.dim, siemens->unit.dim);
+  });
+  if (in_siemens) std::erase_if(slots, [&](const ComplexSlot& slot) {
+    return std::none_of(spans.begin(), spans.end(), [&](const Span* span) {
+      const std::optional<UnitRun> unit = unit_of_text(span->unit);
+      return unit_fit(work, *slot.imag, unit).fits && (!slot.real || unit_fit(work, *slot.real, unit).fits);
+    });
+  });
   // Each place is told by the words of its inputs that no other place has:
   // "rotor" and "referred" of the rotor's, where both name the stator.
   std::vector<WordSet> slot_words;

@@ -664,6 +664,34 @@ TEST(ReaderAskedOutput, TheAskedPlaceIsNoValueOfAnotherInput) {
   }
 }
 
+// The place said again after the value given for the input the result is
+// at ("new load current 12 A. Find: the run time at 12 A") is one value;
+// another place than the value given is refused.
+TEST(ReaderAskedOutput, ThePlaceAskedAtSaidAgainIsOneValue) {
+  const struct {
+    const char* question;
+    const char* current;  // none: not solved
+  } cases[] = {
+      {"Given: discharge tests 5 A → 20 h and 25 A → 3 h; new load current 12 A. Find: the run time at 12 A.",
+       "\"12 A\""},
+      {"Given: discharge tests 2 A → 60 h and 20 A → 4 h; new discharge current 6 A.\nFind: the capacity delivered at "
+       "6 A, in Ah.",
+       "\"6 A\""},
+      {"Given: discharge tests 5 A → 20 h and 25 A → 3 h; new load current 12 A. Find: the run time at 14 A.", nullptr},
+  };
+  for (const auto& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    if (!c.current) {
+      EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.question;
+      continue;
+    }
+    ASSERT_EQ(text_of(r, "outcome"), "SOLVED") << c.question << ": " << text_of(r, "message");
+    const qv::JsonValue* current = r.find("inputs") ? r.find("inputs")->find("I") : nullptr;
+    ASSERT_NE(current, nullptr) << c.question;
+    EXPECT_EQ(qv::json_write(*current), c.current) << c.question;
+  }
+}
+
 TEST(ReaderAskedOutput, AUnitNoResultIsGivenInIsRefused) {
   struct Case {
     const char* question;

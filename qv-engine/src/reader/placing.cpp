@@ -614,6 +614,44 @@ void release_result_places_elsewhere(ReadingWork& work, const NumberTable& table
   });
 }
 
+// The asked result's place said again after the value given for the input
+// the result is at ("new load current 12 A. Find: the run time at 12 A")
+// is one value said twice: the two contest that input alone, and the
+// decision leaves both. The value given takes the input and the place is
+// read with it, where the two fit that input and no other left open.
+void join_repeated_result_places(ReadingWork& work, const NumberTable& table, AssignmentDecision& decision) {
+  const auto si = [&](const StatedNumber& m) {
+    return work.tokens[m.position].value * m.unit->unit.factor + m.unit->unit.offset;
+  };
+  const auto free_row = [&](std::size_t row) {
+    return std::find(decision.free_rows.begin(), decision.free_rows.end(), row) != decision.free_rows.end();
+  };
+  for (std::size_t r = 0; r < table.numbers.size(); ++r) {
+    const StatedNumber& place = table.numbers[r];
+    if (!place.result_place || !place.unit || !free_row(r)) continue;
+    for (std::size_t o = 0; o < table.numbers.size(); ++o) {
+      const StatedNumber& given = table.numbers[o];
+      if (o == r || given.result_place || !given.unit || !free_row(o) ||
+          !dimensions_equal(given.unit->unit.dim, place.unit->unit.dim) || si(given) != si(place))
+        continue;
+      std::vector<std::size_t> fitting;
+      for (std::size_t c : decision.free_columns)
+        if (table.fits[o][c] || table.fits[r][c]) fitting.push_back(c);
+      if (fitting.size() != 1 || !table.fits[o][fitting[0]] || !table.fits[r][fitting[0]] ||
+          !table.input_words[fitting[0]]->result_at)
+        continue;
+      const std::size_t column = fitting[0];
+      decision.pairs.insert(std::lower_bound(decision.pairs.begin(), decision.pairs.end(), std::make_pair(o, column)),
+                            std::make_pair(o, column));
+      std::erase_if(decision.free_rows, [&](std::size_t row) { return row == o || row == r; });
+      std::erase_if(decision.contested_rows, [&](std::size_t row) { return row == o || row == r; });
+      std::erase(decision.free_columns, column);
+      for (std::size_t k = place.position; k <= place.position + place.extent; ++k) work.used[k] = true;
+      break;
+    }
+  }
+}
+
 // A value said of two things ("two 220 kV buses") goes to two inputs of
 // one kind.
 void pair_values_said_of_two(const ReadingWork& work, const NumberTable& table, const FeatureTable& features,
@@ -793,6 +831,7 @@ void place_numbers(ReadingWork& work) {
     pair_equal_rivals(features, same_value, rates_thing, decision);
   }
   release_result_places_elsewhere(work, table, decision);
+  join_repeated_result_places(work, table, decision);
   propose_placed_values(work, table, features, decision);
   take_places_read_with_values(work, table, decision);
   leave_free_values_unplaced(work, table, decision);

@@ -522,6 +522,10 @@ TEST(ReaderLists, AcNetworkRowsAreReadAsWritten) {
        "energy_newton_load_flow", "P_loss",
        R"({"lines": [[1, 2, 0.02, 0.06, 0], [2, 3, 0.01, 0.04, 0]], "loads": [[2, 0.3, 0.1], [3, 0.45, 0.2]]})",
        kInputsOnly},
+      {"the slack's voltage by its symbol alone, no slack word",
+       "Newton-Raphson load flow: line 1-2 r .02 x .08 b .02 pu, load bus 2 .5+j.2 pu, V1 1.03; slack P?",
+       "energy_newton_load_flow", "P_slack",
+       R"({"lines": [[1, 2, 0.02, 0.08, 0.02]], "loads": [[2, 0.5, 0.2]], "V1": 1.03})", kInputsOnly},
       {"bracketed r, x and b named in order, a generator with its power and voltage",
        "AC load flow: slack bus 1 at 1.0 pu, a generator at bus 2 producing 0.5 pu at 1.03 pu and a load of 0.9 + "
        "j0.3 pu at bus 3. Lines 1-2 (0.01, 0.1, 0.02) and 2-3 (0.02, 0.12, 0.02) given as r, x and total shunt b. "
@@ -682,6 +686,8 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
       {"a generator named by a hyphened bus outside the network", "Newton-Raphson load flow: slack bus 1, V1 = 1.02 "
        "pu; generator at bus 2 producing 0.3 pu at 1.01 pu; load 0.6 + j0.25 pu at bus 3; lines 1-2 r 0.02 x 0.06 b "
        "0.02, 2-3 r 0.01 x 0.05 b 0.02 pu. Reactive power output of the bus-4 generator?", "'bus-4' is not a number"},
+      {"a voltage by a symbol no input has", "Newton-Raphson load flow: line 1-2 r .02 x .08 b .02 pu, load bus 2 "
+       ".5+j.2 pu, V2 1.03; slack P?", "it is not clear what '1.03' is for"},
       {"a glued count of buses other than the lines join", "NR load flow 4bus, slack 1.0 pu: lines 1-2 .02+j.06, 2-3 "
        ".01+j.04 no shunt; loads bus 2 .3+j.1, bus 3 .45+j.2 pu; total real power loss?",
        "how many values lines holds"},

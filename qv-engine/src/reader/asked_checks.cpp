@@ -238,6 +238,11 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
   const auto in_unit_alone = [&](std::size_t k) {
     return within(work.annotation.unit_alone, k) || within(work.annotation.counted_unit, k);
   };
+  // The symbol of one of the capability's own inputs ("V1 1.05") names it.
+  const auto own_symbol = [&](const std::string& text) {
+    return std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(),
+                       [&](const InputDecl& d) { return to_lower_case(d.symbol) == text; });
+  };
   for (std::size_t k = 0; k < work.tokens.size(); ++k) {
     const AskToken& t = work.tokens[k];
     // A name a step has taken (a method's, a fault type's) is read already.
@@ -246,7 +251,8 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
     const std::vector<char32_t> chars = utf8::decode_all(t.raw);
     if (!std::any_of(chars.begin(), chars.end(), is_letter)) continue;
     std::string w = normalize_word(t.text);
-    if (index.idf.contains(w) && !capability_has_word(capability, w) && !means_field_word(index, capability, w))
+    if (index.idf.contains(w) && !own_symbol(t.text) && !capability_has_word(capability, w) &&
+        !means_field_word(index, capability, w))
       return w;
   }
   const float threshold = mention_threshold(index);
@@ -294,6 +300,7 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
         // voltage times ideality 0.03 V") is part of the value's name, not a
         // sum or product asked, once the reading has placed every value.
         if (!capitals && names_a_placed_value(work, phrase, k)) continue;
+        if (capitals && own_symbol(t.text)) continue;
         if (!capability_has_word(capability, piece) && !means_field_word(index, capability, piece)) return piece;
         continue;
       }

@@ -270,6 +270,12 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
       {"an apparent power where a real one is taken, its input a plain number in MW",
        "Economic dispatch of 450 MVA: unit 1: C = 250 + 6.2P + 0.007P^2 $/h, 60 to 300 MW; unit 2: C = 180 + 6.9P + "
        "0.006P^2 $/h, 50 to 280 MW. How much does unit 1 generate?", "it is not clear what '450 MVA' is for"},
+      {"a fall of load in Mvar, where a fall of real power is taken",
+       "A 50 Hz grid has two units of 120 MW and 180 MW, both on 5 % droop; 30 Mvar of load trips off. Frequency "
+       "deviation?", "it is not clear what '30 Mvar' is for"},
+      {"a compound unit of another kind, factor by factor (Mvar/Hz of one in MW/Hz)",
+       "A 50 Hz grid has two units of 120 MW and 180 MW, both on 5 % droop, and a load damping of 8 Mvar/Hz; the "
+       "load rises by 30 MW. Frequency deviation?", "it is not clear what '8 Mvar/Hz' is for"},
   };
   for (const Case& c : cases) expect_refused_saying(c.question, c.message, c.name);
 }

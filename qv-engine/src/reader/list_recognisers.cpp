@@ -113,14 +113,14 @@ std::vector<ListInput> open_vector_inputs(const ReadingWork& work) {
     if (d.type != "vector" || proposed(work, d.symbol) || first_bus_of(d) > 0) continue;
     const std::optional<ParsedUnit>& unit = work.words.inputs[i].meaning_unit;
     if (!unit && kind_dimension(work.model, d.kind)) continue;
-    ListInput input{&d, unit};
-    if (const std::string own = unit ? meaning_kind_unit(work.model, d.meaning) : ""; !own.empty())
-      for (const auto& [name, kind] : work.model.kinds)
-        if (!kind.unit.empty() && kind.unit != own && dimensions_equal(kind.dim, unit->dim))
-          input.other_kind_units.push_back(kind.unit);
-    out.push_back(std::move(input));
+    out.push_back(list_input(work.model, d, unit));
   }
   return out;
+}
+
+ListInput list_input(const ModelData& model, const InputDecl& d, std::optional<ParsedUnit> unit) {
+  const bool has_unit = unit.has_value();
+  return {&d, std::move(unit), has_unit ? meaning_unit_text(d.meaning) : "", &model};
 }
 
 // The unit written after a value: a unit, a percent mark, or a unit of time
@@ -142,8 +142,7 @@ std::optional<int> shift_into(const ValueUnit& u, const ListInput& input) {
   if (!u.unit) return input.unit ? std::nullopt : std::optional<int>(-2);
   if (!input.unit || u.unit->offset != 0.0 || input.unit->offset != 0.0 || !dimensions_equal(u.unit->dim, input.unit->dim))
     return std::nullopt;
-  for (const std::string& other : input.other_kind_units)
-    if (u.text == other || names_prefixed_unit(u.text, other)) return std::nullopt;
+  if (input.model && units_of_other_kinds(*input.model, u.text, input.unit_text)) return std::nullopt;
   const double ratio = u.unit->factor / input.unit->factor;
   const long places = std::lround(std::log10(ratio));
   if (std::labs(places) > kMaxUnitShift || std::fabs(ratio / std::pow(10.0, static_cast<double>(places)) - 1.0) > 1e-12)
@@ -599,12 +598,12 @@ std::optional<std::pair<CostPart, std::size_t>> money_term(const std::vector<Ask
 
 // The limits from the number at k to the one at m, whose unit (of power)
 // follows m and, where written, k too in the same unit: in MW.
-std::optional<CostItem> limits_in_mw(const std::vector<AskToken>& tokens, std::size_t k, std::size_t m,
+std::optional<CostItem> limits_in_mw(const ModelData& model, const std::vector<AskToken>& tokens, std::size_t k, std::size_t m,
                                      const std::optional<ValueUnit>& first_unit) {
   const std::optional<ValueUnit> unit = value_unit_after(tokens, m);
   // A limit in Mvar or MVA is no real power.
-  static const ListInput in_mw{nullptr, parse_unit("MW").ok() ? std::optional(parse_unit("MW").value()) : std::nullopt,
-                               {"var", "VA"}};
+  static const std::optional<ParsedUnit> mw = parse_unit("MW").ok() ? std::optional(parse_unit("MW").value()) : std::nullopt;
+  const ListInput in_mw{nullptr, mw, "MW", &model};
   if (!unit || !shift_into(*unit, in_mw) || (first_unit && first_unit->text != unit->text)) return std::nullopt;
   const int shift = *shift_into(*unit, in_mw);
   const std::optional<JsonValue> low = number_as_written(tokens[k].raw, shift);
@@ -625,7 +624,7 @@ std::optional<CostItem> limits_at(const ReadingWork& work, std::size_t k) {
   if (!dash && !between && !is_word(tokens, m, "to")) return std::nullopt;
   ++m;
   if (m >= tokens.size() || tokens[m].kind != TokenKind::Number || work.used[m]) return std::nullopt;
-  return limits_in_mw(tokens, k, m, first_unit);
+  return limits_in_mw(work.model, tokens, k, m, first_unit);
 }
 
 // The sign of an upper bound at k ("<=", "≤", "<"): its token count, 0 for none.
@@ -652,7 +651,7 @@ std::optional<CostItem> bounds_at(const ReadingWork& work, std::size_t k) {
   if (above == 0) return std::nullopt;
   m += above;
   if (m >= tokens.size() || tokens[m].kind != TokenKind::Number || work.used[m]) return std::nullopt;
-  return limits_in_mw(tokens, k, m, first_unit);
+  return limits_in_mw(work.model, tokens, k, m, first_unit);
 }
 
 // The names the matrix input's meaning gives a cost curve's coefficients,
@@ -928,7 +927,7 @@ void read_falling_changes(ReadingWork& work) {
   for (const InputDecl& d : work.procedure.inputs) {
     const std::string noun = falling_noun(d);
     if (noun.empty() || !is_number_input(d) || proposed(work, d.symbol)) continue;
-    const ListInput input{&d, meaning_unit(d.meaning)};
+    const ListInput input = list_input(work.model, d, meaning_unit(d.meaning));
     for (std::size_t first = 0; first < tokens.size();) {
       const std::size_t end = sentence_of(tokens, first).second;
       bool falls = false, rises = false, of_units = false, of_noun = false, unit_unclear = false;

@@ -142,11 +142,15 @@ constexpr std::size_t kLeastTypedRun = 2;
 struct ListInput {
   const InputDecl* decl = nullptr;
   std::optional<ParsedUnit> unit;
-  // The own units of the kinds of the unit's dimension other than the one
-  // it names ("var" and "VA" of outputs "in kW"): a value in one of them
-  // is another quantity.
-  std::vector<std::string> other_kind_units = {};
+  // The unit as written and the model whose kinds tell a value in a unit
+  // of another kind of its dimension ("kvar" of outputs "in kW"), which is
+  // another quantity; no model, no such check.
+  std::string unit_text = {};
+  const ModelData* model = nullptr;
 };
+// The list input of the input, its values in the unit, as its meaning
+// writes it.
+ListInput list_input(const ModelData& model, const InputDecl& d, std::optional<ParsedUnit> unit);
 
 // The unit written after a value: its text ("%" for a percent mark) and
 // what it reads as (none for a percent mark).

@@ -81,21 +81,59 @@ std::string kind_unit_named_by(const ModelData& model, std::string_view text, co
   return "";
 }
 
-std::string meaning_kind_unit(const ModelData& model, std::string_view meaning) {
+std::string meaning_unit_text(std::string_view meaning) {
   const std::vector<AskToken>& tokens = tokens_of_text(meaning);
   for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
     if (tokens[i].kind == TokenKind::Word && tokens[i].text == "in")
-      if (const std::optional<UnitRun> run = read_unit_after(tokens, i))
-        return kind_unit_named_by(model, run->text, run->unit.dim);
+      if (const std::optional<UnitRun> run = read_unit_after(tokens, i)) return run->text;
   return "";
 }
 
-bool names_another_kind_than_meaning(const ModelData& model, std::string_view unit_text, const Dimension& dim,
-                                     std::string_view meaning) {
-  const std::string own = kind_unit_named_by(model, unit_text, dim);
-  if (own.empty()) return false;
-  const std::string given = meaning_kind_unit(model, meaning);
-  return !given.empty() && given != own;
+std::string meaning_kind_unit(const ModelData& model, std::string_view meaning) {
+  const std::string text = meaning_unit_text(meaning);
+  if (text.empty()) return "";
+  const TextResult<ParsedUnit> unit = parse_unit(text);
+  return unit.ok() ? kind_unit_named_by(model, text, unit.value().dim) : "";
+}
+
+namespace {
+
+// The factors of a unit as written, parted by "/", "*", "·" or blanks:
+// "Mvar", "Hz" of "Mvar/Hz".
+std::vector<std::string> unit_factors(std::string_view text) {
+  std::vector<std::string> out(1);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool dot = text.substr(i).starts_with("\u00b7");
+    if (c == '/' || c == '*' || c == ' ' || dot) {
+      if (dot) i += std::string_view("\u00b7").size() - 1;
+      if (!out.back().empty()) out.emplace_back();
+      continue;
+    }
+    out.back() += c;
+  }
+  if (out.back().empty()) out.pop_back();
+  return out;
+}
+
+}  // namespace
+
+bool units_of_other_kinds(const ModelData& model, std::string_view a, std::string_view b) {
+  const std::vector<std::string> fa = unit_factors(a), fb = unit_factors(b);
+  if (fa.size() != fb.size()) return false;
+  for (std::size_t i = 0; i < fa.size(); ++i) {
+    const TextResult<ParsedUnit> ua = parse_unit(fa[i]), ub = parse_unit(fb[i]);
+    if (!ua.ok() || !ub.ok() || !dimensions_equal(ua.value().dim, ub.value().dim)) continue;
+    const std::string ka = kind_unit_named_by(model, fa[i], ua.value().dim);
+    const std::string kb = kind_unit_named_by(model, fb[i], ub.value().dim);
+    if (!ka.empty() && !kb.empty() && ka != kb) return true;
+  }
+  return false;
+}
+
+bool names_another_kind_than_meaning(const ModelData& model, std::string_view unit_text, std::string_view meaning) {
+  const std::string given = meaning_unit_text(meaning);
+  return !given.empty() && units_of_other_kinds(model, unit_text, given);
 }
 
 UnitFit unit_fit(const ModelData& model, const InputDecl& input, const std::optional<UnitRun>& unit,
@@ -110,7 +148,7 @@ UnitFit unit_fit(const ModelData& model, const InputDecl& input, const std::opti
   const std::optional<ParsedUnit> own = given_in ? std::nullopt : input_meaning_unit(input.meaning);
   const std::optional<ParsedUnit>& meaning = given_in ? *given_in : own;
   if (!meaning || !dimensions_equal(unit->unit.dim, meaning->dim) || unit->unit.offset != 0.0 ||
-      names_another_kind_than_meaning(model, unit->text, unit->unit.dim, input.meaning))
+      names_another_kind_than_meaning(model, unit->text, input.meaning))
     return {};
   return {true, false, unit->unit.factor / meaning->factor};
 }

@@ -203,14 +203,21 @@ bool names_another_kind(const ModelData& model, const UnitRun& unit, std::string
 // among the kinds of its dimension: "var" of "kvar" (a reactive power),
 // "VA" of "MVA" (an apparent one); empty for none.
 std::string kind_unit_named_by(const ModelData& model, std::string_view text, const Dimension& dim);
+// The unit a meaning gives its values in, as written after "in" ("kW" of
+// "power-curve outputs in kW"); empty for none.
+std::string meaning_unit_text(std::string_view meaning);
 // The unit of the kind that the unit a meaning gives its values in names
 // ("W" of "power-curve outputs in kW"); empty for none.
 std::string meaning_kind_unit(const ModelData& model, std::string_view meaning);
-// Whether a unit is the own unit of a kind other than the one the unit of
-// the meaning names: "300 kvar" or "60 MVA" of a value "in kW" is another
-// quantity of that dimension, not the meaning's one.
-bool names_another_kind_than_meaning(const ModelData& model, std::string_view unit_text, const Dimension& dim,
-                                     std::string_view meaning);
+// Whether two units as written are of other kinds of one dimension, factor
+// by factor: "kvar" and "kW", "Mvar/Hz" and "MW/Hz" (a reactive power and
+// a real one, though of one dimension); false for units of one kind, of
+// no kind, or of other shapes.
+bool units_of_other_kinds(const ModelData& model, std::string_view a, std::string_view b);
+// Whether a unit is of another kind than the one the meaning gives its
+// values in (units_of_other_kinds): "300 kvar" or "60 MVA" of a value "in
+// kW", "20 Mvar/Hz" of one "in MW/Hz", is another quantity.
+bool names_another_kind_than_meaning(const ModelData& model, std::string_view unit_text, std::string_view meaning);
 
 // given_in is the unit the input's meaning gives its value in
 // (meaning_unit), when the caller has read it.

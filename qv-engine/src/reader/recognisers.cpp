@@ -459,7 +459,7 @@ bool list_unit_fits(const ModelData& model, const InputDecl& input, const ListUn
   const std::optional<ParsedUnit> given = input_meaning_unit(input.meaning);
   return unit.unit && given && dimensions_equal(unit.unit->dim, given->dim) && unit.unit->factor == given->factor &&
          unit.unit->offset == given->offset &&
-         !names_another_kind_than_meaning(model, unit.text, unit.unit->dim, input.meaning);
+         !names_another_kind_than_meaning(model, unit.text, input.meaning);
 }
 
 namespace {

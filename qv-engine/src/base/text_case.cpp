@@ -41,10 +41,16 @@ enum class CaseKind { Upper, Lower };
 
 std::string map_case(std::string_view text, CaseKind kind) {
   if (text.empty()) return {};
-  if (is_ascii(text)) {
+  {
+    // ASCII text, nearly every word the reader maps, is mapped as it is
+    // copied, in one pass; a byte beyond ASCII sends the text to ICU.
     std::string out(text);
-    for (char& c : out) c = kind == CaseKind::Lower ? ascii_lower(c) : ascii_upper(c);
-    return out;
+    unsigned char bytes = 0;
+    for (char& c : out) {
+      bytes |= static_cast<unsigned char>(c);
+      c = kind == CaseKind::Lower ? ascii_lower(c) : ascii_upper(c);
+    }
+    if (bytes < 0x80) return out;
   }
   if (text.size() > static_cast<std::size_t>(INT32_MAX / 4)) throw ProgrammingFault("text too long for case mapping");
   auto run = [&](std::string& out) {

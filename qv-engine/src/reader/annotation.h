@@ -134,27 +134,33 @@ struct NumberWords {
   std::vector<std::string> said;     // said_words
   std::vector<std::size_t> name;     // name_before
   std::string name_end;              // last_piece_word of the name's first word ("load" of "load 1")
+  std::vector<std::string> names;    // quantity_names, over its extent
 };
 
-// What read_asked_output found of capabilities in a question's
-// annotation, by the procedure and its words (the reader index's): the
-// checks of one reading ask it of capabilities that take the same inputs,
-// whose own readings ask it too. A copy of the annotation starts with none,
-// since a copy is made to be changed ("without" the asked complement).
+// What the readings read of a question's annotation once and keep, for
+// the readings of other capabilities to ask again: what read_asked_output
+// found of capabilities, by the procedure and its words (the reader
+// index's), which the checks of one reading ask of capabilities that take
+// the same inputs, whose own readings ask it too; and the words of the
+// asked phrase (asked_checks.cpp), the same for every reading. A copy of
+// the annotation starts with none, since a copy is made to be changed
+// ("without" the asked complement).
 struct ProcedureRecord;
 struct ProcedureWords;
 struct AskedOutput;
-struct AskedOutputsFound {
-  std::map<std::pair<const ProcedureRecord*, const ProcedureWords*>, std::shared_ptr<const AskedOutput>> by_procedure;
+struct ReadOnce {
+  std::map<std::pair<const ProcedureRecord*, const ProcedureWords*>, std::shared_ptr<const AskedOutput>> asked_outputs;
+  std::optional<WordSet> asked_words;
 
-  AskedOutputsFound() = default;
-  AskedOutputsFound(const AskedOutputsFound&) {}
-  AskedOutputsFound& operator=(const AskedOutputsFound&) {
-    by_procedure.clear();
+  ReadOnce() = default;
+  ReadOnce(const ReadOnce&) {}
+  ReadOnce& operator=(const ReadOnce&) {
+    asked_outputs.clear();
+    asked_words.reset();
     return *this;
   }
-  AskedOutputsFound(AskedOutputsFound&&) = default;
-  AskedOutputsFound& operator=(AskedOutputsFound&&) = default;
+  ReadOnce(ReadOnce&&) = default;
+  ReadOnce& operator=(ReadOnce&&) = default;
 };
 
 // ---------------------------------------------------------------------------
@@ -197,9 +203,9 @@ struct Annotation {
   // Per token, for a number: its own words (NumberWords); empty for another token.
   std::vector<NumberWords> number_words;
   std::vector<MalformedNumber> malformed_numbers;  // malformed_numbers, with the model's input symbols
-  // Kept as the readings ask (read_asked_output_once); no part of what the
-  // question says.
-  mutable AskedOutputsFound asked_outputs;
+  // Kept as the readings ask (read_asked_output_once, the asked phrase's
+  // words); no part of what the question says.
+  mutable ReadOnce read_once;
 
   const Span* span_at(std::size_t token) const {
     return token < span_of.size() && span_of[token] ? &spans[*span_of[token]] : nullptr;

@@ -44,26 +44,32 @@ constexpr std::size_t kLeastSymbolPieceLetters = 3;
 namespace {
 
 struct AskedPhrase {
-  NounPhrase phrase;
-  WordSet words;  // head then complement, normalised, without stop words and generic nouns
+  const NounPhrase& phrase;
+  const WordSet& words;  // head then complement, normalised, without stop words and generic nouns
 };
 
-// The asked phrase, empty when it has no head word.
+// The asked phrase, empty when it has no head word. Its words are read once
+// per annotation, and kept in it for every reading.
 AskedPhrase asked_phrase_words(const Annotation& question) {
-  AskedPhrase out;
-  out.phrase = question.asked_phrase;
-  if (out.phrase.head.empty()) return {};
-  // Another name of a result among the head words ("capacity factor")
-  // says the words of its meaning as well.
-  std::vector<std::string> named = with_result_names(out.phrase.head);
-  for (const std::vector<std::string>* list : {&out.phrase.head, &out.phrase.complement, &named})
-    for (const std::string& w : *list) {
-      std::string n = normalize_word(w);
-      if (passed_over(n)) continue;
-      for (const std::string& m : synonym_words(n)) out.words.insert(m);
-      out.words.insert(std::move(n));
-    }
-  return out;
+  static const NounPhrase no_phrase;
+  static const WordSet no_words;
+  const NounPhrase& phrase = question.asked_phrase;
+  if (phrase.head.empty()) return {no_phrase, no_words};
+  std::optional<WordSet>& kept = question.read_once.asked_words;
+  if (!kept) {
+    WordSet& words = kept.emplace();
+    // Another name of a result among the head words ("capacity factor")
+    // says the words of its meaning as well.
+    const std::vector<std::string> named = with_result_names(phrase.head);
+    for (const std::vector<std::string>* list : {&phrase.head, &phrase.complement, &named})
+      for (const std::string& w : *list) {
+        std::string n = normalize_word(w);
+        if (passed_over(n)) continue;
+        for (const std::string& m : synonym_words(n)) words.insert(m);
+        words.insert(std::move(n));
+      }
+  }
+  return {phrase, *kept};
 }
 
 const IndexedCapability* indexed_capability(const ReaderIndex& index, std::string_view key) {

@@ -727,7 +727,7 @@ bool of_kind_word(const OutputDecl& output, const std::string& word) {
 
 const AskedOutput& read_asked_output_once(const ProcedureRecord& procedure, const ProcedureWords& words,
                                           const Annotation& question) {
-  auto& found = question.asked_outputs.by_procedure;
+  auto& found = question.read_once.asked_outputs;
   auto at = found.find({&procedure, &words});
   if (at == found.end())
     at = found.emplace(std::pair{&procedure, &words},

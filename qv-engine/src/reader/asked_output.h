@@ -72,7 +72,7 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureW
                               const Annotation& question);
 
 // read_asked_output of the procedure and its words from the reader index,
-// read once per annotation and kept in it (Annotation::asked_outputs):
+// read once per annotation and kept in it (Annotation::read_once):
 // asked again of the same annotation, it is the same. The words must live
 // as long as the annotation.
 const AskedOutput& read_asked_output_once(const ProcedureRecord& procedure, const ProcedureWords& words,

@@ -649,6 +649,8 @@ std::vector<std::string> synonym_pieces(const std::vector<AskToken>& tokens) {
 }
 
 std::string without_apostrophes(std::string_view s) {
+  // Nearly every word has none, and is copied whole.
+  if (s.find('\'') == std::string_view::npos) return std::string(s);
   std::string out;
   out.reserve(s.size());
   for (char c : s)

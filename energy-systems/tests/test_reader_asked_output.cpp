@@ -288,6 +288,15 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        ""},
       {"a quotient right after the asked noun is no quantity of its numerator",
        "Phase spacings a-b 4.5 m, b-c 5.5 m, c-a 7 m: the GMD over the largest spacing?", ""},
+      // The capability named first asks its primary result only where no
+      // words after the last value name another of its results.
+      {"the capability named, its primary result asked",
+       "Short line at 33 kV receiving end, 5 MW at 0.85 lagging, R 3 ohm, X 6 ohm per phase?", "Vs", 34023.7343359,
+       "V"},
+      {"another result named after the last value is not the primary",
+       "Short line at 33 kV receiving end, 5 MW at 0.85 lagging, R 3 ohm, X 6 ohm per phase. % regulation?", ""},
+      {"the same after a comma",
+       "short line 11 kV, 1.5 MW, pf 0.9 lag, R 0.8 X 1.6 ohm, % efficiency?", ""},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

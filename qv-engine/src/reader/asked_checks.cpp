@@ -767,6 +767,47 @@ std::optional<std::string> rows_not_given(const ReadingWork& work, std::size_t t
 
 }  // namespace
 
+namespace {
+
+// A question that names the capability asks for its primary result, unless
+// the words it ends with, after its last value, name another of its results
+// ("short line 11 kV, ..., X 2.5 ohm. % regulation?", where the asked
+// clause was not found): the primary would be given in place of the result
+// those words ask for.
+std::optional<Doubt> other_result_named_last(const ReadingWork& work, const NounPhrase& asked, std::size_t target) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  std::size_t k = tokens.size();
+  while (k > 0 && tokens[k - 1].kind != TokenKind::Number && tokens[k - 1].kind != TokenKind::Group) --k;
+  // Only where the asked words stand before the last value: the words
+  // after it were not read as asking.
+  if (k == 0 || asked.head_positions.empty() || asked.head_positions.back() >= k) return std::nullopt;
+  // A fault's "fault current" is its primary, named by the fault's own rule.
+  if (fault_current_output(work.procedure, work.annotation) == work.procedure.outputs[target].symbol)
+    return std::nullopt;
+  const ProcedureWords& words = work.words;
+  const OutputWords& primary = words.outputs[target];
+  const auto an_input_word = [&](const std::string& w) {
+    return std::any_of(words.inputs.begin(), words.inputs.end(), [&](const InputWords& in) { return in.words.contains(w); });
+  };
+  // The words there that are no input's; another result that holds them
+  // all, and holds one the primary does not, is what they ask.
+  std::vector<std::pair<std::string, std::string>> said;  // (normalised, as written)
+  for (; k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word || work.unit_token[k] || work.used[k]) continue;
+    std::string w = normalize_word(without_apostrophes(tokens[k].text));
+    if (!is_stop_word(w) && !an_input_word(w)) said.emplace_back(std::move(w), tokens[k].raw);
+  }
+  const auto unsaid_by_primary = std::find_if(said.begin(), said.end(), [&](const auto& w) { return !primary.terms.contains(w.first); });
+  if (unsaid_by_primary == said.end()) return std::nullopt;
+  for (std::size_t o = 0; o < words.outputs.size(); ++o)
+    if (o != target && std::all_of(said.begin(), said.end(), [&](const auto& w) { return words.outputs[o].main_terms.contains(w.first); }))
+      return make_doubt(Reason::OtherQuantity,
+                        {unsaid_by_primary->second, work.procedure.outputs[o].meaning, work.procedure.outputs[target].meaning});
+  return std::nullopt;
+}
+
+}  // namespace
+
 void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
   Reading& reading = work.reading;
   const ProcedureRecord& procedure = work.procedure;
@@ -800,6 +841,9 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
     if (auto doubt = untold_difference(work, q, target && !names_capability)) reading.doubts.push_back(std::move(*doubt));
 
   if (asked.phrase.head.empty() && !asked_output.by_unit && !asked_output.by_place) reading.doubts.push_back(make_doubt(Reason::NoAskedQuantity));
+
+  if (target && names_capability)
+    if (auto doubt = other_result_named_last(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));
 
   if (target)
     if (std::optional<std::string> rows = rows_not_given(work, *target)) reading.needs.push_back(*rows);

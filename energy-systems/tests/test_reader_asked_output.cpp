@@ -297,6 +297,15 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        "Short line at 33 kV receiving end, 5 MW at 0.85 lagging, R 3 ohm, X 6 ohm per phase. % regulation?", ""},
       {"the same after a comma",
        "short line 11 kV, 1.5 MW, pf 0.9 lag, R 0.8 X 1.6 ohm, % efficiency?", ""},
+      // The model in "what does <model> give for" may name which result.
+      {"a model that names another result's qualifier is not the asked words' result",
+       "What does the ideal-gas model give for the isothermal work of compressing hydrogen from 20 bar to 350 bar at "
+       "300 K?",
+       ""},
+      {"a model that names the result's own qualifier",
+       "What does the real-gas model give for the isothermal work of compressing hydrogen from 20 bar to 350 bar at "
+       "300 K?",
+       "w", 3790305.27948, "J/kg"},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

@@ -806,6 +806,38 @@ std::optional<Doubt> other_result_named_last(const ReadingWork& work, const Noun
   return std::nullopt;
 }
 
+// A qualifier of another result of the target's dimension said in the
+// model that "what does <model> give for <quantity>" names ("what does the
+// ideal-gas estimate give for the isothermal compression work?", of the
+// real-gas work the asked words fit), which the target's words lack: that
+// result may be the one asked. The qualifiers are the words of its
+// meaning's head before its noun.
+std::optional<Doubt> qualifier_of_another(const ReadingWork& work, std::size_t target) {
+  const auto [start, end] = work.annotation.clause;
+  const std::optional<std::pair<std::size_t, std::size_t>> model = giving_model_span(work.tokens, start, end);
+  if (!model) return std::nullopt;
+  WordSet said;
+  for (std::size_t k = model->first; k < model->second; ++k)
+    if (work.tokens[k].kind == TokenKind::Word)
+      for (const std::string& piece : cut_pieces(work.tokens[k].text, '-')) said.insert(normalize_word(piece));
+  const ProcedureWords& words = work.words;
+  const OutputWords& asked = words.outputs[target];
+  if (!asked.dim) return std::nullopt;
+  for (std::size_t o = 0; o < words.outputs.size(); ++o) {
+    const OutputWords& other = words.outputs[o];
+    if (o == target || !other.dim || !dimensions_equal(*other.dim, *asked.dim) || same_quantity(words, o, target))
+      continue;
+    for (std::size_t i = 0; i + 1 < other.head.size(); ++i)
+      for (const std::string& raw_piece : cut_pieces(other.head[i], '-')) {
+        const std::string piece = normalize_word(raw_piece);
+        if (utf8::length(piece) <= 2 || passed_over(piece) || !said.contains(piece) || asked.terms.contains(piece))
+          continue;
+        return make_doubt(Reason::OtherQuantity, {raw_piece, work.procedure.outputs[o].meaning, work.procedure.outputs[target].meaning});
+      }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
@@ -841,6 +873,9 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
     if (auto doubt = untold_difference(work, q, target && !names_capability)) reading.doubts.push_back(std::move(*doubt));
 
   if (asked.phrase.head.empty() && !asked_output.by_unit && !asked_output.by_place) reading.doubts.push_back(make_doubt(Reason::NoAskedQuantity));
+
+  if (target && !by_symbol)
+    if (auto doubt = qualifier_of_another(work, *target)) reading.doubts.push_back(std::move(*doubt));
 
   if (target && names_capability)
     if (auto doubt = other_result_named_last(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));

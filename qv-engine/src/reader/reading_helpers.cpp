@@ -605,12 +605,8 @@ std::optional<NounPhrase> asked_after_last_value(const std::vector<AskToken>& to
 // value ("give for a wind speed of 8 m/s"), a condition, not what is asked.
 std::optional<NounPhrase> asked_after_giving_verb(const std::vector<AskToken>& tokens, std::size_t start,
                                                   std::size_t end) {
-  if (start + 2 >= end || tokens[start].text != "what" || tokens[start + 1].kind != TokenKind::Word ||
-      (!in(kAskingVerbs, tokens[start + 1].text) && tokens[start + 1].text != "would"))
-    return std::nullopt;
-  for (std::size_t k = start + 2; k + 2 < end; ++k) {
-    if (tokens[k].kind != TokenKind::Word) continue;
-    if (!in(kGivingVerbs, tokens[k].text) || tokens[k + 1].text != "for") continue;
+  if (const std::optional<std::pair<std::size_t, std::size_t>> model = giving_model_span(tokens, start, end)) {
+    const std::size_t k = model->second;
     NounPhrase phrase = read_noun_phrase(tokens, k + 2, end);
     if (phrase.head.empty() || states_a_value(tokens, phrase)) return std::nullopt;
     const std::size_t after = phrase.head_positions.back() + 1;
@@ -1002,6 +998,18 @@ void pair_by_elimination(PairAssignment& assignment, const std::function<bool(st
       break;
     }
   }
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> giving_model_span(const std::vector<AskToken>& tokens,
+                                                                     std::size_t start, std::size_t end) {
+  if (start + 2 >= end || end > tokens.size() || tokens[start].text != "what" ||
+      tokens[start + 1].kind != TokenKind::Word ||
+      (!in(kAskingVerbs, tokens[start + 1].text) && tokens[start + 1].text != "would"))
+    return std::nullopt;
+  for (std::size_t k = start + 2; k + 2 < end; ++k)
+    if (tokens[k].kind == TokenKind::Word && in(kGivingVerbs, tokens[k].text) && tokens[k + 1].text == "for")
+      return std::pair{start + 2, k};
+  return std::nullopt;
 }
 
 }  // namespace qv

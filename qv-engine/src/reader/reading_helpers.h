@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -66,6 +67,12 @@ std::pair<std::size_t, std::size_t> find_question_clause(const std::vector<AskTo
 // need the sun's declination on day 15. Could you send me the value?"),
 // the earlier request that names it, to the end of its sentence.
 std::pair<std::size_t, std::size_t> asked_clause(const std::vector<AskToken>& tokens);
+
+// The words naming the model in "what does <model> give for <quantity>"
+// (the clause from start to end): their span [first, last), none when the
+// clause is written otherwise.
+std::optional<std::pair<std::size_t, std::size_t>> giving_model_span(const std::vector<AskToken>& tokens,
+                                                                     std::size_t start, std::size_t end);
 
 // Whether a lower-case word is one of the words that open a question
 // ("how", "what", "find", "calculate", ...).

@@ -224,6 +224,8 @@ TEST(ReaderMethods, MisspeltAndUnknownNamesAreRefusedNamingTheOffered) {
        "172?", "it offers no method 'abc'"},
       {"a correlation in brackets", "Relative air mass at a zenith angle of 60° (Moreau correlation)?",
        "it offers no method 'moreau'"},
+      {"a name opening an item of a list of givens, before the words of its kind",
+       "Given: zenith angle 60°; Hartwell air-mass formula. Find: relative air mass.", "it offers no method 'hartwell'"},
       // Typed in haste a name loses its capital; where the capability offers
       // its methods by name, an unknown word right before the noun is one.
       {"a name typed without its capital", "air mass zenith 60 using the rozenberg model?",

@@ -443,9 +443,11 @@ std::optional<std::string> unknown_method(const ReaderIndex& index, const std::v
       --at;
     }
     // A capital that opens a sentence or follows a label's colon names
-    // nothing ("Logarithmic wind profile ...", "Model: Logarithmic ...").
+    // nothing ("Logarithmic wind profile ...", "Model: Logarithmic ...");
+    // after a semicolon, an item of a list of givens, it still names one
+    // ("zenith 50°; Bemporad air-mass formula").
     const bool opens_sentence =
-        at == 0 || list_reading::is_sentence_end(tokens[at - 1]) ||
+        at == 0 || (list_reading::is_sentence_end(tokens[at - 1]) && tokens[at - 1].raw != ";") ||
         (tokens[at - 1].kind == TokenKind::Symbol && tokens[at - 1].raw == ":");
     for (std::size_t n : {k, at}) {
       const AskToken& t = tokens[n];

@@ -297,6 +297,8 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        "Short line at 33 kV receiving end, 5 MW at 0.85 lagging, R 3 ohm, X 6 ohm per phase. % regulation?", ""},
       {"the same after a comma",
        "short line 11 kV, 1.5 MW, pf 0.9 lag, R 0.8 X 1.6 ohm, % efficiency?", ""},
+      {"a unit's letter in a result's meaning names no result beside another word",
+       "wind power: rotor diameter 12 m, wind 7 m/s, air 1.2 kg/m3, cp 0.4 -> output W?", ""},
       // The model in "what does <model> give for" may name which result.
       {"a model that names another result's qualifier is not the asked words' result",
        "What does the ideal-gas model give for the isothermal work of compressing hydrogen from 20 bar to 350 bar at "

@@ -328,9 +328,11 @@ AskedOutput output_of_head(const ProcedureRecord& procedure, const ProcedureWord
                            std::vector<std::string> head) {
   const NounPhrase& phrase = question.asked_phrase;
   // Only beside a word that names one of the results ("power output"):
-  // "the density-corrected output" is the output asked.
+  // "the density-corrected output" is the output asked. A letter names
+  // none ("output W?": the "w" of a result given "in W/m^2").
   if (std::any_of(head.begin(), head.end(), [&](const std::string& h) {
-        return !says_a_result(phrase.head, normalize_word(h)) && names_a_result(words, normalize_word(h));
+        return utf8::length(h) > 1 && !says_a_result(phrase.head, normalize_word(h)) &&
+               names_a_result(words, normalize_word(h));
       }))
     std::erase_if(head, [&](const std::string& h) { return says_a_result(phrase.head, normalize_word(h)); });
   const std::vector<AskedWord> whole = asked_word_list(words, head);

@@ -3,9 +3,8 @@
 // power, a value restated with its sign, a unit joined to a word, ratings
 // glued by a slash, degrees Celsius as "C", signs apart from their number,
 // numbers said in words, digits of other scripts, the unit of a value
-// typed bare after a symbol that is measured in one unit only ("rs .3"),
-// an arrow between two values of one quantity ("20 -> 700 bar") and a
-// symbol with its decimal value glued after it ("rho1.225").
+// typed bare after a symbol that is measured in one unit only ("rs .3")
+// and an arrow between two values of one quantity ("20 -> 700 bar").
 #include "reader/number_forms.h"
 
 #include <algorithm>
@@ -20,7 +19,9 @@
 #include "base/text.h"
 #include "base/text_case.h"
 #include "base/utf8.h"
+#include "reader/glued_symbols.h"
 #include "reader/lexicon.h"
+#include "reader/number_form_words.h"
 #include "reader/question_text.h"
 #include "reader/recogniser_words.h"
 #include "runtime/num.h"  // parse_float_text
@@ -39,11 +40,6 @@ constexpr std::size_t kMaxRestatingTokens = 8;
 // mistyped ("0.S", "1.lO"); a longer word after a point is a sentence's
 // next word typed without its blank.
 constexpr std::size_t kMaxLettersAfterPoint = 2;
-
-// Fewest letters of a symbol read apart from the decimal value glued after
-// it ("rho1.225"): one letter and digits ("D4.1") name a document's part or
-// a task as often as a value.
-constexpr std::size_t kMinGluedSymbolLetters = 2;
 
 // Most tokens of a unit glued on past a word it is typed onto ("leastw/m2"
 // is "least" and "w", "/", "m2").
@@ -155,19 +151,6 @@ class NumberForms {
     for (std::size_t k = end; k < in_.size() && k < end + kMaxUnitTokens; ++k) probe.push_back(in_[k]);
     probe[1].after_space = true;
     return read_unit_after(probe, 0).has_value() || percent_after(probe, 0) || is_per_unit_mark(in_[end]);
-  }
-
-  static bool is_per_unit_mark(const AskToken& t) { return t.kind == TokenKind::Word && is_per_unit_text(t.text); }
-
-  static bool is_per_unit_text(std::string_view text) {
-    static const std::vector<std::string> marks = [] {
-      std::vector<std::string> out;
-      for (const JsonValue& row : reader_lexicon().section("list_words"))
-        if (json_string_field(row, "role") == "per_unit")
-          for (std::string_view form : row_texts(row, "forms")) out.push_back(to_lower_case(form));
-      return out;
-    }();
-    return std::find(marks.begin(), marks.end(), to_lower_case(text)) != marks.end();
   }
 
   // A word that is no number, written as a word of its own ("of NaN", "inf
@@ -362,42 +345,6 @@ class NumberForms {
 
   static bool is_clause_end(std::string_view raw) {
     return raw == "," || raw == ";" || raw == "." || raw == "?" || raw == "!" || raw == ")" || raw == "]";
-  }
-
-  static bool is_non_number(const AskToken& t) {
-    return (t.kind == TokenKind::Word || t.kind == TokenKind::Symbol) && is_non_number_text(t.text);
-  }
-
-  static bool is_non_number_text(const std::string& text) {
-    static const std::vector<std::string> forms = [] {
-      std::vector<std::string> out;
-      for (const JsonValue& row : reader_lexicon().section("non_numbers"))
-        for (std::string_view form : row_texts(row, "forms")) out.push_back(to_lower_case(form));
-      return out;
-    }();
-    return std::find(forms.begin(), forms.end(), text) != forms.end();
-  }
-
-  // Whether a word is made of digits and letters that look like digits
-  // only ("OOO5", "l0", "O"), with at least one such letter.
-  static bool digit_like_word(std::string_view raw) {
-    static const std::string letters = [] {
-      std::string out;
-      for (const JsonValue& row : reader_lexicon().section("digit_letters"))
-        for (std::string_view form : row_texts(row, "letters")) out += form;
-      return out;
-    }();
-    bool letter = false;
-    for (char ch : raw) {
-      if (is_ascii_digit(static_cast<unsigned char>(ch))) {
-        continue;
-      } else if (letters.find(ch) != std::string::npos) {
-        letter = true;
-      } else {
-        return false;
-      }
-    }
-    return letter;
   }
 
   // A number with a unit typed out of case whose case would tell two units
@@ -1038,47 +985,6 @@ class NumberForms {
   const std::set<std::string>& symbols_;  // the model's input symbols, in lower case
   bool read_celsius_ = false;
 };
-
-// The tokens with each input's symbol that has its decimal value glued
-// after it ("rho1.225", "OCV3.65", "Vf1.0", typed as the word "rho1" and
-// the number ".225") written as the symbol and the value, for the forms
-// above to read as if typed apart. Where the symbol and some of the digits
-// make another symbol of the model ("R1.2" of a rotor's R1, "X0.4" of a
-// zero-sequence X0, "R10.5" of R1) the digits may be either's, and the
-// stretch is left as written. A letter alone before the digits is a
-// label's more often than a symbol's ("deliverable D4.1", "task T2.3"),
-// and digits after a subscript go on with it ("V_cell0.7").
-std::vector<AskToken> symbols_apart_from_decimals(const std::vector<AskToken>& tokens,
-                                                  const std::set<std::string>& symbols) {
-  std::vector<AskToken> out;
-  out.reserve(tokens.size());
-  for (std::size_t p = 0; p < tokens.size(); ++p) {
-    const AskToken& word = tokens[p];
-    out.push_back(word);
-    if (word.kind != TokenKind::Word || p + 1 >= tokens.size() || tokens[p + 1].after_space ||
-        !unsigned_number(tokens[p + 1]) || tokens[p + 1].raw.empty() || tokens[p + 1].raw.front() != '.' ||
-        !all_ascii_digits(std::string_view(tokens[p + 1].raw).substr(1)))
-      continue;
-    const std::string lower = to_lower_case(word.raw);
-    // Cut by bytes below; digits after a subscript ("V_cell0.7") go on
-    // with the subscript, which names the symbol's own part.
-    if (lower.size() != word.raw.size() || lower.find('_') != std::string::npos) continue;
-    std::size_t cut = lower.size();
-    while (cut > 0 && lower[cut - 1] >= '0' && lower[cut - 1] <= '9') --cut;
-    if (cut < kMinGluedSymbolLetters || cut == lower.size() || !symbols.contains(lower.substr(0, cut))) continue;
-    bool other_symbol = false;
-    for (std::size_t end = cut + 1; end <= lower.size(); ++end)
-      other_symbol = other_symbol || symbols.contains(lower.substr(0, end));
-    const std::string digits = word.raw.substr(cut) + tokens[p + 1].raw;
-    const std::optional<double> value = parse_float_text(digits);
-    if (other_symbol || !value) continue;
-    out.back().raw = word.raw.substr(0, cut);
-    out.back().text = lower.substr(0, cut);
-    out.push_back(number_token(digits, *value, true));
-    ++p;
-  }
-  return out;
-}
 
 }  // namespace
 

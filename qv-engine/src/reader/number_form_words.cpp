@@ -1,0 +1,65 @@
+// The words of numbers written in other forms, from the lexicon: the
+// per-unit marks, the words that are no number and the letters typed for
+// digits.
+#include "reader/number_form_words.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/text.h"
+#include "base/text_case.h"
+#include "reader/lexicon.h"
+
+namespace qv {
+
+bool is_per_unit_text(std::string_view text) {
+  static const std::vector<std::string> marks = [] {
+    std::vector<std::string> out;
+    for (const JsonValue& row : reader_lexicon().section("list_words"))
+      if (json_string_field(row, "role") == "per_unit")
+        for (std::string_view form : row_texts(row, "forms")) out.push_back(to_lower_case(form));
+    return out;
+  }();
+  return std::find(marks.begin(), marks.end(), to_lower_case(text)) != marks.end();
+}
+
+bool is_non_number_text(const std::string& text) {
+  static const std::vector<std::string> forms = [] {
+    std::vector<std::string> out;
+    for (const JsonValue& row : reader_lexicon().section("non_numbers"))
+      for (std::string_view form : row_texts(row, "forms")) out.push_back(to_lower_case(form));
+    return out;
+  }();
+  return std::find(forms.begin(), forms.end(), text) != forms.end();
+}
+
+// Whether a word is made of digits and letters that look like digits
+// only ("OOO5", "l0", "O"), with at least one such letter.
+bool digit_like_word(std::string_view raw) {
+  static const std::string letters = [] {
+    std::string out;
+    for (const JsonValue& row : reader_lexicon().section("digit_letters"))
+      for (std::string_view form : row_texts(row, "letters")) out += form;
+    return out;
+  }();
+  bool letter = false;
+  for (char ch : raw) {
+    if (is_ascii_digit(static_cast<unsigned char>(ch))) {
+      continue;
+    } else if (letters.find(ch) != std::string::npos) {
+      letter = true;
+    } else {
+      return false;
+    }
+  }
+  return letter;
+}
+
+bool is_per_unit_mark(const AskToken& t) { return t.kind == TokenKind::Word && is_per_unit_text(t.text); }
+
+bool is_non_number(const AskToken& t) {
+  return (t.kind == TokenKind::Word || t.kind == TokenKind::Symbol) && is_non_number_text(t.text);
+}
+
+}  // namespace qv

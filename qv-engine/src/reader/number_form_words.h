@@ -1,0 +1,29 @@
+// The words of numbers written in other forms, from the lexicon.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "reader/words.h"
+
+namespace qv {
+
+// Whether a word is a per-unit mark ("pu", "p.u.": the lexicon's list
+// words of the role "per_unit"), in any case.
+bool is_per_unit_text(std::string_view text);
+
+// Whether a lower-case word is no number ("nan", "inf", "∞": the lexicon's
+// "non_numbers").
+bool is_non_number_text(const std::string& text);
+
+// Whether a token is a word that is a per-unit mark.
+bool is_per_unit_mark(const AskToken& t);
+
+// Whether a token is a word or sign that is no number.
+bool is_non_number(const AskToken& t);
+
+// Whether a word is made of digits and letters that look like digits
+// only ("OOO5", "l0", "O"), with at least one such letter.
+bool digit_like_word(std::string_view raw);
+
+}  // namespace qv

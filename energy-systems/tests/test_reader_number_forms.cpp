@@ -191,10 +191,6 @@ TEST(ReaderNumberForms, NumbersAndUnitsAreReadAsWritten) {
       {"a Weibull scale glued to its decimal value and unit", "weibull k 2 c7.5m/s rho 1.2, mean wind speed?", "c",
        "\"7.5 m/s\""},
       {"a Weibull shape glued to its decimal value", "weibull k1.8 c 7 m/s rho 1.2, mean wind speed?", "k", "1.8"},
-      {"a density glued after its symbol of letters", "weibull k 2.1 c 7.4 m/s rho1.18, mean power density?", "rho",
-       "\"1.18 kg/m^3\""},
-      {"a fault voltage glued after its symbol of letters",
-       "line to line fault, x1 .15 x2 .15 x0 .3, Vf1.05 pu, fault current?", "Vf", "1.05"},
       // A line's load or a base power of milliwatts is no value anybody
       // means: typed small, the unit is read in its greater prefix.
       {"megawatts typed small where no milliwatt is meant", "Short line, receiving end 33 kv, load 12mw at pf 0.85 "

@@ -19,7 +19,6 @@
 #include "base/text.h"
 #include "base/text_case.h"
 #include "base/utf8.h"
-#include "reader/glued_symbols.h"
 #include "reader/lexicon.h"
 #include "reader/number_form_words.h"
 #include "reader/question_text.h"
@@ -990,8 +989,7 @@ class NumberForms {
 
 bool read_number_forms(const std::vector<AskToken>& tokens, bool c_is_celsius, const std::set<std::string>& lower_symbols,
                        Annotation& out) {
-  const std::vector<AskToken> apart = symbols_apart_from_decimals(tokens, lower_symbols);
-  NumberForms forms(apart, c_is_celsius, lower_symbols);
+  NumberForms forms(tokens, c_is_celsius, lower_symbols);
   forms.run(out);
   return forms.read_celsius();
 }

@@ -4,7 +4,7 @@
 //   1. Word tables
 //   2. Noun phrases and the asked words
 //   3. Context words and their score
-//   4. Assignment and word sets
+//   4. Word sets
 #include "reader/reading_helpers.h"
 
 #include <algorithm>
@@ -792,6 +792,19 @@ std::pair<std::size_t, std::size_t> asked_clause(const std::vector<AskToken>& to
   return {start, end};
 }
 
+std::optional<std::pair<std::size_t, std::size_t>> giving_model_span(const std::vector<AskToken>& tokens,
+                                                                     std::size_t start, std::size_t end) {
+  if (start + 2 >= end || end > tokens.size() || tokens[start].text != "what" ||
+      tokens[start + 1].kind != TokenKind::Word ||
+      (!in(kAskingVerbs, tokens[start + 1].text) && tokens[start + 1].text != "would"))
+    return std::nullopt;
+  for (std::size_t k = start + 2; k + 2 < end; ++k)
+    if (tokens[k].kind == TokenKind::Word && in(kGivingVerbs, tokens[k].text) && tokens[k + 1].text == "for")
+      return std::pair{start + 2, k};
+  return std::nullopt;
+}
+
+
 // ---------------------------------------------------------------------------
 // 3. Context words and their score
 
@@ -882,59 +895,7 @@ float context_score(const std::vector<ContextWord>& words, const WordSet& slot_w
 }
 
 // ---------------------------------------------------------------------------
-// 4. Assignment and word sets
-
-PairAssignment assign_best_pairs(const std::vector<std::vector<float>>& rows, float margin) {
-  return assign_best_pairs(rows, margin, nullptr);
-}
-
-PairAssignment assign_best_pairs(const std::vector<std::vector<float>>& rows, float margin,
-                                 const RivalFilter& not_rival) {
-  PairAssignment out;
-  const std::size_t r_count = rows.size();
-  const std::size_t c_count = rows.empty() ? 0 : rows[0].size();
-  std::vector<bool> row_free(r_count, true), row_doubted(r_count, false);
-  std::vector<bool> col_free(c_count, true), col_doubted(c_count, false);
-  auto at = [&](std::size_t r, std::size_t c) { return c < rows[r].size() ? rows[r][c] : 0.0f; };
-  for (std::size_t step = 0; r_count > 0 && c_count > 0 && step < r_count + c_count; ++step) {
-    bool found = false;
-    std::size_t br = 0, bc = 0;
-    float best = 0.0f;
-    for (std::size_t r = 0; r < r_count; ++r) {
-      if (!row_free[r] || row_doubted[r]) continue;
-      for (std::size_t c = 0; c < c_count; ++c) {
-        if (!col_free[c] || col_doubted[c]) continue;
-        const float s = at(r, c);
-        if (s > 0.0f && (!found || s > best)) {
-          found = true;
-          best = s;
-          br = r;
-          bc = c;
-        }
-      }
-    }
-    if (!found) break;
-    float row_rival = 0.0f, col_rival = 0.0f;
-    for (std::size_t c = 0; c < c_count; ++c)
-      if (c != bc && at(br, c) > row_rival && !(not_rival && not_rival(br, bc, br, c))) row_rival = at(br, c);
-    for (std::size_t r = 0; r < r_count; ++r)
-      if (r != br && at(r, bc) > col_rival && !(not_rival && not_rival(br, bc, r, bc))) col_rival = at(r, bc);
-    if (best < row_rival * margin) {
-      row_doubted[br] = true;
-    } else if (best < col_rival * margin) {
-      col_doubted[bc] = true;
-    } else {
-      out.pairs.emplace_back(br, bc);
-      row_free[br] = false;
-      col_free[bc] = false;
-    }
-  }
-  for (std::size_t r = 0; r < r_count; ++r)
-    if (row_free[r]) out.free_rows.push_back(r);
-  for (std::size_t c = 0; c < c_count; ++c)
-    if (col_free[c]) out.free_columns.push_back(c);
-  return out;
-}
+// 4. Word sets
 
 std::vector<std::string> name_words(std::string_view name) {
   std::string text = to_lower_case(name);
@@ -979,37 +940,5 @@ std::vector<std::string> words_not_in(const WordSet& a, const WordSet& b) {
   return out;
 }
 
-void pair_by_elimination(PairAssignment& assignment, const std::function<bool(std::size_t, std::size_t)>& names) {
-  for (bool paired = true; paired;) {
-    paired = false;
-    for (std::size_t row : assignment.free_rows) {
-      std::vector<std::size_t> columns;
-      for (std::size_t c : assignment.free_columns)
-        if (names(row, c)) columns.push_back(c);
-      if (columns.size() != 1) continue;
-      const std::size_t column = columns[0];
-      if (std::any_of(assignment.free_rows.begin(), assignment.free_rows.end(),
-                      [&](std::size_t other) { return other != row && names(other, column); }))
-        continue;
-      assignment.pairs.emplace_back(row, column);
-      std::erase(assignment.free_rows, row);
-      std::erase(assignment.free_columns, column);
-      paired = true;
-      break;
-    }
-  }
-}
-
-std::optional<std::pair<std::size_t, std::size_t>> giving_model_span(const std::vector<AskToken>& tokens,
-                                                                     std::size_t start, std::size_t end) {
-  if (start + 2 >= end || end > tokens.size() || tokens[start].text != "what" ||
-      tokens[start + 1].kind != TokenKind::Word ||
-      (!in(kAskingVerbs, tokens[start + 1].text) && tokens[start + 1].text != "would"))
-    return std::nullopt;
-  for (std::size_t k = start + 2; k + 2 < end; ++k)
-    if (tokens[k].kind == TokenKind::Word && in(kGivingVerbs, tokens[k].text) && tokens[k + 1].text == "for")
-      return std::pair{start + 2, k};
-  return std::nullopt;
-}
 
 }  // namespace qv

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "reader/pair_assignment.h"
 #include "reader/words.h"
 
 namespace qv {
@@ -35,12 +36,6 @@ struct ContextWord {
   std::string word;
   float weight = 1.0f;
   std::size_t position = 0;  // of the token the word comes from
-};
-
-struct PairAssignment {
-  std::vector<std::pair<std::size_t, std::size_t>> pairs;  // (row, column) in the order made
-  std::vector<std::size_t> free_rows;                       // ascending, doubted rows included
-  std::vector<std::size_t> free_columns;
 };
 
 using WordSet = std::unordered_set<std::string>;
@@ -111,27 +106,6 @@ std::vector<ContextWord> context_words(const std::vector<AskToken>& tokens, std:
 // weight in word_weights, 0.5) when present there.
 float context_score(const std::vector<ContextWord>& words, const WordSet& slot_words,
                     const std::unordered_map<std::string, float>& word_weights);
-
-// Rows assigned to columns one to one by best score first; a best entry
-// that its row's or its column's runner-up times margin beats marks that
-// row or column doubted instead. Scores at or below 0 never pair.
-PairAssignment assign_best_pairs(const std::vector<std::vector<float>>& rows, float margin);
-
-// The same, where not_rival(best row, best column, rival row, rival column)
-// tells an entry that is no runner-up of the best one: its close score
-// does not make the best doubted.
-using RivalFilter = std::function<bool(std::size_t, std::size_t, std::size_t, std::size_t)>;
-PairAssignment assign_best_pairs(const std::vector<std::vector<float>>& rows, float margin,
-                                 const RivalFilter& not_rival);
-
-// Rows left free whose words name exactly one free column, which no other
-// free row's words name, take it, once the rows that the words tell apart
-// have their columns: "speeds [...] and powers [...]", where "powers" fits
-// the power-curve speeds as well, once the speeds have their input; of
-// three transfer limits, the one "during the fault" once the pre-fault and
-// post-fault limits are placed. names(row, column) says whether the row's
-// words name the column. Repeated while it pairs rows.
-void pair_by_elimination(PairAssignment& assignment, const std::function<bool(std::size_t, std::size_t)>& names);
 
 // The words of a symbol or label: lower case, "-" and "_" as blanks,
 // apostrophes removed, not normalised ("V_cell" gives v, cell).

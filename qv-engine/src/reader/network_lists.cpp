@@ -770,6 +770,20 @@ std::vector<LineRow> line_runs(ReadingWork& work) {
   return lines;
 }
 
+// The position of the words that leave every line's charging out: said
+// of the network, or of the last line where the lines before say no
+// charging of their own ("2-3 r 0.02 x 0.08, no line charging"), which
+// then leaves that line's own charging unsaid.
+std::optional<std::size_t> charging_left_out(const ReadingWork& work, std::vector<LineRow>& lines) {
+  if (const std::optional<std::size_t> none = no_charging(work)) return none;
+  const bool others_silent = std::all_of(lines.begin(), lines.end() - 1, [](const LineRow& r) { return !r.charging; });
+  if (lines.size() < 2 || !lines.back().none_word || !others_silent) return std::nullopt;
+  const std::optional<std::size_t> none = lines.back().none_word;
+  lines.back().charging.reset();
+  lines.back().none_word.reset();
+  return none;
+}
+
 }  // namespace
 
 void read_network_rows(ReadingWork& work) {
@@ -778,15 +792,7 @@ void read_network_rows(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
   std::vector<LineRow> lines = line_runs(work);
   if (lines.empty()) return;
-  std::optional<std::size_t> none = no_charging(work);
-  // "2-3 r 0.02 x 0.08, no line charging": the last line's "no charging"
-  // says it of every line where the lines before say no charging of their own.
-  const bool others_silent = std::all_of(lines.begin(), lines.end() - 1, [](const LineRow& r) { return !r.charging; });
-  if (!none && lines.size() > 1 && lines.back().none_word && others_silent) {
-    none = lines.back().none_word;
-    lines.back().charging.reset();
-    lines.back().none_word.reset();
-  }
+  const std::optional<std::size_t> none = charging_left_out(work, lines);
   std::vector<std::vector<JsonValue>> line_rows;
   std::set<std::size_t> buses;
   std::set<std::pair<std::string, std::string>> named;

@@ -1,9 +1,12 @@
-// The words of numbers written in other forms, from the lexicon: the
-// per-unit marks, the words that are no number and the letters typed for
-// digits.
+// The words of numbers, from the lexicon: the per-unit marks, the words
+// that are no number, the letters typed for digits, the number and count
+// words and the words that say a value is none.
 #include "reader/number_form_words.h"
 
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -60,6 +63,22 @@ bool is_per_unit_mark(const AskToken& t) { return t.kind == TokenKind::Word && i
 
 bool is_non_number(const AskToken& t) {
   return (t.kind == TokenKind::Word || t.kind == TokenKind::Symbol) && is_non_number_text(t.text);
+}
+
+// Whether a word says a count: a number word or a count of the list roles
+// ("four" of "four-pole", "twin", "two").
+bool is_count_word(std::string_view word) {
+  static const std::unordered_set<std::string> words = [] {
+    std::unordered_set<std::string> out;
+    for (const JsonValue& row : reader_lexicon().section("number_words"))
+      for (std::string_view form : row_texts(row, "forms")) out.insert(to_lower_case(form));
+    for (const JsonValue& row : reader_lexicon().section("list_words"))
+      for (const char* member : {"counts", "bundle_counts"})
+        if (const JsonValue* m = row.find(member); m && m->is_object())
+          for (const JsonMember& entry : m->members()) out.insert(entry.key);
+    return out;
+  }();
+  return words.contains(std::string(word));
 }
 
 }  // namespace qv

@@ -1,6 +1,7 @@
-// The words of numbers written in other forms, from the lexicon.
+// The words of numbers, from the lexicon.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,5 +26,9 @@ bool is_non_number(const AskToken& t);
 // Whether a word is made of digits and letters that look like digits
 // only ("OOO5", "l0", "O"), with at least one such letter.
 bool digit_like_word(std::string_view raw);
+
+// Whether a lower-case word says a count: a number word or a count of the
+// list roles ("four" of "four-pole", "twin", "two").
+bool is_count_word(std::string_view word);
 
 }  // namespace qv

@@ -22,6 +22,7 @@
 #include "reader/declaration_words.h"
 #include "reader/lexicon.h"
 #include "reader/method_names.h"
+#include "reader/number_form_words.h"
 #include "reader/list_words.h"
 #include "reader/qualifiers.h"
 #include "reader/quantity_relations.h"
@@ -44,49 +45,6 @@ constexpr std::size_t kLeastPartLength = 4;
 
 // ---------------------------------------------------------------------------
 // 1. Whether a word is understood
-
-// Whether a word says a count: a number word or a count of the list roles
-// ("four" of "four-pole", "twin", "two").
-bool is_count_word(std::string_view word) {
-  static const WordSet words = [] {
-    WordSet out;
-    for (const JsonValue& row : reader_lexicon().section("number_words"))
-      for (std::string_view form : row_texts(row, "forms")) out.insert(to_lower_case(form));
-    for (const JsonValue& row : reader_lexicon().section("list_words"))
-      for (const char* member : {"counts", "bundle_counts"})
-        if (const JsonValue* m = row.find(member); m && m->is_object())
-          for (const JsonMember& entry : m->members()) out.insert(entry.key);
-    return out;
-  }();
-  return words.contains(std::string(word));
-}
-
-// The value a number word of the lexicon says ("unity": 1, "half": 0.5);
-// none for another word.
-std::optional<double> number_word_value(std::string_view word) {
-  static const std::unordered_map<std::string, double> values = [] {
-    std::unordered_map<std::string, double> out;
-    for (const JsonValue& row : reader_lexicon().section("number_words")) {
-      const JsonValue* value = row.find("value");
-      if (!value || !value->as_f64()) continue;
-      for (std::string_view form : row_texts(row, "forms")) out.emplace(to_lower_case(form), *value->as_f64());
-    }
-    return out;
-  }();
-  const auto at = values.find(std::string(word));
-  return at == values.end() ? std::nullopt : std::optional<double>(at->second);
-}
-
-// Whether a word says a value is none ("no", "neglecting"): a value of its
-// own, understood where a step read it.
-bool is_zero_word(std::string_view word) {
-  static const WordSet words = [] {
-    WordSet out;
-    for (const JsonValue& row : reader_lexicon().section("zero_words")) out.insert(to_lower_case(row_text(row, "word")));
-    return out;
-  }();
-  return words.contains(std::string(word));
-}
 
 // What makes two inputs one kind of quantity: their kind and type, and for
 // a plain number the dimension its meaning gives it in ("load increase in

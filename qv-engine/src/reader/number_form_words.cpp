@@ -81,4 +81,18 @@ bool is_count_word(std::string_view word) {
   return words.contains(std::string(word));
 }
 
+std::optional<double> number_word_value_anywhere(std::string_view word) {
+  static const std::unordered_map<std::string, double> values = [] {
+    std::unordered_map<std::string, double> out;
+    for (const JsonValue& row : reader_lexicon().section("number_words")) {
+      const JsonValue* value = row.find("value");
+      if (!value || !value->as_f64()) continue;
+      for (std::string_view form : row_texts(row, "forms")) out.emplace(to_lower_case(form), *value->as_f64());
+    }
+    return out;
+  }();
+  const auto at = values.find(std::string(word));
+  return at == values.end() ? std::nullopt : std::optional<double>(at->second);
+}
+
 }  // namespace qv

@@ -31,4 +31,9 @@ bool digit_like_word(std::string_view raw);
 // list roles ("four" of "four-pole", "twin", "two").
 bool is_count_word(std::string_view word);
 
+// The value a number word of the lexicon says wherever it stands, the
+// words that say it only after another included ("unity": 1 without its
+// "power factor", "half": 0.5); none for another word.
+std::optional<double> number_word_value_anywhere(std::string_view word);
+
 }  // namespace qv

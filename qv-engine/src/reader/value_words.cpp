@@ -687,7 +687,7 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
   // A number word that says the value again ("unity power factor of 1").
   const auto says_the_value = [&](const BoundWord& w) {
     if (w.phrase || w.end != w.first + 1 || work.tokens[first].kind != TokenKind::Number) return false;
-    const std::optional<double> said_value = number_word_value(work.tokens[w.first].text);
+    const std::optional<double> said_value = number_word_value_anywhere(work.tokens[w.first].text);
     return said_value && *said_value == work.tokens[first].value;
   };
   const auto known_of = [&](const BoundWord& w, const ValueInputs& inputs) {

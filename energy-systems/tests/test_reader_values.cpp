@@ -120,6 +120,14 @@ TEST(ReaderValues, ValuesAreReadWithTheirSignsAndDigitsAsWritten) {
        "hour_angle", "45.0"},
       {"a negative imaginary part", "Short line: 66 kV receiving end, 25 MW at 0.95 lagging, impedance 4 - j12 Ω per phase. Efficiency?",
        "X", "\"-12 Ω\""},
+      // The end a line's load is at, said in any of its words, before or
+      // after the value, is the receiving end.
+      {"a voltage at the far end", "Short line, R 0.6 ohm and X 1.7 ohm per phase, 2.2 MW at 0.9 pf lagging, 6.6 kV at "
+       "the far end. Efficiency?", "Vr", "\"6.6 kV\""},
+      {"a voltage at the load end, said in a clause", "Short line, R 0.6 ohm and X 1.7 ohm per phase, 2.2 MW at 0.9 pf "
+       "lagging; the load end is held at 6.6 kV. Efficiency?", "Vr", "\"6.6 kV\""},
+      {"a voltage named by the receiving end before it", "Nominal pi line, R 4 ohm, X 19 ohm, B 140 uS per phase, 12 MW "
+       "at 0.9 pf lagging, receiving end 66 kV. Efficiency?", "Vr", "\"66 kV\""},
   };
   for (const InputCase& c : cases) expect_input(c);
 }
@@ -147,6 +155,20 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "with 33 kV at the sending end. What is the regulation?", "is the sending one"},
       {"said of the contrary end, hyphenated", "A short line with R 3 ohm and X 6 ohm per phase delivers 4 MW at 0.9 "
        "pf lagging with 33 kV at the sending-end. What is the regulation?", "is the sending one"},
+      // The same end said in other words, and said before the value: never
+      // the receiving-end voltage the line is computed from.
+      {"said of the supply end", "Regulation of a short line, R 0.7 ohm and X 1.8 ohm per phase, 2.4 MW at 0.85 pf "
+       "lagging, with 6.6 kV at the supply end?", "'6.6 kV at the supply end' is the sending one"},
+      {"said of the source end, named before it", "Nominal pi line, R 5 ohm, X 21 ohm, B 160 uS per phase, 14 MW at "
+       "0.9 pf lagging, source end 66 kV. Efficiency?", "'source end 66 kV' is the sending one"},
+      {"said of the sending end, named before it", "Long line, R 18 ohm, X 140 ohm, B 1.2 mS, 200 MW at 0.95 pf "
+       "lagging, sending end 345 kV. Sending-end current?", "'sending end 345 kV' is the sending one"},
+      {"said of the feeding end, joined", "Short feeder, R 1.1 ohm and X 2.5 ohm per phase, 3 MW at 0.8 pf lagging, "
+       "feeding-end voltage 11 kV. Efficiency?", "is the sending one"},
+      {"said of what the line is fed from", "A short line of R 1.3 ohm and X 3.1 ohm per phase is supplied from a "
+       "substation at 22 kV and carries 4.5 MW at 0.9 pf lagging. Regulation?", "'from a substation at 22 kV' is the sending one"},
+      {"the end a clause says is held at it", "Short line, R 0.9 ohm and X 2.3 ohm per phase, 2 MW at 0.9 pf "
+       "lagging; the source end is held at 11 kV. Efficiency?", "'source end is held at 11 kV' is the sending one"},
       {"Arabic-Indic digit beside ASCII", (wind + "v = \u06F12 m/s?"), "'\u06F12' is not a number"},
       {"fullwidth digits", (wind + "\uFF11\uFF12 m/s?"), "is not a number"},
       {"letters for a number", (wind + "abc m/s?"), ""},

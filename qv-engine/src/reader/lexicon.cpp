@@ -223,16 +223,29 @@ std::vector<std::string_view> row_texts(const JsonValue& row, std::string_view m
   return texts;
 }
 
+namespace {
+
+std::vector<std::vector<std::string>> contrary_rows(bool named_before_only) {
+  std::vector<std::vector<std::string>> out;
+  for (const JsonValue& row : reader_lexicon().section("contrary_words")) {
+    const JsonValue* before = row.find("names_before");
+    if (named_before_only && !(before && before->is_bool() && before->as_bool())) continue;
+    std::vector<std::string> forms;
+    for (std::string_view form : row_texts(row, "forms")) forms.push_back(normalize_word(form));
+    out.push_back(std::move(forms));
+  }
+  return out;
+}
+
+}  // namespace
+
 const std::vector<std::vector<std::string>>& contrary_words() {
-  static const std::vector<std::vector<std::string>> rows = [] {
-    std::vector<std::vector<std::string>> out;
-    for (const JsonValue& row : reader_lexicon().section("contrary_words")) {
-      std::vector<std::string> forms;
-      for (std::string_view form : row_texts(row, "forms")) forms.push_back(normalize_word(form));
-      out.push_back(std::move(forms));
-    }
-    return out;
-  }();
+  static const std::vector<std::vector<std::string>> rows = contrary_rows(false);
+  return rows;
+}
+
+const std::vector<std::vector<std::string>>& contrary_words_named_before() {
+  static const std::vector<std::vector<std::string>> rows = contrary_rows(true);
   return rows;
 }
 

@@ -121,11 +121,17 @@ const std::vector<std::string>& role_forms(std::string_view role);
 // which a quantity said with one is never the quantity said with another
 // ("line" and "phase", "sending" and "receiving"). Made once per process.
 const std::vector<std::vector<std::string>>& contrary_words();
+// The rows whose words name which of the two things a value is when said
+// before it too ("sending end 33 kV"; the row's "names_before"): not "line"
+// nor "phase", which before a value name a thing ("a three-phase line with
+// spacings of 4 m").
+const std::vector<std::vector<std::string>>& contrary_words_named_before();
 // Whether a normalised word has a contrary that `says` holds: "sending" of
-// a meaning that says "receiving".
+// a meaning that says "receiving"; among `rows`, every row by default.
 template <typename Says>
-bool contrary_said(const std::string& word, const Says& says) {
-  for (const std::vector<std::string>& row : contrary_words())
+bool contrary_said(const std::string& word, const Says& says,
+                   const std::vector<std::vector<std::string>>& rows = contrary_words()) {
+  for (const std::vector<std::string>& row : rows)
     if (std::find(row.begin(), row.end(), word) != row.end() &&
         std::any_of(row.begin(), row.end(), [&](const std::string& other) { return other != word && says(other); }))
       return true;

@@ -120,6 +120,8 @@ TEST(ReaderValues, ValuesAreReadWithTheirSignsAndDigitsAsWritten) {
        "hour_angle", "45.0"},
       {"a negative imaginary part", "Short line: 66 kV receiving end, 25 MW at 0.95 lagging, impedance 4 - j12 Ω per phase. Efficiency?",
        "X", "\"-12 Ω\""},
+      {"an obstacle's height named beside bare heights", "Log law, roughness 0.2 m, obstacle height 3 m, 5.5 m/s at "
+       "12 m: speed at 90 m?", "d", "\"3 m\""},
       // The end a line's load is at, said in any of its words, before or
       // after the value, is the receiving end.
       {"a voltage at the far end", "Short line, R 0.6 ohm and X 1.7 ohm per phase, 2.2 MW at 0.9 pf lagging, 6.6 kV at "
@@ -169,6 +171,12 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "substation at 22 kV and carries 4.5 MW at 0.9 pf lagging. Regulation?", "'from a substation at 22 kV' is the sending one"},
       {"the end a clause says is held at it", "Short line, R 0.9 ohm and X 2.3 ohm per phase, 2 MW at 0.9 pf "
        "lagging; the source end is held at 11 kV. Efficiency?", "'source end is held at 11 kV' is the sending one"},
+      // A length said bare beside heights and a roughness each named is no
+      // obstacle's height: it is only the length the others left.
+      {"a bare length left for an optional height", "Log law, z0 0.2 m, 5.5 m/s at 12 m height, 90 m hub, 3 m. "
+       "Speed at hub height?", "it is not clear what '3 m' is for"},
+      {"a bare length joined on last", "Wind speed at 100 m by the log law: 7 m/s at 20 m, roughness length 0.1 m "
+       "and 4 m.", "it is not clear what '4 m' is for"},
       {"Arabic-Indic digit beside ASCII", (wind + "v = \u06F12 m/s?"), "'\u06F12' is not a number"},
       {"fullwidth digits", (wind + "\uFF11\uFF12 m/s?"), "is not a number"},
       {"letters for a number", (wind + "abc m/s?"), ""},

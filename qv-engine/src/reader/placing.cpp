@@ -665,6 +665,48 @@ void pair_values_said_of_two(const ReadingWork& work, const NumberTable& table, 
   }
 }
 
+// A value said bare, placed by its unit alone on an optional input ("2 m"
+// beside a roughness length and two heights named, as an obstacle's
+// height; not "0.4 m apart" of a bundle's spacing), where another input of
+// its kind that it fits takes another value: it went to the input the others left, not to what it is,
+// and a value the question says nothing of is no sign that the input left
+// at its default was meant. Left unplaced, it is asked about.
+void leave_values_placed_by_elimination(const std::vector<AskToken>& tokens, const NumberTable& table,
+                                        const FeatureTable& features, AssignmentDecision& decision) {
+  const auto told = [](const PlacementFeatures& f) {
+    return f.words > 0.0f || f.closing_phrase || f.symbol_named || f.result_place || f.measurement_place ||
+           f.lead_word || f.bare_value || f.shared_words;
+  };
+  // No name before it and no word after it before a mark ("80 m hub, 2 m.";
+  // not "40 cm between subconductors").
+  const auto said_bare = [&](const StatedNumber& n) {
+    std::size_t after = n.position + 1 + n.extent;
+    while (after < tokens.size() && tokens[after].kind == TokenKind::Word &&
+           (is_stop_word(tokens[after].text) || is_connector_word(tokens[after].text)))
+      ++after;
+    return n.name.empty() && (after >= tokens.size() || tokens[after].kind != TokenKind::Word);
+  };
+  const auto of_kind = [&](std::size_t a, std::size_t b) {
+    return table.inputs[a]->kind == table.inputs[b]->kind && table.inputs[a]->type == table.inputs[b]->type;
+  };
+  std::vector<std::pair<std::size_t, std::size_t>> left;
+  for (const auto& [row, column] : decision.pairs) {
+    if (told(features[row][column]) || table.inputs[column]->required || !said_bare(table.numbers[row])) continue;
+    for (const auto& [other_row, other_column] : decision.pairs)
+      if (other_row != row && other_column != column && of_kind(column, other_column) &&
+          features[row][other_column].fits) {
+        left.emplace_back(row, column);
+        break;
+      }
+  }
+  for (const auto& [row, column] : left) {
+    std::erase(decision.pairs, std::make_pair(row, column));
+    decision.free_rows.insert(std::lower_bound(decision.free_rows.begin(), decision.free_rows.end(), row), row);
+    decision.free_columns.insert(
+        std::lower_bound(decision.free_columns.begin(), decision.free_columns.end(), column), column);
+  }
+}
+
 // For each row, the first row that says the same value as it does (a value
 // with its unit, the same quantity in SI), where another row says it too;
 // none for a value said once or a value without a unit.
@@ -823,6 +865,7 @@ void place_numbers(ReadingWork& work) {
     decision = decide_assignment(features);
   }
   pair_values_said_of_two(work, table, features, decision);
+  leave_values_placed_by_elimination(work.tokens, table, features, decision);
   if (!decision.contested_rows.empty()) {
     const std::vector<std::optional<std::size_t>> same_value = rows_of_same_value(work.tokens, table);
     std::vector<bool> rates_thing(table.numbers.size());

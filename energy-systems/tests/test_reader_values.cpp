@@ -122,6 +122,8 @@ TEST(ReaderValues, ValuesAreReadWithTheirSignsAndDigitsAsWritten) {
        "X", "\"-12 Ω\""},
       {"an obstacle's height named beside bare heights", "Log law, roughness 0.2 m, obstacle height 3 m, 5.5 m/s at "
        "12 m: speed at 90 m?", "d", "\"3 m\""},
+      {"an inverter's rating told by its word", "PVWatts: an inverter rated 6 kW receives 5.5 kW DC. Efficiency?",
+       "pdc0", "\"6 kW\""},
       // The end a line's load is at, said in any of its words, before or
       // after the value, is the receiving end.
       {"a voltage at the far end", "Short line, R 0.6 ohm and X 1.7 ohm per phase, 2.2 MW at 0.9 pf lagging, 6.6 kV at "
@@ -177,6 +179,12 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "Speed at hub height?", "it is not clear what '3 m' is for"},
       {"a bare length joined on last", "Wind speed at 100 m by the log law: 7 m/s at 20 m, roughness length 0.1 m "
        "and 4 m.", "it is not clear what '4 m' is for"},
+      // Two values of one kind said of the thing every input is of, nothing
+      // telling the DC input from the DC rating: not placed by their order.
+      {"two powers said of the inverter alone", "inverter 3.6 kW, 3.3 kW, eff?",
+       "it is not clear what '3.6 kW' and '3.3 kW' are for"},
+      {"the same, both said to be DC", "inverter dc 3.3 kW, 3.6 kW, efficiency?",
+       "it is not clear what '3.3 kW' and '3.6 kW' are for"},
       {"Arabic-Indic digit beside ASCII", (wind + "v = \u06F12 m/s?"), "'\u06F12' is not a number"},
       {"fullwidth digits", (wind + "\uFF11\uFF12 m/s?"), "is not a number"},
       {"letters for a number", (wind + "abc m/s?"), ""},

@@ -498,6 +498,56 @@ void qualified_by_masks(const NumberTable& table, std::size_t r, const WordSet& 
   }
 }
 
+namespace {
+
+// The words of a capability's name that the lexicon knows as things a value
+// is said of ("inverter" of "Inverter output (PVWatts)"), normalised.
+WordSet subject_things(const std::string& name) {
+  static const WordSet things = [] {
+    WordSet out;
+    for (const JsonValue& row : reader_lexicon().section("neutral_words")) {
+      const JsonValue* thing = row.find("thing");
+      if (thing && thing->is_bool() && thing->as_bool())
+        for (std::string_view form : row_texts(row, "forms")) out.insert(normalize_word(to_lower_case(form)));
+    }
+    return out;
+  }();
+  WordSet out;
+  for (const std::string& w : content_words(to_lower_case(name)))
+    if (things.contains(normalize_word(w))) out.insert(normalize_word(w));
+  return out;
+}
+
+// Whether the value is said before the name of the thing every input is
+// of, which it then rates ("a 12 kW inverter"), as a name before a value
+// ("inverter 12 kW") does not.
+bool rates_subject(const StatedNumber& n, const WordSet& subject) {
+  return std::any_of(n.scored.begin(), n.scored.end(),
+                     [&](const ContextWord& w) { return w.position > n.position && subject.contains(w.word); });
+}
+
+// Whether the words said of the value in row r (its own and its sentence's
+// qualifiers) are only the thing every input is of and words of every
+// input it fits: the thing qualifies none then ("inverter 4.8 kW",
+// "inverter dc 5 kW" of a DC input and a DC rating), but does with a word
+// that tells ("an inverter rated 5 kW").
+bool says_only_subject(const NumberTable& table, std::size_t r, const WordSet& own, const WordSet& subject) {
+  const auto of_every_input = [&](const std::string& w) {
+    bool any = false;
+    for (std::size_t c = 0; c < table.inputs.size(); ++c) {
+      if (!table.fits[r][c]) continue;
+      if (!table.input_words[c]->words.contains(w)) return false;
+      any = true;
+    }
+    return any;
+  };
+  return std::any_of(own.begin(), own.end(), [&](const std::string& w) { return subject.contains(w); }) &&
+         std::all_of(own.begin(), own.end(),
+                     [&](const std::string& w) { return subject.contains(w) || of_every_input(w); });
+}
+
+}  // namespace
+
 std::vector<std::vector<bool>> qualified_elsewhere(const ReadingWork& work, const NumberTable& table) {
   // The asked phrase qualifies the result, not the values before it.
   const NounPhrase& asked = work.annotation.asked_phrase;
@@ -507,6 +557,7 @@ std::vector<std::vector<bool>> qualified_elsewhere(const ReadingWork& work, cons
            std::find(asked.complement_positions.begin(), asked.complement_positions.end(), w.position) !=
                asked.complement_positions.end();
   };
+  const WordSet subject = subject_things(work.procedure.name);
   std::vector<std::vector<bool>> out(table.numbers.size(), std::vector<bool>(table.inputs.size(), false));
   for (std::size_t r = 0; r < table.numbers.size(); ++r) {
     const StatedNumber& n = table.numbers[r];
@@ -518,6 +569,12 @@ std::vector<std::vector<bool>> qualified_elsewhere(const ReadingWork& work, cons
       for (const ContextWord& w : n.scored) own.insert(w.word);
     std::vector<ContextWord> sentence = work.annotation.sentence_qualifiers[n.position];
     std::erase_if(sentence, of_asked);
+    WordSet said = own;
+    for (const ContextWord& w : sentence) said.insert(w.word);
+    if (!rates_subject(n, subject) && says_only_subject(table, r, said, subject)) {
+      std::erase_if(own, [&](const std::string& w) { return subject.contains(w); });
+      std::erase_if(sentence, [&](const ContextWord& w) { return subject.contains(w.word); });
+    }
     if (own.size() <= kMaxMaskWords && sentence.size() <= kMaxMaskWords) {
       qualified_by_masks(table, r, own, sentence, out[r]);
       continue;
@@ -576,7 +633,9 @@ FeatureTable number_features(const ReadingWork& work, NumberTable& table) {
     measurement_input[c] = std::find(closing.begin(), closing.end(), kMeasurementWord) != closing.end();
   }
   // A word of every input a value fits tells none of them apart ("pu" of
-  // four transfer limits in per unit): it scores for none.
+  // four transfer limits in per unit): it scores for none; nor the thing
+  // every input is of, said alone (says_only_subject).
+  const WordSet subject = subject_things(work.procedure.name);
   std::vector<std::vector<ContextWord>> telling(rows);
   for (std::size_t r = 0; r < rows; ++r) {
     std::vector<std::size_t> fitting;
@@ -584,6 +643,11 @@ FeatureTable number_features(const ReadingWork& work, NumberTable& table) {
       if (table.fits[r][c] && !elsewhere[r][c]) fitting.push_back(c);
     telling[r] = table.numbers[r].scored;
     if (fitting.size() < 2) continue;
+    WordSet said;
+    for (const ContextWord& w : telling[r]) said.insert(w.word);
+    for (const ContextWord& w : work.annotation.sentence_qualifiers[table.numbers[r].position]) said.insert(w.word);
+    if (!rates_subject(table.numbers[r], subject) && says_only_subject(table, r, said, subject))
+      std::erase_if(telling[r], [&](const ContextWord& w) { return subject.contains(w.word); });
     std::erase_if(telling[r], [&](const ContextWord& w) {
       return std::all_of(fitting.begin(), fitting.end(),
                          [&](std::size_t c) { return table.input_words[c]->words.contains(w.word); });

@@ -622,6 +622,45 @@ TEST(ReaderAskedOutput, AUnitCountedInIsToldApartByWhatItCounts) {
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }
 
+// A unit of money asked ("in $/h", "€ per hour", "..., total $/h?") must
+// be the unit of the result answered: the cost rate in $/h, the
+// incremental cost in $/MWh. Where the asked words are only the topic
+// ("economic dispatch units: ..."), the one result in that unit is asked;
+// a result in MW or kW, another scale ("$/kWh" of one in $/MWh, "$ per
+// minute" of one in $/h), a unit per no unit ("$/unit"), or a currency
+// other than the one the values are given in, is refused.
+TEST(ReaderAskedOutput, AUnitOfMoneyAskedIsTheUnitOfTheResult) {
+  using Case = AskedCase;
+  const char* const kCurves =
+      "economic dispatch units: F1=150+6.1P+0.0075P^2, 60-300 MW; F2=120+6.6P+0.006P^2, 50-320 MW; demand 420 MW. ";
+  const std::string closing_rate = std::string(kCurves) + "total $/h?";
+  const std::string spoken_rate = std::string(kCurves) + "\u20ac per hour?";
+  const std::string incremental = std::string(kCurves) + "What is the incremental cost in $/MWh?";
+  const std::string outputs_in_money = std::string(kCurves) + "unit outputs, in \u20ac/h?";
+  const std::string other_scale = std::string(kCurves) + "What is the incremental cost in $/kWh?";
+  const std::string per_minute = std::string(kCurves) + "total cost, $ per minute?";
+  const std::string per_nothing = std::string(kCurves) + "total $/unit?";
+  const Case cases[] = {
+      {"a rate of money closing the question, the opening words only its topic", closing_rate.c_str(), "cost",
+       3532.03703704, ""},
+      {"the same said in words", spoken_rate.c_str(), "cost", 3532.03703704, ""},
+      {"the incremental cost in its own unit", incremental.c_str(), "lambda_", 9.17777777778, ""},
+      {"a unit of money of the outputs in MW", outputs_in_money.c_str(), ""},
+      {"another scale of the incremental cost's unit", other_scale.c_str(), ""},
+      {"another scale of the cost rate's unit", per_minute.c_str(), ""},
+      {"money per no unit", per_nothing.c_str(), ""},
+      {"another currency than the curves are given in",
+       "Economic dispatch of 420 MW. Unit A: 150 USD/h, 6.1 USD/MWh, 0.0075 USD/MW^2h, 60-300 MW. Unit B: 120 USD/h, "
+       "6.6 USD/MWh, 0.006 USD/MW^2h, 50-320 MW. What is the total cost in EUR per hour?",
+       ""},
+      {"money asked of a real power", "A 400 V star load draws 100 A at 0.9 pf lagging. What is its real power in $/h?",
+       ""},
+      {"money closing the question of a line's losses",
+       "Short line, 33 kV receiving end, 10 MW at 0.8 pf lagging, R 5 ohm, X 20 ohm: losses, \u20ac per hour?", ""},
+  };
+  for (const Case& c : cases) expect_answer_or_refusal(c);
+}
+
 // A question that asks at a place it states ("whats it at 80 m?", "v at
 // h2", "v(h2)") with words that name no result asks for the one result
 // said at that input ("the wind speed at h2"); words that name another

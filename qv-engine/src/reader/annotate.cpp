@@ -210,6 +210,51 @@ std::optional<AskedUnit> counted_unit_of(const Annotation& a) {
   return AskedUnit{run->text, run->unit, first, run->tokens};
 }
 
+// The unit of money the answer is asked in: after "in" in the sentences
+// a unit is asked in ("What is the total cost in $/h?", "Answer in
+// euros."), counted ("how many dollars per hour"), or closing the question
+// ("..., total $/h?", "total cost ($/h)?") where no number is before it:
+// "at 30 $/MWh?" is the number's unit, "$30" an amount.
+std::optional<list_reading::MoneyUnit> asked_money_of(const Annotation& a) {
+  using list_reading::money_unit_at;
+  const std::vector<AskToken>& tokens = a.tokens;
+  const auto is_value = [&](std::size_t k) {
+    return k < tokens.size() && (tokens[k].kind == TokenKind::Number || tokens[k].kind == TokenKind::Group);
+  };
+  std::vector<std::pair<std::size_t, std::size_t>> ranges;
+  if (!a.asked_phrase.head_positions.empty()) ranges.push_back(sentence_of(tokens, a.asked_phrase.head_positions.front()));
+  ranges.push_back(a.clause);
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    const bool asks = tokens[k].raw == "?";
+    const bool answers = (k == 0 || is_sentence_end(tokens[k - 1])) && tokens[k].kind == TokenKind::Word &&
+                         std::find(kAnswerSentenceWords.begin(), kAnswerSentenceWords.end(), tokens[k].text) !=
+                             kAnswerSentenceWords.end();
+    if (asks || answers) ranges.push_back(sentence_of(tokens, asks && k > 0 ? k - 1 : k));
+  }
+  for (const auto& [first, end] : ranges)
+    for (std::size_t k = first; k < end && k < tokens.size(); ++k) {
+      const bool in = tokens[k].kind == TokenKind::Word && tokens[k].text == "in";
+      const bool how_many = k >= 1 && tokens[k - 1].text == "how" && (tokens[k].text == "many" || tokens[k].text == "much");
+      if (!in && !how_many) continue;
+      if (std::optional<list_reading::MoneyUnit> money = money_unit_at(tokens, k + 1); money && !is_value(k + 2))
+        return money;
+    }
+  // A unit of money closing the question, in brackets or not.
+  const std::size_t end = closing_end(tokens);
+  for (std::size_t k = 0; k < end; ++k) {
+    std::optional<list_reading::MoneyUnit> money = money_unit_at(tokens, k);
+    if (!money) continue;
+    std::size_t after = k + money->tokens;
+    std::size_t before = k;
+    if (before > 0 && tokens[before - 1].raw == "(" && after < end && tokens[after].raw == ")") {
+      --before;
+      ++after;
+    }
+    if (after == end && !(before > 0 && is_value(before - 1))) return money;
+  }
+  return std::nullopt;
+}
+
 // Most tokens a unit asked alone is written in ("kg / h").
 constexpr std::size_t kMaxUnitAloneTokens = 3;
 // The marks after which a unit closing the question stands alone: a
@@ -315,6 +360,7 @@ void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
   a.asked_unit = asked_unit_of(a);
   a.other_asked_unit = other_asked_unit_of(a);
   a.counted_unit = counted_unit_of(a);
+  a.asked_money = asked_money_of(a);
   a.asked_kind = asked_kind_of(a);
   a.unit_alone = unit_alone_of(a);
   // A unit asked alone is the unit the answer is asked in, as "in" says it.

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "model/units.h"
+#include "reader/list_words.h"
 #include "reader/question_text.h"
 #include "reader/reading_helpers.h"
 #include "reader/words.h"
@@ -187,6 +188,9 @@ struct Annotation {
   std::optional<AskedUnit> other_asked_unit;         // a second, other one after it ("in kW in MW")
   std::optional<AskedUnit> counted_unit;             // the unit a question counts in ("how many kVA")
   std::optional<AskedKind> asked_kind;               // the kind asked in words ("how long")
+  // The unit of money the answer is asked in ("in $/h", "how many euros",
+  // "..., total $/h?"), which no unit of a dimension is.
+  std::optional<list_reading::MoneyUnit> asked_money;
   // The unit a question asks by, with no word of a result: after a mark,
   // closing the question ("3ph 11 kV 120 A pf 0.9, kvar?", "... -> kW?").
   std::optional<AskedUnit> unit_alone;

@@ -9,6 +9,7 @@
 
 #include "model/units.h"
 #include "reader/asked_output.h"
+#include "reader/list_words.h"
 #include "reader/question_text.h"
 #include "reader/reading_work.h"
 #include "reader/reasons.h"
@@ -88,6 +89,77 @@ std::optional<std::string> in_asked_unit(const ModelData& model, const Procedure
   }
   if (!same_unit(*output_unit(procedure.outputs[*chosen]), asked->unit)) reading.answer_unit = *asked;
   return procedure.outputs[*chosen].symbol;
+}
+
+namespace {
+
+// The unit of money an output's meaning gives it in ("total cost in $/h").
+std::optional<list_reading::MoneyUnit> output_money(const OutputDecl& output) {
+  const std::vector<AskToken>& tokens = tokens_of_text(output.meaning);
+  for (std::size_t k = 0; k + 1 < tokens.size(); ++k)
+    if (tokens[k].kind == TokenKind::Word && tokens[k].text == "in")
+      if (std::optional<list_reading::MoneyUnit> money = list_reading::money_unit_at(tokens, k + 1)) return money;
+  return std::nullopt;
+}
+
+// Whether the asked phrase is no more than the question's topic and the
+// unit of money asked: none, the words of that unit ("how many dollars per
+// hour"), or its opening words before its first value in a question
+// without a question word ("econ dispatch units: ..."), as a unit asked
+// alone reads them.
+bool asked_phrase_is_topic(const Annotation& question) {
+  const std::vector<AskToken>& tokens = question.tokens;
+  const auto first_value = std::find_if(tokens.begin(), tokens.end(), [](const AskToken& t) {
+    return t.kind == TokenKind::Number || t.kind == TokenKind::Group;
+  });
+  const auto opening = static_cast<std::size_t>(first_value - tokens.begin());
+  const NounPhrase& phrase = question.asked_phrase;
+  const list_reading::MoneyUnit& money = *question.asked_money;
+  const auto in_topic = [&](std::size_t k) {
+    const bool of_money = k >= money.position && k < money.position + money.tokens;
+    return of_money || (!question.has_question_word && k < opening);
+  };
+  return std::all_of(phrase.head_positions.begin(), phrase.head_positions.end(), in_topic) &&
+         std::all_of(phrase.complement_positions.begin(), phrase.complement_positions.end(), in_topic);
+}
+
+}  // namespace
+
+void in_asked_money(const ProcedureRecord& procedure, const Annotation& question, AskedOutput& asked_output,
+                    Reading& reading) {
+  if (!question.asked_money || !asked_output.tied.empty()) return;
+  const list_reading::MoneyUnit& asked = *question.asked_money;
+  const std::optional<std::size_t> t =
+      asked_output.symbol ? output_index(procedure, *asked_output.symbol) : std::nullopt;
+  const auto refuse = [&] {
+    if (t) reading.doubts.push_back(make_doubt(Reason::AskedUnitNotGiven, {asked.text, result_name(procedure.outputs[*t])}));
+  };
+  // Values given in another currency: the answer would be in theirs.
+  const std::vector<AskToken>& tokens = question.tokens;
+  for (std::size_t k = 0; k < tokens.size(); ++k)
+    if (const std::optional<list_reading::MoneyUnit> given = list_reading::money_unit_at(tokens, k);
+        given && given->currency != asked.currency)
+      return refuse();
+  const auto fits = [&](std::size_t o) {
+    std::optional<list_reading::MoneyUnit> money = output_money(procedure.outputs[o]);
+    if (!money || asked.per_unread) return false;
+    if (!asked.per) return true;  // "in dollars": a cost in the currency, per what the result is
+    money->currency = asked.currency;
+    return list_reading::same_money_unit(*money, asked);
+  };
+  // Where the asked words are only the topic, the unit names the result
+  // as a unit asked alone does: they ask no input.
+  const bool by_unit = asked_phrase_is_topic(question);
+  if (t && fits(*t)) {
+    asked_output.by_unit = asked_output.by_unit || by_unit;
+    return;
+  }
+  std::vector<std::size_t> fitting;
+  for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
+    if (fits(o)) fitting.push_back(o);
+  if (fitting.size() != 1 || !by_unit) return refuse();
+  asked_output.symbol = procedure.outputs[fitting[0]].symbol;
+  asked_output.by_unit = true;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "model/pack.h"
 #include "reader/annotation.h"
+#include "reader/asked_output.h"
 #include "reader/index.h"
 #include "reader/reading_work.h"  // Reading
 
@@ -33,6 +34,21 @@ std::optional<std::string> in_asked_unit(const ModelData& model, const Procedure
 // wind and its power at a coefficient): the unit names neither.
 std::optional<std::string> output_by_unit_alone(const ModelData& model, const ProcedureRecord& procedure,
                                                 const ProcedureWords& words, const Annotation& question);
+
+// The result in the unit of money the question asks its answer in ("total
+// cost in $/h", "..., total $/h?"): the target where its meaning gives it
+// in that unit (its currency aside: the costs given set it); else, where
+// the asked phrase names nothing but the question's topic or nothing at
+// all ("econ dispatch units: ... total $/h?"), the one result in that
+// unit; else the target with the doubt that names the unit. A money unit
+// of another currency than one the question gives values in, or of
+// another scale ("$/kWh" of a result in $/MWh), fits no result: "total
+// $/h" never answers the units' outputs in MW, "cost per hour in kW" no
+// cost.
+// The asked output is changed in place (read by its unit where the unit
+// named it); a result read already by words tied to several is left.
+void in_asked_money(const ProcedureRecord& procedure, const Annotation& question, AskedOutput& asked_output,
+                    Reading& reading);
 
 // The doubt that a unit counted in ("how many kW of reactive power") is of
 // another kind than the result read ("kW" is no unit of a reactive power):

@@ -572,12 +572,6 @@ std::vector<CostItem> polynomial_at(const ReadingWork& work, std::size_t p) {
   return terms;
 }
 
-// A currency sign or name ("$", "€", "USD").
-bool is_money(const AskToken& t) {
-  if (t.kind == TokenKind::Symbol) return t.raw == "$" || t.raw == "\u20ac" || t.raw == "\u00a3";
-  return is_word_of(list_words().money, {t}, 0);
-}
-
 // The coefficient that a money unit after a number says: "$/h" the
 // constant, "$/MWh" the linear, "$/MW²h" the quadratic one.
 std::optional<std::pair<CostPart, std::size_t>> money_term(const std::vector<AskToken>& tokens, std::size_t k) {

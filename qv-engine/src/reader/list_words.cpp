@@ -31,7 +31,8 @@ const ListWords& list_words() {
       const auto into = roles.find(row_text(row, "role"));
       for (std::string_view form : row_texts(row, "forms"))
         if (into != roles.end()) into->second->insert(std::string(form));
-      for (const auto& [member, into_map] : {std::pair{"time_units", &w.time_units}, std::pair{"step_words", &w.step_words}})
+      for (const auto& [member, into_map] : {std::pair{"time_units", &w.time_units}, std::pair{"step_words", &w.step_words},
+                                             std::pair{"currencies", &w.currencies}})
         if (const JsonValue* m = row.find(member); m && m->is_object())
           for (const JsonMember& entry : m->members())
             if (entry.value.is_string()) (*into_map)[entry.key] = entry.value.text();
@@ -64,6 +65,51 @@ bool says_word_of(std::initializer_list<const std::set<std::string>*> sets, cons
 
 bool is_word(const std::vector<AskToken>& tokens, std::size_t k, std::string_view word) {
   return k < tokens.size() && tokens[k].kind == TokenKind::Word && tokens[k].text == word;
+}
+
+bool is_money(const AskToken& t) {
+  if (t.kind == TokenKind::Symbol) return t.raw == "$" || t.raw == "\u20ac" || t.raw == "\u00a3";
+  return is_word_of(list_words().money, {t}, 0);
+}
+
+std::optional<MoneyUnit> money_unit_at(const std::vector<AskToken>& tokens, std::size_t k) {
+  if (k >= tokens.size() || !is_money(tokens[k])) return std::nullopt;
+  MoneyUnit money;
+  money.currency = tokens[k].raw;
+  if (tokens[k].kind == TokenKind::Word) {
+    const std::map<std::string, std::string>& signs = list_words().currencies;
+    auto sign = signs.find(tokens[k].text);
+    if (sign == signs.end()) sign = signs.find(normalize_word(tokens[k].text));
+    money.currency = sign != signs.end() ? sign->second : tokens[k].text;
+  }
+  money.position = k;
+  money.tokens = 1;
+  money.text = tokens[k].raw;
+  if (raw_is(tokens, k + 1, "/") || is_word(tokens, k + 1, "per")) {
+    const std::string link = tokens[k + 1].raw == "/" ? "/" : " per ";
+    const std::optional<UnitRun> run = read_unit_after(tokens, k + 1);
+    const std::map<std::string, std::string>& time_units = list_words().time_units;
+    const auto time_unit = k + 2 < tokens.size() ? time_units.find(tokens[k + 2].text) : time_units.end();
+    if (run && !is_dimensionless(run->unit.dim) && run->per.empty()) {
+      money.per = run->unit;
+      money.tokens = 2 + run->tokens;
+      money.text += link + run->text;
+    } else if (time_unit != time_units.end() && parse_unit(time_unit->second).ok()) {
+      // "€ per hour": a unit of time said in words
+      money.per = parse_unit(time_unit->second).value();
+      money.tokens = 3;
+      money.text += link + tokens[k + 2].raw;
+    } else {
+      money.per_unread = true;
+      money.tokens = k + 2 < tokens.size() && tokens[k + 2].kind == TokenKind::Word ? 3 : 2;
+    }
+  }
+  return money;
+}
+
+bool same_money_unit(const MoneyUnit& a, const MoneyUnit& b) {
+  if (a.currency != b.currency || a.per_unread || b.per_unread || a.per.has_value() != b.per.has_value()) return false;
+  return !a.per || same_unit(*a.per, *b.per);
 }
 
 bool is_sentence_end(const AskToken& t) {

@@ -32,6 +32,7 @@ struct ListWords {
   std::map<std::string, std::size_t> bundle_counts;  // "twin" 2: subconductors of a bundle
   std::map<std::string, std::string> time_units;
   std::map<std::string, std::string> step_words;
+  std::map<std::string, std::string> currencies;  // "usd" "$": the sign of the currency a word names
 };
 // Read once from the lexicon, shared by every thread.
 const ListWords& list_words();
@@ -81,6 +82,29 @@ bool is_bus_word(std::string_view word);
 // "bus N" at k: a bus word and the bus's number; the number.
 bool bus_at(const std::vector<AskToken>& tokens, std::size_t k);
 std::size_t bus_number(const std::vector<AskToken>& tokens, std::size_t k);
+
+// A currency sign or name ("$", "€", "USD", "dollars").
+bool is_money(const AskToken& t);
+
+// A unit of money written from k: a currency alone ("in $", "in euros") or
+// per a unit of some dimension ("$/h", "€ per hour", "USD/MWh"). The
+// currency is its sign ("$" of "USD" and "dollars", by the lexicon's money
+// row); per is none for a currency alone, and per_unread is set where a
+// "/" or "per" follows that no unit of a dimension ends ("$/unit"; the
+// unit then ends past the word after the link, or the link): such a unit fits no result. None where no currency stands at k.
+struct MoneyUnit {
+  std::string currency;
+  std::optional<ParsedUnit> per;
+  bool per_unread = false;
+  std::string text;        // the raw texts of its tokens, joined
+  std::size_t position = 0;
+  std::size_t tokens = 0;
+};
+std::optional<MoneyUnit> money_unit_at(const std::vector<AskToken>& tokens, std::size_t k);
+// Whether two units of money are one: the same currency, per the same unit
+// or both per none (a rate in $/h is no rate in $/min: no scale is
+// converted).
+bool same_money_unit(const MoneyUnit& a, const MoneyUnit& b);
 
 // A number's JSON text with its sign turned ("0" stays).
 JsonValue negated(const JsonValue& number);

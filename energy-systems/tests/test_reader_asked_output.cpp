@@ -591,6 +591,8 @@ TEST(ReaderAskedOutput, AUnitAskedAloneNamesTheOneResultOfItsKind) {
 // ("kW of reactive power") it is refused. A head that is a unit and no
 // more counts as "how many" does ("kWh per kg of H2?"), unless it is one
 // letter (a symbol). The unit's spelled-out name is no word of the question.
+// Counted with a word of need ("do we need", "to install", "required")
+// and nothing counted said, it asks what must be supplied: refused.
 TEST(ReaderAskedOutput, AUnitCountedInIsToldApartByWhatItCounts) {
   using Case = AskedCase;
   const Case cases[] = {
@@ -618,6 +620,26 @@ TEST(ReaderAskedOutput, AUnitCountedInIsToldApartByWhatItCounts) {
       {"the same, of results of several quantities", "rotor 80 m, 10 m/s, rho 1.225, cp 0.45, what kW?", ""},
       {"one letter without 'how many' is a symbol, no unit counted",
        "Given: I = 3 A; IL = 4.2 A; I0 = 2e-9 A; Rs = 0.8 ohm; Rsh = 150 ohm; nNsVth = 1.0 V.\nFind: V.", ""},
+      // A unit counted with a word of what must be supplied asks what is to
+      // be added or bought (a capacitor bank, a bigger unit), no result.
+      {"a reactive unit to install", "A 400 V star load draws 80 A at 0.8 pf lagging. How many kvar should we install?",
+       ""},
+      {"a reactive unit needed, of a transformer that absorbs one",
+       "A 500 kVA 11/0.4 kV transformer (vk 5%, vkr 1%, P0 1.2 kW, i0 0.8%) supplies 300 kW and 200 kvar. How many kvar "
+       "do we need?",
+       ""},
+      {"the same unit absorbed is the transformer's result",
+       "A 500 kVA 11/0.4 kV transformer (vk 5%, vkr 1%, P0 1.2 kW, i0 0.8%) supplies 300 kW and 200 kvar. How many kvar "
+       "does it absorb?",
+       "Q_loss", 17275.7486967, "var"},
+      {"the word of need before the unit", "A 400 V star load draws 80 A at 0.8 pf lagging. Required kvar?", ""},
+      {"a real unit required", "A 400 V star load draws 80 A at 0.8 pf lagging. How many kW are required?", ""},
+      {"a unit head without 'how many', needed", "A 400 V star load draws 80 A at 0.8 pf lagging. what kVA do we need?",
+       ""},
+      {"energy to buy for a pack being sized",
+       "A 48 V, 10 kWh battery pack is to be built from 3.2 V, 100 Ah cells. How many kWh do we need to buy?", ""},
+      {"what the unit counts said names the result", "An 80 L tank at 300 bar and 25 °C. How many kg of hydrogen do we "
+       "need to buy?", "mass", 1.64290390591, "kg"},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

@@ -403,6 +403,7 @@ bool doubts_capability(const Doubt& d) {
     case Reason::AskedInTwoUnits:
     case Reason::AskedNotComputed:
     case Reason::AskedInverse:
+    case Reason::AskedWhatIsNeeded:
     case Reason::AskedNotPartOf:
     case Reason::MethodNotOffered:
     case Reason::MethodOfOther:

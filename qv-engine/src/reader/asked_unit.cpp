@@ -9,10 +9,12 @@
 
 #include "model/units.h"
 #include "reader/asked_output.h"
+#include "reader/lexicon.h"
 #include "reader/list_words.h"
 #include "reader/question_text.h"
 #include "reader/reading_work.h"
 #include "reader/reasons.h"
+#include "reader/recogniser_words.h"
 #include "reader/words.h"
 
 namespace qv {
@@ -216,6 +218,20 @@ void check_counted_kind(const ModelData& model, const ProcedureRecord& procedure
   const std::string kind = output_kind_unit(model, procedure.outputs[*t]);
   if (!counted_kind.empty() && !kind.empty() && kind != counted_kind)
     reading.doubts.push_back(make_doubt(Reason::AskedUnitNotGiven, {counted->text, result_name(procedure.outputs[*t])}));
+}
+
+void check_counted_need(const Annotation& question, const AskedOutput& asked_output, Reading& reading) {
+  const std::optional<AskedUnit>& counted = question.counted_unit;
+  // What the unit counts, said ("kg of hydrogen"), names the result.
+  if (!counted || !asked_output.symbol || !question.asked_phrase.complement_positions.empty()) return;
+  static const LexiconWords& needed = role_words("needed");
+  const std::vector<AskToken>& tokens = question.tokens;
+  const auto [first, end] = list_reading::sentence_of(tokens, counted->position);
+  for (std::size_t k = first; k < end; ++k)
+    if (recognise::is_word_in(tokens[k], needed)) {
+      reading.doubts.push_back(make_doubt(Reason::AskedWhatIsNeeded, {counted->text, tokens[k].raw}));
+      return;
+    }
 }
 
 std::optional<std::string> output_by_counted_unit(const ModelData& model, const ProcedureRecord& procedure,

@@ -56,6 +56,14 @@ void in_asked_money(const ProcedureRecord& procedure, const Annotation& question
 void check_counted_kind(const ModelData& model, const ProcedureRecord& procedure, const Annotation& question,
                         const std::string& target, Reading& reading);
 
+// The doubt that a unit counted with a word of what must be supplied in
+// its sentence ("how many kvar do we need?", "how many kW are required",
+// "what kVA should we install", "required kvar?") asks for what is to be
+// added to the thing described, not for a result of it: refused where
+// nothing counted is said; what the unit counts, said, names the result
+// ("how many kg of hydrogen do we need to fill it") and keeps it.
+void check_counted_need(const Annotation& question, const AskedOutput& asked_output, Reading& reading);
+
 // The output a question counts in a unit of, where the words after the
 // unit name none ("how many kW is the plant drawing" of a real, reactive
 // and apparent power), read as a unit alone is: the one quantity of the

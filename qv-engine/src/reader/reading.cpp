@@ -261,6 +261,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   if (asked.symbol) asked.symbol = in_asked_unit(model, procedure, *words, annotation, *asked.symbol, reading);
   if (asked.symbol) check_counted_kind(model, procedure, annotation, *asked.symbol, reading);
   in_asked_money(procedure, annotation, asked, reading);
+  check_counted_need(annotation, asked, reading);
   assemble(work, asked.symbol);
   reading.target = asked.symbol;
   if (!reading.target) reading.doubts.push_back(unnamed_result_doubt(procedure, *words, annotation.asked_phrase, asked));

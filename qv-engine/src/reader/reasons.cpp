@@ -56,6 +56,8 @@ constexpr std::array kReasons{
     ReasonRow{Reason::AskedInTwoUnits, "asked_in_two_units", "the answer is asked in '{}' and in '{}'"},
     ReasonRow{Reason::AskedNotComputed, "asked_not_computed", "{} cannot be computed from the values given"},
     ReasonRow{Reason::AskedInverse, "asked_inverse", "'{}' is the inverse of {}, which it does not give"},
+    ReasonRow{Reason::AskedWhatIsNeeded, "asked_what_is_needed",
+              "the question asks how many '{}' are '{}', which is none of its results"},
     ReasonRow{Reason::MethodNotOffered, "method_not_offered", "it offers no method '{}'; it offers {}"},
     ReasonRow{Reason::MethodOfOther, "method_of_other", "'{}' is a method of {}, not of this one"},
     ReasonRow{Reason::MethodUnstated, "method_unstated", "the question does not say which model to use ({})"},

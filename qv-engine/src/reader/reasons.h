@@ -66,6 +66,7 @@ enum class Reason : std::uint8_t {
   AskedInTwoUnits,         // "the answer is asked in '{}' and in '{}'"
   AskedNotComputed,        // "{} cannot be computed from the values given"
   AskedInverse,            // "'{}' is the inverse of {}, which it does not give"
+  AskedWhatIsNeeded,       // "the question asks how many '{}' are '{}', which is none of its results"
   // Methods and kinds of a capability.
   MethodNotOffered,   // "it offers no method '{}'; it offers {}"
   MethodOfOther,      // "'{}' is a method of {}, not of this one"

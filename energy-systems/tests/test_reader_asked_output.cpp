@@ -188,6 +188,12 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
       {"the words after an arrow ask, with the unit after their comma", clearing_angle.c_str(), "delta_cr_deg",
        80.9095717677},
       {"a phrase after an arrow that no output holds whole is refused", max_rotor_angle.c_str(), ""},
+      // One word after the last stop that is no noun asks nothing the topic
+      // before the values names ("econ dispatch units" are no units' outputs
+      // asked by "total?").
+      {"one word that is no noun after the last stop, after a topic that names a result",
+       "economic dispatch units: 90+6.8p+0.011p2 (30-200MW), 130+6.2p+0.014p2 (40-220MW), load 300MW. total?", ""},
+      {"the same of a three-phase load", "star load 690 V, 40 A, pf 0.85 lagging. overall?", ""},
       {"'the current' of a fault that gives several currents is a tie, not the fault's",
        "DLG fault with X1 = 0.15, X2 = 0.15, X0 = 0.25 pu: what is the current?", ""},
       {"'the fault current' is the fault's", "DLG fault with X1 = 0.15, X2 = 0.15, X0 = 0.25 pu: what is the fault current?",

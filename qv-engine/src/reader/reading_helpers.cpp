@@ -713,6 +713,9 @@ NounPhrase asked_phrase_as_written(const std::vector<AskToken>& tokens) {
           NounPhrase phrase = read_noun_phrase(tokens, k, tokens.size() - 1);
           if (!states_a_value(tokens, phrase)) return phrase;
         }
+        // One word alone that is no noun ("total?") asks nothing the
+        // topic before the values names.
+        if (k + 2 == tokens.size() && tokens[k].kind == TokenKind::Word) return {};
         break;
       }
       const bool dash = dash_at(tokens, k - 1) && tokens[k].kind == TokenKind::Word;

@@ -447,6 +447,10 @@ TEST(ReaderLists, CostCurvesAreReadAsRowsOfTheirCoefficientsAndLimits) {
        "econ dispatch: 220+6.5p+0.009p2 (60-320MW), 160+7.2p+0.006p2 (40-280MW), demand 380MW, lambda?",
        "energy_economic_dispatch", "lambda_",
        R"({"costs": [[220, 6.5, 0.009, 60, 320], [160, 7.2, 0.006, 40, 280]], "demand": 380.0})", kInputsOnly},
+      {"the count of units in digits, squares typed as p2",
+       "econ dispatch 2 units: 220+6.5p+0.009p2 (60-320MW), 160+7.2p+0.006p2 (40-280MW), demand 380MW, lambda?",
+       "energy_economic_dispatch", "lambda_",
+       R"({"costs": [[220, 6.5, 0.009, 60, 320], [160, 7.2, 0.006, 40, 280]], "demand": 380.0})", kInputsOnly},
       {"a square typed as p2 written first",
        "economic dispatch: 0.012p2+6.8p+210 (50-250MW), 0.007p2+7.1p+190 (50-350MW), load 420MW, lambda?",
        "energy_economic_dispatch", "lambda_",
@@ -696,8 +700,11 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "0.02, 2-3 r 0.01 x 0.05 b 0.02 pu. Reactive power output of the bus-4 generator?", "'bus-4' is not a number"},
       {"a voltage by a symbol no input has", "Newton-Raphson load flow: line 1-2 r .02 x .08 b .02 pu, load bus 2 "
        ".5+j.2 pu, V2 1.03; slack P?", "it is not clear what '1.03' is for"},
-      {"the total asked by its money unit after units named in digits", "econ dispatch 2 units: "
-       "110+7.5p+0.015p2 (40-260MW), 140+7.1p+0.02p2 (50-240MW), load 380MW. total $/h?", "it is not clear what '2'"},
+      {"the total asked by its money unit after units named in digits: the count before 'units' leaves them no "
+       "topic, and the outputs are no rate of money", "econ dispatch 2 units: "
+       "110+7.5p+0.015p2 (40-260MW), 140+7.1p+0.02p2 (50-240MW), load 380MW. total $/h?", "asked in '$/h'"},
+      {"a count of units in digits other than the curves", "econ dispatch 3 units: 220+6.5p+0.009p2 (60-320MW), "
+       "160+7.2p+0.006p2 (40-280MW), demand 380MW, lambda?", "how many values costs holds is not clear"},
       {"a 2 glued to another variable than the linear term's", "economic dispatch: 220+6.5p1+0.009p2 (60-320MW), "
        "160+7.2p+0.006p2 (40-280MW), demand 380MW, lambda?", "the cost curve '1' is not understood"},
       {"a glued count of buses other than the lines join", "NR load flow 4bus, slack 1.0 pu: lines 1-2 .02+j.06, 2-3 "

@@ -808,14 +808,21 @@ void read_cost_curves(ReadingWork& work) {
     }
     rows.push_back(std::move(row));
   }
-  // "three units" said of curves of another count: which is wrong is not clear.
+  // "three units" or "2 units" said of curves of another count: which is
+  // wrong is not clear. Of their own count, the digits are read.
   for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+    if (!is_word_of(list_words().unit_noun, tokens, k + 1)) continue;
     const auto count = list_words().counts.find(tokens[k].text);
-    if (count != list_words().counts.end() && is_word_of(list_words().unit_noun, tokens, k + 1) &&
-        count->second != rows.items().size()) {
+    // Digits of a count alone: not part of a time or date ("08:00 unit").
+    const bool digits = written_in_digits(tokens[k]) && !work.used[k] && tokens[k].raw.size() < 3 &&
+                        tokens[k].raw[0] != '0' && !work.annotation.span_at(k) && !(k > 0 && !tokens[k].after_space);
+    if (count == list_words().counts.end() && !digits) continue;
+    const std::size_t said = digits ? std::stoul(tokens[k].raw) : count->second;
+    if (said != rows.items().size()) {
       work.reading.doubts.push_back(make_doubt(Reason::ListLengthUnclear, {costs->symbol}));
       return;
     }
+    if (digits) take(work, k, k + 1);
   }
   propose(work, costs->symbol, std::move(rows), Proposer::WrittenList);
   // The curves' money unit said apart ("... (100-225 MW) in $/h") is theirs.

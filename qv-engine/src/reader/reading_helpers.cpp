@@ -681,6 +681,47 @@ NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
 
 namespace {
 
+// The asked phrase of a terse question that states its values, then asks
+// after its last comma, a mark, a colon or a dash; an empty phrase where
+// one word alone asks nothing; none where the question is written
+// otherwise.
+std::optional<NounPhrase> asked_in_terse_question(const std::vector<AskToken>& tokens) {
+  if (tokens.empty() || tokens.back().raw != "?") return std::nullopt;
+  bool comma_seen = false;
+  for (std::size_t k = tokens.size() - 1; k > 0; --k) {
+    const std::string& raw = tokens[k - 1].raw;
+    if (raw == "," && tokens[k - 1].kind == TokenKind::Symbol && !comma_seen) {
+      comma_seen = true;
+      if (std::optional<NounPhrase> phrase = asked_after_comma(tokens, k)) return *phrase;
+      continue;
+    }
+    if (is_mark(tokens[k - 1], false)) {
+      if (k + 1 < tokens.size() && tokens[k].kind == TokenKind::Word) {
+        NounPhrase phrase = read_noun_phrase(tokens, k, tokens.size() - 1);
+        if (!states_a_value(tokens, phrase)) return phrase;
+      }
+      // One word alone that is no noun ("total?") asks nothing the
+      // topic before the values names.
+      if (k + 2 == tokens.size() && tokens[k].kind == TokenKind::Word) return NounPhrase{};
+      break;
+    }
+    const bool dash = dash_at(tokens, k - 1) && tokens[k].kind == TokenKind::Word;
+    // A colon glued between numbers is a clock time's ("at 13:00 local
+    // time?"): the question asks before it, not after it.
+    if (raw == ":" && tokens[k].kind == TokenKind::Number && !tokens[k].after_space) break;
+    if (raw == ":" || dash) {
+      // Values after the colon ("Phase current of a delta load: 400 V
+      // line voltage, 50 A line current?") leave the question asking with
+      // its opening words; a value's name after it asks nothing.
+      if (tokens[k].kind != TokenKind::Word) break;
+      NounPhrase phrase = read_noun_phrase(tokens, k, tokens.size() - 1);
+      if (!states_a_value(tokens, phrase)) return phrase;
+      break;
+    }
+  }
+  return std::nullopt;
+}
+
 NounPhrase asked_phrase_as_written(const std::vector<AskToken>& tokens) {
   const auto [start, end] = find_question_clause(tokens);
   // "Solve" takes the equation; what is asked follows its "for" ("Solve the
@@ -699,40 +740,7 @@ NounPhrase asked_phrase_as_written(const std::vector<AskToken>& tokens) {
   // or the end of a sentence: "NOCT 46 °C, POA 600 W/m2: cell temperature?",
   // "GHI 600 W/m², day 100 — diffuse horizontal?", "... 0.2 pu. Fault
   // current in kA?".
-  if (!tokens.empty() && tokens.back().raw == "?") {
-    bool comma_seen = false;
-    for (std::size_t k = tokens.size() - 1; k > 0; --k) {
-      const std::string& raw = tokens[k - 1].raw;
-      if (raw == "," && tokens[k - 1].kind == TokenKind::Symbol && !comma_seen) {
-        comma_seen = true;
-        if (std::optional<NounPhrase> phrase = asked_after_comma(tokens, k)) return *phrase;
-        continue;
-      }
-      if (is_mark(tokens[k - 1], false)) {
-        if (k + 1 < tokens.size() && tokens[k].kind == TokenKind::Word) {
-          NounPhrase phrase = read_noun_phrase(tokens, k, tokens.size() - 1);
-          if (!states_a_value(tokens, phrase)) return phrase;
-        }
-        // One word alone that is no noun ("total?") asks nothing the
-        // topic before the values names.
-        if (k + 2 == tokens.size() && tokens[k].kind == TokenKind::Word) return {};
-        break;
-      }
-      const bool dash = dash_at(tokens, k - 1) && tokens[k].kind == TokenKind::Word;
-      // A colon glued between numbers is a clock time's ("at 13:00 local
-      // time?"): the question asks before it, not after it.
-      if (raw == ":" && tokens[k].kind == TokenKind::Number && !tokens[k].after_space) break;
-      if (raw == ":" || dash) {
-        // Values after the colon ("Phase current of a delta load: 400 V
-        // line voltage, 50 A line current?") leave the question asking with
-        // its opening words; a value's name after it asks nothing.
-        if (tokens[k].kind != TokenKind::Word) break;
-        NounPhrase phrase = read_noun_phrase(tokens, k, tokens.size() - 1);
-        if (!states_a_value(tokens, phrase)) return phrase;
-        break;
-      }
-    }
-  }
+  if (std::optional<NounPhrase> terse = asked_in_terse_question(tokens)) return *terse;
   // Words typed right after the last value and its unit in a run without
   // marks ("short line Vr 11 kV ... X 1.8 ohm efficiency?") ask, as the
   // words after a last comma do: the opening words name the topic.

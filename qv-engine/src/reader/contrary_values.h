@@ -1,0 +1,17 @@
+// A value said of the contrary of what its input is.
+#pragma once
+
+#include <optional>
+
+#include "reader/reading_work.h"
+
+namespace qv {
+
+// A word said right after a placed value, before the next value or mark,
+// or in the name said right before it, whose contrary (the lexicon's
+// "contrary_words") its input's meaning says and it does not ("33 kV at
+// the sending end" of a receiving-end voltage): the doubt that names the
+// value, what it is said to be and the input; none otherwise.
+std::optional<Doubt> contrary_value_doubt(const ReadingWork& work, const PlacedValue& placed);
+
+}  // namespace qv

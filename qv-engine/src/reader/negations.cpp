@@ -84,6 +84,14 @@ bool zero_by_default(const InputDecl& input) {
 
 namespace {
 
+// The zero the word at k says of an input, in the input's unit.
+void propose_zero(ReadingWork& work, const InputDecl& input, std::size_t k) {
+  if (input.unit.empty())
+    propose(work, input.symbol, 0.0, Proposer::ZeroWord, k, k + 1);
+  else
+    propose(work, input.symbol, "0 " + input.unit, Proposer::ZeroWord, k, k + 1);
+}
+
 // The inputs a word that says how a fault is made ("bolted", the lexicon's
 // role "no_fault_impedance") holds at zero: those whose meaning opens with
 // one of the row's "names" ("fault resistance (pu, default 0)").
@@ -116,10 +124,7 @@ void read_no_impedance_words(ReadingWork& work) {
       const InputDecl& input = work.procedure.inputs[i];
       const InputValue* stated = proposed_value(work, input.symbol);
       if (!stated || is_zero_value(*stated)) continue;
-      if (input.unit.empty())
-        propose(work, input.symbol, 0.0, Proposer::ZeroWord, k, k + 1);
-      else
-        propose(work, input.symbol, "0 " + input.unit, Proposer::ZeroWord, k, k + 1);
+      propose_zero(work, input, k);
     }
   }
 }
@@ -153,11 +158,7 @@ bool read_no_fault_impedance(ReadingWork& work, std::size_t k, const std::vector
   }
   for (std::size_t i : inputs) {
     const InputDecl& input = work.procedure.inputs[i];
-    if (proposed(work, input.symbol)) continue;
-    if (input.unit.empty())
-      propose(work, input.symbol, 0.0, Proposer::ZeroWord, k, k + 1);
-    else
-      propose(work, input.symbol, "0 " + input.unit, Proposer::ZeroWord, k, k + 1);
+    if (!proposed(work, input.symbol)) propose_zero(work, input, k);
   }
   work.reading.words_read.push_back(k);
   work.used[k] = true;
@@ -188,10 +189,7 @@ void read_zero_words(ReadingWork& work) {
       if (proposed(work, input.symbol) || !(zero_by_default(input) || zero_when_left_out(input, work.words.inputs[named[0]])) ||
           is_choice_input(input) || is_list_input(input))
         continue;
-      if (input.unit.empty())
-        propose(work, input.symbol, 0.0, Proposer::ZeroWord, k, k + 1);
-      else
-        propose(work, input.symbol, "0 " + input.unit, Proposer::ZeroWord, k, k + 1);
+      propose_zero(work, input, k);
     }
     work.reading.words_read.push_back(k);
     work.used[k] = true;

@@ -396,6 +396,15 @@ TEST(ReaderRunningText, PlacesInTheSentenceTellValuesOfOneKindApart) {
        nullptr, {"p1", "p2"}},
       {"energy_wind_shear_log", "Extrapolate 5 m/s measured at 20 m to a 90 m hub over a roughness length of 0.1 m.",
        R"({"v1": "5 m/s", "h1": "20 m", "h2": "90 m", "z0": "0.1 m"})"},
+      // The question's verb may stand between the result and its place, and
+      // the place may be named before its value.
+      {"energy_wind_shear_log",
+       "Log profile over a 0.05 m roughness: the mast logged 6.2 m/s at 25 m. What wind speed should we expect at "
+       "110 m?",
+       R"({"v1": "6.2 m/s", "h1": "25 m", "h2": "110 m", "z0": "0.05 m"})"},
+      {"energy_wind_shear_log",
+       "Roughness length 0.3 m and 4.4 m/s at 12 m: by the log law what is the wind speed at a height of 70 m?",
+       R"({"v1": "4.4 m/s", "h1": "12 m", "h2": "70 m", "z0": "0.3 m"})"},
       // The height the input's meaning says the wind is measured at is read
       // with the wind speed; another height is not.
       {"energy_cell_temperature_sapm", "Sandia module temperature, close-mount glass/glass: POA 700 W/m^2, 22 °C air, wind 2 m/s at 10 m.",

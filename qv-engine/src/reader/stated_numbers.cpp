@@ -18,6 +18,9 @@ namespace {
 // said before: its object ("before fault 2.2", "after clearing 1.5"); a
 // longer phrase may be the name of something else.
 constexpr std::size_t kMaxPhraseObjectWords = 1;
+// Most words of the question's verb between the asked result and the place
+// it is asked at ("what wind speed should we expect at 60 m").
+constexpr std::size_t kMostVerbWordsBeforePlace = 4;
 
 // The words that say a value was taken at the place or time the next value
 // gives: the lexicon's "measured" role ("a pressure of 1013 hPa measured at
@@ -427,8 +430,23 @@ void mark_result_places(const std::vector<AskToken>& tokens, const NounPhrase& a
   const std::size_t first = asked.head_positions.front();
   std::size_t after = asked.head_positions.back() + 1;
   static const LexiconWords& place_words = role_words("result_place");
+  static const LexiconWords& clause_words = role_words("asked_clause_verb");
+  // The rest of the question's verb between the asked result and its place
+  // ("what would the speed be at 150 m", "what wind speed should we expect
+  // at 60 m"): words of the verb alone, no other thing named.
+  for (std::size_t k = after; k < tokens.size() && k < after + kMostVerbWordsBeforePlace; ++k) {
+    if (tokens[k].kind == TokenKind::Word && place_words.contains(tokens[k].text)) {
+      after = k;
+      break;
+    }
+    if (tokens[k].kind != TokenKind::Word || !clause_words.contains(tokens[k].text)) break;
+  }
   if (after < tokens.size() && place_words.contains(tokens[after].text)) {
     for (++after; after < tokens.size() && is_article(tokens[after].text);) ++after;
+    // The place named before its value: "at a height of 150 m".
+    if (after + 1 < tokens.size() && names_place(tokens[after]) && tokens[after + 1].kind == TokenKind::Word &&
+        is_stop_word(tokens[after + 1].text) && !place_words.contains(tokens[after + 1].text))
+      for (after += 2; after < tokens.size() && is_article(tokens[after].text);) ++after;
   } else {
     after = tokens.size();
   }

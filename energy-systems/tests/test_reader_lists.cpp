@@ -332,6 +332,11 @@ TEST(ReaderLists, ValuesNamedByAListOfQualifiersGoToTheInputsTheyName) {
        "the fault 0.4 pu.",
        "energy_critical_clearing", "delta_cr_deg", R"({"Pm": 0.8, "Pmax_pre": 1.8, "Pmax_fault": 0.4, "Pmax_post": 1.5})",
        kInputsOnly},
+      {"each phrase linked to its value by a sign, one line each, an article before one object",
+       "Given:\n  Pm = 0.7 pu\n  transfer limit before the fault = 2.3 pu\n  limit during fault: 0.6 pu\n  limit after "
+       "clearing = 1.6 pu\nFind: critical clearing angle.",
+       "energy_critical_clearing", "delta_cr_deg", R"({"Pm": 0.7, "Pmax_pre": 2.3, "Pmax_fault": 0.6, "Pmax_post": 1.6})",
+       kInputsOnly},
       {"a phase word alone after each value, a stop word of its input's meaning",
        "Critical clearing angle: mechanical power 0.9 pu, transfer limit 2.1 pu before, 0.25 pu during, 1.7 pu after.",
        "energy_critical_clearing", "delta_cr_deg", R"({"Pm": 0.9, "Pmax_pre": 2.1, "Pmax_fault": 0.25, "Pmax_post": 1.7})",

@@ -464,9 +464,12 @@ namespace {
 // before fault 2.2, during 0.5, after clearing 1.5" as "2.2 before the
 // fault"): the position of its first word, a word the qualifiers say after
 // a value, right before the value or before its one object ("fault",
-// "clearing"), articles passed over; none for another word before it.
+// "clearing"), articles passed over, and a sign that links a name to its
+// value ("Pmax before the fault = 1.8 pu", "during fault: 0.5 pu"); none
+// for another word before it.
 std::optional<std::size_t> phrase_before(const std::vector<AskToken>& tokens, std::size_t position) {
   std::size_t k = position;
+  if (k > 0 && tokens[k - 1].kind == TokenKind::Symbol && links_to_value(tokens[k - 1])) --k;
   for (std::size_t object = 0; k > 0 && tokens[k - 1].kind == TokenKind::Word; --k) {
     if (is_article(tokens[k - 1].text)) continue;
     if (!trailing_word_meanings(tokens[k - 1].text).empty()) return k - 1;

@@ -517,6 +517,24 @@ std::optional<double> example_size(std::string_view written) {
   return std::fabs(*number * unit.value().factor);
 }
 
+// The words of a capability's name that the lexicon knows as things a value
+// is said of ("inverter" of "Inverter output (PVWatts)"), normalised.
+WordSet subject_things(const std::string& name) {
+  static const WordSet things = [] {
+    WordSet out;
+    for (const JsonValue& row : reader_lexicon().section("neutral_words")) {
+      const JsonValue* thing = row.find("thing");
+      if (thing && thing->is_bool() && thing->as_bool())
+        for (std::string_view form : row_texts(row, "forms")) out.insert(normalize_word(to_lower_case(form)));
+    }
+    return out;
+  }();
+  WordSet out;
+  for (const std::string& w : content_words(to_lower_case(name)))
+    if (things.contains(normalize_word(w))) out.insert(normalize_word(w));
+  return out;
+}
+
 }  // namespace
 
 ProcedureWords procedure_words(const ProcedureRecord& procedure) {
@@ -601,6 +619,7 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
   for (const InputDecl& d : procedure.inputs) texts.push_back(d.meaning);
   for (const OutputDecl& d : procedure.outputs) texts.push_back(d.meaning);
   out.counts = spelled_counts(texts);
+  out.subject_things = subject_things(procedure.name);
   return out;
 }
 

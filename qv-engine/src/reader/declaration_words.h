@@ -176,6 +176,9 @@ struct ProcedureWords {
   std::vector<std::pair<std::string, double>> counts;
   std::vector<NumberedThing> things;  // of the declarations, each once
   WordSet symbols;                    // the input and output symbols, lower case, normalised
+  // The words of the name that the lexicon knows as things a value is said
+  // of ("inverter" of "Inverter output (PVWatts)"), normalised.
+  WordSet subject_things;
 };
 
 // The words of one procedure.

@@ -500,24 +500,6 @@ void qualified_by_masks(const NumberTable& table, std::size_t r, const WordSet& 
 
 namespace {
 
-// The words of a capability's name that the lexicon knows as things a value
-// is said of ("inverter" of "Inverter output (PVWatts)"), normalised.
-WordSet subject_things(const std::string& name) {
-  static const WordSet things = [] {
-    WordSet out;
-    for (const JsonValue& row : reader_lexicon().section("neutral_words")) {
-      const JsonValue* thing = row.find("thing");
-      if (thing && thing->is_bool() && thing->as_bool())
-        for (std::string_view form : row_texts(row, "forms")) out.insert(normalize_word(to_lower_case(form)));
-    }
-    return out;
-  }();
-  WordSet out;
-  for (const std::string& w : content_words(to_lower_case(name)))
-    if (things.contains(normalize_word(w))) out.insert(normalize_word(w));
-  return out;
-}
-
 // Whether the value is said before the name of the thing every input is
 // of, which it then rates ("a 12 kW inverter"), as a name before a value
 // ("inverter 12 kW") does not.
@@ -557,7 +539,7 @@ std::vector<std::vector<bool>> qualified_elsewhere(const ReadingWork& work, cons
            std::find(asked.complement_positions.begin(), asked.complement_positions.end(), w.position) !=
                asked.complement_positions.end();
   };
-  const WordSet subject = subject_things(work.procedure.name);
+  const WordSet& subject = work.words.subject_things;
   std::vector<std::vector<bool>> out(table.numbers.size(), std::vector<bool>(table.inputs.size(), false));
   for (std::size_t r = 0; r < table.numbers.size(); ++r) {
     const StatedNumber& n = table.numbers[r];
@@ -635,7 +617,7 @@ FeatureTable number_features(const ReadingWork& work, NumberTable& table) {
   // A word of every input a value fits tells none of them apart ("pu" of
   // four transfer limits in per unit): it scores for none; nor the thing
   // every input is of, said alone (says_only_subject).
-  const WordSet subject = subject_things(work.procedure.name);
+  const WordSet& subject = work.words.subject_things;
   std::vector<std::vector<ContextWord>> telling(rows);
   for (std::size_t r = 0; r < rows; ++r) {
     std::vector<std::size_t> fitting;

@@ -445,24 +445,11 @@ bool said_of_results_thing(const ReadingWork& work, const StatedNumber& n, const
     return out;
   };
   if (!has_dimension(n)) return false;
-  // The meanings of the outputs the value's unit fits, and the head nouns
-  // of every quantity of the capability.
-  std::vector<std::pair<const OutputDecl*, WordSet>> fitting;
+  // The head nouns of every quantity of the capability.
   WordSet heads;
-  for (std::size_t i = 0; i < work.words.outputs.size(); ++i) {
-    const OutputWords& o = work.words.outputs[i];
+  for (const OutputWords& o : work.words.outputs)
     if (!o.head.empty()) heads.insert(normalize_word(o.head.back()));
-    if (o.head.size() < 2 || unit_names_another_kind(work, n, i)) continue;
-    // The words of its name before the noun of its quantity: the thing
-    // ("module" of a module temperature, "back", "module" of a
-    // back-of-module one).
-    WordSet thing = pieces_of(std::vector<std::string>(o.head.begin(), o.head.end() - 1));
-    std::erase_if(thing, [](const std::string& w) { return is_stop_word(w); });
-    if (!thing.empty()) fitting.emplace_back(&work.procedure.outputs[i], std::move(thing));
-  }
-  if (fitting.empty()) return false;
   for (const InputWords& in : work.words.inputs) heads.insert(in.head_noun);
-  const WordSet input_words = pieces_of(input.meaning_words);
   // After the value: its noun, or a preposition and its noun phrase.
   const std::size_t end = n.position + 1 + n.extent;
   std::size_t after = end;
@@ -484,6 +471,23 @@ bool said_of_results_thing(const ReadingWork& work, const StatedNumber& n, const
       from = k - before.tokens;
     }
   }
+  // No word of a thing around the value: it is said of none. Asked first,
+  // before the outputs' words, which cost more.
+  if (thing.words.empty()) return false;
+  // The meanings of the outputs the value's unit fits.
+  std::vector<std::pair<const OutputDecl*, WordSet>> fitting;
+  for (std::size_t i = 0; i < work.words.outputs.size(); ++i) {
+    const OutputWords& o = work.words.outputs[i];
+    if (o.head.size() < 2 || unit_names_another_kind(work, n, i)) continue;
+    // The words of its name before the noun of its quantity: the thing
+    // ("module" of a module temperature, "back", "module" of a
+    // back-of-module one).
+    WordSet thing_words = pieces_of(std::vector<std::string>(o.head.begin(), o.head.end() - 1));
+    std::erase_if(thing_words, [](const std::string& w) { return is_stop_word(w); });
+    if (!thing_words.empty()) fitting.emplace_back(&work.procedure.outputs[i], std::move(thing_words));
+  }
+  if (fitting.empty()) return false;
+  const WordSet input_words = pieces_of(input.meaning_words);
   // The words that tell the input: its own that no fitting output's meaning
   // says, around the value or in its name before it.
   std::vector<std::string> around = thing.words;

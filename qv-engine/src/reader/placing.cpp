@@ -445,11 +445,6 @@ bool said_of_results_thing(const ReadingWork& work, const StatedNumber& n, const
     return out;
   };
   if (!has_dimension(n)) return false;
-  // The head nouns of every quantity of the capability.
-  WordSet heads;
-  for (const OutputWords& o : work.words.outputs)
-    if (!o.head.empty()) heads.insert(normalize_word(o.head.back()));
-  for (const InputWords& in : work.words.inputs) heads.insert(in.head_noun);
   // After the value: its noun, or a preposition and its noun phrase.
   const std::size_t end = n.position + 1 + n.extent;
   std::size_t after = end;
@@ -465,8 +460,14 @@ bool said_of_results_thing(const ReadingWork& work, const StatedNumber& n, const
     std::size_t k = n.position - 1;
     while (k > 0 && links_to_value(tokens[k - 1])) --k;
     const PhraseWords before = k > 0 ? phrase_words(work, k - 1, -1) : PhraseWords{};
-    if (before.tokens > 0 &&
-        std::none_of(before.words.begin(), before.words.end(), [&](const std::string& w) { return heads.contains(w); })) {
+    // The head nouns of every quantity of the capability.
+    const auto a_head = [&](const std::string& w) {
+      return std::any_of(work.words.outputs.begin(), work.words.outputs.end(),
+                         [&](const OutputWords& o) { return !o.head.empty() && normalize_word(o.head.back()) == w; }) ||
+             std::any_of(work.words.inputs.begin(), work.words.inputs.end(),
+                         [&](const InputWords& in) { return in.head_noun == w; });
+    };
+    if (before.tokens > 0 && std::none_of(before.words.begin(), before.words.end(), a_head)) {
       thing.words.insert(thing.words.end(), before.words.begin(), before.words.end());
       from = k - before.tokens;
     }

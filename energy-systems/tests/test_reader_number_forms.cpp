@@ -4,7 +4,9 @@
 // offset, a latitude without its degree mark, a value joined by a hyphen to
 // its unit, units typed without their capitals, powers of ten and
 // superscripts, exponents and per-unit marks glued, per kelvin and per
-// phase typed small, poles glued small, counts glued to their word; and
+// phase typed small, poles glued small, counts glued to their word, a
+// kilo glued to a resistance named by its symbol, an at sign before a
+// value; and
 // the forms it must
 // refuse, naming what it cannot read: decimal commas, a comma before the
 // digits, words and letters that are no number (where a value goes or
@@ -404,6 +406,53 @@ TEST(ReaderNumberForms, AnArrowBetweenValuesOfOneQuantityEndsARange) {
   for (const InputCase& c : solved) expect_solved_with_input(c);
   expect_refused_saying("isothermal h2 compression 20 bar -> 300 K, kWh/kg?", "'20 bar'",
                         "an arrow between a pressure and a temperature ends no range");
+}
+
+// A kilo typed glued to a bare number is the prefix of an input's unit
+// only where a symbol right before the number names one input, a
+// resistance: "Rc 50k" is 50 kilohm, with or without the ohms after a
+// blank. Where the symbol's input is of another quantity ("T 300k" may be
+// kelvin), or words name the number, it stays refused by name.
+TEST(ReaderNumberForms, AKiloGluedToAResistanceNamedByItsSymbolIsKilohms) {
+  const std::string xfmr = "1-phase transformer 50 kVA 6600/400 V, Req 3.1 Xeq 7.4 ohm (HV side), ";
+  const std::vector<InputCase> solved{
+      {"bare, the core-loss resistance", xfmr + "Rc 62k Xm 9.5k, 80% load pf 0.8 lag, efficiency?", "Rc",
+       "\"62 kohm\""},
+      {"bare, a decimal magnetizing reactance", xfmr + "Rc 62k Xm 9.5k, 80% load pf 0.8 lag, efficiency?", "Xm",
+       "\"9.5 kohm\""},
+      {"the ohms after a blank", xfmr + "rc 75k xm 14k ohm, 60% load pf .9 lead, regulation %?", "Xm",
+       "\"14 kohm\""},
+      {"after an equals sign", xfmr + "Rc=48k, Xm=11k ohm, half load at pf 0.95 lagging, efficiency?", "Rc",
+       "\"48 kohm\""},
+  };
+  for (const InputCase& c : solved) expect_solved_with_input(c);
+  const struct {
+    const char* name;
+    const char* question;
+    const char* says;
+  } refused[] = {
+      {"a temperature's symbol", "isothermal h2 compression 20 bar -> 350 bar, T 300k, kwh/kg?", "'300k'"},
+      {"words name the number", "1-phase transformer 50 kVA 6600/400 V, Req 3.1 Xeq 7.4 ohm, core loss resistance 62k, "
+                                "Xm 9.5k, 80% load pf 0.8 lag, efficiency?",
+       "'62k'"},
+      {"a power's symbol", "short line 11 kV, P 2k, pf 0.85 lag, R 1.2 X 2.4 ohm, sending end voltage?", "'2k'"},
+  };
+  for (const auto& c : refused) expect_refused_saying(c.question, c.says, c.name);
+}
+
+// An at sign before a value is the word "at": a height a speed was
+// measured at, a current a stack runs at. Between letters it is an
+// address's, and no value follows it.
+TEST(ReaderNumberForms, AnAtSignBeforeAValueIsTheWordAt) {
+  const std::vector<InputCase> solved{
+      {"glued to a height", "log profile 6.2m/s @15m, z0 0.05m, speed @90m?", "h1", "\"15 m\""},
+      {"glued to the height asked", "log profile 6.2m/s @15m, z0 0.05m, speed @90m?", "h2", "\"90 m\""},
+      {"apart, before a temperature", "isothermal h2 compression 30 bar -> 500 bar @ 288 K, kwh/kg?", "T",
+       "\"288 K\""},
+      {"heights of two measurements", "hub air density, p 1002 hPa @2m, T 12C @10m, hub 100m, ideal gas", "h_T",
+       "\"10 m\""},
+  };
+  for (const InputCase& c : solved) expect_solved_with_input(c);
 }
 
 // A place's coordinates written with their hemispheres' letters and no

@@ -134,8 +134,13 @@ std::vector<QueryTerm> candidate_words(const std::vector<AskToken>& tokens, std:
     std::string word = normalize_word(text);
     if (is_stop_word(word) || std::find(taken.begin(), taken.end(), word) != taken.end()) continue;
     taken.push_back(word);
-    // A synonym engineers use scores the capabilities by the model's words.
-    for (const std::string& m : synonym_words(word))
+    // A synonym engineers use scores the capabilities by the model's words;
+    // a word shortened with an apostrophe ("I'm", "it'll") is a contraction,
+    // no abbreviation a synonym stands for ("IM").
+    const std::string& typed = tokens[k].text;
+    const std::size_t mark = typed.find('\'');
+    const bool contraction = mark != std::string::npos && !(mark + 2 == typed.size() && typed.back() == 's');
+    for (const std::string& m : contraction ? std::vector<std::string>{} : synonym_words(word))
       if (std::find(taken.begin(), taken.end(), m) == taken.end() && taken.size() < kMaxCandidateWords) {
         taken.push_back(m);
         terms.push_back({WordMatch{m, 1.0f}});

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/text.h"
@@ -63,6 +65,20 @@ bool is_per_unit_mark(const AskToken& t) { return t.kind == TokenKind::Word && i
 
 bool is_non_number(const AskToken& t) {
   return (t.kind == TokenKind::Word || t.kind == TokenKind::Symbol) && is_non_number_text(t.text);
+}
+
+bool shortens_noun_after(const AskToken& t, const AskToken& next) {
+  // The pairs of a non-number's form and a noun it shortens before ("inf bus").
+  static const std::set<std::pair<std::string, std::string>> pairs = [] {
+    std::set<std::pair<std::string, std::string>> out;
+    for (const JsonValue& row : reader_lexicon().section("non_numbers"))
+      for (std::string_view form : row_texts(row, "forms"))
+        for (std::string_view noun : row_texts(row, "shortens_before"))
+          out.emplace(to_lower_case(form), to_lower_case(noun));
+    return out;
+  }();
+  return t.kind == TokenKind::Word && next.kind == TokenKind::Word && next.after_space &&
+         pairs.contains({t.text, next.text});
 }
 
 // Whether a word says a count: a number word or a count of the list roles

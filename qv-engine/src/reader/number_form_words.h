@@ -23,6 +23,11 @@ bool is_per_unit_mark(const AskToken& t);
 // Whether a token is a word or sign that is no number.
 bool is_non_number(const AskToken& t);
 
+// Whether a word that is no number, typed before the noun after it, is
+// that noun's word shortened (the lexicon's "shortens_before": "inf bus"
+// is the infinite bus), and so a word.
+bool shortens_noun_after(const AskToken& t, const AskToken& next);
+
 // Whether a word is made of digits and letters that look like digits
 // only ("OOO5", "l0", "O"), with at least one such letter.
 bool digit_like_word(std::string_view raw);

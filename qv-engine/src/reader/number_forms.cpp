@@ -172,6 +172,7 @@ class NumberForms {
         in_[p + 1].kind == TokenKind::Word)
       ++first;
     if (first >= in_.size()) return false;
+    if (first == p && first + 1 < in_.size() && shortens_noun_after(in_[first], in_[first + 1])) return false;
     std::size_t end = first + 1;
     if (!is_non_number(in_[first]) && !no_number_with_unit(p, first)) {
       bool letter = false, point = false;

@@ -22,6 +22,7 @@
 #include "base/text.h"
 #include "base/text_case.h"
 #include "base/utf8.h"
+#include "reader/declaration_words.h"
 #include "reader/lexicon.h"
 #include "reader/reasons.h"
 #include "runtime/num.h"  // parse_float_text
@@ -137,10 +138,55 @@ GluedCount glued_count(const ReadingWork& work, const MalformedNumber& m) {
   return GluedCount::None;
 }
 
+// The end of a number typed with the kilo prefix glued to it and no unit
+// of its own ("Rc 50k", "xm 12k ohm": the ohms after a blank, or none),
+// where the symbol right before it names one input of the capability, a
+// resistance: nobody gives a kilo of a resistance in another unit, so the
+// letter is the prefix of the input's ohms. None where the symbol names
+// an input of another quantity ("T 300k" may be kelvin, a speed's "5k"
+// revolutions or radians a second), several inputs or none, or words name
+// the number: it stays refused by name.
+std::optional<std::size_t> kilo_of_named_resistance(const ReadingWork& work, const MalformedNumber& m) {
+  static const ParsedUnit ohm = parse_unit("ohm").value();
+  const std::vector<AskToken>& tokens = work.tokens;
+  const std::size_t p = m.first;
+  if (m.end != p + 2 || p == 0 || !unsigned_number(tokens[p]) || tokens[p].raw.find_first_of("eE") != std::string::npos ||
+      tokens[p + 1].raw != "k")
+    return std::nullopt;
+  std::size_t name = p - 1;
+  if ((tokens[name].raw == "=" || tokens[name].raw == ":") && name > 0) --name;
+  const std::vector<std::size_t> named = symbol_names(work.words, tokens, name).inputs;
+  if (named.size() != 1) return std::nullopt;
+  const InputDecl& input = work.procedure.inputs[named.front()];
+  const Dimension* dim = kind_dimension(work.model, input.kind);
+  if (!is_number_input(input) || !dim || !dimensions_equal(*dim, ohm.dim)) return std::nullopt;
+  // The ohms written after a blank are the unit the prefix is of.
+  std::size_t end = m.end;
+  if (end < tokens.size() && tokens[end].kind == TokenKind::Word && tokens[end].after_space) {
+    const TextResult<ParsedUnit> unit = parse_unit(tokens[end].raw);
+    if (unit.ok() && unit.value().factor == 1.0 && dimensions_equal(unit.value().dim, ohm.dim) &&
+        !(end + 1 < tokens.size() && !tokens[end + 1].after_space &&
+          (tokens[end + 1].kind != TokenKind::Symbol || tokens[end + 1].raw == "/" || tokens[end + 1].raw == "^")))
+      ++end;
+  }
+  return end;
+}
+
 }  // namespace
 
 void set_aside_malformed_numbers(ReadingWork& work) {
+  static const UnitRun kilohm{"kohm", 1, parse_unit("kohm").value(), ""};
   for (const MalformedNumber& m : work.annotation.malformed_numbers) {
+    if (const std::optional<std::size_t> end = kilo_of_named_resistance(work, m)) {
+      if (work.run_unit.size() < work.tokens.size()) work.run_unit.resize(work.tokens.size());
+      work.run_unit[m.first] = kilohm;
+      // The prefix and the ohms are the value's, no words said of it.
+      for (std::size_t k = m.first + 1; k < *end; ++k) {
+        work.used[k] = true;
+        work.reading.words_read.push_back(k);
+      }
+      continue;
+    }
     if (is_tag(work.tokens, m, work.index.input_symbols)) {
       for (std::size_t k = m.first; k < m.end; ++k) work.used[k] = true;
       continue;

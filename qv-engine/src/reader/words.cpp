@@ -172,7 +172,15 @@ class Scanner {
           continue;
         }
       }
-      const bool after_space = p == 0 || is_white_space(c_[p - 1]);
+      // A value after an at sign stands apart from it, as after the word.
+      const bool after_space = p == 0 || is_white_space(c_[p - 1]) || (c_[p - 1] == U'@' && at_sign_read_);
+      at_sign_read_ = false;
+      if (at_sign_before_value(p)) {
+        out_.push_back(AskToken{"at", "@", std::numeric_limits<double>::quiet_NaN(), after_space, TokenKind::Word});
+        at_sign_read_ = true;
+        ++p;
+        continue;
+      }
       if (c_[p] == U'(' && paren_group(p, after_space)) continue;
       if (c_[p] == U'[' && bracket_group(p, after_space)) continue;
       if (starts_number(p)) {
@@ -197,6 +205,17 @@ class Scanner {
 
  private:
   char32_t at(std::size_t p) const { return p < c_.size() ? c_[p] : 0; }
+
+  // An at sign before a value, apart or glued ("5.5 m/s @20m", "@ 300 K"):
+  // the word "at", which says where or in what state the value before it
+  // holds. One glued after a letter or digit ("raj@5g.com") is an
+  // address's.
+  bool at_sign_before_value(std::size_t p) const {
+    if (c_[p] != U'@' || (p > 0 && (is_letter(c_[p - 1]) || is_unicode_number(c_[p - 1])))) return false;
+    std::size_t k = p + 1;
+    while (k < c_.size() && is_white_space(c_[k]) && !is_line_break(c_[k])) ++k;
+    return k < c_.size() && (is_ascii_digit(c_[k]) || (c_[k] == U'.' && is_ascii_digit(at(k + 1))));
+  }
 
   // The bars of a magnitude around a symbol ("|Vb|", "|I_c|", "|Z|"): the
   // closing bar's place, or 0. A result of one real value is its magnitude
@@ -483,6 +502,7 @@ class Scanner {
 
   std::vector<char32_t> c_;
   std::vector<AskToken> out_;
+  bool at_sign_read_ = false;  // the last token was an at sign read as "at"
 };
 
 // ---------------------------------------------------------------------------

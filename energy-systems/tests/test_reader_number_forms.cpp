@@ -193,6 +193,11 @@ TEST(ReaderNumberForms, NumbersAndUnitsAreReadAsWritten) {
       {"a Weibull scale glued to its decimal value and unit", "weibull k 2 c7.5m/s rho 1.2, mean wind speed?", "c",
        "\"7.5 m/s\""},
       {"a Weibull shape glued to its decimal value", "weibull k1.8 c 7 m/s rho 1.2, mean wind speed?", "k", "1.8"},
+      {"a density glued to its decimal value", "weibull k 2.1 c 7 m/s rho1.18, mean power density?", "rho",
+       "\"1.18 kg/m^3\""},
+      {"an open-circuit voltage glued to its decimal value",
+       "battery rc model: ocv3.6 V, r0 15 mohm, r1 25 mohm, c1 3000 F, 30 A discharge, terminal voltage after 45 s?",
+       "OCV", "\"3.6 V\""},
       // A line's load or a base power of milliwatts is no value anybody
       // means: typed small, the unit is read in its greater prefix.
       {"megawatts typed small where no milliwatt is meant", "Short line, receiving end 33 kv, load 12mw at pf 0.85 "

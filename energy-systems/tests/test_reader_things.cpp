@@ -116,6 +116,17 @@ TEST(ReaderThings, ARatingOfTheThingSaidAgainIsSetAside) {
        "A 150 kV, 60 Hz, 90 km line has total R = 7 ohm, X = 36 ohm and B = 0.3 mS per phase. It carries 55 MW at "
        "0.92 power factor lagging at 150 kV. Using the nominal-pi model, what is the sending-end voltage?",
        "Vr", "\"150 kV\""},
+      // A value said again in words that name the input it is placed on,
+      // every input of its kind having a value, is that value read once.
+      {"a ratio's lower voltage said again of the secondary",
+       "A 15 kVA, 600/150 V transformer has Req 0.7 ohm and Xeq 1.9 ohm referred to the 600 V side, Rc 9 kohm and "
+       "Xm 2 kohm. At full load and 0.9 pf lagging, what primary voltage is needed to hold "
+       "150 V on the secondary?",
+       "V2", "\"150 V\""},
+      {"a ratio's higher voltage said again of the high-voltage side",
+       "Hello, our 630 kVA, 20/0.4 kV transformer (vk 6 %, vkr 1.2 %, no-load loss 1.1 kW, i0 0.8 %) carries 500 kW "
+       "and 200 kvar with rated voltage on the 20 kV side. What is its loading in percent? Thanks",
+       "V_hv", "\"20 kV\""},
       {"a thing's size set aside with a word of its standing before it",
        "Hi, our existing 33 kV line has phases spaced 3 m, 3 m and 6 m apart. Geometric mean distance?", "D_ca",
        "\"6 m\""},
@@ -128,6 +139,13 @@ TEST(ReaderThings, ARatingOfTheThingSaidAgainIsSetAside) {
       "while it feeds 40 MW at 0.9 power factor lagging. Using the nominal-pi model, find the sending-end voltage.",
       "A 110 kV line has total R = 9 ohm, X = 30 ohm and B = 0.25 mS per phase; it feeds 40 MW at 0.9 pf lagging "
       "from a busbar at 110 kV. Using the nominal-pi model, find the regulation.",
+      // Said again with another number, or of a thing no input is of.
+      "A 15 kVA, 600/150 V transformer has Req 0.7 ohm and Xeq 1.9 ohm referred to the 600 V side, Rc 9 kohm and "
+      "Xm 2 kohm. At full load and 0.9 pf lagging, what primary voltage is needed to hold "
+      "145 V on the secondary?",
+      "A 15 kVA, 600/150 V transformer has Req 0.7 ohm and Xeq 1.9 ohm referred to the 600 V side, Rc 9 kohm and "
+      "Xm 2 kohm. At full load and 0.9 pf lagging, what primary voltage is needed to hold "
+      "150 V on the motor?",
   };
   for (const std::string& q : refused) EXPECT_NE(text_of(ask(q), "outcome"), "SOLVED") << q;
 }

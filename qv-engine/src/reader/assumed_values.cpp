@@ -382,8 +382,10 @@ std::size_t inputs_fitting(const ReadingWork& work, const std::optional<UnitRun>
 // does not hold ("at the sending end" names none). A value said bare ("it
 // supplies 60 MW at 132 kV") names it too: its words are verbs, stop words
 // and words of the capability's inputs alone, so it says no other thing it
-// could be of (the caller holds that one input alone takes its kind).
-bool beside_words_name(const ReadingWork& work, std::size_t p, std::size_t n, const std::string& symbol) {
+// could be of (the caller holds that one input alone takes its kind); not
+// where `bare` is false (more inputs take its kind): a word must name it.
+bool beside_words_name(const ReadingWork& work, std::size_t p, std::size_t n, const std::string& symbol,
+                       bool bare = true) {
   const std::vector<AskToken>& tokens = work.tokens;
   const InputWords* own = nullptr;
   for (std::size_t i = 0; i < work.procedure.inputs.size() && i < work.words.inputs.size(); ++i)
@@ -412,7 +414,7 @@ bool beside_words_name(const ReadingWork& work, std::size_t p, std::size_t n, co
     read(k - 1);
   for (std::size_t k = p + n; k < tokens.size() && tokens[k].kind != TokenKind::Number && !ends_clause(tokens[k]); ++k)
     read(k);
-  return !other && (named || !foreign);
+  return !other && (named || (bare && !foreign));
 }
 
 }  // namespace
@@ -450,11 +452,21 @@ void set_aside_restated_ratings(ReadingWork& work) {
                 beside_words_name(work, *at, said->tokens, placed_value->symbol)
             ? rating_of_thing(work, placed_value->first, said->tokens)
             : std::nullopt;
-    if ((!noun && !placed_noun) || (!of_no_input && inputs_fitting(work, said->run, true) > 0)) {
+    // Or the value is said again in words that name the input it is placed
+    // on ("480/120 V ... to hold 120 V on the secondary"), every input of its
+    // kind having a value: one value said twice.
+    const bool said_again = placed_value && !noun && !placed_noun && inputs_fitting(work, said->run, true) == 0 &&
+                            beside_words_name(work, *at, said->tokens, placed_value->symbol, false);
+    if ((!noun && !placed_noun && !said_again) || (!of_no_input && inputs_fitting(work, said->run, true) > 0)) {
       left.push_back(std::move(written));
       continue;
     }
     --reading.unread;
+    if (said_again) {
+      for (std::size_t k = *at; k < *at + said->tokens; ++k) work.set_aside_tokens.push_back(k);
+      reading.set_aside.push_back(written);
+      continue;
+    }
     if (placed_noun) {
       // The rating placed gives way to the value left over, whose own words
       // are then checked against the input ("33 kV at the receiving end" is

@@ -922,6 +922,15 @@ TEST(ReaderAskedOutput, WordsOfTheValuesAskNothing) {
        "Transmission efficiency of a 500 kV long line delivering 800 MW at 0.98 p.f. lagging, total series impedance "
        "15 + j250 Ω and total shunt susceptance 2 mS (exact long-line equations)?",
        "energy_long_line", "efficiency_pct"},
+      {"the question's verb after 'would' and its subject",
+       "NOCT 44 °C, 20 °C air, 850 W/m2 on the plane: what temperature would the cells run at?",
+       "energy_cell_temperature_noct", "T_cell_C"},
+      {"the modules an irradiance lands on are the plane",
+       "Isotropic sky: modules at 25° tilt facing 170°, sun zenith 35° and azimuth 200°, DNI 750, GHI 820, DHI 130 "
+       "W/m2, albedo 0.2. Beam irradiance on the modules?",
+       "energy_poa_isotropic", "poa_direct"},
+      {"a test's abbreviation in capitals says the test, as its words would",
+       "OC test 415 V 1.8 A 130 W, SC test 24 V 20 A 350 W: core-loss resistance?", "energy_transformer_tests", "Rc"},
   };
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);

@@ -234,6 +234,25 @@ TEST(ReaderValueWords, NeutralWordsAndCountsKeepTheAnswer) {
       // A mean over the things another input counts is one thing's value.
       {"a mean over the cells counted", "Electrolyser of 60 cells in series at 900 A, average cell voltage 1.88 V: "
        "hydrogen produced in kg/h?", "V_cell", "\"1.88 V\""},
+      // A word that restates what was said before the value, an event said
+      // after a change, the sea level a height is taken from, and the
+      // chemistry of a cell say nothing of which value it is.
+      {"a value restated", "Extraterrestrial normal irradiance on 3 February, i.e. day 34, by the ASCE formula?", "n",
+       "34"},
+      {"a change said to take place", "Units rated 200 MW and 600 MW, both with 5 % droop, run at 50 Hz. A load "
+       "increase of 40 MW takes place. Frequency deviation?", "dP", "40.0"},
+      {"above mean sea level, abbreviated", "Ineichen clear-sky DNI at zenith 40°, Linke turbidity 2.8, altitude "
+       "1200 m amsl, day 150?", "altitude", "\"1200 m\""},
+      {"a cell's chemistry", "A 360 V, 20 kWh pack from 3.6 V, 3 Ah lithium-ion cells: cells in series?", "V_cell",
+       "\"3.6 V\""},
+      {"a cell's chemistry spelt out", "A 51.2 V, 15 kWh pack is built from 3.2 V, 120 Ah lithium iron phosphate "
+       "cells. How many cells in total?", "Q_cell", "\"120 Ah\""},
+      {"a vessel's water volume", "Tube trailer with 18 m3 water volume at 250 bar and 10 °C: hydrogen mass (real "
+       "gas)?", "V", "\"18 m3\""},
+      {"a cell's Faraday efficiency is its Faradaic efficiency", "Electrolyser of 25 cells at 1.9 V each and 300 A, "
+       "Faraday efficiency 97 %: water consumed in kg/s?", "faradaic", "0.97"},
+      {"the name of a set of values each named after it", "Power curve 4, 8, 12, 25 m/s -> 0, 600, 2000, 2000 kW at a "
+       "site with Weibull parameters k = 1.9 and c = 7.2 m/s: annual energy production?", "c", "\"7.2 m/s\""},
   };
   for (const auto& c : cases) expect_input(c);
 }

@@ -98,6 +98,15 @@ bool means_field_word(const ReaderIndex& index, const IndexedCapability& capabil
          std::all_of(means.begin(), means.end(), [&](const std::string& m) { return field_has_word(index, capability, m); });
 }
 
+// Whether a word has a qualifier row whose meaning words the capability
+// itself has: "module" of the surface an angle of incidence is on ("the
+// angle of incidence on the modules"), as "panel" is.
+bool qualifies_capability_word(const IndexedCapability& capability, const std::string& word) {
+  const std::vector<std::string>& means = qualifier_meanings(word);
+  return !means.empty() &&
+         std::all_of(means.begin(), means.end(), [&](const std::string& m) { return capability_has_word(capability, m); });
+}
+
 // Check 1: the result is qualified by a word the question does not say.
 std::optional<std::string> unsaid_qualifier(const OutputWords& output, const WordSet& q) {
   const std::vector<std::string>& head = output.head;
@@ -135,20 +144,17 @@ bool beside_stated_value(const ReadingWork& work, std::size_t p) {
   return k < p && k > 0 && is_stated_value(work.tokens[k - 1]);
 }
 
-// Whether the word at p is the question's verb: after its "does" in the
-// question clause [start, end), and last before the clause's end or a
-// word that links on ("does the slack bus supply?", "does the motor run
-// at"). It says what the subject does, not what is asked.
+// Whether the word at p is the question's verb: after its auxiliary
+// ("does", "will") in the question clause [start, end), and last before
+// the clause's end or a word that links on ("does the slack bus supply?",
+// "does the motor run at", "what efficiency will it run at?"). It says
+// what the subject does, not what is asked.
 bool is_question_verb(const std::vector<AskToken>& tokens, std::size_t start, std::size_t end, std::size_t p) {
-  static constexpr std::array<std::string_view, 3> kAuxiliaries{"does", "do", "did"};
-  const bool after_auxiliary = std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(start),
-                                           tokens.begin() + static_cast<std::ptrdiff_t>(p), [](const AskToken& t) {
-                                             return std::find(kAuxiliaries.begin(), kAuxiliaries.end(), t.text) !=
-                                                    kAuxiliaries.end();
-                                           });
-  if (!after_auxiliary || p == 0 || std::find(kAuxiliaries.begin(), kAuxiliaries.end(), tokens[p - 1].text) !=
-                                        kAuxiliaries.end())
-    return false;
+  static const LexiconWords& auxiliaries = role_words("question_auxiliary");
+  const bool after_auxiliary =
+      std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(start), tokens.begin() + static_cast<std::ptrdiff_t>(p),
+                  [](const AskToken& t) { return auxiliaries.contains(t.text); });
+  if (!after_auxiliary || p == 0 || auxiliaries.contains(tokens[p - 1].text)) return false;
   // A particle of the verb comes with it ("does the model end up using?",
   // "what energy do we end up with?"), and a participle may follow it.
   static const LexiconWords& particles = role_words("verb_particle");
@@ -258,7 +264,7 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
     if (!std::any_of(chars.begin(), chars.end(), is_letter)) continue;
     std::string w = normalize_word(t.text);
     if (index.idf.contains(w) && !own_symbol(t.text) && !capability_has_word(capability, w) &&
-        !means_field_word(index, capability, w))
+        !means_field_word(index, capability, w) && !qualifies_capability_word(capability, w))
       return w;
   }
   const float threshold = mention_threshold(index);
@@ -307,7 +313,9 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
         // sum or product asked, once the reading has placed every value.
         if (!capitals && names_a_placed_value(work, phrase, k)) continue;
         if (capitals && own_symbol(t.text)) continue;
-        if (!capability_has_word(capability, piece) && !means_field_word(index, capability, piece)) return piece;
+        if (!capability_has_word(capability, piece) && !means_field_word(index, capability, piece) &&
+            !qualifies_capability_word(capability, piece))
+          return piece;
         continue;
       }
       if (is_connector_word(piece) || names_subject_of_result(work, phrase, k, piece)) continue;
@@ -334,7 +342,8 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
       if (!in_asked_phrase(phrase, k) && !index.result_words.contains(piece)) continue;
       auto weight = index.idf.find(piece);
       if (weight != index.idf.end() && weight->second >= threshold && !field_has_word(index, capability, piece) &&
-          !work.words.result_stems.contains(word_stem(piece)) && !means_field_word(index, capability, piece))
+          !work.words.result_stems.contains(word_stem(piece)) && !means_field_word(index, capability, piece) &&
+          !qualifies_capability_word(capability, piece))
         return piece;
     }
   }

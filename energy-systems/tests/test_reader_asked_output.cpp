@@ -931,6 +931,9 @@ TEST(ReaderAskedOutput, WordsOfTheValuesAskNothing) {
        "energy_poa_isotropic", "poa_direct"},
       {"a test's abbreviation in capitals says the test, as its words would",
        "OC test 415 V 1.8 A 130 W, SC test 24 V 20 A 350 W: core-loss resistance?", "energy_transformer_tests", "Rc"},
+      {"'min' written as a word is the minimum",
+       "isothermal hydrogen compression from 10 bar to 300 bar at 290 K: min work in kWh/kg?",
+       "energy_hydrogen_isothermal_compression", "w_kWh_per_kg"},
   };
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);

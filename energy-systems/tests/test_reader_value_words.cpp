@@ -253,6 +253,8 @@ TEST(ReaderValueWords, NeutralWordsAndCountsKeepTheAnswer) {
        "Faraday efficiency 97 %: water consumed in kg/s?", "faradaic", "0.97"},
       {"'min' after a number stays minutes", "1rc cell model ocv 3.6v r0 10mohm r1 15mohm c1 2000f, 30a for 2 min, "
        "terminal voltage?", "t", "\"2 min\""},
+      {"a requirement on an input that is one", "We need roughly 720 V and 90 kWh from 3.6 V, 60 Ah cells: cells in "
+       "series?", "V_target", "\"720 V\""},
       {"the name of a set of values each named after it", "Power curve 4, 8, 12, 25 m/s -> 0, 600, 2000, 2000 kW at a "
        "site with Weibull parameters k = 1.9 and c = 7.2 m/s: annual energy production?", "c", "\"7.2 m/s\""},
   };

@@ -24,6 +24,8 @@ TEST(ReaderWordsBeside, AWordThatSaysAnotherQuantityIsRefused) {
     const char* message;  // a part of the message
   } cases[] = {
       {"a peak for the value", wind + "peak 10 m/s", "it is not clear what '10 m/s' is for"},
+      {"a requirement of a quantity the thing has", "Power in the wind: we need 8 m/s, rotor 80 m, air 1.2 kg/m3?",
+       "'we need' says about the 8 m/s"},
   };
   for (const auto& c : cases) expect_refused_saying(c.question, c.message, c.name);
 }

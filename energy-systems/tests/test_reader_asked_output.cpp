@@ -299,17 +299,23 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
       {"the capability named, its primary result asked",
        "Short line at 33 kV receiving end, 5 MW at 0.85 lagging, R 3 ohm, X 6 ohm per phase?", "Vs", 34023.7343359,
        "V"},
-      {"another result named after the last value is not the primary",
-       "Short line at 33 kV receiving end, 5 MW at 0.85 lagging, R 3 ohm, X 6 ohm per phase. % regulation?", ""},
+      {"another result named after the last value is not the primary: that result, its percent sign before it",
+       "Short line at 33 kV receiving end, 5 MW at 0.85 lagging, R 3 ohm, X 6 ohm per phase. % regulation?",
+       "regulation_pct", 3.10222526033, ""},
       {"the same after a comma",
-       "short line 11 kV, 1.5 MW, pf 0.9 lag, R 0.8 X 1.6 ohm, % efficiency?", ""},
+       "short line 11 kV, 1.5 MW, pf 0.9 lag, R 0.8 X 1.6 ohm, % efficiency?", "efficiency_pct", 98.7904445116, ""},
       {"a unit's letter in a result's meaning names no result beside another word",
        "wind power: rotor diameter 12 m, wind 7 m/s, air 1.2 kg/m3, cp 0.4 -> output W?", ""},
-      // The model in "what does <model> give for" may name which result.
-      {"a model that names another result's qualifier is not the asked words' result",
+      // The model in "what does <model> give for" may name which result:
+      // its words an output holds are read with the asked words.
+      {"a model that names another result's qualifier gives that result, not the asked words' first one",
        "What does the ideal-gas model give for the isothermal work of compressing hydrogen from 20 bar to 350 bar at "
        "300 K?",
-       ""},
+       "w_ideal", 3541533.58576, "J/kg"},
+      {"the same where the asked words alone fit two results",
+       "What does the ideal-gas estimate give for the minimum work to compress hydrogen from 1 bar to 200 bar at 290 "
+       "K?",
+       "w_ideal", 6337324.79288, "J/kg"},
       {"a model that names the result's own qualifier",
        "What does the real-gas model give for the isothermal work of compressing hydrogen from 20 bar to 350 bar at "
        "300 K?",
@@ -352,6 +358,17 @@ TEST(ReaderAskedOutput, AResultNamedInOtherWordsIsReadAndNoOtherGiven) {
       {"without them the results stay tied",
        "A star-connected 11 kV synchronous generator delivers 500 A at 0.9 power factor lagging; Xs is 4 ohm per phase "
        "and Ra is negligible. What is the internal EMF?",
+       ""},
+      {"a hyphenated word after the asked phrase tells them apart by its pieces",
+       "A star-connected 11 kV synchronous generator delivers 500 A at 0.9 power factor lagging; Xs is 4 ohm per phase "
+       "and Ra is negligible. What is the internal EMF, line-to-line?",
+       "E_line", 12892.6053036, "V"},
+      {"the same in brackets", "A star-connected 11 kV alternator carries 400 A at 0.9 power factor lagging, with Xs 6 "
+       "ohm per phase and Ra negligible. Find the internal EMF (line-to-line).",
+       "E_line", 13347.0268531, "V"},
+      {"electrical energy is electricity: consumed, it is no water consumed",
+       "An electrolyser stack of 80 cells runs at 1.85 V per cell and 1200 A. What is the electrical energy consumed "
+       "per kilogram of hydrogen produced?",
        ""},
       {"a rate after a result that is no flow names nothing",
        "A PEM stack of 50 cells delivers 100 A at 0.7 V per cell. What is the heat rate?", ""},
@@ -568,6 +585,9 @@ TEST(ReaderAskedOutput, AResultAskedByItsSymbolAloneIsNamedWhole) {
 // A unit alone closing a terse question ("..., kvar?") asks for the one
 // result of its dimension and kind, in that unit; a unit that fits results
 // of two quantities, or opening words that name another result, name none.
+// A unit closing the asked words ("h2 consumption kg/h?") is asked as "in
+// kg/h" is, no word of them; a unit spelt as a small word ("rotor rpm")
+// stays a noun of the head, one letter a symbol.
 TEST(ReaderAskedOutput, AUnitAskedAloneNamesTheOneResultOfItsKind) {
   using Case = AskedCase;
   const Case cases[] = {
@@ -585,6 +605,14 @@ TEST(ReaderAskedOutput, AUnitAskedAloneNamesTheOneResultOfItsKind) {
        "fuel cell stack 80 cells, 0.7 V each, 150 A, kW", "P_kW", 8.4, ""},
       {"a unit of another result than the first closing a question typed without its mark",
        "isothermal h2 compression 25 bar to 500 bar at 20C, kWh/kg", "w_kWh_per_kg", 1.10636407291, ""},
+      {"a unit closing the asked words is the unit asked",
+       "pem fuel cell 60 cells, 0.68 V, 150 A, h2 consumption kg/h?", "H2_kg_s", 0.33846860742912, "kg/h"},
+      {"the same, a unit that tells the asked words' results apart by its dimension",
+       "short line 22 kV recv end, 4 MW pf 0.9 lag, R 1.5 X 3 ohm/ph, sending end kV?", "Vs", 22.540693586, "kV"},
+      {"a unit spelt as a small word is a noun of the asked words", "6 pole 60hz motor slip 4%, rotor rpm?",
+       "n_rotor_rpm", 1152.0, ""},
+      {"a unit closing words that fit two results of its kind leaves them tied",
+       "fc stack 60 cells 0.7 V 100 A, fuel util 80 %, h2 flow kg/s?", ""},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

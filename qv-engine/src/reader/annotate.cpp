@@ -183,6 +183,38 @@ std::optional<AskedUnit> other_asked_unit_of(const Annotation& a) {
 // letter is a symbol.
 constexpr std::size_t kLeastUnitHeadLetters = 2;
 
+// A unit of some dimension closing the asked phrase's head, after words of
+// its own and right before the question's closing mark ("..., h2
+// consumption kg/s?", "sending end kV?"): the unit the answer is asked
+// in, as "in kg/s" says it, and no word of the head. One letter is a
+// symbol ("dc output W?" keeps its "W"), a unit of time a word of the
+// clock ("what hour h?"), a small word a noun ("rotor rpm?"), and a head
+// with a complement is left as read.
+std::optional<AskedUnit> unit_closing_the_head(const Annotation& a) {
+  static const Dimension kTime = parse_unit("s").value().dim;
+  const NounPhrase& phrase = a.asked_phrase;
+  const std::size_t end = closing_end(a.tokens);
+  if (end == 0 || phrase.head_positions.size() < 2 || !phrase.complement_positions.empty()) return std::nullopt;
+  for (std::size_t i = 1; i < phrase.head_positions.size(); ++i) {
+    const std::size_t first = phrase.head_positions[i];
+    const std::optional<UnitRun> run = unit_named_after(a, first - 1);
+    if (!run || first + run->tokens != end || is_dimensionless(run->unit.dim) ||
+        utf8::length(run->text) < kLeastUnitHeadLetters || dimensions_equal(run->unit.dim, kTime))
+      continue;
+    // A unit spelt as a small word ("rpm", "bar") is said as a noun too
+    // ("rotor rpm?" asks the rotor speed): it stays a word of the head.
+    const std::string& raw = a.tokens[first].raw;
+    if (run->tokens == 1 && utf8::length(raw) > kLeastUnitHeadLetters &&
+        std::all_of(raw.begin(), raw.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+      return std::nullopt;
+    const bool worded = std::any_of(phrase.head.begin(), phrase.head.begin() + static_cast<std::ptrdiff_t>(i),
+                                    [](const std::string& w) { return !passed_over(normalize_word(w)); });
+    if (!worded) return std::nullopt;
+    return AskedUnit{run->text, run->unit, first, run->tokens};
+  }
+  return std::nullopt;
+}
+
 // The unit a question counts in ("how many kVA does ..."), when the asked
 // phrase's head is its words and no more. It tells the asked result by its
 // unit; it is no unit the answer is asked in, which may go on ("how many
@@ -358,6 +390,22 @@ void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
   a.says_arrangement = list_reading::says_word_of({&list.adjacent, &list.outer, &list.equilateral}, tokens);
   a.asked_phrase = asked_phrase(tokens);
   a.asked_unit = asked_unit_of(a);
+  // A unit closing the asked head, where no other unit is asked, is the
+  // answer's unit, read as "in kg/s" is: the phrase's complement, no word
+  // of its head.
+  if (!a.asked_unit)
+    if (std::optional<AskedUnit> closing = unit_closing_the_head(a)) {
+      NounPhrase& phrase = a.asked_phrase;
+      const auto cut = static_cast<std::ptrdiff_t>(
+          std::find_if(phrase.head_positions.begin(), phrase.head_positions.end(),
+                       [&](std::size_t k) { return k >= closing->position; }) -
+          phrase.head_positions.begin());
+      phrase.complement.assign(phrase.head.begin() + cut, phrase.head.end());
+      phrase.complement_positions.assign(phrase.head_positions.begin() + cut, phrase.head_positions.end());
+      phrase.head.erase(phrase.head.begin() + cut, phrase.head.end());
+      phrase.head_positions.erase(phrase.head_positions.begin() + cut, phrase.head_positions.end());
+      a.asked_unit = std::move(closing);
+    }
   a.other_asked_unit = other_asked_unit_of(a);
   a.counted_unit = counted_unit_of(a);
   a.asked_money = asked_money_of(a);

@@ -571,11 +571,32 @@ std::optional<std::string> output_by_symbol(const ProcedureRecord& procedure, co
 
 namespace {
 
+// The words of the model in "what does <model> give for <quantity>" that
+// some output holds ("the ideal-gas estimate" of the ideal-gas work): they
+// say which result the quantity is, as words before it would ("the
+// ideal-gas isothermal work"). A method's noun ("model", "estimate") or a
+// name no output holds ("Faiman") says nothing of which.
+std::vector<std::string> model_qualifiers(const ProcedureWords& words, const Annotation& question) {
+  std::vector<std::string> out;
+  const auto [start, end] = question.clause;
+  const std::optional<std::pair<std::size_t, std::size_t>> model = giving_model_span(question.tokens, start, end);
+  if (!model) return out;
+  for (std::size_t k = model->first; k < model->second; ++k) {
+    const AskToken& t = question.tokens[k];
+    if (t.kind != TokenKind::Word) continue;
+    const std::vector<AskedWord> said = asked_word_list(words, {t.text});
+    if (said.size() == 1 && names_some_output(words, said[0])) out.push_back(t.text);
+  }
+  return out;
+}
+
 // The output the asked words name, by its head, its symbol or the words
 // before a noun of a kind.
 AskedOutput output_by_words(const ProcedureRecord& procedure, const ProcedureWords& words,
                             const Annotation& question) {
-  const std::vector<std::string> head = with_result_names(asked_head(words, question.asked_phrase, question));
+  std::vector<std::string> head = with_result_names(asked_head(words, question.asked_phrase, question));
+  if (const std::vector<std::string> qualifiers = model_qualifiers(words, question); !qualifiers.empty())
+    head.insert(head.begin(), qualifiers.begin(), qualifiers.end());
   AskedOutput out = output_of_head(procedure, words, question, head);
   // A symbol asked alone names its output whole, whichever path reads it
   // ("Find: FF" of the fill factor, whose symbol its words hold).

@@ -542,6 +542,13 @@ bool names_a_topic(const std::vector<AskToken>& tokens, std::size_t opening) {
 // "noct 47c, amb 10c, cell temp in kelvin?"; after "..., deg?" the
 // question asks with its opening words, and "Day length in Oslo (...),
 // UTC+1?" asks for what it opens with.
+// Whether the words at k, before end, open with a percent sign apart from
+// any number ("... . % regulation?"): it says the answer is asked in percent.
+bool opens_with_percent(const std::vector<AskToken>& tokens, std::size_t k, std::size_t end) {
+  return k + 1 < end && tokens[k].kind == TokenKind::Symbol && tokens[k].raw == "%" &&
+         tokens[k + 1].kind == TokenKind::Word;
+}
+
 std::optional<NounPhrase> asked_after_comma(const std::vector<AskToken>& tokens, std::size_t k) {
   const std::size_t end = tokens.size() - 1;
   std::size_t opening = k - 1;
@@ -550,6 +557,9 @@ std::optional<NounPhrase> asked_after_comma(const std::vector<AskToken>& tokens,
       !names_a_topic(tokens, opening))
     return std::nullopt;
   if (k < end && tokens[k].kind == TokenKind::Word && tokens[k].text == "and") ++k;
+  // A percent sign before the words says how the answer is written ("...,
+  // % efficiency?"), as one after them does.
+  if (opens_with_percent(tokens, k, end)) ++k;
   if (k >= end || tokens[k].kind != TokenKind::Word || is_connector_word(tokens[k].text) ||
       in(kStatementOpeners, tokens[k].text))
     return std::nullopt;
@@ -696,8 +706,9 @@ std::optional<NounPhrase> asked_in_terse_question(const std::vector<AskToken>& t
       continue;
     }
     if (is_mark(tokens[k - 1], false)) {
-      if (k + 1 < tokens.size() && tokens[k].kind == TokenKind::Word) {
-        NounPhrase phrase = read_noun_phrase(tokens, k, tokens.size() - 1);
+      const std::size_t first = opens_with_percent(tokens, k, tokens.size() - 1) ? k + 1 : k;
+      if (first + 1 < tokens.size() && tokens[first].kind == TokenKind::Word) {
+        NounPhrase phrase = read_noun_phrase(tokens, first, tokens.size() - 1);
         if (!states_a_value(tokens, phrase)) return phrase;
       }
       // One word alone that is no noun ("total?") asks nothing the

@@ -30,9 +30,22 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kNumberFo
     {{"fraction", "fraction"}, {"percent", "percent"}, {"percentage", "percent"}}};
 
 // Whether the meaning of the output, without its remarks, holds the word,
-// itself or in another form.
+// itself or in another form; a hyphenated word ("line-to-line"), every
+// piece of it that is no small word.
 bool held_by(const ProcedureWords& words, std::size_t o, const std::string& w) {
-  return words.outputs[o].main_terms.contains(w) || words.outputs[o].main_term_stems.contains(word_stem(w));
+  const auto held = [&](const std::string& x) {
+    return words.outputs[o].main_terms.contains(x) || words.outputs[o].main_term_stems.contains(word_stem(x));
+  };
+  if (held(w)) return true;
+  if (w.find('-') == std::string::npos) return false;
+  bool any = false;
+  for (const std::string& piece : cut_pieces(w, '-')) {
+    const std::string n = normalize_word(piece);
+    if (n.empty() || passed_over(n)) continue;
+    if (!held(n)) return false;
+    any = true;
+  }
+  return any;
 }
 
 // Of the tied outputs, those for which the most of the words said speak

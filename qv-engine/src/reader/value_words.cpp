@@ -372,6 +372,11 @@ bool token_understood(const ReadingWork& work, const Vocabulary& v, const ValueI
   // complement right before a value names the value ("a doubled 120 m
   // rotor"), which is read here.
   if (std::find(asked.head_positions.begin(), asked.head_positions.end(), k) != asked.head_positions.end()) return true;
+  // The unit the answer is asked in says nothing of a value ("..., 60hz,
+  // sync speed rpm?").
+  if (const std::optional<AskedUnit>& unit = work.annotation.asked_unit;
+      unit && k >= unit->position && k < unit->position + unit->tokens)
+    return true;
   const std::string text = without_apostrophes(work.tokens[k].text);
   // The noun after a method's name that a step read ("day 45 spencer
   // formula") says the name is a method: it is said of the method, not of

@@ -372,6 +372,13 @@ TEST(ReaderAskedOutput, AResultNamedInOtherWordsIsReadAndNoOtherGiven) {
        ""},
       {"a rate after a result that is no flow names nothing",
        "A PEM stack of 50 cells delivers 100 A at 0.7 V per cell. What is the heat rate?", ""},
+      {"a rate before its flow's words asks that flow",
+       "A PEM stack of 40 cells delivers 120 A at 0.7 V per cell. What is the rate of hydrogen consumption?", "H2_kg_s",
+       5.01434973969e-05, "kg/s"},
+      {"a rate before words that fit two flows names neither",
+       "A PEM stack of 40 cells delivers 120 A at 0.7 V per cell. What is the rate of hydrogen?", ""},
+      {"a rate before a result that is no flow names nothing",
+       "A PEM stack of 50 cells delivers 100 A at 0.7 V per cell. What is the rate of heat?", ""},
       {"a remark in brackets inside the head restates it",
        "A 400 V, 50 Hz, 4-pole, star-connected induction motor has R1 = 0.5 Ω, X1 = 1.2 Ω, R2' = 0.4 Ω, X2' = 1.2 Ω "
        "and Xm = 30 Ω per phase. What is the starting (locked-rotor) torque?",

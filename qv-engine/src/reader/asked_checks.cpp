@@ -604,6 +604,11 @@ void check_head_words(ReadingWork& work, const AskedPhrase& asked, std::optional
                                 return of_kind_word(work.procedure.outputs[*target], normalize_word(h));
                               }),
                head.end());
+  // So does one alone before its quantity's words ("the rate of hydrogen
+  // consumption").
+  if (target && head.size() == 1 && !asked.phrase.complement.empty() &&
+      of_kind_word(work.procedure.outputs[*target], normalize_word(head[0])))
+    head.clear();
   if (!work.annotation.counted_unit && !work.annotation.asked_kind)
     if (auto doubt = head_word_doubt(head, v, text_words, target_stems, target_keys))
       work.reading.doubts.push_back(std::move(*doubt));

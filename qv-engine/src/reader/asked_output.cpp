@@ -618,7 +618,17 @@ AskedOutput output_by_words(const ProcedureRecord& procedure, const ProcedureWor
   // angle" of a "solar elevation in degrees") says what kind it is: where
   // the whole head names no result, the words before it name the one
   // asked, when it is of that kind; another result is never given for it.
-  if (out.symbol || !out.tied.empty() || head.size() < 2) return out;
+  if (out.symbol || !out.tied.empty()) return out;
+  // A noun of a kind alone with its quantity's words after it ("the rate
+  // of hydrogen consumption") says the kind as it would after them ("the
+  // hydrogen consumption rate").
+  const NounPhrase& phrase = question.asked_phrase;
+  if (head.size() == 1 && phrase.head.size() == 1 && !phrase.complement.empty()) {
+    AskedOutput of = output_of_head(procedure, words, question, phrase.complement);
+    const std::optional<std::size_t> o = of.symbol ? output_index(procedure, *of.symbol) : std::nullopt;
+    return o && of_kind_word(procedure.outputs[*o], normalize_word(head[0])) ? of : out;
+  }
+  if (head.size() < 2) return out;
   AskedOutput before = output_of_head(procedure, words, question, {head.begin(), head.end() - 1});
   const std::optional<std::size_t> o = before.symbol ? output_index(procedure, *before.symbol) : std::nullopt;
   return o && of_kind_word(procedure.outputs[*o], normalize_word(head.back())) ? before : out;

@@ -88,8 +88,21 @@ TEST(ReaderPlacedByWords, APlaceTiedToAValueIsWhereThatValueWasMeasured) {
       {"a place in brackets after a symbol", "Power law with exponent 0.18: V(15 m) = 5.2 m/s. Wind speed at 90 m?",
        "h1", "\"15 m\""},
       {"a name between the value and 'at'", "log law z0 0.1 m: 5.5 m/s wind at 12 m, speed at 80 m?", "h1", "\"12 m\""},
+      {"'measured at' after the name, its value after an aside with a value of the place's kind",
+       "Log law: the wind speed measured at 15 m above rough pasture (roughness length 0.1 m) was 5.4 m/s. What is it "
+       "at a 90 m hub?",
+       "h1", "\"15 m\""},
+      {"'measured at' after the name of one of two measured values, words and a height between",
+       "Barometric hub air density at 110 m: the temperature measured at 6 m near a hedge 2 m tall is 13 °C; pressure "
+       "1004 hPa at 2 m.",
+       "h_T", "\"6 m\""},
   };
   for (const InputCase& c : cases) expect_input(c);
+  // A name before "measured" that names neither measured value leaves the place unread.
+  expect_refused_saying(
+      "Barometric hub air density at 110 m: the value measured at 6 m near a hedge 2 m tall is 13 °C; pressure 1004 hPa "
+      "at 2 m.",
+      "6 m", "'measured at' after a name of no measured value");
   // The wind speed an input's meaning takes at 10 m reads the 10 m with it.
   const std::string sapm =
       "SAPM cell temperature of an open-rack glass/glass module: 850 W/m2 POA, 21 °C ambient, wind speed at 10 m of "

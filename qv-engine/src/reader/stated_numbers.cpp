@@ -351,6 +351,18 @@ std::optional<std::size_t> instrument_reading(const std::vector<AskToken>& token
   return k;
 }
 
+// The name of what was measured at the place said right after "measured
+// at" ("the wind speed measured at 10 m over open farmland (roughness
+// length 0.03 m) is 6 m/s", whose value comes after other words and
+// values): the positions of the name before "measured", empty where
+// "measured at" does not stand so. ("measured" alone before a value may
+// say the value itself was measured: "a NOCT of measured 318 K".)
+std::vector<std::size_t> name_measured_at(const std::vector<AskToken>& tokens, const StatedNumber& place) {
+  const std::size_t p = place.position;
+  if (p < 3 || !says_at(tokens[p - 1]) || !says_measured(tokens[p - 2])) return {};
+  return name_before(tokens, p - 2);
+}
+
 }  // namespace
 
 void name_where_measured(const ModelData& model, const std::vector<AskToken>& tokens,
@@ -415,12 +427,17 @@ void name_where_measured(const ModelData& model, const std::vector<AskToken>& to
       }
     }
     const auto [measured, row] = value_beside(r, false);
-    if (!measured) continue;
     std::size_t end = p;
     if (end > 0 && raw_is(tokens, end - 1, "(")) --end;
-    if (!ties_place_after(tokens, measured->position + measured->extent + 1, end, end != p) || joined_to_its_kind(r))
+    if (measured && ties_place_after(tokens, measured->position + measured->extent + 1, end, end != p) &&
+        !joined_to_its_kind(r)) {
+      take_words(numbers[r], *measured, row);
       continue;
-    take_words(numbers[r], *measured, row);
+    }
+    // "the wind speed measured at 10 m ... is 6 m/s": the place of what the
+    // words before "measured" name, its value tied by none of the forms above.
+    if (StatedNumber named; has_dimension(numbers[r]) && !(named.name = name_measured_at(tokens, numbers[r])).empty())
+      take_words(numbers[r], named, std::nullopt);
   }
 }
 

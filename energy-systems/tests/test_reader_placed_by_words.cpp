@@ -17,6 +17,7 @@ namespace {
 
 using energy::testing::expect_input;
 using energy::testing::expect_refused_saying;
+using energy::testing::expect_solved_with_input;
 using energy::testing::input_text;
 using energy::testing::InputCase;
 using energy::testing::text_of;
@@ -114,6 +115,31 @@ TEST(ReaderPlacedByWords, APlaceTiedToAValueIsWhereThatValueWasMeasured) {
   expect_refused_saying(
       "SAPM cell temperature of an open-rack glass/glass module: 850 W/m2 POA, 21 °C ambient, 4 m/s wind at 2 m.",
       "2 m", "a wind measured at another height than the model's");
+}
+
+// Conditions said "at" a value, that the meaning of the input the value
+// went to states ("DC rating at 1000 W/m^2 and 25 degC"), say what the
+// value is, and no other input takes them; other conditions are not read away.
+TEST(ReaderPlacedByWords, ConditionsTheInputsMeaningStatesAreReadWithItsValue) {
+  const std::vector<InputCase> cases{
+      {"conditions in brackets after a rating",
+       "PVWatts DC output of a 7.5 kW array (rated at 1000 W/m2 and 25 °C), gamma -0.38 %/K, effective irradiance 640 "
+       "W/m2, cell temperature 47 °C?",
+       "pdc0", "\"7.5 kW\""},
+      {"conditions after a value given by its symbol, joined by a comma",
+       "Given: pdc0 = 12 kW at 25 degC, 1000 W/m^2; gamma = -0.0035 /K; G_eff = 910 W/m^2; T_cell = 33 degC\nFind: DC "
+       "power",
+       "pdc0", "\"12 kW\""},
+      {"the wind's height in brackets before its value",
+       "SAPM cell temperature of an open-rack glass/glass module at 780 W/m2 POA and 19 °C air, the wind speed (at 10 m) "
+       "being 3 m/s?",
+       "wind", "\"3 m/s\""},
+  };
+  for (const InputCase& c : cases) expect_solved_with_input(c);
+  expect_refused_saying(
+      "PVWatts DC output of a 7.5 kW array (rated at 800 W/m2 and 25 °C), gamma -0.38 %/K, effective irradiance 640 "
+      "W/m2, cell temperature 47 °C?",
+      "800 W/m2", "a rating at other conditions than the input's");
 }
 
 TEST(ReaderPlacedByWords, AnInstrumentsPlaceAndAHeightAboveTheGroundAreWhereItsValueWasTaken) {

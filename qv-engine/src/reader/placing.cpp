@@ -512,18 +512,41 @@ bool said_of_results_thing(const ReadingWork& work, const StatedNumber& n, const
 }
 
 // Whether a meaning names the number as the place it is at: "wind speed at
-// 10 m" of "at 10 m", the same quantity in SI.
+// 10 m" of "at 10 m", the same quantity in SI; of conditions listed after
+// one "at", any ("DC rating at 1000 W/m^2 and 25 degC" of "25 degC").
 bool meaning_says_at(std::string_view meaning, const std::vector<AskToken>& tokens, const StatedNumber& n) {
+  static const LexiconWords& at_words = role_words("at");
   const std::vector<AskToken>& words = tokens_of_text(meaning);
   const double value = tokens[n.position].value * n.unit->unit.factor + n.unit->unit.offset;
   for (std::size_t k = 0; k + 1 < words.size(); ++k) {
-    if (words[k].text != "at" || words[k + 1].kind != TokenKind::Number) continue;
-    const std::optional<UnitRun> unit = read_unit_after(words, k + 1);
-    if (unit && dimensions_equal(unit->unit.dim, n.unit->unit.dim) &&
-        words[k + 1].value * unit->unit.factor + unit->unit.offset == value)
-      return true;
+    if (!at_words.contains(words[k].text)) continue;
+    for (std::size_t j = k + 1; j < words.size() && words[j].kind == TokenKind::Number;) {
+      const std::optional<UnitRun> unit = read_unit_after(words, j);
+      if (!unit) break;
+      if (dimensions_equal(unit->unit.dim, n.unit->unit.dim) &&
+          words[j].value * unit->unit.factor + unit->unit.offset == value)
+        return true;
+      j += 1 + unit->tokens;
+      if (j + 1 >= words.size() || !list_reading::is_joiner(words[j])) break;
+      ++j;
+    }
   }
   return false;
+}
+
+// Whether the number at row is said as a condition: right after "at", or
+// joined by "and" or a comma to a number so said ("rated at 1000 W/m^2 and
+// 25 degC").
+bool said_as_condition(const std::vector<AskToken>& tokens, const std::vector<StatedNumber>& numbers, std::size_t row) {
+  static const LexiconWords& at_words = role_words("at");
+  for (std::size_t r = row;; --r) {
+    const std::size_t p = numbers[r].position;
+    if (p == 0) return false;
+    if (tokens[p - 1].kind == TokenKind::Word && at_words.contains(tokens[p - 1].text)) return true;
+    if (r == 0 || !list_reading::is_joiner(tokens[p - 1]) ||
+        numbers[r - 1].position + numbers[r - 1].extent + 2 != p)
+      return false;
+  }
 }
 
 // Values of other kinds listed together are said of one thing ("rated 25
@@ -800,7 +823,19 @@ void take_places_read_with_values(ReadingWork& work, const NumberTable& table, A
     const bool assumed = n.position > 0 && tokens[n.position - 1].text == "at" &&
                          std::any_of(work.procedure.assumptions.begin(), work.procedure.assumptions.end(),
                                      [&](const std::string& a) { return meaning_says_at(a, tokens, n); });
-    if (!of_its_input && !assumed && !restates_placed_result_place(table, decision, tokens, row)) return false;
+    // A condition the meaning of an input given a value states ("a 5 kW
+    // array (rated at 1000 W/m² and 25 °C)" of the "DC rating at 1000 W/m^2
+    // and 25 degC") restates what that value is; no other input takes it.
+    const bool condition_of_given =
+        said_as_condition(tokens, table.numbers, row) &&
+        std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(), [&](const InputDecl& input) {
+          const bool given = proposed(work, input.symbol) ||
+                             std::any_of(decision.pairs.begin(), decision.pairs.end(),
+                                         [&](const auto& p) { return table.inputs[p.second] == &input; });
+          return given && meaning_says_at(input.meaning, tokens, n);
+        });
+    if (!of_its_input && !assumed && !condition_of_given && !restates_placed_result_place(table, decision, tokens, row))
+      return false;
     for (std::size_t k = n.position; k <= n.position + n.extent; ++k) work.used[k] = true;
     return true;
   });

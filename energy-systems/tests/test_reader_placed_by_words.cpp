@@ -142,6 +142,31 @@ TEST(ReaderPlacedByWords, ConditionsTheInputsMeaningStatesAreReadWithItsValue) {
       "800 W/m2", "a rating at other conditions than the input's");
 }
 
+// A pure number that restates a factor the meaning of an input given a
+// value states ("the displacement height is 0.7 d" of the obstacle height)
+// says what the model does with that value; another factor, or the factor
+// said where that input is given no value, is not read away.
+TEST(ReaderPlacedByWords, AFactorTheInputsMeaningStatesIsReadWithItsValue) {
+  const std::vector<InputCase> cases{
+      {"the factor before the symbol, in brackets",
+       "Given: 6.3 m/s at 25 m; z0 = 0.4 m; obstacle height d = 6 m (displacement height 0.7 d); hub 100 m.\nFind: "
+       "wind speed at 100 m (log law).",
+       "d", "\"6 m\""},
+      {"the factor 'of it', after words",
+       "Log profile: v1 = 5.9 m/s at 35 m, roughness 0.3 m, obstacle height 12 m with the displacement height taken "
+       "as 0.7 of it; wind speed at 110 m?",
+       "d", "\"12 m\""},
+  };
+  for (const InputCase& c : cases) expect_solved_with_input(c);
+  expect_refused_saying(
+      "Given: 6.3 m/s at 25 m; z0 = 0.4 m; obstacle height d = 6 m (displacement height 0.6 d); hub 100 m.\nFind: "
+      "wind speed at 100 m (log law).",
+      "0.6", "another factor than the model's");
+  expect_refused_saying(
+      "Given: 6.3 m/s at 25 m; z0 = 0.4 m; displacement height 0.7 d; hub 100 m.\nFind: wind speed at 100 m (log law).",
+      "0.7", "the factor of an input given no value");
+}
+
 TEST(ReaderPlacedByWords, AnInstrumentsPlaceAndAHeightAboveTheGroundAreWhereItsValueWasTaken) {
   const std::string heights =
       "Air density at a 110 m hub by the barometric method: the barometer gives 99.1 kPa at a height of 3 m and the "

@@ -39,6 +39,10 @@ namespace {
 // Two values in SI are one value said twice within this share of the larger:
 // "33 kV" and "33000 V" whichever way they were written.
 constexpr double kSameValueShare = 1e-9;
+// Content words before a pure number among which a word of the meaning
+// that states it as a factor ties it there ("displacement height taken as
+// 0.7 of it"): more are a clause of their own.
+constexpr std::size_t kFactorWordsBefore = 3;
 
 }  // namespace
 
@@ -809,13 +813,73 @@ void propose_placed_values(ReadingWork& work, const NumberTable& table, const Fe
 // "curve measured at 1.225 kg/m^3"), and the asked result's place that
 // repeats the value placed where the result is ("target height 120 m.
 // Find: wind speed at 120 m").
+// Whether the pure number at row restates a factor written in the meaning
+// of an input given a value ("displacement height 0.7 d" of the obstacle
+// height's "the displacement height is 0.7 d"): the same number stands in
+// a clause of that meaning, and a word of the clause that no other input's
+// meaning holds ("displacement") is among the few words before the number,
+// in its sentence.
+bool restates_meaning_factor(const ReadingWork& work, const NumberTable& table, const AssignmentDecision& decision,
+                             std::size_t row) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  const StatedNumber& n = table.numbers[row];
+  if (has_dimension(n) || n.percent) return false;
+  std::vector<std::string> before;  // the content words right before the number
+  for (std::size_t k = n.position; k > 0 && before.size() < kFactorWordsBefore; --k) {
+    const AskToken& t = tokens[k - 1];
+    if (t.kind != TokenKind::Word) {
+      if (t.raw == "(") continue;
+      break;
+    }
+    if (!is_stop_word(t.text)) before.push_back(normalize_word(t.text));
+  }
+  const auto given = [&](const InputDecl& input) {
+    return proposed(work, input.symbol) || std::any_of(decision.pairs.begin(), decision.pairs.end(), [&](const auto& p) {
+             return table.inputs[p.second] == &input;
+           });
+  };
+  const auto held_by_another = [&](const InputDecl& input, const std::string& word) {
+    return std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(), [&](const InputDecl& other) {
+      if (&other == &input) return false;
+      const std::vector<std::string> words = content_words(other.meaning);
+      return std::find(words.begin(), words.end(), word) != words.end();
+    });
+  };
+  for (const InputDecl& input : work.procedure.inputs) {
+    if (!given(input)) continue;
+    const std::vector<AskToken>& words = tokens_of_text(input.meaning);
+    for (std::size_t first = 0; first < words.size();) {
+      std::size_t end = first;
+      while (end < words.size() && words[end].raw != ";" && words[end].raw != "," && words[end].raw != "(" &&
+             words[end].raw != ")")
+        ++end;
+      const bool states = std::any_of(words.begin() + static_cast<std::ptrdiff_t>(first),
+                                      words.begin() + static_cast<std::ptrdiff_t>(end), [&](const AskToken& w) {
+                                        return w.kind == TokenKind::Number && w.value == tokens[n.position].value;
+                                      });
+      if (states)
+        for (std::size_t k = first; k < end; ++k) {
+          if (words[k].kind != TokenKind::Word || is_stop_word(words[k].text)) continue;
+          const std::string word = normalize_word(words[k].text);
+          if (std::find(before.begin(), before.end(), word) != before.end() && !held_by_another(input, word)) return true;
+        }
+      first = end + 1;
+    }
+  }
+  return false;
+}
+
 void take_places_read_with_values(ReadingWork& work, const NumberTable& table, AssignmentDecision& decision) {
   const std::vector<AskToken>& tokens = work.tokens;
   std::erase_if(decision.free_rows, [&](std::size_t row) {
     const StatedNumber& n = table.numbers[row];
-    if (!has_dimension(n) ||
-        std::find(decision.contested_rows.begin(), decision.contested_rows.end(), row) != decision.contested_rows.end())
+    if (std::find(decision.contested_rows.begin(), decision.contested_rows.end(), row) != decision.contested_rows.end())
       return false;
+    if (restates_meaning_factor(work, table, decision, row)) {
+      work.used[n.position] = true;
+      return true;
+    }
+    if (!has_dimension(n)) return false;
     const auto pair = std::find_if(decision.pairs.begin(), decision.pairs.end(),
                                    [&](const auto& p) { return n.measured_row && p.first == *n.measured_row; });
     const bool of_its_input =

@@ -181,6 +181,14 @@ TEST(ReaderMessageAsides, NumbersOfOtherThingsAreSetAsideAndShown) {
       {"a discharge's current where the list of currents is not read stays",
        "Hi, our 100 Ah pack sat at 80% SOC, then a 25 A discharge ran for two hours. Final SOC by coulomb counting?",
        "NEEDS_INPUT", "", "", "25 A"},
+      {"a result's formula restated in the question, as its meaning writes it",
+       "PVWatts losses: soiling 3 %, shading 5 %, wiring 1 %, the rest at defaults. What is the performance factor, "
+       "the product of (1 - loss) over the ten?",
+       "SOLVED", "performance_factor", "1 - loss", ""},
+      {"another number opening the difference stays",
+       "PVWatts losses: soiling 3 %, shading 5 %, wiring 1 %, the rest at defaults. What is the performance factor, "
+       "the product of (2 - loss) over the ten?",
+       "NEEDS_INPUT", "", "", "2"},
       {"a year's number that a range follows stays",
        "Hydrogen compressed isothermally at 300 K from 2000 to 3000 kPa: what is the ideal-gas work per kg?", "SOLVED",
        "w_ideal", "", ""},

@@ -219,6 +219,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   set_aside_counted_things(work);
   set_aside_things_sized(work);
   set_aside_named_conditions(work);
+  set_aside_restated_formulas(work);
   take_choice_numbers(work);
   read_stated_lists(work);
   take_assumed_values(work);

@@ -425,6 +425,37 @@ void set_aside_named_conditions(ReadingWork& work) {
   }
 }
 
+namespace {
+
+// Whether tokens[k] opens a difference from a bracketed number: "(", the
+// number at k + 1, a minus sign ("(1 - loss)").
+bool opens_difference(const std::vector<AskToken>& tokens, std::size_t k) {
+  return k + 2 < tokens.size() && tokens[k].raw == "(" && tokens[k + 1].kind == TokenKind::Number &&
+         tokens[k + 2].kind == TokenKind::Symbol && tokens[k + 2].text == "-";
+}
+
+}  // namespace
+
+void set_aside_restated_formulas(ReadingWork& work) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  std::vector<double> restated;  // the numbers the record's results and method open a difference with
+  const auto read = [&](std::string_view text) {
+    const std::vector<AskToken>& written = tokens_of_text(text);
+    for (std::size_t k = 0; k < written.size(); ++k)
+      if (opens_difference(written, k)) restated.push_back(written[k + 1].value);
+  };
+  for (const OutputDecl& output : work.procedure.outputs) read(output.meaning);
+  read(work.procedure.method);
+  for (std::size_t p = 1; p + 2 < tokens.size(); ++p) {
+    if (work.used[p] || !opens_difference(tokens, p - 1) || tokens[p + 2].kind != TokenKind::Word ||
+        std::find(restated.begin(), restated.end(), tokens[p].value) == restated.end())
+      continue;
+    work.used[p] = true;
+    work.set_aside_tokens.push_back(p);
+    work.reading.set_aside.push_back(written_text(tokens, p, p + 3));
+  }
+}
+
 // ---------------------------------------------------------------------------
 // 3. Stated lists
 

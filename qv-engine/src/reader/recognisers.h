@@ -71,6 +71,11 @@ void set_aside_things_sized(ReadingWork& work);
 // stated at, no value, taken and listed as set aside. "half load" of a
 // capability that says no half stays, and is unread.
 void set_aside_named_conditions(ReadingWork& work);
+// A number that opens a difference in brackets with a word ("the product
+// of (1 - loss)") as the meaning of one of the capability's results or its
+// method does ("product P of (1 - loss)"): the record's formula restated,
+// no value, taken and listed as set aside.
+void set_aside_restated_formulas(ReadingWork& work);
 // The numbers of choices written apart ("Kasten 1966" of kasten1966),
 // taken so that they are no stated values.
 void take_choice_numbers(ReadingWork& work);

@@ -843,6 +843,12 @@ TEST(ReaderAskedOutput, AUnitNoResultIsGivenInIsRefused) {
       // to answer.
       {"One-RC cell: OCV 3.7 V, R0 9 mΩ, R1 6 mΩ, C1 4000 F, 60 A for 90 s. How much heat (in joules) is generated? "
        "Answer in kJ.", "'joules' and in 'kJ'"},
+      // A unit asked in words no unit reader reads and the model does not
+      // know: the answer would come in another unit than the one asked.
+      {"What is the power in the wind through a 70 m rotor at 9 m/s with air density 1.2 kg/m3, in horsepower?",
+       "'horsepower'"},
+      {"Power law shear, alpha 0.16: 5.5 m/s at 10 m, what speed at 100 m in knots?", "'knots'"},
+      {"Power law shear, alpha 0.16: 5.5 m/s at 10 m; speed at 100 m in miles per hour?", "'miles per hour'"},
   };
   // Values stated in one unit of an output the capability gives in two,
   // with no unit asked, ask for the output in the unit they are written in.

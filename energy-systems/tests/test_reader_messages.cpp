@@ -120,6 +120,34 @@ TEST(ReaderMessages, ALongValueLeftOverIsQuotedCut) {
   EXPECT_LT(message.size(), 500u) << message;
 }
 
+// A message quotes the question's words and the model's as they are
+// written: no stem of a word ("sery" for "series"), no piece of a compound
+// ("end" for "sending-end").
+TEST(ReaderMessages, TheWordsAMessageQuotesAreWrittenWhole) {
+  const struct {
+    const char* question;
+    const char* says;
+    const char* never;
+  } cases[] = {
+      {"Single diode: IL 9 A, I0 1e-10 A, Rs 0.3 ohm, Rsh 300 ohm, nNsVth 1.5 V at 30 V: series current?",
+       "no result called 'series'", "'sery'"},
+      {"Short line 33 kV, 10 MW at 0.9 pf, R 5 ohm X 10 ohm: what voltage?", "the 'sending-end' one", "'end' one"},
+  };
+  for (const auto& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    const std::string message = text_of(r, "message");
+    EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.question;
+    EXPECT_NE(message.find(c.says), std::string::npos) << c.question << "\n" << message;
+    EXPECT_EQ(message.find(c.never), std::string::npos) << c.question << "\n" << message;
+  }
+  // "The far end" is the receiving end, no end of the sending-end power
+  // whose compound holds the word "end": its value is read.
+  energy::testing::expect_solved_with_input({"a load at the far end",
+                                             "Short line, R 2 ohm and X 4 ohm per phase, 11 kV at the receiving end: "
+                                             "the far end with 3 MW at 0.8 pf lagging. Sending-end voltage?",
+                                             "P", "\"3 MW\""});
+}
+
 // The pieces the messages are checked by, on messages of the faults the
 // issue names.
 TEST(ReaderMessages, TheChecksFindTheFaults) {

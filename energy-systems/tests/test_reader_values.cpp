@@ -39,6 +39,10 @@ TEST(ReaderValues, ValuesAreReadWithTheirSignsAndDigitsAsWritten) {
       {"clock in the afternoon", (at + "1:30 pm?"), "clock", "13.5"},
       {"clock at midnight and a half", (at + "12:30 am?"), "clock", "0.5"},
       {"clock in hours and minutes", (at + "13 h 30?"), "clock", "13.5"},
+      // The name of universal time after a clock form tells the scale the
+      // time is told in: the form is the clock time, never the offset.
+      {"a clock form before its zone", "Sun elevation at latitude 48.1° N, longitude 11.6° E on 3 May at 14:45 utc+2?", "clock", "14.75"},
+      {"the zone after a clock form", "Sun elevation at latitude 48.1° N, longitude 11.6° E on 3 May at 14:45 utc+2?", "utc_offset", "2.0"},
       {"a date", "Declination on 21 June using Spencer", "n", "172"},
       {"a date month first", "Declination on January 15 using Spencer", "n", "15"},
       {"a date and its day number", "Declination on 21 June (day 172) using Spencer", "n", "172"},
@@ -178,13 +182,40 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
       {"a bare length left for an optional height", "Log law, z0 0.2 m, 5.5 m/s at 12 m height, 90 m hub, 3 m. "
        "Speed at hub height?", "it is not clear what '3 m' is for"},
       {"a bare length joined on last", "Wind speed at 100 m by the log law: 7 m/s at 20 m, roughness length 0.1 m "
-       "and 4 m.", "it is not clear what '4 m' is for"},
+       "and 4 m.", "it is not clear what '0.1 m' and '4 m' are for"},
       // Two values of one kind said of the thing every input is of, nothing
       // telling the DC input from the DC rating: not placed by their order.
       {"two powers said of the inverter alone", "inverter 3.6 kW, 3.3 kW, eff?",
        "it is not clear what '3.6 kW' and '3.3 kW' are for"},
       {"the same, both said to be DC", "inverter dc 3.3 kW, 3.6 kW, efficiency?",
        "it is not clear what '3.3 kW' and '3.6 kW' are for"},
+      // Nor by the name said before a list of them, which names the list,
+      // whatever the order or the sizes of its values (a DC input may pass
+      // the rating; an ambient may pass a NOCT; resistances in any order).
+      {"two powers listed after the thing", "What AC power does a PVWatts inverter with 6 kW and 5.5 kW give?",
+       "it is not clear what '6 kW' and '5.5 kW' are for"},
+      {"two powers listed, the smaller first", "PVWatts inverter: 5.5 kW and 6 kW, AC output?",
+       "it is not clear what '5.5 kW' and '6 kW' are for"},
+      {"two temperatures listed after the model", "Cell temperature by the NOCT model with 20 °C and 47 °C at 900 W/m²?",
+       "it is not clear what '20 °C' and '47 °C' are for"},
+      {"two resistances listed, a companion after them", "One-RC battery model with 0.03 ohm and 0.01 ohm, 2000 F, "
+       "4.1 V open circuit, 5 A for 60 s: terminal voltage?", "it is not clear what '0.03 ohm' and '0.01 ohm' are for"},
+      {"two pressures listed, a temperature after them", "Isentropic hydrogen compression 15 bar and 300 bar, 290 K: "
+       "work per kg?", "it is not clear what '15 bar' and '300 bar' are for"},
+      // A value written without its unit whose words name an input of a
+      // dimension goes to no pure number input that shares a word with it.
+      {"a cell temperature without its unit", "PV module at conditions: IL_ref = 8.8 A, I0_ref = 2e-10 A, Rs = 0.3 ohm, "
+       "Rsh_ref = 500 ohm, a_ref = 1.7 V, alpha_sc = 0.004 A/K. Maximum power at 700 W/m² and a cell temperature of 50?",
+       "it is not clear what '50' is for"},
+      // The values of the reference conditions said together restate them
+      // together: the reference temperature is no operating cell temperature.
+      {"reference conditions said together", "A module's single-diode parameters at reference conditions (1000 W/m², "
+       "25 °C) are IL_ref = 8.9 A, I0_ref = 3e-10 A, Rs = 0.28 ohm, Rsh_ref = 450 ohm, a_ref = 1.75 V, alpha_sc = "
+       "0.0045 A/K. Maximum power at 650 W/m²?", "Add the cell temperature"},
+      // A displacement height is no obstacle height (the displacement is a
+      // share of it).
+      {"a displacement height for the obstacle height", "Log law: 5 m/s at 12 m, roughness length 0.2 m, zero-plane "
+       "displacement 3 m. Speed at 90 m?", "it is not clear what '3 m' is for"},
       {"Arabic-Indic digit beside ASCII", (wind + "v = \u06F12 m/s?"), "'\u06F12' is not a number"},
       {"fullwidth digits", (wind + "\uFF11\uFF12 m/s?"), "is not a number"},
       {"letters for a number", (wind + "abc m/s?"), ""},

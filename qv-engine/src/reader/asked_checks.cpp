@@ -108,11 +108,13 @@ bool qualifies_capability_word(const IndexedCapability& capability, const std::s
 }
 
 // Check 1: the result is qualified by a word the question does not say.
+// Returns the qualifier as the output's meaning writes it: the whole of a
+// compound one of whose pieces is unsaid ("sending-end", not "end").
 std::optional<std::string> unsaid_qualifier(const OutputWords& output, const WordSet& q) {
   const std::vector<std::string>& head = output.head;
   for (std::size_t i = 0; i + 1 < head.size(); ++i)
     for (const std::string& piece : cut_pieces(head[i], '-'))
-      if (utf8::length(piece) > 2 && !passed_over(piece) && !q.contains(piece)) return piece;
+      if (utf8::length(piece) > 2 && !passed_over(piece) && !q.contains(piece)) return head[i];
   return std::nullopt;
 }
 
@@ -451,7 +453,7 @@ std::optional<Doubt> head_word_doubt(const std::vector<std::string>& head, const
         if (utf8::length(piece) <= 2 || passed_over(piece)) continue;
         if (v.contains(normalize_word(piece))) passes = true;
       }
-    if (!passes) return make_doubt(Reason::AskedNotCapabilityWord, {w});
+    if (!passes) return make_doubt(Reason::AskedNotCapabilityWord, {to_lower_case(h)});  // as written, no stem
   }
   return std::nullopt;
 }

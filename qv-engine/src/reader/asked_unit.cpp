@@ -21,6 +21,9 @@ namespace qv {
 
 namespace {
 
+// Most words a unit is named in after "in" ("miles per hour").
+constexpr std::size_t kMostUnitWords = 3;
+
 // The unit of the kind of an output's values: its own kind's, or the one
 // its meaning gives them in ("reactive power of transformer 1 in var").
 std::string output_kind_unit(const ModelData& model, const OutputDecl& output) {
@@ -222,16 +225,68 @@ void check_counted_kind(const ModelData& model, const ProcedureRecord& procedure
 
 void check_counted_need(const Annotation& question, const AskedOutput& asked_output, Reading& reading) {
   const std::optional<AskedUnit>& counted = question.counted_unit;
+  const std::vector<AskToken>& tokens = question.tokens;
+  // A quantity asked by its words with a word of supplying after them ("how
+  // much reactive power do we need to add", "what reactive power must be
+  // installed") asks what is to be brought to the thing described, as a
+  // unit counted with a word of need does.
+  const NounPhrase& phrase = question.asked_phrase;
+  if (!counted && asked_output.symbol && !phrase.head_positions.empty()) {
+    static const LexiconWords& supplied = role_words("supplied");
+    static const LexiconWords& leads = role_words("supply_lead");
+    const std::size_t head = phrase.head_positions.back();
+    const std::size_t end = list_reading::sentence_of(tokens, head).second;
+    // The word of supplying is led by what must be done ("need to add",
+    // "must be added", "must we install"), not said of a sum ("does that
+    // add up to").
+    const auto led = [&](std::size_t k) {
+      return (k >= 1 && recognise::is_word_in(tokens[k - 1], leads)) ||
+             (k >= 2 && recognise::is_word_in(tokens[k - 2], leads));
+    };
+    for (std::size_t k = head + 1; k < end && k < tokens.size(); ++k)
+      if (recognise::is_word_in(tokens[k], supplied) && led(k)) {
+        reading.doubts.push_back(make_doubt(Reason::MeaningWord, {tokens[k].raw}));
+        return;
+      }
+  }
   // What the unit counts, said ("kg of hydrogen"), names the result.
   if (!counted || !asked_output.symbol || !question.asked_phrase.complement_positions.empty()) return;
   static const LexiconWords& needed = role_words("needed");
-  const std::vector<AskToken>& tokens = question.tokens;
   const auto [first, end] = list_reading::sentence_of(tokens, counted->position);
   for (std::size_t k = first; k < end; ++k)
     if (recognise::is_word_in(tokens[k], needed)) {
       reading.doubts.push_back(make_doubt(Reason::AskedWhatIsNeeded, {counted->text, tokens[k].raw}));
       return;
     }
+}
+
+void check_unread_asked_unit(const ReaderIndex& index, const ProcedureRecord& procedure, const Annotation& question,
+                             const std::string& target, Reading& reading) {
+  const std::vector<AskToken>& tokens = question.tokens;
+  const std::optional<std::size_t> t = output_index(procedure, target);
+  if (question.asked_unit || question.counted_unit || !t) return;
+  static const LexiconWords& unit_asked = role_words("unit_asked");
+  static const LexiconWords& percent = role_words("percent");
+  static const LexiconWords& spoken = role_words("spoken_unit");
+  for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+    if (!recognise::is_word_in(tokens[k], unit_asked)) continue;
+    const std::size_t end = list_reading::sentence_of(tokens, k).second;
+    // The words after "in" close a sentence that asks (its mark a "?", or
+    // the question's last words with no mark after them); a statement's
+    // "in annex B." asks nothing.
+    const bool asks = end == tokens.size() || tokens[end].raw == "?";
+    if (!asks || end <= k + 1 || end - k - 1 > kMostUnitWords || question.unit_after_token(k)) continue;
+    bool words = true;
+    for (std::size_t j = k + 1; j < end && words; ++j)
+      words = tokens[j].kind == TokenKind::Word && !question.unit_token[j];
+    const std::string first_word = normalize_word(tokens[k + 1].text);
+    if (!words || is_stop_word(first_word) || index.idf.contains(first_word) || !synonym_words(first_word).empty() ||
+        recognise::is_word_in(tokens[k + 1], percent) || recognise::is_word_in(tokens[k + 1], spoken))
+      continue;
+    reading.doubts.push_back(make_doubt(Reason::AskedUnitNotGiven,
+                                        {written_text(tokens, k + 1, end), result_name(procedure.outputs[*t])}));
+    return;
+  }
 }
 
 std::optional<std::string> output_by_counted_unit(const ModelData& model, const ProcedureRecord& procedure,

@@ -61,8 +61,18 @@ void check_counted_kind(const ModelData& model, const ProcedureRecord& procedure
 // "what kVA should we install", "required kvar?") asks for what is to be
 // added to the thing described, not for a result of it: refused where
 // nothing counted is said; what the unit counts, said, names the result
-// ("how many kg of hydrogen do we need to fill it") and keeps it.
+// ("how many kg of hydrogen do we need to fill it") and keeps it. A
+// quantity asked by its words with a word of supplying after them in its
+// sentence ("how much reactive power must we add?") is refused as well,
+// naming that word.
 void check_counted_need(const Annotation& question, const AskedOutput& asked_output, Reading& reading);
+
+// The doubt that the question asks its answer in words after "in" that
+// close an asking sentence, that no unit reader reads and the model does
+// not know ("in horsepower?", "in knots?", "... in miles per hour?"): the
+// answer would be given in another unit than the one asked.
+void check_unread_asked_unit(const ReaderIndex& index, const ProcedureRecord& procedure, const Annotation& question,
+                             const std::string& target, Reading& reading);
 
 // The output a question counts in a unit of, where the words after the
 // unit name none ("how many kW is the plant drawing" of a real, reactive

@@ -196,6 +196,17 @@ Verdict judge(const ReadingWork& work, const std::string& written) {
 void take_assumed_values(ReadingWork& work) {
   if (work.procedure.assumptions.empty()) return;
   const std::vector<AskToken>& tokens = work.tokens;
+  struct Restating {
+    std::size_t first = 0, end = 0;
+    const std::string* assumption = nullptr;
+    bool taken = false;
+  };
+  std::vector<Restating> restating;
+  const auto take_one = [&](Restating& r) {
+    work.reading.assumed.push_back(written_text(tokens, r.first, r.end) + " (" + *r.assumption + ")");
+    take(work, r.first, r.end);
+    r.taken = true;
+  };
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     if (tokens[p].kind != TokenKind::Number || work.used[p]) continue;
     const std::optional<UnitRun>& run = work.annotation.unit_after_token(p);
@@ -203,14 +214,37 @@ void take_assumed_values(ReadingWork& work) {
     const Quantity said{tokens[p].value * run->unit.factor + run->unit.offset, run->unit, 1 + run->tokens, run};
     const std::string* assumption = restated(work, said, p, p + said.tokens);
     if (!assumption) continue;
+    Restating& r = restating.emplace_back(Restating{p, p + said.tokens, assumption, false});
     std::size_t of_its_kind = 0;
     for (std::size_t q = 0; q < tokens.size(); ++q) {
       const std::optional<UnitRun>& other = work.annotation.unit_after_token(q);
       if (tokens[q].kind == TokenKind::Number && !work.used[q] && other && other->unit.dim == said.unit.dim) ++of_its_kind;
     }
-    if (of_its_kind <= inputs_taking(work, run)) continue;
-    work.reading.assumed.push_back(written_text(tokens, p, p + said.tokens) + " (" + *assumption + ")");
-    take(work, p, p + said.tokens);
+    if (of_its_kind > inputs_taking(work, run)) take_one(r);
+  }
+  // The values of one assumption said together ("reference parameters
+  // (1000 W/m^2, 25 degC)") restate it together: where one is taken as the
+  // assumption's, so is the other, whichever input its kind could go to
+  // (the cell temperature the question may not state).
+  static const LexiconWords& and_words = role_words("and");
+  const auto listed_with = [&](const Restating& a, const Restating& b) {
+    std::size_t k = a.end;
+    if (k < tokens.size() && is_mark(tokens[k], ",")) ++k;
+    if (k < tokens.size() && tokens[k].kind == TokenKind::Word && and_words.contains(tokens[k].text)) ++k;
+    return k == b.first && k > a.end;
+  };
+  for (bool more = true; more;) {
+    more = false;
+    for (Restating& r : restating) {
+      if (r.taken) continue;
+      const bool beside_taken = std::any_of(restating.begin(), restating.end(), [&](const Restating& o) {
+        return o.taken && o.assumption == r.assumption && (listed_with(o, r) || listed_with(r, o));
+      });
+      if (beside_taken && !work.used[r.first]) {
+        take_one(r);
+        more = true;
+      }
+    }
   }
 }
 

@@ -24,7 +24,9 @@ namespace qv {
 // assumption where more values of their kind are stated than inputs could
 // take ("reference parameters at 1000 W/m^2 and 25 degC ... at 800 W/m^2
 // and 45 degC"), into the reading's `assumed`, each as written with the
-// assumption it restates.
+// assumption it restates; and with one so taken, the values of the same
+// assumption listed beside it ("(1000 W/m^2, 25 degC) ... at 800 W/m^2":
+// the 25 degC too, however few temperatures are stated).
 void take_assumed_values(ReadingWork& work);
 
 // After the values are placed: the values left on no input that restate an

@@ -374,25 +374,28 @@ struct WordMatch {
 };
 using WordMatches = std::vector<std::vector<WordMatch>>;
 
-WordMatches word_matches(const NumberTable& table) {
-  WordMatches matches(table.numbers.size(), std::vector<WordMatch>(table.inputs.size()));
+WordMatch word_match(const NumberTable& table, std::size_t r, std::size_t c) {
   const auto as_set = [](std::vector<std::string>& words) {
     std::sort(words.begin(), words.end());
     words.erase(std::unique(words.begin(), words.end()), words.end());
   };
+  WordMatch m;
+  for (const ContextWord& w : table.numbers[r].scored) {
+    if (table.input_words[c]->main_words.contains(w.word)) m.main.push_back(w.word);
+    if (table.input_words[c]->head_words.contains(w.word)) m.head.push_back(w.word);
+  }
+  as_set(m.main);
+  as_set(m.head);
+  const std::string& noun = table.input_words[c]->head_noun;
+  m.noun = !noun.empty() && table.numbers[r].name_end == noun;
+  return m;
+}
+
+WordMatches word_matches(const NumberTable& table) {
+  WordMatches matches(table.numbers.size(), std::vector<WordMatch>(table.inputs.size()));
   for (std::size_t r = 0; r < table.numbers.size(); ++r)
-    for (std::size_t c = 0; c < table.inputs.size(); ++c) {
-      if (!table.fits[r][c]) continue;
-      WordMatch& m = matches[r][c];
-      for (const ContextWord& w : table.numbers[r].scored) {
-        if (table.input_words[c]->main_words.contains(w.word)) m.main.push_back(w.word);
-        if (table.input_words[c]->head_words.contains(w.word)) m.head.push_back(w.word);
-      }
-      as_set(m.main);
-      as_set(m.head);
-      const std::string& noun = table.input_words[c]->head_noun;
-      m.noun = !noun.empty() && table.numbers[r].name_end == noun;
-    }
+    for (std::size_t c = 0; c < table.inputs.size(); ++c)
+      if (table.fits[r][c]) matches[r][c] = word_match(table, r, c);
   return matches;
 }
 
@@ -660,6 +663,19 @@ FeatureTable number_features(const ReadingWork& work, NumberTable& table) {
       f.shared_words = context_score(n.scored, table.input_words[c]->words, work.index.idf) > f.words;
       for (std::size_t other = 0; other < columns; ++other)
         f.outnamed = f.outnamed || (other != c && table.fits[r][other] && says_less(matches[r][c], matches[r][other]));
+      // A number written without a unit whose words name the quantity of
+      // an input of a dimension, more fully than this one ("a cell
+      // temperature of 45" of a cell temperature and a band-gap temperature
+      // coefficient), is that input's value without its unit, not this one's.
+      if (!has_dimension(n) && !n.percent)
+        for (std::size_t other = 0; other < columns && f.fits; ++other) {
+          if (other == c || table.fits[r][other] || !kind_dimension(work.model, table.inputs[other]->kind)) continue;
+          const WordMatch theirs = word_match(table, r, other);
+          const std::string& noun = table.input_words[other]->head_noun;
+          if (std::find(theirs.head.begin(), theirs.head.end(), noun) != theirs.head.end() &&
+              says_less(matches[r][c], theirs))
+            f.fits = false;
+        }
       const std::size_t input = static_cast<std::size_t>(table.inputs[c] - work.procedure.inputs.data());
       f.closing_phrase = std::find(closing.begin(), closing.end(), std::pair{n.position, input}) != closing.end();
       f.symbol_named = !n.name.empty() && ((written_as_symbol(table.inputs[c]->symbol) &&

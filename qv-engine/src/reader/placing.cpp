@@ -503,10 +503,28 @@ bool said_of_results_thing(const ReadingWork& work, const StatedNumber& n, const
            std::none_of(fitting.begin(), fitting.end(), [&](const auto& f) { return f.second.contains(w); });
   };
   if (std::any_of(around.begin(), around.end(), tells_input)) return false;
+  // A piece of a compound ("end" of "sending-end") names that output's
+  // thing only where the word said right before it is no other qualifier
+  // than the compound's: "the far end" is no sending end.
+  const auto names_thing = [&](const std::string& w, const OutputDecl& decl, const WordSet& meaning) {
+    if (!meaning.contains(w)) return false;
+    const std::vector<AskToken>& written = tokens_of_text(to_lower_case(decl.meaning));
+    const bool whole = std::any_of(written.begin(), written.end(), [&](const AskToken& t) {
+      return t.kind == TokenKind::Word && normalize_word(t.text) == w;
+    });
+    if (whole) return true;
+    for (std::size_t k = from; k < to && k < tokens.size(); ++k) {
+      if (tokens[k].kind != TokenKind::Word || normalize_word(tokens[k].text) != w) continue;
+      if (k > from && tokens[k - 1].kind == TokenKind::Word && !is_stop_word(tokens[k - 1].text) &&
+          !meaning.contains(normalize_word(tokens[k - 1].text)))
+        return false;
+    }
+    return true;
+  };
   for (const std::string& w : thing.words) {
     if (input_words.contains(w)) continue;
     for (const auto& [decl, meaning] : fitting)
-      if (meaning.contains(w)) {
+      if (names_thing(w, *decl, meaning)) {
         said = written_text(tokens, from, to);
         output = decl->meaning;
         return true;
@@ -557,11 +575,15 @@ bool said_as_condition(const std::vector<AskToken>& tokens, const std::vector<St
 // MVA, 13.8 kV"; "a 100 MVA, 13.2 kV system base"): a value the decision
 // left free takes, as its qualifier, the words that tell the input its
 // companion went to from the other inputs of that input's kind (the "old",
-// "rating" of the old base power against the new). Whether any did.
+// "rating" of the old base power against the new). A value listed with
+// others of its own kind ("20 bar and 350 bar, 300 K") shares its words
+// with them (share_listed_words): the companion after it qualifies none of
+// them more than the others. Whether any did.
 bool take_companions_qualifiers(NumberTable& table, const AssignmentDecision& decision) {
   bool taken = false;
   for (std::size_t row : decision.free_rows) {
     StatedNumber& n = table.numbers[row];
+    if (n.listed_alike) continue;
     for (const auto& [other, column] : decision.pairs) {
       if (other == row || table.numbers[other].listed_group != n.listed_group) continue;
       WordSet told = table.input_words[column]->words;

@@ -263,6 +263,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   if (asked.symbol) check_counted_kind(model, procedure, annotation, *asked.symbol, reading);
   in_asked_money(procedure, annotation, asked, reading);
   check_counted_need(annotation, asked, reading);
+  if (asked.symbol) check_unread_asked_unit(work.index, procedure, annotation, *asked.symbol, reading);
   assemble(work, asked.symbol);
   reading.target = asked.symbol;
   if (!reading.target) reading.doubts.push_back(unnamed_result_doubt(procedure, *words, annotation.asked_phrase, asked));

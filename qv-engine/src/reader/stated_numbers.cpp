@@ -570,6 +570,31 @@ void share_listed_words(const std::vector<AskToken>& tokens, std::vector<StatedN
     for (std::size_t k = first; k <= last; ++k) numbers[k].listed_group = first;
     first = last + 1;
   }
+  // A list of values of one kind only ("an inverter with 5 kW and 4.8 kW")
+  // is described by the words before its first value alike: which of them
+  // those words name is not said, and taking it from the order would be a
+  // guess. The words after the last are its own name ("0.3 ohm and 0.8 ohm
+  // leakage reactance"), as after any value.
+  for (std::size_t first = 0; first < numbers.size();) {
+    std::size_t last = first;
+    while (last + 1 < numbers.size() && listed_together(tokens, numbers[last], numbers[last + 1]) &&
+           of_one_kind(numbers[first], numbers[last + 1]))
+      ++last;
+    if (last > first) {
+      std::vector<ContextWord> before;
+      for (const ContextWord& w : numbers[first].nearby)
+        if (w.position < numbers[first].position) before.push_back(w);
+      for (std::size_t k = first; k <= last; ++k) {
+        std::vector<ContextWord> own = before;
+        if (k == last)
+          for (const ContextWord& w : numbers[last].nearby)
+            if (w.position > numbers[last].position) own.push_back(w);
+        numbers[k].nearby = std::move(own);
+        numbers[k].listed_alike = true;
+      }
+    }
+    first = last + 1;
+  }
 }
 
 }  // namespace qv

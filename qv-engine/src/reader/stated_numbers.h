@@ -28,9 +28,11 @@ inline constexpr std::array<std::string_view, 15> kQuantityNames{
 
 // (a word near a value, a word of an input's meaning): the value is another
 // quantity than the input, of the same kind and unit. The sun's elevation
-// (its altitude, an angle above the horizon) is no zenith angle.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kOtherQuantityThan{
-    {{"elevation", "zenith"}, {"altitude", "zenith"}, {"horizon", "zenith"}}};
+// (its altitude, an angle above the horizon) is no zenith angle; a
+// displacement height (a share of the obstacles' height) is no obstacle
+// height.
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kOtherQuantityThan{
+    {{"elevation", "zenith"}, {"altitude", "zenith"}, {"horizon", "zenith"}, {"displacement", "obstacle"}}};
 
 // The word of an input's meaning that makes it the place of a measurement
 // ("measurement height", "height of the pressure measurement").
@@ -50,6 +52,7 @@ struct StatedNumber {
   std::vector<std::string> said;     // the words of its own name (said_words)
   std::vector<std::string> spans;    // qualifier words the question gives it by its place (qualifier_spans)
   std::size_t listed_group = 0;      // the first of the values of other kinds it is listed with (share_listed_words)
+  bool listed_alike = false;         // listed with values of its own kind only (share_listed_words)
   std::vector<std::size_t> name;     // the positions of its name before it (name_before)
   std::string name_end;              // the last word of its name before it, normalised ("load" of "load 1")
   // Its words and the name of the value measured at it ("pressure" of "a
@@ -160,9 +163,12 @@ void mark_lead_words(const std::vector<AskToken>& tokens, std::vector<StatedNumb
 // Values of different kinds listed together are described by the words
 // around the list: "a 400 V, 60 kWh pack", "an open-circuit test gives
 // 230 V, 2 A and 100 W", "on its old base of 50 MVA and 11 kV". Each takes
-// the words before the first and after the last. Values of one kind listed
-// together keep their own words: the list's words would not tell them
-// apart, and neither would the reader.
+// the words before the first and after the last. Values of one kind only
+// listed together take the words before the first alike, whatever the
+// order they are written in ("an inverter with 5 kW and 4.8 kW"): those
+// words do not tell them apart, and the reader does not guess which is
+// which; the words after the last are its own ("0.3 ohm and 0.8 ohm
+// leakage reactance").
 void share_listed_words(const std::vector<AskToken>& tokens, std::vector<StatedNumber>& numbers);
 
 }  // namespace qv

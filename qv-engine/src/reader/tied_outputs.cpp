@@ -288,14 +288,31 @@ OutputList by_subject(const ProcedureWords& words, const OutputList& tied, const
   const std::vector<bool>& unit = question.unit_token;
   WordSet subject;
   bool after_auxiliary = false;
+  std::string before;  // the subject's word right before, for a compound written apart
   for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
-    if (tokens[k].kind != TokenKind::Word || unit[k] || said_of_a_value(question, k)) continue;
+    if (tokens[k].kind != TokenKind::Word || unit[k] || said_of_a_value(question, k)) {
+      before.clear();
+      continue;
+    }
     if (std::find(kAuxiliaries.begin(), kAuxiliaries.end(), tokens[k].text) != kAuxiliaries.end()) {
       after_auxiliary = true;
+      before.clear();
       continue;
     }
     std::string w = normalize_word(without_apostrophes(tokens[k].text));
-    if (after_auxiliary && !passed_over(w)) subject.insert(std::move(w));
+    if (!after_auxiliary || passed_over(w)) continue;
+    // Two words that a tied output's meaning writes as one ("does the sun
+    // set" of the sunset) say that word, not each their own: "sun" alone
+    // would speak for "solar noon".
+    const std::string joined = before + w;
+    if (!before.empty() && std::any_of(tied.begin(), tied.end(), [&](std::size_t o) { return held_by(words, o, joined); })) {
+      subject.erase(before);
+      subject.insert(joined);
+      before.clear();
+      continue;
+    }
+    before = w;
+    subject.insert(std::move(w));
   }
   return most_said(words, tied, subject);
 }

@@ -156,10 +156,16 @@ std::vector<const InputDecl*> free_inputs(const ReadingWork& work, Test test) {
 
 // The inputs a clock form "h:mm" goes to: the clock time's, unless the
 // words around it name a UTC offset's better ("a UTC offset of 1:30" is an
-// offset of 1.5 hours, never a time of day).
+// offset of 1.5 hours, never a time of day). The name of universal time
+// after the form says the scale the time is told in ("10:30 UTC", "10:30
+// utc+1"), no offset.
 std::vector<const InputDecl*> clock_form_inputs(const ReadingWork& work, const Span& span) {
-  const std::vector<ContextWord> context =
+  static const LexiconWords& zone_words = role_words("utc");
+  std::vector<ContextWord> context =
       context_words(work.tokens, span.first, span.end - span.first - 1, &work.value_token);
+  std::erase_if(context, [&](const ContextWord& w) {
+    return w.position >= span.end && w.position < work.tokens.size() && is_word_in(work.tokens[w.position], zone_words);
+  });
   const auto best_score = [&](SpanKind kind) {
     float best = 0.0f;
     for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i)

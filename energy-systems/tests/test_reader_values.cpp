@@ -54,6 +54,15 @@ TEST(ReaderValues, ValuesAreReadWithTheirSignsAndDigitsAsWritten) {
       {"the small minus", (noon + "40° N with declination \uFE6323.45°."), "declination", "-23.45"},
       {"thousands separators", "Power in the wind through a 90 m rotor at 8 m/s with air density 1.225 kg/m^3, in a 1,500 m high site?",
        "v", "\"8 m/s\""},
+      // A unit said in words that the input's meaning gives its value in
+      // says which input the value is, as a unit symbol does.
+      {"an angle in degrees said in words beside a verb",
+       "Hi, the light strikes the modules at 55 degrees. What ASHRAE IAM applies with b0 = 0.04? Thanks", "aoi",
+       "55.0"},
+      {"a period's hours said in words in brackets",
+       "For the winter quarter (2190 hours): Weibull k = 1.9, c = 6.8 m/s, curve 3 m/s 0 kW, 7 m/s 600 kW, 12 m/s "
+       "2000 kW, 25 m/s 2000 kW. Energy in MWh?",
+       "hours", "2190.0"},
       {"density typed without a caret", "Wind power through a 90 m rotor at 8 m/s, air density 1.2 kg/m3?", "rho",
        "\"1.2 kg/m3\""},
       {"a complex impedance's real part",
@@ -331,6 +340,10 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
       {"a unit said in words that is not the input's",
        "Hour angle: n = 172, clock = 14:30, longitude = -75 hours, utc_offset = -5",
        "longitude is a plain number, but a unit is written after it"},
+      {"a unit said in words that is not the one the input is given in",
+       "For the winter quarter (2190 minutes): Weibull k = 1.9, c = 6.8 m/s, curve 3 m/s 0 kW, 7 m/s 600 kW, 12 m/s "
+       "2000 kW, 25 m/s 2000 kW. Energy in MWh?",
+       "it is not clear what '2190 minutes' is for"},
       // kvar, kVA and kW are one dimension, but each the unit of its own
       // quantity: a value in one is no value of an input given in another.
       {"a reactive power where a real one is taken, its input a plain number in MW",

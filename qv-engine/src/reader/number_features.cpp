@@ -687,7 +687,10 @@ FeatureTable number_features(const ReadingWork& work, NumberTable& table) {
       // input that is nothing by default ("obstacle height", default 0) for
       // a value named by words of none of the inputs ("the site 4 m"): the
       // value is said of something else, and the input keeps its default.
-      f.unit_alone = has_dimension(n) && (n.name.empty() || !zero_by_default(*table.inputs[c]));
+      // So does a unit said in words that the input's meaning gives its
+      // value in ("62 degrees" of an angle "in degrees").
+      const bool in_its_words = !n.unit && !n.percent && said_in_unit_of(work.tokens, n.position, table.inputs[c]->meaning);
+      f.unit_alone = (has_dimension(n) || in_its_words) && (n.name.empty() || !zero_by_default(*table.inputs[c]));
       f.bare_value = table.inputs[c]->required && lone_number_fits(work, n, *table.inputs[c], *table.input_words[c]);
     }
   }

@@ -618,6 +618,25 @@ bool spoken_unit_fits(const std::vector<AskToken>& tokens, std::size_t p, std::s
   return to_lower_case(meaning).find(stem) != std::string::npos;
 }
 
+bool said_in_unit_of(const std::vector<AskToken>& tokens, std::size_t p, std::string_view meaning) {
+  const std::size_t extent = value_extent(tokens, p);
+  if (extent == 0 || p + extent >= tokens.size() || !is_spoken_unit(tokens[p + extent])) return false;
+  const std::string& word = tokens[p + extent].text;
+  const std::string stem = word.ends_with("s") ? word.substr(0, word.size() - 1) : word;
+  // The meaning gives its value in the unit: the unit opens it ("hours in
+  // the period") or follows the word of a unit ("in degrees", "in decimal
+  // hours"); a word that only holds it ("hour angle") gives no unit.
+  static const LexiconWords& unit_words = role_words("unit_asked");
+  const std::vector<AskToken>& said = tokens_of_text(meaning);
+  for (std::size_t k = 0; k < said.size(); ++k) {
+    if (said[k].kind != TokenKind::Word || !to_lower_case(said[k].text).starts_with(stem)) continue;
+    const bool after_unit_word = (k >= 1 && unit_words.contains(said[k - 1].text)) ||
+                                 (k >= 2 && unit_words.contains(said[k - 2].text) && said[k - 1].kind == TokenKind::Word);
+    if (k == 0 || after_unit_word) return true;
+  }
+  return false;
+}
+
 std::vector<bool> unit_tokens(const std::vector<AskToken>& tokens) {
   std::vector<bool> out(tokens.size(), false);
   for (std::size_t p = 0; p < tokens.size(); ++p) {

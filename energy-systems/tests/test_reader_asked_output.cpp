@@ -964,7 +964,7 @@ TEST(ReaderAskedOutput, WordsOfTheValuesAskNothing) {
        "15 + j250 Ω and total shunt susceptance 2 mS (exact long-line equations)?",
        "energy_long_line", "efficiency_pct"},
       {"the question's verb after 'would' and its subject",
-       "NOCT 44 °C, 20 °C air, 850 W/m2 on the plane: what temperature would the cells run at?",
+       "NOCT 44 °C, air at 20 °C, 850 W/m2 on the plane: what temperature would the cells run at?",
        "energy_cell_temperature_noct", "T_cell_C"},
       {"the modules an irradiance lands on are the plane",
        "Isotropic sky: modules at 25° tilt facing 170°, sun zenith 35° and azimuth 200°, DNI 750, GHI 820, DHI 130 "

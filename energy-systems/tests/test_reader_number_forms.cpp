@@ -262,6 +262,21 @@ TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
        "'4x' is not a number"},
       {"a count's initial that is a unit's letter", "fuel cell stack 40c at 0.7 v per cell, 100 a, stack power?",
        "'40c' is not a number"},
+      // A day of the year is an index, no count: days glued to a number are
+      // a span ("45days after the equinox"), or a sentence's first word
+      // whose stop was lost.
+      {"days glued to a number said of a day of the year", "Cooper declination 45days after the spring equinox?",
+       "'45days' is not a number"},
+      {"a sentence's first word glued to a day of the year, its stop lost",
+       "sunset hour angle: latitude = 52, n = 140Day two of the campaign", "'140Day' is not a number"},
+      // A letter cut off a value is read as the symbol it names or refused:
+      // dropped, "k" may have been kilo.
+      {"a Weibull letter glued to another input's value",
+       "single diode current at 28 V: IL = 8.5 A, I0 = 2e-10 A, Rs = 0.25 ohm, Rsh = 350 ohm, nNsVth =k1.7 V",
+       "I do not know what 'k' says about the 1.7 V"},
+      {"a Weibull scale's letter glued to a speed of another capability",
+       "power in the wind through a 60 m rotor, air density 1.2 kg/m^3, wind c8.5 m/s?",
+       "I do not know what 'c' says about the 8.5 m/s"},
       {"an unknown method's name and noun after a day", "declination day 172 lindqvist formula",
        "I do not know what 'lindqvist formula' says"},
       {"a letter l alone after a symbol", "faiman temp poa 1000w/m2 amb 35c wind 1 m/s, u0 l u1 6.84 -> module temp?",

@@ -102,11 +102,24 @@ namespace {
 // one shortens ("ph" of "three-phase", "rc" of "one-RC"); none otherwise.
 enum class GluedCount { None, Input, Own };
 
+// Whether the input at i counts things: its meaning says its counted noun
+// in the plural ("number of poles", "subconductors per phase"), as no
+// index does ("day of the year", "faulted bus": "81 days" is a span of
+// days, never the 81st day).
+bool counts_things(const ReadingWork& work, std::size_t i) {
+  const std::string& counted = work.words.inputs[i].counted;
+  if (counted.empty() || i >= work.procedure.inputs.size()) return false;
+  for (const AskToken& t : tokenize(work.procedure.inputs[i].meaning))
+    if (t.kind == TokenKind::Word && t.text != counted && normalize_word(t.text) == counted) return true;
+  return false;
+}
+
 // The word a whole-number input counts ("number of poles") that the glued
 // word writes: the word itself, or the one counted word a single letter is
 // the initial of ("4p" of the poles, where no other count starts so); none
 // otherwise. Only a count is glued to its word, never an angle's or a
-// time's head noun ("14longitude" is no count of longitudes).
+// time's head noun ("14longitude" is no count of longitudes), nor an
+// index's ("81days" is a span of days, no day of the year).
 std::optional<std::string> counted_by_whole_input(const ReadingWork& work, const std::string& word) {
   std::optional<std::string> initial_of;
   std::size_t initials = 0;
@@ -114,7 +127,9 @@ std::optional<std::string> counted_by_whole_input(const ReadingWork& work, const
     const InputDecl& d = work.procedure.inputs[i];
     if (d.type != "integer" || !is_number_input(d) || kind_dimension(work.model, d.kind)) continue;
     const std::string& counted = work.words.inputs[i].counted;
-    if (counted.empty()) continue;
+    if (counted.empty() || (counted != word && !(word.size() == 1 && counted.starts_with(word))) ||
+        !counts_things(work, i))
+      continue;
     if (counted == word) return counted;
     if (word.size() == 1 && counted.starts_with(word)) {
       initial_of = counted;
@@ -223,7 +238,7 @@ void place_count(ReadingWork& work, double count, const std::string& word, std::
   for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
     const InputDecl& d = work.procedure.inputs[i];
     if (is_number_input(d) && !proposed(work, d.symbol) && !kind_dimension(work.model, d.kind) &&
-        work.words.inputs[i].counted == word)
+        work.words.inputs[i].counted == word && counts_things(work, i))
       counting.push_back(&d);
   }
   const std::vector<std::pair<std::string, double>>& own_counts = work.words.counts;
@@ -276,7 +291,7 @@ std::optional<std::string> count_apart(const ReadingWork& work, std::size_t p) {
   for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
     const InputDecl& d = work.procedure.inputs[i];
     if (is_number_input(d) && d.type == "integer" && !kind_dimension(work.model, d.kind) &&
-        work.words.inputs[i].counted == word)
+        work.words.inputs[i].counted == word && counts_things(work, i))
       return word;
   }
   return std::nullopt;
@@ -297,8 +312,9 @@ void place_counts(ReadingWork& work) {
       std::string word = normalize_word(pieces[1]);
       // Only a word some input counts takes it: "three-phase" stays a word
       // of the capability's own name.
-      const bool counted = std::any_of(work.words.inputs.begin(), work.words.inputs.end(),
-                                       [&](const InputWords& in) { return in.counted == word; });
+      bool counted = false;
+      for (std::size_t i = 0; i < work.words.inputs.size() && !counted; ++i)
+        counted = work.words.inputs[i].counted == word && counts_things(work, i);
       if (!counted) continue;
       work.used[p] = true;
       place_count(work, *count, word, p, p + 1);

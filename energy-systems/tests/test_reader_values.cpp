@@ -337,6 +337,14 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
       {"a fault said to have no impedance, with one stated",
        "Bolted three-phase fault at bus 2: branches 0-1 0.2, 1-2 0.25, fault reactance 0.03 pu. Fault current?",
        "Xf is given twice"},
+      // Read whole or not at all: the second value would go to another
+      // input of the kind ("X_pu" of "R_pu = 0.02 pu = 0.05").
+      {"a chain of equals signs giving one symbol two values",
+       "Change of base: R_pu = 0.02 pu = 0.05, X_pu = 0.12, S_old = 20 MVA, V_old = 33 kV, S_new = 100 MVA, "
+       "V_new = 33 kV",
+       "R_pu is given twice"},
+      {"the same, without a unit", "Wind shear (power law): v1 = 6 = 7 m/s, h1 = 10 m, h2 = 80 m, alpha = 0.14",
+       "v1 is given twice"},
       {"a unit said in words that is not the input's",
        "Hour angle: n = 172, clock = 14:30, longitude = -75 hours, utc_offset = -5",
        "longitude is a plain number, but a unit is written after it"},

@@ -260,6 +260,15 @@ void read_assignments(ReadingWork& work) {
       continue;
     }
     if (work.used[i + 2]) continue;
+    // "R = 0.2 pu = 0.1": a chain of equals signs gives the input two
+    // values, and which one holds is not known.
+    const std::size_t mark = std::max(value_extent(tokens, i + 2), list_reading::per_unit_mark(tokens, i + 2));
+    const std::size_t after = i + 3 + mark;
+    if (tokens[i + 2].kind == TokenKind::Number && after + 1 < tokens.size() && tokens[after].raw == "=" &&
+        tokens[after + 1].kind == TokenKind::Number) {
+      work.reading.doubts.push_back(make_doubt(Reason::GivenTwice, {input->symbol}));
+      continue;
+    }
     std::optional<InputValue> value = assigned_value(work, *input, i);
     if (!value) continue;
     propose(work, input->symbol, std::move(*value), Proposer::Assignment, i + 2, i + 3);

@@ -15,8 +15,14 @@ TEST(ReaderReasons, SentencesAreFilledInOrder) {
     std::initializer_list<std::string_view> words;
     std::string text;
   };
+  // A list of hundreds of values quoted whole would fill the message.
+  std::string long_list = "[";
+  for (int i = 0; i < 200; ++i) long_list += "12 ";
+  long_list += "0.2]";
   const Case cases[] = {
       {Reason::NoResultNamed, {}, "the question does not say which of its results to give"},
+      {Reason::UnknownValueWord, {"f", long_list},
+       "I do not know what 'f' says about the " + long_list.substr(0, 120) + "\u2026"},
       {Reason::UntoldDifference, {"open", "Transformer short-circuit test"},
        "the question does not say 'open', which tells it from Transformer short-circuit test"},
       {Reason::MethodNotOffered, {"erbs", "cooper, spencer"},

@@ -5,10 +5,16 @@
 #include <cstddef>
 
 #include "base/text.h"
+#include "base/utf8.h"
 
 namespace qv {
 
 namespace {
+
+// Most characters of a word quoted in a doubt's sentence; a longer one (a
+// list of hundreds of values written out) is cut with "…", so that the
+// message stays one a user reads.
+constexpr std::size_t kMaxDoubtWordChars = 120;
 
 struct ReasonRow {
   Reason reason;
@@ -152,7 +158,7 @@ Doubt make_doubt(Reason reason, std::initializer_list<std::string_view> words) {
   std::size_t from = 0;
   for (std::size_t at = sentence.find("{}"); at != std::string_view::npos; at = sentence.find("{}", from)) {
     text += sentence.substr(from, at - from);
-    if (word != words.end()) text += *word++;
+    if (word != words.end()) text += utf8::shortened(*word++, kMaxDoubtWordChars);
     from = at + 2;
   }
   text += sentence.substr(from);

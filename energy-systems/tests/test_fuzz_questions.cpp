@@ -224,7 +224,8 @@ StatedNumbers stated_numbers(const std::string& text) {
     if (at(j) == U'.' && ascii_digit(at(j + 1))) j = digits_from(j + 1);
     if (at(j) == U'e' || at(j) == U'E') {
       std::size_t k = j + 1;
-      if (at(k) == U'+' || at(k) == U'-') ++k;
+      // The exponent's sign in any form the reader reads as one ("1e−5").
+      if (plus_sign(at(k)) || minus_sign(at(k))) ++k;
       if (ascii_digit(at(k))) j = digits_from(k);
     }
     std::string token;
@@ -531,6 +532,7 @@ TEST(FuzzQuestions, TheCheckCountsOnlyStatedNumbers) {
       {"on 21 June", R"({"n":172})", true},
       {"1,500 kW", R"({"P":"1500 kW"})", true},
       {"rho = 11,500.2 kg/m^3", R"({"rho":"11500.2 kg/m^3"})", true},
+      {"I0 = 2e\xE2\x88\x92" "10 A", R"({"I0":"2e-10 A"})", true},
       {"stator 0.3 + j1.0 ohm", R"({"R1":"0.3 ohm","X1":"1.0 ohm"})", true},
       {"line 4 - j12 ohm", R"({"X":"-12 ohm"})", true},
       {"a 20/0.4 kV transformer", R"({"V_hv":"20 kV","V_lv":"400 V"})", true},

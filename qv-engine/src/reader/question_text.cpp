@@ -12,7 +12,6 @@
 #include "base/text_case.h"
 #include "base/utf8.h"
 #include "reader/lexicon.h"
-#include "reader/number_form_words.h"
 #include "runtime/num.h"  // parse_float_text
 
 namespace qv {
@@ -565,9 +564,12 @@ bool glued_before_makes_other(const std::vector<AskToken>& tokens, std::size_t k
   const AskToken& t = tokens[k];
   // A name typed with its value glued to it ("z50", "dni560", "k1.8"; the
   // words cut it so) names the value; a label its number ("bus2").
+  static const LexiconWords& glued_names = role_words("glued_name");
+  static const LexiconWords& decimal_names = role_words("glued_decimal_name");
   static const LexiconWords& labels = role_words("glued_label");
-  if (value_name_split_off(tokens, k + 1) ||
-      (t.kind == TokenKind::Word && labels.contains(t.text) && is_ascii_digit(tokens[k + 1].raw.front())))
+  if (t.kind == TokenKind::Word &&
+      (glued_names.contains(t.text) || decimal_names.contains(t.text) || labels.contains(t.text)) &&
+      is_ascii_digit(tokens[k + 1].raw.front()))
     return false;
   if (t.kind == TokenKind::Number || t.kind == TokenKind::Word || is_replacement(t)) return true;
   if (joins_numbers(tokens, k)) return true;

@@ -50,6 +50,9 @@ struct UnitRun {
   std::string per;
 };
 
+// A number as written with its unit: "8 m/s".
+inline std::string quantity_text(const AskToken& number, const UnitRun& unit) { return number.raw + " " + unit.text; }
+
 // The longest unit written directly after the token at i: "1.225 kg/m^3,"
 // gives "kg/m^3" over 5 tokens, "45 °C" gives "°C". Only "%" and "°" may
 // open a run; later tokens must not follow white space. None when no

@@ -43,6 +43,16 @@ TEST(ReaderValues, ValuesAreReadWithTheirSignsAndDigitsAsWritten) {
       // time is told in: the form is the clock time, never the offset.
       {"a clock form before its zone", "Sun elevation at latitude 48.1° N, longitude 11.6° E on 3 May at 14:45 utc+2?", "clock", "14.75"},
       {"the zone after a clock form", "Sun elevation at latitude 48.1° N, longitude 11.6° E on 3 May at 14:45 utc+2?", "utc_offset", "2.0"},
+      // Two values of one kind, each beside its own word naming another
+      // input ("NOCT 44 °C, 20 °C air"), are each that word's.
+      {"two temperatures, the first named before, the second after", "NOCT 44 °C, 20 °C air, 850 W/m2 on the plane: "
+       "what temperature would the cells run at?", "T_air", "\"20 °C\""},
+      {"the same, the named NOCT", "NOCT 44 °C, 20 °C air, 850 W/m2 on the plane: what temperature would the cells "
+       "run at?", "noct", "\"44 °C\""},
+      {"two temperatures joined by 'and', the NOCT named after", "Ambient 30 °C and 46 °C NOCT, 700 W/m2: cell "
+       "temperature?", "T_air", "\"30 °C\""},
+      // A word of a unit that opens the next value's name is no unit.
+      {"a bare angle before 'hour angle'", "decl 15 hour angle 20 lat 48, sun elevation?", "declination", "15.0"},
       {"a date", "Declination on 21 June using Spencer", "n", "172"},
       {"a date month first", "Declination on January 15 using Spencer", "n", "15"},
       {"a date and its day number", "Declination on 21 June (day 172) using Spencer", "n", "172"},
@@ -207,6 +217,18 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "it is not clear what '5.5 kW' and '6 kW' are for"},
       {"two temperatures listed after the model", "Cell temperature by the NOCT model with 20 °C and 47 °C at 900 W/m²?",
        "it is not clear what '20 °C' and '47 °C' are for"},
+      // Where the words before or after such a pair name both inputs or
+      // neither, the pair stays unplaced.
+      {"a pair after a word naming both", "temperature 44 °C, 20 °C air, 850 W/m2: cell temperature?",
+       "it is not clear what '44 °C' and '20 °C' are for"},
+      {"a pair after the names of both", "Cell temperature, NOCT and ambient 45 °C, 25 °C, 800 W/m2?",
+       "it is not clear what '45 °C' and '25 °C' are for"},
+      // A time is no angle: a unit said in words that an input's meaning
+      // does not measure it in places nothing ("hour angle in degrees").
+      {"hours from noon for an hour angle", "Sun elevation at latitude 40 degrees, declination 10 degrees, 2 hours "
+       "after solar noon?", "it is not clear what '2 hours after solar noon' is for"},
+      {"minutes named as the hour angle", "Sun elevation at lat 40°, declination 10°, hour angle 45 minutes?",
+       "it is not clear what '45 minutes' is for"},
       {"two resistances listed, a companion after them", "One-RC battery model with 0.03 ohm and 0.01 ohm, 2000 F, "
        "4.1 V open circuit, 5 A for 60 s: terminal voltage?", "it is not clear what '0.03 ohm' and '0.01 ohm' are for"},
       {"two pressures listed, a temperature after them", "Isentropic hydrogen compression 15 bar and 300 bar, 290 K: "

@@ -116,12 +116,33 @@ bool said_of_head_noun(const ReadingWork& work, const StatedNumber& n, const Inp
   return !said || words.head_noun == said->noun;
 }
 
+// Whether the word at k and the one after it are said together in the
+// meaning of one of the capability's inputs ("hour angle").
+bool opens_input_name(const ReadingWork& work, std::size_t k) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (k + 1 >= tokens.size() || tokens[k].kind != TokenKind::Word || tokens[k + 1].kind != TokenKind::Word) return false;
+  const std::string first = normalize_word(tokens[k].text), second = normalize_word(tokens[k + 1].text);
+  for (const InputDecl& d : work.procedure.inputs) {
+    const std::vector<AskToken>& said = tokens_of_text(to_lower_case(d.meaning));
+    for (std::size_t j = 0; j + 1 < said.size(); ++j)
+      if (normalize_word(said[j].text) == first && normalize_word(said[j + 1].text) == second) return true;
+  }
+  return false;
+}
+
 // A number that names its quantity fits no input whose words name another
 // (a radius is no diameter), nor one whose meaning names more than it does
 // (a "conductor radius" is no "geometric mean radius").
 bool number_fits(const ReadingWork& work, const StatedNumber& n, const InputDecl& input, const InputWords& words) {
   const UnitFit fit = unit_fit(work.model, input, n.unit, &words.given_in);
   if (!fit.fits || !said_of_head_noun(work, n, words)) return false;
+  // A unit said in words that the input is not measured in: "2 hours" is
+  // no hour angle "in degrees", "30 degrees" no value given in radians. A
+  // word that opens the name of an input with the word after it names the
+  // next value ("decl 15 hour angle 20").
+  if (!n.unit && !n.percent && !spoken_unit_fits(work.tokens, n.position, input.meaning) &&
+      !opens_input_name(work, n.position + n.extent))
+    return false;
   // A value per thing ("0.68 V/cell") is one thing's: never a stack's.
   if (n.unit && !n.unit->per.empty() && !words.words.contains(n.unit->per)) return false;
   const QuantityRelation relation = relation_to(work, n, input, words);
@@ -299,7 +320,24 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
     n.thing = thing_in_scope(tokens, mentions, p);
     table.numbers.push_back(std::move(n));
   }
-  share_listed_words(tokens, table.numbers);
+  // The one input of a value's kind that some of the words name.
+  const auto named_input = [&](const std::vector<ContextWord>& words, const StatedNumber& n) {
+    std::optional<std::size_t> named;
+    if (!has_dimension(n)) return named;
+    for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+      const InputDecl& d = work.procedure.inputs[i];
+      const Dimension* dim = kind_dimension(work.model, d.kind);
+      if (!is_number_input(d) || proposed(work, d.symbol) || dim == nullptr || !dimensions_equal(*dim, n.unit->unit.dim))
+        continue;
+      const WordSet& naming = work.words.inputs[i].naming;
+      if (std::none_of(words.begin(), words.end(), [&](const ContextWord& w) { return naming.contains(w.word); }))
+        continue;
+      if (named) return std::optional<std::size_t>{};
+      named = i;
+    }
+    return named;
+  };
+  share_listed_words(tokens, table.numbers, named_input);
   // Where values are named before them ("sun zenith 60° azimuth 240°"), the
   // word right before the next value, after this one, is that value's name,
   // and so is a qualifier opening that name: "zenith 40 surface azimuth 160"

@@ -615,7 +615,21 @@ bool spoken_unit_fits(const std::vector<AskToken>& tokens, std::size_t p, std::s
   if (!is_spoken_unit(tokens[p + extent])) return true;
   // The word without its plural: "hours" is measured in "hour…".
   const std::string stem = word.ends_with("s") ? word.substr(0, word.size() - 1) : word;
-  return to_lower_case(meaning).find(stem) != std::string::npos;
+  // A meaning that names its unit in words ("hour angle in degrees") is
+  // measured in that unit alone: a word it only holds ("hour") is no unit
+  // of it, and "2 hours" is no hour angle.
+  static const LexiconWords& unit_words = role_words("unit_asked");
+  const std::vector<AskToken>& said = tokens_of_text(meaning);
+  bool names_unit = false;
+  for (std::size_t k = 1; k < said.size(); ++k) {
+    if (!is_spoken_unit(said[k])) continue;
+    const bool after_unit_word = unit_words.contains(said[k - 1].text) ||
+                                 (k >= 2 && unit_words.contains(said[k - 2].text) && said[k - 1].kind == TokenKind::Word);
+    if (!after_unit_word) continue;
+    names_unit = true;
+    if (to_lower_case(said[k].text).starts_with(stem)) return true;
+  }
+  return !names_unit && to_lower_case(meaning).find(stem) != std::string::npos;
 }
 
 bool said_in_unit_of(const std::vector<AskToken>& tokens, std::size_t p, std::string_view meaning) {

@@ -549,7 +549,8 @@ void mark_lead_words(const std::vector<AskToken>& tokens, std::vector<StatedNumb
   }
 }
 
-void share_listed_words(const std::vector<AskToken>& tokens, std::vector<StatedNumber>& numbers) {
+void share_listed_words(const std::vector<AskToken>& tokens, std::vector<StatedNumber>& numbers,
+                        const NamedInput& named_input) {
   for (std::size_t first = 0; first < numbers.size();) {
     std::size_t last = first;
     while (has_dimension(numbers[last]) && last + 1 < numbers.size() &&
@@ -584,6 +585,23 @@ void share_listed_words(const std::vector<AskToken>& tokens, std::vector<StatedN
       std::vector<ContextWord> before;
       for (const ContextWord& w : numbers[first].nearby)
         if (w.position < numbers[first].position) before.push_back(w);
+      std::vector<ContextWord> after;
+      for (const ContextWord& w : numbers[last].nearby)
+        if (w.position > numbers[last].position) after.push_back(w);
+      // Two values whose words before and after each name one input, not
+      // the same ("NOCT 44 °C, 20 °C air"), are each their own word's; a
+      // word naming both or neither leaves them alike.
+      if (last == first + 1 && named_input) {
+        const std::optional<std::size_t> ahead = named_input(before, numbers[first]);
+        const std::optional<std::size_t> behind = named_input(after, numbers[last]);
+        if (ahead && behind && *ahead != *behind) {
+          numbers[first].nearby = std::move(before);
+          numbers[last].nearby = std::move(after);
+          numbers[first].listed_alike = numbers[last].listed_alike = true;
+          first = last + 1;
+          continue;
+        }
+      }
       for (std::size_t k = first; k <= last; ++k) {
         std::vector<ContextWord> own = before;
         if (k == last)

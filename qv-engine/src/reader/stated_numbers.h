@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -168,7 +169,12 @@ void mark_lead_words(const std::vector<AskToken>& tokens, std::vector<StatedNumb
 // order they are written in ("an inverter with 5 kW and 4.8 kW"): those
 // words do not tell them apart, and the reader does not guess which is
 // which; the words after the last are its own ("0.3 ohm and 0.8 ohm
-// leakage reactance").
-void share_listed_words(const std::vector<AskToken>& tokens, std::vector<StatedNumber>& numbers);
+// leakage reactance"). Two of them whose words each name one input, a
+// different one, are each their own word's ("NOCT 44 °C, 20 °C air"):
+// named_input gives the one input of the value's kind that words name, or
+// none where they name none or several.
+using NamedInput = std::function<std::optional<std::size_t>(const std::vector<ContextWord>&, const StatedNumber&)>;
+void share_listed_words(const std::vector<AskToken>& tokens, std::vector<StatedNumber>& numbers,
+                        const NamedInput& named_input = {});
 
 }  // namespace qv

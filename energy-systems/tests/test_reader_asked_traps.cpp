@@ -123,6 +123,13 @@ TEST(ReaderAskedTraps, TheAskedOutputMatchedWholeOrTheResultsNamed) {
       {"a word that fits two results", "Torque" + motor, "",
        "'torque' could be the maximum torque or the starting torque"},
       {"a qualifier that tells them apart", "Starting torque" + motor, "T_start", ""},
+      // A result of a fuel cell its words do not tell apart is refused as
+      // the fuel cell's: a lower capability with a result of those words
+      // (an electrolyser's hydrogen produced) answers another question.
+      {"a fuel cell's hydrogen word that fits two results", "fuel cell stack 90 cells 0.72 V 120 A, hydrogen use in "
+       "kg/s?", "", "'hydrogen use' could be the hydrogen consumed or the hydrogen fed"},
+      {"the same at an electrolyser's cell voltage", "A 60-cell fuel cell at 1.9 V per cell and 150 A: hydrogen use?",
+       "", "'hydrogen use' could be the hydrogen consumed or the hydrogen fed"},
       {"a qualifier the meaning's remark gives", "What is the pull-out torque" + motor, "T_max", ""},
       {"a word of two irradiances on the plane", plane + "diffuse irradiance on the plane?", "",
        "could be the sky-diffuse irradiance on the plane or the ground-reflected irradiance on the plane"},

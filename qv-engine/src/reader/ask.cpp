@@ -585,6 +585,17 @@ AskResult choose_reading(const NativeModel& model, const std::vector<Reading>& r
       (outside_the_model(first) || asks_unknown_quantity))
     return not_read(data, asks_unknown_quantity ? Reason::AskedUnknownQuantity : Reason::OutsideTheModel,
                     candidate_keys, term_messages);
+  // The best-scored reading that places every value and lacks only the
+  // words telling which of its results is asked ("hydrogen use" of a fuel
+  // cell: consumed or fed) is the question's capability: a lower one that
+  // gives a result of those words ("hydrogen produced" of an electrolyser)
+  // answers another question.
+  const bool only_result_untold =
+      first.needs.empty() && first.unread == 0 && !first.doubts.empty() &&
+      std::all_of(first.doubts.begin(), first.doubts.end(),
+                  [](const Doubt& d) { return d.reason == Reason::AskedOutputTied; });
+  if (only_result_untold && best != readings.end())
+    return run_reading(model, first, "reader", alternatives_for(data, {best->capability}));
   // The one reading that reads the whole question where the best-scored
   // leaves part of it unread is the question's: answered when complete, else
   // refused with its own reasons. (No other is complete: a complete reading

@@ -123,6 +123,12 @@ TEST(ReaderAskedTraps, TheAskedOutputMatchedWholeOrTheResultsNamed) {
       {"a word that fits two results", "Torque" + motor, "",
        "'torque' could be the maximum torque or the starting torque"},
       {"a qualifier that tells them apart", "Starting torque" + motor, "T_start", ""},
+      // A title of the capability's words that says neither qualifier of
+      // the two results its name lists of one noun names neither of them.
+      {"a title that leaves both torques' words unsaid", "Motor torque: 400 V 50 Hz 4 poles delta induction motor, R1 "
+       "0.3 X1 0.9 R2 0.25 X2 0.9 Xm 30 ohm?", "", "could be the maximum torque or the starting torque"},
+      {"a title with one of them", "Induction motor breakdown torque: 400 V 50 Hz 4 poles delta, R1 0.3 X1 0.9 R2 "
+       "0.25 X2 0.9 Xm 30 ohm?", "T_max", ""},
       // A result of a fuel cell its words do not tell apart is refused as
       // the fuel cell's: a lower capability with a result of those words
       // (an electrolyser's hydrogen produced) answers another question.

@@ -115,8 +115,19 @@ bool names_whole(const ProcedureRecord& procedure, const ProcedureWords& words, 
                  const std::vector<std::string>& complement) {
   const std::optional<std::string> primary = primary_output(procedure);
   const std::optional<std::size_t> p = primary ? output_index(procedure, *primary) : std::nullopt;
-  if (!p || !fits_another_output(words, *p, asked)) return true;
   const std::vector<std::string> name = content_words(without_remarks(procedure.name));
+  // A name that lists two results of one noun, each with its own word
+  // before it ("breakdown torque and starting torque"), is named only with
+  // one of those words: "induction motor torque" says neither.
+  const auto asked_word = [&](const std::string& w) { return std::find(asked.begin(), asked.end(), w) != asked.end(); };
+  for (const std::string& noun : asked) {
+    std::vector<std::size_t> at;
+    for (std::size_t k = 1; k < name.size(); ++k)
+      if (name[k] == noun) at.push_back(k);
+    if (at.size() > 1 && std::none_of(at.begin(), at.end(), [&](std::size_t k) { return asked_word(name[k - 1]); }))
+      return false;
+  }
+  if (!p || !fits_another_output(words, *p, asked)) return true;
   const auto said = std::count_if(name.begin(), name.end(), [&](const std::string& w) {
     return std::find(asked.begin(), asked.end(), w) != asked.end() ||
            std::find(complement.begin(), complement.end(), w) != complement.end();

@@ -320,6 +320,17 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        "What does the real-gas model give for the isothermal work of compressing hydrogen from 20 bar to 350 bar at "
        "300 K?",
        "w", 3790305.27948, "J/kg"},
+      // The name of the capability's own model ("isotropic sky") says how
+      // every result is computed: its word "sky" never picks the sky-diffuse
+      // part where the asked words name none.
+      {"a word of the capability's own model's name picks no result",
+       "Isotropic sky for a panel tilted 25° facing 200°, GHI 550 W/m2, DNI 450 W/m2, DHI 130 W/m2, sun zenith 35°, "
+       "sun azimuth 190°, albedo 0.25: total on the plane?",
+       ""},
+      {"the asked words with the model's name still pick their result",
+       "Isotropic sky for a panel tilted 25° facing 200°, GHI 550 W/m2, DNI 450 W/m2, DHI 130 W/m2, sun zenith 35°, "
+       "sun azimuth 190°, albedo 0.25: sky diffuse on the plane?",
+       "poa_sky_diffuse", 123.910006157, "W/m^2"},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

@@ -539,6 +539,7 @@ WordSet subject_things(const std::string& name) {
 
 ProcedureWords procedure_words(const ProcedureRecord& procedure) {
   ProcedureWords out;
+  out.key = procedure.key;
   for (const InputDecl& d : procedure.inputs) out.symbols.insert(normalize_word(to_lower_case(d.symbol)));
   for (const OutputDecl& d : procedure.outputs) out.symbols.insert(normalize_word(to_lower_case(d.symbol)));
   for (const InputDecl& d : procedure.inputs)

@@ -157,6 +157,7 @@ struct OutputWords {
 };
 
 struct ProcedureWords {
+  std::string key;                   // the capability's
   std::vector<InputWords> inputs;    // in declaration order
   std::vector<OutputWords> outputs;  // in declaration order
   WordSet own;                       // content words of the name, the key ("_" as blanks), topic, keywords

@@ -16,6 +16,7 @@
 #include "base/text.h"
 #include "base/text_hash.h"
 #include "base/text_case.h"
+#include "reader/declaration_words.h"
 #include "reader/lexicon.h"
 
 namespace qv {
@@ -335,6 +336,13 @@ bool names_own_kind(const ProcedureRecord& procedure, const Annotation& question
     for (const NameMention& m : *mentions)
       if (m.row->capability == procedure.key) return true;
   return false;
+}
+
+bool names_own_model_only(const ProcedureWords& words, const Annotation& question, std::size_t k) {
+  const bool in_own = std::any_of(question.names.methods.begin(), question.names.methods.end(), [&](const NameMention& m) {
+    return k >= m.first && k < m.end && m.row->capability == words.key;
+  });
+  return in_own && !words.own.contains(normalize_word(to_lower_case(question.tokens[k].text)));
 }
 
 bool is_method_noun(std::string_view word) {

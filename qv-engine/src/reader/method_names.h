@@ -22,6 +22,8 @@
 
 namespace qv {
 
+struct ProcedureWords;
+
 // ---------------------------------------------------------------------------
 // 1. Names found in a question
 
@@ -81,6 +83,16 @@ std::optional<std::string> fault_quantity_output(const ProcedureRecord& procedur
 // Whether the question names a method or fault type that is this
 // capability's own: it then tells the capability from its neighbours.
 bool names_own_kind(const ProcedureRecord& procedure, const Annotation& question);
+
+// Whether the token at k is a word of the name the question gives the
+// capability's own model ("isotropic sky" of the isotropic plane-of-array
+// model) that its own name does not hold: the model's name says how all its
+// results are computed, never which of them is asked ("isotropic sky ...:
+// total on the plane?" asks the total, not the sky-diffuse part). A word
+// its name holds ("isothermal" of the isothermal work) names the capability
+// as its name does; a model of another capability named ("as an ideal
+// gas") is no name of this one's model.
+bool names_own_model_only(const ProcedureWords& words, const Annotation& question, std::size_t k);
 
 // Whether a lower-case word says that the name before it is a method (the
 // lexicon's "method_nouns": "formula", "model", "correlation", ..., or

@@ -13,6 +13,7 @@
 #include "reader/asked_output.h"
 #include "reader/asked_phrase.h"
 #include "reader/lexicon.h"
+#include "reader/method_names.h"
 #include "reader/question_text.h"
 #include "reader/reading_helpers.h"
 
@@ -93,7 +94,7 @@ std::optional<std::string> output_by_clause(const ProcedureRecord& procedure, co
   const auto [start, end] = question.clause;
   WordSet clause;
   for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
-    if (tokens[k].kind != TokenKind::Word) continue;
+    if (tokens[k].kind != TokenKind::Word || names_own_model_only(words, question, k)) continue;
     std::string w = normalize_word(without_apostrophes(tokens[k].text));
     if (passed_over(w)) continue;
     for (const std::string& m : synonym_words(w)) clause.insert(m);

@@ -17,6 +17,7 @@
 #include "reader/declaration_words.h"
 #include "reader/lexicon.h"
 #include "reader/list_words.h"
+#include "reader/method_names.h"
 #include "reader/question_text.h"
 
 namespace qv {
@@ -270,7 +271,7 @@ OutputList by_leading_words(const ProcedureWords& words, const OutputList& tied,
   WordSet leading;
   const std::size_t start = asking_span(question).first;
   for (std::size_t k = start; k < phrase.head_positions.front() && k < tokens.size(); ++k) {
-    if (tokens[k].kind != TokenKind::Word || said_of_a_value(question, k)) continue;
+    if (tokens[k].kind != TokenKind::Word || said_of_a_value(question, k) || names_own_model_only(words, question, k)) continue;
     std::string w = normalize_word(without_apostrophes(tokens[k].text));
     if (!passed_over(w)) leading.insert(std::move(w));
   }
@@ -368,7 +369,8 @@ ClauseWords asking_clause_words(const ProcedureWords& words, const Annotation& q
   const bool in_phrase = !question.has_question_word;
   ClauseWords clause;
   for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
-    if (tokens[k].kind != TokenKind::Word || unit[k] || said_of_a_value(question, k)) continue;
+    if (tokens[k].kind != TokenKind::Word || unit[k] || said_of_a_value(question, k) || names_own_model_only(words, question, k))
+      continue;
     std::string w = normalize_word(without_apostrophes(tokens[k].text));
     if (passed_over(w) || (!in_phrase && words.input_vocabulary.contains(w))) continue;
     clause[w].insert(word_before(question, k));

@@ -304,6 +304,11 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        "regulation_pct", 3.10222526033, ""},
       {"the same after a comma",
        "short line 11 kV, 1.5 MW, pf 0.9 lag, R 0.8 X 1.6 ohm, % efficiency?", "efficiency_pct", 98.7904445116, ""},
+      // A percent sign alone after the values asks a result in percent:
+      // never the primary in volts, and two results in percent tie.
+      {"a percent sign alone after a comma, two results in percent",
+       "short line 22 kV, 3 MW, pf 0.8 lag, R 1.5 X 3 ohm, %?", ""},
+      {"the same after a colon", "Short line: Vr 22 kV, P 3 MW, pf 0.8 lagging, R 1.5 ohm, X 3 ohm: %?", ""},
       {"a unit's letter in a result's meaning names no result beside another word",
        "wind power: rotor diameter 12 m, wind 7 m/s, air 1.2 kg/m3, cp 0.4 -> output W?", ""},
       // The model in "what does <model> give for" may name which result:

@@ -822,6 +822,23 @@ std::optional<Doubt> other_result_named_last(const ReadingWork& work, const Noun
   return std::nullopt;
 }
 
+// A percent sign alone closing the question after a mark ("short line
+// 11 kV, ..., %?") asks a result written in percent: a target that is not
+// (the primary sending-end voltage in volts) would answer another unit.
+std::optional<Doubt> percent_asked_alone(const ReadingWork& work, std::size_t target) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  std::size_t end = tokens.size();
+  if (end > 0 && tokens[end - 1].kind == TokenKind::Symbol && tokens[end - 1].raw == "?") --end;
+  if (end < 2 || tokens[end - 1].kind != TokenKind::Symbol || tokens[end - 1].raw != "%") return std::nullopt;
+  const AskToken& before = tokens[end - 2];
+  if (before.kind != TokenKind::Symbol || (before.raw != "," && before.raw != ":" && before.raw != ";" &&
+                                           before.raw != "." && before.raw != "-" && before.raw != "->"))
+    return std::nullopt;
+  const OutputDecl& output = work.procedure.outputs[target];
+  if (output.meaning.find("percent") != std::string::npos || output.symbol.ends_with("pct")) return std::nullopt;
+  return make_doubt(Reason::AskedUnitNotGiven, {"%", output.meaning});
+}
+
 // A qualifier of another result of the target's dimension said in the
 // model that "what does <model> give for <quantity>" names ("what does the
 // ideal-gas estimate give for the isothermal compression work?", of the
@@ -895,6 +912,9 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
 
   if (target && names_capability)
     if (auto doubt = other_result_named_last(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));
+
+  if (target)
+    if (auto doubt = percent_asked_alone(work, *target)) reading.doubts.push_back(std::move(*doubt));
 
   if (target)
     if (std::optional<std::string> rows = rows_not_given(work, *target)) reading.needs.push_back(*rows);

@@ -309,6 +309,16 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
       {"a percent sign alone after a comma, two results in percent",
        "short line 22 kV, 3 MW, pf 0.8 lag, R 1.5 X 3 ohm, %?", ""},
       {"the same after a colon", "Short line: Vr 22 kV, P 3 MW, pf 0.8 lagging, R 1.5 ohm, X 3 ohm: %?", ""},
+      // A verb of change closing the asked words asks a change: a result
+      // that holds none (the sending-end voltage) is never given for it.
+      {"a verb of change asks the change, which no result of the line is",
+       "Short line: receiving end 11 kV, 2 MW at pf 0.95 lagging, R 1 ohm, X 2 ohm per phase. How much will the "
+       "voltage fall?",
+       ""},
+      {"the same after 'by how much'",
+       "Short line: receiving end 11 kV, 2 MW at pf 0.95 lagging, R 1 ohm, X 2 ohm per phase. By how much does the "
+       "voltage sag?",
+       ""},
       {"a unit's letter in a result's meaning names no result beside another word",
        "wind power: rotor diameter 12 m, wind 7 m/s, air 1.2 kg/m3, cp 0.4 -> output W?", ""},
       // The model in "what does <model> give for" may name which result:

@@ -822,6 +822,21 @@ std::optional<Doubt> other_result_named_last(const ReadingWork& work, const Noun
   return std::nullopt;
 }
 
+// A verb of change that ends the asked words ("how much does the voltage
+// drop?", read as the voltage's change) asks a change: a target whose words
+// hold no change (the sending-end voltage itself) is no answer to it.
+std::optional<Doubt> change_not_held(const ReadingWork& work, const NounPhrase& asked, std::size_t target) {
+  if (asked.head.size() < 2 || asked.head.back() != "change") return std::nullopt;
+  const std::size_t k = asked.head_positions.back();
+  if (k >= work.tokens.size() || work.tokens[k].text == "change") return std::nullopt;
+  const WordSet& terms = work.words.outputs[target].terms;
+  std::vector<std::string> changes{"change", normalize_word(work.tokens[k].text)};
+  for (const std::string& m : synonym_words("change")) changes.push_back(m);
+  if (std::any_of(changes.begin(), changes.end(), [&](const std::string& w) { return terms.contains(w); }))
+    return std::nullopt;
+  return make_doubt(Reason::AskedNotCapabilityWord, {asked.head[asked.head.size() - 2] + " " + work.tokens[k].raw});
+}
+
 // A percent sign alone closing the question after a mark ("short line
 // 11 kV, ..., %?") asks a result written in percent: a target that is not
 // (the primary sending-end voltage in volts) would answer another unit.
@@ -915,6 +930,8 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
 
   if (target)
     if (auto doubt = percent_asked_alone(work, *target)) reading.doubts.push_back(std::move(*doubt));
+  if (target)
+    if (auto doubt = change_not_held(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));
 
   if (target)
     if (std::optional<std::string> rows = rows_not_given(work, *target)) reading.needs.push_back(*rows);

@@ -193,6 +193,18 @@ std::optional<std::string> bare_word(const ReadingWork& work) {
   return word;
 }
 
+// Values all set aside as said of things the capability takes nothing of,
+// and none placed ("the losses of the 11 kV network", "Given: a 10 km
+// line. Find: the losses." of PV losses): the question is about those
+// things, and the capability's defaults alone would answer it. The values
+// are left unplaced, as unread.
+void unplace_values_of_other_things(Reading& reading) {
+  if (!reading.inputs.empty() || reading.set_aside.empty()) return;
+  reading.unread += reading.set_aside.size();
+  for (std::string& value : reading.set_aside) reading.unplaced.push_back(std::move(value));
+  reading.set_aside.clear();
+}
+
 }  // namespace
 
 Reading read_with_capability(const ReaderIndex& index, const ModelData& model, const ProcedureRecord& procedure,
@@ -268,6 +280,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   reading.target = asked.symbol;
   if (!reading.target) reading.doubts.push_back(unnamed_result_doubt(procedure, *words, annotation.asked_phrase, asked));
   check_asked_quantity(work, asked);
+  unplace_values_of_other_things(reading);
   if (const std::optional<std::string> word = bare_word(work)) reading.doubts.push_back(make_doubt(Reason::BareWord, {*word}));
   reading.names_capability = question_names_capability(work);
   return reading;

@@ -224,6 +224,9 @@ TEST(ReaderMethods, MisspeltAndUnknownNamesAreRefusedNamingTheOffered) {
        "172?", "it offers no method 'abc'"},
       {"a correlation in brackets", "Relative air mass at a zenith angle of 60° (Moreau correlation)?",
        "it offers no method 'moreau'"},
+      {"tables of a name", "relative air mass, zenith 70 deg, from Halvorsen tables", "it offers no method 'halvorsen'"},
+      {"a name before an aside in brackets before the noun",
+       "Equation of time on day 120 with the Okafor (Nautical Almanac) algorithm?", "it offers no method 'okafor'"},
       {"a name opening an item of a list of givens, before the words of its kind",
        "Given: zenith angle 60°; Hartwell air-mass formula. Find: relative air mass.", "it offers no method 'hartwell'"},
       // Typed in haste a name loses its capital; where the capability offers
@@ -276,6 +279,8 @@ TEST(ReaderMethods, WordsThatDescribeAMethodAreRead) {
       // A ranking word the capability's own words hold is its own method.
       {"Sending-end voltage by the exact method of a long line: 132 kV receiving, 50 MW at unity power factor, "
        "R = 20 ohm, X = 80 ohm, B = 0.0005 S per phase?", "energy_long_line"},
+      // A known name before an aside in brackets is read as that method.
+      {"Solar declination on day 100 using the Spencer (1971) formula?", "energy_solar_declination"},
       // "copper" is written like "Cooper", but is a word of the model.
       {"Transformer efficiency: 100 kVA, core loss 500 W, full-load copper loss 1200 W, half load at 0.8 power factor?",
        nullptr},

@@ -21,6 +21,9 @@ namespace qv {
 // Words that may stand between a model's name and its noun, saying what kind
 // of model it is ("the Bird clear-sky model").
 constexpr std::size_t kMaxKindWordsAfterName = 3;
+// Tokens an aside in brackets between a method's name and its noun may
+// span, brackets included: "(Astronomical Almanac)".
+constexpr std::size_t kMaxAsideTokens = 8;
 
 namespace {
 
@@ -404,10 +407,34 @@ bool variant_of_known_method(std::string_view word) {
   return variant;
 }
 
+// A capitalised name before an aside in brackets before a method noun
+// ("using the Michalsky (Astronomical Almanac) algorithm"): the aside says
+// where the method is from, the name is the method's. None where the
+// name opens a sentence or is a word the model knows.
+std::optional<std::string> name_before_aside(const ReaderIndex& index, const std::vector<AskToken>& tokens,
+                                             const std::vector<NameMention>& known) {
+  for (std::size_t p = 2; p < tokens.size(); ++p) {
+    if (tokens[p].kind != TokenKind::Word || !is_method_noun(tokens[p].text) || tokens[p - 1].raw != ")") continue;
+    std::size_t open = p - 1;
+    while (open > 0 && p - open <= kMaxAsideTokens && tokens[open].raw != "(") --open;
+    if (tokens[open].raw != "(" || open < 2) continue;
+    const std::size_t k = open - 1;
+    const AskToken& name = tokens[k];
+    if (name.kind != TokenKind::Word || !is_ascii_upper(static_cast<unsigned char>(name.raw[0]))) continue;
+    if (list_reading::is_sentence_end(tokens[k - 1]) || tokens[k - 1].raw == ":") continue;
+    if (std::any_of(known.begin(), known.end(), [&](const NameMention& m) { return k >= m.first && k < m.end; }))
+      continue;
+    const std::string word = without_possessive(name.text);
+    if (!known_word(index, word) && !is_method_noun(word)) return word;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> unknown_method(const ReaderIndex& index, const std::vector<AskToken>& tokens,
                                           const std::vector<NameMention>& known, bool lower_case_names) {
+  if (std::optional<std::string> word = name_before_aside(index, tokens, known)) return word;
   // A label that names the method before its name: "algorithm: NREL SPA",
   // "model = Zhang".
   for (std::size_t k = 0; k + 2 < tokens.size(); ++k) {

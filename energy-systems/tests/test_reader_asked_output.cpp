@@ -319,6 +319,18 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        "Short line: receiving end 11 kV, 2 MW at pf 0.95 lagging, R 1 ohm, X 2 ohm per phase. By how much does the "
        "voltage sag?",
        ""},
+      // A part said after the asked words asks one part's value: a result
+      // of the whole (the line's three-phase losses, its line voltage, the
+      // stack's power) is never given for it; a result of the part is.
+      {"a part asked of a line whose result is the three phases' together",
+       "A short 33 kV line carries 8 MW at 0.85 pf lagging over R 4 ohm and X 9 ohm. Line losses per phase?", ""},
+      {"the same said before the asked words", "short line, Vr 33 kV, 8 MW, pf 0.85 lag, R 4 X 9 ohm: per-phase losses?",
+       ""},
+      {"the same of the line voltage", "Short line 11 kV 3 MW pf 0.8, R 2 X 4 ohm. Sending-end voltage per phase?", ""},
+      {"a part after 'for each' of a stack's power",
+       "A 40-cell fuel cell stack at 120 A and 0.68 V per cell: electrical power for each cell?", ""},
+      {"a result that is the part's own is still given for it",
+       "Star load 400 V line, 30 A at 0.85 pf lagging: current in each phase?", "I_phase", 30.0, "A"},
       {"a unit's letter in a result's meaning names no result beside another word",
        "wind power: rotor diameter 12 m, wind 7 m/s, air 1.2 kg/m3, cp 0.4 -> output W?", ""},
       // The model in "what does <model> give for" may name which result:

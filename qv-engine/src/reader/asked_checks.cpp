@@ -837,6 +837,64 @@ std::optional<Doubt> change_not_held(const ReadingWork& work, const NounPhrase& 
   return make_doubt(Reason::AskedNotCapabilityWord, {asked.head[asked.head.size() - 2] + " " + work.tokens[k].raw});
 }
 
+// Whether a result's meaning is of one part: it names the part as a word of
+// its own ("reactance per phase", "current in each phase", "cell voltage"),
+// not as the end of a compound of the whole ("losses (three-phase)") nor in
+// a symbol ("power N I V_cell" is the stack's).
+bool holds_part(const std::string& meaning, const std::string& part) {
+  for (std::size_t at = meaning.find(part); at != std::string::npos; at = meaning.find(part, at + 1)) {
+    const std::size_t after = at + part.size();
+    const bool starts =
+        at == 0 || (!is_ascii_letter(static_cast<unsigned char>(meaning[at - 1])) && meaning[at - 1] != '_');
+    const bool ends =
+        after == meaning.size() || (!is_ascii_letter(static_cast<unsigned char>(meaning[after])) && meaning[after] != '_');
+    if (starts && ends && (at == 0 || meaning[at - 1] != '-')) return true;
+  }
+  return false;
+}
+
+// Whether any meaning of the capability's inputs and results speaks of the
+// part ("line resistance per phase", "stack voltage N V_cell"): its results
+// are then of a whole made of such parts, or of one where they say so. A
+// capability that never speaks of it (a single-diode model) gives the value
+// of whatever its values are of, a module's too.
+bool speaks_of_part(const ProcedureRecord& procedure, const std::string& part) {
+  for (const InputDecl& input : procedure.inputs)
+    if (to_lower_case(input.meaning).find(part) != std::string::npos) return true;
+  for (const OutputDecl& output : procedure.outputs)
+    if (to_lower_case(output.meaning).find(part) != std::string::npos) return true;
+  return false;
+}
+
+// A part said after the asked words ("the losses per phase", "the losses in
+// each phase", "the power per cell") asks one part's value: a target whose
+// meaning holds no such part, of a capability whose results are of a whole
+// of such parts (the line's three-phase losses, the stack's power), answers
+// the whole.
+std::optional<Doubt> part_not_held(const ReadingWork& work, const NounPhrase& asked, std::size_t target) {
+  static const LexiconWords& parts = role_words("asked_part");
+  static const LexiconWords& per = role_words("asked_part_lead");
+  if (asked.head_positions.empty()) return std::nullopt;
+  const std::vector<AskToken>& tokens = work.tokens;
+  const std::size_t last = tokens.size();
+  const std::size_t end = std::min(last, asked.head_positions.back() + 3);
+  const std::string meaning = to_lower_case(work.procedure.outputs[target].meaning);
+  for (std::size_t k = asked.head_positions.front(); k < end; ++k) {
+    if (tokens[k].kind != TokenKind::Word) continue;
+    std::string part, said = tokens[k].raw;
+    const std::vector<std::string> pieces = cut_pieces(to_lower_case(tokens[k].text), '-');
+    if (pieces.size() == 2 && per.contains(pieces[0])) part = pieces[1];
+    else if (per.contains(to_lower_case(tokens[k].text)) && k + 1 < last && tokens[k + 1].kind == TokenKind::Word) {
+      part = to_lower_case(tokens[k + 1].text);
+      said += " " + tokens[k + 1].raw;
+    }
+    if (part.empty() || !parts.contains(part)) continue;
+    if (holds_part(meaning, part) || !speaks_of_part(work.procedure, part)) return std::nullopt;
+    return make_doubt(Reason::AskedNotCapabilityWord, {said});
+  }
+  return std::nullopt;
+}
+
 // A percent sign alone closing the question after a mark ("short line
 // 11 kV, ..., %?") asks a result written in percent: a target that is not
 // (the primary sending-end voltage in volts) would answer another unit.
@@ -932,6 +990,8 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
     if (auto doubt = percent_asked_alone(work, *target)) reading.doubts.push_back(std::move(*doubt));
   if (target)
     if (auto doubt = change_not_held(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));
+  if (target)
+    if (auto doubt = part_not_held(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));
 
   if (target)
     if (std::optional<std::string> rows = rows_not_given(work, *target)) reading.needs.push_back(*rows);

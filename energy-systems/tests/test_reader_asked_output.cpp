@@ -331,6 +331,10 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        "A 40-cell fuel cell stack at 120 A and 0.68 V per cell: electrical power for each cell?", ""},
       {"a result that is the part's own is still given for it",
        "Star load 400 V line, 30 A at 0.85 pf lagging: current in each phase?", "I_phase", 30.0, "A"},
+      // A place's name after "in" closing the text asks no unit.
+      {"a place written with a capital after the values is no unit asked",
+       "Power in the wind through a 70 m rotor at 8 m/s, air density 1.2 kg/m3, in Madrid.", "P_wind", 1182244.1474,
+       "W"},
       {"a unit's letter in a result's meaning names no result beside another word",
        "wind power: rotor diameter 12 m, wind 7 m/s, air 1.2 kg/m3, cp 0.4 -> output W?", ""},
       // The model in "what does <model> give for" may name which result:
@@ -887,6 +891,9 @@ TEST(ReaderAskedOutput, AUnitNoResultIsGivenInIsRefused) {
        "'horsepower'"},
       {"Power law shear, alpha 0.16: 5.5 m/s at 10 m, what speed at 100 m in knots?", "'knots'"},
       {"Power law shear, alpha 0.16: 5.5 m/s at 10 m; speed at 100 m in miles per hour?", "'miles per hour'"},
+      // The same closing the text after its values with a full stop.
+      {"Power in the wind through a 70 m rotor at 8 m/s, air density 1.2 kg/m3, in horsepower.", "'horsepower'"},
+      {"Power law shear, alpha 0.14: 6 m/s at 10 m; speed at 80 m in knots.", "'knots'"},
   };
   // Values stated in one unit of an output the capability gives in two,
   // with no unit asked, ask for the output in the unit they are written in.

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text.h"
 #include "model/units.h"
 #include "reader/asked_output.h"
 #include "reader/lexicon.h"
@@ -260,6 +261,25 @@ void check_counted_need(const Annotation& question, const AskedOutput& asked_out
     }
 }
 
+namespace {
+
+// Whether the words after "in" at k, up to the stop at end, close the text
+// after its last value, in the sentence that gives it ("..., rho 1.225 kg/m3,
+// in horsepower."): they ask the answer's unit as "in horsepower?" does. A
+// name written with a capital ("in Madrid.") is a place's, and a statement
+// after the values ("Data as in annex B." after "Find ...") is no sentence of
+// them.
+bool closes_after_values(const std::vector<AskToken>& tokens, std::size_t k, std::size_t end) {
+  if (end + 1 != tokens.size() || tokens[end].raw != "." || k + 1 >= end) return false;
+  if (tokens[k + 1].raw.empty() || !is_ascii_lower(static_cast<unsigned char>(tokens[k + 1].raw[0]))) return false;
+  const std::size_t first = list_reading::sentence_of(tokens, k).first;
+  for (std::size_t j = first; j < k; ++j)
+    if (tokens[j].kind == TokenKind::Number || tokens[j].kind == TokenKind::Group) return true;
+  return false;
+}
+
+}  // namespace
+
 void check_unread_asked_unit(const ReaderIndex& index, const ProcedureRecord& procedure, const Annotation& question,
                              const std::string& target, Reading& reading) {
   const std::vector<AskToken>& tokens = question.tokens;
@@ -274,7 +294,7 @@ void check_unread_asked_unit(const ReaderIndex& index, const ProcedureRecord& pr
     // The words after "in" close a sentence that asks (its mark a "?", or
     // the question's last words with no mark after them); a statement's
     // "in annex B." asks nothing.
-    const bool asks = end == tokens.size() || tokens[end].raw == "?";
+    const bool asks = end == tokens.size() || tokens[end].raw == "?" || closes_after_values(tokens, k, end);
     if (!asks || end <= k + 1 || end - k - 1 > kMostUnitWords || question.unit_after_token(k)) continue;
     bool words = true;
     for (std::size_t j = k + 1; j < end && words; ++j)

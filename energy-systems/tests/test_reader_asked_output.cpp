@@ -358,6 +358,16 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        "Isotropic sky for a panel tilted 25° facing 200°, GHI 550 W/m2, DNI 450 W/m2, DHI 130 W/m2, sun zenith 35°, "
        "sun azimuth 190°, albedo 0.25: total on the plane?",
        ""},
+      // Nor does a fragment after the values that names no quantity: its
+      // stop word read as the asked words, or the model's name read as them.
+      {"a place alone after a colon asks no result of the model named",
+       "Isotropic sky for a panel tilted 25° facing 200°, GHI 550 W/m2, DNI 450 W/m2, DHI 130 W/m2, sun zenith 35°, "
+       "sun azimuth 190°, albedo 0.25: on the plane?",
+       ""},
+      {"the same after a comma, the model's name opening the question",
+       "Isotropic sky, tilt 30°, azimuth 180°, GHI 600 W/m2, DNI 500 W/m2, DHI 120 W/m2, zenith 40°, sun azimuth "
+       "170°, albedo 0.2, on the panel?",
+       ""},
       {"the asked words with the model's name still pick their result",
        "Isotropic sky for a panel tilted 25° facing 200°, GHI 550 W/m2, DNI 450 W/m2, DHI 130 W/m2, sun zenith 35°, "
        "sun azimuth 190°, albedo 0.25: sky diffuse on the plane?",

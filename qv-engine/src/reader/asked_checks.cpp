@@ -978,7 +978,28 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
   if (!names_own_kind(procedure, work.annotation))
     if (auto doubt = untold_difference(work, q, target && !names_capability)) reading.doubts.push_back(std::move(*doubt));
 
-  if (asked.phrase.head.empty() && !asked_output.by_unit && !asked_output.by_place) reading.doubts.push_back(make_doubt(Reason::NoAskedQuantity));
+  // A fragment after a mark whose head is stop words alone ("...: on the
+  // plane?", its "on" read as the head) names no quantity either: a result
+  // picked by other words (the model's "sky") is not the one asked.
+  const std::vector<std::size_t>& at = asked.phrase.head_positions;
+  const bool after_mark = !at.empty() && at.front() > 0 && at.front() <= work.tokens.size() &&
+                          work.tokens[at.front() - 1].kind == TokenKind::Symbol &&
+                          (work.tokens[at.front() - 1].raw == ":" || work.tokens[at.front() - 1].raw == "," ||
+                           work.tokens[at.front() - 1].raw == "->");
+  const bool stop_words_only =
+      std::all_of(asked.phrase.head.begin(), asked.phrase.head.end(), [](const std::string& w) { return is_stop_word(w); });
+  // So does a head that is only the name the question gives the
+  // capability's own model ("Isotropic sky, tilt 30°, ..., on the panel?"):
+  // that name says how every result is computed, never which is asked.
+  const std::vector<NameMention>& models = work.annotation.names.methods;
+  const bool model_name_only =
+      !at.empty() && std::any_of(models.begin(), models.end(), [&](const NameMention& m) {
+        return m.row->capability == procedure.key && at.front() >= m.first && at.back() < m.end &&
+               std::any_of(at.begin(), at.end(), [&](std::size_t k) { return names_own_model_only(words, work.annotation, k); });
+      });
+  const bool bare = asked.phrase.head.empty() ||
+                    ((model_name_only || (after_mark && stop_words_only)) && !asked_output.by_symbol && !names_capability);
+  if (bare && !asked_output.by_unit && !asked_output.by_place) reading.doubts.push_back(make_doubt(Reason::NoAskedQuantity));
 
   if (target && !by_symbol)
     if (auto doubt = qualifier_of_another(work, *target)) reading.doubts.push_back(std::move(*doubt));

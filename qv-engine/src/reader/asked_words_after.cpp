@@ -1,0 +1,184 @@
+// Checks of the words that close a question after its asked phrase, once
+// its target is found: another result named last, a verb of change, a
+// part, a percent sign alone, a qualifier of another model (asked_words_after.h).
+#include "reader/asked_words_after.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "base/text_case.h"
+#include "base/utf8.h"
+#include "model/units.h"
+#include "reader/asked_output.h"
+#include "reader/lexicon.h"
+#include "reader/method_names.h"
+#include "reader/question_text.h"
+#include "reader/reading_helpers.h"
+#include "reader/words.h"
+
+namespace qv {
+
+namespace {
+
+// Whether a result's meaning is of one part: it names the part as a word of
+// its own ("reactance per phase", "current in each phase", "cell voltage"),
+// not as the end of a compound of the whole ("losses (three-phase)") nor in
+// a symbol ("power N I V_cell" is the stack's).
+bool holds_part(const std::string& meaning, const std::string& part) {
+  for (std::size_t at = meaning.find(part); at != std::string::npos; at = meaning.find(part, at + 1)) {
+    const std::size_t after = at + part.size();
+    const bool starts =
+        at == 0 || (!is_ascii_letter(static_cast<unsigned char>(meaning[at - 1])) && meaning[at - 1] != '_');
+    const bool ends =
+        after == meaning.size() || (!is_ascii_letter(static_cast<unsigned char>(meaning[after])) && meaning[after] != '_');
+    if (starts && ends && (at == 0 || meaning[at - 1] != '-')) return true;
+  }
+  return false;
+}
+
+// Whether any meaning of the capability's inputs and results speaks of the
+// part ("line resistance per phase", "stack voltage N V_cell"): its results
+// are then of a whole made of such parts, or of one where they say so. A
+// capability that never speaks of it (a single-diode model) gives the value
+// of whatever its values are of, a module's too.
+bool speaks_of_part(const ProcedureRecord& procedure, const std::string& part) {
+  for (const InputDecl& input : procedure.inputs)
+    if (to_lower_case(input.meaning).find(part) != std::string::npos) return true;
+  for (const OutputDecl& output : procedure.outputs)
+    if (to_lower_case(output.meaning).find(part) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace
+
+// A question that names the capability asks for its primary result, unless
+// the words it ends with, after its last value, name another of its results
+// ("short line 11 kV, ..., X 2.5 ohm. % regulation?", where the asked
+// clause was not found): the primary would be given in place of the result
+// those words ask for.
+std::optional<Doubt> other_result_named_last(const ReadingWork& work, const NounPhrase& asked, std::size_t target) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  std::size_t k = tokens.size();
+  while (k > 0 && tokens[k - 1].kind != TokenKind::Number && tokens[k - 1].kind != TokenKind::Group) --k;
+  // Only where the asked words stand before the last value: the words
+  // after it were not read as asking.
+  if (k == 0 || asked.head_positions.empty() || asked.head_positions.back() >= k) return std::nullopt;
+  // A fault's "fault current" is its primary, named by the fault's own rule.
+  if (fault_current_output(work.procedure, work.annotation) == work.procedure.outputs[target].symbol)
+    return std::nullopt;
+  const ProcedureWords& words = work.words;
+  const OutputWords& primary = words.outputs[target];
+  const auto an_input_word = [&](const std::string& w) {
+    return std::any_of(words.inputs.begin(), words.inputs.end(), [&](const InputWords& in) { return in.words.contains(w); });
+  };
+  // The words there that are no input's; another result that holds them
+  // all, and holds one the primary does not, is what they ask.
+  std::vector<std::pair<std::string, std::string>> said;  // (normalised, as written)
+  for (; k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word || work.unit_token[k] || work.used[k]) continue;
+    std::string w = normalize_word(without_apostrophes(tokens[k].text));
+    if (!is_stop_word(w) && !an_input_word(w)) said.emplace_back(std::move(w), tokens[k].raw);
+  }
+  const auto unsaid_by_primary = std::find_if(said.begin(), said.end(), [&](const auto& w) { return !primary.terms.contains(w.first); });
+  if (unsaid_by_primary == said.end()) return std::nullopt;
+  for (std::size_t o = 0; o < words.outputs.size(); ++o)
+    if (o != target && std::all_of(said.begin(), said.end(), [&](const auto& w) { return words.outputs[o].main_terms.contains(w.first); }))
+      return make_doubt(Reason::OtherQuantity,
+                        {unsaid_by_primary->second, work.procedure.outputs[o].meaning, work.procedure.outputs[target].meaning});
+  return std::nullopt;
+}
+
+// A verb of change that ends the asked words ("how much does the voltage
+// drop?", read as the voltage's change) asks a change: a target whose words
+// hold no change (the sending-end voltage itself) is no answer to it.
+std::optional<Doubt> change_not_held(const ReadingWork& work, const NounPhrase& asked, std::size_t target) {
+  if (asked.head.size() < 2 || asked.head.back() != "change") return std::nullopt;
+  const std::size_t k = asked.head_positions.back();
+  if (k >= work.tokens.size() || work.tokens[k].text == "change") return std::nullopt;
+  const WordSet& terms = work.words.outputs[target].terms;
+  std::vector<std::string> changes{"change", normalize_word(work.tokens[k].text)};
+  for (const std::string& m : synonym_words("change")) changes.push_back(m);
+  if (std::any_of(changes.begin(), changes.end(), [&](const std::string& w) { return terms.contains(w); }))
+    return std::nullopt;
+  return make_doubt(Reason::AskedNotCapabilityWord, {asked.head[asked.head.size() - 2] + " " + work.tokens[k].raw});
+}
+
+// A part said after the asked words ("the losses per phase", "the losses in
+// each phase", "the power per cell") asks one part's value: a target whose
+// meaning holds no such part, of a capability whose results are of a whole
+// of such parts (the line's three-phase losses, the stack's power), answers
+// the whole.
+std::optional<Doubt> part_not_held(const ReadingWork& work, const NounPhrase& asked, std::size_t target) {
+  static const LexiconWords& parts = role_words("asked_part");
+  static const LexiconWords& per = role_words("asked_part_lead");
+  if (asked.head_positions.empty()) return std::nullopt;
+  const std::vector<AskToken>& tokens = work.tokens;
+  const std::size_t last = tokens.size();
+  const std::size_t end = std::min(last, asked.head_positions.back() + 3);
+  const std::string meaning = to_lower_case(work.procedure.outputs[target].meaning);
+  for (std::size_t k = asked.head_positions.front(); k < end; ++k) {
+    if (tokens[k].kind != TokenKind::Word) continue;
+    std::string part, said = tokens[k].raw;
+    const std::vector<std::string> pieces = cut_pieces(to_lower_case(tokens[k].text), '-');
+    if (pieces.size() == 2 && per.contains(pieces[0])) part = pieces[1];
+    else if (per.contains(to_lower_case(tokens[k].text)) && k + 1 < last && tokens[k + 1].kind == TokenKind::Word) {
+      part = to_lower_case(tokens[k + 1].text);
+      said += " " + tokens[k + 1].raw;
+    }
+    if (part.empty() || !parts.contains(part)) continue;
+    if (holds_part(meaning, part) || !speaks_of_part(work.procedure, part)) return std::nullopt;
+    return make_doubt(Reason::AskedNotCapabilityWord, {said});
+  }
+  return std::nullopt;
+}
+
+// A percent sign alone closing the question after a mark ("short line
+// 11 kV, ..., %?") asks a result written in percent: a target that is not
+// (the primary sending-end voltage in volts) would answer another unit.
+std::optional<Doubt> percent_asked_alone(const ReadingWork& work, std::size_t target) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  std::size_t end = tokens.size();
+  if (end > 0 && tokens[end - 1].kind == TokenKind::Symbol && tokens[end - 1].raw == "?") --end;
+  if (end < 2 || tokens[end - 1].kind != TokenKind::Symbol || tokens[end - 1].raw != "%") return std::nullopt;
+  const AskToken& before = tokens[end - 2];
+  if (before.kind != TokenKind::Symbol || (before.raw != "," && before.raw != ":" && before.raw != ";" &&
+                                           before.raw != "." && before.raw != "-" && before.raw != "->"))
+    return std::nullopt;
+  const OutputDecl& output = work.procedure.outputs[target];
+  if (output.meaning.find("percent") != std::string::npos || output.symbol.ends_with("pct")) return std::nullopt;
+  return make_doubt(Reason::AskedUnitNotGiven, {"%", output.meaning});
+}
+
+// A qualifier of another result of the target's dimension said in the
+// model that "what does <model> give for <quantity>" names ("what does the
+// ideal-gas estimate give for the isothermal compression work?", of the
+// real-gas work the asked words fit), which the target's words lack: that
+// result may be the one asked. The qualifiers are the words of its
+// meaning's head before its noun.
+std::optional<Doubt> qualifier_of_another(const ReadingWork& work, std::size_t target) {
+  const auto [start, end] = work.annotation.clause;
+  const std::optional<std::pair<std::size_t, std::size_t>> model = giving_model_span(work.tokens, start, end);
+  if (!model) return std::nullopt;
+  WordSet said;
+  for (std::size_t k = model->first; k < model->second; ++k)
+    if (work.tokens[k].kind == TokenKind::Word)
+      for (const std::string& piece : cut_pieces(work.tokens[k].text, '-')) said.insert(normalize_word(piece));
+  const ProcedureWords& words = work.words;
+  const OutputWords& asked = words.outputs[target];
+  if (!asked.dim) return std::nullopt;
+  for (std::size_t o = 0; o < words.outputs.size(); ++o) {
+    const OutputWords& other = words.outputs[o];
+    if (o == target || !other.dim || !dimensions_equal(*other.dim, *asked.dim) || same_quantity(words, o, target))
+      continue;
+    for (std::size_t i = 0; i + 1 < other.head.size(); ++i)
+      for (const std::string& raw_piece : cut_pieces(other.head[i], '-')) {
+        const std::string piece = normalize_word(raw_piece);
+        if (utf8::length(piece) <= 2 || passed_over(piece) || !said.contains(piece) || asked.terms.contains(piece))
+          continue;
+        return make_doubt(Reason::OtherQuantity, {raw_piece, work.procedure.outputs[o].meaning, work.procedure.outputs[target].meaning});
+      }
+  }
+  return std::nullopt;
+}
+
+}  // namespace qv

@@ -1,0 +1,28 @@
+// Checks of the words a question ends with, after or around its asked
+// phrase, once the reading's target is found: each gives the doubt that
+// keeps the target from being answered, or none.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "reader/reading_helpers.h"  // NounPhrase
+#include "reader/reading_work.h"
+
+namespace qv {
+
+// Words after the last value that name another of the capability's results
+// whole ("…, X 2.5 ohm. % regulation?" answered with the primary).
+std::optional<Doubt> other_result_named_last(const ReadingWork& work, const NounPhrase& asked, std::size_t target);
+// A verb of change closing the asked words ("how much will the voltage
+// drop?") where the target says nothing of a change.
+std::optional<Doubt> change_not_held(const ReadingWork& work, const NounPhrase& asked, std::size_t target);
+// A part said after the asked words ("per phase", "each cell") where the
+// capability speaks of such parts and the target is the whole's.
+std::optional<Doubt> part_not_held(const ReadingWork& work, const NounPhrase& asked, std::size_t target);
+// A percent sign asked alone ("…, %?") where the target is not in percent.
+std::optional<Doubt> percent_asked_alone(const ReadingWork& work, std::size_t target);
+// A qualifier of another model in "what does <model> give for …".
+std::optional<Doubt> qualifier_of_another(const ReadingWork& work, std::size_t target);
+
+}  // namespace qv

@@ -272,6 +272,41 @@ void set_aside_words_said_of_a_thing(const ReadingWork& work, NumberTable& table
   }
 }
 
+// The one input left without a value, of the value's kind, that some of
+// the words name; none where they name none or several.
+std::optional<std::size_t> one_input_named(const ReadingWork& work, const std::vector<ContextWord>& words,
+                                           const StatedNumber& n) {
+  std::optional<std::size_t> named;
+  if (!has_dimension(n)) return named;
+  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+    const InputDecl& d = work.procedure.inputs[i];
+    const Dimension* dim = kind_dimension(work.model, d.kind);
+    if (!is_number_input(d) || proposed(work, d.symbol) || dim == nullptr || !dimensions_equal(*dim, n.unit->unit.dim))
+      continue;
+    const WordSet& naming = work.words.inputs[i].naming;
+    if (std::none_of(words.begin(), words.end(), [&](const ContextWord& w) { return naming.contains(w.word); }))
+      continue;
+    if (named) return std::nullopt;
+    named = i;
+  }
+  return named;
+}
+
+// The values steps before the placing placed, each written as one number.
+std::vector<StatedNumber> numbers_placed_before(const ReadingWork& work) {
+  std::vector<StatedNumber> placed;
+  for (const Proposal& proposal : work.proposals) {
+    std::optional<std::size_t> number;
+    std::size_t count = 0;
+    for (std::size_t k = proposal.first; k < proposal.end && k < work.tokens.size(); ++k)
+      if (work.tokens[k].kind == TokenKind::Number) number = k, ++count;
+    if (count != 1) continue;
+    StatedNumber& n = placed.emplace_back(stated_number(work, *number));
+    n.name = work.annotation.number_words[*number].name;
+  }
+  return placed;
+}
+
 }  // namespace
 
 // The numbers the question states, with their words, and the number
@@ -320,24 +355,9 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
     n.thing = thing_in_scope(tokens, mentions, p);
     table.numbers.push_back(std::move(n));
   }
-  // The one input of a value's kind that some of the words name.
-  const auto named_input = [&](const std::vector<ContextWord>& words, const StatedNumber& n) {
-    std::optional<std::size_t> named;
-    if (!has_dimension(n)) return named;
-    for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
-      const InputDecl& d = work.procedure.inputs[i];
-      const Dimension* dim = kind_dimension(work.model, d.kind);
-      if (!is_number_input(d) || proposed(work, d.symbol) || dim == nullptr || !dimensions_equal(*dim, n.unit->unit.dim))
-        continue;
-      const WordSet& naming = work.words.inputs[i].naming;
-      if (std::none_of(words.begin(), words.end(), [&](const ContextWord& w) { return naming.contains(w.word); }))
-        continue;
-      if (named) return std::optional<std::size_t>{};
-      named = i;
-    }
-    return named;
-  };
-  share_listed_words(tokens, table.numbers, named_input);
+  share_listed_words(tokens, table.numbers, [&](const std::vector<ContextWord>& words, const StatedNumber& n) {
+    return one_input_named(work, words, n);
+  });
   // Where values are named before them ("sun zenith 60° azimuth 240°"), the
   // word right before the next value, after this one, is that value's name,
   // and so is a qualifier opening that name: "zenith 40 surface azimuth 160"
@@ -370,18 +390,7 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
         if (w.word == said) n.not_of.emplace_back(other);
   }
   mark_lead_words(tokens, table.numbers);
-  // The values steps before the placing placed, each written as one number.
-  std::vector<StatedNumber> placed;
-  for (const Proposal& proposal : work.proposals) {
-    std::optional<std::size_t> number;
-    std::size_t count = 0;
-    for (std::size_t k = proposal.first; k < proposal.end && k < tokens.size(); ++k)
-      if (tokens[k].kind == TokenKind::Number) number = k, ++count;
-    if (count != 1) continue;
-    StatedNumber& n = placed.emplace_back(stated_number(work, *number));
-    n.name = work.annotation.number_words[*number].name;
-  }
-  name_where_measured(work.model, tokens, placed, table.numbers);
+  name_where_measured(work.model, tokens, numbers_placed_before(work), table.numbers);
   mark_result_places(tokens, asked, table.numbers);
   for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
     const InputDecl& d = work.procedure.inputs[i];

@@ -63,16 +63,6 @@ bool digit_like_word(std::string_view raw) {
 
 bool is_per_unit_mark(const AskToken& t) { return t.kind == TokenKind::Word && is_per_unit_text(t.text); }
 
-bool value_name_split_off(const std::vector<AskToken>& tokens, std::size_t p) {
-  if (p == 0 || p >= tokens.size() || tokens[p].after_space || tokens[p].kind != TokenKind::Number ||
-      tokens[p].raw.empty() || !is_ascii_digit(static_cast<unsigned char>(tokens[p].raw.front())))
-    return false;
-  static const LexiconWords& glued_names = role_words("glued_name");
-  static const LexiconWords& decimal_names = role_words("glued_decimal_name");
-  const AskToken& name = tokens[p - 1];
-  return name.kind == TokenKind::Word && (glued_names.contains(name.text) || decimal_names.contains(name.text));
-}
-
 bool is_non_number(const AskToken& t) {
   return (t.kind == TokenKind::Word || t.kind == TokenKind::Symbol) && is_non_number_text(t.text);
 }

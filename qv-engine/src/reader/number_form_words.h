@@ -21,12 +21,6 @@ bool is_non_number_text(const std::string& text);
 // Whether a token is a word that is a per-unit mark.
 bool is_per_unit_mark(const AskToken& t);
 
-// Whether the word right before the number at p is a name the words cut
-// off its value, typed in haste with the value glued to it ("k1.8",
-// "dni560": a name of the lexicon's "glued_name" or "glued_decimal_name"
-// rows), rather than a label ("bus2") or a word of its own.
-bool value_name_split_off(const std::vector<AskToken>& tokens, std::size_t p);
-
 // Whether a token is a word or sign that is no number.
 bool is_non_number(const AskToken& t);
 

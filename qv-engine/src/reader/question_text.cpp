@@ -484,6 +484,16 @@ bool numbers_equal(const JsonValue& a, const JsonValue& b) {
 // ---------------------------------------------------------------------------
 // 4. Numbers as written
 
+bool value_name_split_off(const std::vector<AskToken>& tokens, std::size_t p) {
+  if (p == 0 || p >= tokens.size() || tokens[p].after_space || tokens[p].kind != TokenKind::Number ||
+      tokens[p].raw.empty() || !is_ascii_digit(static_cast<unsigned char>(tokens[p].raw.front())))
+    return false;
+  static const LexiconWords& glued_names = role_words("glued_name");
+  static const LexiconWords& decimal_names = role_words("glued_decimal_name");
+  const AskToken& name = tokens[p - 1];
+  return name.kind == TokenKind::Word && (glued_names.contains(name.text) || decimal_names.contains(name.text));
+}
+
 namespace {
 
 // Units said in words after a number (the lexicon's "spoken_unit" role):
@@ -564,12 +574,9 @@ bool glued_before_makes_other(const std::vector<AskToken>& tokens, std::size_t k
   const AskToken& t = tokens[k];
   // A name typed with its value glued to it ("z50", "dni560", "k1.8"; the
   // words cut it so) names the value; a label its number ("bus2").
-  static const LexiconWords& glued_names = role_words("glued_name");
-  static const LexiconWords& decimal_names = role_words("glued_decimal_name");
   static const LexiconWords& labels = role_words("glued_label");
-  if (t.kind == TokenKind::Word &&
-      (glued_names.contains(t.text) || decimal_names.contains(t.text) || labels.contains(t.text)) &&
-      is_ascii_digit(tokens[k + 1].raw.front()))
+  if (value_name_split_off(tokens, k + 1) ||
+      (t.kind == TokenKind::Word && labels.contains(t.text) && is_ascii_digit(tokens[k + 1].raw.front())))
     return false;
   if (t.kind == TokenKind::Number || t.kind == TokenKind::Word || is_replacement(t)) return true;
   if (joins_numbers(tokens, k)) return true;

@@ -53,6 +53,12 @@ struct UnitRun {
 // A number as written with its unit: "8 m/s".
 inline std::string quantity_text(const AskToken& number, const UnitRun& unit) { return number.raw + " " + unit.text; }
 
+// Whether the word right before the number at p is a name the words cut
+// off its value, typed in haste with the value glued to it ("k1.8",
+// "dni560": a name of the lexicon's "glued_name" or "glued_decimal_name"
+// rows), rather than a label ("bus2") or a word of its own.
+bool value_name_split_off(const std::vector<AskToken>& tokens, std::size_t p);
+
 // The longest unit written directly after the token at i: "1.225 kg/m^3,"
 // gives "kg/m^3" over 5 tokens, "45 °C" gives "°C". Only "%" and "°" may
 // open a run; later tokens must not follow white space. None when no

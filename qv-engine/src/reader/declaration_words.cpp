@@ -523,8 +523,7 @@ WordSet subject_things(const std::string& name) {
   static const WordSet things = [] {
     WordSet out;
     for (const JsonValue& row : reader_lexicon().section("neutral_words")) {
-      const JsonValue* thing = row.find("thing");
-      if (thing && thing->is_bool() && thing->as_bool())
+      if (row_flag(row, "thing"))
         for (std::string_view form : row_texts(row, "forms")) out.insert(normalize_word(to_lower_case(form)));
     }
     return out;

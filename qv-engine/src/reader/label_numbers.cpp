@@ -30,8 +30,7 @@ bool says_a_value(const std::string& w) {
     // numbers; the others ("about", "nominal") go with a value.
     LexiconWords out = lexicon_words("neutral_words");
     for (const JsonValue& row : reader_lexicon().section("neutral_words")) {
-      const JsonValue* thing = row.find("thing");
-      if (!thing || !thing->is_bool() || !thing->as_bool()) continue;
+      if (!row_flag(row, "thing")) continue;
       for (std::string_view f : row_texts(row, "forms")) out.erase(std::string(f));
     }
     return out;

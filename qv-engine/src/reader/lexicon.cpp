@@ -212,6 +212,16 @@ std::string_view row_text(const JsonValue& row, std::string_view member) {
   return v && v->is_string() ? std::string_view(v->text()) : std::string_view();
 }
 
+bool row_flag(const JsonValue& row, std::string_view member) {
+  const JsonValue* v = row.find(member);
+  return v && v->is_bool() && v->as_bool();
+}
+
+double row_number(const JsonValue& row, std::string_view member) {
+  const JsonValue* v = row.find(member);
+  return v && v->is_number() ? v->as_f64().value_or(0.0) : 0.0;
+}
+
 std::vector<std::string_view> row_texts(const JsonValue& row, std::string_view member) {
   std::vector<std::string_view> texts;
   const JsonValue* v = row.find(member);
@@ -228,8 +238,7 @@ namespace {
 std::vector<std::vector<std::string>> contrary_rows(bool named_before_only) {
   std::vector<std::vector<std::string>> out;
   for (const JsonValue& row : reader_lexicon().section("contrary_words")) {
-    const JsonValue* before = row.find("names_before");
-    if (named_before_only && !(before && before->is_bool() && before->as_bool())) continue;
+    if (named_before_only && !row_flag(row, "names_before")) continue;
     std::vector<std::string> forms;
     for (std::string_view form : row_texts(row, "forms")) forms.push_back(normalize_word(form));
     out.push_back(std::move(forms));

@@ -142,5 +142,8 @@ bool contrary_said(const std::string& word, const Says& says,
 std::string_view row_text(const JsonValue& row, std::string_view member);
 // The texts of a member that is a string or a list of strings.
 std::vector<std::string_view> row_texts(const JsonValue& row, std::string_view member);
+// A row's boolean member (false when absent) and number member (0 when absent).
+bool row_flag(const JsonValue& row, std::string_view member);
+double row_number(const JsonValue& row, std::string_view member);
 
 }  // namespace qv

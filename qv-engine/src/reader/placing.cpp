@@ -812,7 +812,7 @@ const SignWordChoices& sign_word_choices() {
       const std::string_view choice = row_text(row, "choice");
       if (choice.empty()) continue;
       for (std::string_view form : row_texts(row, "forms")) {
-        if (recognise::row_flag(row, "after_number"))
+        if (row_flag(row, "after_number"))
           out.after_number.emplace_back(std::string(form), std::string(choice));
         else
           out.forms.emplace_back(name_words(form), std::string(choice));

@@ -79,11 +79,6 @@ bool is_number_list(const JsonValue& v, std::size_t depth) {
   return true;
 }
 
-bool row_flag_set(const JsonValue& row, std::string_view member) {
-  const JsonValue* flag = row.find(member);
-  return flag && flag->is_bool() && flag->as_bool();
-}
-
 bool is_list_space(char32_t c) { return is_white_space(c); }
 
 bool is_number_char(char32_t c) {
@@ -171,7 +166,7 @@ const std::unordered_map<std::string, PerThing>& per_things() {
   static const std::unordered_map<std::string, PerThing> things = [] {
     std::unordered_map<std::string, PerThing> out;
     for (const JsonValue& row : reader_lexicon().section("per_things")) {
-      const PerThing thing{normalize_word(to_lower_case(row_text(row, "word"))), row_flag_set(row, "slash_only")};
+      const PerThing thing{normalize_word(to_lower_case(row_text(row, "word"))), row_flag(row, "slash_only")};
       out.emplace(thing.word, thing);
       for (std::string_view form : row_texts(row, "forms")) out.emplace(normalize_word(to_lower_case(form)), thing);
     }
@@ -241,7 +236,7 @@ constexpr std::array<TypedPrefix, 7> kTypedPrefixes{{
 const JsonValue* milli_unclear_row(std::string_view run) {
   if (run.size() < 2 || run[0] != 'm') return nullptr;
   const JsonValue* row = typed_unit_row(run.substr(1));
-  return row && row_flag_set(*row, "milli_unclear") && row_text(*row, "unit") == run.substr(1) ? row : nullptr;
+  return row && row_flag(*row, "milli_unclear") && row_text(*row, "unit") == run.substr(1) ? row : nullptr;
 }
 
 std::vector<std::string> letter_run_readings(std::string_view run) {
@@ -254,7 +249,7 @@ std::vector<std::string> letter_run_readings(std::string_view run) {
   std::vector<std::string> out;
   if (run.size() < 2) return out;
   const JsonValue* row = typed_unit_row(lower.substr(1));
-  if (!row || row_flag_set(*row, "alone")) return out;
+  if (!row || row_flag(*row, "alone")) return out;
   for (const TypedPrefix& p : kTypedPrefixes)
     if (p.typed == run[0])
       for (char means : p.means) out.push_back(means + std::string(row_text(*row, "unit")));
@@ -311,7 +306,7 @@ bool typed_unit_before_noun_only(std::string_view typed) {
   std::string lower(typed);
   for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   const JsonValue* row = typed_unit_row(lower);
-  return row && row_flag_set(*row, "not_before_noun");
+  return row && row_flag(*row, "not_before_noun");
 }
 
 bool names_value_after(const std::vector<AskToken>& tokens, std::size_t i) {

@@ -126,14 +126,4 @@ std::optional<UnitRun> unit_word_after(const std::vector<AskToken>& tokens, std:
   return std::nullopt;
 }
 
-bool row_flag(const JsonValue& row, std::string_view member) {
-  const JsonValue* v = row.find(member);
-  return v && v->is_bool() && v->as_bool();
-}
-
-double row_number(const JsonValue& row, std::string_view member) {
-  const JsonValue* v = row.find(member);
-  return v && v->is_number() ? v->as_f64().value_or(0.0) : 0.0;
-}
-
 }  // namespace qv::recognise

@@ -85,8 +85,4 @@ const JsonValue* compass_point_of(std::string_view raw, std::string_view lower);
 // number at p ("5 hours"), read as that row's unit; none for another word.
 std::optional<UnitRun> unit_word_after(const std::vector<AskToken>& tokens, std::size_t p);
 
-// A row's boolean member (false when absent) and number member (0 when absent).
-bool row_flag(const JsonValue& row, std::string_view member);
-double row_number(const JsonValue& row, std::string_view member);
-
 }  // namespace qv::recognise

@@ -194,8 +194,7 @@ bool is_quantity_name(std::string_view word) {
 
 bool mean_of_kind(std::string_view word, std::string_view kind) {
   for (const JsonValue& row : reader_lexicon().section("neutral_words")) {
-    const JsonValue* unless_computed = row.find("unless_computed");
-    if (!unless_computed || !unless_computed->is_bool() || !unless_computed->as_bool()) continue;
+    if (!row_flag(row, "unless_computed")) continue;
     const std::vector<std::string_view> kinds = row_texts(row, "of_kinds"), own = row_texts(row, "to_own_kind");
     if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end() && std::find(own.begin(), own.end(), kind) == own.end())
       continue;
@@ -224,8 +223,7 @@ std::optional<HeadSaid> head_said_by_word(const ReadingWork& work, std::size_t p
   if (!span || span->kind != SpanKind::Number || span->first != p) return std::nullopt;
   const std::string written = to_lower_case(span->text);
   for (const JsonValue& row : reader_lexicon().section("number_words")) {
-    const JsonValue* of_head = row.find("of_head");
-    if (!of_head || !of_head->is_bool() || !of_head->as_bool()) continue;
+    if (!row_flag(row, "of_head")) continue;
     const std::vector<std::string_view> forms = row_texts(row, "forms");
     if (std::find(forms.begin(), forms.end(), written) == forms.end()) continue;
     for (std::string_view before : row_texts(row, "before")) {
@@ -240,8 +238,7 @@ std::optional<HeadSaid> head_said_by_word(const ReadingWork& work, std::size_t p
 
 bool mean_over_counted(const ReadingWork& work, std::string_view word, std::size_t input) {
   for (const JsonValue& row : reader_lexicon().section("neutral_words")) {
-    const JsonValue* over_counted = row.find("over_counted");
-    if (!over_counted || !over_counted->is_bool() || !over_counted->as_bool()) continue;
+    if (!row_flag(row, "over_counted")) continue;
     for (std::string_view form : row_texts(row, "forms"))
       if (normalize_word(form) == word) return counted_thing_of(work, input);
   }

@@ -36,15 +36,12 @@ const std::vector<ValuePhrase>& value_phrases() {
       for (const AskToken& t : tokenize(form)) phrase.words.push_back(t.text);
       for (std::string_view w : row_texts(row, "agrees_with")) phrase.agrees_with.push_back(normalize_word(w));
       phrase.complex_only = row_text(row, "values") == "complex";
-      const JsonValue* thing = row.find("thing");
-      phrase.thing = thing && thing->is_bool() && thing->as_bool();
+      phrase.thing = row_flag(row, "thing");
       for (std::string_view kind : row_texts(row, "not_beside")) phrase.not_beside.emplace_back(kind);
-      const JsonValue* unless_computed = row.find("unless_computed");
-      phrase.unless_computed = unless_computed && unless_computed->is_bool() && unless_computed->as_bool();
+      phrase.unless_computed = row_flag(row, "unless_computed");
       for (std::string_view kind : row_texts(row, "of_kinds")) phrase.of_kinds.emplace_back(kind);
       for (std::string_view kind : row_texts(row, "to_own_kind")) phrase.to_own_kind.emplace_back(kind);
-      const JsonValue* over_counted = row.find("over_counted");
-      phrase.over_counted = over_counted && over_counted->is_bool() && over_counted->as_bool();
+      phrase.over_counted = row_flag(row, "over_counted");
       if (!row_text(row, "over_steps").empty()) phrase.over_steps = normalize_word(row_text(row, "over_steps"));
       if (!phrase.words.empty()) out.push_back(std::move(phrase));
     };
@@ -118,8 +115,7 @@ const WordSet& lexicon_value_words() {
       for (const JsonValue& row : reader_lexicon().section(section)) {
         // A direction of a place ("S", "east") is read in its value's span;
         // beside a value that it is not a span of, its sign is not read.
-        const JsonValue* free = row.find("free");
-        if (std::string_view(section) == "directions" && !(free && free->is_bool() && free->as_bool())) continue;
+        if (std::string_view(section) == "directions" && !row_flag(row, "free")) continue;
         // The words that say a value is none ("no", "without") say a value
         // of their own; those of a row that agrees with some inputs alone
         // (agreeing_words) are understood beside those inputs' values only.

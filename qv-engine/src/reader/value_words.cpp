@@ -525,8 +525,8 @@ bool is_neutral_word(const std::string& word) {
 // words of the asked result name no value ("the terminal voltage 20 s
 // after"), and a word of the input's after the value names it ("pressure
 // 1005 hPa measured at 2 m").
-bool names_a_result(const ReadingWork& work, const std::vector<BoundWord>& before, std::size_t first, std::size_t input,
-                    const NounPhrase& asked, const std::string& target) {
+bool value_names_asked_result(const ReadingWork& work, const std::vector<BoundWord>& before, std::size_t first,
+                              std::size_t input, const NounPhrase& asked, const std::string& target) {
   WordSet named;
   for (const BoundWord& w : before)
     for (std::size_t k = w.first; k < w.end && k < first; ++k) {
@@ -957,7 +957,7 @@ void check_value_words(ReadingWork& work, const std::optional<std::string>& targ
     }
     const std::size_t end = run.size() > 1 ? run.back() + 1 : placed.end;
     if (of.only && of.own.size() == 1 && target &&
-        names_a_result(work, words_before(work, run.front()), run.front(), of.own[0], asked, *target)) {
+        value_names_asked_result(work, words_before(work, run.front()), run.front(), of.own[0], asked, *target)) {
       work.reading.doubts.push_back(make_doubt(Reason::WordsDescribeResult,
                                                {written_value(work, placed.first), work.procedure.inputs[of.own[0]].symbol}));
       return;

@@ -44,4 +44,41 @@ TEST(ReaderSaidOfTwo, BothInputsOfTheKindOrRefused) {
   }
 }
 
+// A value said of things counted more than once ("two 80 m rotors") where
+// the capability takes it for one of them: its result is one thing's, and
+// the question asks of all of them. Refused, unless the question asks of
+// one of them ("each rotor") or the capability has an input for each.
+TEST(ReaderSaidOfTwo, AValueOfThingsCountedIsNoAnswerOfOne) {
+  const struct {
+    const char* name;
+    const char* question;
+    bool solved;
+  } cases[] = {
+      {"count before the value, plural after its unit",
+       "What power is in the wind through two 60 m rotors at 11 m/s with air density 1.19 kg/m3?", false},
+      {"count in digits and a plural before 'of'",
+       "Wind power through 4 turbines of 70 m rotor diameter in an 8 m/s wind, density 1.22 kg/m3?", false},
+      {"a pair of", "A pair of 45 m rotors face a 10 m/s wind of density 1.21 kg/m3. Power in the wind?", false},
+      {"a count times the value", "Power in the wind through 3 x 50 m rotors at 7 m/s, density 1.2 kg/m3?", false},
+      {"twin", "Power in the wind through twin 66 m rotors at 9.5 m/s, density 1.18 kg/m3?", false},
+      {"each with, after a comma",
+       "Five turbines, each with a 52 m rotor, stand in a 9 m/s wind of density 1.23 kg/m3: power in the wind?",
+       false},
+      {"a count word before 'rated'",
+       "Three transformers rated 630 kVA, full-load copper loss 6 kW, core loss 1.1 kW, 0.85 pf: full-load "
+       "efficiency?",
+       false},
+      {"asked of each one", "Two 60 m rotors at 11 m/s, air density 1.19 kg/m3: power in the wind through each rotor?",
+       true},
+      {"asked per thing", "Four 70 m rotors in an 8 m/s wind, density 1.22 kg/m3: power in the wind per rotor?", true},
+      {"one value for each of the things counted",
+       "Two 250 MW units with 4% droop take up a 20 MW load step on a 50 Hz grid. What is the frequency deviation?",
+       true},
+  };
+  for (const auto& c : cases) {
+    const auto r = ask(c.question);
+    EXPECT_EQ(text_of(r, "outcome") == "SOLVED", c.solved) << c.name << ": " << text_of(r, "message");
+  }
+}
+
 }  // namespace

@@ -26,7 +26,7 @@ const ListWords& list_words() {
         {"impedance_order", &w.impedance_order}, {"run_link", &w.run_link}, {"branch_link", &w.branch_link},
         {"glued_pair_link", &w.glued_pair_link}, {"line_resistance", &w.line_resistance},
         {"line_reactance", &w.line_reactance}, {"line_susceptance", &w.line_susceptance},
-        {"line_field_modifier", &w.line_field_modifier}};
+        {"line_field_modifier", &w.line_field_modifier}, {"pair", &w.pair}};
     for (const JsonValue& row : reader_lexicon().section("list_words")) {
       const auto into = roles.find(row_text(row, "role"));
       for (std::string_view form : row_texts(row, "forms"))

@@ -245,6 +245,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   confirm_assumed_values(work);
   set_aside_restated_ratings(work);
   check_sign_and_choice_words(work);
+  check_counts_of_things_sized(work);
   AskedOutput asked = read_here ? read_asked_output(procedure, *words, annotation)
                                 : read_asked_output_once(procedure, *words, annotation);
   if (!asked.symbol && asked.tied.empty())

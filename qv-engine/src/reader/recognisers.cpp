@@ -29,6 +29,7 @@
 #include "reader/question_text.h"
 #include "reader/reading_work.h"
 #include "reader/recogniser_words.h"
+#include "reader/said_of_two.h"
 #include "reader/stated_numbers.h"
 #include "reader/typed_spans.h"
 
@@ -420,6 +421,38 @@ void set_aside_things_sized(ReadingWork& work) {
     for (std::size_t k = described ? p - 1 : p; k <= noun; ++k) work.set_aside_tokens.push_back(k);
     for (std::size_t k = p; k < noun; ++k) work.used[k] = true;
     work.reading.set_aside.push_back(written_text(tokens, p, noun + 1));
+  }
+}
+
+void check_counts_of_things_sized(ReadingWork& work) {
+  static const LexiconWords& one_of = role_words("asked_part_lead");
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (const PlacedValue& placed : work.placed_values) {
+    if (placed.first >= tokens.size() || tokens[placed.first].kind != TokenKind::Number ||
+        !work.annotation.unit_after_token(placed.first))
+      continue;
+    const std::optional<CountedThings> counted = counted_things(tokens, placed.first, placed.end);
+    if (!counted) continue;
+    // A count some step read (the number of units an input takes) is no
+    // doubt; one set aside as a count of things counted nowhere is.
+    const bool set_aside = std::find(work.set_aside_tokens.begin(), work.set_aside_tokens.end(), counted->count) !=
+                           work.set_aside_tokens.end();
+    if (work.used[counted->count] && !set_aside) continue;
+    const auto input = std::find_if(work.procedure.inputs.begin(), work.procedure.inputs.end(),
+                                    [&](const InputDecl& d) { return d.symbol == placed.symbol; });
+    if (input == work.procedure.inputs.end()) continue;
+    const auto of_kind = std::count_if(work.procedure.inputs.begin(), work.procedure.inputs.end(),
+                                       [&](const InputDecl& d) { return d.kind == input->kind; });
+    if (static_cast<std::size_t>(of_kind) >= counted->how_many) continue;
+    // "each rotor", "per turbine": the question asks of one of them.
+    const std::string thing = normalize_word(tokens[counted->noun].text);
+    bool of_one = false;
+    for (std::size_t k = 0; k + 1 < tokens.size() && !of_one; ++k)
+      of_one = recognise::is_word_in(tokens[k], one_of) && tokens[k + 1].kind == TokenKind::Word &&
+               normalize_word(tokens[k + 1].text) == thing;
+    if (of_one) continue;
+    work.reading.doubts.push_back(make_doubt(Reason::MeaningWord, {tokens[counted->count].raw}));
+    return;
   }
 }
 

@@ -64,6 +64,15 @@ void set_aside_counted_things(ReadingWork& work);
 // where only a power curve's list, given, is in kW): no value of its
 // question, taken and listed as set aside with their thing.
 void set_aside_things_sized(ReadingWork& work);
+// After the values are placed: a value placed on an input that is said of
+// things counted more than once ("two 80 m rotors", "3 turbines of 80 m
+// diameter", "a pair of 500 kVA transformers") where the capability has
+// fewer inputs of its kind than things counted, and no step read the count,
+// adds the doubt "what the word 'two' changes is not understood": the
+// capability's result is of one of them, and the question's of all of
+// them. A question that asks of one of the things ("each rotor", "per
+// turbine") keeps its reading.
+void check_counts_of_things_sized(ReadingWork& work);
 // A number said in a word before the noun it measures ("full" of "at full
 // load", head_said_by_word) where no input of the capability is headed by
 // that noun and the capability's own words say both ("copper loss at full

@@ -2,6 +2,9 @@
 
 #include "reader/list_words.h"
 
+#include "base/text.h"
+#include "reader/question_text.h"
+
 namespace qv {
 
 namespace {
@@ -21,6 +24,10 @@ bool counts_two(const AskToken& t) {
 bool plural_noun(const AskToken& t) {
   return t.kind == TokenKind::Word && t.text.size() > 3 && t.text.back() == 's' && t.text[t.text.size() - 2] != 's';
 }
+
+// The most things a whole number before a value counts ("3 x 2 MW sets");
+// a greater one is a year or a label, not a count.
+constexpr double kMostThingsCounted = 100.0;
 
 // How far back "both" may stand from the value it says ("both of them
 // rated at 5 %" is five words back).
@@ -57,6 +64,66 @@ bool said_of_two(const std::vector<AskToken>& tokens, std::size_t p, std::size_t
     if (depth == 0 && t.kind == TokenKind::Word && t.text == "both") return true;
   }
   return false;
+}
+
+namespace {
+
+// The count a token says, more than one: a count word of the lexicon other
+// than "both", "pair" ("a pair of"), or a whole number in digits.
+std::size_t count_said(const std::vector<AskToken>& tokens, std::size_t k) {
+  const AskToken& t = tokens[k];
+  if (t.kind == TokenKind::Number)
+    return written_in_digits(t) && all_ascii_digits(t.raw) && t.value >= 2.0 && t.value <= kMostThingsCounted
+               ? static_cast<std::size_t>(t.value)
+               : 0;
+  if (t.kind != TokenKind::Word || t.text == "both") return 0;
+  if (list_words().pair.contains(t.text)) return k + 1 < tokens.size() && tokens[k + 1].text == "of" ? 2 : 0;
+  // "twin 80 m rotors": a bundle's count counts other things alike.
+  for (const auto* counts : {&list_words().counts, &list_words().bundle_counts})
+    if (const auto it = counts->find(t.text); it != counts->end() && it->second >= 2) return it->second;
+  return 0;
+}
+
+// The token of the count that ends right before k: "two" of "two 80 m",
+// "3" of "3 x 2 MW", "pair" of "a pair of 500 kVA"; none where none does.
+std::optional<std::size_t> count_before(const std::vector<AskToken>& tokens, std::size_t k) {
+  if (k == 0) return std::nullopt;
+  if (count_said(tokens, k - 1)) return k - 1;
+  const AskToken& t = tokens[k - 1];
+  if (k >= 2 && (t.raw == "x" || t.raw == "X" || t.raw == "\u00d7" || t.raw == "*") &&
+      tokens[k - 2].kind == TokenKind::Number && count_said(tokens, k - 2))
+    return k - 2;
+  if (k >= 2 && t.text == "of" && count_said(tokens, k - 2) && list_words().pair.contains(tokens[k - 2].text))
+    return k - 2;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<CountedThings> counted_things(const std::vector<AskToken>& tokens, std::size_t p, std::size_t end) {
+  if (end > tokens.size() || p >= end) return std::nullopt;
+  // "two 80 m rotors", "two 80 m diameter rotors"
+  if (const std::optional<std::size_t> count = count_before(tokens, p))
+    for (std::size_t k = end; k < end + 2 && k < tokens.size() && tokens[k].kind == TokenKind::Word; ++k)
+      if (plural_noun(tokens[k])) return CountedThings{*count, k, count_said(tokens, *count)};
+  // "four turbines of 80 m diameter", "3 turbines with a 90 m rotor",
+  // "two turbines, each with an 80 m rotor"
+  std::size_t link = p;  // the token of "of", "with" or "rated"
+  if (link > 0 && (tokens[link - 1].text == "a" || tokens[link - 1].text == "an")) --link;
+  if (link < 2 || tokens[--link].kind != TokenKind::Word ||
+      (tokens[link].text != "of" && tokens[link].text != "with" && tokens[link].text != "rated"))
+    return std::nullopt;
+  std::size_t noun = link - 1;  // the plural noun, an "each" and a comma after it at most
+  if (noun >= 2 && tokens[noun].text == "each") --noun;
+  if (noun >= 2 && tokens[noun].raw == ",") --noun;
+  if (!plural_noun(tokens[noun])) return std::nullopt;
+  // A word may stand between the count and its noun ("two wind turbines of").
+  if (const std::optional<std::size_t> count = count_before(tokens, noun))
+    return CountedThings{*count, noun, count_said(tokens, *count)};
+  if (noun >= 1 && tokens[noun - 1].kind == TokenKind::Word)
+    if (const std::optional<std::size_t> count = count_before(tokens, noun - 1))
+      return CountedThings{*count, noun, count_said(tokens, *count)};
+  return std::nullopt;
 }
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "reader/words.h"
@@ -20,5 +21,20 @@ namespace qv {
 // running back to a comma, semicolon, colon or sentence end outside
 // brackets ("both with 5% impedance voltage (1% resistive part)").
 bool said_of_two(const std::vector<AskToken>& tokens, std::size_t p, std::size_t end);
+
+// The things a value with its unit over [p, end) is said of, counted more
+// than once: the position of the count and of the plural noun it counts.
+// The count stands right before the value and the noun right after its unit,
+// a word between at most ("two 80 m rotors", "3 x 2 MW diesel sets", "a
+// pair of 500 kVA transformers"), or the count and the noun stand before
+// the value, joined by "of", "with", "rated" ("four turbines of 80 m
+// diameter", "3 turbines with a 90 m rotor"). "Both" is no count here: it
+// says a value of two things already named. None where nothing is counted.
+struct CountedThings {
+  std::size_t count = 0;  // the count's token
+  std::size_t noun = 0;   // the plural noun's token
+  std::size_t how_many = 0;
+};
+std::optional<CountedThings> counted_things(const std::vector<AskToken>& tokens, std::size_t p, std::size_t end);
 
 }  // namespace qv

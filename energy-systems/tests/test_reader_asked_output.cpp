@@ -904,6 +904,9 @@ TEST(ReaderAskedOutput, AUnitNoResultIsGivenInIsRefused) {
       // The same closing the text after its values with a full stop.
       {"Power in the wind through a 70 m rotor at 8 m/s, air density 1.2 kg/m3, in horsepower.", "'horsepower'"},
       {"Power law shear, alpha 0.14: 6 m/s at 10 m; speed at 80 m in knots.", "'knots'"},
+      // Written with capitals, as a unit's name or its letters may be.
+      {"Power in the wind through a 64 m rotor at 7 m/s, air density 1.21 kg/m3, in Horsepower.", "'Horsepower'"},
+      {"Wind shear by the power law, alpha 0.12: 7 m/s at 20 m; speed at 90 m in MPH.", "'MPH'"},
   };
   // Values stated in one unit of an output the capability gives in two,
   // with no unit asked, ask for the output in the unit they are written in.

@@ -266,12 +266,16 @@ namespace {
 // Whether the words after "in" at k, up to the stop at end, close the text
 // after its last value, in the sentence that gives it ("..., rho 1.225 kg/m3,
 // in horsepower."): they ask the answer's unit as "in horsepower?" does. A
-// name written with a capital ("in Madrid.") is a place's, and a statement
-// after the values ("Data as in annex B." after "Find ...") is no sentence of
-// them.
+// name written with a capital ("in Madrid.") is a place's, unless it is a
+// unit's name the lexicon knows no reader reads ("in Horsepower.", "in
+// MPH."), and a statement after the values ("Data as in annex B." after
+// "Find ...") is no sentence of them.
 bool closes_after_values(const std::vector<AskToken>& tokens, std::size_t k, std::size_t end) {
+  static const LexiconWords& unread_units = role_words("unread_unit");
   if (end + 1 != tokens.size() || tokens[end].raw != "." || k + 1 >= end) return false;
-  if (tokens[k + 1].raw.empty() || !is_ascii_lower(static_cast<unsigned char>(tokens[k + 1].raw[0]))) return false;
+  if (tokens[k + 1].raw.empty() || (!is_ascii_lower(static_cast<unsigned char>(tokens[k + 1].raw[0])) &&
+                                    !recognise::is_word_in(tokens[k + 1], unread_units)))
+    return false;
   const std::size_t first = list_reading::sentence_of(tokens, k).first;
   for (std::size_t j = first; j < k; ++j)
     if (tokens[j].kind == TokenKind::Number || tokens[j].kind == TokenKind::Group) return true;

@@ -217,6 +217,17 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "it is not clear what '5.5 kW' and '6 kW' are for"},
       {"two temperatures listed after the model", "Cell temperature by the NOCT model with 20 °C and 47 °C at 900 W/m²?",
        "it is not clear what '20 °C' and '47 °C' are for"},
+      // The words after the last of such a list may name each of them
+      // ("45 and 48 °C NOCT" of two modules): the first is not placed by
+      // elimination on the input the named one leaves.
+      {"two temperatures listed, the last named after", "Cell temperature at 650 W/m2 with 18 °C and 43 °C NOCT?",
+       "it is not clear what '18 °C' is for"},
+      // A clock time told of an event of the sun's day is that event's time,
+      // not the time a result is asked at.
+      {"a clock time of the sunset", "Hour angle on day 140 at longitude 12° E, time zone UTC+1, with sunset at 20:55?",
+       "it is not clear what '20:55' is for"},
+      {"a clock time the sun rose at", "Apparent solar time on day 60 at longitude 8° E, UTC+1, the sun having risen "
+       "at 07:05?", "it is not clear what '07:05' is for"},
       // Where the words before or after such a pair name both inputs or
       // neither, the pair stays unplaced.
       {"a pair after a word naming both", "temperature 44 °C, 20 °C air, 850 W/m2: cell temperature?",

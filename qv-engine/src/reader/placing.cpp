@@ -542,6 +542,38 @@ void leave_values_placed_by_elimination(const std::vector<AskToken>& tokens, con
   }
 }
 
+// A value listed with the next of its kind alone ("20 °C and 47 °C NOCT"),
+// placed on an input by elimination where the next is placed by its words
+// on another of its kind that the first fits as well: the words after the
+// list may name the two alike ("45 and 48 °C NOCT" of two modules), and
+// the first went to the input the others left, not to what it is. Left
+// unplaced, it is asked about; words of its own ("air 20 °C and 47 °C
+// NOCT") keep it.
+void leave_listed_values_placed_by_elimination(const NumberTable& table, const FeatureTable& features,
+                                               AssignmentDecision& decision) {
+  const auto told = [](const PlacementFeatures& f) {
+    return f.words > 0.0f || f.closing_phrase || f.symbol_named || f.result_place || f.measurement_place ||
+           f.lead_word || f.bare_value;
+  };
+  std::vector<std::pair<std::size_t, std::size_t>> left;
+  for (const auto& [row, column] : decision.pairs) {
+    if (!table.numbers[row].listed_alike || told(features[row][column])) continue;
+    for (const auto& [next_row, next_column] : decision.pairs)
+      if (next_row == row + 1 && table.numbers[next_row].listed_alike && next_column != column &&
+          table.inputs[column]->kind == table.inputs[next_column]->kind && told(features[next_row][next_column]) &&
+          features[row][next_column].fits) {
+        left.emplace_back(row, column);
+        break;
+      }
+  }
+  for (const auto& [row, column] : left) {
+    std::erase(decision.pairs, std::make_pair(row, column));
+    decision.free_rows.insert(std::lower_bound(decision.free_rows.begin(), decision.free_rows.end(), row), row);
+    decision.free_columns.insert(
+        std::lower_bound(decision.free_columns.begin(), decision.free_columns.end(), column), column);
+  }
+}
+
 // For each row, the first row that says the same value as it does (a value
 // with its unit, the same quantity in SI), where another row says it too;
 // none for a value said once or a value without a unit.
@@ -773,6 +805,7 @@ void place_numbers(ReadingWork& work) {
   }
   pair_values_said_of_two(work, table, features, decision);
   leave_values_placed_by_elimination(work.tokens, table, features, decision);
+  leave_listed_values_placed_by_elimination(table, features, decision);
   if (!decision.contested_rows.empty()) {
     const std::vector<std::optional<std::size_t>> same_value = rows_of_same_value(work.tokens, table);
     std::vector<bool> rates_thing(table.numbers.size());

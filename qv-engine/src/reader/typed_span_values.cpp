@@ -154,13 +154,37 @@ std::vector<const InputDecl*> free_inputs(const ReadingWork& work, Test test) {
   return out;
 }
 
+// How many words back the word of a sun's event may stand from the clock
+// time it tells ("the sun sets at about 18:40").
+constexpr std::size_t kSunEventReach = 4;
+
 // The inputs a clock form "h:mm" goes to: the clock time's, unless the
 // words around it name a UTC offset's better ("a UTC offset of 1:30" is an
-// offset of 1.5 hours, never a time of day). The name of universal time
+// offset of 1.5 hours, never a time of day), or an event of the sun's day
+// ("sunset at 18:40"), which no input is. The name of universal time
 // after the form says the scale the time is told in ("10:30 UTC", "10:30
 // utc+1"), no offset.
+// Whether a clock time is told of an event of the sun's day, by a word of
+// it right before the time, stop words, commas and colons between ("sunset
+// at 18:40", "the sun rises at 06:10", "at sunrise, 06:12"), or the event's
+// noun right after it ("06:10 sunrise"): the time the event falls at, not
+// the time a result is asked at.
+bool told_of_sun_event(const ReadingWork& work, const Span& span) {
+  static const LexiconWords& events = role_words("sun_event");
+  const std::vector<AskToken>& tokens = work.tokens;
+  std::size_t k = span.first;
+  for (std::size_t steps = 0; k > 0 && steps < kSunEventReach; --k, ++steps) {
+    const AskToken& t = tokens[k - 1];
+    if (t.raw == "," || t.raw == ":" || (t.kind == TokenKind::Word && is_stop_word(t.text))) continue;
+    break;
+  }
+  if (k > 0 && is_word_in(tokens[k - 1], events)) return true;
+  return span.end < tokens.size() && is_word_in(tokens[span.end], events);
+}
+
 std::vector<const InputDecl*> clock_form_inputs(const ReadingWork& work, const Span& span) {
   static const LexiconWords& zone_words = role_words("utc");
+  if (told_of_sun_event(work, span)) return {};
   std::vector<ContextWord> context =
       context_words(work.tokens, span.first, span.end - span.first - 1, &work.value_token);
   std::erase_if(context, [&](const ContextWord& w) {

@@ -222,6 +222,16 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
       // elimination on the input the named one leaves.
       {"two temperatures listed, the last named after", "Cell temperature at 650 W/m2 with 18 °C and 43 °C NOCT?",
        "it is not clear what '18 °C' is for"},
+      {"a resistance and a reactance listed, words of one input's meaning after the last",
+       "A 400 V, 50 Hz, 4-pole, delta-connected induction motor at 2.5% slip; R1 0.35 Ω, X1 1.1 Ω, rotor 0.3 Ω and "
+       "0.75 Ω per phase, Xm 28 Ω. What is the line current?",
+       "it is not clear what '0.3 Ω' is for"},
+      // An obstacle's height is no measurement height: where the obstacle's
+      // input has a value, or the capability has none, it is left asked about.
+      {"an obstacle's height beside a displacement given", "Log law, z0 0.6 m, d = 9 m: 5.5 m/s; trees 14 m high; "
+       "speed at 70 m?", "what 'trees' says about the 14 m"},
+      {"a canopy's height of a power law", "Power law alpha 0.18: canopy 11 m; 5.5 m/s; speed at 70 m?",
+       "what 'canopy' says about the 11 m"},
       // A clock time told of an event of the sun's day is that event's time,
       // not the time a result is asked at.
       {"a clock time of the sunset", "Hour angle on day 140 at longitude 12° E, time zone UTC+1, with sunset at 20:55?",

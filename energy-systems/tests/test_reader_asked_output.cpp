@@ -319,6 +319,12 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        "Short line: receiving end 11 kV, 2 MW at pf 0.95 lagging, R 1 ohm, X 2 ohm per phase. By how much does the "
        "voltage sag?",
        ""},
+      {"the verb written as the noun of change",
+       "Short line: receiving end 22 kV, 4 MW at pf 0.9 lagging, R 2 ohm, X 5 ohm per phase. How much does the "
+       "voltage change along the line?",
+       ""},
+      {"a verb of increase of a power", "Three-phase load: 400 V, 60 A, pf 0.9, star. How much does the real power "
+       "increase?", ""},
       // A part said after the asked words asks one part's value: a result
       // of the whole (the line's three-phase losses, its line voltage, the
       // stack's power) is never given for it; a result of the part is.

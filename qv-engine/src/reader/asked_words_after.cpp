@@ -94,7 +94,7 @@ std::optional<Doubt> other_result_named_last(const ReadingWork& work, const Noun
 std::optional<Doubt> change_not_held(const ReadingWork& work, const NounPhrase& asked, std::size_t target) {
   if (asked.head.size() < 2 || asked.head.back() != "change") return std::nullopt;
   const std::size_t k = asked.head_positions.back();
-  if (k >= work.tokens.size() || work.tokens[k].text == "change") return std::nullopt;
+  if (k >= work.tokens.size()) return std::nullopt;
   const WordSet& terms = work.words.outputs[target].terms;
   std::vector<std::string> changes{"change", normalize_word(work.tokens[k].text)};
   for (const std::string& m : synonym_words("change")) changes.push_back(m);

@@ -68,6 +68,10 @@ TEST(ReaderSaidOfTwo, AValueOfThingsCountedIsNoAnswerOfOne) {
        "Three transformers rated 630 kVA, full-load copper loss 6 kW, core loss 1.1 kW, 0.85 pf: full-load "
        "efficiency?",
        false},
+      {"a count of the cells' stacks, the count of cells placed",
+       "Two fuel cell stacks of 64 cells each run at 0.72 V per cell and 180 A. Hydrogen consumption?", false},
+      {"a stack said once, the count of its cells placed",
+       "A stack of 64 cells runs at 0.72 V per cell and 180 A. Hydrogen consumption?", true},
       {"asked of each one", "Two 60 m rotors at 11 m/s, air density 1.19 kg/m3: power in the wind through each rotor?",
        true},
       {"asked per thing", "Four 70 m rotors in an 8 m/s wind, density 1.22 kg/m3: power in the wind per rotor?", true},

@@ -393,6 +393,7 @@ void set_aside_counted_things(ReadingWork& work) {
     if (p + 2 < tokens.size() && tokens[p + 2].kind == TokenKind::Word && per.contains(tokens[p + 2].text)) continue;
     if (may_count(work, word)) continue;
     work.used[p] = true;
+
     work.set_aside_tokens.insert(work.set_aside_tokens.end(), {p, p + 1});
     work.reading.set_aside.push_back(written_text(tokens, p, p + 2));
   }
@@ -427,10 +428,14 @@ void set_aside_things_sized(ReadingWork& work) {
 void check_counts_of_things_sized(ReadingWork& work) {
   static const LexiconWords& one_of = role_words("asked_part_lead");
   const std::vector<AskToken>& tokens = work.tokens;
-  for (const PlacedValue& placed : work.placed_values) {
-    if (placed.first >= tokens.size() || tokens[placed.first].kind != TokenKind::Number ||
-        !work.annotation.unit_after_token(placed.first))
-      continue;
+  // The values placed with their words, and the counts joined to their
+  // noun ("80 cells" of a stack), each as the tokens it is written with.
+  std::vector<PlacedValue> values = work.placed_values;
+  for (const Proposal& p : work.proposals)
+    if (p.by == Proposer::Count && p.first < p.end && work.placed.contains(p.symbol))
+      values.push_back({p.first, p.end, p.symbol});
+  for (const PlacedValue& placed : values) {
+    if (placed.first >= tokens.size() || tokens[placed.first].kind != TokenKind::Number) continue;
     const std::optional<CountedThings> counted = counted_things(tokens, placed.first, placed.end);
     if (!counted) continue;
     // A count some step read (the number of units an input takes) is no
@@ -442,7 +447,7 @@ void check_counts_of_things_sized(ReadingWork& work) {
                                     [&](const InputDecl& d) { return d.symbol == placed.symbol; });
     if (input == work.procedure.inputs.end()) continue;
     const auto of_kind = std::count_if(work.procedure.inputs.begin(), work.procedure.inputs.end(),
-                                       [&](const InputDecl& d) { return d.kind == input->kind; });
+                                       [&](const InputDecl& d) { return d.kind == input->kind && d.type == input->type; });
     if (static_cast<std::size_t>(of_kind) >= counted->how_many) continue;
     // "each rotor", "per turbine": the question asks of one of them.
     const std::string thing = normalize_word(tokens[counted->noun].text);

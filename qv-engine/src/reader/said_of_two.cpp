@@ -29,6 +29,10 @@ bool plural_noun(const AskToken& t) {
 // a greater one is a year or a label, not a count.
 constexpr double kMostThingsCounted = 100.0;
 
+// How many words may stand between a count and the noun it counts ("two
+// fuel cell stacks").
+constexpr std::size_t kMostWordsBeforeCounted = 2;
+
 // How far back "both" may stand from the value it says ("both of them
 // rated at 5 %" is five words back).
 constexpr std::size_t kBothReach = 8;
@@ -117,12 +121,13 @@ std::optional<CountedThings> counted_things(const std::vector<AskToken>& tokens,
   if (noun >= 2 && tokens[noun].text == "each") --noun;
   if (noun >= 2 && tokens[noun].raw == ",") --noun;
   if (!plural_noun(tokens[noun])) return std::nullopt;
-  // A word may stand between the count and its noun ("two wind turbines of").
-  if (const std::optional<std::size_t> count = count_before(tokens, noun))
-    return CountedThings{*count, noun, count_said(tokens, *count)};
-  if (noun >= 1 && tokens[noun - 1].kind == TokenKind::Word)
-    if (const std::optional<std::size_t> count = count_before(tokens, noun - 1))
+  // Two words may stand between the count and its noun ("two fuel cell
+  // stacks of").
+  for (std::size_t k = noun; k + kMostWordsBeforeCounted >= noun && k > 0; --k) {
+    if (k < noun && tokens[k].kind != TokenKind::Word) break;
+    if (const std::optional<std::size_t> count = count_before(tokens, k))
       return CountedThings{*count, noun, count_said(tokens, *count)};
+  }
   return std::nullopt;
 }
 

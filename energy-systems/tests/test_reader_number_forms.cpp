@@ -205,6 +205,19 @@ TEST(ReaderNumberForms, NumbersAndUnitsAreReadAsWritten) {
        "P", "\"12 MW\""},
       {"megavolt-amperes typed small as a base power", "per unit: base 200mva 220kv, line 12 + j60 ohm, base current?",
        "S_base", "\"200 MVA\""},
+      // A percent per coulomb is no quantity: "%/C" is per degree Celsius.
+      {"a percent per degree typed without its degree sign",
+       "pvwatts dc: 12kW array, effective irradiance 780 W/m2, cells 49C, coefficient -0.37%/C, output kW?", "gamma",
+       "-0.0037"},
+      // The hours of a UTC offset take no day after them as their unit.
+      {"a day named right after a UTC offset", "sunrise lat 48.1n lon 11.6e utc+1 day 120?", "n", "120"},
+      {"the same after an offset from GMT", "solar time? lon 2.3E, clock 14:10, GMT+1 day 95", "n", "95"},
+      // An impedance named by its symbol: Zf is the impedance whose
+      // reactance is Xf, Z0 the one of X0.
+      {"a fault impedance without a real part named by its symbol",
+       "dlg fault: X1 .2 X2 .22 X0 .08 pu, Zf j0.05 pu, neutral current?", "Xf", "0.05"},
+      {"sequence impedances without real parts named by their symbols",
+       "dlg fault: Z1 = j0.2, Z2 = j0.22, Z0 = j0.08 pu, Zf = j0.05 pu, neutral current?", "X0", "0.08"},
   };
   for (const InputCase& c : cases) expect_input(c);
 }
@@ -397,6 +410,8 @@ TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
        "'14longitude' is not a number"},
       {"a litre typed as a letter that may be a one", "h2 cylinder 50l at 200 bar 20c, stored mass?",
        "'50l' is not a number"},
+      {"an impedance without a real part named by no input's symbol",
+       "slg fault x1 .1 x2 .1 x0 .05, Zg j0.1, fault current?", "not clear what 'j0.1' is for"},
       {"a temperature in small Fahrenheit", "NOCT cell temperature: noct 45c, poa 800 w/m2, ambient 77f?", ""},
       {"a voltage per phase of a line-to-line input", "Three-phase load: 230 V/phase, 15 A line current, pf 0.85. "
                                                       "Total real power?",

@@ -27,6 +27,10 @@ constexpr std::size_t kMaxQuotedNumberChars = 40;
 // "3-phase", "4-pole", "12-cell".
 constexpr double kMaxJoinedCount = 1000.0;
 
+// The hours of a UTC offset ("UTC+1") take a unit after them only where it
+// is the hour itself: "UTC+1 day 300" names the day after the offset.
+constexpr double kSecondsPerHour = 3600.0;
+
 // Courtesy phrases removed from the front (the lexicon's "courtesy" role),
 // tried in its order, each cut into its words; each word is compared with
 // one token's lower-case text.
@@ -111,9 +115,12 @@ std::pair<std::size_t, std::size_t> trim_question(const std::vector<AskToken>& t
 namespace {
 
 // A unit per degree Celsius ("%/°C", "1/degC") is one per kelvin: a
-// difference of one degree is one kelvin. The text with the kelvin, or
-// none when the text has no Celsius divisor.
+// difference of one degree is one kelvin. So is a percent per "C" typed
+// without its degree sign ("-0.4%/C"): a percent per coulomb is no quantity
+// a question gives. The text with the kelvin, or none when the text has no
+// Celsius divisor.
 std::optional<std::string> per_kelvin(const std::string& text) {
+  if (text == "%/C") return "%/K";
   for (std::string_view celsius : {"/\u00B0C", "/degC"}) {
     const std::size_t at = text.find(celsius);
     if (at != std::string::npos && at + celsius.size() == text.size()) return text.substr(0, at) + "/K";
@@ -327,6 +334,18 @@ bool names_value_after(const std::vector<AskToken>& tokens, std::size_t i) {
   return !read_unit_after(tokens, next) && !percent_after(tokens, next);
 }
 
+// Whether the number at i is the hours of a UTC offset written glued to
+// its zone ("UTC+1", "GMT-5"), with its sign apart or on the number.
+bool hours_of_utc_offset(const std::vector<AskToken>& tokens, std::size_t i) {
+  static const LexiconWords& zone_words = role_words("utc");
+  if (tokens[i].kind != TokenKind::Number || tokens[i].after_space || i == 0) return false;
+  const AskToken& before = tokens[i - 1];
+  if (before.kind == TokenKind::Word && zone_words.contains(before.text))
+    return tokens[i].raw[0] == '-' || tokens[i].raw[0] == '+';
+  return i >= 2 && (before.raw == "+" || before.raw == "-") && !before.after_space &&
+         tokens[i - 2].kind == TokenKind::Word && zone_words.contains(tokens[i - 2].text);
+}
+
 std::optional<UnitRun> read_unit_after(const std::vector<AskToken>& tokens, std::size_t i) {
   // Degrees Celsius said apart: "15 deg C", "15 degrees Celsius", "15 ° C".
   if (i + 2 < tokens.size()) {
@@ -362,8 +381,9 @@ std::optional<UnitRun> read_unit_after(const std::vector<AskToken>& tokens, std:
     if (t.kind == TokenKind::Number && k == 1 && !reciprocal) break;
     text += t.raw;
     if (opens_nothing_yet(text)) continue;
+    // "%/C" parses as a percent per coulomb, which per_kelvin reads first.
     TextResult<ParsedUnit> unit = parse_unit(text);
-    if (unit.ok()) {
+    if (unit.ok() && text != "%/C") {
       best = UnitRun{text, k, unit.value(), ""};
     } else if (const std::optional<std::string> kelvin = per_kelvin(text)) {
       if (TextResult<ParsedUnit> per = parse_unit(*kelvin); per.ok()) best = UnitRun{*kelvin, k, per.value(), ""};
@@ -372,6 +392,10 @@ std::optional<UnitRun> read_unit_after(const std::vector<AskToken>& tokens, std:
     }
   }
   if (best && best->tokens == 1 && names_value_after(tokens, i)) return std::nullopt;
+  if (best && hours_of_utc_offset(tokens, i)) {
+    static const ParsedUnit hour = parse_unit("h").value();
+    if (!(best->unit.dim == hour.dim && best->unit.factor == kSecondsPerHour)) return std::nullopt;
+  }
   if (best) {
     const std::size_t after = i + 1 + best->tokens;
     if (std::optional<std::string> thing = per_thing_at(tokens, after)) {

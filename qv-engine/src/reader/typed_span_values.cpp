@@ -304,6 +304,26 @@ std::vector<ComplexSlot> complex_slots(const ReadingWork& work, bool pure_imagin
   return out;
 }
 
+// The place whose impedance the symbol right before a complex value names:
+// "Zf = j0.1" is the impedance whose reactance is Xf, "Z1 0.02+j0.2" the one
+// of R1 and X1. None where no symbol stands there or it names no place.
+std::optional<std::size_t> slot_named_by_impedance(const ReadingWork& work, const std::vector<ComplexSlot>& slots,
+                                                   const Span& span) {
+  const std::vector<std::size_t> name = name_before(work.tokens, span.first);
+  if (name.empty()) return std::nullopt;
+  const std::string& symbol = work.tokens[name.front()].raw;
+  if (symbol.size() < 2 || (symbol[0] != 'Z' && symbol[0] != 'z')) return std::nullopt;
+  const std::string suffix = to_lower_case(symbol.substr(1));
+  std::optional<std::size_t> named;
+  for (std::size_t s = 0; s < slots.size(); ++s)
+    if (slots[s].imag->symbol.size() > 1 && slots[s].imag->symbol[0] == 'X' &&
+        to_lower_case(slots[s].imag->symbol.substr(1)) == suffix) {
+      if (named) return std::nullopt;  // two places of one name: the words decide
+      named = s;
+    }
+  return named;
+}
+
 void place_complex_values(ReadingWork& work, const std::vector<const Span*>& spans, bool pure_imaginary) {
   if (spans.empty()) return;
   std::vector<ComplexSlot> slots = complex_slots(work, pure_imaginary);
@@ -342,6 +362,10 @@ void place_complex_values(ReadingWork& work, const std::vector<const Span*>& spa
         context_words(work.tokens, span->first, span->end - span->first - 1, &work.value_token);
     std::vector<float> row;
     for (const WordSet& words : distinct) row.push_back(context_score(context, words, work.index.idf));
+    if (const std::optional<std::size_t> named = slot_named_by_impedance(work, slots, *span)) {
+      std::fill(row.begin(), row.end(), 0.0f);
+      row[*named] = 1.0f;
+    }
     matrix.push_back(std::move(row));
   }
   PairAssignment pairs = assign_best_pairs(matrix, kComplexMargin);

@@ -475,6 +475,22 @@ TEST(ReaderNumberForms, AKiloGluedToAResistanceNamedByItsSymbolIsKilohms) {
   for (const auto& c : refused) expect_refused_saying(c.question, c.says, c.name);
 }
 
+// A count written apart before a word the capability's own name counts
+// ("2 bus" of a two-bus load flow, "3 phase" of a three-phase load) is read
+// as it is joined ("2-bus"): it says the capability again. Another count of
+// that word says another thing and stays unread.
+TEST(ReaderNumberForms, ACountApartOfWhatTheCapabilitysNameCountsIsRead) {
+  const std::string feeder = " Vs 6.6kV, line R 1.1 X 2.3 ohm, load 1.8MW 0.7Mvar -> Vr?";
+  const std::string load = " star load, 415 V line, 32 A, pf 0.85 lag, real power?";
+  const std::vector<InputCase> solved{
+      {"buses of a two-bus load flow", "2 bus:" + feeder, "P", "\"1.8 MW\""},
+      {"phases of a three-phase load", "3 phase" + load, "IL", "\"32 A\""},
+  };
+  for (const InputCase& c : solved) expect_solved_with_input(c);
+  expect_refused_saying("3 bus:" + feeder, "'3 bus'", "another count of buses");
+  expect_refused_saying("2 phase" + load, "'2 phase'", "another count of phases");
+}
+
 // An at sign before a value is the word "at": a height a speed was
 // measured at, a current a stack runs at. Between letters it is an
 // address's, and no value follows it.

@@ -298,6 +298,24 @@ std::optional<std::string> count_apart(const ReadingWork& work, std::size_t p) {
   return std::nullopt;
 }
 
+// A count written apart before a word the capability's own name counts
+// ("2 bus load flow" of a two-bus load flow, "3 phase" of a three-phase
+// load), as it would be joined ("2-bus"): the counted word, or none. The
+// words after it may go on with the name.
+std::optional<std::string> own_count_apart(const ReadingWork& work, std::size_t p) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (p + 1 >= tokens.size() || !written_in_digits(tokens[p]) || !(tokens[p].value >= 1.0) ||
+      tokens[p + 1].kind != TokenKind::Word || !tokens[p + 1].after_space || work.unit_token[p + 1] ||
+      work.annotation.unit_after_token(p) || percent_after(tokens, p))
+    return std::nullopt;
+  // A number right after a word is that word's value or label ("bus 2").
+  if (p > 0 && tokens[p - 1].kind == TokenKind::Word && !is_stop_word(tokens[p - 1].text)) return std::nullopt;
+  const std::string word = normalize_word(tokens[p + 1].text);
+  const std::vector<std::pair<std::string, double>>& own = work.words.counts;
+  if (std::none_of(own.begin(), own.end(), [&](const auto& c) { return c.first == word; })) return std::nullopt;
+  return word;
+}
+
 }  // namespace
 
 void place_counts(ReadingWork& work) {
@@ -322,6 +340,11 @@ void place_counts(ReadingWork& work) {
       continue;
     }
     if (const std::optional<std::string> word = count_apart(work, p)) {
+      work.used[p] = true;
+      place_count(work, tokens[p].value, *word, p, p + 2);
+      continue;
+    }
+    if (const std::optional<std::string> word = own_count_apart(work, p)) {
       work.used[p] = true;
       place_count(work, tokens[p].value, *word, p, p + 2);
       continue;

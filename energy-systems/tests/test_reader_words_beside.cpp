@@ -51,6 +51,18 @@ TEST(ReaderWordsBeside, AWordOfTheStoryAroundAValueChangesNothing) {
       {"what a test drew, a value per cell after a stack",
        "The test rig drew 250 A from a 30-cell stack averaging 0.68 V per cell. Electrical power of the stack?", "V_cell",
        "\"0.68 V\""},
+      {"a pulse of current and how long it lasts",
+       "One-RC cell: OCV 3.7 V, R0 10 mohm, R1 15 mohm, C1 2000 F. A 25 A discharge pulse lasting 40 s: terminal voltage?",
+       "t", "\"40 s\""},
+      {"when a value was logged", "Hi, the anemometer at 12 m logged 5.5 m/s last month. Power law with exponent 0.2: "
+                                  "wind speed at 60 m?", "v1", "\"5.5 m/s\""},
+      {"the name of the clock's time zone", "Hour angle at 09:15 CET (UTC+1) on day 100 at longitude 15° E?", "utc_offset",
+       "1.0"},
+      {"what kind of transformer", "Hi Jo, the 100 kVA, 11000/415 V pole transformer has Req 6 ohm and Xeq 14 ohm referred "
+                                   "to the HV side, Rc 90 kohm and Xm 20 kohm. At full load and 0.8 pf lagging, what is its "
+                                   "efficiency? Bo", "V2", "\"415 V\""},
+      {"what a tie is made to carry", "When we push 90 MW over the 30 ohm tie, sending end at 132 kV and receiving end at "
+                                      "128 kV, what is the power angle?", "P", "\"90 MW\""},
   };
   for (const InputCase& c : cases) {
     expect_input(c);
@@ -61,6 +73,11 @@ TEST(ReaderWordsBeside, AWordOfTheStoryAroundAValueChangesNothing) {
   expect_refused_saying("A 40 V stack of 60 cells at 150 A: electrical power?", "'40 V' is the stack", "a stack's voltage");
   expect_refused_saying("Power in the wind: rotor 90 m, air density 1.225 kg/m3, the breeze drops by 2 m/s?", "drops by",
                         "a change of the breeze");
+  // A day said against another tells a value before from one after, and a
+  // time zone's name gives no offset of its own.
+  expect_refused_saying("Hi, the load was 400 MW yesterday and 450 MW today. One 1000 MW unit on 5 % droop, 50 Hz grid. "
+                        "Frequency deviation? Bo", "'today'", "a value of today against yesterday's");
+  expect_refused_saying("Hour angle at 10:30 EST on day 45 at longitude 71° W?", "utc_offset", "a zone's name alone");
 }
 
 TEST(ReaderWordsBeside, AWordAloneIsNeverAnswered) {

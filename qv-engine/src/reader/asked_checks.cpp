@@ -266,6 +266,9 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
     const std::vector<char32_t> chars = utf8::decode_all(t.raw);
     if (!std::any_of(chars.begin(), chars.end(), is_letter)) continue;
     std::string w = normalize_word(t.text);
+    // A neutral word of the lexicon written in capitals ("CET", "UTC") says
+    // nothing of a value or of what is asked, whatever it names elsewhere.
+    if (phrase_index().neutral_by_word.contains(w)) continue;
     if (index.idf.contains(w) && !own_symbol(t.text) && !capability_has_word(capability, w) &&
         !means_field_word(index, capability, w) && !qualifies_capability_word(capability, w))
       return w;
@@ -315,7 +318,7 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
         // voltage times ideality 0.03 V") is part of the value's name, not a
         // sum or product asked, once the reading has placed every value.
         if (!capitals && names_a_placed_value(work, phrase, k)) continue;
-        if (capitals && own_symbol(t.text)) continue;
+        if (capitals && (own_symbol(t.text) || phrase_index().neutral_by_word.contains(piece))) continue;
         if (!capability_has_word(capability, piece) && !means_field_word(index, capability, piece) &&
             !qualifies_capability_word(capability, piece))
           return piece;

@@ -508,7 +508,8 @@ TEST(ReaderNumberForms, AnAtSignBeforeAValueIsTheWordAt) {
 
 // A place's coordinates written with their hemispheres' letters and no
 // degree mark, the latitude first and the longitude right after it: the
-// two letters of the two poles say degrees, in either case, glued or apart.
+// two letters of the two poles say degrees, in either case, glued or apart,
+// or parted by a comma alone.
 // A letter alone, the longitude first, or a latitude past the pole stays
 // unread ("51.5N" alone may be newtons).
 TEST(ReaderNumberForms, CoordinatesWrittenWithTheirHemispheresLettersArePlaced) {
@@ -516,6 +517,10 @@ TEST(ReaderNumberForms, CoordinatesWrittenWithTheirHemispheresLettersArePlaced) 
       {"small letters glued", "sunset time at 35.7n 139.7e, day 100, utc+9?", "longitude", "139.7"},
       {"capitals apart, south and west", "sunrise time at 12.1 S 77.0 W, day 200, utc-5?", "latitude", "-12.1"},
       {"capitals apart, the longitude west", "sunrise time at 12.1 S 77.0 W, day 200, utc-5?", "longitude", "-77.0"},
+      {"parted by a comma, east last", "Hi, for the Nagoya roof (35.2 N, 136.9 E) on UTC+9, what is the solar elevation "
+                                       "at 10:00 on day 150? Thanks", "longitude", "136.9"},
+      {"parted by a comma, west", "Hi, for our Quito site (0.2 S, 78.5 W, UTC-5), when is solar noon on day 30?",
+       "longitude", "-78.5"},
   };
   for (const InputCase& c : solved) expect_solved_with_input(c);
   const struct {
@@ -525,6 +530,8 @@ TEST(ReaderNumberForms, CoordinatesWrittenWithTheirHemispheresLettersArePlaced) 
       {"a latitude's letter alone", "sunset 51.5N day 172 utc+1?"},
       {"the longitude first", "sunset 0.1W 51.5N day 172 utc+1?"},
       {"a latitude past the pole", "sunset 95N 2.35E day 172 utc+1?"},
+      {"a comma and a word between", "sunset 51.5 N, at 0.1 W day 172 utc+1?"},
+      {"two commas between", "sunset 51.5 N, , 0.1 W day 172 utc+1?"},
   };
   for (const auto& c : refused) expect_refused_saying(c.question, "", c.name);
 }

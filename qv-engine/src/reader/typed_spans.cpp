@@ -359,24 +359,26 @@ class TypedSpans {
 
   // Whether the number at p is one of a place's two coordinates written
   // with their one-letter hemispheres and no degree mark, the latitude
-  // first, one after the other ("51.5N 0.1W", "33.9 s 18.4 e"): the two letters
-  // of the two poles in that order say degrees of a latitude and a
-  // longitude, as no newtons, siemens, seconds or watts would be written
-  // in pairs; each value within its coordinate's range. A letter alone
-  // ("5 W") stays its unit.
+  // first, one after the other or parted by a comma alone ("51.5N 0.1W",
+  // "33.9 s 18.4 e", "(40.4 N, 3.7 W)"): the two letters of the two poles
+  // in that order say degrees of a latitude and a longitude, as no
+  // newtons, siemens, seconds or watts would be written in pairs; each
+  // value within its coordinate's range. A letter alone ("5 W") stays its
+  // unit.
   bool in_coordinate_pair(std::size_t p) const {
     const auto pair_from = [&](std::size_t first) -> std::optional<std::size_t> {
       const JsonValue* north = letter_pole_after(first);
       if (!north || row_number(*north, "coordinate") != kLatitudeFirst || t_[first].value > kMaxLatitude)
         return std::nullopt;
-      const std::size_t second = first + 2;
+      std::size_t second = first + 2;
+      if (second < t_.size() && is_symbol_raw(t_[second], ",")) ++second;
       const JsonValue* east = second < t_.size() ? letter_pole_after(second) : nullptr;
       if (!east || row_number(*east, "coordinate") != kLongitudeSecond || t_[second].value > kMaxLongitude)
         return std::nullopt;
       return second;
     };
     if (pair_from(p)) return true;
-    return p >= 2 && pair_from(p - 2) == p;
+    return (p >= 2 && pair_from(p - 2) == p) || (p >= 3 && pair_from(p - 3) == p);
   }
 
   // "S 33.9°", "W 75°", "latitude S 35": a direction of one token written

@@ -955,7 +955,10 @@ void check_value_words(ReadingWork& work, const std::optional<std::string>& targ
       else if (of.only && std::find(of.own.begin(), of.own.end(), at->second) == of.own.end())
         of.own.push_back(at->second);
     }
-    const std::size_t end = run.size() > 1 ? run.back() + 1 : placed.end;
+    std::size_t end = run.size() > 1 ? run.back() + 1 : placed.end;
+    // The last of values listed together may end with its span's own words
+    // ("35.7 N, 139.7 E"): they are that value's, not words after the run.
+    if (const Span* last = run.size() > 1 ? work.annotation.span_at(run.back()) : nullptr) end = std::max(end, last->end);
     if (of.only && of.own.size() == 1 && target &&
         value_names_asked_result(work, words_before(work, run.front()), run.front(), of.own[0], asked, *target)) {
       work.reading.doubts.push_back(make_doubt(Reason::WordsDescribeResult,

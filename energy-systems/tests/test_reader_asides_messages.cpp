@@ -178,6 +178,17 @@ TEST(ReaderMessageAsides, NumbersOfOtherThingsAreSetAsideAndShown) {
        "Hi Pat, for our 3 MW turbine the curve is 3 m/s 0 kW, 6 m/s 600 kW, 9 m/s 2000 kW, 12 m/s 3000 kW, 25 m/s "
        "3000 kW. What power at 8 m/s? Thanks",
        "SOLVED", "P", "3 MW turbine", ""},
+      // A unit of apparent power is no real power's: a thing's kVA where the
+      // capability takes powers in W alone is no value of its question; the
+      // thing's kW may be one and stays.
+      {"a thing's apparent power where only real powers are taken",
+       "Hi, the bench tests on our 40 kVA unit gave open circuit 400 V, 2.2 A, 210 W and short circuit 52 V, 57.7 A, "
+       "620 W. What is the short-circuit power factor? Thanks",
+       "SOLVED", "pf_sc", "40 kVA unit", ""},
+      {"a thing's real power where real powers are taken stays",
+       "Hi, the bench tests on our 40 kW unit gave open circuit 400 V, 2.2 A, 210 W and short circuit 52 V, 57.7 A, "
+       "620 W. What is the short-circuit power factor? Thanks",
+       "NEEDS_INPUT", "", "", "40 kW"},
       {"a discharge's current where the list of currents is not read stays",
        "Hi, our 100 Ah pack sat at 80% SOC, then a 25 A discharge ran for two hours. Final SOC by coulomb counting?",
        "NEEDS_INPUT", "", "", "25 A"},

@@ -424,6 +424,30 @@ void set_aside_counted_things(ReadingWork& work) {
 
 // A unit glued to the number or another after the value's ("a 0.0S pu
 // reactance") says the value is mistyped, not of a thing.
+namespace {
+
+// Whether an input of the capability takes a value in the unit: one of
+// its dimension that is not the own unit of another kind of that
+// dimension ("kVA", an apparent power, where every power taken is a real
+// one in W); a list input already read takes no more.
+bool takes_unit_of(const ReadingWork& work, const UnitRun& unit) {
+  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+    const InputDecl& input = work.procedure.inputs[i];
+    if (!is_number_input(input) && proposed(work, input.symbol)) continue;
+    const Dimension* kind = kind_dimension(work.model, input.kind);
+    const InputWords& words = work.words.inputs[i];
+    // A plain number given in a unit by its meaning ("load increase in MW")
+    // takes its dimension, whatever kind the unit's own is.
+    if ((words.given_in && dimensions_equal(words.given_in->dim, unit.unit.dim)) ||
+        (words.meaning_unit && dimensions_equal(words.meaning_unit->dim, unit.unit.dim)))
+      return true;
+    if (kind && dimensions_equal(*kind, unit.unit.dim) && !names_another_kind(work.model, unit, input.kind)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void set_aside_things_sized(ReadingWork& work) {
   static const LexiconWords& articles = role_words("article");
   static const LexiconWords& owners = role_words("owner");
@@ -440,7 +464,7 @@ void set_aside_things_sized(ReadingWork& work) {
         noun >= tokens.size() || before.kind != TokenKind::Word ||
         !(articles.contains(before.text) || owners.contains(before.text)) || tokens[noun].kind != TokenKind::Word ||
         !tokens[noun].after_space || is_stop_word(tokens[noun].text) || work.unit_token[noun] ||
-        !tokens[p + 1].after_space || read_unit_after(tokens, noun - 1) || takes_dimension(work, unit->unit.dim, true))
+        !tokens[p + 1].after_space || read_unit_after(tokens, noun - 1) || takes_unit_of(work, *unit))
       continue;
     for (std::size_t k = described ? p - 1 : p; k <= noun; ++k) work.set_aside_tokens.push_back(k);
     for (std::size_t k = p; k < noun; ++k) work.used[k] = true;

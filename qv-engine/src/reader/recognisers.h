@@ -60,9 +60,10 @@ void place_counts(ReadingWork& work);
 void set_aside_counted_things(ReadingWork& work);
 // Values of a thing said before it, after an article or whose it is ("our
 // 2,400 m site", "the 132 kV line"), of a dimension no input of the
-// capability takes, a list already read passed over ("our 3 MW turbine"
-// where only a power curve's list, given, is in kW): no value of its
-// question, taken and listed as set aside with their thing.
+// capability takes, or in the own unit of another kind of it ("the 10 kVA
+// unit" where every power taken is real), a list already read passed over
+// ("our 3 MW turbine" where only a power curve's list, given, is in kW): no
+// value of its question, taken and listed as set aside with their thing.
 void set_aside_things_sized(ReadingWork& work);
 // After the values are placed: a value placed on an input that is said of
 // things counted more than once ("two 80 m rotors", "3 turbines of 80 m

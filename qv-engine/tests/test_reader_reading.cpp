@@ -120,6 +120,9 @@ TEST(ReaderReading, Assignments) {
        {"P is given twice, as 3 kW and as 4 kW"},
        0},
       {"fx_wind", "Rotor power: v = 8 m/s, mode = pitch.", {"v=\"8 m/s\"", "mode=\"pitch\""}, {}, 0},
+      // A choice's own word in running text is that choice, though the
+      // lexicon reads it as another word elsewhere (a roof's pitch, its tilt).
+      {"fx_wind", "Rotor power at v = 8 m/s under pitch control.", {"v=\"8 m/s\"", "mode=\"pitch\""}, {}, 0},
       // Not read as an assignment; the choice step then finds both choices.
       {"fx_wind",
        "Rotor power: v = 8 m/s, mode = pitch stall",

@@ -883,6 +883,13 @@ void place_choices(ReadingWork& work) {
   // hyphenated word ("Y-connected") or of a piece of one ("wye-connected").
   std::vector<std::string> pieces = synonym_pieces(work.tokens);
   const std::vector<std::string> told = choices_told_by_sign_words(work.tokens, pieces);
+  // A choice's own word that a synonym read as another is still that
+  // choice ("pitch" of a control mode, though a roof's pitch is its tilt);
+  // a word the sign words told a choice by is read already.
+  std::vector<std::string> written = word_pieces(work.tokens);
+  if (written.size() != pieces.size()) written.clear();
+  for (std::size_t i = 0; i < written.size(); ++i)
+    if (pieces[i].empty() || pieces[i] == written[i]) written[i].clear();
   for (const InputDecl& input : work.procedure.inputs) {
     if (!is_choice_input(input) || proposed(work, input.symbol)) continue;
     std::vector<const std::string*> matching;
@@ -891,6 +898,7 @@ void place_choices(ReadingWork& work) {
       if (words.empty()) continue;
       if (std::find(told.begin(), told.end(), choice) != told.end() ||
           std::search(pieces.begin(), pieces.end(), words.begin(), words.end()) != pieces.end() ||
+          std::search(written.begin(), written.end(), words.begin(), words.end()) != written.end() ||
           !choice_numbers(work.tokens, to_lower_case(choice)).empty())
         matching.push_back(&choice);
     }

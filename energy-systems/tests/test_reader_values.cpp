@@ -132,6 +132,16 @@ TEST(ReaderValues, ValuesAreReadWithTheirSignsAndDigitsAsWritten) {
        "weibull k 2.1 c 7.4, rho 1.2 kg/m3: mean wind power density?", "c", "\"7.4 m/s\""},
       {"a line's impedances named by their symbols, written bare",
        "nominal pi line 132 kV recv, 45 MW pf 0.9 lag, R 12 X 48 B 0.4 mS: sending-end voltage?", "X", "\"48 ohm\""},
+      // A current or a voltage of a cell's or a module's scale, named by
+      // its input's own symbol as declared, is in A or V.
+      {"a module's current named by its own symbol, written bare",
+       "Single-diode maximum power: IL 7.4 I0 6e-10 Rs .25 Rsh 410 nNsVth 1.72", "I0", "\"6e-10 A\""},
+      {"a module's voltage named by its own symbol, written bare",
+       "Single-diode maximum power: IL 7.4 I0 6e-10 Rs .25 Rsh 410 nNsVth 1.72", "nNsVth", "\"1.72 V\""},
+      {"a current named by its symbol with its subscript after '_', written bare",
+       "Single-diode maximum power: I_L 7.4, I_0 6e-10, R_s 0.25 ohm, R_sh 410 ohm, nNsVth 1.72 V", "IL", "\"7.4 A\""},
+      {"a cell's open-circuit voltage named by its symbol, written bare",
+       "1RC cell, OCV 3.6 R0 10 mohm R1 5 mohm C1 2000 F, 20 A for 30 s: terminal voltage?", "OCV", "\"3.6 V\""},
       {"assignments of a run read in the unit written after its last",
        "Induction motor 415 V, 50 Hz, 6 poles, delta: R1 = 0.5 ohm, X1 = 1.4, R2 = 0.45, X2 = 1.4, Xm = 48 ohm, "
        "slip 4%. Output power?", "X1", "\"1.4 ohm\""},
@@ -321,6 +331,21 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "it is not clear what '0.03'"},
       {"a bare wind speed where another scale of speed is written",
        "weibull k 2.1 c 7.4, hub wind up to 90 km/h, rho 1.2 kg/m3: mean power density?", "it is not clear what '7.4'"},
+      // A bare current or voltage is read only by its input's own symbol
+      // as declared, near the input's example of a cell's or a module's
+      // scale, where no other scale of it is written.
+      {"a bare current named by its symbol in lower case",
+       "Single-diode maximum power: il 7.4 i0 6e-10 Rs .25 Rsh 410 nNsVth 1.72", "it is not clear what '7.4' and "
+       "'6e-10'"},
+      {"a bare current far from its example (mA meant?)",
+       "Single-diode maximum power: IL 740 I0 6e-10 Rs .25 Rsh 410 nNsVth 1.72", "it is not clear what '740'"},
+      {"a bare voltage where another scale of voltage is written",
+       "Single-diode current at 0.027 kV: IL 7.4 A, I0 6e-10 A, Rs .25 Rsh 410 nNsVth 1.72", "'1.72'"},
+      {"a bare voltage named by a one-letter symbol",
+       "Single-diode current: V 27 IL 7.4 A, I0 6e-10 A, Rs .25 Rsh 410 nNsVth 1.72 V", "it is not clear what '27'"},
+      {"bare voltages of a system's scale (kV meant?)",
+       "transformer regulation: 50 kVA, V1 33, V2 11, Req 2 ohm, Xeq 5 ohm, Rc 50 kohm, Xm 20 kohm, 80% load pf 0.9 "
+       "lag?", "it is not clear what '33' and '11'"},
       {"a bare temperature, whose scale is never certain", "faiman cell temp: poa 720 W/m2, air 18, wind 2.5 m/s",
        "it is not clear what '18' is for"},
       {"a bare irradiance where another one is written in kW/m^2",

@@ -218,13 +218,21 @@ namespace {
 // unit: irradiance in W/m^2 (kW/m^2 is written with its unit, and a value
 // in it lies a thousandfold from any irradiance in W/m^2), a wind's speed
 // in m/s, an impedance in ohms unless the question works in per unit.
-// Temperatures (degC or K), voltages, powers, energies, pressures, lengths
-// and times are written in units of several scales and are never read so.
+// Currents and voltages are written in A and V, and in kA, mA and kV too:
+// a bare one is read in A or V only where the input's own symbol, as
+// declared and in its case, names it ("IL 8.2 I0 2e-10 nNsVth 1.85"; "il
+// 8.2" may be anything), a symbol no word is written as ("Is", "In" and
+// "If" are words), no value of the quantity is written at another scale
+// and the value lies within kScaledBareValueOrders of the input's own
+// worked example, one of a cell's or a module's scale (a system's voltage
+// is written in kV as often). Temperatures (degC or K), powers, energies, pressures,
+// lengths and times are never read so.
 struct FormUnitKind {
   std::string_view kind;
   std::string_view unit;       // the unit the input's worked example must be written in
   std::string_view word;       // a word the capability's name or topic must hold, or ""
   bool per_unit_bars = false;  // a per-unit mark anywhere in the question bars the reading
+  bool scaled = false;         // the quantity is written at other scales too: named by its own symbol only
 };
 constexpr FormUnitKind kFormUnitKinds[] = {
     {"irradiance", "W/m^2", "", false},
@@ -232,6 +240,8 @@ constexpr FormUnitKind kFormUnitKinds[] = {
     // weather report's); a speed of anything else is not read so.
     {"speed", "m/s", "wind", false},
     {"resistance", "ohm", "", true},
+    {"current", "A", "", true, true},
+    {"voltage", "V", "", true, true},
 };
 
 // How far, in powers of ten, a bare value may lie from the worked example
@@ -240,6 +250,16 @@ constexpr FormUnitKind kFormUnitKinds[] = {
 // written "poa 0.65") lies about three or more from the example and is
 // left for its writer to say.
 constexpr double kBareValueOrders = 2.0;
+// The same for a current or a voltage, from the input's own example only:
+// the inputs of one such kind may be of several scales (a transformer's
+// 11 kV and 400 V), and a value meant in kV against an example in V
+// ("V_LV 4.16" of a 400 V example) must lie outside.
+constexpr double kScaledBareValueOrders = 1.0;
+// A current or a voltage whose worked example is this many A or V or more
+// is a system's (a line's 400 V, a transformer's 100 V secondary, "V2 11"
+// meant in kV lies within one power of ten of it): bare, it is never read.
+// A cell's, a module's and a pack's lie below.
+constexpr double kScaledExampleBelow = 100.0;
 
 const FormUnitKind* form_unit_kind(const ReadingWork& work, const InputDecl& input) {
   for (const FormUnitKind& k : kFormUnitKinds)
@@ -272,18 +292,45 @@ bool near_an_example_of_kind(const ReadingWork& work, const InputDecl& input, do
   return false;
 }
 
+// Whether a symbol is written as the input's own, in its case, with or
+// without "_" ("I_L" and "IL" of IL; not "il").
+bool written_as_declared(std::string_view written, std::string_view symbol) {
+  std::string a(written), b(symbol);
+  std::erase(a, '_');
+  std::erase(b, '_');
+  return a == b;
+}
+
+// Whether the value, in A or V, lies near the input's own worked example,
+// an example of a cell's or a module's scale (kScaledExampleBelow).
+bool near_own_small_example(const ReadingWork& work, const InputDecl& input, double size) {
+  const std::size_t at = static_cast<std::size_t>(&input - work.procedure.inputs.data());
+  const std::optional<double>& example = work.words.inputs[at].example_size;
+  return example && *example < kScaledExampleBelow &&
+         near_worked_example(work, at, size, kScaledBareValueOrders).value_or(false);
+}
+
 // The open number input of a kind read in its one unit whose symbol the
-// name's word nearest the value is, in any case ("poa", "xm", "r2").
+// name's word nearest the value is, in any case ("poa", "xm", "r2"); a
+// current's or a voltage's only as declared and written as no word is.
 const InputDecl* input_of_symbol(const ReadingWork& work, const std::vector<std::size_t>& name) {
   if (name.empty()) return nullptr;
-  const std::string written = symbol_key(work.tokens[name.front()].raw);
+  const std::string& raw = work.tokens[name.front()].raw;
+  const std::string written = symbol_key(raw);
   const InputDecl* found = nullptr;
-  for (const InputDecl& d : work.procedure.inputs) {
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+    const InputDecl& d = work.procedure.inputs[i];
     if (!is_number_input(d) || symbol_key(d.symbol) != written) continue;
     if (found) return nullptr;
     found = &d;
+    at = i;
   }
-  return found && !proposed(work, found->symbol) && form_unit_kind(work, *found) ? found : nullptr;
+  if (!found || proposed(work, found->symbol)) return nullptr;
+  const FormUnitKind* kind = form_unit_kind(work, *found);
+  if (!kind) return nullptr;
+  if (kind->scaled && (!work.words.inputs[at].symbol_form || !written_as_declared(raw, found->symbol))) return nullptr;
+  return found;
 }
 
 // Whether the word at k is the last of names joined by "and" or "or"
@@ -319,7 +366,9 @@ void read_form_units(ReadingWork& work) {
     const FormUnitKind& kind = *form_unit_kind(work, *input);
     const std::optional<UnitRun> unit = form_unit(work, *input, kind);
     if (!unit || other_scale_written(work, *unit, kind.per_unit_bars)) continue;
-    if (!near_an_example_of_kind(work, *input, work.tokens[p].value * unit->unit.factor)) continue;
+    const double size = work.tokens[p].value * unit->unit.factor;
+    if (kind.scaled ? !near_own_small_example(work, *input, size) : !near_an_example_of_kind(work, *input, size))
+      continue;
     if (work.run_unit.size() < work.tokens.size()) work.run_unit.resize(work.tokens.size());
     work.run_unit[p] = unit;
   }

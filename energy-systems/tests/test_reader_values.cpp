@@ -142,6 +142,12 @@ TEST(ReaderValues, ValuesAreReadWithTheirSignsAndDigitsAsWritten) {
        "Single-diode maximum power: I_L 7.4, I_0 6e-10, R_s 0.25 ohm, R_sh 410 ohm, nNsVth 1.72 V", "IL", "\"7.4 A\""},
       {"a cell's open-circuit voltage named by its symbol, written bare",
        "1RC cell, OCV 3.6 R0 10 mohm R1 5 mohm C1 2000 F, 20 A for 30 s: terminal voltage?", "OCV", "\"3.6 V\""},
+      // A one-letter symbol in the other case names the input where the
+      // value's unit says the quantity.
+      {"a wind speed named by its letter in the other case, with its unit",
+       "Wind power: D = 120 m, V = 10 m/s, rho = 1.225 kg/m^3. Power in the wind?", "v", "\"10 m/s\""},
+      {"an extinction coefficient named by its letter in the other case, with its unit",
+       "iam physical aoi 40, k 4/m, L 2 mm, n 1.5", "K", "4.0"},
       {"assignments of a run read in the unit written after its last",
        "Induction motor 415 V, 50 Hz, 6 poles, delta: R1 = 0.5 ohm, X1 = 1.4, R2 = 0.45, X2 = 1.4, Xm = 48 ohm, "
        "slip 4%. Output power?", "X1", "\"1.4 ohm\""},
@@ -343,6 +349,16 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "Single-diode current at 0.027 kV: IL 7.4 A, I0 6e-10 A, Rs .25 Rsh 410 nNsVth 1.72", "'1.72'"},
       {"a bare voltage named by a one-letter symbol",
        "Single-diode current: V 27 IL 7.4 A, I0 6e-10 A, Rs .25 Rsh 410 nNsVth 1.72 V", "it is not clear what '27'"},
+      // Where the case is all that tells the quantity, the other case names
+      // another: a count is no day, a shape factor no coefficient.
+      {"a day of the year named by its letter in the other case", "Extraterrestrial irradiance with N = 172?",
+       "it is not clear what 'N = 172'"},
+      {"a Weibull shape named by its letter in the other case, written bare",
+       "weibull K 2.2 c 8 m/s rho 1.225 kg/m3, mean power density?", "it is not clear what '2.2'"},
+      {"a slip named by the letter of an apparent power",
+       "Synchronous speed of a 4-pole 50 Hz motor, S = 0.04: rotor speed?", "it is not clear what 'S = 0.04'"},
+      {"a count of cells named by the letter of a day, written bare",
+       "electrolyser stack n 120, V_cell 1.9 V, I 1500 A, hydrogen in kg/h?", "it is not clear what '120'"},
       {"bare voltages of a system's scale (kV meant?)",
        "transformer regulation: 50 kVA, V1 33, V2 11, Req 2 ohm, Xeq 5 ohm, Rc 50 kohm, Xm 20 kohm, 80% load pf 0.9 "
        "lag?", "it is not clear what '33' and '11'"},

@@ -134,6 +134,11 @@ bool opens_input_name(const ReadingWork& work, std::size_t k) {
 // (a radius is no diameter), nor one whose meaning names more than it does
 // (a "conductor radius" is no "geometric mean radius").
 bool number_fits(const ReadingWork& work, const StatedNumber& n, const InputDecl& input, const InputWords& words) {
+  // A one-letter symbol in the other case names another quantity ("N 172"
+  // is no day of the year n).
+  if (!n.name.empty() &&
+      other_case_names_another(work.procedure, input, work.tokens[n.name.front()].raw, has_dimension(n)))
+    return false;
   const UnitFit fit = unit_fit(work.model, input, n.unit, &words.given_in);
   if (!fit.fits || !said_of_head_noun(work, n, words)) return false;
   // A unit said in words that the input is not measured in: "2 hours" is

@@ -136,6 +136,19 @@ bool names_another_kind_than_meaning(const ModelData& model, std::string_view un
   return !given.empty() && units_of_other_kinds(model, unit_text, given);
 }
 
+bool other_case_names_another(const ProcedureRecord& procedure, const InputDecl& input, std::string_view written,
+                              bool unit_of_dimension) {
+  if (input.symbol.size() != 1 || written.size() != 1 || written == input.symbol ||
+      ascii_lower(written[0]) != ascii_lower(input.symbol[0]))
+    return false;
+  const auto written_so = [&](const std::string& symbol) { return symbol == written; };
+  return !unit_of_dimension ||
+         std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
+                     [&](const InputDecl& d) { return written_so(d.symbol); }) ||
+         std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
+                     [&](const OutputDecl& d) { return written_so(d.symbol); });
+}
+
 UnitFit unit_fit(const ModelData& model, const InputDecl& input, const std::optional<UnitRun>& unit,
                  const std::optional<ParsedUnit>* given_in) {
   const auto kind = model.kinds.find(input.kind);

@@ -177,6 +177,19 @@ bool is_text_input(const InputDecl& input);    // "text"
 // the kind is dimensionless.
 const Dimension* kind_dimension(const ModelData& model, std::string_view kind);
 
+// Whether a symbol written as one letter in the other case than the
+// input's one-letter symbol ("N" of the day of the year n, "K" of the
+// Weibull shape k, "S" of the slip s) names another quantity than the
+// input: the case is all that tells a count from a day or a shape factor
+// from a coefficient, so it does unless the value is written with a unit
+// of a dimension (which must fit the input, and so says the quantity: "V
+// = 11 m/s" of a wind speed v, "k 4/m" of an extinction coefficient K in
+// 1/m), and always where the letter as written is another input's or a
+// result's symbol. False for the symbol in its own case, for a longer
+// symbol, and for a written word not the input's letter.
+bool other_case_names_another(const ProcedureRecord& procedure, const InputDecl& input, std::string_view written,
+                              bool unit_of_dimension);
+
 // How a number, with the unit written after it or none, goes to a number
 // input: as its text with the unit (an input of a kind with a dimension,
 // when the unit has that dimension and is not the own unit of another kind

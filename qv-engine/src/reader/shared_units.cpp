@@ -326,7 +326,10 @@ const InputDecl* input_of_symbol(const ReadingWork& work, const std::vector<std:
     found = &d;
     at = i;
   }
-  if (!found || proposed(work, found->symbol)) return nullptr;
+  // The letter in the other case is read so ("r 0.5" of a line's R) only
+  // where it is no other input's or result's symbol.
+  if (!found || proposed(work, found->symbol) || other_case_names_another(work.procedure, *found, raw, true))
+    return nullptr;
   const FormUnitKind* kind = form_unit_kind(work, *found);
   if (!kind) return nullptr;
   if (kind->scaled && (!work.words.inputs[at].symbol_form || !written_as_declared(raw, found->symbol))) return nullptr;

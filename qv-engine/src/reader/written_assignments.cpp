@@ -181,9 +181,12 @@ void read_assignments(ReadingWork& work) {
     // The last of names written with "/" ("V1/V2 = 11000/415 V") is given
     // no value alone: the values are the ratio's, in the names' order.
     if (i > 0 && tokens[i - 1].raw == "/") continue;
+    const std::optional<UnitRun>& unit = tokens[i + 2].kind == TokenKind::Number ? number_unit(work, i + 2) : std::nullopt;
+    const bool unit_of_dimension = unit && !is_dimensionless(unit->unit.dim);
     const InputDecl* input = nullptr;
     for (const InputDecl& d : work.procedure.inputs)
-      if (to_lower_case(d.symbol) == tokens[i].text) {
+      if (to_lower_case(d.symbol) == tokens[i].text &&
+          !other_case_names_another(work.procedure, d, tokens[i].raw, unit_of_dimension)) {
         input = &d;
         break;
       }

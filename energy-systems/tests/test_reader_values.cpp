@@ -148,6 +148,12 @@ TEST(ReaderValues, ValuesAreReadWithTheirSignsAndDigitsAsWritten) {
        "Wind power: D = 120 m, V = 10 m/s, rho = 1.225 kg/m^3. Power in the wind?", "v", "\"10 m/s\""},
       {"an extinction coefficient named by its letter in the other case, with its unit",
        "iam physical aoi 40, k 4/m, L 2 mm, n 1.5", "K", "4.0"},
+      // A subscript zero written as the letter o.
+      {"a saturation current written I_o", "Single-diode terminal voltage at 5 A: I_L = 8.1 A, I_o = 4e-10 A, "
+       "R_s = 0.32 ohm, R_sh = 310 ohm, nNsVth = 1.76 V", "I0", "\"4e-10 A\""},
+      {"a reference saturation current written Io,ref", "De Soto shunt resistance at 850 W/m2, cells at 48 C: "
+       "IL,ref = 8.7 A, Io,ref = 2.5e-10 A, Rsh,ref = 330 ohm, Rs = 0.28 ohm, a_ref = 1.81 V, alpha_sc = 0.0042 A/K",
+       "I0_ref", "\"2.5e-10 A\""},
       {"assignments of a run read in the unit written after its last",
        "Induction motor 415 V, 50 Hz, 6 poles, delta: R1 = 0.5 ohm, X1 = 1.4, R2 = 0.45, X2 = 1.4, Xm = 48 ohm, "
        "slip 4%. Output power?", "X1", "\"1.4 ohm\""},
@@ -359,6 +365,9 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "Synchronous speed of a 4-pole 50 Hz motor, S = 0.04: rotor speed?", "it is not clear what 'S = 0.04'"},
       {"a count of cells named by the letter of a day, written bare",
        "electrolyser stack n 120, V_cell 1.9 V, I 1500 A, hydrogen in kg/h?", "it is not clear what '120'"},
+      {"a current written I_o where the capability takes no subscript zero (a no-load current?)",
+       "Induction motor 400 V, 50 Hz, 4 poles, star: R1 = 0.5 ohm, X1 = 1.2 ohm, R2 = 0.4 ohm, X2 = 1.2 ohm, "
+       "Xm = 40 ohm, I_o = 6 A, slip 4%. Output power?", "it is not clear what '6 A'"},
       {"bare voltages of a system's scale (kV meant?)",
        "transformer regulation: 50 kVA, V1 33, V2 11, Req 2 ohm, Xeq 5 ohm, Rc 50 kohm, Xm 20 kohm, 80% load pf 0.9 "
        "lag?", "it is not clear what '33' and '11'"},

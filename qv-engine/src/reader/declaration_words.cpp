@@ -841,6 +841,33 @@ std::optional<SymbolMeaning> symbol_meaning(const std::vector<AskToken>& questio
   return out;
 }
 
+namespace {
+
+// The symbol_key of a symbol written with the letter o for a subscript
+// zero: an "o" after a base of one letter or after "_", ending the symbol
+// or its piece ("Io", "I_o", "Io_ref"; not "Voc", "Pout"); empty where
+// there is none.
+std::string zero_for_letter_o(std::string_view raw) {
+  for (std::size_t i = 1; i < raw.size(); ++i) {
+    if (raw[i] != 'o' && raw[i] != 'O') continue;
+    const bool after_base = i == 1 ? is_ascii_letter(static_cast<unsigned char>(raw[0])) : raw[i - 1] == '_';
+    if (!after_base || (i + 1 < raw.size() && raw[i + 1] != '_')) continue;
+    std::string zero(raw);
+    zero[i] = '0';
+    return symbol_key(zero);
+  }
+  return "";
+}
+
+// Whether an input or a result of the capability has the symbol_key.
+bool spelled_so(const ProcedureWords& words, const std::string& key) {
+  return std::any_of(words.inputs.begin(), words.inputs.end(), [&](const InputWords& i) { return i.symbol_key == key; }) ||
+         std::any_of(words.outputs.begin(), words.outputs.end(),
+                     [&](const OutputWords& o) { return symbol_key(o.symbol) == key; });
+}
+
+}  // namespace
+
 SymbolNames symbol_names(const ProcedureWords& words, const std::vector<AskToken>& question, std::size_t k) {
   const AskToken& t = question[k];
   SymbolNames out;
@@ -870,6 +897,12 @@ SymbolNames symbol_names(const ProcedureWords& words, const std::vector<AskToken
                                       [](char ch) { return is_ascii_upper(static_cast<unsigned char>(ch)); });
   for (std::size_t i = 0; i < words.inputs.size(); ++i)
     if ((words.inputs[i].symbol_form || written_so) && words.inputs[i].symbol_key == key) out.inputs.push_back(i);
+  // A subscript zero written as the letter ("I_o", "Io,ref", "X_o" of I0,
+  // I0_ref, X0), where no symbol of the capability is spelled with it.
+  if (out.inputs.empty())
+    if (const std::string zero = zero_for_letter_o(t.raw); !zero.empty() && !spelled_so(words, key))
+      for (std::size_t i = 0; i < words.inputs.size(); ++i)
+        if (words.inputs[i].symbol_key == zero) out.inputs.push_back(i);
   // The symbol written with another letter for its first ("U_cell" of
   // V_cell), a subscript after it; written as no word is, so that "us" is
   // never Vs.

@@ -433,6 +433,16 @@ TEST(ReaderLists, RunsGoToTheirInputsInTheInputsOrder) {
        "power of transformer 2?",
        "energy_parallel_transformers", "P2",
        R"({"S1": "1000 kVA", "vk1": 0.06, "vkr1": 0.01, "S2": "500 kVA", "vk2": 0.05, "vkr2": 0.015})", kInputsOnly},
+      {"things said in order, each bracket's values named by symbols",
+       "A 1600 kVA transformer (uk 6.5 %, ur 0.9 %) operates in parallel with an 800 kVA one (ur 1.3 %, uk 5 %) on a 400 V "
+       "bus; the load is 1.4 MW and 550 kvar. Reactive power of transformer 1?",
+       "energy_parallel_transformers", "Q1",
+       R"({"S1": "1600 kVA", "vk1": 0.065, "vkr1": 0.009, "S2": "800 kVA", "vk2": 0.05, "vkr2": 0.013})", kInputsOnly},
+      {"things said in order, symbols joined to their values by signs",
+       "Paralleled units: a 2 MVA unit (uk = 7 %, ukr = 1 %) and a 1.25 MVA unit (uk = 6 %, ukr = 1.1 %) share 2.5 MW "
+       "and 1 Mvar on a 690 V bus. Apparent power delivered by transformer 2?",
+       "energy_parallel_transformers", "S2_share",
+       R"({"S1": "2 MVA", "vk1": 0.07, "vkr1": 0.01, "S2": "1.25 MVA", "vk2": 0.06, "vkr2": 0.011})", kInputsOnly},
       {"a twin bundle has two subconductors",
        "Surge impedance loading of a 400 kV, 50 Hz line with a twin-conductor bundle (40 cm subconductor spacing), "
        "conductor radius 15 mm and GMR 12 mm, phases spaced 11 m, 11 m and 22 m.",
@@ -669,6 +679,9 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
       {"values named by their places out of order", "Two generators rated 400 MW and 600 MW with R2 = 4 % and R1 = 5 "
        "% share a 120 MW load increase on a 60 Hz system. What is the new frequency?",
        "how many values R holds is not clear"},
+      {"a bracket naming one value of a thing twice", "A 1600 kVA transformer (uk 6.5 %, vk 0.9 %) operates in parallel "
+       "with an 800 kVA one (ur 1.3 %, uk 5 %) on a 400 V bus; the load is 1.4 MW and 550 kvar. Reactive power of "
+       "transformer 1?", "it is not clear what"},
       {"one value named by its place", "Two generators rated 400 MW and 600 MW with R1 = 4 % share a 120 MW load "
        "increase on a 60 Hz system. What is the new frequency?", "how many values R holds is not clear"},
       {"curves of another count than the units said", "Economic dispatch of 500 MW among three units: F1 = 200 + 7P + "

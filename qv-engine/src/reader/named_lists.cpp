@@ -524,10 +524,13 @@ namespace {
 
 // A value in a bracket after a thing ("(impedance 7%, of which 0.9%
 // resistive)"): its position and the words of its item, between the marks
-// that part the bracket's items.
+// that part the bracket's items; the position of the item's one word where
+// that word comes right before the value, or before an "=" or ":" before it
+// ("uk 6 %", "ur = 1 %"), as a symbol may name it.
 struct BracketValue {
   std::size_t position = 0;
   WordSet words;
+  std::optional<std::size_t> symbol = std::nullopt;
 };
 
 // The values of the bracket that opens at k, one to an item, and the
@@ -539,18 +542,27 @@ std::optional<std::pair<std::vector<BracketValue>, std::size_t>> bracket_values(
   std::vector<BracketValue> values;
   std::optional<std::size_t> number;
   WordSet words;
+  std::vector<std::size_t> word_tokens;
   for (++k; k < tokens.size(); ++k) {
     const AskToken& t = tokens[k];
     if (t.raw == "," || t.raw == ")" || t.text == "and") {
       if (!number) return std::nullopt;
-      values.push_back({*number, std::move(words)});
+      std::optional<std::size_t> symbol;
+      if (word_tokens.size() == 1 && word_tokens[0] < *number) {
+        std::size_t gap = *number - word_tokens[0];
+        if (gap == 2 && (tokens[*number - 1].raw == "=" || tokens[*number - 1].raw == ":")) gap = 1;
+        if (gap == 1) symbol = word_tokens[0];
+      }
+      values.push_back({*number, std::move(words), symbol});
       number.reset();
       words.clear();
+      word_tokens.clear();
       if (t.raw == ")") return std::pair{values, k + 1};
     } else if (t.kind == TokenKind::Number) {
       if (number || work.used[k]) return std::nullopt;
       number = k;
     } else if (t.kind == TokenKind::Word) {
+      word_tokens.push_back(k);
       for (const std::string& piece : cut_pieces(t.text, '-')) words.insert(normalize_word(piece));
     }
   }
@@ -570,6 +582,8 @@ std::optional<InputValue> plain_value(const ReadingWork& work, std::size_t input
   if (!x) return std::nullopt;
   return InputValue(*x);
 }
+
+std::optional<std::size_t> thing_input_of_symbol(const ReadingWork& work, const NumberedThing& thing, std::size_t k);
 
 }  // namespace
 
@@ -601,6 +615,7 @@ void read_things_in_order(ReadingWork& work) {
   // values in brackets after it, are the numbered things in their order.
   std::vector<std::pair<std::size_t, InputValue>> placing;
   std::vector<std::pair<std::size_t, std::size_t>> spans;
+  std::vector<std::size_t> symbols;  // the tokens of the symbols that named values
   auto thing = things.begin();
   for (std::size_t p = 0; p < tokens.size() && thing != things.end(); ++p) {
     const std::optional<NamedValue> v = named_value_at(work, p);
@@ -635,6 +650,20 @@ void read_things_in_order(ReadingWork& work) {
         taken[m] = true;
       }
     }
+    // A value its item names by a symbol alone ("uk 6 %", "ur 1 %") goes to
+    // the thing's input that symbol names.
+    for (std::size_t b = 0; b < told.size(); ++b) {
+      if (told[b] || !bracket->first[b].symbol) continue;
+      const std::optional<std::size_t> input =
+          thing_input_of_symbol(work, NumberedThing{noun, thing->first}, *bracket->first[b].symbol);
+      const auto m = input ? std::find(members.begin(), members.end(), *input) : members.end();
+      if (m == members.end()) continue;
+      const auto at_member = static_cast<std::size_t>(m - members.begin());
+      if (taken[at_member]) return;
+      told[b] = at_member;
+      taken[at_member] = true;
+      symbols.push_back(*bracket->first[b].symbol);
+    }
     if (std::count(told.begin(), told.end(), std::nullopt) == 1 && std::count(taken.begin(), taken.end(), false) == 1)
       *std::find(told.begin(), told.end(), std::nullopt) =
           static_cast<std::size_t>(std::find(taken.begin(), taken.end(), false) - taken.begin());
@@ -650,6 +679,7 @@ void read_things_in_order(ReadingWork& work) {
   }
   if (thing != things.end()) return;
   for (const auto& [first, end] : spans) take(work, first, end);
+  work.letter_tokens.insert(work.letter_tokens.end(), symbols.begin(), symbols.end());
   for (auto& [input, value] : placing) propose(work, inputs[input].symbol, std::move(value), Proposer::NamedList);
 }
 

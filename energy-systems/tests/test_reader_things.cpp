@@ -23,11 +23,42 @@ TEST(ReaderThings, TheAskedThingsOutputOrRefused) {
   const std::string in_words =
       "Two transformers in parallel: T1 is 500 kVA with 5% short-circuit voltage (1% resistive part), T2 is 400 kVA with "
       "4% short-circuit voltage (1.2% resistive part); 400 V secondary; load 700 kW and 250 kvar. ";
+  const std::string short_labels =
+      "Two transformers in parallel on a 400 V bus: T1 1000 kVA, uk 6%, ur 1%; T2 630 kVA, uk 4%, ur 1.2%. Load 1200 "
+      "kW and 500 kvar. ";
+  const std::string in_order =
+      "A 1250 kVA transformer (uk 5.5 %, ur 1.1 %) and an 800 kVA one (uk 5 %, ur 1.3 %) operate in parallel, sharing "
+      "1.6 MW and 700 kvar on a 400 V bus. ";
+  const std::string by_state =
+      "We parallel the old 630 kVA unit (uk 4 %, ur 1.4 %) with a new 1000 kVA one (uk 6 %, ur 1 %) on a 400 V bus "
+      "carrying 1100 kW and 420 kvar. ";
   const struct {
     const char* name;
     std::string question;
     const char* target;  // none: not solved
   } cases[] = {
+      // The things named in the data say nothing of which one is asked.
+      {"things named only with their values", short_labels + "Apparent power?", ""},
+      {"things named only with their values, a verb after the head", short_labels + "Reactive power carried?", ""},
+      {"an ordinal before the thing's noun", short_labels + "Reactive power carried by the second unit?", "Q2"},
+      {"an ordinal where the things are numbered out of order",
+       "Two transformers in parallel on a 400 V bus: T2 1000 kVA, uk 6%, ur 1%; T1 630 kVA, uk 4%, ur 1.2%. Load 1200 "
+       "kW and 500 kvar. Apparent power carried by the second transformer?", ""},
+      {"an ordinal where the ratings are given out of their numbers' order",
+       "Parallel transformers: S2 = 630 kVA, vk2 = 4%, vkr2 = 1.2%, S1 = 1000 kVA, vk1 = 6%, vkr1 = 1%, V_lv = 400 V, "
+       "P = 1200 kW, Q = 500 kvar. Apparent power of the first transformer?", ""},
+      {"an ordinal of things said in order", in_order + "Reactive power of the second transformer?", "Q2"},
+      {"a rating said again before the thing's noun", in_order + "Real power of the 800 kVA transformer?", "P2"},
+      {"a rating said again that both things have",
+       "A 800 kVA transformer (uk 5.5 %, ur 1.1 %) and an 800 kVA one (uk 5 %, ur 1.3 %) operate in parallel, sharing "
+       "1.2 MW and 500 kvar on a 400 V bus. Real power of the 800 kVA transformer?", ""},
+      {"a rating said again that no thing has", in_order + "Real power of the 1000 kVA transformer?", ""},
+      {"a word of state written before one rating", by_state + "What apparent power does the old unit deliver?",
+       "S1_share"},
+      {"a word of state written before no rating",
+       "We parallel the old 630 kVA unit (uk 4 %, ur 1.4 %) with a 1000 kVA one (uk 6 %, ur 1 %) on a 400 V bus "
+       "carrying 1100 kW and 420 kvar. What apparent power does the new unit deliver?", ""},
+      {"a word of state and a rating naming two things", by_state + "Real power of the new 630 kVA unit?", ""},
       {"thing before the head", given + "Transformer 2 real power?", "P2"},
       {"thing after the head", given + "Real power of transformer 2?", "P2"},
       {"thing after a verb", in_words + "Apparent power delivered by transformer 2?", "S2_share"},

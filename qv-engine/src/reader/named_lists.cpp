@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "reader/lexicon.h"
 #include "reader/list_recognisers.h"
 #include "reader/list_words.h"
 #include "reader/qualifier_lists.h"
@@ -616,6 +617,8 @@ void read_things_in_order(ReadingWork& work) {
   std::vector<std::pair<std::size_t, InputValue>> placing;
   std::vector<std::pair<std::size_t, std::size_t>> spans;
   std::vector<std::size_t> symbols;  // the tokens of the symbols that named values
+  std::vector<std::size_t> state_words;
+  static const LexiconWords& states = role_words("thing_state_asked");
   auto thing = things.begin();
   for (std::size_t p = 0; p < tokens.size() && thing != things.end(); ++p) {
     const std::optional<NamedValue> v = named_value_at(work, p);
@@ -673,6 +676,13 @@ void read_things_in_order(ReadingWork& work) {
       if (!value) return;
       placing.emplace_back(members[*told[b]], std::move(*value));
     }
+    // A word of the thing's state right before its rating ("the old 1250
+    // kVA unit") tells the things apart, not the values, where no input is
+    // called by it: read with the thing.
+    if (p > 0 && tokens[p - 1].kind == TokenKind::Word && states.contains(tokens[p - 1].text) &&
+        std::none_of(work.words.inputs.begin(), work.words.inputs.end(),
+                     [&](const InputWords& w) { return w.words.contains(normalize_word(tokens[p - 1].text)); }))
+      state_words.push_back(p - 1);
     spans.emplace_back(p, bracket->second);
     p = bracket->second - 1;
     ++thing;
@@ -680,6 +690,7 @@ void read_things_in_order(ReadingWork& work) {
   if (thing != things.end()) return;
   for (const auto& [first, end] : spans) take(work, first, end);
   work.letter_tokens.insert(work.letter_tokens.end(), symbols.begin(), symbols.end());
+  work.reading.words_read.insert(work.reading.words_read.end(), state_words.begin(), state_words.end());
   for (auto& [input, value] : placing) propose(work, inputs[input].symbol, std::move(value), Proposer::NamedList);
 }
 

@@ -12,6 +12,7 @@
 #include "base/text_case.h"
 #include "reader/annotate.h"
 #include "reader/asked_checks.h"
+#include "reader/asked_thing.h"
 #include "reader/asked_unit.h"
 #include "reader/assumed_values.h"
 #include "reader/lexicon.h"
@@ -248,6 +249,13 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   check_counts_of_things_sized(work);
   AskedOutput asked = read_here ? read_asked_output(procedure, *words, annotation)
                                 : read_asked_output_once(procedure, *words, annotation);
+  // Results of two things alike, one named by what was said of it ("the
+  // old unit", "the 800 kVA transformer").
+  if (!asked.symbol && asked.tied.size() > 1)
+    if (std::optional<std::string> of_thing = output_of_thing_said(work, asked.tied)) {
+      asked.symbol = std::move(of_thing);
+      asked.tied.clear();
+    }
   if (!asked.symbol && asked.tied.empty())
     if (std::optional<std::string> at_place = output_at_stated_place(procedure, *words, annotation, work.placed_values, model)) {
       asked.symbol = std::move(at_place);

@@ -162,9 +162,19 @@ OutputList by_numbered_thing(const ProcedureWords& words, const OutputList& tied
   const std::vector<ThingMention> mentions = thing_mentions(words, tokens);
   const auto in_phrase = [&](const ThingMention& m) { return m.position >= phrase_start && m.position < phrase_end; };
   const bool phrase_names = std::any_of(mentions.begin(), mentions.end(), in_phrase);
+  // Of the clause, a thing named before values of its own ("T1 1000 kVA,
+  // uk 6 %; ... Apparent power?") is one the question describes, not the
+  // one it asks of: the mention counts where no number follows it before
+  // the asked phrase.
+  const std::size_t asked_at = std::min(phrase_start, end);
+  const auto values_after = [&](const ThingMention& m) {
+    for (std::size_t k = m.position + 1; k < asked_at && k < tokens.size(); ++k)
+      if (tokens[k].kind == TokenKind::Number) return true;
+    return false;
+  };
   OutputList kept;
   for (const ThingMention& m : mentions) {
-    if (phrase_names ? !in_phrase(m) : (m.position < start || m.position >= end)) continue;
+    if (phrase_names ? !in_phrase(m) : (m.position < start || m.position >= end || values_after(m))) continue;
     for (std::size_t o : tied)
       if (words.outputs[o].thing == m.thing && std::find(kept.begin(), kept.end(), o) == kept.end()) kept.push_back(o);
   }

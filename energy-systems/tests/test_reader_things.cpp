@@ -55,6 +55,9 @@ TEST(ReaderThings, TheAskedThingsOutputOrRefused) {
       {"a rating said again that no thing has", in_order + "Real power of the 1000 kVA transformer?", ""},
       {"a word of state written before one rating", by_state + "What apparent power does the old unit deliver?",
        "S1_share"},
+      {"a word of state, the common voltage said of a board",
+       "We parallel the old 630 kVA unit (uk 4 %, ur 1.4 %) with a new 1000 kVA one (uk 6 %, ur 1 %) on the 400 V "
+       "board; the load is 1100 kW and 420 kvar. How much real power does the new unit carry?", "P2"},
       {"a word of state written before no rating",
        "We parallel the old 630 kVA unit (uk 4 %, ur 1.4 %) with a 1000 kVA one (uk 6 %, ur 1 %) on a 400 V bus "
        "carrying 1100 kW and 420 kvar. What apparent power does the new unit deliver?", ""},

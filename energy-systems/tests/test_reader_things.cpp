@@ -87,6 +87,9 @@ TEST(ReaderThings, SymbolsSaidAfterAThingAreItsInputs) {
        "800 kVA with vk = 6 % and vkr = 0.9 %." + load, "vkr2", "0.009"},
       {"the letter u and its resistive part", bus + ". T1 is rated 1250 kVA with uk = 5.5 % and ur = 1.1 %, and T2 is "
        "rated 800 kVA with uk = 6 % and ur = 0.9 %." + load, "vk1", "0.055"},
+      {"each thing written short before a colon, its rating after it",
+       bus + ". T1: 1250 kVA, uk = 5.5 %, ur = 1.1 %. T2: 800 kVA, uk = 6 %, ur = 0.9 %." + load, "S1",
+       "\"1250 kVA\""},
       {"symbols without '='", bus + ": T1 1250 kVA, uk 5.5 %, ukr 1.1 %; T2 800 kVA, uk 6 %, ukr 0.9 %." + load, "vkr1",
        "0.011"},
       // A thing named in brackets after a value is that value's alone.

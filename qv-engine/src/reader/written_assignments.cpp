@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "base/text_case.h"
+#include "reader/declaration_words.h"
 #include "reader/input_values.h"
 #include "reader/lexicon.h"
 #include "reader/list_words.h"  // per_unit_mark
@@ -176,6 +177,13 @@ std::optional<InputValue> assigned_value(ReadingWork& work, const InputDecl& inp
 
 void read_assignments(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
+  // The numbered things of this capability written short ("T1" of
+  // transformer 1): "T1: 800 kVA" names the thing, whose values follow,
+  // not another capability's symbol given a value.
+  const std::vector<ThingMention> mentions = thing_mentions(work.words, tokens);
+  const auto names_thing = [&](std::size_t i) {
+    return std::any_of(mentions.begin(), mentions.end(), [&](const ThingMention& m) { return m.position == i; });
+  };
   for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
     if (tokens[i].kind != TokenKind::Word || !(tokens[i + 1].raw == "=" || tokens[i + 1].raw == ":")) continue;
     // The last of names written with "/" ("V1/V2 = 11000/415 V") is given
@@ -222,7 +230,7 @@ void read_assignments(ReadingWork& work) {
       const bool named_after = tokens[i + 1].raw == ":" && kind == TokenKind::Number &&
                                !stands_alone(tokens, i + 2 + value_extent(tokens, i + 2));
       if ((kind == TokenKind::Number || kind == TokenKind::Group) && !work.used[i + 2] && !named_after &&
-          is_symbol_of_some_capability(work.index, tokens[i].text)) {
+          !names_thing(i) && is_symbol_of_some_capability(work.index, tokens[i].text)) {
         work.used[i + 2] = true;
         leave_unplaced(work, written_text(tokens, i, i + 3 + value_extent(tokens, i + 2)));
       }

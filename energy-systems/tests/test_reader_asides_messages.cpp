@@ -249,6 +249,29 @@ TEST(ReaderMessageAsides, AValueThatRestatesAnAssumptionConfirmsIt) {
        "Rsh_ref = 350 ohm, a_ref = 1.8 V, alpha_sc = 0.004 A/K?",
        "SOLVED", "", "", "G=\"1000 W/m^2\""},
       {"another density for the curve is refused, named", other.c_str(), "NEEDS_INPUT", "assumption_differs", "", ""},
+      // The conditions an input's meaning states it at, said again beside
+      // its value, confirm it; other conditions are no value of the input.
+      {"the conditions a rating is stated at, in brackets after it",
+       "PVWatts DC output of a 4 kW system (1000 W/m^2, 25 degC) at 700 W/m^2 effective irradiance and 45 degC "
+       "cells with gamma -0.38 %/K?",
+       "SOLVED", "", "1000 W/m^2 (DC rating at 1000 W/m^2 and 25 degC) | 25 degC (DC rating at 1000 W/m^2 and 25 degC)",
+       "pdc0=\"4 kW\""},
+      {"the height a wind speed is taken at, in brackets after it",
+       "What cell temperature does the SAPM model give for a close-mount glass/glass module at 780 W/m^2 POA, 24 "
+       "degC air and 2.5 m/s wind (10 m mast)?",
+       "SOLVED", "", "10 m (wind speed at 10 m)", "wind=\"2.5 m/s\""},
+      {"another height for the wind speed is no condition of it",
+       "What cell temperature does the SAPM model give for a close-mount glass/glass module at 780 W/m^2 POA, 24 "
+       "degC air and 2.5 m/s wind (2 m mast)?",
+       "NEEDS_INPUT", "values_unplaced", "", ""},
+      {"a rating stated at other conditions is refused",
+       "PVWatts DC output of a 4 kW system (800 W/m^2, 25 degC) at 700 W/m^2 effective irradiance and 45 degC "
+       "cells with gamma -0.38 %/K?",
+       "NEEDS_INPUT", "values_unplaced", "", ""},
+      {"conditions beside another input's value are not its",
+       "PVWatts DC output of a 4 kW system at 700 W/m^2 effective irradiance (1000 W/m^2, 25 degC) and 45 degC "
+       "cells with gamma -0.38 %/K?",
+       "NEEDS_INPUT", "values_unplaced", "", ""},
   };
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);

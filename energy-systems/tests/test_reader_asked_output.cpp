@@ -678,6 +678,12 @@ TEST(ReaderAskedOutput, AUnitAskedAloneNamesTheOneResultOfItsKind) {
        "n_rotor_rpm", 1152.0, ""},
       {"a unit closing words that fit two results of its kind leaves them tied",
        "fc stack 60 cells 0.7 V 100 A, fuel util 80 %, h2 flow kg/s?", ""},
+      // A statement that asks closes with a stop: the unit after the comma
+      // that ends its asked words is asked.
+      {"a unit after the comma ending the asked words of a statement",
+       "Given: NOCT 45 °C; POA 850 W/m²; air 22 °C. Find: cell temperature, K.", "T_cell", 321.7125, "K"},
+      {"the same, the result of that unit itself",
+       "Given: NOCT 45 °C; POA 850 W/m²; air 22 °C. Find: cell temperature, degC.", "T_cell_C", 48.5625, ""},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

@@ -105,12 +105,19 @@ std::size_t closing_end(const std::vector<AskToken>& tokens) {
 // 200 cells, 2000 A, kg/h?", or with no mark, "..., kg/h"): the unit the
 // answer is asked in, as "in kg/h" says it, though the question names no
 // result.
+// A statement that asks ("Find: cell temperature, K.") closes with a stop:
+// there the unit counts only right after the comma that ends the asked
+// words, which a stop alone ("Find: |A|.") never makes a unit.
 std::optional<AskedUnit> unit_closing_the_question(const Annotation& a) {
   const std::vector<AskToken>& tokens = a.tokens;
-  const std::size_t end = closing_end(tokens);
+  std::size_t end = closing_end(tokens);
+  const bool stop = end == 0 && !tokens.empty() && tokens.back().raw == ".";
+  if (stop) end = tokens.size() - 1;
   if (end < 2) return std::nullopt;
   std::size_t comma = end - 1;
   while (comma > 0 && !(tokens[comma].kind == TokenKind::Symbol && tokens[comma].raw == ",")) --comma;
+  const std::vector<std::size_t>& head = a.asked_phrase.head_positions;
+  if (stop && (head.empty() || head.back() + 1 != comma)) return std::nullopt;
   const std::optional<UnitRun> run = unit_named_after(a, comma);
   if (comma == 0 || !run || is_dimensionless(run->unit.dim) || comma + 1 + run->tokens != end)
     return std::nullopt;

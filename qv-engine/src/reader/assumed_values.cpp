@@ -191,6 +191,90 @@ Verdict judge(const ReadingWork& work, const std::string& written) {
   return {};
 }
 
+// The values with a unit an input's meaning states the input at: from the
+// lexicon's "at" word to the end of its piece ("wind speed at 10 m", "DC
+// rating at 1000 W/m^2 and 25 degC", "(at 800 W/m^2, 20 degC air, 1 m/s
+// wind)"). A default or an example ("default 101325 Pa") is said without
+// "at" and is no condition; a piece ends at a bracket or a semicolon.
+std::vector<Quantity> conditions_in(std::string_view meaning) {
+  static const LexiconWords& at_words = role_words("at");
+  std::vector<Quantity> out;
+  const std::vector<AskToken>& tokens = tokens_of_text(meaning);
+  bool in_condition = false;
+  for (std::size_t p = 0; p < tokens.size(); ++p) {
+    if (is_mark(tokens[p], "();")) in_condition = false;
+    if (recognise::is_word_in(tokens[p], at_words)) in_condition = true;
+    if (!in_condition) continue;
+    if (std::optional<Quantity> q = quantity_at(tokens, p)) {
+      p += q->tokens - 1;
+      out.push_back(std::move(*q));
+    }
+  }
+  return out;
+}
+
+// conditions_in of an input's meaning, read once per thread as
+// assumed_quantities reads an assumption.
+const std::vector<Quantity>& condition_quantities(const std::string& meaning) {
+  thread_local std::unordered_map<std::string, std::vector<Quantity>> read;
+  if (const auto it = read.find(meaning); it != read.end()) return it->second;
+  if (read.size() >= kMaxReadAssumptions) read.clear();
+  return read.emplace(meaning, conditions_in(meaning)).first->second;
+}
+
+// Whether the value at [first, end) says again a condition of `input`'s
+// meaning: one of its condition values equals it.
+bool is_condition_of(const InputDecl& input, const Quantity& said) {
+  const std::vector<Quantity>& conditions = condition_quantities(input.meaning);
+  return std::any_of(conditions.begin(), conditions.end(), [&](const Quantity& c) {
+    return c.unit.dim == said.unit.dim && agree(c.si, said.si);
+  });
+}
+
+// The input whose value placed the value at [first, end) stands beside and
+// whose meaning states the condition the value says again ("a 5 kW array
+// (rated at 1000 W/m^2 and 25 degC)" of a DC rating at 1000 W/m^2 and 25
+// degC, "wind speed (at 10 m) of 2 m/s" of the wind speed at 10 m), or
+// null. Beside: in one sentence, at most kWordsAround words apart, with no
+// number between but other values of the same condition.
+const InputDecl* condition_restated(const ReadingWork& work, const Quantity& said, std::size_t first,
+                                    std::size_t end) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (const PlacedValue& placed : work.placed_values) {
+    const auto input = std::find_if(work.procedure.inputs.begin(), work.procedure.inputs.end(),
+                                    [&](const InputDecl& d) { return d.symbol == placed.symbol; });
+    if (input == work.procedure.inputs.end() || !is_number_input(*input) || !is_condition_of(*input, said)) continue;
+    const std::size_t from = std::min(end, placed.end), to = std::max(first, placed.first);
+    if (first < placed.end && placed.first < end) continue;
+    std::size_t words = 0;
+    bool beside = true;
+    for (std::size_t k = from; k < to && beside; ++k) {
+      if (is_mark(tokens[k], ".;?!")) beside = false;
+      if (tokens[k].kind == TokenKind::Word && !work.unit_token[k] && ++words > kWordsAround) beside = false;
+      if (tokens[k].kind == TokenKind::Number) {
+        const std::optional<Quantity> other = quantity_at(tokens, k);
+        beside = other && is_condition_of(*input, *other);
+        if (beside) k += other->tokens - 1;
+      }
+    }
+    if (beside) return &*input;
+  }
+  return nullptr;
+}
+
+// The meaning of the input whose condition a value left over says again,
+// as condition_restated finds it, for a value alone with its unit that no
+// input of the capability could still take; or none.
+std::optional<std::string> restated_condition(const ReadingWork& work, const std::string& written) {
+  const std::vector<AskToken>& alone = tokens_of_text(written);
+  const std::optional<Quantity> said = alone.empty() ? std::nullopt : quantity_at(alone, 0);
+  if (!said || said->tokens != alone.size() || inputs_taking(work, said->run) > 0) return std::nullopt;
+  const std::optional<std::size_t> at = place_of(work.tokens, written, alone.size());
+  if (!at) return std::nullopt;
+  if (const InputDecl* input = condition_restated(work, *said, *at, *at + alone.size())) return input->meaning;
+  return std::nullopt;
+}
+
 }  // namespace
 
 void take_assumed_values(ReadingWork& work) {
@@ -250,11 +334,16 @@ void take_assumed_values(ReadingWork& work) {
 
 void confirm_assumed_values(ReadingWork& work) {
   Reading& reading = work.reading;
-  if (reading.unplaced.empty() || work.procedure.assumptions.empty()) return;
+  if (reading.unplaced.empty()) return;
   std::vector<std::string> left;
   for (std::string& written : reading.unplaced) {
     const Verdict verdict = judge(work, written);
     if (!verdict.assumption) {
+      if (const std::optional<std::string> condition = restated_condition(work, written)) {
+        --reading.unread;
+        reading.assumed.push_back(written + " (" + *condition + ")");
+        continue;
+      }
       left.push_back(std::move(written));
       continue;
     }

@@ -31,7 +31,11 @@ void take_assumed_values(ReadingWork& work);
 
 // After the values are placed: the values left on no input that restate an
 // assumption go to `assumed` (out of `unplaced` and its count `unread`);
-// those that contradict one give the doubt AssumptionDiffers.
+// those that contradict one give the doubt AssumptionDiffers. So do the
+// values that say again the conditions an input's meaning states it at
+// ("wind speed at 10 m", "DC rating at 1000 W/m^2 and 25 degC"), each beside
+// that input's value ("2.5 m/s wind (10 m mast)", "a 4 kW system (1000 W/m^2,
+// 25 degC)"), with the input's meaning; another condition stays unread.
 void confirm_assumed_values(ReadingWork& work);
 
 // After the values are placed: a value left on no input, said of a thing of

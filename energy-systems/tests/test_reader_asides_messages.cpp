@@ -268,6 +268,14 @@ TEST(ReaderMessageAsides, AValueThatRestatesAnAssumptionConfirmsIt) {
        "PVWatts DC output of a 4 kW system (800 W/m^2, 25 degC) at 700 W/m^2 effective irradiance and 45 degC "
        "cells with gamma -0.38 %/K?",
        "NEEDS_INPUT", "values_unplaced", "", ""},
+      {"a wind said of its height before it, that height the condition",
+       "What cell temperature does the SAPM model give for a close-mount glass/glass module at 780 W/m^2 POA, 24 "
+       "degC air and a 10 m wind of 2.5 m/s?",
+       "SOLVED", "", "", "wind=\"2.5 m/s\""},
+      {"a wind said of another height before it is no size of a thing",
+       "What cell temperature does the SAPM model give for a close-mount glass/glass module at 780 W/m^2 POA, 24 "
+       "degC air and a 2 m wind of 2.5 m/s?",
+       "NEEDS_INPUT", "values_unplaced", "", ""},
       {"conditions beside another input's value are not its",
        "PVWatts DC output of a 4 kW system at 700 W/m^2 effective irradiance (1000 W/m^2, 25 degC) and 45 degC "
        "cells with gamma -0.38 %/K?",

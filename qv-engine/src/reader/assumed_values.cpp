@@ -277,6 +277,21 @@ std::optional<std::string> restated_condition(const ReadingWork& work, const std
 
 }  // namespace
 
+bool states_another_condition(const ReadingWork& work, std::size_t p, std::size_t noun) {
+  const std::optional<Quantity> said = quantity_at(work.tokens, p);
+  if (!said || noun >= work.tokens.size()) return false;
+  const std::string thing = normalize_word(work.tokens[noun].text);
+  for (const InputDecl& input : work.procedure.inputs) {
+    const std::vector<Quantity>& conditions = condition_quantities(input.meaning);
+    const bool of_its_kind = std::any_of(conditions.begin(), conditions.end(),
+                                         [&](const Quantity& c) { return c.unit.dim == said->unit.dim; });
+    if (!of_its_kind || is_condition_of(input, *said)) continue;
+    const std::vector<std::string> meaning = content_words(input.meaning);
+    if (std::find(meaning.begin(), meaning.end(), thing) != meaning.end()) return true;
+  }
+  return false;
+}
+
 void take_assumed_values(ReadingWork& work) {
   if (work.procedure.assumptions.empty()) return;
   const std::vector<AskToken>& tokens = work.tokens;

@@ -51,6 +51,13 @@ void confirm_assumed_values(ReadingWork& work);
 // value may be that input's.
 void set_aside_restated_ratings(ReadingWork& work);
 
+// Whether the value at p, with its unit, said of the thing whose noun is at
+// `noun` ("a 2 m wind"), is of the kind of a condition the meaning of an
+// input named by that noun states it at ("wind speed at 10 m") and another
+// value: the input's value is then taken elsewhere than the capability
+// takes it, and the value is no size of a thing to set aside.
+bool states_another_condition(const ReadingWork& work, std::size_t p, std::size_t noun);
+
 // Whether the value of n tokens at p rates a thing of the lexicon's
 // "rated_thing" role after it, with an article or owner before ("their 33
 // kV feeder"), as set_aside_restated_ratings reads a rating.

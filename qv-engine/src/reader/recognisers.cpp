@@ -22,6 +22,7 @@
 #include "base/text.h"
 #include "base/text_case.h"
 #include "base/utf8.h"
+#include "reader/assumed_values.h"
 #include "reader/declaration_words.h"
 #include "reader/lexicon.h"
 #include "reader/reasons.h"
@@ -464,7 +465,8 @@ void set_aside_things_sized(ReadingWork& work) {
         noun >= tokens.size() || before.kind != TokenKind::Word ||
         !(articles.contains(before.text) || owners.contains(before.text)) || tokens[noun].kind != TokenKind::Word ||
         !tokens[noun].after_space || is_stop_word(tokens[noun].text) || work.unit_token[noun] ||
-        !tokens[p + 1].after_space || read_unit_after(tokens, noun - 1) || takes_unit_of(work, *unit))
+        !tokens[p + 1].after_space || read_unit_after(tokens, noun - 1) || takes_unit_of(work, *unit) ||
+        states_another_condition(work, p, noun))
       continue;
     for (std::size_t k = described ? p - 1 : p; k <= noun; ++k) work.set_aside_tokens.push_back(k);
     for (std::size_t k = p; k < noun; ++k) work.used[k] = true;

@@ -383,6 +383,11 @@ TEST(ReaderValueWords, WordsOfTheThingKeepTheAnswer) {
        "both at 3 m; hub at 100 m. Pressure at hub height?", "p", "\"99.2 kPa\""},
       {"a block of a plant", "PVWatts DC output of the 2 MW block at 850 W/m2 effective irradiance and 48 °C "
        "cells, gamma -0.36 %/K?", "pdc0", "\"2 MW\""},
+      {"a length said after the thing with a word of extent", "A 132 kV line 80 km long has R = 8 ohm and X = 30 "
+       "ohm per phase and delivers 40 MW at 0.85 power factor lagging at 132 kV at the receiving end. Find the "
+       "sending-end voltage by the short-line model.", "R", "\"8 ohm\""},
+      {"a verb of what the thing supplies", "A home storage pack must provide 48 V nominal and 9.6 kWh from 3.2 V, "
+       "105 Ah cells. How many cells are needed in total?", "V_target", "\"48 V\""},
       {"a hyphenated word of the thing", "A 120 L carbon-fibre tank holds hydrogen at 500 bar and 20 °C. Using a "
        "real-gas equation of state, determine the mass of hydrogen stored.", "V", "\"120 L\""},
   };
@@ -429,6 +434,13 @@ TEST(ReaderValueWords, AWordOfWhichThingIsNoDescription) {
        "unity power factor. Internal EMF per phase?", "'remote'"},
       {"which turbine", "Power in the wind through the 52 m downstream turbine rotor at 7 m/s, air density 1.21 "
        "kg/m3?", "'downstream'"},
+      // A word of extent sets aside only a value no input takes, and
+      // leaves the values said per that length unread.
+      {"a size of extent that an input takes", "Power in the wind through a rotor 80 m wide at 9 m/s, air density "
+       "1.2 kg/m3?", "'wide'"},
+      {"values per the length set aside", "A 132 kV line 80 km long has a resistance of 0.1 ohm per km and a "
+       "reactance of 0.4 ohm per km and delivers 40 MW at 0.85 power factor lagging at 132 kV at the receiving "
+       "end. Find the sending-end voltage by the short-line model.", "'0.1 ohm per km'"},
   };
   for (const auto& c : cases) expect_refused_saying(c.question, c.says, c.name);
 }

@@ -231,6 +231,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   place_counts(work);
   set_aside_counted_things(work);
   set_aside_things_sized(work);
+  set_aside_extents(work);
   set_aside_named_conditions(work);
   set_aside_restated_formulas(work);
   take_choice_numbers(work);

@@ -510,6 +510,22 @@ void check_counts_of_things_sized(ReadingWork& work) {
   }
 }
 
+void set_aside_extents(ReadingWork& work) {
+  static const LexiconWords& extent = role_words("extent");
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t p = 0; p < tokens.size(); ++p) {
+    const std::optional<UnitRun>& unit = work.annotation.unit_after_token(p);
+    const std::size_t word = p + 1 + (unit ? unit->tokens : 0);
+    if (work.used[p] || tokens[p].kind != TokenKind::Number || !unit || unit->unit.dim.is_dimensionless() ||
+        word >= tokens.size() || !recognise::is_word_in(tokens[word], extent) ||
+        takes_dimension(work, unit->unit.dim, true))
+      continue;
+    for (std::size_t k = p; k <= word; ++k) work.set_aside_tokens.push_back(k);
+    for (std::size_t k = p; k < word; ++k) work.used[k] = true;
+    work.reading.set_aside.push_back(written_text(tokens, p, word + 1));
+  }
+}
+
 void set_aside_named_conditions(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
   for (std::size_t p = 0; p < tokens.size(); ++p) {

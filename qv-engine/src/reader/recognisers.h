@@ -74,6 +74,10 @@ void set_aside_things_sized(ReadingWork& work);
 // them. A question that asks of one of the things ("each rotor", "per
 // turbine") keeps its reading.
 void check_counts_of_things_sized(ReadingWork& work);
+// A value followed by a word of extent, the lexicon's "extent" role ("a
+// line, 400 km long"), of a dimension no input of the capability takes: the
+// size of the thing it follows, taken and listed as set aside.
+void set_aside_extents(ReadingWork& work);
 // A number said in a word before the noun it measures ("full" of "at full
 // load", head_said_by_word) where no input of the capability is headed by
 // that noun and the capability's own words say both ("copper loss at full

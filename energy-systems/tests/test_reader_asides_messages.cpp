@@ -200,6 +200,16 @@ TEST(ReaderMessageAsides, NumbersOfOtherThingsAreSetAsideAndShown) {
        "PVWatts losses: soiling 3 %, shading 5 %, wiring 1 %, the rest at defaults. What is the performance factor, "
        "the product of (2 - loss) over the ten?",
        "NEEDS_INPUT", "", "", "2"},
+      // "at t = 0" said of an event is the moment the time is counted
+      // from; in the question clause it is the time asked, and stays.
+      {"the moment a step is applied, the time given after it",
+       "A one-RC cell model has OCV 3.6 V, R0 = 12 milliohm, R1 = 20 milliohm and C1 = 1800 F; a 15 A discharge "
+       "step is applied at t = 0 to the relaxed cell. What is the terminal voltage 45 s after the step?",
+       "SOLVED", "V_terminal", "t = 0", ""},
+      {"the time asked at zero stays",
+       "A one-RC cell model has OCV 3.6 V, R0 = 12 milliohm, R1 = 20 milliohm and C1 = 1800 F; a 15 A discharge "
+       "step is applied at t = 0 to the relaxed cell and held for 45 s. What is the terminal voltage at t = 0?",
+       "NEEDS_INPUT", "", "t = 0", "0"},
       {"a year's number that a range follows stays",
        "Hydrogen compressed isothermally at 300 K from 2000 to 3000 kPa: what is the ideal-gas work per kg?", "SOLVED",
        "w_ideal", "", ""},

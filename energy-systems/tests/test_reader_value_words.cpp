@@ -386,6 +386,9 @@ TEST(ReaderValueWords, WordsOfTheThingKeepTheAnswer) {
       {"a length said after the thing with a word of extent", "A 132 kV line 80 km long has R = 8 ohm and X = 30 "
        "ohm per phase and delivers 40 MW at 0.85 power factor lagging at 132 kV at the receiving end. Find the "
        "sending-end voltage by the short-line model.", "R", "\"8 ohm\""},
+      {"a verb of an event's start", "A one-RC cell model has OCV 3.6 V, R0 = 12 milliohm, R1 = 20 milliohm and C1 = "
+       "1800 F; a constant 15 A discharge begins at t = 0 from rest. What is the terminal voltage 45 s after the "
+       "step?", "I", "\"15 A\""},
       {"a verb of what the thing supplies", "A home storage pack must provide 48 V nominal and 9.6 kWh from 3.2 V, "
        "105 Ah cells. How many cells are needed in total?", "V_target", "\"48 V\""},
       {"a hyphenated word of the thing", "A 120 L carbon-fibre tank holds hydrogen at 500 bar and 20 °C. Using a "

@@ -173,6 +173,22 @@ std::optional<InputValue> assigned_value(ReadingWork& work, const InputDecl& inp
   return std::nullopt;
 }
 
+// Whether the assignment at i is "at t = 0" said of an event outside the
+// question clause ("a step of 20 A is applied at t = 0", "relaxed at t =
+// 0"): the moment the time input is counted from, no value of it, which
+// the question gives otherwise ("60 s after the step"). A zero in the
+// question clause ("the voltage at t = 0") is asked, and stays.
+bool names_time_origin(const ReadingWork& work, const InputDecl& input, std::size_t i) {
+  static const LexiconWords& at_words = role_words("at");
+  static const Dimension kTime = parse_unit("s").value().dim;
+  const std::vector<AskToken>& tokens = work.tokens;
+  const Dimension* dim = kind_dimension(work.model, input.kind);
+  const auto [first, end] = work.annotation.clause;
+  return i > 0 && recognise::is_word_in(tokens[i - 1], at_words) && tokens[i + 2].kind == TokenKind::Number &&
+         tokens[i + 2].value == 0.0 && !work.annotation.unit_after_token(i + 2) && dim &&
+         dimensions_equal(*dim, kTime) && !(first <= i && i < end);
+}
+
 }  // namespace
 
 void read_assignments(ReadingWork& work) {
@@ -244,6 +260,14 @@ void read_assignments(ReadingWork& work) {
     if (tokens[i + 2].kind == TokenKind::Number && after + 1 < tokens.size() && tokens[after].raw == "=" &&
         tokens[after + 1].kind == TokenKind::Number) {
       work.reading.doubts.push_back(make_doubt(Reason::GivenTwice, {input->symbol}));
+      continue;
+    }
+    if (names_time_origin(work, *input, i)) {
+      for (std::size_t k = i; k < i + 3; ++k) {
+        work.used[k] = true;
+        work.set_aside_tokens.push_back(k);
+      }
+      work.reading.set_aside.push_back(written_text(tokens, i, i + 3));
       continue;
     }
     std::optional<InputValue> value = assigned_value(work, *input, i);

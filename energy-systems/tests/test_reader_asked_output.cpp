@@ -424,6 +424,22 @@ TEST(ReaderAskedOutput, AResultNamedInOtherWordsIsReadAndNoOtherGiven) {
       {"the same in brackets", "A star-connected 11 kV alternator carries 400 A at 0.9 power factor lagging, with Xs 6 "
        "ohm per phase and Ra negligible. Find the internal EMF (line-to-line).",
        "E_line", 13347.0268531, "V"},
+      {"a bus named by 'by' after a participle of the asked head says whose the result is",
+       "Given: slack bus 1 at 1.02 pu; line 1-2: r = 0.02 pu, x = 0.1 pu, total b = 0.02 pu; load at bus 2: P = 0.7 "
+       "pu, Q = 0.2 pu; Newton-Raphson load flow.\nFind: the real power delivered by the slack bus.",
+       "P_slack", 0.710864575489, ""},
+      {"so does one named by 'at'",
+       "Given: slack bus 1 at 1.02 pu; line 1-2: r = 0.02 pu, x = 0.1 pu, total b = 0.02 pu; load at bus 2: P = 0.7 "
+       "pu, Q = 0.2 pu; Newton-Raphson load flow.\nFind: the reactive power injected at the slack bus.",
+       "Q_slack", 0.234231999481, ""},
+      {"without the bus the supplied power stays tied with the loss",
+       "Given: slack bus 1 at 1.02 pu; line 1-2: r = 0.02 pu, x = 0.1 pu, total b = 0.02 pu; load at bus 2: P = 0.7 "
+       "pu, Q = 0.2 pu; Newton-Raphson load flow.\nFind: the real power supplied.",
+       ""},
+      {"a fault's current delivered at its bus is not the neutral current",
+       "A single line-to-ground fault occurs with X1 = 0.2 pu, X2 = 0.2 pu, X0 = 0.1 pu and Vf = 1.0 pu. What is the "
+       "fault current delivered at the faulted bus?",
+       ""},
       {"electrical energy is electricity: consumed, it is no water consumed",
        "An electrolyser stack of 80 cells runs at 1.85 V per cell and 1200 A. What is the electrical energy consumed "
        "per kilogram of hydrogen produced?",

@@ -462,17 +462,6 @@ std::optional<Doubt> head_word_doubt(const std::vector<std::string>& head, const
   return std::nullopt;
 }
 
-// Whether the word ends as a participle does (the lexicon's
-// "participle_ending": "passing", "drawn" is none) past a stem of three
-// letters.
-bool is_participle(const std::string& word) {
-  constexpr std::size_t kLeastStem = 3;
-  static const std::vector<std::string>& endings = role_forms("participle_ending");
-  return std::any_of(endings.begin(), endings.end(), [&](const std::string& e) {
-    return word.size() >= e.size() + kLeastStem && word.ends_with(e);
-  });
-}
-
 // Whether the word at p is a name, a place's or a person's ("in London",
 // "for Madrid"): written with a capital and then small letters, not the
 // first word of a sentence, and no word of the model. It says where or

@@ -31,7 +31,15 @@ constexpr std::array<std::string_view, 32> kLeadingFillers{
     "value", "exact",  "total",  "values",   "needed",   "required",  "expected", "resulting",   "numerical",
     "approximate", "corresponding", "does", "do", "did"};
 
-constexpr std::array<std::string_view, 7> kComplementOpeners{"of", "in", "for", "about", "around", "under", "from"};
+constexpr std::array<std::string_view, 9> kComplementOpeners{"of",    "in",   "for", "about", "around",
+                                                              "under", "from", "by",  "at"};
+
+// Openers that say whose the quantity is only of a place of a network: "the
+// reactive power from the slack bus", "the real power supplied by the slack
+// bus", "the power injected at the slack bus"; else they name a source, an
+// agent or a condition ("DNI from the DISC model", "efficiency at full
+// load"), which is no complement.
+constexpr std::array<std::string_view, 3> kBusOnlyOpeners{"from", "by", "at"};
 
 constexpr std::array<std::string_view, 10> kComplementFillers{"a",   "an",   "of",   "the",   "its",
                                                                "for", "this", "each", "these", "their"};
@@ -259,11 +267,15 @@ bool bracketed_words(const std::vector<AskToken>& tokens, std::size_t p, std::si
   return words >= 2;
 }
 
-// "from" says whose the quantity is only of a place of a network ("the
-// reactive power from the slack bus"); else it names a source, a model or
-// an equation ("DNI from the DISC model"), which is no complement.
+// An opener of kBusOnlyOpeners opens a complement only of a place of a
+// network, and "by" or "at" only after a participle that closes the head
+// ("supplied by", "injected at"): "the fault current at bus 3" says where
+// the fault is, not whose current.
 void complement_at(const std::vector<AskToken>& tokens, std::size_t p, std::size_t limit, NounPhrase& phrase) {
   if (p >= limit || !(in(kComplementOpeners, tokens[p].text) || bracketed_words(tokens, p, limit))) return;
+  if ((tokens[p].text == "by" || tokens[p].text == "at") &&
+      (p == 0 || tokens[p - 1].kind != TokenKind::Word || !is_participle(tokens[p - 1].text)))
+    return;
   const std::size_t before = phrase.complement.size();
   bool of_bus = false;
   // Words in brackets qualify the head whole, a connector among them too
@@ -278,7 +290,7 @@ void complement_at(const std::vector<AskToken>& tokens, std::size_t p, std::size
     phrase.complement.push_back(std::move(w));
     phrase.complement_positions.push_back(q);
   }
-  if (tokens[p].text == "from" && !of_bus) {
+  if (in(kBusOnlyOpeners, tokens[p].text) && !of_bus) {
     phrase.complement.resize(before);
     phrase.complement_positions.resize(before);
   }
@@ -323,6 +335,14 @@ void take_context(const std::vector<AskToken>& tokens, std::size_t count, Step n
 }
 
 }  // namespace
+
+bool is_participle(const std::string& word) {
+  constexpr std::size_t kLeastStem = 3;
+  static const std::vector<std::string>& endings = role_forms("participle_ending");
+  return std::any_of(endings.begin(), endings.end(), [&](const std::string& e) {
+    return word.size() >= e.size() + kLeastStem && word.ends_with(e);
+  });
+}
 
 // ---------------------------------------------------------------------------
 // 2. Noun phrases and the asked words

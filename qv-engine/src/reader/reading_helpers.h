@@ -40,6 +40,11 @@ struct ContextWord {
 
 using WordSet = std::unordered_set<std::string>;
 
+// Whether the word ends as a participle does (the lexicon's
+// "participle_ending": "passing", "supplied"; "drawn" is none) past a stem
+// of three letters.
+bool is_participle(const std::string& word);
+
 // The noun phrase read from start, below min(limit, tokens): leading fillers
 // ("the", "total", "much", ...) passed over, head words up to a connector
 // word, then the complement after an opener. "what is the total energy

@@ -560,6 +560,10 @@ TEST(ReaderAskedOutput, AResultsOtherNameIsReadAsItsName) {
       {"so in a terse question",
        "Single-diode model with IL 8.6 A, I0 2e-10 A, Rs 0.3 ohm, Rsh 400 ohm and nNsVth 1.75 V: max power?", "Pmp",
        284.133607551, "W"},
+      {"a name closed by a participle is the name, not a verb after the result",
+       "Given: D = 100 m; v = 11 m/s; rho = 1.2 kg/m^3; Cp = 0.42.\nFind: power captured.", "P", 2634319.68781, "W"},
+      {"the power a rotor captures needs the coefficient it captures it at",
+       "Given: D = 100 m; v = 11 m/s; rho = 1.2 kg/m^3.\nFind: power captured.", ""},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

@@ -194,6 +194,10 @@ std::vector<std::string> asked_head(const ProcedureWords& words, const NounPhras
   if (head.size() < 2 || names_result(head.back()) || !names_a_result(words, normalize_word(head[head.size() - 2])) ||
       last_word_in_form(words, head))
     return head;
+  // The last word that with the one before it is another name of a result
+  // ("the power captured" of a rotor's power at its coefficient) is no verb.
+  if (const std::vector<std::string> last_two(head.end() - 2, head.end()); with_result_names(last_two) != last_two)
+    return head;
   // A participle after the result's words says what is done with it
   // ("the absolute air mass used in the model", "the heat generated").
   if (head.back().size() >= 4 && head.back().ends_with("ed")) {

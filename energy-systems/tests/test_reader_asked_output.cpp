@@ -830,6 +830,17 @@ TEST(ReaderAskedOutput, AResultAskedAtAStatedPlaceIsTheOneAtIt) {
       {"the symbol of an input no result is said at", "Given: v1 = 6 m/s at h1 = 10 m; alpha = 0.2; h2 = 80 m.\nFind: v(h1).",
        ""},
       {"the place's input not given", "Given: v1 = 6 m/s at h1 = 10 m; alpha = 0.2.\nFind: v(h2).", ""},
+      {"what one would see at the place", "power law, alpha 0.2, 6 m/s at 10 m. What would we see at 80 m?", "v2",
+       9.09429939906, "m/s"},
+      {"what one should expect there",
+       "The mast anemometer at 10 m reads 6 m/s; shear exponent 0.2. What should we expect at the 80 m hub?", "v2",
+       9.09429939906, "m/s"},
+      {"what an extrapolation by a hyphenated law gives there",
+       "The mast anemometer at 25 m reads 5.1 m/s and the roughness length is 0.05 m. What does a log-law "
+       "extrapolation give at the 90 m hub?",
+       "v2", 6.15119462215, "m/s"},
+      {"a word the capability does not know beside one that asks", "power law, alpha 0.2, 6 m/s at 10 m, what gust "
+       "would we see at 80 m?", ""},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

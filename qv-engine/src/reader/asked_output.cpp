@@ -748,10 +748,18 @@ std::optional<std::string> output_at_stated_place(const ProcedureRecord& procedu
   // never an input, another result, a kind of quantity ("what power at 80
   // m" of a power law), a quantity of another capability ("what
   // roughness") or a word the capability does not know ("what gust").
+  // Nor do words that ask what it comes to there ("what would we see",
+  // "what does a log-law extrapolation give").
+  static const LexiconWords& place_asking = role_words("place_asking");
+  // A hyphenated word is checked by its pieces ("log-law").
   const OutputDecl& output = procedure.outputs[*at_place];
-  for (const std::string& raw : phrase.head) {
+  std::vector<std::string> said;
+  for (const std::string& raw : phrase.head)
+    for (std::string& piece : cut_pieces(raw, '-'))
+      if (!piece.empty()) said.push_back(std::move(piece));
+  for (const std::string& raw : said) {
     const std::string w = normalize_word(raw);
-    if (passed_over(w) || words.outputs[*at_place].terms.contains(w)) continue;
+    if (passed_over(w) || words.outputs[*at_place].terms.contains(w) || place_asking.contains(w)) continue;
     if (utf8::length(w) == 1 && to_lower_case(output.symbol.substr(0, 1)) == w) continue;
     if (names_a_result(words, w) || std::any_of(words.inputs.begin(), words.inputs.end(), [&](const InputWords& input) {
           return input.words.contains(w) || input.symbol_key == symbol_key(raw);

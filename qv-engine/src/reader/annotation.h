@@ -152,12 +152,18 @@ struct AskedOutput;
 struct ReadOnce {
   std::map<std::pair<const ProcedureRecord*, const ProcedureWords*>, std::shared_ptr<const AskedOutput>> asked_outputs;
   std::optional<WordSet> asked_words;
+  // The name of a method the model does not know (unknown_method), as
+  // read without and with names typed in lower case: the same for every
+  // capability that reads the question's names alike.
+  std::optional<std::optional<std::string>> unknown_method[2];
 
   ReadOnce() = default;
   ReadOnce(const ReadOnce&) {}
   ReadOnce& operator=(const ReadOnce&) {
     asked_outputs.clear();
     asked_words.reset();
+    unknown_method[0].reset();
+    unknown_method[1].reset();
     return *this;
   }
   ReadOnce(ReadOnce&&) = default;

@@ -252,7 +252,11 @@ void read_methods(ReadingWork& work, const std::vector<NameMention>& mentions) {
     return !i.choices.empty() && (i.symbol == "model" || i.symbol == "method");
   };
   const bool offers_by_name = std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(), by_name);
-  if (std::optional<std::string> unknown = unknown_method(work.index, work.tokens, mentions, offers_by_name);
+  // The question's names are every reading's alike: the unknown one is
+  // found once per question for each way of reading lower-case names.
+  std::optional<std::optional<std::string>>& found = work.annotation.read_once.unknown_method[offers_by_name ? 1 : 0];
+  if (!found) found = unknown_method(work.index, work.tokens, mentions, offers_by_name);
+  if (const std::optional<std::string>& unknown = *found;
       unknown && !capability_says(work.index, key, replace_all(*unknown, '-', ' '))) {
     work.reading.doubts.push_back(make_doubt(Reason::MethodNotOffered, {*unknown, offered_methods(work)}));
     return;

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
+#include "base/text_hash.h"
 #include "model/units.h"
 #include "reader/lexicon.h"
 #include "reader/question_text.h"
@@ -82,11 +84,22 @@ std::string kind_unit_named_by(const ModelData& model, std::string_view text, co
 }
 
 std::string meaning_unit_text(std::string_view meaning) {
+  // A model's meanings are few and every reading asks of them again: each
+  // is read once per thread (bounded as tokens_of_text is; past the bound
+  // a meaning is read each time).
+  constexpr std::size_t kMaxCachedMeanings = 8192;
+  thread_local std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> cache;
+  if (const auto it = cache.find(meaning); it != cache.end()) return it->second;
+  std::string unit;
   const std::vector<AskToken>& tokens = tokens_of_text(meaning);
   for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
     if (tokens[i].kind == TokenKind::Word && tokens[i].text == "in")
-      if (const std::optional<UnitRun> run = read_unit_after(tokens, i)) return run->text;
-  return "";
+      if (const std::optional<UnitRun> run = read_unit_after(tokens, i)) {
+        unit = run->text;
+        break;
+      }
+  if (cache.size() < kMaxCachedMeanings) cache.emplace(std::string(meaning), unit);
+  return unit;
 }
 
 std::string meaning_kind_unit(const ModelData& model, std::string_view meaning) {

@@ -18,6 +18,7 @@
 
 #include "base/json.h"  // parse_decimal_double
 #include "base/text.h"
+#include "base/text_hash.h"
 #include "reader/lexicon.h"
 #include "base/text_case.h"
 #include "base/utf8.h"
@@ -720,8 +721,8 @@ const std::vector<AskToken>& tokens_of_text(std::string_view text) {
   // slots taken in turn, good until that many more such calls.
   constexpr std::size_t kMaxCachedTexts = 8192;
   constexpr std::size_t kOverflowSlots = 16;
-  thread_local std::unordered_map<std::string, std::vector<AskToken>> cache;
-  auto it = cache.find(std::string(text));
+  thread_local std::unordered_map<std::string, std::vector<AskToken>, TextHash, std::equal_to<>> cache;
+  auto it = cache.find(text);
   if (it != cache.end()) return it->second;
   if (cache.size() < kMaxCachedTexts) return cache.emplace(std::string(text), tokenize(text)).first->second;
   thread_local std::array<std::vector<AskToken>, kOverflowSlots> slots;

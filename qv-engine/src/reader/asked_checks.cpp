@@ -432,8 +432,13 @@ std::optional<Doubt> untold_difference(const ReadingWork& work, const WordSet& q
 // without copying the vocabulary for every reading.
 struct VocabularyWith {
   const WordSet& vocabulary;
-  WordSet added = {};
-  bool contains(const std::string& w) const { return vocabulary.contains(w) || added.contains(w); }
+  // The sets added to it, read where they are kept rather than copied:
+  // a reading asks of a few words only.
+  std::vector<const WordSet*> added = {};
+  bool contains(const std::string& w) const {
+    return vocabulary.contains(w) ||
+           std::any_of(added.begin(), added.end(), [&](const WordSet* words) { return words->contains(w); });
+  }
 };
 
 std::optional<Doubt> head_word_doubt(const std::vector<std::string>& head, const VocabularyWith& v,
@@ -581,12 +586,12 @@ void check_head_words(ReadingWork& work, const AskedPhrase& asked, std::optional
   WordSet target_keys;
   if (target) {
     target_keys = restating_keys(work.procedure, words, *target);
-    v.added.insert(words.outputs[*target].terms.begin(), words.outputs[*target].terms.end());
-    for (const std::string& w : words.outputs[*target].meaning_words) text_words.added.insert(w);
+    v.added.push_back(&words.outputs[*target].terms);
+    text_words.added.push_back(&words.outputs[*target].meaning_words);
   } else {
     // Without a target the asked words may name results this capability
     // gives, which the doubt of the unnamed result lists.
-    for (const OutputWords& o : words.outputs) v.added.insert(o.terms.begin(), o.terms.end());
+    for (const OutputWords& o : words.outputs) v.added.push_back(&o.terms);
   }
   // A head that is the unit counted ("how many kVA") or the kind asked
   // ("how long") names no word.

@@ -210,9 +210,18 @@ void read_values_before_listed_names(ReadingWork& work) {
 // word it stands for ("positive").
 void read_values_of_elided_names(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
+  // Whether a value named by one word, or by a spelled sign, follows the
+  // joiner after the value ending at k: most values have none, and their
+  // names need not be read.
+  const auto elided_value_after = [&](std::size_t k) {
+    const std::optional<std::size_t> s = after_joiner(tokens, k);
+    if (!s || *s >= tokens.size() || raw_is(tokens, *s - 1, ";")) return false;
+    if (spelled_sign(work, *s) && named_value_at(work, *s)) return true;
+    return tokens[*s].kind == TokenKind::Word && !is_stop_word(tokens[*s].text) && named_value_at(work, *s + 1);
+  };
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     const std::optional<NamedValue> first = named_value_at(work, p);
-    if (!first) continue;
+    if (!first || !elided_value_after(first->end)) continue;
     std::vector<std::size_t> own = name_before(tokens, p);
     std::reverse(own.begin(), own.end());
     const std::vector<std::string> name = name_pieces(tokens, own);

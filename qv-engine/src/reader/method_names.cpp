@@ -216,10 +216,10 @@ const std::unordered_set<std::string>& first_words(const std::vector<NamedKind>&
   return other;
 }
 
-}  // namespace
-
-std::vector<NameMention> find_names(const std::vector<AskToken>& tokens, const std::vector<NamedKind>& rows) {
-  const std::vector<Piece> pieces = question_pieces(tokens);
+// The rows' names found in the question's pieces (question_pieces of its
+// tokens).
+std::vector<NameMention> names_in_pieces(const std::vector<AskToken>& tokens, const std::vector<Piece>& pieces,
+                                         const std::vector<NamedKind>& rows) {
   const std::unordered_set<std::string>& starts = first_words(rows);
   std::vector<NameMention> mentions;
   for (std::size_t i = 0; i < pieces.size();) {
@@ -255,6 +255,12 @@ std::vector<NameMention> find_names(const std::vector<AskToken>& tokens, const s
   return mentions;
 }
 
+}  // namespace
+
+std::vector<NameMention> find_names(const std::vector<AskToken>& tokens, const std::vector<NamedKind>& rows) {
+  return names_in_pieces(tokens, question_pieces(tokens), rows);
+}
+
 std::string without_possessive(std::string_view piece) {
   std::string out(piece);
   if (out.size() > 2 && out.ends_with("'s")) out.resize(out.size() - 2);
@@ -263,7 +269,9 @@ std::string without_possessive(std::string_view piece) {
 }
 
 QuestionNames question_names(const std::vector<AskToken>& tokens) {
-  return {find_names(tokens, method_rows()), find_names(tokens, fault_type_rows())};
+  // Both kinds of name are found in the same pieces, read once.
+  const std::vector<Piece> pieces = question_pieces(tokens);
+  return {names_in_pieces(tokens, pieces, method_rows()), names_in_pieces(tokens, pieces, fault_type_rows())};
 }
 
 // ---------------------------------------------------------------------------

@@ -344,6 +344,10 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
   };
   const std::vector<QualifierSpan>& spans = work.annotation.qualifier_spans;
   NumberTable table;
+  // A stated number is large: room for every number is made at once, so
+  // that no row is moved again as the table grows.
+  table.numbers.reserve(static_cast<std::size_t>(
+      std::count_if(tokens.begin(), tokens.end(), [](const AskToken& t) { return t.kind == TokenKind::Number; })));
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     if (tokens[p].kind != TokenKind::Number || work.used[p] || (p > 0 && tokens[p - 1].raw == "^")) continue;
     StatedNumber n = stated_number(work, p);

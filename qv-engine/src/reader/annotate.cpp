@@ -20,7 +20,6 @@
 #include "reader/number_forms.h"
 #include "reader/qualifiers.h"
 #include "reader/quantity_relations.h"
-#include "reader/stated_numbers.h"
 #include "reader/question_text.h"
 #include "reader/typed_spans.h"
 
@@ -451,7 +450,6 @@ void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
     n.said = said_words(tokens, p, n.extent);
     n.name = name_before(tokens, p);
     if (!n.name.empty()) n.name_end = last_piece_word(tokens[n.name.front()].text);
-    n.names = quantity_names(tokens, p, n.extent);
   }
   a.malformed_numbers = malformed_numbers(tokens, symbols);
 }

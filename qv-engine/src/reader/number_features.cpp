@@ -355,7 +355,7 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
     n.nearby = own.nearby;
     read_forms_of_input_words(work, n.nearby);
     read_synonyms_of_input_words(work, n);
-    n.names = own.names;
+    n.names = quantity_names(tokens, p, n.extent);
     n.said = own.said;
     for (const QualifierSpan& s : spans)
       if (s.position == p) n.spans.insert(n.spans.end(), s.words.begin(), s.words.end());
@@ -506,7 +506,7 @@ std::vector<std::pair<std::size_t, std::size_t>> closing_phrase_pairs(const Read
         continue;
       if (!n) {
         n = stated_number(work, p);
-        n->names = work.annotation.number_words[p].names;
+        n->names = quantity_names(tokens, p, n->extent);
       }
       if (!number_fits(work, *n, d, work.words.inputs[i])) continue;
       several = several || named;

@@ -350,6 +350,11 @@ TEST(ReaderLists, ValuesNamedByAListOfQualifiersGoToTheInputsTheyName) {
        "cleared 1.45 pu.",
        "energy_critical_clearing", "delta_cr_deg",
        R"({"Pm": 0.75, "Pmax_pre": 1.9, "Pmax_fault": 0.35, "Pmax_post": 1.45})", kInputsOnly},
+      {"a transfer capability for the transfer limit, each phase after its value",
+       "Critical clearing angle: Pm 0.9 pu; transfer capability 2.0 pu before the fault, 0.3 pu during it and 1.5 pu "
+       "after it.",
+       "energy_critical_clearing", "delta_cr_deg", R"({"Pm": 0.9, "Pmax_pre": 2.0, "Pmax_fault": 0.3, "Pmax_post": 1.5})",
+       kInputsOnly},
       {"names in one order, values after them 'respectively'",
        "At the fault point the zero-, positive- and negative-sequence reactances are 0.07, 0.19 and 0.21 pu "
        "respectively. Phase b current of a line-to-line fault?",
@@ -613,6 +618,8 @@ struct RefusalCase {
 // the message says what is not clear.
 TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
   const std::vector<RefusalCase> cases = {
+      {"two transfer capabilities with no phase said of either", "Critical clearing angle: Pm 0.8 pu; the transfer "
+       "capability is 1.9 pu and 1.3 pu, 0.4 pu during the fault.", "it is not clear what '1.9' and '1.3'"},
       {"units labelled out of their written order", "Economic dispatch of 450 MW: unit 2: C = 250 + 6.2P + 0.007P^2 "
        "$/h, 60 to 300 MW; unit 1: C = 180 + 6.9P + 0.006P^2 $/h, 50 to 280 MW. How much does unit 1 generate?",
        "its unit is labelled 2"},

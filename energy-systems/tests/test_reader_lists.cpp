@@ -822,6 +822,18 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "[0, 100, 400, 900] (kW).", "the values in 'km/h' do not fit speeds"},
       {"a run's unit in brackets before its colon", "Power curve output at 6 m/s: speeds (km/h): 4, 7, 10, 14; powers "
        "(kW): 0, 100, 400, 900.", "the values in 'km/h' do not fit speeds"},
+      // A unit between two lists could close the first or open the second.
+      {"a unit between two runs", "Power curve output: wind speeds 4, 8, 12, 16 kW 0, 250, 900, 1500, at 10 m/s?",
+       "which list is which is not clear"},
+      {"a unit between two runs parted by blanks", "density-corrected power curve: v 5 7 9 11 kW 20 200 700 1300, "
+       "wind 8 m/s, rho 1.1, output kW?", "which list is which is not clear"},
+      {"a unit between two bracketed lists", "Power curve output: wind speeds [4, 8, 12, 16] kW [0, 250, 900, "
+       "1500], at 10 m/s?", "which list is which is not clear"},
+      // A list named by one list input's symbol in the unit of another.
+      {"speeds named in kW", "Power curve output at 9 m/s: speeds 0, 200, 800, 1600 kW and powers 4, 7, 10, 13 m/s.",
+       "which list is which is not clear"},
+      {"a unit between a named run and a name", "Power curve output at 9 m/s: speeds 5, 8, 11, 14 kW powers 0, 100, "
+       "700, 1900.", "which list is which is not clear"},
       {"cost limits in Mvar", "Economic dispatch of 450 MW: unit 1: C = 250 + 6.2P + 0.007P^2 $/h, 60 to 300 Mvar; "
        "unit 2: C = 180 + 6.9P + 0.006P^2 $/h, 50 to 280 MW. How much does unit 1 generate?", "it is not clear what"},
   };

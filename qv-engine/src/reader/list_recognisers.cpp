@@ -275,6 +275,35 @@ std::pair<std::size_t, std::size_t> list_extent(const TypedList& list) {
   return {first, end};
 }
 
+// Whether a list of numbers without a unit of its own starts at p, right
+// after a list's unit: a bracketed list, or two numbers or more that no unit
+// closes. Such a unit could close the list before it or open the one after
+// ("3, 6, 9, 12 kW 10, 300, 1200, 2000"), so which list it is of is unsaid.
+bool bare_list_at(const ReadingWork& work, std::size_t p) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (p >= tokens.size() || work.used[p]) return false;
+  if (tokens[p].kind == TokenKind::Group) {
+    const std::optional<JsonValue> list = read_number_list(tokens[p].raw);
+    return list && list->items().size() >= kLeastTypedRun && !value_unit_after(tokens, p);
+  }
+  if (tokens[p].kind != TokenKind::Number || is_exponent(tokens, p) || after_leading_comma(work, p)) return false;
+  return joined_numbers(work, p).first.size() >= kLeastTypedRun && !typed_run(work, p);
+}
+
+// Whether the word written right before a list at p is the symbol of
+// another list input than the one its unit fits ("speeds 0, 300, 1200 kW"
+// of speeds in m/s and powers in kW): the name and the unit disagree. Only
+// the symbol as written counts: words of the inputs' meanings are shared
+// ("power curve" before a run of speeds).
+bool named_as_another(const ReadingWork& work, std::size_t p, const std::vector<ListInput>& inputs, std::size_t fit) {
+  const std::vector<std::size_t> name = name_before(work.tokens, p);
+  if (name.empty()) return false;
+  const std::string word = to_lower_case(work.tokens[name.front()].text);
+  for (std::size_t i = 0; i < inputs.size(); ++i)
+    if (i != fit && to_lower_case(inputs[i].decl->symbol) == word) return true;
+  return false;
+}
+
 // Runs and bracketed lists with their unit after them.
 void read_typed_runs(ReadingWork& work, const std::vector<ListInput>& inputs, std::vector<TypedList>& lists) {
   const std::vector<AskToken>& tokens = work.tokens;
@@ -300,7 +329,10 @@ void read_typed_runs(ReadingWork& work, const std::vector<ListInput>& inputs, st
     }
     bool several = false;
     const std::optional<std::size_t> input = fitting_input(*unit, inputs, several);
-    if (several) {
+    if (bare_list_at(work, end) || (input && named_as_another(work, p, inputs, *input))) {
+      work.reading.doubts.push_back(make_doubt(Reason::ListsUnclear));
+      take(work, p, end);
+    } else if (several) {
       work.reading.doubts.push_back(make_doubt(Reason::ListsUnclear));
       take(work, p, end);
     } else if (input) {

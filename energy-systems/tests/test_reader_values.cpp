@@ -218,6 +218,13 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "substation at 22 kV and carries 4.5 MW at 0.9 pf lagging. Regulation?", "'from a substation at 22 kV' is the sending one"},
       {"the end a clause says is held at it", "Short line, R 0.9 ohm and X 2.3 ohm per phase, 2 MW at 0.9 pf "
        "lagging; the source end is held at 11 kV. Efficiency?", "'source end is held at 11 kV' is the sending one"},
+      // A value said to be what a thing is (its level) is no change of it:
+      // the load, the demand or the output "is" a value, nothing "by",
+      // "more" or "increase" said of it, is no load step.
+      {"the load's level for a load step", "Two machines of 200 MW and 500 MW, both on 4 % droop, feed a 50 Hz "
+       "grid; the total load on the grid is 420 MW. Frequency deviation?", "is the level, not load increase"},
+      {"the demand's level, \"stands at\"", "Units of 150 MW and 350 MW share a 60 Hz system on 5 % droop. The "
+       "system demand stands at 300 MW. Frequency deviation?", "is the level, not load increase"},
       // A length said bare beside heights and a roughness each named is no
       // obstacle's height: it is only the length the others left.
       {"a bare length left for an optional height", "Log law, z0 0.2 m, 5.5 m/s at 12 m height, 90 m hub, 3 m. "

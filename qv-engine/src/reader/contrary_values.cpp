@@ -10,6 +10,7 @@
 #include "base/text_case.h"
 #include "reader/lexicon.h"
 #include "reader/reading_helpers.h"
+#include "reader/words.h"
 
 namespace qv {
 
@@ -39,7 +40,72 @@ std::string contrary_word_at(const std::vector<AskToken>& tokens, std::size_t k,
   return {};
 }
 
+
 }  // namespace
+
+// Most words of a clause after a placed value that may say it is a change
+// ("500 MW more", "50 K higher than before").
+constexpr std::size_t kChangeWordsAfter = 3;
+
+// A value said to be the level of a thing its input is a change of: "the
+// load is 500 MW" is no load increase, nor "the output was 300 MW" a step of
+// it. The input's meaning names a change (the lexicon's "change_meant"); the
+// value's clause before it, back to a mark or another value, says what a
+// thing is (the lexicon's "state_said": "is", "was") and no word of its
+// clause, before it or right after it, says a change ("change_said":
+// "increase", "step", "by", "more"), nor is the value signed ("+80 MW").
+std::optional<Doubt> level_value_doubt(const ReadingWork& work, const PlacedValue& placed) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  const auto input = std::find_if(work.procedure.inputs.begin(), work.procedure.inputs.end(),
+                                  [&](const InputDecl& d) { return d.symbol == placed.symbol; });
+  if (input == work.procedure.inputs.end() || placed.first >= tokens.size()) return std::nullopt;
+  static const LexiconWords& change_meant = role_words("change_meant");
+  static const LexiconWords& change_said = role_words("change_said");
+  static const LexiconWords& state_said = role_words("state_said");
+  // The change must be what the input is, the words its meaning opens
+  // with before a stop word ("load increase in MW"), not what it is told
+  // against ("time since the current step").
+  bool a_change = false;
+  std::string word;
+  for (const char ch : to_lower_case(input->meaning) + " ") {
+    if (is_ascii_letter(static_cast<unsigned char>(ch))) {
+      word += ch;
+      continue;
+    }
+    if (word.empty() || is_stop_word(word)) break;
+    a_change = a_change || change_meant.contains(normalize_word(word));
+    word.clear();
+    if (ch != ' ') break;
+  }
+  if (!a_change) return std::nullopt;
+  const std::string& first = tokens[placed.first].text;
+  if (!first.empty() && (first[0] == '+' || first[0] == '-')) return std::nullopt;
+  const auto change_at = [&](std::size_t k) {
+    const std::string lower = to_lower_case(tokens[k].text);
+    return change_said.contains(lower) || change_said.contains(normalize_word(lower)) ||
+           change_meant.contains(normalize_word(lower));
+  };
+  std::optional<std::size_t> state;
+  std::size_t begin = placed.first;
+  for (std::size_t k = placed.first, n = 0; k > 0 && n < kContraryWordsBefore; --k, ++n) {
+    const std::size_t b = k - 1;
+    if (tokens[b].kind != TokenKind::Word || (b < work.unit_token.size() && work.unit_token[b])) break;
+    if (change_at(b)) return std::nullopt;
+    begin = b;
+    // Right before the value, or before "at" ("stands at 500 MW"): "is
+    // discharged at 20 A" says what is done, no level.
+    const bool next_to_value = b + 1 == placed.first || (b + 2 == placed.first && tokens[b + 1].text == "at");
+    if (!state && next_to_value && state_said.contains(to_lower_case(tokens[b].text))) state = b;
+  }
+  // Said of a thing named before it.
+  if (!state || *state == 0 || tokens[*state - 1].kind != TokenKind::Word) return std::nullopt;
+  std::size_t unit_end = placed.end;
+  while (unit_end < tokens.size() && unit_end < work.unit_token.size() && work.unit_token[unit_end]) ++unit_end;
+  for (std::size_t k = unit_end; k < tokens.size() && k < unit_end + kChangeWordsAfter && tokens[k].kind == TokenKind::Word;
+       ++k)
+    if (change_at(k)) return std::nullopt;
+  return make_doubt(Reason::OtherQuantity, {written_text(tokens, begin, unit_end), "level", input->meaning});
+}
 
 // A word said right after a placed value, before the next value or mark,
 // or in the name said right before it, whose contrary (the lexicon's

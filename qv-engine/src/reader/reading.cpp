@@ -15,6 +15,7 @@
 #include "reader/asked_thing.h"
 #include "reader/asked_unit.h"
 #include "reader/assumed_values.h"
+#include "reader/contrary_values.h"
 #include "reader/lexicon.h"
 #include "reader/list_recognisers.h"
 #include "reader/list_words.h"
@@ -280,7 +281,16 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   // A word beside a value may depend on what is asked of it (a mean speed
   // gives a speed elsewhere, never a power).
   reading.target = asked.symbol;
+  const std::size_t doubts_before = reading.doubts.size();
   check_value_words(work, asked.symbol);
+  // A value that is the level of what an input is a change of, where no
+  // word beside a value was doubted first.
+  if (reading.doubts.size() == doubts_before)
+    for (const PlacedValue& placed : work.placed_values)
+      if (std::optional<Doubt> level = level_value_doubt(work, placed)) {
+        reading.doubts.push_back(std::move(*level));
+        break;
+      }
   if (asked.symbol) asked.symbol = in_asked_unit(model, procedure, *words, annotation, *asked.symbol, reading);
   if (asked.symbol) check_counted_kind(model, procedure, annotation, *asked.symbol, reading);
   in_asked_money(procedure, annotation, asked, reading);

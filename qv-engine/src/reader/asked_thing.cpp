@@ -78,6 +78,101 @@ struct ThingSaid {
   std::optional<std::size_t> first_said = std::nullopt;  // the token of the rating first said outside the clause
 };
 
+// The tied outputs' things, one noun for all, each thing with one input of
+// a dimension (its rating) placed, no two ratings alike; false where not so.
+bool tied_things(const ReadingWork& work, const std::vector<std::string>& tied, std::string& noun,
+                 std::vector<ThingSaid>& things) {
+  for (const std::string& symbol : tied) {
+    const std::optional<std::size_t> o = output_index(work.procedure, symbol);
+    if (!o) return false;
+    const NumberedThing& thing = work.words.outputs[*o].thing;
+    if (thing.word.empty() || (!noun.empty() && thing.word != noun)) return false;
+    noun = thing.word;
+    if (std::any_of(things.begin(), things.end(), [&](const ThingSaid& t) { return t.number == thing.number; }))
+      continue;
+    std::optional<std::size_t> rating;
+    for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+      const InputDecl& d = work.procedure.inputs[i];
+      if (!(work.words.inputs[i].thing == thing) || !is_number_input(d) || !kind_dimension(work.model, d.kind))
+        continue;
+      if (rating) return false;
+      rating = i;
+    }
+    const std::optional<SaidRating> value = rating ? placed_rating(work, work.procedure.inputs[*rating].symbol)
+                                                   : std::nullopt;
+    if (!value) return false;
+    things.push_back({thing.number, *value, {}});
+  }
+  if (things.size() < 2) return false;
+  for (std::size_t a = 0; a < things.size(); ++a)
+    for (std::size_t b = a + 1; b < things.size(); ++b)
+      if (same_rating(things[a].rating, things[b].rating)) return false;
+  return true;
+}
+
+// Where the question says each rating outside the clause: first, and with
+// the word right before it ("the old 400 kVA unit").
+void note_ratings_said_outside(const ReadingWork& work, std::vector<ThingSaid>& things, std::size_t start,
+                               std::size_t end) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t p = 1; p < tokens.size(); ++p) {
+    if (p >= start && p < end) continue;
+    const std::optional<SaidRating> said = rating_at(work, p);
+    if (!said) continue;
+    for (ThingSaid& t : things) {
+      if (!same_rating(t.rating, *said)) continue;
+      if (tokens[p - 1].kind == TokenKind::Word) t.words_before.push_back(tokens[p - 1].text);
+      if (!t.first_said) t.first_said = p;
+    }
+  }
+}
+
+// Whether the things the question names by number outside the clause, and
+// their ratings, come in the order of their numbers; one out of order
+// ("T2 ... T1 ...", "S2 = 630 kVA, ..., S1 = 1000 kVA") leaves an ordinal
+// unread.
+bool said_in_number_order(const ReadingWork& work, const std::vector<ThingSaid>& things, std::size_t start,
+                          std::size_t end) {
+  bool numbered_in_order = true;
+  for (std::size_t a = 0; a < things.size(); ++a)
+    for (std::size_t b = 0; b < things.size(); ++b)
+      if (std::stod(things[a].number) < std::stod(things[b].number) &&
+          (!things[a].first_said || !things[b].first_said || *things[a].first_said > *things[b].first_said))
+        numbered_in_order = false;
+  std::string last;
+  for (const ThingMention& m : thing_mentions(work.words, work.tokens)) {
+    if (m.position >= start && m.position < end) continue;
+    if (!last.empty() && std::stod(m.thing.number) < std::stod(last)) numbered_in_order = false;
+    last = m.thing.number;
+  }
+  return numbered_in_order;
+}
+
+// The ratings said again in the asked sentence are read, set aside: false
+// where one of them is a placed value.
+bool read_restated_ratings(ReadingWork& work, const std::vector<std::size_t>& restated) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t p : restated) {
+    if (std::any_of(work.placed_values.begin(), work.placed_values.end(),
+                    [&](const PlacedValue& v) { return v.first <= p && p < v.end; }))
+      return false;
+  }
+  for (std::size_t p : restated) {
+    if (std::find(work.set_aside_tokens.begin(), work.set_aside_tokens.end(), p) != work.set_aside_tokens.end())
+      continue;  // set aside already, as a rating said again
+    const std::size_t value_end = p + 1 + work.annotation.unit_after_token(p)->tokens;
+    const std::string written = written_text(tokens, p, value_end);
+    const auto left = std::find(work.reading.unplaced.begin(), work.reading.unplaced.end(), written);
+    if (left != work.reading.unplaced.end()) {
+      work.reading.unplaced.erase(left);
+      if (work.reading.unread > 0) --work.reading.unread;
+    }
+    for (std::size_t q = p; q < value_end; ++q) work.set_aside_tokens.push_back(q);
+    work.reading.set_aside.push_back(written);
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::string> output_of_thing_said(ReadingWork& work, const std::vector<std::string>& tied) {
@@ -94,64 +189,11 @@ std::optional<std::string> output_of_thing_said(ReadingWork& work, const std::ve
     while (end < tokens.size() && !list_reading::is_sentence_end(tokens[end])) ++end;
   }
   if (tied.size() < 2 || end <= start || end > tokens.size()) return std::nullopt;
-  // The tied outputs' things, one noun for all, each thing with one input
-  // of a dimension (its rating) placed.
   std::string noun;
   std::vector<ThingSaid> things;
-  for (const std::string& symbol : tied) {
-    const std::optional<std::size_t> o = output_index(work.procedure, symbol);
-    if (!o) return std::nullopt;
-    const NumberedThing& thing = work.words.outputs[*o].thing;
-    if (thing.word.empty() || (!noun.empty() && thing.word != noun)) return std::nullopt;
-    noun = thing.word;
-    if (std::any_of(things.begin(), things.end(), [&](const ThingSaid& t) { return t.number == thing.number; }))
-      continue;
-    std::optional<std::size_t> rating;
-    for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
-      const InputDecl& d = work.procedure.inputs[i];
-      if (!(work.words.inputs[i].thing == thing) || !is_number_input(d) || !kind_dimension(work.model, d.kind))
-        continue;
-      if (rating) return std::nullopt;
-      rating = i;
-    }
-    const std::optional<SaidRating> value = rating ? placed_rating(work, work.procedure.inputs[*rating].symbol)
-                                                   : std::nullopt;
-    if (!value) return std::nullopt;
-    things.push_back({thing.number, *value, {}});
-  }
-  if (things.size() < 2) return std::nullopt;
-  for (std::size_t a = 0; a < things.size(); ++a)
-    for (std::size_t b = a + 1; b < things.size(); ++b)
-      if (same_rating(things[a].rating, things[b].rating)) return std::nullopt;
-  // Where the question says each rating outside the clause: first, and
-  // with the word right before it ("the old 400 kVA unit").
-  for (std::size_t p = 1; p < tokens.size(); ++p) {
-    if (p >= start && p < end) continue;
-    const std::optional<SaidRating> said = rating_at(work, p);
-    if (!said) continue;
-    for (ThingSaid& t : things) {
-      if (!same_rating(t.rating, *said)) continue;
-      if (tokens[p - 1].kind == TokenKind::Word) t.words_before.push_back(tokens[p - 1].text);
-      if (!t.first_said) t.first_said = p;
-    }
-  }
-  // The things the question names by number outside the clause, and their
-  // ratings, in the order of their numbers; one out of order ("T2 ... T1
-  // ...", "S2 = 630 kVA, ..., S1 = 1000 kVA") leaves an ordinal unread.
-  bool numbered_in_order = true;
-  for (std::size_t a = 0; a < things.size(); ++a)
-    for (std::size_t b = 0; b < things.size(); ++b)
-      if (std::stod(things[a].number) < std::stod(things[b].number) &&
-          (!things[a].first_said || !things[b].first_said || *things[a].first_said > *things[b].first_said))
-        numbered_in_order = false;
-  {
-    std::string last;
-    for (const ThingMention& m : thing_mentions(work.words, tokens)) {
-      if (m.position >= start && m.position < end) continue;
-      if (!last.empty() && std::stod(m.thing.number) < std::stod(last)) numbered_in_order = false;
-      last = m.thing.number;
-    }
-  }
+  if (!tied_things(work, tied, noun, things)) return std::nullopt;
+  note_ratings_said_outside(work, things, start, end);
+  const bool numbered_in_order = said_in_number_order(work, things, start, end);
   std::optional<std::string> named;
   std::vector<std::size_t> restated;  // the first tokens of ratings said again
   std::vector<std::size_t> cues;      // the words of state and the ordinals that named the thing
@@ -208,25 +250,7 @@ std::optional<std::string> output_of_thing_said(ReadingWork& work, const std::ve
     out = symbol;
   }
   if (!out) return std::nullopt;
-  // The ratings said again are read: no values left over.
-  for (std::size_t p : restated) {
-    if (std::any_of(work.placed_values.begin(), work.placed_values.end(),
-                    [&](const PlacedValue& v) { return v.first <= p && p < v.end; }))
-      return std::nullopt;
-  }
-  for (std::size_t p : restated) {
-    if (std::find(work.set_aside_tokens.begin(), work.set_aside_tokens.end(), p) != work.set_aside_tokens.end())
-      continue;  // set aside already, as a rating said again
-    const std::size_t value_end = p + 1 + work.annotation.unit_after_token(p)->tokens;
-    const std::string written = written_text(tokens, p, value_end);
-    const auto left = std::find(work.reading.unplaced.begin(), work.reading.unplaced.end(), written);
-    if (left != work.reading.unplaced.end()) {
-      work.reading.unplaced.erase(left);
-      if (work.reading.unread > 0) --work.reading.unread;
-    }
-    for (std::size_t q = p; q < value_end; ++q) work.set_aside_tokens.push_back(q);
-    work.reading.set_aside.push_back(written);
-  }
+  if (!read_restated_ratings(work, restated)) return std::nullopt;
   // The words that named the thing are read: no owner of the result.
   for (std::size_t k : cues) take(work, k, k + 1);
   return out;

@@ -586,31 +586,38 @@ std::optional<InputValue> plain_value(const ReadingWork& work, std::size_t input
 
 std::optional<std::size_t> thing_input_of_symbol(const ReadingWork& work, const NumberedThing& thing, std::size_t k);
 
-}  // namespace
-
-void read_things_in_order(ReadingWork& work) {
-  const std::vector<AskToken>& tokens = work.tokens;
+// The numbered things of the inputs ("transformer 1", "transformer 2"), one
+// noun for all, each with its one rating (the input of a kind with a
+// dimension) and its values of no dimension; false where fewer than two, or
+// one is proposed already.
+using ThingInputs = std::map<std::string, std::pair<std::optional<std::size_t>, std::vector<std::size_t>>>;
+bool numbered_things(const ReadingWork& work, ThingInputs& things, std::string& noun) {
   const auto& inputs = work.procedure.inputs;
-  // The numbered things of the inputs ("transformer 1", "transformer 2"),
-  // each with its one rating (the input of a kind with a dimension) and
-  // its values of no dimension.
-  std::map<std::string, std::pair<std::optional<std::size_t>, std::vector<std::size_t>>> things;
-  std::string noun;
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     const NumberedThing& thing = work.words.inputs[i].thing;
     if (thing.word.empty() || !is_number_input(inputs[i])) continue;
-    if ((!noun.empty() && thing.word != noun) || proposed(work, inputs[i].symbol)) return;
+    if ((!noun.empty() && thing.word != noun) || proposed(work, inputs[i].symbol)) return false;
     noun = thing.word;
     auto& [rating, values] = things[thing.number];
     if (!kind_dimension(work.model, inputs[i].kind)) {
       values.push_back(i);
     } else if (rating) {
-      return;
+      return false;
     } else {
       rating = i;
     }
   }
-  if (things.size() < 2) return;
+  return things.size() >= 2;
+}
+
+}  // namespace
+
+void read_things_in_order(ReadingWork& work) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  const auto& inputs = work.procedure.inputs;
+  ThingInputs things;
+  std::string noun;
+  if (!numbered_things(work, things, noun)) return;
   // The things said one after another, each by its rating and its noun
   // ("a 2 MVA transformer", "a 1.25 MVA one", "an 800 kVA unit") and its
   // values in brackets after it, are the numbered things in their order.

@@ -193,14 +193,18 @@ StatedNumbers stated_numbers(const std::string& text) {
   };
   // Whether the letters right before i, a word of their own, are a name of
   // the lexicon's glued names and two digits at least (or a decimal point)
-  // follow.
+  // follow, or a name of its glued decimal names and a decimal value
+  // follows ("rho1.225").
   auto glued_name_before = [&](std::size_t i) {
     std::size_t s = i;
     while (s > 0 && c[s - 1] < 128 && std::isalpha(static_cast<int>(c[s - 1]))) --s;
     if (s == i || (s > 0 && word_char(c[s - 1]))) return false;
     const std::size_t j = digits_from(i);
-    if (j - i < 2 && !(at(j) == U'.' && ascii_digit(at(j + 1)))) return false;
-    return qv::role_words("glued_name").contains(lower_word_at(s).substr(0, i - s));
+    const bool decimal = at(j) == U'.' && ascii_digit(at(j + 1));
+    const std::string name = lower_word_at(s).substr(0, i - s);
+    if (decimal && qv::role_words("glued_decimal_name").contains(name)) return true;
+    if (j - i < 2 && !decimal) return false;
+    return qv::role_words("glued_name").contains(name);
   };
   StatedNumbers out;
   int depth = 0;  // inside brackets, commas separate list elements

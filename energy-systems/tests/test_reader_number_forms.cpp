@@ -244,6 +244,10 @@ TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
       {"a signed decimal comma", "PVWatts DC power of a 5 kW array at 800 W/m2, cells at 45 °C, coefficient -0,004/K?",
        "'-0,004' is not a number"},
       {"a comma before the digits", wind + ",500" + at, "',500' is not a number"},
+      // A code set aside as an aside ("M-0") leaves what stood on either
+      // side apart, never one number.
+      {"a comma group after a code set aside",
+       "Long line: Vr = 400 kV, P = 1 M-0,004W, pf = 1, R = 0 ohm, X = 100 ohm, B = 400 uS", "',004' is not a number"},
       {"a comma before the digits after a bracket", "Voltage drop in percent on an 11 kV feeder (,5 Ω resistance, 1.2 Ω "
                                                     "reactance per phase) supplying a constant-power load of 3 MW and 1 Mvar.",
        "',5' is not a number"},

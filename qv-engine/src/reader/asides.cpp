@@ -249,8 +249,12 @@ class AsideFinder {
     event_times();
     emptied_brackets();
     std::vector<AskToken> out;
-    for (std::size_t k = 0; k < t_.size(); ++k)
-      if (!dropped_[k]) out.push_back(t_[k]);
+    for (std::size_t k = 0; k < t_.size(); ++k) {
+      if (dropped_[k]) continue;
+      out.push_back(t_[k]);
+      // What an aside stood between is apart: "2 M-0,005" keeps no "2,005".
+      if (k > 0 && dropped_[k - 1]) out.back().after_space = true;
+    }
     if (asides) *asides = std::move(asides_);
     return out;
   }

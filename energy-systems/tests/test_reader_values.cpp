@@ -25,6 +25,7 @@ TEST(ReaderValues, ValuesAreReadWithTheirSignsAndDigitsAsWritten) {
   const std::string sunrise = "When does the sun rise at latitude 60° N, longitude 25° E, on day 80, time zone ";
   const std::string at = "Hour angle on day 172 at longitude 75° W, time zone UTC-5, at ";
   const std::string motor = "Starting torque of a delta-connected 690 V 50 Hz 2-pole induction motor with per-phase stator ";
+  const std::string droop = "Units of 200 MW and 600 MW, both on 4 % droop, share a 60 Hz grid. ";
   const std::vector<InputCase> cases{
       {"south latitude", (noon + "23.5° S with declination -23.45°."), "latitude", "-23.5"},
       {"south glued", (noon + "23.5°S with declination -23.45°."), "latitude", "-23.5"},
@@ -57,6 +58,18 @@ TEST(ReaderValues, ValuesAreReadWithTheirSignsAndDigitsAsWritten) {
       {"a date month first", "Declination on January 15 using Spencer", "n", "15"},
       {"a date and its day number", "Declination on 21 June (day 172) using Spencer", "n", "172"},
       {"a sign apart after a link", (noon + "40° N with a declination of - 23.45°."), "declination", "-23.45"},
+      // A value of a change is read where a word beside it says the change
+      // (a step, a loss, more, added, a sign), or its symbol names it.
+      {"a change said by a step after it", std::string(droop) + "A 70 MW step of load arrives. Frequency change?", "dP", "70.0"},
+      {"a change said by a loss before it", std::string(droop) + "The plant loses a 70 MW block. Frequency change?",
+       "dP", "70.0"},
+      {"a change said by a verb after it", std::string(droop) + "If 70 MW of load is added, frequency change?", "dP", "70.0"},
+      {"a change named by its symbol", std::string(droop) + "dP = 70 MW. Frequency change?", "dP", "70.0"},
+      {"a change named by a difference symbol", std::string(droop) + "\u0394P = 70 MW. Frequency change?", "dP", "70.0"},
+      {"a change said signed", std::string(droop) + "Load step +70 MW. Frequency change?", "dP", "70.0"},
+      // Secondary control said to act later leaves the droop deviation.
+      {"secondary control said to come later", std::string(droop) + "The load increases by 70 MW. Frequency change "
+       "before the AGC acts?", "dP", "70.0"},
       {"a sign in words", (noon + "40° N with declination negative 23.45°."), "declination", "-23.45"},
       {"the hyphen as minus", (noon + "40° N with declination \u201023.45°."), "declination", "-23.45"},
       {"the non-breaking hyphen", (noon + "40° N with declination \u201123.45°."), "declination", "-23.45"},
@@ -225,6 +238,17 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "grid; the total load on the grid is 420 MW. Frequency deviation?", "is the level, not load increase"},
       {"the demand's level, \"stands at\"", "Units of 150 MW and 350 MW share a 60 Hz system on 5 % droop. The "
        "system demand stands at 300 MW. Frequency deviation?", "is the level, not load increase"},
+      // Nor a value said of the thing with no word of a change at all.
+      {"the load's level said bare", "Machines of 250 MW and 450 MW on 5 % droop run at 50 Hz. Load 600 MW. "
+       "Frequency change?", "is the level, not load increase"},
+      {"the load's level as what the units feed", "Machines of 250 MW and 450 MW on 5 % droop run at 50 Hz, feeding "
+       "a 600 MW load. Frequency change?", "is the level, not load increase"},
+      // The droop deviation holds under the governors' response alone:
+      // asked after secondary control or with AGC it is none.
+      {"the frequency after secondary control", "Machines of 250 MW and 450 MW on 5 % droop run at 50 Hz; the load "
+       "rises by 35 MW. Frequency deviation after secondary control?", "is not what it assumes"},
+      {"the frequency with AGC", "Machines of 250 MW and 450 MW on 5 % droop run at 50 Hz; the load rises by 35 MW. "
+       "With AGC in service, what is the new frequency?", "is not what it assumes"},
       // A length said bare beside heights and a roughness each named is no
       // obstacle's height: it is only the length the others left.
       {"a bare length left for an optional height", "Log law, z0 0.2 m, 5.5 m/s at 12 m height, 90 m hub, 3 m. "

@@ -30,6 +30,10 @@ constexpr std::size_t kWordsAround = 6;
 // kV line"): more are a clause of their own.
 constexpr std::size_t kMostDescribingWords = 3;
 constexpr std::size_t kMostWordsBeforeRating = 2;
+// Words of a clause before a condition that contradicts an assumption
+// where a word may leave it out ("neglect load damping and secondary
+// control").
+constexpr std::size_t kConditionWordsBefore = 5;
 // The most assumptions whose stated values one thread keeps read: a model
 // has a few hundred at most.
 constexpr std::size_t kMaxReadAssumptions = 4096;
@@ -623,6 +627,58 @@ void set_aside_restated_ratings(ReadingWork& work) {
     reading.set_aside.push_back(written_text(work.tokens, *at, end));
   }
   reading.unplaced = std::move(left);
+}
+
+// The lexicon's "contrary_conditions": a condition said anywhere in the
+// question ("after secondary control", "with AGC") under which the result
+// is not the one an assumption of the capability opening with the row's
+// "assumption" gives ("primary control only"). Not where a word right
+// before it leaves the condition out or puts it later ("neglecting AGC",
+// "no secondary control", "before the AGC acts").
+std::optional<Doubt> contrary_condition_doubt(const ReadingWork& work) {
+  struct Condition {
+    std::vector<std::vector<std::string>> forms;  // each its words, lower case
+    std::string assumption;
+  };
+  static const std::vector<Condition> conditions = [] {
+    std::vector<Condition> out;
+    for (const JsonValue& row : reader_lexicon().section("contrary_conditions")) {
+      Condition condition{{}, std::string(row_text(row, "assumption"))};
+      for (std::string_view form : row_texts(row, "forms")) {
+        std::vector<std::string> form_words;
+        for (const AskToken& token : tokenize(form)) form_words.push_back(token.text);
+        condition.forms.push_back(std::move(form_words));
+      }
+      out.push_back(std::move(condition));
+    }
+    return out;
+  }();
+  static const LexiconWords& left_out = role_words("condition_left_out");
+  static const LexiconWords& articles = role_words("article");
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (const Condition& condition : conditions) {
+    const auto assumed = std::find_if(work.procedure.assumptions.begin(), work.procedure.assumptions.end(),
+                                      [&](const std::string& a) { return a.starts_with(condition.assumption); });
+    if (assumed == work.procedure.assumptions.end()) continue;
+    for (const std::vector<std::string>& form : condition.forms)
+      for (std::size_t k = 0; !form.empty() && k + form.size() <= tokens.size(); ++k) {
+        if (!std::equal(form.begin(), form.end(), tokens.begin() + static_cast<std::ptrdiff_t>(k),
+                        [](const std::string& w, const AskToken& t) { return w == t.text; }))
+          continue;
+        // "neglecting AGC", "before the AGC acts", "no load damping or
+        // secondary control": within the clause, a few words back.
+        bool left = false;
+        for (std::size_t b = k, n = 0; b > 0 && n < kConditionWordsBefore && !left; --b, ++n) {
+          const AskToken& before = tokens[b - 1];
+          if (before.kind != TokenKind::Word) break;
+          left = is_zero_word(before.text) || left_out.contains(before.text);
+        }
+        if (left) continue;
+        const std::size_t first = k > 0 && articles.contains(tokens[k - 1].text) ? k - 1 : k;
+        return make_doubt(Reason::AssumptionDiffers, {written_text(tokens, first, k + form.size()), *assumed});
+      }
+  }
+  return std::nullopt;
 }
 
 }  // namespace qv

@@ -16,6 +16,8 @@
 // the receiving end") restates that value: it is set aside, not left over.
 #pragma once
 
+#include <optional>
+
 #include "reader/reading_work.h"
 
 namespace qv {
@@ -62,5 +64,11 @@ bool states_another_condition(const ReadingWork& work, std::size_t p, std::size_
 // "rated_thing" role after it, with an article or owner before ("their 33
 // kV feeder"), as set_aside_restated_ratings reads a rating.
 bool rates_a_thing(const ReadingWork& work, std::size_t p, std::size_t n);
+
+// A condition said in the question under which the capability's result is
+// not the one an assumption of it gives (the lexicon's "contrary_conditions":
+// "after secondary control" of a frequency under primary control only): the
+// doubt AssumptionDiffers naming it and the assumption; none otherwise.
+std::optional<Doubt> contrary_condition_doubt(const ReadingWork& work);
 
 }  // namespace qv

@@ -45,15 +45,17 @@ std::string contrary_word_at(const std::vector<AskToken>& tokens, std::size_t k,
 
 // Most words of a clause after a placed value that may say it is a change
 // ("500 MW more", "50 K higher than before").
-constexpr std::size_t kChangeWordsAfter = 3;
+constexpr std::size_t kChangeWordsAfter = 5;
 
 // A value said to be the level of a thing its input is a change of: "the
 // load is 500 MW" is no load increase, nor "the output was 300 MW" a step of
-// it. The input's meaning names a change (the lexicon's "change_meant"); the
-// value's clause before it, back to a mark or another value, says what a
-// thing is (the lexicon's "state_said": "is", "was") and no word of its
-// clause, before it or right after it, says a change ("change_said":
-// "increase", "step", "by", "more"), nor is the value signed ("+80 MW").
+// it, nor "load 500 MW" or "a 500 MW load". The input's meaning names a
+// change (the lexicon's "change_meant"), and no word of the value's clause
+// before it (back to a mark or another value, past "=" and ":") or right
+// after it says a change ("change_said": "more", "lost", "added", or a noun
+// of "change_meant": "increase", "step") or names the input by its symbol
+// ("dP = 80 MW", "ΔP"), nor is the value signed ("+80 MW"): a value of a
+// change is read only where the question says it is one.
 std::optional<Doubt> level_value_doubt(const ReadingWork& work, const PlacedValue& placed) {
   const std::vector<AskToken>& tokens = work.tokens;
   const auto input = std::find_if(work.procedure.inputs.begin(), work.procedure.inputs.end(),
@@ -61,7 +63,6 @@ std::optional<Doubt> level_value_doubt(const ReadingWork& work, const PlacedValu
   if (input == work.procedure.inputs.end() || placed.first >= tokens.size()) return std::nullopt;
   static const LexiconWords& change_meant = role_words("change_meant");
   static const LexiconWords& change_said = role_words("change_said");
-  static const LexiconWords& state_said = role_words("state_said");
   // The change must be what the input is, the words its meaning opens
   // with before a stop word ("load increase in MW"), not what it is told
   // against ("time since the current step").
@@ -82,23 +83,23 @@ std::optional<Doubt> level_value_doubt(const ReadingWork& work, const PlacedValu
   if (!first.empty() && (first[0] == '+' || first[0] == '-')) return std::nullopt;
   const auto change_at = [&](std::size_t k) {
     const std::string lower = to_lower_case(tokens[k].text);
+    // The input's own symbol, or one written as a difference ("ΔP"),
+    // names the change.
     return change_said.contains(lower) || change_said.contains(normalize_word(lower)) ||
-           change_meant.contains(normalize_word(lower));
+           change_meant.contains(normalize_word(lower)) || lower == to_lower_case(placed.symbol) ||
+           lower.starts_with("\u03b4");
   };
-  std::optional<std::size_t> state;
+  // A sign of naming between a name and its value ("load step: 80 MW",
+  // "dP = 80 MW") is passed over to the name.
+  const auto names_value = [&](std::size_t k) { return tokens[k].text == "=" || tokens[k].text == ":"; };
   std::size_t begin = placed.first;
   for (std::size_t k = placed.first, n = 0; k > 0 && n < kContraryWordsBefore; --k, ++n) {
     const std::size_t b = k - 1;
+    if (names_value(b)) continue;
     if (tokens[b].kind != TokenKind::Word || (b < work.unit_token.size() && work.unit_token[b])) break;
     if (change_at(b)) return std::nullopt;
     begin = b;
-    // Right before the value, or before "at" ("stands at 500 MW"): "is
-    // discharged at 20 A" says what is done, no level.
-    const bool next_to_value = b + 1 == placed.first || (b + 2 == placed.first && tokens[b + 1].text == "at");
-    if (!state && next_to_value && state_said.contains(to_lower_case(tokens[b].text))) state = b;
   }
-  // Said of a thing named before it.
-  if (!state || *state == 0 || tokens[*state - 1].kind != TokenKind::Word) return std::nullopt;
   std::size_t unit_end = placed.end;
   while (unit_end < tokens.size() && unit_end < work.unit_token.size() && work.unit_token[unit_end]) ++unit_end;
   for (std::size_t k = unit_end; k < tokens.size() && k < unit_end + kChangeWordsAfter && tokens[k].kind == TokenKind::Word;

@@ -14,9 +14,10 @@ namespace qv {
 // value, what it is said to be and the input; none otherwise.
 std::optional<Doubt> contrary_value_doubt(const ReadingWork& work, const PlacedValue& placed);
 
-// A value said to be what a thing is ("the load is 500 MW") placed on an
-// input that is a change of it (a load increase): the doubt that names the
-// value as a level; none where its clause says a change.
+// A value placed on an input that is a change of a thing (a load increase)
+// with no word beside it saying a change ("the load is 500 MW", "load 500
+// MW", "a 500 MW load"): the doubt that names the value as a level; none
+// where its clause says a change ("a 90 MW step", "+80 MW", "dP = 80 MW").
 std::optional<Doubt> level_value_doubt(const ReadingWork& work, const PlacedValue& placed);
 
 }  // namespace qv

@@ -291,6 +291,10 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
         reading.doubts.push_back(std::move(*level));
         break;
       }
+  // A condition said under which the result is not the one the capability
+  // assumes ("after secondary control" of the droop deviation).
+  if (reading.doubts.size() == doubts_before)
+    if (std::optional<Doubt> condition = contrary_condition_doubt(work)) reading.doubts.push_back(std::move(*condition));
   if (asked.symbol) asked.symbol = in_asked_unit(model, procedure, *words, annotation, *asked.symbol, reading);
   if (asked.symbol) check_counted_kind(model, procedure, annotation, *asked.symbol, reading);
   in_asked_money(procedure, annotation, asked, reading);

@@ -85,4 +85,33 @@ TEST(ReaderSaidOfTwo, AValueOfThingsCountedIsNoAnswerOfOne) {
   }
 }
 
+// A count of the thing the capability's result is of ("4 stacks" of a
+// fuel-cell stack's hydrogen), said apart from any value: the result is one
+// thing's and the question's of all of them. Refused, unless the question
+// asks of one of them ("one stack", "per stack").
+TEST(ReaderSaidOfTwo, ACountOfTheResultsThingIsNoAnswerOfOne) {
+  const struct {
+    const char* name;
+    const char* question;
+    bool solved;
+  } cases[] = {
+      {"a count in digits after the values", "Fuel cell data: 72 cells at 0.69 V, 160 A, 4 stacks. Hydrogen consumption?",
+       false},
+      {"a count in a word before the values", "Two stacks, 72 cells, 0.69 V per cell, 160 A: how much hydrogen?", false},
+      {"a count of inverters", "Plant: 6 inverters; 8 kW DC rating, nominal efficiency 96%, 6 kW DC input. AC output?",
+       false},
+      {"one of them asked", "Of the 4 stacks, one stack has 72 cells at 0.69 V and 160 A: hydrogen consumption?", true},
+      {"asked per thing", "72 cells at 0.69 V and 160 A in 3 stacks: hydrogen consumption per stack?", true},
+      {"one of them, counts of two things in brackets",
+       "(4 inverters, 20 modules each) one inverter has an 8 kW DC rating, nominal efficiency 96% and reference "
+       "efficiency 96.5%. At 6 kW DC input, what is its efficiency?",
+       true},
+      {"a count of the cells only", "A stack of 72 cells at 0.69 V carries 160 A. Hydrogen consumption?", true},
+  };
+  for (const auto& c : cases) {
+    const auto r = ask(c.question);
+    EXPECT_EQ(text_of(r, "outcome") == "SOLVED", c.solved) << c.name << ": " << text_of(r, "message");
+  }
+}
+
 }  // namespace

@@ -249,6 +249,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   set_aside_restated_ratings(work);
   check_sign_and_choice_words(work);
   check_counts_of_things_sized(work);
+  check_counts_of_subject(work);
   AskedOutput asked = read_here ? read_asked_output(procedure, *words, annotation)
                                 : read_asked_output_once(procedure, *words, annotation);
   // Results of two things alike, one named by what was said of it ("the

@@ -510,6 +510,81 @@ void check_counts_of_things_sized(ReadingWork& work) {
   }
 }
 
+namespace {
+
+// The count said in digits or a word at p of the plural noun after it ("5
+// stacks", "two turbines"): at least two, or none.
+std::optional<double> count_of_plural(const std::vector<AskToken>& tokens, std::size_t p) {
+  if (p + 1 >= tokens.size() || tokens[p + 1].kind != TokenKind::Word) return std::nullopt;
+  const AskToken& noun = tokens[p + 1];
+  if (normalize_word(noun.text) == noun.text || is_stop_word(noun.text)) return std::nullopt;
+  std::optional<double> count;
+  if (tokens[p].kind == TokenKind::Number && written_in_digits(tokens[p]) && all_ascii_digits(tokens[p].raw))
+    count = tokens[p].value;
+  else if (tokens[p].kind == TokenKind::Word)
+    count = number_word_value(tokens[p].text);
+  if (!count || !(*count >= 2.0)) return std::nullopt;
+  return count;
+}
+
+// Whether the question asks of one of the things the noun names: a word of
+// one of them ("each stack", "one inverter", "per turbine") before it, a
+// word at most between.
+bool asks_of_one(const std::vector<AskToken>& tokens, const std::string& thing) {
+  static const LexiconWords& one_of = role_words("asked_part_lead");
+  static const LexiconWords& single = role_words("one_of_things");
+  for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+    if (!is_word_in(tokens[k], one_of) && !is_word_in(tokens[k], single)) continue;
+    for (std::size_t n = k + 1; n < tokens.size() && n <= k + 2; ++n)
+      if (tokens[n].kind == TokenKind::Word && normalize_word(tokens[n].text) == thing) return true;
+  }
+  return false;
+}
+
+// Whether the capability's name says one of the thing: the word written
+// alone in the singular ("stack" of "Hydrogen fuel-cell stack"), neither
+// joined by a hyphen to another ("fuel-cell" says no cell) nor after a
+// count ("two transformers", "three-phase").
+bool names_one(std::string_view name, const std::string& thing) {
+  const std::vector<AskToken>& words = tokens_of_text(name);
+  const auto hyphen = [&](std::size_t k) { return k < words.size() && words[k].raw == "-"; };
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    if (words[k].kind != TokenKind::Word || words[k].text != thing || hyphen(k + 1) || (k > 0 && hyphen(k - 1)))
+      continue;
+    if (k > 0 && (words[k - 1].kind == TokenKind::Number || number_word_value(words[k - 1].text))) continue;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void check_counts_of_subject(ReadingWork& work) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t p = 0; p + 1 < tokens.size(); ++p) {
+    const std::optional<double> count = count_of_plural(tokens, p);
+    if (!count) continue;
+    // A count some step read (the cells of a stack an input counts) is the
+    // question's value, no count of what is asked.
+    const bool set_aside = std::find(work.set_aside_tokens.begin(), work.set_aside_tokens.end(), p) !=
+                           work.set_aside_tokens.end();
+    if (work.used[p] && !set_aside) continue;
+    const auto within = [&](std::size_t first, std::size_t end) { return first <= p + 1 && p < end; };
+    if (std::any_of(work.placed_values.begin(), work.placed_values.end(),
+                    [&](const PlacedValue& v) { return within(v.first, v.end); }) ||
+        std::any_of(work.proposals.begin(), work.proposals.end(),
+                    [&](const Proposal& v) { return v.by == Proposer::Count && within(v.first, v.end); }))
+      continue;
+    // The thing the capability's name says one of ("stack" of "Hydrogen
+    // fuel-cell stack"); a name of several ("parallel transformers") is of
+    // all of them.
+    const std::string thing = normalize_word(tokens[p + 1].text);
+    if (!names_one(work.procedure.name, thing) || asks_of_one(tokens, thing)) continue;
+    work.reading.doubts.push_back(make_doubt(Reason::MeaningWord, {tokens[p].raw}));
+    return;
+  }
+}
+
 void set_aside_extents(ReadingWork& work) {
   static const LexiconWords& extent = role_words("extent");
   const std::vector<AskToken>& tokens = work.tokens;

@@ -74,6 +74,13 @@ void set_aside_things_sized(ReadingWork& work);
 // them. A question that asks of one of the things ("each rotor", "per
 // turbine") keeps its reading.
 void check_counts_of_things_sized(ReadingWork& work);
+// After the values are placed: a count of two or more of a thing the
+// capability's own words name ("5 stacks" of a fuel-cell stack, "two
+// turbines" of a rotor's power), read as no value, adds the doubt "what
+// the word '5' changes is not understood": the capability's result is of
+// one of them, the question's of all. A question that asks of one of them
+// ("one inverter", "each stack", "per turbine") keeps its reading.
+void check_counts_of_subject(ReadingWork& work);
 // A value followed by a word of extent, the lexicon's "extent" role ("a
 // line, 400 km long"), of a dimension no input of the capability takes: the
 // size of the thing it follows, taken and listed as set aside.

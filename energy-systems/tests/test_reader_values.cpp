@@ -490,6 +490,17 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
       {"a compound unit of another kind, factor by factor (Mvar/Hz of one in MW/Hz)",
        "A 50 Hz grid has two units of 120 MW and 180 MW, both on 5 % droop, and a load damping of 8 Mvar/Hz; the "
        "load rises by 30 MW. Frequency deviation?", "it is not clear what '8 Mvar/Hz' is for"},
+      // A percent per kelvin is a change relative to the thing's own value
+      // (a power's temperature coefficient): no coefficient taken in 1/K
+      // of a band gap, nor one in A/K.
+      {"a percent per kelvin where a band gap's coefficient in 1/K is taken",
+       "Single-diode module at 850 W/m2 and 52 degC cells: IL_ref 8.6 A, I0_ref 2e-10 A, a_ref 1.7 V, Rsh_ref 450 "
+       "ohm, Rs 0.35 ohm, temperature coefficient -0.42 %/K. Maximum power?",
+       "it is not clear what '-0.42 %/K' is for"},
+      {"a percent per degree Celsius where a coefficient in A/K is taken",
+       "De Soto parameters at 600 W/m2 and 35 °C: IL_ref 7.9 A, I0_ref 3e-10 A, a_ref 1.5 V, Rsh_ref 380 ohm, Rs 0.4 "
+       "ohm, alpha_sc 0.06 %/°C. Photocurrent?",
+       "it is not clear what '0.06 %/°C' is for"},
   };
   for (const Case& c : cases) expect_refused_saying(c.question, c.message, c.name);
 }

@@ -130,6 +130,12 @@ bool opens_input_name(const ReadingWork& work, std::size_t k) {
   return false;
 }
 
+// Whether an input's meaning says it takes a percent ("fraction or %",
+// "in percent").
+bool meaning_takes_percent(std::string_view meaning) {
+  return meaning.find('%') != std::string_view::npos || to_lower_case(meaning).find("percent") != std::string::npos;
+}
+
 // A number that names its quantity fits no input whose words name another
 // (a radius is no diameter), nor one whose meaning names more than it does
 // (a "conductor radius" is no "geometric mean radius").
@@ -150,6 +156,13 @@ bool number_fits(const ReadingWork& work, const StatedNumber& n, const InputDecl
     return false;
   // A value per thing ("0.68 V/cell") is one thing's: never a stack's.
   if (n.unit && !n.unit->per.empty() && !words.words.contains(n.unit->per)) return false;
+  // A percent per a unit ("-0.4 %/K") is a change relative to the thing's
+  // own value: a power's temperature coefficient, never one of an input
+  // whose meaning takes no percent ("band-gap temperature coefficient in
+  // 1/K", "in A/K"), which is read in another measure.
+  if (n.unit && n.unit->text.find('%') != std::string::npos && !is_dimensionless(n.unit->unit.dim) &&
+      !meaning_takes_percent(input.meaning))
+    return false;
   const QuantityRelation relation = relation_to(work, n, input, words);
   if (relation.related && !relation.factor) return false;
   if (!relation.related && sun_angle_unnamed_of(work, n, input, words)) return false;

@@ -86,9 +86,10 @@ TEST(ReaderSaidOfTwo, AValueOfThingsCountedIsNoAnswerOfOne) {
 }
 
 // A count of the thing the capability's result is of ("4 stacks" of a
-// fuel-cell stack's hydrogen), said apart from any value: the result is one
-// thing's and the question's of all of them. Refused, unless the question
-// asks of one of them ("one stack", "per stack").
+// fuel-cell stack's hydrogen, "five turbines" where a rotor's value is
+// placed), said apart from any value: the result is one thing's and the
+// question's of all of them. Refused, unless the question asks of one of
+// them ("one stack", "per stack", "one of the five turbines").
 TEST(ReaderSaidOfTwo, ACountOfTheResultsThingIsNoAnswerOfOne) {
   const struct {
     const char* name;
@@ -107,6 +108,18 @@ TEST(ReaderSaidOfTwo, ACountOfTheResultsThingIsNoAnswerOfOne) {
        "efficiency 96.5%. At 6 kW DC input, what is its efficiency?",
        true},
       {"a count of the cells only", "A stack of 72 cells at 0.69 V carries 160 A. Hydrogen consumption?", true},
+      {"a count of turbines far from the rotor's value",
+       "Our 66 m rotor sees 9 m/s wind, air density 1.2 kg/m3. Power in the wind through the swept area for five "
+       "turbines?",
+       false},
+      {"a count of turbines in digits after the values",
+       "66 m rotor, 9 m/s, air density 1.2 kg/m3, 12 turbines: power in the wind through the swept area?", false},
+      {"a count of turbines told in a sentence of its own",
+       "The farm has 8 turbines. Power in the wind through a 70 m rotor at 8 m/s, density 1.21 kg/m3?", true},
+      {"one of the turbines asked",
+       "Our 66 m rotor sees 9 m/s wind, air density 1.2 kg/m3. Power in the wind through the swept area of one of "
+       "the five turbines?",
+       true},
   };
   for (const auto& c : cases) {
     const auto r = ask(c.question);

@@ -529,13 +529,15 @@ std::optional<double> count_of_plural(const std::vector<AskToken>& tokens, std::
 
 // Whether the question asks of one of the things the noun names: a word of
 // one of them ("each stack", "one inverter", "per turbine") before it, a
-// word at most between.
+// word at most between, or three after "of" ("one of our two turbines").
 bool asks_of_one(const std::vector<AskToken>& tokens, const std::string& thing) {
   static const LexiconWords& one_of = role_words("asked_part_lead");
   static const LexiconWords& single = role_words("one_of_things");
   for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
     if (!is_word_in(tokens[k], one_of) && !is_word_in(tokens[k], single)) continue;
-    for (std::size_t n = k + 1; n < tokens.size() && n <= k + 2; ++n)
+    // "one of our two turbines": the count and its owner between.
+    const bool one_of_them = tokens[k + 1].text == "of";
+    for (std::size_t n = k + 1; n < tokens.size() && n <= k + (one_of_them ? 4 : 2); ++n)
       if (tokens[n].kind == TokenKind::Word && normalize_word(tokens[n].text) == thing) return true;
   }
   return false;
@@ -557,10 +559,32 @@ bool names_one(std::string_view name, const std::string& thing) {
   return false;
 }
 
+// Whether the token at p is in a sentence that asks: the first mark that
+// ends a sentence after it is a "?" ("... for two turbines?"), where a
+// count told in a sentence of its own ("the site has 5 turbines.") is the
+// site's, not what is asked of.
+bool in_question(const std::vector<AskToken>& tokens, std::size_t p) {
+  for (std::size_t k = p + 1; k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Symbol) continue;
+    if (tokens[k].raw == "?") return true;
+    if (tokens[k].raw == "." || tokens[k].raw == "!") return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 void check_counts_of_subject(ReadingWork& work) {
+  static const LexiconWords& whole_things = role_words("whole_thing");
   const std::vector<AskToken>& tokens = work.tokens;
+  // A value placed said of such a thing ("an 80 m rotor"): the result is
+  // that one thing's, whatever the capability's name says.
+  const bool value_of_whole_thing =
+      std::any_of(work.placed_values.begin(), work.placed_values.end(), [&](const PlacedValue& v) {
+        std::size_t noun = v.end;
+        while (noun < tokens.size() && work.unit_token[noun]) ++noun;
+        return noun < tokens.size() && is_word_in(tokens[noun], whole_things);
+      });
   for (std::size_t p = 0; p + 1 < tokens.size(); ++p) {
     const std::optional<double> count = count_of_plural(tokens, p);
     if (!count) continue;
@@ -579,7 +603,10 @@ void check_counts_of_subject(ReadingWork& work) {
     // fuel-cell stack"); a name of several ("parallel transformers") is of
     // all of them.
     const std::string thing = normalize_word(tokens[p + 1].text);
-    if (!names_one(work.procedure.name, thing) || asks_of_one(tokens, thing)) continue;
+    const bool of_result = work.words.name_content.contains(thing) ? names_one(work.procedure.name, thing)
+                                                                   : is_word_in(tokens[p + 1], whole_things) &&
+                                                                         value_of_whole_thing && in_question(tokens, p);
+    if (!of_result || asks_of_one(tokens, thing)) continue;
     work.reading.doubts.push_back(make_doubt(Reason::MeaningWord, {tokens[p].raw}));
     return;
   }

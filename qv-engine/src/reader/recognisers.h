@@ -78,8 +78,10 @@ void check_counts_of_things_sized(ReadingWork& work);
 // capability's own words name ("5 stacks" of a fuel-cell stack, "two
 // turbines" of a rotor's power), read as no value, adds the doubt "what
 // the word '5' changes is not understood": the capability's result is of
-// one of them, the question's of all. A question that asks of one of them
-// ("one inverter", "each stack", "per turbine") keeps its reading.
+// one of them, the question's of all. So is a count of a thing of the
+// lexicon's "whole_thing" role that a placed value is said of ("an 80 m
+// rotor ... for two turbines") in the sentence that asks. A question that asks of one of them ("one
+// inverter", "each stack", "per turbine") keeps its reading.
 void check_counts_of_subject(ReadingWork& work);
 // A value followed by a word of extent, the lexicon's "extent" role ("a
 // line, 400 km long"), of a dimension no input of the capability takes: the

@@ -845,6 +845,34 @@ TEST(ReaderAskedOutput, AResultAskedAtAStatedPlaceIsTheOneAtIt) {
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }
 
+// A hyphenated asked word names a result only where every piece of it is
+// known: a word of the capability, of the result or of a name of its
+// methods ("log-law", "isotropic-sky", "physical-model", "max-power"); one
+// known piece beside an unknown one ("gust-speed") names another quantity.
+TEST(ReaderAskedOutput, AHyphenatedAskedWordIsKnownInEveryPiece) {
+  using Case = AskedCase;
+  const char* const log_law = "Log law, roughness 0.03 m, 7 m/s at 10 m: ";
+  const std::string gust = std::string(log_law) + "what is the gust-speed at 100 m?";
+  const std::string by_law = std::string(log_law) + "what log-law speed do we get at 100 m?";
+  const char* const diode = "Single-diode model with IL 7.9 A, I0 3e-10 A, Rs 0.25 ohm, Rsh 350 ohm and nNsVth 1.6 V: ";
+  const std::string max_power = std::string(diode) + "what is the max-power?";
+  const std::string rated_power = std::string(diode) + "what is the rated-power?";
+  const Case cases[] = {
+      {"an unknown piece before a known one", gust.c_str(), ""},
+      {"a method's name", by_law.c_str(), "v2", 9.77460817849, "m/s"},
+      {"a short form the lexicon knows", max_power.c_str(), "Pmp", 235.200277487, "W"},
+      {"a piece the capability does not know", rated_power.c_str(), ""},
+      {"a method's name of two words", "Tilt 25\u00b0, surface azimuth 180\u00b0, sun zenith 35\u00b0 and azimuth 160\u00b0, "
+       "DNI 800, GHI 750, DHI 120 W/m\u00b2, albedo 0.2: isotropic-sky total irradiance on the plane?",
+       "poa_global", 897.556591601, "W/m^2"},
+      {"a method's noun", "What physical-model IAM does glass with n 1.526, K 4 per metre and 2 mm thickness give at "
+       "50\u00b0 incidence?", "iam", 0.979841951678},
+      {"a piece of no method of the capability", "What rough-model IAM does glass with n 1.526, K 4 per metre and 2 mm "
+       "thickness give at 50\u00b0 incidence?", ""},
+  };
+  for (const Case& c : cases) expect_answer_or_refusal(c);
+}
+
 // The place the result is asked at ("the wind speed at 85 m") is the value
 // of the input the result is at: said again after that input's value it
 // adds nothing, and it never goes to another input of its kind left open

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "base/text.h"
 #include "base/text_case.h"
@@ -441,9 +442,25 @@ struct VocabularyWith {
   }
 };
 
+// The words of the lexicon's names of a capability's methods ("isotropic
+// sky", "physical model"), by capability key; none for a capability the
+// lexicon names no method of. Read once.
+const WordSet& capability_method_words(const std::string& key) {
+  static const std::unordered_map<std::string, WordSet> by_key = [] {
+    std::unordered_map<std::string, WordSet> out;
+    for (const NamedKind& row : method_rows())
+      for (const std::vector<FormWord>& form : row.form_words)
+        for (const FormWord& w : form) out[row.capability].insert(normalize_word(w.text));
+    return out;
+  }();
+  static const WordSet kNone;
+  const auto found = by_key.find(key);
+  return found == by_key.end() ? kNone : found->second;
+}
+
 std::optional<Doubt> head_word_doubt(const std::vector<std::string>& head, const VocabularyWith& v,
                                            const VocabularyWith& text_words, const WordSet& target_stems,
-                                           const WordSet& target_keys) {
+                                           const WordSet& target_keys, const WordSet& method_words) {
   for (const std::string& h : head) {
     const std::string w = normalize_word(h);
     if (passed_over(w) || says_a_result(head, w)) continue;
@@ -457,11 +474,26 @@ std::optional<Doubt> head_word_doubt(const std::vector<std::string>& head, const
     bool passes = v.contains(w) || target_stems.contains(word_stem(w)) ||
                   (!means.empty() &&
                    std::all_of(means.begin(), means.end(), [&](const std::string& m) { return v.contains(m); }));
-    if (!passes && h.find('-') != std::string::npos)
+    // A hyphenated word passes when each of its pieces is known, a word of
+    // the capability, of the result asked or of a name of its methods
+    // ("isotropic-sky", "physical-model", "log-law"): one known piece beside
+    // an unknown one ("gust-speed" of a wind speed) names another quantity,
+    // as "gust speed" written apart does.
+    if (!passes && h.find('-') != std::string::npos) {
+      bool any_piece = false;
+      passes = true;
       for (const std::string& piece : cut_pieces(h, '-')) {
         if (utf8::length(piece) <= 2 || passed_over(piece)) continue;
-        if (v.contains(normalize_word(piece))) passes = true;
+        any_piece = true;
+        const std::string p = normalize_word(piece);
+        const std::vector<std::string>& piece_means = synonym_words(p);
+        const auto known = [&](const std::string& x) { return v.contains(x) || method_words.contains(x); };
+        if (!known(p) && !target_stems.contains(word_stem(p)) &&
+            (piece_means.empty() || !std::all_of(piece_means.begin(), piece_means.end(), known)))
+          passes = false;
       }
+      passes = passes && any_piece;
+    }
     if (!passes) return make_doubt(Reason::AskedNotCapabilityWord, {to_lower_case(h)});  // as written, no stem
   }
   return std::nullopt;
@@ -610,7 +642,8 @@ void check_head_words(ReadingWork& work, const AskedPhrase& asked, std::optional
       of_kind_word(work.procedure.outputs[*target], normalize_word(head[0])))
     head.clear();
   if (!work.annotation.counted_unit && !work.annotation.asked_kind)
-    if (auto doubt = head_word_doubt(head, v, text_words, target_stems, target_keys))
+    if (auto doubt = head_word_doubt(head, v, text_words, target_stems, target_keys,
+                                     capability_method_words(work.procedure.key)))
       work.reading.doubts.push_back(std::move(*doubt));
 }
 

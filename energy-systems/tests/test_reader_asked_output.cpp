@@ -1141,6 +1141,28 @@ TEST(ReaderAskedOutput, AKindAskedIsNoOutputOfAnotherKind) {
   EXPECT_NE(text_of(r, "target"), "regulation_pct");
 }
 
+// A noun of a kind of quantity closing the asked words ("energy",
+// "current") is the kind asked: a result of another dimension, whose own
+// words do not say the noun, is refused, never given in its place ("the
+// energy in the wind" is no power in the wind).
+TEST(ReaderAskedOutput, AKindClosingTheAskedWordsIsTheKindOfTheResult) {
+  using Case = AskedCase;
+  const char* const diode = "Single-diode model with IL 7.9 A, I0 3e-10 A, Rs 0.25 ohm, Rsh 350 ohm and nNsVth 1.6 V: ";
+  const std::string max_energy = std::string(diode) + "max energy?";
+  const Case cases[] = {
+      {"an energy asked of a power, its noun first", "Energy carried by the wind through a 60 m rotor at 11 m/s, air "
+       "1.2 kg/m3?", ""},
+      {"an energy asked of a power, after a word of the result", "Wind energy through a 60 m rotor at 11 m/s, air "
+       "1.2 kg/m3?", ""},
+      {"the power asked so", "Power carried by the wind through a 60 m rotor at 11 m/s, air 1.2 kg/m3?", "P_wind",
+       2257988.30384, "W"},
+      {"an energy asked after a qualifier of the power", max_energy.c_str(), ""},
+      {"a power asked of a stack that also gives flows of hydrogen", "stack of 60 cells at 0.68 V and 120 A: power?",
+       "P", 4896.0, "W"},
+  };
+  for (const Case& c : cases) expect_answer_or_refusal(c);
+}
+
 // A question about something no capability computes is not read: it ends
 // OUT_OF_SCOPE with the closest capabilities, never as another capability's
 // form asking for values the question never meant to give.

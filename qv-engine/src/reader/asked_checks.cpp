@@ -814,6 +814,35 @@ std::optional<std::string> rows_not_given(const ReadingWork& work, std::size_t t
 
 }  // namespace
 
+namespace {
+
+// The noun closing the asked head that names a kind of quantity of the
+// model ("energy", "current") whose dimension the target's values are not
+// of, where neither the target's own words nor a compound of the
+// capability's name say it: "the energy in the wind" asks an energy, never the power the
+// capability gives.
+std::optional<Doubt> kind_not_held(const ReadingWork& work, const NounPhrase& asked, std::size_t target) {
+  if (asked.head.empty()) return std::nullopt;
+  const std::string noun = normalize_word(to_lower_case(asked.head.back()));
+  const auto kind = work.model.kinds.find(noun);
+  const OutputWords& out = work.words.outputs[target];
+  if (kind == work.model.kinds.end() || !out.dim || dimensions_equal(kind->second.dim, *out.dim)) return std::nullopt;
+  if (out.terms.contains(noun) || out.meaning_words.contains(noun)) return std::nullopt;
+  // A piece of a hyphenated word of the capability's name ("equal-area
+  // criterion") names the capability, not the kind asked; a word of the
+  // name alone may be of another result ("power" of a stack's hydrogen).
+  const WordSet& name = work.words.name_content;
+  if (std::any_of(name.begin(), name.end(), [&](const std::string& w) {
+        if (w.find('-') == std::string::npos) return false;
+        const std::vector<std::string> pieces = cut_pieces(w, '-');
+        return std::find(pieces.begin(), pieces.end(), noun) != pieces.end();
+      }))
+    return std::nullopt;
+  return make_doubt(Reason::OtherQuantity, {join(asked.head, " "), noun + " asked", work.procedure.outputs[target].meaning});
+}
+
+}  // namespace
+
 void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
   Reading& reading = work.reading;
   const ProcedureRecord& procedure = work.procedure;
@@ -881,6 +910,8 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
     if (auto doubt = change_not_held(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));
   if (target)
     if (auto doubt = part_not_held(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));
+  if (target && !asked_output.by_symbol && !asked_output.by_unit)
+    if (auto doubt = kind_not_held(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));
 
   if (target)
     if (std::optional<std::string> rows = rows_not_given(work, *target)) reading.needs.push_back(*rows);

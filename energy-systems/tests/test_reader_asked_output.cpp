@@ -337,6 +337,19 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        "A 40-cell fuel cell stack at 120 A and 0.68 V per cell: electrical power for each cell?", ""},
       {"a result that is the part's own is still given for it",
        "Star load 400 V line, 30 A at 0.85 pf lagging: current in each phase?", "I_phase", 30.0, "A"},
+      // Said in the closing words apart from every value, a part asks
+      // the part of whatever the result is of, even where the capability
+      // never speaks of it; right after a value's unit it is the value's.
+      {"a part closing the question after the last value, of a capability that never speaks of it",
+       "Wind power through a 100 m rotor at 7.5 m/s, air density 1.21 kg/m3, per blade?", ""},
+      {"the same after a dash and 'for every'",
+       "What power does the wind carry through a 100 m rotor at 7.5 m/s, air 1.21 kg/m3 - for every blade?", ""},
+      {"a part after a comma that follows the asked words", "Star load 400 V line, 30 A at 0.85 pf lagging: real "
+       "power, for each phase?", ""},
+      {"a part right after the last value's unit is the value's",
+       "A fuel cell stack of 48 cells runs at 90 A with 0.71 V per cell. Electrical power?", "P", 3067.2, "W"},
+      {"the same of an impedance written as a complex number", "Line current when 12 MW at 0.9 power factor (lagging) "
+       "is delivered at 33 kV through a short line of 2 + j7 ohm per phase?", "I", 233.272836036, "A"},
       // A place's name after "in" closing the text asks no unit.
       {"a place written with a capital after the values is no unit asked",
        "Power in the wind through a 70 m rotor at 8 m/s, air density 1.2 kg/m3, in Madrid.", "P_wind", 1182244.1474,

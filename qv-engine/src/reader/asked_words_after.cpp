@@ -107,7 +107,10 @@ std::optional<Doubt> change_not_held(const ReadingWork& work, const NounPhrase& 
 // each phase", "the power per cell") asks one part's value: a target whose
 // meaning holds no such part, of a capability whose results are of a whole
 // of such parts (the line's three-phase losses, the stack's power), answers
-// the whole.
+// the whole. Said in the words that close the question after its last
+// value ("..., rho 1.225, per blade?"), apart from every value, it asks the
+// part of whatever the result is of: refused even where the capability
+// never speaks of the part (the wind's power through a whole rotor).
 std::optional<Doubt> part_not_held(const ReadingWork& work, const NounPhrase& asked, std::size_t target) {
   static const LexiconWords& parts = role_words("asked_part");
   static const LexiconWords& per = role_words("asked_part_lead");
@@ -115,8 +118,17 @@ std::optional<Doubt> part_not_held(const ReadingWork& work, const NounPhrase& as
   const std::vector<AskToken>& tokens = work.tokens;
   const std::size_t last = tokens.size();
   const std::size_t end = std::min(last, asked.head_positions.back() + 3);
+  // The closing words: after the last value, or every word after the
+  // asked ones where they stand after it ("...: real power, for each
+  // phase?").
+  std::size_t closing = last;
+  while (closing > 0 && tokens[closing - 1].kind != TokenKind::Number && tokens[closing - 1].kind != TokenKind::Group)
+    --closing;
+  if (closing <= asked.head_positions.back()) closing = end;
   const std::string meaning = to_lower_case(work.procedure.outputs[target].meaning);
-  for (std::size_t k = asked.head_positions.front(); k < end; ++k) {
+  for (std::size_t k = asked.head_positions.front(); k < last; ++k) {
+    if (k == end) k = std::max(k, closing);
+    if (k >= last) break;
     if (tokens[k].kind != TokenKind::Word) continue;
     std::string part, said = tokens[k].raw;
     const std::vector<std::string> pieces = cut_pieces(to_lower_case(tokens[k].text), '-');
@@ -126,7 +138,18 @@ std::optional<Doubt> part_not_held(const ReadingWork& work, const NounPhrase& as
       said += " " + tokens[k + 1].raw;
     }
     if (part.empty() || !parts.contains(part)) continue;
-    if (holds_part(meaning, part) || !speaks_of_part(work.procedure, part)) return std::nullopt;
+    // In the closing words, a part right after a value, its number or its
+    // unit, is the value's ("0.7 V per cell", "3 + j8 ohm per phase"), no
+    // part asked: only one set apart by a mark or a word of no value asks.
+    const bool closing_words = k >= end;
+    if (closing_words) {
+      const AskToken& before = tokens[k - 1];
+      const bool after_mark = before.kind == TokenKind::Symbol && (before.raw == "," || before.raw == ";" || before.raw == ":");
+      const bool after_word = before.kind == TokenKind::Word && !work.unit_token[k - 1] && !work.used[k - 1] &&
+                              !work.value_token[k - 1];
+      if (!after_mark && !after_word) continue;
+    }
+    if (holds_part(meaning, part) || (!closing_words && !speaks_of_part(work.procedure, part))) return std::nullopt;
     return make_doubt(Reason::AskedNotCapabilityWord, {said});
   }
   return std::nullopt;

@@ -346,6 +346,8 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        "What power does the wind carry through a 100 m rotor at 7.5 m/s, air 1.21 kg/m3 - for every blade?", ""},
       {"a part after a comma that follows the asked words", "Star load 400 V line, 30 A at 0.85 pf lagging: real "
        "power, for each phase?", ""},
+      {"a part right after the asked words that is no device of its own, of a capability that never speaks of it",
+       "Power per blade in the wind through an 80 m rotor at 9 m/s, rho 1.225?", ""},
       {"a part right after the last value's unit is the value's",
        "A fuel cell stack of 48 cells runs at 90 A with 0.71 V per cell. Electrical power?", "P", 3067.2, "W"},
       {"the same of an impedance written as a complex number", "Line current when 12 MW at 0.9 power factor (lagging) "

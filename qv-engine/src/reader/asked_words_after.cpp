@@ -110,10 +110,14 @@ std::optional<Doubt> change_not_held(const ReadingWork& work, const NounPhrase& 
 // the whole. Said in the words that close the question after its last
 // value ("..., rho 1.225, per blade?"), apart from every value, it asks the
 // part of whatever the result is of: refused even where the capability
-// never speaks of the part (the wind's power through a whole rotor).
+// never speaks of the part (the wind's power through a whole rotor). Right
+// after the asked words, only a part that is a device of its own ("per
+// module" of a single-diode model) may be the thing a capability that
+// never speaks of it computes for; another ("power per blade") is refused.
 std::optional<Doubt> part_not_held(const ReadingWork& work, const NounPhrase& asked, std::size_t target) {
   static const LexiconWords& parts = role_words("asked_part");
   static const LexiconWords& per = role_words("asked_part_lead");
+  static const LexiconWords& devices = role_words("asked_part_device");
   if (asked.head_positions.empty()) return std::nullopt;
   const std::vector<AskToken>& tokens = work.tokens;
   const std::size_t last = tokens.size();
@@ -149,7 +153,9 @@ std::optional<Doubt> part_not_held(const ReadingWork& work, const NounPhrase& as
                               !work.value_token[k - 1];
       if (!after_mark && !after_word) continue;
     }
-    if (holds_part(meaning, part) || (!closing_words && !speaks_of_part(work.procedure, part))) return std::nullopt;
+    if (holds_part(meaning, part) ||
+        (!closing_words && devices.contains(part) && !speaks_of_part(work.procedure, part)))
+      return std::nullopt;
     return make_doubt(Reason::AskedNotCapabilityWord, {said});
   }
   return std::nullopt;

@@ -1,0 +1,161 @@
+// The checks of values said of things counted more than once (recognisers.h):
+// a value placed on an input said of several things the capability has one
+// input for ("two 80 m rotors"), and a count of the thing the capability's
+// result is of, said apart from any value ("4 stacks"): the result would be
+// one thing's where the question asks of all.
+#include "reader/recognisers.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "base/text.h"
+#include "reader/lexicon.h"
+#include "reader/reasons.h"
+#include "reader/question_text.h"
+#include "reader/reading_work.h"
+#include "reader/recogniser_words.h"
+#include "reader/said_of_two.h"
+
+namespace qv {
+
+using recognise::is_word_in;
+
+void check_counts_of_things_sized(ReadingWork& work) {
+  static const LexiconWords& one_of = role_words("asked_part_lead");
+  const std::vector<AskToken>& tokens = work.tokens;
+  // The values placed with their words, and the counts joined to their
+  // noun ("80 cells" of a stack), each as the tokens it is written with.
+  std::vector<PlacedValue> values = work.placed_values;
+  for (const Proposal& p : work.proposals)
+    if (p.by == Proposer::Count && p.first < p.end && work.placed.contains(p.symbol))
+      values.push_back({p.first, p.end, p.symbol});
+  for (const PlacedValue& placed : values) {
+    if (placed.first >= tokens.size() || tokens[placed.first].kind != TokenKind::Number) continue;
+    const std::optional<CountedThings> counted = counted_things(tokens, placed.first, placed.end);
+    if (!counted) continue;
+    // A count some step read (the number of units an input takes) is no
+    // doubt; one set aside as a count of things counted nowhere is.
+    const bool set_aside = std::find(work.set_aside_tokens.begin(), work.set_aside_tokens.end(), counted->count) !=
+                           work.set_aside_tokens.end();
+    if (work.used[counted->count] && !set_aside) continue;
+    const auto input = std::find_if(work.procedure.inputs.begin(), work.procedure.inputs.end(),
+                                    [&](const InputDecl& d) { return d.symbol == placed.symbol; });
+    if (input == work.procedure.inputs.end()) continue;
+    const auto of_kind = std::count_if(work.procedure.inputs.begin(), work.procedure.inputs.end(),
+                                       [&](const InputDecl& d) { return d.kind == input->kind && d.type == input->type; });
+    if (static_cast<std::size_t>(of_kind) >= counted->how_many) continue;
+    // "each rotor", "per turbine": the question asks of one of them.
+    const std::string thing = normalize_word(tokens[counted->noun].text);
+    bool of_one = false;
+    for (std::size_t k = 0; k + 1 < tokens.size() && !of_one; ++k)
+      of_one = recognise::is_word_in(tokens[k], one_of) && tokens[k + 1].kind == TokenKind::Word &&
+               normalize_word(tokens[k + 1].text) == thing;
+    if (of_one) continue;
+    work.reading.doubts.push_back(make_doubt(Reason::MeaningWord, {tokens[counted->count].raw}));
+    return;
+  }
+}
+
+namespace {
+
+// The count said in digits or a word at p of the plural noun after it ("5
+// stacks", "two turbines"): at least two, or none.
+std::optional<double> count_of_plural(const std::vector<AskToken>& tokens, std::size_t p) {
+  if (p + 1 >= tokens.size() || tokens[p + 1].kind != TokenKind::Word) return std::nullopt;
+  const AskToken& noun = tokens[p + 1];
+  if (normalize_word(noun.text) == noun.text || is_stop_word(noun.text)) return std::nullopt;
+  std::optional<double> count;
+  if (tokens[p].kind == TokenKind::Number && written_in_digits(tokens[p]) && all_ascii_digits(tokens[p].raw))
+    count = tokens[p].value;
+  else if (tokens[p].kind == TokenKind::Word)
+    count = number_word_value(tokens[p].text);
+  if (!count || !(*count >= 2.0)) return std::nullopt;
+  return count;
+}
+
+// Whether the question asks of one of the things the noun names: a word of
+// one of them ("each stack", "one inverter", "per turbine") before it, a
+// word at most between, or three after "of" ("one of our two turbines").
+bool asks_of_one(const std::vector<AskToken>& tokens, const std::string& thing) {
+  static const LexiconWords& one_of = role_words("asked_part_lead");
+  static const LexiconWords& single = role_words("one_of_things");
+  for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+    if (!is_word_in(tokens[k], one_of) && !is_word_in(tokens[k], single)) continue;
+    // "one of our two turbines": the count and its owner between.
+    const bool one_of_them = tokens[k + 1].text == "of";
+    for (std::size_t n = k + 1; n < tokens.size() && n <= k + (one_of_them ? 4 : 2); ++n)
+      if (tokens[n].kind == TokenKind::Word && normalize_word(tokens[n].text) == thing) return true;
+  }
+  return false;
+}
+
+// Whether the capability's name says one of the thing: the word written
+// alone in the singular ("stack" of "Hydrogen fuel-cell stack"), neither
+// joined by a hyphen to another ("fuel-cell" says no cell) nor after a
+// count ("two transformers", "three-phase").
+bool names_one(std::string_view name, const std::string& thing) {
+  const std::vector<AskToken>& words = tokens_of_text(name);
+  const auto hyphen = [&](std::size_t k) { return k < words.size() && words[k].raw == "-"; };
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    if (words[k].kind != TokenKind::Word || words[k].text != thing || hyphen(k + 1) || (k > 0 && hyphen(k - 1)))
+      continue;
+    if (k > 0 && (words[k - 1].kind == TokenKind::Number || number_word_value(words[k - 1].text))) continue;
+    return true;
+  }
+  return false;
+}
+
+// Whether the token at p is in a sentence that asks: the first mark that
+// ends a sentence after it is a "?" ("... for two turbines?"), where a
+// count told in a sentence of its own ("the site has 5 turbines.") is the
+// site's, not what is asked of.
+bool in_question(const std::vector<AskToken>& tokens, std::size_t p) {
+  for (std::size_t k = p + 1; k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Symbol) continue;
+    if (tokens[k].raw == "?") return true;
+    if (tokens[k].raw == "." || tokens[k].raw == "!") return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+void check_counts_of_subject(ReadingWork& work) {
+  static const LexiconWords& whole_things = role_words("whole_thing");
+  const std::vector<AskToken>& tokens = work.tokens;
+  // A value placed said of such a thing ("an 80 m rotor"): the result is
+  // that one thing's, whatever the capability's name says.
+  const bool value_of_whole_thing =
+      std::any_of(work.placed_values.begin(), work.placed_values.end(), [&](const PlacedValue& v) {
+        std::size_t noun = v.end;
+        while (noun < tokens.size() && work.unit_token[noun]) ++noun;
+        return noun < tokens.size() && is_word_in(tokens[noun], whole_things);
+      });
+  for (std::size_t p = 0; p + 1 < tokens.size(); ++p) {
+    const std::optional<double> count = count_of_plural(tokens, p);
+    if (!count) continue;
+    // A count some step read (the cells of a stack an input counts) is the
+    // question's value, no count of what is asked.
+    const bool set_aside = std::find(work.set_aside_tokens.begin(), work.set_aside_tokens.end(), p) !=
+                           work.set_aside_tokens.end();
+    if (work.used[p] && !set_aside) continue;
+    const auto within = [&](std::size_t first, std::size_t end) { return first <= p + 1 && p < end; };
+    if (std::any_of(work.placed_values.begin(), work.placed_values.end(),
+                    [&](const PlacedValue& v) { return within(v.first, v.end); }) ||
+        std::any_of(work.proposals.begin(), work.proposals.end(),
+                    [&](const Proposal& v) { return v.by == Proposer::Count && within(v.first, v.end); }))
+      continue;
+    // The thing the capability's name says one of ("stack" of "Hydrogen
+    // fuel-cell stack"); a name of several ("parallel transformers") is of
+    // all of them.
+    const std::string thing = normalize_word(tokens[p + 1].text);
+    const bool of_result = work.words.name_content.contains(thing) ? names_one(work.procedure.name, thing)
+                                                                   : is_word_in(tokens[p + 1], whole_things) &&
+                                                                         value_of_whole_thing && in_question(tokens, p);
+    if (!of_result || asks_of_one(tokens, thing)) continue;
+    work.reading.doubts.push_back(make_doubt(Reason::MeaningWord, {tokens[p].raw}));
+    return;
+  }
+}
+
+}  // namespace qv

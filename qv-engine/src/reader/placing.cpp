@@ -500,6 +500,15 @@ void pair_values_said_of_two(const ReadingWork& work, const NumberTable& table, 
   }
 }
 
+// Takes a value off the input it was placed on: both are free again, in
+// order.
+void unpair(AssignmentDecision& decision, std::size_t row, std::size_t column) {
+  std::erase(decision.pairs, std::make_pair(row, column));
+  decision.free_rows.insert(std::lower_bound(decision.free_rows.begin(), decision.free_rows.end(), row), row);
+  decision.free_columns.insert(std::lower_bound(decision.free_columns.begin(), decision.free_columns.end(), column),
+                               column);
+}
+
 // A value said bare, placed by its unit alone on an optional input ("2 m"
 // beside a roughness length and two heights named, as an obstacle's
 // height; not "0.4 m apart" of a bundle's spacing), where another input of
@@ -534,12 +543,7 @@ void leave_values_placed_by_elimination(const std::vector<AskToken>& tokens, con
         break;
       }
   }
-  for (const auto& [row, column] : left) {
-    std::erase(decision.pairs, std::make_pair(row, column));
-    decision.free_rows.insert(std::lower_bound(decision.free_rows.begin(), decision.free_rows.end(), row), row);
-    decision.free_columns.insert(
-        std::lower_bound(decision.free_columns.begin(), decision.free_columns.end(), column), column);
-  }
+  for (const auto& [row, column] : left) unpair(decision, row, column);
 }
 
 // A value listed with the next of its kind alone ("20 °C and 47 °C NOCT"),
@@ -566,12 +570,7 @@ void leave_listed_values_placed_by_elimination(const NumberTable& table, const F
         break;
       }
   }
-  for (const auto& [row, column] : left) {
-    std::erase(decision.pairs, std::make_pair(row, column));
-    decision.free_rows.insert(std::lower_bound(decision.free_rows.begin(), decision.free_rows.end(), row), row);
-    decision.free_columns.insert(
-        std::lower_bound(decision.free_columns.begin(), decision.free_columns.end(), column), column);
-  }
+  for (const auto& [row, column] : left) unpair(decision, row, column);
 }
 
 // For each row, the first row that says the same value as it does (a value

@@ -495,15 +495,6 @@ bool result_is_at(const ProcedureRecord& procedure, const InputDecl& input, cons
   return false;
 }
 
-// Whether a symbol of the model is written as no word is: with a capital,
-// "_" or a digit ("Xs", "Vr", "IL_ref", "pdc0"); "tilt", "wind" and "pdc"
-// are written as words are, and a lone letter ("R", "P") is any word's.
-bool written_as_symbol(std::string_view symbol) {
-  return symbol.size() > 1 && std::any_of(symbol.begin(), symbol.end(), [](char ch) {
-           return ch == '_' || (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z');
-         });
-}
-
 // The size of a value written in a worked example ("5e+07 W", "0.9"), in
 // the SI unit of its unit's dimension; none for zero, a list, a unit with
 // an offset or one not read.

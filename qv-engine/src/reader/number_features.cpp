@@ -648,18 +648,6 @@ bool holds_any(const WordSet& set, const std::vector<std::string>& words) {
   return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return set.contains(w); });
 }
 
-// Whether a symbol is written as no word is: with "_" or a digit, or with a
-// capital after its first letter ("IL_ref", "pdc0", "Rsh"); "azimuth" is a
-// word as well as a symbol, and names the surface's azimuth as well.
-bool written_as_symbol(std::string_view symbol) {
-  if (symbol.size() < 2) return false;
-  for (std::size_t i = 0; i < symbol.size(); ++i) {
-    const char ch = symbol[i];
-    if (ch == '_' || (ch >= '0' && ch <= '9') || (i > 0 && ch >= 'A' && ch <= 'Z')) return true;
-  }
-  return false;
-}
-
 // Whether the word is another symbol engineers write for the input's, by
 // the lexicon's synonyms ("uk" of a short-circuit voltage written "vk").
 bool another_symbol_for(const AskToken& word, const std::string& symbol) {
@@ -747,7 +735,7 @@ FeatureTable number_features(const ReadingWork& work, NumberTable& table) {
         }
       const std::size_t input = static_cast<std::size_t>(table.inputs[c] - work.procedure.inputs.data());
       f.closing_phrase = std::find(closing.begin(), closing.end(), std::pair{n.position, input}) != closing.end();
-      f.symbol_named = !n.name.empty() && ((written_as_symbol(table.inputs[c]->symbol) &&
+      f.symbol_named = !n.name.empty() && ((written_as_symbol_in_text(table.inputs[c]->symbol) &&
                                             work.tokens[n.name.front()].raw == table.inputs[c]->symbol) ||
                                            another_symbol_for(work.tokens[n.name.front()], table.inputs[c]->symbol) ||
                                            named_by_symbol == std::vector<std::size_t>{input});

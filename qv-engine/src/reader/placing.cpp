@@ -509,6 +509,14 @@ void unpair(AssignmentDecision& decision, std::size_t row, std::size_t column) {
                                column);
 }
 
+// Whether anything but elimination put the value on the input: its words,
+// its symbol, a closing phrase, a result's or a measurement's place, a word
+// leading it or its reading as a bare value.
+bool told_by_more_than_elimination(const PlacementFeatures& f) {
+  return f.words > 0.0f || f.closing_phrase || f.symbol_named || f.result_place || f.measurement_place ||
+         f.lead_word || f.bare_value;
+}
+
 // A value said bare, placed by its unit alone on an optional input ("2 m"
 // beside a roughness length and two heights named, as an obstacle's
 // height; not "0.4 m apart" of a bundle's spacing), where another input of
@@ -517,10 +525,7 @@ void unpair(AssignmentDecision& decision, std::size_t row, std::size_t column) {
 // at its default was meant. Left unplaced, it is asked about.
 void leave_values_placed_by_elimination(const std::vector<AskToken>& tokens, const NumberTable& table,
                                         const FeatureTable& features, AssignmentDecision& decision) {
-  const auto told = [](const PlacementFeatures& f) {
-    return f.words > 0.0f || f.closing_phrase || f.symbol_named || f.result_place || f.measurement_place ||
-           f.lead_word || f.bare_value || f.shared_words;
-  };
+  const auto told = [](const PlacementFeatures& f) { return told_by_more_than_elimination(f) || f.shared_words; };
   // No name before it and no word after it before a mark ("80 m hub, 2 m.";
   // not "40 cm between subconductors").
   const auto said_bare = [&](const StatedNumber& n) {
@@ -555,17 +560,13 @@ void leave_values_placed_by_elimination(const std::vector<AskToken>& tokens, con
 // NOCT") keep it.
 void leave_listed_values_placed_by_elimination(const NumberTable& table, const FeatureTable& features,
                                                AssignmentDecision& decision) {
-  const auto told = [](const PlacementFeatures& f) {
-    return f.words > 0.0f || f.closing_phrase || f.symbol_named || f.result_place || f.measurement_place ||
-           f.lead_word || f.bare_value;
-  };
   std::vector<std::pair<std::size_t, std::size_t>> left;
   for (const auto& [row, column] : decision.pairs) {
-    if (!table.numbers[row].listed_alike || told(features[row][column])) continue;
+    if (!table.numbers[row].listed_alike || told_by_more_than_elimination(features[row][column])) continue;
     for (const auto& [next_row, next_column] : decision.pairs)
       if (next_row == row + 1 && table.numbers[next_row].listed_alike && next_column != column &&
-          table.inputs[column]->kind == table.inputs[next_column]->kind && told(features[next_row][next_column]) &&
-          features[row][next_column].fits) {
+          table.inputs[column]->kind == table.inputs[next_column]->kind &&
+          told_by_more_than_elimination(features[next_row][next_column]) && features[row][next_column].fits) {
         left.emplace_back(row, column);
         break;
       }

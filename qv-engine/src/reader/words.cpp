@@ -705,6 +705,23 @@ bool written_in_capitals(std::string_view raw) {
   return letters >= 2;
 }
 
+namespace {
+
+bool has_symbol_mark(std::string_view symbol, std::size_t first_capital_counted) {
+  if (symbol.size() < 2) return false;
+  for (std::size_t i = 0; i < symbol.size(); ++i) {
+    const char ch = symbol[i];
+    if (ch == '_' || (ch >= '0' && ch <= '9') || (i >= first_capital_counted && ch >= 'A' && ch <= 'Z')) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool written_as_symbol(std::string_view symbol) { return has_symbol_mark(symbol, 0); }
+
+bool written_as_symbol_in_text(std::string_view symbol) { return has_symbol_mark(symbol, 1); }
+
 bool raw_is(const std::vector<AskToken>& tokens, std::size_t i, std::string_view raw) {
   return i < tokens.size() && tokens[i].raw == raw;
 }

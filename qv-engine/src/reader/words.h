@@ -123,4 +123,15 @@ bool passed_over(std::string_view word);
 // A word with at least two characters, every one a capital or a digit.
 bool written_in_capitals(std::string_view raw);
 
+// Whether a symbol of the model is written as no word is: two characters or
+// more, with "_", a digit or a capital ("Xs", "Vr", "IL_ref", "pdc0");
+// "tilt", "wind" and "pdc" are written as words are, and a lone letter
+// ("R", "P") is any word's.
+bool written_as_symbol(std::string_view symbol);
+// The same where the symbol is met in a question's text, whose first letter
+// may be a sentence's capital: a capital counts only after the first letter
+// ("IL_ref", "pdc0", "Rsh"; not "Vr", which "Vr." opening a sentence
+// would be as well).
+bool written_as_symbol_in_text(std::string_view symbol);
+
 }  // namespace qv

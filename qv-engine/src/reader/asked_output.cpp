@@ -166,6 +166,32 @@ std::optional<std::string> counted_of(const ProcedureRecord& procedure, const Pr
   return clause_says_another(words, apart, *o, question) ? std::nullopt : one;
 }
 
+// Whether the words after the asked phrase, up to the question mark that
+// ends its sentence, state no value and hold a word that names a result
+// which output p, and the same quantity in another unit, do not hold.
+bool names_another_result_after(const ProcedureWords& words, const Annotation& question, const NounPhrase& phrase,
+                                std::size_t p) {
+  const std::vector<AskToken>& tokens = question.tokens;
+  if (phrase.head_positions.empty()) return false;
+  std::size_t first = phrase.head_positions.back();
+  if (!phrase.complement_positions.empty()) first = std::max(first, phrase.complement_positions.back());
+  const std::size_t end = list_reading::sentence_of(tokens, first).second;
+  if (end >= tokens.size() || tokens[end].raw != "?") return false;
+  std::vector<std::string> said;
+  for (std::size_t k = first + 1; k < end; ++k) {
+    if (tokens[k].kind == TokenKind::Number || tokens[k].kind == TokenKind::Group) return false;
+    if (tokens[k].kind == TokenKind::Word) said.push_back(tokens[k].text);
+  }
+  for (const AskedWord& a : asked_word_list(words, said)) {
+    if (!names_some_output(words, a)) continue;
+    bool held = false;
+    for (std::size_t o = 0; o < words.outputs.size() && !held; ++o)
+      held = (o == p || same_quantity(words, o, p)) && holds(words.outputs[o].terms, words.outputs[o].term_stems, a);
+    if (!held) return true;
+  }
+  return false;
+}
+
 // The output the asked words name, before it is checked whole: a fault's
 // quantity by the lexicon's words, the primary where the words name the
 // capability, the result in a unit counted, else by the term path.
@@ -228,6 +254,11 @@ AskedOutput pick_asked_output(const ProcedureRecord& procedure, const ProcedureW
                               [&](const std::string& t) { return head_is(words.outputs[*o].head, t); });
     };
     if (named && named != primary && meaning_head_asked(*named)) return {named, false};
+    // Words after the name, up to the question mark that closes its
+    // sentence with no value between ("long line, sending end current
+    // kA/m?"), are asked too: one that names a result the primary does
+    // not hold says the primary is not what is asked.
+    if (names_another_result_after(words, question, phrase, p)) return {std::nullopt, false, false};
     // The primary quantity, in the unit the question writes it in.
     OutputList same;
     for (std::size_t o = 0; o < procedure.outputs.size(); ++o)

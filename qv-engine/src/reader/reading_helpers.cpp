@@ -499,6 +499,29 @@ std::optional<NounPhrase> phrase_after_arrow(const std::vector<AskToken>& tokens
   return std::nullopt;
 }
 
+// Where words asked from first end before the unit the answer is asked in,
+// which closes them right before close: "regulation %", "losses in kW",
+// "efficiency (%)" end before the unit, its "in" or its bracket, where the
+// asked unit is read as it is after other asked words. A unit of some
+// dimension written bare ("speed m/s") is left: none, as where no unit
+// ends right before close or a token before it is no word.
+std::optional<std::size_t> end_before_asked_unit(const std::vector<AskToken>& tokens, std::size_t first,
+                                                 std::size_t close) {
+  for (std::size_t u = first + 1; u < close && u < tokens.size(); ++u) {
+    const bool bracketed = tokens[u - 1].raw == "(" && tokens[close - 1].raw == ")";
+    const std::optional<UnitRun> run = read_unit_after(tokens, u - 1);
+    if (!run || u + run->tokens + (bracketed ? 1 : 0) != close) continue;
+    std::size_t cut = bracketed ? u - 1 : u;
+    const bool after_in = cut > first + 1 && tokens[cut - 1].kind == TokenKind::Word && tokens[cut - 1].text == "in";
+    if (after_in) --cut;
+    if (!after_in && !bracketed && !is_dimensionless(run->unit.dim)) return std::nullopt;
+    for (std::size_t k = first; k < cut; ++k)
+      if (tokens[k].kind != TokenKind::Word) return std::nullopt;
+    return cut;
+  }
+  return std::nullopt;
+}
+
 // Whether a phrase where a terse question asks states a value instead: a
 // name right before a value ("...: tilt 30°, DNI 800 W/m², albedo 0.2?"),
 // where the question then asks with its opening words, or a symbol
@@ -799,9 +822,23 @@ NounPhrase asked_phrase_as_written(const std::vector<AskToken>& tokens) {
     while (comma < tokens.size() && tokens[comma].kind == TokenKind::Word) ++comma;
     std::size_t colon = comma + 1;
     while (colon < tokens.size() && tokens[colon].kind == TokenKind::Word) ++colon;
+    // The words may close with the unit the answer is asked in ("long
+    // line, regulation %? Vr ...", "..., losses in kW: ..."): they end
+    // before it.
+    std::size_t words_end = colon;
+    if (comma < tokens.size() && tokens[comma].raw == "," && colon < tokens.size() && tokens[colon].raw != ":" &&
+        tokens[colon].raw != "?")
+      for (std::size_t close = colon; close < tokens.size() && close <= colon + kMaxUnitTokens; ++close)
+        if (tokens[close].raw == ":" || tokens[close].raw == "?") {
+          if (const std::optional<std::size_t> cut = end_before_asked_unit(tokens, comma + 1, close)) {
+            words_end = *cut;
+            colon = close;
+          }
+          break;
+        }
     if (comma > start && colon > comma + 1 && colon < tokens.size() && tokens[comma].raw == "," &&
         (tokens[colon].raw == ":" || tokens[colon].raw == "?")) {
-      NounPhrase asked = read_noun_phrase(tokens, comma + 1, colon);
+      NounPhrase asked = read_noun_phrase(tokens, comma + 1, words_end);
       if (!asked.head.empty() && !states_a_value(tokens, asked)) return asked;
     }
   }

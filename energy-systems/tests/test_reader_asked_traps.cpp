@@ -155,6 +155,12 @@ TEST(ReaderAskedTraps, TheAskedOutputMatchedWholeOrTheResultsNamed) {
       {"a bare word answered from defaults alone", "losses?", "", "'losses' alone gives no value to compute from"},
       {"the defaults asked for in words", "What total system loss does PVWatts assume with its default loss categories?",
        "total_loss_pct", ""},
+      // With no value at all, only the capability's defaults would answer:
+      // a question about some other thing asks nothing of them.
+      {"no value, and the thing named is no PV system", "Given: a battery bank. Find: its losses.", "", ""},
+      {"the same of a cable, in one sentence", "Our cable run: what are its losses?", "", ""},
+      {"no value, every word of the capability's name said", "Given: a PV system. Find: its losses.", "total_loss_pct",
+       ""},
   };
   for (const auto& c : cases) {
     const qv::AskResult r = ask(c.question);

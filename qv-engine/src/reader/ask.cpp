@@ -400,6 +400,7 @@ bool doubts_capability(const Doubt& d) {
     case Reason::UntoldDifference:
     case Reason::NoAskedQuantity:
     case Reason::BareWord:
+    case Reason::DefaultsOfUnnamed:
     case Reason::AskedIsInput:
     case Reason::AskedAsSymbol:
     case Reason::AskedNotCapabilityWord:

@@ -16,6 +16,7 @@
 #include "reader/asked_unit.h"
 #include "reader/assumed_values.h"
 #include "reader/contrary_values.h"
+#include "reader/declaration_words.h"
 #include "reader/lexicon.h"
 #include "reader/list_recognisers.h"
 #include "reader/list_words.h"
@@ -26,6 +27,7 @@
 #include "reader/recognisers.h"
 #include "reader/resolver.h"
 #include "reader/value_words.h"
+#include "reader/words.h"
 
 namespace qv {
 
@@ -180,6 +182,16 @@ bool question_names_capability(const ReadingWork& work) {
   return shared >= kNamingWords;
 }
 
+// Whether the question says every word of the capability's name, its
+// remarks aside ("the losses of the PV system" of "PV system losses"):
+// it names the thing the capability's defaults are of.
+bool says_whole_name(const ReadingWork& work) {
+  const std::vector<std::string> name = content_words(without_remarks(work.procedure.name));
+  return !name.empty() && std::all_of(name.begin(), name.end(), [&](const std::string& w) {
+    return work.annotation.words.contains(w) || work.annotation.words.contains(to_lower_case(w));
+  });
+}
+
 // The word a question is when it is one word and no more ("losses?",
 // "system") and no value is read: its answer would be the capability's
 // defaults alone, which the word does not ask for.
@@ -308,6 +320,13 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   unplace_values_of_other_things(reading);
   if (const std::optional<std::string> word = bare_word(work)) reading.doubts.push_back(make_doubt(Reason::BareWord, {*word}));
   reading.names_capability = question_names_capability(work);
+  // With no value read, the answer is the capability's defaults alone:
+  // only a question that names the capability asks for them ("PVWatts'
+  // default losses"); "Given: a distribution transformer. Find: its
+  // losses." asks the losses of something else.
+  if (reading.inputs.empty() && reading.needs.empty() && reading.unread == 0 && !reading.names_capability &&
+      !says_whole_name(work))
+    reading.doubts.push_back(make_doubt(Reason::DefaultsOfUnnamed, {}));
   return reading;
 }
 

@@ -54,6 +54,8 @@ constexpr std::array kReasons{
     ReasonRow{Reason::UntoldDifference, "untold_difference", "the question does not say '{}', which tells it from {}"},
     ReasonRow{Reason::NoAskedQuantity, "no_asked_quantity", "the question does not say what to compute"},
     ReasonRow{Reason::BareWord, "bare_word", "'{}' alone gives no value to compute from; say what is asked and give its values"},
+    ReasonRow{Reason::DefaultsOfUnnamed, "defaults_of_unnamed",
+              "no value is given, and the question does not name it: its defaults alone would answer"},
     ReasonRow{Reason::AskedIsInput, "asked_is_input", "the question asks for {}, which is one of its inputs"},
     ReasonRow{Reason::AskedAsSymbol, "asked_as_symbol", "the question names what it asks for only by the symbol '{}'"},
     ReasonRow{Reason::AskedNotCapabilityWord, "asked_not_capability_word", "it has no result called '{}'"},

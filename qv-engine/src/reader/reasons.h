@@ -58,6 +58,7 @@ enum class Reason : std::uint8_t {
   UntoldDifference,        // "the question does not say '{}', which tells it from {}"
   NoAskedQuantity,         // "the question does not say what to compute"
   BareWord,                // "'{}' alone gives no value to compute from; say what is asked and give its values"
+  DefaultsOfUnnamed,       // "no value is given, and the question does not name it: its defaults alone would answer"
   AskedIsInput,            // "the question asks for {}, which is one of its inputs"
   AskedAsSymbol,           // "the question names what it asks for only by the symbol '{}'"
   AskedNotCapabilityWord,  // "it has no result called '{}'"

@@ -218,6 +218,12 @@ TEST(ReaderMethods, MisspeltAndUnknownNamesAreRefusedNamingTheOffered) {
        "it offers no method 'okafor'; it offers cooper, spencer"},
       {"a formula with its possessive", "Solar declination on day 80 by lindqvist's formula?",
        "it offers no method 'lindqvist'; it offers cooper, spencer"},
+      // A name in its possessive before the capability's own words names a
+      // method as a method's noun after it does, however it is capitalised.
+      {"a name in capitals with its possessive", "Extraterrestrial radiation on day 140 using DLR's Earth-Sun distance?",
+       "it offers no method 'dlr'; it offers spencer, asce"},
+      {"a name with its possessive before the capability's word", "Using Kowalski's distance, what is the "
+       "extraterrestrial irradiance on day 60?", "it offers no method 'kowalski'"},
       {"a profile", "Wind shear: v1 = 5 m/s, h1 = 10 m, h2 = 80 m, z0 = 0.1 m with the Varga profile",
        "it offers no method 'varga'"},
       {"a correlation in capitals", "Diffuse fraction per the ABC correlation for a GHI of 600 W/m², zenith 35°, day "

@@ -307,7 +307,8 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
     // above the ground").
     if (t.kind != TokenKind::Word || work.used[k] || is_method_noun(t.text)) continue;
     if (!in_asked_phrase(phrase, k) && in_neutral_phrase(work.tokens, k)) continue;
-    const bool capitals = written_in_capitals(t.raw);
+    // A name in capitals is so in its possessive too ("SPA's series").
+    const bool capitals = written_in_capitals(without_possessive(t.raw));
     for (const std::string& raw_piece : cut_pieces(t.text, '-')) {
       std::string piece = normalize_word(without_apostrophes(raw_piece));
       if (is_stop_word(piece) || utf8::length(piece) < 2) continue;

@@ -199,6 +199,32 @@ std::optional<std::string> described_method(const ReadingWork& work, const std::
   return std::nullopt;
 }
 
+// A name in its possessive, written with a capital and unknown to the
+// model, before a method's noun or a word of the capability's own ("SPA's
+// distance", "Bird's series"): said to a capability that offers its
+// methods by name, it names a method, and one the lexicon does not know
+// ("St Aidan's needs" names none). The name in small letters, without its
+// "'s".
+std::optional<std::string> possessive_name(const ReadingWork& work, const std::vector<NameMention>& mentions) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+    const AskToken& t = tokens[k];
+    if (t.kind != TokenKind::Word || tokens[k + 1].kind != TokenKind::Word || !t.raw.ends_with("'s") ||
+        !is_ascii_upper(static_cast<unsigned char>(t.raw[0])))
+      continue;
+    if (std::any_of(mentions.begin(), mentions.end(), [&](const NameMention& m) { return k >= m.first && k < m.end; }))
+      continue;
+    const std::string word = without_possessive(t.text);
+    if (known_word(work.index, word)) continue;
+    const std::vector<std::string> next = cut_pieces(tokens[k + 1].text, '-');
+    if (is_method_noun(tokens[k + 1].text) || std::any_of(next.begin(), next.end(), [&](const std::string& p) {
+          return !is_stop_word(p) && capability_has_piece(work.index, work.procedure.key, p);
+        }))
+      return word;
+  }
+  return std::nullopt;
+}
+
 void read_methods(ReadingWork& work, const std::vector<NameMention>& mentions) {
   const std::string& key = work.procedure.key;
   const auto own = [&](const NameMention& m) { return m.row->capability == key; };
@@ -265,6 +291,11 @@ void read_methods(ReadingWork& work, const std::vector<NameMention>& mentions) {
   // formula") where the capability offers its methods by name, none named:
   // unless the capability's own words say it, it names none of them, and
   // the default is not what was asked.
+  if (offers_by_name)
+    if (std::optional<std::string> named = possessive_name(work, mentions)) {
+      work.reading.doubts.push_back(make_doubt(Reason::MethodNotOffered, {*named, offered_methods(work)}));
+      return;
+    }
   if (offers_by_name && !own_named)
     if (std::optional<std::string> described = described_method(work, mentions)) {
       work.reading.doubts.push_back(make_doubt(Reason::MethodNotOffered, {*described, offered_methods(work)}));

@@ -474,9 +474,13 @@ TEST(ReaderAskedOutput, AResultNamedInOtherWordsIsReadAndNoOtherGiven) {
        "A single line-to-ground fault occurs with X1 = 0.2 pu, X2 = 0.2 pu, X0 = 0.1 pu and Vf = 1.0 pu. What is the "
        "fault current delivered at the faulted bus?",
        ""},
-      {"electrical energy is electricity: consumed, it is no water consumed",
+      {"electrical energy consumed is the electricity per kg, no water consumed",
        "An electrolyser stack of 80 cells runs at 1.85 V per cell and 1200 A. What is the electrical energy consumed "
        "per kilogram of hydrogen produced?",
+       "specific_energy_kWh_per_kg", 49.1921544112, ""},
+      {"what is consumed, said alone, names no electricity",
+       "An electrolyser stack of 80 cells runs at 1.85 V per cell and 1200 A. What is consumed per kilogram of "
+       "hydrogen produced?",
        ""},
       {"a rate after a result that is no flow names nothing",
        "A PEM stack of 50 cells delivers 100 A at 0.7 V per cell. What is the heat rate?", ""},
@@ -598,6 +602,38 @@ TEST(ReaderAskedOutput, AResultsOtherNameIsReadAsItsName) {
        "Given: D = 100 m; v = 11 m/s; rho = 1.2 kg/m^3; Cp = 0.42.\nFind: power captured.", "P", 2634319.68781, "W"},
       {"the power a rotor captures needs the coefficient it captures it at",
        "Given: D = 100 m; v = 11 m/s; rho = 1.2 kg/m^3.\nFind: power captured.", ""},
+      // Words engineers write for a result's words, and the result they name.
+      {"volts are the voltage ('volt drop' is the voltage drop)",
+       "2-bus feeder: source 22 kV, R 1.2 X 2.4 ohm, load 4 MW 1.5 Mvar. volt drop %?", "voltage_drop_pct",
+       1.78045963651, ""},
+      {"'Tmod' is the module temperature", "faiman Tmod? poa 900 W/m2, amb 28C, wind 3 m/s", "T_cell_C",
+       47.7715289982, ""},
+      {"'sat' is the saturation",
+       "De Soto sat current at G 900 W/m2 and Tc 50C: IL_ref 9.5A, I0_ref 1e-10A, Rs 0.3 ohm, Rsh_ref 450 ohm, a_ref "
+       "1.9V, alpha_sc 0.004 A/K?",
+       "I0", 4.87369686841e-09, "A"},
+      {"'clearsky' is the clear sky", "ineichen clearsky ghi, zen 45, TL 3.5, alt 400m, doy 200", "ghi", 677.994511643,
+       "W/m^2"},
+      {"the pressure-corrected air mass is the absolute one",
+       "What is the pressure-corrected air mass at a zenith of 62 degrees and 95 kPa, by Kasten-Young?", "AM_absolute",
+       1.99043041597, ""},
+      {"an I²R loss is the resistive loss",
+       "What is the I²R loss of a short 11 kV line with R 1.8 ohm and X 3 ohm per phase delivering 3 MW at 0.85 "
+       "lagging?",
+       "losses", 185306.986188, "W"},
+      {"the beam irradiance is the direct one", "Erbs: GHI 610 W/m2, zenith 35 deg, day 80. beam normal irradiance?",
+       "dni", 319.292276491, "W/m^2"},
+      {"the load angle is the power angle",
+       "synchronous generator 11 kV star, Xs 2 ohm, 400 A at pf 0.85 lagging: load angle?", "delta_deg",
+       5.73381280178, ""},
+      {"the electrical energy consumed per kilogram is the electricity per kg of hydrogen",
+       "A 200-cell electrolyser at 1.8 V per cell carries 1000 A. Find the electrical energy consumed per kilogram "
+       "of hydrogen produced.",
+       "specific_energy_kWh_per_kg", 47.8626367244, ""},
+      {"an hourly cost is the total cost in $/h",
+       "Units C1 = 100 + 8P + 0.01P² $/h (20-200 MW) and C2 = 120 + 7.5P + 0.012P² $/h (30-250 MW) share 300 MW. "
+       "Find the hourly cost.",
+       "cost", 3039.88636364, ""},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

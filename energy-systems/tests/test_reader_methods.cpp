@@ -29,6 +29,10 @@ TEST(ReaderMethods, ANamedMethodIsTheChoiceInEveryForm) {
        "kastenyoung1989"},
       {"Relative air mass at a zenith angle of 60° by Kasten and Young (1989)?", "energy_air_mass", "model",
        "kastenyoung1989"},
+      // An ampersand between two authors joins one name; the first author
+      // alone names another formula.
+      {"Relative air mass at zenith 50 degrees by Kasten & Young?", "energy_air_mass", "model", "kastenyoung1989"},
+      {"Relative air mass at zenith 50 degrees by Kasten?", "energy_air_mass", "model", "kasten1966"},
       {"Equation of time on day 45 with the PVCDROM formula?", "energy_equation_of_time", "method", "pvcdrom"},
       // Typed in haste, the name and its noun after the day's value.
       {"eot day 200 spencer formula?", "energy_equation_of_time", "method", "spencer"},

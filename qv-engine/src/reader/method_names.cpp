@@ -141,7 +141,9 @@ std::vector<Piece> question_pieces(const std::vector<AskToken>& tokens) {
       k += year - 1;
     } else if (t.kind == TokenKind::Number) {
       pieces.push_back({to_lower_case(t.raw), k, false, k});
-    } else if (!(t.kind == TokenKind::Symbol && (t.raw == "-" || t.raw == "/"))) {
+    } else if (!(t.kind == TokenKind::Symbol && (t.raw == "-" || t.raw == "/" || t.raw == "&"))) {
+      // A dash, a slash or an ampersand joins the names of one method
+      // ("Kasten & Young" is "Kasten-Young"); any other mark parts them.
       pieces.push_back({"", k, false, k});
     }
   }

@@ -638,6 +638,28 @@ TEST(ReaderAskedOutput, AResultsOtherNameIsReadAsItsName) {
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }
 
+// An extent asked after "how" is said of the subject after its verb: the
+// two name a result together where the lexicon names them so ("how high
+// is the sun": its elevation); the extent alone, or said of another
+// quantity, names none.
+TEST(ReaderAskedOutput, AnExtentAskedAfterHowIsSaidOfItsSubject) {
+  using Case = AskedCase;
+  const Case cases[] = {
+      {"the sun's height is its elevation",
+       "With latitude 35 N, declination 12 degrees and hour angle -45 degrees, how high is the sun?", "elevation_deg",
+       43.3004202762, ""},
+      {"so with a verb in the future and the horizon said",
+       "Solar position at 51.5 N, 0.1 W, UTC+0, day 200, 15:00 local time: how high will the sun be above the "
+       "horizon?",
+       "elevation_deg", 44.6754958597, ""},
+      {"an extent said of another result's quantity is no elevation",
+       "With latitude 35 N, declination 12 degrees and hour angle -45 degrees, how high is the zenith angle?", ""},
+      {"an extent said of no subject names nothing",
+       "With latitude 35 N, declination 12 degrees and hour angle -45 degrees, how high is it?", ""},
+  };
+  for (const Case& c : cases) expect_answer_or_refusal(c);
+}
+
 // A symbol beside the words that name a result restates it: the result's
 // symbol or its first piece ("terminal V" of V_terminal), not where that
 // piece is another result's whole symbol or an input's.

@@ -711,6 +711,35 @@ NounPhrase asked_phrase_as_written(const std::vector<AskToken>& tokens);
 
 }  // namespace
 
+namespace {
+
+// "How high is the sun?", "how high will the sun be above the horizon?":
+// an extent asked after "how" (the lexicon's role "extent") is said of
+// the subject after the verb, and the two are asked together where the
+// lexicon's "result_names" name them so ("high sun": the solar
+// elevation). Any other subject leaves the extent asked alone, which
+// names no result: "how high is the zenith angle" is not the sun's
+// height, nor is "how high is it".
+NounPhrase with_subject_of_extent(const std::vector<AskToken>& tokens, NounPhrase phrase) {
+  static const LexiconWords& extent = role_words("extent");
+  static const LexiconWords& verbs = role_words("asked_clause_verb");
+  if (phrase.head.size() != 1 || !extent.contains(phrase.head[0])) return phrase;
+  const std::size_t k = phrase.head_positions[0];
+  if (k == 0 || tokens[k - 1].text != "how" || k + 2 >= tokens.size() || !verbs.contains(tokens[k + 1].text))
+    return phrase;
+  const NounPhrase subject = read_noun_phrase(tokens, k + 2, list_reading::sentence_of(tokens, k).second);
+  NounPhrase said_of = phrase;
+  said_of.head.insert(said_of.head.end(), subject.head.begin(), subject.head.end());
+  said_of.head_positions.insert(said_of.head_positions.end(), subject.head_positions.begin(),
+                                subject.head_positions.end());
+  const std::vector<std::string> named = with_result_names(said_of.head);
+  return named.size() == said_of.head.size() && std::equal(named.begin(), named.end(), said_of.head.begin())
+             ? phrase
+             : said_of;
+}
+
+}  // namespace
+
 // "How much does the frequency move?", "by how much will the voltage
 // drop?": a verb of change (the lexicon's role "change_verb") that ends the
 // asked head after "how much" and a verb that asks ("does", "will") asks
@@ -719,7 +748,7 @@ NounPhrase asked_phrase_as_written(const std::vector<AskToken>& tokens);
 NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
   static const LexiconWords& change_verbs = role_words("change_verb");
   static const LexiconWords& asking = role_words("asks_yes_no");
-  NounPhrase phrase = asked_phrase_as_written(tokens);
+  NounPhrase phrase = with_subject_of_extent(tokens, asked_phrase_as_written(tokens));
   if (phrase.head.size() < 2 || !change_verbs.contains(phrase.head.back())) return phrase;
   const std::size_t first = phrase.head_positions.front();
   // "how much does", "by how much will": an amount is asked ("when does

@@ -630,6 +630,10 @@ TEST(ReaderAskedOutput, AResultsOtherNameIsReadAsItsName) {
        "A 200-cell electrolyser at 1.8 V per cell carries 1000 A. Find the electrical energy consumed per kilogram "
        "of hydrogen produced.",
        "specific_energy_kWh_per_kg", 47.8626367244, ""},
+      {"a transformer's secondary is its low-voltage side",
+       "A 500 kVA, 11/0.415 kV transformer (uk 4.5 %, ukr 1.3 %, P0 850 W, i0 0.6 %) supplies 380 kW and 140 kvar "
+       "from a rated HV supply. What is the secondary voltage under this load?",
+       "V_lv_actual", 405.439475561, "V"},
       {"an hourly cost is the total cost in $/h",
        "Units C1 = 100 + 8P + 0.01P² $/h (20-200 MW) and C2 = 120 + 7.5P + 0.012P² $/h (30-250 MW) share 300 MW. "
        "Find the hourly cost.",

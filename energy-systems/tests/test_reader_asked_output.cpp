@@ -634,6 +634,12 @@ TEST(ReaderAskedOutput, AResultsOtherNameIsReadAsItsName) {
        "A 500 kVA, 11/0.415 kV transformer (uk 4.5 %, ukr 1.3 %, P0 850 W, i0 0.6 %) supplies 380 kW and 140 kvar "
        "from a rated HV supply. What is the secondary voltage under this load?",
        "V_lv_actual", 405.439475561, "V"},
+      {"'rel' is written for 'relative'", "rel air mass at zenith 55 deg, simple 1/cos z?", "AM_relative",
+       1.74344679562, ""},
+      {"the slack bus's power is its injection",
+       "DC load flow, bus 1 slack, lines 1-2 0.1 pu, 2-3 0.2 pu, 1-3 0.1 pu (reactances), net injections bus 2 -0.5 "
+       "pu, bus 3 -0.3 pu: slack power?",
+       "P_slack", 0.8, ""},
       {"an hourly cost is the total cost in $/h",
        "Units C1 = 100 + 8P + 0.01P² $/h (20-200 MW) and C2 = 120 + 7.5P + 0.012P² $/h (30-250 MW) share 300 MW. "
        "Find the hourly cost.",

@@ -63,6 +63,9 @@ TEST(ReaderWordsBeside, AWordOfTheStoryAroundAValueChangesNothing) {
                                    "efficiency? Bo", "V2", "\"415 V\""},
       {"what a tie is made to carry", "When we push 90 MW over the 30 ohm tie, sending end at 132 kV and receiving end at "
                                       "128 kV, what is the power angle?", "P", "\"90 MW\""},
+      {"a load at the far end, the receiving end", "Nominal pi check: R 12 ohm, X 45 ohm and B 350 uS per phase; the "
+                                                   "load at the far end is 40 MW at 0.9 pf lagging, 110 kV held there. "
+                                                   "Sending-end voltage?", "P", "\"40 MW\""},
   };
   for (const InputCase& c : cases) {
     expect_input(c);
@@ -78,6 +81,9 @@ TEST(ReaderWordsBeside, AWordOfTheStoryAroundAValueChangesNothing) {
   expect_refused_saying("Hi, the load was 400 MW yesterday and 450 MW today. One 1000 MW unit on 5 % droop, 50 Hz grid. "
                         "Frequency deviation? Bo", "'today'", "a value of today against yesterday's");
   expect_refused_saying("Hour angle at 10:30 EST on day 45 at longitude 71° W?", "utc_offset", "a zone's name alone");
+  // The far end of a line is its receiving end: never the source's voltage.
+  expect_refused_saying("Two-bus load flow: 33 kV at the far end, R 2 ohm, X 5 ohm, load 5 MW and 2 Mvar. Receiving-end "
+                        "voltage?", "'33 kV at the far end' is the receiving one", "a voltage at the far end");
 }
 
 TEST(ReaderWordsBeside, AWordAloneIsNeverAnswered) {

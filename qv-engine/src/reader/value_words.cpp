@@ -457,8 +457,19 @@ bool phrase_understood(const ReadingWork& work, const Vocabulary& v, const Value
                        bool complex_value, const Dimension* value_dim) {
   switch (phrase.kind) {
     case PhraseKind::Verb: return true;
+    // A name of several words is understood where the words it means would
+    // be, written there, each alone or as a phrase of one word ("far end"
+    // beside a load as "receiving end" is).
     case PhraseKind::Name:
-      return std::all_of(phrase.means.begin(), phrase.means.end(), [&](const std::string& m) { return of_own(v, of, m); });
+      return std::all_of(phrase.means.begin(), phrase.means.end(), [&](const std::string& m) {
+        if (word_understood(v, of, m, false)) return true;
+        const auto at = phrase_index().by_first.find(m);
+        return at != phrase_index().by_first.end() &&
+               std::any_of(at->second.begin(), at->second.end(), [&](const ValuePhrase* said) {
+                 return said->words.size() == 1 && said->kind != PhraseKind::Name &&
+                        phrase_understood(work, v, of, *said, complex_value, value_dim);
+               });
+      });
     case PhraseKind::Bound:
       if (!of.placed_on.empty())
         return phrase_understood(work, v, {of.placed_on, true, {}}, phrase, complex_value, value_dim);

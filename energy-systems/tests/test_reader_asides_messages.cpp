@@ -56,6 +56,14 @@ TEST(ReaderMessageAsides, NumbersOfOtherThingsAreSetAsideAndShown) {
        "Hi Noor, while cleaning the 2023 data I hit a record with 610 W/m^2 global horizontal, solar zenith 38 "
        "degrees, day 290. What diffuse horizontal irradiance does the Erbs decomposition give? We logged it in 2019.",
        "SOLVED", "dhi", "2023 | in 2019", ""},
+      {"a year closing a date written day first", "Hi Wen, what is the solar declination on 10 February 2023, in "
+                                                    "degrees? Thanks, Oscar",
+       "SOLVED", "declination_deg", "2023", ""},
+      {"a year closing a date written month first", "Declination on June 3rd, 2025 using Spencer", "SOLVED",
+       "declination_deg", "2025", ""},
+      // A date is read in a year of 365 days: a leap year's March is a day on.
+      {"a leap year closing a date stays and is refused", "Declination on 5 March 2024 using Spencer", "NEEDS_INPUT", "",
+       "", "2024"},
       // A day with its month is a date the capability reads.
       {"an ordinal day with its month after it", "Declination on the 21st of June using Spencer", "SOLVED",
        "declination_deg", "", ""},

@@ -40,6 +40,10 @@ constexpr std::size_t kThousandsDigits = 3;
 constexpr std::size_t kYearDigits = 4;
 constexpr double kFirstYear = 1900.0;
 constexpr double kLastYear = 2100.0;
+// The Gregorian leap years: every fourth, but of the centuries every fourth.
+constexpr long kLeapYearEvery = 4;
+constexpr long kYearsOfCentury = 100;
+constexpr long kLeapCenturyEvery = 400;
 // The days of a month: "the 31st".
 constexpr double kDaysOfMonth = 31.0;
 // Capitals glued to a thing's number that name a part of it ("room 4B");
@@ -454,13 +458,38 @@ class AsideFinder {
     for (std::size_t p = 0; p < t_.size(); ++p) {
       if (dropped_[p] || !year_at(p) || !stands_apart(p) || has_unit(t_, p) || number_goes_on(t_, p + 1)) continue;
       const std::size_t e = past_year_range(p);
-      if (e < t_.size() && t_[e].after_space && (in_set(words.after_year, t_[e]) || year_of_a_named_thing(p, e))) {
+      if ((e < t_.size() && t_[e].after_space && (in_set(words.after_year, t_[e]) || year_of_a_named_thing(p, e))) ||
+          year_of_a_month(p)) {
         drop(p, e, AsideKind::Date);
       } else if (p > 0 && !dropped_[p - 1] && in_set(words.before_year, t_[p - 1]) &&
                  (e == t_.size() || ends_clause_or_bracket(t_[e]))) {
         drop(p - 1, e, AsideKind::Date);
       }
     }
+  }
+
+  // Whether the year at p closes a date or names a month's year: right
+  // after a month ("10 February 2023", "in March 2024") or after a day
+  // written after its month ("February 10, 2023", "May 3rd 2024"). The
+  // day and month stay, a date the typed spans read in a year of 365 days;
+  // so a leap year stays, unread, for its days from March are one later
+  // ("5 March 2024" is day 65). "May" is a month only with its capital.
+  bool year_of_a_month(std::size_t p) const {
+    const long year = static_cast<long>(t_[p].value);
+    if (year % kLeapYearEvery == 0 && (year % kYearsOfCentury != 0 || year % kLeapCenturyEvery == 0)) return false;
+    static const LexiconWords& capital_months = role_words("month_if_capital");
+    static const LexiconWords& ordinals = role_words("ordinal_suffix");
+    const auto month_at = [&](std::size_t k) {
+      return !dropped_[k] && in_set(aside_words().months, t_[k]) &&
+             !(capital_months.contains(t_[k].text) && is_ascii_lower(t_[k].raw[0]));
+    };
+    std::size_t k = p;
+    if (k > 0 && is_symbol(t_[k - 1], ",")) --k;
+    if (k > 0 && is_word(t_[k - 1]) && !t_[k - 1].after_space && ordinals.contains(t_[k - 1].text)) --k;
+    if (k > 1 && whole_number(t_[k - 1]) && t_[k - 1].value >= 1 && t_[k - 1].value <= kDaysOfMonth &&
+        month_at(k - 2))
+      return true;
+    return k == p && p > 0 && month_at(p - 1);
   }
 
   // Whether the token at p is a year: four digits within the years a

@@ -135,6 +135,10 @@ TEST(ReaderMessageAsides, NumbersOfOtherThingsAreSetAsideAndShown) {
        "Hi Jo, the roof in hall 9 faces 200 and is tilted 30, with the sun at zenith 40 and azimuth 180. Angle of "
        "incidence?",
        "SOLVED", "aoi_deg", "hall 9", ""},
+      {"a thing's number before a colon, and one after a mark though its name is a verb's",
+       "Hi Lars, for rig 7: the fitted single-diode model of flash run #2218 has IL 8.4 A, I0 6e-11 A, series "
+       "resistance 0.3 ohm, shunt 420 ohm and nNsVth 1.7 V. What fill factor does it give? Mia",
+       "SOLVED", "FF", "rig 7 | run #2218", ""},
       // Set aside, it might leave the slip, which no word names, at its default.
       {"a thing's number where an optional plain number is unnamed stays and is refused",
        "Hi Jo, the motor in hall 9 has 4 poles on a 50 Hz supply. What is its synchronous speed? Thanks, Bea",

@@ -132,8 +132,11 @@ bool label_ends(const ReadingWork& work, std::size_t p) {
   const std::vector<AskToken>& tokens = work.tokens;
   if (p + 1 >= tokens.size()) return true;
   const AskToken& next = tokens[p + 1];
+  // A colon with a blank after it opens what is said of the thing ("unit 3:
+  // Pm is 1.1 pu"); glued on, it writes a ratio or a time ("3:1").
+  const bool colon_apart = next.raw == ":" && (p + 2 >= tokens.size() || tokens[p + 2].after_space);
   if (next.kind == TokenKind::Symbol)
-    return next.raw == "," || next.raw == ";" || next.raw == ")" || next.raw == "?" || next.raw == "!" ||
+    return next.raw == "," || next.raw == ";" || next.raw == ")" || next.raw == "?" || next.raw == "!" || colon_apart ||
            (next.raw == "(" && next.after_space) || (next.raw == "." && !(p + 2 < tokens.size() && !tokens[p + 2].after_space));
   if (next.kind != TokenKind::Word || work.unit_token[p + 1]) return false;
   const std::string w = normalize_word(next.text);
@@ -155,8 +158,11 @@ bool set_aside_label_number(ReadingWork& work, std::size_t p) {
   // A plural or a verb's "-s" form ("bays 3 and 4", "faces 180") is no
   // thing's name, and a name of a letter or two may be short for anything
   // ("z 50" of a zenith).
+  // A mark between says the number is the thing's, though its name is a
+  // verb's form too ("run #1207", "test no. 4").
+  const bool marked = past_label_mark(tokens, *noun + 1) != *noun + 1;
   if (w != text || utf8::length_lossy(w) < kLeastNameLetters || is_stop_word(w) || is_connector_word(w) ||
-      says_a_value(w) || never_names_a_thing(w) || capability_word(work, w) || heads_an_input(work, w) || follows_an_input_name(work, *noun) || ends_a_value_phrase(tokens, *noun) ||
+      (says_a_value(w) && !marked) || never_names_a_thing(w) || capability_word(work, w) || heads_an_input(work, w) || follows_an_input_name(work, *noun) || ends_a_value_phrase(tokens, *noun) ||
       plain_input_unsaid(work))
     return false;
   for (std::size_t k = *noun; k <= p; ++k) work.set_aside_tokens.push_back(k);

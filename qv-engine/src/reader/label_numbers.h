@@ -12,10 +12,11 @@ namespace qv {
 // input, result, numbered thing or name of it, nor a word the lexicon says
 // means one), before the end of its clause or a word that no input of the
 // capability is named by: the number of that thing, no value of the
-// question ("the test bench in hall 2 runs ..."). It is taken and listed as
-// set aside with its noun, and true returned. A number stays where an
-// optional plain-number input is left without a value and unnamed by the
-// question, whose value it might be.
+// question ("the test bench in hall 2 runs ...", "for unit 3: Pm is ...";
+// after a mark, "run #1207", though the noun is a verb's form too). It is
+// taken and listed as set aside with its noun, and true returned. A number
+// stays where an optional plain-number input is left without a value and
+// unnamed by the question, whose value it might be.
 bool set_aside_label_number(ReadingWork& work, std::size_t p);
 
 }  // namespace qv

@@ -145,6 +145,12 @@ TEST(ReaderRegisters, PhoneTyping) {
       {"a unit spelt as a stop word ('A') says nothing of the symbol after it",
        "single diode, il 9.1 A i0 1e-10 A rs .3 rsh 450 nnsvth 1.95v, current at 28v?", "energy_single_diode_current",
        "I", 9.03106614384},
+      // A short name values are typed after ends the asked words that run
+      // into the values: "aoi" names the 63 and is no word of the result.
+      {"the angle of incidence typed by its short name after the asked words, with no mark",
+       "ashrae iam aoi 63 b0 0.05", "energy_iam_ashrae", "iam", 0.939865536771},
+      {"the same with its values the other way round", "ashrae iam b0 .07 aoi 48", "energy_iam_ashrae", "iam",
+       0.965386641509},
   };
   for (const Case& c : cases) check(c);
 }

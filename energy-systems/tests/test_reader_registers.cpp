@@ -151,6 +151,16 @@ TEST(ReaderRegisters, PhoneTyping) {
        "ashrae iam aoi 63 b0 0.05", "energy_iam_ashrae", "iam", 0.939865536771},
       {"the same with its values the other way round", "ashrae iam b0 .07 aoi 48", "energy_iam_ashrae", "iam",
        0.965386641509},
+      // A unit written once after a run of values each named by its
+      // input's symbol as typed, without "_" or capitals, is every one's.
+      {"phase spacings named by their symbols typed without '_', one unit after the last",
+       "gmd dab 3.1 dbc 3.1 dca 6.2 m", "energy_geometric_mean_distance", "GMD", 3.90575525467},
+      {"a resistance and a reactance typed by their letters, one unit after the last",
+       "cable r 4 x 12 ohm, x in pu on 100 MVA 66 kV base?", "energy_per_unit_impedance", "X_pu", 0.275482093664},
+      // A unit at another scale than the inputs' own may be the last
+      // value's alone: the bare ones are left for the writer to say.
+      {"a run of symbols before a unit at another scale", "GMD Dab 3.1, Dbc 3.1, Dca 620 cm",
+       "energy_geometric_mean_distance", "", 0.0},
   };
   for (const Case& c : cases) check(c);
 }

@@ -101,16 +101,17 @@ std::optional<std::size_t> value_before_joiner(const std::vector<AskToken>& toke
   return j - 1;
 }
 
-// Whether the name ends in a word that is, in any case, the symbol of an
-// open number input the unit fits ("r", "xm", "dhi"; "line r", "wye r1"):
-// the words before it are judged as the name's by whether they are words
-// of another input ("load r" is no line's r).
+// Whether the name ends in a word that is, in any case and with or without
+// "_", the symbol of an open number input the unit fits ("r", "xm", "dhi",
+// "Dab" of D_ab; "line r", "wye r1"): the words before it are judged as the
+// name's by whether they are words of another input ("load r" is no line's
+// r).
 bool names_symbol_of_unit(const ReadingWork& work, const std::vector<std::size_t>& name,
                           const std::optional<UnitRun>& unit) {
   if (name.empty()) return false;
-  const std::string written = to_lower_case(work.tokens[name.front()].raw);
+  const std::string written = symbol_key(work.tokens[name.front()].raw);
   for (const InputDecl& d : work.procedure.inputs)
-    if (is_number_input(d) && !proposed(work, d.symbol) && to_lower_case(d.symbol) == written &&
+    if (is_number_input(d) && !proposed(work, d.symbol) && symbol_key(d.symbol) == written &&
         unit_fit(work, d, unit).fits)
       return true;
   return false;
@@ -166,7 +167,17 @@ void read_shared_units(ReadingWork& work) {
     std::vector<std::size_t> name = own_name_before(work, q);
     if (name.empty()) continue;
     const UnitInputWords words = unit_input_words(work, unit);
-    if (!names_input_of_unit(name_words(tokens, name), words)) continue;
+    // A name is an input's words ("DNI", "wind speed") or its symbol as
+    // typed ("Dab" of D_ab, whose words hold no "dab"), the words before
+    // the symbol no words of an input the unit does not fit ("load R" is
+    // no line's R).
+    const auto names_input = [&](const std::vector<std::size_t>& named) {
+      if (names_input_of_unit(name_words(tokens, named), words)) return true;
+      if (!names_symbol_of_unit(work, named, unit)) return false;
+      const WordSet before = name_words(tokens, std::vector<std::size_t>(named.begin() + 1, named.end()));
+      return std::none_of(before.begin(), before.end(), [&](const std::string& w) { return of_any(words.other, w); });
+    };
+    if (!names_input(name)) continue;
     // Back from the value with the unit, over the bare values each named
     // by its own words as a value of the unit: "DNI 700, GHI 590, DHI 140
     // W/m^2". A value named otherwise ("albedo 0.2") ends the run.
@@ -185,7 +196,7 @@ void read_shared_units(ReadingWork& work) {
     std::vector<std::size_t> bare;
     for (std::optional<std::size_t> b = value_before(name); b && bare_number(work, *b); b = value_before(name)) {
       name = own_name_before(work, *b);
-      if (name.empty() || !names_input_of_unit(name_words(tokens, name), words)) break;
+      if (name.empty() || !names_input(name)) break;
       bare.push_back(*b);
     }
     if (bare.empty()) continue;

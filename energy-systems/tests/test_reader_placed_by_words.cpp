@@ -235,6 +235,13 @@ TEST(ReaderPlacedByWords, TheCompassPointASurfaceFacesIsItsAzimuth) {
       {"in brackets after the facing noun, no tilt taken", "A south-facing array (azimuth 180°) tilted at 30°" + sun,
        "tilt", "30.0"},
       {"the words before the facing", "tilt 30 south facing" + sun, "tilt", "30.0"},
+      // A compass point typed right after a tilt, no facing word, is the
+      // point the tilted surface faces; the tilt stays a tilt.
+      {"right after the tilt's value", "panel tilt 28 south-west" + sun, "surface_azimuth", "225.0"},
+      {"right after the tilt's value, the tilt kept", "panel tilt 28 south-west" + sun, "tilt", "28.0"},
+      {"a letter after the tilt's degree mark", "tilt 33° E" + sun, "surface_azimuth", "90.0"},
+      {"after the word of the tilt, its value before", "a 15 deg tilt due west panel" + sun, "surface_azimuth",
+       "270.0"},
       {"the facing said of the place where no input is a surface's azimuth",
        "A south-facing 7.2 kW array at 700 W/m2 effective irradiance and 42 C cell temperature, gamma -0.0037: "
        "PVWatts DC power?",
@@ -249,6 +256,9 @@ TEST(ReaderPlacedByWords, TheCompassPointASurfaceFacesIsItsAzimuth) {
       {"The array faces south-west, azimuth 200 degrees, tilt 15°, sun zenith 40°. Angle of incidence?", "right after"},
   };
   for (const auto& [question, name] : refused) expect_refused_saying(question, "two opposite directions", name);
+  expect_refused_saying("tilt 30 south, surface azimuth 200" + sun, "two opposite directions", "after the tilt");
+  // A letter after a bare tilt may be its unit ("30 s"): no direction.
+  expect_refused_saying("tilt 30 s" + sun, "", "a letter after a bare tilt");
   // Restating the surface's azimuth, the degrees after a facing are no sun's.
   expect_refused_saying("The array faces south-west, azimuth 225 degrees from north, tilt 15°. The sun is at zenith "
                         "40°. Angle of incidence?",

@@ -52,7 +52,9 @@ class TypedSpans {
   void run() {
     for (std::size_t p = 0; p < t_.size(); ++p) {
       if (a_.span_at(p)) continue;
-      if (utc_offset(p) || clock_time(p) || date(p) || complex_value(p) || direction(p) || facing(p)) continue;
+      if (utc_offset(p) || clock_time(p) || date(p) || complex_value(p) || direction(p) || facing(p) ||
+          facing_after_tilt(p))
+        continue;
     }
     std::sort(a_.spans.begin(), a_.spans.end(), [](const Span& x, const Span& y) { return x.first < y.first; });
     std::fill(a_.span_of.begin(), a_.span_of.end(), std::nullopt);
@@ -289,6 +291,9 @@ class TypedSpans {
   bool direction(std::size_t p) {
     if (!is_number(t_[p])) return false;
     if (direction_before(p)) return true;
+    // "tilt 45 south": a tilt is no signed angle; the compass point after
+    // it is the one the surface faces (facing_after_tilt).
+    if (named_tilt(p)) return false;
     std::size_t k = p + 1;
     const bool degree = degree_mark(k);
     if (degree) ++k;
@@ -445,6 +450,51 @@ class TypedSpans {
     if (!free(first, end)) return false;
     std::string text = std::to_string(static_cast<int>(degrees));
     add(Span{SpanKind::Facing, first, end, degrees, 0.0, "", "", std::move(text), ""});
+    return true;
+  }
+
+  // Whether the number at p is a tilt named right before it ("tilt 45",
+  // "tilt = 45").
+  bool named_tilt(std::size_t p) const {
+    static const LexiconWords& tilt_words = role_words("tilt_name");
+    std::size_t k = p;
+    if (k > 0 && (is_symbol_raw(t_[k - 1], "=") || is_symbol_raw(t_[k - 1], ":"))) --k;
+    return k > 0 && is_word_in(t_[k - 1], tilt_words);
+  }
+
+  // "tilt 45 south", "tilt 30° S", "40 deg tilt south", "20° tilt due
+  // south": a compass point typed right after a surface's tilt, with no
+  // word of facing, is the point the tilted surface faces, in degrees
+  // clockwise from north. A letter alone after a bare number is the
+  // number's unit ("tilt 30 s") and needs a degree mark before it.
+  bool facing_after_tilt(std::size_t p) {
+    static const LexiconWords& tilt_words = role_words("tilt_name");
+    static const LexiconWords& filler = role_words("facing_filler");
+    std::size_t k = p;
+    while (k < t_.size() && is_word_in(t_[k], filler)) ++k;
+    if (k >= t_.size()) return false;
+    const RowAt at = compass_point_at(t_, k);
+    if (!at.row) return false;
+    const bool letter = at.length == 1 && t_[k].raw.size() == 1;
+    const bool degree_before = p > 0 && degree_mark(p - 1);
+    const std::size_t before = degree_before ? p - 1 : p;  // after the tilt's value or word
+    bool after_tilt = false;
+    if (before > 0 && is_number(t_[before - 1]) && unsigned_number(t_[before - 1])) {
+      after_tilt = named_tilt(before - 1);  // "tilt 45 south", "tilt 30° S"
+    } else if (before == p && p > 1 && is_word_in(t_[p - 1], tilt_words)) {
+      const std::size_t value = p - 1 - (degree_mark(p - 2) ? 1 : 0);  // "40 deg tilt south"
+      after_tilt = value > 0 && is_number(t_[value - 1]) && unsigned_number(t_[value - 1]) && !letter;
+    }
+    if (!after_tilt || (letter && !degree_before)) return false;
+    const std::size_t end = k + at.length;
+    // "tilt 30 north-south" names an axis, no direction; "tilt 30 south
+    // facing" is read by facing().
+    static const LexiconWords& facing_words = role_words("facing");
+    if (end < t_.size() && ((is_symbol_raw(t_[end], "-") && glued(end)) || is_word_in(t_[end], facing_words)))
+      return false;
+    if (!free(p, end)) return false;
+    const double degrees = row_number(*at.row, "degrees");
+    add(Span{SpanKind::Facing, p, end, degrees, 0.0, "", "", std::to_string(static_cast<int>(degrees)), ""});
     return true;
   }
 

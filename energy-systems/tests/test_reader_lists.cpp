@@ -109,6 +109,14 @@ TEST(ReaderLists, BranchesAndBusValuesAreReadAsWritten) {
        "DC power flow with lines 1-2 0.2, 2-3 0.2 and 3-4 0.2 pu and injections [0.5, -0.25, -0.75] pu at buses 2 to "
        "4; find the slack injection.",
        "energy_dc_power_flow", "P_slack", R"({"P": [0.5, -0.25, -0.75]})", 0.5},
+      {"injections named by the input's symbol and their bus's number, with or without a mark",
+       "DC load flow, bus 1 slack. Lines: 1-2 0.2 pu, 2-3 0.25 pu, 1-3 0.1 pu. P_2 = 0.3 pu, P3: -0.9 pu. Find the "
+       "slack bus injection.",
+       "energy_dc_power_flow", "P_slack", R"({"lines": "1-2 0.2; 2-3 0.25; 1-3 0.1", "P": [0.3, -0.9]})", 0.6},
+      {"injections named by symbol in a Given/Find layout, their role said after them",
+       "Given (DC load flow): lines 1-2 0.1, 2-3 0.2 pu; P2 = 0.4, P3 = -1.1 (net injections).\nFind: slack "
+       "injection.",
+       "energy_dc_power_flow", "P_slack", R"({"P": [0.4, -1.1]})", 0.7},
   };
   for (const ReadCase& c : cases) expect_read(c);
 }
@@ -651,6 +659,14 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "draws 0.5 pu. What is the slack bus injection?", "written with a sign"},
       {"bus values of no role", "DC load flow with lines 1-2 0.1 pu and 2-3 0.1 pu: bus 2 0.5 pu, bus 3 0.5 pu. What is "
        "the slack bus injection?", "Add the net injections"},
+      {"loads named by the injection's symbol", "DC power flow with lines 1-2 0.1 pu and 2-3 0.1 pu; loads P2 = 0.5 "
+       "pu, P3 = 0.3 pu. What is the slack bus injection?", "its direction is not clear"},
+      {"the slack's injection named by symbol", "DC power flow with lines 1-2 0.1 pu and 2-3 0.1 pu; P1 = 0.8, P2 = "
+       "-0.5 pu, P3 = -0.3 pu. What is the slack bus injection?", "bus 1 is no bus of the network"},
+      {"injections named by symbol in megawatts", "DC power flow: lines 1-2 0.1 pu, 2-3 0.2 pu; P2 = 20 MW, P3 = -60 "
+       "MW. Slack injection?", "not written in per unit"},
+      {"voltage magnitudes, which the DC flow does not compute", "DC power flow: lines 1-2 0.1 pu, 2-3 0.2 pu; P2 = "
+       "0.2, P3 = -0.6 pu. Find the bus voltage magnitudes.", "does not say which of its results"},
       {"a list longer than its buses", "DC power flow with lines 1-2 0.1 and 2-3 0.1 pu and injections [0.5, -0.2, "
        "-0.3] pu at buses 2 and 3; find the slack injection.", "how many values P holds is not clear"},
       // Two glued pairs parted by a blank may be a ratio and a range; a

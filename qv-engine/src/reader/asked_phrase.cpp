@@ -191,8 +191,10 @@ std::vector<std::string> asked_head(const ProcedureWords& words, const NounPhras
     return names_a_result(words, w) ||
            std::any_of(means.begin(), means.end(), [&](const std::string& m) { return names_a_result(words, m); });
   };
+  // An aspect word is never a verb: "the bus voltage magnitudes" are no
+  // voltage angles.
   if (head.size() < 2 || names_result(head.back()) || !names_a_result(words, normalize_word(head[head.size() - 2])) ||
-      last_word_in_form(words, head))
+      last_word_in_form(words, head) || is_aspect_word(normalize_word(head.back())))
     return head;
   // The last word that with the one before it is another name of a result
   // ("the power captured" of a rotor's power at its coefficient) is no verb.

@@ -8,6 +8,7 @@
 //   2. Values said of buses
 #include "reader/bus_values.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -19,6 +20,7 @@
 
 #include "base/text.h"
 #include "reader/annotation.h"
+#include "reader/declaration_words.h"
 #include "reader/lexicon.h"
 #include "reader/list_recognisers.h"
 #include "reader/list_words.h"
@@ -115,6 +117,7 @@ struct BusValue {
   std::size_t first = 0, end = 0;  // the tokens of the statement
   bool dimensioned = false;
   std::optional<std::size_t> none_word;  // the "no" of "no net injection"
+  bool by_symbol = false;  // named by the input's symbol and the bus's number ("P2 = -0.5")
 };
 
 // The buses a list is said to be at, from k: "buses 2 to 4", "buses 2-4",
@@ -192,6 +195,37 @@ std::optional<BusValue> value_before_bus(const ReadingWork& work, std::size_t v)
   return out;
 }
 
+// "P2 = -0.5 pu", "P_3: 0.4": the input's own symbol with a bus's number
+// glued to it names the input's value at that bus. The symbol is the
+// input's, so no role word is needed; the sign is the role's, read by the
+// caller.
+std::optional<BusValue> value_by_symbol(const ReadingWork& work, const InputDecl& input, std::size_t k) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (tokens[k].kind != TokenKind::Word || work.used[k] || k + 2 >= tokens.size()) return std::nullopt;
+  const std::string key = symbol_key(input.symbol);
+  const std::string written = symbol_key(tokens[k].raw);
+  if (written.size() <= key.size() || written.size() > key.size() + 3 || !written.starts_with(key)) return std::nullopt;
+  const std::string place = written.substr(key.size());
+  if (!std::all_of(place.begin(), place.end(), [](char c) { return is_ascii_digit(static_cast<unsigned char>(c)); }))
+    return std::nullopt;
+  // A symbol of another input of the capability ("P2" beside "P").
+  if (std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(),
+                  [&](const InputDecl& d) { return symbol_key(d.symbol) == written; }))
+    return std::nullopt;
+  if (!(raw_is(tokens, k + 1, "=") || raw_is(tokens, k + 1, ":")) || tokens[k + 2].kind != TokenKind::Number ||
+      work.used[k + 2])
+    return std::nullopt;
+  const PerUnitValue v = per_unit_value(tokens, k + 2);
+  BusValue out;
+  out.bus = static_cast<std::size_t>(std::stoul(place));
+  out.value = k + 2;
+  out.first = k;
+  out.end = v.end;
+  out.dimensioned = v.dimensioned;
+  out.by_symbol = true;
+  return out;
+}
+
 struct BusRead {
   std::map<std::size_t, JsonValue> values;  // by bus
   std::vector<std::pair<std::size_t, std::size_t>> spans;
@@ -210,8 +244,14 @@ void read_single_bus_values(ReadingWork& work, const InputDecl& input, BusRead& 
     std::optional<BusValue> said;
     if (bus_at(tokens, k) && !work.used[k + 1]) said = value_after_bus(work, k);
     if (!said) said = value_before_bus(work, k);
+    if (!said) said = value_by_symbol(work, input, k);
     if (!said) continue;
     if (!said->sign) said->sign = last_role(tokens, sentence_of(tokens, said->first).first, said->first);
+    // The input's symbol names the net injection itself: a load said of it
+    // ("loads: P2 = 0.5") may be the load or the injection, not clear.
+    if (said->by_symbol && said->sign < 0 && !read.doubt)
+      read.doubt = make_doubt(Reason::LoadSignUnclear, {std::to_string(said->bus)});
+    if (said->by_symbol) said->sign = 1;
     if (!said->sign) continue;  // a value of no role said of a bus is no injection
     take(work, said->first, said->end);
     read.spans.emplace_back(said->first, said->end);

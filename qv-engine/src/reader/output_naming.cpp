@@ -155,9 +155,6 @@ std::vector<std::string> naming_head(const ProcedureRecord& procedure, const Pro
   return head;
 }
 
-bool is_aspect_word(const std::string& w) {
-  return std::find(kAspectWords.begin(), kAspectWords.end(), w) != kAspectWords.end();
-}
 
 // The words that name output o's quantity: the noun its naming head ends
 // with, never a value a flag takes ("true"); before an aspect word, the
@@ -198,6 +195,10 @@ WordSet quantity_words(const ProcedureRecord& procedure, const ProcedureWords& w
 }
 
 }  // namespace
+
+bool is_aspect_word(const std::string& w) {
+  return std::find(kAspectWords.begin(), kAspectWords.end(), w) != kAspectWords.end();
+}
 
 // Whether one of the words names output o's quantity (quantity_words),
 // itself, in a form of it, or by a synonym that gives it; or, of the

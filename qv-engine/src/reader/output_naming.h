@@ -33,6 +33,10 @@ struct AskedWord {
   mutable std::optional<bool> names_none;
 };
 
+// Whether a normalised word says what is told of a quantity, not which
+// quantity it is ("impedance magnitude", "slack real power injection").
+bool is_aspect_word(const std::string& w);
+
 // Whether the words hold w or a form of it ("consumption" of "consumed"):
 // stems holds the stem of each of the words.
 bool holds_form(const WordSet& terms, const WordSet& stems, const std::string& w);

@@ -503,6 +503,11 @@ TEST(ReaderLists, CostCurvesAreReadAsRowsOfTheirCoefficientsAndLimits) {
        "= 80, b = 12, c = 0.02, 30 to 250 MW. What is the total cost?",
        "energy_economic_dispatch", "cost", R"({"costs": [[100, 10, 0.01, 20, 200], [80, 12, 0.02, 30, 250]]})",
        kInputsOnly},
+      {"the optimal output of a unit is the economic dispatch's unit outputs",
+       "Given: unit 1 cost 150 + 6.6P + 0.007P^2 $/h, limits 40-280 MW; unit 2 cost 170 + 6.9P + 0.006P^2 $/h, "
+       "limits 60-320 MW; demand 420 MW.\nFind: the optimal output of unit 1.",
+       "energy_economic_dispatch", "P",
+       R"({"costs": [[150, 6.6, 0.007, 40, 280], [170, 6.9, 0.006, 60, 320]], "demand": 420.0})", kInputsOnly},
   };
   for (const ReadCase& c : cases) expect_read(c);
 }

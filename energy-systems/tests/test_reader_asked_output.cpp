@@ -640,6 +640,10 @@ TEST(ReaderAskedOutput, AResultsOtherNameIsReadAsItsName) {
        "DC load flow, bus 1 slack, lines 1-2 0.1 pu, 2-3 0.2 pu, 1-3 0.1 pu (reactances), net injections bus 2 -0.5 "
        "pu, bus 3 -0.3 pu: slack power?",
        "P_slack", 0.8, ""},
+      {"the PVWatts losses are the PV system's losses",
+       "What is the PVWatts total loss in percent with soiling 6 % and shading 3 %, all other losses at their "
+       "defaults?",
+       "total_loss_pct", 17.5827765785, ""},
       {"an hourly cost is the total cost in $/h",
        "Units C1 = 100 + 8P + 0.01P² $/h (20-200 MW) and C2 = 120 + 7.5P + 0.012P² $/h (30-250 MW) share 300 MW. "
        "Find the hourly cost.",

@@ -161,6 +161,18 @@ TEST(ReaderRegisters, PhoneTyping) {
       // value's alone: the bare ones are left for the writer to say.
       {"a run of symbols before a unit at another scale", "GMD Dab 3.1, Dbc 3.1, Dca 620 cm",
        "energy_geometric_mean_distance", "", 0.0},
+      // A machine's star connection typed by its letter restates what the
+      // capability assumes; a delta connection or salient poles are not
+      // what it computes for.
+      {"a star connection typed as 'Y' after the line voltage",
+       "sync gen 11kV Y, 250A, pf .85 lag, Xs 3 ohm, Ra 0.15 ohm, power angle?", "energy_synchronous_generator",
+       "delta_deg", 5.20768102902},
+      {"a delta-connected machine where the capability takes star",
+       "sync gen delta-connected 11kV, 250A, pf .85 lag, Xs 3 ohm, Ra 0.15 ohm, power angle?",
+       "energy_synchronous_generator", "", 0.0},
+      {"salient poles where the capability takes a cylindrical rotor",
+       "salient pole sync gen 11kV Y, 250A, pf .85 lag, Xs 3 ohm, Ra 0.15 ohm, power angle?",
+       "energy_synchronous_generator", "", 0.0},
   };
   for (const Case& c : cases) check(c);
 }

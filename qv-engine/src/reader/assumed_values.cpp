@@ -630,9 +630,10 @@ void set_aside_restated_ratings(ReadingWork& work) {
 }
 
 // The lexicon's "contrary_conditions": a condition said anywhere in the
-// question ("after secondary control", "with AGC") under which the result
-// is not the one an assumption of the capability opening with the row's
-// "assumption" gives ("primary control only"). Not where a word right
+// question ("after secondary control", "with AGC", "delta-connected")
+// under which the result is not the one an assumption of the capability,
+// or a part of one after a comma, opening with the row's "assumption"
+// gives ("primary control only", "star connection"). Not where a word right
 // before it leaves the condition out or puts it later ("neglecting AGC",
 // "no secondary control", "before the AGC acts").
 std::optional<Doubt> contrary_condition_doubt(const ReadingWork& work) {
@@ -657,8 +658,19 @@ std::optional<Doubt> contrary_condition_doubt(const ReadingWork& work) {
   static const LexiconWords& articles = role_words("article");
   const std::vector<AskToken>& tokens = work.tokens;
   for (const Condition& condition : conditions) {
-    const auto assumed = std::find_if(work.procedure.assumptions.begin(), work.procedure.assumptions.end(),
-                                      [&](const std::string& a) { return a.starts_with(condition.assumption); });
+    // An assumption may list several conditions ("cylindrical rotor (no
+    // saliency), star connection, unsaturated"): the row's may open any.
+    const auto opens_a_part = [&](const std::string& a) {
+      for (std::size_t from = 0; from < a.size();) {
+        if (std::string_view(a).substr(from).starts_with(condition.assumption)) return true;
+        const std::size_t comma = a.find(", ", from);
+        if (comma == std::string::npos) break;
+        from = comma + 2;
+      }
+      return false;
+    };
+    const auto assumed =
+        std::find_if(work.procedure.assumptions.begin(), work.procedure.assumptions.end(), opens_a_part);
     if (assumed == work.procedure.assumptions.end()) continue;
     for (const std::vector<std::string>& form : condition.forms)
       for (std::size_t k = 0; !form.empty() && k + form.size() <= tokens.size(); ++k) {

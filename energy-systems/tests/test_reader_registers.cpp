@@ -173,6 +173,15 @@ TEST(ReaderRegisters, PhoneTyping) {
       {"salient poles where the capability takes a cylindrical rotor",
        "salient pole sync gen 11kV Y, 250A, pf .85 lag, Xs 3 ohm, Ra 0.15 ohm, power angle?",
        "energy_synchronous_generator", "", 0.0},
+      // A bare number typed right before the word that tells lagging or
+      // leading is the power factor that word tells, "pf" left out.
+      {"a power factor typed bare before 'leading'",
+       "short line, rcv end 33 kV, 10 MW 0.9 leading, R 2 ohm, X 6 ohm per phase, sending end voltage?",
+       "energy_short_line", "Vs", 32793.5364377},
+      {"a power factor typed bare before 'lag'", "syn gen 11kV Y, 250A 0.85 lag, Xs 3 ohm Ra 0.15 ohm, power angle?",
+       "energy_synchronous_generator", "delta_deg", 5.20768102902},
+      {"a reactive power before 'lagging' is no power factor",
+       "short line 11kV rcv end, 2MW, 1.5 Mvar lagging, R 1.2 X 2.0 ohm, efficiency?", "energy_short_line", "", 0.0},
   };
   for (const Case& c : cases) check(c);
 }

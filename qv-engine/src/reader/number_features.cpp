@@ -256,6 +256,19 @@ void read_synonyms_of_input_words(const ReadingWork& work, StatedNumber& n) {
   n.nearby.insert(n.nearby.end(), more.begin(), more.end());
 }
 
+// A bare number typed right before a sign word that tells a choice, where
+// the lexicon's row of that word says what such a number is ("0.85 lag":
+// its "number_before", the power factor), takes those words as its own, as
+// if written before it ("pf 0.85 lag"). A number with a unit ("5 Mvar
+// leading") is what its unit says.
+void read_choice_word_after(const std::vector<AskToken>& tokens, StatedNumber& n) {
+  const std::size_t k = n.position + 1;
+  if (n.unit || k >= tokens.size()) return;
+  const recognise::RowAt at = recognise::direction_at(tokens, k);
+  if (!at.row) return;
+  for (const std::string& w : content_words(row_text(*at.row, "number_before"))) n.nearby.push_back({w, 1.0f, k});
+}
+
 // A word of a thing's state (the lexicon's "state_of_thing") that tells two
 // inputs of one kind apart ("new" of the new base against the old), written
 // before values that a noun of no input follows, is said of that thing, not
@@ -368,6 +381,7 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
     n.nearby = own.nearby;
     read_forms_of_input_words(work, n.nearby);
     read_synonyms_of_input_words(work, n);
+    read_choice_word_after(tokens, n);
     n.names = quantity_names(tokens, p, n.extent);
     n.said = own.said;
     for (const QualifierSpan& s : spans)

@@ -182,6 +182,14 @@ TEST(ReaderRegisters, PhoneTyping) {
        "energy_synchronous_generator", "delta_deg", 5.20768102902},
       {"a reactive power before 'lagging' is no power factor",
        "short line 11kV rcv end, 2MW, 1.5 Mvar lagging, R 1.2 X 2.0 ohm, efficiency?", "energy_short_line", "", 0.0},
+      // An optional resistance the worked example leaves out, typed bare
+      // after its symbol, is in ohms as the reactance beside it is; one
+      // far from any impedance of the capability is left unread.
+      {"an armature resistance typed bare after its symbol",
+       "sync gen 11kV Y, 250A, pf .85 lag, Xs 3 ohm Ra .15 -> power angle?", "energy_synchronous_generator",
+       "delta_deg", 5.20768102902},
+      {"an armature resistance typed bare, far from any impedance of the machine",
+       "sync gen 11kV Y, 250A, pf .85 lag, Xs 3 ohm Ra 3000 -> power angle?", "energy_synchronous_generator", "", 0.0},
   };
   for (const Case& c : cases) check(c);
 }

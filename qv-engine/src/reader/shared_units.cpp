@@ -279,9 +279,16 @@ const FormUnitKind* form_unit_kind(const ReadingWork& work, const InputDecl& inp
 }
 
 // The unit the input's worked example writes its value in, where that is
-// the kind's one unit.
+// the kind's one unit. An optional input the example leaves out (an
+// armature resistance beside the synchronous reactance it gives) is
+// measured as the other inputs of its kind are: the first of them the
+// example gives. Not a current's or a voltage's, whose scale is its own.
 std::optional<UnitRun> form_unit(const ReadingWork& work, const InputDecl& input, const FormUnitKind& kind) {
-  const std::string example = worked_example_value(work.procedure, input.symbol);
+  std::string example = worked_example_value(work.procedure, input.symbol);
+  if (example.empty() && !input.required && !kind.scaled)
+    for (const InputDecl& d : work.procedure.inputs)
+      if (d.kind == input.kind && is_number_input(d) && !(example = worked_example_value(work.procedure, d.symbol)).empty())
+        break;
   const std::size_t blank = example.find(' ');
   if (blank == std::string::npos || example.substr(blank + 1) != kind.unit) return std::nullopt;
   const TextResult<ParsedUnit> unit = parse_unit(kind.unit);

@@ -121,6 +121,24 @@ TEST(ReaderLists, BranchesAndBusValuesAreReadAsWritten) {
   for (const ReadCase& c : cases) expect_read(c);
 }
 
+TEST(ReaderLists, ValuesSaidThingByThingGoToTheirInputsInTheThingsOrder) {
+  const std::vector<ReadCase> cases = {
+      {"each generator labelled, its rating by its unit and its droop by its symbol",
+       "Governor droop: G1 400 MW, R = 0.05 pu; G2 600 MW, R = 0.04 pu; nominal 60 Hz; a load increase of 90 MW. Find "
+       "the frequency change.",
+       "energy_droop_sharing", "df", R"({"R": [0.05, 0.04], "ratings": [400, 600], "dP": 90.0})", -90.0 / (400.0 / 3.0 + 250.0)},
+      {"things parted by \"and\", droops in percent",
+       "Two machines: 300 MW with R = 5 % and 200 MW with R = 4 %; f0 = 50 Hz; load rise 60 MW. Frequency deviation?",
+       "energy_droop_sharing", "df", R"({"R": [0.05, 0.04], "ratings": [300, 200]})", -60.0 / 220.0},
+      {"points of a power curve parted by semicolons, each point's values by a comma",
+       "Turbine power curve: 4 m/s, 0 kW; 7 m/s, 350 kW; 10 m/s, 1200 kW; 14 m/s, 2000 kW; 25 m/s, 2000 kW. Output in kW "
+       "at 8.5 m/s by linear interpolation?",
+       "energy_power_curve_output", "P_kW", R"({"speeds": [4, 7, 10, 14, 25], "powers": [0, 350, 1200, 2000, 2000]})",
+       775.0},
+  };
+  for (const ReadCase& c : cases) expect_read(c);
+}
+
 TEST(ReaderLists, ListsTypedByTheirUnitGoToTheInputOfThatUnit) {
   const std::vector<ReadCase> cases = {
       {"two runs, the unit after the last value of each",
@@ -672,6 +690,14 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "MW. Slack injection?", "not written in per unit"},
       {"voltage magnitudes, which the DC flow does not compute", "DC power flow: lines 1-2 0.1 pu, 2-3 0.2 pu; P2 = "
        "0.2, P3 = -0.6 pu. Find the bus voltage magnitudes.", "does not say which of its results"},
+      {"things labelled out of their order", "Given: G2: 600 MW, R = 0.04 pu; G1: 400 MW, R = 0.05 pu; f0 = 60 Hz; "
+       "load increase 90 MW.\nFind: the frequency change.", "which values of ratings go together is not clear"},
+      {"one more labelled thing with only one of its values", "Governor droop: G1: 400 MW, R = 0.05 pu; G2: 600 MW, R "
+       "= 0.04 pu; G3: 300 MW; f0 = 60 Hz; load increase 90 MW. Frequency change?", "go together is not clear"},
+      {"a thing's value in a unit its input does not take", "Governor droop: G1 400 MW with R = 0.05 pu, G2 600 MW "
+       "with R = 4 MW; f0 = 60 Hz; load increase 90 MW. Frequency change?", "go together is not clear"},
+      {"the ratings said together and the droops after them", "Governor droop: G1 400 MW, G2 600 MW; R = 0.05, R = "
+       "0.04; f0 = 60 Hz; load increase 90 MW. Frequency change?", "it is not clear what '400 MW'"},
       {"a list longer than its buses", "DC power flow with lines 1-2 0.1 and 2-3 0.1 pu and injections [0.5, -0.2, "
        "-0.3] pu at buses 2 and 3; find the slack injection.", "how many values P holds is not clear"},
       // Two glued pairs parted by a blank may be a ratio and a range; a

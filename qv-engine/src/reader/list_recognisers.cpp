@@ -9,12 +9,14 @@
 //   3. One value for every unit
 //   4. Values named by their place (cost curves are read in cost_curves.cpp)
 //   5. A change said to fall
-//   6. The stage (values said step by step are read in step_lists.cpp)
+//   6. Values said thing by thing
+//   7. The stage (values said step by step are read in step_lists.cpp)
 #include "reader/list_recognisers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -663,7 +665,203 @@ void read_falling_changes(ReadingWork& work) {
 }
 
 // ---------------------------------------------------------------------------
-// 6. The stage
+// 6. Values said thing by thing
+
+namespace {
+
+// Fewest things whose values a run said thing by thing holds: one thing's
+// values are no list.
+constexpr std::size_t kLeastThings = 2;
+// Most letters of a thing's label before its number ("G1", "T2", "Gen3").
+constexpr std::size_t kMaxLabelLetters = 3;
+
+// One value of a vector input said of a thing: the input it goes to, its
+// value moved into the input's unit and its tokens.
+struct ThingValue {
+  std::size_t input = 0;
+  std::optional<JsonValue> value;
+  std::size_t first = 0, end = 0;
+};
+
+// The value at k of one of the inputs: named by the input's own symbol
+// ("R = 0.04 pu", "R: 4 %") or typed by a unit that only that input takes
+// ("250 MW"); none for another number.
+std::optional<ThingValue> thing_value(const ReadingWork& work, const std::vector<ListInput>& inputs, std::size_t k) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (tokens[k].kind != TokenKind::Number || work.used[k] || is_exponent(tokens, k)) return std::nullopt;
+  const std::optional<ValueUnit> unit = value_unit_after(tokens, k);
+  std::optional<std::size_t> named;
+  std::size_t first = k;
+  if (k >= 2 && (raw_is(tokens, k - 1, "=") || raw_is(tokens, k - 1, ":")) && tokens[k - 2].kind == TokenKind::Word)
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+      if (symbol_key(tokens[k - 2].raw) == symbol_key(inputs[i].decl->symbol)) {
+        named = i;
+        first = k - 2;
+      }
+  ThingValue out;
+  out.first = first;
+  if (named) {
+    out.input = *named;
+    std::size_t end = k + 1;
+    int shift = 0;
+    if (const std::size_t mark = per_unit_mark(tokens, k); mark > 0 && !inputs[*named].unit) {
+      end += mark;
+    } else if (unit) {
+      const std::optional<int> into = shift_into(*unit, inputs[*named]);
+      if (!into) return ThingValue{*named, std::nullopt, first, k + 1 + unit->tokens};  // in a unit it does not take
+      shift = *into;
+      end += unit->tokens;
+    }
+    out.value = number_as_written(tokens[k].raw, shift);
+    out.end = end;
+    return out;
+  }
+  bool several = false;
+  if (!unit) return std::nullopt;
+  // One quantity written in two units ("8 h 30 min") is no value alone.
+  const std::size_t next = k + 1 + unit->tokens;
+  if (next < tokens.size() && tokens[next].kind == TokenKind::Number)
+    if (const std::optional<ValueUnit> more = value_unit_after(tokens, next);
+        more && more->unit && unit->unit && dimensions_equal(more->unit->dim, unit->unit->dim))
+      return std::nullopt;
+  const std::optional<std::size_t> fits = fitting_input(*unit, inputs, several);
+  if (!fits || several || !inputs[*fits].unit) return std::nullopt;
+  out.input = *fits;
+  out.value = number_as_written(tokens[k].raw, *shift_into(*unit, inputs[*fits]));
+  out.end = k + 1 + unit->tokens;
+  return out;
+}
+
+// The number of the thing a label names at k ("G2", "unit 2", "unit B"),
+// or none; `end` is past the label.
+std::optional<std::size_t> label_number(const ReadingWork& work, std::size_t k, std::size_t& end) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  const AskToken& t = tokens[k];
+  if (t.kind != TokenKind::Word) return std::nullopt;
+  if (is_word_of(list_words().unit_noun, tokens, k) && k + 1 < tokens.size()) {
+    const AskToken& n = tokens[k + 1];
+    end = k + 2;
+    if (written_in_digits(n) && n.raw.size() <= 2) return static_cast<std::size_t>(std::stoul(n.raw));
+    if (n.kind == TokenKind::Word && n.raw.size() == 1 && n.raw[0] >= 'A' && n.raw[0] <= 'Z')
+      return static_cast<std::size_t>(n.raw[0] - 'A' + 1);
+    return std::nullopt;
+  }
+  std::size_t letters = 0;
+  while (letters < t.raw.size() && is_ascii_letter(static_cast<unsigned char>(t.raw[letters]))) ++letters;
+  const std::string digits = t.raw.substr(letters);
+  if (letters == 0 || letters > kMaxLabelLetters || digits.empty() || digits.size() > 2 ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return is_ascii_digit(static_cast<unsigned char>(c)); }))
+    return std::nullopt;
+  // "R1" is the first value of R and "f0" an input's symbol, no thing.
+  const std::string name = symbol_key(t.raw.substr(0, letters));
+  const std::string whole = symbol_key(t.raw);
+  if (std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(), [&](const InputDecl& d) {
+        return symbol_key(d.symbol) == name || symbol_key(d.symbol) == whole;
+      }))
+    return std::nullopt;
+  const std::size_t number = static_cast<std::size_t>(std::stoul(digits));
+  if (number == 0) return std::nullopt;
+  end = k + 1;
+  return number;
+}
+
+}  // namespace
+
+void read_values_thing_by_thing(ReadingWork& work) {
+  const std::vector<ListInput> inputs = open_vector_inputs(work);
+  if (inputs.size() < 2) return;
+  const std::vector<AskToken>& tokens = work.tokens;
+  std::vector<ThingValue> said;
+  for (std::size_t k = 0; k < tokens.size(); ++k)
+    if (std::optional<ThingValue> v = thing_value(work, inputs, k)) {
+      said.push_back(std::move(*v));
+      k = said.back().end - 1;
+    }
+  // How strongly the tokens [from, to) part what is before them from what
+  // is after: an end of a part (";", a line, a sentence) most, then "and"
+  // or a thing's label, then a comma; nothing, none.
+  const auto parting = [&](std::size_t from, std::size_t to) {
+    int strength = 0;
+    for (std::size_t m = from; m < to; ++m) {
+      std::size_t end = m;
+      if (raw_is(tokens, m, ";") || raw_is(tokens, m, ".") || raw_is(tokens, m, "?")) return 3;
+      // A joiner that is no comma is a word ("and").
+      if ((is_joiner(tokens[m]) && !raw_is(tokens, m, ",")) || label_number(work, m, end)) strength = std::max(strength, 2);
+      if (raw_is(tokens, m, ",")) strength = std::max(strength, 1);
+    }
+    return strength;
+  };
+  // The first run of rounds that say one value of each of the same inputs
+  // in the same order, the rounds parted from each other more strongly than
+  // the values of one round are ("250 MW, R = 0.04; 750 MW, R = 0.05"), so
+  // that no value of one thing is paired with another's.
+  for (std::size_t s = 0; s < said.size(); ++s) {
+    std::size_t width = 0;
+    std::set<std::size_t> seen;
+    while (s + width < said.size() && seen.insert(said[s + width].input).second) ++width;
+    if (width < 2) continue;
+    std::size_t rounds = 0;
+    int within = 0, between = 3;
+    for (;; ++rounds) {
+      const std::size_t at = s + rounds * width;
+      if (at + width > said.size()) break;
+      bool same = true;
+      for (std::size_t j = 0; j < width && same; ++j) same = said[at + j].input == said[s + j].input;
+      if (!same) break;
+      int inner = 0;
+      for (std::size_t j = 1; j < width; ++j) inner = std::max(inner, parting(said[at + j - 1].end, said[at + j].first));
+      const int outer = rounds == 0 ? 3 : parting(said[at - 1].end, said[at].first);
+      if (inner >= 3 || std::max(within, inner) >= std::min(between, outer)) break;
+      within = std::max(within, inner);
+      between = std::min(between, outer);
+    }
+    if (rounds < kLeastThings) continue;
+    const std::size_t stop = s + rounds * width;
+    // Each thing's label, where one is written before its values: the
+    // things in their order from the first, or the pairing is not clear.
+    std::vector<std::size_t> labels;
+    std::vector<std::pair<std::size_t, std::size_t>> label_spans;
+    for (std::size_t r = 0; r < rounds; ++r) {
+      const std::size_t from = r == 0 ? sentence_of(tokens, said[s].first).first : said[s + r * width - 1].end;
+      for (std::size_t m = from; m < said[s + r * width].first; ++m) {
+        std::size_t end = m;
+        if (const std::optional<std::size_t> n = label_number(work, m, end)) {
+          labels.push_back(*n);
+          label_spans.emplace_back(m, end);
+        }
+      }
+    }
+    bool in_order = labels.empty() || labels.size() == rounds;
+    for (std::size_t i = 0; in_order && i < labels.size(); ++i) in_order = labels[i] == i + 1;
+    // A value of one of the inputs said after the run with a thing's label
+    // is one more thing's, whose other values are not said.
+    for (std::size_t i = stop; i < said.size() && in_order; ++i) {
+      const std::size_t from = said[i - 1].end;
+      for (std::size_t m = from; m < said[i].first; ++m) {
+        std::size_t end = m;
+        if (label_number(work, m, end)) in_order = false;
+      }
+    }
+    for (std::size_t i = s; i < stop; ++i) take(work, said[i].first, said[i].end);
+    for (const auto& [first, end] : label_spans) take(work, first, end);
+    const bool readable =
+        std::all_of(said.begin() + static_cast<std::ptrdiff_t>(s), said.begin() + static_cast<std::ptrdiff_t>(stop),
+                    [](const ThingValue& v) { return v.value.has_value(); });
+    if (!in_order || !readable) {
+      work.reading.doubts.push_back(make_doubt(Reason::ListPairingUnclear, {inputs[said[s].input].decl->symbol}));
+      return;
+    }
+    for (std::size_t j = 0; j < width; ++j) {
+      JsonValue list = JsonValue::array();
+      for (std::size_t r = 0; r < rounds; ++r) list.push_back(*said[s + r * width + j].value);
+      propose(work, inputs[said[s + j].input].decl->symbol, std::move(list), Proposer::WrittenList);
+    }
+    return;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// 7. The stage
 
 void read_written_lists(ReadingWork& work) {
   if (std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(), is_list_input)) {
@@ -676,6 +874,7 @@ void read_written_lists(ReadingWork& work) {
     read_steps(work);
     read_typed_lists(work);
     read_every_unit_values(work);
+    read_values_thing_by_thing(work);
     read_falling_changes(work);
     read_step_lengths(work);
     take_unit_places(work);

@@ -79,6 +79,13 @@ void read_cost_curves(ReadingWork& work);
 // "R_1: 4 %"): the list in that order; places out of order, a value in a
 // unit the input does not take or one value alone refused.
 void read_indexed_values(ReadingWork& work);
+// Values of several vector inputs said thing by thing, one of each input
+// for each thing in the same order, each named by its input's symbol or
+// typed by a unit only that input takes ("G1: 250 MW, R = 0.04 pu; G2: 750
+// MW, R = 0.05 pu"): each input's list in the things' order. Things
+// labelled out of their order ("G2 ... G1") or a value in a unit its input
+// does not take are refused.
+void read_values_thing_by_thing(ReadingWork& work);
 // Where lists of one value per unit are read, "unit 2" names the second
 // unit ("unit 2: a = 180, ...", "the output of unit 2"): its number is no
 // value. A name after it that the lists took is theirs ("unit 1 a = 500"),

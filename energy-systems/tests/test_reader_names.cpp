@@ -67,6 +67,14 @@ TEST(ReaderNames, AnInputsOwnSymbolWrittenOtherwiseNamesIt) {
        "vkr", "0.01"},
       {"a cell voltage written with U", "fuel cell stack 60 cells, U_cell = 0.7 V, I = 150 A: hydrogen consumption?",
        "V_cell", "\"0.7 V\""},
+      {"two names written with '/' and their ratio: the second value the second name's",
+       "Given: S = 50 kVA; V1/V2 = 3300/230 V; Req = 2.5 ohm, Xeq = 7 ohm referred to the primary; Rc = 40 kohm; Xm = 9 "
+       "kohm; full load at pf 0.9 lagging. Find: the voltage regulation.",
+       "V2", "\"230 V\""},
+      {"the names written the other way round: each value still its name's",
+       "Given: S = 50 kVA; V2/V1 = 3300/230 V; Req = 2.5 ohm, Xeq = 7 ohm referred to the primary; Rc = 40 kohm; Xm = 9 "
+       "kohm; full load at pf 0.9 lagging. Find: the voltage regulation.",
+       "V2", "\"3300 V\""},
       {"a name with its value glued to it", "erbs diffuse fraction? ghi420 zen63 day 200", "zenith", "63.0"},
       {"a symbol whose subscript is the per-unit mark written after its value",
        "Given: R = 0.02 pu, X = 0.15 pu on 10 MVA, 33 kV; new base 50 MVA, 34.5 kV. Find: the per-unit reactance on "

@@ -189,6 +189,41 @@ bool names_time_origin(const ReadingWork& work, const InputDecl& input, std::siz
          dimensions_equal(*dim, kTime) && !(first <= i && i < end);
 }
 
+// The input a symbol written at k names by its own symbol, or none.
+const InputDecl* input_of_symbol(const ReadingWork& work, std::size_t k) {
+  for (const InputDecl& d : work.procedure.inputs)
+    if (to_lower_case(d.symbol) == work.tokens[k].text) return &d;
+  return nullptr;
+}
+
+// Two names written with "/" and a ratio of two values each with its unit
+// ("V1/V2 = 8000/240 V", read as "8000 V / 240 V"), the last name at i: the
+// first value is the first name's, the second the second's, where each
+// name is an input's own symbol; otherwise nothing is read here.
+void read_ratio_assignment(ReadingWork& work, std::size_t i) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (i < 2 || tokens[i].after_space || tokens[i - 1].after_space || tokens[i - 2].kind != TokenKind::Word) return;
+  const std::size_t x = i + 2;
+  if (tokens[x].kind != TokenKind::Number || work.used[x]) return;
+  const std::optional<UnitRun>& x_unit = work.annotation.unit_after_token(x);
+  if (!x_unit) return;
+  const std::size_t slash = x + 1 + x_unit->tokens;
+  const std::size_t y = slash + 1;
+  if (y >= tokens.size() || !raw_is(tokens, slash, "/") || tokens[y].kind != TokenKind::Number || work.used[y] ||
+      !work.annotation.unit_after_token(y))
+    return;
+  const InputDecl* first = input_of_symbol(work, i - 2);
+  const InputDecl* second = input_of_symbol(work, i);
+  if (!first || !second || first == second || proposed(work, first->symbol) || proposed(work, second->symbol)) return;
+  std::optional<InputValue> first_value = assigned_value(work, *first, x - 2);
+  std::optional<InputValue> second_value = first_value ? assigned_value(work, *second, y - 2) : std::nullopt;
+  if (!first_value || !second_value) return;
+  propose(work, first->symbol, std::move(*first_value), Proposer::Assignment, x, x + 1);
+  propose(work, second->symbol, std::move(*second_value), Proposer::Assignment, y, y + 1);
+  for (std::size_t k = i - 2; k <= i + 1; ++k) work.used[k] = true;
+  work.used[x] = work.used[slash] = work.used[y] = true;
+}
+
 }  // namespace
 
 void read_assignments(ReadingWork& work) {
@@ -204,7 +239,10 @@ void read_assignments(ReadingWork& work) {
     if (tokens[i].kind != TokenKind::Word || !(tokens[i + 1].raw == "=" || tokens[i + 1].raw == ":")) continue;
     // The last of names written with "/" ("V1/V2 = 11000/415 V") is given
     // no value alone: the values are the ratio's, in the names' order.
-    if (i > 0 && tokens[i - 1].raw == "/") continue;
+    if (i > 0 && tokens[i - 1].raw == "/") {
+      read_ratio_assignment(work, i);
+      continue;
+    }
     const std::optional<UnitRun>& unit = tokens[i + 2].kind == TokenKind::Number ? number_unit(work, i + 2) : std::nullopt;
     const bool unit_of_dimension = unit && !is_dimensionless(unit->unit.dim);
     const InputDecl* input = nullptr;

@@ -469,6 +469,8 @@ TEST(ReaderValueWords, ReportingVerbsLeaveTheValueToItsWords) {
        "zone being UTC+1?", "utc_offset", "1.0"},
       {"seeing", "A 20 kW inverter (DC rating) was seeing 12 kW DC this morning; nominal efficiency 96%. PVWatts AC "
        "output?", "pdc", "\"12 kW\""},
+      {"fully transposed", "A 60 Hz fully transposed line has conductors of 1.1 cm radius and 0.85 cm GMR, spaced 6 m, "
+       "6 m and 12 m. Inductance per phase in mH/km?", "f", "\"60 Hz\""},
       {"arranged", "Inductance per km of a 50 Hz transposed line with conductors of 1.5 cm radius arranged 5 m, 5 m and "
        "10 m apart, GMR 1.2 cm?", "r", "\"1.5 cm\""},
       {"says", "Power in the wind: rotor diameter 70 m, the nacelle anemometer says 9.5 m/s, air density 1.18 "

@@ -41,6 +41,14 @@ TEST(ReaderValueWords, AWordNobodyListedIsNamedNotDropped) {
        "Equivalent leakage reactance?", "'snarfy' says about the 60 V"},
       {"a bound", "Power in the wind: rotor diameter 90 m, wind at least 8 m/s, air density 1.225 kg/m3?",
        "'at least' says about the 8 m/s"},
+      // A bound after a value, before the next value's name, is said of it;
+      // with letters glued to its last word it is a bound misspelt.
+      {"a bound after the value, before another's name", "Power in the wind: rotor diameter 90 m, wind 8 m/s at most "
+       "rho 1.225 kg/m3?", "'at most' says about the 8 m/s"},
+      {"a bound with a letter glued on", "tx 50 kVA 2400/240 V, req 1.2 xeq 2.5 ohm, rc 60 at leastk xm 15k ohm, load 1, "
+       "pf 0.8 lag, efficiency?", "says about the 60"},
+      {"a bound of three words with a letter glued on", "tx 50 kVA 2400/240 V, req 1.2 xeq 2.5 ohm, rc 60k no more "
+       "thanx xm 15k ohm, load 1, pf 0.8 lag, efficiency?", "says about the 60"},
       // Not a label's name ("hall 2"): the sign says the number is a value.
       {"between an assignment's sign and a value a date says again",
        "Given: n = quexed 305 (1 November). Find: declination in degrees (Cooper).", "'quexed' says about the 305"},

@@ -203,6 +203,24 @@ const ValuePhrase* bound_starting_at(const std::vector<AskToken>& tokens, std::s
   return nullptr;
 }
 
+// The end of a bound of the lexicon written from `first` with letters glued
+// after its last word ("at leastk", "no more thank"); `first` where none is.
+std::size_t glued_bound_end(const std::vector<AskToken>& tokens, std::size_t first) {
+  if (first >= tokens.size()) return first;
+  for (const ValuePhrase* phrase : phrases_by(phrase_index().by_first, tokens[first])) {
+    const std::size_t n = phrase->words.size();
+    if (phrase->kind != PhraseKind::Bound || n < 2 || first + n > tokens.size()) continue;
+    bool said = true;
+    for (std::size_t i = 0; i + 1 < n && said; ++i)
+      said = tokens[first + i].kind == TokenKind::Word && tokens[first + i].text == phrase->words[i];
+    const AskToken& last = tokens[first + n - 1];
+    if (said && last.kind == TokenKind::Word && last.text.size() > phrase->words.back().size() &&
+        last.text.starts_with(phrase->words.back()))
+      return first + n;
+  }
+  return first;
+}
+
 }  // namespace
 
 // The words bound to the value after it, from `end` (past its unit): up to
@@ -239,7 +257,24 @@ std::vector<BoundWord> words_after(const ReadingWork& work, std::size_t end) {
       // A joiner ("and", "or") joins this value to what follows; it says
       // nothing of it.
       const bool joiner = !bound && (t.text == "and" || t.text == "or");
-      if (hanging && !joiner) out.push_back({k, past, bound, false, false, false, !bound});
+      if (hanging && !joiner) {
+        out.push_back({k, past, bound, false, false, false, !bound});
+        break;
+      }
+      // A bound of several words before words, not before a value, is this
+      // value's too ("rc 50 at least xm 12k"); before a value it bounds that
+      // one ("up to 40 A"). One word may say a place ("10 m over farmland").
+      std::size_t next = past;
+      while (next < tokens.size() && (tokens[next].text == "a" || tokens[next].text == "an" || tokens[next].text == "the"))
+        ++next;
+      const bool before_value = next < tokens.size() && is_value_token(tokens[next]);
+      if (bound && bound->words.size() > 1 && !before_value) {
+        out.push_back({k, past, bound});
+        break;
+      }
+      // A bound with letters glued to its last word ("50 at leastk xm
+      // 12k") is a bound misspelt: said of this value, it is refused.
+      if (const std::size_t glued = glued_bound_end(tokens, k); glued > k) out.push_back({k, glued, nullptr});
       break;
     }
     out.push_back({k, k + 1, nullptr});

@@ -245,6 +245,14 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
       {"the same of a long line",
        "long line exact model, sending end current kA? Vr 400 kV, 250 MW, pf 0.95 lagging, R 12 ohm, X 120 ohm, "
        "B 0.9 mS", ""},
+      // A word of change after the quantity's words asks its change, which
+      // a capability that gives the level does not give.
+      {"a drop of a voltage is no voltage", "Given: 0.4 + j1.2 ohm line, 11 kV, 3 MW pf 0.85 lagging. Find: voltage drop.",
+       ""},
+      {"a rise of a frequency is no frequency", "Two units of 400 MW and 200 MW on 4% droop, 50 Hz grid, 60 MW of load "
+       "lost, no damping. Find the frequency rise.", ""},
+      {"the level asked is given", "Given: 0.4 + j1.2 ohm line, 11 kV, 3 MW pf 0.85 lagging. Find: the sending-end "
+       "voltage.", "Vs", 11314.8962239, "V"},
       {"a title that names the capability still asks its primary",
        "Power in the wind: D = 80 m, v = 9 m/s, rho = 1.2 kg/m^3", "P_wind", 2198612.20269, "W"},
       {"a word that says what is told of a quantity, alone, names none ('the magnitude')",

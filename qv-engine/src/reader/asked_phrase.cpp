@@ -207,6 +207,12 @@ std::vector<std::string> asked_head(const ProcedureWords& words, const NounPhras
     return head;
   }
   if (!question.has_question_word) return head;
+  // A word of change in its plain form after the quantity's words is the
+  // noun of its change ("Find: voltage drop.", "the frequency rise"), never
+  // a verb dropped: the level is not what is asked. With its "s" it is the
+  // verb ("what irradiance falls on the plane").
+  static const LexiconWords& change_words = role_words("change_verb");
+  if (change_words.contains(head.back()) && !head.back().ends_with('s')) return head;
   for (std::size_t k = question.clause.first; k < phrase.head_positions.front(); ++k)
     if (std::find(kCopulas.begin(), kCopulas.end(), question.tokens[k].text) != kCopulas.end()) return head;
   head.pop_back();

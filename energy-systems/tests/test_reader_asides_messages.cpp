@@ -139,6 +139,17 @@ TEST(ReaderMessageAsides, NumbersOfOtherThingsAreSetAsideAndShown) {
        "Hi Lars, for rig 7: the fitted single-diode model of flash run #2218 has IL 8.4 A, I0 6e-11 A, series "
        "resistance 0.3 ohm, shunt 420 ohm and nNsVth 1.7 V. What fill factor does it give? Mia",
        "SOLVED", "FF", "rig 7 | run #2218", ""},
+      {"a count with a word of what kind before its plural",
+       "Hi Ana, for planning the 3 survey teams at the Tema site (latitude 5.6° N, longitude 0.2° E, UTC+0) on day "
+       "120, when is solar noon on the clock? Kofi",
+       "SOLVED", "solar_noon_h", "3 survey teams", ""},
+      // The capability counts cells: a count of some stays, whatever word is between.
+      {"a count of things the capability counts, with a word between, stays",
+       "Hi, the 3 spare cells aside, a stack of 40 cells at 0.7 V and 200 A: electrical power? Bo", "NEEDS_INPUT", "",
+       "", "3"},
+      // Of the things the result is of, the count asks of all of them.
+      {"a count of the result's things with a word between stays and is refused",
+       "the 2 identical stacks have 40 cells each at 0.7 V and 200 A: electrical power?", "NEEDS_INPUT", "", "", "2"},
       // Set aside, it might leave the slip, which no word names, at its default.
       {"a thing's number where an optional plain number is unnamed stays and is refused",
        "Hi Jo, the motor in hall 9 has 4 poles on a 50 Hz supply. What is its synchronous speed? Thanks, Bea",

@@ -45,26 +45,6 @@ bool never_names_a_thing(const std::string& w) {
   return words.contains(w);
 }
 
-// Whether a normalised word is one of the capability's: a word of an input,
-// a result, its name or a numbered thing, a symbol, a choice, or a word
-// the lexicon says means one of these ("temp" of a temperature).
-bool capability_word(const ReadingWork& work, const std::string& w, bool synonyms = true) {
-  const ProcedureWords& words = work.words;
-  const std::string stem = word_stem(w);
-  for (const InputWords& input : words.inputs)
-    if (input.naming.contains(w) || input.naming_stems.contains(stem) || input.words.contains(w) ||
-        input.counted == w)
-      return true;
-  if (words.own.contains(w) || words.result_vocabulary.contains(w) || words.result_stems.contains(stem) ||
-      words.input_vocabulary.contains(w) || words.symbols.contains(w))
-    return true;
-  if (std::any_of(words.things.begin(), words.things.end(), [&](const NumberedThing& t) { return t.word == w; }))
-    return true;
-  if (!synonyms) return false;
-  const std::vector<std::string>& means = synonym_words(w);
-  return std::any_of(means.begin(), means.end(), [&](const std::string& m) { return capability_word(work, m, false); });
-}
-
 // Whether a normalised word is the head of an input's meaning in some
 // capability of the model ("day" of a day of the year): a number after it
 // is of that quantity, though this capability takes none ("day 172" to a
@@ -87,7 +67,7 @@ bool follows_an_input_name(const ReadingWork& work, std::size_t noun) {
   if (work.tokens[before].raw == ":" && before > 0) --before;
   if (work.tokens[before].kind != TokenKind::Word) return false;
   const std::string w = normalize_word(work.tokens[before].text);
-  return !is_stop_word(w) && (capability_word(work, w) || heads_an_input(work, w));
+  return !is_stop_word(w) && (is_capability_word(work, w) || heads_an_input(work, w));
 }
 
 // Most words of a phrase that says what a value does ("no less than").
@@ -140,7 +120,7 @@ bool label_ends(const ReadingWork& work, std::size_t p) {
            (next.raw == "(" && next.after_space) || (next.raw == "." && !(p + 2 < tokens.size() && !tokens[p + 2].after_space));
   if (next.kind != TokenKind::Word || work.unit_token[p + 1]) return false;
   const std::string w = normalize_word(next.text);
-  return is_stop_word(w) || !capability_word(work, w);
+  return is_stop_word(w) || !is_capability_word(work, w);
 }
 
 }  // namespace
@@ -162,7 +142,7 @@ bool set_aside_label_number(ReadingWork& work, std::size_t p) {
   // verb's form too ("run #1207", "test no. 4").
   const bool marked = past_label_mark(tokens, *noun + 1) != *noun + 1;
   if (w != text || utf8::length_lossy(w) < kLeastNameLetters || is_stop_word(w) || is_connector_word(w) ||
-      (says_a_value(w) && !marked) || never_names_a_thing(w) || capability_word(work, w) || heads_an_input(work, w) || follows_an_input_name(work, *noun) || ends_a_value_phrase(tokens, *noun) ||
+      (says_a_value(w) && !marked) || never_names_a_thing(w) || is_capability_word(work, w) || heads_an_input(work, w) || follows_an_input_name(work, *noun) || ends_a_value_phrase(tokens, *noun) ||
       plain_input_unsaid(work))
     return false;
   for (std::size_t k = *noun; k <= p; ++k) work.set_aside_tokens.push_back(k);

@@ -237,5 +237,21 @@ bool only_in_compounds(std::string_view meaning, const std::string& word) {
   return piece;
 }
 
+bool is_capability_word(const ReadingWork& work, const std::string& w, bool synonyms) {
+  const ProcedureWords& words = work.words;
+  const std::string stem = word_stem(w);
+  for (const InputWords& input : words.inputs)
+    if (input.naming.contains(w) || input.naming_stems.contains(stem) || input.words.contains(w) ||
+        input.counted == w)
+      return true;
+  if (words.own.contains(w) || words.result_vocabulary.contains(w) || words.result_stems.contains(stem) ||
+      words.input_vocabulary.contains(w) || words.symbols.contains(w))
+    return true;
+  if (std::any_of(words.things.begin(), words.things.end(), [&](const NumberedThing& t) { return t.word == w; }))
+    return true;
+  if (!synonyms) return false;
+  const std::vector<std::string>& means = synonym_words(w);
+  return std::any_of(means.begin(), means.end(), [&](const std::string& m) { return is_capability_word(work, m, false); });
+}
 
 }  // namespace qv

@@ -269,4 +269,10 @@ bool names_a_thing_at(const ReadingWork& work, std::size_t at);
 // ("unit" of "per-unit resistance", "line" of "line-to-line voltage").
 bool only_in_compounds(std::string_view meaning, const std::string& word);
 
+// Whether a normalised word is one of the capability's: a word of an input
+// (its naming words, their stems, its meaning, the noun it counts), of a
+// result, of its name or a numbered thing, a symbol, or, with synonyms, a
+// word the lexicon says means one of these ("temp" of a temperature).
+bool is_capability_word(const ReadingWork& work, const std::string& w, bool synonyms = true);
+
 }  // namespace qv

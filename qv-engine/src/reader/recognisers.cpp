@@ -402,24 +402,43 @@ bool may_count(const ReadingWork& work, const std::string& word) {
 void set_aside_counted_things(ReadingWork& work) {
   static const LexiconWords& per = role_words("per");
   static const LexiconWords& spoken_units = role_words("spoken_unit");
+  static const LexiconWords& whole_things = role_words("whole_thing");
   const std::vector<AskToken>& tokens = work.tokens;
+  // One word between the count and its plural, written apart, that is no
+  // word of the capability: what kind of things are counted ("the 2
+  // cleaning crews", "4 IV-curve tracers").
+  const auto describes_counted = [&](std::size_t k) {
+    const AskToken& t = tokens[k];
+    return t.kind == TokenKind::Word && t.after_space && !work.unit_token[k] && !is_stop_word(t.text) &&
+           !spoken_units.contains(t.text) && normalize_word(t.text) == t.text &&
+           !is_capability_word(work, normalize_word(t.text));
+  };
   for (std::size_t p = 0; p + 1 < tokens.size(); ++p) {
-    const AskToken& noun = tokens[p + 1];
     if (work.used[p] || !written_in_digits(tokens[p]) || !all_ascii_digits(tokens[p].raw) || !(tokens[p].value >= 1.0) ||
-        !opens_count(tokens, p) || noun.kind != TokenKind::Word || !noun.after_space || work.unit_token[p + 1] ||
-        work.annotation.unit_after_token(p) || percent_after(tokens, p) || is_stop_word(noun.text) ||
+        !opens_count(tokens, p) || work.annotation.unit_after_token(p) || percent_after(tokens, p))
+      continue;
+    std::size_t at = p + 1;
+    if (at + 1 < tokens.size() && describes_counted(at) && tokens[at + 1].kind == TokenKind::Word &&
+        normalize_word(tokens[at + 1].text) != tokens[at + 1].text)
+      ++at;
+    const AskToken& noun = tokens[at];
+    if (noun.kind != TokenKind::Word || !noun.after_space || work.unit_token[at] || is_stop_word(noun.text) ||
         spoken_units.contains(noun.text))
       continue;
     const std::string word = normalize_word(noun.text);
     // A plural only: a word alone after a number may be a unit the reader
     // does not know, or a name the number is of.
     if (word == noun.text) continue;
-    if (p + 2 < tokens.size() && tokens[p + 2].kind == TokenKind::Word && per.contains(tokens[p + 2].text)) continue;
+    if (at + 1 < tokens.size() && tokens[at + 1].kind == TokenKind::Word && per.contains(tokens[at + 1].text)) continue;
     if (may_count(work, word)) continue;
+    // With a word between, the plural too is none of the capability's and
+    // no thing a result is of: "the 2 identical stacks" asks of both,
+    // which the check of counts of the result's thing reads.
+    if (at > p + 1 && (is_capability_word(work, word) || recognise::is_word_in(noun, whole_things))) continue;
     work.used[p] = true;
 
-    work.set_aside_tokens.insert(work.set_aside_tokens.end(), {p, p + 1});
-    work.reading.set_aside.push_back(written_text(tokens, p, p + 2));
+    for (std::size_t k = p; k <= at; ++k) work.set_aside_tokens.push_back(k);
+    work.reading.set_aside.push_back(written_text(tokens, p, at + 1));
   }
 }
 

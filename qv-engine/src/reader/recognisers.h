@@ -54,7 +54,9 @@ void set_aside_malformed_numbers(ReadingWork& work);
 void place_counts(ReadingWork& work);
 // Counts of things the capability counts nowhere, written apart as a
 // number and a plural ("(2 inverters, 36 modules each)", "one of 4
-// units"): no value of the question, taken and listed as set aside. A
+// units"), or with one word of what kind between that is no word of the
+// capability ("the 2 cleaning crews"): no value of the question, taken and
+// listed as set aside. A
 // count stays where an input is named by its word or an optional whole
 // number is left without a value.
 void set_aside_counted_things(ReadingWork& work);

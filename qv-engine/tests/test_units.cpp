@@ -63,6 +63,7 @@ TEST(Units, ReadsUnitsWithTheirFactorsAndExponents) {
       {"mAh", {0, 0, 1, 1, 0, 0, 0, 0}, 3.6, 0},
       {"hPa", {1, -1, -2, 0, 0, 0, 0, 0}, 100, 0},
       {"kWp", {1, 2, -3, 0, 0, 0, 0, 0}, 1000, 0},
+      {"MWdc", {1, 2, -3, 0, 0, 0, 0, 0}, 1e6, 0},
       {"hPa/m", {1, -2, -2, 0, 0, 0, 0, 0}, 100, 0},
       {"  m / s  ", {0, 1, -1, 0, 0, 0, 0, 0}, 1, 0},
       // As people type them: digits after a name raise it, and names typed

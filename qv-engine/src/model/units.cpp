@@ -102,6 +102,10 @@ constexpr UnitEntry kUnitTable[] = {
     // Watt-peak: a PV module's or array's rating at standard test
     // conditions, a power in watts ("250 kWp").
     {"Wp", kPower, 1, true},
+    // A DC rating or power, as an array's is written beside the AC side's
+    // ("1.2 MWdc"): a power in watts. Its AC twin is no unit here, for no
+    // input takes an AC rating apart from a DC one.
+    {"Wdc", kPower, 1, true},
     {"cd", {0, 0, 0, 0, 0, 0, 1, 0}, 1, false},
     {"eV", kEnergy, 1.602176634e-19, true},
     {"ft", kLength, 0.3048, false},

@@ -286,8 +286,10 @@ TEST(ReaderAsk, ChoiceOfTheReadingThatReadsAll) {
 // The question entry stops reading candidates once the readings made
 // settle the choice: wherever the check says so, every later reading that
 // scores at most the most given leaves the answer as it is, whatever it
-// read (complete, of the same result, naming its capability, reading the
-// whole question in doubt, barred by a name).
+// read (complete, naming its capability, reading the whole question in
+// doubt, barred by a name), and so does one of the best's result (its
+// target, or a target whose meaning has the same head words) that scores
+// at most the most given of its result.
 TEST(ReaderAsk, LaterReadingsChangeNothing) {
   const auto named = [](Reading r) {
     r.names_capability = true;
@@ -298,41 +300,51 @@ TEST(ReaderAsk, LaterReadingsChangeNothing) {
   struct Case {
     const char* name;
     std::vector<Reading> made;
-    float most;  // the most a later reading scores
+    float most_of_its_result;  // the most a later reading of the best's result scores
+    float most;                // the most any later reading scores
     bool settled;
   };
   const std::vector<Case> cases{
-      {"a complete reading scores more than twice the most", {reading("fx_three_phase", 10, true, "P")}, 4.9f, true},
+      {"a complete reading scores more than twice the most", {reading("fx_three_phase", 10, true, "P")}, 4.9f, 4.9f,
+       true},
       {"the first is incomplete, the complete one scores more than twice the most",
-       {reading("fx_three_phase", 12, false), reading("fx_wind", 10, true)}, 4.9f, true},
+       {reading("fx_three_phase", 12, false), reading("fx_wind", 10, true)}, 4.9f, 4.9f, true},
       {"a complete reading scores twice the most: a later one of the same result competes",
-       {reading("fx_three_phase", 10, true, "P")}, 5.0f, false},
-      {"no complete reading", {reading("fx_three_phase", 10, false)}, 1.0f, false},
+       {reading("fx_three_phase", 10, true, "P")}, 5.0f, 5.0f, false},
+      {"a complete reading scores more than twice the most of its result and 1.2 times the most of another",
+       {reading("fx_three_phase", 10, true, "P")}, 4.9f, 8.3f, true},
+      {"a complete reading scores 1.2 times the most of another result: that one competes",
+       {reading("fx_three_phase", 10, true, "P")}, 4.9f, 8.4f, false},
+      {"no complete reading", {reading("fx_three_phase", 10, false)}, 1.0f, 1.0f, false},
       {"the first leaves a value over, the complete one alone reads all: a later one could too",
-       {with(reading("fx_three_phase", 20, false), 1, {}), reading("fx_wind", 10, true)}, 4.0f, false},
+       {with(reading("fx_three_phase", 20, false), 1, {}), reading("fx_wind", 10, true)}, 4.0f, 4.0f, false},
       {"the first leaves a value over, two read all",
        {with(reading("fx_three_phase", 20, false), 1, {}), reading("fx_wind", 10, true),
         with(reading("fx_machine", 9, false), 0, {words_unknown})},
-       4.0f, true},
+       4.0f, 4.0f, true},
       {"a reading barred by a name, none named: a later named one would reorder them",
-       {reading("fx_three_phase", 10, true), with(reading("fx_wind", 12, false), 0, {other_method})}, 4.0f, false},
+       {reading("fx_three_phase", 10, true), with(reading("fx_wind", 12, false), 0, {other_method})}, 4.0f, 4.0f,
+       false},
       {"a reading barred by a name and one named with its result",
        {named(reading("fx_three_phase", 10, true, "P")), with(reading("fx_wind", 12, false), 0, {other_method})}, 4.0f,
-       true},
+       4.0f, true},
   };
   for (const Case& c : cases) {
     std::vector<Reading> made = c.made;
-    EXPECT_EQ(later_readings_change_nothing(made, c.most), c.settled) << c.name;
+    EXPECT_EQ(later_readings_change_nothing(made, c.most_of_its_result, c.most), c.settled) << c.name;
     if (!c.settled) continue;
     const std::string answer = json_write(choose_reading(fixture(), made, {}, {}));
-    for (const Reading& later : {reading("fx_profile", c.most, true), reading("fx_profile", c.most, true, "P"),
-                                 named(reading("fx_profile", c.most, true, "P")),
-                                 with(reading("fx_profile", c.most, false), 0, {words_unknown}),
-                                 with(reading("fx_profile", c.most, false), 0, {other_method})}) {
+    for (const Reading& later :
+         {reading("fx_profile", c.most, true), reading("fx_profile", c.most, true, "E"),
+          reading("fx_profile", c.most_of_its_result, true, "P"),
+          named(reading("fx_profile", c.most_of_its_result, true, "P")), named(reading("fx_profile", c.most, true, "E")),
+          with(reading("fx_profile", c.most, false), 0, {words_unknown}),
+          with(reading("fx_profile", c.most, false), 0, {other_method})}) {
       std::vector<Reading> all = made;
       all.push_back(later);
       sort_readings(all);
-      EXPECT_EQ(json_write(choose_reading(fixture(), all, {}, {})), answer) << c.name << ", later " << later.capability;
+      EXPECT_EQ(json_write(choose_reading(fixture(), all, {}, {})), answer)
+          << c.name << ", later " << later.capability << " " << later.target.value_or("");
     }
   }
 }

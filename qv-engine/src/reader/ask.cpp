@@ -306,9 +306,7 @@ std::optional<std::vector<std::string>> output_phrase_words(const ModelData& mod
   if (!p || !r.target) return std::nullopt;
   for (const OutputDecl& o : p->outputs) {
     if (o.symbol != *r.target) continue;
-    const std::vector<AskToken> tokens = tokenize(o.meaning);
-    std::vector<std::string> words;
-    for (const std::string& w : read_noun_phrase(tokens, 0, tokens.size()).head) words.push_back(normalize_word(w));
+    std::vector<std::string> words = meaning_head_words(o.meaning);
     if (words.empty()) return std::nullopt;
     return words;
   }
@@ -450,12 +448,14 @@ const Reading* reads_whole_question(const std::vector<Reading>& readings) {
 
 }  // namespace
 
-bool later_readings_change_nothing(std::vector<Reading>& readings, float most) {
+bool later_readings_change_nothing(std::vector<Reading>& readings, float most_of_its_result, float most) {
   sort_readings(readings);
   const auto best = std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); });
   // No later reading competes with the best complete one (competes), nor
   // comes before it or the first.
-  if (best == readings.end() || !(best->score > 0.0f) || !(most * kSameResultRatio < best->score)) return false;
+  if (best == readings.end() || !(best->score > 0.0f) || !(most_of_its_result * kSameResultRatio < best->score) ||
+      !(most * kCloseRatio < best->score))
+    return false;
   // A later reading that names its capability would put the readings
   // barred by a name after the others.
   if (std::any_of(readings.begin(), readings.end(), barred_by_name) &&
@@ -651,6 +651,48 @@ std::vector<float> most_reading_scores(const ReaderIndex& index, const ModelData
   return most;
 }
 
+// Whether a reading of a capability could give the result `best` gives, as
+// competes compares two results: one of its outputs has the best's target
+// symbol, or the head words of the best target's meaning (none where
+// `best_head` is).
+bool may_give_result_of(const ProcedureWords& words, const Reading& best,
+                        const std::optional<std::vector<std::string>>& best_head) {
+  if (!best.target) return false;
+  return std::any_of(words.outputs.begin(), words.outputs.end(), [&](const OutputWords& o) {
+    return o.symbol == *best.target || (best_head && o.meaning_head == *best_head);
+  });
+}
+
+// Whether the readings of candidates `from` to the last read, each scoring
+// at most its most score, would change nothing
+// (later_readings_change_nothing): a reading that cannot give the best
+// complete reading's result competes only where it scores close to it, so
+// only the readings that can are held to the wider bound.
+bool later_candidates_change_nothing(const ReaderIndex& index, const ModelData& data,
+                                     const std::vector<CapabilityScore>& candidates,
+                                     const std::vector<float>& most_scores, std::size_t from,
+                                     std::vector<Reading>& readings) {
+  sort_readings(readings);
+  const auto best = std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); });
+  if (best == readings.end()) return false;
+  const float most = *std::max_element(most_scores.begin() + static_cast<std::ptrdiff_t>(from), most_scores.end());
+  if (!(most * kCloseRatio < best->score)) return false;
+  std::optional<std::optional<std::vector<std::string>>> best_head;  // read once, where a candidate needs it
+  float most_of_its_result = 0.0f;
+  for (std::size_t j = from; j < most_scores.size(); ++j) {
+    if (most_scores[j] * kSameResultRatio < best->score) continue;
+    const std::string& key = index.capabilities[candidates[j].capability].key;
+    const ProcedureRecord* procedure = find_record(data.procedures, key);
+    if (!procedure) continue;  // read as no procedure: never read
+    std::optional<ProcedureWords> read_here;
+    const ProcedureWords* words = find_procedure_words(index, key);
+    if (!words) words = &read_here.emplace(procedure_words(*procedure));
+    if (!best_head) best_head = output_phrase_words(data, *best);
+    if (may_give_result_of(*words, *best, *best_head)) most_of_its_result = std::max(most_of_its_result, most_scores[j]);
+  }
+  return later_readings_change_nothing(readings, most_of_its_result, most);
+}
+
 AskResult read_question(const NativeModel& model, std::string_view question, std::vector<Aside>& asides) {
   const ModelData& data = model.data;
   if (utf8::length_lossy(question) > kMaxQuestionChars)
@@ -707,7 +749,7 @@ AskResult read_question(const NativeModel& model, std::string_view question, std
     // The debug listing shows every reading, even those that change nothing.
     if (!debugging && std::any_of(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); })) {
       if (most_scores.empty()) most_scores = most_reading_scores(*index, model.data, candidates, to_read, annotation);
-      if (later_readings_change_nothing(readings, *std::max_element(most_scores.begin() + i, most_scores.end()))) break;
+      if (later_candidates_change_nothing(*index, data, candidates, most_scores, i, readings)) break;
     }
     const ProcedureRecord* procedure = find_record(data.procedures, index->capabilities[candidates[i].capability].key);
     if (!procedure) continue;

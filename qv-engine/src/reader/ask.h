@@ -102,13 +102,16 @@ std::size_t candidates_to_read(const std::vector<CapabilityScore>& candidates);
 // order (a key that begins another comes first).
 void sort_readings(std::vector<Reading>& readings);
 
-// Whether readings still to be made, each scoring at most `most`, would
-// leave choose_reading's answer as it is on the readings made (sorted
-// here): a complete reading scores more than twice as much (no later one
-// competes with it or comes before it), no name bars a reading that a later
-// one could put after the others, and no later one could be a second
-// reading of the whole question where the first leaves part of it unread.
-bool later_readings_change_nothing(std::vector<Reading>& readings, float most);
+// Whether readings still to be made, each scoring at most `most`, and
+// those of them that could give the best complete reading's result at most
+// `most_of_its_result`, would leave choose_reading's answer as it is on the
+// readings made (sorted here): the best complete reading scores more than
+// twice as much as any that could give its result and more than 1.2 times
+// as much as any other (no later one competes with it or comes before it),
+// no name bars a reading that a later one could put after the others, and
+// no later one could be a second reading of the whole question where the
+// first leaves part of it unread.
+bool later_readings_change_nothing(std::vector<Reading>& readings, float most_of_its_result, float most);
 
 // The choice among readings sorted best first (the candidates and term
 // messages only shape the answer when there is no reading): one reading

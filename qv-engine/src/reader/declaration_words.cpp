@@ -123,6 +123,13 @@ std::vector<std::string> opening_head(std::string_view text) {
   return head;
 }
 
+std::vector<std::string> meaning_head_words(std::string_view meaning) {
+  const std::vector<AskToken> tokens = tokenize(meaning);
+  std::vector<std::string> words;
+  for (const std::string& w : read_noun_phrase(tokens, 0, tokens.size()).head) words.push_back(normalize_word(w));
+  return words;
+}
+
 std::string quantity_base(std::string_view meaning) {
   const std::vector<AskToken> tokens = tokenize(meaning);
   std::vector<const AskToken*> kept;
@@ -396,6 +403,7 @@ OutputWords output_words(const OutputDecl& d, const std::vector<OutputWords>& ea
   o.clause_terms = o.meaning_words;
   if (!whole.empty()) o.clause_terms.insert(whole);
   o.head = opening_head(d.meaning);
+  o.meaning_head = meaning_head_words(d.meaning);
   o.base = quantity_base(d.meaning);
   o.main_terms = declaration_words(without_remarks(d.meaning), d.symbol);
   drop_letters(o.main_terms);

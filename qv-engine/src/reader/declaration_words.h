@@ -42,6 +42,13 @@ std::string without_remarks(std::string_view text);
 // p/101325 Pa", "electrical power" of "electrical power N I V_cell".
 std::vector<std::string> opening_head(std::string_view text);
 
+// The head words of the noun phrase of a whole meaning, remarks and formula
+// included, each normalised: what two results are compared by when the
+// choice among readings asks whether they are one quantity ("rotor speed"
+// of "rotor speed in rpm"). Empty where the meaning opens with no noun
+// phrase.
+std::vector<std::string> meaning_head_words(std::string_view meaning);
+
 // The quantity a meaning names, without remarks in parentheses, without a
 // formula after its name and without a final unit phrase ("in rpm", "in
 // degrees", "as a fraction"): "synchronous speed in rpm" and "synchronous
@@ -141,6 +148,7 @@ struct OutputWords {
   WordSet clause_terms;           // content words of the meaning and the whole lower-case symbol
   WordSet meaning_words;          // content words of the meaning
   std::vector<std::string> head;  // opening_head of the meaning
+  std::vector<std::string> meaning_head;  // meaning_head_words of the meaning
   std::string base;               // quantity_base of the meaning
   std::vector<std::string> base_words;  // content_words of base, read once for every reading
   std::string name;               // result_name

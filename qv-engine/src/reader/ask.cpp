@@ -663,6 +663,18 @@ bool may_give_result_of(const ProcedureWords& words, const Reading& best,
   });
 }
 
+// The head words of the meaning of the reading's target output
+// (output_phrase_words), as the index keeps them for its capability.
+std::optional<std::vector<std::string>> target_head_words(const ReaderIndex& index, const ModelData& data,
+                                                          const Reading& r) {
+  const ProcedureWords* words = find_procedure_words(index, r.capability);
+  if (!words || !find_record(data.procedures, r.capability)) return output_phrase_words(data, r);
+  if (!r.target) return std::nullopt;
+  for (const OutputWords& o : words->outputs)
+    if (o.symbol == *r.target) return o.meaning_head.empty() ? std::nullopt : std::optional(o.meaning_head);
+  return std::nullopt;
+}
+
 // Whether the readings of candidates `from` to the last read, each scoring
 // at most its most score, would change nothing
 // (later_readings_change_nothing): a reading that cannot give the best
@@ -687,7 +699,7 @@ bool later_candidates_change_nothing(const ReaderIndex& index, const ModelData& 
     std::optional<ProcedureWords> read_here;
     const ProcedureWords* words = find_procedure_words(index, key);
     if (!words) words = &read_here.emplace(procedure_words(*procedure));
-    if (!best_head) best_head = output_phrase_words(data, *best);
+    if (!best_head) best_head = target_head_words(index, data, *best);
     if (may_give_result_of(*words, *best, *best_head)) most_of_its_result = std::max(most_of_its_result, most_scores[j]);
   }
   return later_readings_change_nothing(readings, most_of_its_result, most);

@@ -349,6 +349,62 @@ TEST(ReaderAsk, LaterReadingsChangeNothing) {
   }
 }
 
+// A candidate another capability's method or fault type bars is read
+// last, and only where the readings made leave it a say: wherever the check
+// says so, every barred reading that scores at most the most given leaves
+// the answer as it is.
+TEST(ReaderAsk, BarredReadingsChangeNothing) {
+  const auto named = [](Reading r) {
+    r.names_capability = true;
+    return r;
+  };
+  const auto barred = [](const char* key, float score, Reason reason) {
+    return with(reading(key, score, false), 0, {make_doubt(reason, {"Newton", "x"})});
+  };
+  struct Case {
+    const char* name;
+    std::vector<Reading> made;
+    float most;  // the most a barred reading scores
+    bool settled;
+  };
+  const std::vector<Case> cases{
+      {"no reading names its capability: a barred one could come first", {reading("fx_three_phase", 10, false, "P")},
+       4.0f, false},
+      {"a reading named with its result and a complete one", {named(reading("fx_three_phase", 10, true, "P"))}, 40.0f,
+       true},
+      {"a named reading, none complete, one other listed: a barred one would be listed",
+       {named(reading("fx_three_phase", 10, false, "P")), reading("fx_wind", 8, false)}, 4.0f, false},
+      {"the barred ones made score more than the most and fill the list",
+       {named(reading("fx_three_phase", 10, false, "P")), reading("fx_wind", 8, false),
+        barred("fx_machine", 7, Reason::MethodOfOther), barred("fx_profile", 6.5f, Reason::FaultTypeOfOther),
+        barred("fx_bare", 6, Reason::MethodOfOther)},
+       5.0f, true},
+      {"a barred one made scores the most: the list could change",
+       {named(reading("fx_three_phase", 10, false, "P")), reading("fx_wind", 8, false),
+        barred("fx_machine", 7, Reason::MethodOfOther), barred("fx_profile", 6.5f, Reason::FaultTypeOfOther),
+        barred("fx_bare", 5, Reason::MethodOfOther)},
+       5.0f, false},
+      {"four readings not barred fill the list",
+       {named(reading("fx_three_phase", 10, false, "P")), reading("fx_wind", 8, false), reading("fx_machine", 7, false),
+        reading("fx_profile", 6, false), reading("fx_bare", 5, false)},
+       9.0f, true},
+  };
+  for (const Case& c : cases) {
+    std::vector<Reading> made = c.made;
+    EXPECT_EQ(barred_readings_change_nothing(made, c.most), c.settled) << c.name;
+    if (!c.settled) continue;
+    const std::string answer = json_write(choose_reading(fixture(), made, {}, {}));
+    for (const Reading& later : {barred("fx_rotor", c.most, Reason::MethodOfOther),
+                                 barred("fx_rotor", c.most, Reason::FaultTypeOfOther),
+                                 with(reading("fx_rotor", c.most, false, "P"), 0, {make_doubt(Reason::MethodOfOther, {"a", "b"})})}) {
+      std::vector<Reading> all = made;
+      all.push_back(later);
+      sort_readings(all);
+      EXPECT_EQ(json_write(choose_reading(fixture(), all, {}, {})), answer) << c.name;
+    }
+  }
+}
+
 TEST(ReaderAsk, MeaningWords) {
   struct Case {
     const char* question;

@@ -468,6 +468,22 @@ bool later_readings_change_nothing(std::vector<Reading>& readings, float most_of
                        [](const Reading& r) { return r.needs.empty() && !leaves_question_unread(r); }) >= 2;
 }
 
+bool barred_readings_change_nothing(std::vector<Reading>& readings, float most) {
+  sort_readings(readings);
+  if (readings.empty() || std::none_of(readings.begin(), readings.end(), named_gives_result)) return false;
+  if (std::any_of(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); })) return true;
+  const Reading* whole = reads_whole_question(readings);
+  const std::string& shown = (whole ? *whole : readings[0]).capability;
+  const auto listed = [&](const Reading& r) { return r.capability != shown; };
+  const auto open_listed = static_cast<std::size_t>(std::count_if(
+      readings.begin(), readings.end(), [&](const Reading& r) { return !barred_by_name(r) && listed(r); }));
+  const std::size_t barred_listed = open_listed >= kMaxAlternatives ? 0 : kMaxAlternatives - open_listed;
+  const auto barred_above = static_cast<std::size_t>(std::count_if(readings.begin(), readings.end(), [&](const Reading& r) {
+    return barred_by_name(r) && listed(r) && r.score > most;
+  }));
+  return barred_above >= barred_listed;
+}
+
 namespace {
 
 // With no complete reading, a fault whose type the question does not say
@@ -675,23 +691,24 @@ std::optional<std::vector<std::string>> target_head_words(const ReaderIndex& ind
   return std::nullopt;
 }
 
-// Whether the readings of candidates `from` to the last read, each scoring
-// at most its most score, would change nothing
+// Whether the readings of the candidates not read, each scoring at most
+// its most score, would change nothing
 // (later_readings_change_nothing): a reading that cannot give the best
 // complete reading's result competes only where it scores close to it, so
 // only the readings that can are held to the wider bound.
 bool later_candidates_change_nothing(const ReaderIndex& index, const ModelData& data,
                                      const std::vector<CapabilityScore>& candidates,
-                                     const std::vector<float>& most_scores, std::size_t from,
+                                     const std::vector<float>& most_scores, const std::vector<std::size_t>& unread,
                                      std::vector<Reading>& readings) {
   sort_readings(readings);
   const auto best = std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); });
   if (best == readings.end()) return false;
-  const float most = *std::max_element(most_scores.begin() + static_cast<std::ptrdiff_t>(from), most_scores.end());
+  float most = 0.0f;
+  for (std::size_t j : unread) most = std::max(most, most_scores[j]);
   if (!(most * kCloseRatio < best->score)) return false;
   std::optional<std::optional<std::vector<std::string>>> best_head;  // read once, where a candidate needs it
   float most_of_its_result = 0.0f;
-  for (std::size_t j = from; j < most_scores.size(); ++j) {
+  for (std::size_t j : unread) {
     if (most_scores[j] * kSameResultRatio < best->score) continue;
     const std::string& key = index.capabilities[candidates[j].capability].key;
     const ProcedureRecord* procedure = find_record(data.procedures, key);
@@ -757,20 +774,42 @@ AskResult read_question(const NativeModel& model, std::string_view question, std
   const bool debugging = ask_debug_enabled();
   const std::size_t to_read = candidates_to_read(candidates);
   std::vector<float> most_scores;  // the most each candidate's reading can score, once a reading is complete
-  for (std::size_t i = 0; i < to_read; ++i) {
-    // The debug listing shows every reading, even those that change nothing.
-    if (!debugging && std::any_of(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); })) {
-      if (most_scores.empty()) most_scores = most_reading_scores(*index, model.data, candidates, to_read, annotation);
-      if (later_candidates_change_nothing(*index, data, candidates, most_scores, i, readings)) break;
-    }
-    const ProcedureRecord* procedure = find_record(data.procedures, index->capabilities[candidates[i].capability].key);
-    if (!procedure) continue;
-    Reading reading = read_with_capability(*index, data, *procedure, annotation);
+  const auto read_candidate = [&](std::size_t i, const ProcedureRecord& procedure) {
+    Reading reading = read_with_capability(*index, data, procedure, annotation);
     reading.score = candidates[i].score + reading.word_score;
     for (const Doubt& m : term_messages)
       if (m.reason == Reason::WordingNotRead || m.reason == Reason::StateSetByWording) reading.doubts.push_back(m);
     add_meaning_doubt(reading, meaning_words);
     readings.push_back(std::move(reading));
+  };
+  // Candidates another capability's method or fault type named bars are
+  // read last, and only where the readings made leave them a say
+  // (barred_readings_change_nothing); the debug listing shows them all.
+  std::vector<std::size_t> barred;
+  bool settled = false;
+  for (std::size_t i = 0; i < to_read; ++i) {
+    // The debug listing shows every reading, even those that change nothing.
+    if (!debugging && std::any_of(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); })) {
+      if (most_scores.empty()) most_scores = most_reading_scores(*index, model.data, candidates, to_read, annotation);
+      std::vector<std::size_t> unread = barred;
+      for (std::size_t j = i; j < to_read; ++j) unread.push_back(j);
+      if ((settled = later_candidates_change_nothing(*index, data, candidates, most_scores, unread, readings))) break;
+    }
+    const ProcedureRecord* procedure = find_record(data.procedures, index->capabilities[candidates[i].capability].key);
+    if (!procedure) continue;
+    if (!debugging && barred_by_names(*index, data, *procedure, annotation)) {
+      barred.push_back(i);
+      continue;
+    }
+    read_candidate(i, *procedure);
+  }
+  if (!settled && !barred.empty()) {
+    if (most_scores.empty()) most_scores = most_reading_scores(*index, model.data, candidates, to_read, annotation);
+    float most = 0.0f;
+    for (std::size_t i : barred) most = std::max(most, most_scores[i]);
+    if (!barred_readings_change_nothing(readings, most))
+      for (std::size_t i : barred)
+        read_candidate(i, *find_record(data.procedures, index->capabilities[candidates[i].capability].key));
   }
   sort_readings(readings);
   keep_formula_readings(readings, data);

@@ -113,6 +113,16 @@ void sort_readings(std::vector<Reading>& readings);
 // first leaves part of it unread.
 bool later_readings_change_nothing(std::vector<Reading>& readings, float most_of_its_result, float most);
 
+// Whether readings barred by a name (another capability's method or fault
+// type, with no doubt of one unsaid), each scoring at most `most`, would
+// leave choose_reading's answer as it is on the readings made (sorted
+// here): a reading names its capability and gives a result, which puts
+// every barred reading after the others, so none is the first or the one
+// shown; none is complete, reads the whole question or competes; and where
+// no reading is complete, the alternatives listed are the readings not
+// barred and the barred ones made that score more than `most`.
+bool barred_readings_change_nothing(std::vector<Reading>& readings, float most);
+
 // The choice among readings sorted best first (the candidates and term
 // messages only shape the answer when there is no reading): one reading
 // run, AMBIGUOUS between close complete readings or between an incomplete

@@ -330,6 +330,27 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   return reading;
 }
 
+bool barred_by_names(const ReaderIndex& index, const ModelData& model, const ProcedureRecord& procedure,
+                     const QuestionAnnotation& question) {
+  const Annotation& annotation = question.read_by(reads_c_as_celsius(model, procedure));
+  if (annotation.names.methods.empty() && annotation.names.fault_types.empty()) return false;
+  std::optional<ProcedureWords> read_here;
+  const ProcedureWords* words = find_procedure_words(index, procedure.key);
+  if (!words) words = &read_here.emplace(procedure_words(procedure));
+  Reading reading;
+  reading.capability = procedure.key;
+  const std::vector<AskToken>& tokens = annotation.tokens;
+  ReadingWork work{annotation, tokens, annotation.unit_token, annotation.value_token,
+                   index,      model,  procedure,             *words,
+                   std::vector<bool>(tokens.size(), false), {}, reading};
+  read_method_names(work);
+  const auto has = [&](Reason reason) {
+    return std::any_of(reading.doubts.begin(), reading.doubts.end(), [&](const Doubt& d) { return d.reason == reason; });
+  };
+  return (has(Reason::MethodOfOther) || has(Reason::FaultTypeOfOther)) && !has(Reason::MethodUnstated) &&
+         !has(Reason::FaultTypeUnstated);
+}
+
 Reading read_with_capability(const ReaderIndex& index, const ModelData& model, const ProcedureRecord& procedure,
                              const std::vector<AskToken>& tokens) {
   return read_with_capability(index, model, procedure, annotate_question(tokens, index.input_symbols, index.lower_input_symbols));

@@ -34,6 +34,15 @@ namespace qv {
 // field but `score` is filled.
 Reading read_with_capability(const ReaderIndex& index, const ModelData& model, const ProcedureRecord& procedure,
                              const QuestionAnnotation& question);
+// Whether the names of methods and fault types said bar a reading of the
+// capability (another capability's method or fault type named:
+// MethodOfOther, FaultTypeOfOther) and leave it no doubt of a method or
+// fault type unsaid (MethodUnstated, FaultTypeUnstated): what the first
+// step of read_with_capability finds, which no later step changes, read
+// alone. False where the question names no method or fault type.
+bool barred_by_names(const ReaderIndex& index, const ModelData& model, const ProcedureRecord& procedure,
+                     const QuestionAnnotation& question);
+
 // The same for the question's tokens, annotated here: for a reading of one
 // capability alone.
 Reading read_with_capability(const ReaderIndex& index, const ModelData& model, const ProcedureRecord& procedure,

@@ -783,7 +783,7 @@ AskResult read_question(const NativeModel& model, std::string_view question, std
     readings.push_back(std::move(reading));
   };
   // Candidates another capability's method or fault type named bars are
-  // read last, and only where the readings made leave them a say
+  // read last, and only while the readings made leave the others a say
   // (barred_readings_change_nothing); the debug listing shows them all.
   std::vector<std::size_t> barred;
   bool settled = false;
@@ -804,12 +804,15 @@ AskResult read_question(const NativeModel& model, std::string_view question, std
     read_candidate(i, *procedure);
   }
   if (!settled && !barred.empty()) {
+    // Those that can score most are read first, until the rest can change
+    // nothing.
     if (most_scores.empty()) most_scores = most_reading_scores(*index, model.data, candidates, to_read, annotation);
-    float most = 0.0f;
-    for (std::size_t i : barred) most = std::max(most, most_scores[i]);
-    if (!barred_readings_change_nothing(readings, most))
-      for (std::size_t i : barred)
-        read_candidate(i, *find_record(data.procedures, index->capabilities[candidates[i].capability].key));
+    std::stable_sort(barred.begin(), barred.end(),
+                     [&](std::size_t a, std::size_t b) { return most_scores[a] > most_scores[b]; });
+    for (std::size_t next = 0;
+         next < barred.size() && !barred_readings_change_nothing(readings, most_scores[barred[next]]); ++next)
+      read_candidate(barred[next],
+                     *find_record(data.procedures, index->capabilities[candidates[barred[next]].capability].key));
   }
   sort_readings(readings);
   keep_formula_readings(readings, data);

@@ -190,6 +190,15 @@ TEST(ReaderRegisters, PhoneTyping) {
        "delta_deg", 5.20768102902},
       {"an armature resistance typed bare, far from any impedance of the machine",
        "sync gen 11kV Y, 250A, pf .85 lag, Xs 3 ohm Ra 3000 -> power angle?", "energy_synchronous_generator", "", 0.0},
+      // A symbol that is also a stop word ("a" of an induction factor) is
+      // read right before a bare number that no noun follows; before a
+      // noun or with a unit it is the article it also is.
+      {"an induction factor typed after its symbol 'a'", "actuator disc Ct? a 0.25 D 80m 9 m/s 1.225 kg/m3",
+       "energy_actuator_disc", "Ct", 0.75},
+      {"'a' before a number and a noun is an article",
+       "actuator disc, a 0.25 rotor, D 80m, 9m/s, 1.225 kg/m3, Ct?", "energy_actuator_disc", "", 0.0},
+      {"'a' before a number with a unit is an article",
+       "actuator disc a 0.25 m, D 80m, 9m/s, 1.225 kg/m3, Ct?", "energy_actuator_disc", "", 0.0},
   };
   for (const Case& c : cases) check(c);
 }

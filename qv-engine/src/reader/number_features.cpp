@@ -669,6 +669,30 @@ bool another_symbol_for(const AskToken& word, const std::string& symbol) {
   return means.size() == 1 && means[0] == to_lower_case(symbol);
 }
 
+// Whether the number is typed right after its input's symbol where that
+// symbol is also a stop word, which a name never holds: "a 0.2" or "a = 0.2"
+// of an induction factor "a". Only a bare number, and only where nothing
+// after it may be the noun the word would be an article of: the sentence
+// ends or a mark follows, or another of the capability's symbols typed with
+// its own value ("a 0.15 D 100m"). "a 0.2 factor" and "a 0.2 m rotor" read
+// "a" as the article it is.
+bool stop_word_symbol_before(const ReadingWork& work, const StatedNumber& n, const std::string& symbol) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (!n.name.empty() || n.unit || n.percent || !is_stop_word(symbol) || n.position == 0) return false;
+  std::size_t k = n.position;
+  if (tokens[k - 1].kind == TokenKind::Symbol && (tokens[k - 1].raw == "=" || tokens[k - 1].raw == ":")) --k;
+  if (k == 0 || tokens[k - 1].kind != TokenKind::Word || tokens[k - 1].raw != symbol) return false;
+  const std::size_t after = n.position + 1;
+  if (after >= tokens.size()) return true;
+  const AskToken& next = tokens[after];
+  if (next.kind == TokenKind::Symbol) return next.raw != "/" && next.raw != "*";
+  if (next.kind != TokenKind::Word || after + 1 >= tokens.size()) return false;
+  const bool other_symbol = std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(),
+                                        [&](const InputDecl& input) { return input.symbol == next.raw; });
+  return other_symbol && !is_stop_word(next.text) &&
+         (tokens[after + 1].kind == TokenKind::Number || tokens[after + 1].raw == "=");
+}
+
 }  // namespace
 
 // The feature table of the numbers and the number inputs left (assignment.h).
@@ -749,10 +773,11 @@ FeatureTable number_features(const ReadingWork& work, NumberTable& table) {
         }
       const std::size_t input = static_cast<std::size_t>(table.inputs[c] - work.procedure.inputs.data());
       f.closing_phrase = std::find(closing.begin(), closing.end(), std::pair{n.position, input}) != closing.end();
-      f.symbol_named = !n.name.empty() && ((written_as_symbol_in_text(table.inputs[c]->symbol) &&
-                                            work.tokens[n.name.front()].raw == table.inputs[c]->symbol) ||
-                                           another_symbol_for(work.tokens[n.name.front()], table.inputs[c]->symbol) ||
-                                           named_by_symbol == std::vector<std::size_t>{input});
+      f.symbol_named = (!n.name.empty() && ((written_as_symbol_in_text(table.inputs[c]->symbol) &&
+                                             work.tokens[n.name.front()].raw == table.inputs[c]->symbol) ||
+                                            another_symbol_for(work.tokens[n.name.front()], table.inputs[c]->symbol) ||
+                                            named_by_symbol == std::vector<std::size_t>{input})) ||
+                       stop_word_symbol_before(work, n, table.inputs[c]->symbol);
       if (f.symbol_named) f.fits = true;  // the symbol says more than any qualifier around it
       // A unit alone says which input a value is, except of an optional
       // input that is nothing by default ("obstacle height", default 0) for

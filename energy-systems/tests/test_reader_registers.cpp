@@ -190,6 +190,14 @@ TEST(ReaderRegisters, PhoneTyping) {
        "delta_deg", 5.20768102902},
       {"an armature resistance typed bare, far from any impedance of the machine",
        "sync gen 11kV Y, 250A, pf .85 lag, Xs 3 ohm Ra 3000 -> power angle?", "energy_synchronous_generator", "", 0.0},
+      // A comma after it, before a value with a unit of another dimension
+      // ("Ra .15, 250A"), joins it to no list; one with its unit does.
+      {"an armature resistance typed bare before a comma and a current",
+       "sync gen 11kV Y, Xs 3 ohm Ra .15, 250A, pf .85 lag -> power angle?", "energy_synchronous_generator",
+       "delta_deg", 5.20768102902},
+      {"an armature resistance typed bare in a list of resistances",
+       "sync gen 11kV Y, Xs 3 ohm Ra .15, 0.2 ohm, 250A, pf .85 lag -> power angle?", "energy_synchronous_generator",
+       "", 0.0},
       // A symbol that is also a stop word ("a" of an induction factor) is
       // read right before a bare number that no noun follows; before a
       // noun or with a unit it is the article it also is.

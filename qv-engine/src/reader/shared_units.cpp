@@ -377,9 +377,7 @@ void read_form_units(ReadingWork& work) {
           (span && span->kind != SpanKind::Number))
         continue;
     }
-    // A value of a list ("DNI, GHI and DHI are 750, 700 and 120 W/m^2") is
-    // the list's to read, in the order of its names and with its unit.
-    if (list_reading::listed_run(work.tokens, p).size() > 1) continue;
+    const std::vector<std::size_t> run = list_reading::listed_run(work.tokens, p);
     const std::vector<std::size_t> name = own_name_before(work, p);
     if (!name.empty() && ends_list_of_names(work.tokens, name.front())) continue;
     const InputDecl* input = input_of_symbol(work, name);
@@ -387,6 +385,15 @@ void read_form_units(ReadingWork& work) {
     const FormUnitKind& kind = *form_unit_kind(work, *input);
     const std::optional<UnitRun> unit = form_unit(work, *input, kind);
     if (!unit || other_scale_written(work, *unit, kind.per_unit_bars)) continue;
+    // A value of a list ("DNI, GHI and DHI are 750, 700 and 120 W/m^2") is
+    // the list's to read, in the order of its names and with its unit;
+    // values after a comma each with a unit of another dimension ("Ra 0.1,
+    // 300A") share none with it, and it stands alone.
+    if (run.size() > 1 && !std::all_of(run.begin() + 1, run.end(), [&](std::size_t k) {
+          const std::optional<UnitRun> own = read_unit_after(work.tokens, k);
+          return own && !dimensions_equal(own->unit.dim, unit->unit.dim);
+        }))
+      continue;
     const double size = work.tokens[p].value * unit->unit.factor;
     if (kind.scaled ? !near_own_small_example(work, *input, size) : !near_an_example_of_kind(work, *input, size))
       continue;

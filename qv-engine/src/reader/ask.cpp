@@ -722,6 +722,58 @@ bool later_candidates_change_nothing(const ReaderIndex& index, const ModelData& 
   return later_readings_change_nothing(readings, most_of_its_result, most);
 }
 
+// Reads the candidates in turn, each against the annotation, into
+// readings (which may hold the relations' readings already), until those
+// not read yet cannot change the answer. Candidates another capability's
+// method or fault type named bars are read last, and only while the
+// readings made leave the others a say (barred_readings_change_nothing);
+// the debug listing shows them all.
+void read_candidates(const NativeModel& model, const ReaderIndex& index, const std::vector<CapabilityScore>& candidates,
+                     const QuestionAnnotation& annotation, const std::vector<Doubt>& term_messages,
+                     const std::vector<std::pair<std::size_t, std::string>>& meaning_words, bool debugging,
+                     std::vector<Reading>& readings) {
+  const ModelData& data = model.data;
+  const std::size_t to_read = candidates_to_read(candidates);
+  std::vector<float> most_scores;  // the most each candidate's reading can score, once a reading is complete
+  const auto read_candidate = [&](std::size_t i, const ProcedureRecord& procedure) {
+    Reading reading = read_with_capability(index, data, procedure, annotation);
+    reading.score = candidates[i].score + reading.word_score;
+    for (const Doubt& m : term_messages)
+      if (m.reason == Reason::WordingNotRead || m.reason == Reason::StateSetByWording) reading.doubts.push_back(m);
+    add_meaning_doubt(reading, meaning_words);
+    readings.push_back(std::move(reading));
+  };
+  std::vector<std::size_t> barred;
+  bool settled = false;
+  for (std::size_t i = 0; i < to_read; ++i) {
+    // The debug listing shows every reading, even those that change nothing.
+    if (!debugging && std::any_of(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); })) {
+      if (most_scores.empty()) most_scores = most_reading_scores(index, model.data, candidates, to_read, annotation);
+      std::vector<std::size_t> unread = barred;
+      for (std::size_t j = i; j < to_read; ++j) unread.push_back(j);
+      if ((settled = later_candidates_change_nothing(index, data, candidates, most_scores, unread, readings))) break;
+    }
+    const ProcedureRecord* procedure = find_record(data.procedures, index.capabilities[candidates[i].capability].key);
+    if (!procedure) continue;
+    if (!debugging && barred_by_names(index, data, *procedure, annotation)) {
+      barred.push_back(i);
+      continue;
+    }
+    read_candidate(i, *procedure);
+  }
+  if (!settled && !barred.empty()) {
+    // Those that can score most are read first, until the rest can change
+    // nothing.
+    if (most_scores.empty()) most_scores = most_reading_scores(index, model.data, candidates, to_read, annotation);
+    std::stable_sort(barred.begin(), barred.end(),
+                     [&](std::size_t a, std::size_t b) { return most_scores[a] > most_scores[b]; });
+    for (std::size_t next = 0;
+         next < barred.size() && !barred_readings_change_nothing(readings, most_scores[barred[next]]); ++next)
+      read_candidate(barred[next],
+                     *find_record(data.procedures, index.capabilities[candidates[barred[next]].capability].key));
+  }
+}
+
 AskResult read_question(const NativeModel& model, std::string_view question, std::vector<Aside>& asides) {
   const ModelData& data = model.data;
   if (utf8::length_lossy(question) > kMaxQuestionChars)
@@ -772,48 +824,7 @@ AskResult read_question(const NativeModel& model, std::string_view question, std
   // What the question says is read once, for every candidate's reading.
   const QuestionAnnotation annotation = annotate_question(tokens, index->input_symbols, index->lower_input_symbols);
   const bool debugging = ask_debug_enabled();
-  const std::size_t to_read = candidates_to_read(candidates);
-  std::vector<float> most_scores;  // the most each candidate's reading can score, once a reading is complete
-  const auto read_candidate = [&](std::size_t i, const ProcedureRecord& procedure) {
-    Reading reading = read_with_capability(*index, data, procedure, annotation);
-    reading.score = candidates[i].score + reading.word_score;
-    for (const Doubt& m : term_messages)
-      if (m.reason == Reason::WordingNotRead || m.reason == Reason::StateSetByWording) reading.doubts.push_back(m);
-    add_meaning_doubt(reading, meaning_words);
-    readings.push_back(std::move(reading));
-  };
-  // Candidates another capability's method or fault type named bars are
-  // read last, and only while the readings made leave the others a say
-  // (barred_readings_change_nothing); the debug listing shows them all.
-  std::vector<std::size_t> barred;
-  bool settled = false;
-  for (std::size_t i = 0; i < to_read; ++i) {
-    // The debug listing shows every reading, even those that change nothing.
-    if (!debugging && std::any_of(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); })) {
-      if (most_scores.empty()) most_scores = most_reading_scores(*index, model.data, candidates, to_read, annotation);
-      std::vector<std::size_t> unread = barred;
-      for (std::size_t j = i; j < to_read; ++j) unread.push_back(j);
-      if ((settled = later_candidates_change_nothing(*index, data, candidates, most_scores, unread, readings))) break;
-    }
-    const ProcedureRecord* procedure = find_record(data.procedures, index->capabilities[candidates[i].capability].key);
-    if (!procedure) continue;
-    if (!debugging && barred_by_names(*index, data, *procedure, annotation)) {
-      barred.push_back(i);
-      continue;
-    }
-    read_candidate(i, *procedure);
-  }
-  if (!settled && !barred.empty()) {
-    // Those that can score most are read first, until the rest can change
-    // nothing.
-    if (most_scores.empty()) most_scores = most_reading_scores(*index, model.data, candidates, to_read, annotation);
-    std::stable_sort(barred.begin(), barred.end(),
-                     [&](std::size_t a, std::size_t b) { return most_scores[a] > most_scores[b]; });
-    for (std::size_t next = 0;
-         next < barred.size() && !barred_readings_change_nothing(readings, most_scores[barred[next]]); ++next)
-      read_candidate(barred[next],
-                     *find_record(data.procedures, index->capabilities[candidates[barred[next]].capability].key));
-  }
+  read_candidates(model, *index, candidates, annotation, term_messages, meaning_words, debugging, readings);
   sort_readings(readings);
   keep_formula_readings(readings, data);
   if (debugging) {

@@ -1,9 +1,9 @@
-// Shared reading helpers.
+// Shared reading helpers (the context words around a value and their
+// score are context_words.cpp's).
 //
 // Sections:
 //   1. Word tables
 //   2. Noun phrases and the asked words
-//   3. Context words and their score
 //   4. Word sets
 #include "reader/reading_helpers.h"
 
@@ -69,13 +69,6 @@ constexpr std::array<std::string_view, 50> kStatementOpeners{
     "we",     "i",       "you",   "they",  "it",     "here",    "this",    "that",  "these", "those",
     "imagine", "assess", "tell",  "say",   "on",     "at",      "after",   "when",  "two",   "three"};
 
-// Words after a value that open another phrase: the context of the value
-// ends before them.
-constexpr std::array<std::string_view, 30> kPhraseOpeners{
-    "with",     "without", "at",      "to",    "from",   "for",     "when",   "if",    "where",   "while",
-    "or",       "by",      "on",      "after", "before", "under",   "until",  "using", "given",   "that",
-    "assuming", "which",   "whose",   "than",  "into",   "through", "across", "via",   "against", "between"};
-
 // Verbs by which "what does <model> <verb> for <quantity>" asks for the
 // quantity after "for": the words before the verb name the model that
 // gives it, not what is asked.
@@ -87,15 +80,6 @@ constexpr std::array<std::string_view, 6> kGivingVerbs{"give", "gives", "yield",
 // leaves the same.
 constexpr std::array<std::string_view, 13> kPlaceholderWords{
     "it", "that", "this", "them", "number", "figure", "result", "answer", "should", "would", "could", "will", "can"};
-
-// Weights of the context words by their place.
-constexpr std::size_t kWordsBefore = 6;
-constexpr std::size_t kWordsAfter = 3;
-constexpr float kNearBefore = 1.0f;  // first and second word before
-constexpr float kFarBefore = 0.8f;
-constexpr float kFirstAfter = 1.5f;
-constexpr float kLaterAfter = 0.5f;
-constexpr float kLeastWordWeight = 0.5f;
 
 template <std::size_t N>
 bool in(const std::array<std::string_view, N>& table, std::string_view word) {
@@ -118,8 +102,6 @@ std::string_view before_contraction(std::string_view word) {
   return word.substr(0, std::min(word.find('\''), word.find("\u2019")));
 }
 
-bool is_mark(const AskToken& t, bool clause);
-
 // Most words a bracket between a label and its colon holds ("Find (Erbs
 // decomposition): DNI").
 constexpr std::size_t kMaxLabelRemarkWords = 6;
@@ -141,7 +123,7 @@ std::optional<std::size_t> after_label_colon(const std::vector<AskToken>& tokens
 // Whether the word at k opens its sentence or line: the question's start,
 // or a mark before it.
 bool opens_sentence(const std::vector<AskToken>& tokens, std::size_t k) {
-  return k == 0 || is_mark(tokens[k - 1], false);
+  return k == 0 || is_end_mark(tokens[k - 1], false);
 }
 
 // Whether the word at k is a label that asks ("Required: the line
@@ -203,7 +185,7 @@ bool asks_at(const std::vector<AskToken>& tokens, std::size_t k) {
   if (in(kQuestionWords, word)) {
     if (in(kAskingWords, word))
       return !(word == "which" && after_word && in(kRelativePrepositions, tokens[k - 1].text) && k > 1 &&
-               !is_mark(tokens[k - 2], false));
+               !is_end_mark(tokens[k - 2], false));
     // A command before a colon asks as a label, at the start of its
     // sentence or line ("Find: the wind speed"); after a word it names a
     // thing ("power angle calc: gen 138 kV").
@@ -220,42 +202,20 @@ bool asks_at(const std::vector<AskToken>& tokens, std::size_t k) {
          in(kAskingVerbs, tokens[k + 1].text);
 }
 
-bool is_mark(const AskToken& t, bool clause) {
+}  // namespace
+
+bool is_end_mark(const AskToken& t, bool clause) {
   if (t.kind != TokenKind::Symbol) return false;
   return t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == ";" || (clause && t.raw == ",");
 }
 
-// Whether the token at i closes a bracket that remarks on a value before it:
-// the words right before the bracket lead back to a number ("a 10 kW
-// inverter (DC input rating) at 8 kW" says nothing of the 8 kW), not to
-// the start of a name ("voltage (line-to-line) 400 V").
-bool closes_remark_of_value(const std::vector<AskToken>& tokens, std::size_t i) {
-  if (tokens[i].raw != ")") return false;
-  std::size_t k = i;
-  while (k > 0 && tokens[k - 1].raw != "(") --k;
-  if (k == 0) return false;
-  for (std::size_t j = k - 1, words = 0; j > 0 && words < 3; --j, ++words) {
-    const AskToken& t = tokens[j - 1];
-    if (t.kind == TokenKind::Number) return true;
-    if (t.kind != TokenKind::Word) return false;
-  }
-  return false;
-}
-
-// Whether the token at i opens a bracket that holds a number before it closes.
-bool opens_bracket_of_value(const std::vector<AskToken>& tokens, std::size_t i) {
-  if (tokens[i].raw != "(") return false;
-  for (std::size_t k = i + 1; k < tokens.size() && tokens[k].raw != ")"; ++k)
-    if (tokens[k].kind == TokenKind::Number) return true;
-  return false;
-}
-
-// The pieces of a word between hyphens, apostrophes removed.
 std::vector<std::string> hyphen_pieces(std::string_view text) {
   std::vector<std::string> out;
   for (const std::string& piece : cut_pieces(text, '-')) out.push_back(without_apostrophes(piece));
   return out;
 }
+
+namespace {
 
 // Words in brackets right after the head qualify it as a complement does:
 // "internal EMF (line value)"; one word alone there is the quantity's
@@ -309,29 +269,6 @@ std::optional<std::size_t> remark_inside_head(const std::vector<AskToken>& token
   const AskToken& next = tokens[q + 1];
   if (next.kind != TokenKind::Word || is_connector_word(without_apostrophes(next.text))) return std::nullopt;
   return q + 1;
-}
-
-// Takes the words on one side of a value into out; stop(i) ends the walk
-// at the token i.
-template <class Step, class Stop>
-void take_context(const std::vector<AskToken>& tokens, std::size_t count, Step next_index,
-                  float (*weight_of)(std::size_t), Stop stop, std::vector<ContextWord>& out) {
-  std::size_t taken = 0;
-  for (std::optional<std::size_t> i = next_index(std::nullopt); i && taken < count; i = next_index(i)) {
-    const AskToken& t = tokens[*i];
-    if (t.kind == TokenKind::Number || t.kind == TokenKind::Group || stop(*i)) return;
-    if (t.kind == TokenKind::Symbol) {
-      if (is_mark(t, true)) return;
-      continue;
-    }
-    if (t.text == "and") return;
-    const float weight = weight_of(taken);
-    ++taken;
-    for (const std::string& piece : hyphen_pieces(t.text)) {
-      std::string normal = normalize_word(piece);
-      if (!is_stop_word(normal)) out.push_back({std::move(normal), weight, *i});
-    }
-  }
 }
 
 }  // namespace
@@ -421,7 +358,7 @@ std::pair<std::size_t, std::size_t> find_question_clause(const std::vector<AskTo
   std::optional<std::size_t> opener;  // "what", "which" or "how" of the sentence so far
   bool asked_with_mark = false;       // the clause so far is in a sentence that ends with "?"
   for (std::size_t k = 0; k < tokens.size(); ++k) {
-    if (is_mark(tokens[k], false)) opener.reset();
+    if (is_end_mark(tokens[k], false)) opener.reset();
     if (!asks_at(tokens, k)) continue;
     // A request stated after a question ("What is the equation of time?
     // The warden wants the figures by the 15th.") is what the writer does
@@ -439,7 +376,7 @@ std::pair<std::size_t, std::size_t> find_question_clause(const std::vector<AskTo
   }
   std::size_t end = tokens.size();
   for (std::size_t k = start + 1; k < tokens.size(); ++k) {
-    if (is_mark(tokens[k], false)) {
+    if (is_end_mark(tokens[k], false)) {
       end = k;
       break;
     }
@@ -472,7 +409,7 @@ namespace {
 // is asked in ("-> rotor angle at the limit, deg?").
 std::optional<NounPhrase> phrase_after_arrow(const std::vector<AskToken>& tokens) {
   std::size_t end = tokens.size();
-  while (end > 0 && is_mark(tokens[end - 1], false)) --end;
+  while (end > 0 && is_end_mark(tokens[end - 1], false)) --end;
   for (std::size_t k = end; k > 0; --k) {
     const std::optional<std::size_t> after = after_arrow(tokens, k - 1);
     if (!after) continue;
@@ -595,7 +532,7 @@ bool opens_with_percent(const std::vector<AskToken>& tokens, std::size_t k, std:
 std::optional<NounPhrase> asked_after_comma(const std::vector<AskToken>& tokens, std::size_t k) {
   const std::size_t end = tokens.size() - 1;
   std::size_t opening = k - 1;
-  while (opening > 0 && !is_mark(tokens[opening - 1], false)) --opening;
+  while (opening > 0 && !is_end_mark(tokens[opening - 1], false)) --opening;
   if (tokens[opening].kind != TokenKind::Number && !states_a_value(tokens, read_noun_phrase(tokens, opening, k - 1)) &&
       !names_a_topic(tokens, opening))
     return std::nullopt;
@@ -627,7 +564,7 @@ std::optional<NounPhrase> asked_after_last_value(const std::vector<AskToken>& to
   // Only a run typed without a mark: a comma or colon before leaves the
   // words after it to ask.
   for (std::size_t k = 0; k < end; ++k)
-    if (tokens[k].kind == TokenKind::Symbol && (tokens[k].raw == "," || tokens[k].raw == ":" || is_mark(tokens[k], false)))
+    if (tokens[k].kind == TokenKind::Symbol && (tokens[k].raw == "," || tokens[k].raw == ":" || is_end_mark(tokens[k], false)))
       return std::nullopt;
   std::size_t k = end;
   while (k > 0 && tokens[k - 1].kind == TokenKind::Word) --k;
@@ -777,7 +714,7 @@ std::optional<NounPhrase> asked_in_terse_question(const std::vector<AskToken>& t
       if (std::optional<NounPhrase> phrase = asked_after_comma(tokens, k)) return *phrase;
       continue;
     }
-    if (is_mark(tokens[k - 1], false)) {
+    if (is_end_mark(tokens[k - 1], false)) {
       const std::size_t first = opens_with_percent(tokens, k, tokens.size() - 1) ? k + 1 : k;
       if (first + 1 < tokens.size() && tokens[first].kind == TokenKind::Word) {
         NounPhrase phrase = read_noun_phrase(tokens, first, tokens.size() - 1);
@@ -915,92 +852,6 @@ std::optional<std::pair<std::size_t, std::size_t>> giving_model_span(const std::
 
 // ---------------------------------------------------------------------------
 // 3. Context words and their score
-
-namespace {
-
-// The first word at or after position, before any number; none past the
-// tokens or at a number.
-std::optional<std::size_t> first_word_after(const std::vector<AskToken>& tokens, std::size_t position) {
-  for (std::size_t i = position; i < tokens.size(); ++i) {
-    if (tokens[i].kind == TokenKind::Word) return i;
-    if (tokens[i].kind == TokenKind::Number) return std::nullopt;
-  }
-  return std::nullopt;
-}
-
-// Whether the words from i run right into a number, as its name ("cu loss
-// 5 kW"): content words only, up to the number.
-bool names_next_number(const std::vector<AskToken>& tokens, std::size_t i) {
-  for (; i < tokens.size() && tokens[i].kind == TokenKind::Word; ++i)
-    if (is_stop_word(tokens[i].text) || is_connector_word(tokens[i].text)) return false;
-  return i < tokens.size() && tokens[i].kind == TokenKind::Number;
-}
-
-}  // namespace
-
-std::vector<ContextWord> context_words(const std::vector<AskToken>& tokens, std::size_t position, std::size_t extent,
-                                       const std::vector<bool>* value_token) {
-  std::vector<ContextWord> out;
-  take_context(
-      tokens, kWordsBefore,
-      [&](std::optional<std::size_t> i) -> std::optional<std::size_t> {
-        const std::size_t from = i ? *i : std::min(position, tokens.size());
-        if (from == 0) return std::nullopt;
-        return from - 1;
-      },
-      [](std::size_t taken) { return taken < 2 ? kNearBefore : kFarBefore; },
-      [&](std::size_t i) {
-        return (value_token && i < value_token->size() && (*value_token)[i]) || closes_remark_of_value(tokens, i);
-      },
-      out);
-  take_context(
-      tokens, kWordsAfter,
-      [&](std::optional<std::size_t> i) -> std::optional<std::size_t> {
-        const std::size_t next = i ? *i + 1 : position + extent + 1;
-        if (next >= tokens.size()) return std::nullopt;
-        return next;
-      },
-      [](std::size_t taken) { return taken == 0 ? kFirstAfter : kLaterAfter; },
-      [&, first_word = first_word_after(tokens, position + extent + 1),
-       named = named_in_terse_run(tokens, position, value_token)](std::size_t i) {
-        // Words that run right into another number name that one ("75% load
-        // pf .9", "az 150 tilt 30", "core loss 1.2 kW cu loss 5 kW"), unless
-        // they start at the first word after a value that has no name of
-        // its own ("40 zenith 150 azimuth").
-        if (names_next_number(tokens, i) && (i != first_word || named)) return true;
-        // A colon after the value opens what follows ("azimuth 170: solar
-        // zenith 25°"); before it, it links a name to the value ("tilt: 30°").
-        // A bracket after the value that holds a value of its own names that
-        // one ("a 45° plane (azimuth 200°)").
-        if (tokens[i].kind == TokenKind::Symbol) return tokens[i].raw == ":" || opens_bracket_of_value(tokens, i);
-        return tokens[i].kind == TokenKind::Word && in(kPhraseOpeners, tokens[i].text);
-      },
-      out);
-  return out;
-}
-
-float context_score(const std::vector<ContextWord>& words, const WordSet& slot_words,
-                    const std::unordered_map<std::string, float>& word_weights) {
-  if (words.empty() || slot_words.empty()) return 0.0f;
-  // A word said twice around a value counts once, at its strongest place:
-  // the "cells" right after "100" outweighs the "cell" of "fuel-cell" before.
-  std::vector<std::pair<const std::string*, float>> counted;
-  for (const ContextWord& w : words) {
-    if (!slot_words.contains(w.word)) continue;
-    auto same = std::find_if(counted.begin(), counted.end(), [&](const auto& c) { return *c.first == w.word; });
-    if (same == counted.end())
-      counted.emplace_back(&w.word, w.weight);
-    else
-      same->second = std::max(same->second, w.weight);
-  }
-  float score = 0.0f;
-  for (const auto& [word, weight] : counted) {
-    auto it = word_weights.find(*word);
-    const float factor = it == word_weights.end() ? 1.0f : std::max(it->second, kLeastWordWeight);
-    score = score + weight * factor;
-  }
-  return score;
-}
 
 // ---------------------------------------------------------------------------
 // 4. Word sets

@@ -45,6 +45,13 @@ using WordSet = std::unordered_set<std::string>;
 // of three letters.
 bool is_participle(const std::string& word);
 
+// Whether a token is a mark that ends a sentence (".", "?", "!", ";") or,
+// where clause, a clause (a comma as well).
+bool is_end_mark(const AskToken& t, bool clause);
+
+// The pieces of a word between hyphens, apostrophes removed.
+std::vector<std::string> hyphen_pieces(std::string_view text);
+
 // The noun phrase read from start, below min(limit, tokens): leading fillers
 // ("the", "total", "much", ...) passed over, head words up to a connector
 // word, then the complement after an opener. "what is the total energy

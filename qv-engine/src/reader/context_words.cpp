@@ -1,0 +1,163 @@
+// The words around a stated value, weighted by their place, and their
+// score against the words of an input.
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "reader/list_words.h"
+#include "reader/question_text.h"
+#include "reader/reading_helpers.h"
+
+namespace qv {
+
+namespace {
+
+// Weights of the context words by their place.
+constexpr std::size_t kWordsBefore = 6;
+constexpr std::size_t kWordsAfter = 3;
+constexpr float kNearBefore = 1.0f;  // first and second word before
+constexpr float kFarBefore = 0.8f;
+constexpr float kFirstAfter = 1.5f;
+constexpr float kLaterAfter = 0.5f;
+constexpr float kLeastWordWeight = 0.5f;
+
+// Words after a value that open another phrase: the context of the value
+// ends before them.
+constexpr std::array<std::string_view, 30> kPhraseOpeners{
+    "with",     "without", "at",      "to",    "from",   "for",     "when",   "if",    "where",   "while",
+    "or",       "by",      "on",      "after", "before", "under",   "until",  "using", "given",   "that",
+    "assuming", "which",   "whose",   "than",  "into",   "through", "across", "via",   "against", "between"};
+
+// Whether the token at i closes a bracket that remarks on a value before it:
+// the words right before the bracket lead back to a number ("a 10 kW
+// inverter (DC input rating) at 8 kW" says nothing of the 8 kW), not to
+// the start of a name ("voltage (line-to-line) 400 V").
+bool closes_remark_of_value(const std::vector<AskToken>& tokens, std::size_t i) {
+  if (tokens[i].raw != ")") return false;
+  std::size_t k = i;
+  while (k > 0 && tokens[k - 1].raw != "(") --k;
+  if (k == 0) return false;
+  for (std::size_t j = k - 1, words = 0; j > 0 && words < 3; --j, ++words) {
+    const AskToken& t = tokens[j - 1];
+    if (t.kind == TokenKind::Number) return true;
+    if (t.kind != TokenKind::Word) return false;
+  }
+  return false;
+}
+
+// Whether the token at i opens a bracket that holds a number before it closes.
+bool opens_bracket_of_value(const std::vector<AskToken>& tokens, std::size_t i) {
+  if (tokens[i].raw != "(") return false;
+  for (std::size_t k = i + 1; k < tokens.size() && tokens[k].raw != ")"; ++k)
+    if (tokens[k].kind == TokenKind::Number) return true;
+  return false;
+}
+
+// Takes the words on one side of a value into out; stop(i) ends the walk
+// at the token i.
+template <class Step, class Stop>
+void take_context(const std::vector<AskToken>& tokens, std::size_t count, Step next_index,
+                  float (*weight_of)(std::size_t), Stop stop, std::vector<ContextWord>& out) {
+  std::size_t taken = 0;
+  for (std::optional<std::size_t> i = next_index(std::nullopt); i && taken < count; i = next_index(i)) {
+    const AskToken& t = tokens[*i];
+    if (t.kind == TokenKind::Number || t.kind == TokenKind::Group || stop(*i)) return;
+    if (t.kind == TokenKind::Symbol) {
+      if (is_end_mark(t, true)) return;
+      continue;
+    }
+    if (t.text == "and") return;
+    const float weight = weight_of(taken);
+    ++taken;
+    for (const std::string& piece : hyphen_pieces(t.text)) {
+      std::string normal = normalize_word(piece);
+      if (!is_stop_word(normal)) out.push_back({std::move(normal), weight, *i});
+    }
+  }
+}
+
+// The first word at or after position, before any number; none past the
+// tokens or at a number.
+std::optional<std::size_t> first_word_after(const std::vector<AskToken>& tokens, std::size_t position) {
+  for (std::size_t i = position; i < tokens.size(); ++i) {
+    if (tokens[i].kind == TokenKind::Word) return i;
+    if (tokens[i].kind == TokenKind::Number) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// Whether the words from i run right into a number, as its name ("cu loss
+// 5 kW"): content words only, up to the number.
+bool names_next_number(const std::vector<AskToken>& tokens, std::size_t i) {
+  for (; i < tokens.size() && tokens[i].kind == TokenKind::Word; ++i)
+    if (is_stop_word(tokens[i].text) || is_connector_word(tokens[i].text)) return false;
+  return i < tokens.size() && tokens[i].kind == TokenKind::Number;
+}
+
+}  // namespace
+
+std::vector<ContextWord> context_words(const std::vector<AskToken>& tokens, std::size_t position, std::size_t extent,
+                                       const std::vector<bool>* value_token) {
+  std::vector<ContextWord> out;
+  take_context(
+      tokens, kWordsBefore,
+      [&](std::optional<std::size_t> i) -> std::optional<std::size_t> {
+        const std::size_t from = i ? *i : std::min(position, tokens.size());
+        if (from == 0) return std::nullopt;
+        return from - 1;
+      },
+      [](std::size_t taken) { return taken < 2 ? kNearBefore : kFarBefore; },
+      [&](std::size_t i) {
+        return (value_token && i < value_token->size() && (*value_token)[i]) || closes_remark_of_value(tokens, i);
+      },
+      out);
+  take_context(
+      tokens, kWordsAfter,
+      [&](std::optional<std::size_t> i) -> std::optional<std::size_t> {
+        const std::size_t next = i ? *i + 1 : position + extent + 1;
+        if (next >= tokens.size()) return std::nullopt;
+        return next;
+      },
+      [](std::size_t taken) { return taken == 0 ? kFirstAfter : kLaterAfter; },
+      [&, first_word = first_word_after(tokens, position + extent + 1),
+       named = named_in_terse_run(tokens, position, value_token)](std::size_t i) {
+        // Words that run right into another number name that one ("75% load
+        // pf .9", "az 150 tilt 30", "core loss 1.2 kW cu loss 5 kW"), unless
+        // they start at the first word after a value that has no name of
+        // its own ("40 zenith 150 azimuth").
+        if (names_next_number(tokens, i) && (i != first_word || named)) return true;
+        // A colon after the value opens what follows ("azimuth 170: solar
+        // zenith 25°"); before it, it links a name to the value ("tilt: 30°").
+        // A bracket after the value that holds a value of its own names that
+        // one ("a 45° plane (azimuth 200°)").
+        if (tokens[i].kind == TokenKind::Symbol) return tokens[i].raw == ":" || opens_bracket_of_value(tokens, i);
+        return tokens[i].kind == TokenKind::Word && std::find(kPhraseOpeners.begin(), kPhraseOpeners.end(), tokens[i].text) != kPhraseOpeners.end();
+      },
+      out);
+  return out;
+}
+
+float context_score(const std::vector<ContextWord>& words, const WordSet& slot_words,
+                    const std::unordered_map<std::string, float>& word_weights) {
+  if (words.empty() || slot_words.empty()) return 0.0f;
+  // A word said twice around a value counts once, at its strongest place:
+  // the "cells" right after "100" outweighs the "cell" of "fuel-cell" before.
+  std::vector<std::pair<const std::string*, float>> counted;
+  for (const ContextWord& w : words) {
+    if (!slot_words.contains(w.word)) continue;
+    auto same = std::find_if(counted.begin(), counted.end(), [&](const auto& c) { return *c.first == w.word; });
+    if (same == counted.end())
+      counted.emplace_back(&w.word, w.weight);
+    else
+      same->second = std::max(same->second, w.weight);
+  }
+  float score = 0.0f;
+  for (const auto& [word, weight] : counted) {
+    auto it = word_weights.find(*word);
+    const float factor = it == word_weights.end() ? 1.0f : std::max(it->second, kLeastWordWeight);
+    score = score + weight * factor;
+  }
+  return score;
+}
+
+}  // namespace qv

@@ -66,6 +66,11 @@ TEST(ReaderWordsBeside, AWordOfTheStoryAroundAValueChangesNothing) {
       {"a load at the far end, the receiving end", "Nominal pi check: R 12 ohm, X 45 ohm and B 350 uS per phase; the "
                                                    "load at the far end is 40 MW at 0.9 pf lagging, 110 kV held there. "
                                                    "Sending-end voltage?", "P", "\"40 MW\""},
+      {"a length across a round thing, its diameter", "Dear Kai, a rotor 64 m across is treated as an actuator disc in "
+                                                      "a 10 m/s wind, air 1.2 kg/m3, axial induction factor 0.3. What "
+                                                      "thrust does it take? Regards, Uma", "D", "\"64 m\""},
+      {"a length across, the clause ended", "Actuator disc: the disc is 45 m across, wind 11 m/s, air 1.2 kg/m3, "
+                                            "axial induction factor 0.3. Thrust?", "D", "\"45 m\""},
   };
   for (const InputCase& c : cases) {
     expect_input(c);
@@ -81,6 +86,9 @@ TEST(ReaderWordsBeside, AWordOfTheStoryAroundAValueChangesNothing) {
   expect_refused_saying("Hi, the load was 400 MW yesterday and 450 MW today. One 1000 MW unit on 5 % droop, 50 Hz grid. "
                         "Frequency deviation? Bo", "'today'", "a value of today against yesterday's");
   expect_refused_saying("Hour angle at 10:30 EST on day 45 at longitude 71° W?", "utc_offset", "a zone's name alone");
+  // A length across a round thing is its diameter, never a height.
+  expect_refused_saying("Power law, exponent 0.14: the cup gives 6 m/s at 10 m and the rotor is 80 m across. Wind speed "
+                        "at the hub?", "80 m", "a rotor's width where only heights are taken");
   // The far end of a line is its receiving end: never the source's voltage.
   expect_refused_saying("Two-bus load flow: 33 kV at the far end, R 2 ohm, X 5 ohm, load 5 MW and 2 Mvar. Receiving-end "
                         "voltage?", "'33 kV at the far end' is the receiving one", "a voltage at the far end");

@@ -644,6 +644,25 @@ bool run_read_in_order(const ReadingWork& work, std::size_t p) {
   return std::all_of(run.begin(), run.end(), read_whole) || std::all_of(run.begin(), run.end(), named_in_place);
 }
 
+// Whether the word w after a value with its unit is the lexicon's
+// "round_extent" ("a rotor 70 m across"): the length across the round thing
+// the value is said of, its diameter. Understood only where every input the
+// value was placed on is a diameter and the word ends what is said of the
+// value: "70 m across the valley" is a span, not a diameter.
+bool says_diameter(const ReadingWork& work, const ValueInputs& of, const BoundWord& w, const Dimension* value_dim) {
+  static const LexiconWords& round = role_words("round_extent");
+  static const LexiconWords& articles = role_words("article");
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (w.phrase || w.end != w.first + 1 || w.first == 0 || !value_dim || value_dim->is_dimensionless() || !of.only ||
+      of.own.empty() || !work.unit_token[w.first - 1] || !recognise::is_word_in(tokens[w.first], round))
+    return false;
+  if (w.end < tokens.size() && tokens[w.end].kind == TokenKind::Word &&
+      (!is_stop_word(tokens[w.end].text) || articles.contains(tokens[w.end].text)))
+    return false;
+  return std::all_of(of.own.begin(), of.own.end(),
+                     [&](std::size_t i) { return work.words.inputs[i].head_noun == "diameter"; });
+}
+
 // The first word bound to the value written at [first, end) (a run of
 // values listed together: from the first one's first token to the last
 // one's end) that is not understood, as written, with the words next to it
@@ -727,6 +746,7 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
     static const LexiconWords& in_order = role_words("in_order");
     if (w.after && w.end == w.first + 1 && recognise::is_word_in(work.tokens[w.first], in_order))
       return run_read_in_order(work, first);
+    if (w.after && says_diameter(work, of, w, value_dim)) return true;
     if (!of.only || of.own.size() < 2) return known_of(w, of);
     // A bound or state is said of the value next to it at least ("ambient
     // 1000 W/m² and 30 °C", "48 V, 10 kWh rated").

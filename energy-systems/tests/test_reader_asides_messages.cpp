@@ -124,6 +124,10 @@ TEST(ReaderMessageAsides, NumbersOfOtherThingsAreSetAsideAndShown) {
        "Hi Ana, re task 5.2 (ticket #4471, ref. 7/551, room 4B, the 2024 stability report): what is the slip of a "
        "4-pole 50 Hz motor turning at 1440 rpm? I'm on ext. 2290. Thanks, Bo",
        "SOLVED", "slip", "task 5.2 | ticket #4471 | ref. 7/551 | room 4B | ext. 2290 | 2024", ""},
+      {"a work order's and a serial number's codes",
+       "Hi Lena, WO 31877: the pump on SN 5520 is a 6-pole motor on a 60 Hz supply turning at 1170 rpm. What is its "
+       "slip? Thanks, Ravi",
+       "SOLVED", "slip", "WO 31877 | SN 5520", ""},
       {"a house's number before its street",
        "Hello Greta, for the sundial at 3 Church Lane I need the equation of time on day 200 by Spencer's formula. Yours, Arthur",
        "SOLVED", "eot_min", "3 Church Lane", ""},

@@ -9,7 +9,9 @@
 #include <optional>
 
 #include "base/text.h"
+#include "base/text_case.h"
 #include "reader/lexicon.h"
+#include "reader/number_form_words.h"
 #include "reader/reasons.h"
 #include "reader/question_text.h"
 #include "reader/reading_work.h"
@@ -156,6 +158,50 @@ void check_counts_of_subject(ReadingWork& work) {
     work.reading.doubts.push_back(make_doubt(Reason::MeaningWord, {tokens[p].raw}));
     return;
   }
+}
+
+std::optional<UnreadCount> unread_count(const ReadingWork& work) {
+  // The fewest letters of a part of a counted noun that names it
+  // ("conductor" of "subconductor").
+  constexpr std::size_t kLeastCountedPartLength = 4;
+  const std::vector<AskToken>& tokens = work.tokens;
+  // The count input whose counted noun a word is, or a part of ("conductor"
+  // of the subconductors of a bundle).
+  const auto counting = [&](std::string_view noun) -> const InputDecl* {
+    const std::string w = normalize_word(to_lower_case(noun));
+    for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+      const InputDecl& d = work.procedure.inputs[i];
+      const std::string& counted = work.words.inputs[i].counted;
+      if (counted.empty() || !is_number_input(d) || kind_dimension(work.model, d.kind)) continue;
+      if (counted == w || (w.size() >= kLeastCountedPartLength && counted.size() > w.size() && counted.ends_with(w))) return &d;
+    }
+    return nullptr;
+  };
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    std::string_view noun;
+    std::size_t end = k + 1;
+    if (tokens[k].kind == TokenKind::Word) {
+      if (tokens[k].text.find('-') == std::string::npos && !is_count_word(tokens[k].text)) continue;
+      const std::vector<std::string> pieces = cut_pieces(tokens[k].text, '-');
+      if (pieces.empty() || !is_count_word(pieces[0])) continue;
+      if (pieces.size() > 1) {
+        if (const InputDecl* d = counting(pieces[1]); d && !work.placed.contains(d->symbol))
+          return UnreadCount{written_text(tokens, k, k + 1), d->symbol};
+        continue;
+      }
+      if (k + 1 >= tokens.size() || tokens[k + 1].kind != TokenKind::Word) continue;
+      noun = tokens[k + 1].text;
+      end = k + 2;
+    } else if (const std::optional<std::size_t> word = joined_count_word(tokens, k)) {
+      noun = tokens[*word].text;
+      end = *word + 1;
+    } else {
+      continue;
+    }
+    if (const InputDecl* d = counting(noun); d && !work.placed.contains(d->symbol))
+      return UnreadCount{written_text(tokens, k, end), d->symbol};
+  }
+  return std::nullopt;
 }
 
 }  // namespace qv

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +62,15 @@ void place_counts(ReadingWork& work);
 // count stays where an input is named by its word or an optional whole
 // number is left without a value.
 void set_aside_counted_things(ReadingWork& work);
+// A count said in words of the things a count input of the capability
+// counts ("two-conductor bundles", "bundles of four conductors", "a
+// 3-conductor bundle") that no step read into that input: as written, with
+// the input. Left so, the count would be dropped and the default answered.
+struct UnreadCount {
+  std::string written;
+  std::string symbol;
+};
+std::optional<UnreadCount> unread_count(const ReadingWork& work);
 // Values of a thing said before it, after an article or whose it is ("our
 // 2,400 m site", "the 132 kV line"), of a dimension no input of the
 // capability takes, or in the own unit of another kind of it ("the 10 kVA

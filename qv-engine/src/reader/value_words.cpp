@@ -780,56 +780,6 @@ std::vector<std::size_t> listed_with(const std::vector<AskToken>& tokens, std::s
   return {p};
 }
 
-// A count said in words of the things a count input of the capability
-// counts ("two-conductor bundles", "bundles of four conductors", "a
-// 3-conductor bundle") that no step read into that input: as written, with
-// the input. Left so, the count would be dropped and the default answered.
-struct UnreadCount {
-  std::string written;
-  std::string symbol;
-};
-
-std::optional<UnreadCount> unread_count(const ReadingWork& work) {
-  const std::vector<AskToken>& tokens = work.tokens;
-  // The count input whose counted noun a word is, or a part of ("conductor"
-  // of the subconductors of a bundle).
-  const auto counting = [&](std::string_view noun) -> const InputDecl* {
-    const std::string w = normalize_word(to_lower_case(noun));
-    for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
-      const InputDecl& d = work.procedure.inputs[i];
-      const std::string& counted = work.words.inputs[i].counted;
-      if (counted.empty() || !is_number_input(d) || kind_dimension(work.model, d.kind)) continue;
-      if (counted == w || (w.size() >= kLeastPartLength && counted.size() > w.size() && counted.ends_with(w))) return &d;
-    }
-    return nullptr;
-  };
-  for (std::size_t k = 0; k < tokens.size(); ++k) {
-    std::string_view noun;
-    std::size_t end = k + 1;
-    if (tokens[k].kind == TokenKind::Word) {
-      if (tokens[k].text.find('-') == std::string::npos && !is_count_word(tokens[k].text)) continue;
-      const std::vector<std::string> pieces = cut_pieces(tokens[k].text, '-');
-      if (pieces.empty() || !is_count_word(pieces[0])) continue;
-      if (pieces.size() > 1) {
-        if (const InputDecl* d = counting(pieces[1]); d && !work.placed.contains(d->symbol))
-          return UnreadCount{written_text(tokens, k, k + 1), d->symbol};
-        continue;
-      }
-      if (k + 1 >= tokens.size() || tokens[k + 1].kind != TokenKind::Word) continue;
-      noun = tokens[k + 1].text;
-      end = k + 2;
-    } else if (const std::optional<std::size_t> word = joined_count_word(tokens, k)) {
-      noun = tokens[*word].text;
-      end = *word + 1;
-    } else {
-      continue;
-    }
-    if (const InputDecl* d = counting(noun); d && !work.placed.contains(d->symbol))
-      return UnreadCount{written_text(tokens, k, end), d->symbol};
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------

@@ -336,6 +336,14 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
       {"a percent sign alone after a comma, two results in percent",
        "short line 22 kV, 3 MW, pf 0.8 lag, R 1.5 X 3 ohm, %?", ""},
       {"the same after a colon", "Short line: Vr 22 kV, P 3 MW, pf 0.8 lagging, R 1.5 ohm, X 3 ohm: %?", ""},
+      // A result asked in percent that is a fraction is never given as the
+      // fraction; a percent after a number is that value's own.
+      {"a fraction asked with its percent sign after it", "6-pole 60 Hz machine turning at 1164 rpm: slip %?", ""},
+      {"a fraction asked in percent",
+       "Fuel cell stack of 50 cells at 0.66 V per cell and 100 A: what LHV efficiency in % does it reach?", ""},
+      {"a fraction asked with its percent sign in brackets", "8 pole 50 Hz induction motor, 735 rpm. Slip (%)?", ""},
+      {"a percent after a number is the value's", "Synchronous speed of a 6-pole 60 Hz machine with slip 3 %?",
+       "n_sync_rpm", 1200.0, ""},
       // A verb of change closing the asked words asks a change: a result
       // that holds none (the sending-end voltage) is never given for it.
       {"a verb of change asks the change, which no result of the line is",

@@ -11,6 +11,7 @@
 #include "model/units.h"
 #include "reader/asked_output.h"
 #include "reader/lexicon.h"
+#include "reader/list_words.h"
 #include "reader/method_names.h"
 #include "reader/question_text.h"
 #include "reader/reading_helpers.h"
@@ -175,6 +176,47 @@ std::optional<Doubt> percent_asked_alone(const ReadingWork& work, std::size_t ta
     return std::nullopt;
   const OutputDecl& output = work.procedure.outputs[target];
   if (output.meaning.find("percent") != std::string::npos || output.symbol.ends_with("pct")) return std::nullopt;
+  return make_doubt(Reason::AskedUnitNotGiven, {"%", output.meaning});
+}
+
+namespace {
+
+// Whether the token writes percent: its sign or its word ("percent",
+// "percentage").
+bool writes_percent(const AskToken& token) {
+  static const LexiconWords& percent = role_words("percent");
+  if (token.kind == TokenKind::Symbol) return token.raw == "%";
+  return token.kind == TokenKind::Word && (percent.contains(token.text) || token.text == "percentage");
+}
+
+bool is_value_token(const AskToken& token) {
+  return token.kind == TokenKind::Number || token.kind == TokenKind::Group;
+}
+
+}  // namespace
+
+// The asked phrase said in percent ("slip %?", "efficiency in %?", "slip
+// (%)", "as a percentage", "percent slip"): its percent sign or word right
+// before the head, or after it in its sentence before any value (a percent
+// after a number is that value's own). A result not written in percent
+// (the slip as a fraction) would be given in another unit than asked.
+std::optional<Doubt> percent_asked_of_other(const ReadingWork& work, const NounPhrase& asked, std::size_t target) {
+  const OutputDecl& output = work.procedure.outputs[target];
+  if (asked.head_positions.empty() || output.meaning.find("percent") != std::string::npos ||
+      output.meaning.find('%') != std::string::npos || output.symbol.ends_with("pct"))
+    return std::nullopt;
+  const std::vector<AskToken>& tokens = work.tokens;
+  const std::size_t first = asked.head_positions.front();
+  std::size_t last = asked.head_positions.back();
+  if (!asked.complement_positions.empty()) last = std::max(last, asked.complement_positions.back());
+  bool said = first > 0 && writes_percent(tokens[first - 1]) && (first < 2 || !is_value_token(tokens[first - 2]));
+  for (const std::size_t k : asked.head_positions) said = said || writes_percent(tokens[k]);
+  const std::size_t end = list_reading::sentence_of(tokens, first).second;
+  for (std::size_t k = last + 1; k < end && k < tokens.size() && !said; ++k) {
+    if (is_value_token(tokens[k])) break;
+    said = writes_percent(tokens[k]) && !is_value_token(tokens[k - 1]);
+  }
+  if (!said) return std::nullopt;
   return make_doubt(Reason::AskedUnitNotGiven, {"%", output.meaning});
 }
 

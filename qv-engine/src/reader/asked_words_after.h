@@ -22,6 +22,9 @@ std::optional<Doubt> change_not_held(const ReadingWork& work, const NounPhrase& 
 std::optional<Doubt> part_not_held(const ReadingWork& work, const NounPhrase& asked, std::size_t target);
 // A percent sign asked alone ("…, %?") where the target is not in percent.
 std::optional<Doubt> percent_asked_alone(const ReadingWork& work, std::size_t target);
+// The asked phrase said in percent ("slip %?", "in %") where the target
+// is not in percent.
+std::optional<Doubt> percent_asked_of_other(const ReadingWork& work, const NounPhrase& asked, std::size_t target);
 // A qualifier of another model in "what does <model> give for …".
 std::optional<Doubt> qualifier_of_another(const ReadingWork& work, std::size_t target);
 

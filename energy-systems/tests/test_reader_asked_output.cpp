@@ -331,6 +331,16 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        "regulation_pct", 3.10222526033, ""},
       {"the same after a comma",
        "short line 11 kV, 1.5 MW, pf 0.9 lag, R 0.8 X 1.6 ohm, % efficiency?", "efficiency_pct", 98.7904445116, ""},
+      // The noun right before the mark names another result though the
+      // primary's remarks hold it, or it is an input's word too.
+      {"another result named last, its words in the primary's remarks",
+       "power in the wind, rotor 60 m, 11 m/s, rho 1.22 kg/m3, swept area?", ""},
+      {"another result named last by a noun that is an input's word too",
+       "power in the wind, rotor 90 m, wind 7 m/s, rho 1.225 kg/m3, power density?", ""},
+      {"another result named last by the words of its remark",
+       "power in the wind, D 100 m, v 8 m/s, rho 1.2 kg/m3, Betz limit?", ""},
+      {"no words after the values: the primary", "power in the wind, rotor 90 m, wind 7 m/s, rho 1.225 kg/m3?",
+       "P_wind", 1336518.92689, "W"},
       // A percent sign alone after the values asks a result in percent:
       // never the primary in volts, and two results in percent tie.
       {"a percent sign alone after a comma, two results in percent",

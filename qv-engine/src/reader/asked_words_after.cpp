@@ -74,18 +74,50 @@ std::optional<Doubt> other_result_named_last(const ReadingWork& work, const Noun
   };
   // The words there that are no input's; another result that holds them
   // all, and holds one the primary does not, is what they ask.
+  // Whether the words after the value's unit open after a mark and close
+  // the question at its question mark ("..., rho 1.2 kg/m3, swept area?"):
+  // a segment of their own that asks, not a remark of the value ("X 8 ohm
+  // per phase?").
+  std::size_t opening = k;
+  while (opening < tokens.size() && work.unit_token[opening]) ++opening;
+  const bool own_segment = opening + 1 < tokens.size() && tokens[opening].kind == TokenKind::Symbol &&
+                           (tokens[opening].raw == "," || tokens[opening].raw == ";" || tokens[opening].raw == ":" ||
+                            tokens[opening].raw == "." || tokens[opening].raw == "->") &&
+                           tokens.back().kind == TokenKind::Symbol && tokens.back().raw == "?";
   std::vector<std::pair<std::string, std::string>> said;  // (normalised, as written)
+  std::vector<std::string> all_said;                       // with the inputs' words
   for (; k < tokens.size(); ++k) {
     if (tokens[k].kind != TokenKind::Word || work.unit_token[k] || work.used[k]) continue;
     std::string w = normalize_word(without_apostrophes(tokens[k].text));
-    if (!is_stop_word(w) && !an_input_word(w)) said.emplace_back(std::move(w), tokens[k].raw);
+    if (is_stop_word(w)) continue;
+    all_said.push_back(w);
+    if (!an_input_word(w)) said.emplace_back(std::move(w), tokens[k].raw);
   }
+  if (all_said.empty()) return std::nullopt;
   const auto unsaid_by_primary = std::find_if(said.begin(), said.end(), [&](const auto& w) { return !primary.terms.contains(w.first); });
-  if (unsaid_by_primary == said.end()) return std::nullopt;
-  for (std::size_t o = 0; o < words.outputs.size(); ++o)
-    if (o != target && std::all_of(said.begin(), said.end(), [&](const auto& w) { return words.outputs[o].main_terms.contains(w.first); }))
-      return make_doubt(Reason::OtherQuantity,
-                        {unsaid_by_primary->second, work.procedure.outputs[o].meaning, work.procedure.outputs[target].meaning});
+  if (unsaid_by_primary != said.end())
+    for (std::size_t o = 0; o < words.outputs.size(); ++o)
+      if (o != target && std::all_of(said.begin(), said.end(), [&](const auto& w) { return words.outputs[o].main_terms.contains(w.first); }))
+        return make_doubt(Reason::OtherQuantity,
+                          {unsaid_by_primary->second, work.procedure.outputs[o].meaning, work.procedure.outputs[target].meaning});
+  // The last word before the mark is the noun asked, though an input's
+  // word ("power density" beside an air density): where it is no word of
+  // the primary's head, another result whose head it is, or whose words
+  // hold it where the primary's do not ("Betz limit"), with every word
+  // said, is asked; the primary's remarks holding them all ("swept area"
+  // of the power in the wind through the swept area) make it no answer.
+  const auto heads = [&](const OutputWords& output, const std::string& w) {
+    return std::any_of(output.head.begin(), output.head.end(), [&](const std::string& h) { return normalize_word(h) == w; });
+  };
+  const std::string& noun = all_said.back();
+  if (!own_segment || heads(primary, noun)) return std::nullopt;
+  for (std::size_t o = 0; o < words.outputs.size(); ++o) {
+    const OutputWords& other = words.outputs[o];
+    if (o == target || !(heads(other, noun) || (other.terms.contains(noun) && !primary.terms.contains(noun))) ||
+        !std::all_of(all_said.begin(), all_said.end(), [&](const std::string& w) { return other.terms.contains(w); }))
+      continue;
+    return make_doubt(Reason::OtherQuantity, {noun, work.procedure.outputs[o].meaning, work.procedure.outputs[target].meaning});
+  }
   return std::nullopt;
 }
 

@@ -217,6 +217,14 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "with 33 kV at the sending end. What is the regulation?", "is the sending one"},
       {"said of the contrary end, hyphenated", "A short line with R 3 ohm and X 6 ohm per phase delivers 4 MW at 0.9 "
        "pf lagging with 33 kV at the sending-end. What is the regulation?", "is the sending one"},
+      // A delta connection said of a machine computed in star: after its
+      // voltage, beside a word of connection or winding, or in one word.
+      {"delta after the machine's voltage", "sync gen 11kV delta, 300 A, 0.9 pf lagging, xs 4 ohm, power angle?",
+       "'delta' says about the 11kV"},
+      {"delta beside 'winding'", "Synchronous generator 13.8 kV, mesh winding, 1 kA at 0.85 pf lagging, Xs 2 ohm. "
+       "Regulation?", "'mesh'"},
+      {"delta in one word", "Delta-connected alternator 3.3 kV, 200 A at 0.8 pf lagging, Xs 3 ohm per phase: "
+       "power angle?", "'Delta-connected'"},
       // The same end said in other words, and said before the value: never
       // the receiving-end voltage the line is computed from.
       {"said of the supply end", "Regulation of a short line, R 0.7 ohm and X 1.8 ohm per phase, 2.4 MW at 0.85 pf "

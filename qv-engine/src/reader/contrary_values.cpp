@@ -3,6 +3,8 @@
 #include "reader/contrary_values.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "reader/lexicon.h"
 #include "reader/reading_helpers.h"
 #include "reader/words.h"
+#include "reader/words_around_values.h"
 
 namespace qv {
 
@@ -183,6 +186,65 @@ std::optional<Doubt> contrary_value_doubt(const ReadingWork& work, const PlacedV
   for (std::size_t k = after; k < end; ++k)
     if (const std::string w = contrary_word_at(tokens, k, says, contrary_words()); !w.empty())
       return doubt(placed.first, end, w);
+  return std::nullopt;
+}
+
+namespace {
+
+// Whether the word writes a delta connection ("delta", "mesh", "Δ"); the
+// small "δ" is the power angle's symbol, no connection.
+bool writes_delta(const AskToken& token) {
+  return token.kind == TokenKind::Word && (token.text == "delta" || token.text == "mesh" || token.raw == "Δ");
+}
+
+// Whether the word says a connection or a winding ("connected", "winding").
+bool says_connection(std::string_view word) {
+  static const std::array<std::string_view, 6> kWords{"connected", "connection", "winding", "windings", "wound", "connect"};
+  return std::find(kWords.begin(), kWords.end(), word) != kWords.end();
+}
+bool says_connection(const AskToken& token) { return token.kind == TokenKind::Word && says_connection(token.text); }
+
+}  // namespace
+
+std::optional<Doubt> connection_not_taken(const ReadingWork& work) {
+  const ProcedureRecord& procedure = work.procedure;
+  const bool takes = std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [](const InputDecl& input) {
+    return std::find(input.choices.begin(), input.choices.end(), "delta") != input.choices.end() ||
+           to_lower_case(input.meaning).find("delta") != std::string::npos;
+  });
+  if (takes) return std::nullopt;
+  const std::vector<AskToken>& tokens = work.tokens;
+  const auto value_after = [&](std::size_t k) {
+    return k + 1 < tokens.size() && (tokens[k + 1].kind == TokenKind::Number || tokens[k + 1].kind == TokenKind::Group ||
+                                     tokens[k + 1].raw == "=" || tokens[k + 1].raw == ":");
+  };
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    const AskToken& token = tokens[k];
+    // "delta-connected", "mesh-wound": the connection in one word.
+    if (token.kind == TokenKind::Word && token.text.find('-') != std::string::npos) {
+      const std::vector<std::string> pieces = cut_pieces(token.text, '-');
+      if (pieces.size() == 2 && (pieces[0] == "delta" || pieces[0] == "mesh" || token.raw.starts_with("Δ")) &&
+          says_connection(pieces[1]))
+        return make_doubt(Reason::UnknownValueWord, {token.raw, procedure.name});
+      continue;
+    }
+    if (!writes_delta(token) || value_after(k)) continue;
+    const bool beside_connection = (k + 1 < tokens.size() && says_connection(tokens[k + 1])) ||
+                                   (k > 0 && says_connection(tokens[k - 1]));
+    // Right after a voltage as written ("6.6kV delta"): said of what the
+    // voltage is of.
+    const auto after_voltage = std::find_if(work.placed_values.begin(), work.placed_values.end(), [&](const PlacedValue& v) {
+      std::size_t after = v.end;
+      while (after < k && work.unit_token[after]) ++after;
+      if (after != k || after == v.end) return false;
+      const auto input = std::find_if(procedure.inputs.begin(), procedure.inputs.end(),
+                                      [&](const InputDecl& d) { return d.symbol == v.symbol; });
+      return input != procedure.inputs.end() && input->kind == "voltage";
+    });
+    if (after_voltage != work.placed_values.end())
+      return make_doubt(Reason::UnknownValueWord, {token.raw, written_value(work, after_voltage->first)});
+    if (beside_connection) return make_doubt(Reason::UnknownValueWord, {token.raw, procedure.name});
+  }
   return std::nullopt;
 }
 

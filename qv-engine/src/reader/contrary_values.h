@@ -20,4 +20,12 @@ std::optional<Doubt> contrary_value_doubt(const ReadingWork& work, const PlacedV
 // where its clause says a change ("a 90 MW step", "+80 MW", "dP = 80 MW").
 std::optional<Doubt> level_value_doubt(const ReadingWork& work, const PlacedValue& placed);
 
+// A delta connection said of the machine or load ("6.6 kV delta", "delta
+// connected", "mesh winding", "delta-connected") where the capability
+// takes no connection: it computes for star, and the word would be passed
+// over. The doubt names the word and the value it is said after or of;
+// none where "delta" names a value of its own ("delta = 20 deg", "what is
+// delta?").
+std::optional<Doubt> connection_not_taken(const ReadingWork& work);
+
 }  // namespace qv

@@ -892,6 +892,10 @@ void check_value_words(ReadingWork& work, const std::optional<std::string>& targ
       work.reading.doubts.push_back(std::move(*doubt));
       return;
     }
+  if (std::optional<Doubt> doubt = connection_not_taken(work)) {
+    work.reading.doubts.push_back(std::move(*doubt));
+    return;
+  }
   const std::vector<AskToken>& tokens = work.tokens;
   const Vocabulary v = reading_vocabulary(work);
   const NounPhrase& asked = work.annotation.asked_phrase;

@@ -354,6 +354,10 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
       {"a fraction asked with its percent sign in brackets", "8 pole 50 Hz induction motor, 735 rpm. Slip (%)?", ""},
       {"a percent after a number is the value's", "Synchronous speed of a 6-pole 60 Hz machine with slip 3 %?",
        "n_sync_rpm", 1200.0, ""},
+      {"a result in percent asked in per unit", "short line 33 kV, 6 MW, pf 0.85 lag, R 2 X 5 ohm, regulation in per unit?",
+       ""},
+      {"a result in percent asked as a decimal", "Transformer 250 kVA, core loss 1 kW, full-load copper loss 3 kW, pf 0.9. "
+       "Find: the maximum efficiency as a decimal.", ""},
       // A verb of change closing the asked words asks a change: a result
       // that holds none (the sending-end voltage) is never given for it.
       {"a verb of change asks the change, which no result of the line is",

@@ -225,19 +225,51 @@ bool is_value_token(const AskToken& token) {
   return token.kind == TokenKind::Number || token.kind == TokenKind::Group;
 }
 
+// Whether the token asks a plain ratio: "fraction", "decimal", "pu", or
+// "unit" after "per", after "in" or "as" (and an article): "as a
+// fraction", "in per unit"; "a load fraction of 0.75" names a value.
+bool writes_ratio(const std::vector<AskToken>& tokens, std::size_t k) {
+  const AskToken& token = tokens[k];
+  if (token.kind != TokenKind::Word) return false;
+  std::size_t before = k;
+  if (token.text == "unit" && k > 0 && tokens[k - 1].text == "per")
+    --before;
+  else if (token.text != "fraction" && token.text != "decimal" && token.text != "pu" && token.text != "p.u.")
+    return false;
+  if (before > 0 && (tokens[before - 1].text == "a" || tokens[before - 1].text == "an")) --before;
+  const bool after_in_or_as = before > 0 && (tokens[before - 1].text == "as" || tokens[before - 1].text == "in");
+  return after_in_or_as && !(k + 1 < tokens.size() && tokens[k + 1].text == "of");
+}
+
 }  // namespace
 
 // The asked phrase said in percent ("slip %?", "efficiency in %?", "slip
 // (%)", "as a percentage", "percent slip"): its percent sign or word right
 // before the head, or after it in its sentence before any value (a percent
 // after a number is that value's own). A result not written in percent
-// (the slip as a fraction) would be given in another unit than asked.
+// (the slip as a fraction) would be given in another unit than asked; and
+// a result in percent asked as a plain ratio after its words ("regulation
+// in per unit?", "as a decimal", "as a fraction") likewise.
 std::optional<Doubt> percent_asked_of_other(const ReadingWork& work, const NounPhrase& asked, std::size_t target) {
   const OutputDecl& output = work.procedure.outputs[target];
-  if (asked.head_positions.empty() || output.meaning.find("percent") != std::string::npos ||
-      output.meaning.find('%') != std::string::npos || output.symbol.ends_with("pct"))
-    return std::nullopt;
+  const bool in_percent = output.meaning.find("percent") != std::string::npos ||
+                          output.meaning.find('%') != std::string::npos || output.symbol.ends_with("pct");
+  if (asked.head_positions.empty()) return std::nullopt;
   const std::vector<AskToken>& tokens = work.tokens;
+  if (in_percent) {
+    std::size_t last = asked.head_positions.back();
+    if (!asked.complement_positions.empty()) last = std::max(last, asked.complement_positions.back());
+    const std::size_t end = list_reading::sentence_of(tokens, asked.head_positions.front()).second;
+    for (std::size_t k = last + 1; k < end && k < tokens.size(); ++k) {
+      if (is_value_token(tokens[k])) break;
+      const bool of_value = is_value_token(tokens[k - 1]) ||
+                            (k > 1 && tokens[k - 1].text == "per" && is_value_token(tokens[k - 2]));
+      if (writes_ratio(tokens, k) && !of_value)
+        return make_doubt(Reason::AskedUnitNotGiven,
+                          {tokens[k].text == "unit" ? tokens[k - 1].raw + " " + tokens[k].raw : tokens[k].raw, output.meaning});
+    }
+    return std::nullopt;
+  }
   const std::size_t first = asked.head_positions.front();
   std::size_t last = asked.head_positions.back();
   if (!asked.complement_positions.empty()) last = std::max(last, asked.complement_positions.back());

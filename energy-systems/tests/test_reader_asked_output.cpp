@@ -341,6 +341,13 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        "power in the wind, D 100 m, v 8 m/s, rho 1.2 kg/m3, Betz limit?", ""},
       {"no words after the values: the primary", "power in the wind, rotor 90 m, wind 7 m/s, rho 1.225 kg/m3?",
        "P_wind", 1336518.92689, "W"},
+      // A noun there that names no result and no input asks what the
+      // capability does not give; a unit alone asks the answer in it.
+      {"a noun of no result named last", "power in the wind, rotor 70 m, 8 m/s, rho 1.2 kg/m3, energy?", ""},
+      {"the same with a word before it", "power in the wind, D 50 m, 6 m/s, rho 1.2 kg/m3, annual energy?", ""},
+      {"another kind named last", "power in the wind, rotor 70 m, 8 m/s, rho 1.2 kg/m3, current?", ""},
+      {"the primary's own noun named last", "power in the wind, rotor 70 m, 8 m/s, rho 1.2 kg/m3, power?", "P_wind",
+       1182244.1474, "W"},
       // A percent sign alone after the values asks a result in percent:
       // never the primary in volts, and two results in percent tie.
       {"a percent sign alone after a comma, two results in percent",

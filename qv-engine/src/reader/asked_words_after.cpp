@@ -118,6 +118,13 @@ std::optional<Doubt> other_result_named_last(const ReadingWork& work, const Noun
       continue;
     return make_doubt(Reason::OtherQuantity, {noun, work.procedure.outputs[o].meaning, work.procedure.outputs[target].meaning});
   }
+  // A noun there that names no result of the capability and no input
+  // ("..., rho 1.2 kg/m3, energy?", "..., current?") asks what it has not:
+  // the primary named at the start is no answer to it. A unit alone ("...,
+  // kg?") asks for the answer in it, which the asked unit's checks read.
+  const std::string& written = said.empty() ? noun : said.back().second;
+  if (!primary.terms.contains(noun) && !an_input_word(noun) && !passed_over(noun) && !parse_unit(written).ok())
+    return make_doubt(Reason::AskedNotCapabilityWord, {written});
   return std::nullopt;
 }
 

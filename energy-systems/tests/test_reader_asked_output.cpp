@@ -707,6 +707,41 @@ TEST(ReaderAskedOutput, AnExtentAskedAfterHowIsSaidOfItsSubject) {
        "With latitude 35 N, declination 12 degrees and hour angle -45 degrees, how high is the zenith angle?", ""},
       {"an extent said of no subject names nothing",
        "With latitude 35 N, declination 12 degrees and hour angle -45 degrees, how high is it?", ""},
+      {"the energy pattern factor is the mean cube of the speed over the cube of the mean speed",
+       "A site's winds follow a Weibull distribution with shape 2.4 and scale 6.9 m/s, air density 1.225 kg/m3. Find "
+       "its energy pattern factor.",
+       "energy_pattern_factor", 1.62637681037, ""},
+      {"the load angle of a tie is its power angle",
+       "The sending and receiving buses of a lossless tie are both at 400 kV; the tie reactance is 90 ohm and it "
+       "carries 500 MW. Find the load angle.",
+       "delta_deg", 16.3348227807, ""},
+      {"a name no result of the capability carries names nothing there",
+       "A long line: receiving end 220 kV, 150 MW at unity power factor, R 10 ohm, X 80 ohm, B 500 uS. What is the "
+       "load angle?",
+       ""},
+      {"the most power a rotor can extract is the Betz limit's",
+       "A 2 MW machine has a 90 m rotor; wind 12 m/s, air 1.2 kg/m3. Maximum extractable power by Betz?", "P_betz",
+       3908643.91589, "W"},
+      {"a compressor's discharge temperature is its outlet temperature",
+       "Hydrogen enters an isentropic compressor at 40 bar and 300 K and leaves at 120 bar. Discharge temperature?",
+       "T2", 410.783811648, "K"},
+      {"the MPP voltage is the voltage at maximum power",
+       "Single-diode model: IL 7.5 A, I0 5e-10 A, Rs 0.2 ohm, Rsh 300 ohm, nNsVth 1.6 V. MPP voltage?", "Vmp",
+       31.2744550973, "V"},
+      {"the axial force of the wind on a rotor is its thrust",
+       "Actuator disc of 45 m diameter, a = 0.3, wind 10 m/s, air 1.225 kg/m3: axial thrust force?", "T",
+       81827.6894013, "N"},
+      {"the torque with the rotor held still is the starting torque",
+       "A 6-pole, 50 Hz, 415 V delta-connected induction motor: R1 0.2 ohm, X1 0.7 ohm, R2' 0.22 ohm, X2' 0.7 ohm, "
+       "Xm 25 ohm. Locked-rotor torque?",
+       "T_start", 494.132408083, "N*m"},
+      {"active power is real power",
+       "Three-phase 33 kV feeder supplying 120 A at 0.8 pf lagging, star: active power in kW?", "P", 5487.13695838,
+       "kW"},
+      {"a cell's polarization voltage is the voltage across its RC branch",
+       "Battery RC model with OCV 3.6 V, R0 12 mohm, R1 30 mohm, C1 1500 F carrying 15 A for 45 s: polarization "
+       "voltage in mV?",
+       "V_rc", 284.454251473, "mV"},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

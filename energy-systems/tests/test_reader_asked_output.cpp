@@ -742,6 +742,10 @@ TEST(ReaderAskedOutput, AnExtentAskedAfterHowIsSaidOfItsSubject) {
        "Battery RC model with OCV 3.6 V, R0 12 mohm, R1 30 mohm, C1 1500 F carrying 15 A for 45 s: polarization "
        "voltage in mV?",
        "V_rc", 284.454251473, "mV"},
+      {"a stator winding's current is no result, and not the rotor current referred to the stator",
+       "A 6-pole, 50 Hz, 415 V delta-connected induction motor: R1 0.2 ohm, X1 0.7 ohm, R2' 0.22 ohm, X2' 0.7 ohm, "
+       "Xm 25 ohm, slip 3 %. Stator current?",
+       ""},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

@@ -746,6 +746,15 @@ TEST(ReaderAskedOutput, AnExtentAskedAfterHowIsSaidOfItsSubject) {
        "A 6-pole, 50 Hz, 415 V delta-connected induction motor: R1 0.2 ohm, X1 0.7 ohm, R2' 0.22 ohm, X2' 0.7 ohm, "
        "Xm 25 ohm, slip 3 %. Stator current?",
        ""},
+      {"the largest angle a rotor may swing to and keep in step",
+       "Equal-area study: Pm 0.7 pu, Pmax 2.1 pu before the fault, 0.3 pu during it, 1.7 pu after it is cleared. What "
+       "is the maximum rotor angle?",
+       "delta_max_deg", 155.684260829, ""},
+      {"a pack's cell count is its total cells",
+       "A 96 V, 12 kWh pack from 3.2 V, 100 Ah cells: what cell count does it need?", "N_cells", 60.0, ""},
+      {"the most power a reactance carries between two voltages is its steady-state limit",
+       "Two 66 kV buses are tied through a 25 ohm reactance carrying 40 MW. What is the maximum power transfer?",
+       "Pmax", 174240000.0, "W"},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

@@ -755,6 +755,14 @@ TEST(ReaderAskedOutput, AnExtentAskedAfterHowIsSaidOfItsSubject) {
       {"the most power a reactance carries between two voltages is its steady-state limit",
        "Two 66 kV buses are tied through a 25 ohm reactance carrying 40 MW. What is the maximum power transfer?",
        "Pmax", 174240000.0, "W"},
+      {"a power loss is no reactive power absorbed",
+       "Transformer 1000 kVA, 11/0.415 kV, vk 5 %, vkr 1 %, P0 1.8 kW, i0 0.4 %, carrying 700 kW and 300 kvar: power "
+       "loss?",
+       ""},
+      {"the reactive power loss said whole is the reactive power absorbed",
+       "Transformer 1000 kVA, 11/0.415 kV, vk 5 %, vkr 1 %, P0 1.8 kW, i0 0.4 %, carrying 700 kW and 300 kvar: "
+       "reactive power loss?",
+       "Q_loss", 33363.5407847, "var"},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

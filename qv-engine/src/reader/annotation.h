@@ -135,7 +135,6 @@ struct NumberWords {
   std::vector<std::string> said;     // said_words
   std::vector<std::size_t> name;     // name_before
   std::string name_end;              // last_piece_word of the name's first word ("load" of "load 1")
-  std::vector<std::string> names;    // quantity_names, over its extent
 };
 
 // What the readings read of a question's annotation once and keep, for

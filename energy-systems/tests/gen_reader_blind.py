@@ -18,7 +18,7 @@ Regenerate:
 
     gen_reader_blind.py SET [QV] [OUT]
 
-SET -- the set number N (4 to 22)
+SET -- the set number N (4 to 24)
 
 QV  -- path of the qv executable (default: $QV, else `qv` on PATH, else
        build/tools/qv)

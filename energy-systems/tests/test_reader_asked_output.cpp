@@ -862,6 +862,10 @@ TEST(ReaderAskedOutput, AResultAskedByItsSymbolAloneIsNamedWhole) {
        218.693283784, "A"},
       {"a base and a subscript that an input's meaning holds as well",
        "Given: V_R = 66 kV; P_R = 20 MW; pf = 0.8 lagging; R = 5 ohm; X = 12 ohm; short line.\nFind: V_R.", ""},
+      {"a letter between magnitude bars is a symbol, never a unit asked (no current for \"|A|\")",
+       "exact long line: receiving 220 kV, 150 MW at pf 0.85 lagging, R 8 ohm, X 90 ohm, B 1.1 mS total, |A|?", ""},
+      {"the same of a volt's letter",
+       "exact long line: receiving 220 kV, 150 MW at pf 0.85 lagging, R 8 ohm, X 90 ohm, B 1.1 mS total, |V|?", ""},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

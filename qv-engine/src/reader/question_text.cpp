@@ -347,6 +347,9 @@ bool hours_of_utc_offset(const std::vector<AskToken>& tokens, std::size_t i) {
 }
 
 std::optional<UnitRun> read_unit_after(const std::vector<AskToken>& tokens, std::size_t i) {
+  // A symbol between magnitude bars asks the magnitude of that symbol's
+  // result: "|A|" is a line constant, never amperes.
+  if (i + 1 < tokens.size() && tokens[i + 1].between_bars) return std::nullopt;
   // Degrees Celsius said apart: "15 deg C", "15 degrees Celsius", "15 ° C".
   if (i + 2 < tokens.size()) {
     const AskToken &degree = tokens[i + 1], &scale = tokens[i + 2];

@@ -294,7 +294,8 @@ NounPhrase read_noun_phrase(const std::vector<AskToken>& tokens, std::size_t sta
     if (t.kind == TokenKind::Word) {
       std::string w = without_apostrophes(t.text);
       ++p;
-      if (in(kLeadingFillers, w)) continue;
+      // A symbol between magnitude bars ("|A|") is no article.
+      if (in(kLeadingFillers, w) && !t.between_bars) continue;
       phrase.head.push_back(std::move(w));
       phrase.head_positions.push_back(p - 1);
       headed = true;
@@ -540,8 +541,8 @@ std::optional<NounPhrase> asked_after_comma(const std::vector<AskToken>& tokens,
   // A percent sign before the words says how the answer is written ("...,
   // % efficiency?"), as one after them does.
   if (opens_with_percent(tokens, k, end)) ++k;
-  if (k >= end || tokens[k].kind != TokenKind::Word || is_connector_word(tokens[k].text) ||
-      in(kStatementOpeners, tokens[k].text))
+  if (k >= end || tokens[k].kind != TokenKind::Word ||
+      (!tokens[k].between_bars && (is_connector_word(tokens[k].text) || in(kStatementOpeners, tokens[k].text))))
     return std::nullopt;
   if (const std::optional<UnitRun> unit = read_unit_after(tokens, k - 1); unit && k + unit->tokens >= end)
     return std::nullopt;

@@ -194,7 +194,9 @@ class Scanner {
       }
       if (const std::size_t close = magnitude_bars(p); close != 0) {
         ++p;
+        const std::size_t first = out_.size();
         word(p, after_space);
+        for (std::size_t t = first; t < out_.size(); ++t) out_[t].between_bars = true;
         p = close + 1;
         continue;
       }

@@ -43,6 +43,7 @@ struct AskToken {
   double value;      // a Number's decimal value; quiet NaN for other kinds
   bool after_space;  // first of the text, or white space just before it
   TokenKind kind;
+  bool between_bars = false;  // a symbol written between magnitude bars ("|A|"): never a unit
 };
 
 // The tokens of the first kMaxQuestionChars characters of text, at most

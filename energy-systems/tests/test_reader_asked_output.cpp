@@ -106,6 +106,13 @@ TEST(ReaderAskedOutput, TheAskedOutputLeadsTheAnswer) {
        "result of the hour angle's)",
        "For the plant at 48.1° N, 11.6° E on Central European Time (UTC+1), what clock time is solar noon on day 200?",
        "solar_noon_h", 12.3298974608, ""},
+      {"a word that only describes the primary's head (\"power\" of \"power coefficient\") and heads another "
+       "result asks that result",
+       "Actuator disc: induction factor 0.25, air 1.225 kg/m3, rotor 60 m, wind 8 m/s, disc power?", "P",
+       498759.249684, "W"},
+      {"the primary named whole is still the primary",
+       "Actuator disc: induction factor 0.25, air 1.225 kg/m3, rotor 60 m, wind 8 m/s, power coefficient?", "Cp",
+       0.5625, ""},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

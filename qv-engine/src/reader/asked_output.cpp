@@ -254,6 +254,24 @@ AskedOutput pick_asked_output(const ProcedureRecord& procedure, const ProcedureW
                               [&](const std::string& t) { return head_is(words.outputs[*o].head, t); });
     };
     if (named && named != primary && meaning_head_asked(*named)) return {named, false};
+    // The last asked word that only describes the primary's head ("power"
+    // of "power coefficient") and is the head of another result, last in
+    // its name or followed only by a participle ("power extracted"), asks
+    // that result: "rotor power?" is no power coefficient.
+    if (const std::vector<std::string>& head = words.outputs[p].head; !phrase.head.empty()) {
+      const std::string last = normalize_word(phrase.head.back());
+      const auto heads = [&](const std::vector<std::string>& name) {
+        const auto at = std::find(name.begin(), name.end(), last);
+        return at != name.end() && std::all_of(at + 1, name.end(), [](const std::string& w) { return w.ends_with("ed"); });
+      };
+      if (!heads(head) && std::find(head.begin(), head.end(), last) != head.end()) {
+        OutputList headed;
+        for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
+          if (o != p && !same_quantity(words, o, p) && heads(words.outputs[o].head)) headed.push_back(o);
+        if (headed.size() == 1) return {procedure.outputs[headed[0]].symbol, false};
+        if (!headed.empty()) return {std::nullopt, false, false, symbols_of(procedure, headed)};
+      }
+    }
     // Words after the name, up to the question mark that closes its
     // sentence with no value between ("long line, sending end current
     // kA/m?"), are asked too: one that names a result the primary does

@@ -257,6 +257,12 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "rises by 35 MW. Frequency deviation after secondary control?", "is not what it assumes"},
       {"the frequency with AGC", "Machines of 250 MW and 450 MW on 5 % droop run at 50 Hz; the load rises by 35 MW. "
        "With AGC in service, what is the new frequency?", "is not what it assumes"},
+      // A model of hydrogen alone gives no other gas's work, temperature or
+      // mass, whichever form names the gas.
+      {"another gas for a hydrogen compression", "Work per kg to compress CO2 isothermally from 2 bar to 60 bar "
+       "at 310 K?", "'CO2' is not what it assumes (hydrogen)"},
+      {"another gas for a hydrogen tank", "How many kg of natural gas does a 80 L tank hold at 250 bar and 20 °C?",
+       "is not what it assumes (hydrogen)"},
       // A length said bare beside heights and a roughness each named is no
       // obstacle's height: it is only the length the others left.
       {"a bare length left for an optional height", "Log law, z0 0.2 m, 5.5 m/s at 12 m height, 90 m hub, 3 m. "

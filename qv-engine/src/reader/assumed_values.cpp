@@ -640,11 +640,16 @@ std::optional<Doubt> contrary_condition_doubt(const ReadingWork& work) {
   struct Condition {
     std::vector<std::vector<std::string>> forms;  // each its words, lower case
     std::string assumption;
+    // The capabilities that take the row's "assumption" without saying it
+    // among their assumptions (a model of one gas is of no other): the row
+    // holds for these alone, whatever their assumptions read.
+    std::vector<std::string> capabilities;
   };
   static const std::vector<Condition> conditions = [] {
     std::vector<Condition> out;
     for (const JsonValue& row : reader_lexicon().section("contrary_conditions")) {
-      Condition condition{{}, std::string(row_text(row, "assumption"))};
+      Condition condition{{}, std::string(row_text(row, "assumption")), {}};
+      for (std::string_view key : row_texts(row, "capabilities")) condition.capabilities.emplace_back(key);
       for (std::string_view form : row_texts(row, "forms")) {
         std::vector<std::string> form_words;
         for (const AskToken& token : tokenize(form)) form_words.push_back(token.text);
@@ -669,9 +674,17 @@ std::optional<Doubt> contrary_condition_doubt(const ReadingWork& work) {
       }
       return false;
     };
-    const auto assumed =
-        std::find_if(work.procedure.assumptions.begin(), work.procedure.assumptions.end(), opens_a_part);
-    if (assumed == work.procedure.assumptions.end()) continue;
+    const std::string* assumed = nullptr;
+    if (!condition.capabilities.empty()) {
+      if (std::find(condition.capabilities.begin(), condition.capabilities.end(), work.procedure.key) !=
+          condition.capabilities.end())
+        assumed = &condition.assumption;
+    } else {
+      const auto found =
+          std::find_if(work.procedure.assumptions.begin(), work.procedure.assumptions.end(), opens_a_part);
+      if (found != work.procedure.assumptions.end()) assumed = &*found;
+    }
+    if (assumed == nullptr) continue;
     for (const std::vector<std::string>& form : condition.forms)
       for (std::size_t k = 0; !form.empty() && k + form.size() <= tokens.size(); ++k) {
         if (!std::equal(form.begin(), form.end(), tokens.begin() + static_cast<std::ptrdiff_t>(k),

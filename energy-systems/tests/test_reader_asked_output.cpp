@@ -456,6 +456,12 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        "Isotropic sky for a panel tilted 25° facing 200°, GHI 550 W/m2, DNI 450 W/m2, DHI 130 W/m2, sun zenith 35°, "
        "sun azimuth 190°, albedo 0.25: sky diffuse on the plane?",
        "poa_sky_diffuse", 123.910006157, "W/m^2"},
+      // A result that is a quotient ("GMD divided by the arithmetic mean
+      // spacing") is never named by its divisor's words alone.
+      {"the words of a quotient's divisor alone name no quotient",
+       "Phases 3 m, 4 m and 6 m apart on a tower: which mean spacing is that?", ""},
+      {"nor with another adjective before them",
+       "Phases 3 m, 4 m and 6 m apart on a tower: what is the arithmetic mean spacing?", ""},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

@@ -729,6 +729,27 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureW
   if (quotient && out.symbol)
     if (const std::optional<std::size_t> o = output_index(procedure, *out.symbol); !o || !is_quotient(procedure.outputs[*o]))
       out.symbol.reset();
+  // A result that is a quotient is named by its numerator's words or by a
+  // quotient word, never by its divisor's words alone: "the geometric mean
+  // spacing" is no "GMD divided by the arithmetic mean spacing". The unit a
+  // meaning ends with ("energy over the period in MWh") is no divisor.
+  if (out.symbol && !out.by_symbol && !out.by_subscripts)
+    if (const std::optional<std::size_t> o = output_index(procedure, *out.symbol); o && is_quotient(procedure.outputs[*o])) {
+      std::string_view text = procedure.outputs[*o].meaning;
+      if (const std::size_t unit = text.rfind(" in "); unit != std::string_view::npos) text = text.substr(0, unit);
+      const std::vector<AskToken> meaning = tokenize(text);
+      if (const std::optional<QuotientSides> sides = quotient_sides(meaning, 0, meaning.size(), true)) {
+        bool numerator = false;
+        bool divisor = false;
+        for (const std::vector<std::string>* said : {&phrase.head, &phrase.complement})
+          for (const std::string& word : *said) {
+            const std::string w = normalize_word(word);
+            numerator = numerator || is_quotient_word(w) || sides->numerator.contains(w);
+            divisor = divisor || sides->denominator.contains(w);
+          }
+        if (divisor && !numerator) out.symbol.reset();
+      }
+    }
   return out;
 }
 

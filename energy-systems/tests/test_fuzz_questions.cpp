@@ -233,7 +233,9 @@ StatedNumbers stated_numbers(const std::string& text) {
       if (ascii_digit(at(k))) j = digits_from(k);
     }
     std::string token;
-    for (std::size_t k = i; k < j; ++k) token += static_cast<char>(c[k]);
+    // The exponent's sign is read in ASCII whatever form it was typed in.
+    for (std::size_t k = i; k < j; ++k)
+      token += minus_sign(c[k]) ? '-' : plus_sign(c[k]) ? '+' : static_cast<char>(c[k]);
     const double x = std::fabs(std::strtod(token.c_str(), nullptr));
     const char32_t next = at(j), after = at(j + 1);
     const bool another_token = next == U'e' || next == U'E' || (next == U':' && word_char(after));
@@ -528,6 +530,8 @@ TEST(FuzzQuestions, TheCheckCountsOnlyStatedNumbers) {
       {"declination = -23.45", R"({"d":-23.45})", true},
       {"declination = \xE2\x88\x92" "23.45", R"({"d":-23.45})", true},
       {"declination of - 23.45", R"({"d":-23.45})", true},
+      {"Xm = 1e\xEF\xBC\x8D" "59 ohm", R"({"Xm":"1e-59 ohm"})", true},
+      {"I0 = 2e\xE2\x88\x92" "10 A", R"({"I0":"2e-10 A"})", true},
       {"declination negative 23.45", R"({"d":-23.45})", true},
       {"at 33.9\xC2\xB0 S", R"({"latitude":-33.9})", true},
       {"in UTC-7", R"({"utc_offset":-7})", true},

@@ -93,6 +93,35 @@ TEST(ReaderAskedTraps, TheAskedOutputOrNone) {
   for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
 }
 
+// A terse question that opens with its topic linked to the values ("with",
+// "for", "using", an article before a symbol's value) asks with the words
+// after its last comma, never with the topic's name: the capability's name
+// gave its primary output where another was asked. Words after the comma
+// that say more than a quantity state a condition, and the opening asks.
+TEST(ReaderAskedTraps, ATopicLinkedToItsValuesLeavesTheLastWordsToAsk) {
+  const std::string disc = " 0.3, rho 1.225 kg/m3, D 80 m, v 10 m/s, ";
+  const std::string wind = " rho 1.225 kg/m3, D 80 m, v 10 m/s, cp 0.4, ";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* target;  // empty: not solved
+  } cases[] = {
+      {"the topic with its values, a result after the comma", "Actuator disc with a" + disc + "rotor power?", "P"},
+      {"an article before the symbol's value", "Actuator disc a" + disc + "thrust?", "T"},
+      {"the topic using its values", "Actuator disc using a =" + disc + "far wake speed?", "v_wake"},
+      {"the topic for its values, the result not the topic's", "Wind power for" + wind + "Betz limit power?",
+       "P_betz"},
+      {"the unit the answer is asked in after the result", "Wind power with" + wind + "swept area in m2?", "area"},
+      {"a line's result with its percent", "Short line with R 1.2 ohm, X 1.8 ohm, Vr 11 kV, P 2 MW, pf 0.9 lagging, "
+       "regulation in %?", "regulation_pct"},
+      {"a condition after the comma leaves the opening to ask", "Total PV system losses with soiling at 3% and "
+       "shading at 1%, all other losses at their defaults?", "total_loss_pct"},
+      {"a run without a comma leaves the opening to ask", "Line-to-line fault current with positive and negative "
+       "sequence reactances of 0.1 pu each and a zero sequence reactance of 0.05 pu?", "Ib"},
+  };
+  for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
+}
+
 // Every word of the asked phrase that names one of the capability's results
 // must be a word of the output answered (of its meaning, its symbol or a
 // synonym of one): a phrase it matches in part is refused, naming what the

@@ -493,9 +493,20 @@ bool states_a_value(const std::vector<AskToken>& tokens, const NounPhrase& phras
 // ...", "log law, 6.2 m/s ...", "actuator disc a=0.25, ...", "reindl: tilt
 // 35 ..."); "Hour angle at 14:30 ..." opens with what it asks.
 // A word that only says the value is not exact ("about 11kv") runs into
-// the value as the value's own: it links the topic to nothing.
-bool names_a_topic(const std::vector<AskToken>& tokens, std::size_t opening) {
+// the value as the value's own: it links the topic to nothing. A word that
+// links the topic to the values ("actuator disc with a 0.3, ...") makes a
+// linked topic, whose words may name a quantity as well as a topic.
+enum class Topic { none, named, linked };
+
+Topic names_a_topic(const std::vector<AskToken>& tokens, std::size_t opening) {
   const LexiconWords& neutral = neutral_words();
+  static const LexiconWords& topic_link = role_words("topic_link");
+  static const LexiconWords& article = role_words("article");
+  const auto value_follows = [&](std::size_t from) {
+    for (std::size_t q = from; q < tokens.size() && !is_end_mark(tokens[q], true) && tokens[q].raw != ":"; ++q)
+      if (tokens[q].kind == TokenKind::Number) return true;
+    return false;
+  };
   std::size_t depth = 0;
   for (std::size_t p = opening; p < tokens.size(); ++p) {
     const AskToken& t = tokens[p];
@@ -504,17 +515,27 @@ bool names_a_topic(const std::vector<AskToken>& tokens, std::size_t opening) {
       continue;
     }
     if (depth > 0) continue;
-    if (t.kind == TokenKind::Number) return p > opening;
-    if (t.kind == TokenKind::Symbol) return (t.raw == "," || t.raw == ":") && p > opening;
+    if (t.kind == TokenKind::Number) return p > opening ? Topic::named : Topic::none;
+    if (t.kind == TokenKind::Symbol) return (t.raw == "," || t.raw == ":") && p > opening ? Topic::named : Topic::none;
     // A symbol assigned its value ("actuator disc a=0.25, ...") starts the
     // values as a number does.
-    if (t.kind == TokenKind::Word && p + 1 < tokens.size() && tokens[p + 1].raw == "=") return p > opening;
+    if (t.kind == TokenKind::Word && p + 1 < tokens.size() && tokens[p + 1].raw == "=") return p > opening ? Topic::named : Topic::none;
     if (t.kind == TokenKind::Word && p + 1 < tokens.size() && tokens[p + 1].kind == TokenKind::Number &&
         neutral.contains(t.text))
       continue;
-    if (t.kind != TokenKind::Word || is_connector_word(t.text)) return false;
+    // A word that links the topic to the values said of it ("actuator disc
+    // with a 0.3, ...", "wind power for rho 1.225, ...") opens them, where
+    // a value follows before the next mark.
+    if (t.kind == TokenKind::Word && p > opening && topic_link.contains(t.text))
+      return value_follows(p + 1) ? Topic::linked : Topic::none;
+    // An article right before a number is a symbol typed before its value
+    // ("actuator disc a 0.3, ..."): the values start there.
+    if (t.kind == TokenKind::Word && p > opening && article.contains(t.text) && p + 1 < tokens.size() &&
+        tokens[p + 1].kind == TokenKind::Number)
+      return Topic::named;
+    if (t.kind != TokenKind::Word || is_connector_word(t.text)) return Topic::none;
   }
-  return false;
+  return Topic::none;
 }
 
 // In a sentence that opens with a value or a topic, not with what it
@@ -534,9 +555,10 @@ std::optional<NounPhrase> asked_after_comma(const std::vector<AskToken>& tokens,
   const std::size_t end = tokens.size() - 1;
   std::size_t opening = k - 1;
   while (opening > 0 && !is_end_mark(tokens[opening - 1], false)) --opening;
-  if (tokens[opening].kind != TokenKind::Number && !states_a_value(tokens, read_noun_phrase(tokens, opening, k - 1)) &&
-      !names_a_topic(tokens, opening))
-    return std::nullopt;
+  const bool opens_with_value =
+      tokens[opening].kind == TokenKind::Number || states_a_value(tokens, read_noun_phrase(tokens, opening, k - 1));
+  const Topic topic = opens_with_value ? Topic::none : names_a_topic(tokens, opening);
+  if (!opens_with_value && topic == Topic::none) return std::nullopt;
   if (k < end && tokens[k].kind == TokenKind::Word && tokens[k].text == "and") ++k;
   // A percent sign before the words says how the answer is written ("...,
   // % efficiency?"), as one after them does.
@@ -548,6 +570,17 @@ std::optional<NounPhrase> asked_after_comma(const std::vector<AskToken>& tokens,
     return std::nullopt;
   NounPhrase phrase = read_noun_phrase(tokens, k, end);
   if (states_a_value(tokens, phrase)) return std::nullopt;
+  // After a linked topic, only words after a comma that name a quantity and
+  // no more ask ("..., rotor power?", "..., thrust in kN?"); words said of
+  // something else ("..., all other losses at their defaults?") state a
+  // condition, and the opening words ask.
+  static const LexiconWords& unit_asked = role_words("unit_asked");
+  if (topic == Topic::linked) {
+    const std::size_t after = phrase.head.empty() ? k : phrase.head_positions.back() + 1;
+    if (tokens[k - 1].raw != "," || phrase.head.empty() ||
+        (after < end && !(tokens[after].kind == TokenKind::Word && unit_asked.contains(tokens[after].text))))
+      return std::nullopt;
+  }
   for (const JsonValue& row : reader_lexicon().section("asked_units"))
     if (phrase.head == cut_pieces(row_text(row, "word"), ' ')) return std::nullopt;
   // A degree said after the words ("critical clearing angle deg?") is the

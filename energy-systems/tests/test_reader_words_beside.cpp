@@ -14,6 +14,7 @@ namespace {
 
 using energy::testing::expect_input;
 using energy::testing::expect_refused_saying;
+using energy::testing::expect_solved_with_input;
 using energy::testing::InputCase;
 
 TEST(ReaderWordsBeside, AWordThatSaysAnotherQuantityIsRefused) {
@@ -28,6 +29,36 @@ TEST(ReaderWordsBeside, AWordThatSaysAnotherQuantityIsRefused) {
        "'we need' says about the 8 m/s"},
   };
   for (const auto& c : cases) expect_refused_saying(c.question, c.message, c.name);
+}
+
+// A length said across, from or between a place is that place's: its words
+// must be the input's, as the words before it must ("80 m across the ridge"
+// is no rotor diameter, "40 cm between the sub-conductors" is a bundle's
+// spacing).
+TEST(ReaderWordsBeside, ALengthSaidOfAPlaceIsThatPlaces) {
+  const std::string wind = ", wind 8 m/s, air density 1.225 kg/m3: power in the wind?";
+  const std::string line = ", conductor radius 1.5 cm, GMR 1.2 cm, phase spacings 10 m, 10 m and 20 m, 50 Hz: "
+                           "inductance per km?";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* message;  // a part of the message
+  } refused[] = {
+      {"across a ridge", "Wind turbine 80 m across the ridge" + wind, "'ridge' says about the 80 m"},
+      {"from a road", "The site is 80 m from the road" + wind, "'road' says about the 80 m"},
+      {"from a road, no article", "Wind turbine 80 m from road" + wind, "'road' says about the 80 m"},
+      {"between things the input is not of", "A turbine with 80 m between towers" + wind, "'towers'"},
+      {"a bundle's spacing between towers", "Twin bundle with 40 cm between towers" + line, "'towers'"},
+  };
+  for (const auto& c : refused) expect_refused_saying(c.question, c.message, c.name);
+  const std::vector<InputCase> read{
+      {"across, said of the rotor alone", "A rotor 80 m across" + wind, "D", "\"80 m\""},
+      {"between the input's own things", "Twin bundle with 40 cm between subconductors" + line, "spacing",
+       "\"40 cm\""},
+      {"the same, the compound hyphenated", "Twin bundle with 40 cm between the sub-conductors" + line, "spacing",
+       "\"40 cm\""},
+  };
+  for (const InputCase& c : read) expect_solved_with_input(c);
 }
 
 TEST(ReaderWordsBeside, AWordThatHedgesChangesNothing) {

@@ -393,6 +393,12 @@ bool token_understood(const ReadingWork& work, const Vocabulary& v, const ValueI
   std::string spaced = text;
   std::replace(spaced.begin(), spaced.end(), '_', '-');
   const std::vector<std::string> pieces = cut_pieces(spaced, '-');
+  // A compound written with a hyphen ("sub-conductors") is the compound.
+  if (pieces.size() > 1) {
+    std::string joined;
+    for (const std::string& piece : pieces) joined += piece;
+    if (word_understood(v, of, normalize_word(joined), beyond_name)) return true;
+  }
   // A piece that says none ("no" of "no-load") makes another quantity of
   // the rest: the whole word must be the input's.
   return pieces.size() > 1 && std::all_of(pieces.begin(), pieces.end(), [&](const std::string& piece) {
@@ -680,9 +686,10 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
   const std::vector<BoundWord> after = words_after(work, value_end(work, end));
   // A value named after it by its input's words ("the impedance is 0.012 pu
   // resistance") is a part of the subject before the link, which names the
-  // whole.
+  // whole. The words of a place the value is said across or between
+  // ("3 m between phases") name no part of it.
   const bool named_after = std::any_of(after.begin(), after.end(), [&](const BoundWord& w) {
-    return !w.phrase && of_own(v, of, normalize_word(without_apostrophes(work.tokens[w.first].text)));
+    return !w.phrase && !w.place && of_own(v, of, normalize_word(without_apostrophes(work.tokens[w.first].text)));
   });
   if (named_after) std::erase_if(bound, [](const BoundWord& w) { return w.subject; });
   for (BoundWord w : after) {

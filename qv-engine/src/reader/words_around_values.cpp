@@ -12,10 +12,12 @@
 
 #include "base/text_case.h"
 #include "reader/declaration_words.h"
+#include "reader/lexicon.h"
 #include "reader/list_words.h"
 #include "reader/qualifiers.h"
 #include "reader/question_text.h"
 #include "reader/reading_helpers.h"
+#include "reader/recogniser_words.h"
 #include "reader/words.h"
 
 namespace qv {
@@ -221,6 +223,51 @@ std::size_t glued_bound_end(const std::vector<AskToken>& tokens, std::size_t fir
   return first;
 }
 
+// Whether the value whose tokens end at `end` (past its unit) is a length:
+// a distance said from or across a place is one.
+bool is_length_value(const ReadingWork& work, std::size_t end) {
+  std::size_t p = end;
+  while (p > 0 && work.unit_token[p - 1]) --p;
+  if (p == 0 || p == end) return false;
+  const std::optional<UnitRun>& unit = work.annotation.unit_after_token(p - 1);
+  if (!unit) return false;
+  Dimension length;
+  length[BaseDimension::Length] = Rational64{1, 1};
+  return unit->unit.dim == length;
+}
+
+// The words of the place or thing a length is said across, from or
+// between ("80 m across the ridge", "80 m from the road"), after the word
+// at `link` and its articles: up to a word that ends a phrase,
+// a mark or a value. They say what the value is of as its own words do,
+// and are read as those are; a lexicon phrase is read whole.
+void place_words(const ReadingWork& work, std::size_t value_end, std::size_t link, std::vector<BoundWord>& out) {
+  static const LexiconWords& place_links = role_words("value_place");
+  static const LexiconWords& articles = role_words("article");
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (!recognise::is_word_in(tokens[link], place_links) || !is_length_value(work, value_end)) return;
+  std::size_t k = link + 1, plain = 0;
+  while (k < tokens.size() && recognise::is_word_in(tokens[k], articles)) ++k;
+  std::vector<BoundWord> place;
+  while (k < tokens.size() && plain < kMaxWordsAfter) {
+    if (const ValuePhrase* phrase = phrase_starting_at(tokens, k)) {
+      place.push_back({k, k + phrase->words.size(), phrase, false, true, false, false, false, true});
+      k += phrase->words.size();
+      continue;
+    }
+    const AskToken& t = tokens[k];
+    if (t.kind != TokenKind::Word || ends_phrase(tokens, k) || !lead_word_meanings(t.text).empty()) break;
+    place.push_back({k, k + 1, nullptr, false, true, false, false, false, true});
+    ++plain;
+    ++k;
+  }
+  // Words that run on into a value name that value ("at a zenith angle of
+  // 50°", "at longitude 75° W"): they are its own, not a place.
+  while (k < tokens.size() && links_to_value(tokens[k])) ++k;
+  if (k < tokens.size() && is_value_token(tokens[k])) return;
+  out.insert(out.end(), place.begin(), place.end());
+}
+
 }  // namespace
 
 // The words bound to the value after it, from `end` (past its unit): up to
@@ -245,7 +292,13 @@ std::vector<BoundWord> words_after(const ReadingWork& work, std::size_t end) {
       continue;
     }
     const AskToken& t = tokens[k];
-    if (t.kind != TokenKind::Word || !lead_word_meanings(t.text).empty()) break;
+    if (t.kind != TokenKind::Word) break;
+    // A word that leads to the next value ("from 5 bar") may lead to a
+    // place instead ("80 m from the road").
+    if (!lead_word_meanings(t.text).empty()) {
+      place_words(work, end, k, out);
+      break;
+    }
     if (ends_phrase(tokens, k)) {
       // A bound or a stop word left hanging before a mark, a joiner or the
       // end says something of this value ("day 172 up to (...)", "60°
@@ -275,6 +328,7 @@ std::vector<BoundWord> words_after(const ReadingWork& work, std::size_t end) {
       // A bound with letters glued to its last word ("50 at leastk xm
       // 12k") is a bound misspelt: said of this value, it is refused.
       if (const std::size_t glued = glued_bound_end(tokens, k); glued > k) out.push_back({k, glued, nullptr});
+      else if (!before_value && (!bound || bound->words.size() == 1)) place_words(work, end, k, out);
       break;
     }
     out.push_back({k, k + 1, nullptr});

@@ -38,6 +38,9 @@ struct BoundWord {
   // alternator"), or before the value past such a noun ("the new mast
   // recorded 101 kPa").
   bool of_thing = false;
+  // A word of the place or thing the value is said at, across or from, past
+  // the word that links them ("80 m across the ridge").
+  bool place = false;
 };
 
 // Whether the token is a value: a number or a bracketed group.

@@ -239,6 +239,16 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "substation at 22 kV and carries 4.5 MW at 0.9 pf lagging. Regulation?", "'from a substation at 22 kV' is the sending one"},
       {"the end a clause says is held at it", "Short line, R 0.9 ohm and X 2.3 ohm per phase, 2 MW at 0.9 pf "
        "lagging; the source end is held at 11 kV. Efficiency?", "'source end is held at 11 kV' is the sending one"},
+      // A verb between the value and its place says the value is kept
+      // there: the place still says which end ("held at the far end" is
+      // the receiving end, never a two-bus load flow's sending end).
+      {"held at the far end, a line's sending end asked of", "Hi, the 33 kV spur (R 3 ohm, X 7 ohm per phase) "
+       "supplies a 9 MW, 3 Mvar load with 33 kV held at the far end. Reactive power absorbed by the line?",
+       "'33 kV held at the far end' is the receiving one"},
+      {"held at the load end, said bare", "A line of R 2 ohm and X 5 ohm per phase feeds 6 MW and 2 Mvar, with 11 kV "
+       "held at the load end. How much real power is lost?", "is the receiving one"},
+      {"held at the sending end of a short line", "Short line, R 1.2 ohm and X 2.9 ohm per phase, 3 MW at 0.9 pf "
+       "lagging with 11 kV held at the sending end. Regulation?", "is the sending one"},
       // A value said to be what a thing is (its level) is no change of it:
       // the load, the demand or the output "is" a value, nothing "by",
       // "more" or "increase" said of it, is no load step.

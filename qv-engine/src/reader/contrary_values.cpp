@@ -22,6 +22,9 @@ namespace {
 // Most words after a placed value, to the end of its clause, that may say
 // which of two contrary things it is of ("33 kV at the sending end").
 constexpr std::size_t kContraryWordsAfter = 4;
+// Verbs between a value and the place said of it ("held", "kept",
+// "measured"): more are a clause of their own.
+constexpr std::size_t kMostVerbsBeforePlace = 2;
 // Most words of its clause before a placed value that may say the same.
 constexpr std::size_t kContraryWordsBefore = 5;
 
@@ -174,10 +177,15 @@ std::optional<Doubt> contrary_value_doubt(const ReadingWork& work, const PlacedV
       return doubt(b, unit_end, w);
   }
   // Only a phrase that says where the value is (the lexicon's
-  // "value_said_at": "at the sending end", "on the primary"): "a 400 V
-  // three-phase supply" says no phase of the 400 V, nor "400 V with a phase
-  // current of 10 A".
-  const std::size_t after = unit_end;
+  // "value_said_at": "at the sending end", "on the primary"), past a verb
+  // that says the value is kept or found there ("33 kV held at the far
+  // end", "measured at the load end"): "a 400 V three-phase supply" says
+  // no phase of the 400 V, nor "400 V with a phase current of 10 A".
+  std::size_t after = unit_end;
+  for (std::size_t n = 0; n < kMostVerbsBeforePlace && after < tokens.size() && tokens[after].kind == TokenKind::Word &&
+                          is_verb_word(tokens[after].text);
+       ++n)
+    ++after;
   if (after >= tokens.size() || tokens[after].kind != TokenKind::Word || !place_words.contains(tokens[after].text))
     return std::nullopt;
   std::size_t end = after;

@@ -164,6 +164,21 @@ TEST(ReaderThings, ARatingOfTheThingSaidAgainIsSetAside) {
        "Hello, our 630 kVA, 20/0.4 kV transformer (vk 6 %, vkr 1.2 %, no-load loss 1.1 kW, i0 0.8 %) carries 500 kW "
        "and 200 kvar with rated voltage on the 20 kV side. What is its loading in percent? Thanks",
        "V_hv", "\"20 kV\""},
+      // The end said in a phrase the lexicon gives in the model's words
+      // ("source end", "supply end": the sending end) names the input too;
+      // a corridor is a line's route, rated as the line is.
+      {"a cable's rating and the voltage held at its source end",
+       "Hi, our 11 kV cable (R 0.8 ohm, X 0.5 ohm per phase) feeds a 2 MW, 0.6 Mvar load; 11 kV is held at the "
+       "source end. Reactive power absorbed by the cable?",
+       "Vs", "\"11 kV\""},
+      {"a link's rating and the voltage at its supply end",
+       "The 22 kV link (R 2.5 ohm, X 6 ohm per phase) feeds a 5 MW, 2 Mvar load with 22 kV at the supply end. How "
+       "much real power is lost in the link?",
+       "Vs", "\"22 kV\""},
+      {"a corridor's rating and the voltage at the receiving end",
+       "Morning, for the 400 kV corridor: R 8 ohm, X 90 ohm and B 1.2 mS per phase in total, 700 MW at unity pf with "
+       "400 kV at the receiving end. Exact long-line model: sending-end voltage?",
+       "Vr", "\"400 kV\""},
       {"a thing's size set aside with a word of its standing before it",
        "Hi, our existing 33 kV line has phases spaced 3 m, 3 m and 6 m apart. Geometric mean distance?", "D_ca",
        "\"6 m\""},
@@ -183,6 +198,9 @@ TEST(ReaderThings, ARatingOfTheThingSaidAgainIsSetAside) {
       "A 15 kVA, 600/150 V transformer has Req 0.7 ohm and Xeq 1.9 ohm referred to the 600 V side, Rc 9 kohm and "
       "Xm 2 kohm. At full load and 0.9 pf lagging, what primary voltage is needed to hold "
       "150 V on the motor?",
+      // The far end is the receiving end: no sending-end voltage.
+      "Hi, the 33 kV line (R 3 ohm, X 7 ohm per phase) feeds a 10 MW, 4 Mvar load, with 33 kV held at the far end. "
+      "How much real power is lost in the line?",
   };
   for (const std::string& q : refused) EXPECT_NE(text_of(ask(q), "outcome"), "SOLVED") << q;
 }

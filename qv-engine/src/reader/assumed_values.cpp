@@ -534,6 +534,27 @@ bool beside_words_name(const ReadingWork& work, std::size_t p, std::size_t n, co
     if (work.procedure.inputs[i].symbol == symbol) own = &work.words.inputs[i];
   if (!own) return false;
   bool named = false, other = false, foreign = false;
+  const auto of_an_output = [&](const std::string& w) {
+    return std::any_of(work.words.outputs.begin(), work.words.outputs.end(),
+                       [&](const OutputWords& o) { return o.meaning_words.contains(w); });
+  };
+  // A phrase of two words the lexicon gives in the model's words ("source
+  // end": sending end, "far end": receiving end) is read in those words:
+  // whether they name the input or another result. Returns whether the
+  // words at k were such a phrase.
+  const auto read_phrase = [&](std::size_t k) {
+    if (k + 1 >= tokens.size() || tokens[k].kind != TokenKind::Word || tokens[k + 1].kind != TokenKind::Word)
+      return false;
+    const std::vector<std::string>& means = synonym_words(normalize_word(tokens[k].text + " " + tokens[k + 1].text));
+    if (means.empty()) return false;
+    for (const std::string& m : means) {
+      if (own->words.contains(m) || own->head_words.contains(m))
+        named = true;
+      else
+        other = other || of_an_output(m);
+    }
+    return true;
+  };
   const auto read = [&](std::size_t k) {
     if (work.unit_token[k]) return;
     if (tokens[k].kind != TokenKind::Word) {
@@ -546,16 +567,24 @@ bool beside_words_name(const ReadingWork& work, std::size_t p, std::size_t n, co
       named = true;
       return;
     }
-    other = other || std::any_of(work.words.outputs.begin(), work.words.outputs.end(),
-                                 [&](const OutputWords& o) { return o.meaning_words.contains(w); });
+    other = other || of_an_output(w);
     foreign = foreign || !(is_verb_word(tokens[k].text) || work.words.input_vocabulary.contains(w));
   };
-  for (std::size_t k = p, steps = 0; k > 0 && steps <= kMostWordsBeforeRating && tokens[k - 1].kind != TokenKind::Number &&
-                                     !ends_clause(tokens[k - 1]);
-       --k, ++steps)
-    read(k - 1);
-  for (std::size_t k = p + n; k < tokens.size() && tokens[k].kind != TokenKind::Number && !ends_clause(tokens[k]); ++k)
-    read(k);
+  std::size_t from = p;
+  for (std::size_t steps = 0; from > 0 && steps <= kMostWordsBeforeRating && tokens[from - 1].kind != TokenKind::Number &&
+                              !ends_clause(tokens[from - 1]);
+       ++steps)
+    --from;
+  std::size_t to = p + n;
+  while (to < tokens.size() && tokens[to].kind != TokenKind::Number && !ends_clause(tokens[to])) ++to;
+  for (std::size_t k = from; k < to; ++k) {
+    if (k == p) k = p + n;
+    if (k >= to) break;
+    if (k + 1 != p && k + 1 < to && read_phrase(k))
+      ++k;
+    else
+      read(k);
+  }
   return !other && (named || (bare && !foreign));
 }
 

@@ -205,6 +205,45 @@ TEST(ReaderThings, ARatingOfTheThingSaidAgainIsSetAside) {
   for (const std::string& q : refused) EXPECT_NE(text_of(ask(q), "outcome"), "SOLVED") << q;
 }
 
+// A value said bare in brackets after a thing ("the feeder to the farm
+// (approximately 6 km)", "the substation (33 kV, 4 feeders)") of a
+// dimension no input takes is the thing's size or rating and is set aside,
+// where every input of a quantity has its value; one left at its default
+// (the pressure an air mass assumes, which a height could stand for), a
+// value per length of an input's quantity and a coefficient (another
+// capability's input) are not.
+TEST(ReaderThings, AThingsSizeInBracketsIsSetAside) {
+  const std::vector<InputCase> cases{
+      {"a feeder's length, hedged, its totals given",
+       "Hi, the 11 kV feeder to the farm (approximately 6 km) has R 1.2 ohm and X 2 ohm per phase and supplies 1.5 MW "
+       "at 0.9 pf lagging with 11 kV at the farm. What are the line losses?",
+       "R", "\"1.2 ohm\""},
+      {"a site's height with thousands, the density given",
+       "Hello, our hilltop site (roughly 1,500 m) has air density 1.05 kg/m3. With the standard curve 3/6/9/12 m/s "
+       "giving 0/300/1200/2000 kW, what is the density-corrected output at 8 m/s?",
+       "rho", "\"1.05 kg/m3\""},
+      {"a station's height beside its pressure",
+       "Hi, our station (about 2,500 m, 750 hPa) sees the sun at a zenith angle of 48°. What absolute air mass "
+       "should we use with Kasten-Young?",
+       "pressure", "\"750 hPa\""},
+      {"a substation's voltage beside its count of feeders, the fault in per unit",
+       "Hi Tom, the substation (33 kV, 4 feeders) has X1 = 0.25 pu, X2 = 0.25 pu and X0 = 0.1 pu at its bus. For a "
+       "bolted line-to-line fault with a prefault voltage of 1.0 pu, what is the fault current in pu?",
+       "X0", "0.1"},
+      {"a coefficient in brackets stays the array's, no other capability's",
+       "Cell temperature of a 3 kW rooftop array (NOCT 47 °C, -0.38 %/K) at 700 W/m² and 18 °C ambient?", "noct",
+       "\"47 °C\""},
+  };
+  for (const InputCase& c : cases) expect_solved_with_input(c);
+  const std::vector<std::string> refused{
+      "Hi, our station (about 2,500 m) sees the sun at a zenith angle of 48°. What absolute air mass should we use "
+      "with Kasten-Young?",
+      "Hi, the cable run (0.8 km, 0.1 ohm/km) carries 1 MW at 0.9 lagging with R 0.08 ohm and X 0.05 ohm per phase, "
+      "11 kV at the far end. What are the line losses?",
+  };
+  for (const std::string& q : refused) EXPECT_NE(text_of(ask(q), "outcome"), "SOLVED") << q;
+}
+
 // A thing the asked result is of, said with the values that describe it
 // ("a module carrying 5 A", "a machine with 0.8 pu mechanical power"), is
 // the thing the capability computes for when its reading places every

@@ -30,6 +30,9 @@ constexpr std::size_t kWordsAround = 6;
 // kV line"): more are a clause of their own.
 constexpr std::size_t kMostDescribingWords = 3;
 constexpr std::size_t kMostWordsBeforeRating = 2;
+// Most tokens between a value and the brackets around it ("(circuit C-12,
+// 85 km)", "(we're up at about 3000 m)"): more are no aside of one thing.
+constexpr std::size_t kMostTokensInBrackets = 12;
 // Words of a clause before a condition that contradicts an assumption
 // where a word may leave it out ("neglect load damping and secondary
 // control").
@@ -507,6 +510,61 @@ std::optional<std::size_t> rating_of_thing(const ReadingWork& work, std::size_t 
   return noun && opened_by_article(work, p) ? noun : std::nullopt;
 }
 
+// Whether the value of n tokens at p stands in brackets after a word or a
+// unit ("the feeder to the quarry (about 15 km, R 5.5 ohm ...)", "our
+// site (about 2,100 m)", "700 hPa (we're up at about 3000 m)"), within one
+// sentence: said of what the brackets follow.
+// The value stands bare in its part of the brackets (between the bracket
+// or a comma and the next), with no word but a stop word or a hedge
+// ("about 15 km"): a word there would name it ("NOCT 47 degC, power
+// coefficient -0.38 %/K" are the module's values, which another capability
+// takes), and a value typed by its span ("40.4 N", a latitude; "1,500 m"
+// is a number's form alone) is none of a thing's size.
+bool in_brackets_after_words(const ReadingWork& work, std::size_t p, std::size_t n) {
+  static const LexiconWords& hedges = role_words("hedge");
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (const Span* span = work.annotation.span_at(p); span != nullptr && span->kind != SpanKind::Number) return false;
+  const auto ends_sentence = [](const AskToken& t) { return is_mark(t, ".?!)("); };
+  std::size_t open = p, steps = 0;
+  while (open > 0 && steps++ < kMostTokensInBrackets && !ends_sentence(tokens[open - 1])) --open;
+  if (open < 2 || !is_mark(tokens[open - 1], "(") || tokens[open - 2].kind != TokenKind::Word) return false;
+  for (std::size_t k = p; k > open && !is_mark(tokens[k - 1], ","); --k)
+    if (tokens[k - 1].kind != TokenKind::Word ||
+        !(is_stop_word(normalize_word(tokens[k - 1].text)) || recognise::is_word_in(tokens[k - 1], hedges)))
+      return false;
+  std::size_t close = p + n;
+  for (steps = 0; close < tokens.size() && steps < kMostTokensInBrackets && !ends_sentence(tokens[close]); ++steps)
+    ++close;
+  return close < tokens.size() && is_mark(tokens[close], ")") &&
+         (p + n == close || is_mark(tokens[p + n], ","));
+}
+
+// Whether every input of a quantity (no plain number, list or choice) has
+// a value placed: none is left at a default that a value set aside could
+// stand for (a site's altitude for the pressure a capability assumes).
+bool every_quantity_placed(const ReadingWork& work) {
+  return std::all_of(work.procedure.inputs.begin(), work.procedure.inputs.end(), [&](const InputDecl& input) {
+    return !is_number_input(input) || input.kind == "number" || work.placed.contains(input.symbol);
+  });
+}
+
+// Whether a value of the dimension is an input's quantity per length
+// ("0.5 ohm/km" of a line's resistance): with a length it gives a value of
+// that input, which a value stated as well may contradict.
+bool per_length_of_an_input(const ReadingWork& work, const Dimension& dim) {
+  Dimension length;
+  length[BaseDimension::Length] = Rational64{1, 1};
+  const std::optional<Dimension> total = multiply_dimensions(dim, length);
+  return total && takes_dimension(work, *total);
+}
+
+// Whether a dimension is a rate or a coefficient, every base to a power of
+// zero or less ("-0.4 %/K", "50 Hz"): a parameter of a thing, which some
+// capability takes, rather than its size or rating.
+bool a_rate(const Dimension& dim) {
+  return std::all_of(dim.exponents.begin(), dim.exponents.end(), [](const Rational64& e) { return e.num <= 0; });
+}
+
 // How many number inputs could take a value in the unit: all of them, or
 // those with no value placed.
 std::size_t inputs_fitting(const ReadingWork& work, const std::optional<UnitRun>& run, bool unplaced_only) {
@@ -616,6 +674,12 @@ void set_aside_restated_ratings(ReadingWork& work) {
     const bool of_no_input = at && !takes_dimension(work, said->unit.dim);
     std::optional<std::size_t> noun =
         placed_value || of_no_input ? rating_of_thing(work, *at, said->tokens) : std::nullopt;
+    // So does one of a dimension no input takes in brackets after what it
+    // is said of ("the 110 kV feeder (circuit C-12, 85 km)", "our site
+    // (about 2,100 m)"), where no input of a quantity is left at a default.
+    if (!noun && of_no_input && !per_length_of_an_input(work, said->unit.dim) && !a_rate(said->unit.dim) &&
+        in_brackets_after_words(work, *at, said->tokens) && every_quantity_placed(work))
+      noun = *at + said->tokens - 1;
     if (!noun && placed_value && names_the_values_side(work, *at + said->tokens, placed_value->symbol))
       noun = *at + said->tokens;
     const std::optional<std::size_t> placed_noun =

@@ -191,6 +191,12 @@ TEST(ReaderPlacedByWords, AnInstrumentsPlaceAndAHeightAboveTheGroundAreWhereItsV
        "h1", "\"15 m\""},
       {"the place before its instrument", "Power law with alpha 0.15: the 33 ft mast shows 6.1 m/s. Wind speed at an 80 m hub?",
        "h1", "\"33 ft\""},
+      {"a verb of what it gave over a time", "Hi Kai, the 40 m anemometer averaged 6.1 m/s over the winter. Roughness "
+       "length 0.05 m: what does the log law give at the 110 m hub?", "h1", "\"40 m\""},
+      {"a colon after the instrument", "Hi, we only have the 20 m anemometer: 5.8 m/s average. Roughness length 0.3 m. "
+       "What would the log law give at the 60 m hub height?", "h1", "\"20 m\""},
+      {"a verb of what it gave, the speed on average", "Hello, the 50 m mast logged 7.2 m/s on average in March; with "
+       "a shear exponent of 0.2, what speed is expected at the 120 m hub?", "v1", "\"7.2 m/s\""},
       {"a place before the instrument of a pressure", instruments, "h_p", "\"4 m\""},
       {"'at' between the instrument and its place", instruments, "h_T", "\"9 m\""},
   };
@@ -200,6 +206,8 @@ TEST(ReaderPlacedByWords, AnInstrumentsPlaceAndAHeightAboveTheGroundAreWhereItsV
                         "an instrument's place and another place of its value");
   expect_refused_saying("Power law, alpha 0.14: a 30 m mast, 6 m/s at 50 m. Wind speed at 100 m?", "30 m",
                         "an instrument's place without a verb");
+  expect_refused_saying("Power law, alpha 0.14: the 60 m mast averaged 6 m/s at 10 m. Wind speed at 100 m?", "60 m",
+                        "an instrument's place and another place of what it gave");
   expect_refused_saying(
       "SAPM cell temperature of an open-rack glass/glass module: 850 W/m2 POA, 21 °C ambient, 4 m/s wind measured 2 m "
       "above ground.",

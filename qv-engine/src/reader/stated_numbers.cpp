@@ -62,6 +62,15 @@ bool names_instrument(const AskToken& t) {
 // does with its value ("reads", "records", "shows", "sits").
 bool is_lexicon_verb(const AskToken& t) { return t.kind == TokenKind::Word && is_verb_word(t.text); }
 
+// Whether the token says what an instrument gave over a time, the lexicon's
+// "instrument_gave" role ("the 30 m anemometer averaged 6.8 m/s"), or is a
+// colon after it ("the 20 m anemometer: 5.8 m/s"): the value it measured.
+bool gives_instrument_value(const AskToken& t) {
+  static const LexiconWords& words = role_words("instrument_gave");
+  return is_lexicon_verb(t) || (t.kind == TokenKind::Word && words.contains(t.text)) ||
+         (t.kind == TokenKind::Symbol && t.raw == ":");
+}
+
 bool is_range_start(std::string_view word) {
   static const LexiconWords& words = role_words("range_start");
   return words.contains(word);
@@ -322,7 +331,8 @@ bool ties_place_before(const std::vector<AskToken>& tokens, const StatedNumber& 
 // instrument right before it ("an anemometer 10 m above open farmland", "the
 // anemometer at 10 m") or right after it ("the 33 ft mast", "a 60 m mast"),
 // then at most a name's words and a bracketed aside, a verb of the
-// lexicon's ("reads", "records", "shows"), and the value after at most its
+// lexicon's ("reads", "records", "shows", "averaged") or a colon, and the
+// value after at most its
 // name and a link ("records a wind speed of 6.2 m/s", "shows 6.1 m/s"). The
 // position of that number; none for another phrase.
 std::optional<std::size_t> instrument_reading(const std::vector<AskToken>& tokens, const StatedNumber& place) {
@@ -334,7 +344,7 @@ std::optional<std::size_t> instrument_reading(const std::vector<AskToken>& token
   if (!said_after && !said_before) return std::nullopt;
   if (said_after) ++k;
   std::size_t words = 0;
-  for (; k < tokens.size() && !is_lexicon_verb(tokens[k]); ++k) {
+  for (; k < tokens.size() && !gives_instrument_value(tokens[k]); ++k) {
     if (tokens[k].raw == "(") {
       while (k < tokens.size() && tokens[k].raw != ")") ++k;
       continue;

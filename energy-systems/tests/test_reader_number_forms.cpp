@@ -59,6 +59,8 @@ TEST(ReaderNumberForms, NumbersAndUnitsAreReadAsWritten) {
        "VL", "\"400 V\""},
       {"a volume joined by a hyphen", "How much H2 is stored in a 50-litre tank at 700 bar and 15 °C?", "V",
        "\"50 litre\""},
+      {"litres in lower case", "h2 cylinder 50 l, 200 bar, 20 degC: compressibility factor?", "V",
+       "\"50 L\""},
       {"volts glued in lower case", "A 48v, 10 kWh" + pack + "3.2 V, 100 Ah LFP cells. How many cells in total?",
        "V_target", "\"48 V\""},
       {"kilowatt-hours glued in lower case", "A 48 V, 10kwh" + pack + "3.2 V, 100 Ah LFP cells. How many cells?",
@@ -269,6 +271,9 @@ TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
       // question as first tokenized: refused, not yet by name.
       {"letters O for zeros", wind + "O.OOO5" + at, ""},
       {"a letter l for a one", speed + "l0 m/s?", "'l0' is not a number"},
+      // An l glued to digits may be a one, even where litres may be read.
+      {"a letter l glued after digits before a unit", speed + "1l m/s?", "'1l' is not a number"},
+      {"a letter l among digits", "h2 tank 5l0 at 300 bar, 20 degC: stored mass (real gas)?", "'5l0' is not a number"},
       {"a letter among digits", speed + "0.l4 m/s?", ""},
       {"a letter l alone before a per-unit mark", "SLG fault through a fault resistance of l pu at a bus whose sequence "
                                                   "reactances are 0.12, 0.12 and 0.25 pu. Fault current?",

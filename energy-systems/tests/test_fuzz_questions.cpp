@@ -194,7 +194,8 @@ StatedNumbers stated_numbers(const std::string& text) {
   // Whether the letters right before i, a word of their own, are a name of
   // the lexicon's glued names and two digits at least (or a decimal point)
   // follow, or a name of its glued decimal names and a decimal value
-  // follows ("rho1.225").
+  // follows ("rho1.225"), or a name of its glued unit names and a value
+  // with a percent mark or a unit glued after it ("D52m", "uk5%").
   auto glued_name_before = [&](std::size_t i) {
     std::size_t s = i;
     while (s > 0 && c[s - 1] < 128 && std::isalpha(static_cast<int>(c[s - 1]))) --s;
@@ -202,6 +203,15 @@ StatedNumbers stated_numbers(const std::string& text) {
     const std::size_t j = digits_from(i);
     const bool decimal = at(j) == U'.' && ascii_digit(at(j + 1));
     const std::string name = lower_word_at(s).substr(0, i - s);
+    if (qv::role_words("glued_unit_name").contains(name)) {
+      const std::size_t u = decimal ? digits_from(j + 1) : j;
+      if (at(u) == U'%') return true;
+      std::size_t e = u;
+      std::string letters;
+      while (e < c.size() && c[e] < 128 && std::isalpha(static_cast<int>(c[e]))) letters += static_cast<char>(c[e++]);
+      if (!letters.empty() && !ascii_digit(at(e)) && !qv::is_letter(at(e)) && qv::parse_unit(letters).ok())
+        return true;
+    }
     if (decimal && qv::role_words("glued_decimal_name").contains(name)) return true;
     if (j - i < 2 && !decimal) return false;
     return qv::role_words("glued_name").contains(name);

@@ -59,6 +59,12 @@ TEST(ReaderNumberForms, NumbersAndUnitsAreReadAsWritten) {
        "VL", "\"400 V\""},
       {"a volume joined by a hyphen", "How much H2 is stored in a 50-litre tank at 700 bar and 15 °C?", "V",
        "\"50 litre\""},
+      // A unit glued after a name's glued digits closes a value, never an
+      // index.
+      {"a diameter glued to its name with its unit", "betz limit power, D126m, v 11 m/s, rho 1.225 kg/m3?", "D",
+       "\"126 m\""},
+      {"a short-circuit voltage glued to its name with its percent",
+       "trafo 630kva 10/0.4kv uk6% ukr1.1% p0 1.2kw i0 0.5%, load 480kw 160kvar, loading %?", "vk", "0.06"},
       {"litres in lower case", "h2 cylinder 50 l, 200 bar, 20 degC: compressibility factor?", "V",
        "\"50 L\""},
       {"volts glued in lower case", "A 48v, 10 kWh" + pack + "3.2 V, 100 Ah LFP cells. How many cells in total?",
@@ -271,6 +277,8 @@ TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
       // question as first tokenized: refused, not yet by name.
       {"letters O for zeros", wind + "O.OOO5" + at, ""},
       {"a letter l for a one", speed + "l0 m/s?", "'l0' is not a number"},
+      {"a diameter glued to its name without a unit", "actuator disc thrust: a 0.2, D52, wind 10 m/s, rho 1.225 kg/m3",
+       "nothing of 'd52'"},
       // An l glued to digits may be a one, even where litres may be read.
       {"a letter l glued after digits before a unit", speed + "1l m/s?", "'1l' is not a number"},
       {"a letter l among digits", "h2 tank 5l0 at 300 bar, 20 degC: stored mass (real gas)?", "'5l0' is not a number"},

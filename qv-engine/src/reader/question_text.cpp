@@ -512,8 +512,10 @@ bool value_name_split_off(const std::vector<AskToken>& tokens, std::size_t p) {
     return false;
   static const LexiconWords& glued_names = role_words("glued_name");
   static const LexiconWords& decimal_names = role_words("glued_decimal_name");
+  static const LexiconWords& unit_names = role_words("glued_unit_name");
   const AskToken& name = tokens[p - 1];
-  return name.kind == TokenKind::Word && (glued_names.contains(name.text) || decimal_names.contains(name.text));
+  return name.kind == TokenKind::Word &&
+         (glued_names.contains(name.text) || decimal_names.contains(name.text) || unit_names.contains(name.text));
 }
 
 namespace {

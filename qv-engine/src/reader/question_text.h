@@ -55,8 +55,9 @@ inline std::string quantity_text(const AskToken& number, const UnitRun& unit) { 
 
 // Whether the word right before the number at p is a name the words cut
 // off its value, typed in haste with the value glued to it ("k1.8",
-// "dni560": a name of the lexicon's "glued_name" or "glued_decimal_name"
-// rows), rather than a label ("bus2") or a word of its own.
+// "dni560", "D52m": a name of the lexicon's "glued_name",
+// "glued_decimal_name" or "glued_unit_name" rows), rather than a label
+// ("bus2") or a word of its own.
 bool value_name_split_off(const std::vector<AskToken>& tokens, std::size_t p);
 
 // The longest unit written directly after the token at i: "1.225 kg/m^3,"

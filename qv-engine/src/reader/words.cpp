@@ -23,6 +23,7 @@
 #include "base/text_case.h"
 #include "base/utf8.h"
 #include "reader/lexicon.h"
+#include "model/units.h"  // parse_unit
 #include "runtime/num.h"  // parse_float_text
 
 namespace qv {
@@ -438,11 +439,16 @@ class Scanner {
     static const LexiconWords& kNames = role_words("glued_name");
     std::size_t d = begin;
     while (d < end && is_ascii_letter(c_[d])) ++d;
-    if (d == begin || d == end) return 0;
+    if (d == begin || d == end || !is_ascii_digit(c_[d])) return 0;
+    const std::string name = to_lower_case(encode(c_, begin, d));
+    // A name of the role "glued_unit_name" takes a value with its unit
+    // glued after it ("D52m", "uk5%", "vkr1.2%"): a unit closes a value,
+    // never an index, while "D4.1" may be a document's part.
+    static const LexiconWords& kUnitNames = role_words("glued_unit_name");
+    if (kUnitNames.contains(name) && unit_glued_after_digits(d)) return d;
     for (std::size_t k = d; k < end; ++k)
       if (!is_ascii_digit(c_[k])) return 0;
     const bool decimal = at(end) == U'.' && is_ascii_digit(at(end + 1));
-    const std::string name = to_lower_case(encode(c_, begin, d));
     // A name of the role "glued_decimal_name" takes a value written with
     // its point alone ("k1.8", "c6.5"): "c10", "k12" may be codes or
     // indexed symbols.
@@ -453,6 +459,24 @@ class Scanner {
     if (!decimal && kLabels.contains(name)) return d;
     if (end - d < kMinGluedDigits && !decimal) return 0;
     return kNames.contains(name) ? d : 0;
+  }
+
+  // Whether the digits from d (a decimal point and digits after them
+  // included) are followed, glued, by a percent mark or by letters that the
+  // unit table reads as a unit, themselves before no letter or digit: "52m",
+  // "5%", "1.2%", "3.2mm"; not "52", "4.1", "2x".
+  bool unit_glued_after_digits(std::size_t d) const {
+    std::size_t k = d;
+    while (is_ascii_digit(at(k))) ++k;
+    if (at(k) == U'.' && is_ascii_digit(at(k + 1))) {
+      ++k;
+      while (is_ascii_digit(at(k))) ++k;
+    }
+    if (at(k) == U'%') return true;
+    std::size_t e = k;
+    while (is_ascii_letter(at(e))) ++e;
+    if (e == k || is_ascii_digit(at(e)) || is_letter(at(e))) return false;
+    return parse_unit(encode(c_, k, e)).ok();
   }
 
   // A symbol whose subscript is written after a comma with no blanks

@@ -1078,13 +1078,13 @@ TEST(ReaderAskedOutput, AHyphenatedAskedWordIsKnownInEveryPiece) {
       {"a method's name", by_law.c_str(), "v2", 9.77460817849, "m/s"},
       {"a short form the lexicon knows", max_power.c_str(), "Pmp", 235.200277487, "W"},
       {"a piece the capability does not know", rated_power.c_str(), ""},
-      {"a method's name of two words", "Tilt 25\u00b0, surface azimuth 180\u00b0, sun zenith 35\u00b0 and azimuth 160\u00b0, "
-       "DNI 800, GHI 750, DHI 120 W/m\u00b2, albedo 0.2: isotropic-sky total irradiance on the plane?",
+      {"a method's name of two words", "Tilt 25°, surface azimuth 180°, sun zenith 35° and azimuth 160°, "
+       "DNI 800, GHI 750, DHI 120 W/m², albedo 0.2: isotropic-sky total irradiance on the plane?",
        "poa_global", 897.556591601, "W/m^2"},
       {"a method's noun", "What physical-model IAM does glass with n 1.526, K 4 per metre and 2 mm thickness give at "
-       "50\u00b0 incidence?", "iam", 0.979841951678},
+       "50° incidence?", "iam", 0.979841951678},
       {"a piece of no method of the capability", "What rough-model IAM does glass with n 1.526, K 4 per metre and 2 mm "
-       "thickness give at 50\u00b0 incidence?", ""},
+       "thickness give at 50° incidence?", ""},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }
@@ -1405,6 +1405,28 @@ TEST(ReaderAskedOutput, AMissingInputIsAskedForWithAnExample) {
   const qv::AskResult r = ask("Power in the wind for an 80 m rotor at 10 m/s?");
   EXPECT_EQ(text_of(r, "outcome"), "NEEDS_INPUT");
   EXPECT_EQ(text_of(r, "message"), "This looks like Power in the wind. Add the air density (rho, e.g. 1.225 kg/m^3).");
+}
+
+// A verb of a result coming out of the calculation ends the asked phrase
+// before it, which names the result; said alone, it names none.
+TEST(ReaderAskedOutput, AVerbOfComingOutEndsTheAskedPhrase) {
+  using Case = AskedCase;
+  const Case cases[] = {
+      {"the result, then 'comes out'",
+       "A 100 kW array sees 1000 W/m² with the cells at 60 °C and gamma -0.4 %/°C. What DC power comes out?",
+       "pdc", 86000.0, "W"},
+      {"'come out to' after the result, a question word before it",
+       "What does the DC power come out to for a 100 kW array at 800 W/m2 and 45 C cells, gamma -0.4 %/C?", "pdc",
+       73600.0, "W"},
+      {"the past tense", "PVWatts inverter rated 50 kW DC, 40 kW in: what AC power came out?", "pac", 38470.3289405,
+       "W"},
+      {"after 'how much'",
+       "Erbs: 640 W/m2 global horizontal, sun at 41° zenith, day 121. How much diffuse irradiance comes out?", "dhi",
+       239.090063306, "W/m^2"},
+      {"the verb alone names no result", "Erbs: 640 W/m2 global horizontal, sun at 41° zenith, day 121. What comes out?",
+       ""},
+  };
+  for (const Case& c : cases) expect_answer_or_refusal(c);
 }
 
 }  // namespace

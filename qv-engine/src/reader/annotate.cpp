@@ -381,7 +381,7 @@ void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
   const std::vector<AskToken>& tokens = a.tokens;
   a.unit_after.resize(tokens.size());
   for (std::size_t i = 0; i < tokens.size(); ++i) a.unit_after[i] = read_unit_after(tokens, i);
-  a.unit_token = unit_tokens(tokens);
+  a.unit_token = unit_tokens(tokens, a.unit_after);
   // A unit typed out of case ("2mw") is the unit of its number whichever
   // reading a capability gives it.
   std::vector<bool> unclear_unit_after(tokens.size(), false);
@@ -444,7 +444,7 @@ void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
     if (tokens[p].kind != TokenKind::Number) continue;
     NumberWords& n = a.number_words[p];
     n.percent = percent_after(tokens, p);
-    n.extent = unclear_unit_after[p] ? 1 : value_extent(tokens, p);
+    n.extent = unclear_unit_after[p] ? 1 : value_extent(tokens, p, a.unit_after[p]);
     n.nearby = context_words(tokens, p, n.extent, &a.value_token);
     std::erase_if(n.nearby, [&](const ContextWord& w) { return in_facing(w.position); });
     n.said = said_words(tokens, p, n.extent);

@@ -102,10 +102,20 @@ std::vector<std::string> with_result_names(const std::vector<std::string>& words
                      [](const ResultName& a, const ResultName& b) { return a.words.size() > b.words.size(); });
     return out;
   }();
+  // The first words of the names: a word that is none opens no name.
+  static const std::unordered_set<std::string> first_words = [] {
+    std::unordered_set<std::string> out;
+    for (const ResultName& name : names) out.insert(name.words.front());
+    return out;
+  }();
   std::vector<std::string> normal;
   for (const std::string& w : words) normal.push_back(normalize_word(to_lower_case(w)));
   std::vector<std::string> out;
   for (std::size_t i = 0; i < words.size();) {
+    if (!first_words.contains(normal[i])) {
+      out.push_back(words[i++]);
+      continue;
+    }
     const auto run = std::find_if(names.begin(), names.end(), [&](const ResultName& name) {
       return i + name.words.size() <= normal.size() &&
              std::equal(name.words.begin(), name.words.end(), normal.begin() + static_cast<std::ptrdiff_t>(i));

@@ -629,8 +629,12 @@ bool percent_after(const std::vector<AskToken>& tokens, std::size_t p) {
 }
 
 std::size_t value_extent(const std::vector<AskToken>& tokens, std::size_t p) {
+  return value_extent(tokens, p, read_unit_after(tokens, p));
+}
+
+std::size_t value_extent(const std::vector<AskToken>& tokens, std::size_t p, const std::optional<UnitRun>& unit) {
   std::size_t extent = 0;
-  if (const std::optional<UnitRun> unit = read_unit_after(tokens, p))
+  if (unit)
     extent = unit->tokens;
   else if (percent_after(tokens, p))
     extent = 1;
@@ -682,7 +686,11 @@ bool said_in_unit_of(const std::vector<AskToken>& tokens, std::size_t p, std::st
   return false;
 }
 
-std::vector<bool> unit_tokens(const std::vector<AskToken>& tokens) {
+namespace {
+
+// unit_tokens, with unit_at(p) giving read_unit_after(tokens, p).
+template <typename UnitAt>
+std::vector<bool> unit_tokens_read(const std::vector<AskToken>& tokens, const UnitAt& unit_at) {
   std::vector<bool> out(tokens.size(), false);
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     const bool number = tokens[p].kind == TokenKind::Number && !is_exponent(tokens, p);
@@ -691,13 +699,23 @@ std::vector<bool> unit_tokens(const std::vector<AskToken>& tokens) {
     if (!number && !unit_asked) continue;
     std::size_t extent = 0;
     if (number) {
-      extent = value_extent(tokens, p);
-    } else if (const std::optional<UnitRun> unit = read_unit_after(tokens, p)) {
+      extent = value_extent(tokens, p, unit_at(p));
+    } else if (const std::optional<UnitRun>& unit = unit_at(p)) {
       extent = unit->tokens;
     }
     for (std::size_t k = p + 1; k <= p + extent && k < tokens.size(); ++k) out[k] = true;
   }
   return out;
+}
+
+}  // namespace
+
+std::vector<bool> unit_tokens(const std::vector<AskToken>& tokens) {
+  return unit_tokens_read(tokens, [&](std::size_t p) { return read_unit_after(tokens, p); });
+}
+
+std::vector<bool> unit_tokens(const std::vector<AskToken>& tokens, const std::vector<std::optional<UnitRun>>& unit_after) {
+  return unit_tokens_read(tokens, [&](std::size_t p) -> const std::optional<UnitRun>& { return unit_after[p]; });
 }
 
 namespace {

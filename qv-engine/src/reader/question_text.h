@@ -146,6 +146,8 @@ bool percent_after(const std::vector<AskToken>& tokens, std::size_t p);
 // hours"), which tells what the number is measured in but is no unit the
 // number is converted from.
 std::size_t value_extent(const std::vector<AskToken>& tokens, std::size_t p);
+// The same, with read_unit_after(tokens, p) already read as unit.
+std::size_t value_extent(const std::vector<AskToken>& tokens, std::size_t p, const std::optional<UnitRun>& unit);
 
 // Whether the unit said in words after the number at p (its value_extent's
 // last word: "degrees", "hours", …) is one a quantity described by meaning
@@ -163,6 +165,9 @@ bool said_in_unit_of(const std::vector<AskToken>& tokens, std::size_t p, std::st
 // "90 %"), and of a unit the answer is asked in ("in kW"). These belong to
 // a value: they are neither words nor operators of the question.
 std::vector<bool> unit_tokens(const std::vector<AskToken>& tokens);
+// The same, with read_unit_after already read for every token (unit_after,
+// one per token): an annotation reads each unit once.
+std::vector<bool> unit_tokens(const std::vector<AskToken>& tokens, const std::vector<std::optional<UnitRun>>& unit_after);
 
 // Most words that name a value, before or after it ("mean wind speed of",
 // "m radius").

@@ -56,7 +56,7 @@ AskToken number_token(std::string raw, double value, bool after_space) {
 
 const RecogniserWords& recogniser_words() {
   static const RecogniserWords words = [] {
-    RecogniserWords out{section_words("directions"), section_words("months"), section_words("compass_points"), {}, {}};
+    RecogniserWords out{section_words("directions"), section_words("months"), section_words("compass_points"), {}, {}, {}, {}};
     for (const WordRow& r : out.directions) {
       if (r.word.size() == 1) {
         out.direction_letters.insert(r.word);
@@ -64,6 +64,10 @@ const RecogniserWords& recogniser_words() {
       } else if (!r.texts.empty()) {
         out.direction_starts.insert(r.texts.front());
       }
+    }
+    for (const WordRow& r : out.compass) {
+      if (r.word != r.lower) out.compass_capitals.insert(r.word);
+      else if (!r.texts.empty()) out.compass_starts.insert(r.texts.front());
     }
     return out;
   }();
@@ -99,7 +103,10 @@ RowAt direction_at(const std::vector<AskToken>& tokens, std::size_t k, bool any_
 RowAt compass_point_at(const std::vector<AskToken>& tokens, std::size_t k) {
   RowAt best;
   if (k >= tokens.size() || tokens[k].kind != TokenKind::Word) return best;
-  for (const WordRow& r : recogniser_words().compass) {
+  const RecogniserWords& words_of = recogniser_words();
+  if (!words_of.compass_starts.contains(tokens[k].text) && !words_of.compass_capitals.contains(tokens[k].raw))
+    return best;
+  for (const WordRow& r : words_of.compass) {
     const std::vector<std::string>& words = r.texts;
     if (words.size() <= best.length || k + words.size() > tokens.size()) continue;
     const bool capitals = r.word != r.lower;

@@ -56,6 +56,11 @@ struct RecogniserWords {
   // written: a word that is neither starts none.
   std::unordered_set<std::string> direction_starts;
   std::unordered_set<std::string> direction_letters;
+  // The texts a compass form may start at: the first token's text of a
+  // form in lower case, and a form in capitals as written. Every word of
+  // a question is tried, and nearly none starts one.
+  std::unordered_set<std::string> compass_starts;
+  std::unordered_set<std::string> compass_capitals;
 };
 const RecogniserWords& recogniser_words();
 

@@ -8,7 +8,6 @@
 #include "reader/reading_helpers.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 
@@ -22,73 +21,69 @@ namespace qv {
 namespace {
 
 // ---------------------------------------------------------------------------
-// 1. Word tables (lower case, compared byte for byte, never normalised)
+// 1. Word roles
 
-// Words passed over before the first head word.
-constexpr std::array<std::string_view, 32> kLeadingFillers{
-    "a",     "is",     "an",     "be",       "are",      "was",       "the",      "its",         "new",
-    "were",  "this",   "that",   "will",     "much",     "many",      "their",    "these",       "would",
-    "value", "exact",  "total",  "values",   "needed",   "required",  "expected", "resulting",   "numerical",
-    "approximate", "corresponding", "does", "do", "did"};
+// The words of the asked phrase and of the question clause, each a row of
+// the lexicon's "word_roles" (as written, lower case, never normalised):
+//   asked_head_filler       passed over before the first head word ("the
+//                           resulting power")
+//   complement_opener       open a complement of the head ("the thrust on
+//                           the disc"); complement_filler passed over in it
+//   bus_complement_opener   open a complement only of a place of a network:
+//                           "the reactive power from the slack bus", "the
+//                           real power supplied by the slack bus"; else they
+//                           name a source, an agent or a condition ("DNI
+//                           from the DISC model", "efficiency at full
+//                           load"), which is no complement
+//   question_word           ask or command ("what", "determine")
+//   verb_before_article     ask only before an article ("... and report the
+//                           slack real power"); elsewhere they are nouns
+//                           ("Report due on Wednesday")
+//   asking_word             question words that ask rather than command: a
+//                           question-word verb after one of them in the same
+//                           sentence belongs to its clause
+//   when_asking_verb        "when" asks before one ("when is sunrise"); it
+//                           states a condition otherwise ("when the load is
+//                           20 A")
+//   statement_opener        a question without a question word that opens
+//                           with one states something rather than naming what
+//                           it asks
+//   giving_verb             "what does <model> <verb> for <quantity>" asks for
+//                           the quantity after "for": the words before the
+//                           verb name the model that gives it
+//   placeholder             stand for a thing asked about elsewhere in a
+//                           message ("Could you compute it?", "What value is
+//                           that?"); a modal first ("What value should it
+//                           be?") leaves the same
+//   noun_determiner         make a question word after them a noun ("the
+//                           state", "an estimate")
+//   relative_preposition    before "which" within a sentence make it open what
+//                           is said of a thing, not a question: "6%, of which
+//                           1% resistive", "the load at which efficiency is a
+//                           maximum"
+struct ClauseWords {
+  const LexiconWords& leading_fillers = role_words("asked_head_filler");
+  const LexiconWords& complement_openers = role_words("complement_opener");
+  const LexiconWords& bus_only_openers = role_words("bus_complement_opener");
+  const LexiconWords& complement_fillers = role_words("complement_filler");
+  const LexiconWords& question_words = role_words("question_word");
+  const LexiconWords& article_verbs = role_words("verb_before_article");
+  const LexiconWords& asking_words = role_words("asking_word");
+  const LexiconWords& asking_verbs = role_words("when_asking_verb");
+  const LexiconWords& statement_openers = role_words("statement_opener");
+  const LexiconWords& giving_verbs = role_words("giving_verb");
+  const LexiconWords& placeholders = role_words("placeholder");
+  const LexiconWords& determiners = role_words("noun_determiner");
+  const LexiconWords& relative_prepositions = role_words("relative_preposition");
+};
 
-constexpr std::array<std::string_view, 9> kComplementOpeners{"of",    "in",   "for", "about", "around",
-                                                              "under", "from", "by",  "at"};
-
-// Openers that say whose the quantity is only of a place of a network: "the
-// reactive power from the slack bus", "the real power supplied by the slack
-// bus", "the power injected at the slack bus"; else they name a source, an
-// agent or a condition ("DNI from the DISC model", "efficiency at full
-// load"), which is no complement.
-constexpr std::array<std::string_view, 3> kBusOnlyOpeners{"from", "by", "at"};
-
-constexpr std::array<std::string_view, 10> kComplementFillers{"a",   "an",   "of",   "the",   "its",
-                                                               "for", "this", "each", "these", "their"};
-
-constexpr std::array<std::string_view, 15> kQuestionWords{
-    "how",     "what",    "find",     "give",     "which",     "state",     "obtain",
-    "compute", "express", "predict",  "estimate", "evaluate",  "calculate", "determine", "convert"};
-
-// Verbs that ask only before an article ("... and report the slack real
-// power"); elsewhere they are nouns ("Report due on Wednesday").
-constexpr std::array<std::string_view, 2> kArticleVerbs{"report", "quote"};
-
-// The question words that ask rather than command: a question-word verb
-// after one of them in the same sentence belongs to its clause.
-constexpr std::array<std::string_view, 4> kAskingWords{"how", "what", "which", "when"};
-
-// "When" asks when a verb of asking follows it ("when is sunrise"); it
-// states a condition otherwise ("when the load is 20 A").
-constexpr std::array<std::string_view, 7> kAskingVerbs{"is", "are", "was", "does", "do", "did", "will"};
-
-// A question without a question word that opens with one of these states
-// something rather than naming what it asks.
-constexpr std::array<std::string_view, 50> kStatementOpeners{
-    "verify", "check",   "show",  "prove", "decide", "test",    "confirm", "is",    "are",   "does",
-    "do",     "can",     "will",  "would", "should", "could",   "if",      "given", "suppose", "assume",
-    "consider", "let",   "use",   "using", "with",   "for",     "in",      "a",     "an",    "there",
-    "we",     "i",       "you",   "they",  "it",     "here",    "this",    "that",  "these", "those",
-    "imagine", "assess", "tell",  "say",   "on",     "at",      "after",   "when",  "two",   "three"};
-
-// Verbs by which "what does <model> <verb> for <quantity>" asks for the
-// quantity after "for": the words before the verb name the model that
-// gives it, not what is asked.
-constexpr std::array<std::string_view, 6> kGivingVerbs{"give", "gives", "yield", "yields", "predict", "predicts"};
-
-// Words that stand for a thing asked about elsewhere in a message ("Could
-// you compute it?", "What value is that?", "send me the number"): they
-// name no quantity themselves. A modal first ("What value should it be?")
-// leaves the same.
-constexpr std::array<std::string_view, 13> kPlaceholderWords{
-    "it", "that", "this", "them", "number", "figure", "result", "answer", "should", "would", "could", "will", "can"};
-
-template <std::size_t N>
-bool in(const std::array<std::string_view, N>& table, std::string_view word) {
-  return std::find(table.begin(), table.end(), word) != table.end();
+// Made once per process, on first use.
+const ClauseWords& clause_words() {
+  static const ClauseWords words;
+  return words;
 }
 
-// Words before a noun that make a question word after them one ("the
-// state", "an estimate").
-constexpr std::array<std::string_view, 5> kArticles{"the", "a", "an", "its", "their"};
+bool in(const LexiconWords& words, std::string_view word) { return words.contains(word); }
 
 // Most tokens from a verb that asks to the asked head ("does the frequency
 // move", "will the bus voltage drop").
@@ -139,13 +134,6 @@ bool asking_label_at(const std::vector<AskToken>& tokens, std::size_t k) {
   return labels.contains(tokens[k].text) && opens_sentence(tokens, k) && after_label_colon(tokens, k);
 }
 
-// Prepositions before "which" within a sentence that make it open what is
-// said of a thing, not a question: "6%, of which 1% resistive", "the load
-// at which efficiency is a maximum".
-constexpr std::array<std::string_view, 17> kRelativePrepositions{
-    "of", "in", "at", "for", "to", "by", "on", "under", "with", "from", "during", "over", "above", "below",
-    "into", "through", "within"};
-
 // Whether the word at k ends a request of the lexicon's "asking_phrases"
 // before the noun it asks for, which a determiner opens: "I need the
 // equation of time", "the client asks for the regulation".
@@ -161,7 +149,7 @@ bool request_at(const std::vector<AskToken>& tokens, std::size_t k) {
       }
     return out;
   }();
-  if (k + 1 >= tokens.size() || tokens[k + 1].kind != TokenKind::Word || !in(kArticles, tokens[k + 1].text))
+  if (k + 1 >= tokens.size() || tokens[k + 1].kind != TokenKind::Word || !in(clause_words().determiners, tokens[k + 1].text))
     return false;
   return std::any_of(phrases.begin(), phrases.end(), [&](const std::vector<std::string>& words) {
     if (words.size() > k + 1) return false;
@@ -182,24 +170,24 @@ bool asks_at(const std::vector<AskToken>& tokens, std::size_t k) {
   if (t.kind != TokenKind::Word) return false;
   const std::string_view word = before_contraction(t.text);
   const bool after_word = k > 0 && tokens[k - 1].kind == TokenKind::Word;
-  if (in(kQuestionWords, word)) {
-    if (in(kAskingWords, word))
-      return !(word == "which" && after_word && in(kRelativePrepositions, tokens[k - 1].text) && k > 1 &&
+  if (in(clause_words().question_words, word)) {
+    if (in(clause_words().asking_words, word))
+      return !(word == "which" && after_word && in(clause_words().relative_prepositions, tokens[k - 1].text) && k > 1 &&
                !is_end_mark(tokens[k - 2], false));
     // A command before a colon asks as a label, at the start of its
     // sentence or line ("Find: the wind speed"); after a word it names a
     // thing ("power angle calc: gen 138 kV").
-    const bool noun = (after_word && in(kArticles, tokens[k - 1].text)) ||
+    const bool noun = (after_word && in(clause_words().determiners, tokens[k - 1].text)) ||
                       (k + 1 < tokens.size() && tokens[k + 1].text == "of") ||
                       (after_label_colon(tokens, k) && !opens_sentence(tokens, k));
     return !noun;
   }
   if (asking_label_at(tokens, k) || request_at(tokens, k)) return true;
-  if (in(kArticleVerbs, word))
-    return !(after_word && in(kArticles, tokens[k - 1].text)) && k + 1 < tokens.size() &&
-           tokens[k + 1].kind == TokenKind::Word && in(kArticles, tokens[k + 1].text);
+  if (in(clause_words().article_verbs, word))
+    return !(after_word && in(clause_words().determiners, tokens[k - 1].text)) && k + 1 < tokens.size() &&
+           tokens[k + 1].kind == TokenKind::Word && in(clause_words().determiners, tokens[k + 1].text);
   return word == "when" && k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Word &&
-         in(kAskingVerbs, tokens[k + 1].text);
+         in(clause_words().asking_verbs, tokens[k + 1].text);
 }
 
 }  // namespace
@@ -227,12 +215,12 @@ bool bracketed_words(const std::vector<AskToken>& tokens, std::size_t p, std::si
   return words >= 2;
 }
 
-// An opener of kBusOnlyOpeners opens a complement only of a place of a
+// A bus_complement_opener opens a complement only of a place of a
 // network, and "by" or "at" only after a participle that closes the head
 // ("supplied by", "injected at"): "the fault current at bus 3" says where
 // the fault is, not whose current.
 void complement_at(const std::vector<AskToken>& tokens, std::size_t p, std::size_t limit, NounPhrase& phrase) {
-  if (p >= limit || !(in(kComplementOpeners, tokens[p].text) || bracketed_words(tokens, p, limit))) return;
+  if (p >= limit || !(in(clause_words().complement_openers, tokens[p].text) || bracketed_words(tokens, p, limit))) return;
   if ((tokens[p].text == "by" || tokens[p].text == "at") &&
       (p == 0 || tokens[p - 1].kind != TokenKind::Word || !is_participle(tokens[p - 1].text)))
     return;
@@ -244,13 +232,13 @@ void complement_at(const std::vector<AskToken>& tokens, std::size_t p, std::size
   for (std::size_t q = p + 1; q < limit && phrase.complement.size() < kMaxComplementWords; ++q) {
     if (tokens[q].kind != TokenKind::Word) break;
     std::string w = without_apostrophes(tokens[q].text);
-    if (in(kComplementFillers, w) || (bracketed && is_connector_word(w))) continue;
+    if (in(clause_words().complement_fillers, w) || (bracketed && is_connector_word(w))) continue;
     if (is_connector_word(w)) break;
     of_bus = of_bus || list_reading::is_bus_word(w);
     phrase.complement.push_back(std::move(w));
     phrase.complement_positions.push_back(q);
   }
-  if (in(kBusOnlyOpeners, tokens[p].text) && !of_bus) {
+  if (in(clause_words().bus_only_openers, tokens[p].text) && !of_bus) {
     phrase.complement.resize(before);
     phrase.complement_positions.resize(before);
   }
@@ -295,7 +283,7 @@ NounPhrase read_noun_phrase(const std::vector<AskToken>& tokens, std::size_t sta
       std::string w = without_apostrophes(t.text);
       ++p;
       // A symbol between magnitude bars ("|A|") is no article.
-      if (in(kLeadingFillers, w) && !t.between_bars) continue;
+      if (in(clause_words().leading_fillers, w) && !t.between_bars) continue;
       phrase.head.push_back(std::move(w));
       phrase.head_positions.push_back(p - 1);
       headed = true;
@@ -368,7 +356,7 @@ std::pair<std::size_t, std::size_t> find_question_clause(const std::vector<AskTo
     if (asked_with_mark && !marked && request_at(tokens, k)) continue;
     // A verb after "what", "which" or "how" in the same sentence ends the
     // asked phrase ("what power does the model give"); it opens no clause.
-    if (in(kAskingWords, before_contraction(tokens[k].text)))
+    if (in(clause_words().asking_words, before_contraction(tokens[k].text)))
       opener = k;
     else if (opener)
       continue;
@@ -385,7 +373,7 @@ std::pair<std::size_t, std::size_t> find_question_clause(const std::vector<AskTo
   return {start, end};
 }
 
-bool is_question_word(std::string_view word) { return in(kQuestionWords, word); }
+bool is_question_word(std::string_view word) { return in(clause_words().question_words, word); }
 
 namespace {
 
@@ -564,7 +552,7 @@ std::optional<NounPhrase> asked_after_comma(const std::vector<AskToken>& tokens,
   // % efficiency?"), as one after them does.
   if (opens_with_percent(tokens, k, end)) ++k;
   if (k >= end || tokens[k].kind != TokenKind::Word ||
-      (!tokens[k].between_bars && (is_connector_word(tokens[k].text) || in(kStatementOpeners, tokens[k].text))))
+      (!tokens[k].between_bars && (is_connector_word(tokens[k].text) || in(clause_words().statement_openers, tokens[k].text))))
     return std::nullopt;
   if (const std::optional<UnitRun> unit = read_unit_after(tokens, k - 1); unit && k + unit->tokens >= end)
     return std::nullopt;
@@ -645,7 +633,7 @@ std::optional<NounPhrase> asked_after_giving_verb(const std::vector<AskToken>& t
 // before it: empty, or opening with a placeholder ("it", "the number") or
 // a connector ("the value in degrees" leaves "in degrees").
 bool stands_for_earlier(const NounPhrase& phrase) {
-  return phrase.head.empty() || in(kPlaceholderWords, phrase.head.front()) || is_connector_word(phrase.head.front());
+  return phrase.head.empty() || in(clause_words().placeholders, phrase.head.front()) || is_connector_word(phrase.head.front());
 }
 
 // The phrase a request at k asks for, read to the end of its sentence.
@@ -800,7 +788,7 @@ NounPhrase asked_phrase_as_written(const std::vector<AskToken>& tokens) {
   // words after a last comma do: the opening words name the topic.
   if (!tokens.empty() && tokens.back().raw == "?")
     if (std::optional<NounPhrase> phrase = asked_after_last_value(tokens)) return *phrase;
-  if (tokens.empty() || tokens[0].kind != TokenKind::Word || in(kStatementOpeners, tokens[0].text)) return {};
+  if (tokens.empty() || tokens[0].kind != TokenKind::Word || in(clause_words().statement_openers, tokens[0].text)) return {};
   // A topic, a colon or a dash, then what is asked up to a question mark
   // ("reindl: whats the incidence angle? tilt 15 ..."): the words before
   // the colon name the topic, not what the question asks.
@@ -875,10 +863,10 @@ std::optional<std::pair<std::size_t, std::size_t>> giving_model_span(const std::
                                                                      std::size_t start, std::size_t end) {
   if (start + 2 >= end || end > tokens.size() || tokens[start].text != "what" ||
       tokens[start + 1].kind != TokenKind::Word ||
-      (!in(kAskingVerbs, tokens[start + 1].text) && tokens[start + 1].text != "would"))
+      (!in(clause_words().asking_verbs, tokens[start + 1].text) && tokens[start + 1].text != "would"))
     return std::nullopt;
   for (std::size_t k = start + 2; k + 2 < end; ++k)
-    if (tokens[k].kind == TokenKind::Word && in(kGivingVerbs, tokens[k].text) && tokens[k + 1].text == "for")
+    if (tokens[k].kind == TokenKind::Word && in(clause_words().giving_verbs, tokens[k].text) && tokens[k + 1].text == "for")
       return std::pair{start + 2, k};
   return std::nullopt;
 }

@@ -262,7 +262,7 @@ AskedOutput pick_asked_output(const ProcedureRecord& procedure, const ProcedureW
       const std::string last = normalize_word(phrase.head.back());
       const auto heads = [&](const std::vector<std::string>& name) {
         const auto at = std::find(name.begin(), name.end(), last);
-        return at != name.end() && std::all_of(at + 1, name.end(), [](const std::string& w) { return w.ends_with("ed"); });
+        return at != name.end() && std::all_of(at + 1, name.end(), [](const std::string& w) { return ends_as_past_participle(w); });
       };
       if (!heads(head) && std::find(head.begin(), head.end(), last) != head.end()) {
         OutputList headed;

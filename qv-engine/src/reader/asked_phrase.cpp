@@ -4,7 +4,6 @@
 #include "reader/asked_phrase.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 
 #include "base/text.h"
@@ -20,10 +19,12 @@ namespace qv {
 namespace {
 
 // Words that open what the question says of its values, not of the asked
-// quantity ("... current with a positive-sequence reactance of 0.2 pu").
-constexpr std::array<std::string_view, 15> kConditionWords{"with",  "when",     "if",   "where", "using",
-                                                           "whose", "assuming", "for",  "at",    "given",
-                                                           "while", "and",      "which", "that", "by"};
+// quantity ("... current with a positive-sequence reactance of 0.2 pu"): the
+// lexicon's "asked_phrase_condition".
+bool opens_condition(std::string_view word) {
+  static const LexiconWords& words = role_words("asked_phrase_condition");
+  return words.contains(word);
+}
 // Most words after the asked phrase that may still qualify it ("the
 // current to ground").
 constexpr std::size_t kMaxTrailingWords = 4;
@@ -73,7 +74,7 @@ std::size_t asked_phrase_end(const std::vector<AskToken>& tokens, const NounPhra
   std::size_t taken = 0;
   for (++k; k < tokens.size() && taken < kMaxTrailingWords; ++k, ++taken)
     if (tokens[k].kind != TokenKind::Word ||
-        std::find(kConditionWords.begin(), kConditionWords.end(), tokens[k].text) != kConditionWords.end())
+        opens_condition(tokens[k].text))
       break;
   return k;
 }
@@ -97,7 +98,7 @@ std::vector<std::string> said_with_asked(const std::vector<AskToken>& tokens, co
     }
     if (depth > 0) continue;
     if (t.kind != TokenKind::Word ||
-        std::find(kConditionWords.begin(), kConditionWords.end(), t.text) != kConditionWords.end())
+        opens_condition(t.text))
       break;
     said.push_back(t.text);
     ++taken;
@@ -116,8 +117,7 @@ bool asked_how_much(const std::vector<AskToken>& tokens, const NounPhrase& phras
 // current", "the magnitude of the fault current"): not a phase's, a
 // sequence's or the neutral's.
 bool asks_fault_current(const NounPhrase& phrase, const Annotation& question) {
-  static constexpr std::array<std::string_view, 5> kFaultCurrentWords{"fault", "current", "magnitude", "short",
-                                                                      "circuit"};
+  static const LexiconWords& fault_current_words = role_words("fault_current_word");
   // The words of a fault type ("the line-to-line fault current") say which
   // fault, not which of its currents.
   const std::vector<NameMention>& types = question.names.fault_types;
@@ -130,7 +130,7 @@ bool asks_fault_current(const NounPhrase& phrase, const Annotation& question) {
   for (std::size_t i = 0; i < phrase.complement.size(); ++i)
     if (!of_a_type(phrase.complement_positions[i])) said.push_back(phrase.complement[i]);
   const auto of_fault_current = [](const std::string& w) {
-    return std::find(kFaultCurrentWords.begin(), kFaultCurrentWords.end(), w) != kFaultCurrentWords.end();
+    return fault_current_words.contains(w);
   };
   // Each said word, normalised, is an asked term unless left out: one of
   // another word settles it before the terms are made (most asked phrases).
@@ -181,7 +181,7 @@ bool last_word_in_form(const ProcedureWords& words, const std::vector<std::strin
 
 std::vector<std::string> asked_head(const ProcedureWords& words, const NounPhrase& phrase,
                                     const Annotation& question) {
-  static constexpr std::array<std::string_view, 4> kCopulas{"is", "are", "was", "were"};
+  static const LexiconWords& copulas = role_words("copula");
   std::vector<std::string> head = phrase.head;
   // A word names a result itself or by what the lexicon says it is written
   // for ("coeff" of a coefficient).
@@ -202,7 +202,7 @@ std::vector<std::string> asked_head(const ProcedureWords& words, const NounPhras
     return head;
   // A participle after the result's words says what is done with it
   // ("the absolute air mass used in the model", "the heat generated").
-  if (head.back().size() >= 4 && head.back().ends_with("ed")) {
+  if (head.back().size() >= 4 && ends_as_past_participle(head.back())) {
     head.pop_back();
     return head;
   }
@@ -214,7 +214,7 @@ std::vector<std::string> asked_head(const ProcedureWords& words, const NounPhras
   static const LexiconWords& change_words = role_words("change_verb");
   if (change_words.contains(head.back()) && !head.back().ends_with('s')) return head;
   for (std::size_t k = question.clause.first; k < phrase.head_positions.front(); ++k)
-    if (std::find(kCopulas.begin(), kCopulas.end(), question.tokens[k].text) != kCopulas.end()) return head;
+    if (copulas.contains(question.tokens[k].text)) return head;
   head.pop_back();
   return head;
 }

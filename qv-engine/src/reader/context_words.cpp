@@ -1,9 +1,9 @@
 // The words around a stated value, weighted by their place, and their
 // score against the words of an input.
 #include <algorithm>
-#include <array>
 #include <optional>
 
+#include "reader/lexicon.h"
 #include "reader/list_words.h"
 #include "reader/question_text.h"
 #include "reader/reading_helpers.h"
@@ -21,12 +21,6 @@ constexpr float kFirstAfter = 1.5f;
 constexpr float kLaterAfter = 0.5f;
 constexpr float kLeastWordWeight = 0.5f;
 
-// Words after a value that open another phrase: the context of the value
-// ends before them.
-constexpr std::array<std::string_view, 30> kPhraseOpeners{
-    "with",     "without", "at",      "to",    "from",   "for",     "when",   "if",    "where",   "while",
-    "or",       "by",      "on",      "after", "before", "under",   "until",  "using", "given",   "that",
-    "assuming", "which",   "whose",   "than",  "into",   "through", "across", "via",   "against", "between"};
 
 // Whether the token at i closes a bracket that remarks on a value before it:
 // the words right before the bracket lead back to a number ("a 10 kW
@@ -58,6 +52,7 @@ bool opens_bracket_of_value(const std::vector<AskToken>& tokens, std::size_t i) 
 template <class Step, class Stop>
 void take_context(const std::vector<AskToken>& tokens, std::size_t count, Step next_index,
                   float (*weight_of)(std::size_t), Stop stop, std::vector<ContextWord>& out) {
+  static const LexiconWords& and_word = role_words("and");
   std::size_t taken = 0;
   for (std::optional<std::size_t> i = next_index(std::nullopt); i && taken < count; i = next_index(i)) {
     const AskToken& t = tokens[*i];
@@ -66,7 +61,7 @@ void take_context(const std::vector<AskToken>& tokens, std::size_t count, Step n
       if (is_end_mark(t, true)) return;
       continue;
     }
-    if (t.text == "and") return;
+    if (and_word.contains(t.text)) return;
     const float weight = weight_of(taken);
     ++taken;
     for (const std::string& piece : hyphen_pieces(t.text)) {
@@ -98,6 +93,8 @@ bool names_next_number(const std::vector<AskToken>& tokens, std::size_t i) {
 
 std::vector<ContextWord> context_words(const std::vector<AskToken>& tokens, std::size_t position, std::size_t extent,
                                        const std::vector<bool>* value_token) {
+  // Words after a value that open another phrase: its context ends before them.
+  static const LexiconWords& phrase_openers = role_words("phrase_after_value");
   std::vector<ContextWord> out;
   take_context(
       tokens, kWordsBefore,
@@ -131,7 +128,7 @@ std::vector<ContextWord> context_words(const std::vector<AskToken>& tokens, std:
         // A bracket after the value that holds a value of its own names that
         // one ("a 45° plane (azimuth 200°)").
         if (tokens[i].kind == TokenKind::Symbol) return tokens[i].raw == ":" || opens_bracket_of_value(tokens, i);
-        return tokens[i].kind == TokenKind::Word && std::find(kPhraseOpeners.begin(), kPhraseOpeners.end(), tokens[i].text) != kPhraseOpeners.end();
+        return tokens[i].kind == TokenKind::Word && phrase_openers.contains(tokens[i].text);
       },
       out);
   return out;

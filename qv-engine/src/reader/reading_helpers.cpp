@@ -2,7 +2,7 @@
 // score are context_words.cpp's).
 //
 // Sections:
-//   1. Word tables
+//   1. Word roles
 //   2. Noun phrases and the asked words
 //   4. Word sets
 #include "reader/reading_helpers.h"
@@ -267,6 +267,11 @@ bool is_participle(const std::string& word) {
   return std::any_of(endings.begin(), endings.end(), [&](const std::string& e) {
     return word.size() >= e.size() + kLeastStem && word.ends_with(e);
   });
+}
+
+bool ends_as_past_participle(std::string_view word) {
+  static const std::vector<std::string>& endings = role_forms("past_participle_ending");
+  return std::any_of(endings.begin(), endings.end(), [&](const std::string& e) { return word.ends_with(e); });
 }
 
 // ---------------------------------------------------------------------------

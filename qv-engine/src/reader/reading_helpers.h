@@ -44,6 +44,9 @@ using WordSet = std::unordered_set<std::string>;
 // "participle_ending": "passing", "supplied"; "drawn" is none) past a stem
 // of three letters.
 bool is_participle(const std::string& word);
+// Whether the word ends as a past participle does (the lexicon's
+// "past_participle_ending": "generated", "used"), whatever its stem.
+bool ends_as_past_participle(std::string_view word);
 
 // Whether a token is a mark that ends a sentence (".", "?", "!", ";") or,
 // where clause, a clause (a comma as well).

@@ -3,7 +3,6 @@
 #include "reader/contrary_values.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 #include <string>
 #include <vector>
@@ -134,7 +133,8 @@ std::optional<Doubt> contrary_value_doubt(const ReadingWork& work, const PlacedV
   while (unit_end < tokens.size() && unit_end < work.unit_token.size() && work.unit_token[unit_end]) ++unit_end;
   // A word that joins another value on ("235 kV and a receiving end at
   // 225 kV") ends the phrase.
-  const auto joins = [&](std::size_t k) { return tokens[k].text == "and" || tokens[k].text == "or"; };
+  static const LexiconWords& joining = role_words("joins_values");
+  const auto joins = [&](std::size_t k) { return joining.contains(tokens[k].text); };
   // The words of the asked phrase name the result, not the value after
   // them ("the sending-end voltage of a 33 kV line", "the drop at the load
   // end: 11 kV source").
@@ -199,16 +199,24 @@ std::optional<Doubt> contrary_value_doubt(const ReadingWork& work, const PlacedV
 
 namespace {
 
+// The words that name a delta connection (the lexicon's "delta_connection":
+// "delta", "mesh").
+const LexiconWords& delta_words() {
+  static const LexiconWords& words = role_words("delta_connection");
+  return words;
+}
+
 // Whether the word writes a delta connection ("delta", "mesh", "Δ"); the
 // small "δ" is the power angle's symbol, no connection.
 bool writes_delta(const AskToken& token) {
-  return token.kind == TokenKind::Word && (token.text == "delta" || token.text == "mesh" || token.raw == "Δ");
+  return token.kind == TokenKind::Word && (delta_words().contains(token.text) || token.raw == "Δ");
 }
 
-// Whether the word says a connection or a winding ("connected", "winding").
+// Whether the word says a connection or a winding (the lexicon's
+// "connection_word": "connected", "winding").
 bool says_connection(std::string_view word) {
-  static const std::array<std::string_view, 6> kWords{"connected", "connection", "winding", "windings", "wound", "connect"};
-  return std::find(kWords.begin(), kWords.end(), word) != kWords.end();
+  static const LexiconWords& words = role_words("connection_word");
+  return words.contains(word);
 }
 bool says_connection(const AskToken& token) { return token.kind == TokenKind::Word && says_connection(token.text); }
 
@@ -217,8 +225,11 @@ bool says_connection(const AskToken& token) { return token.kind == TokenKind::Wo
 std::optional<Doubt> connection_not_taken(const ReadingWork& work) {
   const ProcedureRecord& procedure = work.procedure;
   const bool takes = std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [](const InputDecl& input) {
-    return std::find(input.choices.begin(), input.choices.end(), "delta") != input.choices.end() ||
-           to_lower_case(input.meaning).find("delta") != std::string::npos;
+    const std::string meaning = to_lower_case(input.meaning);
+    return std::any_of(delta_words().begin(), delta_words().end(), [&](const std::string& w) {
+      return std::find(input.choices.begin(), input.choices.end(), w) != input.choices.end() ||
+             meaning.find(w) != std::string::npos;
+    });
   });
   if (takes) return std::nullopt;
   const std::vector<AskToken>& tokens = work.tokens;
@@ -231,7 +242,7 @@ std::optional<Doubt> connection_not_taken(const ReadingWork& work) {
     // "delta-connected", "mesh-wound": the connection in one word.
     if (token.kind == TokenKind::Word && token.text.find('-') != std::string::npos) {
       const std::vector<std::string> pieces = cut_pieces(token.text, '-');
-      if (pieces.size() == 2 && (pieces[0] == "delta" || pieces[0] == "mesh" || token.raw.starts_with("Δ")) &&
+      if (pieces.size() == 2 && (delta_words().contains(pieces[0]) || token.raw.starts_with("Δ")) &&
           says_connection(pieces[1]))
         return make_doubt(Reason::UnknownValueWord, {token.raw, procedure.name});
       continue;

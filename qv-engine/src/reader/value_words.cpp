@@ -658,6 +658,7 @@ bool run_read_in_order(const ReadingWork& work, std::size_t p) {
 bool says_diameter(const ReadingWork& work, const ValueInputs& of, const BoundWord& w, const Dimension* value_dim) {
   static const LexiconWords& round = role_words("round_extent");
   static const LexiconWords& articles = role_words("article");
+  static const LexiconWords& diameter = role_words("diameter_noun");
   const std::vector<AskToken>& tokens = work.tokens;
   if (w.phrase || w.end != w.first + 1 || w.first == 0 || !value_dim || value_dim->is_dimensionless() || !of.only ||
       of.own.empty() || !work.unit_token[w.first - 1] || !recognise::is_word_in(tokens[w.first], round))
@@ -666,7 +667,7 @@ bool says_diameter(const ReadingWork& work, const ValueInputs& of, const BoundWo
       (!is_stop_word(tokens[w.end].text) || articles.contains(tokens[w.end].text)))
     return false;
   return std::all_of(of.own.begin(), of.own.end(),
-                     [&](std::size_t i) { return work.words.inputs[i].head_noun == "diameter"; });
+                     [&](std::size_t i) { return diameter.contains(work.words.inputs[i].head_noun); });
 }
 
 // The first word bound to the value written at [first, end) (a run of

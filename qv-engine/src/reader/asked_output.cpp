@@ -27,19 +27,9 @@
 
 namespace qv {
 
-namespace {
-
-// Words that ask for a combination of quantities rather than a quantity.
-constexpr std::array<std::string_view, 30> kOperatorWords{
-    "divided",  "divide",   "ratio",    "times",       "plus",       "minus",    "multiplied", "multiply",
-    "product",  "squared",  "square",   "root",        "twice",      "double",   "triple",     "half",
-    "adding",   "add",      "subtract", "subtracting", "difference", "quotient", "reciprocal", "inverse",
-    "percent",  "percentage", "fraction", "proportion", "total",     "combined"};
-
-}  // namespace
-
 bool is_operator_word(std::string_view word) {
-  return std::find(kOperatorWords.begin(), kOperatorWords.end(), word) != kOperatorWords.end();
+  static const LexiconWords& words = role_words("operator_word");
+  return words.contains(word);
 }
 
 std::optional<ParsedUnit> output_unit(const OutputDecl& output) {
@@ -100,7 +90,8 @@ bool fits_another_output(const ProcedureWords& words, std::size_t target, const 
 // the quantity is what the thing gives ("output power", "power output"),
 // not which quantity it is.
 bool says_a_result(const std::vector<std::string>& head, std::string_view w) {
-  return w == "output" && head.size() > 1;
+  static const LexiconWords& output_nouns = role_words("output_noun");
+  return output_nouns.contains(w) && head.size() > 1;
 }
 
 namespace {

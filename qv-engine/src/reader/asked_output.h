@@ -21,7 +21,7 @@
 namespace qv {
 
 // Whether a word asks for a combination of quantities rather than a
-// quantity ("ratio", "times", "difference").
+// quantity (the lexicon's "operator_word": "ratio", "times", "difference").
 bool is_operator_word(std::string_view word);
 
 // The output a question asks for, and how the question names it.

@@ -8,7 +8,6 @@
 //      in number_features.cpp; the assignment in assignment.cpp)
 //   2. Choices
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -56,10 +55,11 @@ namespace {
 // Whether the meaning says the value is given in percent (the word itself;
 // "percentage" alone may mean a fraction as well).
 bool meaning_asks_percent(std::string_view meaning) {
+  static const LexiconWords& percent = role_words("percent");
   for (const AskToken& t : tokens_of_text(meaning))
     if (t.kind == TokenKind::Word)
       for (std::string_view piece : word_pieces({t}))
-        if (piece == "percent") return true;
+        if (percent.contains(piece)) return true;
   return false;
 }
 
@@ -109,23 +109,26 @@ bool unit_names_another_kind(const ReadingWork& work, const StatedNumber& n, std
 }
 
 // Words that part a result's words from a number that is its condition
-// ("the power at 7 m/s", "the voltage after 30 s"). Not "for", which may
-// say whose the value is ("5 kW for the load").
-constexpr std::array<std::string_view, 9> kConditionPrepositions{"at",   "to",    "with", "under", "on",
-                                                                 "from", "after", "over", "during"};
+// ("the power at 7 m/s", "the voltage after 30 s"): the lexicon's
+// "condition_preposition". Not "for", which may say whose the value is
+// ("5 kW for the load").
+const LexiconWords& condition_prepositions() {
+  static const LexiconWords& words = role_words("condition_preposition");
+  return words;
+}
 
 // Whether a preposition of condition, "of" before an article ("the
 // efficiency of a 500 kV line") or a colon stands between the word at
 // `from` and the number at `to`.
 bool condition_between(const std::vector<AskToken>& tokens, std::size_t from, std::size_t to) {
+  static const LexiconWords& of_word = role_words("of_before_article");
+  static const LexiconWords& articles = role_words("article");
   for (std::size_t k = from + 1; k < to && k < tokens.size(); ++k) {
     const AskToken& t = tokens[k];
     if (t.kind == TokenKind::Symbol && t.raw == ":") return true;
     if (t.kind != TokenKind::Word) continue;
-    if (std::find(kConditionPrepositions.begin(), kConditionPrepositions.end(), t.text) != kConditionPrepositions.end())
-      return true;
-    if (t.text == "of" && k + 1 < to && (tokens[k + 1].text == "a" || tokens[k + 1].text == "an" || tokens[k + 1].text == "the"))
-      return true;
+    if (condition_prepositions().contains(t.text)) return true;
+    if (of_word.contains(t.text) && k + 1 < to && articles.contains(tokens[k + 1].text)) return true;
   }
   return false;
 }
@@ -205,7 +208,7 @@ PhraseWords phrase_words(const ReadingWork& work, std::size_t from, int step) {
 
 bool is_condition_preposition(const AskToken& t) {
   return t.kind == TokenKind::Word &&
-         std::find(kConditionPrepositions.begin(), kConditionPrepositions.end(), t.text) != kConditionPrepositions.end();
+         condition_prepositions().contains(t.text);
 }
 
 // Whether the value placed on the input is said of the thing whose quantity
@@ -220,6 +223,9 @@ bool is_condition_preposition(const AskToken& t) {
 // `output` to the output's meaning.
 bool said_of_results_thing(const ReadingWork& work, const StatedNumber& n, const InputWords& input, std::string& said,
                            std::string& output) {
+  // After the value, "of" or "in" and a noun phrase say what it is of, as a
+  // preposition of condition does.
+  static const LexiconWords& noun_links = role_words("value_noun_link");
   const std::vector<AskToken>& tokens = work.tokens;
   const auto pieces_of = [](const auto& words) {
     WordSet out;
@@ -234,7 +240,7 @@ bool said_of_results_thing(const ReadingWork& work, const StatedNumber& n, const
   const std::size_t end = n.position + 1 + n.extent;
   std::size_t after = end;
   if (after < tokens.size() &&
-      (is_condition_preposition(tokens[after]) || tokens[after].text == "of" || tokens[after].text == "in"))
+      (is_condition_preposition(tokens[after]) || noun_links.contains(tokens[after].text)))
     for (++after; after < tokens.size() && tokens[after].kind == TokenKind::Word && is_stop_word(tokens[after].text);)
       ++after;
   PhraseWords thing = phrase_words(work, after, 1);
@@ -705,6 +711,7 @@ bool restates_meaning_factor(const ReadingWork& work, const NumberTable& table, 
 }
 
 void take_places_read_with_values(ReadingWork& work, const NumberTable& table, AssignmentDecision& decision) {
+  static const LexiconWords& at_word = role_words("at");
   const std::vector<AskToken>& tokens = work.tokens;
   std::erase_if(decision.free_rows, [&](std::size_t row) {
     const StatedNumber& n = table.numbers[row];
@@ -719,7 +726,7 @@ void take_places_read_with_values(ReadingWork& work, const NumberTable& table, A
                                    [&](const auto& p) { return n.measured_row && p.first == *n.measured_row; });
     const bool of_its_input =
         pair != decision.pairs.end() && meaning_says_at(table.inputs[pair->second]->meaning, tokens, n);
-    const bool assumed = n.position > 0 && tokens[n.position - 1].text == "at" &&
+    const bool assumed = n.position > 0 && at_word.contains(tokens[n.position - 1].text) &&
                          std::any_of(work.procedure.assumptions.begin(), work.procedure.assumptions.end(),
                                      [&](const std::string& a) { return meaning_says_at(a, tokens, n); });
     // A condition the meaning of an input given a value states ("a 5 kW

@@ -33,9 +33,13 @@ namespace {
 using list_reading::is_sentence_end;
 using list_reading::sentence_of;
 
-// First words of a sentence that says how the answer is to be given
-// ("Answer in watts.", "Express it in kWh.").
-constexpr std::array<std::string_view, 3> kAnswerSentenceWords{"answer", "express", "give"};
+// Whether the word is a first word of a sentence that says how the answer
+// is to be given ("Answer in watts.", "Express it in kWh."): the lexicon's
+// "answer_sentence_opener".
+bool opens_answer_sentence(std::string_view word) {
+  static const LexiconWords& words = role_words("answer_sentence_opener");
+  return words.contains(word);
+}
 
 // The unit a word after "in" names: one the unit reader reads, or one of
 // the lexicon's asked units, words the unit reader leaves alone because
@@ -132,8 +136,7 @@ std::vector<AskedUnit> answer_sentence_units(const Annotation& a) {
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     const bool opens_sentence = k == 0 || is_sentence_end(tokens[k - 1]);
     if (!opens_sentence || tokens[k].kind != TokenKind::Word ||
-        std::find(kAnswerSentenceWords.begin(), kAnswerSentenceWords.end(), tokens[k].text) ==
-            kAnswerSentenceWords.end())
+        !opens_answer_sentence(tokens[k].text))
       continue;
     if (std::optional<AskedUnit> unit = unit_after_in(a, k + 1, sentence_of(tokens, k).second)) out.push_back(*unit);
   }
@@ -266,8 +269,7 @@ std::optional<list_reading::MoneyUnit> asked_money_of(const Annotation& a) {
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     const bool asks = tokens[k].raw == "?";
     const bool answers = (k == 0 || is_sentence_end(tokens[k - 1])) && tokens[k].kind == TokenKind::Word &&
-                         std::find(kAnswerSentenceWords.begin(), kAnswerSentenceWords.end(), tokens[k].text) !=
-                             kAnswerSentenceWords.end();
+                         opens_answer_sentence(tokens[k].text);
     if (asks || answers) ranges.push_back(sentence_of(tokens, asks && k > 0 ? k - 1 : k));
   }
   for (const auto& [first, end] : ranges)

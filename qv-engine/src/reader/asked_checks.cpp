@@ -138,9 +138,9 @@ bool before_stated_value(const std::vector<AskToken>& tokens, std::size_t p) {
 bool beside_stated_value(const ReadingWork& work, std::size_t p) {
   if (before_stated_value(work.tokens, p)) return true;
   // Through a preposition: "delivered at 33 kV", "starting from 0.6".
-  static constexpr std::array<std::string_view, 6> kPrepositions{"at", "from", "to", "by", "with", "on"};
+  static const LexiconWords& prepositions = role_words("preposition_before_value");
   if (p + 1 < work.tokens.size() && work.tokens[p + 1].kind == TokenKind::Word &&
-      std::find(kPrepositions.begin(), kPrepositions.end(), work.tokens[p + 1].text) != kPrepositions.end() &&
+      prepositions.contains(work.tokens[p + 1].text) &&
       before_stated_value(work.tokens, p + 1))
     return true;
   std::size_t k = p;

@@ -293,7 +293,7 @@ OutputList by_leading_words(const ProcedureWords& words, const OutputList& tied,
 // much real power does the slack bus supply": the slack's), input words
 // or not: they say whose the asked quantity is.
 OutputList by_subject(const ProcedureWords& words, const OutputList& tied, const Annotation& question) {
-  static constexpr std::array<std::string_view, 3> kAuxiliaries{"does", "do", "did"};
+  static const LexiconWords& auxiliaries = role_words("subject_auxiliary");
   const std::vector<AskToken>& tokens = question.tokens;
   const auto [start, end] = asking_span(question);
   const std::vector<bool>& unit = question.unit_token;
@@ -305,7 +305,7 @@ OutputList by_subject(const ProcedureWords& words, const OutputList& tied, const
       before.clear();
       continue;
     }
-    if (std::find(kAuxiliaries.begin(), kAuxiliaries.end(), tokens[k].text) != kAuxiliaries.end()) {
+    if (auxiliaries.contains(tokens[k].text)) {
       after_auxiliary = true;
       before.clear();
       continue;
@@ -344,10 +344,11 @@ std::string word_before(const Annotation& question, std::size_t k) {
 // a question word opens; so do the words said of a value anywhere.
 OutputList by_amount_asked(const ProcedureRecord& procedure, const OutputList& tied, const Annotation& question) {
   static const LexiconWords& yes_no = role_words("asks_yes_no");
+  static const LexiconWords& whether = role_words("whether");
   const std::vector<AskToken>& tokens = question.tokens;
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     if (tokens[k].kind != TokenKind::Word) continue;
-    if (tokens[k].text == "whether") return tied;
+    if (whether.contains(tokens[k].text)) return tied;
     const bool opens = k == 0 || (tokens[k - 1].kind == TokenKind::Symbol &&
                                   (tokens[k - 1].raw == "." || tokens[k - 1].raw == "?" || tokens[k - 1].raw == "!" ||
                                    tokens[k - 1].raw == ":" || tokens[k - 1].raw == ";"));
@@ -416,14 +417,15 @@ bool clause_says_another(const ProcedureWords& words, const OutputList& tied, st
 WordSet whose_asked(const Annotation& question) {
   // The subject after "does" and the agent after "by" ("supplied by the
   // slack bus").
-  static constexpr std::array<std::string_view, 4> kOpeners{"does", "do", "did", "by"};
+  static const LexiconWords& auxiliaries = role_words("subject_auxiliary");
+  static const LexiconWords& agent = role_words("agent_word");
   const std::vector<AskToken>& tokens = question.tokens;
   const auto [start, end] = asking_span(question);
   WordSet said;
   bool opened = false;
   for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
     if (tokens[k].kind != TokenKind::Word || question.unit_token[k] || said_of_a_value(question, k)) continue;
-    if (std::find(kOpeners.begin(), kOpeners.end(), tokens[k].text) != kOpeners.end()) {
+    if (auxiliaries.contains(tokens[k].text) || agent.contains(tokens[k].text)) {
       opened = true;
       continue;
     }

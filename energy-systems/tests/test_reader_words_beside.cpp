@@ -61,6 +61,30 @@ TEST(ReaderWordsBeside, ALengthSaidOfAPlaceIsThatPlaces) {
   for (const InputCase& c : read) expect_solved_with_input(c);
 }
 
+// A word of the capability's own that names one of its results ("cell" of
+// a module temperature model's T_cell) and tells two quantities of a kind
+// apart elsewhere says the value beside it is that quantity: "cell 25 °C"
+// is no air temperature. The input's own word keeps the value read.
+TEST(ReaderWordsBeside, AWordOfAResultBesideAValueIsNoInputsWord) {
+  const struct {
+    const char* name;
+    std::string question;
+    const char* message;  // a part of the message
+  } refused[] = {
+      {"the result's word before the value", "Faiman model: poa 800 W/m2, cell 25 C, wind 2 m/s. Module temperature?",
+       "'cell' says about the 25 degC"},
+      {"the same, the result asked by that word", "Faiman: poa 800 W/m2, cell 25 C, wind 2 m/s: cell temperature?",
+       "'cell' says about the 25 degC"},
+      {"in a run of values listed together", "What module temperature does the Faiman model give for 800 W/m2 "
+       "in-plane, cell 25 \u00b0C and 2 m/s wind?", "'cell' says about the 25 \u00b0C"},
+      {"a reading of the result's thing", "Faiman module temperature with 800 W/m2 on the plane, a cell reading of "
+       "25 C and wind 2 m/s?", "'cell' says about the 25 degC"},
+  };
+  for (const auto& c : refused) expect_refused_saying(c.question, c.message, c.name);
+  expect_solved_with_input({"the input's own word", "Faiman: poa 800 W/m2, ambient 25 C, wind 2 m/s: cell "
+                            "temperature?", "T_air", "\"25 degC\""});
+}
+
 TEST(ReaderWordsBeside, AWordThatHedgesChangesNothing) {
   const std::string wind = "Power in the wind: rho = 1.225 kg/m^3, D = 80 m, v = ";
   const std::vector<InputCase> cases{

@@ -354,6 +354,24 @@ bool restates_assumption(const ReadingWork& work, const Vocabulary& v, const Val
 // Whether the word token at k is understood: taken by a step, in the
 // asked head, whole, or every piece of it cut at "-" and "_"
 // ("line-to-neutral", "IL_ref").
+bool tells_quantities_apart(const ReadingWork& work, const Vocabulary& v, const ValueInputs& of, const std::string& w);
+
+// Whether the word tells apart two quantities of the kind of one of the
+// capability's inputs, as tells_quantities_apart reads it.
+bool tells_apart_of_kind(const ReadingWork& work, const Vocabulary& v, const std::string& w) {
+  for (std::size_t i = 0; i < v.kinds.size(); ++i)
+    if (tells_quantities_apart(work, v, {{i}, true, {}}, w)) return true;
+  return false;
+}
+
+// Whether the word is a word of one of the capability's results: of its
+// meaning or of its symbol ("cell" of T_cell).
+bool names_a_result(const ReadingWork& work, const std::string& w) {
+  return std::any_of(work.words.outputs.begin(), work.words.outputs.end(), [&](const OutputWords& out) {
+    return out.terms.contains(w) || std::find(out.symbol_words.begin(), out.symbol_words.end(), w) != out.symbol_words.end();
+  });
+}
+
 bool token_understood(const ReadingWork& work, const Vocabulary& v, const ValueInputs& of, std::size_t k,
                       const NounPhrase& asked, const BoundWord& place) {
   const bool beyond_name = place.beyond_name;
@@ -385,6 +403,15 @@ bool token_understood(const ReadingWork& work, const Vocabulary& v, const ValueI
   if (is_method_noun(text) &&
       std::any_of(methods.begin(), methods.end(), [&](const NameMention& m) { return m.end == k; }))
     return true;
+  // A word of the capability's own that names one of its results, and
+  // tells two quantities of the value's kind apart elsewhere, says the value
+  // is that quantity ("cell 25 °C" beside a model of the module's (T_cell)
+  // temperature is the cell's, no air temperature): it is understood only
+  // as a word of the value's own input.
+  if (const std::string w = normalize_word(text);
+      of.only && !beyond_name && v.own->contains(w) && !of_own(v, of, w) && names_a_result(work, w) &&
+      tells_apart_of_kind(work, v, w))
+    return false;
   if (word_understood(v, of, normalize_word(text), beyond_name) ||
       neutral_form(work, v, of, normalize_word(text), place.after || beyond_name || work.used[k]))
     return true;

@@ -85,6 +85,25 @@ TEST(ReaderWordsBeside, AWordOfAResultBesideAValueIsNoInputsWord) {
                             "temperature?", "T_air", "\"25 degC\""});
 }
 
+// A result's symbol spelled as a little word ("Vs" as "versus", "Is" as
+// "is") beside a value names that result: the sending-end voltage is no
+// receiving-end one. Asked, the symbol asks its result.
+TEST(ReaderWordsBeside, AResultsSymbolSpelledAsALittleWordNamesThatResult) {
+  const std::string line = "P 2 MW, pf 0.9 lagging, R 1.2 ohm, X 1.8 ohm";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* message;  // a part of the message
+  } refused[] = {
+      {"a sending-end voltage on a short line", "Short line: Vs 11 kV, " + line + ": regulation?", "'Vs'"},
+      {"the same on a medium line", "Medium line: Vs 132 kV, P 50 MW, pf 0.85 lagging, R 10 ohm, X 40 ohm, B 300 "
+       "uS: regulation?", "'Vs'"},
+      {"a sending-end current", "Short line with Is 120 A, Vr 11 kV, " + line + ": sending-end voltage?", "120 A"},
+  };
+  for (const auto& c : refused) expect_refused_saying(c.question, c.message, c.name);
+  expect_solved_with_input({"the symbol asked", "Short line: Vr 11 kV, " + line + ": Vs?", "Vr", "\"11 kV\""});
+}
+
 TEST(ReaderWordsBeside, AWordThatHedgesChangesNothing) {
   const std::string wind = "Power in the wind: rho = 1.225 kg/m^3, D = 80 m, v = ";
   const std::vector<InputCase> cases{

@@ -356,16 +356,14 @@ bool restates_assumption(const ReadingWork& work, const Vocabulary& v, const Val
 // ("line-to-neutral", "IL_ref").
 bool tells_quantities_apart(const ReadingWork& work, const Vocabulary& v, const ValueInputs& of, const std::string& w);
 
-// Whether the word tells apart two quantities of the kind of one of the
-// capability's inputs, as tells_quantities_apart reads it.
+// Whether the word tells apart two quantities of an input's kind.
 bool tells_apart_of_kind(const ReadingWork& work, const Vocabulary& v, const std::string& w) {
   for (std::size_t i = 0; i < v.kinds.size(); ++i)
     if (tells_quantities_apart(work, v, {{i}, true, {}}, w)) return true;
   return false;
 }
 
-// Whether the word is a word of one of the capability's results: of its
-// meaning or of its symbol ("cell" of T_cell).
+// Whether the word is of a result's meaning or symbol ("cell" of T_cell).
 bool names_a_result(const ReadingWork& work, const std::string& w) {
   return std::any_of(work.words.outputs.begin(), work.words.outputs.end(), [&](const OutputWords& out) {
     return out.terms.contains(w) || std::find(out.symbol_words.begin(), out.symbol_words.end(), w) != out.symbol_words.end();
@@ -376,6 +374,10 @@ bool token_understood(const ReadingWork& work, const Vocabulary& v, const ValueI
                       const NounPhrase& asked, const BoundWord& place) {
   const bool beyond_name = place.beyond_name;
   if (v.read[k]) return true;
+  // A result's symbol spelled as a little word ("Vs", "Is") names that result.
+  if (const std::string& little = work.tokens[k].text;
+      !beyond_name && is_output_symbol(work, k) && (is_stop_word(little) || is_connector_word(little)))
+    return false;
   // A symbol says which input the value is: it is understood where it names
   // the value's input alone, never where it names another or could name
   // two ("gamma" of the sun's and the surface's azimuth).

@@ -101,6 +101,22 @@ bool is_input_symbol(const ReadingWork& work, std::size_t k) {
          symbol_names(work.words, work.tokens, k).symbol;
 }
 
+}  // namespace
+
+bool is_output_symbol(const ReadingWork& work, std::size_t k) {
+  const std::string& raw = work.tokens[k].raw;
+  const bool symbol_form = std::any_of(raw.begin(), raw.end(), [](char c) {
+    return c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
+  });
+  return symbol_form && work.tokens[k].kind == TokenKind::Word &&
+         std::any_of(work.procedure.outputs.begin(), work.procedure.outputs.end(),
+                     [&](const OutputDecl& o) { return o.symbol == raw; }) &&
+         std::none_of(work.procedure.inputs.begin(), work.procedure.inputs.end(),
+                      [&](const InputDecl& d) { return d.symbol == raw; });
+}
+
+namespace {
+
 // Whether a step read the number at p without the word after it: a value
 // proposed with tokens that end right after it ("a=0.25" of "a=0.25 rho").
 bool read_without_word_after(const ReadingWork& work, std::size_t p) {
@@ -155,7 +171,10 @@ std::vector<BoundWord> words_before(const ReadingWork& work, std::size_t first) 
     // step read the number before without it ("a=0.25 rho 1.2 kg/m3"), or
     // it links to this value ("k=2.5 c=9 m/s") or names a bare one ("zen
     // 55 day 300").
-    if (t.kind != TokenKind::Word || work.unit_token[k - 1] || ends_phrase(tokens, k - 1) ||
+    // A result's symbol spelled as a connector ("Vs", no "versus") names
+    // the value.
+    if (t.kind != TokenKind::Word || work.unit_token[k - 1] ||
+        (ends_phrase(tokens, k - 1) && !is_output_symbol(work, k - 1)) ||
         (k - 1 < work.annotation.span_of.size() && work.annotation.span_at(k - 1) && k - 1 < first &&
          work.annotation.span_at(k - 1) != work.annotation.span_at(first)) ||
         (k >= 2 && tokens[k - 2].kind == TokenKind::Number && (work.used[k - 1] || work.used[k - 2]) &&

@@ -56,6 +56,11 @@ std::vector<BoundWord> words_before(const ReadingWork& work, std::size_t first);
 // thing is the last.
 std::vector<BoundWord> words_after(const ReadingWork& work, std::size_t end);
 
+// Whether the word token at k is written as the symbol of one of the
+// capability's results and of none of its inputs, as the model writes it
+// (with a capital, "_" or a digit: "Vs", "T_cell").
+bool is_output_symbol(const ReadingWork& work, std::size_t k);
+
 // The end of a value whose tokens end at `end`: past its unit, its percent
 // mark or unit word, and a per-unit mark ("0.2 pu").
 std::size_t value_end(const ReadingWork& work, std::size_t end);

@@ -47,6 +47,13 @@ TEST(ReaderAskedOutput, TheAskedOutputLeadsTheAnswer) {
       {"the same asked with a question word", "What is the slip of a 6-pole motor at 960 rpm on 50 Hz?", "slip", 0.04,
        ""},
       {"a qualified result of the name", "Rotor speed of a 4-pole 50 Hz motor at 4% slip?", "n_rotor_rpm", 1440.0, ""},
+      // A word that says only that a result is a count or a value names
+      // nothing the capability does not know.
+      {"the number of a count asked",
+       "A 72 V, 7.2 kWh pack is to be built from 3.6 V, 20 Ah cells. Find the total number of cells.", "N_cells",
+       100.0, ""},
+      {"the number of strings asked", "Given: pack 96 V, 15 kWh; cells 3.6 V, 50 Ah. Find: number of parallel strings.",
+       "N_parallel", 4.0, ""},
       {"an angular speed asked in rad/s is the output in rad/s, not the rpm one",
        "Synchronous speed in rad/s of a 4-pole 50 Hz machine?", "omega_sync", 50.0 * M_PI, "rad/s"},
       {"a unit said in words picks the output given in it", "What is the solar declination in radians on day 172?",

@@ -327,6 +327,9 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
         continue;
       }
       if (is_connector_word(piece) || names_subject_of_result(work, phrase, k, piece)) continue;
+      // A word that says only that something is a value or a count, not
+      // what it is ("the total number of cells"), names nothing unknown.
+      if (is_generic_noun(piece)) continue;
       if (in_asked_phrase(phrase, k) && renamed.contains(piece)) continue;
       // A noun of the target's kind in the asked phrase says its kind ("the
       // beam component on the plane"), read with it.

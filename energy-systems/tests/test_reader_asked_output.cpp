@@ -1414,6 +1414,32 @@ TEST(ReaderAskedOutput, AMissingInputIsAskedForWithAnExample) {
   EXPECT_EQ(text_of(r, "message"), "This looks like Power in the wind. Add the air density (rho, e.g. 1.225 kg/m^3).");
 }
 
+// A word the lexicon reads as a module's maximum power ("Pmax", "Pmpp")
+// names that result; where it is the whole symbol of a result of the
+// capability asked ("the steady-state limit Pmax" of a power transfer) it
+// names that result as written, and the lexicon's reading is left aside.
+// So is a result's symbol beside a quotient that restates it ("diffuse
+// fraction DHI/GHI").
+TEST(ReaderAskedOutput, AResultsOwnSymbolIsReadAsWritten) {
+  using Case = AskedCase;
+  const Case cases[] = {
+      {"Pmax of a single-diode module", "single diode Pmax? IL 8A I0 5e-11 Rs .4 Rsh 350 nNsVth 1.5V", "Pmp",
+       234.095470434, "W"},
+      {"Pmax at conditions, asked after an arrow",
+       "module @1000W/m2 Tc 60C: IL_ref 10.2A, I0_ref 3e-11A, Rs .22, Rsh_ref 600, a_ref 1.75V, alpha_sc .005 A/K -> "
+       "Pmax?",
+       "Pmp", 329.470122168, "W"},
+      {"Pmpp written for the same", "Single diode IL 8A I0 5e-11 Rs .4 Rsh 350 nNsVth 1.5V. Find: Pmpp.", "Pmp",
+       234.095470434, "W"},
+      {"the power limit a power transfer writes Pmax, named with its words",
+       "steady state limit Pmax? gen 13.8kV, inf bus 13.2kV, X 0.8 ohm, P 150MW", "Pmax", 227700000.0, "W"},
+      {"a symbol beside the quotient that restates it",
+       "Given: GHI = 210 W/m^2, theta_z = 65 deg, n = 340. Find: the diffuse fraction DHI/GHI according to Erbs.",
+       "diffuse_fraction", 0.901097260101, ""},
+  };
+  for (const Case& c : cases) expect_answer_or_refusal(c);
+}
+
 // A verb of a result coming out of the calculation ends the asked phrase
 // before it, which names the result; said alone, it names none.
 TEST(ReaderAskedOutput, AVerbOfComingOutEndsTheAskedPhrase) {

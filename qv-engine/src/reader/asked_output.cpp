@@ -374,6 +374,27 @@ bool said_of_output(const std::string& meaning, const std::vector<std::string>& 
 
 namespace {
 
+// The asked terms of the head (asked_terms), where a word that is the
+// whole symbol of one of the results stands for that result alone: the
+// lexicon's reading of it ("maximum power" of a module's "Pmax") is
+// another capability's name, and "the steady-state limit Pmax" of a power
+// transfer is its result written Pmax.
+std::vector<std::string> own_symbols_as_written(const ProcedureRecord& procedure, const std::vector<std::string>& head) {
+  std::vector<std::string> terms = asked_terms(head);
+  for (std::size_t i = 0; i < terms.size(); ++i) {
+    const std::vector<std::string>& means = synonym_words(terms[i]);
+    const bool own_symbol = std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputDecl& o) {
+      return normalize_word(to_lower_case(o.symbol)) == terms[i];
+    });
+    if (!own_symbol || means.empty() || i + means.size() >= terms.size() ||
+        !std::equal(means.begin(), means.end(), terms.begin() + static_cast<std::ptrdiff_t>(i + 1)))
+      continue;
+    terms.erase(terms.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                terms.begin() + static_cast<std::ptrdiff_t>(i + 1 + means.size()));
+  }
+  return terms;
+}
+
 // The output the asked head names, checked whole.
 AskedOutput output_of_head(const ProcedureRecord& procedure, const ProcedureWords& words, const Annotation& question,
                            std::vector<std::string> head) {
@@ -387,7 +408,7 @@ AskedOutput output_of_head(const ProcedureRecord& procedure, const ProcedureWord
       }))
     std::erase_if(head, [&](const std::string& h) { return says_a_result(phrase.head, normalize_word(h)); });
   const std::vector<AskedWord> whole = asked_word_list(words, head);
-  AskedOutput out = pick_asked_output(procedure, words, question, phrase, asked_terms(head), whole);
+  AskedOutput out = pick_asked_output(procedure, words, question, phrase, own_symbols_as_written(procedure, head), whole);
   // Whatever path named it, an output is the one asked only when it holds
   // every asked word that names one of the results: the primary never
   // stands in for a result the question names otherwise.

@@ -233,8 +233,7 @@ std::optional<AskedUnit> counted_unit_of(const Annotation& a) {
   const NounPhrase& phrase = a.asked_phrase;
   if (phrase.head_positions.empty() || phrase.head_positions.front() < 1) return std::nullopt;
   const std::size_t first = phrase.head_positions.front();
-  const bool how_many = first >= 2 && a.tokens[first - 2].text == "how" &&
-                        (a.tokens[first - 1].text == "many" || a.tokens[first - 1].text == "much");
+  const bool how_many = first >= 2 && asks_amount_at(a.tokens, first - 1);
   // A head that is a unit and no more, not a stated number's ("what kWh per
   // kg?", "..., kWh per kg of H2?"), counts in it as "how many" does.
   const bool unit_head = !how_many && a.tokens[first - 1].kind != TokenKind::Number &&
@@ -275,7 +274,7 @@ std::optional<list_reading::MoneyUnit> asked_money_of(const Annotation& a) {
   for (const auto& [first, end] : ranges)
     for (std::size_t k = first; k < end && k < tokens.size(); ++k) {
       const bool in = tokens[k].kind == TokenKind::Word && tokens[k].text == "in";
-      const bool how_many = k >= 1 && tokens[k - 1].text == "how" && (tokens[k].text == "many" || tokens[k].text == "much");
+      const bool how_many = k >= 1 && asks_amount_at(tokens, k);
       if (!in && !how_many) continue;
       if (std::optional<list_reading::MoneyUnit> money = money_unit_at(tokens, k + 1); money && !is_value(k + 2))
         return money;

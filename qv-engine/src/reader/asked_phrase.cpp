@@ -110,7 +110,7 @@ std::vector<std::string> said_with_asked(const std::vector<AskToken>& tokens, co
 bool asked_how_much(const std::vector<AskToken>& tokens, const NounPhrase& phrase) {
   if (phrase.head_positions.empty() || phrase.head_positions.front() < 2) return false;
   const std::size_t k = phrase.head_positions.front();
-  return tokens[k - 2].text == "how" && (tokens[k - 1].text == "much" || tokens[k - 1].text == "many");
+  return asks_amount_at(tokens, k - 1);
 }
 
 // Whether the asked phrase is a fault's current and no more ("the fault

@@ -16,17 +16,22 @@ namespace qv {
 
 namespace {
 
-// Words that count phases or things before "phase" ("3 phase", "single
-// phase"): such a "phase" says how many, not which value.
-constexpr std::array<std::string_view, 5> kCountWords{"single", "one", "two", "three", "poly"};
-
+// Whether a number or a word that counts phases or things (the lexicon's
+// "phase_count": "3 phase", "single phase") comes before the token at k:
+// such a "phase" says how many, not which value.
 bool is_count_before(const std::vector<AskToken>& tokens, std::size_t k) {
+  static const LexiconWords& count_words = role_words("phase_count");
   // A count joined by a hyphen ("3-phase") is read as three tokens.
   if (k >= 2 && tokens[k - 1].raw == "-" && !tokens[k - 1].after_space) --k;
   if (k == 0) return false;
   const AskToken& before = tokens[k - 1];
-  return before.kind == TokenKind::Number ||
-         std::find(kCountWords.begin(), kCountWords.end(), before.text) != kCountWords.end();
+  return before.kind == TokenKind::Number || count_words.contains(before.text);
+}
+
+// The word of a value said of each thing ("per phase"; the lexicon's "per").
+const LexiconWords& per_word() {
+  static const LexiconWords& words = role_words("per");
+  return words;
 }
 
 // The words one token of a value's name gives.
@@ -37,7 +42,7 @@ void add_said(const std::vector<AskToken>& tokens, std::size_t k, std::vector<st
     if (w == "phase" && is_count_before(tokens, k)) return;
     // "per phase" before a value ends the phrase of the value before it
     // ("6 Ω reactance per phase delivers 10 MW").
-    if (w == "phase" && k > 0 && tokens[k - 1].text == "per") return;
+    if (w == "phase" && k > 0 && per_word().contains(tokens[k - 1].text)) return;
     out.push_back(w);
     return;
   }
@@ -45,7 +50,7 @@ void add_said(const std::vector<AskToken>& tokens, std::size_t k, std::vector<st
   for (const std::string& piece : cut_pieces(text, '-')) pieces.push_back(normalize_word(piece));
   // "per-phase" says a phase value, and so does "single-phase" (a value of
   // one phase); "three-phase" and "phase-to-phase" do not.
-  if (!pieces.empty() && pieces.front() == "per") {
+  if (!pieces.empty() && per_word().contains(pieces.front())) {
     out.insert(out.end(), pieces.begin() + 1, pieces.end());
     return;
   }
@@ -103,7 +108,7 @@ std::vector<std::size_t> said_positions(const std::vector<AskToken>& tokens, std
   }
   for (std::size_t k = after; k < tokens.size() && k < after + kMaxNamingWords && tokens[k].kind == TokenKind::Word;
        ++k) {
-    if (tokens[k].text == "per" && k + 1 < tokens.size() && tokens[k + 1].text == "phase") {
+    if (per_word().contains(tokens[k].text) && k + 1 < tokens.size() && tokens[k + 1].text == "phase") {
       out.push_back(k);
       out.push_back(k + 1);
       break;
@@ -121,9 +126,9 @@ std::vector<std::string> said_words(const std::vector<AskToken>& tokens, std::si
   if (horizon) out.push_back(elevation_word());
   for (std::size_t k : said_positions(tokens, position, extent)) {
     if (k >= after && k < after + horizon) continue;
-    if (tokens[k].text == "per") continue;
+    if (per_word().contains(tokens[k].text)) continue;
     // "100 kW per phase": after the value, "per phase" says a phase value.
-    if (k > position && tokens[k].text == "phase" && tokens[k - 1].text == "per")
+    if (k > position && tokens[k].text == "phase" && per_word().contains(tokens[k - 1].text))
       out.emplace_back("phase");
     else
       add_said(tokens, k, out);

@@ -380,6 +380,20 @@ std::pair<std::size_t, std::size_t> find_question_clause(const std::vector<AskTo
 
 bool is_question_word(std::string_view word) { return in(clause_words().question_words, word); }
 
+bool asks_amount_at(const std::vector<AskToken>& tokens, std::size_t k) {
+  static const std::vector<std::vector<std::string>> forms = [] {
+    std::vector<std::vector<std::string>> out;
+    for (const std::string& form : role_forms("amount_asked")) out.push_back(cut_pieces(form, ' '));
+    return out;
+  }();
+  return std::any_of(forms.begin(), forms.end(), [&](const std::vector<std::string>& words) {
+    if (words.empty() || k + 1 < words.size() || k >= tokens.size()) return false;
+    for (std::size_t i = 0; i < words.size(); ++i)
+      if (tokens[k + 1 - words.size() + i].text != words[i]) return false;
+    return true;
+  });
+}
+
 namespace {
 
 // has_question_word, given the start of the question clause

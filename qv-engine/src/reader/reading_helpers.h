@@ -84,6 +84,10 @@ std::pair<std::size_t, std::size_t> asked_clause(const std::vector<AskToken>& to
 std::optional<std::pair<std::size_t, std::size_t>> giving_model_span(const std::vector<AskToken>& tokens,
                                                                      std::size_t start, std::size_t end);
 
+// Whether the words that end at the token k ask an amount (the lexicon's
+// "amount_asked": "how many", "how much"), compared as written.
+bool asks_amount_at(const std::vector<AskToken>& tokens, std::size_t k);
+
 // Whether a lower-case word is one of the words that open a question
 // ("how", "what", "find", "calculate", ...).
 bool is_question_word(std::string_view word);

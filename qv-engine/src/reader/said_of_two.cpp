@@ -1,5 +1,6 @@
 #include "reader/said_of_two.h"
 
+#include "reader/lexicon.h"
 #include "reader/list_words.h"
 
 #include "base/text.h"
@@ -17,6 +18,13 @@ bool counts_two(const AskToken& t) {
   const auto& counts = list_words().counts;
   auto it = counts.find(t.text);
   return it != counts.end() && it->second == 2;
+}
+
+// The word that says a value is of each of two things ("both ends", "both
+// of them rated at 5 %"; the lexicon's "both_things"), compared as written.
+bool is_both(const AskToken& t) {
+  static const LexiconWords& both = role_words("both_things");
+  return both.contains(t.text);
 }
 
 // A plural noun: a word of more than three letters ending in "s", not in
@@ -40,20 +48,20 @@ constexpr std::size_t kBothReach = 8;
 }  // namespace
 
 bool said_of_two(const std::vector<AskToken>& tokens, std::size_t p, std::size_t end) {
-  if (p > 0 && counts_two(tokens[p - 1]) && tokens[p - 1].text != "both" && end < tokens.size() &&
+  if (p > 0 && counts_two(tokens[p - 1]) && !is_both(tokens[p - 1]) && end < tokens.size() &&
       plural_noun(tokens[end]))
     return true;
   // "two transformers of 800 kVA", "two units rated 500 MW"
-  if (p > 2 && counts_two(tokens[p - 3]) && tokens[p - 3].text != "both" && plural_noun(tokens[p - 2]) &&
+  if (p > 2 && counts_two(tokens[p - 3]) && !is_both(tokens[p - 3]) && plural_noun(tokens[p - 2]) &&
       tokens[p - 1].kind == TokenKind::Word && (tokens[p - 1].text == "of" || tokens[p - 1].text == "rated"))
     return true;
   // "132 kV both ends", "400 kV at both ends", "on both sides": "both" and
   // a plural noun right after the value, a stop word between at most.
   std::size_t after = end;
   if (after + 1 < tokens.size() && tokens[after].kind == TokenKind::Word && is_stop_word(tokens[after].text) &&
-      tokens[after].text != "both")
+      !is_both(tokens[after]))
     ++after;
-  if (after + 1 < tokens.size() && counts_two(tokens[after]) && tokens[after].text == "both" &&
+  if (after + 1 < tokens.size() && counts_two(tokens[after]) && is_both(tokens[after]) &&
       plural_noun(tokens[after + 1]))
     return true;
   int depth = 0;
@@ -65,7 +73,7 @@ bool said_of_two(const std::vector<AskToken>& tokens, std::size_t p, std::size_t
       continue;
     }
     if (depth == 0 && ends_clause(t)) return false;
-    if (depth == 0 && t.kind == TokenKind::Word && t.text == "both") return true;
+    if (depth == 0 && t.kind == TokenKind::Word && is_both(t)) return true;
   }
   return false;
 }
@@ -80,7 +88,7 @@ std::size_t count_said(const std::vector<AskToken>& tokens, std::size_t k) {
     return written_in_digits(t) && all_ascii_digits(t.raw) && t.value >= 2.0 && t.value <= kMostThingsCounted
                ? static_cast<std::size_t>(t.value)
                : 0;
-  if (t.kind != TokenKind::Word || t.text == "both") return 0;
+  if (t.kind != TokenKind::Word || is_both(t)) return 0;
   if (list_words().pair.contains(t.text)) return k + 1 < tokens.size() && tokens[k + 1].text == "of" ? 2 : 0;
   // "twin 80 m rotors": a bundle's count counts other things alike.
   for (const auto* counts : {&list_words().counts, &list_words().bundle_counts})

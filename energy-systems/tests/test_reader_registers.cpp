@@ -71,6 +71,14 @@ TEST(ReaderRegisters, GivenFindExercises) {
 
 TEST(ReaderRegisters, MessagesAroundTheQuestion) {
   const Case cases[] = {
+      {"a team's meeting time after the question, where the capability takes a time",
+       "Hello Petra, the cell has OCV 3.8 V, R0 8 mohm, R1 5 mohm, C1 4000 F. If we draw 50 A for 90 s, how much heat "
+       "is dissipated in the two resistances? Thermal team meets at 15:30. Thanks, Guy",
+       "energy_battery_rc_discharge", "heat", 2555.53907204},
+      {"a sync's time, and a visit's date beside the question's own day",
+       "Hello Andres, for the sundial (site visit on 9 Nov), what's the equation of time on day 40 with the PVCDROM "
+       "expression? We'll go over it at the 13:00 sync. Clara",
+       "energy_equation_of_time", "eot_min", -14.5033097226},
       {"a greeting, a ticket number, a call's time and a sign-off are no values",
        "Hello Priyanka, quick one for the Bayview retrofit (ticket 5521): what is the synchronous speed of a 6-pole "
        "motor on 60 Hz? We go through it at the 4 pm call. Best, Tomasz",

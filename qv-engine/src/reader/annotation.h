@@ -155,6 +155,10 @@ struct ReadOnce {
   // read without and with names typed in lower case: the same for every
   // capability that reads the question's names alike.
   std::optional<std::optional<std::string>> unknown_method[2];
+  // A word written like a name of the rows given, of a topic
+  // (misspelt_name, method_reading.cpp), by the rows and the topic: the
+  // same for every capability of that topic.
+  std::map<std::pair<const void*, std::string>, std::optional<std::string>> misspelt_names;
 
   ReadOnce() = default;
   ReadOnce(const ReadOnce&) {}
@@ -163,6 +167,7 @@ struct ReadOnce {
     asked_words.reset();
     unknown_method[0].reset();
     unknown_method[1].reset();
+    misspelt_names.clear();
     return *this;
   }
   ReadOnce(ReadOnce&&) = default;

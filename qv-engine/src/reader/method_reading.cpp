@@ -145,8 +145,8 @@ std::vector<std::string> naming_words_of(const ReadingWork& work, const std::vec
 // neither the model nor the lexicon knows ("Spencr", "doubl
 // line-to-ground"): the question names a method or a fault type the reader
 // cannot tell, and that word.
-std::optional<std::string> misspelt_name(const ReadingWork& work, const std::vector<NamedKind>& rows,
-                                         const std::vector<NameMention>& mentions, std::string_view topic) {
+std::optional<std::string> find_misspelt_name(const ReadingWork& work, const std::vector<NamedKind>& rows,
+                                              const std::vector<NameMention>& mentions, std::string_view topic) {
   const std::vector<std::string> naming = naming_words_of(work, rows, topic);
   if (naming.empty()) return std::nullopt;
   std::vector<std::string> naming_normal;  // each naming word normalised, once
@@ -177,6 +177,18 @@ std::optional<std::string> misspelt_name(const ReadingWork& work, const std::vec
     }
   }
   return std::nullopt;
+}
+
+// find_misspelt_name of the question's own mentions of the rows' names
+// (the annotation's), found once a question for each rows and topic.
+std::optional<std::string> misspelt_name(const ReadingWork& work, const std::vector<NamedKind>& rows,
+                                         const std::vector<NameMention>& mentions, std::string_view topic) {
+  const bool own_mentions = &mentions == &work.annotation.names.methods || &mentions == &work.annotation.names.fault_types;
+  if (!own_mentions) return find_misspelt_name(work, rows, mentions, topic);
+  auto& found = work.annotation.read_once.misspelt_names;
+  const std::pair<const void*, std::string> key{&rows, std::string(topic)};
+  if (const auto it = found.find(key); it != found.end()) return it->second;
+  return found.emplace(key, find_misspelt_name(work, rows, mentions, topic)).first->second;
 }
 
 // The word right before a method noun that ranks the method asked among

@@ -56,9 +56,16 @@ std::optional<UnitRun> unit_named_after(const Annotation& a, std::size_t in) {
           return UnitRun{run->text + " per " + under->text, run->tokens + 1 + under->tokens, whole.value(), ""};
     return run;
   }
+  // The lexicon's asked units, each row with its words cut once.
+  static const std::vector<std::pair<const JsonValue*, std::vector<std::string>>> asked_units = [] {
+    std::vector<std::pair<const JsonValue*, std::vector<std::string>>> out;
+    for (const JsonValue& row : reader_lexicon().section("asked_units"))
+      out.emplace_back(&row, cut_pieces(row_text(row, "word"), ' '));
+    return out;
+  }();
   std::optional<UnitRun> best;
-  for (const JsonValue& row : reader_lexicon().section("asked_units")) {
-    const std::vector<std::string> words = cut_pieces(row_text(row, "word"), ' ');
+  for (const auto& [row_of, words] : asked_units) {
+    const JsonValue& row = *row_of;
     std::size_t n = 0;
     while (n < words.size() && in + 1 + n < tokens.size() && tokens[in + 1 + n].kind == TokenKind::Word &&
            tokens[in + 1 + n].text == words[n])

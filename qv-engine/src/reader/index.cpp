@@ -198,7 +198,7 @@ InputSignature input_signature(const std::vector<InputDecl>& inputs, bool requir
 // 4. The builder
 
 const ProcedureWords* find_procedure_words(const ReaderIndex& index, std::string_view key) {
-  auto it = index.procedure_words.find(std::string(key));
+  auto it = index.procedure_words.find(key);
   return it == index.procedure_words.end() ? nullptr : &it->second;
 }
 

@@ -84,7 +84,7 @@ struct ReaderIndex {
   // same_inputs of every procedure, by its key: a reading asks them of its
   // capability, so they are found once per model.
   std::unordered_map<std::string, SameInputs> same_inputs_by_key;
-  std::unordered_map<std::string, ProcedureWords> procedure_words;  // by procedure key
+  std::unordered_map<std::string, ProcedureWords, TextHash, std::equal_to<>> procedure_words;  // by procedure key
   std::unordered_set<std::string> result_words;                     // content words of the quantity every procedure output names (its meaning's head)
   // Per group word, the capabilities whose groups hold it with the largest
   // weight of those groups, in capability order: scoring looks a word up

@@ -11,9 +11,24 @@
 
 namespace qv {
 
+namespace {
+
+// The lexicon's quotient forms ("divided by", "over"), each cut into its
+// words once.
+const std::vector<std::vector<std::string>>& quotient_form_words() {
+  static const std::vector<std::vector<std::string>> forms = [] {
+    std::vector<std::vector<std::string>> out;
+    for (const std::string& form : role_forms("quotient")) out.push_back(cut_pieces(form, ' '));
+    return out;
+  }();
+  return forms;
+}
+
+}  // namespace
+
 std::optional<QuotientSides> quotient_sides(const std::vector<AskToken>& tokens, std::size_t start,
                                             std::size_t end, bool whole) {
-  static const std::vector<std::string>& quotient = role_forms("quotient");
+  static const std::vector<std::vector<std::string>>& quotient = quotient_form_words();
   static const LexiconWords& ratio = role_words("ratio");
   static const LexiconWords& ratio_to = role_words("ratio_to");
   static const LexiconWords& article = role_words("article");
@@ -23,8 +38,7 @@ std::optional<QuotientSides> quotient_sides(const std::vector<AskToken>& tokens,
     if (tokens[k].kind == TokenKind::Word && ratio.contains(tokens[k].text)) ratio_named = true;
   // The words of a quotient form that start at k, or 0.
   const auto form_at = [&](std::size_t k) -> std::size_t {
-    for (const std::string& form : quotient) {
-      const std::vector<std::string> parts = cut_pieces(form, ' ');
+    for (const std::vector<std::string>& parts : quotient) {
       if (k + parts.size() > end) continue;
       bool all = true;
       for (std::size_t i = 0; i < parts.size() && all; ++i)
@@ -79,10 +93,9 @@ std::optional<QuotientSides> quotient_sides(const std::vector<AskToken>& tokens,
 }
 
 bool is_quotient_word(std::string_view word) {
-  static const std::vector<std::string>& quotient = role_forms("quotient");
+  static const std::vector<std::vector<std::string>>& quotient = quotient_form_words();
   if (role_words("ratio").contains(word) || role_words("ratio_to").contains(word)) return true;
-  return std::any_of(quotient.begin(), quotient.end(), [&](const std::string& form) {
-    const std::vector<std::string> parts = cut_pieces(form, ' ');
+  return std::any_of(quotient.begin(), quotient.end(), [&](const std::vector<std::string>& parts) {
     return std::find(parts.begin(), parts.end(), word) != parts.end();
   });
 }

@@ -520,3 +520,75 @@ TEST(ReaderValueWords, ChangeVerbsAreNoValueOfTheQuantity) {
 }
 
 }  // namespace
+
+// A word between two values is read with the value it names: the name said
+// after a value ("35 deg tilt az 180") is that value's, a symbol before the
+// next value ("rho 1.2 D 80m") the next one's. The asked result's own words
+// ("max efficiency of ...", "... mean wind speed?") say what is asked, a
+// form of the capability's word ("coulomb count") the capability, a symbol
+// written in pieces ("n Ns Vth", "dEg/dT") its input, the variable of a
+// term written apart ("7.0 P") the term's, and a bound of a duration
+// ("over 4380 hours") how long, even of a plain number.
+TEST(ReaderValueWords, WordsBesideAValueAreReadWithTheValueTheyName) {
+  const InputCase cases[] = {
+      {"a name said after its value", "hay davies sky diffuse on 30 deg tilt az 170, sun zen 40 az 190, dni 650 "
+       "ghi 700 dhi 120, alb .2, day 150", "surface_azimuth", "170.0"},
+      {"a thing's name said after its value", "power in the wind 40m rotor 9 m/s wind rho 1.22", "v", "\"9 m/s\""},
+      {"a symbol between two values", "actuator disc a=0.3 rho 1.2 D 80m v 9m/s, power?", "D", "\"80 m\""},
+      {"a letter symbol between two values", "actuator disc a=.25 rho 1.225 d 50m v 12 m/s, power?", "rho",
+       "\"1.225 kg/m^3\""},
+      {"a bound that is the asked result's word", "max efficiency of a 250kVA trafo, core loss 0.8kW, full load cu "
+       "loss 3kW, pf 0.8?", "S", "\"250 kVA\""},
+      {"a mean that is the asked result's word", "weibull k2.2 c7.5 rho1.18 mean wind speed?", "rho",
+       "\"1.18 kg/m^3\""},
+      {"a form of the capability's word", "coulomb count 80Ah batt soc 90%, currents 10 20 -5 A each 1h, lowest soc?",
+       "Q", "\"80 Ah\""},
+      {"a symbol in letters apart", "Given: V = 20 V; I_L = 6 A; I_0 = 1e-9 A; R_s = 0.4 ohm; R_sh = 300 ohm; "
+       "n Ns Vth = 1.4 V\nFind: terminal current I.", "nNsVth", "\"1.4 V\""},
+      {"a symbol written as a quotient", "CdTe module, De Soto: band gap 1.475 eV, dEg/dT = -0.0003 1/K, IL_ref 2.0 A, "
+       "I0_ref 2e-12 A, Rs 3 ohm, Rsh_ref 2000 ohm, a_ref 3.8 V, alpha_sc 0.0009 A/K. Modified ideality factor at "
+       "800 W/m2 and 45 °C cell temperature?", "dEgdT", "-3e-04"},
+      {"a term's variable written apart", "Given:\n Unit 1: F1 = 300 + 7.0 P + 0.004 P² $/h, 100 ≤ P ≤ 500 MW\n "
+       "Unit 2: F2 = 450 + 6.8 P + 0.005 P² $/h, 120 ≤ P ≤ 400 MW\n Demand = 700 MW\nFind: system lambda", "demand",
+       "700.0"},
+      {"a duration bound beside a plain number", "Given: Weibull shape k = 2.0, scale c = 7 m/s; power curve (m/s: kW) "
+       "3: 0, 6: 300, 9: 900, 12: 1500, 25: 1500.\nFind: the energy produced over 4380 hours.", "hours", "4380.0"},
+  };
+  for (const auto& c : cases) expect_solved_with_input(c);
+}
+
+// A name the model knows nothing of (of four letters or more, no word,
+// stem or misspelling of a capability's) is a place's beside a latitude or
+// a longitude, which its hemisphere tells, and an owner's in the
+// possessive before a thing ("the client's 5 kWp system"). A misspelt word
+// of the model, a short one or a name that owns the value itself is read
+// as any unknown word.
+TEST(ReaderValueWords, NamesOfTheWorldAroundTheModelKeepTheAnswer) {
+  const InputCase read[] = {
+      {"a city before a latitude", "sun azimuth delhi 28.6N 77.2E, day 100, 12:00, utc+5.5", "latitude", "28.6"},
+      {"a city before a longitude's name", "apparent solar time? cairo lon 31.2e, utc+2, clock 10:30, day 60",
+       "longitude", "31.2"},
+      {"two words of a city", "sunrise time in kuala lumpur 3.1N 101.7E, utc+8, day 200?", "latitude", "3.1"},
+      {"an owner before a value and its thing", "Hi Ana, the client's 5 kWp system: plane-of-array irradiance "
+       "800 W/m2 and 30 °C outside. Modules have NOCT 45 °C and a power coefficient of -0.38 %/°C. What DC power "
+       "should it give? Thanks, Ben", "pdc0", "\"5 kWp\""},
+      {"an owner before a transformer", "Hello, the contractor's 400 kVA transformer has 0.8 kW core loss and 4.5 kW "
+       "full-load copper loss. At a load power factor of 0.85, what is the full-load efficiency?", "S",
+       "\"400 kVA\""},
+  };
+  for (const auto& c : read) expect_solved_with_input(c);
+  const struct {
+    const char* name;
+    const char* question;
+    const char* says;
+  } refused[] = {
+      {"a misspelt word of the model", "sun azimuth lattitude 51.5N 0.1W, day 15, 12:30, utc+0", "'lattitude'"},
+      {"a short name", "sun azimuth nyc 40.7N 74.0W, day 15, 12:30, utc-5", "'nyc'"},
+      {"a name beside a value of no hemisphere", "sun azimuth blorpville 51.5 degrees, day 15, 12:30, utc+0, "
+       "longitude 0.1W", "'blorpville'"},
+      {"an owner of the value itself", "NOCT cell temperature: NOCT 45 °C, 800 W/m2, the river's 15 °C?", "'river's'"},
+      {"a possessive word of the model", "Power in the wind: the wake's 6 m/s, rotor diameter 90 m, air density "
+       "1.225 kg/m3?", "'wake's'"},
+  };
+  for (const auto& c : refused) expect_refused_saying(c.question, c.says, c.name);
+}

@@ -43,6 +43,10 @@ namespace {
 // Fewest letters of a word that is read as part of a word of an input
 // ("current" of "photocurrent").
 constexpr std::size_t kLeastPartLength = 4;
+// Most bytes of the variable of a term written apart from its number ("P",
+// "P1", "P²" but its square): a longer word taken with a number is a name
+// ("6 pole").
+constexpr std::size_t kMostTermVariableBytes = 3;
 
 // ---------------------------------------------------------------------------
 // 1. Whether a word is understood
@@ -68,6 +72,7 @@ struct Vocabulary {
   const ProcedureWords* words = nullptr;  // whose inputs' naming words these are
   std::vector<InputKind> kinds;     // the kind of each input
   const WordSet* own = nullptr;      // name, key, topic, keywords (ProcedureWords::own)
+  WordSet own_stems;                // word_stem of each of own ("count" of "coulomb counting")
   WordSet things;                   // the words of its numbered things
   std::vector<const WordSet*> heads;  // the head words of each input's meaning ("ambient air temperature")
   WordSet choices;                  // the words of the choices of its inputs
@@ -89,6 +94,7 @@ Vocabulary reading_vocabulary(const ReadingWork& work) {
       for (const std::string& w : name_words(choice)) v.choices.insert(normalize_word(w));
   }
   v.own = &work.words.own;
+  for (const std::string& w : work.words.own) v.own_stems.insert(word_stem(w));
   for (const InputWords& input : work.words.inputs) v.heads.push_back(&input.head_words);
   for (const NumberedThing& thing : work.words.things) v.things.insert(thing.word);
   v.read.assign(work.tokens.size(), false);
@@ -220,7 +226,7 @@ bool word_understood(const Vocabulary& v, const ValueInputs& of, const std::stri
   // that is no word of the capability says that other quantity, whatever
   // its kind ("ambient 1000 W/m²" where the air temperature is the ambient
   // one, "90 MW rated" beside the ratings of a droop sharing).
-  const bool of_capability = v.own->contains(w) || v.things.contains(w);
+  const bool of_capability = v.own->contains(w) || v.things.contains(w) || v.own_stems.contains(word_stem(w));
   if (!beyond_name && of.only && !of_capability && of_other_input(v, of, w)) return false;
   if (of_capability || is_generic_noun(w) || is_method_noun(w) || lexicon_value_words().contains(w))
     return true;
@@ -308,10 +314,16 @@ bool mean_not_neutral(const ReadingWork& work, const ValueInputs& of, const Valu
 bool neutral_form(const ReadingWork& work, const Vocabulary& v, const ValueInputs& of, const std::string& w,
                   bool thing_place) {
   const auto& by_word = phrase_index().neutral_by_word;
-  const auto at = by_word.find(w);
-  return at != by_word.end() && std::any_of(at->second.begin(), at->second.end(), [&](const ValuePhrase* phrase) {
-           return (thing_place && phrase->thing) || phrase_understood(work, v, of, *phrase, false, nullptr);
-         });
+  const auto neutral = [&](const std::string& form, bool thing_only) {
+    const auto at = by_word.find(form);
+    return at != by_word.end() && std::any_of(at->second.begin(), at->second.end(), [&](const ValuePhrase* phrase) {
+             return (thing_place && phrase->thing) || (!thing_only && phrase_understood(work, v, of, *phrase, false, nullptr));
+           });
+  };
+  // A word written for a thing's noun ("xfmr", "trafo") is that thing.
+  const std::vector<std::string>& means = synonym_words(w);
+  return neutral(w, false) ||
+         (!means.empty() && std::all_of(means.begin(), means.end(), [&](const std::string& m) { return neutral(m, true); }));
 }
 
 // Whether a word said of the thing a value is of (BoundWord::of_thing)
@@ -385,9 +397,15 @@ bool token_understood(const ReadingWork& work, const Vocabulary& v, const ValueI
     if (const SymbolNames named = symbol_names(work.words, work.tokens, k); named.symbol)
       return named.inputs.size() == 1 &&
              std::find(of.own.begin(), of.own.end(), named.inputs[0]) != of.own.end();
+  if (!beyond_name && spells_input_symbol(work, of.own, k)) return true;
   // A word glued to the number before it that is no unit is part of how
-  // that number is written: the variable of a term ("20P", "0.05P^2").
-  if (k > 0 && !work.tokens[k].after_space && work.tokens[k - 1].kind == TokenKind::Number) return true;
+  // that number is written: the variable of a term ("20P", "0.05P^2"), or
+  // one written apart that a step took with its number ("7.2 P + 0.004 P²").
+  if (k > 0 && work.tokens[k - 1].kind == TokenKind::Number &&
+      (!work.tokens[k].after_space ||
+       (work.used[k] && work.used[k - 1] &&
+        work.tokens[k].text.size() - (work.tokens[k].text.ends_with("\u00b2") ? 2 : 0) <= kMostTermVariableBytes)))
+    return true;
   // The asked head names the result ("the 100 m wind speed"); its
   // complement right before a value names the value ("a doubled 120 m
   // rotor"), which is read here.
@@ -520,6 +538,12 @@ bool phrase_understood(const ReadingWork& work, const Vocabulary& v, const Value
                                         !named_in_other_of_kind(v, of, phrase.agrees_with));
           }))
         return true;
+      // (A value written without its unit is of its input's dimension, a
+      // plain number of the one its meaning gives it in: "over 8760
+      // hours" of the hours in a period, "over four 30-minute steps".)
+      if (!value_dim && of.own.size() == 1)
+        value_dim = v.kinds[of.own[0]].given_in ? &*v.kinds[of.own[0]].given_in
+                                                : kind_dimension(work.model, v.kinds[of.own[0]].kind);
       if (value_dim && std::any_of(phrase.not_beside.begin(), phrase.not_beside.end(), [&](const std::string& kind) {
             const Dimension* dim = kind_dimension(work.model, kind);
             return dim && dimensions_equal(*dim, *value_dim);
@@ -769,6 +793,15 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
     // ("0.2 pu each") or a qualifier of the input ("1.4 pu after").
     if (w.dangling) return dangling_word_known(work, v, inputs, w.first, complex_value, value_dim);
     if (w.phrase && phrase_understood(work, v, inputs, *w.phrase, complex_value, value_dim)) return true;
+    if (!w.phrase && (names_place_beside(work, first, w.first, w.end) || names_owner(work, w.first, first, end)))
+      return true;
+    // A phrase of the asked result's own words says what is asked, not what
+    // the value is ("max efficiency of a 500 kVA transformer", "rho 1.2 mean
+    // wind speed?"), as each plain word of it does.
+    const auto& heads = asked.head_positions;
+    if (w.phrase && std::count_if(heads.begin(), heads.end(), [&](std::size_t k) { return w.first <= k && k < w.end; }) ==
+                        static_cast<std::ptrdiff_t>(w.end - w.first))
+      return true;
     if (complex_value && !w.phrase && w.end == w.first + 1 && names_complex_value(work, v, inputs, w.first))
       return true;
     // A name the phrase does not fit is read word by word.

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text.h"
 #include "base/text_case.h"
 #include "reader/declaration_words.h"
 #include "reader/lexicon.h"
@@ -18,6 +19,7 @@
 #include "reader/question_text.h"
 #include "reader/reading_helpers.h"
 #include "reader/recogniser_words.h"
+#include "reader/value_phrases.h"
 #include "reader/words.h"
 
 namespace qv {
@@ -31,6 +33,12 @@ constexpr std::size_t kMaxWordsBefore = 6;
 // ("25 °C ambient air", "2 kW full-load copper loss"); what follows says
 // what that thing does.
 constexpr std::size_t kMaxWordsAfter = kMaxNamingWords;
+// Fewest letters of a word read as foreign to the model: a shorter one is
+// mostly an abbreviation ("ws", "amb"), which may name a quantity.
+constexpr std::size_t kLeastForeignLength = 4;
+// Fewest letters of a symbol read from pieces written apart ("n Ns Vth"):
+// shorter pieces spell symbols by chance ("R s").
+constexpr std::size_t kLeastPiecedSymbol = 5;
 
 }  // namespace
 
@@ -117,11 +125,42 @@ bool is_output_symbol(const ReadingWork& work, std::size_t k) {
 
 namespace {
 
+// Whether the word token at k is a letter alone, no stop word, that is the
+// symbol of an input in either case ("d" of D, the rotor diameter).
+bool input_letter(const ReadingWork& work, std::size_t k) {
+  const AskToken& t = work.tokens[k];
+  if (t.kind != TokenKind::Word || t.raw.size() != 1 || is_stop_word(t.text)) return false;
+  const std::string key = symbol_key(t.raw);
+  return std::any_of(work.words.inputs.begin(), work.words.inputs.end(),
+                     [&](const InputWords& input) { return input.symbol_key == key; });
+}
+
 // Whether a step read the number at p without the word after it: a value
 // proposed with tokens that end right after it ("a=0.25" of "a=0.25 rho").
 bool read_without_word_after(const ReadingWork& work, std::size_t p) {
   return std::any_of(work.proposals.begin(), work.proposals.end(),
                      [&](const Proposal& v) { return v.first <= p && v.end == p + 1; });
+}
+
+// Whether the word token at k, right after a value placed on an input (past
+// its unit), is that value's name said after it: a word of that input and
+// of no other input of the capability ("35 deg tilt az 180", "a 20 m rotor
+// 8 m/s wind"). It is the value's before it, never the next value's.
+bool names_value_before(const ReadingWork& work, std::size_t k) {
+  const std::string w = normalize_word(work.tokens[k].text);
+  const auto names = [&](const InputWords& input) {
+    return input.naming.contains(w) || input.naming_stems.contains(word_stem(w));
+  };
+  for (const PlacedValue& placed : work.placed_values) {
+    if (placed.end > k || value_end(work, placed.end) != k) continue;
+    for (std::size_t i = 0; i < work.procedure.inputs.size() && i < work.words.inputs.size(); ++i) {
+      if (work.procedure.inputs[i].symbol != placed.symbol || !names(work.words.inputs[i])) continue;
+      std::size_t naming = 0;
+      for (const InputWords& input : work.words.inputs) naming += names(input) ? 1 : 0;
+      return naming == 1;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -169,16 +208,19 @@ std::vector<BoundWord> words_before(const ReadingWork& work, std::size_t first) 
     // does a word a step read with the number before it ("6 pole 60 hz"),
     // but for a word that names this value in a run of names and values: a
     // step read the number before without it ("a=0.25 rho 1.2 kg/m3"), or
-    // it links to this value ("k=2.5 c=9 m/s") or names a bare one ("zen
-    // 55 day 300").
-    // A result's symbol spelled as a connector ("Vs", no "versus") names
-    // the value.
+    // it links to this value ("k=2.5 c=9 m/s"), names a bare one ("zen
+    // 55 day 300") or is an input's symbol ("rho 1.2 D 60m"). A word that
+    // names the value before it, and no other input, is that value's. A
+    // result's symbol spelled as a connector ("Vs", no "versus") names the
+    // value.
     if (t.kind != TokenKind::Word || work.unit_token[k - 1] ||
         (ends_phrase(tokens, k - 1) && !is_output_symbol(work, k - 1)) ||
         (k - 1 < work.annotation.span_of.size() && work.annotation.span_at(k - 1) && k - 1 < first &&
          work.annotation.span_at(k - 1) != work.annotation.span_at(first)) ||
         (k >= 2 && tokens[k - 2].kind == TokenKind::Number && (work.used[k - 1] || work.used[k - 2]) &&
-         !(out.empty() && (linked || names_value_after(tokens, k - 2) || read_without_word_after(work, k - 2)))))
+         !(out.empty() && (linked || names_value_after(tokens, k - 2) || read_without_word_after(work, k - 2) ||
+                           is_input_symbol(work, k - 1) || input_letter(work, k - 1)))) ||
+        names_value_before(work, k - 1))
       break;
     out.push_back({k - 1, k, nullptr, linked});
     --k;
@@ -370,6 +412,67 @@ std::vector<BoundWord> words_after(const ReadingWork& work, std::size_t end) {
   if (!out.empty() && !out.back().phrase && names_the_capability(work, tokens[out.back().first])) mark_of_thing(out);
   return out;
 }
+bool foreign_to_model(const ReadingWork& work, std::string_view text) {
+  const std::string w = normalize_word(without_apostrophes(text));
+  if (w.size() < kLeastForeignLength ||
+      !std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+    return false;
+  if (is_stop_word(w) || is_generic_noun(w) || work.index.idf.contains(w) || work.index.idf.contains(word_stem(w)) ||
+      work.index.lower_input_symbols.contains(w) || !synonym_words(w).empty() || !qualifier_meanings(w).empty() ||
+      lexicon_value_words().contains(w))
+    return false;
+  return std::none_of(work.index.vocabulary.begin(), work.index.vocabulary.end(), [&](const std::string& known) {
+    return known.starts_with(w) || misspells(w, known);
+  });
+}
+
+bool names_place_beside(const ReadingWork& work, std::size_t value, std::size_t first, std::size_t end) {
+  static const LexiconWords& coordinate_poles = role_words("coordinate_pole");
+  const Span* span = work.annotation.span_at(value);
+  return span && span->kind == SpanKind::Direction && coordinate_poles.contains(span->pole) && first < end &&
+         std::all_of(work.tokens.begin() + static_cast<std::ptrdiff_t>(first),
+                     work.tokens.begin() + static_cast<std::ptrdiff_t>(end),
+                     [&](const AskToken& t) { return foreign_to_model(work, t.raw); });
+}
+
+bool names_owner(const ReadingWork& work, std::size_t k, std::size_t first, std::size_t end) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  const std::string& raw = tokens[k].raw;
+  if (!(raw.ends_with("'s") || raw.ends_with("\u2019s")) || !foreign_to_model(work, raw)) return false;
+  const auto thing_at = [&](std::size_t j) {
+    if (j >= tokens.size() || tokens[j].kind != TokenKind::Word) return false;
+    const ValuePhrase* phrase = phrase_starting_at(tokens, j);
+    return (phrase && phrase->thing) || names_the_capability(work, tokens[j]);
+  };
+  if (k < first) {
+    for (std::size_t j = k + 1; j < first; ++j)
+      if (thing_at(j)) return true;
+    return thing_at(value_end(work, end));
+  }
+  return false;
+}
+
+bool spells_input_symbol(const ReadingWork& work, const std::vector<std::size_t>& inputs, std::size_t k) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  const auto input_key = [&](const std::string& spelt) {
+    const std::string key = symbol_key(spelt);
+    return key.size() >= kLeastPiecedSymbol && std::any_of(inputs.begin(), inputs.end(), [&](std::size_t i) {
+             return i < work.words.inputs.size() && work.words.inputs[i].symbol_key == key;
+           });
+  };
+  if (k >= 2 && tokens[k - 1].raw == "/" && !tokens[k - 1].after_space && !tokens[k].after_space &&
+      tokens[k - 2].kind == TokenKind::Word && input_key(tokens[k - 2].raw + tokens[k].raw))
+    return true;
+  for (std::size_t first = k >= 2 ? k - 2 : 0; first <= k; ++first) {
+    std::string spelt;
+    for (std::size_t j = first; j < tokens.size() && j < first + 3 && tokens[j].kind == TokenKind::Word; ++j) {
+      spelt += tokens[j].raw;
+      if (j > first && j >= k && input_key(spelt)) return true;
+    }
+  }
+  return false;
+}
+
 // The end of a value that ends at `end`: past its unit, its percent mark
 // or unit word, and a per-unit mark ("0.2 pu").
 std::size_t value_end(const ReadingWork& work, std::size_t end) {

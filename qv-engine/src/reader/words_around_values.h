@@ -61,6 +61,34 @@ std::vector<BoundWord> words_after(const ReadingWork& work, std::size_t end);
 // (with a capital, "_" or a digit: "Vs", "T_cell").
 bool is_output_symbol(const ReadingWork& work, std::size_t k);
 
+// Whether a word bound to a value is foreign to the model, a name of the
+// world around it: of four letters or more, no word, stem or symbol of any
+// capability and no beginning of one, no word of the lexicon, and no
+// misspelling of a capability's word ("delhi", "bidder", not "temprature"
+// nor "irrad"). Such a word names a place or an owner; whether it is read
+// so is the caller's rule. `text` as the token's text, apostrophes kept.
+bool foreign_to_model(const ReadingWork& work, std::string_view text);
+
+// Whether the words [first, end) said beside the value at `value` are a
+// place's name: every one foreign to the model, beside a latitude or a
+// longitude (a value with its hemisphere, "Delhi lon 77.2E", "sun azimuth
+// London 51.5N"), which its hemisphere says is which.
+bool names_place_beside(const ReadingWork& work, std::size_t value, std::size_t first, std::size_t end);
+
+// Whether the word token at k, before the value written at [first, end),
+// is a name in the possessive foreign to the model that owns a thing: the
+// noun of a thing (the lexicon's or the capability's) follows it before
+// the value or right after the value ("the client's 7.2 kWp system", "the
+// bidder's 630 kVA transformer"). It says whose the thing is, as "our"
+// does; a name that owns the value itself ("the river's 15 °C") is none.
+bool names_owner(const ReadingWork& work, std::size_t k, std::size_t first, std::size_t end);
+
+// Whether the word token at k is a piece of the symbol of one of the
+// inputs (indices in declaration order), written as a quotient glued
+// ("dEg/dT" of dEgdT) or in letters apart ("n Ns Vth" of nNsVth): the
+// pieces around it spell that symbol, of five letters or more.
+bool spells_input_symbol(const ReadingWork& work, const std::vector<std::size_t>& inputs, std::size_t k);
+
 // The end of a value whose tokens end at `end`: past its unit, its percent
 // mark or unit word, and a per-unit mark ("0.2 pu").
 std::size_t value_end(const ReadingWork& work, std::size_t end);

@@ -545,6 +545,8 @@ TEST(ReaderValueWords, WordsBesideAValueAreReadWithTheValueTheyName) {
        "Q", "\"80 Ah\""},
       {"a symbol in letters apart", "Given: V = 20 V; I_L = 6 A; I_0 = 1e-9 A; R_s = 0.4 ohm; R_sh = 300 ohm; "
        "n Ns Vth = 1.4 V\nFind: terminal current I.", "nNsVth", "\"1.4 V\""},
+      {"a symbol and its subscript apart", "max eff of 250kVA tx? Pcore 700W, Pcu FL 3kW, pf 0.85", "P_cu_fl",
+       "\"3 kW\""},
       {"a symbol written as a quotient", "CdTe module, De Soto: band gap 1.475 eV, dEg/dT = -0.0003 1/K, IL_ref 2.0 A, "
        "I0_ref 2e-12 A, Rs 3 ohm, Rsh_ref 2000 ohm, a_ref 3.8 V, alpha_sc 0.0009 A/K. Modified ideality factor at "
        "800 W/m2 and 45 °C cell temperature?", "dEgdT", "-3e-04"},

@@ -397,7 +397,7 @@ bool token_understood(const ReadingWork& work, const Vocabulary& v, const ValueI
     if (const SymbolNames named = symbol_names(work.words, work.tokens, k); named.symbol)
       return named.inputs.size() == 1 &&
              std::find(of.own.begin(), of.own.end(), named.inputs[0]) != of.own.end();
-  if (!beyond_name && spells_input_symbol(work, of.own, k)) return true;
+  if (spells_input_symbol(work, of.own, k)) return true;
   // A word glued to the number before it that is no unit is part of how
   // that number is written: the variable of a term ("20P", "0.05P^2"), or
   // one written apart that a step took with its number ("7.2 P + 0.004 P²").

@@ -1462,4 +1462,29 @@ TEST(ReaderAskedOutput, AVerbOfComingOutEndsTheAskedPhrase) {
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }
 
+// A verb after the asked quantity ("what fault current flows") says what the
+// quantity does, not which one it is: the quantity is read without it, and
+// a fault's current said alone stays a tie among the fault's currents.
+TEST(ReaderAskedOutput, AVerbAfterTheAskedQuantityIsNoWordOfIt) {
+  using Case = AskedCase;
+  const std::string ll = "Line-to-line fault: X1 = 0.25 pu, X2 = 0.25 pu, X0 = 0.1 pu, prefault voltage 1.0 pu. ";
+  const std::string slg = "Single line-to-ground fault at a bus with X1 = 0.2 pu, X2 = 0.2 pu, X0 = 0.05 pu. ";
+  const std::string flows = ll + "What fault current flows?";
+  const std::string develops = ll + "How much fault current develops?";
+  const std::string in_the_fault = ll + "What current flows in the fault?";
+  const std::string current_alone = ll + "What current flows?";
+  const std::string to_earth = slg + "What current flows to earth?";
+  const std::string sending = "A short line delivers 10 MW at 33 kV, pf 0.9 lagging, R = 2 ohm, X = 6 ohm. "
+                              "What sending-end voltage results?";
+  const Case cases[] = {
+      {"the fault's current, then 'flows'", flows.c_str(), "Ib", 3.46410161514},
+      {"after 'how much', then 'develops'", develops.c_str(), "Ib", 3.46410161514},
+      {"the current said of the fault after the verb", in_the_fault.c_str(), "Ib", 3.46410161514},
+      {"'current' alone before the verb names none of the fault's currents", current_alone.c_str(), ""},
+      {"the current to earth after the verb is the neutral's", to_earth.c_str(), "In", 6.66666666667},
+      {"a line's result, then 'results'", sending.c_str(), "Vs", 34520.3322297, "V"},
+  };
+  for (const Case& c : cases) expect_answer_or_refusal(c);
+}
+
 }  // namespace

@@ -196,9 +196,10 @@ AskedOutput pick_asked_output(const ProcedureRecord& procedure, const ProcedureW
                                                                  asked_phrase_end(question.tokens, phrase)))
       return {named, true, true};
   // "The current" alone, of a fault that gives several, is none of them
-  // until the words say which: the fault's, a phase's, a sequence's.
-  if (asks_fault_current(phrase, question)) {
-    if (says_the_fault(phrase))
+  // until the words say which: the fault's, a phase's, a sequence's. The
+  // verb after it ("what current flows") says none of them.
+  if (const NounPhrase spoken = without_verb(words, phrase, question); asks_fault_current(spoken, question)) {
+    if (says_the_fault(spoken))
       if (std::optional<std::string> faulted = fault_current_output(procedure, question)) return {faulted, true, true};
     if (std::vector<std::string> currents = fault_currents(procedure); currents.size() > 1)
       return {std::nullopt, false, true, std::move(currents)};

@@ -219,4 +219,14 @@ std::vector<std::string> asked_head(const ProcedureWords& words, const NounPhras
   return head;
 }
 
+NounPhrase without_verb(const ProcedureWords& words, const NounPhrase& phrase, const Annotation& question) {
+  NounPhrase out = phrase;
+  const std::size_t kept = asked_head(words, phrase, question).size();
+  if (kept < out.head.size()) {
+    out.head.resize(kept);
+    out.head_positions.resize(std::min(kept, out.head_positions.size()));
+  }
+  return out;
+}
+
 }  // namespace qv

@@ -57,4 +57,9 @@ bool names_a_result(const ProcedureWords& words, const std::string& word);
 std::vector<std::string> asked_head(const ProcedureWords& words, const NounPhrase& phrase,
                                     const Annotation& question);
 
+// The asked phrase with its head cut where asked_head cuts it: the verb
+// after the asked head ("what fault current flows") is no word of the
+// quantity, so a rule that reads the phrase's words whole reads it without.
+NounPhrase without_verb(const ProcedureWords& words, const NounPhrase& phrase, const Annotation& question);
+
 }  // namespace qv

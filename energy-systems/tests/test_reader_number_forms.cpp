@@ -553,4 +553,34 @@ TEST(ReaderNumberForms, CoordinatesWrittenWithTheirHemispheresLettersArePlaced) 
   for (const auto& c : refused) expect_refused_saying(c.question, "", c.name);
 }
 
+// A coordinate with its hemisphere's capital letter alone and no degree
+// mark, said as a place's ("the site is at 122.4 W"), is read in degrees,
+// signed towards the input's pole, where the capability takes it and no
+// input takes the letter's unit. Said of no place, or of a device ("the
+// heater runs at 150 W"), the letter stays its unit and the value unread.
+TEST(ReaderNumberForms, ACoordinateWithItsLetterAloneIsReadAtAPlace) {
+  const std::string hour_angle = " What is the hour angle at 10:00 clock time on day 100, UTC-7?";
+  const std::vector<InputCase> read{
+      {"a latitude after 'site at'", "For the Oslo site at 59.9 N: with the declination at 10 degrees and an hour "
+                                     "angle of 15 degrees, what is the sun's elevation?", "latitude", "59.9"},
+      {"a south latitude after 'located at' is negative", "Our site is located at 33.9 S. Day length on day 172?",
+       "latitude", "-33.9"},
+      {"a west longitude after 'the station is at' is negative", "Our test station is at 105.3 W." + hour_angle,
+       "longitude", "-105.3"},
+      {"a hyphenated place noun", "The Denver-area site at 105.0 W." + hour_angle, "longitude", "-105.0"},
+  };
+  for (const InputCase& c : read) expect_input(c);
+  const struct {
+    const char* name;
+    std::string question;
+  } refused[] = {
+      {"a device's power said 'at' after a place", "The heater at the site runs at 150 W." + hour_angle},
+      {"a place's thing's power", "The site's inverter is at 150 W." + hour_angle},
+      {"a value with no place before it", "The hour angle at 10:00 clock time on day 100, UTC-7, at 105.3 W?"},
+      {"a value said of a noun after it", "Our site is at 150 W lamps." + hour_angle},
+      {"a longitude past the antimeridian", "Our test station is at 205.3 W." + hour_angle},
+  };
+  for (const auto& c : refused) expect_refused_saying(c.question, "", c.name);
+}
+
 }  // namespace

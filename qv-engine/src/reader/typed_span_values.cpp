@@ -641,6 +641,69 @@ void read_durations_said_in_words(ReadingWork& work) {
   }
 }
 
+// Most words between the noun of a place and the "at" before its
+// coordinate: "the site is at", "our test site is located at".
+constexpr std::size_t kMostWordsBeforePlaceAt = 3;
+
+// Whether the number at p is said as a place's: right after "at", the noun
+// of a place before it, only a verb of being or another place word between
+// ("the site is at 122.4 W", "the site is located at 45.5 N"). A device's
+// power is said "at" as well, and may follow a place ("the heater at the
+// site runs at 150 W"): of no place.
+bool said_of_a_place(const std::vector<AskToken>& tokens, std::size_t p) {
+  static const LexiconWords& at_words = role_words("at");
+  static const LexiconWords& place_nouns = role_words("place_noun");
+  static const LexiconWords& copulas = role_words("copula");
+  if (p < 2 || !is_word_in(tokens[p - 1], at_words)) return false;
+  for (std::size_t back = 2; back <= kMostWordsBeforePlaceAt + 1 && back <= p; ++back) {
+    const AskToken& t = tokens[p - back];
+    if (t.kind != TokenKind::Word) return false;
+    // "the Montreal-area site at": the last piece of a hyphenated word.
+    const std::size_t dash = t.text.rfind('-');
+    const std::string last = normalize_word(dash == std::string::npos ? t.text : t.text.substr(dash + 1));
+    if (place_nouns.contains(last)) return true;
+    if (!copulas.contains(t.text)) return false;
+  }
+  return false;
+}
+
+// "the site at 51.5 N", "the site is at 122.4 W": a number with a capital
+// pole letter alone after it, no degree mark and no other coordinate beside
+// it (a pair is read with the spans), said as a place's, is a coordinate by
+// what the capability takes: one free input whose meaning signs the pole (a
+// latitude, a longitude), the value within the coordinate's range, and no
+// input that takes the unit the letter also writes (newtons, siemens,
+// watts). Elsewhere it stays that unit, which no latitude takes.
+void read_lone_pole_letters(ReadingWork& work) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t p = 0; p + 1 < tokens.size(); ++p) {
+    if (!unsigned_number(tokens[p]) || work.used[p] || work.used[p + 1] || work.annotation.span_at(p) ||
+        work.annotation.span_at(p + 1) || !said_of_a_place(tokens, p))
+      continue;
+    // A noun after the letter is what the value is of ("at 150 W lamps").
+    if (p + 2 < tokens.size() && tokens[p + 2].kind == TokenKind::Word && !is_stop_word(tokens[p + 2].text) &&
+        !is_connector_word(tokens[p + 2].text))
+      continue;
+    const RowAt at = direction_at(tokens, p + 1);
+    if (!at.row || at.length != 1 || tokens[p + 1].raw.size() != 1 || row_flag(*at.row, "free") ||
+        !within_coordinate_range(*at.row, tokens[p].value))
+      continue;
+    // The letter opens no longer unit ("5 N m", "2 S/m").
+    const std::optional<UnitRun>& unit = work.annotation.unit_after_token(p);
+    if (unit && unit->tokens != 1) continue;
+    if (unit && std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(), [&](const InputDecl& d) {
+          return is_number_input(d) && unit_fit(work, d, unit).fits;
+        }))
+      continue;
+    const std::string pole(row_text(*at.row, "pole"));
+    if (free_inputs(work, [&](const InputDecl& d) { return sign_convention(d, pole) != 0.0; }).size() != 1) continue;
+    const double sign = row_number(*at.row, "sign");
+    work.used[p] = work.used[p + 1] = true;
+    place_span_value(work, Span{SpanKind::Direction, p, p + 2, sign * tokens[p].value, 0.0, pole, "",
+                                (sign < 0 ? "-" : "") + tokens[p].raw, ""});
+  }
+}
+
 }  // namespace
 
 void place_typed_spans(ReadingWork& work) {
@@ -684,6 +747,7 @@ void place_typed_spans(ReadingWork& work) {
   check_milli_typed_for_mega(work);
   read_siemens_typed_small(work);
   read_durations_said_in_words(work);
+  read_lone_pole_letters(work);
 }
 
 namespace {

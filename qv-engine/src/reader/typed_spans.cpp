@@ -556,6 +556,13 @@ class TypedSpans {
 
 }  // namespace
 
+bool within_coordinate_range(const JsonValue& direction, double value) {
+  const double coordinate = row_number(direction, "coordinate");
+  if (coordinate == kLatitudeFirst) return std::fabs(value) <= kMaxLatitude;
+  if (coordinate == kLongitudeSecond) return std::fabs(value) <= kMaxLongitude;
+  return false;
+}
+
 void read_typed_spans(Annotation& a) { TypedSpans(a).run(); }
 
 }  // namespace qv

@@ -3,11 +3,18 @@
 #pragma once
 
 #include "reader/annotation.h"
+#include "reader/lexicon.h"
 
 namespace qv {
 
 // Adds the typed spans over the annotation's tokens, each recogniser on the
 // tokens no span holds yet, and sorts the spans by their first token.
 void read_typed_spans(Annotation& a);
+
+// Whether the value lies within the range of the coordinate a direction row
+// of the lexicon numbers ("coordinate": 1 a latitude, within 90 degrees of
+// the equator; 2 a longitude, within 180 of Greenwich); false for a row of
+// no coordinate.
+bool within_coordinate_range(const JsonValue& direction, double value);
 
 }  // namespace qv

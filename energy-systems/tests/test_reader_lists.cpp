@@ -113,6 +113,13 @@ TEST(ReaderLists, BranchesAndBusValuesAreReadAsWritten) {
        "DC load flow, bus 1 slack. Lines: 1-2 0.2 pu, 2-3 0.25 pu, 1-3 0.1 pu. P_2 = 0.3 pu, P3: -0.9 pu. Find the "
        "slack bus injection.",
        "energy_dc_power_flow", "P_slack", R"({"lines": "1-2 0.2; 2-3 0.25; 1-3 0.1", "P": [0.3, -0.9]})", 0.6},
+      {"branches written as pure imaginary impedances, a per-unit mark after the last",
+       "What is the three-phase fault current in per unit at bus 2 of the network 0-1 j0.2, 1-2 j0.3 pu?",
+       "energy_symmetrical_fault", "If", R"({"network": "0-1 0.2; 1-2 0.3", "fault_bus": 2})", 2.0},
+      {"pure imaginary branches typed without the leading zero, after a branch word",
+       "DC power flow: lines 1-2 j.1, 1-3 j.2 and 2-3 j.25 pu; bus 2 injects 0.5 pu and bus 3 draws 1.2 pu. What is "
+       "the slack bus injection?",
+       "energy_dc_power_flow", "P_slack", R"({"lines": "1-2 0.1; 1-3 0.2; 2-3 0.25", "P": [0.5, -1.2]})", 0.7},
       {"injections named by symbol in a Given/Find layout, their role said after them",
        "Given (DC load flow): lines 1-2 0.1, 2-3 0.2 pu; P2 = 0.4, P3 = -1.1 (net injections).\nFind: slack "
        "injection.",
@@ -663,6 +670,10 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "draws 0.5 pu. What is the slack bus injection?", "1-2 is given twice"},
       {"branches in ohms where per unit is taken", "DC power flow with lines 1-2 4 ohm and 2-3 5 ohm; bus 2 draws 0.5 "
        "pu and bus 3 draws 0.5 pu. What is the slack bus injection?", "not written in per unit"},
+      {"pure imaginary branches in ohms", "DC power flow with lines 1-2 j4 ohm and 2-3 j5 ohm; bus 2 draws 0.5 pu "
+       "and bus 3 draws 0.5 pu. What is the slack bus injection?", "not written in per unit"},
+      {"a branch impedance with a resistance is no reactance", "Three-phase fault current in per unit at bus 2 of "
+       "the network 0-1 0.01+j0.2, 1-2 j0.3 pu?", "it is not clear what '0.01+j0.2'"},
       {"a branch value in ohms named in brackets", "DC power flow with lines 1-2 (x = 4 ohm) and 2-3 (x = 5 ohm); bus "
        "2 draws 0.5 pu and bus 3 draws 0.5 pu. What is the slack bus injection?", "not written in per unit"},
       {"branch values after a name the branches' input has not", "DC power flow with lines 1-2 r 0.01 x 0.1 and 2-3 r "

@@ -63,6 +63,16 @@ std::set<std::string> branch_value_names(const ReadingWork& work) {
   return names;
 }
 
+// The pure imaginary impedance that starts at k ("j0.15", "j.2 pu"), a
+// branch's reactance in a network of reactances: none for a value with a
+// real part or a reactance that is not positive.
+const Span* reactance_at(const ReadingWork& work, std::size_t k) {
+  const Span* span = work.annotation.span_at(k);
+  return span && span->kind == SpanKind::Complex && span->first == k && span->text == "0" && span->imag > 0
+             ? span
+             : nullptr;
+}
+
 // The position of a branch's value after the words that name it, from v:
 // "x 0.1", "x = 0.1", "has a reactance of 0.1", "with 0.2" (the links of
 // the lexicon's "branch_link" row, articles, "=" or ":", and the words
@@ -76,7 +86,8 @@ std::optional<std::size_t> named_branch_value(const ReadingWork& work, std::size
   std::optional<std::set<std::string>> names;
   for (std::size_t gap = 0; v < tokens.size() && gap <= kMaxBranchNameTokens; ++v, ++gap) {
     const AskToken& t = tokens[v];
-    if (t.kind == TokenKind::Number) return linked || bracketed || gap == 0 ? std::optional(v) : std::nullopt;
+    if (t.kind == TokenKind::Number || reactance_at(work, v))
+      return linked || bracketed || gap == 0 ? std::optional(v) : std::nullopt;
     if (t.kind == TokenKind::Word && articles.contains(t.text)) continue;
     if (t.raw == "=" || t.raw == ":") {
       linked = true;
@@ -108,6 +119,17 @@ std::optional<BranchItem> branch_item(const ReadingWork& work, std::size_t k) {
     const bool bracketed = raw_is(tokens, v, "(");
     const std::optional<std::size_t> at = named_branch_value(work, bracketed ? v + 1 : v, bracketed);
     if (!at || work.used[*at] || bus_pair_at(tokens, *at)) return std::nullopt;
+    // "0-1 j0.15": the impedance of a branch of reactances is its reactance.
+    if (const Span* z = reactance_at(work, *at)) {
+      if (bracketed) return std::nullopt;
+      PerUnitValue value = per_unit_value(tokens, z->end - 1);
+      if (!z->unit.empty()) {
+        const TextResult<ParsedUnit> unit = parse_unit(z->unit);
+        value = {z->end, !list_words().per_unit.contains(to_lower_case(z->unit)) &&
+                             (!unit.ok() || !is_dimensionless(unit.value().dim))};
+      }
+      return BranchItem{tokens[k].raw, tokens[k + 2].raw, z->imag_text, k, value.end, value.dimensioned, false};
+    }
     const PerUnitValue value = per_unit_value(tokens, *at);
     std::size_t end = value.end;
     if (bracketed) {

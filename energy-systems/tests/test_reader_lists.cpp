@@ -120,6 +120,10 @@ TEST(ReaderLists, BranchesAndBusValuesAreReadAsWritten) {
        "DC power flow: lines 1-2 j.1, 1-3 j.2 and 2-3 j.25 pu; bus 2 injects 0.5 pu and bus 3 draws 1.2 pu. What is "
        "the slack bus injection?",
        "energy_dc_power_flow", "P_slack", R"({"lines": "1-2 0.1; 1-3 0.2; 2-3 0.25", "P": [0.5, -1.2]})", 0.7},
+      {"branch values glued to their field's name, with and without the leading zero",
+       "DC load flow: lines 1-2 x0.1, 1-3 x.2, 2-3 x0.25 pu; bus 2 injects 0.5 pu and bus 3 draws 1.2 pu. Slack "
+       "injection?",
+       "energy_dc_power_flow", "P_slack", R"({"lines": "1-2 0.1; 1-3 0.2; 2-3 0.25", "P": [0.5, -1.2]})", 0.7},
       {"injections named by symbol in a Given/Find layout, their role said after them",
        "Given (DC load flow): lines 1-2 0.1, 2-3 0.2 pu; P2 = 0.4, P3 = -1.1 (net injections).\nFind: slack "
        "injection.",
@@ -674,6 +678,11 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "and bus 3 draws 0.5 pu. What is the slack bus injection?", "not written in per unit"},
       {"a branch impedance with a resistance is no reactance", "Three-phase fault current in per unit at bus 2 of "
        "the network 0-1 0.01+j0.2, 1-2 j0.3 pu?", "it is not clear what '0.01+j0.2'"},
+      {"a branch value glued to a name the branches' input has not", "DC power flow with lines 1-2 r0.05 and 2-3 "
+       "r0.1 pu; bus 2 draws 0.5 pu and bus 3 draws 0.5 pu. What is the slack bus injection?",
+       "'r0.05' is not a number"},
+      {"a branch value glued to its name, in ohms", "DC power flow with lines 1-2 x4.5 ohm and 2-3 x5.5 ohm; bus 2 "
+       "draws 0.5 pu and bus 3 draws 0.5 pu. What is the slack bus injection?", "not written in per unit"},
       {"a branch value in ohms named in brackets", "DC power flow with lines 1-2 (x = 4 ohm) and 2-3 (x = 5 ohm); bus "
        "2 draws 0.5 pu and bus 3 draws 0.5 pu. What is the slack bus injection?", "not written in per unit"},
       {"branch values after a name the branches' input has not", "DC power flow with lines 1-2 r 0.01 x 0.1 and 2-3 r "

@@ -105,6 +105,28 @@ std::optional<std::size_t> named_branch_value(const ReadingWork& work, std::size
   return std::nullopt;
 }
 
+// A branch's value written glued after the name of its field ("x0.05",
+// "x.1", as "x 0.05" is written apart): the name one that the edges input's
+// meaning names its value with, the digits and the glued fraction after
+// it; the value as written and the position after it, or none.
+struct GluedValue {
+  std::string text;
+  std::size_t end = 0;
+};
+
+std::optional<GluedValue> glued_branch_value(const ReadingWork& work, std::size_t v) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (v + 1 >= tokens.size() || tokens[v].kind != TokenKind::Word || tokens[v + 1].kind != TokenKind::Number ||
+      tokens[v + 1].after_space || !tokens[v + 1].raw.starts_with('.'))
+    return std::nullopt;
+  const std::string& word = tokens[v].raw;
+  const std::size_t digits = word.find_first_of("0123456789");
+  const std::string name = to_lower_case(word.substr(0, digits));
+  const std::string whole = digits == std::string::npos ? "0" : word.substr(digits);
+  if (name.empty() || !all_ascii_digits(whole) || !branch_value_names(work).contains(name)) return std::nullopt;
+  return GluedValue{whole + tokens[v + 1].raw, v + 2};
+}
+
 // The branch written at k: "i-j x", "i-j of x", "i-j: x", the value named
 // ("i-j x 0.1", "i-j has a reactance of 0.1 pu", "i-j with 0.2 pu") or in
 // brackets ("i-j (0.1 pu)", "i-j (x = 0.1 pu)"), or "x pu (branch i-j)";
@@ -117,6 +139,10 @@ std::optional<BranchItem> branch_item(const ReadingWork& work, std::size_t k) {
     if (v < tokens.size() && !tokens[v].after_space && !raw_is(tokens, v, ":") && !raw_is(tokens, v, "="))
       return std::nullopt;
     const bool bracketed = raw_is(tokens, v, "(");
+    if (const std::optional<GluedValue> glued = glued_branch_value(work, v); glued && !work.used[v]) {
+      const PerUnitValue value = per_unit_value(tokens, glued->end - 1);
+      return BranchItem{tokens[k].raw, tokens[k + 2].raw, glued->text, k, value.end, value.dimensioned, false};
+    }
     const std::optional<std::size_t> at = named_branch_value(work, bracketed ? v + 1 : v, bracketed);
     if (!at || work.used[*at] || bus_pair_at(tokens, *at)) return std::nullopt;
     // "0-1 j0.15": the impedance of a branch of reactances is its reactance.

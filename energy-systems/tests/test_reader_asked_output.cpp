@@ -379,6 +379,33 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        ""},
       {"a result in percent asked as a decimal", "Transformer 250 kVA, core loss 1 kW, full-load copper loss 3 kW, pf 0.9. "
        "Find: the maximum efficiency as a decimal.", ""},
+      // The form of the answer is honoured wherever the question says it:
+      // in the words that close it after the last value, in a sentence
+      // that says how to answer, or right after the asked words though an
+      // "of" follows; a result in percent carries no unit to convert, so a
+      // plain ratio asked of it is refused, as is percent asked of a fraction.
+      {"a result in percent asked as a fraction after the last value",
+       "Loading of a 1000 kVA 10/0.4 kV distribution transformer (impedance voltage 6%, of which 1% resistive; iron "
+       "loss 1.7 kW; magnetizing current 0.5%) feeding 800 kW and 400 kvar, as a fraction?", ""},
+      {"the same in per unit after a short line's values",
+       "Voltage regulation of a short line, 11 kV receiving end, 2 MW at 0.8 pf lagging, R 1 ohm, X 2.5 ohm, in per unit?",
+       ""},
+      {"the same as a decimal, of an efficiency", "Transmission efficiency of a short line, 22 kV at the receiving end, "
+       "3 MW at 0.9 pf lagging, R 1.5 ohm, X 3 ohm, as a decimal?", ""},
+      {"a sentence that says how to answer", "Loading of a 630 kVA 20/0.4 kV transformer (uk 4%, ukr 1.2%, P0 1.1 kW, i0 "
+       "0.6%) feeding 450 kW and 200 kvar? Answer in per unit.", ""},
+      {"a ratio asked right after the asked words, 'of' the thing after it",
+       "Loading as a fraction of a 1000 kVA 10/0.4 kV distribution transformer (impedance voltage 6%, of which 1% "
+       "resistive; iron loss 1.7 kW; magnetizing current 0.5%) feeding 800 kW and 400 kvar?", ""},
+      {"a fraction asked in percent after the last value", "Slip of a 4-pole 50 Hz induction motor running at 1440 rpm, in %?",
+       ""},
+      {"the same in a sentence that says how to answer", "Slip of a 6-pole 60 Hz machine turning at 1164 rpm. Answer "
+       "in %.", ""},
+      {"the same as a percentage after the last value", "What is the slip of an 8 pole 50 Hz motor at 735 rpm, as a "
+       "percentage?", ""},
+      {"a result in percent asked in percent after the last value is given",
+       "Transmission efficiency of a short line, 11 kV receiving end, 2 MW at 0.8 pf lagging, R 1 ohm, X 2.5 ohm, in %?",
+       "efficiency_pct", 97.4823766365, ""},
       // A verb of change closing the asked words asks a change: a result
       // that holds none (the sending-end voltage) is never given for it.
       {"a verb of change asks the change, which no result of the line is",
@@ -1193,6 +1220,13 @@ TEST(ReaderAskedOutput, AUnitNoResultIsGivenInIsRefused) {
       // know: the answer would come in another unit than the one asked.
       {"What is the power in the wind through a 70 m rotor at 9 m/s with air density 1.2 kg/m3, in horsepower?",
        "'horsepower'"},
+      // A unit closing a sentence of no value that no reading took as the
+      // asked unit: the result is not shown in it.
+      {"Power in the wind through a 90 m rotor at 8 m/s, air density 1.225 kg/m3? I need it in kW.", "'kW'"},
+      {"Short line, 33 kV receiving end, 10 MW at 0.8 pf lagging, R 5 ohm, X 20 ohm. Sending-end voltage? We "
+       "work in kV.", "'kV'"},
+      {"Thrust on an actuator disc with induction factor 0.25, rotor diameter 60 m, wind 9 m/s, air density 1.2 "
+       "kg/m3? Results in kN please.", "'kN'"},
       {"Power law shear, alpha 0.16: 5.5 m/s at 10 m, what speed at 100 m in knots?", "'knots'"},
       {"Power law shear, alpha 0.16: 5.5 m/s at 10 m; speed at 100 m in miles per hour?", "'miles per hour'"},
       // The same closing the text after its values with a full stop.

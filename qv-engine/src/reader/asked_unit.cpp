@@ -282,6 +282,31 @@ bool closes_after_values(const std::vector<AskToken>& tokens, std::size_t k, std
   return false;
 }
 
+// A unit after "in" that closes a sentence of no value ("... density 1.225
+// kg/m3? I need it in kW.", "Results in MW please? ..."), not read as the
+// asked unit: the sentence says what the answer is to be given in, or
+// what the values were given in; either way a result not in that very
+// unit is not shown as asked, and the question is refused by the unit. A
+// pure number's form ("in %") is left to the checks of the asked words.
+std::optional<Doubt> unit_closing_a_sentence_of_no_value(const OutputDecl& output, const Annotation& question,
+                                                         std::size_t in, std::size_t end) {
+  const std::vector<AskToken>& tokens = question.tokens;
+  const std::optional<UnitRun>& run = question.unit_after_token(in);
+  // A percent or a per unit is a form of a pure number, which the checks
+  // of the asked words read with the result's meaning (asked_words_after).
+  static const LexiconWords& courtesy = role_words("courtesy");
+  if (!run || is_dimensionless(run->unit.dim)) return std::nullopt;
+  std::size_t after = in + 1 + run->tokens;  // past a courtesy closing it: "in kN please."
+  while (after < end && recognise::is_word_in(tokens[after], courtesy)) ++after;
+  if (after != end) return std::nullopt;
+  const std::size_t first = list_reading::sentence_of(tokens, in).first;
+  for (std::size_t j = first; j < end; ++j)
+    if (tokens[j].kind == TokenKind::Number || tokens[j].kind == TokenKind::Group) return std::nullopt;
+  const std::optional<ParsedUnit> unit = output_unit(output);
+  if (unit && same_unit(*unit, run->unit)) return std::nullopt;
+  return make_doubt(Reason::AskedUnitNotGiven, {run->text, result_name(output)});
+}
+
 }  // namespace
 
 void check_unread_asked_unit(const ReaderIndex& index, const ProcedureRecord& procedure, const Annotation& question,
@@ -298,6 +323,10 @@ void check_unread_asked_unit(const ReaderIndex& index, const ProcedureRecord& pr
     // The words after "in" close a sentence that asks (its mark a "?", or
     // the question's last words with no mark after them); a statement's
     // "in annex B." asks nothing.
+    if (std::optional<Doubt> doubt = unit_closing_a_sentence_of_no_value(procedure.outputs[*t], question, k, end)) {
+      reading.doubts.push_back(std::move(*doubt));
+      return;
+    }
     const bool asks = end == tokens.size() || tokens[end].raw == "?" || closes_after_values(tokens, k, end);
     if (!asks || end <= k + 1 || end - k - 1 > kMostUnitWords || question.unit_after_token(k)) continue;
     bool words = true;

@@ -234,7 +234,8 @@ bool is_value_token(const AskToken& token) {
 
 // Whether the token asks a plain ratio: "fraction", "decimal", "pu", or
 // "unit" after "per", after "in" or "as" (and an article): "as a
-// fraction", "in per unit"; "a load fraction of 0.75" names a value.
+// fraction", "in per unit", "as a fraction of the rating"; "as a fraction
+// of 0.75" names a value.
 bool writes_ratio(const std::vector<AskToken>& tokens, std::size_t k) {
   const AskToken& token = tokens[k];
   if (token.kind != TokenKind::Word) return false;
@@ -245,30 +246,62 @@ bool writes_ratio(const std::vector<AskToken>& tokens, std::size_t k) {
     return false;
   if (before > 0 && (tokens[before - 1].text == "a" || tokens[before - 1].text == "an")) --before;
   const bool after_in_or_as = before > 0 && (tokens[before - 1].text == "as" || tokens[before - 1].text == "in");
-  return after_in_or_as && !(k + 1 < tokens.size() && tokens[k + 1].text == "of");
+  return after_in_or_as &&
+         !(k + 2 < tokens.size() && tokens[k + 1].text == "of" && is_value_token(tokens[k + 2]));
+}
+
+// The positions where the question says the form of its answer: after the
+// asked phrase in its sentence before any value ("slip in %, of a motor
+// ..."); the words that close the question after its last value and its
+// unit, where the asked phrase stands before it ("Loading of ..., 800 kW,
+// as a fraction?"); and every sentence that says how the answer is given
+// ("Answer in per unit.", "Give it as a percentage.").
+std::vector<std::size_t> answer_form_positions(const ReadingWork& work, const NounPhrase& asked) {
+  static const LexiconWords& courtesy = role_words("courtesy");
+  static const LexiconWords& answer_opener = role_words("answer_sentence_opener");
+  const std::vector<AskToken>& tokens = work.tokens;
+  std::vector<std::size_t> at;
+  std::size_t last = asked.head_positions.back();
+  if (!asked.complement_positions.empty()) last = std::max(last, asked.complement_positions.back());
+  const std::size_t end = list_reading::sentence_of(tokens, asked.head_positions.front()).second;
+  for (std::size_t k = last + 1; k < end && k < tokens.size() && !is_value_token(tokens[k]); ++k) at.push_back(k);
+  std::size_t closing = tokens.size();
+  while (closing > 0 && !is_value_token(tokens[closing - 1])) --closing;
+  while (closing < tokens.size() && closing > 0 && work.unit_token[closing]) ++closing;  // the value's own unit
+  if (closing > 0 && asked.head_positions.back() < closing)
+    for (std::size_t k = std::max(closing, last + 1); k < tokens.size(); ++k) at.push_back(k);
+  for (std::size_t first = 0; first < tokens.size();) {
+    const std::size_t stop = list_reading::sentence_of(tokens, first).second;
+    std::size_t opener = first;
+    while (opener < stop && tokens[opener].kind == TokenKind::Word && courtesy.contains(tokens[opener].text)) ++opener;
+    if (opener < stop && tokens[opener].kind == TokenKind::Word && answer_opener.contains(tokens[opener].text))
+      for (std::size_t k = opener + 1; k < stop; ++k) at.push_back(k);
+    first = std::max(stop, first) + 1;
+  }
+  std::sort(at.begin(), at.end());
+  at.erase(std::unique(at.begin(), at.end()), at.end());
+  return at;
 }
 
 }  // namespace
 
 // The asked phrase said in percent ("slip %?", "efficiency in %?", "slip
 // (%)", "as a percentage", "percent slip"): its percent sign or word right
-// before the head, or after it in its sentence before any value (a percent
+// before the head, or where the question says its answer's form (a percent
 // after a number is that value's own). A result not written in percent
 // (the slip as a fraction) would be given in another unit than asked; and
-// a result in percent asked as a plain ratio after its words ("regulation
-// in per unit?", "as a decimal", "as a fraction") likewise.
+// a result in percent asked as a plain ratio ("regulation in per unit?",
+// "..., 400 kvar, as a decimal?", "Answer as a fraction.") likewise: the
+// value carries no unit to convert, so the question is refused.
 std::optional<Doubt> percent_asked_of_other(const ReadingWork& work, const NounPhrase& asked, std::size_t target) {
   const OutputDecl& output = work.procedure.outputs[target];
   const bool in_percent = output.meaning.find("percent") != std::string::npos ||
                           output.meaning.find('%') != std::string::npos || output.symbol.ends_with("pct");
   if (asked.head_positions.empty()) return std::nullopt;
   const std::vector<AskToken>& tokens = work.tokens;
+  const std::vector<std::size_t> form = answer_form_positions(work, asked);
   if (in_percent) {
-    std::size_t last = asked.head_positions.back();
-    if (!asked.complement_positions.empty()) last = std::max(last, asked.complement_positions.back());
-    const std::size_t end = list_reading::sentence_of(tokens, asked.head_positions.front()).second;
-    for (std::size_t k = last + 1; k < end && k < tokens.size(); ++k) {
-      if (is_value_token(tokens[k])) break;
+    for (const std::size_t k : form) {
       const bool of_value = is_value_token(tokens[k - 1]) ||
                             (k > 1 && tokens[k - 1].text == "per" && is_value_token(tokens[k - 2]));
       if (writes_ratio(tokens, k) && !of_value)
@@ -278,15 +311,9 @@ std::optional<Doubt> percent_asked_of_other(const ReadingWork& work, const NounP
     return std::nullopt;
   }
   const std::size_t first = asked.head_positions.front();
-  std::size_t last = asked.head_positions.back();
-  if (!asked.complement_positions.empty()) last = std::max(last, asked.complement_positions.back());
   bool said = first > 0 && writes_percent(tokens[first - 1]) && (first < 2 || !is_value_token(tokens[first - 2]));
   for (const std::size_t k : asked.head_positions) said = said || writes_percent(tokens[k]);
-  const std::size_t end = list_reading::sentence_of(tokens, first).second;
-  for (std::size_t k = last + 1; k < end && k < tokens.size() && !said; ++k) {
-    if (is_value_token(tokens[k])) break;
-    said = writes_percent(tokens[k]) && !is_value_token(tokens[k - 1]);
-  }
+  for (const std::size_t k : form) said = said || (writes_percent(tokens[k]) && !is_value_token(tokens[k - 1]));
   if (!said) return std::nullopt;
   return make_doubt(Reason::AskedUnitNotGiven, {"%", output.meaning});
 }

@@ -225,6 +225,18 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "Regulation?", "'mesh'"},
       {"delta in one word", "Delta-connected alternator 3.3 kV, 200 A at 0.8 pf lagging, Xs 3 ohm per phase: "
        "power angle?", "'Delta-connected'"},
+      // The same said through the words that link it to its winding, or
+      // after the "in" a connection is said with.
+      {"windings in delta", "Internal EMF of a synchronous generator with its stator windings in delta, 11 kV, 300 A at "
+       "pf 0.9 lagging, Xs 5 ohm per phase?", "'delta'"},
+      {"connected in a mesh, after the values", "Internal EMF of a synchronous generator, 6.6 kV, 500 A at 0.8 pf "
+       "lagging, Xs 2.5 ohm per phase, connected in a mesh?", "'mesh'"},
+      {"in the delta sign", "Power angle of a synchronous generator in Δ, 3.3 kV, 200 A at 0.85 pf lagging, Xs 3 ohm per phase?",
+       "'Δ'"},
+      {"the stator is delta", "Voltage regulation of a synchronous generator whose stator is delta, 13.8 kV, 1 kA at "
+       "0.9 pf lagging, Xs 2 ohm?", "'delta'"},
+      {"a delta stator", "Internal EMF of a 11 kV synchronous generator with a delta stator, 250 A at 0.95 pf leading, "
+       "Xs 4 ohm per phase?", "'delta'"},
       // The same end said in other words, and said before the value: never
       // the receiving-end voltage the line is computed from.
       {"said of the supply end", "Regulation of a short line, R 0.7 ohm and X 1.8 ohm per phase, 2.4 MW at 0.85 pf "

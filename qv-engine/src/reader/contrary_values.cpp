@@ -26,6 +26,9 @@ constexpr std::size_t kContraryWordsAfter = 4;
 constexpr std::size_t kMostVerbsBeforePlace = 2;
 // Most words of its clause before a placed value that may say the same.
 constexpr std::size_t kContraryWordsBefore = 5;
+// Most words that only link a connection's name to the winding it is said
+// of ("stator windings are all in delta"): more make a clause of their own.
+constexpr std::size_t kMostConnectionLinks = 2;
 
 // The word at k, or the phrase of two words it opens ("supply end" means
 // "sending end"), that says the contrary of a word `says` holds: that
@@ -209,7 +212,7 @@ const LexiconWords& delta_words() {
 // Whether the word writes a delta connection ("delta", "mesh", "Δ"); the
 // small "δ" is the power angle's symbol, no connection.
 bool writes_delta(const AskToken& token) {
-  return token.kind == TokenKind::Word && (delta_words().contains(token.text) || token.raw == "Δ");
+  return (token.kind == TokenKind::Word && delta_words().contains(token.text)) || token.raw == "Δ";
 }
 
 // Whether the word says a connection or a winding (the lexicon's
@@ -219,6 +222,31 @@ bool says_connection(std::string_view word) {
   return words.contains(word);
 }
 bool says_connection(const AskToken& token) { return token.kind == TokenKind::Word && says_connection(token.text); }
+
+// Whether the word only links a connection's name to what it is said of
+// (the lexicon's "connection_link": "windings in delta", "the stator is
+// delta", "a delta stator").
+bool links_connection(const AskToken& token) {
+  static const LexiconWords& words = role_words("connection_link");
+  return token.kind == TokenKind::Word && words.contains(token.text);
+}
+
+// Whether the delta word at k is said as a connection: a word of a
+// connection or of a winding beside it, past the words that only link
+// them ("windings in delta", "connected in a mesh", "the stator is
+// delta", "a delta stator"), or "in" right before it ("a generator in
+// Δ"): the preposition a connection is said with, where an angle's
+// symbol would be no place.
+bool said_as_connection(const std::vector<AskToken>& tokens, std::size_t k) {
+  static const LexiconWords& in_connection = role_words("connection_preposition");
+  if (k > 0 && tokens[k - 1].kind == TokenKind::Word && in_connection.contains(tokens[k - 1].text)) return true;
+  std::size_t before = k;
+  while (before > 0 && k - before < kMostConnectionLinks && links_connection(tokens[before - 1])) --before;
+  if (before > 0 && says_connection(tokens[before - 1])) return true;
+  std::size_t after = k + 1;
+  while (after < tokens.size() && after - k <= kMostConnectionLinks && links_connection(tokens[after])) ++after;
+  return after < tokens.size() && says_connection(tokens[after]);
+}
 
 }  // namespace
 
@@ -248,8 +276,7 @@ std::optional<Doubt> connection_not_taken(const ReadingWork& work) {
       continue;
     }
     if (!writes_delta(token) || value_after(k)) continue;
-    const bool beside_connection = (k + 1 < tokens.size() && says_connection(tokens[k + 1])) ||
-                                   (k > 0 && says_connection(tokens[k - 1]));
+    const bool beside_connection = said_as_connection(tokens, k);
     // Right after a voltage as written ("6.6kV delta"): said of what the
     // voltage is of.
     const auto after_voltage = std::find_if(work.placed_values.begin(), work.placed_values.end(), [&](const PlacedValue& v) {

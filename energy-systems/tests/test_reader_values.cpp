@@ -237,6 +237,12 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "0.9 pf lagging, Xs 2 ohm?", "'delta'"},
       {"a delta stator", "Internal EMF of a 11 kV synchronous generator with a delta stator, 250 A at 0.95 pf leading, "
        "Xs 4 ohm per phase?", "'delta'"},
+      // A generator said to run under-excited or to absorb reactive power is
+      // at a leading power factor: never read at the lagging default.
+      {"a generator under-excited, said apart from its power factor", "Internal EMF of a synchronous generator, 11 kV, "
+       "300 A at pf 0.9, underexcited, Xs 5 ohm per phase?", "'underexcited'"},
+      {"a generator absorbing reactive power", "Power angle of an 11 kV synchronous generator absorbing vars, 300 A at "
+       "0.9 power factor, Xs 5 ohm per phase?", "'absorbing vars'"},
       // The same end said in other words, and said before the value: never
       // the receiving-end voltage the line is computed from.
       {"said of the supply end", "Regulation of a short line, R 0.7 ohm and X 1.8 ohm per phase, 2.4 MW at 0.85 pf "

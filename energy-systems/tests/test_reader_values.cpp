@@ -257,6 +257,24 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "substation at 22 kV and carries 4.5 MW at 0.9 pf lagging. Regulation?", "'from a substation at 22 kV' is the sending one"},
       {"the end a clause says is held at it", "Short line, R 0.9 ohm and X 2.3 ohm per phase, 2 MW at 0.9 pf "
        "lagging; the source end is held at 11 kV. Efficiency?", "'source end is held at 11 kV' is the sending one"},
+      // A value said of the supply (a line "fed at", "supplied at" or
+      // "energised at" it, "an 11 kV source", "supply voltage") is the
+      // sending end; a load "supplied at" a value may be either end, and
+      // is refused too.
+      {"a line fed at it", "Short line fed at 11 kV, R 0.5 ohm, X 1 ohm, load 2 MW at 0.8 pf; voltage regulation?",
+       "'fed at 11 kV' is the sending one"},
+      {"a line supplied at it", "A short line with R 0.5 ohm and X 1 ohm per phase is supplied at 11 kV and delivers "
+       "2 MW at 0.8 pf lagging. Efficiency?", "'supplied at 11 kV' is the sending one"},
+      {"a line energised at it", "A short line energised at 11 kV, R 0.5 ohm, X 1 ohm, supplies 2 MW at 0.8 pf. "
+       "What are the losses?", "'energised at 11 kV' is the sending one"},
+      {"a source named after the value", "11 kV source, short line R 0.5 ohm X 1 ohm, load 2 MW pf 0.8; efficiency?",
+       "'11 kV source' is the sending one"},
+      {"a supply named after the value", "Nominal pi line, R 5 ohm, X 21 ohm, B 160 uS per phase, 14 MW at 0.9 pf "
+       "lagging, 66 kV supply. Efficiency?", "'66 kV supply' is the sending one"},
+      {"a source named before the value", "Short line: source voltage 11 kV, R 0.5 ohm, X 1 ohm, 2 MW at 0.8 pf. "
+       "Regulation?", "'source voltage 11 kV' is the sending one"},
+      {"a load fed at it, either end", "A load fed at 11 kV takes 2 MW at 0.8 pf lagging over a short line with R "
+       "0.5 ohm, X 1 ohm. Regulation?", "is the sending one"},
       // A verb between the value and its place says the value is kept
       // there: the place still says which end ("held at the far end" is
       // the receiving end, never a two-bus load flow's sending end).

@@ -166,10 +166,16 @@ std::optional<Doubt> contrary_value_doubt(const ReadingWork& work, const PlacedV
   // value is of where a thing is fed from ("fed from a bus at 33 kV": the
   // lexicon's "value_said_from", which say the contrary of "receiving").
   static const LexiconWords& from_words = role_words("value_said_from");
+  static const LexiconWords& supply_words = role_words("supply_side");
+  const bool sending_contrary = !says("sending") && contrary_said("sending", says, contrary_words_named_before());
   const auto from_said = [&](std::size_t k) {
-    return from_words.contains(tokens[k].text) && !says("sending") &&
-           contrary_said("sending", says, contrary_words_named_before());
+    return (from_words.contains(tokens[k].text) || supply_words.contains(tokens[k].text)) && sending_contrary;
   };
+  // A word right after the value's unit that makes it the supply's ("11 kV
+  // source").
+  if (unit_end < tokens.size() && tokens[unit_end].kind == TokenKind::Word && unit_end > placed.end &&
+      supply_words.contains(tokens[unit_end].text) && sending_contrary)
+    return doubt(placed.first, unit_end + 1, "sending");
   for (std::size_t k = placed.first, n = 0; k > 0 && n < kContraryWordsBefore; --k, ++n) {
     const std::size_t b = k - 1;
     if (tokens[b].kind != TokenKind::Word || (b < work.unit_token.size() && work.unit_token[b]) || joins(b) ||

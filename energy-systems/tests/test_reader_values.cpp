@@ -275,6 +275,18 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "Regulation?", "'source voltage 11 kV' is the sending one"},
       {"a load fed at it, either end", "A load fed at 11 kV takes 2 MW at 0.8 pf lagging over a short line with R "
        "0.5 ohm, X 1 ohm. Regulation?", "is the sending one"},
+      // A share kept ("availability", "transmittance") named alone is the
+      // complement of a loss input, never its value; only a list of losses
+      // names the losses so.
+      {"an availability on an availability loss", "The inverter has availability 99%; total loss?",
+       "'availability 99%' is the kept share, not availability loss"},
+      {"an availability said after the value", "PV system losses with 98% availability?",
+       "'98% availability' is the kept share"},
+      {"an availability said in a clause", "What total loss does a PV array have whose availability is 99.5 %?",
+       "is the kept share"},
+      {"an availability beside a loss named a loss", "PV system loss in percent, soiling loss 2%, availability 96%?",
+       "'availability 96%' is the kept share"},
+      {"an availability said bare", "PV system losses: availability 2%?", "is the kept share"},
       // A verb between the value and its place says the value is kept
       // there: the place still says which end ("held at the far end" is
       // the receiving end, never a two-bus load flow's sending end).

@@ -208,6 +208,105 @@ std::optional<Doubt> contrary_value_doubt(const ReadingWork& work, const PlacedV
 
 namespace {
 
+// Most words right after a value's unit that may name what it is of
+// ("99 % availability loss").
+constexpr std::size_t kComplementWordsAfter = 2;
+
+// Which side of a share words say: a share kept ("availability",
+// "efficiency", "uptime"; the lexicon's "kept_share") or its complement, a
+// share lost ("loss", "downtime", "unavailability": "lost_share"); 0 for
+// neither. A lost word wins: "availability loss" is the share lost.
+int share_side(const std::vector<std::string>& words) {
+  static const LexiconWords& kept = role_words("kept_share");
+  static const LexiconWords& lost = role_words("lost_share");
+  int side = 0;
+  for (const std::string& w : words)
+    if (lost.contains(w)) return -1;
+    else if (kept.contains(w)) side = 1;
+  return side;
+}
+
+// The side of the input a value is placed on (share_side of its meaning).
+int input_share_side(const ReadingWork& work, const std::string& symbol) {
+  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i)
+    if (work.procedure.inputs[i].symbol == symbol) return share_side(work.words.inputs[i].meaning_words);
+  return 0;
+}
+
+// The words a placed value is named by: its name before it and the words
+// right after its unit, up to a word that joins another value or names
+// one. Their positions are marked in own; end is past the last.
+std::vector<std::string> share_words_of(const ReadingWork& work, const PlacedValue& placed, std::vector<bool>& own,
+                                        std::size_t& first, std::size_t& end) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  std::vector<std::string> said;
+  first = placed.first;
+  if (placed.first < work.annotation.number_words.size())
+    for (std::size_t k : work.annotation.number_words[placed.first].name) {
+      for (const std::string& piece : cut_pieces(tokens[k].text, '-')) said.push_back(normalize_word(piece));
+      own[k] = true;
+      first = std::min(first, k);
+    }
+  const auto names_value = [&](std::size_t k) {
+    return std::any_of(work.annotation.number_words.begin(), work.annotation.number_words.end(),
+                       [&](const NumberWords& n) { return std::find(n.name.begin(), n.name.end(), k) != n.name.end(); });
+  };
+  static const LexiconWords& joining = role_words("joins_values");
+  end = placed.end;
+  while (end < tokens.size() && end < work.unit_token.size() && work.unit_token[end]) ++end;
+  for (std::size_t n = 0; n < kComplementWordsAfter && end < tokens.size() && tokens[end].kind == TokenKind::Word &&
+                          !joining.contains(tokens[end].text) && !names_value(end);
+       ++n, ++end) {
+    for (const std::string& piece : cut_pieces(tokens[end].text, '-')) said.push_back(normalize_word(piece));
+    own[end] = true;
+  }
+  return said;
+}
+
+}  // namespace
+
+// A value named as the share kept ("availability 99 %", "efficiency 97
+// %") placed on an input that is the share lost ("availability loss"), or
+// the other way round: the one is 1 minus the other, never the same value.
+// A list of losses names each by the thing lost ("soiling 2 %, ...,
+// availability 3 %"): a value among others placed on losses named so, or
+// in a question that says losses outside what it asks and the values' own
+// words ("loss assumptions:"), is a loss.
+std::optional<Doubt> complement_value_doubt(const ReadingWork& work, const PlacedValue& placed) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  const auto input = std::find_if(work.procedure.inputs.begin(), work.procedure.inputs.end(),
+                                  [&](const InputDecl& d) { return d.symbol == placed.symbol; });
+  if (input == work.procedure.inputs.end()) return std::nullopt;
+  const int input_side = input_share_side(work, placed.symbol);
+  if (input_side == 0) return std::nullopt;
+  std::vector<bool> own(tokens.size(), false);
+  std::size_t first = 0, end = 0;
+  const int value_side = share_side(share_words_of(work, placed, own, first, end));
+  if (value_side == 0 || value_side == input_side) return std::nullopt;
+  if (value_side > 0) {
+    for (const PlacedValue& other : work.placed_values) {
+      if (other.first == placed.first) continue;
+      std::size_t other_first = 0, other_end = 0;
+      const int other_side = share_side(share_words_of(work, other, own, other_first, other_end));
+      if (other_side == 0 && input_share_side(work, other.symbol) < 0) return std::nullopt;
+    }
+    const NounPhrase& asked = work.annotation.asked_phrase;
+    const auto asked_at = [&](std::size_t k) {
+      return std::find(asked.head_positions.begin(), asked.head_positions.end(), k) != asked.head_positions.end() ||
+             std::find(asked.complement_positions.begin(), asked.complement_positions.end(), k) !=
+                 asked.complement_positions.end();
+    };
+    for (std::size_t k = 0; k < tokens.size(); ++k)
+      if (tokens[k].kind == TokenKind::Word && !own[k] && !asked_at(k) &&
+          share_side({normalize_word(tokens[k].text)}) < 0)
+        return std::nullopt;
+  }
+  return make_doubt(Reason::OtherQuantity,
+                    {written_text(tokens, first, end), value_side > 0 ? "kept share" : "lost share", input->meaning});
+}
+
+namespace {
+
 // The words that name a delta connection (the lexicon's "delta_connection":
 // "delta", "mesh").
 const LexiconWords& delta_words() {

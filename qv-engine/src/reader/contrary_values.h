@@ -20,6 +20,13 @@ std::optional<Doubt> contrary_value_doubt(const ReadingWork& work, const PlacedV
 // where its clause says a change ("a 90 MW step", "+80 MW", "dP = 80 MW").
 std::optional<Doubt> level_value_doubt(const ReadingWork& work, const PlacedValue& placed);
 
+// A value named as a share kept ("availability 99 %", "efficiency 97 %",
+// the lexicon's "kept_share") placed on an input whose meaning is the share
+// lost ("availability loss", "lost_share"), or the other way round: the
+// doubt that names the value, what it is said to be and the input; none
+// where its words say neither or the same side as the input.
+std::optional<Doubt> complement_value_doubt(const ReadingWork& work, const PlacedValue& placed);
+
 // A delta connection said of the machine or load ("6.6 kV delta", "delta
 // connected", "mesh winding", "delta-connected") where the capability
 // takes no connection: it computes for star, and the word would be passed

@@ -304,6 +304,14 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
         reading.doubts.push_back(std::move(*level));
         break;
       }
+  // A value named as the complement of its input (an availability on an
+  // availability loss).
+  if (reading.doubts.size() == doubts_before)
+    for (const PlacedValue& placed : work.placed_values)
+      if (std::optional<Doubt> complement = complement_value_doubt(work, placed)) {
+        reading.doubts.push_back(std::move(*complement));
+        break;
+      }
   // A condition said under which the result is not the one the capability
   // assumes ("after secondary control" of the droop deviation).
   if (reading.doubts.size() == doubts_before)

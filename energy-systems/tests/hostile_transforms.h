@@ -818,7 +818,47 @@ inline std::vector<Form> words_beside(const Seed& seed, std::initializer_list<st
   return out;
 }
 
-inline std::vector<Form> invented_word(const Seed& seed) { return words_beside(seed, {"blorp", "quexed", "snarfy"}, false); }
+// Whether the site is a latitude or a longitude written with its
+// hemisphere after it ("33.9° S", "77.2E").
+inline bool coordinate_with_pole(const Seed& seed, const Site& s) {
+  if (s.input != "latitude" && s.input != "longitude") return false;
+  std::size_t k = s.end;
+  while (k < seed.question.size() && (seed.question[k] == ' ' || static_cast<unsigned char>(seed.question[k]) >= 0x80))
+    ++k;  // blanks and a degree sign
+  return k < seed.question.size() && std::string_view("NSEWnsew").find(seed.question[k]) != std::string_view::npos &&
+         (k + 1 >= seed.question.size() || !std::isalpha(static_cast<unsigned char>(seed.question[k + 1])));
+}
+
+inline const std::initializer_list<std::string_view> kInventedWords{"blorp", "quexed", "snarfy"};
+
+// A word nobody listed beside a value: refused, but for the place before a
+// latitude or a longitude written with its hemisphere, where it reads as
+// the place's name (below).
+inline std::vector<Form> invented_word(const Seed& seed) {
+  std::vector<Form> out;
+  for (Form& f : words_beside(seed, kInventedWords, false)) {
+    const bool before_coordinate = std::any_of(seed.sites.begin(), seed.sites.end(), [&](const Site& s) {
+      if (!coordinate_with_pole(seed, s)) return false;
+      for (std::string_view w : kInventedWords)
+        if (f.question == replaced(seed.question, s.sign, s.sign, std::string(w) + " ")) return true;
+      return false;
+    });
+    if (!before_coordinate) out.push_back(std::move(f));
+  }
+  return out;
+}
+
+// A word nobody listed right before a latitude or a longitude written with
+// its hemisphere names the place ("sun azimuth Delhi 28.6N"): the seed's
+// answer, or a refusal.
+inline std::vector<Form> invented_place_name(const Seed& seed) {
+  std::vector<Form> out;
+  for (const Site& s : seed.sites)
+    if (coordinate_with_pole(seed, s) && stands_apart(seed.question, s))
+      for (std::string_view w : kInventedWords)
+        out.push_back({replaced(seed.question, s.sign, s.sign, std::string(w) + " "), std::nullopt, ""});
+  return out;
+}
 
 inline std::vector<Form> other_meaning_word(const Seed& seed) {
   return words_beside(seed, {"gust", "rated", "minimum", "at least", "peak", "ambient", "inlet", "no-load"}, true);
@@ -1008,6 +1048,7 @@ inline const std::vector<Transform>& transforms() {
       {"elevation for zenith", Kind::Converted, true, elevation_for_zenith},
       // Words beside a value
       {"invented word", Kind::Refuse, true, invented_word},
+      {"invented place name", Kind::Same, true, invented_place_name},
       {"word of another meaning", Kind::Refuse, true, other_meaning_word},
       {"neutral word", Kind::Same, true, neutral_word},
       {"change verb", Kind::Refuse, true, change_verb},

@@ -793,7 +793,10 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
     // ("0.2 pu each") or a qualifier of the input ("1.4 pu after").
     if (w.dangling) return dangling_word_known(work, v, inputs, w.first, complex_value, value_dim);
     if (w.phrase && phrase_understood(work, v, inputs, *w.phrase, complex_value, value_dim)) return true;
-    if (!w.phrase && (names_place_beside(work, first, w.first, w.end) || names_owner(work, w.first, first, end)))
+    // A place is named before its coordinates ("Delhi 28.6N"); a word after
+    // them is read as any other word.
+    if (!w.phrase && ((!w.after && names_place_beside(work, first, w.first, w.end)) ||
+                      names_owner(work, w.first, first, end)))
       return true;
     // A phrase of the asked result's own words says what is asked, not what
     // the value is ("max efficiency of a 500 kVA transformer", "rho 1.2 mean

@@ -70,7 +70,7 @@ bool is_output_symbol(const ReadingWork& work, std::size_t k);
 bool foreign_to_model(const ReadingWork& work, std::string_view text);
 
 // Whether the words [first, end) said beside the value at `value` are a
-// place's name: every one foreign to the model, beside a latitude or a
+// place's name: every one foreign to the model, before a latitude or a
 // longitude (a value with its hemisphere, "Delhi lon 77.2E", "sun azimuth
 // London 51.5N"), which its hemisphere says is which.
 bool names_place_beside(const ReadingWork& work, std::size_t value, std::size_t first, std::size_t end);

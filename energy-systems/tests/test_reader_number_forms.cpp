@@ -523,6 +523,20 @@ TEST(ReaderNumberForms, AnAtSignBeforeAValueIsTheWordAt) {
   for (const InputCase& c : solved) expect_solved_with_input(c);
 }
 
+// A multiplication sign between counted things and a value says each
+// thing's value, as "of" does: "330 cells x 0.7 V" is 330 cells of 0.7 V.
+// Between bare numbers it says nothing of what is counted, and stays
+// unread.
+TEST(ReaderNumberForms, ATimesSignAfterCountedThingsSaysEachThingsValue) {
+  const std::vector<InputCase> solved{
+      {"a letter x", "stack 300 cells x 0.7V @150A, kW?", "N", "300"},
+      {"a times sign", "electrolyser stack 120 cells × 1.9 V, 2000 A, stack power in kW?", "V_cell", "\"1.9 V\""},
+      {"a star", "fuel cell stack 250 cells * 0.68 V, 300 A, stack voltage?", "N", "250"},
+  };
+  for (const InputCase& c : solved) expect_solved_with_input(c);
+  expect_refused_saying("stack 300 x 0.7V x 150A, kW?", "'300'", "a count of nothing named");
+}
+
 // A place's coordinates written with their hemispheres' letters and no
 // degree mark, the latitude first and the longitude right after it: the
 // two letters of the two poles say degrees, in either case, glued or apart,

@@ -548,11 +548,34 @@ constexpr std::array<GreekName, 18> kGreekNames{{
     {0x03C4, "tau"},   {0x03BA, "kappa"},
 }};
 
+// A multiplication sign between counted things and a value ("330 cells x
+// 0.7 V", "2 strings * 12 modules"): the value is each thing's, as "330
+// cells of 0.7 V" says; the sign is read as the word "of". The things are a
+// plural noun after a whole number; a sign between two bare numbers ("3 x
+// 2 MW") or after a symbol ("R 1.2 x 1.8") stays as written.
+void counted_times_as_of(std::vector<AskToken>& tokens) {
+  for (std::size_t k = 2; k + 1 < tokens.size(); ++k) {
+    const AskToken& sign = tokens[k];
+    const bool times = (sign.kind == TokenKind::Word && (sign.raw == "x" || sign.raw == "X")) ||
+                       (sign.kind == TokenKind::Symbol && sign.raw == "*");
+    if (!times || !sign.after_space || !tokens[k + 1].after_space) continue;
+    const AskToken& count = tokens[k - 2];
+    const AskToken& things = tokens[k - 1];
+    const bool whole = count.kind == TokenKind::Number && count.value >= 2 && count.value == std::floor(count.value);
+    const bool plural = things.kind == TokenKind::Word && things.text.size() > 3 && things.text.back() == 's' &&
+                        things.text[things.text.size() - 2] != 's';
+    if (!whole || !plural || tokens[k + 1].kind != TokenKind::Number) continue;
+    tokens[k] = AskToken{"of", sign.raw, std::numeric_limits<double>::quiet_NaN(), true, TokenKind::Word};
+  }
+}
+
 }  // namespace
 
 
 std::vector<AskToken> tokenize(std::string_view text) {
-  return Scanner(superscripts_as_powers(normalized_chars(text))).run();
+  std::vector<AskToken> tokens = Scanner(superscripts_as_powers(normalized_chars(text))).run();
+  counted_times_as_of(tokens);
+  return tokens;
 }
 
 std::string written_text(const std::vector<AskToken>& tokens, std::size_t first, std::size_t end) {

@@ -220,6 +220,9 @@ TEST(ReaderLists, RunsAndTablesOfPairsWrittenShortAreReadValueByValue) {
       {"runs parted by slashes, linked by a word",
        "Power curve output in kW at 6 m/s: 4/8/12/25 m/s giving 50/450/1500/1500 kW.", "energy_power_curve_output",
        "P_kW", R"({"speeds": [4, 8, 12, 25], "powers": [50, 450, 1500, 1500]})", 250.0},
+      {"runs parted by slashes, each value with its unit",
+       "3 gens 200MW/300MW/500MW, droop 4%/5%/5%, 60hz, load +50 MW, new freq?", "energy_droop_sharing", "f",
+       R"({"R": [0.04, 0.05, 0.05], "ratings": [200, 300, 500]})", kInputsOnly},
       {"runs parted by commas, linked by a slash", "Power curve output in kW at 10 m/s: 4, 8, 12 m/s / 0, 500, 1500 kW.",
        "energy_power_curve_output", "P_kW", R"({"speeds": [4, 8, 12], "powers": [0, 500, 1500]})", 1000.0},
       {"currents against times, each run in its own unit",
@@ -485,6 +488,13 @@ TEST(ReaderLists, RunsGoToTheirInputsInTheInputsOrder) {
        "and 1 Mvar on a 690 V bus. Apparent power delivered by transformer 2?",
        "energy_parallel_transformers", "S2_share",
        R"({"S1": "2 MVA", "vk1": 0.07, "vkr1": 0.01, "S2": "1.25 MVA", "vk2": 0.06, "vkr2": 0.011})", kInputsOnly},
+      {"spacings parted by slashes, the unit after the last", "gmd? spacings 6/6/12 m",
+       "energy_geometric_mean_distance", "GMD", R"({"D_ab": "6 m", "D_bc": "6 m", "D_ca": "12 m"})", kInputsOnly},
+      {"spacings parted by slashes, each with its unit", "gmd? spacings 3m/5m/8m",
+       "energy_geometric_mean_distance", "GMD", R"({"D_ab": "3 m", "D_bc": "5 m", "D_ca": "8 m"})", kInputsOnly},
+      {"spacings parted by slashes and blanks, said flat",
+       "line capacitance nF/km? flat 7 m / 7 m / 14 m, conductor radius 1.5cm, gmr 1.2cm, 60Hz",
+       "energy_line_parameters", "C_nF_per_km", R"({"D_ab": "7 m", "D_bc": "7 m", "D_ca": "14 m"})", kInputsOnly},
       {"a twin bundle has two subconductors",
        "Surge impedance loading of a 400 kV, 50 Hz line with a twin-conductor bundle (40 cm subconductor spacing), "
        "conductor radius 15 mm and GMR 12 mm, phases spaced 11 m, 11 m and 22 m.",
@@ -838,6 +848,8 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
       {"fewer spacings than distances", "GMD of a three-phase line with phase spacings of 4 m and 8 m?",
        "it is not clear what"},
       {"two spacings parted by blanks alone", "gmd? spacings 4m 8m", "it is not clear what"},
+      {"two spacings parted by a slash", "gmd? spacings 4/8 m", "is not a number"},
+      {"a slash glued to one side only", "gmd? spacings 6m /6m /12m", ""},
       {"a pair whose words say no order", "Short 33 kV line, 10 MW at 0.8 pf lagging, line impedances 2 \u03a9 and "
        "5 \u03a9 per phase. Sending-end voltage?", "it is not clear what"},
       {"a pair said of no thing of the model", "Power factor of a 400 V 50 Hz 4-pole star-connected induction motor "

@@ -228,6 +228,16 @@ std::pair<std::vector<std::size_t>, RunGap> joined_numbers(const ReadingWork& wo
       if (gap) break;
     }
     const std::size_t after = last + 1 + (unit ? unit->tokens : 0);
+    // Values each with its unit parted by slashes ("4%/5%/5%", "6 m / 6 m /
+    // 12 m"): the slash glued to both sides or to neither.
+    if (unit && gap.value_or(RunGap::Slash) == RunGap::Slash && raw_is(tokens, after, "/") && after + 1 < tokens.size() &&
+        tokens[after + 1].kind == TokenKind::Number && !work.used[after + 1] &&
+        tokens[after].after_space == tokens[after + 1].after_space) {
+      gap = RunGap::Slash;
+      chain.push_back(after + 1);
+      continue;
+    }
+    if (gap == RunGap::Slash) break;
     const std::optional<std::size_t> s = after_joiner(tokens, after);
     if (gap.value_or(RunGap::Joiner) != RunGap::Joiner || !s || *s >= tokens.size() ||
         tokens[*s].kind != TokenKind::Number || work.used[*s] || after_leading_comma(work, *s))

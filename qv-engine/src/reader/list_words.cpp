@@ -163,11 +163,20 @@ bool joined_run(const std::vector<AskToken>& tokens, const std::vector<std::size
   return run.size() < 2;
 }
 
+// Whether a slash at k parts two values of a run ("6m/6m/12m", "11/11/22
+// m", "4 m / 4 m / 8 m"): a number follows it, and it is glued to neither
+// side or to both, as the slash before it was.
+bool run_slash(const std::vector<AskToken>& tokens, std::size_t k) {
+  if (k + 1 >= tokens.size() || tokens[k].raw != "/" || tokens[k + 1].kind != TokenKind::Number) return false;
+  return tokens[k].after_space == tokens[k + 1].after_space;
+}
+
 }  // namespace
 
 std::vector<std::size_t> listed_run(const std::vector<AskToken>& tokens, std::size_t p,
                                     const std::vector<std::optional<UnitRun>>* unit_after) {
   std::vector<std::size_t> run{p};
+  bool slashes = false;  // the run is parted by slashes, and by nothing else
   for (;;) {
     std::size_t k = run.back() + 1;
     std::optional<UnitRun> read;
@@ -176,6 +185,12 @@ std::vector<std::size_t> listed_run(const std::vector<AskToken>& tokens, std::si
                                              : (read = read_unit_after(tokens, run.back()));
     if (unit) k += unit->tokens;
     else k += per_unit_mark(tokens, run.back());
+    if ((run.size() == 1 || slashes) && run_slash(tokens, k)) {
+      slashes = true;
+      run.push_back(k + 1);
+      continue;
+    }
+    if (slashes) break;
     const bool comma = k < tokens.size() && tokens[k].raw == ",";
     if (comma) ++k;
     const bool last = k < tokens.size() && tokens[k].text == "and";
@@ -188,9 +203,10 @@ std::vector<std::size_t> listed_run(const std::vector<AskToken>& tokens, std::si
     run.push_back(k);
     if (last) break;
   }
-  // Values parted by blanks alone are a list only three at least ("7m 7m
-  // 14m"): two so ("20 bar 350 bar") may be two named quantities.
-  if (run.size() < kLeastBlankRun && !joined_run(tokens, run)) return {p};
+  // Values parted by blanks or slashes alone are a list only three at least
+  // ("7m 7m 14m", "6/6/12 m"): two so ("20 bar 350 bar", "20/0.4 kV") may
+  // be two named quantities or a ratio.
+  if (run.size() < kLeastBlankRun && (slashes || !joined_run(tokens, run))) return {p};
   return run;
 }
 

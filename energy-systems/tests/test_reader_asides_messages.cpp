@@ -48,6 +48,10 @@ TEST(ReaderMessageAsides, NumbersOfOtherThingsAreSetAsideAndShown) {
        "Hi Ruth, the survey measured the phase spacings on span 41 (chapter 5, batch 7 of 12, 2,400 pcs): phase "
        "spacings of 2.8 m, 3.1 m and 5.2 m. What is the geometric mean distance?",
        "SOLVED", "GMD", "span 41 | chapter 5 | batch 7 of 12 | 2,400 pcs", ""},
+      {"a build's number with points and the numbers of a block and a roof",
+       "Hi Jo, the dashboard (build 3.8.1) for roof 3 at block 4 shows the sun at an apparent zenith of 71.5 "
+       "degrees. What clear-sky GHI does Haurwitz give? Thanks, Mia",
+       "SOLVED", "ghi", "build 3.8.1 | roof 3 | block 4", ""},
       {"codes after a label, glued by slashes and dashes",
        "Dear Ravi, for the study (application 2025/IP/19, offer 2024/311, order 55-A), the 132 kV source feeds the "
        "park through a line of 8 + j40 ohm per phase, and the park draws 80 MW and 30 Mvar. What line current will flow?",

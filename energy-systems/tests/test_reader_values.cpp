@@ -94,6 +94,12 @@ TEST(ReaderValues, ValuesAreReadWithTheirSignsAndDigitsAsWritten) {
       {"a complex impedance's imaginary part",
        (motor + "impedance 0.3 + j1.0 Ω, referred rotor impedance 0.25 + j1.1 Ω and magnetizing reactance 50 Ω."),
        "X2", "\"1.1 Ω\""},
+      {"a complex impedance with the unit on each part",
+       (motor + "impedance 0.3 Ω + j1.0 Ω, referred rotor impedance 0.25 ohm + j1.1 ohm and magnetizing reactance 50 Ω."),
+       "X1", "\"1.0 Ω\""},
+      {"a complex impedance's real part with the unit on each part",
+       (motor + "impedance 0.3 Ω + j1.0 Ω, referred rotor impedance 0.25 ohm + j1.1 ohm and magnetizing reactance 50 Ω."),
+       "R2", "\"0.25 ohm\""},
       {"degrees Celsius said apart", "Ambient temperature 15 deg C, NOCT 45 °C, irradiance 800 W/m2: cell temperature by the NOCT model?",
        "T_air", "\"15 degC\""},
       {"degrees Celsius in words", "Ambient temperature 15 degrees Celsius, NOCT 45 °C, irradiance 800 W/m2: cell temperature by the NOCT model?",
@@ -211,6 +217,10 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "'fault resistance' refers to"},
       {"an optional input named with no value", "slg fault x1 .2 x2 .2 x0 .1 pu, fault resistance, ia?",
        "'fault resistance' refers to"},
+      // The parts of a complex value carry one unit: a real part in another
+      // unit is no part of it.
+      {"a complex value's parts in two units", "Per-unit reactance of a cable of 0.8 pu + j1.2 ohm per phase at 11 kV "
+       "on a 20 MVA base?", ""},
       // A value said of one end or winding is no value of the contrary one
       // (the receiving-end voltage was 33 kV "at the sending end").
       {"said of the contrary end", "A short line with R 3 ohm and X 6 ohm per phase delivers 4 MW at 0.9 pf lagging "

@@ -227,16 +227,25 @@ class TypedSpans {
 
   // "0.3 + j1.0 Ω", "0.01+j0.05", "8 - j100 ohm", "j0.12": the real part
   // (0 when not written) and the imaginary part, each as written, and the
-  // unit written after them.
+  // unit written after them. Each part may carry the unit ("0.8 Ω + j1.2
+  // Ω"), then the same one: a real part in another unit is another value.
   bool complex_value(std::size_t p) {
     std::size_t k = p;
-    std::string real_text = "0";
+    std::string real_text = "0", real_unit;
     double real = 0.0, sign = 1.0;
-    if (is_number(t_[p]) && p + 1 < t_.size() && (is_symbol_raw(t_[p + 1], "+") || is_symbol_raw(t_[p + 1], "-"))) {
+    std::size_t joint = p + 1;  // the sign between the parts
+    if (is_number(t_[p]))
+      if (const std::optional<UnitRun> run = read_unit_after(t_, p); run && p + 1 + run->tokens < t_.size()) {
+        real_unit = run->text;
+        joint = p + 1 + run->tokens;
+      }
+    if (is_number(t_[p]) && joint < t_.size() && (is_symbol_raw(t_[joint], "+") || is_symbol_raw(t_[joint], "-"))) {
       real = t_[p].value;
       real_text = t_[p].raw;
-      sign = t_[p + 1].raw == "-" ? -1.0 : 1.0;
-      k = p + 2;
+      sign = t_[joint].raw == "-" ? -1.0 : 1.0;
+      k = joint + 1;
+    } else {
+      real_unit.clear();
     }
     // The imaginary part: "j" glued to its digits, as the word "j1" with
     // the glued fraction ".0" or alone ("j100"), or the word "j" with the
@@ -262,6 +271,7 @@ class TypedSpans {
       unit = run->text;
       end += run->tokens;
     }
+    if (!real_unit.empty() && unit != real_unit) return false;
     if (!free(p, end)) return false;
     if (sign < 0) imag_text = "-" + imag_text;
     add(Span{SpanKind::Complex, p, end, real, sign * *imag, "", unit, real_text, imag_text});

@@ -152,6 +152,14 @@ TEST(ReaderAskedPhrase, AMessageAsksWhereItNamesTheQuantity) {
        "Hi Uma, air at 20 °C and 2 m/s wind. What does the Faiman model give for a plane-of-array irradiance of "
        "800 W/m²? Ola",
        "", ""},
+      // What one gets for a quantity asks that quantity, never another that
+      // words of the values after it name ("air density" of a power density).
+      {"what we would get for a quantity, values after it",
+       "Hi Sam, what would we get for the power in the wind for a 90 m rotor at 8 m/s with air density 1.225 "
+       "kg/m3? Ta, Bo",
+       "SOLVED", "P_wind"},
+      {"what we get for a quantity after the values",
+       "Hi Sam, a 4-pole 50 Hz motor turns at 1440 rpm. What do we get for the slip? Ta, Bo", "SOLVED", "slip"},
       {"a placeholder with nothing named before", faiman + "Could you compute it with the Faiman model? Bo", "", ""},
       {"a request after the question",
        "Hi Jo, what is the equation of time on day 120 by the PVCDROM formula? The client wants the report by "

@@ -165,6 +165,26 @@ TEST(ReaderAskedPhrase, AMessageAsksWhereItNamesTheQuantity) {
        "Hi Jo, what is the equation of time on day 120 by the PVCDROM formula? The client wants the report by "
        "Friday. Thanks, Al",
        "SOLVED", "eot_min"},
+      {"would you mind working out the quantity",
+       "Hi Ada, the met mast logs 990 hPa at 2 m and 12 °C at 2 m. Would you mind working out the air density at "
+       "the 90 m hub? Ta, Bo",
+       "SOLVED", "rho"},
+      {"figure out the quantity", "Hi, a 4-pole 50 Hz motor turns at 1440 rpm. Could you figure out its synchronous "
+       "speed? Thanks", "SOLVED", "n_sync_rpm"},
+      {"calculating the quantity", "Hi, a 4-pole 50 Hz motor turns at 1440 rpm. Would you mind calculating the slip "
+       "for me? Thanks", "SOLVED", "slip"},
+      {"would you mind checking the quantity", "Hi, a 4-pole 50 Hz motor turns at 1440 rpm. Would you mind checking "
+       "the slip? Thanks", "SOLVED", "slip"},
+      // Checking or calculating a thing tells what the writer does, not
+      // what is asked: a placeholder after it stands for no quantity named.
+      {"what the writer is calculating is no request",
+       "Hi, I'm calculating the cell temperature for the string check: 30 kWp array, NOCT 44 °C, coefficient -0.37 "
+       "%/°C, 650 W/m2 on the panels and 10 °C air. What should it be producing?",
+       "", ""},
+      {"what the writer is checking is no request",
+       "Hi, I'm checking the SCADA logs of a 2 MW turbine. Curve points: 3.5 m/s 0, 5 m/s 120 kW, 7 m/s 480 kW, 9 m/s "
+       "1050 kW, 11 m/s 1700 kW, 13 m/s 2000 kW, 25 m/s 2000 kW. At 11.8 m/s, what should it be producing in kW?",
+       "SOLVED", "P_kW"},
       {"work out the quantity",
        "Hi Ada, the met mast logs 990 hPa at 2 m and 12 °C at 2 m. Could you work out the air density at the 90 m "
        "hub? Ta, Bo",

@@ -158,6 +158,9 @@ TEST(ReaderAskedPhrase, AMessageAsksWhereItNamesTheQuantity) {
        "Hi Sam, what would we get for the power in the wind for a 90 m rotor at 8 m/s with air density 1.225 "
        "kg/m3? Ta, Bo",
        "SOLVED", "P_wind"},
+      {"what we have for a quantity, values after it",
+       "Hi Sam, what do we have for the power in the wind for a 90 m rotor at 8 m/s with air density 1.225 kg/m3?",
+       "SOLVED", "P_wind"},
       {"what we get for a quantity after the values",
        "Hi Sam, a 4-pole 50 Hz motor turns at 1440 rpm. What do we get for the slip? Ta, Bo", "SOLVED", "slip"},
       {"a placeholder with nothing named before", faiman + "Could you compute it with the Faiman model? Bo", "", ""},

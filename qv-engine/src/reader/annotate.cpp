@@ -436,8 +436,8 @@ void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
         a.words.insert(w);
       }
   a.names = question_names(tokens);
-  a.qualifier_spans = qualifier_spans(tokens);
   a.slash_ratings = slash_ratings(tokens);
+  a.qualifier_spans = qualifier_spans(tokens, a.slash_ratings);
   a.connection = stated_connection(tokens);
   a.sentence_qualifiers = sentence_qualifiers(tokens);
   a.number_words.resize(tokens.size());

@@ -58,6 +58,16 @@ std::optional<Quantity> quantity_at(const std::vector<AskToken>& tokens, std::si
   return Quantity{si, run->unit, 1 + run->tokens, std::move(run)};
 }
 
+// quantity_at of the question's own tokens, from the unit the annotation
+// read after each token once (asked for many values of every reading).
+std::optional<Quantity> quantity_said(const ReadingWork& work, std::size_t p) {
+  if (p >= work.tokens.size() || work.tokens[p].kind != TokenKind::Number) return std::nullopt;
+  const std::optional<UnitRun>& run = work.annotation.unit_after_token(p);
+  if (!run) return std::nullopt;
+  const double si = work.tokens[p].value * run->unit.factor + run->unit.offset;
+  return Quantity{si, run->unit, 1 + run->tokens, run};
+}
+
 bool agree(double a, double b) { return std::fabs(a - b) <= kAgreement * std::max(std::fabs(a), std::fabs(b)); }
 
 bool is_mark(const AskToken& t, std::string_view marks) {
@@ -259,7 +269,7 @@ const InputDecl* condition_restated(const ReadingWork& work, const Quantity& sai
       if (is_mark(tokens[k], ".;?!")) beside = false;
       if (tokens[k].kind == TokenKind::Word && !work.unit_token[k] && ++words > kWordsAround) beside = false;
       if (tokens[k].kind == TokenKind::Number) {
-        const std::optional<Quantity> other = quantity_at(tokens, k);
+        const std::optional<Quantity> other = quantity_said(work, k);
         beside = other && is_condition_of(*input, *other);
         if (beside) k += other->tokens - 1;
       }
@@ -285,7 +295,7 @@ std::optional<std::string> restated_condition(const ReadingWork& work, const std
 }  // namespace
 
 bool states_another_condition(const ReadingWork& work, std::size_t p, std::size_t noun) {
-  const std::optional<Quantity> said = quantity_at(work.tokens, p);
+  const std::optional<Quantity> said = quantity_said(work, p);
   if (!said || noun >= work.tokens.size()) return false;
   const std::string thing = normalize_word(work.tokens[noun].text);
   for (const InputDecl& input : work.procedure.inputs) {
@@ -400,7 +410,7 @@ std::optional<std::size_t> rated_thing_after(const ReadingWork& work, std::size_
   std::size_t describing = 0;
   while (e < tokens.size()) {
     const std::size_t v = is_mark(tokens[e], ",") && e + 1 < tokens.size() ? e + 1 : e;
-    if (const std::optional<Quantity> q = quantity_at(tokens, v)) {
+    if (const std::optional<Quantity> q = quantity_said(work, v)) {
       e = v + q->tokens;
       continue;
     }
@@ -463,7 +473,7 @@ bool set_aside_with_others(const ReadingWork& work, const std::string& written, 
 // number, with its unit or without), or null.
 const PlacedValue* placed_as(const ReadingWork& work, const Quantity& said) {
   for (const PlacedValue& v : work.placed_values) {
-    const std::optional<Quantity> q = quantity_at(work.tokens, v.first);
+    const std::optional<Quantity> q = quantity_said(work, v.first);
     if (q && v.end - v.first <= q->tokens && q->unit.dim == said.unit.dim && agree(q->si, said.si)) return &v;
   }
   return nullptr;

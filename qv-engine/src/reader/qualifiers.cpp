@@ -176,7 +176,7 @@ std::vector<SlashRating> slash_ratings(const std::vector<AskToken>& tokens) {
   return out;
 }
 
-std::vector<QualifierSpan> qualifier_spans(const std::vector<AskToken>& tokens) {
+std::vector<QualifierSpan> qualifier_spans(const std::vector<AskToken>& tokens, const std::vector<SlashRating>& ratings) {
   std::vector<QualifierSpan> spans;
   // Names listed as the values are, each value the name in its place:
   // "positive-, negative- and zero-sequence reactances of 0.15, 0.15 and
@@ -195,9 +195,9 @@ std::vector<QualifierSpan> qualifier_spans(const std::vector<AskToken>& tokens) 
       }
     p = run.back();
   }
-  for (SlashRating& s : slash_ratings(tokens)) {
-    spans.push_back({s.high, std::move(s.high_words)});
-    spans.push_back({s.low, std::move(s.low_words)});
+  for (const SlashRating& s : ratings) {
+    spans.push_back({s.high, s.high_words});
+    spans.push_back({s.low, s.low_words});
   }
   return spans;
 }

@@ -62,8 +62,9 @@ std::vector<std::string> trailing_word_meanings(std::string_view word);
 // listed as many ("positive-, negative- and zero-sequence reactances of
 // 0.15, 0.15 and 0.05 pu"), each value takes the name in its place; of two
 // ratings of one dimension written "20 kV / 400 V", the higher one gives
-// "high" and "primary", the lower "low" and "secondary".
-std::vector<QualifierSpan> qualifier_spans(const std::vector<AskToken>& tokens);
+// "high" and "primary", the lower "low" and "secondary". The ratings are
+// slash_ratings of the tokens, read once by the annotation.
+std::vector<QualifierSpan> qualifier_spans(const std::vector<AskToken>& tokens, const std::vector<SlashRating>& ratings);
 
 // Two ratings of one dimension written with a slash, the higher first
 // ("20 kV / 400 V"): the positions of the two numbers and of the slash,

@@ -359,6 +359,7 @@ bool is_method_noun(std::string_view word) {
   // The plural says the same ("the exact long-line equations").
   const NounSet& nouns = method_nouns();
   if (nouns.contains(word)) return true;
+  if (stays_normal(word)) return false;  // its normal form is the word, not found
   const std::string normal = normalize_word(word);
   return normal != word && nouns.contains(normal);
 }

@@ -623,12 +623,15 @@ bool is_stop_word(std::string_view word) {
   return kStop.words.contains(word);
 }
 
+bool stays_normal(std::string_view word) {
+  return !word.empty() && word.back() != 's' &&
+         std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 std::string normalize_word(std::string_view word) {
   // Asked of nearly every word of every reading: a word of plain letters
   // that does not end in "s" is no plural and no Greek letter, and stays.
-  if (!word.empty() && word.back() != 's' &&
-      std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-    return std::string(word);
+  if (stays_normal(word)) return std::string(word);
   // Every Greek letter lies beyond ASCII: a word that opens with an ASCII
   // character is no Greek letter's.
   std::size_t i = 0;

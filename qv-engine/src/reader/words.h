@@ -88,6 +88,12 @@ bool is_stop_word(std::string_view word);
 // changed.
 std::string normalize_word(std::string_view word);
 
+// Whether normalize_word gives the word back as it is by its first test: a
+// word of plain ASCII that does not end in "s" (no plural, no Greek
+// letter). A caller may skip normalize_word's copy then. False for an
+// empty word and where a longer look is needed.
+bool stays_normal(std::string_view word);
+
 // The normalised content words of text in order, duplicates kept: stop words
 // dropped, apostrophes removed, and a hyphenated word followed by its pieces
 // ("three-phase" gives "three-phase", "three", "phase").

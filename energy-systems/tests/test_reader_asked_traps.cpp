@@ -93,6 +93,44 @@ TEST(ReaderAskedTraps, TheAskedOutputOrNone) {
   for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
 }
 
+// A word whose contrary a result says (real and ideal gas, the largest,
+// smallest and mean, the start and the end, AC and DC, net and gross, the
+// two ends of a line) tells the results apart: the result answered holds
+// it, or the capability's name says it of its results ("the real-gas mass"
+// of a real-gas tank is its mass), and a result that says its contrary is
+// never answered for it, written alone or as a piece of a hyphenated word.
+TEST(ReaderAskedTraps, AWordWhoseContraryAResultSaysIsHeldByTheAnswer) {
+  const std::string coulomb = "Starting from 90 % SOC, a 50 Ah battery carries 5 A, 10 A and -3 A for one hour each. ";
+  const std::string clearing = "Critical clearing: Pm 0.8 pu, Pmax 2 pu before, 0.5 pu during fault, 1.5 pu after: ";
+  const std::string medium = "Medium line: 132 kV at the receiving end, 50 MW at 0.8 pf lagging, R 10 ohm, X 40 ohm, B "
+                             "500 uS: ";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* target;  // empty: not solved
+  } cases[] = {
+      {"the real gas of a real-gas tank", "h2 tank 2.5 kL at 300 bar 20 C, real gas mass?", "mass"},
+      {"the real gas hyphenated", "A 300 L vessel holds hydrogen at 700 bar and 288 K. What real-gas mass is stored?",
+       "mass"},
+      {"the ideal gas after the noun", "Hydrogen tank 60 L, 350 bar, 25 C: mass for an ideal gas?", "mass_ideal"},
+      {"the net charge", coulomb + "What is the net charge delivered?", "charge_out"},
+      {"the gross charge, no result's", coulomb + "What is the gross charge delivered?", ""},
+      {"the mean of a run of lowest, highest and final", coulomb + "What is the average SOC?", ""},
+      {"DC of an AC output", "A 4 kW DC array feeds a 5 kW inverter with 96 % nominal efficiency. What DC power does "
+       "the inverter give?", ""},
+      {"AC of a DC output", "10 kW PV array, 900 W/m2, cell temperature 45 C, gamma -0.35 %/C: what's the AC power?", ""},
+      {"the smallest of a maximum and a full-load efficiency", "What is the smallest efficiency of a 250 kVA "
+       "transformer with 1 kW iron loss and 3 kW full-load copper loss at unity pf?", ""},
+      {"the sending end of a receiving-end current", "Short line R 2 ohm X 6 ohm delivers 10 MW at 0.9 pf lagging at "
+       "33 kV: sending-end current?", ""},
+      {"the receiving end of a sending-end power", medium + "receiving-end real power?", ""},
+      {"the sending end of a sending-end power", medium + "sending end power?", "Ps"},
+      {"the final of an initial angle", clearing + "final rotor angle?", ""},
+      {"the initial angle", clearing + "initial rotor angle?", "delta0_deg"},
+  };
+  for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
+}
+
 // A terse question that opens with its topic linked to the values ("with",
 // "for", "using", an article before a symbol's value) asks with the words
 // after its last comma, never with the topic's name: the capability's name

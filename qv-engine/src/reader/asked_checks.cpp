@@ -16,6 +16,7 @@
 #include "reader/lexicon.h"
 #include "reader/list_words.h"
 #include "reader/method_names.h"
+#include "reader/output_naming.h"
 #include "reader/question_text.h"
 #include "reader/quotients.h"
 #include "reader/reading_helpers.h"
@@ -775,8 +776,7 @@ std::optional<Doubt> contrary_doubt(const ReadingWork& work, const std::vector<s
   const std::string noun = normalize_word(head.back());
   for (std::size_t i = 0; i + 1 < head.size(); ++i) {
     const std::string said = normalize_word(head[i]);
-    if (out.meaning_words.contains(said)) continue;
-    if (!contrary_said(said, [&](const std::string& w) { return out.meaning_words.contains(w); })) continue;
+    if (!says_contrary(out, said)) continue;
     std::string asked_as = said + " " + noun;
     for (std::size_t k = 0; k < work.procedure.inputs.size(); ++k)
       if (work.words.inputs[k].words.contains(said) && work.words.inputs[k].head_noun == noun) {

@@ -35,7 +35,7 @@ constexpr std::size_t kMostConnectionLinks = 2;
 // word, normalised, or "" where none does.
 template <typename Says>
 std::string contrary_word_at(const std::vector<AskToken>& tokens, std::size_t k, const Says& says,
-                             const std::vector<std::vector<std::string>>& rows) {
+                             const std::vector<ContraryRow>& rows) {
   std::vector<std::string> words;
   if (k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Word)
     for (const std::string& m : synonym_words(normalize_word(tokens[k].text + " " + tokens[k + 1].text)))

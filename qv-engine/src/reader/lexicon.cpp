@@ -245,27 +245,61 @@ std::vector<std::string_view> row_texts(const JsonValue& row, std::string_view m
 
 namespace {
 
-std::vector<std::vector<std::string>> contrary_rows(bool named_before_only) {
-  std::vector<std::vector<std::string>> out;
+// The rows of "contrary_words" without those that lack the flag `only`
+// has, nor those that have the flag `without` has (either may be empty).
+std::vector<ContraryRow> contrary_rows(std::string_view only, std::string_view without) {
+  std::vector<ContraryRow> out;
   for (const JsonValue& row : reader_lexicon().section("contrary_words")) {
-    if (named_before_only && !row_flag(row, "names_before")) continue;
-    std::vector<std::string> forms;
-    for (std::string_view form : row_texts(row, "forms")) forms.push_back(normalize_word(form));
-    out.push_back(std::move(forms));
+    if ((!only.empty() && !row_flag(row, only)) || (!without.empty() && row_flag(row, without))) continue;
+    ContraryRow sides;
+    for (std::string_view form : row_texts(row, "forms")) sides.push_back({normalize_word(to_lower_case(form))});
+    if (const JsonValue* listed = row.find("sides"); listed && listed->is_array())
+      for (const JsonValue& side : listed->items()) {
+        std::vector<std::string> words;
+        for (const JsonValue& form : side.is_array() ? side.items() : kNoRows)
+          if (form.is_string()) words.push_back(normalize_word(to_lower_case(form.text())));
+        sides.push_back(std::move(words));
+      }
+    out.push_back(std::move(sides));
   }
   return out;
 }
 
 }  // namespace
 
-const std::vector<std::vector<std::string>>& contrary_words() {
-  static const std::vector<std::vector<std::string>> rows = contrary_rows(false);
+const std::vector<ContraryRow>& contrary_words() {
+  static const std::vector<ContraryRow> rows = contrary_rows("", "");
   return rows;
 }
 
-const std::vector<std::vector<std::string>>& contrary_words_named_before() {
-  static const std::vector<std::vector<std::string>> rows = contrary_rows(true);
+const std::vector<ContraryRow>& contrary_words_named_before() {
+  static const std::vector<ContraryRow> rows = contrary_rows("names_before", "");
   return rows;
+}
+
+const std::vector<ContraryRow>& contrary_words_naming_no_thing() {
+  static const std::vector<ContraryRow> rows = contrary_rows("", "names_thing");
+  return rows;
+}
+
+std::vector<std::string> words_said_by(const std::string& word, bool with_synonyms) {
+  std::vector<std::string> out{word};
+  if (with_synonyms)
+    for (const std::string& m : synonym_words(word)) out.push_back(m);
+  for (std::size_t k = 0, n = out.size(); k < n; ++k) {
+    if (out[k].find('-') == std::string::npos) continue;
+    const std::string whole = out[k];  // kept apart: the pieces go on out
+    std::string_view rest = whole;
+    bool counted = false;
+    while (!rest.empty()) {
+      const std::size_t dash = rest.find('-');
+      const std::string_view piece = rest.substr(0, dash);
+      if (!piece.empty() && !counted) out.push_back(normalize_word(piece));
+      counted = number_word_value(piece).has_value();
+      rest = dash == std::string_view::npos ? std::string_view{} : rest.substr(dash + 1);
+    }
+  }
+  return out;
 }
 
 }  // namespace qv

@@ -117,26 +117,44 @@ const LexiconWords& role_words(std::string_view role);
 // The same words in document order.
 const std::vector<std::string>& role_forms(std::string_view role);
 
-// The lexicon's "contrary_words" rows, each its forms normalised: words of
-// which a quantity said with one is never the quantity said with another
-// ("line" and "phase", "sending" and "receiving"). Made once per process.
-const std::vector<std::vector<std::string>>& contrary_words();
+// One row of the lexicon's "contrary_words": its sides, each the
+// normalised words of one of the things the row tells apart ("maximum",
+// "peak" on one side, "minimum" on another). A row of "forms" has each
+// form for a side of its own.
+using ContraryRow = std::vector<std::vector<std::string>>;
+// The lexicon's "contrary_words" rows: words of which a quantity said with
+// one side's is never the quantity said with another's ("line" and
+// "phase", "sending" and "receiving"). Made once per process.
+const std::vector<ContraryRow>& contrary_words();
 // The rows whose words name which of the two things a value is when said
 // before it too ("sending end 33 kV"; the row's "names_before"): not "line"
 // nor "phase", which before a value name a thing ("a three-phase line with
 // spacings of 4 m").
-const std::vector<std::vector<std::string>>& contrary_words_named_before();
+const std::vector<ContraryRow>& contrary_words_named_before();
+// The rows none of whose words names a thing as well (the row's
+// "names_thing"): not "line", which names the line a capability is of
+// ("the line inductance" of a line's inductance per phase).
+const std::vector<ContraryRow>& contrary_words_naming_no_thing();
 // Whether a normalised word has a contrary that `says` holds: "sending" of
-// a meaning that says "receiving"; among `rows`, every row by default.
+// a meaning that says "receiving", "peak" of one that says "average";
+// among `rows`, every row by default.
 template <typename Says>
-bool contrary_said(const std::string& word, const Says& says,
-                   const std::vector<std::vector<std::string>>& rows = contrary_words()) {
-  for (const std::vector<std::string>& row : rows)
-    if (std::find(row.begin(), row.end(), word) != row.end() &&
-        std::any_of(row.begin(), row.end(), [&](const std::string& other) { return other != word && says(other); }))
-      return true;
+bool contrary_said(const std::string& word, const Says& says, const std::vector<ContraryRow>& rows = contrary_words()) {
+  for (const ContraryRow& row : rows)
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      if (std::find(row[i].begin(), row[i].end(), word) == row[i].end()) continue;
+      for (std::size_t j = 0; j < row.size(); ++j)
+        if (j != i && std::any_of(row[j].begin(), row[j].end(), says)) return true;
+    }
   return false;
 }
+// The words a normalised word says a thing by, to tell it from its
+// contrary: itself, the words a synonym gives it ("max": "maximum";
+// "far-end": "receiving-end") and the pieces of each hyphenated one
+// ("sending-end": "sending", "end"), but a noun counted ("phase" of
+// "three-phase", which says no phase quantity). A word of the model's own
+// (with_synonyms false) says no synonym: "most probable" is no maximum.
+std::vector<std::string> words_said_by(const std::string& word, bool with_synonyms = true);
 
 // The text of one member of a row, or "" when absent or no string.
 std::string_view row_text(const JsonValue& row, std::string_view member);

@@ -65,7 +65,7 @@ std::vector<AskedWord> asked_word_list(const ProcedureWords& words, const std::v
         ++i;
       }
     if (passed_over(w) || says_a_result(head, w) || is_method_noun(w)) continue;
-    AskedWord a{w, word_stem(w), {}, {}, &synonym_words(w), std::nullopt};
+    AskedWord a{w, word_stem(w), {}, {}, &synonym_words(w), std::nullopt, std::nullopt};
     if (w.find('-') != std::string::npos)
       for (const std::string& piece : cut_pieces(w, '-'))
         if (std::string n = normalize_word(piece); !passed_over(n)) {
@@ -94,14 +94,40 @@ namespace {
 // results, none of which it names: "isothermal" of "Minimum (isothermal)
 // work to compress hydrogen" is said of the ideal-gas work as well; the
 // "sunrise" of "Sunrise and sunset" names a result of its own.
-bool says_of_all_results(const ProcedureWords& words, const AskedWord& a) {
-  if (!words.name_and_topic.contains(a.word)) return false;
+// With pieces_too, a hyphenated word the name writes apart is said by it
+// ("real-gas" of "(real gas)").
+bool says_of_all_results(const ProcedureWords& words, const AskedWord& a, bool pieces_too) {
+  const bool said = words.name_and_topic.contains(a.word) ||
+                    (pieces_too && !a.pieces.empty() &&
+                     std::all_of(a.pieces.begin(), a.pieces.end(),
+                                 [&](const std::string& piece) { return words.name_and_topic.contains(piece); }));
+  if (!said) return false;
   return std::none_of(words.outputs.begin(), words.outputs.end(), [&](const OutputWords& o) {
     return !o.head.empty() && word_stem(normalize_word(o.head.back())) == a.stem;
   });
 }
 
 }  // namespace
+
+bool says_contrary(const OutputWords& out, const std::string& word, const std::vector<ContraryRow>& rows) {
+  WordSet said;
+  for (const std::string& m : out.meaning_words)
+    for (std::string& w : words_said_by(m, false)) said.insert(std::move(w));
+  if (said.contains(word)) return false;
+  const auto says = [&](const std::string& w) { return said.contains(w); };
+  // A word on the asked word's side ("peak" of "maximum") is no contrary;
+  // pieces that are on no side ("end" of "sending-end") say nothing.
+  bool contrary = false;
+  for (const std::string& w : words_said_by(word))
+    for (const ContraryRow& row : rows)
+      for (std::size_t i = 0; i < row.size(); ++i) {
+        if (std::find(row[i].begin(), row[i].end(), w) == row[i].end()) continue;
+        if (std::any_of(row[i].begin(), row[i].end(), says)) return false;
+        for (std::size_t j = 0; j < row.size(); ++j)
+          contrary = contrary || (j != i && std::any_of(row[j].begin(), row[j].end(), says));
+      }
+  return contrary;
+}
 
 // Whether output o holds every asked word that names some output, itself
 // or as the same quantity in another unit: "the sunrise hour angle" is no
@@ -118,8 +144,20 @@ bool matched_whole(const ProcedureWords& words, std::size_t o, const std::vector
     });
   };
   return std::all_of(asked.begin(), asked.end(), [&](const AskedWord& a) {
+    // A word of the capability's name that names a thing names that
+    // thing there ("line" of a line's parameters), no quantity of it.
+    const std::vector<ContraryRow>& rows =
+        words.name_and_topic.contains(a.word) ? contrary_words_naming_no_thing() : contrary_words();
+    if (says_contrary(words.outputs[o], a.word, rows)) return false;
     if (held(a)) return true;
-    if (!a.names_none) a.names_none = says_of_all_results(words, a) || !names_some_output(words, a);
+    if (!a.tells_apart)
+      a.tells_apart = std::any_of(words.outputs.begin(), words.outputs.end(),
+                                  [&](const OutputWords& other) { return says_contrary(other, a.word, rows); });
+    // A word whose contrary an output says must be held where the name
+    // says it of none; any other need not be where no output holds it.
+    if (!a.names_none)
+      a.names_none = *a.tells_apart ? says_of_all_results(words, a, true)
+                                    : says_of_all_results(words, a, false) || !names_some_output(words, a);
     return *a.names_none;
   });
 }

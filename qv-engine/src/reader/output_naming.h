@@ -14,6 +14,7 @@
 
 #include "model/pack.h"
 #include "reader/declaration_words.h"
+#include "reader/lexicon.h"
 #include "reader/reading_helpers.h"  // WordSet
 
 namespace qv {
@@ -31,7 +32,19 @@ struct AskedWord {
   // Whether no output need hold the word (matched_whole), of the capability
   // the list was made for: found the first time an output is asked.
   mutable std::optional<bool> names_none;
+  // Whether an output says a contrary of the word (says_contrary), which
+  // then tells the results apart though none holds it: found once.
+  mutable std::optional<bool> tells_apart = std::nullopt;
 };
+
+// Whether the output's meaning says a contrary (the lexicon's
+// "contrary_words") of the normalised word, and neither the word nor one
+// on its side, by itself, a synonym or a piece of a hyphenated word
+// (words_said_by): "real" of the "ideal-gas mass", "sending-end" of the
+// "receiving-end line current", "max" of the "mean output".
+// Among `rows`, every row by default.
+bool says_contrary(const OutputWords& out, const std::string& word,
+                   const std::vector<ContraryRow>& rows = contrary_words());
 
 // Whether a normalised word says what is told of a quantity, not which
 // quantity it is ("impedance magnitude", "slack real power injection").
@@ -60,7 +73,11 @@ bool names_some_output(const ProcedureWords& words, const AskedWord& a);
 // Whether output o holds every asked word that names some output, itself
 // or as the same quantity in another unit: "the sunrise hour angle" is no
 // sunset hour angle. A word the capability's name says of all its results,
-// or one no output holds, need not be held.
+// or one no output holds, need not be held, but a word whose contrary an
+// output says must be held or said by the name ("the minimum efficiency"
+// is neither the maximum nor the full-load efficiency; "the real-gas mass"
+// of a real-gas tank is its mass, not its ideal-gas mass); an output that
+// says its contrary never holds it whole.
 bool matched_whole(const ProcedureWords& words, std::size_t o, const std::vector<AskedWord>& asked);
 
 // Whether one of the words said names output o's quantity: the noun its

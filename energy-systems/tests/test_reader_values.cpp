@@ -196,6 +196,14 @@ TEST(ReaderValues, ValuesAreReadWithTheirSignsAndDigitsAsWritten) {
        "lagging; the load end is held at 6.6 kV. Efficiency?", "Vr", "\"6.6 kV\""},
       {"a voltage named by the receiving end before it", "Nominal pi line, R 4 ohm, X 19 ohm, B 140 uS per phase, 12 MW "
        "at 0.9 pf lagging, receiving end 66 kV. Efficiency?", "Vr", "\"66 kV\""},
+      // A temperature said "at" of the thing whose input it is: the air's
+      // on the air temperature, the cell's on a cell temperature.
+      {"the air at a temperature", "The air at 25 C, 800 W/m2 on the plane of array and 1 m/s wind: Faiman module "
+       "temperature?", "T_air", "\"25 degC\""},
+      {"the ambient at a temperature", "Cell temperature by NOCT 45 C for 800 W/m2 with ambient at 20 C?", "T_air",
+       "\"20 degC\""},
+      {"the cell at a temperature on a cell temperature", "PVWatts DC power of a 300 W module with the cell at 45 C, "
+       "1000 W/m2 and gamma -0.4 %/C?", "T_cell", "\"45 degC\""},
   };
   for (const InputCase& c : cases) expect_input(c);
 }
@@ -285,6 +293,19 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "Regulation?", "'source voltage 11 kV' is the sending one"},
       {"a load fed at it, either end", "A load fed at 11 kV takes 2 MW at 0.8 pf lagging over a short line with R "
        "0.5 ohm, X 1 ohm. Regulation?", "is the sending one"},
+      // A temperature said "at" of the cell, the module or the panel is the
+      // body's, never the air's, though the capability's one temperature
+      // input is the air's.
+      {"the cell at a temperature, Faiman", "Using the Faiman model, what is the module temperature with the cell at "
+       "40 C, irradiance 800 W/m2 and wind 2 m/s?", "'cell at 40 degC' is the cell one"},
+      {"the module at a temperature, SAPM", "What is the cell temperature (SAPM) for irradiance 900 W/m2, module at "
+       "35 C, wind speed 3 m/s?", "'module at 35 degC'"},
+      {"the module at a temperature, NOCT", "With the module at 30 C and 700 W/m2 irradiance, find the cell "
+       "temperature using NOCT 45 C.", "'module at 30 degC' is the module one"},
+      {"the panel at a temperature, SAPM", "SAPM cell temperature with the panel at 42 C, 850 W/m2 and 2 m/s wind?",
+       "'panel at 42 degC' is the panel one"},
+      {"cells at a temperature, Faiman", "What is the Faiman module temperature with the cells at 38 C, "
+       "plane-of-array irradiance 950 W/m2, wind 1.5 m/s?", "'cells at 38 degC' is the cell one"},
       // A share kept ("availability", "transmittance") named alone is the
       // complement of a loss input, never its value; only a list of losses
       // names the losses so.

@@ -116,6 +116,99 @@ std::optional<Doubt> level_value_doubt(const ReadingWork& work, const PlacedValu
   return make_doubt(Reason::OtherQuantity, {written_text(tokens, begin, unit_end), "level", input->meaning});
 }
 
+namespace {
+
+// Most words of the name a thing is called by right before "at" and its
+// value ("the back-of-module surface at 40 C").
+constexpr std::size_t kOwnerWords = 3;
+
+// A word and the words the lexicon says are one body with it ("cell",
+// "module" and "panel" share one temperature: the lexicon's "one_body").
+std::vector<std::string> body_words(const std::string& word) {
+  static const LexiconWords& one_body = role_words("one_body");
+  if (!one_body.contains(word)) return {word};
+  return std::vector<std::string>(one_body.begin(), one_body.end());
+}
+
+}  // namespace
+
+// A value said "at" of a thing named right before it ("the cell at 40 C",
+// "module at 35 C") is that thing's: where the thing's noun (the word
+// right before "at") opens the name of another input or of a result of the
+// value's own dimension (a cell or module temperature beside the air
+// temperature) and no word of the thing is a word of the input the value
+// went to, the value is the other quantity's. A thing of the capability's
+// own ("the single-diode model at 4 A") names no quantity. Things of other
+// dimensions ("an actuator disc at 9 m/s", "a star load at 400 V") own
+// no such value and are passed over.
+std::optional<Doubt> owner_value_doubt(const ReadingWork& work, const PlacedValue& placed) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  static const LexiconWords& at_words = role_words("at");
+  static const LexiconWords& articles = role_words("article");
+  if (placed.first < 2 || placed.first > tokens.size() || !at_words.contains(to_lower_case(tokens[placed.first - 1].text)))
+    return std::nullopt;
+  const auto input = std::find_if(work.procedure.inputs.begin(), work.procedure.inputs.end(),
+                                  [&](const InputDecl& d) { return d.symbol == placed.symbol; });
+  if (input == work.procedure.inputs.end()) return std::nullopt;
+  const Dimension* dim = kind_dimension(work.model, input->kind);
+  if (!dim) return std::nullopt;
+  const std::size_t chosen = static_cast<std::size_t>(input - work.procedure.inputs.begin());
+  // The asked words name the result, not the value ("inverter efficiency
+  // at 1.5 kW" asks the efficiency there).
+  const NounPhrase& asked = work.annotation.asked_phrase;
+  const auto asked_at = [&](std::size_t k) {
+    return std::find(asked.head_positions.begin(), asked.head_positions.end(), k) != asked.head_positions.end() ||
+           std::find(asked.complement_positions.begin(), asked.complement_positions.end(), k) !=
+               asked.complement_positions.end();
+  };
+  std::vector<std::string> owner;
+  std::string head;  // the thing's noun, the last word before "at"
+  std::size_t first = placed.first - 1;
+  for (std::size_t k = placed.first - 1, n = 0; k > 0 && n < kOwnerWords; --k, ++n) {
+    const std::size_t b = k - 1;
+    // A verb ends the thing ("the stack runs at 0.75 V"), but a word the
+    // lexicon knows as a body ("cells" read as a verb).
+    if (tokens[b].kind != TokenKind::Word || (b < work.unit_token.size() && work.unit_token[b]) ||
+        articles.contains(to_lower_case(tokens[b].text)) || is_stop_word(to_lower_case(tokens[b].text)) ||
+        (is_verb_word(tokens[b].text) && body_words(normalize_word(tokens[b].text)).size() < 2) || asked_at(b))
+      break;
+    for (const std::string& piece : cut_pieces(tokens[b].text, '-')) owner.push_back(normalize_word(piece));
+    if (b + 2 == placed.first) head = owner.back();
+    first = b;
+  }
+  const InputWords& own = work.words.inputs[chosen];
+  const auto of_chosen = [&](const std::string& w) {
+    const std::vector<std::string> body = body_words(w);
+    return std::any_of(body.begin(), body.end(), [&](const std::string& m) { return own.words.contains(m); });
+  };
+  if (owner.empty() || std::any_of(owner.begin(), owner.end(), of_chosen)) return std::nullopt;
+  // The thing must name the other quantity as its opening words do ("cell
+  // temperature", "back-of-module temperature", "stack voltage"), not as
+  // a place or owner said after them ("wind speed at the disc", "voltage
+  // across each phase of the load").
+  const auto opens = [](const std::vector<std::string>& head, const std::string& m) {
+    for (const std::string& h : head)
+      for (const std::string& piece : cut_pieces(h, '-'))
+        if (normalize_word(piece) == m) return true;
+    return false;
+  };
+  const auto of_another = [&](const std::string& w) {
+    for (const std::string& m : body_words(w)) {
+      for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+        const Dimension* d = kind_dimension(work.model, work.procedure.inputs[i].kind);
+        if (i != chosen && d && *d == *dim && work.words.inputs[i].head_words.contains(m)) return true;
+      }
+      for (const OutputWords& out : work.words.outputs)
+        if (out.dim && *out.dim == *dim && opens(out.head, m)) return true;
+    }
+    return false;
+  };
+  std::size_t unit_end = placed.end;  // past the value's unit
+  while (unit_end < tokens.size() && unit_end < work.unit_token.size() && work.unit_token[unit_end]) ++unit_end;
+  if (head.empty() || is_stop_word(head) || !of_another(head)) return std::nullopt;
+  return make_doubt(Reason::OtherQuantity, {written_text(tokens, first, unit_end), head + " one", input->meaning});
+}
+
 // A word said right after a placed value, before the next value or mark,
 // or in the name said right before it, whose contrary (the lexicon's
 // "contrary_words") its input's meaning says and it does not: "with 33 kV
@@ -127,6 +220,7 @@ std::optional<Doubt> contrary_value_doubt(const ReadingWork& work, const PlacedV
   const auto input = std::find_if(work.procedure.inputs.begin(), work.procedure.inputs.end(),
                                   [&](const InputDecl& d) { return d.symbol == placed.symbol; });
   if (input == work.procedure.inputs.end()) return std::nullopt;
+  if (std::optional<Doubt> owned = owner_value_doubt(work, placed)) return owned;
   const std::vector<std::string>& meaning = work.words.inputs[input - work.procedure.inputs.begin()].meaning_words;
   const auto says = [&](const std::string& w) { return std::find(meaning.begin(), meaning.end(), w) != meaning.end(); };
   const auto doubt = [&](std::size_t first, std::size_t end, const std::string& w) {

@@ -318,6 +318,14 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
       {"an availability beside a loss named a loss", "PV system loss in percent, soiling loss 2%, availability 96%?",
        "'availability 96%' is the kept share"},
       {"an availability said bare", "PV system losses: availability 2%?", "is the kept share"},
+      // An availability over half among losses named bare is the share
+      // kept, though a list of losses names its small loss so.
+      {"an availability over half among bare losses", "PV system total loss, soiling 3%, availability 97%?",
+       "'availability 97%' is the kept share"},
+      {"a fraction kept among bare losses", "pvwatts losses soiling 0.03, wiring 0.02, availability 0.96, total loss?",
+       "'availability 0.96' is the kept share"},
+      {"an availability over half after several losses",
+       "Losses: soiling 4%, shading 1%, wiring 2%, availability 99.5%. Total loss in percent?", "is the kept share"},
       // A verb between the value and its place says the value is kept
       // there: the place still says which end ("held at the far end" is
       // the receiving end, never a two-bus load flow's sending end).

@@ -306,6 +306,10 @@ namespace {
 // ("99 % availability loss").
 constexpr std::size_t kComplementWordsAfter = 2;
 
+// A share above which a value named as the share kept is never read as
+// its complement, the share lost, however the list around it is named.
+constexpr double kHalfShare = 0.5;
+
 // Which side of a share words say: a share kept ("availability",
 // "efficiency", "uptime"; the lexicon's "kept_share") or its complement, a
 // share lost ("loss", "downtime", "unavailability": "lost_share"); 0 for
@@ -357,6 +361,17 @@ std::vector<std::string> share_words_of(const ReadingWork& work, const PlacedVal
   return said;
 }
 
+// Whether the share placed on symbol is over half. A list of losses
+// names its availability loss bare ("availability 3 %"), but a bare
+// availability over half is the share kept ("availability 97 %"): the two
+// readings differ and the loss reading would be a guess.
+bool over_half(const ReadingWork& work, const std::string& symbol) {
+  const auto placed = work.placed.find(symbol);
+  if (placed == work.placed.end()) return false;
+  const double* share = std::get_if<double>(&placed->second);
+  return share && *share > kHalfShare;
+}
+
 }  // namespace
 
 // A value named as the share kept ("availability 99 %", "efficiency 97
@@ -365,7 +380,7 @@ std::vector<std::string> share_words_of(const ReadingWork& work, const PlacedVal
 // A list of losses names each by the thing lost ("soiling 2 %, ...,
 // availability 3 %"): a value among others placed on losses named so, or
 // in a question that says losses outside what it asks and the values' own
-// words ("loss assumptions:"), is a loss.
+// words ("loss assumptions:"), is a loss, unless it is over half.
 std::optional<Doubt> complement_value_doubt(const ReadingWork& work, const PlacedValue& placed) {
   const std::vector<AskToken>& tokens = work.tokens;
   const auto input = std::find_if(work.procedure.inputs.begin(), work.procedure.inputs.end(),
@@ -377,7 +392,7 @@ std::optional<Doubt> complement_value_doubt(const ReadingWork& work, const Place
   std::size_t first = 0, end = 0;
   const int value_side = share_side(share_words_of(work, placed, own, first, end));
   if (value_side == 0 || value_side == input_side) return std::nullopt;
-  if (value_side > 0) {
+  if (value_side > 0 && !over_half(work, placed.symbol)) {
     for (const PlacedValue& other : work.placed_values) {
       if (other.first == placed.first) continue;
       std::size_t other_first = 0, other_end = 0;

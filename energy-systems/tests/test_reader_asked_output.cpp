@@ -1235,7 +1235,18 @@ TEST(ReaderAskedOutput, AUnitNoResultIsGivenInIsRefused) {
       // Written with capitals, as a unit's name or its letters may be.
       {"Power in the wind through a 64 m rotor at 7 m/s, air density 1.21 kg/m3, in Horsepower.", "'Horsepower'"},
       {"Wind shear by the power law, alpha 0.12: 7 m/s at 20 m; speed at 90 m in MPH.", "'MPH'"},
+      // A unit typed bare right after the asked words, closing the
+      // question: the result in its own unit is no answer in it.
+      {"equation of time day 45, eot secs?", "'secs'"},
+      {"Equation of time for day 120, eot s?", "'s'"},
+      {"day length at latitude 52 on day 172, longitude 0, utc offset 0, day length mins?", "'min'"},
+      {"Sunrise and sunset at latitude 40, longitude 0, utc offset 0, day 100, day length secs?", "'secs'"},
   };
+  // The same unit as the result's, or a unit the result is per ("work per
+  // kg?"), is no other unit asked.
+  for (const char* question : {"equation of time day 45, eot mins?", "declination on day 172, declination rad?",
+                               "isothermal H2 compression 30->700 bar @25C, min work per kg?"})
+    EXPECT_EQ(text_of(ask(question), "outcome"), "SOLVED") << question;
   // Values stated in one unit of an output the capability gives in two,
   // with no unit asked, ask for the output in the unit they are written in.
   const qv::AskResult curve = ask(

@@ -307,6 +307,33 @@ std::optional<Doubt> unit_closing_a_sentence_of_no_value(const OutputDecl& outpu
   return make_doubt(Reason::AskedUnitNotGiven, {run->text, result_name(output)});
 }
 
+// The doubt that the asked head closes the question with a unit typed bare
+// ("eot secs?", "power kw?", "losses w?") that the result is not given in:
+// no unit read it as the asked one, yet it says the unit the answer is
+// wanted in, and the result's own unit would be another than asked.
+std::optional<Doubt> bare_unit_closing_the_head(const OutputDecl& output, const Annotation& question) {
+  const std::vector<AskToken>& tokens = question.tokens;
+  std::size_t end = tokens.size();
+  if (end > 0 && tokens[end - 1].raw == "?") --end;
+  if (end == tokens.size() || end < 3) return std::nullopt;
+  // The asked words after the last comma: words, then the unit.
+  std::size_t first = end;
+  while (first > 0 && tokens[first - 1].kind == TokenKind::Word) --first;
+  if (first == 0 || tokens[first - 1].raw != ",") return std::nullopt;
+  for (std::size_t k = first + 1; k < end; ++k) {
+    // A unit after a word that names nothing ("work per kg?") is what the
+    // result is per or of, no unit it is asked in.
+    if (is_stop_word(normalize_word(tokens[k - 1].text))) continue;
+    std::optional<UnitRun> run = question.unit_after_token(k - 1);
+    if (!run) run = recognise::unit_word_after(tokens, k - 1);  // "mins", "hrs"
+    if (!run || k + run->tokens != end || is_dimensionless(run->unit.dim) || question.unit_token[k]) continue;
+    const std::optional<ParsedUnit> unit = output_unit(output);
+    if (unit && same_unit(*unit, run->unit)) return std::nullopt;
+    return make_doubt(Reason::AskedUnitNotGiven, {run->text, result_name(output)});
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void check_unread_asked_unit(const ReaderIndex& index, const ProcedureRecord& procedure, const Annotation& question,
@@ -314,6 +341,10 @@ void check_unread_asked_unit(const ReaderIndex& index, const ProcedureRecord& pr
   const std::vector<AskToken>& tokens = question.tokens;
   const std::optional<std::size_t> t = output_index(procedure, target);
   if (question.asked_unit || question.counted_unit || !t) return;
+  if (std::optional<Doubt> doubt = bare_unit_closing_the_head(procedure.outputs[*t], question)) {
+    reading.doubts.push_back(std::move(*doubt));
+    return;
+  }
   static const LexiconWords& unit_asked = role_words("unit_asked");
   static const LexiconWords& percent = role_words("percent");
   static const LexiconWords& spoken = role_words("spoken_unit");

@@ -70,7 +70,9 @@ void check_counted_need(const Annotation& question, const AskedOutput& asked_out
 // The doubt that the question asks its answer in words after "in" that
 // close an asking sentence, that no unit reader reads and the model does
 // not know ("in horsepower?", "in knots?", "... in miles per hour?"): the
-// answer would be given in another unit than the one asked.
+// answer would be given in another unit than the one asked. So is a unit
+// typed bare after the asked words that close the question ("eot secs?",
+// "day length mins?") where the result is in another.
 void check_unread_asked_unit(const ReaderIndex& index, const ProcedureRecord& procedure, const Annotation& question,
                              const std::string& target, Reading& reading);
 

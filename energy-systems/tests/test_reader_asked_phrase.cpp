@@ -197,3 +197,37 @@ TEST(ReaderAskedPhrase, AMessageAsksWhereItNamesTheQuantity) {
 }
 
 }  // namespace
+
+// "What number should I use for ...", "what figure do you get for ...": a
+// generic noun asks nothing itself; the phrase after "for" names what is
+// asked, and a word of a stated value's name ("air density 1.225") never
+// does. Where the words after "for" state a value, nothing names it.
+TEST(ReaderAskedPhrase, AGenericNounAsksWhatFollowsItsFor) {
+  const OutcomeCase cases[] = {
+      {"wind, number should I use",
+       "What number should I use for the power in the wind for a 90 m rotor at 8 m/s with air density 1.225 kg/m3?",
+       "SOLVED", "P_wind"},
+      {"wind, figure do you get",
+       "What figure do you get for the power in the wind through a 90 m rotor at 8 m/s with air density 1.225 kg/m3?",
+       "SOLVED", "P_wind"},
+      {"wind, value after a comma",
+       "What value should we use for the power in the wind through an 80 m rotor at 10 m/s, air density 1.2 kg/m3?",
+       "SOLVED", "P_wind"},
+      {"wind, the density asked",
+       "What figure should we use for the power density in the wind for a 90 m rotor at 8 m/s with air density "
+       "1.225 kg/m3?",
+       "SOLVED", "power_density"},
+      {"wind, nothing named after for", "What number do you get for a 90 m rotor at 8 m/s with air density 1.225 kg/m3?",
+       "", ""},
+      {"PV", "What figure would you give for the DC power of a 100 kW PVWatts array at 800 W/m2 with cells at 45 C "
+             "and temperature coefficient -0.4 %/C?",
+       "SOLVED", "pdc"},
+      {"line", "What result would you give for the voltage regulation of a short line: 33 kV at the load end, 6 MW "
+               "at 0.9 pf lagging, R 2 ohm, X 5 ohm?",
+       "SOLVED", "regulation_pct"},
+      {"battery", "A 100 Ah battery starts at 80% state of charge and is discharged at 20 A for one hour, then 10 A "
+                  "for one hour. What number should I use for the final SOC?",
+       "SOLVED", "SOC"},
+  };
+  for (const OutcomeCase& c : cases) expect_outcome_and_target(c.question, c.outcome, c.target, c.name);
+}

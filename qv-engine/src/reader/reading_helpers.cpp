@@ -783,6 +783,42 @@ std::optional<NounPhrase> asked_in_terse_question(const std::vector<AskToken>& t
   return std::nullopt;
 }
 
+// "What number should I use for the power in the wind?", "what figure do
+// you get for the DC power?": a head of generic nouns alone ("number",
+// "figure") names no quantity; the words after it up to "for", words that
+// name nothing ("should I use", "do you get"), make it stand for the
+// phrase after "for", which names what is asked. Where that phrase states
+// a value ("for a 90 m rotor"), nothing names the asked quantity: the
+// phrase is left empty, and no word of a stated value's own name ("air
+// density 1.225") is read as it.
+std::optional<NounPhrase> named_after_generic_head(const std::vector<AskToken>& tokens, std::size_t first,
+                                                   std::size_t end) {
+  constexpr std::size_t kMostWordsBeforeFor = 4;
+  for (std::size_t k = first; k < end && k <= first + kMostWordsBeforeFor; ++k) {
+    if (tokens[k].kind != TokenKind::Word) return std::nullopt;
+    if (tokens[k].text == "for") {
+      if (k == first) return std::nullopt;
+      NounPhrase named = read_noun_phrase(tokens, k + 1, end);
+      return named.head.empty() || states_a_value(tokens, named) ? NounPhrase{} : named;
+    }
+    if (!is_stop_word(tokens[k].text)) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// named_after_generic_head for the clause's own phrase, where its head is
+// generic nouns alone, or for a generic noun right after "what" ("what
+// value should we use for ...").
+std::optional<NounPhrase> named_after_generic(const std::vector<AskToken>& tokens, std::size_t start,
+                                              std::size_t end, const NounPhrase& phrase) {
+  if (start + 1 < end && tokens[start].text == "what" && is_generic_noun(tokens[start + 1].text))
+    return named_after_generic_head(tokens, start + 2, end);
+  if (phrase.head.empty() || !phrase.complement.empty() ||
+      !std::all_of(phrase.head.begin(), phrase.head.end(), [](const std::string& w) { return is_generic_noun(w); }))
+    return std::nullopt;
+  return named_after_generic_head(tokens, phrase.head_positions.back() + 1, end);
+}
+
 NounPhrase asked_phrase_as_written(const std::vector<AskToken>& tokens) {
   const auto [start, end] = find_question_clause(tokens);
   // "Solve" takes the equation; what is asked follows its "for" ("Solve the
@@ -794,7 +830,8 @@ NounPhrase asked_phrase_as_written(const std::vector<AskToken>& tokens) {
     if (std::optional<NounPhrase> given = asked_after_giving_verb(tokens, start, end)) return *given;
     if (std::optional<std::size_t> request = request_named_before(tokens, start, end))
       return requested_phrase(tokens, *request);
-    return read_noun_phrase(tokens, after_label_colon(tokens, start).value_or(start + 1), end);
+    NounPhrase phrase = read_noun_phrase(tokens, after_label_colon(tokens, start).value_or(start + 1), end);
+    return named_after_generic(tokens, start, end, phrase).value_or(std::move(phrase));
   }
   if (std::optional<NounPhrase> arrowed = phrase_after_arrow(tokens)) return *arrowed;
   // A terse question states its values, then asks after a colon, a dash

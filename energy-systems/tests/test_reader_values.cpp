@@ -74,6 +74,8 @@ TEST(ReaderValues, ValuesAreReadWithTheirSignsAndDigitsAsWritten) {
       {"the hyphen as minus", (noon + "40° N with declination \u201023.45°."), "declination", "-23.45"},
       {"the non-breaking hyphen", (noon + "40° N with declination \u201123.45°."), "declination", "-23.45"},
       {"the fullwidth minus", (noon + "40° N with declination \uFF0D23.45°."), "declination", "-23.45"},
+      {"a sign ending a line", (noon + "40° N with a declination of -\n23.45°."), "declination", "-23.45"},
+      {"a small minus ending a line", (noon + "40° N with a declination of \uFE63\r23.45°."), "declination", "-23.45"},
       {"the small minus", (noon + "40° N with declination \uFE6323.45°."), "declination", "-23.45"},
       {"thousands separators", "Power in the wind through a 90 m rotor at 8 m/s with air density 1.225 kg/m^3, in a 1,500 m high site?",
        "v", "\"8 m/s\""},

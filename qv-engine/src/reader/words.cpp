@@ -241,11 +241,15 @@ class Scanner {
   // A line of a list says one thing, as a part of a sentence between
   // semicolons does: a line break that no mark ends is one (";"), so that
   // "- target energy 5 kWh" says nothing of the line before or after it.
+  // A sign ending a line stays with what opens the next ("rho = -" and
+  // "1.225" below it): read as a sign written apart, or refused, never
+  // dropped.
   void separate_line() {
     if (out_.empty()) return;
     const AskToken& last = out_.back();
     if (last.kind == TokenKind::Symbol && (last.raw == "," || last.raw == ";" || last.raw == "." || last.raw == ":" ||
-                                           last.raw == "?" || last.raw == "!" || last.raw == "(" || last.raw == "["))
+                                           last.raw == "?" || last.raw == "!" || last.raw == "(" || last.raw == "[" ||
+                                           last.raw == "-" || last.raw == "+"))
       return;
     out_.push_back(AskToken{";", ";", std::numeric_limits<double>::quiet_NaN(), true, TokenKind::Symbol});
   }

@@ -277,4 +277,42 @@ TEST(ReaderAskedTraps, AFormOfAResultsWordNamesItAPlaceDoesNot) {
   for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
 }
 
+
+// A law or model named as what gives the answer ("what would the ideal gas
+// law give", "according to", "using", "assume ideal gas behaviour") says
+// which result of one kind is asked: the result it names is answered, or
+// none; never the result of the other kind the asked words fit. A word of
+// it in another sentence, or in a value's name, does not undo a result the
+// asked phrase names itself.
+TEST(ReaderAskedTraps, ALawNamedAsWhatGivesTheAnswerSelectsItsResult) {
+  const std::string tank = "Hydrogen tank 0.05 m3, 250 bar, 10 C. ";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* target;  // empty: not solved
+  } cases[] = {
+      {"the law as the subject of 'give', a real-gas figure beside",
+       "Hydrogen in a 40 L cylinder at 300 bar and 15 C. Only as a check against the real-gas value: what hydrogen "
+       "mass would the ideal gas law give?", ""},
+      {"according to the law", tank + "According to the ideal gas law, how much hydrogen is stored?", ""},
+      {"using the law before the question word",
+       "Using the ideal gas law, what hydrogen mass is held in a 0.05 m3 tank at 250 bar and 10 C?", ""},
+      {"an assumption in a sentence of its own",
+       "Assume ideal gas behaviour. What hydrogen mass does a 120 L tank hold at 350 bar and 20 C?", ""},
+      {"treating the gas as ideal after the noun", tank + "Mass treating hydrogen as an ideal gas?", ""},
+      {"the law's result named by 'give for'",
+       "What mass does the ideal gas law give for hydrogen in a 0.05 m3 tank at 250 bar, 10 C?", "mass_ideal"},
+      {"by the law, of a real-gas result",
+       "By the ideal gas law, what work per kg does compressing hydrogen isothermally from 20 to 350 bar at 15 C "
+       "take?", ""},
+      {"the asked phrase names its kind, the other in another sentence",
+       "I compare real and ideal gas compression. For isothermal compression of hydrogen from 10 bar to 500 bar at "
+       "25 C, what is the ideal-gas work per kg?", "w_ideal"},
+      {"a contrary word in a value's name",
+       "A Weibull fit gives k = 2.1 and c = 7.5 m/s; the mean air density is 1.2 kg/m^3. At what wind speed is the "
+       "most energy?", "v_max_energy"},
+  };
+  for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
+}
+
 }  // namespace

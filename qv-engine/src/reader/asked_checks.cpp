@@ -902,7 +902,9 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
                     ((model_name_only || (after_mark && stop_words_only)) && !asked_output.by_symbol && !names_capability);
   if (bare && !asked_output.by_unit && !asked_output.by_place) reading.doubts.push_back(make_doubt(Reason::NoAskedQuantity));
 
-  if (target && !by_symbol)
+  // A result's symbol that is also a word ("mass") names no qualifier: one
+  // said of another result is read all the same.
+  if (target && !asked_output.by_symbol)
     if (auto doubt = qualifier_of_another(work, *target)) reading.doubts.push_back(std::move(*doubt));
 
   if (target && names_capability)

@@ -15,6 +15,7 @@
 #include "reader/method_names.h"
 #include "reader/question_text.h"
 #include "reader/reading_helpers.h"
+#include "reader/tied_outputs.h"
 #include "reader/words.h"
 
 namespace qv {
@@ -318,20 +319,74 @@ std::optional<Doubt> percent_asked_of_other(const ReadingWork& work, const NounP
   return make_doubt(Reason::AskedUnitNotGiven, {"%", output.meaning});
 }
 
-// A qualifier of another result of the target's dimension said in the
-// model that "what does <model> give for <quantity>" names ("what does the
-// ideal-gas estimate give for the isothermal compression work?", of the
-// real-gas work the asked words fit), which the target's words lack: that
-// result may be the one asked. The qualifiers are the words of its
-// meaning's head before its noun.
+namespace {
+
+// Whether the word is one of the lexicon's contrary words that say which
+// of two results of one kind a result is, never what thing it is of
+// ("ideal" against "real", "peak" against "average", "net" against
+// "gross"; not "line", "sending" or "primary", which name things too).
+bool tells_results_apart(const std::string& word) {
+  for (const ContraryRow& row : contrary_words_naming_no_thing())
+    for (const std::vector<std::string>& side : row)
+      if (std::find(side.begin(), side.end(), word) != side.end()) return true;
+  return false;
+}
+
+// Whether the asked phrase says itself which of two results of one kind
+// it asks ("what is the ideal-gas work per kg?"): a word of another
+// sentence ("I compare real and ideal gas compression") does not undo it.
+bool asked_phrase_tells_apart(const Annotation& question) {
+  const NounPhrase& phrase = question.asked_phrase;
+  const auto tells = [](const std::string& word) {
+    for (const std::string& piece : cut_pieces(word, '-'))
+      if (tells_results_apart(normalize_word(to_lower_case(piece)))) return true;
+    return false;
+  };
+  return std::any_of(phrase.head.begin(), phrase.head.end(), tells) ||
+         std::any_of(phrase.complement.begin(), phrase.complement.end(), tells);
+}
+
+// Per token, whether it is a word of a stated value's name ("mean air
+// density" of "mean air density is 1.21"): it says what the value is.
+std::vector<bool> value_names(const Annotation& question) {
+  std::vector<bool> named(question.tokens.size(), false);
+  for (const NumberWords& number : question.number_words)
+    for (std::size_t k : number.name)
+      if (k < named.size()) named[k] = true;
+  return named;
+}
+
+}  // namespace
+
+// A qualifier of another result of the target's dimension that the
+// question says and the target's words lack: that result may be the one
+// asked. Said in the model that "what does <model> give for <quantity>"
+// names ("what does the ideal-gas estimate give for the isothermal
+// compression work?", of the real-gas work the asked words fit), or
+// anywhere else a law or model is named as what gives the answer ("what
+// hydrogen mass would the ideal gas law give?", "according to the ideal
+// gas law, how much is stored?", "assume ideal gas behaviour"), but for
+// the words said of a stated value and the words of the capability's own
+// name, which every result shares. The qualifiers are the words of the
+// other result's meaning's head before its noun.
 std::optional<Doubt> qualifier_of_another(const ReadingWork& work, std::size_t target) {
   const auto [start, end] = work.annotation.clause;
   const std::optional<std::pair<std::size_t, std::size_t>> model = giving_model_span(work.tokens, start, end);
-  if (!model) return std::nullopt;
   WordSet said;
-  for (std::size_t k = model->first; k < model->second; ++k)
-    if (work.tokens[k].kind == TokenKind::Word)
-      for (const std::string& piece : cut_pieces(work.tokens[k].text, '-')) said.insert(normalize_word(piece));
+  const auto say = [&](std::size_t k) {
+    for (const std::string& piece : cut_pieces(work.tokens[k].text, '-')) said.insert(normalize_word(piece));
+  };
+  if (model) {
+    for (std::size_t k = model->first; k < model->second; ++k)
+      if (work.tokens[k].kind == TokenKind::Word) say(k);
+  } else if (!asked_phrase_tells_apart(work.annotation)) {
+    const std::vector<bool> named = value_names(work.annotation);
+    for (std::size_t k = 0; k < work.tokens.size(); ++k)
+      if (work.tokens[k].kind == TokenKind::Word && !work.unit_token[k] && !named[k] &&
+          !said_of_a_value(work.annotation, k) && !work.words.name_and_topic.contains(normalize_word(work.tokens[k].text)))
+        for (const std::string& piece : cut_pieces(work.tokens[k].text, '-'))
+          if (const std::string w = normalize_word(piece); tells_results_apart(w)) said.insert(w);
+  }
   const ProcedureWords& words = work.words;
   const OutputWords& asked = words.outputs[target];
   if (!asked.dim) return std::nullopt;

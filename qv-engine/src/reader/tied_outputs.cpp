@@ -74,6 +74,8 @@ OutputList most_said(const ProcedureWords& words, const OutputList& tied, const 
   return most_said_by(tied, said, [&](std::size_t o, const std::string& w) { return held_by(words, o, w); });
 }
 
+}  // namespace
+
 // Whether the word at k is said of a value beside it: the words that
 // name a value with its unit after it ("9.5 m/s wind", "9.5m/s wind") or
 // a word right before a number ("wind 9.5 m/s", "cp = 0.45", "a power
@@ -93,6 +95,8 @@ bool said_of_a_value(const Annotation& question, std::size_t k) {
     ++next;
   return next < tokens.size() && (tokens[next].kind == TokenKind::Number || tokens[next].kind == TokenKind::Group);
 }
+
+namespace {
 
 // The tokens whose words may tell tied outputs apart: the question clause
 // where a question word opens it ("how much hydrogen is stored"); without

@@ -58,6 +58,11 @@ OutputList by_leading_words(const ProcedureWords& words, const OutputList& tied,
 OutputList by_subject(const ProcedureWords& words, const OutputList& tied, const Annotation& question);
 OutputList by_clause_words(const ProcedureWords& words, const OutputList& tied, const Annotation& question);
 
+// Whether the word at k is said of a value beside it ("9.5 m/s wind",
+// "wind 9.5 m/s", "cp = 0.45"): it says what a stated value is, not which
+// result is asked.
+bool said_of_a_value(const Annotation& question, std::size_t k);
+
 // Whether a word of the asking clause (as by_clause_words reads them) is
 // held by another of the outputs and not by the one picked: "how many kg
 // of hydrogen as an ideal gas" says the "ideal" of the ideal-gas mass,

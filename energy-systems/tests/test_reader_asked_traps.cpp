@@ -315,4 +315,34 @@ TEST(ReaderAskedTraps, ALawNamedAsWhatGivesTheAnswerSelectsItsResult) {
   for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
 }
 
+
+// A terse question that names the capability only by its topic or its
+// abbreviation, with a word of a result before the first value ("IM torque
+// 400V ..."), asks that word: where several results hold it (a breakdown
+// and a starting torque, a line and a rotor current) or another than the
+// primary, the primary is never answered for it. A word the capability's
+// name says of its primary alone still names the primary.
+TEST(ReaderAskedTraps, AResultWordAfterTheTopicIsAskedNotThePrimary) {
+  const std::string motor = " 400V 50Hz 4p star R1 .3 X1 .9 R2 .25 X2 .9 Xm 30";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* target;  // empty: not solved
+    bool or_refused;     // the target, or no answer
+  } cases[] = {
+      {"a word two results hold, by abbreviation", "IM torque" + motor, "", false},
+      {"a word two results hold, by the topic's words", "Induction motor torque 400 V 50 Hz 4 pole delta R1 0.3 X1 "
+       "0.9 R2 0.25 X2 0.9 Xm 30", "", false},
+      {"a word of other results than the primary", "IM current" + motor + " slip 0.04", "", false},
+      {"a word of one other result", "Short line current 33 kV 10 MW pf 0.8 R 5 X 20 ohm", "I", true},
+      {"the result named after the values", "IM" + motor + " ohm, pull-out torque?", "T_max", false},
+      {"a word the name says of its primary", "min isothermal H2 compression work 30->700 bar @ 300K, J/kg", "w", false},
+  };
+  for (const auto& c : cases) {
+    const qv::JsonValue r = ask(c.question);
+    if (c.or_refused && text_of(r, "outcome") != "SOLVED") continue;
+    expect_target_or_refused(r, c.target, c.name);
+  }
+}
+
 }  // namespace

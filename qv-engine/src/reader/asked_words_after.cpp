@@ -54,6 +54,58 @@ bool speaks_of_part(const ProcedureRecord& procedure, const std::string& part) {
 }  // namespace
 
 // A question that names the capability asks for its primary result, unless
+// the words right after that name, before the first value, name results:
+// "IM torque 400V 50Hz 4p ..." asks a torque, of which the capability
+// gives several (the breakdown and the starting torque), and "IM current
+// 400V ..., slip 0.04" a current, never the primary torque. A word no
+// input holds and a result other than the target holds is asked; the
+// target gives no answer to it alone. Words of the capability's own name
+// ("induction motor") say nothing more.
+std::optional<Doubt> result_named_after_name(const ReadingWork& work, const NounPhrase& asked, std::size_t target) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (asked.head_positions.empty() || work.annotation.has_question_word) return std::nullopt;
+  // Only words that run from the name to a value, which read them as its
+  // name, not a clause after the name.
+  std::size_t value = asked.head_positions.back() + 1;
+  while (value < tokens.size() && tokens[value].kind == TokenKind::Word && !work.unit_token[value] &&
+         !is_stop_word(normalize_word(tokens[value].text)))
+    ++value;
+  if (value >= tokens.size() || tokens[value].kind != TokenKind::Number) return std::nullopt;
+  // A word the capability's name says once, of the target, names the
+  // target ("minimum isothermal compression work" of the real-gas work);
+  // said of two results ("breakdown torque and starting torque") it names
+  // neither.
+  const std::vector<std::string> name = name_words(work.procedure.name);
+  const auto the_names_own = [&](const std::string& w) {
+    return std::count_if(name.begin(), name.end(), [&](const std::string& n) { return normalize_word(n) == w; }) == 1 &&
+           work.words.outputs[target].main_terms.contains(w);
+  };
+  const ProcedureWords& words = work.words;
+  const auto an_input_word = [&](const std::string& w) {
+    return std::any_of(words.inputs.begin(), words.inputs.end(), [&](const InputWords& in) { return in.words.contains(w); });
+  };
+  for (std::size_t k = asked.head_positions.back() + 1; k < value; ++k) {
+    const std::string w = normalize_word(without_apostrophes(tokens[k].text));
+    if (an_input_word(w) || the_names_own(w)) continue;
+    std::vector<std::string> holding;
+    for (std::size_t o = 0; o < words.outputs.size(); ++o)
+      if (words.outputs[o].main_terms.contains(w) && !same_quantity(words, o, target))
+        holding.push_back(work.procedure.outputs[o].symbol);
+    if (holding.empty()) continue;
+    if (words.outputs[target].main_terms.contains(w)) holding.insert(holding.begin(), work.procedure.outputs[target].symbol);
+    if (holding.size() == 1)
+      return make_doubt(Reason::OtherQuantity, {tokens[k].raw, work.procedure.outputs[*output_index(work.procedure, holding[0])].meaning,
+                                                work.procedure.outputs[target].meaning});
+    AskedOutput tie;
+    tie.tied = std::move(holding);
+    NounPhrase said;
+    said.head = {tokens[k].raw};
+    return unnamed_result_doubt(work.procedure, words, said, tie);
+  }
+  return std::nullopt;
+}
+
+// A question that names the capability asks for its primary result, unless
 // the words it ends with, after its last value, name another of its results
 // ("short line 11 kV, ..., X 2.5 ohm. % regulation?", where the asked
 // clause was not found): the primary would be given in place of the result

@@ -14,6 +14,11 @@ namespace qv {
 // Words after the last value that name another of the capability's results
 // whole ("…, X 2.5 ohm. % regulation?" answered with the primary).
 std::optional<Doubt> other_result_named_last(const ReadingWork& work, const NounPhrase& asked, std::size_t target);
+// Words right after the capability's name, before the first value, that
+// name another of its results or several ("IM torque 400V ..." of a
+// breakdown and a starting torque), where the question only names the
+// capability.
+std::optional<Doubt> result_named_after_name(const ReadingWork& work, const NounPhrase& asked, std::size_t target);
 // A verb of change closing the asked words ("how much will the voltage
 // drop?") where the target says nothing of a change.
 std::optional<Doubt> change_not_held(const ReadingWork& work, const NounPhrase& asked, std::size_t target);

@@ -345,4 +345,33 @@ TEST(ReaderAskedTraps, AResultWordAfterTheTopicIsAskedNotThePrimary) {
   }
 }
 
+
+// A terse question that opens with one result's name, linked to its values
+// by a colon or a word, and asks another after its last comma asks two
+// results: neither is answered. An opening that is the capability's name,
+// or says half its words, is a topic and leaves the end to ask.
+TEST(ReaderAskedTraps, AnOpeningThatNamesAnotherResultThanTheEndAsks) {
+  const std::string disc = " a 0.3, D 80 m, v 9 m/s, rho 1.225 kg/m3, ";
+  const std::string line = " R 1.2 ohm, X 1.8 ohm, Vr 11 kV, P 2 MW, pf 0.9 lagging, ";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* target;  // empty: not solved
+  } cases[] = {
+      {"a result's name and a colon", "Rotor power:" + disc + "thrust?", ""},
+      {"a result's name linked by 'with'", "Rotor power with" + disc + "thrust?", ""},
+      {"the other way round", "Thrust:" + disc + "power?", ""},
+      {"one result a name lists", "Regulation: short line" + line + "efficiency?", ""},
+      {"a result linked by 'for'", "Sending-end voltage for" + line + "regulation in %?", ""},
+      {"a result before the topic's abbreviation", "Starting torque: IM 400V 50Hz 4p star R1 .3 X1 .9 R2 .25 X2 .9 "
+       "Xm 30, breakdown torque?", ""},
+      {"the capability's name and a colon", "Actuator disc:" + disc + "thrust?", "T"},
+      {"the name's words in other order", "Wind power with rho 1.225 kg/m3, D 80 m, v 10 m/s, cp 0.4, swept area "
+       "in m2?", "area"},
+      {"the topic's words, a result's word among the values", "Short line with" + line + "regulation in %?",
+       "regulation_pct"},
+  };
+  for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
+}
+
 }  // namespace

@@ -911,6 +911,8 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
     if (auto doubt = other_result_named_last(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));
   if (target && names_capability)
     if (auto doubt = result_named_after_name(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));
+  if (target && !names_capability)
+    if (auto doubt = other_result_named_first(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));
 
   if (target)
     if (auto doubt = percent_asked_alone(work, *target)) reading.doubts.push_back(std::move(*doubt));

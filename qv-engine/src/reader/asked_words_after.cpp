@@ -53,6 +53,66 @@ bool speaks_of_part(const ProcedureRecord& procedure, const std::string& part) {
 
 }  // namespace
 
+// A terse question that opens with the name of one result and asks
+// another at its end ("Rotor power: a 0.3, D 80 m, ..., thrust?", "Thrust
+// with a 0.3, ..., power?") asks two results: its opening is no topic
+// where a word of it, of no input and not of the capability's own name, is
+// held by another result than the target. The target is then not the one
+// result asked. An opening that is the capability's name ("Actuator disc:
+// ..., thrust?") names no result.
+std::optional<Doubt> other_result_named_first(const ReadingWork& work, const NounPhrase& asked, std::size_t target) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (asked.head_positions.empty() || work.annotation.has_question_word) return std::nullopt;
+  std::size_t first_value = 0;
+  while (first_value < tokens.size() && tokens[first_value].kind != TokenKind::Number) ++first_value;
+  if (first_value >= asked.head_positions.front()) return std::nullopt;
+  const ProcedureWords& words = work.words;
+  const auto an_input_word = [&](const std::string& w) {
+    return std::any_of(words.inputs.begin(), words.inputs.end(), [&](const InputWords& in) { return in.words.contains(w); });
+  };
+  // The opening runs up to a colon, a dash or a word that links it to the
+  // values ("with", "for"); one that runs into a value is that value's
+  // name ("oc test 400V"), no topic.
+  std::size_t end = 0;
+  while (end < first_value && tokens[end].kind == TokenKind::Word && !work.unit_token[end] &&
+         !is_connector_word(tokens[end].text))
+    ++end;
+  const bool dash = tokens[end].raw == "-" && tokens[end].after_space;
+  const bool linked = end < first_value && (tokens[end].kind == TokenKind::Word || tokens[end].raw == ":" || dash);
+  if (!linked) return std::nullopt;
+  // A word of the capability's own (its name or key, an input's, or one
+  // the lexicon says for them) or of its own model ("Isotropic sky: ...")
+  // names the capability, not a result.
+  // The name's words are the capability's where the opening says half of
+  // them or more ("Wind power with ...": the power in the wind); one word
+  // of a name that lists results ("Regulation: short line ..." of a line's
+  // "sending-end voltage, regulation and efficiency") names that result.
+  std::size_t name_said = 0;
+  for (std::size_t k = 0; k < end; ++k)
+    name_said += words.name_content.contains(normalize_word(without_apostrophes(tokens[k].text))) ? 1 : 0;
+  const bool opening_is_name = 2 * name_said >= words.name_content.size();
+  const std::vector<std::string> key = cut_pieces(work.procedure.key, '_');
+  const auto of_name = [&](const std::string& w) {
+    return an_input_word(w) || std::find(key.begin(), key.end(), w) != key.end() ||
+           (opening_is_name && words.name_content.contains(w));
+  };
+  const auto owns = [&](const std::string& w) {
+    const std::vector<std::string>& means = synonym_words(w);
+    return of_name(w) || (!means.empty() && std::all_of(means.begin(), means.end(), of_name));
+  };
+  for (std::size_t k = 0; k < end; ++k) {
+    const std::string w = normalize_word(without_apostrophes(tokens[k].text));
+    if (is_stop_word(w) || owns(w) || names_own_model_only(words, work.annotation, k) ||
+        words.outputs[target].main_terms.contains(w))
+      continue;
+    for (std::size_t o = 0; o < words.outputs.size(); ++o)
+      if (o != target && words.outputs[o].main_terms.contains(w) && !same_quantity(words, o, target))
+        return make_doubt(Reason::OtherQuantity,
+                          {tokens[k].raw, work.procedure.outputs[o].meaning, work.procedure.outputs[target].meaning});
+  }
+  return std::nullopt;
+}
+
 // A question that names the capability asks for its primary result, unless
 // the words right after that name, before the first value, name results:
 // "IM torque 400V 50Hz 4p ..." asks a torque, of which the capability

@@ -14,6 +14,9 @@ namespace qv {
 // Words after the last value that name another of the capability's results
 // whole ("…, X 2.5 ohm. % regulation?" answered with the primary).
 std::optional<Doubt> other_result_named_last(const ReadingWork& work, const NounPhrase& asked, std::size_t target);
+// The opening words of a terse question that name another result than the
+// one asked at its end ("Rotor power: a 0.3, ..., thrust?").
+std::optional<Doubt> other_result_named_first(const ReadingWork& work, const NounPhrase& asked, std::size_t target);
 // Words right after the capability's name, before the first value, that
 // name another of its results or several ("IM torque 400V ..." of a
 // breakdown and a starting torque), where the question only names the

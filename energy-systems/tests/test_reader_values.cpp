@@ -308,6 +308,16 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "'panel at 42 degC' is the panel one"},
       {"cells at a temperature, Faiman", "What is the Faiman module temperature with the cells at 38 C, "
        "plane-of-array irradiance 950 W/m2, wind 1.5 m/s?", "'cells at 38 degC' is the cell one"},
+      // The body's word read as the asked phrase (after a colon, opening the
+      // question) still owns the value: a cell at a temperature is no air.
+      {"the cell at a temperature after a colon", "Faiman module temperature: cell at 38 C, poa 800, wind 2 m/s?",
+       "'cell at 38 degC' is the cell one"},
+      {"the cell at a temperature opening the question", "cell at 40 C, poa 800 W/m2, wind 2 m/s, faiman "
+       "temperature?", "'cell at 40 degC' is the cell one"},
+      {"the panel at a temperature after a colon", "SAPM: panel at 41 C, 900 W/m2, wind 3 m/s, open rack "
+       "glass/glass, cell temperature?", "'panel at 41 degC' is the panel one"},
+      {"the module at a temperature opening a terse question", "module at 36 C, 750 W/m2, 1 m/s wind, Faiman "
+       "model temperature?", "'module at 36 degC' is the module"},
       // A share kept ("availability", "transmittance") named alone is the
       // complement of a loss input, never its value; only a list of losses
       // names the losses so.

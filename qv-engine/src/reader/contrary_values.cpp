@@ -154,12 +154,24 @@ std::optional<Doubt> owner_value_doubt(const ReadingWork& work, const PlacedValu
   if (!dim) return std::nullopt;
   const std::size_t chosen = static_cast<std::size_t>(input - work.procedure.inputs.begin());
   // The asked words name the result, not the value ("inverter efficiency
-  // at 1.5 kW" asks the efficiency there).
+  // at 1.5 kW" asks the efficiency there), but for a thing whose own result
+  // is of the value's dimension: "cell at 38 C", read as asked, is a cell
+  // temperature, the value's owner.
   const NounPhrase& asked = work.annotation.asked_phrase;
+  const auto owns_result_of_dim = [&](std::size_t k) {
+    for (const std::string& m : body_words(normalize_word(to_lower_case(tokens[k].text))))
+      for (const OutputWords& out : work.words.outputs)
+        if (out.dim && *out.dim == *dim &&
+            std::any_of(out.head.begin(), out.head.end(), [&](const std::string& h) { return normalize_word(h) == m; }))
+          return true;
+    return false;
+  };
   const auto asked_at = [&](std::size_t k) {
-    return std::find(asked.head_positions.begin(), asked.head_positions.end(), k) != asked.head_positions.end() ||
-           std::find(asked.complement_positions.begin(), asked.complement_positions.end(), k) !=
-               asked.complement_positions.end();
+    const bool in_asked =
+        std::find(asked.head_positions.begin(), asked.head_positions.end(), k) != asked.head_positions.end() ||
+        std::find(asked.complement_positions.begin(), asked.complement_positions.end(), k) !=
+            asked.complement_positions.end();
+    return in_asked && !owns_result_of_dim(k);
   };
   std::vector<std::string> owner;
   std::string head;  // the thing's noun, the last word before "at"

@@ -308,6 +308,20 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "'panel at 42 degC' is the panel one"},
       {"cells at a temperature, Faiman", "What is the Faiman module temperature with the cells at 38 C, "
        "plane-of-array irradiance 950 W/m2, wind 1.5 m/s?", "'cells at 38 degC' is the cell one"},
+      // A value said of several conductors, phases or lines together is no
+      // value per phase: the line's inputs are one phase's.
+      {"a total for both conductors", "Short line, receiving end 33 kV 10 MW pf 0.8, R 5 X 20 ohm total for both "
+       "conductors: sending voltage?", "'both conductors' is the value of several parts together"},
+      {"a loop resistance", "A 11 kV short line delivers 3 MW at 0.9 pf lagging; loop resistance 2.4 ohm, reactance "
+       "3.1 ohm. Regulation?", "'loop' is the value of several parts together"},
+      {"go and return", "Short line 11 kV, 2 MW at 0.85 pf, R 1.8 ohm go and return, X 2.2 ohm: efficiency?",
+       "'go and return'"},
+      {"all three phases together", "Medium line, 132 kV at the receiving end, 50 MW at 0.8 pf lagging, R 10 ohm and "
+       "X 40 ohm for all three phases together, B 500 uS: sending-end voltage?", "'all three phases'"},
+      {"all phases combined", "Internal EMF of a star-connected synchronous generator, 11 kV, 300 A at 0.9 pf "
+       "lagging, Xs 5 ohm for all phases combined?", "'all phases' is the value of several parts together"},
+      {"a round trip", "Induction motor 400 V 50 Hz 4 pole star, R1 0.6 ohm round trip, X1 0.9, R2 0.25, X2 0.9, Xm "
+       "30 ohm, slip 0.04: torque?", "'round trip'"},
       // The body's word read as the asked phrase (after a colon, opening the
       // question) still owns the value: a cell at a temperature is no air.
       {"the cell at a temperature after a colon", "Faiman module temperature: cell at 38 C, poa 800, wind 2 m/s?",

@@ -10,6 +10,7 @@
 #include "base/text.h"
 #include "base/text_case.h"
 #include "reader/lexicon.h"
+#include "reader/list_words.h"
 #include "reader/reading_helpers.h"
 #include "reader/words.h"
 #include "reader/words_around_values.h"
@@ -221,6 +222,51 @@ std::optional<Doubt> owner_value_doubt(const ReadingWork& work, const PlacedValu
   return make_doubt(Reason::OtherQuantity, {written_text(tokens, first, unit_end), head + " one", input->meaning});
 }
 
+namespace {
+
+// Whether the tokens at k read the form, word by word ("go and return").
+bool form_at(const std::vector<AskToken>& tokens, std::size_t k, const std::vector<std::string>& form) {
+  if (k + form.size() > tokens.size()) return false;
+  for (std::size_t i = 0; i < form.size(); ++i)
+    if (tokens[k + i].kind != TokenKind::Word || to_lower_case(tokens[k + i].text) != form[i]) return false;
+  return true;
+}
+
+// Whether an input's meaning says it is one part's ("resistance per
+// phase"): the lexicon's "per" before a part ("asked_part").
+bool per_part(const InputDecl& input) {
+  static const LexiconWords& per = role_words("per");
+  static const LexiconWords& parts = role_words("asked_part");
+  const std::vector<AskToken> words = tokenize(to_lower_case(input.meaning));
+  for (std::size_t k = 0; k + 1 < words.size(); ++k)
+    if (per.contains(words[k].text) && parts.contains(normalize_word(words[k + 1].text))) return true;
+  return false;
+}
+
+// A value placed on an input of one part ("line resistance per phase")
+// in a sentence that says its values are of several parts together
+// ("R 5 ohm, X 20 ohm total for both conductors", "loop resistance 5
+// ohm", "for all three phases together"; the lexicon's "parts_together"):
+// the value may be the sum over the conductors, which no input takes.
+std::optional<Doubt> parts_together_doubt(const ReadingWork& work, const PlacedValue& placed, const InputDecl& input) {
+  if (!per_part(input)) return std::nullopt;
+  static const std::vector<std::vector<std::string>> forms = [] {
+    std::vector<std::vector<std::string>> out;
+    for (const std::string& f : role_forms("parts_together")) out.push_back(cut_pieces(f, ' '));
+    return out;
+  }();
+  const std::vector<AskToken>& tokens = work.tokens;
+  const auto [first, end] = list_reading::sentence_of(tokens, placed.first);
+  for (std::size_t k = first; k < end; ++k)
+    for (const std::vector<std::string>& form : forms)
+      if (form_at(tokens, k, form))
+        return make_doubt(Reason::OtherQuantity, {written_text(tokens, k, k + form.size()), "value of several parts together",
+                                                  input.meaning});
+  return std::nullopt;
+}
+
+}  // namespace
+
 // A word said right after a placed value, before the next value or mark,
 // or in the name said right before it, whose contrary (the lexicon's
 // "contrary_words") its input's meaning says and it does not: "with 33 kV
@@ -233,6 +279,7 @@ std::optional<Doubt> contrary_value_doubt(const ReadingWork& work, const PlacedV
                                   [&](const InputDecl& d) { return d.symbol == placed.symbol; });
   if (input == work.procedure.inputs.end()) return std::nullopt;
   if (std::optional<Doubt> owned = owner_value_doubt(work, placed)) return owned;
+  if (std::optional<Doubt> together = parts_together_doubt(work, placed, *input)) return together;
   const std::vector<std::string>& meaning = work.words.inputs[input - work.procedure.inputs.begin()].meaning_words;
   const auto says = [&](const std::string& w) { return std::find(meaning.begin(), meaning.end(), w) != meaning.end(); };
   const auto doubt = [&](std::size_t first, std::size_t end, const std::string& w) {

@@ -406,6 +406,21 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
       {"a result in percent asked in percent after the last value is given",
        "Transmission efficiency of a short line, 11 kV receiving end, 2 MW at 0.8 pf lagging, R 1 ohm, X 2.5 ohm, in %?",
        "efficiency_pct", 97.4823766365, ""},
+      // A result of a dimension (a voltage, a power) asked as a plain ratio
+      // or in percent needs a base the capability does not take: refused,
+      // never given in its own unit; hours "in decimal hours" are hours.
+      {"a voltage asked in per unit", "Short line, R 5 ohm, X 20 ohm, 33 kV at the receiving end, 10 MW at 0.8 pf "
+       "lagging: sending-end voltage in per unit?", ""},
+      {"a voltage asked in percent, read as the phrase's complement", "Short line, R 5 ohm, X 20 ohm, 33 kV at the "
+       "receiving end, 10 MW at 0.8 pf lagging: sending-end voltage in percent?", ""},
+      {"a power asked in per unit after a comma", "Short line 22 kV, 3 MW at 0.9 pf lagging, R 1.5 ohm, X 3 ohm: "
+       "losses, per unit?", ""},
+      {"a voltage asked as a per-unit value", "Short line, R 5 ohm, X 20 ohm, 33 kV at the receiving end, 10 MW at 0.8 "
+       "pf lagging: give the sending-end voltage as a per-unit value.", ""},
+      {"a voltage asked in per unit in brackets", "Short line, R 5 ohm, X 20 ohm, 33 kV at the receiving end, 10 MW at "
+       "0.8 pf lagging: sending-end voltage (p.u.)?", ""},
+      {"hours asked in decimal hours", "Sunset at latitude 40 N, longitude 3.7 W, UTC+1, day 172, in decimal hours?",
+       "sunset_h", 20.6919407171, ""},
       // A verb of change closing the asked words asks a change: a result
       // that holds none (the sending-end voltage) is never given for it.
       {"a verb of change asks the change, which no result of the line is",

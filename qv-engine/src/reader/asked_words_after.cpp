@@ -345,21 +345,32 @@ bool is_value_token(const AskToken& token) {
   return token.kind == TokenKind::Number || token.kind == TokenKind::Group;
 }
 
-// Whether the token asks a plain ratio: "fraction", "decimal", "pu", or
-// "unit" after "per", after "in" or "as" (and an article): "as a
-// fraction", "in per unit", "as a fraction of the rating"; "as a fraction
-// of 0.75" names a value.
+// Whether the token asks a plain ratio: "fraction", "decimal", "pu",
+// "per-unit", or "unit" after "per", after "in" or "as" (and an article)
+// or after a comma that closes the question, or alone in brackets: "as a
+// fraction", "in per unit", "as a per-unit value", "..., per unit?",
+// "(p.u.)", "as a fraction of the
+// rating"; "as a fraction of 0.75" names a value.
 bool writes_ratio(const std::vector<AskToken>& tokens, std::size_t k) {
   const AskToken& token = tokens[k];
   if (token.kind != TokenKind::Word) return false;
   std::size_t before = k;
   if (token.text == "unit" && k > 0 && tokens[k - 1].text == "per")
     --before;
+  else if (token.text == "per-unit")
+    ;
   else if (token.text != "fraction" && token.text != "decimal" && token.text != "pu" && token.text != "p.u.")
     return false;
+  // "in decimal hours" asks hours written with a decimal point.
+  if (token.text == "decimal" && k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Word) return false;
   if (before > 0 && (tokens[before - 1].text == "a" || tokens[before - 1].text == "an")) --before;
   const bool after_in_or_as = before > 0 && (tokens[before - 1].text == "as" || tokens[before - 1].text == "in");
-  return after_in_or_as &&
+  // Or set apart by a comma, closing the question ("..., per unit?").
+  const bool closing = before > 0 && tokens[before - 1].raw == "," &&
+                       (k + 1 == tokens.size() || (k + 2 == tokens.size() && tokens[k + 1].kind == TokenKind::Symbol));
+  // Or alone in brackets after the asked words ("voltage (p.u.)?").
+  const bool bracketed = before > 0 && tokens[before - 1].raw == "(" && k + 1 < tokens.size() && tokens[k + 1].raw == ")";
+  return (after_in_or_as || closing || bracketed) &&
          !(k + 2 < tokens.size() && tokens[k + 1].text == "of" && is_value_token(tokens[k + 2]));
 }
 
@@ -423,9 +434,23 @@ std::optional<Doubt> percent_asked_of_other(const ReadingWork& work, const NounP
     }
     return std::nullopt;
   }
+  // A result of a dimension asked as a plain ratio ("the sending-end
+  // voltage in per unit?", "losses as a fraction?") would need a base the
+  // capability does not take: the value in its own unit is no answer.
+  const OutputWords& words = work.words.outputs[target];
+  if (words.dim && !dimensions_equal(*words.dim, Dimension{}))
+    for (const std::size_t k : form) {
+      const bool of_value = is_value_token(tokens[k - 1]) ||
+                            (k > 1 && tokens[k - 1].text == "per" && is_value_token(tokens[k - 2]));
+      if (writes_ratio(tokens, k) && !of_value)
+        return make_doubt(Reason::AskedUnitNotGiven,
+                          {tokens[k].text == "unit" ? tokens[k - 1].raw + " " + tokens[k].raw : tokens[k].raw, output.meaning});
+    }
   const std::size_t first = asked.head_positions.front();
   bool said = first > 0 && writes_percent(tokens[first - 1]) && (first < 2 || !is_value_token(tokens[first - 2]));
   for (const std::size_t k : asked.head_positions) said = said || writes_percent(tokens[k]);
+  // "in percent" read as the asked phrase's complement says the form too.
+  for (const std::size_t k : asked.complement_positions) said = said || writes_percent(tokens[k]);
   for (const std::size_t k : form) said = said || (writes_percent(tokens[k]) && !is_value_token(tokens[k - 1]));
   if (!said) return std::nullopt;
   return make_doubt(Reason::AskedUnitNotGiven, {"%", output.meaning});

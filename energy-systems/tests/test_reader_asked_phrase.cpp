@@ -192,6 +192,20 @@ TEST(ReaderAskedPhrase, AMessageAsksWhereItNamesTheQuantity) {
        "Hi Ada, the met mast logs 990 hPa at 2 m and 12 °C at 2 m. Could you work out the air density at the 90 m "
        "hub? Ta, Bo",
        "SOLVED", "rho"},
+      // Getting or finding a thing for someone asks that thing, before the
+      // values as after them.
+      {"get me the quantity",
+       "Hi, could you get me the equivalent series resistance from these tests? Open circuit 220 V, 1.1 A, 65 W; "
+       "short circuit 48 V, 41.7 A, 310 W. Thanks",
+       "SOLVED", "Req"},
+      {"get us another quantity",
+       "Hi, could you get us the magnetizing reactance from these tests? Open circuit 220 V, 1.1 A, 65 W; short "
+       "circuit 48 V, 41.7 A, 310 W. Thanks",
+       "SOLVED", "Xm"},
+      {"find me the quantity", "Hi, can you find me the synchronous speed of a 6-pole machine on a 50 Hz supply? "
+       "Thanks", "SOLVED", "n_sync_rpm"},
+      {"get me the quantity after the values", "Hi, a 4-pole 50 Hz motor turns at 1440 rpm. Could you get me the "
+       "slip? Thanks", "SOLVED", "slip"},
   };
   for (const OutcomeCase& c : cases) expect_outcome_and_target(c.question, c.outcome, c.target, c.name);
 }

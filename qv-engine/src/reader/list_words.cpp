@@ -24,7 +24,8 @@ const ListWords& list_words() {
         {"real_power", &w.real_power}, {"reactive_power", &w.reactive_power}, {"spacing", &w.spacing},
         {"bundle", &w.bundle}, {"adjacent", &w.adjacent}, {"outer", &w.outer}, {"equilateral", &w.equilateral},
         {"impedance_order", &w.impedance_order}, {"run_link", &w.run_link}, {"branch_link", &w.branch_link},
-        {"glued_pair_link", &w.glued_pair_link}, {"line_resistance", &w.line_resistance},
+        {"glued_pair_link", &w.glued_pair_link}, {"pair_link", &w.pair_link},
+        {"line_resistance", &w.line_resistance},
         {"line_reactance", &w.line_reactance}, {"line_susceptance", &w.line_susceptance},
         {"line_field_modifier", &w.line_field_modifier}, {"pair", &w.pair}};
     for (const JsonValue& row : reader_lexicon().section("list_words")) {

@@ -186,8 +186,10 @@ bool typed_glued(const std::vector<AskToken>& tokens, std::size_t first, std::si
 }
 
 // The pair written at k and the position after it: "3 m/s 0", "3:0",
-// "4/0", "3 -> 0", "(3, 0)", "(4 m/s, 0 kW)"; the two values parted by
-// blanks, a colon or a link of the run links, none with a sign.
+// "4/0", "3 -> 0", "(3, 0)", "(4 m/s, 0 kW)", "0 kW at 3 m/s"; the two
+// values parted by blanks, a colon, a link of the run links or a word that
+// links the two values of one pair (the lexicon's "pair_link"), none with
+// a sign.
 std::optional<std::pair<TablePair, std::size_t>> pair_at(const ReadingWork& work, std::size_t k) {
   const std::vector<AskToken>& tokens = work.tokens;
   if (k < tokens.size() && tokens[k].kind == TokenKind::Group && tokens[k].raw.starts_with("(") && !work.used[k]) {
@@ -212,7 +214,8 @@ std::optional<std::pair<TablePair, std::size_t>> pair_at(const ReadingWork& work
     std::size_t link_end = y;
     while (link_end < tokens.size() && link_end < y + kMaxLinkTokens && tokens[link_end].kind != TokenKind::Number)
       ++link_end;
-    if (!is_run_link(tokens, y, link_end)) return std::nullopt;
+    if (!is_run_link(tokens, y, link_end) && !(link_end == y + 1 && is_word_of(list_words().pair_link, tokens, y)))
+      return std::nullopt;
     y = link_end;
   }
   if (!is_free_number(work, y)) return std::nullopt;

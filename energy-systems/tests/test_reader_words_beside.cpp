@@ -145,11 +145,33 @@ TEST(ReaderWordsBeside, AWordOfTheStoryAroundAValueChangesNothing) {
                                                       "thrust does it take? Regards, Uma", "D", "\"64 m\""},
       {"a length across, the clause ended", "Actuator disc: the disc is 45 m across, wind 11 m/s, air 1.2 kg/m3, "
                                             "axial induction factor 0.3. Thrust?", "D", "\"45 m\""},
+      {"a thing the array stands on", "Hi, the carport array is 40 kWp, NOCT 46 C, power coefficient -0.38 %/K; "
+                                      "820 W/m2 on the modules and 22 C air. DC power?", "pdc0", "\"40 kWp\""},
+      {"two things' nouns before the array", "the barn roof array is 12 kWp, NOCT 45 C, power coefficient -0.4 %/K, "
+                                             "800 W/m2 in plane and 20 C air. DC power?", "pdc0", "\"12 kWp\""},
+      {"a kind of stack before its noun", "The lab runs a 25-cell short stack at 0.8 V per cell and 60 A. What is the "
+                                          "electrical power?", "N", "25"},
+      {"where the sun sat", "Erbs model, day 274: GHI 610 W/m2 with the sun sitting 48 degrees from the zenith. DHI?",
+       "zenith", "48.0"},
+      {"where a rotor is placed", "An actuator disc of 70 m diameter is placed in a 12 m/s free stream, air 1.225 kg/m3, "
+                                  "induction factor 0.28. Far-wake wind speed?", "D", "\"70 m\""},
+      {"what a string forces through a module", "If the string forces 6.5 A through it, what voltage does the module "
+                                                "sit at? IL 7 A, I0 1e-10 A, Rs 0.3 ohm, Rsh 300 ohm, nNsVth 1.6 V.",
+       "I", "\"6.5 A\""},
+      {"why the ground reflects", "Isotropic sky: tilt 20, facing 180, sun zenith 40 azimuth 170, DNI 700, GHI 650, "
+                                  "DHI 120 W/m2, albedo 0.6 because of snow. Total on the plane?", "albedo", "0.6"},
+      {"a clause opened by but", "module pmax at 800 w/m2 but cell 55c? IL_ref 9a I0_ref 1e-10a Rs .3 Rsh_ref 400 "
+                                 "a_ref 1.7v alpha_sc .004a/k", "T_cell", "\"55 degC\""},
+      {"how strong the breeze is", "Faiman model with its default coefficients: 850 W/m2 in plane, 25 C air and a "
+                                   "strong 7 m/s wind. Module temperature?", "wind", "\"7 m/s\""},
   };
   for (const InputCase& c : cases) {
     expect_input(c);
     EXPECT_EQ(energy::testing::text_of(energy::testing::ask(c.question), "outcome"), "SOLVED") << c.name;
   }
+  // A verb of where a thing sits leaves a bound said with the value a bound.
+  expect_refused_saying("Erbs model, day 274: GHI 610 W/m2 with the sun sitting at most 48 degrees from the zenith. DHI?",
+                        "at most", "a bound after a verb of place");
   // A stack's voltage not said per cell is still no cell's, and a change of
   // the wind is no wind.
   expect_refused_saying("A 40 V stack of 60 cells at 150 A: electrical power?", "'40 V' is the stack", "a stack's voltage");

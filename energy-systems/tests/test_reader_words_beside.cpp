@@ -162,6 +162,15 @@ TEST(ReaderWordsBeside, AWordOfTheStoryAroundAValueChangesNothing) {
                                   "DHI 120 W/m2, albedo 0.6 because of snow. Total on the plane?", "albedo", "0.6"},
       {"a clause opened by but", "module pmax at 800 w/m2 but cell 55c? IL_ref 9a I0_ref 1e-10a Rs .3 Rsh_ref 400 "
                                  "a_ref 1.7v alpha_sc .004a/k", "T_cell", "\"55 degC\""},
+      {"a cell at rest before the current", "One-RC model, OCV 3.3 V, R0 8 mOhm, R1 10 mOhm, C1 5 kF, discharge at 50 A "
+                                            "for 2 min starting relaxed. Heat in the resistances?", "t", "\"2 min\""},
+      {"the obstacles around a site", "Given: v1 = 4.8 m/s at h1 = 20 m; h2 = 100 m; z0 = 0.5 m; surrounding forest "
+                                      "height 15 m. Find: wind speed at h2 by the log law.", "d", "\"15 m\""},
+      {"light incident on the plane", "NOCT 45 C, 28 C air and 900 W/m2 incident on the module plane: cell temperature "
+                                      "by the NOCT model?", "poa", "\"900 W/m2\""},
+      {"a machine's mechanical losses", "Induction motor, 6-pole, delta, 400 V, 50 Hz, 4% slip: R1 0.35 ohm, X1 1.1 ohm, "
+                                        "R2' 0.3 ohm, X2' 1.1 ohm, Xm 35 ohm, mechanical losses 800 W. Output power?",
+       "P_rot", "\"800 W\""},
       {"how strong the breeze is", "Faiman model with its default coefficients: 850 W/m2 in plane, 25 C air and a "
                                    "strong 7 m/s wind. Module temperature?", "wind", "\"7 m/s\""},
   };
@@ -172,6 +181,12 @@ TEST(ReaderWordsBeside, AWordOfTheStoryAroundAValueChangesNothing) {
   // A verb of where a thing sits leaves a bound said with the value a bound.
   expect_refused_saying("Erbs model, day 274: GHI 610 W/m2 with the sun sitting at most 48 degrees from the zenith. DHI?",
                         "at most", "a bound after a verb of place");
+  // A time constant is no time since the step, and light incident on
+  // another surface than the plane is no light on the plane.
+  expect_refused_saying("One-RC cell: OCV 3.7 V, R0 10 mohm, R1 20 mohm, C1 2000 F, 20 A discharge, time constant 40 s. "
+                        "Terminal voltage?", "40 s", "a time constant");
+  expect_refused_saying("Isotropic sky: tilt 20, facing 180, sun zenith 40 azimuth 170, DNI 700 W/m2 incident, GHI 650, "
+                        "DHI 120 W/m2, albedo 0.2. Total on the plane?", "incident", "the beam said incident");
   // A stack's voltage not said per cell is still no cell's, and a change of
   // the wind is no wind.
   expect_refused_saying("A 40 V stack of 60 cells at 150 A: electrical power?", "'40 V' is the stack", "a stack's voltage");

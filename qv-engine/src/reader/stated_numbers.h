@@ -31,9 +31,14 @@ inline constexpr std::array<std::string_view, 15> kQuantityNames{
 // quantity than the input, of the same kind and unit. The sun's elevation
 // (its altitude, an angle above the horizon) is no zenith angle; a
 // displacement height (a share of the obstacles' height) is no obstacle
-// height.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kOtherQuantityThan{
-    {{"elevation", "zenith"}, {"altitude", "zenith"}, {"horizon", "zenith"}, {"displacement", "obstacle"}}};
+// height; a time constant (a resistance times a capacitance) is no time
+// since a step.
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kOtherQuantityThan{
+    {{"elevation", "zenith"},
+     {"altitude", "zenith"},
+     {"horizon", "zenith"},
+     {"displacement", "obstacle"},
+     {"constant", "since"}}};
 
 // The word of an input's meaning that makes it the place of a measurement
 // ("measurement height", "height of the pressure measurement").

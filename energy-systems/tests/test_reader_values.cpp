@@ -715,3 +715,31 @@ TEST(ReaderValues, EachValueOfARunTypedInHasteGoesToTheNameBeforeIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A word the meaning of an optional input says its default with, and not
+// its name, names that default: "solid" conductors are conductors of the
+// default GMR, a "silicon" module one of the default band gap. The input's
+// own name with no value is still refused.
+TEST(ReaderValues, AWordOfAnOptionalInputsDefaultNamesTheDefault) {
+  const std::vector<InputCase> read{
+      {"solid conductors", "Given: equilateral phase spacing 5 m; solid conductors of radius 11 mm; f = 60 Hz. Find: "
+                           "capacitance to neutral in nF/km.", "r", "\"11 mm\""},
+      {"a solid conductor said apart", "A 50 Hz line has its conductors 5 m, 5 m and 10 m apart. Each conductor is "
+                                       "solid with a radius of 1.2 cm. Inductance per phase in mH/km?", "r", "\"1.2 cm\""},
+      {"a silicon module", "A silicon module: IL_ref 8.9 A, I0_ref 2e-10 A, Rs 0.35 ohm, Rsh_ref 350 ohm, a_ref 1.85 V, "
+                           "alpha_sc 0.0045 A/K. De Soto saturation current at 700 W/m2 and 50 C?", "G", "\"700 W/m2\""},
+  };
+  for (const InputCase& c : read) {
+    expect_input(c);
+    EXPECT_EQ(energy::testing::text_of(energy::testing::ask(c.question), "outcome"), "SOLVED") << c.name;
+  }
+  expect_refused_saying("A 50 Hz line with conductors of radius 1.2 cm and their own geometric mean radius, spacings "
+                        "6 m, 6 m and 12 m. Inductance per phase in mH/km?", "refers to gmr", "the input's own name");
+  expect_refused_saying("A thin-film module with another band gap has reference parameters IL = 9.5 A, I0 = 2e-10 A, "
+                        "Rs = 0.3 ohm, Rsh = 300 ohm, a = 1.6 V and alpha_sc = 0.004 A/K. Maximum power at 800 W/m2 "
+                        "and a cell temperature of 45 C?", "refers to EgRef", "another band gap");
+}
+
+}  // namespace

@@ -99,6 +99,28 @@ std::optional<std::string> named_whole(const ReadingWork& work, const InputWords
   return std::nullopt;
 }
 
+// Fewest letters of a word that says an optional input's default: shorter
+// ones are the letters of its formula ("r e^(-1/4)"), no word of a thing.
+constexpr std::size_t kLeastDefaultWordBytes = 3;
+
+// Whether a normalised word is one the meaning of an optional input says
+// its default with and not its name ("silicon" of "band gap at 25 degC in
+// eV (default 1.121, silicon)", "solid" of "(default r e^(-1/4), a solid
+// round conductor)"): a question that says it names the default, no value
+// left out ("solid round conductors of 12 mm radius").
+bool describes_default(const InputDecl& input, const std::string& w) {
+  static const LexiconWords& defaults = role_words("default_meant");
+  if (w.size() < kLeastDefaultWordBytes) return false;
+  bool after_default = false;
+  for (const AskToken& t : tokenize(input.meaning)) {
+    if (t.kind != TokenKind::Word) continue;
+    const std::string word = normalize_word(t.text);
+    if (word == w) return after_default;
+    after_default = after_default || defaults.contains(word);
+  }
+  return false;
+}
+
 // The doubt of an optional input whose meaning the question mentions
 // without giving it a value, unless it asks for its default. Words the question says of the capability
 // itself (its name or topic: "fault", "shear"), of the asked output
@@ -115,7 +137,7 @@ void mention_doubt(const ReadingWork& work, const InputDecl& input, const InputW
     return;
   }
   for (const std::string& w : input_words.meaning_words) {
-    if (is_generic_noun(w) || !said(w) || own(w)) continue;
+    if (is_generic_noun(w) || !said(w) || own(w) || describes_default(input, w)) continue;
     auto weight = work.index.idf.find(w);
     if (weight == work.index.idf.end() || weight->second < threshold) continue;
     work.reading.doubts.push_back(make_doubt(Reason::OptionalMentioned, {w, input.symbol}));

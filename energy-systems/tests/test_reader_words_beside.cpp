@@ -171,6 +171,11 @@ TEST(ReaderWordsBeside, AWordOfTheStoryAroundAValueChangesNothing) {
       {"a machine's mechanical losses", "Induction motor, 6-pole, delta, 400 V, 50 Hz, 4% slip: R1 0.35 ohm, X1 1.1 ohm, "
                                         "R2' 0.3 ohm, X2' 1.1 ohm, Xm 35 ohm, mechanical losses 800 W. Output power?",
        "P_rot", "\"800 W\""},
+      {"an end joined to its side by a hyphen", "Power angle: receiving-end voltage 132 kV, sending-end voltage "
+                                                "138 kV, reactance 40 ohm, 200 MW?", "V2", "\"138 kV\""},
+      {"a generator's end joined by a hyphen", "Given: generator-end voltage 132 kV; infinite-bus voltage 130 kV; "
+                                               "transfer reactance X = 50 ohm per phase; P = 150 MW. Find: power angle.",
+       "V2", "\"132 kV\""},
       {"how strong the breeze is", "Faiman model with its default coefficients: 850 W/m2 in plane, 25 C air and a "
                                    "strong 7 m/s wind. Module temperature?", "wind", "\"7 m/s\""},
   };
@@ -187,6 +192,10 @@ TEST(ReaderWordsBeside, AWordOfTheStoryAroundAValueChangesNothing) {
                         "Terminal voltage?", "40 s", "a time constant");
   expect_refused_saying("Isotropic sky: tilt 20, facing 180, sun zenith 40 azimuth 170, DNI 700 W/m2 incident, GHI 650, "
                         "DHI 120 W/m2, albedo 0.2. Total on the plane?", "incident", "the beam said incident");
+  // A piece joined by a hyphen that bounds or qualifies the value is read
+  // as it is apart.
+  expect_refused_saying("Power angle: receiving-end voltage 132 kV, sending-peak voltage 138 kV, reactance 40 ohm, "
+                        "200 MW?", "sending-peak", "a peak joined to the end's word");
   // A stack's voltage not said per cell is still no cell's, and a change of
   // the wind is no wind.
   expect_refused_saying("A 40 V stack of 60 cells at 150 A: electrical power?", "'40 V' is the stack", "a stack's voltage");

@@ -448,10 +448,20 @@ bool token_understood(const ReadingWork& work, const Vocabulary& v, const ValueI
     if (word_understood(v, of, normalize_word(joined), beyond_name)) return true;
   }
   // A piece that says none ("no" of "no-load") makes another quantity of
-  // the rest: the whole word must be the input's.
-  return pieces.size() > 1 && std::all_of(pieces.begin(), pieces.end(), [&](const std::string& piece) {
-           return !is_zero_word(to_lower_case(piece)) && word_understood(v, of, normalize_word(piece), beyond_name);
-         });
+  // the rest: the whole word must be the input's. A piece the lexicon reads
+  // as neutral beside the value ("end" of "sending-end") says no more
+  // joined than apart, where another piece names the input.
+  if (pieces.size() < 2) return false;
+  bool names = false;
+  for (const std::string& piece : pieces) {
+    if (is_zero_word(to_lower_case(piece))) return false;
+    const std::string w = normalize_word(piece);
+    if (word_understood(v, of, w, beyond_name))
+      names = true;
+    else if (!neutral_form(work, v, of, w, false))
+      return false;
+  }
+  return names;
 }
 
 // Whether the word tells apart two inputs of the value's kind in some

@@ -176,6 +176,10 @@ TEST(ReaderWordsBeside, AWordOfTheStoryAroundAValueChangesNothing) {
       {"a generator's end joined by a hyphen", "Given: generator-end voltage 132 kV; infinite-bus voltage 130 kV; "
                                                "transfer reactance X = 50 ohm per phase; P = 150 MW. Find: power angle.",
        "V2", "\"132 kV\""},
+      {"the pressure at the site", "Local pressure is around 780 hPa and the sun is 35 degrees from the zenith. "
+                                   "Absolute air mass by Kasten and Young?", "pressure", "\"780 hPa\""},
+      {"a compression in one stage", "h2 isentropic compression 5 bar 25c up to 20 bar single stage, outlet temp?",
+       "p2", "\"20 bar\""},
       {"how strong the breeze is", "Faiman model with its default coefficients: 850 W/m2 in plane, 25 C air and a "
                                    "strong 7 m/s wind. Module temperature?", "wind", "\"7 m/s\""},
   };
@@ -196,6 +200,12 @@ TEST(ReaderWordsBeside, AWordOfTheStoryAroundAValueChangesNothing) {
   // as it is apart.
   expect_refused_saying("Power angle: receiving-end voltage 132 kV, sending-peak voltage 138 kV, reactance 40 ohm, "
                         "200 MW?", "sending-peak", "a peak joined to the end's word");
+  // A compression in stages, cooled between them, is no compression in one.
+  for (const char* stages : {"h2 isentropic compression 5 bar 25c up to 20 bar in two stages, outlet temp?",
+                             "two-stage isentropic compression of hydrogen from 5 bar, 25 C to 80 bar: outlet "
+                             "temperature?",
+                             "isentropic h2 compression with intercooling, 5 bar 25 C to 80 bar, outlet temperature?"})
+    expect_refused_saying(stages, "single stage", "a compression in stages");
   // A stack's voltage not said per cell is still no cell's, and a change of
   // the wind is no wind.
   expect_refused_saying("A 40 V stack of 60 cells at 150 A: electrical power?", "'40 V' is the stack", "a stack's voltage");

@@ -451,6 +451,10 @@ TEST(ReaderNumberForms, AnArrowBetweenValuesOfOneQuantityEndsARange) {
        "\"110 m\""},
       {"a double arrow between two scales of a pressure",
        "isothermal compression of h2 at 300 K, 5 bar => 2 MPa, kWh/kg?", "p2", "\"2 MPa\""},
+      {"an arrow between two ratings of several values, each side's quantities in one order",
+       "pu base change: r .01 x .08 pu on 50MVA 66kV -> 100MVA 69kV, X new?", "V_new", "\"69 kV\""},
+      {"the same, the arrow's end the rating's first value", "pu base change: r .01 x .08 pu on 50MVA 66kV -> 100MVA 69kV, X new?",
+       "S_new", "\"100 MVA\""},
       {"arrows through a table of pairs stay pairs",
        "turbine output at 7 m/s, power curve 3 m/s \u2192 0 kW, 5 \u2192 150, 9 \u2192 900, 25 \u2192 900 kW?", "powers",
        "[0,150,900,900]"},
@@ -458,6 +462,8 @@ TEST(ReaderNumberForms, AnArrowBetweenValuesOfOneQuantityEndsARange) {
   for (const InputCase& c : solved) expect_solved_with_input(c);
   expect_refused_saying("isothermal h2 compression 20 bar -> 300 K, kWh/kg?", "'20 bar'",
                         "an arrow between a pressure and a temperature ends no range");
+  expect_refused_saying("isothermal h2 compression 20 bar, 290 K -> 300 kWh, kWh/kg?", "'20 bar'",
+                        "an arrow after a rating that holds no value of the end's quantity ends no range");
 }
 
 // A kilo typed glued to a bare number is the prefix of an input's unit

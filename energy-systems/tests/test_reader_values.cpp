@@ -144,6 +144,15 @@ TEST(ReaderValues, ValuesAreReadWithTheirSignsAndDigitsAsWritten) {
        "Ideal isothermal work to compress hydrogen 30 to 450 bar at 280 K, per kg?", "p1", "\"30 bar\""},
       {"a range's unit after its start, opened by 'from'",
        "Hydrogen isothermally compressed from 25 bar to 600 at 300 K: minimum work per kg?", "p2", "\"600 bar\""},
+      // A range word leads each value of the rating it opens: the second
+      // value of each side is that side's, where the other side holds its
+      // quantity too.
+      {"a range's end that is a rating of two values, its second value",
+       "xfmr r 0.01 pu x 0.1 pu, convert from 50 MVA 132 kV to 100 MVA 138 kV base, per-unit reactance on the new base?", "V_new",
+       "\"138 kV\""},
+      {"a range's start that is a rating of two values, its second value",
+       "xfmr r 0.01 pu x 0.1 pu, convert from 50 MVA, 132 kV to 100 MVA, 138 kV base, per-unit reactance on the new base?", "V_old",
+       "\"132 kV\""},
       {"primed symbols in a run of assignments sharing the unit after the last",
        "Induction motor 380 V, 50 Hz, 6 poles, star: R1 = 0.6, X1 = 1.5, R2' = 0.5, X2' = 1.5, Xm = 45 ohm per phase; "
        "slip 5%. Output power?", "R2", "\"0.5 ohm\""},

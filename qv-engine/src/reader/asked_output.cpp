@@ -529,7 +529,7 @@ WordsAfter words_said_after(const Annotation& question, std::size_t k) {
 std::optional<std::string> output_by_letter_and_subscripts(const ProcedureRecord& procedure, const ProcedureWords& words,
                                                            const Annotation& question) {
   const NounPhrase& phrase = question.asked_phrase;
-  if (phrase.head_positions.size() != 1) return std::nullopt;
+  if (phrase.head_positions.empty()) return std::nullopt;
   const std::size_t k = phrase.head_positions[0];
   const std::string& raw = question.tokens[k].raw;
   if (raw.size() != 1 || !is_ascii_letter(static_cast<unsigned char>(raw[0]))) return std::nullopt;
@@ -541,6 +541,11 @@ std::optional<std::string> output_by_letter_and_subscripts(const ProcedureRecord
     said.insert(w);
     for (const std::string& piece : cut_pieces(w, '-')) said.insert(piece);
   }
+  // A subscript may be said right before the letter too, in the words
+  // that run into it ("new R pu?" of R_pu_new, as "R pu new?"): a phone
+  // writes the symbol's pieces apart, in either order.
+  for (std::size_t n = k; n > question.clause.first && question.tokens[n - 1].kind == TokenKind::Word; --n)
+    said.insert(to_lower_case(question.tokens[n - 1].text));
   const auto is_said = [&](const std::string& piece) {
     return said.contains(piece) || (after.per_unit && per_unit_forms.contains(piece));
   };
@@ -680,8 +685,11 @@ AskedOutput output_by_words(const ProcedureRecord& procedure, const ProcedureWor
       out.by_symbol = true;
       return out;
     }
-  if (out.tied.empty() && !out.symbol)
-    if (std::optional<std::string> symbol = output_by_letter_and_subscripts(procedure, words, question)) {
+  // The letter and subscripts name the output whole where the head names
+  // it too ("R pu new?"): its pieces are the symbol's, no input's words.
+  if (out.tied.empty())
+    if (std::optional<std::string> symbol = output_by_letter_and_subscripts(procedure, words, question);
+        symbol && (!out.symbol || out.symbol == symbol)) {
       out.symbol = std::move(symbol);
       out.by_symbol = true;
       out.by_subscripts = true;

@@ -569,7 +569,7 @@ class NumberForms {
   // ("10A->9.5h": a current and what it lasts), before words ("-> Xeq?")
   // or where arrows run through the question ("3 → 0, 6 → 250 kW": a table
   // of pairs, each speed giving its power) the arrow says something else
-  // and is left as written.
+  // and is left as written, but between two ratings ("30MVA 33kV -> 100MVA").
   bool arrow_between_values(std::size_t p, Annotation& out, std::size_t& next) const {
     static const std::vector<std::string>& ends = role_forms("range_end");
     const std::optional<std::size_t> after = after_arrow(in_, p);
@@ -595,7 +595,9 @@ class NumberForms {
     }
     if (!start || percent_after(in_, *start)) return false;
     const std::optional<UnitRun> end_unit = read_unit_after(in_, *after);
-    if (!end_unit || (start_unit && !dimensions_equal(start_unit->unit.dim, end_unit->unit.dim))) return false;
+    if (!end_unit || (start_unit && !dimensions_equal(start_unit->unit.dim, end_unit->unit.dim) &&
+                      !rating_holds(in_, *start, end_unit->unit.dim)))
+      return false;
     AskToken word = in_[p];
     word.kind = TokenKind::Word;
     word.text = word.raw = ends.front();

@@ -868,6 +868,28 @@ Doubt malformed_number_doubt(const MalformedNumber& m) {
   return make_doubt(Reason::MalformedNumber, {utf8::shortened(m.text, kMaxQuotedNumberChars)});
 }
 
+bool rating_holds(const std::vector<AskToken>& tokens, std::size_t last, const Dimension& dim) {
+  constexpr std::size_t kMaxRatingValues = 3;      // a base of a power and a voltage, a frequency at most
+  constexpr std::size_t kMaxRatingUnitTokens = 3;  // "kg/m3" is three tokens after its number
+  std::size_t value = last;
+  for (std::size_t seen = 1; seen < kMaxRatingValues && value > 0; ++seen) {
+    std::size_t next = value;  // the token after the earlier value and its unit
+    if (tokens[next - 1].kind == TokenKind::Symbol && tokens[next - 1].raw == ",") --next;
+    std::optional<std::size_t> earlier;
+    std::optional<UnitRun> unit;
+    for (std::size_t back = 2; back <= kMaxRatingUnitTokens + 1 && back <= next && !earlier; ++back) {
+      const std::size_t n = next - back;
+      if (tokens[n].kind != TokenKind::Number) continue;
+      unit = read_unit_after(tokens, n);
+      if (unit && n + 1 + unit->tokens == next) earlier = n;
+    }
+    if (!earlier || percent_after(tokens, *earlier)) return false;
+    if (dimensions_equal(unit->unit.dim, dim)) return true;
+    value = *earlier;
+  }
+  return false;
+}
+
 // The position after an arrow at k ("->", "=>", "→", "⇒"), or none.
 std::optional<std::size_t> after_arrow(const std::vector<AskToken>& tokens, std::size_t k) {
   const AskToken& t = tokens[k];

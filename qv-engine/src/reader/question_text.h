@@ -67,6 +67,11 @@ bool value_name_split_off(const std::vector<AskToken>& tokens, std::size_t p);
 // "per_things" after it, glued by a slash or said with "per" ("V/cell",
 // "V per cell"), is the thing the unit is per; its tokens are the run's.
 std::optional<UnitRun> read_unit_after(const std::vector<AskToken>& tokens, std::size_t i);
+// Whether the value at last, with its unit, ends a rating of values of
+// other quantities written together, nothing or a comma between them, that
+// holds one of the dimension dim: "30MVA 33kV -> 100MVA 33kV" converts a
+// rating of two values into another, side by side.
+bool rating_holds(const std::vector<AskToken>& tokens, std::size_t last, const Dimension& dim);
 
 // Whether the one word right after the number at i names the bare number
 // after it, in a run of names and values typed in haste, rather than being

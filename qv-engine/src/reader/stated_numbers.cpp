@@ -502,6 +502,40 @@ std::optional<std::size_t> phrase_before(const std::vector<AskToken>& tokens, st
   return std::nullopt;
 }
 
+// Gives the number at r the range word of the group it is listed in
+// (listed_together with the number before it, back to the number the word
+// leads), where it is of another quantity than every number of the group
+// before it and the range holds a number of its kind at the other end in
+// the sentence: the start's kind at the end ("from 30 MVA, 66 kV to 100
+// MVA, 69 kV") or the end's at the start. A group whose quantities repeat
+// ("to 100 MVA, 200 MVA") is a list, no rating, and keeps its words.
+void lead_listed_group(const std::vector<AskToken>& tokens, std::vector<StatedNumber>& numbers, std::size_t r) {
+  const std::string& word = numbers[r - 1].lead_word;
+  if (!listed_together(tokens, numbers[r - 1], numbers[r])) return;
+  std::size_t first = r - 1;
+  while (first > 0 && numbers[first - 1].lead_word == word && listed_together(tokens, numbers[first - 1], numbers[first]))
+    --first;
+  for (std::size_t k = first; k < r; ++k)
+    if (!has_dimension(numbers[k]) || of_one_kind(numbers[k], numbers[r])) return;
+  if (!has_dimension(numbers[r])) return;
+  const auto ends_sentence = [](const AskToken& t) {
+    return t.raw == ";" || t.raw == "." || t.raw == "?" || t.raw == "!";
+  };
+  const auto same_sentence = [&](std::size_t a, std::size_t b) {
+    const std::size_t lo = std::min(numbers[a].position, numbers[b].position);
+    const std::size_t hi = std::max(numbers[a].position, numbers[b].position);
+    return std::none_of(tokens.begin() + static_cast<std::ptrdiff_t>(lo),
+                        tokens.begin() + static_cast<std::ptrdiff_t>(hi), ends_sentence);
+  };
+  const bool start = is_range_start(word);
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    if (k >= first && k <= r) continue;
+    if ((start ? k < r : k > first) || !same_sentence(k, r) || !of_one_kind(numbers[k], numbers[r])) continue;
+    numbers[r].lead_word = word;
+    return;
+  }
+}
+
 }  // namespace
 
 void mark_lead_words(const std::vector<AskToken>& tokens, std::vector<StatedNumber>& numbers) {
@@ -546,6 +580,14 @@ void mark_lead_words(const std::vector<AskToken>& tokens, std::vector<StatedNumb
     } else if (!lead_word_meanings(word).empty()) {
       numbers[r].lead_word = word;
     }
+    // A range word before values of several quantities listed together
+    // ("from 30 MVA, 66 kV to 100 MVA, 69 kV": the two sides of an
+    // exchange, each a rating of several values) leads every value of its
+    // group, each of another quantity than those before it in the group,
+    // where it leads its own kind's end too.
+    if (numbers[r].lead_word.empty() && r > 0 && !numbers[r - 1].lead_word.empty() &&
+        (is_range_start(numbers[r - 1].lead_word) || is_range_end(numbers[r - 1].lead_word)))
+      lead_listed_group(tokens, numbers, r);
     std::size_t after = numbers[r].position + numbers[r].extent + 1;
     after += list_reading::per_unit_mark(tokens, after - 1);  // "2.0 pu before the fault"
     if (after < tokens.size() && tokens[after].kind == TokenKind::Word &&

@@ -180,6 +180,10 @@ TEST(ReaderWordsBeside, AWordOfTheStoryAroundAValueChangesNothing) {
                                    "Absolute air mass by Kasten and Young?", "pressure", "\"780 hPa\""},
       {"a compression in one stage", "h2 isentropic compression 5 bar 25c up to 20 bar single stage, outlet temp?",
        "p2", "\"20 bar\""},
+      {"a step's length in minutes before the currents", "coulomb counting: 100 Ah, SOC0 90 %, 15 min steps of 20 A, "
+                                                         "30 A and 10 A. final soc?", "dt", "\"15 min\""},
+      {"a step's length glued before the currents", "coulomb count: start soc 90%, 40ah pack, 30min steps 8a then 10a "
+                                                    "then 6a, lowest soc?", "dt", "\"30 min\""},
       {"how strong the breeze is", "Faiman model with its default coefficients: 850 W/m2 in plane, 25 C air and a "
                                    "strong 7 m/s wind. Module temperature?", "wind", "\"7 m/s\""},
   };
@@ -206,6 +210,10 @@ TEST(ReaderWordsBeside, AWordOfTheStoryAroundAValueChangesNothing) {
                              "temperature?",
                              "isentropic h2 compression with intercooling, 5 bar 25 C to 80 bar, outlet temperature?"})
     expect_refused_saying(stages, "single stage", "a compression in stages");
+  // The unit of one value is no word of the next, but a bound said apart
+  // before a value still bounds it.
+  expect_refused_saying("coulomb counting: 100 Ah, SOC0 90 %, 15 min steps, min 20 A, 30 A and 10 A. final soc?", "'min'",
+                        "a minimum said apart after a step's length");
   // A stack's voltage not said per cell is still no cell's, and a change of
   // the wind is no wind.
   expect_refused_saying("A 40 V stack of 60 cells at 150 A: electrical power?", "'40 V' is the stack", "a stack's voltage");

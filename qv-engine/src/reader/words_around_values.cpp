@@ -176,12 +176,23 @@ bool names_the_capability(const ReadingWork& work, const AskToken& t);
 // ("wind speed of about 8 m/s"). A verb ("the met mast reads 98.5 kPa"), a
 // word that leads to the value ("facing 200°") or the input's symbol is
 // read as the last.
+// Whether the token at p is the unit of the number right before it: marked
+// a unit, or read by a step with that number ("15 min" of a step's length).
+bool unit_of_number_before(const ReadingWork& work, std::size_t p) {
+  return work.unit_token[p] || (p > 0 && work.tokens[p - 1].kind == TokenKind::Number && work.used[p] && work.used[p - 1]);
+}
+
 std::vector<BoundWord> words_before(const ReadingWork& work, std::size_t first) {
   const std::vector<AskToken>& tokens = work.tokens;
   std::vector<BoundWord> out;
   bool links_allowed = true, linked = false;
   std::size_t k = first;
   while (k > 0 && out.size() < kMaxWordsBefore) {
+    // A phrase that is the unit of the number before it ("min" of "15 min
+    // steps") belongs to that number: it ends the walk as the number does.
+    if (const ValuePhrase* phrase = phrase_ending_at(tokens, k);
+        phrase && unit_of_number_before(work, k - phrase->words.size()))
+      break;
     if (const ValuePhrase* phrase = phrase_ending_at(tokens, k)) {
       out.push_back({k - phrase->words.size(), k, phrase, linked});
       if (phrase->kind == PhraseKind::Verb) {

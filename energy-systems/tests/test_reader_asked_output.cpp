@@ -190,6 +190,7 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
   const char* const swing =
       "equal-area criterion: Pm 0.9 pu, Pmax pre-fault 2.0, Pmax during fault 0.4, Pmax post-fault 1.6 -> ";
   const std::string max_rotor_angle = std::string(swing) + "max rotor angle, deg?";
+  const std::string final_rotor_angle = std::string(swing) + "final rotor angle, deg?";
   const std::string clearing_angle = std::string(swing) + "critical clearing angle, deg?";
   const Case cases[] = {
       {"an asked unit that is one output's own picks that output", in_kwh_per_kg.c_str(), "w_kWh_per_kg",
@@ -201,7 +202,9 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        "isentropic h2 compression 5 bar 300 K to 50 bar, outlet temp?", "T2", 578.317086298, "K"},
       {"the words after an arrow ask, with the unit after their comma", clearing_angle.c_str(), "delta_cr_deg",
        80.9095717677},
-      {"a phrase after an arrow that no output holds whole is refused", max_rotor_angle.c_str(), ""},
+      {"a phrase after an arrow that no output holds whole is refused", final_rotor_angle.c_str(), ""},
+      {"a result's other name with 'max' for its 'maximum' ('maximum rotor angle')", max_rotor_angle.c_str(),
+       "delta_max_deg", 145.771133672},
       // One word after the last stop that is no noun asks nothing the topic
       // before the values names ("econ dispatch units" are no units' outputs
       // asked by "total?").

@@ -112,13 +112,23 @@ std::vector<std::string> with_result_names(const std::vector<std::string>& words
   for (const std::string& w : words) normal.push_back(normalize_word(to_lower_case(w)));
   std::vector<std::string> out;
   for (std::size_t i = 0; i < words.size();) {
-    if (!first_words.contains(normal[i])) {
+    const std::vector<std::string>& first_means = synonym_words(normal[i]);
+    if (!first_words.contains(normal[i]) && std::none_of(first_means.begin(), first_means.end(), [&](const std::string& m) {
+          return first_words.contains(m);
+        })) {
       out.push_back(words[i++]);
       continue;
     }
+    // A word of a name matches as written or as the word the synonyms
+    // give it ("max" of "maximum").
+    const auto same_word = [](const std::string& name_word, const std::string& said) {
+      if (name_word == said) return true;
+      const std::vector<std::string>& means = synonym_words(said);
+      return std::find(means.begin(), means.end(), name_word) != means.end();
+    };
     const auto run = std::find_if(names.begin(), names.end(), [&](const ResultName& name) {
       return i + name.words.size() <= normal.size() &&
-             std::equal(name.words.begin(), name.words.end(), normal.begin() + static_cast<std::ptrdiff_t>(i));
+             std::equal(name.words.begin(), name.words.end(), normal.begin() + static_cast<std::ptrdiff_t>(i), same_word);
     });
     if (run == names.end()) {
       out.push_back(words[i++]);

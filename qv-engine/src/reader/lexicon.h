@@ -79,9 +79,9 @@ const std::vector<std::string>& synonym_words(std::string_view normalized_word);
 // The asked words with each run of them that a row of the lexicon's
 // "result_names" writes ("optical air mass", "operating temperature") put
 // as the words of the result it names ("air mass", "temperature"), the
-// longest run first; the words compared normalised (normalize_word), the
-// ones put in normalised. A word a run leaves out says nothing of which
-// result is asked.
+// longest run first; the words compared normalised (normalize_word), a
+// word also as the synonyms give it ("max" as "maximum"), the ones put in
+// normalised. A word a run leaves out says nothing of which result is asked.
 std::vector<std::string> with_result_names(const std::vector<std::string>& words);
 
 // The words of the results a question word names the subject of without

@@ -388,7 +388,7 @@ bool outside_the_model(const Reading& r) {
 
 // Whether a doubt says the reading is not of the question's capability or
 // not of its asked result: the asked quantity not whole in its outputs, a
-// method or fault type not its own.
+// method or fault type not its own, a device it does not model.
 bool doubts_capability(const Doubt& d) {
   switch (d.reason) {
     case Reason::NoResultNamed:
@@ -414,6 +414,7 @@ bool doubts_capability(const Doubt& d) {
     case Reason::MethodUnstated:
     case Reason::FaultTypeUnstated:
     case Reason::FaultTypeOfOther:
+    case Reason::SubjectNotModelled:
       return true;
     default:
       return false;

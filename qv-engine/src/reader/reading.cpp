@@ -17,6 +17,7 @@
 #include "reader/assumed_values.h"
 #include "reader/contrary_values.h"
 #include "reader/declaration_words.h"
+#include "reader/device_subjects.h"
 #include "reader/lexicon.h"
 #include "reader/list_recognisers.h"
 #include "reader/list_words.h"
@@ -338,6 +339,9 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   // assumes ("after secondary control" of the droop deviation).
   if (reading.doubts.size() == doubts_before)
     if (std::optional<Doubt> condition = contrary_condition_doubt(work)) reading.doubts.push_back(std::move(*condition));
+  // A device named as the owner of the asked result or of a value that the
+  // capability does not model ("a motor with 2% soiling" of PV losses).
+  if (std::optional<Doubt> subject = subject_not_modelled(work)) reading.doubts.push_back(std::move(*subject));
   if (asked.symbol) asked.symbol = in_asked_unit(model, procedure, *words, annotation, *asked.symbol, reading);
   if (asked.symbol) check_counted_kind(model, procedure, annotation, *asked.symbol, reading);
   in_asked_money(procedure, annotation, asked, reading);

@@ -41,6 +41,7 @@ constexpr std::array kReasons{
     ReasonRow{Reason::SeveralValues, "several_values", "several values are written for {}"},
     ReasonRow{Reason::OtherQuantity, "other_quantity", "'{}' is the {}, not {}"},
     ReasonRow{Reason::AssumptionDiffers, "assumption_differs", "'{}' is not what it assumes ({})"},
+    ReasonRow{Reason::SubjectNotModelled, "subject_not_modelled", "the question is about the {}, which it does not model"},
     ReasonRow{Reason::MalformedNumber, "malformed_number", "'{}' is not a number"},
     ReasonRow{Reason::UnitCaseUnclear, "unit_case_unclear", "'{}' may be {}; write the unit with its capitals"},
     ReasonRow{Reason::OptionalMentioned, "optional_mentioned", "'{}' refers to {}, which is given no value"},

@@ -45,6 +45,7 @@ enum class Reason : std::uint8_t {
   SeveralValues,       // "several values are written for {}"
   OtherQuantity,       // "'{}' is the {}, not {}"
   AssumptionDiffers,   // "'{}' is not what it assumes ({})"
+  SubjectNotModelled,  // "the question is about the {}, which it does not model"
   MalformedNumber,     // "'{}' is not a number"
   UnitCaseUnclear,     // "'{}' may be {}; write the unit with its capitals"
   OptionalMentioned,   // "'{}' refers to {}, which is given no value"

@@ -1,0 +1,218 @@
+// The device a question is about, against the devices the capability
+// models (device_subjects.h).
+#include "reader/device_subjects.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "reader/lexicon.h"
+#include "reader/words.h"
+
+namespace qv {
+
+namespace {
+
+// Most words gone back over from a value to the device it is said of: its
+// name and the words linking it ("with a soiling loss of 2%").
+constexpr std::size_t kValueWordsBefore = 5;
+// Most tokens before the device a question opens with ("A new 5 kW motor
+// with ..."): further in, the device is one the question says something of,
+// not the one it is about.
+constexpr std::size_t kOpeningTokens = 4;
+
+// One row of the lexicon's "device_subjects": a device's names, each its
+// words as compared, and the capabilities that model it.
+struct DeviceRow {
+  std::vector<std::vector<std::string>> forms;
+  std::vector<std::string> capabilities;
+};
+
+struct DeviceTable {
+  std::vector<DeviceRow> rows;
+  // The capabilities some row lists: the ones that model named devices.
+  std::unordered_set<std::string> listed;
+};
+
+// A word as the rows compare it: singular, without a possessive "'s"
+// ("motor's", "batteries" give "motor", "battery"); "I'm" keeps its
+// apostrophe and is never "im".
+std::string compared_word(const AskToken& t) {
+  std::string_view w = t.text;
+  if (w.ends_with("'s")) w.remove_suffix(2);
+  return normalize_word(w);
+}
+
+const DeviceTable& device_table() {
+  static const DeviceTable table = [] {
+    DeviceTable out;
+    for (const JsonValue& row : reader_lexicon().section("device_subjects")) {
+      DeviceRow device;
+      for (std::string_view key : row_texts(row, "capabilities")) {
+        device.capabilities.emplace_back(key);
+        out.listed.emplace(key);
+      }
+      for (std::string_view form : row_texts(row, "forms")) {
+        std::vector<std::string> words;
+        for (const AskToken& token : tokenize(form)) words.push_back(compared_word(token));
+        if (!words.empty()) device.forms.push_back(std::move(words));
+      }
+      out.rows.push_back(std::move(device));
+    }
+    return out;
+  }();
+  return table;
+}
+
+// A device named in the question: its tokens [first, end) and the rows
+// whose longest form there names it.
+struct Mention {
+  std::size_t first = 0;
+  std::size_t end = 0;
+  std::vector<const DeviceRow*> rows;
+};
+
+// The devices named, in question order, each by its longest form.
+std::vector<Mention> device_mentions(const std::vector<AskToken>& tokens) {
+  const DeviceTable& table = device_table();
+  std::vector<std::string> words(tokens.size());
+  for (std::size_t k = 0; k < tokens.size(); ++k)
+    if (tokens[k].kind == TokenKind::Word) words[k] = compared_word(tokens[k]);
+  std::vector<Mention> out;
+  for (std::size_t k = 0; k < tokens.size();) {
+    Mention m{k, k, {}};
+    for (const DeviceRow& row : table.rows)
+      for (const std::vector<std::string>& form : row.forms) {
+        if (k + form.size() > tokens.size() || k + form.size() < m.end ||
+            !std::equal(form.begin(), form.end(), words.begin() + static_cast<std::ptrdiff_t>(k)))
+          continue;
+        if (k + form.size() > m.end) m.rows.clear();
+        m.end = k + form.size();
+        if (std::find(m.rows.begin(), m.rows.end(), &row) == m.rows.end()) m.rows.push_back(&row);
+      }
+    if (m.end == k) {
+      ++k;
+      continue;
+    }
+    k = m.end;
+    out.push_back(std::move(m));
+  }
+  return out;
+}
+
+bool models(const Mention& m, const std::string& key) {
+  return std::any_of(m.rows.begin(), m.rows.end(), [&](const DeviceRow* row) {
+    return std::find(row->capabilities.begin(), row->capabilities.end(), key) != row->capabilities.end();
+  });
+}
+
+// The device whose tokens end at `last`, or null.
+const Mention* ending_at(const std::vector<Mention>& mentions, std::size_t last) {
+  for (const Mention& m : mentions)
+    if (m.end == last + 1) return &m;
+  return nullptr;
+}
+
+// Whether the device's name is followed by a noun of another thing it
+// only describes ("battery charger", "motor nameplate"): a word that is no
+// stop word, connector, verb or link.
+bool describes_next(const std::vector<AskToken>& tokens, const Mention& m) {
+  static const LexiconWords& links = role_words("owner_link");
+  if (m.end >= tokens.size() || tokens[m.end].kind != TokenKind::Word) return false;
+  const std::string& w = tokens[m.end].text;
+  return !is_stop_word(w) && !is_connector_word(w) && !is_verb_word(w) && !links.contains(w);
+}
+
+// The device the asked phrase says the result is of: one right before the
+// head noun, with only words that fill an asked head between ("the
+// motor's total loss"), or the last of the run of nouns the complement
+// opens with ("the losses of the PV plant's transformer").
+const Mention* asked_owner(const std::vector<AskToken>& tokens, const NounPhrase& asked,
+                           const std::vector<Mention>& mentions) {
+  static const LexiconWords& fillers = role_words("asked_head_filler");
+  const std::vector<std::size_t>& head = asked.head_positions;
+  if (head.size() > 1)
+    for (const Mention& m : mentions) {
+      if (m.end > head.back() || std::find(head.begin(), head.end(), m.end - 1) == head.end()) continue;
+      bool before_head = true;
+      for (std::size_t k = m.end; k < head.back() && before_head; ++k)
+        before_head = tokens[k].kind == TokenKind::Word && fillers.contains(tokens[k].text);
+      if (before_head) return &m;
+    }
+  const std::vector<std::size_t>& complement = asked.complement_positions;
+  if (complement.empty()) return nullptr;
+  std::size_t run_end = complement[0] + 1;
+  for (std::size_t c = 1; c < complement.size() && complement[c] == run_end; ++c) ++run_end;
+  const Mention* owner = nullptr;
+  for (const Mention& m : mentions)
+    if (m.first >= complement[0] && m.end <= run_end) owner = &m;
+  return owner;
+}
+
+// The device a value written at the tokens from `first` is said of: the
+// first met going back within its clause, in its name or right before a
+// word that links a thing to its values.
+const Mention* value_owner(const std::vector<AskToken>& tokens, std::size_t first,
+                           const std::vector<Mention>& mentions) {
+  static const LexiconWords& links = role_words("owner_link");
+  for (std::size_t b = first, words = 0; b > 0 && words < kValueWordsBefore; --b) {
+    const AskToken& t = tokens[b - 1];
+    if (ends_clause(t) || t.kind == TokenKind::Number) return nullptr;
+    if (const Mention* m = ending_at(mentions, b - 1)) return m;
+    if (t.kind != TokenKind::Word) continue;
+    if (links.contains(t.text)) return b >= 2 ? ending_at(mentions, b - 2) : nullptr;
+    // A verb parts the value from what does it ("the alarm panel draws 3 A").
+    if (is_verb_word(t.text)) return nullptr;
+    ++words;
+  }
+  return nullptr;
+}
+
+// The device the question opens with: the first thing it names, within its
+// first few tokens and with only articles, words of whose it is, numbers
+// and their units before it ("A 500 kVA transformer: ...", "Our battery
+// bank: ..."), unless it only describes the thing named after it. A
+// question opening otherwise ("For the bank's pack ...") names its subject
+// elsewhere.
+const Mention* opening_device(const Annotation& annotation, const std::vector<Mention>& mentions) {
+  static const LexiconWords& articles = role_words("article");
+  static const LexiconWords& owners = role_words("owner");
+  const std::vector<AskToken>& tokens = annotation.tokens;
+  if (mentions.empty() || mentions[0].first > kOpeningTokens || describes_next(tokens, mentions[0])) return nullptr;
+  for (std::size_t k = 0; k < mentions[0].first; ++k) {
+    const AskToken& t = tokens[k];
+    const bool opens = t.kind == TokenKind::Number || annotation.unit_token[k] ||
+                       (t.kind == TokenKind::Word && (articles.contains(t.text) || owners.contains(t.text)));
+    if (!opens) return nullptr;
+  }
+  return &mentions[0];
+}
+
+}  // namespace
+
+std::optional<Doubt> subject_not_modelled(const ReadingWork& work) {
+  const std::string& key = work.procedure.key;
+  if (!device_table().listed.contains(key)) return std::nullopt;
+  const std::vector<AskToken>& tokens = work.tokens;
+  const std::vector<Mention> mentions = device_mentions(tokens);
+  if (mentions.empty()) return std::nullopt;
+  const auto doubt = [&](const Mention& m) {
+    std::string written = written_text(tokens, m.first, m.end);
+    if (written.ends_with("'s")) written.resize(written.size() - 2);  // "the motor's" names the motor
+    return make_doubt(Reason::SubjectNotModelled, {written});
+  };
+  const Mention* asked = asked_owner(tokens, work.annotation.asked_phrase, mentions);
+  if (asked && !models(*asked, key)) return doubt(*asked);
+  for (const PlacedValue& placed : work.placed_values) {
+    if (placed.first == placed.end) continue;
+    if (const Mention* owner = value_owner(tokens, placed.first, mentions); owner && !models(*owner, key))
+      return doubt(*owner);
+  }
+  if (!asked)
+    if (const Mention* opening = opening_device(work.annotation, mentions); opening && !models(*opening, key))
+      return doubt(*opening);
+  return std::nullopt;
+}
+
+}  // namespace qv

@@ -41,6 +41,10 @@ TEST(ReaderDeviceSubjects, ADeviceTheCapabilityDoesNotModelIsRefused) {
        "Transformer with 1.5 kW core loss and 5 kW copper loss at full load: maximum efficiency load of the motor?",
        "about the motor"},
       {"a generator's losses by 'its'", "Generator with 2% mismatch: its losses?", "about the Generator"},
+      {"a value's name linked to the device by 'of'",
+       "The soiling of the transformer is 2% and its mismatch 1%: total losses?", "about the transformer"},
+      {"the device of the asked complement behind a modelled head word",
+       "What is the cell temperature of a battery at 800 W/m2 and 30 C ambient, NOCT 45 C?", "about the battery"},
   };
   for (const auto& c : cases) expect_refused_saying(c.question, c.says, c.name);
 }

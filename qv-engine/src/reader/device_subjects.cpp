@@ -114,23 +114,15 @@ const Mention* ending_at(const std::vector<Mention>& mentions, std::size_t last)
   return nullptr;
 }
 
-// Whether the device's name is followed by a noun of another thing it
-// only describes ("battery charger", "motor nameplate"): a word that is no
-// stop word, connector, verb or link.
-bool describes_next(const std::vector<AskToken>& tokens, const Mention& m) {
-  static const LexiconWords& links = role_words("owner_link");
-  if (m.end >= tokens.size() || tokens[m.end].kind != TokenKind::Word) return false;
-  const std::string& w = tokens[m.end].text;
-  return !is_stop_word(w) && !is_connector_word(w) && !is_verb_word(w) && !links.contains(w);
-}
-
-// The device the asked phrase says the result is of: one right before the
+// The devices the asked phrase says the result is of: one right before the
 // head noun, with only words that fill an asked head between ("the
-// motor's total loss"), or the last of the run of nouns the complement
-// opens with ("the losses of the PV plant's transformer").
-const Mention* asked_owner(const std::vector<AskToken>& tokens, const NounPhrase& asked,
-                           const std::vector<Mention>& mentions) {
+// motor's total loss"), and the last of the run of nouns the complement
+// opens with ("the losses of the PV plant's transformer"); "the cell
+// temperature of a battery" names both.
+std::vector<const Mention*> asked_owners(const std::vector<AskToken>& tokens, const NounPhrase& asked,
+                                         const std::vector<Mention>& mentions) {
   static const LexiconWords& fillers = role_words("asked_head_filler");
+  std::vector<const Mention*> owners;
   const std::vector<std::size_t>& head = asked.head_positions;
   if (head.size() > 1)
     for (const Mention& m : mentions) {
@@ -138,16 +130,20 @@ const Mention* asked_owner(const std::vector<AskToken>& tokens, const NounPhrase
       bool before_head = true;
       for (std::size_t k = m.end; k < head.back() && before_head; ++k)
         before_head = tokens[k].kind == TokenKind::Word && fillers.contains(tokens[k].text);
-      if (before_head) return &m;
+      if (before_head) {
+        owners.push_back(&m);
+        break;
+      }
     }
   const std::vector<std::size_t>& complement = asked.complement_positions;
-  if (complement.empty()) return nullptr;
+  if (complement.empty()) return owners;
   std::size_t run_end = complement[0] + 1;
   for (std::size_t c = 1; c < complement.size() && complement[c] == run_end; ++c) ++run_end;
   const Mention* owner = nullptr;
   for (const Mention& m : mentions)
     if (m.first >= complement[0] && m.end <= run_end) owner = &m;
-  return owner;
+  if (owner) owners.push_back(owner);
+  return owners;
 }
 
 // The device a value written at the tokens from `first` is said of: the
@@ -156,14 +152,21 @@ const Mention* asked_owner(const std::vector<AskToken>& tokens, const NounPhrase
 const Mention* value_owner(const std::vector<AskToken>& tokens, std::size_t first,
                            const std::vector<Mention>& mentions) {
   static const LexiconWords& links = role_words("owner_link");
+  static const LexiconWords& articles = role_words("article");
+  static const LexiconWords& name_links = role_words("link");
   for (std::size_t b = first, words = 0; b > 0 && words < kValueWordsBefore; --b) {
     const AskToken& t = tokens[b - 1];
     if (ends_clause(t) || t.kind == TokenKind::Number) return nullptr;
     if (const Mention* m = ending_at(mentions, b - 1)) return m;
     if (t.kind != TokenKind::Word) continue;
     if (links.contains(t.text)) return b >= 2 ? ending_at(mentions, b - 2) : nullptr;
-    // A verb parts the value from what does it ("the alarm panel draws 3 A").
-    if (is_verb_word(t.text)) return nullptr;
+    // A verb, a past participle or a preposition parts the value from another
+    // thing ("the panel draws 3 A", "a pump driven by a 4-pole motor", "a
+    // battery at 25 °C"); the words that link a name to its value do not
+    // ("the soiling of the array is 3%").
+    if (is_verb_word(t.text) || ends_as_past_participle(t.text) ||
+        (is_connector_word(t.text) && !articles.contains(t.text) && !name_links.contains(t.text)))
+      return nullptr;
     ++words;
   }
   return nullptr;
@@ -171,15 +174,21 @@ const Mention* value_owner(const std::vector<AskToken>& tokens, std::size_t firs
 
 // The device the question opens with: the first thing it names, within its
 // first few tokens and with only articles, words of whose it is, numbers
-// and their units before it ("A 500 kVA transformer: ...", "Our battery
-// bank: ..."), unless it only describes the thing named after it. A
-// question opening otherwise ("For the bank's pack ...") names its subject
-// elsewhere.
+// and their units before it, and followed by the end of a clause, a value
+// or a word that links it to its values ("A 500 kVA transformer: ...",
+// "Our battery bank, 3% mismatch"). A question opening otherwise ("For the
+// bank's pack ...", "A transformer feeds a 4-pole motor ...") names its
+// subject elsewhere.
 const Mention* opening_device(const Annotation& annotation, const std::vector<Mention>& mentions) {
   static const LexiconWords& articles = role_words("article");
   static const LexiconWords& owners = role_words("owner");
   const std::vector<AskToken>& tokens = annotation.tokens;
-  if (mentions.empty() || mentions[0].first > kOpeningTokens || describes_next(tokens, mentions[0])) return nullptr;
+  static const LexiconWords& links = role_words("owner_link");
+  if (mentions.empty() || mentions[0].first > kOpeningTokens) return nullptr;
+  const std::size_t after = mentions[0].end;
+  if (after >= tokens.size() || !(ends_clause(tokens[after]) || tokens[after].kind == TokenKind::Number ||
+                                  (tokens[after].kind == TokenKind::Word && links.contains(tokens[after].text))))
+    return nullptr;
   for (std::size_t k = 0; k < mentions[0].first; ++k) {
     const AskToken& t = tokens[k];
     const bool opens = t.kind == TokenKind::Number || annotation.unit_token[k] ||
@@ -202,14 +211,15 @@ std::optional<Doubt> subject_not_modelled(const ReadingWork& work) {
     if (written.ends_with("'s")) written.resize(written.size() - 2);  // "the motor's" names the motor
     return make_doubt(Reason::SubjectNotModelled, {written});
   };
-  const Mention* asked = asked_owner(tokens, work.annotation.asked_phrase, mentions);
-  if (asked && !models(*asked, key)) return doubt(*asked);
+  const std::vector<const Mention*> asked = asked_owners(tokens, work.annotation.asked_phrase, mentions);
+  for (const Mention* owner : asked)
+    if (!models(*owner, key)) return doubt(*owner);
   for (const PlacedValue& placed : work.placed_values) {
     if (placed.first == placed.end) continue;
     if (const Mention* owner = value_owner(tokens, placed.first, mentions); owner && !models(*owner, key))
       return doubt(*owner);
   }
-  if (!asked)
+  if (asked.empty())
     if (const Mention* opening = opening_device(work.annotation, mentions); opening && !models(*opening, key))
       return doubt(*opening);
   return std::nullopt;

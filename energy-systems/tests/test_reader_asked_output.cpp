@@ -424,6 +424,15 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        "0.8 pf lagging: sending-end voltage (p.u.)?", ""},
       {"hours asked in decimal hours", "Sunset at latitude 40 N, longitude 3.7 W, UTC+1, day 172, in decimal hours?",
        "sunset_h", 20.6919407171, ""},
+      // A sign asked of the answer is refused: the result carries its own,
+      // which may be the other.
+      {"a signed result asked as a positive number", "Declination on day 355 as a positive number?", ""},
+      {"the same in absolute terms", "Solar declination on day 350 in absolute terms?", ""},
+      {"the same ignoring the sign", "What is the declination on day 10, ignoring the sign?", ""},
+      {"a morning hour angle asked as a positive angle", "Hour angle at 9:00 clock time on day 100, longitude 0, "
+       "UTC+0, as a positive angle?", ""},
+      {"a signed result asked with no sign word", "Solar declination on day 355 in degrees?", "declination_deg",
+       -23.4497828468, ""},
       // A verb of change closing the asked words asks a change: a result
       // that holds none (the sending-end voltage) is never given for it.
       {"a verb of change asks the change, which no result of the line is",

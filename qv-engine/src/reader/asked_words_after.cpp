@@ -456,6 +456,31 @@ std::optional<Doubt> percent_asked_of_other(const ReadingWork& work, const NounP
   return make_doubt(Reason::AskedUnitNotGiven, {"%", output.meaning});
 }
 
+// A sign asked of the answer ("the declination as a positive number", "in
+// absolute terms", "ignoring the sign"; the lexicon's "sign_asked") where
+// the question says the form of its answer: the result carries its own
+// sign, which may be the other, so it is no answer as asked.
+std::optional<Doubt> sign_asked(const ReadingWork& work, const NounPhrase& asked) {
+  if (asked.head_positions.empty()) return std::nullopt;
+  static const std::vector<std::vector<std::string>> forms = [] {
+    std::vector<std::vector<std::string>> out;
+    for (const std::string& f : role_forms("sign_asked")) out.push_back(cut_pieces(f, ' '));
+    return out;
+  }();
+  const std::vector<AskToken>& tokens = work.tokens;
+  std::vector<std::size_t> at = answer_form_positions(work, asked);
+  at.insert(at.end(), asked.complement_positions.begin(), asked.complement_positions.end());
+  for (const std::size_t k : at)
+    for (const std::vector<std::string>& form : forms) {
+      if (k + form.size() > tokens.size()) continue;
+      bool whole = true;
+      for (std::size_t i = 0; i < form.size() && whole; ++i)
+        whole = tokens[k + i].kind == TokenKind::Word && tokens[k + i].text == form[i];
+      if (whole) return make_doubt(Reason::AskedNotCapabilityWord, {written_text(tokens, k, k + form.size())});
+    }
+  return std::nullopt;
+}
+
 namespace {
 
 // Whether the word is one of the lexicon's contrary words that say which

@@ -33,6 +33,8 @@ std::optional<Doubt> percent_asked_alone(const ReadingWork& work, std::size_t ta
 // The asked phrase said in percent ("slip %?", "in %") where the target
 // is not in percent.
 std::optional<Doubt> percent_asked_of_other(const ReadingWork& work, const NounPhrase& asked, std::size_t target);
+// A sign asked of the answer ("as a positive number", "in absolute terms").
+std::optional<Doubt> sign_asked(const ReadingWork& work, const NounPhrase& asked);
 // A qualifier of another model in "what does <model> give for …".
 std::optional<Doubt> qualifier_of_another(const ReadingWork& work, std::size_t target);
 

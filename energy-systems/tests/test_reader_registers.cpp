@@ -181,6 +181,18 @@ TEST(ReaderRegisters, PhoneTyping) {
       {"salient poles where the capability takes a cylindrical rotor",
        "salient pole sync gen 11kV Y, 250A, pf .85 lag, Xs 3 ohm, Ra 0.15 ohm, power angle?",
        "energy_synchronous_generator", "", 0.0},
+      // Clouds over the site are not the cloudless sky a clear-sky model
+      // computes for; the secant formula is the simple air-mass model.
+      {"an overcast sky for a clear-sky model", "haurwitz ghi zenith 30 deg, overcast?", "energy_clear_sky_haurwitz",
+       "", 0.0},
+      {"a cloudy day for a clear-sky model", "clear sky ghi haurwitz, zenith 45, cloudy day", "energy_clear_sky_haurwitz",
+       "", 0.0},
+      {"partly cloudy weather for a clear-sky model", "Haurwitz clear-sky GHI for zenith 50 degrees in partly cloudy "
+       "weather?", "energy_clear_sky_haurwitz", "", 0.0},
+      {"a cloudless day restates the model", "Clear-sky GHI at zenith 30 degrees by Haurwitz on a cloudless day?",
+       "energy_clear_sky_haurwitz", "ghi", 888.271335291},
+      {"the secant formula", "Air mass at zenith 60 degrees using the secant formula?", "energy_air_mass",
+       "AM_relative", 2.0},
       // A bare number typed right before the word that tells lagging or
       // leading is the power factor that word tells, "pf" left out.
       {"a power factor typed bare before 'leading'",

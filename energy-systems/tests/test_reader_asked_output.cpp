@@ -1565,4 +1565,28 @@ TEST(ReaderAskedOutput, AVerbAfterTheAskedQuantityIsNoWordOfIt) {
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }
 
+// A flow counted in its quantity's unit with the time said apart ("how many
+// grams of hydrogen per hour") is counted in the unit of the flow: the one
+// result in that unit among those its words name, and none where the thing
+// counted has no result in that unit (never the hydrogen for the oxygen).
+TEST(ReaderAskedOutput, AFlowCountedWithItsTimeApartIsCountedPerThatTime) {
+  using Case = AskedCase;
+  const std::string stack = "A fuel cell stack has 90 cells at 0.74 V average and runs at 120 A. ";
+  const std::string electrolyser = "An electrolyser of 100 cells runs at 1500 A and 1.9 V per cell with a Faradaic "
+                                   "efficiency of 98 %. ";
+  const std::string grams = stack + "How many grams of hydrogen per hour does it use?";
+  const std::string kilograms = electrolyser + "How many kilograms of hydrogen does it produce per hour?";
+  const std::string oxygen = electrolyser + "How many kilograms of oxygen does it produce per hour?";
+  const std::string water = electrolyser + "How many kilograms of water does it consume per hour?";
+  const std::string stack_oxygen = stack + "How many grams of oxygen per hour does it use?";
+  const Case cases[] = {
+      {"grams of hydrogen per hour, the time after the thing", grams.c_str(), "H2_g_h", 406.162328915},
+      {"kilograms of hydrogen, the time after the verb", kilograms.c_str(), "H2_kg_h", 5.52832058801},
+      {"no oxygen is given per hour: not the hydrogen", oxygen.c_str(), ""},
+      {"no water is given per hour: not the hydrogen", water.c_str(), ""},
+      {"no oxygen of a stack is given in grams per hour", stack_oxygen.c_str(), ""},
+  };
+  for (const Case& c : cases) expect_answer_or_refusal(c);
+}
+
 }  // namespace

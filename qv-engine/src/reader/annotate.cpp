@@ -232,6 +232,51 @@ std::optional<AskedUnit> unit_closing_the_head(const Annotation& a) {
   return std::nullopt;
 }
 
+// The unit of time a flow counted in its quantity's unit is said per,
+// apart from it: "per" and a unit of time after the asked phrase, in its
+// sentence with no value between ("how many grams of hydrogen per hour",
+// "how many kilograms of hydrogen does it produce per hour").
+struct PerTime {
+  ParsedUnit unit;
+  std::size_t position = 0;  // of "per"
+  std::size_t tokens = 0;    // "per" and the unit
+};
+
+std::optional<PerTime> per_time_after(const Annotation& a, std::size_t from) {
+  static const LexiconWords& per = role_words("per");
+  static const Dimension kTime = parse_unit("s").value().dim;
+  const std::vector<AskToken>& tokens = a.tokens;
+  const std::size_t end = std::min(sentence_of(tokens, from).second, tokens.size());
+  for (std::size_t k = from; k + 1 < end; ++k) {
+    if (tokens[k].kind == TokenKind::Number || tokens[k].kind == TokenKind::Group) return std::nullopt;
+    if (tokens[k].kind != TokenKind::Word || !per.contains(tokens[k].text)) continue;
+    // A unit of time said in words ("per hour") names it after "per" as after "in".
+    const std::optional<UnitRun> run = unit_named_after(a, k);
+    if (run && run->tokens == 1 && run->per.empty() && dimensions_equal(run->unit.dim, kTime))
+      return PerTime{run->unit, k, 1 + run->tokens};
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// The counted unit with the unit of time said apart after it (per_time_after)
+// when it counts a mass, an amount or a volume: "how many grams ... per
+// hour" counts in g/h. An energy per a time is no flow a result is given
+// as ("kWh per year" may be an energy over a period or a mean power).
+std::optional<AskedUnit> counted_flow(const Annotation& a, const UnitRun& run, std::size_t first) {
+  static const std::array<Dimension, 3> kFlowing = {parse_unit("kg").value().dim, parse_unit("mol").value().dim,
+                                                    parse_unit("m^3").value().dim};
+  if (!run.per.empty() || std::none_of(kFlowing.begin(), kFlowing.end(),
+                                       [&](const Dimension& d) { return dimensions_equal(run.unit.dim, d); }))
+    return std::nullopt;
+  const std::optional<PerTime> time = per_time_after(a, first + run.tokens);
+  if (!time) return std::nullopt;
+  const std::optional<Dimension> dim = divide_dimensions(run.unit.dim, time->unit.dim);
+  if (!dim) return std::nullopt;
+  return AskedUnit{run.text, ParsedUnit{*dim, run.unit.factor / time->unit.factor, 0.0}, first, run.tokens,
+                   time->position, time->tokens};
+}
+
 // The unit a question counts in ("how many kVA does ..."), when the asked
 // phrase's head is its words and no more. It tells the asked result by its
 // unit; it is no unit the answer is asked in, which may go on ("how many
@@ -255,6 +300,8 @@ std::optional<AskedUnit> counted_unit_of(const Annotation& a) {
   static const Dimension kTime = parse_unit("s").value().dim;
   if (unit_head && (utf8::length(run->text) < kLeastUnitHeadLetters || dimensions_equal(run->unit.dim, kTime)))
     return std::nullopt;
+  if (how_many)
+    if (std::optional<AskedUnit> flow = counted_flow(a, *run, first)) return flow;
   return AskedUnit{run->text, run->unit, first, run->tokens};
 }
 

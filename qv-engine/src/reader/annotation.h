@@ -77,6 +77,11 @@ struct AskedUnit {
   ParsedUnit unit;
   std::size_t position = 0;  // of the unit's first token
   std::size_t tokens = 0;    // how many tokens it takes
+  // A unit of time said apart after a counted quantity ("how many grams ...
+  // per hour"), which the unit is divided by: the position of its "per"
+  // and how many tokens "per" and the unit take; 0 tokens for none.
+  std::size_t per_position = 0;
+  std::size_t per_tokens = 0;
 };
 
 // The kinds of quantity a question asks with words of its own ("how long":

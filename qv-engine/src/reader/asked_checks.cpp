@@ -250,7 +250,8 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
   // A unit asked alone ("..., kvar?") or counted in ("how many kilograms")
   // is a unit, not a word.
   const auto within = [](const std::optional<AskedUnit>& unit, std::size_t k) {
-    return unit && k >= unit->position && k < unit->position + unit->tokens;
+    return unit && ((k >= unit->position && k < unit->position + unit->tokens) ||
+                    (k >= unit->per_position && k < unit->per_position + unit->per_tokens));
   };
   const auto in_unit_alone = [&](std::size_t k) {
     return within(work.annotation.unit_alone, k) || within(work.annotation.counted_unit, k);

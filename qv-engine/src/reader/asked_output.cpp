@@ -285,6 +285,19 @@ AskedOutput pick_asked_output(const ProcedureRecord& procedure, const ProcedureW
         in_unit.push_back(o);
         if (same_unit(*u, unit->unit)) exact.push_back(o);
       }
+    // A flow counted with its time said apart ("how many kilograms of
+    // water per hour") is the one result in that unit among those its
+    // words name: another in the unit, or the one named in another unit
+    // of the kind, is no answer in the unit counted.
+    if (unit->per_tokens > 0) {
+      const OutputList named = by_complement(words, in_unit, phrase.complement);
+      const auto unnamed = [&](std::size_t o) {
+        return !named.empty() && std::find(named.begin(), named.end(), o) == named.end();
+      };
+      std::erase_if(exact, unnamed);
+      if (exact.size() == 1) return {procedure.outputs[exact[0]].symbol, false};
+      return {std::nullopt, false, false, symbols_of(procedure, exact)};
+    }
     if (exact.size() == 1) return {procedure.outputs[exact[0]].symbol, false};
     if (in_unit.size() == 1) return {procedure.outputs[in_unit[0]].symbol, false};
     if (std::optional<std::string> one = one_quantity(procedure, words, in_unit, question)) return {one, false};

@@ -85,6 +85,43 @@ TEST(ReaderIndex, CacheReturnsTheSameIndexAndEvictsTheOldest) {
   EXPECT_NE(reader_index(models[0]).get(), again.get());
 }
 
+// The cache compares the fingerprinted fields as they were when it built:
+// a change to any one of them builds anew for the same object, a change to
+// another field keeps the index.
+TEST(ReaderIndex, CacheBuildsAnewForEachFingerprintedField) {
+  struct Case {
+    const char* name;
+    void (*change)(ModelData&);
+    bool builds_anew;
+  };
+  const Case cases[] = {
+      {"model id", [](ModelData& m) { m.model = "other"; }, true},
+      {"version", [](ModelData& m) { m.version = "9.9.9"; }, true},
+      {"a procedure's key", [](ModelData& m) { m.procedures[0].key = "fixture_other"; }, true},
+      {"a procedure's name", [](ModelData& m) { m.procedures[1].name = "Other"; }, true},
+      {"a template more", [](ModelData& m) { m.procedures[0].templates.push_back("t"); }, true},
+      {"an input fewer", [](ModelData& m) { m.procedures[0].inputs.pop_back(); }, true},
+      {"a procedure fewer", [](ModelData& m) { m.procedures.pop_back(); }, true},
+      {"a form fewer",
+       [](ModelData& m) {
+         std::vector<JsonValue> forms = m.forms();
+         forms.pop_back();
+         m.set_forms(std::move(forms));
+       },
+       true},
+      {"a question more", [](ModelData& m) { m.procedures[0].questions.push_back("another question"); }, false},
+      {"a topic", [](ModelData& m) { m.procedures[0].topic = "solar"; }, false},
+  };
+  for (const Case& c : cases) {
+    ModelData m = reader_fixture_model();
+    const std::shared_ptr<const ReaderIndex> before = reader_index(m);
+    c.change(m);
+    const std::shared_ptr<const ReaderIndex> after = reader_index(m);
+    EXPECT_EQ(after.get() != before.get(), c.builds_anew) << c.name;
+    EXPECT_EQ(reader_index(m).get(), after.get()) << c.name << ": the new index is cached";
+  }
+}
+
 TEST(ReaderIndex, RacingThreadsBothBuild) {
   const ModelData model = reader_fixture_model();
   std::barrier start(2);

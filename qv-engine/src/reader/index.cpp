@@ -166,9 +166,51 @@ class SipHash13 {
 // ---------------------------------------------------------------------------
 // 3. The cache
 
+// The fields model_fingerprint hashes, kept as they were when the index
+// was built. The cache is asked once per question: comparing the fields
+// costs a few string compares where hashing them again reads every byte.
+struct ProcedureStamp {
+  std::string key;
+  std::string name;
+  std::size_t templates = 0;
+  std::size_t inputs = 0;
+};
+
+struct ModelStamp {
+  std::string model;
+  std::string version;
+  std::size_t forms = 0;
+  std::vector<std::string> relation_keys;
+  std::vector<ProcedureStamp> procedures;
+};
+
+ModelStamp model_stamp(const ModelData& model) {
+  ModelStamp out{model.model, model.version, model.forms().size(), {}, {}};
+  for (const RelationRecord& r : model.relations) out.relation_keys.push_back(r.key);
+  for (const ProcedureRecord& p : model.procedures)
+    out.procedures.push_back({p.key, p.name, p.templates.size(), p.inputs.size()});
+  return out;
+}
+
+// Whether the model's fingerprinted fields are still those of the stamp.
+bool stamp_matches(const ModelStamp& stamp, const ModelData& model) {
+  if (stamp.model != model.model || stamp.version != model.version || stamp.forms != model.forms().size() ||
+      stamp.relation_keys.size() != model.relations.size() || stamp.procedures.size() != model.procedures.size())
+    return false;
+  for (std::size_t k = 0; k < model.relations.size(); ++k)
+    if (stamp.relation_keys[k] != model.relations[k].key) return false;
+  for (std::size_t k = 0; k < model.procedures.size(); ++k) {
+    const ProcedureStamp& was = stamp.procedures[k];
+    const ProcedureRecord& p = model.procedures[k];
+    if (was.key != p.key || was.name != p.name || was.templates != p.templates.size() || was.inputs != p.inputs.size())
+      return false;
+  }
+  return true;
+}
+
 struct CacheEntry {
   const ModelData* model;
-  std::uint64_t fingerprint;
+  ModelStamp stamp;
   std::shared_ptr<const ReaderIndex> index;
 };
 
@@ -316,17 +358,17 @@ std::uint64_t model_fingerprint(const ModelData& model) {
 }
 
 std::shared_ptr<const ReaderIndex> reader_index(const ModelData& model) {
-  const std::uint64_t fingerprint = model_fingerprint(model);
   ReaderIndexCache& cache = reader_index_cache();
   {
     std::lock_guard<std::mutex> hold(cache.lock);
     for (const CacheEntry& e : cache.entries)
-      if (e.model == &model && e.fingerprint == fingerprint) return e.index;
+      if (e.model == &model && stamp_matches(e.stamp, model)) return e.index;
   }
+  ModelStamp stamp = model_stamp(model);
   auto index = std::make_shared<const ReaderIndex>(build_reader_index(model));
   std::lock_guard<std::mutex> hold(cache.lock);
   if (cache.entries.size() >= kMaxCachedIndexes) cache.entries.erase(cache.entries.begin());
-  cache.entries.push_back(CacheEntry{&model, fingerprint, index});
+  cache.entries.push_back(CacheEntry{&model, std::move(stamp), index});
   return index;
 }
 

@@ -131,8 +131,9 @@ const SameInputs& same_inputs_of(const ReaderIndex& index, const ProcedureRecord
 
 // SipHash-1-3 (zero key) over the model id, the version, the number of
 // forms, the relation keys, and per procedure its key, name and the numbers
-// of its templates and inputs: what decides whether a cached index still
-// describes the model.
+// of its templates and inputs: the fields that decide whether a cached
+// index still describes the model (the cache keeps them as they were and
+// compares them, which costs less than hashing them on every question).
 std::uint64_t model_fingerprint(const ModelData& model);
 
 }  // namespace qv

@@ -432,6 +432,8 @@ OutputWords output_words(const OutputDecl& d, const std::vector<OutputWords>& ea
     o.symbol_words.push_back(normalize_word(piece));
   for (const std::string& t : o.terms) o.term_stems.insert(word_stem(t));
   for (const std::string& t : o.main_terms) o.main_term_stems.insert(word_stem(t));
+  for (const std::string& m : o.meaning_words)
+    for (std::string& w : words_said_by(m, false)) o.meaning_says.insert(std::move(w));
   return o;
 }
 

@@ -147,6 +147,10 @@ struct OutputWords {
   WordSet terms;                  // words and the whole lower-case symbol, normalised
   WordSet clause_terms;           // content words of the meaning and the whole lower-case symbol
   WordSet meaning_words;          // content words of the meaning
+  // What the meaning's words say, each by itself and by the pieces of a
+  // hyphenated one (words_said_by without synonyms): the words a contrary
+  // of an asked word is looked for among (says_contrary), found once.
+  WordSet meaning_says;
   std::vector<std::string> head;  // opening_head of the meaning
   std::vector<std::string> meaning_head;  // meaning_head_words of the meaning
   std::string base;               // quantity_base of the meaning

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include "base/text_case.h"
 #include "base/utf8.h"
@@ -109,23 +111,65 @@ bool says_of_all_results(const ProcedureWords& words, const AskedWord& a, bool p
 
 }  // namespace
 
+namespace {
+
+// The sides of the contrary rows a word stands on, by the word: (row,
+// side) pairs in the rows' order, each once. Asked of every output for
+// every asked word, a word is looked up once rather than compared with
+// every form of every row.
+using ContrarySides = std::unordered_map<std::string, std::vector<std::pair<std::size_t, std::size_t>>>;
+
+ContrarySides contrary_sides(const std::vector<ContraryRow>& rows) {
+  ContrarySides out;
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (std::size_t i = 0; i < rows[r].size(); ++i)
+      for (const std::string& w : rows[r][i]) {
+        std::vector<std::pair<std::size_t, std::size_t>>& sides = out[w];
+        if (std::find(sides.begin(), sides.end(), std::pair{r, i}) == sides.end()) sides.emplace_back(r, i);
+      }
+  return out;
+}
+
+// The sides of the lexicon's row sets, made once; none for other rows.
+const ContrarySides* sides_of(const std::vector<ContraryRow>& rows) {
+  static const std::array<std::pair<const std::vector<ContraryRow>*, ContrarySides>, 3> kKnown{{
+      {&contrary_words(), contrary_sides(contrary_words())},
+      {&contrary_words_named_before(), contrary_sides(contrary_words_named_before())},
+      {&contrary_words_naming_no_thing(), contrary_sides(contrary_words_naming_no_thing())},
+  }};
+  for (const auto& [known, sides] : kKnown)
+    if (known == &rows) return &sides;
+  return nullptr;
+}
+
+}  // namespace
+
 bool says_contrary(const OutputWords& out, const std::string& word, const std::vector<ContraryRow>& rows) {
-  WordSet said;
-  for (const std::string& m : out.meaning_words)
-    for (std::string& w : words_said_by(m, false)) said.insert(std::move(w));
+  const WordSet& said = out.meaning_says;
   if (said.contains(word)) return false;
   const auto says = [&](const std::string& w) { return said.contains(w); };
   // A word on the asked word's side ("peak" of "maximum") is no contrary;
   // pieces that are on no side ("end" of "sending-end") say nothing.
   bool contrary = false;
-  for (const std::string& w : words_said_by(word))
+  const auto on_side = [&](const ContraryRow& row, std::size_t i) {
+    if (std::any_of(row[i].begin(), row[i].end(), says)) return false;
+    for (std::size_t j = 0; j < row.size(); ++j)
+      contrary = contrary || (j != i && std::any_of(row[j].begin(), row[j].end(), says));
+    return true;
+  };
+  const ContrarySides* sides = sides_of(rows);
+  for (const std::string& w : words_said_by(word)) {
+    if (sides) {
+      const auto at = sides->find(w);
+      if (at == sides->end()) continue;
+      for (const auto& [r, i] : at->second)
+        if (!on_side(rows[r], i)) return false;
+      continue;
+    }
     for (const ContraryRow& row : rows)
-      for (std::size_t i = 0; i < row.size(); ++i) {
-        if (std::find(row[i].begin(), row[i].end(), w) == row[i].end()) continue;
-        if (std::any_of(row[i].begin(), row[i].end(), says)) return false;
-        for (std::size_t j = 0; j < row.size(); ++j)
-          contrary = contrary || (j != i && std::any_of(row[j].begin(), row[j].end(), says));
-      }
+      for (std::size_t i = 0; i < row.size(); ++i)
+        if (std::find(row[i].begin(), row[i].end(), w) != row[i].end() && !on_side(row, i)) return false;
+  }
   return contrary;
 }
 

@@ -121,6 +121,40 @@ TEST(ReaderHelpers, ContextWords) {
   EXPECT_EQ(context_score(scored, {}, {}), 0.0f);
 }
 
+// A value given in a relative clause of no content of its own takes the
+// words before the clause's comma, as its name and its context; a clause
+// that names its value, or words that are no relative clause, keep theirs.
+TEST(ReaderHelpers, ValueOfARelativeClause) {
+  struct Case {
+    const char* text;
+    const char* name;     // the value's name before it, nearest first
+    const char* context;  // its words before it
+  };
+  const std::vector<Case> cases{
+      {"except snow, which should be 8 %", "snow except", "snow except"},
+      {"and age, which I'd put at 7 %", "age", "put id age"},
+      {"soiling, which I've set to 4 %", "soiling", "set ive soiling"},
+      {"availability, which is only 1 %", "availability", "availability"},
+      {"the board, which takes 1 MW", "takes", "take"},
+      {"the board, which has a load of 1 MW", "load", "load"},
+      {"snow which should be 8 %", "", "snow"},
+      {"snow, that should be 8 %", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::vector<AskToken> t = tokenize(c.text);
+    const auto number = std::find_if(t.begin(), t.end(), [](const AskToken& k) { return k.kind == TokenKind::Number; });
+    ASSERT_NE(number, t.end());
+    const std::size_t p = static_cast<std::size_t>(number - t.begin());
+    std::string name, context;
+    for (std::size_t k : name_before(t, p)) name += (name.empty() ? "" : " ") + t[k].text;
+    for (const ContextWord& w : context_words(t, p, 1))
+      if (t[w.position].kind == TokenKind::Word && w.position < p) context += (context.empty() ? "" : " ") + w.word;
+    EXPECT_EQ(name, c.name);
+    EXPECT_EQ(context, c.context);
+  }
+}
+
 // The words read from declarations: the unit a pure number's meaning gives
 // it in, the quantity a meaning names whatever its unit, the thing an input
 // counts.

@@ -96,10 +96,14 @@ std::vector<ContextWord> context_words(const std::vector<AskToken>& tokens, std:
   // Words after a value that open another phrase: its context ends before them.
   static const LexiconWords& phrase_openers = role_words("phrase_after_value");
   std::vector<ContextWord> out;
+  // A relative clause that gives the value says nothing of its own
+  // ("soiling, which I've set to 4 %"): the walk goes on past its comma.
+  const std::size_t clause_comma = relative_clause_comma(tokens, position).value_or(tokens.size());
   take_context(
       tokens, kWordsBefore,
       [&](std::optional<std::size_t> i) -> std::optional<std::size_t> {
-        const std::size_t from = i ? *i : std::min(position, tokens.size());
+        std::size_t from = i ? *i : std::min(position, tokens.size());
+        if (from == clause_comma + 1) from = clause_comma;
         if (from == 0) return std::nullopt;
         return from - 1;
       },

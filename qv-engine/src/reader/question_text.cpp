@@ -739,10 +739,39 @@ bool links_to_value(const AskToken& t) {
 
 bool is_naming_word(const AskToken& t) { return t.kind == TokenKind::Word && !is_stop_word(t.text); }
 
+namespace {
+
+// Most words of a relative clause between its pronoun and the value it
+// gives ("which I'd put at 7 %").
+constexpr std::size_t kMaxRelativeClauseWords = 5;
+
+}  // namespace
+
+std::optional<std::size_t> relative_clause_comma(const std::vector<AskToken>& tokens, std::size_t k) {
+  static const LexiconWords& relative = role_words("relative_pronoun");
+  k = std::min(k, tokens.size());
+  while (k > 0 && links_to_value(tokens[k - 1])) --k;
+  if (k == 0 || is_naming_word(tokens[k - 1])) return std::nullopt;  // the clause names its value
+  for (std::size_t words = 0; k > 1 && words <= kMaxRelativeClauseWords; --k) {
+    const AskToken& t = tokens[k - 1];
+    if (t.kind == TokenKind::Word && relative.contains(t.text)) {
+      if (tokens[k - 2].raw == ",") return k - 2;
+      return std::nullopt;
+    }
+    const bool apostrophe = t.kind == TokenKind::Symbol && (t.raw == "'" || t.raw == "\u2019");
+    if (!apostrophe && t.kind != TokenKind::Word) return std::nullopt;
+    if (t.kind == TokenKind::Word) ++words;
+  }
+  return std::nullopt;
+}
+
 std::vector<std::size_t> name_before(const std::vector<AskToken>& tokens, std::size_t p) {
   std::vector<std::size_t> positions;
   std::size_t k = p;
   while (k > 0 && links_to_value(tokens[k - 1])) --k;
+  // A value given in a relative clause that does not name it is named by
+  // the words before the clause.
+  if (const std::optional<std::size_t> comma = relative_clause_comma(tokens, k)) return name_before(tokens, *comma);
   // A prime glued to the symbol it marks ("R2' = 0.3", a value referred to
   // the other side) is the symbol's, not the end of the name.
   if (k > 1 && tokens[k - 1].kind == TokenKind::Symbol && tokens[k - 1].raw == "'" && !tokens[k - 1].after_space &&

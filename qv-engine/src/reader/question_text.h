@@ -190,6 +190,14 @@ bool links_to_value(const AskToken& t);
 // content, not a stop word.
 bool is_naming_word(const AskToken& t);
 
+// The position of the comma before a relative clause that gives the value
+// at k and does not name it (the lexicon's "relative_pronoun" after a
+// comma, then at most five words and apostrophes, the last before the value
+// and its links no naming word: "snow, which should be 8 %", "age, which
+// I'd put at 7 %"); none for another phrase ("the board, which has a load
+// of 1 MW"). Such a value is the value of the thing named before the comma.
+std::optional<std::size_t> relative_clause_comma(const std::vector<AskToken>& tokens, std::size_t k);
+
 // The positions of the words that end right before the number (or list) at p, or
 // before a link word or sign in front of it ("a mean wind speed of 7 m/s",
 // "shape factor = 2"), nearest first: the number's name.

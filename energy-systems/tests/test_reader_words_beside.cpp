@@ -104,6 +104,23 @@ TEST(ReaderWordsBeside, AResultsSymbolSpelledAsALittleWordNamesThatResult) {
   expect_solved_with_input({"the symbol asked", "Short line: Vr 11 kV, " + line + ": Vs?", "Vr", "\"11 kV\""});
 }
 
+// A phrase of two words that the lexicon gives another name of an input
+// names a bare number beside it as a whole: a number written before or after
+// the name of a power law is the law's exponent. A value of a unit that the
+// exponent does not fit stays the value its unit says, and a law whose name
+// names no input leaves its number unread.
+TEST(ReaderWordsBeside, ANumberBesideTheNameOfAPowerLawIsItsExponent) {
+  const std::vector<InputCase> solved{
+      {"after the name, as a fraction", "power law 1/7, 6 m/s at 50m, speed at 120m?", "alpha", "0.14285714285714285"},
+      {"before the name", "wind 7 m/s at 40 m, use a 0.2 power law, speed at 110 m?", "alpha", "0.2"},
+      {"after the name, before a colon", "hub 100 m, mast 6.5 m/s at 30 m, power law 0.16: speed at hub?", "alpha",
+       "0.16"},
+      {"a length after the name is a height", "power law 10 m 6 m/s, speed at 80 m?", "h1", "\"10 m\""},
+  };
+  for (const InputCase& c : solved) expect_solved_with_input(c);
+  expect_refused_saying("log law 0.03, 6 m/s at 10m, speed at 80m?", "'0.03'", "a law whose name names no input");
+}
+
 TEST(ReaderWordsBeside, AWordThatHedgesChangesNothing) {
   const std::string wind = "Power in the wind: rho = 1.225 kg/m^3, D = 80 m, v = ";
   const std::vector<InputCase> cases{

@@ -237,19 +237,40 @@ void read_forms_of_input_words(const ReadingWork& work, std::vector<ContextWord>
 // keeps its own meaning. ("Isc" of "Isc 10.5 A" names the short-circuit
 // current's temperature coefficient of a De Soto model in A/K, and so
 // says nothing of the saturation current in A.)
+// A phrase of two words the lexicon gives a synonym of reads so as a whole
+// ("power law" of the exponent of a power law: "power law 1/7", "a 0.2
+// power law"), where neither of its words is an input's.
 void read_synonyms_of_input_words(const ReadingWork& work, StatedNumber& n) {
-  std::vector<ContextWord> more;
-  for (ContextWord& w : n.nearby) {
-    if (work.words.input_vocabulary.contains(w.word)) continue;
-    const std::vector<std::string>& means = synonym_words(w.word);
-    if (means.empty()) continue;
-    bool named = false;
-    for (std::size_t i = 0; i < work.procedure.inputs.size() && !named; ++i) {
+  const auto names_input = [&](const std::vector<std::string>& means) {
+    if (means.empty()) return false;
+    for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
       const InputWords& input = work.words.inputs[i];
-      named = std::all_of(means.begin(), means.end(), [&](const std::string& m) { return input.words.contains(m); }) &&
-              unit_fit(work.model, work.procedure.inputs[i], n.unit, &input.given_in).fits;
+      if (std::all_of(means.begin(), means.end(), [&](const std::string& m) { return input.words.contains(m); }) &&
+          unit_fit(work.model, work.procedure.inputs[i], n.unit, &input.given_in).fits)
+        return true;
     }
-    if (!named) continue;
+    return false;
+  };
+  std::vector<ContextWord> more;
+  for (std::size_t j = 0; j < n.nearby.size(); ++j) {
+    ContextWord& w = n.nearby[j];
+    if (work.words.input_vocabulary.contains(w.word)) continue;
+    // (The words before a value are listed from the value back.)
+    const ContextWord* next = j + 1 < n.nearby.size() ? &n.nearby[j + 1] : nullptr;
+    const bool forward = next && next->position == w.position + 1;
+    if (next && (forward || next->position + 1 == w.position) && !work.words.input_vocabulary.contains(next->word)) {
+      const std::vector<std::string>& pair_means =
+          synonym_words(forward ? w.word + " " + next->word : next->word + " " + w.word);
+      if (names_input(pair_means)) {
+        for (std::size_t k = 1; k < pair_means.size(); ++k) more.push_back({pair_means[k], w.weight, w.position});
+        w.word = pair_means.front();
+        n.nearby[j + 1].word = pair_means.front();
+        ++j;
+        continue;
+      }
+    }
+    const std::vector<std::string>& means = synonym_words(w.word);
+    if (!names_input(means)) continue;
     for (std::size_t k = 1; k < means.size(); ++k) more.push_back({means[k], w.weight, w.position});
     w.word = means.front();
   }

@@ -498,6 +498,32 @@ TEST(ReaderNumberForms, AKiloGluedToAResistanceNamedByItsSymbolIsKilohms) {
   for (const auto& c : refused) expect_refused_saying(c.question, c.says, c.name);
 }
 
+// A bare number with the symbol of one input that is a pure number glued to
+// it, as a phone types a power factor ("0.85pf", ".9pf"), is that input's
+// value, as if written apart. A single letter glued on ("2k", "3a") or the
+// symbol of a quantity with a unit keeps the number refused by name.
+TEST(ReaderNumberForms, ASymbolOfAPureNumberGluedToABareNumberNamesIt) {
+  const std::vector<InputCase> solved{
+      {"a power factor, a sign word after it", "short line, 11kV at rcv end, 2MW 0.85pf lag, R 1.2 X 2.4 ohm -> Vs?", "pf",
+       "0.85"},
+      {"a power factor with no leading zero", "nominal pi line 66kV rcv, 20MW .9pf lagging, R 8 X 25 ohm, B 150uS, Vs?",
+       "pf", "0.9"},
+      {"a power factor of a load of line quantities", "3ph star load 400V 10A 0.8pf lagging, real power?", "pf", "0.8"},
+  };
+  for (const InputCase& c : solved) expect_solved_with_input(c);
+  const struct {
+    const char* name;
+    const char* question;
+    const char* says;
+  } refused[] = {
+      {"a voltage's symbol", "short line 11vr, 2MW 0.85 pf lag, R 1.2 X 2.4 ohm, sending end voltage?", "'11vr'"},
+      {"more letters glued after the symbol", "short line 11 kV, 2MW 0.85pfs lag, R 1.2 X 2.4 ohm, Vs?", "'0.85pfs'"},
+      {"a word of the input's meaning naming the next value", "Hour angle: n = 172, clock = 14longitude = -75, utc_offset = -5",
+       "'14longitude'"},
+  };
+  for (const auto& c : refused) expect_refused_saying(c.question, c.says, c.name);
+}
+
 // A count written apart before a word the capability's own name counts
 // ("2 bus" of a two-bus load flow, "3 phase" of a three-phase load) is read
 // as it is joined ("2-bus"): it says the capability again. Another count of

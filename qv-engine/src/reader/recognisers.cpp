@@ -191,6 +191,40 @@ std::optional<std::size_t> kilo_of_named_resistance(const ReadingWork& work, con
 
 }  // namespace
 
+// Whether a plain number has glued to it, as phones type it, the symbol of
+// one input of the capability that is a pure number ("0.85pf", ".9pf",
+// "0.45cp"): the number is that input's, read as if written apart. Never a
+// letter alone ("2k" may be thousands, "3a" amperes), a symbol of a
+// quantity with a unit, a symbol that is a word, or more glued on after the
+// symbol.
+bool symbol_glued_to_plain_number(const ReadingWork& work, std::size_t first, std::size_t end) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  const std::size_t p = first;
+  if (end != p + 2 || !unsigned_number(tokens[p]) || tokens[p].raw.find_first_of("eE") != std::string::npos)
+    return false;
+  const AskToken& symbol = tokens[p + 1];
+  if (symbol.kind != TokenKind::Word || symbol.raw.size() < 2) return false;
+  // The capability's own symbol, in any case, as a word may write it too.
+  std::string key = to_lower_case(symbol.raw);
+  std::erase(key, '_');
+  const InputDecl* named = nullptr;
+  for (std::size_t i = 0; i < work.procedure.inputs.size() && i < work.words.inputs.size(); ++i) {
+    if (work.words.inputs[i].symbol_key != key) continue;
+    if (named) return false;
+    named = &work.procedure.inputs[i];
+  }
+  if (!named || !is_number_input(*named) || kind_dimension(work.model, named->kind)) return false;
+  // A symbol that is a word of the input's meaning ("14longitude") is a
+  // name run into the number, maybe of the next value; and one that an
+  // equals sign or a colon follows names that value.
+  // (A remark in brackets may write the symbol: "power factor (0 < pf <= 1)".)
+  std::string said = named->meaning;
+  if (const std::size_t open = said.find('('); open != std::string::npos) said.erase(open);
+  const std::vector<std::string> meaning = content_words(said);
+  if (std::find(meaning.begin(), meaning.end(), normalize_word(symbol.text)) != meaning.end()) return false;
+  return end >= tokens.size() || !(tokens[end].kind == TokenKind::Symbol && (tokens[end].raw == "=" || tokens[end].raw == ":"));
+}
+
 void set_aside_malformed_numbers(ReadingWork& work) {
   static const UnitRun kilohm{"kohm", 1, parse_unit("kohm").value(), ""};
   for (const MalformedNumber& m : work.annotation.malformed_numbers) {
@@ -204,6 +238,7 @@ void set_aside_malformed_numbers(ReadingWork& work) {
       }
       continue;
     }
+    if (symbol_glued_to_plain_number(work, m.first, m.end)) continue;
     if (is_tag(work.tokens, m, work.index.input_symbols)) {
       for (std::size_t k = m.first; k < m.end; ++k) work.used[k] = true;
       continue;

@@ -48,6 +48,11 @@ void place_facings(ReadingWork& work);
 // S: a, b".
 void check_sign_and_choice_words(ReadingWork& work);
 
+// Whether the tokens [first, end) are a plain number with the symbol of one
+// input of the capability that is a pure number glued to it, as phones type
+// it ("0.85pf", ".9pf", "0.45cp"): read as if written apart.
+bool symbol_glued_to_plain_number(const ReadingWork& work, std::size_t first, std::size_t end);
+
 // Numbers glued to letters or signs that make them something else are no
 // stated values: each adds a doubt and its tokens are taken.
 void set_aside_malformed_numbers(ReadingWork& work);

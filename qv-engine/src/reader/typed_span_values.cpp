@@ -725,6 +725,10 @@ void place_typed_spans(ReadingWork& work) {
     for (std::size_t k = span.first; k < span.end; ++k) work.used[k] = true;
     switch (span.kind) {
       case SpanKind::Unreadable:
+        if (symbol_glued_to_plain_number(work, span.first, span.end)) {
+          for (std::size_t k = span.first; k < span.end; ++k) work.used[k] = false;
+          break;
+        }
         work.reading.doubts.push_back(malformed_number_doubt({span.first, span.end, span.text}));
         break;
       case SpanKind::Contradicted: work.reading.doubts.push_back(make_doubt(Reason::DirectionsDisagree, {span.text})); break;

@@ -752,3 +752,56 @@ TEST(ReaderValues, AWordOfAnOptionalInputsDefaultNamesTheDefault) {
 }
 
 }  // namespace
+
+namespace {
+
+// Another kind than the one an optional input's default is of, named with
+// no value for the input, is refused with the input named: the default
+// would answer for a silicon module, a solid conductor, a bolted fault.
+// The input given a value, the default's own kind, or the other kind left
+// out, still read.
+TEST(ReaderValues, AnotherKindThanAnInputsDefaultNeedsItsValue) {
+  const std::string cell = " IL_ref 8.9 A, I0_ref 2e-10 A, Rs 0.35 ohm, Rsh_ref 350 ohm, a_ref 1.85 V, alpha_sc 0.0045 A/K.";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* says;
+  } refused[] = {
+      {"CdTe", "A CdTe module:" + cell + " De Soto saturation current at 700 W/m2 and 50 C?", "'CdTe' is not silicon"},
+      {"GaAs, another capability", "A GaAs cell module has" + cell + " Maximum power at 800 W/m2 and 45 C?",
+       "give the band gap"},
+      {"amorphous silicon", "An amorphous silicon module:" + cell + " Max power at 800 W/m2 and 45 C?",
+       "'amorphous' is not silicon"},
+      {"thin film, hyphenated", "A thin-film panel:" + cell + " De Soto photocurrent at 900 W/m2 and 40 C?",
+       "'thin-film' is not silicon"},
+      {"stranded conductors", "A 50 Hz line with stranded conductors of radius 1.2 cm, spacings 6 m, 6 m and 12 m. "
+                              "Inductance per phase in mH/km?", "give the conductor geometric mean radius"},
+      {"ACSR conductor", "Given: equilateral phase spacing 5 m; ACSR conductor of radius 11 mm; f = 60 Hz. Find: "
+                         "inductance per phase in mH/km.", "'ACSR' is not solid"},
+      {"hollow conductors", "A 60 Hz line with hollow conductors of radius 11 mm, spacings 5 m, 5 m and 10 m. Inductance?",
+       "is not solid"},
+      {"a fault through an arc", "Single line-to-ground fault through an arc, X1 0.2 pu, X2 0.2 pu, X0 0.1 pu. "
+                                 "Fault current?", "'arc' is not bolted"},
+      {"a high-impedance fault", "A high-impedance line-to-ground fault, X1 0.2 pu, X2 0.2 pu, X0 0.1 pu. Fault current?",
+       "is not bolted"},
+      {"a three-phase fault through an impedance", "Three-phase fault at bus 2 through an impedance; network 1-0 0.2, "
+                                                   "1-2 0.1, 2-0 0.25. Fault current in pu?", "give the fault reactance"},
+  };
+  for (const auto& c : refused) expect_refused_saying(c.question, c.says, c.name);
+  const std::vector<InputCase> read{
+      {"CdTe with its band gap", "A CdTe module with band gap 1.5 eV:" + cell +
+                                     " De Soto saturation current at 700 W/m2 and 50 C?", "EgRef", "1.5"},
+      {"GaAs with EgRef", "A GaAs module, EgRef = 1.42 eV:" + cell + " Maximum power at 800 W/m2 and 45 C?", "EgRef", "1.42"},
+      {"a poly-Si module", "A poly-Si module:" + cell + " De Soto saturation current at 700 W/m2 and 50 C?", "G",
+       "\"700 W/m2\""},
+      {"stranded with its GMR", "A 50 Hz line with stranded conductors of radius 1.2 cm and GMR 0.95 cm, spacings 6 m, "
+                                "6 m and 12 m. Inductance per phase in mH/km?", "gmr", "\"0.95 cm\""},
+      {"an arc of a given resistance", "SLG fault through an arc of fault resistance 0.05 pu, X1 0.2 pu, X2 0.2 pu, "
+                                       "X0 0.1 pu. Fault current?", "Rf", "0.05"},
+      {"through a resistance of a value", "SLG fault through a resistance of 0.05 pu, X1 0.2 pu, X2 0.2 pu, X0 0.1 pu. "
+                                          "Fault current?", "Rf", "0.05"},
+  };
+  for (const InputCase& c : read) expect_solved_with_input(c);
+}
+
+}  // namespace

@@ -18,6 +18,7 @@
 #include "reader/contrary_values.h"
 #include "reader/declaration_words.h"
 #include "reader/device_subjects.h"
+#include "reader/default_kinds.h"
 #include "reader/lexicon.h"
 #include "reader/list_recognisers.h"
 #include "reader/list_words.h"
@@ -98,28 +99,6 @@ std::optional<std::string> named_whole(const ReadingWork& work, const InputWords
     return join(head, " ");
   }
   return std::nullopt;
-}
-
-// Fewest letters of a word that says an optional input's default: shorter
-// ones are the letters of its formula ("r e^(-1/4)"), no word of a thing.
-constexpr std::size_t kLeastDefaultWordBytes = 3;
-
-// Whether a normalised word is one the meaning of an optional input says
-// its default with and not its name ("silicon" of "band gap at 25 degC in
-// eV (default 1.121, silicon)", "solid" of "(default r e^(-1/4), a solid
-// round conductor)"): a question that says it names the default, no value
-// left out ("solid round conductors of 12 mm radius").
-bool describes_default(const InputDecl& input, const std::string& w) {
-  static const LexiconWords& defaults = role_words("default_meant");
-  if (w.size() < kLeastDefaultWordBytes) return false;
-  bool after_default = false;
-  for (const AskToken& t : tokenize(input.meaning)) {
-    if (t.kind != TokenKind::Word) continue;
-    const std::string word = normalize_word(t.text);
-    if (word == w) return after_default;
-    after_default = after_default || defaults.contains(word);
-  }
-  return false;
 }
 
 // The doubt of an optional input whose meaning the question mentions
@@ -342,6 +321,10 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   // A device named as the owner of the asked result or of a value that the
   // capability does not model ("a motor with 2% soiling" of PV losses).
   if (std::optional<Doubt> subject = subject_not_modelled(work)) reading.doubts.push_back(std::move(*subject));
+  // Another kind named of a thing an optional input, left at its default,
+  // takes as of one kind ("a CdTe module" of the silicon band gap).
+  if (reading.doubts.size() == doubts_before)
+    if (std::optional<Doubt> kind = other_kind_doubt(work)) reading.doubts.push_back(std::move(*kind));
   if (asked.symbol) asked.symbol = in_asked_unit(model, procedure, *words, annotation, *asked.symbol, reading);
   if (asked.symbol) check_counted_kind(model, procedure, annotation, *asked.symbol, reading);
   in_asked_money(procedure, annotation, asked, reading);

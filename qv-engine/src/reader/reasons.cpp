@@ -45,6 +45,8 @@ constexpr std::array kReasons{
     ReasonRow{Reason::MalformedNumber, "malformed_number", "'{}' is not a number"},
     ReasonRow{Reason::UnitCaseUnclear, "unit_case_unclear", "'{}' may be {}; write the unit with its capitals"},
     ReasonRow{Reason::OptionalMentioned, "optional_mentioned", "'{}' refers to {}, which is given no value"},
+    ReasonRow{Reason::OtherKindThanDefault, "other_kind_than_default",
+              "'{}' is not {}, which {} is by default: give the {}"},
     ReasonRow{Reason::GivenTwoValues, "given_two_values", "{} is given twice, as {} and as {}"},
     ReasonRow{Reason::OneValueTwoInputs, "one_value_two_inputs", "it is not clear whether {} is {} or {}"},
     ReasonRow{Reason::NoResultNamed, "no_result_named", "the question does not say which of its results to give{}"},

@@ -49,6 +49,7 @@ enum class Reason : std::uint8_t {
   MalformedNumber,     // "'{}' is not a number"
   UnitCaseUnclear,     // "'{}' may be {}; write the unit with its capitals"
   OptionalMentioned,   // "'{}' refers to {}, which is given no value"
+  OtherKindThanDefault,  // "'{}' is not {}, which {} is by default: give the {}"
   GivenTwoValues,      // "{} is given twice, as {} and as {}"
   OneValueTwoInputs,   // "it is not clear whether {} is {} or {}"
   // The asked quantity.

@@ -784,6 +784,8 @@ TEST(ReaderValues, AnotherKindThanAnInputsDefaultNeedsItsValue) {
                                  "Fault current?", "'arc' is not bolted"},
       {"a high-impedance fault", "A high-impedance line-to-ground fault, X1 0.2 pu, X2 0.2 pu, X0 0.1 pu. Fault current?",
        "is not bolted"},
+      {"a bundle with no count", "A 50 Hz line with bundled conductors of radius 1.2 cm, spacings 6 m, 6 m and 12 m. "
+                                 "Inductance per phase in mH/km?", "give the subconductors per phase"},
       {"a three-phase fault through an impedance", "Three-phase fault at bus 2 through an impedance; network 1-0 0.2, "
                                                    "1-2 0.1, 2-0 0.25. Fault current in pu?", "give the fault reactance"},
   };
@@ -796,6 +798,8 @@ TEST(ReaderValues, AnotherKindThanAnInputsDefaultNeedsItsValue) {
        "\"700 W/m2\""},
       {"stranded with its GMR", "A 50 Hz line with stranded conductors of radius 1.2 cm and GMR 0.95 cm, spacings 6 m, "
                                 "6 m and 12 m. Inductance per phase in mH/km?", "gmr", "\"0.95 cm\""},
+      {"a twin bundle", "Twin-bundle line, subconductor radius 1.2 cm, bundle spacing 40 cm, phases 6 m, 6 m and 12 m "
+                        "apart, 50 Hz. Inductance per phase?", "n_bundle", "2"},
       {"an arc of a given resistance", "SLG fault through an arc of fault resistance 0.05 pu, X1 0.2 pu, X2 0.2 pu, "
                                        "X0 0.1 pu. Fault current?", "Rf", "0.05"},
       {"through a resistance of a value", "SLG fault through a resistance of 0.05 pu, X1 0.2 pu, X2 0.2 pu, X0 0.1 pu. "

@@ -1589,4 +1589,26 @@ TEST(ReaderAskedOutput, AFlowCountedWithItsTimeApartIsCountedPerThatTime) {
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }
 
+// The subject's verb said in other words ("does it use") tells the tied
+// results apart as the lexicon's meaning of it does ("does it consume"):
+// the hydrogen consumed, never the hydrogen fed, which is said apart.
+TEST(ReaderAskedOutput, TheSubjectsVerbSaidInOtherWordsNamesWhatItsMeaningNames) {
+  using Case = AskedCase;
+  const std::string stack = "A fuel cell of 60 cells at 0.7 V runs at 100 A. ";
+  const std::string utilised = "A 100-cell fuel cell stack runs at 0.65 V per cell and 200 A with 80 % fuel "
+                               "utilisation. ";
+  const std::string use = stack + "How much hydrogen does it use, in kg/s?";
+  const std::string stack_use = stack + "How much hydrogen does the stack use in g/h?";
+  const std::string use_utilised = utilised + "How much hydrogen does it use in kg/s?";
+  const std::string fed = utilised + "How much hydrogen must be fed in kg/s?";
+  const Case cases[] = {
+      {"'use' after 'does it' reads as 'consume'", use.c_str(), "H2_kg_s", 6.26793717461e-05, "kg/s"},
+      {"'use' after 'does the stack', asked in g/h", stack_use.c_str(), "H2_g_h", 225.645738286},
+      {"a utilisation given: the hydrogen used is the one consumed", use_utilised.c_str(), "H2_kg_s",
+       0.000208931239154, "kg/s"},
+      {"the hydrogen fed is still read as fed", fed.c_str(), "H2_fed_kg_s", 0.000261164048942, "kg/s"},
+  };
+  for (const Case& c : cases) expect_answer_or_refusal(c);
+}
+
 }  // namespace

@@ -315,7 +315,11 @@ OutputList by_subject(const ProcedureWords& words, const OutputList& tied, const
       continue;
     }
     std::string w = normalize_word(without_apostrophes(tokens[k].text));
-    if (!after_auxiliary || passed_over(w)) continue;
+    if (!after_auxiliary) continue;
+    // A verb said in other words ("does it use" of the hydrogen consumed)
+    // says what its synonym says, though the verb alone names nothing.
+    for (const std::string& m : synonym_words(w)) subject.insert(m);
+    if (passed_over(w)) continue;
     // Two words that a tied output's meaning writes as one ("does the sun
     // set" of the sunset) say that word, not each their own: "sun" alone
     // would speak for "solar noon".

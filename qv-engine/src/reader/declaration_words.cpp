@@ -587,6 +587,8 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
   for (const std::string& k : procedure.keywords) add_content_words(out.vocabulary, k);
   out.own = out.vocabulary;
   add_content_words(out.own, replace_all(procedure.key, '_', ' '));
+  for (const std::string& word : out.own) out.own_stems.insert(word_stem(word));
+  for (const NumberedThing& thing : out.things) out.thing_words.insert(thing.word);
 
   add_name_words(out.told_by, procedure.name);
   add_name_words(out.told_by, replace_all(procedure.key, '_', ' '));
@@ -608,6 +610,7 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
     for (const std::string& choice : i.choices)
       for (std::string& word : name_words(choice)) {
         out.input_vocabulary.insert(normalize_word(word));
+        out.choice_words.insert(normalize_word(word));
         w.insert(normalize_word(word));
       }
   }

@@ -180,6 +180,9 @@ struct ProcedureWords {
   WordSet result_vocabulary;         // name, every meaning, keywords, output symbols and choice words
   WordSet result_stems;              // word_stem of each word of the result vocabulary
   WordSet input_vocabulary;          // words of every input and of its choices
+  WordSet choice_words;              // words of the choices of its inputs, normalised
+  WordSet own_stems;                 // word_stem of each of own ("count" of "coulomb counting")
+  WordSet thing_words;               // the word of each of things
   // The word of the inputs' words (declaration_words) that has a stem, by
   // that stem; empty when several words of the inputs have it.
   std::unordered_map<std::string, std::string> input_word_by_stem;

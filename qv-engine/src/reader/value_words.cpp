@@ -73,10 +73,10 @@ struct Vocabulary {
   const ProcedureWords* words = nullptr;  // whose inputs' naming words these are
   std::vector<InputKind> kinds;     // the kind of each input
   const WordSet* own = nullptr;      // name, key, topic, keywords (ProcedureWords::own)
-  WordSet own_stems;                // word_stem of each of own ("count" of "coulomb counting")
-  WordSet things;                   // the words of its numbered things
+  const WordSet* own_stems = nullptr;  // word_stem of each of own ("count" of "coulomb counting")
+  const WordSet* things = nullptr;     // the words of its numbered things
   std::vector<const WordSet*> heads;  // the head words of each input's meaning ("ambient air temperature")
-  WordSet choices;                  // the words of the choices of its inputs
+  const WordSet* choices = nullptr;    // the words of the choices of its inputs
   // Per token: read by a step as a name or a count (a method's or fault
   // type's name, "four-pole", "twin"), or as what a value is said to be
   // ("radius" of "40 m radius" read as a diameter).
@@ -91,13 +91,13 @@ Vocabulary reading_vocabulary(const ReadingWork& work) {
     const InputDecl& input = work.procedure.inputs[i];
     v.inputs.push_back(&work.words.inputs[i].naming);
     v.kinds.push_back(input_kind(input, work.words.inputs[i]));
-    for (const std::string& choice : input.choices)
-      for (const std::string& w : name_words(choice)) v.choices.insert(normalize_word(w));
   }
+  // The capability's own words are made once per index with its words.
+  v.choices = &work.words.choice_words;
   v.own = &work.words.own;
-  for (const std::string& w : work.words.own) v.own_stems.insert(word_stem(w));
+  v.own_stems = &work.words.own_stems;
   for (const InputWords& input : work.words.inputs) v.heads.push_back(&input.head_words);
-  for (const NumberedThing& thing : work.words.things) v.things.insert(thing.word);
+  v.things = &work.words.thing_words;
   v.read.assign(work.tokens.size(), false);
   const QuestionNames& names = work.annotation.names;
   for (const auto* mentions : {&names.methods, &names.fault_types})
@@ -212,7 +212,7 @@ bool of_other_input(const Vocabulary& v, const ValueInputs& of, const std::strin
 // understood; a word with lexicon synonyms ("temp", "Isc", "LFP") is when
 // the words it means are.
 bool word_understood(const Vocabulary& v, const ValueInputs& of, const std::string& w, bool beyond_name) {
-  if (is_stop_word(w) || of_own(v, of, w) || v.choices.contains(w)) return true;
+  if (is_stop_word(w) || of_own(v, of, w) || v.choices->contains(w)) return true;
   // (Or when one of them names the input and none another of its kind:
   // "POA" of an effective irradiance.)
   const std::vector<std::string>& means = synonym_words(w);
@@ -227,7 +227,7 @@ bool word_understood(const Vocabulary& v, const ValueInputs& of, const std::stri
   // that is no word of the capability says that other quantity, whatever
   // its kind ("ambient 1000 W/m²" where the air temperature is the ambient
   // one, "90 MW rated" beside the ratings of a droop sharing).
-  const bool of_capability = v.own->contains(w) || v.things.contains(w) || v.own_stems.contains(word_stem(w));
+  const bool of_capability = v.own->contains(w) || v.things->contains(w) || v.own_stems->contains(word_stem(w));
   if (!beyond_name && of.only && !of_capability && of_other_input(v, of, w)) return false;
   if (of_capability || is_generic_noun(w) || is_method_noun(w) || lexicon_value_words().contains(w))
     return true;

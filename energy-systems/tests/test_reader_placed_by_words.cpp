@@ -250,6 +250,9 @@ TEST(ReaderPlacedByWords, TheCompassPointASurfaceFacesIsItsAzimuth) {
       {"a letter after the tilt's degree mark", "tilt 33° E" + sun, "surface_azimuth", "90.0"},
       {"after the word of the tilt, its value before", "a 15 deg tilt due west panel" + sun, "surface_azimuth",
        "270.0"},
+      // A letter after "due" is no unit of the number before it.
+      {"a letter after 'due'", "tilt 32 due S" + sun, "surface_azimuth", "180.0"},
+      {"a letter after 'due', the tilt's word between", "on a 25deg tilt due W" + sun, "surface_azimuth", "270.0"},
       {"the facing said of the place where no input is a surface's azimuth",
        "A south-facing 7.2 kW array at 700 W/m2 effective irradiance and 42 C cell temperature, gamma -0.0037: "
        "PVWatts DC power?",

@@ -475,8 +475,9 @@ class TypedSpans {
   // "tilt 45 south", "tilt 30° S", "40 deg tilt south", "20° tilt due
   // south": a compass point typed right after a surface's tilt, with no
   // word of facing, is the point the tilted surface faces, in degrees
-  // clockwise from north. A letter alone after a bare number is the
-  // number's unit ("tilt 30 s") and needs a degree mark before it.
+  // clockwise from north. A letter alone right after a bare number is the
+  // number's unit ("tilt 30 s") and needs a degree mark before it; after a
+  // word between ("tilt 32 due S") it is no unit.
   bool facing_after_tilt(std::size_t p) {
     static const LexiconWords& tilt_words = role_words("tilt_name");
     static const LexiconWords& filler = role_words("facing_filler");
@@ -485,7 +486,7 @@ class TypedSpans {
     if (k >= t_.size()) return false;
     const RowAt at = compass_point_at(t_, k);
     if (!at.row) return false;
-    const bool letter = at.length == 1 && t_[k].raw.size() == 1;
+    const bool letter = k == p && at.length == 1 && t_[k].raw.size() == 1;
     const bool degree_before = p > 0 && degree_mark(p - 1);
     const std::size_t before = degree_before ? p - 1 : p;  // after the tilt's value or word
     bool after_tilt = false;

@@ -3,6 +3,8 @@
 #include "reader/default_kinds.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/text_case.h"
@@ -92,14 +94,23 @@ std::optional<std::size_t> said_form(const std::vector<AskToken>& tokens, const 
 bool describes_default(const InputDecl& input, const std::string& w) {
   static const LexiconWords& defaults = role_words("default_meant");
   if (w.size() < kLeastDefaultWordBytes) return false;
-  bool after_default = false;
-  for (const AskToken& t : tokenize(input.meaning)) {
-    if (t.kind != TokenKind::Word) continue;
-    const std::string word = normalize_word(t.text);
-    if (word == w) return after_default;
-    after_default = after_default || defaults.contains(word);
+  // Each meaning's words, at their first saying, with whether a word of the
+  // default came before: made once a meaning per thread, as every reading
+  // asks it of every input again.
+  thread_local std::unordered_map<std::string, std::unordered_map<std::string, bool>> said_after_default;
+  auto [at, fresh] = said_after_default.try_emplace(input.meaning);
+  if (fresh) {
+    bool after_default = false;
+    for (const AskToken& t : tokenize(input.meaning)) {
+      if (t.kind != TokenKind::Word) continue;
+      std::string word = normalize_word(t.text);
+      const bool is_default = defaults.contains(word);
+      at->second.try_emplace(std::move(word), after_default);
+      after_default = after_default || is_default;
+    }
   }
-  return false;
+  const auto word = at->second.find(w);
+  return word != at->second.end() && word->second;
 }
 
 std::optional<Doubt> other_kind_doubt(const ReadingWork& work) {

@@ -33,6 +33,8 @@ struct DeviceTable {
   std::vector<DeviceRow> rows;
   // The capabilities some row lists: the ones that model named devices.
   std::unordered_set<std::string> listed;
+  // The words some form opens with: a token of no other word names no device.
+  std::unordered_set<std::string> first_words;
 };
 
 // A word as the rows compare it: singular, without a possessive "'s"
@@ -56,7 +58,9 @@ const DeviceTable& device_table() {
       for (std::string_view form : row_texts(row, "forms")) {
         std::vector<std::string> words;
         for (const AskToken& token : tokenize(form)) words.push_back(compared_word(token));
-        if (!words.empty()) device.forms.push_back(std::move(words));
+        if (words.empty()) continue;
+        out.first_words.insert(words.front());
+        device.forms.push_back(std::move(words));
       }
       out.rows.push_back(std::move(device));
     }
@@ -81,6 +85,10 @@ std::vector<Mention> device_mentions(const std::vector<AskToken>& tokens) {
     if (tokens[k].kind == TokenKind::Word) words[k] = compared_word(tokens[k]);
   std::vector<Mention> out;
   for (std::size_t k = 0; k < tokens.size();) {
+    if (!table.first_words.contains(words[k])) {
+      ++k;
+      continue;
+    }
     Mention m{k, k, {}};
     for (const DeviceRow& row : table.rows)
       for (const std::vector<std::string>& form : row.forms) {

@@ -424,7 +424,9 @@ std::optional<Doubt> percent_asked_of_other(const ReadingWork& work, const NounP
   if (asked.head_positions.empty()) return std::nullopt;
   const std::vector<AskToken>& tokens = work.tokens;
   const std::vector<std::size_t> form = answer_form_positions(work, asked);
-  if (in_percent) {
+  // The result asked as a plain ratio ("as a fraction", "in per unit"),
+  // where the ratio is no value's ("0.5 per unit" is a value).
+  const auto asked_as_ratio = [&]() -> std::optional<Doubt> {
     for (const std::size_t k : form) {
       const bool of_value = is_value_token(tokens[k - 1]) ||
                             (k > 1 && tokens[k - 1].text == "per" && is_value_token(tokens[k - 2]));
@@ -433,19 +435,14 @@ std::optional<Doubt> percent_asked_of_other(const ReadingWork& work, const NounP
                           {tokens[k].text == "unit" ? tokens[k - 1].raw + " " + tokens[k].raw : tokens[k].raw, output.meaning});
     }
     return std::nullopt;
-  }
+  };
+  if (in_percent) return asked_as_ratio();
   // A result of a dimension asked as a plain ratio ("the sending-end
   // voltage in per unit?", "losses as a fraction?") would need a base the
   // capability does not take: the value in its own unit is no answer.
   const OutputWords& words = work.words.outputs[target];
   if (words.dim && !dimensions_equal(*words.dim, Dimension{}))
-    for (const std::size_t k : form) {
-      const bool of_value = is_value_token(tokens[k - 1]) ||
-                            (k > 1 && tokens[k - 1].text == "per" && is_value_token(tokens[k - 2]));
-      if (writes_ratio(tokens, k) && !of_value)
-        return make_doubt(Reason::AskedUnitNotGiven,
-                          {tokens[k].text == "unit" ? tokens[k - 1].raw + " " + tokens[k].raw : tokens[k].raw, output.meaning});
-    }
+    if (std::optional<Doubt> ratio = asked_as_ratio()) return ratio;
   const std::size_t first = asked.head_positions.front();
   bool said = first > 0 && writes_percent(tokens[first - 1]) && (first < 2 || !is_value_token(tokens[first - 2]));
   for (const std::size_t k : asked.head_positions) said = said || writes_percent(tokens[k]);

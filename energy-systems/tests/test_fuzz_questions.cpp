@@ -293,9 +293,18 @@ StatedNumbers stated_numbers(const std::string& text) {
                                  (word_char(before_prev) || ascii_digit(before_prev))) ||
                                 (prev == U':' && ascii_digit(before_prev) && !named) ||
                                 (prev == U',' && ascii_digit(before_prev) && depth == 0)));
+    // A whole number glued to a word of letters ("10cell", "4poles") is a
+    // count typed without its blank, as the reader reads a count glued to
+    // the word of what it counts.
+    constexpr std::size_t kLeastCountedWordBytes = 3;
+    const bool count_glued = glued_word.size() >= kLeastCountedWordBytes &&
+                             token.find_first_of(".eE") == std::string::npos &&
+                             std::all_of(glued_word.begin(), glued_word.end(), [](char ch) {
+                               return std::isalpha(static_cast<unsigned char>(ch)) != 0;
+                             });
     const bool joined_after = (one_of(next, U".:-+*/") && ascii_digit(after)) ||
                               (next == U',' && ascii_digit(after) && depth == 0) ||
-                              (!glued_word.empty() && !qv::parse_unit(glued_word).ok() &&
+                              (!count_glued && !glued_word.empty() && !qv::parse_unit(glued_word).ok() &&
                                qv::unit_case_readings(glued_word).size() != 1 && glued_lower != "c" &&
                                glued_lower != "pm" && glued_lower != "am" && glued_lower.rfind("h", 0) != 0);
     // The sign written before the number: glued, apart ("- 5"), or in words.
@@ -559,6 +568,8 @@ TEST(FuzzQuestions, TheCheckCountsOnlyStatedNumbers) {
       {"on day -(45)", R"({"n":-45})", true},
       {"a 48v pack", R"({"V_pack":"48 V"})", true},
       {"at 1:30 in the afternoon", R"({"clock":13.5})", true},
+      {"N = 10cell = 0.7 V", R"({"N":10,"V_cell":"0.7 V"})", true},
+      {"a 4poles motor", R"({"poles":4})", true},
       {"dni560 ghi576, sun z45", R"({"dni":"560 W/m^2","ghi":576,"zenith":45})", true},
       {"at noon", R"({"clock":12})", true},
       {"a UTC offset of 1:30", R"({"utc_offset":1.5})", true},
@@ -589,6 +600,7 @@ TEST(FuzzQuestions, TheCheckCountsOnlyStatedNumbers) {
       {"a 0.4/20 kV transformer", R"({"V_lv":"0.4 kV"})", false},
       {"A = 10 m^2", R"({"A":2})", false},
       {"latitude = 1e, n = 3", R"({"latitude":1})", false},
+      {"N = 10.5cell", R"({"N":10.5})", false},
       // A sign dropped or made up.
       {"declination = -23.45", R"({"d":23.45})", false},
       {"declination = \xE2\x80\x90" "23.45", R"({"d":23.45})", false},

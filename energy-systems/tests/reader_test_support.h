@@ -85,6 +85,16 @@ inline void expect_refused_saying(std::string_view question, std::string_view sa
                                                                  << text_of(r, "message");
 }
 
+// A table row of a question that must be refused, with a message that says
+// `says` ("" for any refusal).
+struct RefusedCase {
+  const char* name;
+  std::string question;
+  const char* says;
+};
+
+inline void expect_refused(const RefusedCase& c) { expect_refused_saying(c.question, c.says, c.name); }
+
 // a and b within a relative 1e-9.
 inline bool close(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b)); }
 

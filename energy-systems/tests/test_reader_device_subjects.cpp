@@ -6,22 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "reader_test_support.h"
 
 namespace {
 
 using energy::testing::ask;
-using energy::testing::expect_refused_saying;
+using energy::testing::expect_refused;
+using energy::testing::RefusedCase;
 using energy::testing::output_value;
 using energy::testing::text_of;
 
 TEST(ReaderDeviceSubjects, ADeviceTheCapabilityDoesNotModelIsRefused) {
-  const struct {
-    const char* name;
-    const char* question;
-    const char* says;  // the device the refusal names
-  } cases[] = {
+  const std::vector<RefusedCase> cases{
       {"a value linked to the device by 'with'", "Battery bank with 3% mismatch: its losses?", "about the Battery bank"},
       {"a value's name after 'with'", "Distribution transformer with soiling 2%: total loss?",
        "about the transformer"},
@@ -46,7 +44,7 @@ TEST(ReaderDeviceSubjects, ADeviceTheCapabilityDoesNotModelIsRefused) {
       {"the device of the asked complement behind a modelled head word",
        "What is the cell temperature of a battery at 800 W/m2 and 30 C ambient, NOCT 45 C?", "about the battery"},
   };
-  for (const auto& c : cases) expect_refused_saying(c.question, c.says, c.name);
+  for (const RefusedCase& c : cases) expect_refused(c);
 }
 
 TEST(ReaderDeviceSubjects, ADeviceTheCapabilityModelsKeepsReading) {

@@ -25,7 +25,9 @@ namespace {
 
 using energy::testing::expect_input;
 using energy::testing::InputCase;
+using energy::testing::expect_refused;
 using energy::testing::expect_refused_saying;
+using energy::testing::RefusedCase;
 
 TEST(ReaderNumberForms, NumbersAndUnitsAreReadAsWritten) {
   const std::string hour_angle = "Hour angle on day 172 at longitude 75° W, time zone UTC-5, at ";
@@ -484,18 +486,14 @@ TEST(ReaderNumberForms, AKiloGluedToAResistanceNamedByItsSymbolIsKilohms) {
        "\"48 kohm\""},
   };
   for (const InputCase& c : solved) expect_solved_with_input(c);
-  const struct {
-    const char* name;
-    const char* question;
-    const char* says;
-  } refused[] = {
+  const std::vector<RefusedCase> refused{
       {"a temperature's symbol", "isothermal h2 compression 20 bar -> 350 bar, T 300k, kwh/kg?", "'300k'"},
       {"words name the number", "1-phase transformer 50 kVA 6600/400 V, Req 3.1 Xeq 7.4 ohm, core loss resistance 62k, "
                                 "Xm 9.5k, 80% load pf 0.8 lag, efficiency?",
        "'62k'"},
       {"a power's symbol", "short line 11 kV, P 2k, pf 0.85 lag, R 1.2 X 2.4 ohm, sending end voltage?", "'2k'"},
   };
-  for (const auto& c : refused) expect_refused_saying(c.question, c.says, c.name);
+  for (const RefusedCase& c : refused) expect_refused(c);
 }
 
 // A bare number with the symbol of one input that is a pure number glued to
@@ -511,17 +509,13 @@ TEST(ReaderNumberForms, ASymbolOfAPureNumberGluedToABareNumberNamesIt) {
       {"a power factor of a load of line quantities", "3ph star load 400V 10A 0.8pf lagging, real power?", "pf", "0.8"},
   };
   for (const InputCase& c : solved) expect_solved_with_input(c);
-  const struct {
-    const char* name;
-    const char* question;
-    const char* says;
-  } refused[] = {
+  const std::vector<RefusedCase> refused{
       {"a voltage's symbol", "short line 11vr, 2MW 0.85 pf lag, R 1.2 X 2.4 ohm, sending end voltage?", "'11vr'"},
       {"more letters glued after the symbol", "short line 11 kV, 2MW 0.85pfs lag, R 1.2 X 2.4 ohm, Vs?", "'0.85pfs'"},
       {"a word of the input's meaning naming the next value", "Hour angle: n = 172, clock = 14longitude = -75, utc_offset = -5",
        "'14longitude'"},
   };
-  for (const auto& c : refused) expect_refused_saying(c.question, c.says, c.name);
+  for (const RefusedCase& c : refused) expect_refused(c);
 }
 
 // A count written apart before a word the capability's own name counts

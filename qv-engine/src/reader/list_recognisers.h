@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -128,6 +129,30 @@ void read_bundle_counts(ReadingWork& work);
 // member of its thing whose words it alone holds, the one left on the one
 // left; every thing or none.
 void read_things_in_order(ReadingWork& work);
+// Things of a model numbered alike said one after another as groups, each
+// opened by its rating and followed by its values of no dimension ("800kva
+// uk 6% ur 1.1%, 500kva uk 5% ur 1.3%", "1MVA 6%/1.2% and 800kVA
+// 5.5%/1.1%", "800kVA 5% (r 1%) + 500kVA 6% (r 1.1%)"): the numbered things
+// in the order said (thing_groups.cpp). Each value goes to the member its
+// symbol or words name; a value named by none to the one member left; a
+// group named by none to the members in the order another group of the
+// same form named them, or, written as one pair parted by a slash, in the
+// order of the members' declaration ("uk/ur"). Every group complete and
+// every thing read, or none; a thing named out of the groups' order ("T2
+// 800 kVA ..., T1 ...") is refused.
+void read_rating_groups(ReadingWork& work);
+
+// What the readers of numbered things share (named_lists.cpp): the
+// numbered things of the inputs, each with its rating input and its inputs
+// of no dimension, one noun for all, false where fewer than two or one is
+// proposed already; the value at p as an input of no dimension takes it
+// (a percent as its fraction where the meaning does not ask percent); the
+// thing's input that the symbol at k names ("uk" of vk1), none for none or
+// several.
+using ThingInputs = std::map<std::string, std::pair<std::optional<std::size_t>, std::vector<std::size_t>>>;
+bool numbered_things(const ReadingWork& work, ThingInputs& things, std::string& noun);
+std::optional<InputValue> plain_value(const ReadingWork& work, std::size_t input, std::size_t p);
+std::optional<std::size_t> thing_input_of_symbol(const ReadingWork& work, const NumberedThing& thing, std::size_t k);
 // The unit written once after a run of named values: read_shared_units
 // (shared_units.h), run last.
 

@@ -570,6 +570,8 @@ std::optional<std::pair<std::vector<BracketValue>, std::size_t>> bracket_values(
   return std::nullopt;
 }
 
+}  // namespace
+
 // The value as written for an input of no dimension: a percent as its
 // fraction where the meaning does not ask percent, the point moved.
 std::optional<InputValue> plain_value(const ReadingWork& work, std::size_t input, std::size_t p) {
@@ -584,13 +586,10 @@ std::optional<InputValue> plain_value(const ReadingWork& work, std::size_t input
   return InputValue(*x);
 }
 
-std::optional<std::size_t> thing_input_of_symbol(const ReadingWork& work, const NumberedThing& thing, std::size_t k);
-
 // The numbered things of the inputs ("transformer 1", "transformer 2"), one
 // noun for all, each with its one rating (the input of a kind with a
 // dimension) and its values of no dimension; false where fewer than two, or
 // one is proposed already.
-using ThingInputs = std::map<std::string, std::pair<std::optional<std::size_t>, std::vector<std::size_t>>>;
 bool numbered_things(const ReadingWork& work, ThingInputs& things, std::string& noun) {
   const auto& inputs = work.procedure.inputs;
   for (std::size_t i = 0; i < inputs.size(); ++i) {
@@ -610,7 +609,6 @@ bool numbered_things(const ReadingWork& work, ThingInputs& things, std::string& 
   return things.size() >= 2;
 }
 
-}  // namespace
 
 void read_things_in_order(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
@@ -716,6 +714,8 @@ std::size_t mention_start(const std::vector<AskToken>& tokens, const ThingMentio
   return tokens[m.position].kind == TokenKind::Word || m.position == 0 ? m.position : m.position - 1;
 }
 
+}  // namespace
+
 // The input of the thing that the symbol at k names: the thing's input
 // whose symbol is the written one, or one it stands for ("uk" for "vk"),
 // with the thing's number after it ("vk" of vk1 said of transformer 1), or
@@ -753,7 +753,6 @@ std::optional<std::size_t> thing_input_of_symbol(const ReadingWork& work, const 
   return found;
 }
 
-}  // namespace
 
 void read_symbols_of_things(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
@@ -821,6 +820,7 @@ void read_named_lists(ReadingWork& work) {
   read_arranged_spacings(work);
   read_bundle_counts(work);
   read_things_in_order(work);
+  read_rating_groups(work);
   read_symbols_of_things(work);
   read_shared_units(work);
   read_form_units(work);

@@ -186,6 +186,12 @@ TEST(ReaderLists, ListsTypedByTheirUnitGoToTheInputOfThatUnit) {
       {"a count times one value, and the droop said once of them all",
        "Four 250 MW units with 5% droop share a 40 MW load increase on a 50 Hz grid. What is the frequency deviation?",
        "energy_droop_sharing", "df", R"({"R": [0.05, 0.05, 0.05, 0.05], "ratings": [250, 250, 250, 250]})", kInputsOnly},
+      {"one value said of every unit by a word after it",
+       "3 units 200/300/500MW, 5% droop each, 60Hz, +90MW load, new freq?", "energy_droop_sharing", "f",
+       R"({"R": [0.05, 0.05, 0.05], "ratings": [200, 300, 500]})", kInputsOnly},
+      {"one value said of every unit, the word after it before the list",
+       "droop 4% all, gens 250 500 750 MW, 60Hz grid, load +150MW, freq change?", "energy_droop_sharing", "df",
+       R"({"R": [0.04, 0.04, 0.04], "ratings": [250, 500, 750]})", kInputsOnly},
       {"steps said one by one, a charge negative and the next steps after it too",
        "Coulomb counting for a 40 Ah battery at 50% state of charge: discharged at 8 A for one hour, then charged at "
        "4 A for one hour, then 2 A for one hour. What is the final state of charge?",
@@ -223,6 +229,9 @@ TEST(ReaderLists, RunsAndTablesOfPairsWrittenShortAreReadValueByValue) {
       {"runs parted by slashes, each value with its unit",
        "3 gens 200MW/300MW/500MW, droop 4%/5%/5%, 60hz, load +50 MW, new freq?", "energy_droop_sharing", "f",
        R"({"R": [0.04, 0.05, 0.05], "ratings": [200, 300, 500]})", kInputsOnly},
+      {"runs parted by blanks, each value with its unit",
+       "gens 200MW 300MW 500MW droop 5% 4% 4% 50hz, load step 60MW, new freq?", "energy_droop_sharing", "f",
+       R"({"R": [0.05, 0.04, 0.04], "ratings": [200, 300, 500]})", kInputsOnly},
       {"runs parted by commas, linked by a slash", "Power curve output in kW at 10 m/s: 4, 8, 12 m/s / 0, 500, 1500 kW.",
        "energy_power_curve_output", "P_kW", R"({"speeds": [4, 8, 12], "powers": [0, 500, 1500]})", 1000.0},
       {"currents against times, each run in its own unit",
@@ -680,6 +689,8 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "is not understood"},
       {"curves named out of their written order", "ED: G2 250+6.2P+.007P^2 (60-300), G1 180+6.9P+.006P^2 (50-280), "
        "450MW, lambda?", "its unit is labelled 2"},
+      {"a value said of all units with a word after it that names no unit", "3 gens 200/300/500MW, 5% droop, all "
+       "online ones, load +90MW, 60Hz, new freq?", "it is not clear what '5%'"},
       {"a branch given twice", "DC power flow with lines 1-2 0.1, 2-3 0.2 and 1-2 0.3 pu; bus 2 draws 0.5 pu and bus 3 "
        "draws 0.5 pu. What is the slack bus injection?", "1-2 is given twice"},
       {"branches in ohms where per unit is taken", "DC power flow with lines 1-2 4 ohm and 2-3 5 ohm; bus 2 draws 0.5 "

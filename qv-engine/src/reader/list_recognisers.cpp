@@ -238,6 +238,17 @@ std::pair<std::vector<std::size_t>, RunGap> joined_numbers(const ReadingWork& wo
       continue;
     }
     if (gap == RunGap::Slash) break;
+    // Values each with the same unit parted by blanks alone ("droop 4% 5%
+    // 5%", "200MW 300MW 500MW").
+    if (unit && gap.value_or(RunGap::Blank) == RunGap::Blank && after < tokens.size() &&
+        tokens[after].kind == TokenKind::Number && tokens[after].after_space && !work.used[after] &&
+        !is_exponent(tokens, after))
+      if (const std::optional<ValueUnit> next = value_unit_after(tokens, after); next && next->text == unit->text) {
+        gap = RunGap::Blank;
+        chain.push_back(after);
+        continue;
+      }
+    if (gap == RunGap::Blank) break;
     const std::optional<std::size_t> s = after_joiner(tokens, after);
     if (gap.value_or(RunGap::Joiner) != RunGap::Joiner || !s || *s >= tokens.size() ||
         tokens[*s].kind != TokenKind::Number || work.used[*s] || after_leading_comma(work, *s))
@@ -472,6 +483,28 @@ std::optional<std::pair<std::size_t, ValueUnit>> quantified_value(const ReadingW
   return std::nullopt;
 }
 
+// The value that "each" or "all" after it gives every unit ("5% droop
+// each", "droop 4% all"), a word of its name allowed between them: its
+// position and unit, and the end of the words; none where a word other
+// than a noun of units follows the quantifier ("5% droop, all units
+// rated 200 MW" says nothing of each unit's droop).
+std::optional<std::pair<std::size_t, ValueUnit>> value_said_of_every(const ReadingWork& work, std::size_t p,
+                                                                     std::size_t& end) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (tokens[p].kind != TokenKind::Number || work.used[p] || is_exponent(tokens, p)) return std::nullopt;
+  const std::optional<ValueUnit> unit = value_unit_after(tokens, p);
+  if (!unit) return std::nullopt;
+  std::size_t k = p + 1 + unit->tokens;
+  if (k < tokens.size() && tokens[k].kind == TokenKind::Word && !is_joiner(tokens[k]) &&
+      !is_word_of(list_words().every, tokens, k))
+    ++k;
+  if (!is_word_of(list_words().every, tokens, k) || is_word(tokens, k, "both")) return std::nullopt;
+  end = k + 1;
+  if (end < tokens.size() && is_word_of(list_words().unit_noun, tokens, end)) ++end;
+  if (end < tokens.size() && tokens[end].kind != TokenKind::Symbol) return std::nullopt;
+  return std::pair{p, *unit};
+}
+
 }  // namespace
 
 void read_every_unit_values(ReadingWork& work) {
@@ -508,7 +541,13 @@ void read_every_unit_values(ReadingWork& work) {
         }
       }
       p = counted->end - 1;
-    } else if (const auto quantified = quantified_value(work, p)) {
+    } else {
+      // "both on 5% droop" before the value, or "5% droop each" after it.
+      std::size_t end = 0;
+      std::optional<std::pair<std::size_t, ValueUnit>> quantified = quantified_value(work, p);
+      if (quantified) end = quantified->first + 1 + quantified->second.tokens;
+      else quantified = value_said_of_every(work, p, end);
+      if (!quantified) continue;
       bool several = false;
       const std::optional<std::size_t> input = fitting_input(quantified->second, inputs, several);
       if (!input) continue;
@@ -517,14 +556,13 @@ void read_every_unit_values(ReadingWork& work) {
       for (const InputDecl& d : work.procedure.inputs)
         if (d.type == "vector" && first_bus_of(d) == 0) n = std::max(n, placed_length(work, d));
       const auto count = list_words().counts.find(tokens[p].text);
-      take(work, p, quantified->first + 1 + quantified->second.tokens);
+      take(work, p, end);
       if (n == 0 || (count != list_words().counts.end() && count->second != n)) {
         work.reading.doubts.push_back(make_doubt(Reason::ListLengthUnclear, {inputs[*input].decl->symbol}));
         continue;
       }
       if (std::optional<JsonValue> list = copies(tokens[quantified->first].raw, quantified->second, inputs[*input], n))
-        propose(work, inputs[*input].decl->symbol, std::move(*list), Proposer::WrittenList, p,
-                quantified->first + 1 + quantified->second.tokens);
+        propose(work, inputs[*input].decl->symbol, std::move(*list), Proposer::WrittenList, p, end);
     }
   }
 }

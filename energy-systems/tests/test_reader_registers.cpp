@@ -227,6 +227,16 @@ TEST(ReaderRegisters, PhoneTyping) {
        "actuator disc, a 0.25 rotor, D 80m, 9m/s, 1.225 kg/m3, Ct?", "energy_actuator_disc", "", 0.0},
       {"'a' before a number with a unit is an article",
        "actuator disc a 0.25 m, D 80m, 9m/s, 1.225 kg/m3, Ct?", "energy_actuator_disc", "", 0.0},
+      // Symbols typed with "=" one after another: each names the bare
+      // value after it, though a number ends right before it.
+      {"impedances typed 'R1=.3 X1=.8 ...' one after another, no unit",
+       "IM 380V 60Hz 6p star R1=.3 X1=.8 R2=.25 X2=.8 Xm=30, slip at max torque?", "energy_induction_max_torque",
+       "s_maxT", 0.155531923112},
+      {"a line's 'R=8 X=100' after its power factor", "long line 345kV recv, 300MW pf .9 lag, R=8 X=100 B=1.1mS -> "
+       "transmission eff?", "energy_long_line", "efficiency_pct", 97.9280597874},
+      {"'X=0.4' far from the line's reactance (per km?) is left unread",
+       "long line 345kV recv, 300MW pf .9 lag, R=0.03 X=0.4 B=1.1mS -> transmission eff?", "energy_long_line", "",
+       0.0},
   };
   for (const Case& c : cases) check(c);
 }

@@ -130,11 +130,13 @@ bool unit_is_inputs_own(const ReadingWork& work, const UnitRun& unit) {
 // The words before the number at p that name it, up to a word said of the
 // value before them: a word right after a number that more words follow is
 // that number's ("pole" of "6 pole wye R1 .3"), and so is a word a step
-// read with another value.
+// read with another value. The word nearest the value is its own name even
+// where a sign links the two ("R1=.5 X1=1.2": X1 names the 1.2).
 std::vector<std::size_t> own_name_before(const ReadingWork& work, std::size_t p) {
   std::vector<std::size_t> name = name_before(work.tokens, p);
+  const std::size_t nearest = name.empty() ? p : name.front();
   const auto of_value_before = [&](std::size_t k) {
-    return work.used[k] || (k + 1 < p && k > 0 && work.tokens[k - 1].kind == TokenKind::Number);
+    return work.used[k] || (k != nearest && k > 0 && work.tokens[k - 1].kind == TokenKind::Number);
   };
   name.erase(std::find_if(name.begin(), name.end(), of_value_before), name.end());
   return name;

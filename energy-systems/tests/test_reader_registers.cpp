@@ -237,6 +237,15 @@ TEST(ReaderRegisters, PhoneTyping) {
       {"'X=0.4' far from the line's reactance (per km?) is left unread",
        "long line 345kV recv, 300MW pf .9 lag, R=0.03 X=0.4 B=1.1mS -> transmission eff?", "energy_long_line", "",
        0.0},
+      // The asked speed's height, then the measured speed and its height in
+      // one run of values: the measured speed is given, no place of the
+      // result.
+      {"the asked height, then a measured speed and its height, no question mark",
+       "log law v @120m, 6.2 m/s at 40m, z0 0.1m", "energy_wind_shear_log", "v2", 7.33684995316},
+      {"the same by the power law, its height after '@'", "power law ws at 120m, 6.5 m/s @40m, alpha 0.2",
+       "energy_wind_shear_power_law", "v2", 8.0972511075},
+      {"several asked heights stay unread", "speed at 60, 80 and 100 m? 6 m/s at 10 m, alpha .2",
+       "energy_wind_shear_power_law", "", 0.0},
   };
   for (const Case& c : cases) check(c);
 }

@@ -475,10 +475,21 @@ void mark_result_places(const std::vector<AskToken>& tokens, const NounPhrase& a
     after = tokens.size();
   }
   std::optional<std::size_t> group;
-  for (std::size_t r = 0; r < numbers.size(); ++r)
-    if (numbers[r].position == after) group = numbers[r].listed_group;
+  const StatedNumber* place = nullptr;
+  for (const StatedNumber& n : numbers)
+    if (n.position == after) {
+      group = n.listed_group;
+      place = &n;
+    }
+  // The places listed after the first ("at 80, 100 and 120 m") are of its
+  // quantity: a value of another that the list runs on to ("at 120m, 6.2
+  // m/s at 40m") is a given value, no place of the result.
+  const auto of_place_quantity = [&](const StatedNumber& n) {
+    return !n.unit || !place->unit || dimensions_equal(n.unit->unit.dim, place->unit->unit.dim);
+  };
   for (StatedNumber& n : numbers)
-    n.result_place = n.position == after || (group && n.listed_group == *group && n.position > after) ||
+    n.result_place = n.position == after ||
+                     (group && n.listed_group == *group && n.position > after && of_place_quantity(n)) ||
                      (n.position < first && first <= n.position + n.extent + 1);
 }
 

@@ -244,6 +244,10 @@ TEST(ReaderRegisters, PhoneTyping) {
        "log law v @120m, 6.2 m/s at 40m, z0 0.1m", "energy_wind_shear_log", "v2", 7.33684995316},
       {"the same by the power law, its height after '@'", "power law ws at 120m, 6.5 m/s @40m, alpha 0.2",
        "energy_wind_shear_power_law", "v2", 8.0972511075},
+      // A density typed right before the asked words is given, no place of
+      // the result, which is a height or a speed where it has one.
+      {"a density typed bare after 'rho' right before the asked words",
+       "actuator disk a 0.15 D 100m U 10m/s rho 1.2 power coeff?", "energy_actuator_disc", "Cp", 0.4335},
       {"several asked heights stay unread", "speed at 60, 80 and 100 m? 6 m/s at 10 m, alpha .2",
        "energy_wind_shear_power_law", "", 0.0},
   };

@@ -425,9 +425,18 @@ void release_result_places_elsewhere(ReadingWork& work, const NumberTable& table
   const bool has_place_input = std::any_of(work.words.inputs.begin(), work.words.inputs.end(),
                                            [](const InputWords& w) { return w.result_at; });
   if (!has_place_input) return;
+  // A value of a quantity no such input is of ("rho 1.2 kg/m3, power
+  // coeff?": a density before the asked words) places no result.
+  const auto of_place_input = [&](const StatedNumber& n) {
+    for (std::size_t i = 0; i < work.procedure.inputs.size() && i < work.words.inputs.size(); ++i) {
+      const Dimension* dim = kind_dimension(work.model, work.procedure.inputs[i].kind);
+      if (work.words.inputs[i].result_at && (!dim || dimensions_equal(*dim, n.unit->unit.dim))) return true;
+    }
+    return false;
+  };
   std::erase_if(decision.pairs, [&](const std::pair<std::size_t, std::size_t>& pair) {
     const StatedNumber& n = table.numbers[pair.first];
-    if (!n.result_place || !n.unit || table.input_words[pair.second]->result_at) return false;
+    if (!n.result_place || !n.unit || table.input_words[pair.second]->result_at || !of_place_input(n)) return false;
     const double si = work.tokens[n.position].value * n.unit->unit.factor + n.unit->unit.offset;
     const auto same = [&](std::size_t first, std::size_t end) {
       const std::optional<std::pair<double, Dimension>> q = quantity_in(work, first, end);

@@ -48,6 +48,17 @@ TEST(ReaderMessageAsides, NumbersOfOtherThingsAreSetAsideAndShown) {
        "Hi Ruth, the survey measured the phase spacings on span 41 (chapter 5, batch 7 of 12, 2,400 pcs): phase "
        "spacings of 2.8 m, 3.1 m and 5.2 m. What is the geometric mean distance?",
        "SOLVED", "GMD", "span 41 | chapter 5 | batch 7 of 12 | 2,400 pcs", ""},
+      // A whole number after a place of a works names the place, though an
+      // optional input that takes a plain number is left unsaid (a slip, a
+      // fuel utilisation); after a noun nobody listed it stays (below).
+      {"a pumping station's number beside an unsaid slip",
+       "Hi Ravi, the compressor motor at pumping station 5 has 6 poles on a 50 Hz supply and turns at 970 rpm. "
+       "What frequency do the rotor currents have? Thanks",
+       "SOLVED", "slip_frequency", "station 5", ""},
+      {"a hall's number beside an unsaid fuel utilisation",
+       "Hello Dieter, the backup unit for data hall 3 uses a 60-cell stack at 0.72 V per cell and 90 A. How much "
+       "heat does it release, on the LHV basis? Anja",
+       "SOLVED", "heat_LHV", "hall 3", ""},
       {"a build's number with points and the numbers of a block and a roof",
        "Hi Jo, the dashboard (build 3.8.1) for roof 3 at block 4 shows the sun at an apparent zenith of 71.5 "
        "degrees. What clear-sky GHI does Haurwitz give? Thanks, Mia",
@@ -158,9 +169,11 @@ TEST(ReaderMessageAsides, NumbersOfOtherThingsAreSetAsideAndShown) {
       // Of the things the result is of, the count asks of all of them.
       {"a count of the result's things with a word between stays and is refused",
        "the 2 identical stacks have 40 cells each at 0.7 V and 200 A: electrical power?", "NEEDS_INPUT", "", "", "2"},
-      // Set aside, it might leave the slip, which no word names, at its default.
+      // Set aside, it might leave the slip, which no word names, at its
+      // default; after a place the lexicon lists ("hall", "station") the
+      // number is the place's, as the rows above read it.
       {"a thing's number where an optional plain number is unnamed stays and is refused",
-       "Hi Jo, the motor in hall 9 has 4 poles on a 50 Hz supply. What is its synchronous speed? Thanks, Bea",
+       "Hi Jo, the motor in snarf 9 has 4 poles on a 50 Hz supply. What is its synchronous speed? Thanks, Bea",
        "NEEDS_INPUT", "", "", "9"},
       // After an input's name, a word nobody knows may stand between the
       // input and its value: the number is no label's.

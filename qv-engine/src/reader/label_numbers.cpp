@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/text.h"
+#include "base/text_case.h"
 #include "base/utf8.h"
 #include "reader/asides.h"
 #include "reader/index.h"
@@ -86,6 +87,23 @@ bool ends_a_value_phrase(const std::vector<AskToken>& tokens, std::size_t noun) 
   return false;
 }
 
+// Whether a normalised word is a thing's word of the lexicon's context
+// words, after which a whole number numbers the thing ("station 3", "hall
+// 7", "bay 2"): its number is no value of an input the question leaves
+// unsaid, as an unknown noun's might be.
+bool numbers_a_thing(const std::string& w) {
+  static const LexiconWords words = [] {
+    LexiconWords out;
+    for (const JsonValue& row : reader_lexicon().section("context_words")) {
+      const std::string_view role = row_text(row, "role");
+      if (role != "thing" && role != "label" && role != "code") continue;
+      for (std::string_view f : row_texts(row, "forms")) out.insert(to_lower_case(f));
+    }
+    return out;
+  }();
+  return words.contains(w);
+}
+
 // Whether an optional input that takes a plain number is left without a
 // value and unnamed by the question's words: a number set aside might be
 // its value, which would then be its default.
@@ -143,7 +161,7 @@ bool set_aside_label_number(ReadingWork& work, std::size_t p) {
   const bool marked = past_label_mark(tokens, *noun + 1) != *noun + 1;
   if (w != text || utf8::length_lossy(w) < kLeastNameLetters || is_stop_word(w) || is_connector_word(w) ||
       (says_a_value(w) && !marked) || never_names_a_thing(w) || is_capability_word(work, w) || heads_an_input(work, w) || follows_an_input_name(work, *noun) || ends_a_value_phrase(tokens, *noun) ||
-      plain_input_unsaid(work))
+      (plain_input_unsaid(work) && !numbers_a_thing(w)))
     return false;
   for (std::size_t k = *noun; k <= p; ++k) work.set_aside_tokens.push_back(k);
   for (std::size_t k = *noun + 1; k <= p; ++k) {

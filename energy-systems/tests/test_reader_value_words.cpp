@@ -401,6 +401,14 @@ TEST(ReaderValueWords, WordsOfTheThingKeepTheAnswer) {
        "105 Ah cells. How many cells are needed in total?", "V_target", "\"48 V\""},
       {"a hyphenated word of the thing", "A 120 L carbon-fibre tank holds hydrogen at 500 bar and 20 °C. Using a "
        "real-gas equation of state, determine the mass of hydrogen stored.", "V", "\"120 L\""},
+      // Before a rating that the thing's noun follows, the words are the
+      // thing's as they are after it ("the 100 kVA spare transformer").
+      {"a state of the thing before its rating", "Hi, the spare 100 kVA transformer has 400 W core loss and 1500 W "
+       "full-load copper loss. What is its full-load efficiency at unity power factor? Thanks", "S", "\"100 kVA\""},
+      {"where the thing stands", "Hi Mo, for the 2 MW desert plant (NOCT 45 degC, temperature coefficient -0.4 %/K) "
+       "at 950 W/m2 in-plane and 38 degC air, what DC power should we expect? Thanks, Ana", "pdc0", "\"2 MW\""},
+      {"how the thing is mounted", "The 75 kVA pole-top unit has 260 W iron loss and 1.1 kW copper loss at full "
+       "load. Full-load efficiency at 0.9 pf?", "P_core", "\"260 W\""},
   };
   for (const auto& c : cases) expect_solved_with_input(c);
 }
@@ -445,6 +453,8 @@ TEST(ReaderValueWords, AWordOfWhichThingIsNoDescription) {
        "unity power factor. Internal EMF per phase?", "'remote'"},
       {"which turbine", "Power in the wind through the 52 m downstream turbine rotor at 7 m/s, air density 1.21 "
        "kg/m3?", "'downstream'"},
+      {"which machine, before its rating", "Hi, the rear 100 kVA transformer has 400 W core loss and 1500 W "
+       "full-load copper loss. What is its full-load efficiency at unity power factor? Thanks", "'rear'"},
       // A word of extent sets aside only a value no input takes, and
       // leaves the values said per that length unread.
       {"a size of extent that an input takes", "Power in the wind through a rotor 80 m wide at 9 m/s, air density "

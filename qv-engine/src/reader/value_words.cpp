@@ -704,6 +704,7 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
     return !w.phrase && !w.place && of_own(v, of, normalize_word(without_apostrophes(work.tokens[w.first].text)));
   });
   if (named_after) std::erase_if(bound, [](const BoundWord& w) { return w.subject; });
+  mark_words_of_thing_rated(work, bound, after);
   for (BoundWord w : after) {
     w.after = true;
     bound.push_back(w);

@@ -423,6 +423,16 @@ std::vector<BoundWord> words_after(const ReadingWork& work, std::size_t end) {
   if (!out.empty() && !out.back().phrase && names_the_capability(work, tokens[out.back().first])) mark_of_thing(out);
   return out;
 }
+void mark_words_of_thing_rated(const ReadingWork& work, std::vector<BoundWord>& before,
+                               const std::vector<BoundWord>& after) {
+  if (after.empty()) return;
+  const BoundWord& last = after.back();
+  const bool thing = (last.phrase && last.phrase->thing) ||
+                     (!last.phrase && last.end == last.first + 1 && names_the_capability(work, work.tokens[last.first]));
+  if (!thing) return;
+  for (BoundWord& w : before) w.of_thing = w.of_thing || (!w.phrase && !w.subject);
+}
+
 bool foreign_to_model(const ReadingWork& work, std::string_view text) {
   const std::string w = normalize_word(without_apostrophes(text));
   if (w.size() < kLeastForeignLength ||

@@ -56,6 +56,16 @@ std::vector<BoundWord> words_before(const ReadingWork& work, std::size_t first);
 // thing is the last.
 std::vector<BoundWord> words_after(const ReadingWork& work, std::size_t end);
 
+// Marks the words before a value (`before`, as words_before reads them,
+// links' subjects left alone) as words of the thing the value is of, where
+// the words after it (`after`, as words_after reads them) end at the noun
+// of a thing, the lexicon's ("unit") or the capability's ("transformer"):
+// the value is the thing's rating, and the words before it describe the
+// thing as those after it do ("the spare 100 kVA unit", "a rewound 10 kVA
+// transformer"). Nothing otherwise.
+void mark_words_of_thing_rated(const ReadingWork& work, std::vector<BoundWord>& before,
+                               const std::vector<BoundWord>& after);
+
 // Whether the word token at k is written as the symbol of one of the
 // capability's results and of none of its inputs, as the model writes it
 // (with a capital, "_" or a digit: "Vs", "T_cell").

@@ -758,8 +758,10 @@ namespace {
 // Another kind than the one an optional input's default is of, named with
 // no value for the input, is refused with the input named: the default
 // would answer for a silicon module, a solid conductor, a bolted fault.
-// The input given a value, the default's own kind, or the other kind left
-// out, still read.
+// Where the other kind changes each input of the kind (a cell material
+// changes the band gap and its temperature coefficient), each needs its
+// value. The input given a value, the default's own kind, or the other kind
+// left out, still read.
 TEST(ReaderValues, AnotherKindThanAnInputsDefaultNeedsItsValue) {
   const std::string cell = " IL_ref 8.9 A, I0_ref 2e-10 A, Rs 0.35 ohm, Rsh_ref 350 ohm, a_ref 1.85 V, alpha_sc 0.0045 A/K.";
   const struct {
@@ -784,6 +786,19 @@ TEST(ReaderValues, AnotherKindThanAnInputsDefaultNeedsItsValue) {
                                  "Fault current?", "'arc' is not bolted"},
       {"a high-impedance fault", "A high-impedance line-to-ground fault, X1 0.2 pu, X2 0.2 pu, X0 0.1 pu. Fault current?",
        "is not bolted"},
+      // The other material changes the band gap's temperature coefficient
+      // too: its band gap alone would still answer with silicon's.
+      {"CdTe with its band gap alone", "A CdTe module with band gap 1.5 eV:" + cell +
+                                           " De Soto saturation current at 700 W/m2 and 50 C?",
+       "give the band-gap temperature coefficient"},
+      {"GaAs with EgRef alone", "A GaAs module, EgRef = 1.42 eV:" + cell + " Maximum power at 800 W/m2 and 45 C?",
+       "which dEgdT is by default"},
+      {"thin film, its band gap in brackets", "Thin-film panel (EgRef = 1.5 eV):" + cell +
+                                                  " De Soto photocurrent at 800 W/m2 and 45 C?", "'Thin-film' is not silicon"},
+      {"CIGS with the coefficient alone", "A CIGS module with a band-gap temperature coefficient of -0.0003 /K:" + cell +
+                                              " De Soto saturation current at 700 W/m2 and 50 C?", "which EgRef is by default"},
+      {"perovskite, band gap said after", "Perovskite cell parameters:" + cell + " Its band gap is 1.6 eV. Maximum "
+                                          "power at 1000 W/m2 and 25 C?", "not silicon"},
       {"a bundle with no count", "A 50 Hz line with bundled conductors of radius 1.2 cm, spacings 6 m, 6 m and 12 m. "
                                  "Inductance per phase in mH/km?", "give the subconductors per phase"},
       {"a three-phase fault through an impedance", "Three-phase fault at bus 2 through an impedance; network 1-0 0.2, "
@@ -791,9 +806,11 @@ TEST(ReaderValues, AnotherKindThanAnInputsDefaultNeedsItsValue) {
   };
   for (const auto& c : refused) expect_refused_saying(c.question, c.says, c.name);
   const std::vector<InputCase> read{
-      {"CdTe with its band gap", "A CdTe module with band gap 1.5 eV:" + cell +
-                                     " De Soto saturation current at 700 W/m2 and 50 C?", "EgRef", "1.5"},
-      {"GaAs with EgRef", "A GaAs module, EgRef = 1.42 eV:" + cell + " Maximum power at 800 W/m2 and 45 C?", "EgRef", "1.42"},
+      {"CdTe with its band gap and its coefficient", "A CdTe module with band gap 1.475 eV and band-gap temperature "
+                                                   "coefficient -0.0003 1/K:" + cell +
+                                                   " De Soto saturation current at 700 W/m2 and 50 C?", "dEgdT", "-3e-04"},
+      {"GaAs with EgRef and dEgdT", "A GaAs module, EgRef = 1.42 eV, dEgdT = -0.0003 1/K:" + cell +
+                                        " Maximum power at 800 W/m2 and 45 C?", "EgRef", "1.42"},
       {"a poly-Si module", "A poly-Si module:" + cell + " De Soto saturation current at 700 W/m2 and 50 C?", "G",
        "\"700 W/m2\""},
       {"stranded with its GMR", "A 50 Hz line with stranded conductors of radius 1.2 cm and GMR 0.95 cm, spacings 6 m, "

@@ -28,6 +28,12 @@ struct OtherKind {
   std::vector<std::vector<std::string>> forms;  // each its tokens' texts, words normalised
   std::string kind;                             // the default's kind, normalised ("silicon")
   std::vector<std::string> names;               // meanings opening with one are of the kind, lower case
+  // Whether the other kind changes every input of the kind, so each left at
+  // its default answers for the default kind (a CdTe module's band gap and
+  // its temperature coefficient both differ from silicon's), rather than
+  // one given value saying the thing (a fault through a resistance leaves
+  // its reactance at none).
+  bool each_input = false;
 };
 
 // A token's text as a form's is compared: a word normalised ("arcs" as
@@ -38,7 +44,7 @@ const std::vector<OtherKind>& other_kinds() {
   static const std::vector<OtherKind> rows = [] {
     std::vector<OtherKind> out;
     for (const JsonValue& row : reader_lexicon().section("other_kinds")) {
-      OtherKind kind{{}, normalize_word(row_text(row, "kind")), {}};
+      OtherKind kind{{}, normalize_word(row_text(row, "kind")), {}, row_flag(row, "each_input")};
       for (std::string_view name : row_texts(row, "names")) kind.names.emplace_back(name);
       for (std::string_view form : row_texts(row, "forms")) {
         std::vector<std::string> texts;
@@ -115,13 +121,19 @@ bool describes_default(const InputDecl& input, const std::string& w) {
 
 std::optional<Doubt> other_kind_doubt(const ReadingWork& work) {
   for (const OtherKind& row : other_kinds()) {
+    // The input named: the first of the kind, or where the kind changes
+    // each input, the first left at its default. Given: one input of the
+    // kind has a value, or with each changed, every one has.
     const InputDecl* first = nullptr;
-    bool given = false;
+    std::size_t of_kind = 0, placed = 0;
     for (const InputDecl& input : work.procedure.inputs) {
       if (!of_kind_by_default(input, row)) continue;
-      if (first == nullptr) first = &input;
-      given = given || work.placed.contains(input.symbol);
+      ++of_kind;
+      const bool has_value = work.placed.contains(input.symbol);
+      placed += has_value ? 1 : 0;
+      if (first == nullptr && !(row.each_input && has_value)) first = &input;
     }
+    const bool given = row.each_input ? placed == of_kind : placed > 0;
     if (first == nullptr || given) continue;
     for (const std::vector<std::string>& form : row.forms)
       if (const std::optional<std::size_t> k = said_form(work.tokens, form))

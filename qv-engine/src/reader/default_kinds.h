@@ -27,7 +27,8 @@ bool describes_default(const InputDecl& input, const std::string& w);
 // kind other than the row's "kind" that an optional input of the
 // capability is of by default (its meaning says the kind after its
 // default, or opens with one of the row's "names"), and no input of that
-// default kind has a value. Not where a word right before the form leaves
+// default kind has a value (with the row's "each_input", where one of them
+// has none: the other kind changes each). Not where a word right before the form leaves
 // it out ("no arc", "without intercooling"). None otherwise.
 std::optional<Doubt> other_kind_doubt(const ReadingWork& work);
 

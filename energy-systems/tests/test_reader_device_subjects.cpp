@@ -47,6 +47,42 @@ TEST(ReaderDeviceSubjects, ADeviceTheCapabilityDoesNotModelIsRefused) {
   for (const RefusedCase& c : cases) expect_refused(c);
 }
 
+// A device no capability models (a heat pump, a boiler, a flywheel, a
+// genset's engine set) is no device of any capability that models named
+// devices: a value or result said of one is refused, not read as the PV
+// system's, whatever its values fit.
+TEST(ReaderDeviceSubjects, ADeviceNoCapabilityModelsIsRefused) {
+  const std::vector<RefusedCase> cases{
+      {"a heat pump with values linked by 'with'", "A heat pump with 2% soiling and 3% mismatch: total losses?",
+       "about the heat pump"},
+      {"a genset's losses by 'its'", "Diesel genset with 2% wiring loss: its total losses?", "about the genset"},
+      {"a flywheel opening the question", "A flywheel: soiling 2%, wiring 1%. Total losses?", "about the flywheel"},
+      {"a chiller plant, a value's name linked by 'of'",
+       "The mismatch of the chiller plant is 2% and its wiring 1%: total losses?", "about the chiller plant"},
+      {"a solar thermal collector's cell temperature",
+       "What is the cell temperature of a solar thermal collector at 800 W/m2 and 25 C ambient with NOCT 45 C?",
+       "about the solar thermal collector"},
+      {"a supercapacitor's pack", "Supercapacitor with 2% mismatch: total losses?", "about the Supercapacitor"},
+  };
+  for (const RefusedCase& c : cases) expect_refused(c);
+  // Named beside the device asked about, it changes nothing.
+  const struct {
+    const char* name;
+    const char* question;
+    const char* target;
+  } read[] = {
+      {"a boiler's pump driven by a motor", "A boiler feed pump driven by a 4-pole induction motor at 1450 rpm on 50 "
+                                            "Hz: slip?", "slip"},
+      {"a PV array feeding a heat pump", "A PV array with 2% soiling feeds a heat pump. Total losses?",
+       "total_loss_pct"},
+  };
+  for (const auto& c : read) {
+    const qv::AskResult r = ask(c.question);
+    EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << c.name << ": " << text_of(r, "message");
+    EXPECT_EQ(text_of(r, "target"), c.target) << c.name;
+  }
+}
+
 TEST(ReaderDeviceSubjects, ADeviceTheCapabilityModelsKeepsReading) {
   const struct {
     const char* name;

@@ -1589,6 +1589,37 @@ TEST(ReaderAskedOutput, AFlowCountedWithItsTimeApartIsCountedPerThatTime) {
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }
 
+// A period said after the asked words ("per day", "a day", "per year")
+// asks a rate over it: a result over another period (a flow in kg/s) or
+// over none (a power read off a curve) is refused, never given in its own
+// unit; a result over that very period ("total cost per hour" of $/h), a
+// period said of a value, or a day said of something, keeps reading.
+TEST(ReaderAskedOutput, APeriodAskedIsThePeriodOfTheResult) {
+  using Case = AskedCase;
+  const std::string stack = "A fuel cell stack has 90 cells at 0.74 V average and runs at 120 A. ";
+  const std::string dispatch = "econ dispatch 2 units F1=200+7P+0.008P^2 (50-350MW), F2=180+6.8P+0.009P^2 "
+                               "(60-300MW), load 450MW. ";
+  const std::string per_day = stack + "How much hydrogen does it consume per day?";
+  const std::string a_day = stack + "How much hydrogen does it use a day?";
+  const std::string per_minute = stack + "Hydrogen consumption per minute?";
+  const std::string per_second = stack + "Hydrogen consumption per second?";
+  const std::string cost_year = dispatch + "total cost per year?";
+  const std::string cost_hour = dispatch + "total cost per hour?";
+  const Case cases[] = {
+      {"a flow in kg/s asked per day", per_day.c_str(), ""},
+      {"a flow in kg/s asked a day", a_day.c_str(), ""},
+      {"a flow in kg/s asked per minute", per_minute.c_str(), ""},
+      {"a flow in kg/s asked per second", per_second.c_str(), "H2_kg_s", 0.000112822869143, "kg/s"},
+      {"a cost in $/h asked per year", cost_year.c_str(), ""},
+      {"a cost in $/h asked per hour", cost_hour.c_str(), "cost", 4344.70588235},
+      {"a power read off a curve asked per year", "Power curve 3 m/s 0, 5 m/s 100 kW, 8 m/s 400 kW, 12 m/s 1000 kW; "
+                                                  "wind 7 m/s. Output per year?", ""},
+      {"a day said of the date", "What is the solar declination on day 172? It is a day in June.", "declination_deg",
+       23.4497828468},
+  };
+  for (const Case& c : cases) expect_answer_or_refusal(c);
+}
+
 // The subject's verb said in other words ("does it use") tells the tied
 // results apart as the lexicon's meaning of it does ("does it consume"):
 // the hydrogen consumed, never the hydrogen fed, which is said apart.

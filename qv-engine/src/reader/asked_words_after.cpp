@@ -1,9 +1,10 @@
 // Checks of the words that close a question after its asked phrase, once
 // its target is found: another result named last, a verb of change, a
-// part, a percent sign alone, a qualifier of another model (asked_words_after.h).
+// part, a period, a percent sign alone, a qualifier of another model (asked_words_after.h).
 #include "reader/asked_words_after.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/text.h"
 #include "base/text_case.h"
@@ -310,6 +311,86 @@ std::optional<Doubt> part_not_held(const ReadingWork& work, const NounPhrase& as
         (!closing_words && devices.contains(part) && !speaks_of_part(work.procedure, part)))
       return std::nullopt;
     return make_doubt(Reason::AskedNotCapabilityWord, {said});
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+// Whether the token at k is taken by a unit the answer is asked or counted
+// in ("in kg per day", "how many grams ... per hour"): that unit is read.
+bool in_asked_unit_tokens(const Annotation& question, std::size_t k) {
+  for (const std::optional<AskedUnit>* unit : {&question.asked_unit, &question.counted_unit}) {
+    if (!*unit) continue;
+    const AskedUnit& u = **unit;
+    if ((k >= u.position && k < u.position + u.tokens) || (k >= u.per_position && k < u.per_position + u.per_tokens))
+      return true;
+  }
+  return false;
+}
+
+// The unit of time a word of a period names: an asked unit's row ("hour"
+// as h) or the unit's own name ("day"); none for a period no unit gives
+// ("year", "week").
+std::optional<ParsedUnit> period_unit(const std::string& word) {
+  std::string text = word;
+  for (const JsonValue& row : reader_lexicon().section("asked_units"))
+    if (row_text(row, "word") == word) text = std::string(row_text(row, "unit"));
+  const TextResult<ParsedUnit> unit = parse_unit(text);
+  if (!unit.ok() || !dimensions_equal(unit.value().dim, parse_unit("s").value().dim)) return std::nullopt;
+  return unit.value();
+}
+
+// The unit of time a result's values are per ("h" of "hydrogen produced in
+// kg/h", "s" of a mass flow in kg/s); none for a result that is no rate.
+std::optional<ParsedUnit> output_period(const OutputDecl& output) {
+  // The unit written after the meaning's last "in", money's too ("total
+  // cost in $/h"), else the kind's.
+  const std::size_t in = output.meaning.rfind(" in ");
+  std::string text = in == std::string::npos ? output.unit : output.meaning.substr(in + 4);
+  if (text.find(' ') != std::string::npos) text = output.unit;
+  const std::size_t slash = text.rfind('/');
+  if (slash == std::string::npos) return std::nullopt;
+  const TextResult<ParsedUnit> unit = parse_unit(text.substr(slash + 1));
+  if (!unit.ok() || !dimensions_equal(unit.value().dim, parse_unit("s").value().dim)) return std::nullopt;
+  return unit.value();
+}
+
+}  // namespace
+
+// A period said with "per" after the asked words ("hydrogen consumption per
+// day", "the total cost per year") asks the result as a rate over it: a
+// target over another period (a mass flow in kg/s) or of no period at all
+// (a power, a temperature) would answer another unit or quantity, and is
+// refused. A period the target's unit is over ("cost per hour" of $/h),
+// or its meaning names, is the target's own.
+std::optional<Doubt> period_not_held(const ReadingWork& work, const NounPhrase& asked, std::size_t target) {
+  static const LexiconWords& leads = role_words("asked_part_lead");
+  static const LexiconWords& periods = role_words("asked_period");
+  static const LexiconWords& articles = role_words("asked_period_article");
+  if (asked.head_positions.empty()) return std::nullopt;
+  const std::vector<AskToken>& tokens = work.tokens;
+  const OutputDecl& output = work.procedure.outputs[target];
+  for (std::size_t k = asked.head_positions.front(); k + 1 < tokens.size(); ++k) {
+    const AskToken& lead = tokens[k];
+    const AskToken& period = tokens[k + 1];
+    if (lead.kind != TokenKind::Word || period.kind != TokenKind::Word) continue;
+    // "a day" asks a rate where it closes its clause ("how much does it
+    // use a day?"), not where a day is said of something ("on a day with
+    // 25 C air").
+    const bool closes = k + 2 == tokens.size() || ends_clause(tokens[k + 2]);
+    if (!leads.contains(to_lower_case(lead.text)) && !(closes && articles.contains(to_lower_case(lead.text)))) continue;
+    const std::string word = to_lower_case(period.text);
+    if (!periods.contains(word) || in_asked_unit_tokens(work.annotation, k + 1) || work.unit_token[k + 1]) continue;
+    // Right after a value, its number or its unit, the period is the
+    // value's ("5 kg per day"), no period asked.
+    if (k > 0 && (tokens[k - 1].kind == TokenKind::Number || work.unit_token[k - 1] || work.value_token[k - 1]))
+      continue;
+    if (holds_part(to_lower_case(output.meaning), normalize_word(word))) return std::nullopt;
+    const std::optional<ParsedUnit> asked_period = period_unit(normalize_word(word));
+    const std::optional<ParsedUnit> own = output_period(output);
+    if (asked_period && own && std::abs(asked_period->factor - own->factor) <= 1e-9 * own->factor) return std::nullopt;
+    return make_doubt(Reason::AskedNotCapabilityWord, {lead.raw + " " + period.raw});
   }
   return std::nullopt;
 }

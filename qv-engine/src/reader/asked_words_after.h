@@ -28,6 +28,9 @@ std::optional<Doubt> change_not_held(const ReadingWork& work, const NounPhrase& 
 // A part said after the asked words ("per phase", "each cell") where the
 // capability speaks of such parts and the target is the whole's.
 std::optional<Doubt> part_not_held(const ReadingWork& work, const NounPhrase& asked, std::size_t target);
+// A period said with "per" after the asked words ("consumption per day")
+// where the target is no rate over it.
+std::optional<Doubt> period_not_held(const ReadingWork& work, const NounPhrase& asked, std::size_t target);
 // A percent sign asked alone ("…, %?") where the target is not in percent.
 std::optional<Doubt> percent_asked_alone(const ReadingWork& work, std::size_t target);
 // The asked phrase said in percent ("slip %?", "in %") where the target

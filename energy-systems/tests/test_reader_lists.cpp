@@ -665,6 +665,21 @@ TEST(ReaderLists, AcNetworkRowsAreReadAsWritten) {
        "charging; bus 2 carries a load of 0.35 + j0.1 pu. Total real power loss?",
        "energy_newton_load_flow", "P_loss",
        R"({"lines": [[1, 2, 0.04, 0.15, 0.02]], "loads": [[2, 0.35, 0.1]], "V1": 1.02})", kInputsOnly},
+      {"a line said alone between the two buses named, its charging neglected after its name",
+       "Two-bus system: the slack bus 1 at 1.03 pu feeds bus 2 through a line of impedance 0.03 + j0.12 pu, line "
+       "charging neglected; bus 2 carries a load of 0.7 + j0.2 pu. Voltage magnitude at bus 2 by Newton-Raphson?",
+       "energy_newton_load_flow", "V",
+       R"({"lines": [[1, 2, 0.03, 0.12, 0]], "loads": [[2, 0.7, 0.2]], "V1": 1.03})", kInputsOnly},
+      {"a line said alone with its fields named, an article before its charging",
+       "Newton-Raphson load flow: the connecting line has r = 0.01 pu, x = 0.07 pu and a total shunt susceptance of "
+       "0.05 pu; bus 1 is the slack at 1.0 pu and bus 2 takes a load of 0.4 + j0.3 pu. Slack real power?",
+       "energy_newton_load_flow", "P_slack",
+       R"({"lines": [[1, 2, 0.01, 0.07, 0.05]], "loads": [[2, 0.4, 0.3]], "V1": 1.0})", kInputsOnly},
+      {"a line said alone to the one bus named, from a slack of no number",
+       "AC load flow (Newton-Raphson): slack held at 1.01 pu, one feeder to bus 2 with r 0.02, x 0.09 and no shunt "
+       "charging, and a load of 0.3 + j0.1 pu at bus 2. Total real power loss?",
+       "energy_newton_load_flow", "P_loss",
+       R"({"lines": [[1, 2, 0.02, 0.09, 0]], "loads": [[2, 0.3, 0.1]], "V1": 1.01})", kInputsOnly},
   };
   for (const ReadCase& c : cases) expect_read(c);
 }
@@ -691,6 +706,18 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "450MW, lambda?", "its unit is labelled 2"},
       {"a value said of all units with a word after it that names no unit", "3 gens 200/300/500MW, 5% droop, all "
        "online ones, load +90MW, 60Hz, new freq?", "it is not clear what '5%'"},
+      {"a line said alone in a network of three buses", "Newton-Raphson load flow: slack bus 1 at 1.0 pu, a line "
+       "with r = 0.02 and x = 0.1 pu and no charging, loads of 0.5 + j0.2 pu at bus 2 and 0.3 + j0.1 pu at bus 3. "
+       "Slack real power?", "which buses 'line with r = 0.02 and x = 0.1 pu"},
+      {"a line said alone beside lines named by their buses", "Newton-Raphson load flow: slack bus 1 at 1.0 pu; line "
+       "1-2 r 0.01 x 0.05; a line with r 0.02 and x 0.08 to bus 3; no line charging; loads 0.5 + j0.2 pu at bus 2 "
+       "and 0.3 + j0.1 pu at bus 3. Slack real power?", "which buses 'line with r 0.02 and x 0.08' joins"},
+      {"lines counted, each said alone", "Newton-Raphson load flow, slack bus 1 at 1.0 pu: two lines with r = 0.02 "
+       "and x = 0.1 pu and no charging feed bus 2, load at bus 2 0.5 + j0.2 pu. Slack real power?",
+       "it is not clear what"},
+      {"a line said alone in ohms", "Newton-Raphson load flow: slack bus 1 at 1.0 pu feeds bus 2 through a line "
+       "with r = 2 ohm and x = 8 ohm and no charging; load at bus 2 0.5 + j0.2 pu. Slack real power?",
+       "it is not clear what"},
       {"a branch given twice", "DC power flow with lines 1-2 0.1, 2-3 0.2 and 1-2 0.3 pu; bus 2 draws 0.5 pu and bus 3 "
        "draws 0.5 pu. What is the slack bus injection?", "1-2 is given twice"},
       {"branches in ohms where per unit is taken", "DC power flow with lines 1-2 4 ohm and 2-3 5 ohm; bus 2 draws 0.5 "

@@ -27,7 +27,8 @@ const ListWords& list_words() {
         {"glued_pair_link", &w.glued_pair_link}, {"pair_link", &w.pair_link},
         {"line_resistance", &w.line_resistance},
         {"line_reactance", &w.line_reactance}, {"line_susceptance", &w.line_susceptance},
-        {"line_field_modifier", &w.line_field_modifier}, {"pair", &w.pair}};
+        {"line_field_modifier", &w.line_field_modifier}, {"pair", &w.pair},
+        {"parallel", &w.parallel}};
     for (const JsonValue& row : reader_lexicon().section("list_words")) {
       const auto into = roles.find(row_text(row, "role"));
       for (std::string_view form : row_texts(row, "forms"))

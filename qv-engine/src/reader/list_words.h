@@ -28,7 +28,8 @@ struct ListWords {
   std::set<std::string> branch, injection, load, flow, none, bus, slack, every, unit_noun, per_unit, fall, rise,
       charging, generator, money, charge, discharge, step_noun, step_then, successive, real_power, reactive_power, spacing, bundle, adjacent, outer, equilateral, impedance_order, run_link,
       branch_link, glued_pair_link, pair_link, line_resistance, line_reactance, line_susceptance, line_field_modifier,
-      pair;  // "pair" of "a pair of": a count of two
+      pair,       // "pair" of "a pair of": a count of two
+      parallel;   // branches said to run side by side between the same buses
   std::map<std::string, std::size_t> counts;
   std::map<std::string, std::size_t> bundle_counts;  // "twin" 2: subconductors of a bundle
   std::map<std::string, std::string> time_units;

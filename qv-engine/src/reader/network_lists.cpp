@@ -20,23 +20,14 @@
 #include "reader/lexicon.h"
 #include "reader/list_recognisers.h"
 #include "reader/list_words.h"
+#include "reader/network_lines.h"
 #include "reader/question_text.h"
 #include "reader/reasons.h"
 
 namespace qv {
 
 using namespace list_reading;
-
-namespace {
-
-// Fewest branches of a run that no branch word introduces: one alone
-// ("1-2 0.1") may be a range and a number.
-constexpr std::size_t kLeastBareBranches = 2;
-// Most tokens of the words that name a branch's value between the branch
-// and the value: "has a reactance of" (has, a, reactance, of), "(x = ".
-constexpr std::size_t kMaxBranchNameTokens = 4;
-
-}  // namespace
+using namespace network_lines;
 
 // ---------------------------------------------------------------------------
 // 1. Branch lists
@@ -172,14 +163,6 @@ std::optional<BranchItem> branch_item(const ReadingWork& work, std::size_t k) {
   if (is_word_of(list_words().branch, tokens, s)) ++s;
   if (!bus_pair_at(tokens, s) || !raw_is(tokens, s + 3, ")")) return std::nullopt;
   return BranchItem{tokens[s].raw, tokens[s + 2].raw, tokens[k].raw, k, s + 4, value.dimensioned, true};
-}
-
-// Whether a branch word introduces the run at p: "a line 1-2", "tie line
-// 1-2", "branches 1-2".
-bool introduced_as_branches(const std::vector<AskToken>& tokens, std::size_t p) {
-  for (std::size_t k = p; k > 0 && p - k < 2; --k)
-    if (is_word_of(list_words().branch, tokens, k - 1)) return true;
-  return false;
 }
 
 // The run of branches from p, parted by joiners and the words that name
@@ -330,215 +313,6 @@ NetworkInputs network_inputs(const ReadingWork& work) {
   return out;
 }
 
-const Span* complex_at(const ReadingWork& work, std::size_t k) {
-  const Span* span = work.annotation.span_at(k);
-  return span && span->kind == SpanKind::Complex && span->first == k && span->text != "0" ? span : nullptr;
-}
-
-JsonValue written(const std::string& raw) {
-  std::optional<JsonValue> v = number_as_written(raw);
-  return v ? *v : JsonValue();
-}
-
-struct LineRow {
-  std::string from, to;
-  std::vector<JsonValue> rx;          // r and x
-  std::optional<JsonValue> charging;  // total shunt b, when written with the line
-  std::size_t first = 0, end = 0;
-  std::optional<std::size_t> none_word;  // the "no" of the line's "no shunt"
-};
-
-// Whether the question names the fields of a bracketed line value in the
-// rows' order: "r" before "x".
-bool names_r_then_x(const std::vector<AskToken>& tokens) {
-  std::size_t r = tokens.size();
-  for (std::size_t k = 0; k < tokens.size(); ++k) {
-    if (is_word(tokens, k, "r") && r == tokens.size()) r = k;
-    if (is_word(tokens, k, "x") && r < k) return true;
-  }
-  return false;
-}
-
-// The field of a line that the words from k name, 'r', 'x' or 'b', and the
-// position after the name: "r", "series reactance", "total shunt b", "line
-// charging"; none where they name no field or two.
-struct LineFieldName {
-  char field = 0;
-  std::size_t end = 0;
-};
-
-std::optional<LineFieldName> line_field_name(const std::vector<AskToken>& tokens, std::size_t k);
-
-// The fields of a line in the order the question first names them ("Lines
-// (r, x, total b in pu)": "rxb").
-std::string fields_in_named_order(const std::vector<AskToken>& tokens) {
-  std::string order;
-  for (std::size_t k = 0; k < tokens.size(); ++k)
-    if (const std::optional<LineFieldName> name = line_field_name(tokens, k)) {
-      if (order.find(name->field) == std::string::npos) order += name->field;
-      k = name->end - 1;
-    }
-  return order;
-}
-
-std::optional<LineFieldName> line_field_name(const std::vector<AskToken>& tokens, std::size_t k) {
-  const ListWords& words = list_words();
-  LineFieldName out{0, k};
-  for (std::size_t m = k; m < tokens.size() && m < k + kMaxBranchNameTokens; ++m) {
-    char field = 0;
-    if (is_word_of(words.line_resistance, tokens, m)) field = 'r';
-    else if (is_word_of(words.line_reactance, tokens, m)) field = 'x';
-    else if (is_word_of(words.line_susceptance, tokens, m) || is_word_of(words.charging, tokens, m)) field = 'b';
-    else if (!is_word_of(words.line_field_modifier, tokens, m)) break;
-    if (field && out.field && field != out.field) return std::nullopt;
-    if (field) out.field = field;
-    out.end = m + 1;
-  }
-  if (!out.field) return std::nullopt;
-  return out;
-}
-
-struct LineField {
-  char field = 0;
-  JsonValue value;
-  std::size_t end = 0;
-  std::optional<std::size_t> none_word;  // the "no" of "no shunt"
-};
-
-// The per-unit value at v of a line's field, unsigned: its end, or none.
-std::optional<std::size_t> field_value_end(const ReadingWork& work, std::size_t v) {
-  const std::vector<AskToken>& tokens = work.tokens;
-  if (v >= tokens.size() || tokens[v].kind != TokenKind::Number || work.used[v]) return std::nullopt;
-  if (tokens[v].raw.starts_with('-') || tokens[v].raw.starts_with('+')) return std::nullopt;
-  const PerUnitValue value = per_unit_value(tokens, v);
-  if (value.dimensioned) return std::nullopt;
-  return value.end;
-}
-
-// One field of a line said by its name at k: "r = 0.01", "x 0.1", "total
-// shunt b of 0.02 pu", "0.04 pu total charging", "no shunt" (b 0).
-std::optional<LineField> line_field(const ReadingWork& work, std::size_t k) {
-  const std::vector<AskToken>& tokens = work.tokens;
-  if (k >= tokens.size() || work.used[k]) return std::nullopt;
-  if (const std::optional<LineFieldName> name = line_field_name(tokens, k)) {
-    std::size_t v = name->end;
-    if (raw_is(tokens, v, "=") || raw_is(tokens, v, ":") || is_word(tokens, v, "of") || is_word(tokens, v, "is")) ++v;
-    const std::optional<std::size_t> end = field_value_end(work, v);
-    if (!end) return std::nullopt;
-    return LineField{name->field, written(tokens[v].raw), *end, std::nullopt};
-  }
-  if (is_word_of(list_words().none, tokens, k)) {
-    const std::optional<LineFieldName> name = line_field_name(tokens, k + 1);
-    if (!name || name->field != 'b') return std::nullopt;
-    return LineField{'b', written("0"), name->end, k};
-  }
-  const std::optional<std::size_t> end = field_value_end(work, k);
-  if (!end) return std::nullopt;
-  const std::optional<LineFieldName> name = line_field_name(tokens, *end);
-  if (!name) return std::nullopt;
-  return LineField{name->field, written(tokens[k].raw), name->end, std::nullopt};
-}
-
-// The fields of a line said by their names from v, each once, r and x
-// among them ("r = 0.02, x = 0.08 and b = 0.03 pu", "r .01 x .1"): r and x
-// on the row, b as its charging, and the row's end; false where a field
-// is named twice or r or x is not said.
-bool named_line_fields(const ReadingWork& work, std::size_t v, LineRow& row) {
-  const std::vector<AskToken>& tokens = work.tokens;
-  std::map<char, JsonValue> fields;
-  std::optional<std::size_t> none_word;
-  for (std::optional<LineField> f = line_field(work, v); f;) {
-    if (!fields.emplace(f->field, f->value).second) return false;
-    if (f->none_word) none_word = f->none_word;
-    v = f->end;
-    f = line_field(work, v);
-    if (!f)
-      if (const std::optional<std::size_t> s = after_joiner(tokens, v)) {
-        f = line_field(work, *s);
-        if (f && fields.contains(f->field)) f = std::nullopt;  // the next line's fields
-      }
-  }
-  if (!fields.contains('r') || !fields.contains('x')) return false;
-  row.rx = {fields['r'], fields['x']};
-  if (fields.contains('b')) row.charging = fields['b'];
-  row.none_word = none_word;
-  row.end = v;
-  return true;
-}
-
-// A line "i-j r + jx [pu] [with b pu ...]", "i-j (r, x[, b])", "i-j: r =
-// 0.01, x = 0.1, b = 0.02" or "i-j: 0.01, 0.1, 0.02" at k.
-std::optional<LineRow> line_row(const ReadingWork& work, std::size_t k) {
-  const std::vector<AskToken>& tokens = work.tokens;
-  if (work.used[k] || !bus_pair_at(tokens, k)) return std::nullopt;
-  LineRow row{tokens[k].raw, tokens[k + 2].raw, {}, std::nullopt, k, 0, std::nullopt};
-  std::size_t v = k + 3;
-  if (is_word(tokens, v, "of")) ++v;
-  if (v >= tokens.size()) return std::nullopt;
-  std::size_t named_from = v;
-  if (raw_is(tokens, v, ":") || is_word(tokens, v, "has") || is_word(tokens, v, "with")) ++named_from;
-  if (named_line_fields(work, named_from, row)) return row;
-  if (const Span* z = complex_at(work, v)) {
-    row.rx = {written(z->text), written(z->imag_text)};
-    v = z->end;
-    v += per_unit_mark(tokens, v - 1);
-  } else if (tokens[v].kind == TokenKind::Group && names_r_then_x(tokens)) {
-    const std::optional<JsonValue> values = read_number_list(tokens[v].raw);
-    if (!values || values->items().size() < 2 || values->items().size() > 3 || !values->items()[0].is_number())
-      return std::nullopt;
-    row.rx = {values->items()[0], values->items()[1]};
-    if (values->items().size() == 3) row.charging = values->items()[2];
-    ++v;
-  } else if (raw_is(tokens, v, ":")) {
-    // "1-2: 0.01, 0.05, 0.02": bare values parted by commas, the fields in
-    // the order the question names them, r and x first ("Lines (r, x, b in
-    // pu)"); a row of more values than that is no line.
-    std::vector<JsonValue> values;
-    std::size_t m = v + 1;
-    for (;;) {
-      const std::optional<std::size_t> end = field_value_end(work, m);
-      if (!end) return std::nullopt;
-      values.push_back(written(tokens[m].raw));
-      m = *end;
-      const bool more = raw_is(tokens, m, ",") && m + 1 < tokens.size() && tokens[m + 1].kind == TokenKind::Number &&
-                        !bus_pair_at(tokens, m + 1);
-      if (!more) break;
-      if (values.size() == 3) return std::nullopt;
-      ++m;
-    }
-    const std::string named = fields_in_named_order(tokens);
-    if (values.size() < 2 || named.substr(0, values.size()) != std::string("rxb").substr(0, values.size()))
-      return std::nullopt;
-    row.rx = {values[0], values[1]};
-    if (values.size() == 3) row.charging = values[2];
-    v = m;
-  } else {
-    return std::nullopt;
-  }
-  if (is_word(tokens, v, "with") && v + 1 < tokens.size() && tokens[v + 1].kind == TokenKind::Number) {
-    row.charging = written(tokens[v + 1].raw);
-    v += 2 + per_unit_mark(tokens, v + 1);
-    // "... with 0.03 pu total line charging"
-    while (is_word_of(list_words().charging, tokens, v) || is_word_of(list_words().branch, tokens, v) ||
-           is_word(tokens, v, "total"))
-      ++v;
-  }
-  row.end = v;
-  return row;
-}
-
-// "no line charging", "without shunt charging", "neglecting the charging":
-// every line's shunt b is 0. The position of the word that says none.
-// A line's own "no shunt", read with its row, says nothing of the others.
-std::optional<std::size_t> no_charging(const ReadingWork& work) {
-  const std::vector<AskToken>& tokens = work.tokens;
-  for (std::size_t k = 0; k < tokens.size(); ++k) {
-    if (work.used[k] || !is_word_of(list_words().none, tokens, k)) continue;
-    for (std::size_t m = k + 1; m < tokens.size() && m <= k + 3; ++m)
-      if (is_word_of(list_words().charging, tokens, m)) return k;
-  }
-  return std::nullopt;
-}
 
 // A load "bus N P + jQ", "P + jQ at bus N" or "P pu real and Q pu reactive
 // power at bus N" in a sentence about loads: the bus, P and Q; the
@@ -795,41 +569,48 @@ std::optional<std::size_t> hyphened_bus_at(const std::vector<AskToken>& tokens, 
   return static_cast<std::size_t>(std::stoul(tokens[k + 2].raw));
 }
 
-// The lines of the question, in runs ("lines 1-2 ..., 2-3 ..."), their
-// tokens taken; a lone line only where a branch word introduces it.
-std::vector<LineRow> line_runs(ReadingWork& work) {
-  const std::vector<AskToken>& tokens = work.tokens;
-  std::vector<LineRow> lines;
-  for (std::size_t p = 0; p < tokens.size(); ++p) {
-    std::vector<LineRow> run;
-    for (std::optional<LineRow> row = line_row(work, p); row;) {
-      run.push_back(*row);
-      std::optional<std::size_t> s = after_joiner(tokens, row->end);
-      if (!s) break;
-      while (is_word_of(list_words().branch, tokens, *s) || is_word(tokens, *s, "a") || is_word(tokens, *s, "the")) ++*s;
-      row = *s < tokens.size() ? line_row(work, *s) : std::nullopt;
-    }
-    if (run.empty()) continue;
-    if (run.size() < kLeastBareBranches && !introduced_as_branches(tokens, p)) continue;
-    for (const LineRow& r : run) take(work, r.first, r.end);
-    p = run.back().end - 1;
-    lines.insert(lines.end(), run.begin(), run.end());
+
+// The buses a line said alone joins: the two buses the question names
+// ("the slack bus 1 feeds bus 2 through a line ..."), a slack said by no
+// number being bus 1, the capability's own ("slack at 1.0 pu, one line to
+// bus 2 ..."); none where it names more buses or fewer.
+std::optional<std::pair<std::size_t, std::size_t>> lone_line_ends(const std::vector<AskToken>& tokens) {
+  std::set<std::size_t> named;
+  bool slack_by_no_number = false;
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (bus_at(tokens, k)) named.insert(bus_number(tokens, k));
+    if (const std::optional<std::size_t> bus = hyphened_bus_at(tokens, k)) named.insert(*bus);
+    slack_by_no_number = slack_by_no_number || (is_word_of(list_words().slack, tokens, k) && !bus_at(tokens, k + 1) &&
+                                                !bus_at(tokens, k + 2) && !(k >= 2 && bus_at(tokens, k - 2)));
   }
-  return lines;
+  if (named.size() == 1 && !named.contains(1) && slack_by_no_number) named.insert(1);
+  if (named.size() != 2) return std::nullopt;
+  return std::pair{*named.begin(), *named.rbegin()};
 }
 
-// The position of the words that leave every line's charging out: said
-// of the network, or of the last line where the lines before say no
-// charging of their own ("2-3 r 0.02 x 0.08, no line charging"), which
-// then leaves that line's own charging unsaid.
-std::optional<std::size_t> charging_left_out(const ReadingWork& work, std::vector<LineRow>& lines) {
-  if (const std::optional<std::size_t> none = no_charging(work)) return none;
-  const bool others_silent = std::all_of(lines.begin(), lines.end() - 1, [](const LineRow& r) { return !r.charging; });
-  if (lines.size() < 2 || !lines.back().none_word || !others_silent) return std::nullopt;
-  const std::optional<std::size_t> none = lines.back().none_word;
-  lines.back().charging.reset();
-  lines.back().none_word.reset();
-  return none;
+// The tokens [first, end) as written, for a doubt.
+std::string as_written(const std::vector<AskToken>& tokens, std::size_t first, std::size_t end) {
+  std::string text;
+  for (std::size_t k = first; k < end && k < tokens.size(); ++k)
+    text += (text.empty() || !tokens[k].after_space ? "" : " ") + tokens[k].raw;
+  return text;
+}
+
+// The lines of the network: those named by their buses, or one said alone
+// between the two buses the question names. A line said alone beside
+// others, or in a network of more buses, leaves which buses it joins
+// unsaid: a doubt.
+std::optional<Doubt> read_lines(ReadingWork& work, std::vector<LineRow>& lines) {
+  lines = line_runs(work);
+  std::vector<LineRow> lone = lone_lines(work);
+  if (lone.empty()) return std::nullopt;
+  const std::optional<std::pair<std::size_t, std::size_t>> ends = lone_line_ends(work.tokens);
+  if (!lines.empty() || lone.size() > 1 || !ends)
+    return make_doubt(Reason::LineEndsUnclear, {as_written(work.tokens, lone[0].first, lone[0].end)});
+  lone[0].from = std::to_string(ends->first);
+  lone[0].to = std::to_string(ends->second);
+  lines = std::move(lone);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -838,7 +619,11 @@ void read_network_rows(ReadingWork& work) {
   const NetworkInputs inputs = network_inputs(work);
   if (!inputs.lines || !inputs.loads || proposed(work, inputs.lines->symbol)) return;
   const std::vector<AskToken>& tokens = work.tokens;
-  std::vector<LineRow> lines = line_runs(work);
+  std::vector<LineRow> lines;
+  if (std::optional<Doubt> unclear = read_lines(work, lines)) {
+    work.reading.doubts.push_back(std::move(*unclear));
+    return;
+  }
   if (lines.empty()) return;
   const std::optional<std::size_t> none = charging_left_out(work, lines);
   std::vector<std::vector<JsonValue>> line_rows;

@@ -95,6 +95,7 @@ constexpr std::array kReasons{
     ReasonRow{Reason::CostCurveUnclear, "cost_curve_unclear", "the cost curve '{}' is not understood: {}"},
     ReasonRow{Reason::ChangeSignUnclear, "change_sign_unclear", "whether {} rises or falls is not clear"},
     ReasonRow{Reason::LineChargingUnclear, "line_charging_unclear", "the shunt charging of line {} is not clear"},
+    ReasonRow{Reason::LineEndsUnclear, "line_ends_unclear", "which buses '{}' joins is not said"},
     ReasonRow{Reason::StepsUnequal, "steps_unequal", "the steps of {} are not all of one length"},
     ReasonRow{Reason::StepSignUnclear, "step_sign_unclear", "whether '{}' charges or discharges is not clear"},
     ReasonRow{Reason::NamedListUnclear, "named_list_unclear",

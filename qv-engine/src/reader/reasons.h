@@ -95,6 +95,7 @@ enum class Reason : std::uint8_t {
   CostCurveUnclear,    // "the cost curve '{}' is not understood: {}"
   ChangeSignUnclear,   // "whether {} rises or falls is not clear"
   LineChargingUnclear,  // "the shunt charging of line {} is not clear"
+  LineEndsUnclear,      // "which buses '{}' joins is not said"
   StepsUnequal,         // "the steps of {} are not all of one length"
   StepSignUnclear,      // "whether '{}' charges or discharges is not clear"
   NamedListUnclear,     // "which input each value listed as '{}' goes to is not clear"

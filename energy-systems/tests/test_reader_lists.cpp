@@ -680,6 +680,19 @@ TEST(ReaderLists, AcNetworkRowsAreReadAsWritten) {
        "charging, and a load of 0.3 + j0.1 pu at bus 2. Total real power loss?",
        "energy_newton_load_flow", "P_loss",
        R"({"lines": [[1, 2, 0.02, 0.09, 0]], "loads": [[2, 0.3, 0.1]], "V1": 1.01})", kInputsOnly},
+      {"the slack's voltage in brackets after its word, a load said in a clause after its bus",
+       "Newton-Raphson load flow: bus 1 (slack, 1.04 pu); lines 1-2 r 0.01 x 0.05 and 2-3 r 0.02 x 0.06, no "
+       "charging; load bus 2, which draws 0.3 + j0.1 pu, and load bus 3, which carries a load of 0.4 + j0.2 pu. Find "
+       "the total real power loss.",
+       "energy_newton_load_flow", "P_loss",
+       R"({"lines": [[1, 2, 0.01, 0.05, 0], [2, 3, 0.02, 0.06, 0]], "loads": [[2, 0.3, 0.1], [3, 0.4, 0.2]],)"
+       R"( "V1": 1.04})",
+       kInputsOnly},
+      {"a bus called by its kind before the load it takes",
+       "AC load flow by Newton-Raphson: slack bus 1 at 1.0 pu, line 1-2 r 0.02 x 0.1 b 0.01 pu; bus 2 is a PQ bus "
+       "taking 0.5 pu real and 0.1 pu reactive power. Total real power loss?",
+       "energy_newton_load_flow", "P_loss", R"({"lines": [[1, 2, 0.02, 0.1, 0.01]], "loads": [[2, 0.5, 0.1]]})",
+       kInputsOnly},
   };
   for (const ReadCase& c : cases) expect_read(c);
 }

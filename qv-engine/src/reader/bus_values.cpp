@@ -98,6 +98,8 @@ bool called_slack(const std::vector<AskToken>& tokens, std::size_t k) {
   if (k > 0 && is_word_of(slack, tokens, k - 1)) return true;
   for (std::size_t m = k + 2; m < tokens.size() && m <= k + 4; ++m) {
     if (is_word_of(slack, tokens, m)) return true;
+    // "bus 1 (slack, 1.0 pu)"
+    if (m == k + 2 && raw_is(tokens, m, "(")) continue;
     if (!is_word(tokens, m, "as") && !is_word(tokens, m, "is") && !is_word(tokens, m, "the")) break;
   }
   return false;

@@ -433,13 +433,21 @@ std::optional<PowerAtBus> load_at(const ReadingWork& work, std::size_t k, const 
   const std::vector<AskToken>& tokens = work.tokens;
   if (work.used[k]) return std::nullopt;
   if (bus_at(tokens, k) && !work.used[k + 1])
-    for (std::size_t m = k + 2; m < tokens.size() && m <= k + 2 + kMaxBusValueGap; ++m) {
+    for (std::size_t m = k + 2, last = k + 2 + kMaxBusValueGap; m < tokens.size() && m <= last; ++m) {
       if (std::optional<PowerAtBus> p = load_powers(work, m, fields)) {
         p->bus = bus_number(tokens, k);
         p->from = k;
         return p;
       }
-      if (!bus_gap_token(tokens, m) || is_word_of(list_words().generator, tokens, m)) break;
+      if (is_word_of(list_words().generator, tokens, m)) break;
+      // "load bus 2, which draws ...": a comma right after the bus, before
+      // a word; "bus 2 is a load bus drawing ...": a bus word of no number
+      // names the bus's kind.
+      const bool clause = m == k + 2 && raw_is(tokens, m, ",") && m + 1 < tokens.size() &&
+                          bus_gap_token(tokens, m + 1) && tokens[m + 1].kind == TokenKind::Word;
+      const bool kind_of_bus = is_word_of(list_words().bus, tokens, m) && !bus_at(tokens, m);
+      if (!bus_gap_token(tokens, m) && !clause && !kind_of_bus) break;
+      if (clause) last += 2;  // the comma and the word that opens the clause
     }
   std::optional<PowerAtBus> out = load_powers(work, k, fields);
   if (!out) return std::nullopt;
@@ -523,8 +531,13 @@ void read_slack_voltage(ReadingWork& work, std::size_t from) {
       return;
     }
     if (is_word(tokens, m, voltage_name) || is_word(tokens, m, voltage_letters)) named_at = m;
-    // "bus 1: slack, |V| = 1.05 pu": a comma before the voltage's name.
+    // "bus 1: slack, |V| = 1.05 pu": a comma before the voltage's name;
+    // "bus 1 (slack, 1.0 pu)": a bracket before the slack's word, a comma
+    // after it.
     if (raw_is(tokens, m, ",") && (is_word(tokens, m + 1, voltage_name) || is_word(tokens, m + 1, voltage_letters)))
+      continue;
+    if ((raw_is(tokens, m, "(") && m == from) ||
+        (raw_is(tokens, m, ",") && m > 0 && is_word_of(list_words().slack, tokens, m - 1)))
       continue;
     if (raw_is(tokens, m, ":") || raw_is(tokens, m, "=")) continue;
     // A bus's number, or what a bus injects or draws, is no voltage.

@@ -551,6 +551,16 @@ TEST(ReaderLists, CostCurvesAreReadAsRowsOfTheirCoefficientsAndLimits) {
        "= 80, b = 12, c = 0.02, 30 to 250 MW. What is the total cost?",
        "energy_economic_dispatch", "cost", R"({"costs": [[100, 10, 0.01, 20, 200], [80, 12, 0.02, 30, 250]]})",
        kInputsOnly},
+      {"limits listed together after the curves, in the curves' order",
+       "Economic dispatch of 600 MW: C1 = 300 + 6.0P + 0.005P^2, C2 = 250 + 6.5P + 0.007P^2 and C3 = 150 + 7.0P + "
+       "0.01P^2 ($/h), with limits 100-400 MW, 80-300 MW and 50-200 MW respectively. What is the system lambda?",
+       "energy_economic_dispatch", "lambda_",
+       R"({"costs": [[300, 6, 0.005, 100, 400], [250, 6.5, 0.007, 80, 300], [150, 7, 0.01, 50, 200]]})", kInputsOnly},
+      {"ranges listed with their unit written once after the last",
+       "ED 2 units: 400 + 6.2P + 0.0045P^2 and 350 + 6.8P + 0.0035P^2 $/h, limits 100-400 and 80-350 MW, demand "
+       "620 MW, lambda?",
+       "energy_economic_dispatch", "lambda_",
+       R"({"costs": [[400, 6.2, 0.0045, 100, 400], [350, 6.8, 0.0035, 80, 350]], "demand": 620.0})", kInputsOnly},
       {"the optimal output of a unit is the economic dispatch's unit outputs",
        "Given: unit 1 cost 150 + 6.6P + 0.007P^2 $/h, limits 40-280 MW; unit 2 cost 170 + 6.9P + 0.006P^2 $/h, "
        "limits 60-320 MW; demand 420 MW.\nFind: the optimal output of unit 1.",
@@ -731,6 +741,9 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
       {"a line said alone in ohms", "Newton-Raphson load flow: slack bus 1 at 1.0 pu feeds bus 2 through a line "
        "with r = 2 ohm and x = 8 ohm and no charging; load at bus 2 0.5 + j0.2 pu. Slack real power?",
        "it is not clear what"},
+      {"fewer limits listed after the curves than curves", "Economic dispatch of 600 MW: C1 = 300 + 6.0P + "
+       "0.005P^2, C2 = 250 + 6.5P + 0.007P^2 and C3 = 150 + 7.0P + 0.01P^2 ($/h), with limits 100-400 MW and 80-300 "
+       "MW. What is the system lambda?", "the cost curve"},
       {"a branch given twice", "DC power flow with lines 1-2 0.1, 2-3 0.2 and 1-2 0.3 pu; bus 2 draws 0.5 pu and bus 3 "
        "draws 0.5 pu. What is the slack bus injection?", "1-2 is given twice"},
       {"branches in ohms where per unit is taken", "DC power flow with lines 1-2 4 ohm and 2-3 5 ohm; bus 2 draws 0.5 "

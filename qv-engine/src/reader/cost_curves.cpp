@@ -124,8 +124,10 @@ std::optional<std::pair<CostPart, std::size_t>> money_term(const std::vector<Ask
 // The limits from the number at k to the one at m, whose unit (of power)
 // follows m and, where written, k too in the same unit: in MW.
 std::optional<CostItem> limits_in_mw(const ModelData& model, const std::vector<AskToken>& tokens, std::size_t k, std::size_t m,
-                                     const std::optional<ValueUnit>& first_unit) {
-  const std::optional<ValueUnit> unit = value_unit_after(tokens, m);
+                                     const std::optional<ValueUnit>& first_unit,
+                                     std::optional<ValueUnit> unit = std::nullopt) {
+  const bool own_unit = !unit;
+  if (own_unit) unit = value_unit_after(tokens, m);
   // A limit in Mvar or MVA is no real power.
   static const std::optional<ParsedUnit> mw = parse_unit("MW").ok() ? std::optional(parse_unit("MW").value()) : std::nullopt;
   const ListInput in_mw{nullptr, mw, "MW", &model};
@@ -134,7 +136,21 @@ std::optional<CostItem> limits_in_mw(const ModelData& model, const std::vector<A
   const std::optional<JsonValue> low = number_as_written(tokens[k].raw, shift);
   const std::optional<JsonValue> high = number_as_written(tokens[m].raw, shift);
   if (!low || !high) return std::nullopt;
-  return CostItem{CostPart::Limits, {*low, *high}, k, m + 1 + unit->tokens};
+  return CostItem{CostPart::Limits, {*low, *high}, k, m + 1 + (own_unit ? unit->tokens : 0)};
+}
+
+// The unit written once after a run of ranges parted by joiners, from the
+// range that ends at m ("200-450, 150-350 and 100-225 MW"); none where a
+// range of the run is not "x-y" or the run ends with no unit.
+std::optional<ValueUnit> unit_after_ranges(const std::vector<AskToken>& tokens, std::size_t m) {
+  for (std::size_t k = m;;) {
+    if (std::optional<ValueUnit> unit = value_unit_after(tokens, k)) return unit;
+    const std::optional<std::size_t> s = after_joiner(tokens, k + 1);
+    if (!s || *s + 2 >= tokens.size() || tokens[*s].kind != TokenKind::Number || !raw_is(tokens, *s + 1, "-") ||
+        tokens[*s + 2].kind != TokenKind::Number)
+      return std::nullopt;
+    k = *s + 2;
+  }
 }
 
 // Output limits "200-450 MW", "50 to 300 MW", "50 MW to 300 MW", in MW.
@@ -149,6 +165,9 @@ std::optional<CostItem> limits_at(const ReadingWork& work, std::size_t k) {
   if (!dash && !between && !is_word(tokens, m, "to")) return std::nullopt;
   ++m;
   if (m >= tokens.size() || tokens[m].kind != TokenKind::Number || work.used[m]) return std::nullopt;
+  // Ranges listed with their unit written once after the last.
+  if (dash && !value_unit_after(tokens, m))
+    return limits_in_mw(work.model, tokens, k, m, first_unit, unit_after_ranges(tokens, m));
   return limits_in_mw(work.model, tokens, k, m, first_unit);
 }
 
@@ -219,6 +238,31 @@ bool holds_cost_curves(const InputDecl& input) {
     if (at == std::string::npos) return false;
   }
   return true;
+}
+
+// The items with the limits written together after every curve's
+// coefficients ("C1 = ..., C2 = ... and C3 = ..., with limits 100-500 MW,
+// 100-400 MW and 50-300 MW respectively") moved each after the curve of
+// its place, where there are as many limits as curves and each curve has
+// its three coefficients; the items as they are otherwise.
+std::vector<CostItem> limits_in_curve_order(std::vector<CostItem> items) {
+  constexpr std::size_t kCoefficients = 3;
+  std::size_t first_limit = items.size();
+  while (first_limit > 0 && items[first_limit - 1].part == CostPart::Limits) --first_limit;
+  const std::size_t limits = items.size() - first_limit;
+  if (limits < 2 || first_limit != limits * kCoefficients) return items;
+  for (std::size_t u = 0; u < limits; ++u)
+    for (const CostPart part : {CostPart::A, CostPart::B, CostPart::C}) {
+      const auto begin = items.begin() + static_cast<std::ptrdiff_t>(u * kCoefficients);
+      if (std::count_if(begin, begin + kCoefficients, [&](const CostItem& i) { return i.part == part; }) != 1)
+        return items;
+    }
+  std::vector<CostItem> out;
+  for (std::size_t u = 0; u < limits; ++u) {
+    for (std::size_t i = 0; i < kCoefficients; ++i) out.push_back(std::move(items[u * kCoefficients + i]));
+    out.push_back(std::move(items[first_limit + u]));
+  }
+  return out;
 }
 
 }  // namespace
@@ -301,6 +345,7 @@ void read_cost_curves(ReadingWork& work) {
     }
   }
   if (items.empty()) return;
+  items = limits_in_curve_order(std::move(items));
   // One curve after another: a part given again begins the next unit's.
   std::vector<std::array<std::optional<std::vector<JsonValue>>, 4>> curves(1);
   std::vector<std::size_t> starts{items.front().first};  // where each curve is first written
@@ -355,7 +400,11 @@ void read_cost_curves(ReadingWork& work) {
     }
     if (digits) take(work, k, k + 1);
   }
-  propose(work, costs->symbol, std::move(rows), Proposer::WrittenList);
+  // The curves span their items, so that a word after them that says they
+  // go in order ("respectively") is read as theirs.
+  std::size_t end = 0;
+  for (const CostItem& item : items) end = std::max(end, item.end);
+  propose(work, costs->symbol, std::move(rows), Proposer::WrittenList, items.front().first, end);
   // The curves' money unit said apart ("... (100-225 MW) in $/h") is theirs.
   for (std::size_t k = 0; k + 2 < tokens.size(); ++k)
     if (is_money(tokens[k]) && !work.used[k] && raw_is(tokens, k + 1, "/") && tokens[k + 2].kind == TokenKind::Word)

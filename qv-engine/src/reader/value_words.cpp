@@ -636,14 +636,22 @@ std::vector<std::size_t> listed_with(const std::vector<AskToken>& tokens, std::s
 // that order ("respectively") says what the reading did; beside values
 // placed otherwise it is not understood.
 bool run_read_in_order(const ReadingWork& work, std::size_t p) {
-  const std::vector<std::size_t> run = listed_with(work.tokens, p, work.annotation.unit_after);
-  if (run.size() < 2) return false;
   const auto read_whole = [&](std::size_t q) {
     return std::any_of(work.proposals.begin(), work.proposals.end(), [&](const Proposal& proposal) {
       return (proposal.by == Proposer::WrittenList || proposal.by == Proposer::NamedList) && proposal.first <= q &&
              q < proposal.end && work.placed.contains(proposal.symbol);
     });
   };
+  // A value of the rows of a matrix read in the order written (cost curves
+  // with their limits listed after them).
+  if (std::any_of(work.proposals.begin(), work.proposals.end(), [&](const Proposal& proposal) {
+        const JsonValue* rows = std::get_if<JsonValue>(&proposal.value);
+        return rows && rows->is_array() && !rows->items().empty() && rows->items().front().is_array() &&
+               read_whole(p) && proposal.first <= p && p < proposal.end;
+      }))
+    return true;
+  const std::vector<std::size_t> run = listed_with(work.tokens, p, work.annotation.unit_after);
+  if (run.size() < 2) return false;
   const auto named_in_place = [&](std::size_t q) {
     const auto span = std::find_if(work.annotation.qualifier_spans.begin(), work.annotation.qualifier_spans.end(),
                                    [&](const QualifierSpan& s) { return s.position == q; });

@@ -59,6 +59,22 @@ TEST(ReaderMessageAsides, NumbersOfOtherThingsAreSetAsideAndShown) {
        "Hello Dieter, the backup unit for data hall 3 uses a 60-cell stack at 0.72 V per cell and 90 A. How much "
        "heat does it release, on the LHV basis? Anja",
        "SOLVED", "heat_LHV", "hall 3", ""},
+      {"a count of things opening a sentence after the question",
+       "For a 4-pole 50 Hz motor turning at 1440 rpm, what is the slip? 3 complaints so far about noise.",
+       "SOLVED", "slip", "3 complaints", ""},
+      {"a count of things opening the last sentence, words after it",
+       "Hi, what is the solar declination on day 60, Cooper's formula? 6 panels need cleaning after that. Thanks",
+       "SOLVED", "declination_deg", "6 panels", ""},
+      // A count of the things a result counts may be that result, or fix it:
+      // the cells in series are not computed again beside it.
+      {"a count of the things a result counts stays and is refused",
+       "Given: target pack 48 V nominal, 5 kWh, 14 cells in series, each 3.7 V / 3.4 Ah. Find: total number of "
+       "cells.",
+       "NEEDS_INPUT", "", "", "14"},
+      {"a cell's size named by its number",
+       "Hi Niko, for the scooter pack we need 36 V and at least 500 Wh, built from 3.6 V 3 Ah 18650 cells. What pack "
+       "energy in kWh do we end up with after rounding up? Julia",
+       "SOLVED", "E_pack_kWh", "18650", ""},
       {"a build's number with points and the numbers of a block and a roof",
        "Hi Jo, the dashboard (build 3.8.1) for roof 3 at block 4 shows the sun at an apparent zenith of 71.5 "
        "degrees. What clear-sky GHI does Haurwitz give? Thanks, Mia",

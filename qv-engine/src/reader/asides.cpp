@@ -71,6 +71,8 @@ struct AsideWords {
   std::unordered_set<std::string> after_year;  // a year before them says when: "the 2023 data"
   std::unordered_set<std::string> before_year; // a year after them ending its clause: "from 2011."
   std::unordered_set<std::string> months;
+  std::unordered_set<std::string> designations;  // a type named by a number: "18650" of a cell
+  std::unordered_set<std::string> designated;    // the word after such a number: "cells", "format"
 };
 
 Form form_words(std::string_view text) {
@@ -92,6 +94,11 @@ const AsideWords& aside_words() {
       for (std::string_view f : row_texts(row, "forms")) w.sign_offs.push_back(form_words(f));
     for (const JsonValue& row : lexicon.section("context_words")) {
       const std::string_view role = row_text(row, "role");
+      if (role == "designation") {
+        for (std::string_view f : row_texts(row, "forms")) w.designations.insert(std::string(f));
+        for (std::string_view f : row_texts(row, "before")) w.designated.insert(to_lower_case(f));
+        continue;
+      }
       // A label ("span 41", "chapter 5") is set aside as a thing's number is.
       auto& set = role == "thing" || role == "label" ? w.things
                   : role == "section"                ? w.sections
@@ -246,6 +253,7 @@ class AsideFinder {
     for (int i = 0; i < kMaxSignOffs && sign_off(); ++i) {
     }
     codes();
+    designations();
     addresses();
     counts();
     years();
@@ -351,6 +359,19 @@ class AsideFinder {
       e = with_how_many(e);
       drop(k, e, AsideKind::Code);
       k = e - 1;
+    }
+  }
+
+  // Numbers that name a type of thing, before the word of that thing: "3.6
+  // V 2.5 Ah 18650 cells", "the 21700 format". A unit after one makes it a
+  // value ("18650 W").
+  void designations() {
+    const AsideWords& words = aside_words();
+    for (std::size_t p = 0; p + 1 < t_.size(); ++p) {
+      if (dropped_[p] || !whole_number(t_[p]) || !words.designations.contains(t_[p].raw) || has_unit(t_, p) ||
+          !t_[p + 1].after_space || !in_set(words.designated, t_[p + 1]))
+        continue;
+      drop(p, p + 1, AsideKind::Code);
     }
   }
 

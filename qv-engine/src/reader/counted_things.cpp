@@ -1,4 +1,6 @@
-// The checks of values said of things counted more than once (recognisers.h):
+// Counts of things set aside, and the checks of values said of things
+// counted more than once (recognisers.h): counts of things the capability
+// counts nowhere ("(2 inverters, 36 modules each)") are no values;
 // a value placed on an input said of several things the capability has one
 // input for ("two 80 m rotors"), and a count of the thing the capability's
 // result is of, said apart from any value ("4 stacks"): the result would be
@@ -202,6 +204,95 @@ std::optional<UnreadCount> unread_count(const ReadingWork& work) {
       return UnreadCount{written_text(tokens, k, end), d->symbol};
   }
   return std::nullopt;
+}
+
+namespace {
+
+// Whether the token before the number at p leaves it a count of its own:
+// the start of the question or of a sentence, an opening bracket, a comma
+// or colon, or a word such as "of" or "our" ("one of 4 units", "(2
+// inverters, 36 modules each)", "... about the heat. 3 complaints so
+// far"); not a name it numbers ("bus 2 consumes").
+bool opens_count(const std::vector<AskToken>& tokens, std::size_t p) {
+  if (p == 0) return true;
+  const AskToken& before = tokens[p - 1];
+  if (before.kind == TokenKind::Symbol)
+    return before.raw == "(" || before.raw == "," || before.raw == ":" ||
+           (tokens[p].after_space && (before.raw == "." || before.raw == "?" || before.raw == "!" || before.raw == ";"));
+  return before.kind == TokenKind::Word && is_stop_word(before.text);
+}
+
+// Whether a value of the capability could be a count of the word: an input
+// without a unit named by it (a quantity with one is no count: "2
+// inverters" of an inverter's rating in kW), or an optional whole number
+// left without a value, which a count set aside would leave at its default
+// ("4 conductors per phase" of a bundle).
+bool may_count(const ReadingWork& work, const std::string& word) {
+  const std::string stem = word_stem(word);
+  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+    const InputDecl& d = work.procedure.inputs[i];
+    const InputWords& words = work.words.inputs[i];
+    if (!is_number_input(d) || kind_dimension(work.model, d.kind)) continue;
+    if (words.counted == word || words.naming.contains(word) || words.naming_stems.contains(stem)) return true;
+    if (!d.required && d.type == "integer" && !proposed(work, d.symbol)) return true;
+  }
+  return false;
+}
+
+// Whether a plain-number result of the capability counts the word's things,
+// its meaning's head being their noun ("cells in series" of "14 cells"): a
+// count of them that the question states may be the result or fix it, so
+// it is no aside. A result that only names them ("bus voltage angles,
+// buses 1..n") counts none.
+bool counted_by_a_result(const ReadingWork& work, const std::string& word) {
+  return std::any_of(work.words.outputs.begin(), work.words.outputs.end(), [&](const OutputWords& out) {
+    return !out.dim && std::find(out.meaning_head.begin(), out.meaning_head.end(), word) != out.meaning_head.end();
+  });
+}
+
+}  // namespace
+
+void set_aside_counted_things(ReadingWork& work) {
+  static const LexiconWords& per = role_words("per");
+  static const LexiconWords& spoken_units = role_words("spoken_unit");
+  static const LexiconWords& whole_things = role_words("whole_thing");
+  const std::vector<AskToken>& tokens = work.tokens;
+  // One word between the count and its plural, written apart, that is no
+  // word of the capability: what kind of things are counted ("the 2
+  // cleaning crews", "4 IV-curve tracers").
+  const auto describes_counted = [&](std::size_t k) {
+    const AskToken& t = tokens[k];
+    return t.kind == TokenKind::Word && t.after_space && !work.unit_token[k] && !is_stop_word(t.text) &&
+           !spoken_units.contains(t.text) && normalize_word(t.text) == t.text &&
+           !is_capability_word(work, normalize_word(t.text));
+  };
+  for (std::size_t p = 0; p + 1 < tokens.size(); ++p) {
+    if (work.used[p] || !written_in_digits(tokens[p]) || !all_ascii_digits(tokens[p].raw) || !(tokens[p].value >= 1.0) ||
+        !opens_count(tokens, p) || work.annotation.unit_after_token(p) || percent_after(tokens, p))
+      continue;
+    std::size_t at = p + 1;
+    if (at + 1 < tokens.size() && describes_counted(at) && tokens[at + 1].kind == TokenKind::Word &&
+        normalize_word(tokens[at + 1].text) != tokens[at + 1].text)
+      ++at;
+    const AskToken& noun = tokens[at];
+    if (noun.kind != TokenKind::Word || !noun.after_space || work.unit_token[at] || is_stop_word(noun.text) ||
+        spoken_units.contains(noun.text))
+      continue;
+    const std::string word = normalize_word(noun.text);
+    // A plural only: a word alone after a number may be a unit the reader
+    // does not know, or a name the number is of.
+    if (word == noun.text) continue;
+    if (at + 1 < tokens.size() && tokens[at + 1].kind == TokenKind::Word && per.contains(tokens[at + 1].text)) continue;
+    if (may_count(work, word) || counted_by_a_result(work, word)) continue;
+    // With a word between, the plural too is none of the capability's and
+    // no thing a result is of: "the 2 identical stacks" asks of both,
+    // which the check of counts of the result's thing reads.
+    if (at > p + 1 && (is_capability_word(work, word) || recognise::is_word_in(noun, whole_things))) continue;
+    work.used[p] = true;
+
+    for (std::size_t k = p; k <= at; ++k) work.set_aside_tokens.push_back(k);
+    work.reading.set_aside.push_back(written_text(tokens, p, at + 1));
+  }
 }
 
 }  // namespace qv

@@ -407,6 +407,10 @@ TEST(ReaderValueWords, WordsOfTheThingKeepTheAnswer) {
        "full-load copper loss. What is its full-load efficiency at unity power factor? Thanks", "S", "\"100 kVA\""},
       {"where the thing stands", "Hi Mo, for the 2 MW desert plant (NOCT 45 degC, temperature coefficient -0.4 %/K) "
        "at 950 W/m2 in-plane and 38 degC air, what DC power should we expect? Thanks, Ana", "pdc0", "\"2 MW\""},
+      {"the task a value is said for", "Hi Omar, for the 132 kV double-check: equilateral spacing 4.5 m, solid "
+       "conductor radius 10 mm, 50 Hz. What surge impedance loading? Thanks", "V", "\"132 kV\""},
+      {"the case a value is said of", "Hi, for the 75 degree zenith case, what relative air mass does Kasten-Young "
+       "give? Thanks", "zenith", "75.0"},
       {"how the thing is mounted", "The 75 kVA pole-top unit has 260 W iron loss and 1.1 kW copper loss at full "
        "load. Full-load efficiency at 0.9 pf?", "P_core", "\"260 W\""},
   };

@@ -1643,3 +1643,33 @@ TEST(ReaderAskedOutput, TheSubjectsVerbSaidInOtherWordsNamesWhatItsMeaningNames)
 }
 
 }  // namespace
+
+// A unit names the asked result where the words do not: a unit after "in"
+// with no words of a result before it, a terse question that asks before
+// its values and closes its asking with a question mark amid the text, a
+// unit said in words per another ("grams per hour"), and a formula beside
+// a unit ("H2 kg/h"), which is the substance's word, no factor of the unit.
+// A unit that fits results of several quantities, or none, is refused.
+TEST(ReaderAskedOutput, TheUnitAskedNamesTheResult) {
+  using Case = AskedCase;
+  const Case cases[] = {
+      {"a terse question asking before more values after its question mark",
+       "three-phase fault on bus 2, reactances 0-1 0.2, 1-2 0.1, 0-2 0.25 pu. fault current in A? 100 MVA and 11 kV "
+       "base",
+       "If_A", 38490.017946, "A"},
+      {"a unit after 'in' with no words of a result, the values after the mark",
+       "3-phase fault at bus 1 in kA? network 0-1 0.1, 1-2 0.2, 0-2 0.3 pu; 100 MVA, 33 kV base", "If_A",
+       20.9945552433, "kA"},
+      {"a pure number's form after 'in' names no result of a dimension",
+       "3-phase fault at bus 1 in pu? network 0-1 0.1, 1-2 0.2, 0-2 0.3 pu; 100 MVA, 33 kV base", ""},
+      {"a unit said in words per a unit of time in words",
+       "A 40-cell fuel cell stack gives 100 A at 0.7 V per cell. How much hydrogen does it consume, in grams per hour?",
+       "H2_g_h", 150.430492191, ""},
+      {"a unit symbol per a unit of time in words", "fuel cell stack 50 cells 0.7 V 200 A. hydrogen consumed in kg per second?",
+       "H2_kg_s", 0.000104465619577, "kg/s"},
+      {"a formula before a unit is the asked substance", "electrolyser 100 cells, 1.9 V per cell, 1000 A. H2 kg/s?",
+       "H2_kg_s", 0.00104465619577, "kg/s"},
+      {"a unit alone that results of several quantities are given in", "electrolyser 100 cells 1.9 V 1000 A in kg/s?", ""},
+  };
+  for (const Case& c : cases) expect_answer_or_refusal(c);
+}

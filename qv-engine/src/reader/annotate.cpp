@@ -45,17 +45,16 @@ bool opens_answer_sentence(std::string_view word) {
 // the lexicon's asked units, words the unit reader leaves alone because
 // after a number they say what a pure number is counted in ("30 degrees",
 // "5 minutes"), while after "in" they can only name the answer's unit.
-std::optional<UnitRun> unit_named_after(const Annotation& a, std::size_t in) {
+// The run's symbol beside it: the unit reader's text, a row's unit ("s"
+// of "seconds").
+struct NamedUnit {
+  UnitRun run;
+  std::string symbol;
+};
+
+std::optional<NamedUnit> one_unit_named_after(const Annotation& a, std::size_t in) {
   const std::vector<AskToken>& tokens = a.tokens;
-  if (std::optional<UnitRun> run = a.unit_after_token(in)) {
-    // "in kWh per kg" is in kWh/kg.
-    const std::size_t per = in + 1 + run->tokens;
-    if (run->per.empty() && per + 1 < tokens.size() && tokens[per].kind == TokenKind::Word && tokens[per].text == "per")
-      if (const std::optional<UnitRun>& under = a.unit_after_token(per); under && under->per.empty())
-        if (TextResult<ParsedUnit> whole = parse_unit(run->text + "/(" + under->text + ")"); whole.ok())
-          return UnitRun{run->text + " per " + under->text, run->tokens + 1 + under->tokens, whole.value(), ""};
-    return run;
-  }
+  if (const std::optional<UnitRun>& run = a.unit_after_token(in)) return NamedUnit{*run, run->text};
   // The lexicon's asked units, each row with its words cut once.
   static const std::vector<std::pair<const JsonValue*, std::vector<std::string>>> asked_units = [] {
     std::vector<std::pair<const JsonValue*, std::vector<std::string>>> out;
@@ -63,18 +62,36 @@ std::optional<UnitRun> unit_named_after(const Annotation& a, std::size_t in) {
       out.emplace_back(&row, cut_pieces(row_text(row, "word"), ' '));
     return out;
   }();
-  std::optional<UnitRun> best;
+  std::optional<NamedUnit> best;
   for (const auto& [row_of, words] : asked_units) {
     const JsonValue& row = *row_of;
     std::size_t n = 0;
     while (n < words.size() && in + 1 + n < tokens.size() && tokens[in + 1 + n].kind == TokenKind::Word &&
            tokens[in + 1 + n].text == words[n])
       ++n;
-    if (n == 0 || n < words.size() || (best && best->tokens >= n)) continue;
+    if (n == 0 || n < words.size() || (best && best->run.tokens >= n)) continue;
     if (TextResult<ParsedUnit> unit = parse_unit(row_text(row, "unit")); unit.ok())
-      best = UnitRun{std::string(row_text(row, "word")), n, unit.value(), ""};
+      best = NamedUnit{UnitRun{std::string(row_text(row, "word")), n, unit.value(), ""}, std::string(row_text(row, "unit"))};
   }
   return best;
+}
+
+// The unit named after "in" at in, with the unit it is said per: "in kWh
+// per kg" is in kWh/kg, "in grams per hour" in g/h, whichever of the two
+// the unit reader or the lexicon's asked units reads.
+std::optional<UnitRun> unit_named_after(const Annotation& a, std::size_t in) {
+  const std::vector<AskToken>& tokens = a.tokens;
+  const std::optional<NamedUnit> named = one_unit_named_after(a, in);
+  if (!named) return std::nullopt;
+  const UnitRun& run = named->run;
+  if (!run.per.empty()) return run;
+  static const LexiconWords& per_words = role_words("per");
+  const std::size_t per = in + 1 + run.tokens;
+  if (per + 1 < tokens.size() && tokens[per].kind == TokenKind::Word && per_words.contains(tokens[per].text))
+    if (const std::optional<NamedUnit> under = one_unit_named_after(a, per); under && under->run.per.empty())
+      if (TextResult<ParsedUnit> whole = parse_unit(named->symbol + "/(" + under->symbol + ")"); whole.ok())
+        return UnitRun{run.text + " per " + under->run.text, run.tokens + 1 + under->run.tokens, whole.value(), ""};
+  return run;
 }
 
 // The first "in" and unit of some dimension in tokens [start, end).
@@ -362,19 +379,27 @@ constexpr std::array<std::string_view, 9> kMarksBeforeUnitAlone{",", ";", ":", "
 // is written within them ("..., kvar?", "... -> kW?", "... . kg/h?") or is
 // the opening words of a question without a question word, before its
 // first value, which name its topic ("delta load 480 V, ..., kvar?"). A
-// unit after a number is that number's ("... 3 MW?"), never asked.
+// unit after a number is that number's ("... 3 MW?"), never asked. Where
+// no words name a result, a unit after "in" closing the question asks
+// alone too ("3ph fault at bus 3 in amps?"). A question without a
+// question word may state more after its mark ("fault at bus 3 in amps?
+// network 0-1 .15, ..."): the mark closes what it asks.
 std::optional<AskedUnit> unit_alone_of(const Annotation& a) {
   const std::vector<AskToken>& tokens = a.tokens;
-  if (tokens.size() < 3 || tokens.back().raw != "?") return std::nullopt;
-  const std::size_t last = tokens.size() - 1;
+  const std::optional<std::size_t> mark = last_question_mark(tokens);
+  if (tokens.size() < 3 || !mark || (*mark + 1 != tokens.size() && a.has_question_word)) return std::nullopt;
+  const std::size_t last = *mark;
+  const NounPhrase& phrase = a.asked_phrase;
   for (std::size_t n = 1; n <= kMaxUnitAloneTokens && n + 1 < last; ++n) {
     const std::size_t before = last - n - 1;
-    if (tokens[before].kind != TokenKind::Symbol ||
-        std::find(kMarksBeforeUnitAlone.begin(), kMarksBeforeUnitAlone.end(), tokens[before].raw) == kMarksBeforeUnitAlone.end())
+    const bool in_unworded = phrase.head_positions.empty() && tokens[before].kind == TokenKind::Word &&
+                             tokens[before].text == "in";
+    if (!in_unworded &&
+        (tokens[before].kind != TokenKind::Symbol ||
+         std::find(kMarksBeforeUnitAlone.begin(), kMarksBeforeUnitAlone.end(), tokens[before].raw) == kMarksBeforeUnitAlone.end()))
       continue;
     const std::optional<UnitRun> run = unit_named_after(a, before);
     if (!run || run->tokens != n || is_dimensionless(run->unit.dim)) continue;
-    const NounPhrase& phrase = a.asked_phrase;
     const auto first_value = std::find_if(tokens.begin(), tokens.end(), [](const AskToken& t) {
       return t.kind == TokenKind::Number || t.kind == TokenKind::Group;
     });

@@ -382,6 +382,13 @@ std::optional<UnitRun> read_unit_after(const std::vector<AskToken>& tokens, std:
     const bool reciprocal = t.raw == "1" && i + k + 1 < tokens.size() && tokens[i + k + 1].raw == "/" &&
                             !tokens[i + k + 1].after_space;
     if (t.kind == TokenKind::Number && k == 1 && !reciprocal) break;
+    // A word with a digit that the lexicon gives a word for ("h2" for
+    // hydrogen) is that word where no number is before it: "..., H2
+    // kg/h?" asks the hydrogen in kg/h, never in henry squared times kg/h.
+    if (k == 1 && tokens[i].kind != TokenKind::Number && t.kind == TokenKind::Word &&
+        std::any_of(t.text.begin(), t.text.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+        !synonym_words(normalize_word(t.text)).empty())
+      break;
     text += t.raw;
     if (opens_nothing_yet(text)) continue;
     // "%/C" parses as a percent per coulomb, which per_kelvin reads first.

@@ -844,6 +844,14 @@ NounPhrase asked_phrase_as_written(const std::vector<AskToken>& tokens) {
   // words after a last comma do: the opening words name the topic.
   if (!tokens.empty() && tokens.back().raw == "?")
     if (std::optional<NounPhrase> phrase = asked_after_last_value(tokens)) return *phrase;
+  // A terse question may ask first and state more after its question mark
+  // ("... 0.3 pu. fault current in amps? 100MVA base, 33kV"): the text up
+  // to the mark asks as a whole question ending there does.
+  if (const std::optional<std::size_t> mark = last_question_mark(tokens); mark && *mark + 1 < tokens.size()) {
+    const std::vector<AskToken> asking(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(*mark) + 1);
+    if (std::optional<NounPhrase> terse = asked_in_terse_question(asking)) return *terse;
+    if (std::optional<NounPhrase> phrase = asked_after_last_value(asking)) return *phrase;
+  }
   if (tokens.empty() || tokens[0].kind != TokenKind::Word || in(clause_words().statement_openers, tokens[0].text)) return {};
   // A topic, a colon or a dash, then what is asked up to a question mark
   // ("reindl: whats the incidence angle? tilt 15 ..."): the words before
@@ -905,6 +913,12 @@ NounPhrase asked_phrase_as_written(const std::vector<AskToken>& tokens) {
 }
 
 }  // namespace
+
+std::optional<std::size_t> last_question_mark(const std::vector<AskToken>& tokens) {
+  for (std::size_t k = tokens.size(); k > 0; --k)
+    if (tokens[k - 1].kind == TokenKind::Symbol && tokens[k - 1].raw == "?") return k - 1;
+  return std::nullopt;
+}
 
 std::vector<std::string> asked_words(const std::vector<AskToken>& tokens) { return asked_phrase(tokens).head; }
 

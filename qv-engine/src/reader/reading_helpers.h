@@ -102,6 +102,9 @@ bool has_question_word(const std::vector<AskToken>& tokens);
 // only stands for a thing named before, it is read in asked_clause.
 NounPhrase asked_phrase(const std::vector<AskToken>& tokens);
 
+// The position of the question's last question mark, none without one.
+std::optional<std::size_t> last_question_mark(const std::vector<AskToken>& tokens);
+
 // The head of the asked quantity's noun phrase.
 std::vector<std::string> asked_words(const std::vector<AskToken>& tokens);
 

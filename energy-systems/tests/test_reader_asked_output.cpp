@@ -476,6 +476,21 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        "A fuel cell stack of 48 cells runs at 90 A with 0.71 V per cell. Electrical power?", "P", 3067.2, "W"},
       {"the same of an impedance written as a complex number", "Line current when 12 MW at 0.9 power factor (lagging) "
        "is delivered at 33 kV through a short line of 2 + j7 ohm per phase?", "I", 233.272836036, "A"},
+      // A module or a cell is a device of its own: asked of a capability
+      // that never speaks of it, the result is the one device's, unless
+      // the question names a whole of them with its value ("a 5 kW
+      // array"), whose values the others are.
+      {"a module's power asked of an array's rating", "A 5 kW PV array at 800 W/m2 and 45 C cell temperature, gamma "
+       "-0.4%/C. DC power per module?", ""},
+      {"the same of a string counted in modules", "A 20-module string at 800 W/m2, 45 C, pdc0 6 kW, gamma -0.4 %/C: "
+       "DC power per module?", ""},
+      {"the same of a plant said with its rating after 'each'", "A 2 MW solar plant sees 900 W/m2 at a cell "
+       "temperature of 50 C, gamma -0.35 %/C. PVWatts DC power of each module?", ""},
+      {"a module's power of a module's rating", "A 300 W module at 800 W/m2 and 45 C cell temperature, gamma -0.4%/C. "
+       "DC power per module?", "pdc", 220.8, "W"},
+      {"a string named bare: its current is each module's", "At a string current of 9 A, what voltage does each "
+       "module sit at? Single-diode parameters: IL 9.8 A, I0 2e-10 A, Rs 0.27 ohm, Rsh 520 ohm, nNsVth 1.8 V.",
+       "V", 37.1870676008, "V"},
       // A place's name after "in" closing the text asks no unit.
       {"a place written with a capital after the values is no unit asked",
        "Power in the wind through a 70 m rotor at 8 m/s, air density 1.2 kg/m3, in Madrid.", "P_wind", 1182244.1474,

@@ -23,6 +23,10 @@ namespace qv {
 
 namespace {
 
+// Most tokens gone back over from a whole to the value it is named with
+// ("a 5 kW PV array", "a 20-module string").
+constexpr std::size_t kWholeValueTokens = 4;
+
 // Whether a result's meaning is of one part: it names the part as a word of
 // its own ("reactance per phase", "current in each phase", "cell voltage"),
 // not as the end of a compound of the whole ("losses (three-phase)") nor in
@@ -49,6 +53,26 @@ bool speaks_of_part(const ProcedureRecord& procedure, const std::string& part) {
     if (to_lower_case(input.meaning).find(part) != std::string::npos) return true;
   for (const OutputDecl& output : procedure.outputs)
     if (to_lower_case(output.meaning).find(part) != std::string::npos) return true;
+  return false;
+}
+
+// Whether the question names, with a value of its own, a whole made of
+// parts that are devices of their own ("a 5 kW array", "a 20-module
+// string"): its values are then the whole's, and a result per module or
+// per cell is no result the capability gives. A whole named bare ("at a
+// string current of 9 A", "on string 4") gives its values to no one.
+bool names_valued_whole(const std::vector<AskToken>& tokens) {
+  static const LexiconWords& wholes = role_words("asked_part_whole");
+  static const LexiconWords& articles = role_words("article");
+  for (std::size_t w = 0; w < tokens.size(); ++w) {
+    if (tokens[w].kind != TokenKind::Word || !wholes.contains(normalize_word(tokens[w].text))) continue;
+    for (std::size_t b = w, n = 0; b > 0 && n < kWholeValueTokens; --b, ++n) {
+      const AskToken& t = tokens[b - 1];
+      if (t.kind == TokenKind::Number) return true;
+      if (ends_clause(t) || (t.kind == TokenKind::Word && is_connector_word(t.text) && !articles.contains(t.text)))
+        break;
+    }
+  }
   return false;
 }
 
@@ -308,7 +332,8 @@ std::optional<Doubt> part_not_held(const ReadingWork& work, const NounPhrase& as
       if (!after_mark && !after_word) continue;
     }
     if (holds_part(meaning, part) ||
-        (!closing_words && devices.contains(part) && !speaks_of_part(work.procedure, part)))
+        (!closing_words && devices.contains(part) && !speaks_of_part(work.procedure, part) &&
+         !names_valued_whole(tokens)))
       return std::nullopt;
     return make_doubt(Reason::AskedNotCapabilityWord, {said});
   }

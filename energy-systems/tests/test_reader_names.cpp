@@ -142,6 +142,14 @@ TEST(ReaderNames, TextbookSymbolsNameTheQuantityTheirMeaningHolds) {
        "azimuth", "140.0"},
       {"rho_g, the albedo", "Given: tilt 25°, surface azimuth 160°, zenith 40°, sun azimuth 200°, DNI 700 W/m², "
        "DHI 120 W/m², GHI 650 W/m², ρg = 0.35. Find: the total irradiance on the plane (isotropic).", "albedo", "0.35"},
+      {"ρ alone beside the irradiances, the albedo", "Given: β = 40°, γ = 180°; θz = 30°, γs = 180°; DNI = 850 W/m², "
+       "GHI = 836 W/m², DHI = 100 W/m²; ρ = 0.3; n = 172. Find: the total irradiance on the plane (Hay-Davies).",
+       "albedo", "0.3"},
+      {"rho alone beside the textbooks' irradiance symbols", "Given: beta = 15 deg, gamma = 180 deg; theta_z = 20 deg, "
+       "gamma_s = 180 deg; G_bn = 900 W/m^2, G_h = 966 W/m^2, G_dh = 120 W/m^2; rho = 0.25. Determine: the total "
+       "plane-of-array irradiance by the Klucher model.", "albedo", "0.25"},
+      {"rho alone without irradiances, the air density", "weibull k 2.1 c 8 m/s, rho 1.18, mean power density?", "rho",
+       "\"1.18 kg/m^3\""},
       {"Tc, a cell temperature", "Given: pdc0 = 5 kW; gamma = -0.004 1/K; G_eff = 700 W/m^2; Tc = 52 degC. Find: the DC "
        "power (PVWatts).", "T_cell", "\"52 degC\""},
       {"alpha with the current's subscript", "Given: G = 600 W/m², T_cell = 35 °C; IL_ref = 6 A, I0_ref = 2e-10 A, "
@@ -230,6 +238,9 @@ TEST(ReaderNames, ASymbolOfTwoInputsOfNoneOrOfTheResultIsRefusedByName) {
        "speed.", "'p = 2'"},
       {"a letter after the word of another quantity", "Given: V_L = 3.3 kV (star); fault I = 2 kA; pf = 0.9 "
        "leading; X_s = 4 Ω; R_a = 0.15 Ω. Find: the power angle.", "'I = 2 kA'"},
+      // Air is never as thin as 0.4 kg/m^3 where a turbine stands: a bare
+      // value below it after rho is no density in kg/m^3.
+      {"rho too thin for air", "weibull k 2.1 c 8 m/s, rho 0.3, mean power density?", "'0.3'"},
   };
   for (const auto& c : cases) expect_refused_saying(c.question, c.says, c.name);
 }

@@ -19,6 +19,9 @@ namespace {
 using energy::testing::ask;
 using energy::testing::expect_input;
 using energy::testing::expect_refused_saying;
+using energy::testing::expect_refused;
+using energy::testing::expect_solved_with_input;
+using energy::testing::RefusedCase;
 using energy::testing::InputCase;
 using energy::testing::text_of;
 
@@ -317,6 +320,29 @@ TEST(ReaderValueWords, AnElevationIsReadAsItsZenithAngle) {
       {"a sun angle", "Haurwitz GHI for a sun angle of 35 degrees?", "'35 degrees' is for"},
   };
   for (const auto& c : refused) expect_refused_saying(c.question, c.says, c.name);
+}
+
+// An angle of the sun said from the vertical is its zenith angle, as
+// written; a surface's angle from the vertical is no tilt (a tilt is from
+// the horizontal) and is refused.
+TEST(ReaderValueWords, TheSunsAngleFromTheVerticalIsItsZenithAngle) {
+  const InputCase cases[] = {
+      {"from vertical, Haurwitz", "haurwitz clear sky ghi, sun 50 deg from vertical", "zenith", "50.0"},
+      {"off vertical, air mass", "Relative air mass by Kasten-Young with the sun 55 degrees off vertical?", "zenith",
+       "55.0"},
+      {"off the vertical, Erbs", "Erbs diffuse fraction for GHI 500 W/m2 on day 120, sun 48 deg off the vertical?",
+       "zenith", "48.0"},
+      {"away from the vertical in an e-mail", "Hi Ada, what clear-sky GHI does Haurwitz give when the sun stands 30° "
+       "away from the vertical? Thanks, Ben", "zenith", "30.0"},
+  };
+  for (const auto& c : cases) expect_solved_with_input(c);
+  const RefusedCase refused[] = {
+      {"a panel tilted from the vertical", "Angle of incidence on a panel tilted 60 degrees off vertical, facing "
+       "south (180°), with the sun at 40° zenith and 170° azimuth?", "'vertical'"},
+      {"a plane from the vertical", "Isotropic POA: panel 50° from the vertical facing 180°, sun zenith 35°, sun "
+       "azimuth 190°, DNI 700, GHI 650, DHI 120 W/m2, albedo 0.2?", "'vertical'"},
+  };
+  for (const auto& c : refused) expect_refused(c);
 }
 
 // A word of an input's meaning that is there only as a piece of a

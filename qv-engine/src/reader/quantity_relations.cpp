@@ -62,38 +62,42 @@ void add_said(const std::vector<AskToken>& tokens, std::size_t k, std::vector<st
     if (piece != "phase") out.push_back(piece);
 }
 
-// The words of the lexicon's "above_horizon" forms ("above the horizon"),
-// each form as its tokens' texts: said after an angle, they say it is the
-// sun's elevation.
-const std::vector<std::vector<std::string>>& horizon_forms() {
-  static const std::vector<std::vector<std::string>> forms = [] {
-    std::vector<std::vector<std::string>> out;
-    for (const std::string& form : role_forms("above_horizon")) {
-      std::vector<std::string> words;
-      for (const AskToken& t : tokenize(form)) words.push_back(t.text);
-      if (!words.empty()) out.push_back(std::move(words));
-    }
+// A phrase said after an angle that names the angle against a line of the
+// sky: "above the horizon" (the lexicon's "above_horizon" forms) says the
+// sun's elevation, "from the vertical" ("from_vertical") its zenith angle.
+// Each form as its tokens' texts, with the word the phrase says.
+struct AnglePhrase {
+  std::vector<std::string> words;
+  std::string says;
+};
+
+const std::vector<AnglePhrase>& angle_phrases() {
+  static const std::vector<AnglePhrase> phrases = [] {
+    std::vector<AnglePhrase> out;
+    const std::string elevation = normalize_word(role_forms("elevation_angle").front());
+    std::string zenith;
+    for (const JsonValue& row : reader_lexicon().section("word_roles"))
+      if (row_text(row, "role") == "elevation_angle") zenith = normalize_word(row_text(row, "complement"));
+    for (const auto& [role, says] : {std::pair{"above_horizon", elevation}, std::pair{"from_vertical", zenith}})
+      for (const std::string& form : role_forms(role)) {
+        AnglePhrase phrase{{}, says};
+        for (const AskToken& t : tokenize(form)) phrase.words.push_back(t.text);
+        if (!phrase.words.empty()) out.push_back(std::move(phrase));
+      }
     return out;
   }();
-  return forms;
+  return phrases;
 }
 
-// The tokens an "above the horizon" form takes from k, 0 when none starts there.
-std::size_t horizon_phrase_at(const std::vector<AskToken>& tokens, std::size_t k) {
-  for (const std::vector<std::string>& form : horizon_forms()) {
-    if (k + form.size() > tokens.size()) continue;
+// The phrase of angle_phrases that starts at k, or none.
+const AnglePhrase* angle_phrase_at(const std::vector<AskToken>& tokens, std::size_t k) {
+  for (const AnglePhrase& phrase : angle_phrases()) {
+    if (k + phrase.words.size() > tokens.size()) continue;
     bool match = true;
-    for (std::size_t i = 0; i < form.size() && match; ++i) match = tokens[k + i].text == form[i];
-    if (match) return form.size();
+    for (std::size_t i = 0; i < phrase.words.size() && match; ++i) match = tokens[k + i].text == phrase.words[i];
+    if (match) return &phrase;
   }
-  return 0;
-}
-
-// The word an angle above the horizon is said to be: the first form of the
-// lexicon's "elevation_angle" row ("elevation").
-const std::string& elevation_word() {
-  static const std::string word = normalize_word(role_forms("elevation_angle").front());
-  return word;
+  return nullptr;
 }
 
 }  // namespace
@@ -101,9 +105,10 @@ const std::string& elevation_word() {
 std::vector<std::size_t> said_positions(const std::vector<AskToken>& tokens, std::size_t position, std::size_t extent) {
   std::vector<std::size_t> out = name_before(tokens, position);
   const std::size_t after = position + extent + 1;
-  // "52° above the horizon": the phrase is the angle's whole name.
-  if (const std::size_t horizon = horizon_phrase_at(tokens, after)) {
-    for (std::size_t k = after; k < after + horizon; ++k) out.push_back(k);
+  // "52° above the horizon", "40° from the vertical": the phrase is the
+  // angle's whole name.
+  if (const AnglePhrase* phrase = angle_phrase_at(tokens, after)) {
+    for (std::size_t k = after; k < after + phrase->words.size(); ++k) out.push_back(k);
     return out;
   }
   for (std::size_t k = after; k < tokens.size() && k < after + kMaxNamingWords && tokens[k].kind == TokenKind::Word;
@@ -119,11 +124,19 @@ std::vector<std::size_t> said_positions(const std::vector<AskToken>& tokens, std
   return out;
 }
 
+AnglePhraseSaid angle_phrase_after(const std::vector<AskToken>& tokens, std::size_t position, std::size_t extent) {
+  const std::size_t after = position + extent + 1;
+  const AnglePhrase* phrase = angle_phrase_at(tokens, after);
+  if (!phrase) return {};
+  return {after, after + phrase->words.size(), phrase->says};
+}
+
 std::vector<std::string> said_words(const std::vector<AskToken>& tokens, std::size_t position, std::size_t extent) {
   std::vector<std::string> out;
   const std::size_t after = position + extent + 1;
-  const std::size_t horizon = horizon_phrase_at(tokens, after);
-  if (horizon) out.push_back(elevation_word());
+  const AnglePhrase* phrase = angle_phrase_at(tokens, after);
+  const std::size_t horizon = phrase ? phrase->words.size() : 0;
+  if (phrase) out.push_back(phrase->says);
   for (std::size_t k : said_positions(tokens, position, extent)) {
     if (k >= after && k < after + horizon) continue;
     if (per_word().contains(tokens[k].text)) continue;

@@ -34,8 +34,18 @@ namespace qv {
 // phase"), with the pieces of hyphenated words ("line-to-neutral"). "phase"
 // counts only as a word of its own, not after a count ("3 phase 400 V", and
 // "three-phase" gives no "phase"); "per phase" and "per-phase" give "phase";
-// "above the horizon" after an angle gives "elevation".
+// "above the horizon" after an angle gives "elevation", "from the vertical"
+// gives "zenith".
 std::vector<std::string> said_words(const std::vector<AskToken>& tokens, std::size_t position, std::size_t extent);
+
+// The phrase after the value at `position` that names it as an angle of the
+// sun ("above the horizon", "from the vertical"): its tokens [first, end)
+// and the word it says ("elevation", "zenith"); end 0 where none follows.
+struct AnglePhraseSaid {
+  std::size_t first = 0, end = 0;
+  std::string says;
+};
+AnglePhraseSaid angle_phrase_after(const std::vector<AskToken>& tokens, std::size_t position, std::size_t extent);
 
 // The positions of the tokens said_words reads.
 std::vector<std::size_t> said_positions(const std::vector<AskToken>& tokens, std::size_t position, std::size_t extent);

@@ -756,6 +756,9 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
   };
   const auto known_of = [&](const BoundWord& w, const ValueInputs& inputs) {
     if (read_with_value(w) || says_the_value(w)) return true;
+    // "40° from the vertical" of a zenith angle: the phrase names the angle.
+    const AnglePhraseSaid angle = angle_phrase_after(work.tokens, first, value_end(work, first + 1) - first - 1);
+    if (angle.end > 0 && w.first >= angle.first && w.end <= angle.end && of_own(v, inputs, angle.says)) return true;
     // A word left hanging is understood only as a word of the list roles
     // ("0.2 pu each") or a qualifier of the input ("1.4 pu after").
     if (w.dangling) return dangling_word_known(work, v, inputs, w.first, complex_value, value_dim);

@@ -512,6 +512,36 @@ TEST(ReaderLists, RunsGoToTheirInputsInTheInputsOrder) {
   for (const ReadCase& c : cases) expect_read(c);
 }
 
+// Names listed before as many values go with them in their order, the
+// unit after the last being every value's; the noun the last name ends with
+// is the others' too.
+TEST(ReaderLists, NamesListedBeforeAsManyValuesTakeThemInOrder) {
+  const std::string plane = "Isotropic POA: tilt 30\u00b0, surface azimuth 180\u00b0, sun zenith 40\u00b0, sun azimuth "
+                            "170\u00b0, ";
+  const std::string reordered = plane + "GHI, DNI and DHI are 750, 700 and 120 W/m\u00b2, albedo 0.2?";
+  const std::string serial_comma = plane + "DNI, GHI, and DHI 750, 700 and 120 W/m\u00b2 respectively, albedo 0.2?";
+  const std::vector<ReadCase> cases = {
+      {"short names and a link", "A south-facing array (azimuth 180\u00b0) is tilted at 35\u00b0. The sun is at zenith "
+       "40\u00b0, azimuth 170\u00b0, and DNI, GHI and DHI are 750, 700 and 120 W/m\u00b2. With a ground albedo of 0.2, find "
+       "the plane-of-array irradiance using the isotropic sky model.",
+       "energy_poa_isotropic", "poa_global", R"({"dni": "750 W/m\u00b2", "ghi": "700 W/m\u00b2", "dhi": "120 W/m\u00b2"})",
+       kInputsOnly},
+      {"names in another order than the inputs'", reordered.c_str(), "energy_poa_isotropic", "poa_global",
+       R"({"dni": "700 W/m\u00b2", "ghi": "750 W/m\u00b2", "dhi": "120 W/m\u00b2"})", kInputsOnly},
+      {"a serial comma and 'respectively'", serial_comma.c_str(), "energy_poa_isotropic", "poa_global",
+       R"({"dni": "750 W/m\u00b2", "ghi": "700 W/m\u00b2", "dhi": "120 W/m\u00b2"})", kInputsOnly},
+      {"the noun of the last name shared", "Using the Klucher model, compute the total irradiance on a surface tilted "
+       "45 degrees and facing south (180 degrees) when the sun's zenith angle is 38 degrees and its azimuth is 200 "
+       "degrees. The direct normal, global horizontal and diffuse horizontal irradiances are 690, 664 and 120 W/m^2, "
+       "and the albedo is 0.2.", "energy_poa_klucher", "poa_global",
+       R"({"dni": "690 W/m^2", "ghi": "664 W/m^2", "dhi": "120 W/m^2"})", kInputsOnly},
+  };
+  for (const ReadCase& c : cases) expect_read(c);
+  // As many names as values, but a value without a unit: not read so.
+  const qv::AskResult r = ask(plane + "DNI, GHI and DHI are 750, 700 and 120, albedo 0.2?");
+  EXPECT_NE(text_of(r, "outcome"), "SOLVED") << text_of(r, "message");
+}
+
 TEST(ReaderLists, CostCurvesAreReadAsRowsOfTheirCoefficientsAndLimits) {
   const std::vector<ReadCase> cases = {
       {"polynomials with their limits in brackets, a sign kept with its term",

@@ -223,6 +223,9 @@ std::vector<std::vector<std::size_t>> listed_names_before(const std::vector<AskT
   for (; k > 0; --k) {
     const AskToken& t = tokens[k - 1];
     if (t.raw == "," || t.text == "and") {
+      // ", and" is one joiner ("A, B, and C"; "..., and DNI, GHI and DHI are").
+      if (t.raw == "," && items.back().empty() && items.size() > 1 && k < tokens.size() && tokens[k].text == "and")
+        continue;
       if (items.back().empty()) return {};
       items.emplace_back();
     } else if (t.raw == "-" && !t.after_space) {

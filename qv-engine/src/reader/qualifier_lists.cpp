@@ -250,12 +250,51 @@ void read_values_of_elided_names(ReadingWork& work) {
   }
 }
 
+// Names listed before as many values, each value the name in its place:
+// "DNI, GHI and DHI are 750, 700 and 120 W/m²", "the direct normal, global
+// horizontal and diffuse horizontal irradiances are 800, 793 and 100 W/m²".
+// The names as written where each names one open input, else with the
+// shortest tail of the last name's words (the noun they share) that makes
+// them so; where none does, no value of the run is placed here. The unit
+// written once after the run is every value's.
+void read_names_before_values_in_order(ReadingWork& work) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t p = 0; p < tokens.size(); ++p) {
+    if (!named_value_at(work, p)) continue;
+    const std::vector<std::size_t> run = list_reading::listed_run(tokens, p, &work.annotation.unit_after);
+    if (run.size() < 2) continue;
+    const std::size_t next = run.back();
+    std::vector<NamedValue> values;
+    for (std::size_t k : run)
+      if (std::optional<NamedValue> v = named_value_at(work, k)) values.push_back(*v);
+    const std::vector<std::vector<std::size_t>> items = list_reading::listed_names_before(tokens, p);
+    if (values.size() != run.size() || !values.back().marked || items.size() != values.size()) {
+      p = next;
+      continue;
+    }
+    for (NamedValue& v : values)
+      if (!v.marked) v.unit = values.back().unit;
+    const std::vector<std::string> last = name_pieces(tokens, items.back());
+    for (std::size_t shared = 0; shared < last.size(); ++shared) {
+      std::vector<NamedItem> named;
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        std::vector<std::string> name = name_pieces(tokens, items[i]);
+        if (i + 1 < items.size()) name.insert(name.end(), last.end() - static_cast<std::ptrdiff_t>(shared), last.end());
+        named.emplace_back(std::move(name), values[i]);
+      }
+      if (place_named(work, named, items.front().front(), values.back().end)) break;
+    }
+    p = next;
+  }
+}
+
 }  // namespace
 
 void read_qualifier_lists(ReadingWork& work) {
   read_value_of_listed_names(work);
   read_values_before_listed_names(work);
   read_values_of_elided_names(work);
+  read_names_before_values_in_order(work);
 }
 
 }  // namespace qv::list_reading

@@ -93,6 +93,14 @@ TEST(ReaderLists, BranchesAndBusValuesAreReadAsWritten) {
        "Line reactances: 1-2 0.1, 1-3 0.1, 2-3 0.1 pu. Net injections: bus 2 +0.9 pu, bus 3 -0.3 pu. DC power flow: "
        "find the slack injection.",
        "energy_dc_power_flow", "P_slack", R"({"P": [0.9, -0.3]})", -0.6},
+      {"branches listed by their buses, then their reactances in the same order",
+       "DC power flow: lines 1-2, 2-3 and 1-3 have series reactances of 0.2, 0.1 and 0.25 pu respectively; bus 2 "
+       "draws 0.4 pu and bus 3 draws 0.9 pu. What is the slack bus injection?",
+       "energy_dc_power_flow", "P_slack", R"({"lines": "1-2 0.2; 2-3 0.1; 1-3 0.25", "P": [-0.4, -0.9]})", 1.3},
+      {"branches named by the reactance's symbol with their buses' digits",
+       "DC power flow with bus 1 as slack: line reactances x12 = 0.1 pu, x23 = 0.2 pu and x13 = 0.4 pu; bus 2 draws "
+       "0.3 pu and bus 3 injects 0.5 pu. What is the slack bus injection?",
+       "energy_dc_power_flow", "P_slack", R"({"lines": "1-2 0.1; 2-3 0.2; 1-3 0.4", "P": [-0.3, 0.5]})", -0.2},
       {"loads said before their buses",
        "DC load flow: lines 1-2 0.1 pu and 1-3 0.2 pu, loads of 0.3 pu at bus 3 and 0.6 pu at bus 2. What is the slack "
        "bus injection?",
@@ -759,6 +767,11 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "450MW, lambda?", "its unit is labelled 2"},
       {"a value said of all units with a word after it that names no unit", "3 gens 200/300/500MW, 5% droop, all "
        "online ones, load +90MW, 60Hz, new freq?", "it is not clear what '5%'"},
+      {"more branches listed than values after them", "DC power flow: lines 1-2, 2-3 and 1-3 have reactances of "
+       "0.2 and 0.1 pu; bus 2 draws 0.4 pu and bus 3 draws 0.9 pu. What is the slack bus injection?",
+       "'1-2' is not a number"},
+      {"a reactance's symbol glued to three digits", "DC power flow: line reactances x112 = 0.1 pu and x23 = 0.2 pu; "
+       "bus 2 draws 0.3 pu and bus 3 draws 0.5 pu. What is the slack bus injection?", "it is not clear what"},
       {"a line said alone in a network of three buses", "Newton-Raphson load flow: slack bus 1 at 1.0 pu, a line "
        "with r = 0.02 and x = 0.1 pu and no charging, loads of 0.5 + j0.2 pu at bus 2 and 0.3 + j0.1 pu at bus 3. "
        "Slack real power?", "which buses 'line with r = 0.02 and x = 0.1 pu"},

@@ -118,6 +118,26 @@ std::optional<GluedValue> glued_branch_value(const ReadingWork& work, std::size_
   return GluedValue{whole + tokens[v + 1].raw, v + 2};
 }
 
+// A branch named by the symbol of its value with its two buses' digits
+// glued after it ("x12 = 0.1 pu", "x23 0.2"), each digit a bus; none for
+// anything else (a bus of two digits is not told apart here).
+std::optional<BranchItem> symbol_branch_item(const ReadingWork& work, std::size_t k) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (k >= tokens.size() || work.used[k] || tokens[k].kind != TokenKind::Word) return std::nullopt;
+  const std::string& word = tokens[k].raw;
+  if (word.size() < 3) return std::nullopt;
+  const std::string buses = word.substr(word.size() - 2);
+  const std::string name = to_lower_case(word.substr(0, word.size() - 2));
+  if (!all_ascii_digits(buses) || buses[0] == buses[1] || name.find_first_of("0123456789") != std::string::npos ||
+      !branch_value_names(work).contains(name))
+    return std::nullopt;
+  std::size_t v = k + 1;
+  if (raw_is(tokens, v, "=") || raw_is(tokens, v, ":")) ++v;
+  if (v >= tokens.size() || tokens[v].kind != TokenKind::Number || work.used[v]) return std::nullopt;
+  const PerUnitValue value = per_unit_value(tokens, v);
+  return BranchItem{buses.substr(0, 1), buses.substr(1), tokens[v].raw, k, value.end, value.dimensioned, false};
+}
+
 // The branch written at k: "i-j x", "i-j of x", "i-j: x", the value named
 // ("i-j x 0.1", "i-j has a reactance of 0.1 pu", "i-j with 0.2 pu") or in
 // brackets ("i-j (0.1 pu)", "i-j (x = 0.1 pu)"), or "x pu (branch i-j)";
@@ -125,6 +145,7 @@ std::optional<GluedValue> glued_branch_value(const ReadingWork& work, std::size_
 std::optional<BranchItem> branch_item(const ReadingWork& work, std::size_t k) {
   const std::vector<AskToken>& tokens = work.tokens;
   if (k >= tokens.size() || work.used[k]) return std::nullopt;
+  if (std::optional<BranchItem> item = symbol_branch_item(work, k)) return item;
   if (bus_pair_at(tokens, k)) {
     std::size_t v = k + 3;
     if (v < tokens.size() && !tokens[v].after_space && !raw_is(tokens, v, ":") && !raw_is(tokens, v, "="))
@@ -163,6 +184,40 @@ std::optional<BranchItem> branch_item(const ReadingWork& work, std::size_t k) {
   if (is_word_of(list_words().branch, tokens, s)) ++s;
   if (!bus_pair_at(tokens, s) || !raw_is(tokens, s + 3, ")")) return std::nullopt;
   return BranchItem{tokens[s].raw, tokens[s + 2].raw, tokens[k].raw, k, s + 4, value.dimensioned, true};
+}
+
+// Branches listed by their buses alone, then their values listed in the
+// same order ("lines 1-2, 1-3 and 2-3 have reactances of 0.1, 0.2 and 0.25
+// pu respectively"): each branch its value, in order; none where the
+// counts differ or other words stand between.
+std::vector<BranchItem> branches_then_values(const ReadingWork& work, std::size_t p) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  std::vector<std::pair<std::string, std::string>> pairs;
+  std::size_t k = p;
+  while (k < tokens.size() && !work.used[k] && bus_pair_at(tokens, k)) {
+    pairs.emplace_back(tokens[k].raw, tokens[k + 2].raw);
+    k += 3;
+    const std::optional<std::size_t> s = after_joiner(tokens, k);
+    if (!s || !bus_pair_at(tokens, *s)) break;
+    k = *s;
+  }
+  if (pairs.size() < kLeastBareBranches) return {};
+  const std::optional<std::size_t> at = named_branch_value(work, k, false);
+  if (!at || tokens[*at].kind != TokenKind::Number) return {};
+  const std::vector<std::size_t> values = listed_run(tokens, *at);
+  if (values.size() != pairs.size()) return {};
+  std::vector<BranchItem> out;
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    if (work.used[values[i]]) return {};
+    const PerUnitValue value = per_unit_value(tokens, values[i]);
+    out.push_back(BranchItem{pairs[i].first, pairs[i].second, tokens[values[i]].raw, p, 0, value.dimensioned, false});
+  }
+  std::size_t end = per_unit_value(tokens, values.back()).end;
+  // "... 0.25 pu respectively": the word that says the order read.
+  static const LexiconWords& in_order = role_words("in_order");
+  if (end < tokens.size() && tokens[end].kind == TokenKind::Word && in_order.contains(tokens[end].text)) ++end;
+  for (BranchItem& b : out) b.end = end;
+  return out;
 }
 
 // The run of branches from p, parted by joiners and the words that name
@@ -241,7 +296,8 @@ void read_branch_runs(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
   std::vector<BranchItem> branches;
   for (std::size_t p = 0; p < tokens.size(); ++p) {
-    std::vector<BranchItem> run = branch_run(work, p);
+    std::vector<BranchItem> run = branches_then_values(work, p);
+    if (run.empty()) run = branch_run(work, p);
     if (run.empty()) continue;
     if (run.size() < kLeastBareBranches && !run[0].labelled && !introduced_as_branches(tokens, p)) continue;
     take(work, p, run.back().end);
@@ -266,7 +322,7 @@ void read_branch_runs(ReadingWork& work) {
     named.insert({b.from, b.to});
     named.insert({b.to, b.from});
   }
-  propose(work, edges->symbol, std::move(text), Proposer::NetworkList);
+  propose(work, edges->symbol, std::move(text), Proposer::NetworkList, branches.front().first, branches.back().end);
   // A branch of the network named again ("the flow on line 1-4") is a
   // mention, not a value.
   for (std::size_t k = 0; k < tokens.size(); ++k)

@@ -630,7 +630,7 @@ std::vector<std::size_t> listed_with(const std::vector<AskToken>& tokens, std::s
 // Whether the values listed with the one at p (two or more) were each read
 // in their written order against an order of names or of items and placed
 // so: by a step that reads a run whole (a list on a vector input, values
-// named by a list of names), or each value on the input that the name in
+// named by a list of names, branches listed before their values), or each value on the input that the name in
 // its place names ("positive-, negative- and zero-sequence reactances are
 // 0.25, 0.3 and 0.1 pu"). A word after the run that says the values go in
 // that order ("respectively") says what the reading did; beside values
@@ -638,7 +638,9 @@ std::vector<std::size_t> listed_with(const std::vector<AskToken>& tokens, std::s
 bool run_read_in_order(const ReadingWork& work, std::size_t p) {
   const auto read_whole = [&](std::size_t q) {
     return std::any_of(work.proposals.begin(), work.proposals.end(), [&](const Proposal& proposal) {
-      return (proposal.by == Proposer::WrittenList || proposal.by == Proposer::NamedList) && proposal.first <= q &&
+      return (proposal.by == Proposer::WrittenList || proposal.by == Proposer::NamedList ||
+              proposal.by == Proposer::NetworkList) &&
+             proposal.first <= q &&
              q < proposal.end && work.placed.contains(proposal.symbol);
     });
   };

@@ -97,6 +97,21 @@ TEST(ReaderLists, BranchesAndBusValuesAreReadAsWritten) {
        "DC power flow: lines 1-2, 2-3 and 1-3 have series reactances of 0.2, 0.1 and 0.25 pu respectively; bus 2 "
        "draws 0.4 pu and bus 3 draws 0.9 pu. What is the slack bus injection?",
        "energy_dc_power_flow", "P_slack", R"({"lines": "1-2 0.2; 2-3 0.1; 1-3 0.25", "P": [-0.4, -0.9]})", 1.3},
+      {"branches named by their buses in words",
+       "DC power flow: bus 1 to bus 2 has x = 0.12 pu and a line between buses 2 and 3 of 0.08 pu; bus 2 draws 0.3 pu "
+       "and bus 3 injects 0.1 pu. What is the slack bus injection?",
+       "energy_dc_power_flow", "P_slack", R"({"lines": "1-2 0.12; 2-3 0.08", "P": [-0.3, 0.1]})", 0.2},
+      {"a source and a line between buses named in words",
+       "What is the three-phase fault current in per unit at bus 2 of the network 0-1 0.2 and a line between bus 1 "
+       "and bus 2 of 0.3 pu?",
+       "energy_symmetrical_fault", "If", R"({"network": "0-1 0.2; 1-2 0.3", "fault_bus": 2})", 2.0},
+      {"lines from bus to bus, their fields named",
+       "Newton-Raphson load flow: slack bus 1 at 1.0 pu; a line from bus 1 to bus 2 with r = 0.01, x = 0.05 and a line "
+       "from bus 2 to bus 3 with r = 0.02, x = 0.06, no line charging; loads of 0.3 + j0.1 pu at bus 2 and 0.2 + j0.1 "
+       "pu at bus 3. Total real power loss?",
+       "energy_newton_load_flow", "P_loss",
+       R"({"lines": [[1, 2, 0.01, 0.05, 0], [2, 3, 0.02, 0.06, 0]], "loads": [[2, 0.3, 0.1], [3, 0.2, 0.1]]})",
+       kInputsOnly},
       {"branches named by the reactance's symbol with their buses' digits",
        "DC power flow with bus 1 as slack: line reactances x12 = 0.1 pu, x23 = 0.2 pu and x13 = 0.4 pu; bus 2 draws "
        "0.3 pu and bus 3 injects 0.5 pu. What is the slack bus injection?",
@@ -770,6 +785,8 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
       {"more branches listed than values after them", "DC power flow: lines 1-2, 2-3 and 1-3 have reactances of "
        "0.2 and 0.1 pu; bus 2 draws 0.4 pu and bus 3 draws 0.9 pu. What is the slack bus injection?",
        "'1-2' is not a number"},
+      {"a line between a bus and itself", "DC power flow: lines 1-2 0.1 pu and a line between buses 2 and 2 of 0.2 "
+       "pu; bus 2 draws 0.3 pu. What is the slack bus injection?", "it is not clear what"},
       {"a reactance's symbol glued to three digits", "DC power flow: line reactances x112 = 0.1 pu and x23 = 0.2 pu; "
        "bus 2 draws 0.3 pu and bus 3 draws 0.5 pu. What is the slack bus injection?", "it is not clear what"},
       {"a line said alone in a network of three buses", "Newton-Raphson load flow: slack bus 1 at 1.0 pu, a line "

@@ -41,6 +41,24 @@ bool bus_pair_at(const std::vector<AskToken>& tokens, std::size_t k) {
          !tokens[k + 1].after_space && written_in_digits(tokens[k + 2]) && !tokens[k + 2].after_space;
 }
 
+std::optional<BranchEnds> branch_ends_at(const std::vector<AskToken>& tokens, std::size_t k) {
+  if (bus_pair_at(tokens, k)) return BranchEnds{tokens[k].raw, tokens[k + 2].raw, k + 3};
+  // "between buses 1 and 2", "between bus 1 and bus 2"
+  if (is_word(tokens, k, "between") && is_word_of(list_words().bus, tokens, k + 1) && k + 2 < tokens.size() &&
+      written_in_digits(tokens[k + 2]) && is_word(tokens, k + 3, "and")) {
+    const std::size_t j = bus_at(tokens, k + 4) ? k + 5 : k + 4;
+    if (j < tokens.size() && written_in_digits(tokens[j]) && tokens[j].raw != tokens[k + 2].raw)
+      return BranchEnds{tokens[k + 2].raw, tokens[j].raw, j + 1};
+    return std::nullopt;
+  }
+  // "bus 1 to bus 2", "from bus 1 to bus 2"
+  const std::size_t first = is_word(tokens, k, "from") ? k + 1 : k;
+  if (bus_at(tokens, first) && is_word(tokens, first + 2, "to") && bus_at(tokens, first + 3) &&
+      tokens[first + 1].raw != tokens[first + 4].raw)
+    return BranchEnds{tokens[first + 1].raw, tokens[first + 4].raw, first + 5};
+  return std::nullopt;
+}
+
 std::set<std::size_t> buses_of(const InputValue& edges) {
   std::set<std::size_t> buses;
   const std::string* text = std::get_if<std::string>(&edges);

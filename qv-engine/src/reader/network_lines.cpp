@@ -243,12 +243,15 @@ bool line_values(const ReadingWork& work, std::size_t v, LineRow& row) {
   return true;
 }
 
-// A line "i-j" at k and its values after it (line_values).
+// A line named by its buses at k ("1-2", "from bus 1 to bus 2") and its
+// values after it (line_values).
 std::optional<LineRow> line_row(const ReadingWork& work, std::size_t k) {
   const std::vector<AskToken>& tokens = work.tokens;
-  if (work.used[k] || !bus_pair_at(tokens, k)) return std::nullopt;
-  LineRow row{tokens[k].raw, tokens[k + 2].raw, {}, std::nullopt, k, 0, std::nullopt};
-  if (!line_values(work, k + 3, row)) return std::nullopt;
+  if (work.used[k]) return std::nullopt;
+  const std::optional<BranchEnds> ends = branch_ends_at(tokens, k);
+  if (!ends) return std::nullopt;
+  LineRow row{ends->from, ends->to, {}, std::nullopt, k, 0, std::nullopt};
+  if (!line_values(work, ends->end, row)) return std::nullopt;
   return row;
 }
 
@@ -318,7 +321,7 @@ bool said_of_several(const std::vector<AskToken>& tokens, std::size_t k) {
 // impedance 0.02 + j0.1 pu", "line (r = 0.02, x = 0.08)"), or none.
 std::optional<LineRow> lone_line_at(const ReadingWork& work, std::size_t k) {
   const std::vector<AskToken>& tokens = work.tokens;
-  if (work.used[k] || !is_word_of(list_words().branch, tokens, k) || bus_pair_at(tokens, k + 1)) return std::nullopt;
+  if (work.used[k] || !is_word_of(list_words().branch, tokens, k) || branch_ends_at(tokens, k + 1)) return std::nullopt;
   for (std::size_t m = k + 1, gap = 0; m < tokens.size() && gap <= kMaxLoneLineGap; ++m, ++gap) {
     LineRow row{"", "", {}, std::nullopt, m, 0, std::nullopt};
     if (line_values(work, m, row)) return row;

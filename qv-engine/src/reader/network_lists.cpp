@@ -138,7 +138,8 @@ std::optional<BranchItem> symbol_branch_item(const ReadingWork& work, std::size_
   return BranchItem{buses.substr(0, 1), buses.substr(1), tokens[v].raw, k, value.end, value.dimensioned, false};
 }
 
-// The branch written at k: "i-j x", "i-j of x", "i-j: x", the value named
+// The branch written at k: "i-j x", "i-j of x", "i-j: x" (its buses named in
+// words too: "bus 1 to bus 2 has x = 0.1 pu"), the value named
 // ("i-j x 0.1", "i-j has a reactance of 0.1 pu", "i-j with 0.2 pu") or in
 // brackets ("i-j (0.1 pu)", "i-j (x = 0.1 pu)"), or "x pu (branch i-j)";
 // none for anything else.
@@ -146,14 +147,14 @@ std::optional<BranchItem> branch_item(const ReadingWork& work, std::size_t k) {
   const std::vector<AskToken>& tokens = work.tokens;
   if (k >= tokens.size() || work.used[k]) return std::nullopt;
   if (std::optional<BranchItem> item = symbol_branch_item(work, k)) return item;
-  if (bus_pair_at(tokens, k)) {
-    std::size_t v = k + 3;
+  if (const std::optional<BranchEnds> ends = branch_ends_at(tokens, k)) {
+    std::size_t v = ends->end;
     if (v < tokens.size() && !tokens[v].after_space && !raw_is(tokens, v, ":") && !raw_is(tokens, v, "="))
       return std::nullopt;
     const bool bracketed = raw_is(tokens, v, "(");
     if (const std::optional<GluedValue> glued = glued_branch_value(work, v); glued && !work.used[v]) {
       const PerUnitValue value = per_unit_value(tokens, glued->end - 1);
-      return BranchItem{tokens[k].raw, tokens[k + 2].raw, glued->text, k, value.end, value.dimensioned, false};
+      return BranchItem{ends->from, ends->to, glued->text, k, value.end, value.dimensioned, false};
     }
     const std::optional<std::size_t> at = named_branch_value(work, bracketed ? v + 1 : v, bracketed);
     if (!at || work.used[*at] || bus_pair_at(tokens, *at)) return std::nullopt;
@@ -166,7 +167,7 @@ std::optional<BranchItem> branch_item(const ReadingWork& work, std::size_t k) {
         value = {z->end, !list_words().per_unit.contains(to_lower_case(z->unit)) &&
                              (!unit.ok() || !is_dimensionless(unit.value().dim))};
       }
-      return BranchItem{tokens[k].raw, tokens[k + 2].raw, z->imag_text, k, value.end, value.dimensioned, false};
+      return BranchItem{ends->from, ends->to, z->imag_text, k, value.end, value.dimensioned, false};
     }
     const PerUnitValue value = per_unit_value(tokens, *at);
     std::size_t end = value.end;
@@ -174,7 +175,7 @@ std::optional<BranchItem> branch_item(const ReadingWork& work, std::size_t k) {
       if (!raw_is(tokens, end, ")")) return std::nullopt;
       ++end;
     }
-    return BranchItem{tokens[k].raw, tokens[k + 2].raw, tokens[*at].raw, k, end, value.dimensioned, false};
+    return BranchItem{ends->from, ends->to, tokens[*at].raw, k, end, value.dimensioned, false};
   }
   if (tokens[k].kind != TokenKind::Number) return std::nullopt;
   const PerUnitValue value = per_unit_value(tokens, k);

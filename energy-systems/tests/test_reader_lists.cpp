@@ -105,6 +105,11 @@ TEST(ReaderLists, BranchesAndBusValuesAreReadAsWritten) {
        "What is the three-phase fault current in per unit at bus 2 of the network 0-1 0.2 and a line between bus 1 "
        "and bus 2 of 0.3 pu?",
        "energy_symmetrical_fault", "If", R"({"network": "0-1 0.2; 1-2 0.3", "fault_bus": 2})", 2.0},
+      {"a transformer and a cable named as branches by their buses",
+       "Three-phase fault current in per unit at bus 3 of the network: source 0-1 0.08 pu, a transformer 1-2 of 0.1 pu "
+       "and a cable 2-3 of 0.05 pu?",
+       "energy_symmetrical_fault", "If", R"({"network": "0-1 0.08; 1-2 0.1; 2-3 0.05", "fault_bus": 3})",
+       1.0 / 0.23},
       {"lines from bus to bus, their fields named",
        "Newton-Raphson load flow: slack bus 1 at 1.0 pu; a line from bus 1 to bus 2 with r = 0.01, x = 0.05 and a line "
        "from bus 2 to bus 3 with r = 0.02, x = 0.06, no line charging; loads of 0.3 + j0.1 pu at bus 2 and 0.2 + j0.1 "

@@ -73,6 +73,33 @@ std::vector<std::size_t> named_inputs(const ProcedureWords& words, const std::ve
   return found;
 }
 
+// The content words right before position k that name what a word after
+// them says is left out ("resistance negligible", "Ra neglected"), in
+// their order, up to a token that is no word or kMaxNamingWords of them.
+std::vector<std::string> naming_words_before(const std::vector<AskToken>& tokens, std::size_t k) {
+  std::vector<std::string> words;
+  for (std::size_t j = k; j-- > 0 && words.size() < kMaxNamingWords;) {
+    const AskToken& t = tokens[j];
+    if (t.kind != TokenKind::Word) break;
+    if (is_stop_word(t.text)) {
+      if (words.empty()) continue;  // "the resistance is negligible"
+      break;
+    }
+    words.insert(words.begin(), normalize_word(t.text));
+  }
+  return words;
+}
+
+// Whether the word at k says that what it names is small enough to leave
+// out ("negligible resistance", "resistance neglected"): then a required
+// input it names alone is zero, as the question states. An instruction to
+// leave a thing out ("neglecting air density") gives a required input no
+// value.
+bool says_neglected(const std::vector<AskToken>& tokens, std::size_t k) {
+  static const LexiconWords& neglect = role_words("neglected");
+  return neglect.contains(normalize_word(tokens[k].text));
+}
+
 }  // namespace
 
 // Whether an optional input is zero when the question does not give it:
@@ -172,7 +199,10 @@ void read_zero_words(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     if (tokens[k].kind != TokenKind::Word || !is_zero_word(tokens[k].text)) continue;
-    const std::vector<std::string> naming = naming_words_after(tokens, k);
+    std::vector<std::string> naming = naming_words_after(tokens, k);
+    // "resistance negligible": the words before the word name the input
+    // where no words follow it.
+    if (says_neglected(tokens, k) && naming.empty()) naming = naming_words_before(tokens, k);
     if (naming.empty()) continue;
     if (read_no_fault_impedance(work, k, naming)) continue;
     // Of several inputs the words name ("wind" of the wind speed and of
@@ -186,7 +216,9 @@ void read_zero_words(ReadingWork& work) {
     if (zero == named.end()) {
       if (named.size() != 1) continue;
       const InputDecl& input = work.procedure.inputs[named[0]];
-      if (proposed(work, input.symbol) || !(zero_by_default(input) || zero_when_left_out(input, work.words.inputs[named[0]])) ||
+      const bool stated_neglected = says_neglected(tokens, k) && input.required && is_number_input(input);
+      if (proposed(work, input.symbol) ||
+          !(zero_by_default(input) || zero_when_left_out(input, work.words.inputs[named[0]]) || stated_neglected) ||
           is_choice_input(input) || is_list_input(input))
         continue;
       propose_zero(work, input, k);

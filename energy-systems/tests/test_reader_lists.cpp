@@ -217,6 +217,13 @@ TEST(ReaderLists, ListsTypedByTheirUnitGoToTheInputOfThatUnit) {
       {"one value said of every unit by a word after it",
        "3 units 200/300/500MW, 5% droop each, 60Hz, +90MW load, new freq?", "energy_droop_sharing", "f",
        R"({"R": [0.05, 0.05, 0.05], "ratings": [200, 300, 500]})", kInputsOnly},
+      {"one value said of every unit, stop words between the quantifier and it",
+       "Two generators rated 300 MW and 500 MW share a 50 Hz system, each with a governor droop of 4 % on its own "
+       "rating. The load rises by 60 MW. Frequency deviation?", "energy_droop_sharing", "df",
+       R"({"R": [0.04, 0.04], "ratings": [300, 500]})", kInputsOnly},
+      {"two values joined by an ampersand",
+       "droop 5% and 6%, units 400MW & 200MW, 50Hz grid, +70MW load, freq deviation?", "energy_droop_sharing", "df",
+       R"({"R": [0.05, 0.06], "ratings": [400, 200]})", kInputsOnly},
       {"one value said of every unit, the word after it before the list",
        "droop 4% all, gens 250 500 750 MW, 60Hz grid, load +150MW, freq change?", "energy_droop_sharing", "df",
        R"({"R": [0.04, 0.04, 0.04], "ratings": [250, 500, 750]})", kInputsOnly},

@@ -35,8 +35,8 @@ using namespace list_reading;
 
 namespace {
 
-// Most words between "both" or "each" and the value it gives every unit:
-// "both on 5% droop", "each with a rating of 300 MW".
+// Most content words between "both" or "each" and the value it gives every
+// unit: "both on 5% droop", "each with a governor droop of 5 %".
 constexpr std::size_t kMaxQuantifierGap = 4;
 // Fewest values of a run parted by blanks or slashes alone ("4 6 8 10 12
 // m/s", "3/5/8/11 m/s"): three, since two numbers side by side are more
@@ -255,7 +255,7 @@ std::pair<std::vector<std::size_t>, RunGap> joined_numbers(const ReadingWork& wo
       break;
     gap = RunGap::Joiner;
     chain.push_back(*s);
-    if (is_word(tokens, *s - 1, "and")) break;
+    if (is_word(tokens, *s - 1, "and") || raw_is(tokens, *s - 1, "&")) break;
   }
   return {chain, gap.value_or(RunGap::Joiner)};
 }
@@ -471,7 +471,9 @@ std::optional<CountedValue> counted_value(const ReadingWork& work, std::size_t p
 std::optional<std::pair<std::size_t, ValueUnit>> quantified_value(const ReadingWork& work, std::size_t p) {
   const std::vector<AskToken>& tokens = work.tokens;
   if (!is_word_of(list_words().every, tokens, p)) return std::nullopt;
-  for (std::size_t k = p + 1; k < tokens.size() && k <= p + 1 + kMaxQuantifierGap; ++k) {
+  // Stop words are not counted: "each with a governor droop of 5 %".
+  for (std::size_t k = p + 1, words = 0; k < tokens.size() && words <= kMaxQuantifierGap; ++k) {
+    if (tokens[k].kind == TokenKind::Word && !is_stop_word(tokens[k].text)) ++words;
     if (tokens[k].kind == TokenKind::Number) {
       if (work.used[k]) return std::nullopt;
       const std::optional<ValueUnit> unit = value_unit_after(tokens, k);

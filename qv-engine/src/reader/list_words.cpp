@@ -131,7 +131,7 @@ std::pair<std::size_t, std::size_t> sentence_of(const std::vector<AskToken>& tok
 std::optional<std::size_t> after_joiner(const std::vector<AskToken>& tokens, std::size_t k) {
   std::size_t s = k;
   if (raw_is(tokens, s, ",") || raw_is(tokens, s, ";")) ++s;
-  if (is_word(tokens, s, "and")) ++s;
+  if (is_word(tokens, s, "and") || raw_is(tokens, s, "&")) ++s;
   if (s == k) return std::nullopt;
   return s;
 }

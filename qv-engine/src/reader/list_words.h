@@ -50,7 +50,7 @@ bool is_word(const std::vector<AskToken>& tokens, std::size_t k, std::string_vie
 bool is_sentence_end(const AskToken& t);
 std::pair<std::size_t, std::size_t> sentence_of(const std::vector<AskToken>& tokens, std::size_t k);
 
-// A joiner of list elements at k (",", ";", "and", ", and"): the position
+// A joiner of list elements at k (",", ";", "and", "&", ", and"): the position
 // after it, or none; whether a token is "," or "and".
 std::optional<std::size_t> after_joiner(const std::vector<AskToken>& tokens, std::size_t k);
 bool is_joiner(const AskToken& t);

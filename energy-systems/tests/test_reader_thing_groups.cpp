@@ -48,6 +48,12 @@ TEST(ReaderThingGroups, EachGroupGoesToTheThingOfItsPlace) {
        "transformer 2.",
        "P2",
        {"\"1250 kVA\"", "0.06", "0.011", "\"800 kVA\"", "0.05", "0.009"}},
+      {"each group's place said by an ordinal",
+       "Two transformers share a 400 V busbar: the first is 1250 kVA with a short-circuit voltage of 6 % (resistive "
+       "part 1.1 %), the second 800 kVA with 5 % (resistive part 0.9 %). The load is 1.5 MW and 600 kvar. Find the "
+       "real power of transformer 2.",
+       "P2",
+       {"\"1250 kVA\"", "0.06", "0.011", "\"800 kVA\"", "0.05", "0.009"}},
   };
   const char* symbols[] = {"S1", "vk1", "vkr1", "S2", "vk2", "vkr2"};
   for (const GroupCase& c : cases) {
@@ -81,6 +87,11 @@ TEST(ReaderThingGroups, GroupsNotCompleteOrNotNamedAreRefused) {
       {"two values parted by a blank, named by nothing",
        "2 xfmrs in parallel: 800kVA 6% 1% and 500kVA 5% 1.2%, 400 V, load 900 kW 400 kvar. apparent power "
        "delivered by transformer 1?",
+       ""},
+      {"an ordinal that is not the group's place",
+       "Two transformers share a 400 V busbar: the second is 1250 kVA with a short-circuit voltage of 6 % (resistive "
+       "part 1.1 %), the first 800 kVA with 5 % (resistive part 0.9 %). The load is 1.5 MW and 600 kvar. Find the "
+       "real power of transformer 2.",
        ""},
       {"a rating asked of that is neither group's",
        "2 xfmrs in parallel: 800kva uk 6% ur 1%, 500kva uk 5% ur 1.2%, 400 V, load 900 kW 400 kvar. apparent "

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "reader/lexicon.h"
 #include "reader/list_recognisers.h"
 #include "reader/list_words.h"
 #include "reader/qualifier_lists.h"
@@ -30,6 +31,9 @@ namespace {
 // Most words that name one value of a group ("short-circuit voltage",
 // "resistive part"): more are a clause, not a name.
 constexpr std::size_t kMaxItemWords = 3;
+// Most words but stop words between an ordinal that says a group's place
+// and its rating ("the second one, rated 800 kVA").
+constexpr std::size_t kMaxOrdinalGap = 2;
 
 // ---------------------------------------------------------------------------
 // 1. A group's values as written
@@ -45,11 +49,13 @@ struct GroupItem {
   bool after_slash = false;
 };
 
-// A group: its rating's value, its values and the tokens [first, end).
+// A group: its rating's value, its values, the end of its tokens and the
+// ordinal that says its place, if one does.
 struct RatingGroup {
   NamedValue rating;
   std::vector<GroupItem> items;
   std::size_t end = 0;
+  std::optional<std::size_t> ordinal = std::nullopt;
 };
 
 // Whether the token at k parts two values of a group.
@@ -202,6 +208,20 @@ std::vector<RatingGroup> groups_in_order(const ReadingWork& work, const ThingInp
     p = groups.back().end - 1;
   }
   if (groups.size() != things.size()) return {};
+  // An ordinal right before a group's rating ("the first is 1250 kVA ...,
+  // the second 800 kVA ...") says its place, which must be the group's.
+  static const std::vector<std::string>& ordinals = role_forms("thing_ordinal");
+  for (std::size_t g = 0; g < groups.size(); ++g)
+    for (std::size_t k = groups[g].rating.first, words = 0; k-- > 0 && words < kMaxOrdinalGap;) {
+      if (tokens[k].kind != TokenKind::Word) break;
+      const auto at = std::find(ordinals.begin(), ordinals.end(), tokens[k].text);
+      if (at != ordinals.end()) {
+        if (static_cast<std::size_t>(at - ordinals.begin()) != g) return {};
+        groups[g].ordinal = k;
+        break;
+      }
+      if (!is_stop_word(tokens[k].text)) ++words;
+    }
   // A thing named before the last group is named in the groups' order,
   // right before its own group.
   const std::vector<ThingMention> mentions = thing_mentions(work.words, tokens);
@@ -293,6 +313,7 @@ void read_rating_groups(ReadingWork& work) {
     take(work, g.rating.first - (joined ? 1 : 0), g.end);
     for (const GroupItem& item : g.items)
       if (item.symbol) work.letter_tokens.push_back(*item.symbol);
+    if (g.ordinal) work.reading.words_read.push_back(*g.ordinal);
   }
   for (Placed& p : placing)
     propose(work, work.procedure.inputs[p.input].symbol, std::move(p.value), Proposer::NamedList, p.first, p.end);

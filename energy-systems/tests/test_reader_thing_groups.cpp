@@ -101,6 +101,21 @@ TEST(ReaderThingGroups, GroupsNotCompleteOrNotNamedAreRefused) {
   for (const RefusedCase& c : cases) expect_refused(c);
 }
 
+// A count written in digits before the things the capability's name
+// counts in words ("2 transformers" of "between two transformers") is that
+// count; another count refuses.
+TEST(ReaderThingGroups, TheCountOfTheThingsIsTheNamesCount) {
+  const qv::AskResult r = ask(
+      "2 transformers in parallel: 800kva uk 6% ur 1.1%, 500kva uk 5% ur 1.3%, 400 V, load 900 kW 400 kvar. apparent "
+      "power delivered by transformer 2?");
+  EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << text_of(r, "message");
+  EXPECT_EQ(input_text(r, "S2"), "\"500 kVA\"");
+  expect_refused({"three things where the capability has two",
+                  "3 transformers in parallel: 800kva uk 6% ur 1.1%, 500kva uk 5% ur 1.3%, 400 V, load 900 kW 400 "
+                  "kvar. apparent power delivered by transformer 2?",
+                  "3 transformers"});
+}
+
 // A thing named before its group in another order than the groups' is
 // read by its name, never by its place.
 TEST(ReaderThingGroups, ThingsNamedOutOfOrderKeepTheirNames) {

@@ -84,6 +84,18 @@ std::vector<std::pair<std::string, double>> spelled_counts(const std::vector<std
   return counts;
 }
 
+// The counts a capability's name gives a word through a spelled count
+// before it ("Load sharing between two transformers"), added to counts.
+void add_name_counts(std::string_view name, std::vector<std::pair<std::string, double>>& counts) {
+  const std::vector<std::string> words = content_words(name);
+  for (std::size_t i = 0; i + 1 < words.size(); ++i)
+    if (const std::optional<double> count = number_word_value(words[i]);
+        count && words[i + 1].find('-') == std::string::npos) {
+      std::pair<std::string, double> entry{normalize_word(words[i + 1]), *count};
+      if (std::find(counts.begin(), counts.end(), entry) == counts.end()) counts.push_back(std::move(entry));
+    }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -623,6 +635,7 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
   for (const InputDecl& d : procedure.inputs) texts.push_back(d.meaning);
   for (const OutputDecl& d : procedure.outputs) texts.push_back(d.meaning);
   out.counts = spelled_counts(texts);
+  add_name_counts(procedure.name, out.counts);
   out.subject_things = subject_things(procedure.name);
   return out;
 }

@@ -825,4 +825,42 @@ TEST(ReaderValues, AnotherKindThanAnInputsDefaultNeedsItsValue) {
   for (const InputCase& c : read) expect_solved_with_input(c);
 }
 
+// A sign convention said in the question: read where it is the one the
+// input's meaning states ("positive on discharge", "east positive"), in
+// words or with a sign in a remark's marks; refused, naming the input, where
+// it is the other, since the values would go in with the wrong sign.
+TEST(ReaderValues, ASignConventionSaidIsTheInputsOrRefused) {
+  const std::string soc = "soc0 95%, 50Ah batt, I = 20, 20, -10, 5 A ";
+  const std::string asked = " each step 30 min. lowest SOC?";
+  const std::string sunrise = "sunrise time, lat 40.7, longitude ";
+  const std::vector<InputCase> read{
+      {"discharge positive, a plus in brackets", soc + "(dischg +)" + asked, "currents", "[20,20,-10,5]"},
+      {"a plus before '= discharge'", soc + "(+ = discharge)" + asked, "currents", "[20,20,-10,5]"},
+      {"a plus glued to '=discharge'", soc + "(+=discharge)" + asked, "currents", "[20,20,-10,5]"},
+      {"charging negative, short", soc + "(neg=charging)" + asked, "currents", "[20,20,-10,5]"},
+      {"a minus in brackets before '= charge'", soc + "(- = charge)" + asked, "currents", "[20,20,-10,5]"},
+      {"west negative beside a longitude", sunrise + "-74 (west negative), day 355, utc -5?", "longitude", "-74.0"},
+  };
+  for (const InputCase& c : read) expect_solved_with_input(c);
+  const std::vector<energy::testing::RefusedCase> refused{
+      {"charge positive", soc + "(charge positive)" + asked, "'charge positive' counts currents"},
+      {"discharge negative", soc + "(discharge negative)" + asked, "counts currents with the other sign"},
+      {"positive = charging", soc + "(positive = charging)" + asked, "counts currents with the other sign"},
+      {"a plus said of charge", soc + "(charge +)" + asked, "counts currents with the other sign"},
+      {"west positive", sunrise + "74 with west positive, day 355, utc -5?", "counts longitude with the other sign"},
+      {"negative in the afternoon", "hour angle -30 (negative in the afternoon), lat 40, decl 10, sun elevation?",
+       "counts hour_angle with the other sign"},
+      {"a load's reactive power counted positive when capacitive",
+       "11kV line r 1.2 x 2.4 ohm feeding 3MW 1.5Mvar (capacitive positive), receiving end kV?",
+       "counts Q with the other sign"},
+  };
+  for (const energy::testing::RefusedCase& c : refused) energy::testing::expect_refused(c);
+  // A dash between two phrases is no sign said of the word before it.
+  const std::vector<InputCase> dashes{
+      {"a dash after 'lag'", "11kV line r 1.2 x 2.4 ohm feeding 3MW 1.5Mvar lag - receiving end kV?", "Q",
+       "\"1.5 Mvar\""},
+  };
+  for (const InputCase& c : dashes) expect_solved_with_input(c);
+}
+
 }  // namespace

@@ -257,6 +257,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   place_choices(work);
   read_zero_words(work);
   read_restated_conventions(work);
+  read_stated_conventions(work);
   read_defaults_except(work);
   resolve_proposals(work);
   confirm_assumed_values(work);

@@ -32,6 +32,10 @@ bool zero_by_default(const InputDecl& input);
 // azimuth measured so). Read, they say nothing new; another convention
 // ("anticlockwise from north", "clockwise from south") stays unread.
 void read_restated_conventions(ReadingWork& work);
+// A sign convention the question states ("(discharge +)", "west
+// positive"): read where it is the one an input's meaning states, a doubt
+// naming the input where it is the other.
+void read_stated_conventions(ReadingWork& work);
 // A word that keeps the defaults but for the inputs named after it ("all
 // losses at their defaults except soiling 5 %"): read where each input it
 // names has a value.

@@ -102,6 +102,8 @@ constexpr std::array kReasons{
               "which input each value listed as '{}' goes to is not clear"},
     ReasonRow{Reason::ValueGroupUnclear, "value_group_unclear", "which inputs the values '{}' go to is not clear"},
     ReasonRow{Reason::SignNotRead, "sign_not_read", "the sign that '{}' gives {} is not understood"},
+    ReasonRow{Reason::ConventionContrary, "convention_contrary",
+              "'{}' counts {} with the other sign than this capability does"},
     ReasonRow{Reason::NotAChoice, "not_a_choice", "'{}' is none of the choices of {}: {}"},
     ReasonRow{Reason::ChoiceContradicted, "choice_contradicted",
               "'{}' says {} is {}, which the question also says is {}"},

@@ -102,6 +102,7 @@ enum class Reason : std::uint8_t {
   ValueGroupUnclear,    // "which inputs the values '{}' go to is not clear"
   // Signs and choices written in words.
   SignNotRead,  // "the sign that '{}' gives {} is not understood"
+  ConventionContrary,  // "'{}' counts {} with the other sign than this capability does"
   NotAChoice,   // "'{}' is none of the choices of {}: {}"
   ChoiceContradicted,  // "'{}' says {} is {}, which the question also says is {}"
   DirectionsDisagree,  // "'{}' says two opposite directions"

@@ -75,6 +75,11 @@ TEST(ReaderMessageAsides, NumbersOfOtherThingsAreSetAsideAndShown) {
        "Hi Niko, for the scooter pack we need 36 V and at least 500 Wh, built from 3.6 V 3 Ah 18650 cells. What pack "
        "energy in kWh do we end up with after rounding up? Julia",
        "SOLVED", "E_pack_kWh", "18650", ""},
+      {"a label's number with how many there are",
+       "Hi, unit 2 of 4 is a 6-pole 50 Hz motor at 970 rpm. Slip? Thanks", "SOLVED", "slip", "unit 2 of 4", ""},
+      {"the numbers of tests in a list of them",
+       "Given: test 1: 2 A for 40 h; test 2: 12 A for 5 h; new load 4 A. Find: run time at 4 A, by Peukert.",
+       "SOLVED", "runtime_h", "test 1 | test 2", ""},
       {"a build's number with points and the numbers of a block and a roof",
        "Hi Jo, the dashboard (build 3.8.1) for roof 3 at block 4 shows the sun at an apparent zenith of 71.5 "
        "degrees. What clear-sky GHI does Haurwitz give? Thanks, Mia",
@@ -173,7 +178,7 @@ TEST(ReaderMessageAsides, NumbersOfOtherThingsAreSetAsideAndShown) {
       {"a thing's number before a colon, and one after a mark though its name is a verb's",
        "Hi Lars, for rig 7: the fitted single-diode model of flash run #2218 has IL 8.4 A, I0 6e-11 A, series "
        "resistance 0.3 ohm, shunt 420 ohm and nNsVth 1.7 V. What fill factor does it give? Mia",
-       "SOLVED", "FF", "rig 7 | run #2218", ""},
+       "SOLVED", "FF", "run #2218 | rig 7", ""},
       {"a count with a word of what kind before its plural",
        "Hi Ana, for planning the 3 survey teams at the Tema site (latitude 5.6° N, longitude 0.2° E, UTC+0) on day "
        "120, when is solar noon on the clock? Kofi",

@@ -141,10 +141,27 @@ bool label_ends(const ReadingWork& work, std::size_t p) {
   return is_stop_word(w) || !is_capability_word(work, w);
 }
 
+// The last token of a label's number at p with how many there are said
+// after it ("unit 2 of 4", "run 3 of 12"): a whole number after the
+// lexicon's "of" that stands as a label's would; p where none is.
+std::size_t with_how_many(const ReadingWork& work, std::size_t p) {
+  static const LexiconWords& of = role_words("label_of");
+  const std::vector<AskToken>& tokens = work.tokens;
+  const std::size_t n = p + 2;
+  if (n >= tokens.size() || tokens[p + 1].kind != TokenKind::Word || !of.contains(tokens[p + 1].text) ||
+      tokens[n].kind != TokenKind::Number || !written_in_digits(tokens[n]) || !all_ascii_digits(tokens[n].raw) ||
+      work.used[n] || work.annotation.unit_after_token(n) || percent_after(tokens, n) || !label_ends(work, n))
+    return p;
+  return n;
+}
+
 }  // namespace
 
 bool set_aside_label_number(ReadingWork& work, std::size_t p) {
   const std::vector<AskToken>& tokens = work.tokens;
+  // How many there are, set aside with a label before ("unit 2 of 4").
+  if (std::find(work.set_aside_tokens.begin(), work.set_aside_tokens.end(), p) != work.set_aside_tokens.end())
+    return true;
   if (p == 0 || p >= tokens.size() || tokens[p].kind != TokenKind::Number || !written_in_digits(tokens[p]) ||
       !all_ascii_digits(tokens[p].raw) || (!tokens[p].after_space && tokens[p - 1].raw != "#") ||
       work.annotation.unit_after_token(p) || percent_after(tokens, p) || !label_ends(work, p))
@@ -163,13 +180,14 @@ bool set_aside_label_number(ReadingWork& work, std::size_t p) {
       (says_a_value(w) && !marked) || never_names_a_thing(w) || is_capability_word(work, w) || heads_an_input(work, w) || follows_an_input_name(work, *noun) || ends_a_value_phrase(tokens, *noun) ||
       (plain_input_unsaid(work) && !numbers_a_thing(w)))
     return false;
-  for (std::size_t k = *noun; k <= p; ++k) work.set_aside_tokens.push_back(k);
-  for (std::size_t k = *noun + 1; k <= p; ++k) {
+  const std::size_t end = with_how_many(work, p) + 1;
+  for (std::size_t k = *noun; k < end; ++k) work.set_aside_tokens.push_back(k);
+  for (std::size_t k = *noun + 1; k < end; ++k) {
     work.used[k] = true;
     // The mark "no." says no "no".
     if (tokens[k].kind == TokenKind::Word) work.reading.words_read.push_back(k);
   }
-  work.reading.set_aside.push_back(written_text(tokens, *noun, p + 1));
+  work.reading.set_aside.push_back(written_text(tokens, *noun, end));
   return true;
 }
 

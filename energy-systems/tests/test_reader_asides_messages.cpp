@@ -80,6 +80,11 @@ TEST(ReaderMessageAsides, NumbersOfOtherThingsAreSetAsideAndShown) {
       {"the numbers of tests in a list of them",
        "Given: test 1: 2 A for 40 h; test 2: 12 A for 5 h; new load 4 A. Find: run time at 4 A, by Peukert.",
        "SOLVED", "runtime_h", "test 1 | test 2", ""},
+      // An offset from UTC says which clock a time is read on; where no input
+      // takes a time it says nothing more of the question than the time does.
+      {"a clock's offset from UTC where no input takes a time",
+       "Hi, on 3 March at 10:15 (UTC+1) the 6-pole 50 Hz motor ran at 975 rpm. What was the slip? Thanks",
+       "SOLVED", "slip", "", ""},
       {"a build's number with points and the numbers of a block and a roof",
        "Hi Jo, the dashboard (build 3.8.1) for roof 3 at block 4 shows the sun at an apparent zenith of 71.5 "
        "degrees. What clear-sky GHI does Haurwitz give? Thanks, Mia",

@@ -202,12 +202,19 @@ std::vector<const InputDecl*> clock_form_inputs(const ReadingWork& work, const S
   return free_inputs(work, [&](const InputDecl& d) { return meaning_takes(d, kind); });
 }
 
-// Whether a time of day or a date says only when the thing happened, to a
-// capability none of whose inputs takes one: "at 9 am on the design day"
-// of an angle of incidence, "flagged hot modules on 14 July" of a module
-// temperature. A clock time may be a duration ("for 1:30") where an input
-// is one: a time by its kind, or hours or a time by its meaning.
+// Whether a time of day, a date or a clock's offset from UTC says only when
+// the thing happened, to a capability none of whose inputs takes one: "at 9
+// am on the design day" of an angle of incidence, "flagged hot modules on
+// 14 July" of a module temperature, "10:15 (UTC+1)" of a motor's slip. A
+// clock time may be a duration ("for 1:30") where an input is one: a time
+// by its kind, or hours or a time by its meaning.
 bool says_when_only(const ReadingWork& work, const Span& span) {
+  // An offset from UTC says which clock a time is read on: where no input
+  // takes an offset or a clock time, it says no more than the time does.
+  if (span.kind == SpanKind::UtcOffset)
+    return std::none_of(work.procedure.inputs.begin(), work.procedure.inputs.end(), [&](const InputDecl& d) {
+      return meaning_takes(d, SpanKind::UtcOffset) || meaning_takes(d, SpanKind::ClockTime);
+    });
   if (span.kind != SpanKind::ClockTime && span.kind != SpanKind::DayOfYear) return false;
   static const std::optional<ParsedUnit> second = [] {
     TextResult<ParsedUnit> s = parse_unit("s");

@@ -14,9 +14,11 @@ namespace qv {
 // capability is named by: the number of that thing, no value of the
 // question ("the test bench in hall 2 runs ...", "for unit 3: Pm is ...";
 // after a mark, "run #1207", though the noun is a verb's form too). It is
-// taken and listed as set aside with its noun, and true returned. A number
-// stays where an optional plain-number input is left without a value and
-// unnamed by the question, whose value it might be.
+// taken and listed as set aside with its noun, with how many there are said
+// after it ("unit 2 of 4"), and true returned. A number stays where an
+// optional plain-number input is left without a value and unnamed by the
+// question, whose value it might be, unless its noun is a place or thing the
+// lexicon's context words number ("pumping station 5", "hall 3").
 bool set_aside_label_number(ReadingWork& work, std::size_t p);
 
 }  // namespace qv

@@ -245,3 +245,31 @@ TEST(ReaderAskedPhrase, AGenericNounAsksWhatFollowsItsFor) {
   };
   for (const OutcomeCase& c : cases) expect_outcome_and_target(c.question, c.outcome, c.target, c.name);
 }
+
+// Where the asked noun's name ends: a subject pronoun after it opens a
+// clause said of the result ("the line current it draws"), a present
+// participle goes on through an article into its object only before a
+// superlative ("carrying the most energy", not "hitting the panels"), and
+// a terse question's asked words end at its question mark when more
+// values follow it.
+TEST(ReaderAskedPhrase, WhereTheAskedNameEnds) {
+  const std::string motor =
+      "A 400 V, 50 Hz, 4-pole, delta-connected induction motor has R1 0.5 ohm, X1 1.5 ohm, R2' 0.45 ohm, X2' 1.5 ohm "
+      "and Xm 50 ohm per phase. ";
+  const std::string weibull = "Weibull k 2, c 7.5 m/s, air density 1.2 kg/m3. ";
+  const OutcomeCase cases[] = {
+      {"a pronoun after the noun", motor + "What is the line current it draws at starting?", "SOLVED", "I_start"},
+      {"a pronoun with a verb of expecting", "A lead-acid battery lasts 10 h at 4 A and 2 h at 15 A. Using Peukert's law, "
+       "what run time can we expect at 8 A?", "SOLVED", "runtime_h"},
+      {"a participle's object with a superlative", weibull + "What is the wind speed carrying the most energy?", "SOLVED",
+       "v_max_energy"},
+      {"the same with 'maximum'", weibull + "Find the wind speed carrying the maximum energy.", "SOLVED", "v_max_energy"},
+      {"a participle's object that says where names no result",
+       "Isotropic sky: tilt 30, azimuth 180, sun zenith 40 azimuth 170, DNI 800, GHI 700, DHI 120 W/m2, albedo 0.2. "
+       "What is the total irradiance hitting the panels?", "", ""},
+      {"the asked words before the question mark, values after it",
+       "dc power flow, slack bus 1. lines 1-2 0.1, 2-3 0.2, 1-3 0.25 pu. slack power? injections bus 2 -0.4, bus 3 -0.9 pu",
+       "SOLVED", "P_slack"},
+  };
+  for (const OutcomeCase& c : cases) expect_outcome_and_target(c.question, c.outcome, c.target, c.name);
+}

@@ -327,6 +327,12 @@ NounPhrase read_noun_phrase(const std::vector<AskToken>& tokens, std::size_t sta
     }
     if (t.kind != TokenKind::Word) break;
     std::string w = without_apostrophes(t.text);
+    // An article after a present participle before a superlative opens the
+    // verb's object, which names the result: "the speed carrying the most energy".
+    static const LexiconWords &article = role_words("article"), &most = role_words("superlative");
+    const bool object = article.contains(w) && !phrase.head.empty() && is_participle(phrase.head.back()) &&
+                        !ends_as_past_participle(phrase.head.back()) && p + 1 < end && most.contains(tokens[p + 1].text);
+    if (object && ++p) continue;
     if (is_connector_word(w)) break;
     phrase.head.push_back(std::move(w));
     phrase.head_positions.push_back(p);
@@ -940,7 +946,6 @@ std::optional<std::pair<std::size_t, std::size_t>> giving_model_span(const std::
       return std::pair{start + 2, k};
   return std::nullopt;
 }
-
 
 // ---------------------------------------------------------------------------
 // 3. Context words and their score

@@ -19,6 +19,8 @@
 namespace {
 
 using energy::testing::ask;
+using energy::testing::expect_refused;
+using energy::testing::RefusedCase;
 using energy::testing::output_value;
 using energy::testing::text_of;
 
@@ -368,6 +370,44 @@ TEST(ReaderLists, CurrentsSaidStepByStepKeepTheSignTheirWordsSay) {
        "energy_coulomb_counting", "SOC", R"({"currents": [20, -10, 30]})", 0.1},
   };
   for (const ReadCase& c : cases) expect_read(c);
+}
+
+// Currents counted the other way than the input counts them ("charge
+// positive", "discharge negative"), or a charge said of the whole list
+// and of no step ("charge currents 20, 10 A"), would run every step
+// backwards as written: refused, naming the word. Counted as the input
+// counts them, or "charge" a word of a quantity's name, they read.
+TEST(ReaderLists, CurrentsCountedTheOtherWayAreRefused) {
+  const std::string battery = "Coulomb counting: SOC0 0.5, capacity 100 Ah, 30 min steps, ";
+  const std::vector<RefusedCase> refused{
+      {"a charge said of the list", battery + "charge currents 20, 20, 10, 5 A. Final SOC?", "'charge' gives currents"},
+      {"a charge said of the list after 'per step'", "Given: initial SOC 0.5; capacity 100 Ah; step length 30 min; "
+       "charging currents per step: 20, 20, 10, 5 A. Find: the highest SOC reached.", "'charging' gives currents"},
+      {"positive when charging", battery + "currents 20, 20, 10, 5 A, positive when charging. Final SOC?",
+       "'charging' gives currents"},
+      {"charge positive in brackets", battery + "currents 20, -20, 10, 5 A (charge positive). Final SOC?",
+       "'charge' gives currents"},
+      {"discharge negative", battery + "currents 20, -20, 10, 5 A (discharge negative). Final SOC?",
+       "'discharge' gives currents"},
+      {"positive = charge before the values", "Given: initial SOC 0.5; capacity 100 Ah; step length 30 min; currents "
+       "per step (A, positive = charge): -20, -20, 10, -5. Find: the highest SOC reached.", "'charge' gives currents"},
+      {"charging counted as positive", battery + "currents 20, -20, 10, 5 A, charging counted as positive. Final SOC?",
+       "'charging' gives currents"},
+  };
+  for (const RefusedCase& c : refused) expect_refused(c);
+  const std::vector<ReadCase> read = {
+      {"discharge positive", "Coulomb counting: SOC0 0.5, capacity 100 Ah, 30 min steps, currents 20, -20, 10, 5 A "
+       "(discharge positive). Final SOC?",
+       "energy_coulomb_counting", "SOC", R"({"currents": [20, -20, 10, 5]})", 0.425},
+      {"a charging current negative", "Coulomb counting: SOC0 0.5, capacity 100 Ah, 30 min steps, currents 20, -20, "
+       "10, 5 A, where a charging current is negative. Final SOC?", "energy_coulomb_counting", "SOC", R"({"currents": [20, -20, 10, 5]})", 0.425},
+      {"neg = charging", "soc start 80%, 50ah pack, 15 min steps, currents 10, 25, 40, -20 a (neg = charging). "
+       "final soc?", "energy_coulomb_counting", "SOC", R"({"currents": [10, 25, 40, -20]})", 0.8 - 13.75 / 50.0},
+      {"charge a word of the asked quantity", "Given: capacity 2.5 Ah; initial SOC 1.0; time step 10 min; discharge "
+       "currents 1.2, 2.0, 0.5, 1.5 A. Find: net charge delivered, in Ah.", "energy_coulomb_counting",
+       "charge_out_Ah", R"({"currents": [1.2, 2, 0.5, 1.5]})", 5.2 / 6.0},
+  };
+  for (const ReadCase& c : read) expect_read(c);
 }
 
 // A unit written once after a run of values, each named by its own words,

@@ -68,6 +68,13 @@ void read_network_rows(ReadingWork& work);
 // positive, and the step's length when said with them; run before the
 // lists typed by their unit, so that no sign said of a step is lost.
 void read_steps(ReadingWork& work);
+// After the values are placed, of an input of currents counted positive on
+// discharge: the doubt SignNotRead where the question counts them the other
+// way ("positive = charge", "discharge negative") or says a charge of no
+// step it read ("charge currents 20, 10 A", "positive when charging");
+// none otherwise. A direction that closes a name of the capability's
+// ("state of charge") says none.
+std::optional<Doubt> current_sign_unread(const ReadingWork& work);
 // The step's length said in a word ("hourly", "30-minute steps", "three
 // one-hour intervals"), and the count of steps said with it checked
 // against the currents read.

@@ -322,6 +322,9 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   // A device named as the owner of the asked result or of a value that the
   // capability does not model ("a motor with 2% soiling" of PV losses).
   if (std::optional<Doubt> subject = subject_not_modelled(work)) reading.doubts.push_back(std::move(*subject));
+  // Currents counted the other way than the input counts them, or a charge
+  // said of no step read ("charge currents 20, 10 A").
+  if (std::optional<Doubt> sign = current_sign_unread(work)) reading.doubts.push_back(std::move(*sign));
   // Another kind named of a thing an optional input, left at its default,
   // takes as of one kind ("a CdTe module" of the silicon band gap).
   if (reading.doubts.size() == doubts_before)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "base/text_case.h"
 #include "reader/declaration_words.h"
 #include "reader/lexicon.h"
 #include "reader/list_recognisers.h"
@@ -23,6 +24,11 @@ namespace qv {
 using namespace list_reading;
 
 namespace {
+
+// Most tokens between a sign and the direction it is said of in a
+// statement of how currents are counted ("positive = discharge", "positive
+// current denotes discharge", "charge negative").
+constexpr std::size_t kConventionSpan = 3;
 
 // The time step input: a number input of a kind with a dimension whose
 // meaning speaks of a step ("length of each time step").
@@ -316,7 +322,75 @@ std::optional<ListInput> step_currents(const ReadingWork& work) {
   return std::nullopt;
 }
 
+// Whether the direction word at k is a word of a quantity's name: of the
+// asked words ("net charge removed"), or with a word beside it, or the
+// two before it, as a meaning of the capability writes them ("state of
+// charge", "charge delivered").
+bool names_quantity(const ReadingWork& work, std::size_t k) {
+  const NounPhrase& asked = work.annotation.asked_phrase;
+  for (const std::vector<std::size_t>* at : {&asked.head_positions, &asked.complement_positions})
+    if (std::find(at->begin(), at->end(), k) != at->end()) return true;
+  const std::vector<AskToken>& tokens = work.tokens;
+  const auto phrase = [&](std::size_t first, std::size_t end) {
+    std::string out;
+    for (std::size_t j = first; j < end; ++j) out += (j > first ? " " : "") + to_lower_case(tokens[j].text);
+    return out;
+  };
+  std::vector<std::string> phrases;
+  if (k >= 2) phrases.push_back(phrase(k - 2, k + 1));
+  if (k >= 1) phrases.push_back(phrase(k - 1, k + 1));
+  if (k + 1 < tokens.size()) phrases.push_back(phrase(k, k + 2));
+  const auto said = [&](const std::string& meaning) {
+    const std::string m = to_lower_case(meaning);
+    return std::any_of(phrases.begin(), phrases.end(), [&](const std::string& p) { return m.find(p) != std::string::npos; });
+  };
+  return std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(),
+                     [&](const InputDecl& d) { return said(d.meaning); }) ||
+         std::any_of(work.procedure.outputs.begin(), work.procedure.outputs.end(),
+                     [&](const OutputDecl& o) { return said(o.meaning); });
+}
+
+// The sign a statement of how currents are counted gives the direction
+// word at k ("positive = discharge" +1, "neg = charging" +1 for a charge
+// counted negative, "charge positive" -1): +1 where it agrees with a
+// discharge counted positive, -1 where it says the other way, 0 where no
+// sign is said beside it within its clause.
+int convention_at(const std::vector<AskToken>& tokens, std::size_t k, int direction) {
+  static const LexiconWords& positive = role_words("sign_convention_positive");
+  static const LexiconWords& negative = role_words("sign_convention_negative");
+  const auto sign_of = [&](const AskToken& t) {
+    if (t.kind == TokenKind::Word) return positive.contains(t.text) ? 1 : negative.contains(t.text) ? -1 : 0;
+    return t.raw == "+" ? 1 : 0;
+  };
+  for (std::size_t b = k, n = 0; b > 0 && n < kConventionSpan && !ends_clause(tokens[b - 1]); --b, ++n)
+    if (const int sign = sign_of(tokens[b - 1])) return sign * direction;
+  for (std::size_t a = k + 1, n = 0; a < tokens.size() && n < kConventionSpan && !ends_clause(tokens[a]); ++a, ++n)
+    if (const int sign = sign_of(tokens[a])) return sign * direction;
+  return 0;
+}
+
 }  // namespace
+
+std::optional<Doubt> current_sign_unread(const ReadingWork& work) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  const InputDecl* currents = nullptr;
+  for (const InputDecl& d : work.procedure.inputs)
+    if (d.meaning.find("positive on discharge") != std::string::npos && work.placed.contains(d.symbol)) currents = &d;
+  if (currents == nullptr) return std::nullopt;
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    const int direction = sign_word_at(tokens, k);
+    if (direction == 0 || names_quantity(work, k)) continue;
+    const int convention = convention_at(tokens, k, direction);
+    // Counted the other way ("charge positive", "discharge negative"): the
+    // values as written would count each step backwards.
+    if (convention < 0) return make_doubt(Reason::SignNotRead, {written_text(tokens, k, k + 1), currents->symbol});
+    // A charge said of no step ("charge currents 20, 10 A") leaves the
+    // values as written, each a discharge.
+    if (convention == 0 && direction < 0 && !work.used[k])
+      return make_doubt(Reason::SignNotRead, {written_text(tokens, k, k + 1), currents->symbol});
+  }
+  return std::nullopt;
+}
 
 void read_steps(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;

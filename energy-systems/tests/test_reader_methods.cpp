@@ -256,6 +256,22 @@ TEST(ReaderMethods, MisspeltAndUnknownNamesAreRefusedNamingTheOffered) {
       {"a method ranked by a word", "Declination of the sun on day 200 using the exact method?",
        "it offers no method 'exact'; it offers cooper, spencer"},
       {"a formula ranked by a word", "equation of time, day 150, simplified formula", "it offers no method 'simplified'"},
+      // A capability that offers no method by name computes one way only:
+      // a method ranked by a word its own words do not hold, or named
+      // before a noun of a way of working by a word the model does not
+      // know, is another way, never answered by the one it computes.
+      {"an approximate formula of an exact phasor solution", "short line 11kv 2mw pf .85 lag, R 1.5 X 2.2 ohm/ph, "
+       "voltage reg % by the approximate formula?", "it offers no method 'approximate'"},
+      {"a simplified model of the wind's power", "Using the simplified model, find the power in the wind through an "
+       "80 m rotor at 9 m/s, rho 1.225.", "it offers no method 'simplified'"},
+      {"a regulation method named in small letters", "What is the voltage regulation of an 11 kV star-connected "
+       "alternator (Xs = 3 ohm per phase, Ra negligible) delivering 500 A at 0.85 pf lagging by the zpf method?",
+       "it offers no method 'zpf'"},
+      {"the same hyphenated", "Regulation of an 11 kV star alternator, Xs 3 ohm per phase, 500 A at 0.85 pf lagging, "
+       "by the ampere-turn method?", "it offers no method 'ampere-turn'"},
+      {"an EMF before 'equation'", "What line value of internal EMF does an 11 kV star-connected alternator (Xs = 3 "
+       "ohm per phase, Ra negligible) need for 500 A at 0.85 pf lagging, from the blondel equation?",
+       "it offers no method 'blondel'; it offers Synchronous generator"},
       // A label that names the method before the name.
       {"a name after a method's label", "Given: day 45, latitude 40 N\nalgorithm: Bergstrom\nFind: equation of time",
        "it offers no method 'bergstrom'"},
@@ -289,6 +305,9 @@ TEST(ReaderMethods, WordsThatDescribeAMethodAreRead) {
       // A ranking word the capability's own words hold is its own method.
       {"Sending-end voltage by the exact method of a long line: 132 kV receiving, 50 MW at unity power factor, "
        "R = 20 ohm, X = 80 ohm, B = 0.0005 S per phase?", "energy_long_line"},
+      // A thing modelled before "model", in small letters, names no method.
+      {"Hi Rob, for the cable model I need the per-unit resistance: the 20 km cable has 3.1 ohm resistance and 2.4 "
+       "ohm reactance per phase, and the system base is 50 MVA at 33 kV.", "energy_per_unit_impedance"},
       // A known name before an aside in brackets is read as that method.
       {"Solar declination on day 100 using the Spencer (1971) formula?", "energy_solar_declination"},
       // "copper" is written like "Cooper", but is a word of the model.

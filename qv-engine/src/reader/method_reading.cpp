@@ -299,16 +299,19 @@ void read_methods(ReadingWork& work, const std::vector<NameMention>& mentions) {
     work.reading.doubts.push_back(make_doubt(Reason::MethodNotOffered, {*unknown, offered_methods(work)}));
     return;
   }
-  // A word that describes a method ("the exact method", "by the simplified
-  // formula") where the capability offers its methods by name, none named:
-  // unless the capability's own words say it, it names none of them, and
-  // the default is not what was asked.
+  // A name in its possessive before a method's noun, where the capability
+  // offers its methods by name.
   if (offers_by_name)
     if (std::optional<std::string> named = possessive_name(work, mentions)) {
       work.reading.doubts.push_back(make_doubt(Reason::MethodNotOffered, {*named, offered_methods(work)}));
       return;
     }
-  if (offers_by_name && !own_named)
+  // A word that ranks a method ("the exact method", "by the approximate
+  // formula"), none named: unless the capability's own words say it, it
+  // names none of the methods offered by name, nor the one way a capability
+  // without them computes ("the approximate formula" of an exact phasor
+  // solution), and the answer would not be the one asked.
+  if (!own_named)
     if (std::optional<std::string> described = described_method(work, mentions)) {
       work.reading.doubts.push_back(make_doubt(Reason::MethodNotOffered, {*described, offered_methods(work)}));
       return;
@@ -481,6 +484,10 @@ std::optional<std::string> name_before_aside(const ReaderIndex& index, const std
 
 std::optional<std::string> unknown_method(const ReaderIndex& index, const std::vector<AskToken>& tokens,
                                           const std::vector<NameMention>& known, bool lower_case_names) {
+  // Before a noun of a way of working ("the zpf method"), a word the model
+  // knows nothing of names a method even in small letters; before a model
+  // it may name the thing modelled ("the cable model").
+  static const LexiconWords& procedure_nouns = role_words("procedure_noun");
   if (std::optional<std::string> word = name_before_aside(index, tokens, known)) return word;
   // A label that names the method before its name: "algorithm: NREL SPA",
   // "model = Zhang".
@@ -539,7 +546,7 @@ std::optional<std::string> unknown_method(const ReaderIndex& index, const std::v
       const std::string word = without_possessive(t.text);
       if (n == k && variant_of_known_method(word)) return word;
       const bool named = is_ascii_upper(static_cast<unsigned char>(t.raw[0])) || word != t.text ||
-                         (lower_case_names && n == k && !describing_ending(word));
+                         (n == k && !describing_ending(word) && (lower_case_names || procedure_nouns.contains(noun.text)));
       if (!named || known_word(index, word) || is_method_noun(word)) continue;
       return word;
     }

@@ -29,11 +29,13 @@ bool known_word(const ReaderIndex& index, std::string_view word);
 
 // A method named by a word before one of the lexicon's "method_nouns",
 // capitalised or with its possessive ("Bourges' formula", "the Bird
-// model", "zhang's algorithm"), or, where lower_case_names (a capability
-// that offers its own methods by name), a word right before the noun that
-// the model does not know and that ends as no describing word does ("the
-// rozenberg model"), that is none of the rows' names and that the model
-// does not know: its word, in lower case.
+// model", "zhang's algorithm"), or a word right before the noun that the
+// model does not know and that ends as no describing word does, before any
+// method noun where lower_case_names (a capability that offers its own
+// methods by name: "the rozenberg model"), else before a noun of a way of
+// working ("the zpf method"; "the cable model" names a thing), that is
+// none of the rows' names and that the model does not know: its word, in
+// lower case.
 std::optional<std::string> unknown_method(const ReaderIndex& index, const std::vector<AskToken>& tokens,
                                           const std::vector<NameMention>& known, bool lower_case_names = false);
 

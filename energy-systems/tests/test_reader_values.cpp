@@ -272,6 +272,18 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "300 A at pf 0.9, underexcited, Xs 5 ohm per phase?", "'underexcited'"},
       {"a generator absorbing reactive power", "Power angle of an 11 kV synchronous generator absorbing vars, 300 A at "
        "0.9 power factor, Xs 5 ohm per phase?", "'absorbing vars'"},
+      // A machine said to motor, or to absorb or import its power or
+      // current, takes power in: its angle and EMF have the other sign
+      // than a generator's sending the same power out.
+      {"a generator absorbing its power", "load angle? gen 240kv, inf bus 230kv, X 60ohm/ph, absorbing 300mw",
+       "'absorbing'"},
+      {"an alternator absorbing its current", "What line value of internal EMF is required by an 11 kV star-connected "
+       "alternator (Xs = 3 ohm per phase, Ra negligible) absorbing 500 A at 0.85 pf lagging?", "'absorbing'"},
+      {"a machine motoring", "A synchronous machine on an 11 kV bus, star, Xs 3 ohm per phase, is motoring at 500 A "
+       "and 0.85 pf lagging. Internal EMF?", "'motoring'"},
+      {"a generator importing power", "load angle? gen 240kv, inf bus 230kv, X 60ohm/ph, importing 300mw", ""},
+      {"a machine run as a motor", "Internal EMF of an 11 kV star synchronous machine run as a motor, 300 A at 0.9 pf "
+       "lagging, Xs 5 ohm per phase?", "'as a motor'"},
       // The same end said in other words, and said before the value: never
       // the receiving-end voltage the line is computed from.
       {"said of the supply end", "Regulation of a short line, R 0.7 ohm and X 1.8 ohm per phase, 2.4 MW at 0.85 pf "

@@ -33,6 +33,11 @@ TEST(ReaderMethods, ANamedMethodIsTheChoiceInEveryForm) {
       // alone names another formula.
       {"Relative air mass at zenith 50 degrees by Kasten & Young?", "energy_air_mass", "model", "kastenyoung1989"},
       {"Relative air mass at zenith 50 degrees by Kasten?", "energy_air_mass", "model", "kasten1966"},
+      // A year written with its last two digits, as a name is cited in haste;
+      // the zenith angle beside it is still read.
+      {"relative air mass, kasten young 89, zenith 89 deg?", "energy_air_mass", "model", "kastenyoung1989"},
+      {"relative air mass at zenith 70 deg, young 94?", "energy_air_mass", "model", "young1994"},
+      {"Relative air mass by Young and Irvine 67 at a zenith of 45°?", "energy_air_mass", "model", "youngirvine1967"},
       {"Equation of time on day 45 with the PVCDROM formula?", "energy_equation_of_time", "method", "pvcdrom"},
       // Typed in haste, the name and its noun after the day's value.
       {"eot day 200 spencer formula?", "energy_equation_of_time", "method", "spencer"},

@@ -110,6 +110,24 @@ TEST(TextHelpers, SameLowerCase) {
   }
 }
 
+// A text against a lower-case one: the text's full mapping equals it, a
+// capital in the lower-case side never matching.
+TEST(TextHelpers, LowerCaseIs) {
+  struct Case {
+    std::string_view text, lower;
+    bool is;
+  };
+  const Case cases[] = {
+      {"Star", "star", true},        {"star", "Star", false},   {"STAR", "stars", false},
+      {"", "", true},                {"@[", "`{", false},       {"\u212A", "k", true},
+      {"\u0130", "i\u0307", true},  {"\u0130", "i", false},    {"\u00C4", "\u00E4", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(lower_case_is(c.text, c.lower), c.is) << c.text << " " << c.lower;
+    EXPECT_EQ(lower_case_is(c.text, c.lower), to_lower_case(c.text) == c.lower) << c.text << " " << c.lower;
+  }
+}
+
 TEST(TextHelpers, Trimming) {
   struct Case {
     const char* text;

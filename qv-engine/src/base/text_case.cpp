@@ -85,4 +85,12 @@ bool same_lower_case(std::string_view a, std::string_view b) {
   return true;
 }
 
+bool lower_case_is(std::string_view text, std::string_view lower) {
+  if (!is_ascii(text)) return to_lower_case(text) == lower;
+  if (text.size() != lower.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (ascii_lower(text[i]) != lower[i]) return false;
+  return true;
+}
+
 }  // namespace qv

@@ -21,4 +21,8 @@ std::string to_upper_case(std::string_view text);
 // both are ASCII.
 bool same_lower_case(std::string_view a, std::string_view b);
 
+// Whether to_lower_case(text) == lower, compared letter by letter without
+// making the mapping when text is ASCII.
+bool lower_case_is(std::string_view text, std::string_view lower);
+
 }  // namespace qv

@@ -228,7 +228,7 @@ namespace {
 bool form_at(const std::vector<AskToken>& tokens, std::size_t k, const std::vector<std::string>& form) {
   if (k + form.size() > tokens.size()) return false;
   for (std::size_t i = 0; i < form.size(); ++i)
-    if (tokens[k + i].kind != TokenKind::Word || to_lower_case(tokens[k + i].text) != form[i]) return false;
+    if (tokens[k + i].kind != TokenKind::Word || !lower_case_is(tokens[k + i].text, form[i])) return false;
   return true;
 }
 
@@ -237,7 +237,9 @@ bool form_at(const std::vector<AskToken>& tokens, std::size_t k, const std::vect
 bool per_part(const InputDecl& input) {
   static const LexiconWords& per = role_words("per");
   static const LexiconWords& parts = role_words("asked_part");
-  const std::vector<AskToken> words = tokenize(to_lower_case(input.meaning));
+  // Asked for every value placed in every reading: the meaning's tokens
+  // are kept per thread.
+  const std::vector<AskToken>& words = tokens_of_text(to_lower_case(input.meaning));
   for (std::size_t k = 0; k + 1 < words.size(); ++k)
     if (per.contains(words[k].text) && parts.contains(normalize_word(words[k + 1].text))) return true;
   return false;

@@ -29,14 +29,29 @@ bool is_per_unit_text(std::string_view text) {
   return std::find(marks.begin(), marks.end(), to_lower_case(text)) != marks.end();
 }
 
-bool is_non_number_text(const std::string& text) {
+namespace {
+
+// The lexicon's non-number forms, lower case.
+const std::vector<std::string>& non_number_forms() {
   static const std::vector<std::string> forms = [] {
     std::vector<std::string> out;
     for (const JsonValue& row : reader_lexicon().section("non_numbers"))
       for (std::string_view form : row_texts(row, "forms")) out.push_back(to_lower_case(form));
     return out;
   }();
+  return forms;
+}
+
+}  // namespace
+
+bool is_non_number_text(const std::string& text) {
+  const std::vector<std::string>& forms = non_number_forms();
   return std::find(forms.begin(), forms.end(), text) != forms.end();
+}
+
+bool lowers_to_non_number(std::string_view text) {
+  const std::vector<std::string>& forms = non_number_forms();
+  return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) { return lower_case_is(text, form); });
 }
 
 // Whether a word is made of digits and letters that look like digits

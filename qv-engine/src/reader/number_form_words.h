@@ -17,6 +17,9 @@ bool is_per_unit_text(std::string_view text);
 // Whether a lower-case word is no number ("nan", "inf", "∞": the lexicon's
 // "non_numbers").
 bool is_non_number_text(const std::string& text);
+// Whether a word in any case is no number: is_non_number_text of its
+// lower-case mapping, told without making the mapping for ASCII text.
+bool lowers_to_non_number(std::string_view text);
 
 // Whether a token is a word that is a per-unit mark.
 bool is_per_unit_mark(const AskToken& t);

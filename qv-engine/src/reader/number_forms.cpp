@@ -279,7 +279,7 @@ class NumberForms {
     if (first == p)
       for (std::size_t cut = 1; cut < t.raw.size(); ++cut) {
         const std::string_view tail = std::string_view(t.raw).substr(cut);
-        if (is_non_number_text(to_lower_case(std::string_view(t.raw).substr(0, cut))) &&
+        if (lowers_to_non_number(std::string_view(t.raw).substr(0, cut)) &&
             (tail.size() >= 2 || is_ascii_upper(tail[0])) && (parse_unit(tail).ok() || is_per_unit_text(tail)))
           return true;
       }
@@ -298,7 +298,7 @@ class NumberForms {
       // One such letter before a unit of two letters or more is a digit
       // written as a letter ("ra lohm", "at lrpm", "x lpu"): no word of the
       // language opens so.
-      const bool non_number = is_non_number_text(to_lower_case(head));
+      const bool non_number = lowers_to_non_number(head);
       // A unit of one capital after an l is typed in its own case ("at
       // lV?"); a small one is a word's ("lv" side).
       const bool one_letter = head.size() == 1 && digit_like_word(head) &&

@@ -235,6 +235,12 @@ struct Annotation {
     static const std::optional<UnitRun> none;
     return i < unit_after.size() ? unit_after[i] : none;
   }
+  // The words before the token at p that name it (name_before): a
+  // number's kept, any other token's found.
+  std::vector<std::size_t> name_before_token(std::size_t p) const {
+    if (p < number_words.size() && tokens[p].kind == TokenKind::Number) return number_words[p].name;
+    return name_before(tokens, p);
+  }
 };
 
 // ---------------------------------------------------------------------------

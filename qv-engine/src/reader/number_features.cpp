@@ -403,7 +403,7 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
     read_forms_of_input_words(work, n.nearby);
     read_synonyms_of_input_words(work, n);
     read_choice_word_after(tokens, n);
-    n.names = quantity_names(tokens, p, n.extent);
+    n.names = quantity_names(tokens, p, n.extent, own.name);
     n.said = own.said;
     for (const QualifierSpan& s : spans)
       if (s.position == p) n.spans.insert(n.spans.end(), s.words.begin(), s.words.end());
@@ -554,7 +554,7 @@ std::vector<std::pair<std::size_t, std::size_t>> closing_phrase_pairs(const Read
         continue;
       if (!n) {
         n = stated_number(work, p);
-        n->names = quantity_names(tokens, p, n->extent);
+        n->names = quantity_names(tokens, p, n->extent, work.annotation.name_before_token(p));
       }
       if (!number_fits(work, *n, d, work.words.inputs[i])) continue;
       several = several || named;

@@ -21,6 +21,10 @@
 
 namespace qv {
 
+// The most words whose words_said_by are kept per thread: past it the kept
+// ones are dropped and found again, so a long-lived thread stays bounded.
+constexpr std::size_t kMaxKeptSaidWords = 4096;
+
 namespace {
 
 // Whether the words hold w or a form of it ("consumption" of "consumed"):
@@ -142,6 +146,15 @@ const ContrarySides* sides_of(const std::vector<ContraryRow>& rows) {
   return nullptr;
 }
 
+// words_said_by of a word, asked of every output for every asked word of
+// every reading: kept per thread by the word.
+const std::vector<std::string>& kept_words_said_by(const std::string& word) {
+  thread_local std::unordered_map<std::string, std::vector<std::string>> kept;
+  if (const auto it = kept.find(word); it != kept.end()) return it->second;
+  if (kept.size() >= kMaxKeptSaidWords) kept.clear();
+  return kept.emplace(word, words_said_by(word)).first->second;
+}
+
 }  // namespace
 
 bool says_contrary(const OutputWords& out, const std::string& word, const std::vector<ContraryRow>& rows) {
@@ -158,7 +171,7 @@ bool says_contrary(const OutputWords& out, const std::string& word, const std::v
     return true;
   };
   const ContrarySides* sides = sides_of(rows);
-  for (const std::string& w : words_said_by(word)) {
+  for (const std::string& w : kept_words_said_by(word)) {
     if (sides) {
       const auto at = sides->find(w);
       if (at == sides->end()) continue;

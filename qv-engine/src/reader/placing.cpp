@@ -639,11 +639,13 @@ void propose_placed_values(ReadingWork& work, const NumberTable& table, const Fe
     InputValue value = number_value(work, n, input, table.input_words[column]->given_in, factor, relation.offset);
     // The words that said the other quantity are read with the value.
     if (relation.related)
-      for (std::size_t k : said_positions(tokens, n.position, n.extent)) work.used[k] = true;
+      for (std::size_t k : said_positions(tokens, n.position, n.extent, work.annotation.name_before_token(n.position)))
+        work.used[k] = true;
     // An angle said against another line ("52° above the horizon", "sun
     // elevation 52°") is told as written.
     if (relation.offset != 0.0) {
-      const std::vector<std::size_t> said = said_positions(tokens, n.position, n.extent);
+      const std::vector<std::size_t> said =
+          said_positions(tokens, n.position, n.extent, work.annotation.name_before_token(n.position));
       const std::size_t from = std::min(n.position, said.empty() ? n.position : *std::min_element(said.begin(), said.end()));
       const std::size_t to = std::max(n.position + n.extent + 1, said.empty() ? 0 : *std::max_element(said.begin(), said.end()) + 1);
       work.reading.conversions.push_back(written_text(tokens, from, to) + " read as " + input.symbol + " = " +

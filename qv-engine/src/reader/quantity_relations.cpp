@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "reader/lexicon.h"
 #include "reader/question_text.h"
@@ -103,7 +104,12 @@ const AnglePhrase* angle_phrase_at(const std::vector<AskToken>& tokens, std::siz
 }  // namespace
 
 std::vector<std::size_t> said_positions(const std::vector<AskToken>& tokens, std::size_t position, std::size_t extent) {
-  std::vector<std::size_t> out = name_before(tokens, position);
+  return said_positions(tokens, position, extent, name_before(tokens, position));
+}
+
+std::vector<std::size_t> said_positions(const std::vector<AskToken>& tokens, std::size_t position, std::size_t extent,
+                                        std::vector<std::size_t> name) {
+  std::vector<std::size_t> out = std::move(name);
   const std::size_t after = position + extent + 1;
   // "52° above the horizon", "40° from the vertical": the phrase is the
   // angle's whole name.

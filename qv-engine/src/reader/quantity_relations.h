@@ -49,6 +49,10 @@ AnglePhraseSaid angle_phrase_after(const std::vector<AskToken>& tokens, std::siz
 
 // The positions of the tokens said_words reads.
 std::vector<std::size_t> said_positions(const std::vector<AskToken>& tokens, std::size_t position, std::size_t extent);
+// The same, with name the words that name the value before it
+// (name_before of position), found already.
+std::vector<std::size_t> said_positions(const std::vector<AskToken>& tokens, std::size_t position, std::size_t extent,
+                                        std::vector<std::size_t> name);
 
 // How the question says the three phases are connected (Connection,
 // annotation.h).

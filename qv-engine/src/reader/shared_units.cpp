@@ -133,7 +133,7 @@ bool unit_is_inputs_own(const ReadingWork& work, const UnitRun& unit) {
 // read with another value. The word nearest the value is its own name even
 // where a sign links the two ("R1=.5 X1=1.2": X1 names the 1.2).
 std::vector<std::size_t> own_name_before(const ReadingWork& work, std::size_t p) {
-  std::vector<std::size_t> name = name_before(work.tokens, p);
+  std::vector<std::size_t> name = work.annotation.name_before_token(p);
   const std::size_t nearest = name.empty() ? p : name.front();
   const auto of_value_before = [&](std::size_t k) {
     return work.used[k] || (k != nearest && k > 0 && work.tokens[k - 1].kind == TokenKind::Number);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/text.h"
 #include "base/text_case.h"
@@ -255,7 +256,12 @@ bool mean_over_counted(const ReadingWork& work, std::string_view word, std::size
 }
 
 std::vector<std::string> quantity_names(const std::vector<AskToken>& tokens, std::size_t p, std::size_t extent) {
-  std::vector<std::size_t> own = name_before(tokens, p);
+  return quantity_names(tokens, p, extent, name_before(tokens, p));
+}
+
+std::vector<std::string> quantity_names(const std::vector<AskToken>& tokens, std::size_t p, std::size_t extent,
+                                        std::vector<std::size_t> name) {
+  std::vector<std::size_t> own = std::move(name);
   const std::size_t after = p + extent + 1;
   for (std::size_t k = after; k < tokens.size() && k < after + kMaxNamingWords && is_naming_word(tokens[k]); ++k)
     own.push_back(k);

@@ -131,6 +131,10 @@ std::optional<HeadSaid> head_said_by_word(const ReadingWork& work, std::size_t p
 // unit ("40 m radius") and those of its name before it, up to a word of no
 // content.
 std::vector<std::string> quantity_names(const std::vector<AskToken>& tokens, std::size_t p, std::size_t extent);
+// The same, with name the words before p that name it (name_before of p),
+// found already.
+std::vector<std::string> quantity_names(const std::vector<AskToken>& tokens, std::size_t p, std::size_t extent,
+                                        std::vector<std::size_t> name);
 
 // The place where a value was measured takes, as its own words, the words
 // of that value's name and of its unit's kind, and is marked the place of a

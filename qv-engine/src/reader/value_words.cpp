@@ -721,7 +721,8 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
   }
   // What the value is said to be after a stop word ("250 W per phase"); a
   // unit is none, though its letters spell one ("8.2 A i0 4e-10 A").
-  for (std::size_t k : said_positions(work.tokens, first, value_end(work, end) - first - 1))
+  const std::vector<std::size_t> name = work.annotation.name_before_token(first);
+  for (std::size_t k : said_positions(work.tokens, first, value_end(work, end) - first - 1, name))
     if (k > first && is_stop_word(work.tokens[k - 1].text) && !work.unit_token[k - 1] &&
         !is_stop_word(work.tokens[k].text) &&
         std::none_of(bound.begin(), bound.end(), [&](const BoundWord& w) { return w.first <= k && k < w.end; }))
@@ -733,7 +734,7 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
   // The words that said the value another quantity, read with it as that
   // one ("40 m radius" of a diameter), when the placing read it and says so
   // in its conversions; a word a step only took with a value is not read.
-  const std::vector<std::size_t> said = said_positions(work.tokens, first, value_end(work, first + 1) - first - 1);
+  const std::vector<std::size_t> said = said_positions(work.tokens, first, value_end(work, first + 1) - first - 1, name);
   const auto converted_as = [&](std::size_t k) {
     const std::string word = to_lower_case(work.tokens[k].raw);
     return std::any_of(work.reading.conversions.begin(), work.reading.conversions.end(), [&](const std::string& c) {

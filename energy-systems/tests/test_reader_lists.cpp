@@ -393,6 +393,12 @@ TEST(ReaderLists, CurrentsCountedTheOtherWayAreRefused) {
        "per step (A, positive = charge): -20, -20, 10, -5. Find: the highest SOC reached.", "'charge' gives currents"},
       {"charging counted as positive", battery + "currents 20, -20, 10, 5 A, charging counted as positive. Final SOC?",
        "'charging' gives currents"},
+      {"currents into the pack", "100 Ah pack at 50% soc, currents 20 A, 10 A into the pack for 1 h each, final soc?",
+       "'into' gives currents"},
+      {"currents flowing into the battery", battery + "currents of 20, 20, 10 and 5 A flowing into the battery. "
+       "Final SOC?", "'into' gives currents"},
+      {"one step into the bank", "100 Ah bank, soc 50%, 1 h steps: 20 A into the bank, then 10 A out of the bank. "
+       "final soc?", ""},
   };
   for (const RefusedCase& c : refused) expect_refused(c);
   const std::vector<ReadCase> read = {
@@ -406,6 +412,8 @@ TEST(ReaderLists, CurrentsCountedTheOtherWayAreRefused) {
       {"charge a word of the asked quantity", "Given: capacity 2.5 Ah; initial SOC 1.0; time step 10 min; discharge "
        "currents 1.2, 2.0, 0.5, 1.5 A. Find: net charge delivered, in Ah.", "energy_coulomb_counting",
        "charge_out_Ah", R"({"currents": [1.2, 2, 0.5, 1.5]})", 5.2 / 6.0},
+      {"currents out of the pack", "100 Ah pack at 50% soc, currents 20 A, 10 A out of the pack for 1 h each, "
+       "final soc?", "energy_coulomb_counting", "SOC", R"({"currents": [20, 10]})", 0.2},
   };
   for (const ReadCase& c : read) expect_read(c);
 }

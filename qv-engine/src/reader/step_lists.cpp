@@ -371,6 +371,33 @@ int convention_at(const std::vector<AskToken>& tokens, std::size_t k, int direct
 
 }  // namespace
 
+// Whether a phrase of the lexicon that says a current charges the store ("into the pack", "into the battery") opens at k: a current
+// said to flow into it charges it, as "charging" says.
+bool charge_phrase_at(const std::vector<AskToken>& tokens, std::size_t k) {
+  static const std::vector<std::vector<std::string>> phrases = [] {
+    std::vector<std::vector<std::string>> out;
+    for (const JsonValue& row : reader_lexicon().section("list_words")) {
+      if (row_text(row, "role") != "charge_into") continue;
+      for (std::string_view form : row_texts(row, "forms")) {
+        std::vector<std::string> words;
+        for (std::size_t at = 0; at < form.size();) {
+          const std::size_t end = std::min(form.find(' ', at), form.size());
+          words.emplace_back(form.substr(at, end - at));
+          at = end + 1;
+        }
+        if (words.size() > 1) out.push_back(std::move(words));
+      }
+    }
+    return out;
+  }();
+  return std::any_of(phrases.begin(), phrases.end(), [&](const std::vector<std::string>& words) {
+    if (k + words.size() > tokens.size()) return false;
+    for (std::size_t j = 0; j < words.size(); ++j)
+      if (tokens[k + j].kind != TokenKind::Word || to_lower_case(tokens[k + j].text) != words[j]) return false;
+    return true;
+  });
+}
+
 std::optional<Doubt> current_sign_unread(const ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
   const InputDecl* currents = nullptr;
@@ -378,7 +405,7 @@ std::optional<Doubt> current_sign_unread(const ReadingWork& work) {
     if (d.meaning.find("positive on discharge") != std::string::npos && work.placed.contains(d.symbol)) currents = &d;
   if (currents == nullptr) return std::nullopt;
   for (std::size_t k = 0; k < tokens.size(); ++k) {
-    const int direction = sign_word_at(tokens, k);
+    const int direction = charge_phrase_at(tokens, k) ? -1 : sign_word_at(tokens, k);
     if (direction == 0 || names_quantity(work, k)) continue;
     const int convention = convention_at(tokens, k, direction);
     // Counted the other way ("charge positive", "discharge negative"): the

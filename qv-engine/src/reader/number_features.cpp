@@ -101,7 +101,7 @@ bool sun_angle_unnamed_of(const ReadingWork& work, const StatedNumber& n, const 
     for (const std::string& m : synonym_words(own[i])) own.push_back(m);
   if (!n.name.empty()) {
     const std::size_t index = static_cast<std::size_t>(&input - work.procedure.inputs.data());
-    const std::vector<std::size_t> named = symbol_names(work.words, work.tokens, n.name.front()).inputs;
+    const std::vector<std::size_t>& named = symbols_named_at(work, n.name.front()).inputs;
     if (std::find(named.begin(), named.end(), index) != named.end()) return false;
   }
   return sun_angle_unnamed(words.main_words, own);
@@ -761,7 +761,7 @@ FeatureTable number_features(const ReadingWork& work, NumberTable& table) {
     for (std::string& w : trailing_word_meanings(n.trailing_word)) side.push_back(std::move(w));
     const std::vector<std::string> other_side = other_end_meanings(n.lead_word);
     const std::vector<std::size_t> named_by_symbol =
-        n.name.empty() ? std::vector<std::size_t>{} : symbol_names(work.words, work.tokens, n.name.front()).inputs;
+        n.name.empty() ? std::vector<std::size_t>{} : symbols_named_at(work, n.name.front()).inputs;
     for (std::size_t c = 0; c < columns; ++c) {
       if (!table.fits[r][c]) continue;
       PlacementFeatures& f = features[r][c];

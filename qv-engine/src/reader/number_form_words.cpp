@@ -50,8 +50,13 @@ bool is_non_number_text(const std::string& text) {
 }
 
 bool lowers_to_non_number(std::string_view text) {
+  // ASCII text lowers letter for letter: only a form of its length can be
+  // its mapping.
+  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (!ascii) return is_non_number_text(to_lower_case(text));
   const std::vector<std::string>& forms = non_number_forms();
-  return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) { return lower_case_is(text, form); });
+  return std::any_of(forms.begin(), forms.end(),
+                     [&](const std::string& form) { return form.size() == text.size() && lower_case_is(text, form); });
 }
 
 // Whether a word is made of digits and letters that look like digits

@@ -41,6 +41,19 @@ void take(ReadingWork& work, std::size_t first, std::size_t end) {
   for (std::size_t k = first; k < end && k < work.used.size(); ++k) work.used[k] = true;
 }
 
+const SymbolNames& symbols_named_at(const ReadingWork& work, std::size_t k) {
+  if (k >= work.tokens.size()) {
+    // No token is there: found each time, never kept.
+    thread_local SymbolNames none;
+    none = symbol_names(work.words, work.tokens, k);
+    return none;
+  }
+  if (work.symbol_names_at.size() != work.tokens.size()) work.symbol_names_at.assign(work.tokens.size(), std::nullopt);
+  std::optional<SymbolNames>& kept = work.symbol_names_at[k];
+  if (!kept) kept = symbol_names(work.words, work.tokens, k);
+  return *kept;
+}
+
 // ---------------------------------------------------------------------------
 // 3. Inputs, kinds and units
 

@@ -147,6 +147,9 @@ struct ReadingWork {
   // ("I" of "I = 300 A" on IL, "V" of "OC test: V = 230 V" on Voc):
   // understood beside the value they name.
   std::vector<std::size_t> letter_tokens = {};
+  // Per token, once asked: what it names as a symbol of the capability
+  // (symbols_named_at), asked by several steps and checks of the reading.
+  mutable std::vector<std::optional<SymbolNames>> symbol_names_at = {};
 };
 
 // Proposes a value for an input, written with the tokens [first, end)
@@ -163,6 +166,10 @@ void leave_unplaced(ReadingWork& work, std::string written);
 
 // Marks the tokens [first, end) taken.
 void take(ReadingWork& work, std::size_t first, std::size_t end);
+
+// symbol_names of the capability's words for the question's token at k,
+// found once per reading; the reference is good while the reading is.
+const SymbolNames& symbols_named_at(const ReadingWork& work, std::size_t k);
 
 // ---------------------------------------------------------------------------
 // 3. Inputs, kinds and units

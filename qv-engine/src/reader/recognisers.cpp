@@ -172,7 +172,7 @@ std::optional<std::size_t> kilo_of_named_resistance(const ReadingWork& work, con
     return std::nullopt;
   std::size_t name = p - 1;
   if ((tokens[name].raw == "=" || tokens[name].raw == ":") && name > 0) --name;
-  const std::vector<std::size_t> named = symbol_names(work.words, tokens, name).inputs;
+  const std::vector<std::size_t> named = symbols_named_at(work, name).inputs;
   if (named.size() != 1) return std::nullopt;
   const InputDecl& input = work.procedure.inputs[named.front()];
   const Dimension* dim = kind_dimension(work.model, input.kind);

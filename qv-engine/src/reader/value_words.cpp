@@ -395,7 +395,7 @@ bool token_understood(const ReadingWork& work, const Vocabulary& v, const ValueI
   // the value's input alone, never where it names another or could name
   // two ("gamma" of the sun's and the surface's azimuth).
   if (!beyond_name)
-    if (const SymbolNames named = symbol_names(work.words, work.tokens, k); named.symbol)
+    if (const SymbolNames& named = symbols_named_at(work, k); named.symbol)
       return named.inputs.size() == 1 &&
              std::find(of.own.begin(), of.own.end(), named.inputs[0]) != of.own.end();
   if (spells_input_symbol(work, of.own, k)) return true;
@@ -916,7 +916,7 @@ bool split_name_names_input(const ReadingWork& work, std::size_t p, const std::s
   if (input == work.procedure.inputs.end()) return false;
   const std::size_t i = static_cast<std::size_t>(input - work.procedure.inputs.begin());
   if (symbol_key(work.tokens[p - 1].raw) == work.words.inputs[i].symbol_key) return true;
-  if (const SymbolNames named = symbol_names(work.words, work.tokens, p - 1); named.symbol)
+  if (const SymbolNames& named = symbols_named_at(work, p - 1); named.symbol)
     return named.inputs.size() == 1 && named.inputs[0] == i;
   const std::string word = normalize_word(work.tokens[p - 1].text);
   if (word.size() < 2) return false;

@@ -104,9 +104,9 @@ bool is_input_symbol(const ReadingWork& work, std::size_t k) {
   return std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(),
                      [&](const InputDecl& input) {
                        return (input.symbol == raw && symbol_form(raw)) ||
-                              (capitals && to_lower_case(input.symbol) == lower);
+                              (capitals && lower_case_is(input.symbol, lower));
                      }) ||
-         symbol_names(work.words, work.tokens, k).symbol;
+         symbols_named_at(work, k).symbol;
 }
 
 }  // namespace

@@ -272,7 +272,7 @@ void read_assignments(ReadingWork& work) {
     }
     // A symbol written otherwise ("V_R" of Vr) or the lexicon's ("beta" of
     // the tilt) that names one input alone.
-    if (const SymbolNames named = symbol_names(work.words, tokens, i); !input && named.inputs.size() == 1)
+    if (const SymbolNames& named = symbols_named_at(work, i); !input && named.inputs.size() == 1)
       input = &work.procedure.inputs[named.inputs[0]];
     if (!input) input = input_with_unit_subscript(work, i);
     if (!input)

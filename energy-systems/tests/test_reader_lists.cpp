@@ -119,6 +119,14 @@ TEST(ReaderLists, BranchesAndBusValuesAreReadAsWritten) {
        "energy_newton_load_flow", "P_loss",
        R"({"lines": [[1, 2, 0.01, 0.05, 0], [2, 3, 0.02, 0.06, 0]], "loads": [[2, 0.3, 0.1], [3, 0.2, 0.1]]})",
        kInputsOnly},
+      {"sources said with their bus and value, each the branch from the reference",
+       "Grid infeed 0.05 pu to bus 1, a transformer 1-2 of 0.1 pu and a motor at bus 2 with 0.4 pu to ground. Find "
+       "the three-phase fault current in per unit for a bolted fault at bus 2.",
+       "energy_symmetrical_fault", "If", R"({"network": "1-2 0.1; 0-1 0.05; 0-2 0.4", "fault_bus": 2})", 275.0 / 30.0},
+      {"sources named by their number, the number no value",
+       "Reactances in pu: generator 1 to bus 1 0.2; generator 2 to bus 2 0.3; line 1-2 0.1. Find the fault current "
+       "in per unit for a bolted three-phase fault at bus 2.",
+       "energy_symmetrical_fault", "If", R"({"network": "1-2 0.1; 0-1 0.2; 0-2 0.3", "fault_bus": 2})", 1.0 / 0.15},
       {"branches named by the reactance's symbol with their buses' digits",
        "DC power flow with bus 1 as slack: line reactances x12 = 0.1 pu, x23 = 0.2 pu and x13 = 0.4 pu; bus 2 draws "
        "0.3 pu and bus 3 injects 0.5 pu. What is the slack bus injection?",
@@ -847,6 +855,8 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "'1-2' is not a number"},
       {"a line between a bus and itself", "DC power flow: lines 1-2 0.1 pu and a line between buses 2 and 2 of 0.2 "
        "pu; bus 2 draws 0.3 pu. What is the slack bus injection?", "it is not clear what"},
+      {"a source said of two buses", "A generator of 0.2 pu feeds bus 1 and bus 2, line 1-2 0.1 pu. Bolted "
+       "three-phase fault current at bus 2 in per unit?", "it is not clear what '0.2'"},
       {"a reactance's symbol glued to three digits", "DC power flow: line reactances x112 = 0.1 pu and x23 = 0.2 pu; "
        "bus 2 draws 0.3 pu and bus 3 draws 0.5 pu. What is the slack bus injection?", "it is not clear what"},
       {"a line said alone in a network of three buses", "Newton-Raphson load flow: slack bus 1 at 1.0 pu, a line "

@@ -239,6 +239,111 @@ std::vector<BranchItem> branch_run(const ReadingWork& work, std::size_t p) {
   return run;
 }
 
+// Whether the token at k names a source of a network tied to its reference
+// node ("generator", "infeed", "motor").
+bool source_word_at(const std::vector<AskToken>& tokens, std::size_t k) {
+  static const LexiconWords& sources = role_words("network_source");
+  return k < tokens.size() && tokens[k].kind == TokenKind::Word && sources.contains(tokens[k].text);
+}
+
+// The stems of the words of the other inputs' meanings ("fault", "prefault",
+// "base") that are not words of the edges input's meaning: a clause that
+// says one of them speaks of that input, not of a source.
+std::set<std::string> other_input_stems(const ReadingWork& work, const InputDecl& edges) {
+  std::set<std::string> own, other;
+  for (const std::string& w : content_words(edges.meaning)) own.insert(word_stem(w));
+  for (const InputDecl& d : work.procedure.inputs)
+    if (&d != &edges)
+      for (const std::string& w : content_words(d.meaning))
+        if (!own.contains(word_stem(w)) && !list_words().bus.contains(w) && !list_words().per_unit.contains(w))
+          other.insert(word_stem(w));
+  return other;
+}
+
+// A source said in the tokens [first, end) with the one bus it stands at
+// and its one per-unit value, in any order ("a generator of 0.2 pu feeds
+// bus 1", "grid infeed 0.05 pu to bus 1", "generator at bus 2 with 0.2 pu
+// to ground", "generator 1 to bus 1 0.2", its number right after its word
+// a name): the branch from the reference node 0 to its bus. Tokens read
+// already are passed over. None where a second bus, value or source is
+// said, the value has a unit of some dimension or is not positive, or
+// words of another input stand in it.
+struct SourceItem {
+  BranchItem branch;
+  std::optional<std::size_t> name;  // the number that names it ("generator 1")
+  std::size_t word = 0;              // the word that says it is a source
+};
+
+std::optional<SourceItem> source_item(const ReadingWork& work, std::size_t first, std::size_t end,
+                                      const std::set<std::string>& other_stems) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  std::optional<std::string> bus;
+  std::optional<BranchItem> item;
+  std::optional<std::size_t> name;
+  std::optional<std::size_t> source;
+  for (std::size_t m = first; m < end; ++m) {
+    const AskToken& t = tokens[m];
+    // Its bus may be read already as an end of a branch said beside it
+    // ("feeds bus 1, which is connected to bus 2 by ...").
+    if (bus_at(tokens, m)) {
+      if (bus) return std::nullopt;
+      bus = tokens[++m].raw;
+      continue;
+    }
+    if (work.used[m]) continue;  // read already: a branch said beside it
+    if (source_word_at(tokens, m)) {
+      if (source) return std::nullopt;
+      source = m;
+      // "generator 1 to bus 1": a whole number with no mark names the source.
+      if (m + 1 < end && tokens[m + 1].kind == TokenKind::Number && all_ascii_digits(tokens[m + 1].raw) &&
+          per_unit_value(tokens, m + 1).end == m + 2)
+        name = ++m;
+      continue;
+    }
+    if (t.kind == TokenKind::Word && other_stems.contains(word_stem(t.text))) return std::nullopt;
+    const Span* z = reactance_at(work, m);
+    if (t.kind != TokenKind::Number && !z) continue;
+    if (item) return std::nullopt;
+    const std::string value = z ? z->imag_text : t.raw;
+    const PerUnitValue marked = per_unit_value(tokens, z ? z->end - 1 : m);
+    if (marked.dimensioned || !(z ? z->imag > 0 : t.value > 0)) return std::nullopt;
+    item = BranchItem{"0", "", value, m, marked.end, false, false};
+    m = marked.end - 1;
+  }
+  if (!source || !bus || !item || *bus == "0") return std::nullopt;
+  item->to = *bus;
+  return SourceItem{*item, name, *source};
+}
+
+// The sources said in clauses of their own, each a branch from node 0,
+// where the edges input takes branches to a reference node. A clause is
+// cut at each source word after its first ("generator 1 to bus 1 through
+// 0.2 pu and generator 2 to bus 2 through 0.25 pu") and ends before a word
+// that names a branch.
+std::vector<SourceItem> source_branches(const ReadingWork& work, const InputDecl& edges) {
+  const std::vector<std::string> meaning = content_words(edges.meaning);
+  if (std::find(meaning.begin(), meaning.end(), "reference") == meaning.end()) return {};
+  const std::vector<AskToken>& tokens = work.tokens;
+  const std::set<std::string> other_stems = other_input_stems(work, edges);
+  std::vector<SourceItem> out;
+  std::size_t first = 0;
+  bool sourced = false;
+  for (std::size_t k = 0; k <= tokens.size(); ++k) {
+    const bool source_word = k < tokens.size() && source_word_at(tokens, k);
+    const bool ends = k == tokens.size() || ends_clause(tokens[k]) ||
+                      (!source_word && is_word_of(list_words().branch, tokens, k)) || (sourced && source_word);
+    if (!ends) {
+      sourced = sourced || source_word_at(tokens, k);
+      continue;
+    }
+    if (sourced)
+      if (std::optional<SourceItem> item = source_item(work, first, k, other_stems)) out.push_back(*item);
+    sourced = source_word;
+    first = sourced ? k : k + 1;
+  }
+  return out;
+}
+
 // The inputs that take a bus of the network by its number ("faulted bus"):
 // integer inputs whose meaning names a bus.
 std::vector<const InputDecl*> bus_number_inputs(const ReadingWork& work) {
@@ -305,6 +410,12 @@ void read_branch_runs(ReadingWork& work) {
     p = run.back().end - 1;
     branches.insert(branches.end(), run.begin(), run.end());
   }
+  for (const SourceItem& source : source_branches(work, *edges)) {
+    take(work, source.branch.first, source.branch.end);
+    if (source.name) take(work, *source.name, *source.name + 1);
+    work.reading.words_read.push_back(source.word);
+    branches.push_back(source.branch);
+  }
   if (branches.empty()) return;
   if (std::any_of(branches.begin(), branches.end(), [](const BranchItem& b) { return b.dimensioned; })) {
     work.reading.doubts.push_back(make_doubt(Reason::ListNotPerUnit, {edges->symbol}));
@@ -323,7 +434,12 @@ void read_branch_runs(ReadingWork& work) {
     named.insert({b.from, b.to});
     named.insert({b.to, b.from});
   }
-  propose(work, edges->symbol, std::move(text), Proposer::NetworkList, branches.front().first, branches.back().end);
+  std::size_t first = branches.front().first, end = branches.front().end;
+  for (const BranchItem& b : branches) {
+    first = std::min(first, b.first);
+    end = std::max(end, b.end);
+  }
+  propose(work, edges->symbol, std::move(text), Proposer::NetworkList, first, end);
   // A branch of the network named again ("the flow on line 1-4") is a
   // mention, not a value.
   for (std::size_t k = 0; k < tokens.size(); ++k)

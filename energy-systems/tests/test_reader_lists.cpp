@@ -127,6 +127,15 @@ TEST(ReaderLists, BranchesAndBusValuesAreReadAsWritten) {
        "Reactances in pu: generator 1 to bus 1 0.2; generator 2 to bus 2 0.3; line 1-2 0.1. Find the fault current "
        "in per unit for a bolted three-phase fault at bus 2.",
        "energy_symmetrical_fault", "If", R"({"network": "1-2 0.1; 0-1 0.2; 0-2 0.3", "fault_bus": 2})", 1.0 / 0.15},
+      {"a source whose bus is the end of a branch said joining two buses",
+       "A source of 0.1 pu reactance feeds bus 1, which is linked to bus 2 by a cable of 0.2 pu; a generator of 0.3 "
+       "pu is connected at bus 2. Find the bolted three-phase fault current in per unit at bus 2.",
+       "energy_symmetrical_fault", "If", R"({"network": "1-2 0.2; 0-1 0.1; 0-2 0.3", "fault_bus": 2})", 1.0 / 0.15},
+      {"branches said joining their buses",
+       "DC power flow: bus 1 is the slack; buses 1 and 2 are joined by a line of 0.1 pu and bus 2 is connected to "
+       "bus 3 through a line of 0.2 pu reactance. Bus 2 injects 0.5 pu and bus 3 draws 1.2 pu. What is the slack "
+       "bus injection?",
+       "energy_dc_power_flow", "P_slack", R"({"lines": "1-2 0.1; 2-3 0.2", "P": [0.5, -1.2]})", 0.7},
       {"branches named by the reactance's symbol with their buses' digits",
        "DC power flow with bus 1 as slack: line reactances x12 = 0.1 pu, x23 = 0.2 pu and x13 = 0.4 pu; bus 2 draws "
        "0.3 pu and bus 3 injects 0.5 pu. What is the slack bus injection?",
@@ -857,6 +866,11 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "pu; bus 2 draws 0.3 pu. What is the slack bus injection?", "it is not clear what"},
       {"a source said of two buses", "A generator of 0.2 pu feeds bus 1 and bus 2, line 1-2 0.1 pu. Bolted "
        "three-phase fault current at bus 2 in per unit?", "it is not clear what '0.2'"},
+      {"a source's value in ohms", "A generator of 15 ohm feeds bus 1, which is connected to bus 2 by a line of 0.3 "
+       "pu. Find the fault current in per unit for a bolted three-phase fault at bus 2.", "it is not clear what '15 ohm'"},
+      {"two sources said at one bus", "A generator of 0.2 pu feeds bus 1 and another generator of 0.25 pu also feeds "
+       "bus 1, which is connected to bus 2 by a line of 0.3 pu. Find the fault current in per unit for a bolted "
+       "three-phase fault at bus 2.", "0-1 is given twice"},
       {"a reactance's symbol glued to three digits", "DC power flow: line reactances x112 = 0.1 pu and x23 = 0.2 pu; "
        "bus 2 draws 0.3 pu and bus 3 draws 0.5 pu. What is the slack bus injection?", "it is not clear what"},
       {"a line said alone in a network of three buses", "Newton-Raphson load flow: slack bus 1 at 1.0 pu, a line "

@@ -41,21 +41,77 @@ bool bus_pair_at(const std::vector<AskToken>& tokens, std::size_t k) {
          !tokens[k + 1].after_space && written_in_digits(tokens[k + 2]) && !tokens[k + 2].after_space;
 }
 
+namespace {
+
+// Whether the token at k is a word that says two buses are joined by a
+// branch ("connected", "linked", "joined").
+bool joining_word_at(const std::vector<AskToken>& tokens, std::size_t k) {
+  static const LexiconWords& joining = role_words("bus_joining");
+  return k < tokens.size() && tokens[k].kind == TokenKind::Word && joining.contains(tokens[k].text);
+}
+
+// The position after the words that lead from a joining word to the
+// branch's value, from k: "by", "through" or "via", an article and a word
+// that names a branch ("... by a line of 0.25 pu"); k where none is said.
+std::size_t after_joining_means(const std::vector<AskToken>& tokens, std::size_t k) {
+  if (!is_word(tokens, k, "by") && !is_word(tokens, k, "through") && !is_word(tokens, k, "via")) return k;
+  std::size_t m = k + 1;
+  if (is_word(tokens, m, "a") || is_word(tokens, m, "an") || is_word(tokens, m, "the")) ++m;
+  if (is_word_of(list_words().branch, tokens, m)) ++m;
+  return m;
+}
+
+// Two buses said joined by a branch in a clause: "bus 1, which is
+// connected to bus 2 by a line of", "bus 1 is linked to bus 2 through",
+// "buses 1 and 2 are joined by a line of", "bus 1 and bus 2 are tied via
+// a cable of"; the buses and the position after the words that lead to
+// the value, or none.
+std::optional<BranchEnds> joined_buses_at(const std::vector<AskToken>& tokens, std::size_t k) {
+  if (k + 1 >= tokens.size() || !is_word_of(list_words().bus, tokens, k) || !written_in_digits(tokens[k + 1]))
+    return std::nullopt;
+  std::string from = tokens[k + 1].raw, to;
+  std::size_t m = k + 2;
+  if (is_word(tokens, m, "and")) {
+    // "buses 1 and 2 are joined", "bus 1 and bus 2 are joined"
+    const std::size_t j = bus_at(tokens, m + 1) ? m + 2 : m + 1;
+    if (j >= tokens.size() || !written_in_digits(tokens[j]) || !is_word(tokens, j + 1, "are") ||
+        !joining_word_at(tokens, j + 2))
+      return std::nullopt;
+    to = tokens[j].raw;
+    m = j + 3;
+  } else {
+    // "bus 1, which is connected to bus 2", "bus 1 is linked to bus 2"
+    if (raw_is(tokens, m, ",") && is_word(tokens, m + 1, "which")) m += 2;
+    if (!is_word(tokens, m, "is") || !joining_word_at(tokens, m + 1) || !is_word(tokens, m + 2, "to") ||
+        !bus_at(tokens, m + 3))
+      return std::nullopt;
+    to = tokens[m + 4].raw;
+    m += 5;
+  }
+  if (from == to) return std::nullopt;
+  const std::size_t end = after_joining_means(tokens, m);
+  if (end == m) return std::nullopt;
+  return BranchEnds{from, to, end, true};
+}
+
+}  // namespace
+
 std::optional<BranchEnds> branch_ends_at(const std::vector<AskToken>& tokens, std::size_t k) {
-  if (bus_pair_at(tokens, k)) return BranchEnds{tokens[k].raw, tokens[k + 2].raw, k + 3};
+  if (bus_pair_at(tokens, k)) return BranchEnds{tokens[k].raw, tokens[k + 2].raw, k + 3, false};
   // "between buses 1 and 2", "between bus 1 and bus 2"
   if (is_word(tokens, k, "between") && is_word_of(list_words().bus, tokens, k + 1) && k + 2 < tokens.size() &&
       written_in_digits(tokens[k + 2]) && is_word(tokens, k + 3, "and")) {
     const std::size_t j = bus_at(tokens, k + 4) ? k + 5 : k + 4;
     if (j < tokens.size() && written_in_digits(tokens[j]) && tokens[j].raw != tokens[k + 2].raw)
-      return BranchEnds{tokens[k + 2].raw, tokens[j].raw, j + 1};
+      return BranchEnds{tokens[k + 2].raw, tokens[j].raw, j + 1, false};
     return std::nullopt;
   }
+  if (std::optional<BranchEnds> joined = joined_buses_at(tokens, k)) return joined;
   // "bus 1 to bus 2", "from bus 1 to bus 2"
   const std::size_t first = is_word(tokens, k, "from") ? k + 1 : k;
   if (bus_at(tokens, first) && is_word(tokens, first + 2, "to") && bus_at(tokens, first + 3) &&
       tokens[first + 1].raw != tokens[first + 4].raw)
-    return BranchEnds{tokens[first + 1].raw, tokens[first + 4].raw, first + 5};
+    return BranchEnds{tokens[first + 1].raw, tokens[first + 4].raw, first + 5, false};
   return std::nullopt;
 }
 

@@ -22,11 +22,14 @@ inline constexpr std::size_t kMaxBusValueGap = 5;
 // Whether "i-j" is written at k: bus numbers glued to their hyphen.
 bool bus_pair_at(const std::vector<AskToken>& tokens, std::size_t k);
 // A branch named by its two buses at k: "i-j", "bus i to bus j", "from bus
-// i to bus j", "between buses i and j", "between bus i and bus j"; its
+// i to bus j", "between buses i and j", "between bus i and bus j", or in a
+// clause that joins them ("bus i, which is connected to bus j by a line
+// of", "buses i and j are joined by"); its
 // buses as written and the position after it, or none.
 struct BranchEnds {
   std::string from, to;
   std::size_t end = 0;
+  bool said_joined = false;  // said in a clause that joins the buses: a branch without a list
 };
 std::optional<BranchEnds> branch_ends_at(const std::vector<AskToken>& tokens, std::size_t k);
 // The bus numbers of an edges text "1-2 0.1; 2-3 0.2", each once.

@@ -38,7 +38,7 @@ struct BranchItem {
   std::string from, to, value;
   std::size_t first = 0, end = 0;  // its tokens
   bool dimensioned = false;        // its value has a unit of some dimension
-  bool labelled = false;           // written "x pu (branch i-j)"
+  bool labelled = false;           // written "x pu (branch i-j)", or said joining its buses: a branch alone
 };
 
 // The words of the edges input's meaning that name a branch's value ("the
@@ -154,7 +154,7 @@ std::optional<BranchItem> branch_item(const ReadingWork& work, std::size_t k) {
     const bool bracketed = raw_is(tokens, v, "(");
     if (const std::optional<GluedValue> glued = glued_branch_value(work, v); glued && !work.used[v]) {
       const PerUnitValue value = per_unit_value(tokens, glued->end - 1);
-      return BranchItem{ends->from, ends->to, glued->text, k, value.end, value.dimensioned, false};
+      return BranchItem{ends->from, ends->to, glued->text, k, value.end, value.dimensioned, ends->said_joined};
     }
     const std::optional<std::size_t> at = named_branch_value(work, bracketed ? v + 1 : v, bracketed);
     if (!at || work.used[*at] || bus_pair_at(tokens, *at)) return std::nullopt;
@@ -167,7 +167,7 @@ std::optional<BranchItem> branch_item(const ReadingWork& work, std::size_t k) {
         value = {z->end, !list_words().per_unit.contains(to_lower_case(z->unit)) &&
                              (!unit.ok() || !is_dimensionless(unit.value().dim))};
       }
-      return BranchItem{ends->from, ends->to, z->imag_text, k, value.end, value.dimensioned, false};
+      return BranchItem{ends->from, ends->to, z->imag_text, k, value.end, value.dimensioned, ends->said_joined};
     }
     const PerUnitValue value = per_unit_value(tokens, *at);
     std::size_t end = value.end;
@@ -175,7 +175,7 @@ std::optional<BranchItem> branch_item(const ReadingWork& work, std::size_t k) {
       if (!raw_is(tokens, end, ")")) return std::nullopt;
       ++end;
     }
-    return BranchItem{ends->from, ends->to, tokens[*at].raw, k, end, value.dimensioned, false};
+    return BranchItem{ends->from, ends->to, tokens[*at].raw, k, end, value.dimensioned, ends->said_joined};
   }
   if (tokens[k].kind != TokenKind::Number) return std::nullopt;
   const PerUnitValue value = per_unit_value(tokens, k);

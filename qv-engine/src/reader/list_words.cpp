@@ -297,4 +297,18 @@ std::size_t first_bus_of(const InputDecl& input) {
   return input.meaning.compare(k, 3, "..n") == 0 ? first : 0;
 }
 
+// The values listed together with the one at p ("0.15, 0.15 and 0.05 pu"),
+// which share the words before the first and after the last: the positions
+// of their numbers, p alone when it is listed with none.
+std::vector<std::size_t> listed_with(const std::vector<AskToken>& tokens, std::size_t p,
+                                     const std::vector<std::optional<UnitRun>>& unit_after) {
+  for (std::size_t start = 0; start <= p; ++start) {
+    if (tokens[start].kind != TokenKind::Number) continue;
+    const std::vector<std::size_t> run = listed_run(tokens, start, &unit_after);
+    if (run.size() > 1 && std::find(run.begin(), run.end(), p) != run.end()) return run;
+    if (run.size() > 1) start = run.back();
+  }
+  return {p};
+}
+
 }  // namespace qv::list_reading

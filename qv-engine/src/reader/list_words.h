@@ -62,6 +62,11 @@ bool is_joiner(const AskToken& t);
 // (read_unit_after of each, made once per question), not read again.
 std::vector<std::size_t> listed_run(const std::vector<AskToken>& tokens, std::size_t p,
                                     const std::vector<std::optional<UnitRun>>* unit_after = nullptr);
+// The values listed together with the one at p ("0.15, 0.15 and 0.05 pu"),
+// which share the words before the first and after the last: the positions
+// of their numbers, p alone when it is listed with none.
+std::vector<std::size_t> listed_with(const std::vector<AskToken>& tokens, std::size_t p,
+                                     const std::vector<std::optional<UnitRun>>& unit_after);
 // The items of a list of names written before position p, in order, each
 // its words ("positive-, negative- and zero-sequence reactances of" gives
 // [positive], [negative], [zero-sequence, reactances]); the links right

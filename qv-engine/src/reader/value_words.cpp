@@ -624,9 +624,6 @@ bool dangling_word_known(const ReadingWork& work, const Vocabulary& v, const Val
           }));
 }
 
-std::vector<std::size_t> listed_with(const std::vector<AskToken>& tokens, std::size_t p,
-                                     const std::vector<std::optional<UnitRun>>& unit_after);
-
 // Whether the values listed with the one at p (two or more) were each read
 // in their written order against an order of names or of items and placed
 // so: by a step that reads a run whole (a list on a vector input, values
@@ -652,7 +649,7 @@ bool run_read_in_order(const ReadingWork& work, std::size_t p) {
                read_whole(p) && proposal.first <= p && p < proposal.end;
       }))
     return true;
-  const std::vector<std::size_t> run = listed_with(work.tokens, p, work.annotation.unit_after);
+  const std::vector<std::size_t> run = list_reading::listed_with(work.tokens, p, work.annotation.unit_after);
   if (run.size() < 2) return false;
   const auto named_in_place = [&](std::size_t q) {
     const auto span = std::find_if(work.annotation.qualifier_spans.begin(), work.annotation.qualifier_spans.end(),
@@ -812,20 +809,6 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
   return std::nullopt;
 }
 
-// The values listed together with the one at p ("0.15, 0.15 and 0.05 pu"),
-// which share the words before the first and after the last: the positions
-// of their numbers, p alone when it is listed with none.
-std::vector<std::size_t> listed_with(const std::vector<AskToken>& tokens, std::size_t p,
-                                     const std::vector<std::optional<UnitRun>>& unit_after) {
-  for (std::size_t start = 0; start <= p; ++start) {
-    if (tokens[start].kind != TokenKind::Number) continue;
-    const std::vector<std::size_t> run = list_reading::listed_run(tokens, start, &unit_after);
-    if (run.size() > 1 && std::find(run.begin(), run.end(), p) != run.end()) return run;
-    if (run.size() > 1) start = run.back();
-  }
-  return {p};
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -976,7 +959,7 @@ void check_value_words(ReadingWork& work, const std::optional<std::string>& targ
       for (std::size_t p : choice_numbers(tokens, to_lower_case(choice))) checked[p] = true;
   for (const PlacedValue& placed : work.placed_values) {
     if (placed.first >= tokens.size() || checked[placed.first]) continue;
-    std::vector<std::size_t> run = listed_with(tokens, placed.first, work.annotation.unit_after);
+    std::vector<std::size_t> run = list_reading::listed_with(tokens, placed.first, work.annotation.unit_after);
     std::erase_if(run, [&](std::size_t p) { return p != placed.first && joined_count_word(tokens, p); });
     ValueInputs of{{}, true, {}};
     for (std::size_t p : run) {

@@ -175,6 +175,10 @@ TEST(ReaderLists, BranchesAndBusValuesAreReadAsWritten) {
        "Given (DC load flow): lines 1-2 0.1, 2-3 0.2 pu; P2 = 0.4, P3 = -1.1 (net injections).\nFind: slack "
        "injection.",
        "energy_dc_power_flow", "P_slack", R"({"P": [0.4, -1.1]})", 0.7},
+      {"injections named by symbol, each value right after its symbol",
+       "DC power flow, bus 1 slack: lines 1-2 0.1, 2-3 0.2, 1-3 0.25 pu; P2 -1.5 P3 -0.5 pu. What is the slack bus "
+       "injection?",
+       "energy_dc_power_flow", "P_slack", R"({"P": [-1.5, -0.5]})", 2.0},
   };
   for (const ReadCase& c : cases) expect_read(c);
 }
@@ -926,6 +930,10 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "-0.5 pu, P3 = -0.3 pu. What is the slack bus injection?", "bus 1 is no bus of the network"},
       {"injections named by symbol in megawatts", "DC power flow: lines 1-2 0.1 pu, 2-3 0.2 pu; P2 = 20 MW, P3 = -60 "
        "MW. Slack injection?", "not written in per unit"},
+      {"injections named by symbol in megawatts, no sign of equality", "DC power flow: lines 1-2 0.1 pu, 2-3 0.2 pu; "
+       "P2 20 MW, P3 -60 MW. Slack injection?", "not written in per unit"},
+      {"the slack's injection named by symbol, no sign of equality", "DC power flow with lines 1-2 0.1 pu and 2-3 0.1 "
+       "pu; P1 0.8, P2 -0.5 pu, P3 -0.3 pu. What is the slack bus injection?", "bus 1 is no bus of the network"},
       {"voltage magnitudes, which the DC flow does not compute", "DC power flow: lines 1-2 0.1 pu, 2-3 0.2 pu; P2 = "
        "0.2, P3 = -0.6 pu. Find the bus voltage magnitudes.", "does not say which of its results"},
       {"things labelled out of their order", "Given: G2: 600 MW, R = 0.04 pu; G1: 400 MW, R = 0.05 pu; f0 = 60 Hz; "

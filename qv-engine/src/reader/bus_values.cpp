@@ -271,7 +271,7 @@ std::optional<BusValue> value_before_bus(const ReadingWork& work, std::size_t v)
   return out;
 }
 
-// "P2 = -0.5 pu", "P_3: 0.4": the input's own symbol with a bus's number
+// "P2 = -0.5 pu", "P_3: 0.4", "P2 -0.5": the input's own symbol with a bus's number
 // glued to it names the input's value at that bus. The symbol is the
 // input's, so no role word is needed; the sign is the role's, read by the
 // caller.
@@ -288,13 +288,13 @@ std::optional<BusValue> value_by_symbol(const ReadingWork& work, const InputDecl
   if (std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(),
                   [&](const InputDecl& d) { return symbol_key(d.symbol) == written; }))
     return std::nullopt;
-  if (!(raw_is(tokens, k + 1, "=") || raw_is(tokens, k + 1, ":")) || tokens[k + 2].kind != TokenKind::Number ||
-      work.used[k + 2])
-    return std::nullopt;
-  const PerUnitValue v = per_unit_value(tokens, k + 2);
+  // "P2 = -1.5", "P2: -1.5", or the value right after the symbol ("P2 -1.5 P3 -0.5").
+  const std::size_t at = raw_is(tokens, k + 1, "=") || raw_is(tokens, k + 1, ":") ? k + 2 : k + 1;
+  if (tokens[at].kind != TokenKind::Number || work.used[at]) return std::nullopt;
+  const PerUnitValue v = per_unit_value(tokens, at);
   BusValue out;
   out.bus = static_cast<std::size_t>(std::stoul(place));
-  out.value = k + 2;
+  out.value = at;
   out.first = k;
   out.end = v.end;
   out.dimensioned = v.dimensioned;

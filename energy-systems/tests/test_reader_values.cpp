@@ -655,6 +655,26 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "Single-diode module at 850 W/m2 and 52 degC cells: IL_ref 8.6 A, I0_ref 2e-10 A, a_ref 1.7 V, Rsh_ref 450 "
        "ohm, Rs 0.35 ohm, temperature coefficient -0.42 %/K. Maximum power?",
        "it is not clear what '-0.42 %/K' is for"},
+      // A per cent or per-unit value is a fraction: no number of an input
+      // measured in a unit of a quantity (a damping in MW/Hz, a heat-loss
+      // coefficient in W/(m^2 K), a load step in MW).
+      {"a load damping in per cent",
+       "3 gens 200/300/500 MW, droop 4% 5% 5%, 60hz, load +50 MW, load damping 1.5%. new freq?",
+       "it is not clear what '1.5%' is for"},
+      {"a load damping in per cent after its symbol",
+       "Droop sharing: R = [0.05, 0.04], ratings = [500, 300], dP = 100 MW, f0 = 50 Hz, D = 2 %. Frequency change?",
+       "it is not clear what '2 %' is for"},
+      {"a load damping in per unit after its symbol",
+       "3 gens 200/300/500 MW, droop 4% 5% 5%, 60hz, load +50 MW, D = 1.2 pu, new freq?", "it is not clear what '1.2'"},
+      {"a load damping in per unit spelled with points",
+       "Three units rated 200, 300 and 500 MW with droops of 4%, 5% and 6% on a 60 Hz grid; the load rises by 90 MW "
+       "and the load damping is 1.2 p.u. New steady-state frequency?",
+       "it is not clear what '1.2'"},
+      {"a heat-loss coefficient in per cent",
+       "Faiman cell temperature: 800 W/m2, 25 C ambient, wind 2 m/s, u0 = 90 %, u1 = 6. Cell temperature?",
+       "it is not clear what '90 %' is for"},
+      {"a load step in per unit", "Two 500 MW units on 5% droop at 50 Hz pick up a load step of 0.1 pu. Frequency "
+       "deviation?", ""},
       {"a percent per degree Celsius where a coefficient in A/K is taken",
        "De Soto parameters at 600 W/m2 and 35 °C: IL_ref 7.9 A, I0_ref 3e-10 A, a_ref 1.5 V, Rsh_ref 380 ohm, Rs 0.4 "
        "ohm, alpha_sc 0.06 %/°C. Photocurrent?",

@@ -154,6 +154,11 @@ bool number_fits(const ReadingWork& work, const StatedNumber& n, const InputDecl
   if (!n.unit && !n.percent && !spoken_unit_fits(work.tokens, n.position, input.meaning) &&
       !opens_input_name(work, n.position + n.extent))
     return false;
+  // A per-unit value ('D = 1.2 pu') is no number of an input measured in a
+  // unit of some quantity (a load damping in MW/Hz).
+  if (!n.unit && list_reading::per_unit_mark(work.tokens, n.position) > 0 &&
+      measures_a_quantity(words.given_in ? words.given_in : words.meaning_unit))
+    return false;
   // A value per thing ("0.68 V/cell") is one thing's: never a stack's.
   if (n.unit && !n.unit->per.empty() && !words.words.contains(n.unit->per)) return false;
   // A percent per a unit ("-0.4 %/K") is a change relative to the thing's

@@ -175,6 +175,11 @@ bool other_case_names_another(const ProcedureRecord& procedure, const InputDecl&
                      [&](const OutputDecl& d) { return written_so(d.symbol); });
 }
 
+bool measures_a_quantity(const std::optional<ParsedUnit>& unit) {
+  return unit && std::any_of(unit->dim.exponents.begin(), unit->dim.exponents.end(),
+                             [](const Rational64& e) { return e.num > 0; });
+}
+
 UnitFit unit_fit(const ModelData& model, const InputDecl& input, const std::optional<UnitRun>& unit,
                  const std::optional<ParsedUnit>* given_in) {
   const auto kind = model.kinds.find(input.kind);
@@ -183,9 +188,17 @@ UnitFit unit_fit(const ModelData& model, const InputDecl& input, const std::opti
       return {};
     return {true, true, 1.0};
   }
-  if (!unit || is_dimensionless(unit->unit.dim)) return {true, false, 1.0};
+  if (!unit) return {true, false, 1.0};
   const std::optional<ParsedUnit> own = given_in ? std::nullopt : input_meaning_unit(input.meaning);
   const std::optional<ParsedUnit>& meaning = given_in ? *given_in : own;
+  // A per cent is a fraction: of an input counted per a unit (1/K) it is
+  // that fraction per the unit ('-0.37 %' a degree), but of an input in a
+  // unit of some quantity it is no number of that unit: 'load damping 2 %'
+  // is not 0.02 MW/Hz.
+  if (is_dimensionless(unit->unit.dim)) {
+    if (measures_a_quantity(meaning)) return {};
+    return {true, false, 1.0};
+  }
   if (!meaning || !dimensions_equal(unit->unit.dim, meaning->dim) || unit->unit.offset != 0.0 ||
       names_another_kind_than_meaning(model, unit->text, input.meaning))
     return {};

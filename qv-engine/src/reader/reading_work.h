@@ -239,6 +239,11 @@ bool units_of_other_kinds(const ModelData& model, std::string_view a, std::strin
 // kW", "20 Mvar/Hz" of one "in MW/Hz", is another quantity.
 bool names_another_kind_than_meaning(const ModelData& model, std::string_view unit_text, std::string_view meaning);
 
+// Whether a unit measures some quantity (a power, a power per hertz), not
+// only a count per another unit (1/K): a per cent or a per-unit value is no
+// number of it.
+bool measures_a_quantity(const std::optional<ParsedUnit>& unit);
+
 // given_in is the unit the input's meaning gives its value in
 // (meaning_unit), when the caller has read it.
 UnitFit unit_fit(const ModelData& model, const InputDecl& input, const std::optional<UnitRun>& unit,

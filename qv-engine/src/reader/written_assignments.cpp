@@ -127,7 +127,11 @@ std::optional<InputValue> assigned_value(ReadingWork& work, const InputDecl& inp
         work.reading.doubts.push_back(make_doubt(Reason::NeedsUnitOfKind, {input.symbol}));
         return std::nullopt;
       }
-      if (!fit.fits || (!unit && !spoken_unit_fits(tokens, i + 2, input.meaning))) {
+      // A per cent or per-unit value is no number of a unit of a quantity
+      // ('D = 2 %', 'D = 1.2 pu' of a damping in MW/Hz).
+      const bool fraction_mark = percent_after(tokens, i + 2) || list_reading::per_unit_mark(tokens, i + 2) > 0;
+      if (!fit.fits || (!unit && !spoken_unit_fits(tokens, i + 2, input.meaning)) ||
+          (!unit && fraction_mark && measures_a_quantity(input_meaning_unit(input.meaning)))) {
         work.reading.doubts.push_back(make_doubt(Reason::PureNumberWithUnit, {input.symbol}));
         return std::nullopt;
       }

@@ -896,3 +896,29 @@ TEST(ReaderValues, ASignConventionSaidIsTheInputsOrRefused) {
 }
 
 }  // namespace
+
+// A value said after another value and its unit is not the last of a list
+// of names before it: the 's' of '3 m/s' and the words of '3 m/s of wind'
+// are that value's, and 'constant coefficient 20' after them names one
+// input, not the wind's coefficient too.
+TEST(ReaderValues, AValueAfterAnotherValuesUnitNamesOneInput) {
+  const std::vector<InputCase> cases{
+      {"after a unit of two symbols", "Faiman model: irradiance 900 W/m2, air at 30 C, wind speed 3 m/s, constant "
+       "coefficient 20. Cell temperature?", "u0", "20.0"},
+      {"after a unit and its 'and'", "Faiman model: irradiance 900 W/m2, air at 30 C, wind speed 3 m/s and constant "
+       "coefficient 20. Cell temperature?", "u0", "20.0"},
+      {"after a value said 'of wind'", "Faiman model: irradiance 900 W/m2, air at 30 C, 3 m/s of wind, constant "
+       "coefficient 20. Cell temperature?", "u0", "20.0"},
+      {"after a value said 'of wind' and 'and'", "Faiman: the plane of array irradiance is 1000 W/m2 at 25 C air, 4 "
+       "m/s of wind and constant coefficient 30. Module temperature?", "u0", "30.0"},
+      {"after a wind in words", "Faiman cell temperature with 700 W/m2, air 15 C and wind 1 m/s, constant "
+       "coefficient 28. What is the cell temperature?", "u0", "28.0"},
+      {"named in full after a unit", "Faiman model: irradiance 900 W/m2, air at 30 C, wind speed 3 m/s, constant "
+       "heat-loss coefficient 20. Cell temperature?", "u0", "20.0"},
+  };
+  for (const InputCase& c : cases) {
+    energy::testing::expect_solved_with_input(c);
+    EXPECT_EQ(energy::testing::input_text(energy::testing::ask(c.question), "u1"), "")
+        << c.name << ": the wind coefficient is left at its default";
+  }
+}

@@ -216,6 +216,22 @@ std::vector<std::size_t> listed_run(const std::vector<AskToken>& tokens, std::si
 // its words ("positive-, negative- and zero-sequence reactances of" gives
 // [positive], [negative], [zero-sequence, reactances]); the links right
 // before p ("of", "are", ":") passed over.
+namespace {
+
+// Whether the token at e ends a value: its number, or a unit's word after
+// it ('3 pu', '3 m/s', '20 W/m2').
+bool ends_a_value(const std::vector<AskToken>& tokens, std::size_t e) {
+  if (tokens[e].kind == TokenKind::Number) return true;
+  for (std::size_t k = e + 1, steps = 0; k > 1 && steps < 4; --k, ++steps) {
+    const AskToken& t = tokens[k - 1];
+    if (t.kind == TokenKind::Word && t.after_space) return tokens[k - 2].kind == TokenKind::Number;
+    if (t.kind != TokenKind::Word && t.raw != "/" && t.raw != "^") return false;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::vector<std::vector<std::size_t>> listed_names_before(const std::vector<AskToken>& tokens, std::size_t p) {
   std::size_t k = p;
   while (k > 0 && (links_to_value(tokens[k - 1]) || tokens[k - 1].raw == ":")) --k;
@@ -230,13 +246,18 @@ std::vector<std::vector<std::size_t>> listed_names_before(const std::vector<AskT
       items.emplace_back();
     } else if (t.raw == "-" && !t.after_space) {
       continue;
-    } else if (t.kind == TokenKind::Word && k >= 2 && tokens[k - 2].kind == TokenKind::Number) {
+    } else if (t.kind == TokenKind::Word && k >= 2 &&
+               (tokens[k - 2].kind == TokenKind::Number ||
+                (!t.after_space && (tokens[k - 2].raw == "/" || tokens[k - 2].raw == "^")))) {
       // The unit of an earlier value ("1.0 pu, pre-fault limit 2.0 pu, 0.5
-      // pu"): the names end before it.
+      // pu", the 's' of '3 m/s'): the names end before it.
       break;
     } else if (t.kind == TokenKind::Word && !is_stop_word(t.text) && !is_connector_word(t.text)) {
       items.back().insert(items.back().begin(), k - 1);
     } else {
+      // Words after a value and its link ('3 m/s of wind, constant
+      // coefficient 20') are that value's: no name of a list.
+      if (k >= 2 && is_stop_word(t.text) && ends_a_value(tokens, k - 2)) return {};
       break;
     }
   }

@@ -341,6 +341,15 @@ TEST(ReaderValueWords, TheSunsAngleFromTheVerticalIsItsZenithAngle) {
        "south (180°), with the sun at 40° zenith and 170° azimuth?", "'vertical'"},
       {"a plane from the vertical", "Isotropic POA: panel 50° from the vertical facing 180°, sun zenith 35°, sun "
        "azimuth 190°, DNI 700, GHI 650, DHI 120 W/m2, albedo 0.2?", "'vertical'"},
+      // Where the capability takes no surface at all, a surface's angle is
+      // still no angle of the sun.
+      {"a panel from vertical, air mass", "abs air mass, panel 50deg from vertical, p=95kPa, kasten-young 89", ""},
+      {"a module from the vertical, air mass", "relative air mass (Kasten-Young) for a module 50 degrees from the "
+       "vertical?", ""},
+      {"an array off vertical", "relative air mass (Kasten-Young) with the array 50 degrees off vertical?", ""},
+      {"a roof from the vertical", "relative air mass (Kasten-Young), roof 50 degrees from the vertical?", ""},
+      {"a panel from vertical, Haurwitz", "haurwitz clear sky ghi, panel 50 deg from vertical", ""},
+      {"a panel above the horizon", "relative air mass (Kasten-Young), panel 30 degrees above the horizon?", ""},
   };
   for (const auto& c : refused) expect_refused(c);
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "reader/lexicon.h"
+#include "reader/qualifiers.h"
 #include "reader/question_text.h"
 #include "reader/words.h"
 
@@ -101,6 +102,15 @@ const AnglePhrase* angle_phrase_at(const std::vector<AskToken>& tokens, std::siz
   return nullptr;
 }
 
+// Whether the words naming the value at p say a surface (the lexicon's
+// qualifiers: 'panel', 'array', 'roof', 'module' mean a surface).
+bool said_of_surface(const std::vector<AskToken>& tokens, std::size_t p) {
+  std::vector<ContextWord> words;
+  for (std::size_t k : name_before(tokens, p)) words.push_back({normalize_word(tokens[k].text), 1.0f, k});
+  add_qualifier_words(words);
+  return std::any_of(words.begin(), words.end(), [](const ContextWord& w) { return w.word == "surface"; });
+}
+
 }  // namespace
 
 std::vector<std::size_t> said_positions(const std::vector<AskToken>& tokens, std::size_t position, std::size_t extent) {
@@ -142,7 +152,10 @@ std::vector<std::string> said_words(const std::vector<AskToken>& tokens, std::si
   const std::size_t after = position + extent + 1;
   const AnglePhrase* phrase = angle_phrase_at(tokens, after);
   const std::size_t horizon = phrase ? phrase->words.size() : 0;
-  if (phrase) out.push_back(phrase->says);
+  // An angle from the vertical or above the horizon said of a surface ('a
+  // panel 50° from the vertical', 'the roof 30° above the horizon') is the
+  // surface's own, no angle of the sun.
+  if (phrase && !said_of_surface(tokens, position)) out.push_back(phrase->says);
   for (std::size_t k : said_positions(tokens, position, extent)) {
     if (k >= after && k < after + horizon) continue;
     if (per_word().contains(tokens[k].text)) continue;

@@ -374,4 +374,35 @@ TEST(ReaderAskedTraps, AnOpeningThatNamesAnotherResultThanTheEndAsks) {
   for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
 }
 
+// A word passed over before the asked head ("total", "new") that names
+// another result of the asked quantity, and not the one the words after the
+// head pick, is that other result: the model's name in brackets after it
+// ("(isotropic sky)") is no sky-diffuse part. Where no result of the asked
+// quantity holds it, it changes nothing.
+TEST(ReaderAskedTraps, AWordBeforeTheHeadThatNamesAnotherResultIsNotDropped) {
+  const std::string poa = "tilt 60 az 180, zenith 65 sun az 200, dni 500 ghi 330 dhi 120, albedo 0.6: ";
+  const std::string sky = "Isotropic sky: tilt 30, surface azimuth 180, zenith 40, sun azimuth 160, DNI 700, GHI 650, "
+                          "DHI 120 W/m2, albedo 0.2. ";
+  const std::string droop = "3 gens 200/300/500MW droop 4% all, 60Hz, load +90MW, ";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* target;  // empty: not solved
+  } cases[] = {
+      {"the model's name in brackets", "Given: \u03b2 = 60\u00b0, \u03b3 = 180\u00b0, \u03b8z = 65\u00b0, "
+       "\u03b3s = 200\u00b0, DNI = 500 W/m\u00b2, GHI = 330 W/m\u00b2, DHI = 120 W/m\u00b2, \u03c1g = 0.6. Find: "
+       "total POA irradiance (isotropic sky).", ""},
+      {"the model's name in brackets, terse", poa + "total poa (isotropic sky model)?", ""},
+      {"another part's words in brackets", sky + "Total POA (sky diffuse model)?", ""},
+      {"a word of the result's own name in brackets", sky + "Total POA (isotropic diffuse)?", "poa_global"},
+      {"the whole named, no brackets", sky + "Total plane-of-array irradiance?", "poa_global"},
+      {"'total' and no result's head", sky + "Total on the plane?", ""},
+      {"a word no result of the asked quantity holds", "An 80 V, 30 kWh pack is built from 3.7 V, 60 Ah cells, "
+       "rounded up to whole cells. What total energy in kWh will the pack have?", "E_pack_kWh"},
+      {"'new' of another result", droop + "new frequency deviation?", ""},
+      {"'new' of the result asked", droop + "new frequency?", "f"},
+  };
+  for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
+}
+
 }  // namespace

@@ -176,7 +176,7 @@ TEST(ReaderWordsBeside, AWordOfTheStoryAroundAValueChangesNothing) {
                                                 "sit at? IL 7 A, I0 1e-10 A, Rs 0.3 ohm, Rsh 300 ohm, nNsVth 1.6 V.",
        "I", "\"6.5 A\""},
       {"why the ground reflects", "Isotropic sky: tilt 20, facing 180, sun zenith 40 azimuth 170, DNI 700, GHI 650, "
-                                  "DHI 120 W/m2, albedo 0.6 because of snow. Total on the plane?", "albedo", "0.6"},
+                                  "DHI 120 W/m2, albedo 0.6 because of snow. Total irradiance on the plane?", "albedo", "0.6"},
       {"a clause opened by but", "module pmax at 800 w/m2 but cell 55c? IL_ref 9a I0_ref 1e-10a Rs .3 Rsh_ref 400 "
                                  "a_ref 1.7v alpha_sc .004a/k", "T_cell", "\"55 degC\""},
       {"a cell at rest before the current", "One-RC model, OCV 3.3 V, R0 8 mOhm, R1 10 mOhm, C1 5 kF, discharge at 50 A "

@@ -927,6 +927,8 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
     if (auto doubt = part_not_held(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));
   if (target)
     if (auto doubt = period_not_held(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));
+  if (target && !asked_output.by_symbol)
+    if (auto doubt = filler_not_held(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));
   if (target && !asked_output.by_symbol && !asked_output.by_unit)
     if (auto doubt = kind_not_held(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));
 

@@ -420,6 +420,39 @@ std::optional<Doubt> period_not_held(const ReadingWork& work, const NounPhrase& 
   return std::nullopt;
 }
 
+// A word passed over right before the asked head ("total", "new",
+// "expected") is no word of the result's name where every result says it
+// or none does; where a result of the asked quantity says it and the
+// chosen one does not, it names that result: "the total POA irradiance
+// (isotropic sky)" is no sky-diffuse part, however the words after the
+// head are read.
+std::optional<Doubt> filler_not_held(const ReadingWork& work, const NounPhrase& asked, std::size_t target) {
+  static const LexiconWords& fillers = role_words("asked_head_filler");
+  if (asked.head_positions.empty()) return std::nullopt;
+  const std::vector<AskToken>& tokens = work.tokens;
+  const auto holds = [&](std::size_t o, const std::string& w) { return work.words.outputs[o].terms.contains(w); };
+  for (std::size_t k = asked.head_positions.front(); k > 0; --k) {
+    const AskToken& t = tokens[k - 1];
+    if (t.kind != TokenKind::Word || !fillers.contains(to_lower_case(t.text))) break;
+    const std::string w = normalize_word(t.text);
+    if (is_stop_word(w) || holds(target, w)) continue;
+    // Only a result of the asked quantity, holding the head's words that
+    // the chosen one holds, is named by it: "the total energy of the pack"
+    // is not the total number of cells.
+    const auto of_asked_quantity = [&](std::size_t o) {
+      return std::all_of(asked.head.begin(), asked.head.end(), [&](const std::string& h) {
+        const std::string n = normalize_word(h);
+        return is_stop_word(n) || !holds(target, n) || holds(o, n);
+      });
+    };
+    for (std::size_t o = 0; o < work.words.outputs.size(); ++o)
+      if (holds(o, w) && of_asked_quantity(o))
+        return make_doubt(Reason::OtherQuantity, {t.raw, work.procedure.outputs[o].meaning,
+                                                  work.procedure.outputs[target].meaning});
+  }
+  return std::nullopt;
+}
+
 // A percent sign alone closing the question after a mark ("short line
 // 11 kV, ..., %?") asks a result written in percent: a target that is not
 // (the primary sending-end voltage in volts) would answer another unit.

@@ -31,6 +31,9 @@ std::optional<Doubt> part_not_held(const ReadingWork& work, const NounPhrase& as
 // A period said with "per" after the asked words ("consumption per day")
 // where the target is no rate over it.
 std::optional<Doubt> period_not_held(const ReadingWork& work, const NounPhrase& asked, std::size_t target);
+// A word passed over before the asked head that names another result of
+// the capability and not the chosen one ("the total ... (isotropic sky)").
+std::optional<Doubt> filler_not_held(const ReadingWork& work, const NounPhrase& asked, std::size_t target);
 // A percent sign asked alone ("…, %?") where the target is not in percent.
 std::optional<Doubt> percent_asked_alone(const ReadingWork& work, std::size_t target);
 // The asked phrase said in percent ("slip %?", "in %") where the target

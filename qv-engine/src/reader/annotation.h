@@ -153,6 +153,20 @@ struct NumberWords {
 struct ProcedureRecord;
 struct ProcedureWords;
 struct AskedOutput;
+// What the check of unmentioned words asks of a word token whatever the
+// capability: the same for every reading of the question.
+struct TokenPieces {
+  bool read = false;         // whether the fields below are found yet
+  bool method_noun = false;  // is_method_noun
+  bool neutral = false;      // in_neutral_phrase
+  bool capitals = false;     // written in capitals, possessive aside
+  struct Piece {
+    std::string text;           // normalised, apostrophes dropped
+    bool operator_word = false;  // is_operator_word
+    bool says_nothing = false;  // a connector or a generic noun
+  };
+  std::vector<Piece> pieces;  // its pieces cut at '-', less stop words and single letters
+};
 struct ReadOnce {
   std::map<std::pair<const ProcedureRecord*, const ProcedureWords*>, std::shared_ptr<const AskedOutput>> asked_outputs;
   std::optional<WordSet> asked_words;
@@ -164,6 +178,8 @@ struct ReadOnce {
   // (misspelt_name, method_reading.cpp), by the rows and the topic: the
   // same for every capability of that topic.
   std::map<std::pair<const void*, std::string>, std::optional<std::string>> misspelt_names;
+  // Per token, found as asked (word_pieces, asked_checks.cpp).
+  std::vector<TokenPieces> token_pieces;
 
   ReadOnce() = default;
   ReadOnce(const ReadOnce&) {}
@@ -173,6 +189,7 @@ struct ReadOnce {
     unknown_method[0].reset();
     unknown_method[1].reset();
     misspelt_names.clear();
+    token_pieces.clear();
     return *this;
   }
   ReadOnce(ReadOnce&&) = default;

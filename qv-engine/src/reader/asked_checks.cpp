@@ -238,6 +238,28 @@ bool names_a_placed_value(const ReadingWork& work, const NounPhrase& phrase, std
   return k > p + 1 && k < work.tokens.size() && is_stated_value(work.tokens[k]);
 }
 
+// What the check below asks of the word token at k that no capability
+// changes, found once per annotation as the readings ask.
+const TokenPieces& word_pieces(const Annotation& question, std::size_t k) {
+  std::vector<TokenPieces>& kept = question.read_once.token_pieces;
+  if (kept.size() != question.tokens.size()) kept.assign(question.tokens.size(), TokenPieces{});
+  TokenPieces& token = kept[k];
+  if (token.read) return token;
+  token.read = true;
+  const AskToken& t = question.tokens[k];
+  token.method_noun = is_method_noun(t.text);
+  token.neutral = in_neutral_phrase(question.tokens, k);
+  token.capitals = written_in_capitals(without_possessive(t.raw));
+  for (const std::string& raw_piece : cut_pieces(t.text, '-')) {
+    std::string piece = normalize_word(without_apostrophes(raw_piece));
+    if (is_stop_word(piece) || utf8::length(piece) < 2) continue;
+    const bool operator_word = is_operator_word(piece);
+    const bool says_nothing = is_connector_word(piece) || is_generic_noun(piece);
+    token.pieces.push_back({std::move(piece), operator_word, says_nothing});
+  }
+  return token;
+}
+
 // Check 2: a word of the question that this capability does not mention.
 // The tokens of a unit are neither words nor operators ("m/s", "kW"), and
 // a form of one of the capability's own words is one of them ("rated" of
@@ -307,17 +329,18 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
     // A method's word says how the result is computed, not what it is; a
     // neutral phrase outside the asked phrase says nothing of either ("3 m
     // above the ground").
-    if (t.kind != TokenKind::Word || work.used[k] || is_method_noun(t.text)) continue;
-    if (!in_asked_phrase(phrase, k) && in_neutral_phrase(work.tokens, k)) continue;
+    if (t.kind != TokenKind::Word || work.used[k]) continue;
+    const TokenPieces& token = word_pieces(work.annotation, k);
+    if (token.method_noun) continue;
+    if (!in_asked_phrase(phrase, k) && token.neutral) continue;
     // A name in capitals is so in its possessive too ("SPA's series").
-    const bool capitals = written_in_capitals(without_possessive(t.raw));
-    for (const std::string& raw_piece : cut_pieces(t.text, '-')) {
-      std::string piece = normalize_word(without_apostrophes(raw_piece));
-      if (is_stop_word(piece) || utf8::length(piece) < 2) continue;
+    const bool capitals = token.capitals;
+    for (const TokenPieces::Piece& cut : token.pieces) {
+      const std::string& piece = cut.text;
       // The words of a quotient that named the result ("the ratio of ... to
       // ...") are read with it.
       if (quotient_read && is_quotient_word(piece)) continue;
-      if (capitals || is_operator_word(piece)) {
+      if (capitals || cut.operator_word) {
         // An operator among the words that name a stated value ("thermal
         // voltage times ideality 0.03 V") is part of the value's name, not a
         // sum or product asked, once the reading has placed every value.
@@ -328,10 +351,10 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
           return piece;
         continue;
       }
-      if (is_connector_word(piece) || names_subject_of_result(work, phrase, k, piece)) continue;
-      // A word that says only that something is a value or a count, not
-      // what it is ("the total number of cells"), names nothing unknown.
-      if (is_generic_noun(piece)) continue;
+      // A connector, or a word that says only that something is a value or
+      // a count, not what it is ("the total number of cells"), names
+      // nothing unknown.
+      if (cut.says_nothing || names_subject_of_result(work, phrase, k, piece)) continue;
       if (in_asked_phrase(phrase, k) && renamed.contains(piece)) continue;
       // A noun of the target's kind in the asked phrase says its kind ("the
       // beam component on the plane"), read with it.

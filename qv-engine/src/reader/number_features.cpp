@@ -56,7 +56,9 @@ QuantityRelation relation_to(const ReadingWork& work, const StatedNumber& n, con
   // value must be written in a unit of that dimension or said in it in words
   // ("52°", "52 degrees"; not a bare "elevation 1600", which may be a site's
   // in metres).
-  const bool spoken = !n.unit && !n.percent && n.extent > 0 && spoken_unit_fits(work.tokens, n.position, input.meaning);
+  const std::optional<UnitRun>& unit_after = work.annotation.unit_after_token(n.position);
+  const bool spoken =
+      !n.unit && !n.percent && n.extent > 0 && spoken_unit_fits(work.tokens, n.position, unit_after, input.meaning);
   const bool in_its_unit = spoken || (has_dimension(n) && words.given_in && !is_dimensionless(words.given_in->dim) &&
                                       dimensions_equal(n.unit->unit.dim, words.given_in->dim));
   if (relation.offset != 0.0 && (!in_its_unit || kind_dimension(work.model, input.kind))) relation.factor.reset();
@@ -151,7 +153,8 @@ bool number_fits(const ReadingWork& work, const StatedNumber& n, const InputDecl
   // no hour angle "in degrees", "30 degrees" no value given in radians. A
   // word that opens the name of an input with the word after it names the
   // next value ("decl 15 hour angle 20").
-  if (!n.unit && !n.percent && !spoken_unit_fits(work.tokens, n.position, input.meaning) &&
+  if (!n.unit && !n.percent &&
+      !spoken_unit_fits(work.tokens, n.position, work.annotation.unit_after_token(n.position), input.meaning) &&
       !opens_input_name(work, n.position + n.extent))
     return false;
   // A per-unit value ('D = 1.2 pu') is no number of an input measured in a
@@ -811,7 +814,9 @@ FeatureTable number_features(const ReadingWork& work, NumberTable& table) {
       // value is said of something else, and the input keeps its default.
       // So does a unit said in words that the input's meaning gives its
       // value in ("62 degrees" of an angle "in degrees").
-      const bool in_its_words = !n.unit && !n.percent && said_in_unit_of(work.tokens, n.position, table.inputs[c]->meaning);
+      const bool in_its_words =
+          !n.unit && !n.percent &&
+          said_in_unit_of(work.tokens, n.position, work.annotation.unit_after_token(n.position), table.inputs[c]->meaning);
       f.unit_alone = (has_dimension(n) || in_its_words) && (n.name.empty() || !zero_by_default(*table.inputs[c]));
       f.bare_value = table.inputs[c]->required && lone_number_fits(work, n, *table.inputs[c], *table.input_words[c]);
     }

@@ -651,7 +651,12 @@ std::size_t value_extent(const std::vector<AskToken>& tokens, std::size_t p, con
 }
 
 bool spoken_unit_fits(const std::vector<AskToken>& tokens, std::size_t p, std::string_view meaning) {
-  const std::size_t extent = value_extent(tokens, p);
+  return spoken_unit_fits(tokens, p, read_unit_after(tokens, p), meaning);
+}
+
+bool spoken_unit_fits(const std::vector<AskToken>& tokens, std::size_t p, const std::optional<UnitRun>& unit,
+                      std::string_view meaning) {
+  const std::size_t extent = value_extent(tokens, p, unit);
   if (extent == 0 || p + extent >= tokens.size()) return true;
   const std::string& word = tokens[p + extent].text;
   if (!is_spoken_unit(tokens[p + extent])) return true;
@@ -675,7 +680,12 @@ bool spoken_unit_fits(const std::vector<AskToken>& tokens, std::size_t p, std::s
 }
 
 bool said_in_unit_of(const std::vector<AskToken>& tokens, std::size_t p, std::string_view meaning) {
-  const std::size_t extent = value_extent(tokens, p);
+  return said_in_unit_of(tokens, p, read_unit_after(tokens, p), meaning);
+}
+
+bool said_in_unit_of(const std::vector<AskToken>& tokens, std::size_t p, const std::optional<UnitRun>& unit,
+                     std::string_view meaning) {
+  const std::size_t extent = value_extent(tokens, p, unit);
   if (extent == 0 || p + extent >= tokens.size() || !is_spoken_unit(tokens[p + extent])) return false;
   const std::string& word = tokens[p + extent].text;
   const std::string stem = word.ends_with("s") ? word.substr(0, word.size() - 1) : word;

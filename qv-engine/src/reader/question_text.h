@@ -159,11 +159,17 @@ std::size_t value_extent(const std::vector<AskToken>& tokens, std::size_t p, con
 // is measured in; true when no unit is said in words there. "-75 hours" is
 // no longitude "in degrees".
 bool spoken_unit_fits(const std::vector<AskToken>& tokens, std::size_t p, std::string_view meaning);
+// The same, with read_unit_after(tokens, p) already read as unit.
+bool spoken_unit_fits(const std::vector<AskToken>& tokens, std::size_t p, const std::optional<UnitRun>& unit,
+                      std::string_view meaning);
 
 // Whether a unit is said in words after the number at p and is one a
 // quantity described by meaning is measured in: "62 degrees" of an "angle
 // of incidence in degrees", "2190 hours" of the "hours in the period".
 bool said_in_unit_of(const std::vector<AskToken>& tokens, std::size_t p, std::string_view meaning);
+// The same, with read_unit_after(tokens, p) already read as unit.
+bool said_in_unit_of(const std::vector<AskToken>& tokens, std::size_t p, const std::optional<UnitRun>& unit,
+                     std::string_view meaning);
 
 // One flag per token: true for the tokens written after a number that
 // value_extent gives it (the "m", "/" and "s" of "8 m/s", the "%" of

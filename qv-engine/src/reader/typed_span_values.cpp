@@ -259,7 +259,9 @@ void place_span_value(ReadingWork& work, const Span& span) {
     if (unit && number + 1 + unit->tokens >= span.end) unit.reset();
     // "2 hours after solar noon": a time is no hour angle "in degrees"; a
     // unit said in words the input is not measured in places nothing.
-    if (!unit && inputs.size() == 1 && !spoken_unit_fits(work.tokens, number, inputs[0]->meaning)) inputs.clear();
+    if (!unit && inputs.size() == 1 &&
+        !spoken_unit_fits(work.tokens, number, work.annotation.unit_after_token(number), inputs[0]->meaning))
+      inputs.clear();
   } else if (span.kind == SpanKind::ClockTime) {
     inputs = clock_form_inputs(work, span);
   } else {

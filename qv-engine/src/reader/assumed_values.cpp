@@ -68,6 +68,18 @@ std::optional<Quantity> quantity_said(const ReadingWork& work, std::size_t p) {
   return Quantity{si, run->unit, 1 + run->tokens, run};
 }
 
+// quantity_at of a value written alone ("1.225 kg/m^3"), read once per
+// thread: the values a reading leaves are asked again by the checks of
+// every reading. Past the bound the reads are begun again; the reference
+// handed out is good until the next call.
+const std::optional<Quantity>& quantity_alone(const std::string& written) {
+  thread_local std::unordered_map<std::string, std::optional<Quantity>> read;
+  if (const auto it = read.find(written); it != read.end()) return it->second;
+  if (read.size() >= kMaxReadAssumptions) read.clear();
+  const std::vector<AskToken>& alone = tokens_of_text(written);
+  return read.emplace(written, alone.empty() ? std::nullopt : quantity_at(alone, 0)).first->second;
+}
+
 bool agree(double a, double b) { return std::fabs(a - b) <= kAgreement * std::max(std::fabs(a), std::fabs(b)); }
 
 bool is_mark(const AskToken& t, std::string_view marks) {
@@ -190,7 +202,7 @@ struct Verdict {
 
 Verdict judge(const ReadingWork& work, const std::string& written) {
   const std::vector<AskToken>& alone = tokens_of_text(written);
-  const std::optional<Quantity> said = alone.empty() ? std::nullopt : quantity_at(alone, 0);
+  const std::optional<Quantity> said = quantity_alone(written);
   // Only a value alone with its unit ("1.225 kg/m^3", never "rho = 1.2
   // kg/m^3"), that no input of the capability could still take.
   if (!said || said->tokens != alone.size() || inputs_taking(work, said->run) > 0) return {};
@@ -284,7 +296,7 @@ const InputDecl* condition_restated(const ReadingWork& work, const Quantity& sai
 // input of the capability could still take; or none.
 std::optional<std::string> restated_condition(const ReadingWork& work, const std::string& written) {
   const std::vector<AskToken>& alone = tokens_of_text(written);
-  const std::optional<Quantity> said = alone.empty() ? std::nullopt : quantity_at(alone, 0);
+  const std::optional<Quantity> said = quantity_alone(written);
   if (!said || said->tokens != alone.size() || inputs_taking(work, said->run) > 0) return std::nullopt;
   const std::optional<std::size_t> at = place_of(work.tokens, written, alone.size());
   if (!at) return std::nullopt;
@@ -666,7 +678,7 @@ void set_aside_restated_ratings(ReadingWork& work) {
   std::vector<std::string> left;
   for (std::string& written : reading.unplaced) {
     const std::vector<AskToken>& alone = tokens_of_text(written);
-    std::optional<Quantity> said = alone.empty() ? std::nullopt : quantity_at(alone, 0);
+    std::optional<Quantity> said = quantity_alone(written);
     if (said && (said->tokens != alone.size() || said->unit.dim.is_dimensionless())) said.reset();
     const std::optional<std::size_t> at = said ? left_over_at(work, written, alone.size()) : std::nullopt;
     if (said && !at && set_aside_with_others(work, written, alone.size())) {

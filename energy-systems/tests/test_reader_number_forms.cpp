@@ -272,6 +272,10 @@ TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
       {"the infinity sign", speed + "\u221e m/s?", "'\u221e' is not a number"},
       {"NaN beside a value the date gives", "What is the sun's declination on 1 February (day NaN)?",
        "'NaN' is not a number"},
+      {"NaN glued to a bus number, not a code", "Three-phase bolted fault at bus 2: a generator connects bus 1 to "
+       "the reference through 0.2 pu (branch NaN-1) and a line 1-2 of 0.3 pu. Fault current in pu?",
+       "'NaN' is not a number"},
+      {"inf glued to a number in brackets", speed + "8 m/s (unit inf-2)?", "'inf' is not a number"},
       {"inf where a value with a default goes", "Phase-to-phase fault through inf pu resistance, sequence reactances "
                                                 "0.2 (positive), 0.25 (negative) and 0.1 pu (zero). Fault current?",
        "'inf' is not a number"},

@@ -182,6 +182,17 @@ bool number_goes_on(const std::vector<AskToken>& tokens, std::size_t e) {
          !tokens[e + 1].after_space && tokens[e + 1].kind == TokenKind::Number;
 }
 
+// Whether the word is one the lexicon reads as no number ("NaN", "inf").
+bool names_no_number(const AskToken& t) {
+  static const std::unordered_set<std::string> forms = [] {
+    std::unordered_set<std::string> out;
+    for (const JsonValue& row : reader_lexicon().section("non_numbers"))
+      for (std::string_view form : row_texts(row, "forms")) out.insert(to_lower_case(std::string(form)));
+    return out;
+  }();
+  return forms.contains(to_lower_case(t.raw));
+}
+
 // The end of a code at k: a name glued by a dash to whole numbers or more
 // names ("KLW-07", "BR-2024-11", "TR-LAB-2", "Andes-2"); none unless a
 // number is among its pieces and no unit follows it. A piece holding
@@ -190,7 +201,9 @@ bool number_goes_on(const std::vector<AskToken>& tokens, std::size_t e) {
 // number or code follows says it is one ("substation S-14", "job Q-17").
 std::optional<std::size_t> code_end(const std::vector<AskToken>& tokens, std::size_t k, const KnownWords& known,
                                     bool held_by_word = false) {
-  if (!is_name(tokens[k])) return std::nullopt;
+  // A word that is no number ("NaN-1", "inf-2") is an unreadable value
+  // where it is glued to digits, never a code's name.
+  if (!is_name(tokens[k]) || names_no_number(tokens[k])) return std::nullopt;
   const AsideWords& words = aside_words();
   const bool held = held_by_word || (k > 0 && (in_set(words.things, tokens[k - 1]) ||
                                                in_set(words.code_holders, tokens[k - 1])));

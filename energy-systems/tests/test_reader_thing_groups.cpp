@@ -80,6 +80,8 @@ TEST(ReaderThingGroups, ASlashPairIsReadInTheOrderOfItsSymbols) {
 
 TEST(ReaderThingGroups, GroupsNotCompleteOrNotNamedAreRefused) {
   const std::vector<RefusedCase> cases = {
+      {"a value of a group written in no number's form", "Parallel transformers: S1 = 630 kVA, vk1 = 6%, vkr1 = 1%, "
+       "S2 = 400 kVA, vk2 = 4%, v1.5%, V_lv = 400 V, P = 800 kW, Q = 400 kvar", "'v1.5%' is not a number"},
       {"a group short of a value",
        "2 xfmrs in parallel: 800kva uk 6% ur 1%, 500kva uk 5%, 400 V, load 900 kW 400 kvar. apparent power "
        "delivered by transformer 1?",

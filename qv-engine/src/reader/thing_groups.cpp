@@ -100,6 +100,17 @@ std::optional<std::pair<std::vector<GroupItem>, std::size_t>> group_items(const 
     }
     if ((t.raw == "=" || t.raw == ":") && !words.empty() && words.back() + 1 == k) continue;
     if (t.kind != TokenKind::Number || work.used[k] || (k > 0 && tokens[k - 1].raw == "^")) return std::nullopt;
+    // A number glued to letters in a form no number is written in ("v1.5%")
+    // is no value of a group: the groups are not read, and the form is
+    // refused. A slash pair ("6%/1.2%") is a group's own form.
+    const auto& malformed = work.annotation.malformed_numbers;
+    if (std::any_of(malformed.begin(), malformed.end(), [&](const MalformedNumber& m) {
+          return m.first <= k && k < m.end &&
+                 std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(m.first),
+                             tokens.begin() + static_cast<std::ptrdiff_t>(m.end),
+                             [](const AskToken& w) { return w.kind == TokenKind::Word; });
+        }))
+      return std::nullopt;
     const bool percent = percent_after(tokens, k);
     if (!percent && work.annotation.unit_after_token(k)) return std::nullopt;
     GroupItem item{k, words, std::nullopt, slash};

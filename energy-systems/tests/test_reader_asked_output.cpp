@@ -592,6 +592,26 @@ TEST(ReaderAskedOutput, AResultNamedInOtherWordsIsReadAndNoOtherGiven) {
        "Given: slack bus 1 at 1.02 pu; line 1-2: r = 0.02 pu, x = 0.1 pu, total b = 0.02 pu; load at bus 2: P = 0.7 "
        "pu, Q = 0.2 pu; Newton-Raphson load flow.\nFind: the reactive power injected at the slack bus.",
        "Q_slack", 0.234231999481, ""},
+      {"the power a bus supplies is its injection, where the result is named by that word alone",
+       "DC load flow: bus 1 is the slack; lines 1-2 0.1 pu, 1-3 0.2 pu and 2-3 0.25 pu (reactances); bus 2 injects "
+       "0.5 pu and bus 3 draws 1.2 pu. Find the power supplied by the slack bus.",
+       "P_slack", 0.7, ""},
+      {"so is the power it provides at its place",
+       "DC power flow with branches 1-2 x 0.2 and 1-3 x 0.1 pu; bus 2 draws 0.4 pu and bus 3 injects 0.1 pu. "
+       "Determine the power provided at the slack bus.",
+       "P_slack", 0.3, ""},
+      {"the reactive power a bus supplies is its reactive injection",
+       "Newton-Raphson load flow, slack bus 1 at 1.0 pu: line 1-2 0.02 + j0.1 pu, no line charging; load at bus 2 "
+       "0.5 + j0.2 pu. What is the reactive power supplied by the slack bus?",
+       "Q_slack", 0.230957093115, ""},
+      {"power supplied by the slack of an AC flow stays tied between real and reactive",
+       "Newton-Raphson load flow, slack bus 1 at 1.0 pu: line 1-2 0.02 + j0.1 pu, no line charging; load at bus 2 "
+       "0.5 + j0.2 pu. What is the power supplied by the slack bus?",
+       ""},
+      {"power supplied by a transformer is no injection",
+       "Given: T1 2.5 MVA, vk 7 %, vkr 0.9 %; T2 1.6 MVA, vk 6 %, vkr 1.0 %; common LV voltage 690 V; load 3.2 MW "
+       "and 1.5 Mvar.\nFind: reactive power supplied by T2.",
+       "Q2", 611010.801448, "var"},
       {"without the bus the supplied power stays tied with the loss",
        "Given: slack bus 1 at 1.02 pu; line 1-2: r = 0.02 pu, x = 0.1 pu, total b = 0.02 pu; load at bus 2: P = 0.7 "
        "pu, Q = 0.2 pu; Newton-Raphson load flow.\nFind: the real power supplied.",

@@ -308,9 +308,13 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
     for (const std::string& w : phrase.head)
       if (std::find(named.begin(), named.end(), w) == named.end()) renamed.insert(normalize_word(w));
   }
-  const std::size_t verb_after_head =
-      asked_head(work.words, phrase, work.annotation).size() < phrase.head.size() ? phrase.head_positions.back()
-                                                                                   : work.tokens.size();
+  // The head's last word cut as a verb, or read as the result it names
+  // ("supplied" by a bus of its injection), is no word to know apart.
+  const std::vector<std::string> head_read = asked_head(work.words, phrase, work.annotation);
+  const std::size_t verb_after_head = head_read.size() < phrase.head.size() ||
+                                          (!head_read.empty() && head_read.back() != phrase.head.back())
+                                          ? phrase.head_positions.back()
+                                          : work.tokens.size();
   for (std::size_t k = start; k < end && k < work.tokens.size(); ++k) {
     const AskToken& t = work.tokens[k];
     if (work.unit_token[k] || in_unit_alone(k) || is_ohm_sign(t.raw)) continue;

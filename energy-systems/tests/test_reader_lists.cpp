@@ -832,6 +832,24 @@ TEST(ReaderLists, AcNetworkRowsAreReadAsWritten) {
        R"({"lines": [[1, 2, 0.01, 0.05, 0], [2, 3, 0.02, 0.06, 0]], "loads": [[2, 0.3, 0.1], [3, 0.4, 0.2]],)"
        R"( "V1": 1.04})",
        kInputsOnly},
+      {"the slack placed on its bus by 'at', its voltage after a copula",
+       "Newton-Raphson load flow: the slack at bus 1 is held at 1.05 pu; line 1-2 r = 0.02, x = 0.1 pu, no "
+       "charging; load at bus 2 0.5 + j0.2 pu. Total real power loss?",
+       "energy_newton_load_flow", "P_loss",
+       R"({"lines": [[1, 2, 0.02, 0.1, 0]], "loads": [[2, 0.5, 0.2]], "V1": 1.05})", kInputsOnly},
+      {"the slack's voltage said in a clause after a comma",
+       "A slack bus 1, held at 1.0 pu, supplies a load of 0.8 + j0.4 pu at bus 2 through a line with r = 0.02 pu "
+       "and x = 0.1 pu (shunt admittance neglected). Using a Newton-Raphson load flow, find the total real power "
+       "loss.",
+       "energy_newton_load_flow", "P_loss",
+       R"({"lines": [[1, 2, 0.02, 0.1, 0]], "loads": [[2, 0.8, 0.4]], "V1": 1.0})", kInputsOnly},
+      {"the slack's voltage typed as one word",
+       "NR load flow: lines 1-2 r .01 x .05, 2-3 r .02 x .08, no shunt; loads bus2 0.6+j0.25, bus3 0.4+j0.15 pu; "
+       "Vslack 1.02. total losses?",
+       "energy_newton_load_flow", "P_loss",
+       R"({"lines": [[1, 2, 0.01, 0.05, 0], [2, 3, 0.02, 0.08, 0]], "loads": [[2, 0.6, 0.25], [3, 0.4, 0.15]],)"
+       R"( "V1": 1.02})",
+       kInputsOnly},
       {"a bus called by its kind before the load it takes",
        "AC load flow by Newton-Raphson: slack bus 1 at 1.0 pu, line 1-2 r 0.02 x 0.1 b 0.01 pu; bus 2 is a PQ bus "
        "taking 0.5 pu real and 0.1 pu reactive power. Total real power loss?",
@@ -920,6 +938,10 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "draws 0.5 pu and bus 5 draws 0.1 pu. What is the slack bus injection?", "bus 5 is no bus of the network"},
       {"another slack bus than the capability's", "DC power flow with bus 3 as the slack bus: lines 1-2 0.1 pu and 2-3 "
        "0.1 pu, bus 1 draws 0.5 pu and bus 2 draws 0.5 pu. What is the slack bus injection?", "the slack bus is bus 3"},
+      {"another slack placed on its bus by 'at'", "DC power flow with the slack at bus 3: lines 1-2 0.1 pu and 2-3 "
+       "0.1 pu, bus 1 draws 0.5 pu and bus 2 draws 0.5 pu. What is the slack bus injection?", "the slack bus is bus 3"},
+      {"a comma after the slack's bus before a load is no voltage of it", "Newton-Raphson load flow: slack bus 1, 0.5 "
+       "+ j0.2 pu at bus 2; line 1-2 r = 0.02, x = 0.1 pu, no charging. Total real power loss?", "not clear"},
       {"a load written with a sign", "DC power flow with lines 1-2 0.1 pu and 2-3 0.1 pu; bus 2 draws -0.5 pu and bus 3 "
        "draws 0.5 pu. What is the slack bus injection?", "written with a sign"},
       {"bus values of no role", "DC load flow with lines 1-2 0.1 pu and 2-3 0.1 pu: bus 2 0.5 pu, bus 3 0.5 pu. What is "

@@ -170,6 +170,9 @@ int last_role(const std::vector<AskToken>& tokens, std::size_t first, std::size_
 bool called_slack(const std::vector<AskToken>& tokens, std::size_t k) {
   const std::set<std::string>& slack = list_words().slack;
   if (k > 0 && is_word_of(slack, tokens, k - 1)) return true;
+  // "the slack at bus 1", "the swing on bus 1": the slack placed on it.
+  if (k > 1 && is_word_of(slack, tokens, k - 2) && (is_word(tokens, k - 1, "at") || is_word(tokens, k - 1, "on")))
+    return true;
   for (std::size_t m = k + 2; m < tokens.size() && m <= k + 4; ++m) {
     if (is_word_of(slack, tokens, m)) return true;
     // "bus 1 (slack, 1.0 pu)"

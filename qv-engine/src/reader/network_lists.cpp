@@ -709,8 +709,11 @@ void read_slack_voltage(ReadingWork& work, std::size_t from) {
     // after it.
     if (raw_is(tokens, m, ",") && (is_word(tokens, m + 1, voltage_name) || is_word(tokens, m + 1, voltage_letters)))
       continue;
+    // "slack bus 1, held at 1.0 pu": a comma after the slack's bus before
+    // the words that say its voltage.
     if ((raw_is(tokens, m, "(") && m == from) ||
-        (raw_is(tokens, m, ",") && m > 0 && is_word_of(list_words().slack, tokens, m - 1)))
+        (raw_is(tokens, m, ",") && m > 0 && is_word_of(list_words().slack, tokens, m - 1)) ||
+        (raw_is(tokens, m, ",") && m == from && m + 1 < tokens.size() && tokens[m + 1].kind == TokenKind::Word))
       continue;
     if (raw_is(tokens, m, ":") || raw_is(tokens, m, "=")) continue;
     // A bus's number, or what a bus injects or draws, is no voltage.

@@ -4,7 +4,7 @@
 // profile's target height, "soc" of the initial state of charge, "az" after
 // "sun" of the solar azimuth), and the asked result's place that repeats the
 // value given for it adds nothing; values typed one after another before a
-// noun ("a 48v 10kwh pack") are all that noun's. Where the words leave two
+// noun ("a 48v 10kwh pack", "3.2 V / 280 Ah cells") are all that noun's. Where the words leave two
 // inputs possible the question is refused.
 #include <gtest/gtest.h>
 
@@ -228,6 +228,19 @@ TEST(ReaderPlacedByWords, ValuesTypedOneAfterAnotherAreTheNounsAfterThem) {
       {"a rating before a ratio", ratio, "V1", "\"2400 V\""},
   };
   for (const InputCase& c : cases) expect_input(c);
+  // Ratings of one thing parted by a slash are listed as by a comma: the
+  // noun after them is each one's, and the slash is no operator.
+  const std::string slashed = "Pack target 51.2 V nominal and 15 kWh from 3.2 V / 280 Ah cells: pack energy in kWh?";
+  const std::string need = "We need at least 96 V and 20 kWh, built from 3.65 V / 230 Ah prismatic cells. How many cells "
+                           "in total?";
+  const std::vector<InputCase> solved{
+      {"slash pair: the cells' voltage", slashed, "V_cell", "\"3.2 V\""},
+      {"slash pair: the pack's voltage", slashed, "V_target", "\"51.2 V\""},
+      {"slash pair: the cells' capacity", slashed, "Q_cell", "\"280 Ah\""},
+      {"slash pair after a need: the cells' voltage", need, "V_cell", "\"3.65 V\""},
+      {"slash pair after a need: the pack's voltage", need, "V_target", "\"96 V\""},
+  };
+  for (const InputCase& c : solved) expect_solved_with_input(c);
 }
 
 TEST(ReaderPlacedByWords, TheCompassPointASurfaceFacesIsItsAzimuth) {

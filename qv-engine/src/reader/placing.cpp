@@ -805,6 +805,23 @@ void take_slashes_between_placed_sides(ReadingWork& work, const NumberTable& tab
       work.used[s.slash] = true;
 }
 
+// A slash between two placed values of different quantities lists the
+// ratings of one thing ("3.2 V / 280 Ah cells"): no operator.
+void take_slashes_listing_placed_values(ReadingWork& work, const NumberTable& table, const AssignmentDecision& decision) {
+  const auto placed = [&](std::size_t row) {
+    return std::any_of(decision.pairs.begin(), decision.pairs.end(), [&](const auto& pair) { return pair.first == row; });
+  };
+  for (std::size_t r = 0; r + 1 < table.numbers.size(); ++r) {
+    const StatedNumber& a = table.numbers[r];
+    const StatedNumber& b = table.numbers[r + 1];
+    const std::size_t slash = a.position + a.extent + 1;
+    if (slash + 1 != b.position || work.tokens[slash].raw != "/" || !has_dimension(a) || !has_dimension(b) ||
+        dimensions_equal(a.unit->unit.dim, b.unit->unit.dim) || !placed(r) || !placed(r + 1))
+      continue;
+    work.used[slash] = true;
+  }
+}
+
 }  // namespace
 
 void place_numbers(ReadingWork& work) {
@@ -838,6 +855,7 @@ void place_numbers(ReadingWork& work) {
   leave_free_values_unplaced(work, table, decision);
   say_other_quantities_left_out(work, table, decision);
   take_slashes_between_placed_sides(work, table, decision);
+  take_slashes_listing_placed_values(work, table, decision);
 }
 
 // ---------------------------------------------------------------------------

@@ -124,12 +124,18 @@ bool of_one_kind(const StatedNumber& a, const StatedNumber& b) {
 // "and" or ", and" between a's unit and b, or nothing between two values
 // with their units, as a phone types a rating ("a 400v 60kwh pack"), but
 // for a ratio of two values ("20 kVA 8000/240 V", whose sides are told
-// apart by words of their own).
+// apart by words of their own). A slash between two values of different
+// quantities lists them as a comma does, the ratings of one thing ("3.2 V
+// / 280 Ah cells", "690 V / 50 Hz motor"); between values of one quantity
+// it is a ratio of two sides ("20 kV / 400 V").
 bool listed_together(const std::vector<AskToken>& tokens, const StatedNumber& a, const StatedNumber& b) {
   std::size_t k = a.position + a.extent + 1;
   if (k == b.position)
     return has_dimension(a) && has_dimension(b) && !raw_is(tokens, b.position + 1, "/") &&
            !raw_is(tokens, b.position + b.extent + 1, "/") && !(a.position > 0 && raw_is(tokens, a.position - 1, "/"));
+  if (raw_is(tokens, k, "/"))
+    return k + 1 == b.position && has_dimension(a) && has_dimension(b) &&
+           !dimensions_equal(a.unit->unit.dim, b.unit->unit.dim) && !raw_is(tokens, b.position + b.extent + 1, "/");
   if (raw_is(tokens, k, ",")) ++k;
   static const LexiconWords& and_words = role_words("and");
   if (k < tokens.size() && tokens[k].kind == TokenKind::Word && and_words.contains(tokens[k].text)) ++k;

@@ -51,6 +51,21 @@ TEST(ReaderPlacedByWords, ASynonymNamesTheInputItStandsFor) {
        "hub", "\"120 m\""},
   };
   for (const InputCase& c : cases) expect_input(c);
+  // A name of two words the lexicon gives a synonym of is read whole, even
+  // where its words are words of other inputs too: a transformer's
+  // no-load loss is its core loss and its load loss its copper loss, said
+  // together in any order and either side of the values.
+  const std::string after = "A 2 MVA unit with 2.1 kW no-load loss and 18 kW load loss at rated current, 0.95 pf. "
+                            "Full-load efficiency?";
+  const std::string before = "A 1.6 MVA unit has load losses of 14 kW at rating and no-load losses of 2.1 kW; "
+                             "0.92 power factor. Load fraction for maximum efficiency?";
+  const std::vector<InputCase> transformer{
+      {"no-load loss after its value", after, "P_core", "\"2.1 kW\""},
+      {"load loss after its value", after, "P_cu_fl", "\"18 kW\""},
+      {"no-load losses before their value", before, "P_core", "\"2.1 kW\""},
+      {"load losses before their value", before, "P_cu_fl", "\"14 kW\""},
+  };
+  for (const InputCase& c : transformer) expect_solved_with_input(c);
 }
 
 TEST(ReaderPlacedByWords, ASynonymOfAnInputTheValueDoesNotFitPlacesNothing) {

@@ -260,19 +260,38 @@ void read_synonyms_of_input_words(const ReadingWork& work, StatedNumber& n) {
     return false;
   };
   std::vector<ContextWord> more;
+  const auto read_pair_as = [&](std::size_t j, const std::vector<std::string>& pair_means) {
+    ContextWord& w = n.nearby[j];
+    for (std::size_t k = 1; k < pair_means.size(); ++k) more.push_back({pair_means[k], w.weight, w.position});
+    w.word = pair_means.front();
+    n.nearby[j + 1].word = pair_means.front();
+  };
   for (std::size_t j = 0; j < n.nearby.size(); ++j) {
     ContextWord& w = n.nearby[j];
-    if (work.words.input_vocabulary.contains(w.word)) continue;
     // (The words before a value are listed from the value back.)
     const ContextWord* next = j + 1 < n.nearby.size() ? &n.nearby[j + 1] : nullptr;
     const bool forward = next && next->position == w.position + 1;
-    if (next && (forward || next->position + 1 == w.position) && !work.words.input_vocabulary.contains(next->word)) {
+    const bool adjacent = next && (forward || next->position + 1 == w.position);
+    // Two words written whole that the lexicon gives a synonym of name
+    // what the synonym does, even where their words are inputs' too ("load
+    // loss" is the copper loss, "no-load loss" the core loss, whose "no" is
+    // no word of its own): the phrase says more than its words.
+    if (adjacent) {
+      const std::size_t a = forward ? w.position : next->position;
+      const std::vector<std::string>& whole =
+          synonym_words(normalize_word(to_lower_case(work.tokens[a].text + " " + work.tokens[a + 1].text)));
+      if (names_input(whole)) {
+        read_pair_as(j, whole);
+        ++j;
+        continue;
+      }
+    }
+    if (work.words.input_vocabulary.contains(w.word)) continue;
+    if (adjacent && !work.words.input_vocabulary.contains(next->word)) {
       const std::vector<std::string>& pair_means =
           synonym_words(forward ? w.word + " " + next->word : next->word + " " + w.word);
       if (names_input(pair_means)) {
-        for (std::size_t k = 1; k < pair_means.size(); ++k) more.push_back({pair_means[k], w.weight, w.position});
-        w.word = pair_means.front();
-        n.nearby[j + 1].word = pair_means.front();
+        read_pair_as(j, pair_means);
         ++j;
         continue;
       }

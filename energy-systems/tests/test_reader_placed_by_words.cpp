@@ -258,6 +258,28 @@ TEST(ReaderPlacedByWords, ValuesTypedOneAfterAnotherAreTheNounsAfterThem) {
   for (const InputCase& c : solved) expect_solved_with_input(c);
 }
 
+TEST(ReaderPlacedByWords, APhraseAfterAValueNamesItsInputWithoutTheNounOfItsLabels) {
+  // "between b and c" ends "distance between phases b and c" but for the
+  // noun the labels are of, which a writer leaves out once said or never.
+  const std::string said_once =
+      "A triangular layout with 2.8 m between phases a and b, 3.4 m between b and c and 4.1 m between c and a. GMD?";
+  const std::string never = "Hi, the 33 kV line has 1.2 m between a and b, 1.5 m between b and c and 2.0 m between c "
+                            "and a. What GMD should I use? Thanks";
+  const std::string out_of_order = "GMD with 5 m between c and a, 4 m between a and b and 3 m between b and c?";
+  const std::vector<InputCase> cases{
+      {"the noun said once: the second pair", said_once, "D_bc", "\"3.4 m\""},
+      {"the noun said once: the third pair", said_once, "D_ca", "\"4.1 m\""},
+      {"the noun never said: the first pair", never, "D_ab", "\"1.2 m\""},
+      {"the noun never said: the third pair", never, "D_ca", "\"2.0 m\""},
+      {"out of order: the first written", out_of_order, "D_ca", "\"5 m\""},
+      {"out of order: the last written", out_of_order, "D_bc", "\"3 m\""},
+  };
+  for (const InputCase& c : cases) expect_solved_with_input(c);
+  // Two values said of one pair leave both unread, the noun left out or not.
+  expect_refused_saying("GMD of a line with 4 m between a and b, 5 m between a and b and 8 m between c and a?", "4 m",
+                        "one pair twice");
+}
+
 TEST(ReaderPlacedByWords, TheCompassPointASurfaceFacesIsItsAzimuth) {
   const std::string sun = ", sun zenith 40°, sun azimuth 150°. Angle of incidence?";
   const std::vector<InputCase> solved{

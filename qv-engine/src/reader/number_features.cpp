@@ -554,6 +554,18 @@ std::vector<std::string> words_after(const std::vector<AskToken>& tokens, std::s
   return words;
 }
 
+// Whether the phrase ends the meaning but for the one noun the meaning
+// names its labels by, which the phrase leaves out after its linking word:
+// "between a and b" of "distance between phases a and b". The labels are
+// two words at least ("a and b"), so that a lone word after the link
+// ("between poles") closes nothing.
+bool closes_without_noun(const std::vector<std::string>& phrase, const std::vector<std::string>& meaning) {
+  const std::size_t labels = phrase.size() - 1;
+  if (labels < 3 || meaning.size() < phrase.size() + 1) return false;
+  return std::equal(phrase.rbegin(), phrase.rbegin() + static_cast<std::ptrdiff_t>(labels), meaning.rbegin()) &&
+         meaning[meaning.size() - labels - 2] == phrase.front();
+}
+
 // Numbers followed by a phrase that ends the meaning of exactly one input,
 // word for word, and of no other that the number fits: "4 m between phases
 // a and b" is the distance "between phases a and b", though "a" is a stop
@@ -577,7 +589,7 @@ std::vector<std::pair<std::size_t, std::size_t>> closing_phrase_pairs(const Read
       const InputDecl& d = work.procedure.inputs[i];
       const std::vector<std::string>& meaning = work.words.inputs[i].closing;
       if (!is_number_input(d) || proposed(work, d.symbol) || meaning.size() <= phrase.size() ||
-          !std::equal(phrase.rbegin(), phrase.rend(), meaning.rbegin()))
+          !(std::equal(phrase.rbegin(), phrase.rend(), meaning.rbegin()) || closes_without_noun(phrase, meaning)))
         continue;
       if (!n) {
         n = stated_number(work, p);

@@ -1598,6 +1598,19 @@ TEST(ReaderAskedOutput, AVerbAfterTheAskedQuantityIsNoWordOfIt) {
       {"a line's result, then 'results'", sending.c_str(), "Vs", 34520.3322297, "V"},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
+  // The subject's verb after a modal auxiliary, in any tense, says what the
+  // subject does, not what is asked.
+  const std::string array = "A 45 kWp array with NOCT 46 °C modules and a temperature coefficient of -0.38 %/°C sees "
+                            "780 W/m² in plane and 26 °C air. ";
+  const std::string should_have = array + "What DC power should the array have produced?";
+  const std::string could_have = array + "What DC power could it have delivered?";
+  const std::string can = array + "How much DC power can the array generate?";
+  const Case modal[] = {
+      {"'should' ... 'have produced'", should_have.c_str(), "pdc", 31585.437, "W"},
+      {"'could' ... 'have delivered'", could_have.c_str(), "pdc", 31585.437, "W"},
+      {"'can' ... 'generate'", can.c_str(), "pdc", 31585.437, "W"},
+  };
+  for (const Case& c : modal) expect_answer_or_refusal(c);
 }
 
 // A flow counted in its quantity's unit with the time said apart ("how many

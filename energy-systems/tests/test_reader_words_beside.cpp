@@ -147,6 +147,10 @@ TEST(ReaderWordsBeside, AWordOfTheStoryAroundAValueChangesNothing) {
        "t", "\"40 s\""},
       {"when a value was logged", "Hi, the anemometer at 12 m logged 5.5 m/s last month. Power law with exponent 0.2: "
                                   "wind speed at 60 m?", "v1", "\"5.5 m/s\""},
+      {"logged over a quarter before", "Our 60 m mast averaged 6.8 m/s last quarter. Roughness length 0.1 m. What does "
+                                       "the log profile give at the 135 m hub?", "v1", "\"6.8 m/s\""},
+      {"logged over the past month", "Hi, the anemometer at 12 m logged 5.5 m/s over the past month. Power law with "
+                                     "exponent 0.2: wind speed at 60 m?", "h1", "\"12 m\""},
       {"the name of the clock's time zone", "Hour angle at 09:15 CET (UTC+1) on day 100 at longitude 15° E?", "utc_offset",
        "1.0"},
       {"what kind of transformer", "Hi Jo, the 100 kVA, 11000/415 V pole transformer has Req 6 ohm and Xeq 14 ohm referred "

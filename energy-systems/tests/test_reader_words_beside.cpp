@@ -149,6 +149,12 @@ TEST(ReaderWordsBeside, AWordOfTheStoryAroundAValueChangesNothing) {
                                   "wind speed at 60 m?", "v1", "\"5.5 m/s\""},
       {"logged over a quarter before", "Our 60 m mast averaged 6.8 m/s last quarter. Roughness length 0.1 m. What does "
                                        "the log profile give at the 135 m hub?", "v1", "\"6.8 m/s\""},
+      {"the curve's document", "Hi, the warranty curve is 3 m/s 0 kW, 6 m/s 300 kW, 12 m/s 2000 kW, 25 m/s 2000 kW. "
+                               "Output at 9 m/s?", "v", "\"9 m/s\""},
+      {"the document a rating is read from", "Datasheet NOCT 45 °C; 800 W/m2 on the plane and 25 °C air. Cell "
+                                             "temperature by the NOCT model?", "noct", "\"45 °C\""},
+      {"a spec of a trailer", "Hi Rosa, tube-trailer spec: 26 m3 water volume, 250 bar at 10 degC. What hydrogen mass "
+                              "does it hold (real gas)? Best, Theo", "V", "\"26 m3\""},
       {"logged over the past month", "Hi, the anemometer at 12 m logged 5.5 m/s over the past month. Power law with "
                                      "exponent 0.2: wind speed at 60 m?", "h1", "\"12 m\""},
       {"the name of the clock's time zone", "Hour angle at 09:15 CET (UTC+1) on day 100 at longitude 15° E?", "utc_offset",
@@ -212,6 +218,9 @@ TEST(ReaderWordsBeside, AWordOfTheStoryAroundAValueChangesNothing) {
     expect_input(c);
     EXPECT_EQ(energy::testing::text_of(energy::testing::ask(c.question), "outcome"), "SOLVED") << c.name;
   }
+  // A document's value against a measured one is two values of one input.
+  expect_refused_saying("The brochure says 8 m/s but our anemometer measured 7 m/s. Rotor 5 m, air 1.2 kg/m3. Power in "
+                        "the wind?", "8 m/s", "a document's value and a measured one");
   // A verb of where a thing sits leaves a bound said with the value a bound.
   expect_refused_saying("Erbs model, day 274: GHI 610 W/m2 with the sun sitting at most 48 degrees from the zenith. DHI?",
                         "at most", "a bound after a verb of place");

@@ -406,3 +406,27 @@ TEST(ReaderAskedTraps, AWordBeforeTheHeadThatNamesAnotherResultIsNotDropped) {
 }
 
 }  // namespace
+
+// The form the answer is written in after the asked words ("in pu", "in per
+// unit") names no thing the result belongs to and no input; words closing
+// the asked sentence that name the input a result is the twin of ("on the
+// old base" of a reactance converted to a new base) ask for that input, and
+// the result computed from it is never answered.
+TEST(ReaderAskedTraps, TheAnswersFormIsNoOwnerAndATwinInputIsNoResult) {
+  const std::string base = "Given: R = 0.02 pu, X = 0.12 pu on 250 MVA, 20 kV; new base: 100 MVA, 20 kV. ";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* target;  // none: not solved
+  } cases[] = {
+      {"in pu after the asked words", base + "Find: impedance magnitude |Z| in pu on the new base.", "Z_pu_new"},
+      {"in per unit after the asked words", base + "Find: the reactance in per unit on the new base.", "X_pu_new"},
+      {"in pu on the system base", "The motor data sheet gives R = 0.02 pu and X = 0.17 pu on 5 MVA, 6.6 kV. Our "
+       "system base is 10 MVA at 6.9 kV. What's the reactance in pu on the system base?", "X_pu_new"},
+      {"the old base after the asked words", base + "Find: the reactance on the old base.", ""},
+      {"the old base after the answer's form", base + "Find: the resistance in pu on the old base.", ""},
+      {"from the old base to the new one", base + "Find: the reactance moved from the old base to the new base.",
+       "X_pu_new"},
+  };
+  for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
+}

@@ -591,6 +591,7 @@ void score_target_words(ReadingWork& work, const AskedPhrase& asked, std::size_t
   // value is ("the cost of the dispatch of units [...]"), not what is asked.
   // So are all its words where it runs into a value through a link word
   // ("the module temperature for a plane-of-array irradiance of 850 W/m²").
+  // The form the answer is written in ("in pu") names neither.
   static const LexiconWords& link = role_words("link");
   const std::vector<std::size_t>& at = asked.phrase.complement_positions;
   const bool runs_into_value = !at.empty() && at.back() + 1 < work.tokens.size() &&
@@ -599,7 +600,8 @@ void score_target_words(ReadingWork& work, const AskedPhrase& asked, std::size_t
   WordSet naming_values;
   for (std::size_t i = 0; i < asked.phrase.complement.size(); ++i)
     if (runs_into_value || before_stated_value(work.tokens, asked.phrase.complement_positions[i]) ||
-        names_placed_choice(work, asked.phrase.complement[i])) {
+        names_placed_choice(work, asked.phrase.complement[i]) ||
+        writes_ratio(work.tokens, asked.phrase.complement_positions[i])) {
       const std::string w = normalize_word(asked.phrase.complement[i]);
       for (const std::string& m : synonym_words(w)) naming_values.insert(m);
       naming_values.insert(w);
@@ -727,6 +729,8 @@ void check_complement(ReadingWork& work, const AskedPhrase& asked, std::optional
     // A word taken as a value ("four-pole") is no owner of the result.
     if (phrase.complement_positions[i] < work.used.size() && work.used[phrase.complement_positions[i]]) continue;
     if (is_proper_name(work, phrase.complement_positions[i])) continue;
+    // The form the answer is written in ("in pu", "as a fraction") is no owner.
+    if (writes_ratio(work.tokens, phrase.complement_positions[i])) continue;
     const std::string& word = phrase.complement[i];
     // A participle after a noun of the complement that passed ("the wind
     // passing through a rotor") says what that noun does, not whose result.
@@ -952,6 +956,8 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
     if (auto doubt = change_not_held(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));
   if (target)
     if (auto doubt = part_not_held(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));
+  if (target && !asked_output.by_symbol)
+    if (auto doubt = twin_input_named_after(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));
   if (target)
     if (auto doubt = period_not_held(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));
   if (target && !asked_output.by_symbol)

@@ -281,6 +281,45 @@ std::optional<Doubt> change_not_held(const ReadingWork& work, const NounPhrase& 
   return make_doubt(Reason::AskedNotCapabilityWord, {asked.head[asked.head.size() - 2] + " " + work.tokens[k].raw});
 }
 
+// The words that close the asked sentence after the asked phrase, where no
+// value follows ("the reactance in pu on the old base?"), naming the input
+// the target is the twin of: the input's meaning and the target's differ by
+// a word ("old" and "new" of one per-unit reactance), and the closing words
+// say the input's and not the target's. The question asks for the value it
+// gave, not the result computed from it.
+std::optional<Doubt> twin_input_named_after(const ReadingWork& work, const NounPhrase& asked, std::size_t target) {
+  if (asked.head_positions.empty()) return std::nullopt;
+  const std::vector<AskToken>& tokens = work.tokens;
+  std::size_t last = asked.head_positions.back();
+  if (!asked.complement_positions.empty()) last = std::max(last, asked.complement_positions.back());
+  const std::size_t end = list_reading::sentence_of(tokens, asked.head_positions.front()).second;
+  WordSet closing;
+  for (std::size_t k = last + 1; k < end && k < tokens.size(); ++k) {
+    if (tokens[k].kind == TokenKind::Number || tokens[k].kind == TokenKind::Group) return std::nullopt;
+    if (tokens[k].kind == TokenKind::Word) closing.insert(normalize_word(tokens[k].text));
+  }
+  if (closing.empty()) return std::nullopt;
+  const ProcedureRecord& procedure = work.procedure;
+  const WordSet& out = work.words.outputs[target].meaning_words;
+  for (std::size_t i = 0; i < procedure.inputs.size(); ++i) {
+    if (procedure.inputs[i].kind != procedure.outputs[target].kind) continue;
+    const std::vector<std::string>& in = work.words.inputs[i].meaning_words;
+    const WordSet in_set(in.begin(), in.end());
+    std::size_t shared = 0;
+    bool input_said = false, target_said = false;
+    for (const std::string& w : in) {
+      if (out.contains(w)) ++shared;
+      else if (closing.contains(w)) input_said = true;
+    }
+    for (const std::string& w : out)
+      if (!in_set.contains(w) && closing.contains(w)) target_said = true;
+    // A twin: all but one word of each meaning shared.
+    if (shared + 1 != in.size() || shared + 1 != out.size()) continue;
+    if (input_said && !target_said) return make_doubt(Reason::AskedIsInput, {procedure.inputs[i].symbol});
+  }
+  return std::nullopt;
+}
+
 // A part said after the asked words ("the losses per phase", "the losses in
 // each phase", "the power per cell") asks one part's value: a target whose
 // meaning holds no such part, of a capability whose results are of a whole
@@ -484,35 +523,6 @@ bool is_value_token(const AskToken& token) {
   return token.kind == TokenKind::Number || token.kind == TokenKind::Group;
 }
 
-// Whether the token asks a plain ratio: "fraction", "decimal", "pu",
-// "per-unit", or "unit" after "per", after "in" or "as" (and an article)
-// or after a comma that closes the question, or alone in brackets: "as a
-// fraction", "in per unit", "as a per-unit value", "..., per unit?",
-// "(p.u.)", "as a fraction of the
-// rating"; "as a fraction of 0.75" names a value.
-bool writes_ratio(const std::vector<AskToken>& tokens, std::size_t k) {
-  const AskToken& token = tokens[k];
-  if (token.kind != TokenKind::Word) return false;
-  std::size_t before = k;
-  if (token.text == "unit" && k > 0 && tokens[k - 1].text == "per")
-    --before;
-  else if (token.text == "per-unit")
-    ;
-  else if (token.text != "fraction" && token.text != "decimal" && token.text != "pu" && token.text != "p.u.")
-    return false;
-  // "in decimal hours" asks hours written with a decimal point.
-  if (token.text == "decimal" && k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Word) return false;
-  if (before > 0 && (tokens[before - 1].text == "a" || tokens[before - 1].text == "an")) --before;
-  const bool after_in_or_as = before > 0 && (tokens[before - 1].text == "as" || tokens[before - 1].text == "in");
-  // Or set apart by a comma, closing the question ("..., per unit?").
-  const bool closing = before > 0 && tokens[before - 1].raw == "," &&
-                       (k + 1 == tokens.size() || (k + 2 == tokens.size() && tokens[k + 1].kind == TokenKind::Symbol));
-  // Or alone in brackets after the asked words ("voltage (p.u.)?").
-  const bool bracketed = before > 0 && tokens[before - 1].raw == "(" && k + 1 < tokens.size() && tokens[k + 1].raw == ")";
-  return (after_in_or_as || closing || bracketed) &&
-         !(k + 2 < tokens.size() && tokens[k + 1].text == "of" && is_value_token(tokens[k + 2]));
-}
-
 // The positions where the question says the form of its answer: after the
 // asked phrase in its sentence before any value ("slip in %, of a motor
 // ..."); the words that close the question after its last value and its
@@ -547,6 +557,35 @@ std::vector<std::size_t> answer_form_positions(const ReadingWork& work, const No
 }
 
 }  // namespace
+
+// Whether the token asks a plain ratio: "fraction", "decimal", "pu",
+// "per-unit", or "unit" after "per", after "in" or "as" (and an article)
+// or after a comma that closes the question, or alone in brackets: "as a
+// fraction", "in per unit", "as a per-unit value", "..., per unit?",
+// "(p.u.)", "as a fraction of the
+// rating"; "as a fraction of 0.75" names a value.
+bool writes_ratio(const std::vector<AskToken>& tokens, std::size_t k) {
+  const AskToken& token = tokens[k];
+  if (token.kind != TokenKind::Word) return false;
+  std::size_t before = k;
+  if (token.text == "unit" && k > 0 && tokens[k - 1].text == "per")
+    --before;
+  else if (token.text == "per-unit")
+    ;
+  else if (token.text != "fraction" && token.text != "decimal" && token.text != "pu" && token.text != "p.u.")
+    return false;
+  // "in decimal hours" asks hours written with a decimal point.
+  if (token.text == "decimal" && k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Word) return false;
+  if (before > 0 && (tokens[before - 1].text == "a" || tokens[before - 1].text == "an")) --before;
+  const bool after_in_or_as = before > 0 && (tokens[before - 1].text == "as" || tokens[before - 1].text == "in");
+  // Or set apart by a comma, closing the question ("..., per unit?").
+  const bool closing = before > 0 && tokens[before - 1].raw == "," &&
+                       (k + 1 == tokens.size() || (k + 2 == tokens.size() && tokens[k + 1].kind == TokenKind::Symbol));
+  // Or alone in brackets after the asked words ("voltage (p.u.)?").
+  const bool bracketed = before > 0 && tokens[before - 1].raw == "(" && k + 1 < tokens.size() && tokens[k + 1].raw == ")";
+  return (after_in_or_as || closing || bracketed) &&
+         !(k + 2 < tokens.size() && tokens[k + 1].text == "of" && is_value_token(tokens[k + 2]));
+}
 
 // The asked phrase said in percent ("slip %?", "efficiency in %?", "slip
 // (%)", "as a percentage", "percent slip"): its percent sign or word right

@@ -25,6 +25,9 @@ std::optional<Doubt> result_named_after_name(const ReadingWork& work, const Noun
 // A verb of change closing the asked words ("how much will the voltage
 // drop?") where the target says nothing of a change.
 std::optional<Doubt> change_not_held(const ReadingWork& work, const NounPhrase& asked, std::size_t target);
+// Words closing the asked sentence that name the input the target is the
+// twin of, not the target ("the reactance in pu on the old base").
+std::optional<Doubt> twin_input_named_after(const ReadingWork& work, const NounPhrase& asked, std::size_t target);
 // A part said after the asked words ("per phase", "each cell") where the
 // capability speaks of such parts and the target is the whole's.
 std::optional<Doubt> part_not_held(const ReadingWork& work, const NounPhrase& asked, std::size_t target);
@@ -39,6 +42,9 @@ std::optional<Doubt> percent_asked_alone(const ReadingWork& work, std::size_t ta
 // The asked phrase said in percent ("slip %?", "in %") where the target
 // is not in percent.
 std::optional<Doubt> percent_asked_of_other(const ReadingWork& work, const NounPhrase& asked, std::size_t target);
+// Whether the word at k says the answer is written as a plain ratio: "in
+// pu", "as a fraction", "in per unit", "..., per unit?", "(p.u.)".
+bool writes_ratio(const std::vector<AskToken>& tokens, std::size_t k);
 // A sign asked of the answer ("as a positive number", "in absolute terms").
 std::optional<Doubt> sign_asked(const ReadingWork& work, const NounPhrase& asked);
 // A qualifier of another model in "what does <model> give for …".

@@ -73,6 +73,10 @@ TEST(ReaderAskedTraps, TheAskedOutputOrNone) {
       {"how much a quantity moves", droop + "How much does the frequency move?", "df"},
       {"how much a quantity drops", droop + "By how much will the frequency drop?", "df"},
       {"the quantity itself", droop + "What is the new frequency?", "f"},
+      // The system a frequency is of is no thing of its own.
+      {"the system's frequency change", droop + "Find the change in system frequency.", "df"},
+      {"the grid's frequency", droop + "What is the new grid frequency?", "f"},
+      {"the frequency of a thing no result is of", droop + "What is the new rotor frequency?", ""},
       // The words typed right after the last value, no mark between, ask:
       // the opening words only name the capability.
       {"the words after the last value in a run without marks",

@@ -192,6 +192,16 @@ TEST(ReaderLists, ValuesSaidThingByThingGoToTheirInputsInTheThingsOrder) {
       {"things parted by \"and\", droops in percent",
        "Two machines: 300 MW with R = 5 % and 200 MW with R = 4 %; f0 = 50 Hz; load rise 60 MW. Frequency deviation?",
        "energy_droop_sharing", "df", R"({"R": [0.05, 0.04], "ratings": [300, 200]})", -60.0 / 220.0},
+      // A thing's label said again where the result is asked names that
+      // thing: the answer holds each generator's value in its place.
+      {"the result asked of one labelled generator",
+       "Given: G1: 250 MW, R = 0.04 pu; G2: 750 MW, R = 0.06 pu; f0 = 50 Hz; load step +120 MW, no load damping. "
+       "Find: change in output of G2 (MW).",
+       "energy_droop_sharing", "dP_gen", R"({"R": [0.04, 0.06], "ratings": [250, 750], "dP": 120.0})", kInputsOnly},
+      {"the result asked of a unit labelled by a letter",
+       "Given: unit A: 250 MW, R = 0.05; unit B: 350 MW, R = 0.06; load increase 45 MW; f0 = 50 Hz. Find: change in "
+       "output of unit B (MW).",
+       "energy_droop_sharing", "dP_gen", R"({"R": [0.05, 0.06], "ratings": [250, 350], "dP": 45.0})", kInputsOnly},
       {"points of a power curve parted by semicolons, each point's values by a comma",
        "Turbine power curve: 4 m/s, 0 kW; 7 m/s, 350 kW; 10 m/s, 1200 kW; 14 m/s, 2000 kW; 25 m/s, 2000 kW. Output in kW "
        "at 8.5 m/s by linear interpolation?",
@@ -960,6 +970,8 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "0.2, P3 = -0.6 pu. Find the bus voltage magnitudes.", "does not say which of its results"},
       {"things labelled out of their order", "Given: G2: 600 MW, R = 0.04 pu; G1: 400 MW, R = 0.05 pu; f0 = 60 Hz; "
        "load increase 90 MW.\nFind: the frequency change.", "which values of ratings go together is not clear"},
+      {"the result asked of a label no thing has", "Given: G1: 250 MW, R = 0.04 pu; G2: 750 MW, R = 0.06 pu; f0 = 50 "
+       "Hz; load step +120 MW. Find: change in output of G3 (MW).", "'g3'"},
       {"one more labelled thing with only one of its values", "Governor droop: G1: 400 MW, R = 0.05 pu; G2: 600 MW, R "
        "= 0.04 pu; G3: 300 MW; f0 = 60 Hz; load increase 90 MW. Frequency change?", "go together is not clear"},
       {"a thing's value in a unit its input does not take", "Governor droop: G1 400 MW with R = 0.05 pu, G2 600 MW "

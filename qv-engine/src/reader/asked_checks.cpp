@@ -671,6 +671,11 @@ void check_head_words(ReadingWork& work, const AskedPhrase& asked, std::optional
                                 return of_kind_word(work.procedure.outputs[*target], normalize_word(h));
                               }),
                head.end());
+  // A word of what a later head word is of ("the grid frequency") names it.
+  for (std::size_t i = 0; i + 1 < head.size(); ++i) {
+    const std::vector<std::string>& of = result_subject_of(normalize_word(head[i]));
+    if (std::find(of.begin(), of.end(), normalize_word(head[i + 1])) != of.end()) head.erase(head.begin() + i--);
+  }
   // So does one alone before its quantity's words ("the rate of hydrogen
   // consumption").
   if (target && head.size() == 1 && !asked.phrase.complement.empty() &&

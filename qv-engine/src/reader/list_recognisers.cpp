@@ -906,6 +906,14 @@ void read_values_thing_by_thing(ReadingWork& work) {
       for (std::size_t r = 0; r < rounds; ++r) list.push_back(*said[s + r * width + j].value);
       propose(work, inputs[said[s + j].input].decl->symbol, std::move(list), Proposer::WrittenList);
     }
+    // A label of one of these things said again ("the change in output of
+    // G2") names that thing, whose values are in its place in every list.
+    if (!labels.empty())
+      for (std::size_t m = 0; m < tokens.size(); ++m) {
+        std::size_t end = m;
+        const std::optional<std::size_t> n = work.used[m] ? std::nullopt : label_number(work, m, end);
+        if (n && *n >= 1 && *n <= rounds) take(work, m, end);
+      }
     return;
   }
 }

@@ -434,3 +434,22 @@ TEST(ReaderAskedTraps, TheAnswersFormIsNoOwnerAndATwinInputIsNoResult) {
   };
   for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
 }
+
+// A period said with "per" after the asked words that the result's unit is
+// over ("the total cost per hour" of a cost in $/h) is the result's own
+// word; a period it is not over, or a result of no period, is refused.
+TEST(ReaderAskedTraps, APeriodTheResultIsOverIsItsOwnWord) {
+  const std::string units = "Unit A: 350 + 6.0P + 0.0045P², 150 to 450 MW. Unit B: 280 + 6.4P + 0.0060P², 100 to "
+                            "350 MW. Demand 620 MW. ";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* target;  // none: not solved
+  } cases[] = {
+      {"a cost in $/h per hour", units + "What is the total cost per hour?", "cost"},
+      {"the minimum cost per hour", units + "Find the minimum total operating cost per hour.", "cost"},
+      {"a cost in $/h per day", units + "What is the total cost per day?", ""},
+      {"an incremental cost per hour", units + "What is lambda per hour?", ""},
+  };
+  for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
+}

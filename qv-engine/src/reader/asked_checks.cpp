@@ -333,7 +333,7 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
     // A method's word says how the result is computed, not what it is; a
     // neutral phrase outside the asked phrase says nothing of either ("3 m
     // above the ground").
-    if (t.kind != TokenKind::Word || work.used[k]) continue;
+    if (t.kind != TokenKind::Word || work.used[k] || (target && period_of_target(work, k, *target))) continue;
     const TokenPieces& token = word_pieces(work.annotation, k);
     if (token.method_noun) continue;
     if (!in_asked_phrase(phrase, k) && token.neutral) continue;
@@ -662,7 +662,9 @@ void check_head_words(ReadingWork& work, const AskedPhrase& asked, std::optional
   }
   // A head that is the unit counted ("how many kVA") or the kind asked
   // ("how long") names no word.
-  std::vector<std::string> head = with_result_names(asked_head(words, asked.phrase, work.annotation));
+  // A word of what the head word after it is of ("the grid frequency") names it.
+  std::vector<std::string> head =
+      without_subjects_named_before(with_result_names(asked_head(words, asked.phrase, work.annotation)));
   // A noun of the target's kind after its words ("the elevation angle",
   // "the h2 feed rate kg/s") says its kind.
   if (target && head.size() > 1)
@@ -671,11 +673,6 @@ void check_head_words(ReadingWork& work, const AskedPhrase& asked, std::optional
                                 return of_kind_word(work.procedure.outputs[*target], normalize_word(h));
                               }),
                head.end());
-  // A word of what a later head word is of ("the grid frequency") names it.
-  for (std::size_t i = 0; i + 1 < head.size(); ++i) {
-    const std::vector<std::string>& of = result_subject_of(normalize_word(head[i]));
-    if (std::find(of.begin(), of.end(), normalize_word(head[i + 1])) != of.end()) head.erase(head.begin() + i--);
-  }
   // So does one alone before its quantity's words ("the rate of hydrogen
   // consumption").
   if (target && head.size() == 1 && !asked.phrase.complement.empty() &&

@@ -459,6 +459,17 @@ std::optional<Doubt> period_not_held(const ReadingWork& work, const NounPhrase& 
   return std::nullopt;
 }
 
+bool period_of_target(const ReadingWork& work, std::size_t k, std::size_t target) {
+  static const LexiconWords& leads = role_words("asked_part_lead");
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (k == 0 || k >= tokens.size() || tokens[k].kind != TokenKind::Word || tokens[k - 1].kind != TokenKind::Word ||
+      !leads.contains(to_lower_case(tokens[k - 1].text)))
+    return false;
+  const std::optional<ParsedUnit> said = period_unit(normalize_word(to_lower_case(tokens[k].text)));
+  const std::optional<ParsedUnit> own = output_period(work.procedure.outputs[target]);
+  return said && own && std::abs(said->factor - own->factor) <= 1e-9 * own->factor;
+}
+
 // A word passed over right before the asked head ("total", "new",
 // "expected") is no word of the result's name where every result says it
 // or none does; where a result of the asked quantity says it and the

@@ -34,6 +34,9 @@ std::optional<Doubt> part_not_held(const ReadingWork& work, const NounPhrase& as
 // A period said with "per" after the asked words ("consumption per day")
 // where the target is no rate over it.
 std::optional<Doubt> period_not_held(const ReadingWork& work, const NounPhrase& asked, std::size_t target);
+// Whether the word at k is a period said with "per" that the target's unit
+// is over ("hour" of "the total cost per hour", of a cost in $/h).
+bool period_of_target(const ReadingWork& work, std::size_t k, std::size_t target);
 // A word passed over before the asked head that names another result of
 // the capability and not the chosen one ("the total ... (isotropic sky)").
 std::optional<Doubt> filler_not_held(const ReadingWork& work, const NounPhrase& asked, std::size_t target);

@@ -158,6 +158,14 @@ const std::vector<std::string>& result_subject_of(std::string_view normalized_wo
   return at == subjects.end() ? kNone : at->second;
 }
 
+std::vector<std::string> without_subjects_named_before(std::vector<std::string> words) {
+  for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+    const std::vector<std::string>& of = result_subject_of(normalize_word(words[i]));
+    if (std::find(of.begin(), of.end(), normalize_word(words[i + 1])) != of.end()) words.erase(words.begin() + i--);
+  }
+  return words;
+}
+
 bool is_zero_word(std::string_view word) {
   static const std::unordered_set<std::string, TextHash, std::equal_to<>> words = [] {
     std::unordered_set<std::string, TextHash, std::equal_to<>> out;

@@ -90,6 +90,9 @@ std::vector<std::string> with_result_names(const std::vector<std::string>& words
 // what the angle is of): the normalised "of" words of every row whose forms
 // hold the normalised word, none for a word without a row.
 const std::vector<std::string>& result_subject_of(std::string_view normalized_word);
+// The words with each one left out that names what the word after it is of
+// ("grid" of "grid frequency"), as written, compared normalised.
+std::vector<std::string> without_subjects_named_before(std::vector<std::string> words);
 
 // Whether a question word says that what it names is zero or left out (the
 // lexicon's "zero_words": "neglecting", "no", "without").

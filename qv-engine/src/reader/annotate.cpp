@@ -373,13 +373,24 @@ constexpr std::size_t kMaxUnitAloneTokens = 3;
 // sign ("15 °C?") is a number's unit.
 constexpr std::array<std::string_view, 9> kMarksBeforeUnitAlone{",", ";", ":", ".", ">", "\u2192", "-", "\u2013", "\u2014"};
 
+// Whether the token at `before` closes a value's own unit ("60Hz" of
+// "... 4 pole 60Hz rpm?", the "s" of "7.2 m/s kW?") and the token after it
+// belongs to no value: a unit there cannot be that value's, so, closing a
+// question typed without marks, it is the unit the answer is asked in.
+bool unit_after_a_value_unit(const Annotation& a, std::size_t before) {
+  return before + 1 < a.tokens.size() && a.unit_token[before] && !a.unit_token[before + 1] &&
+         a.tokens[before].kind != TokenKind::Number && a.tokens[before + 1].kind == TokenKind::Word;
+}
+
 // The unit a question asks by alone: the tokens between a mark (a comma,
 // an arrow, a colon, a stop or a dash) and the closing question mark are
 // one unit of some dimension and no more, and the asked phrase, if any,
 // is written within them ("..., kvar?", "... -> kW?", "... . kg/h?") or is
 // the opening words of a question without a question word, before its
 // first value, which name its topic ("delta load 480 V, ..., kvar?"). A
-// unit after a number is that number's ("... 3 MW?"), never asked. Where
+// unit after a number is that number's ("... 3 MW?"), never asked, but a
+// unit of two letters at least after a number's own unit stands alone as
+// after a mark ("sync speed 4 pole 60Hz rpm?", "... wind 7.2 m/s kW?"). Where
 // no words name a result, a unit after "in" closing the question asks
 // alone too ("3ph fault at bus 3 in amps?"). A question without a
 // question word may state more after its mark ("fault at bus 3 in amps?
@@ -394,12 +405,14 @@ std::optional<AskedUnit> unit_alone_of(const Annotation& a) {
     const std::size_t before = last - n - 1;
     const bool in_unworded = phrase.head_positions.empty() && tokens[before].kind == TokenKind::Word &&
                              tokens[before].text == "in";
-    if (!in_unworded &&
-        (tokens[before].kind != TokenKind::Symbol ||
-         std::find(kMarksBeforeUnitAlone.begin(), kMarksBeforeUnitAlone.end(), tokens[before].raw) == kMarksBeforeUnitAlone.end()))
-      continue;
+    const bool after_mark =
+        tokens[before].kind == TokenKind::Symbol &&
+        std::find(kMarksBeforeUnitAlone.begin(), kMarksBeforeUnitAlone.end(), tokens[before].raw) != kMarksBeforeUnitAlone.end();
+    const bool after_value_unit = unit_after_a_value_unit(a, before);
+    if (!in_unworded && !after_mark && !after_value_unit) continue;
     const std::optional<UnitRun> run = unit_named_after(a, before);
     if (!run || run->tokens != n || is_dimensionless(run->unit.dim)) continue;
+    if (after_value_unit && utf8::length(run->text) < kLeastUnitHeadLetters) continue;
     const auto first_value = std::find_if(tokens.begin(), tokens.end(), [](const AskToken& t) {
       return t.kind == TokenKind::Number || t.kind == TokenKind::Group;
     });

@@ -49,6 +49,12 @@ TEST(ReaderWords, TokenizeTable) {
       {"degree celsius", "\u00B0C", "S\u00B0 Wc"},
       {"possessive", "ohm's", "Wohm's"},
       {"apostrophe before blank", "rock 'n' roll", "Wrock S' Wn S' Wroll"},
+      // A prime after an indexed symbol marks a value referred to the other
+      // side ("R2'"): the symbol is read as the model writes it.
+      {"a prime after an indexed symbol", "R2' .4 X2' 1.2", "Wr2 N.4 Wx2 N1.2"},
+      {"an indexed symbol in quotes keeps them", "'R2' .4", "S' Wr2 S' N.4"},
+      {"a prime after letters alone stays a mark", "Xd' 0.3", "Wxd S' N0.3"},
+      {"a prime before a letter joins it", "R2'x", "Wr2'x"},
       {"exponent with blank", "3e8 m", "N3e8 Wm"},
       {"exponent glued to letters", "3e8m", "N3e8 Wm"},
       {"letters after an exponent without digits", "3ex", "N3 Wex"},

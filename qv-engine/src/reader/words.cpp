@@ -427,8 +427,25 @@ class Scanner {
       p = digits;
       return;
     }
+    if (referred_prime(begin, k)) {
+      // The symbol as the model writes it: the prime is read no further.
+      push(TokenKind::Word, begin, k, after_space);
+      p = k + 1;
+      return;
+    }
     push(TokenKind::Word, begin, k, after_space);
     p = k;
+  }
+
+  // Whether the word [begin, end) is an indexed symbol with a prime glued
+  // after it and nothing glued after the prime ("R2' .4", "X2' 1.2"): the
+  // textbooks' mark of a value referred to the other side of a machine or
+  // a transformer, which the model's inputs of that name are. A word in
+  // quotes ("'R2'") keeps its closing quote apart.
+  bool referred_prime(std::size_t begin, std::size_t end) const {
+    return end > begin + 1 && is_ascii_letter(c_[begin]) && is_ascii_digit(c_[end - 1]) && at(end) == U'\'' &&
+           !is_letter(at(end + 1)) && !is_unicode_number(at(end + 1)) && at(end + 1) != U'_' && at(end + 1) != U'\'' &&
+           !(begin > 0 && c_[begin - 1] == U'\'');
   }
 
   // A name typed in haste with its value glued to it ("z50", "dni560"): the

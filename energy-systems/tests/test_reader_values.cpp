@@ -58,6 +58,10 @@ TEST(ReaderValues, ValuesAreReadWithTheirSignsAndDigitsAsWritten) {
       {"a date month first", "Declination on January 15 using Spencer", "n", "15"},
       {"a date and its day number", "Declination on 21 June (day 172) using Spencer", "n", "172"},
       {"a sign apart after a link", (noon + "40° N with a declination of - 23.45°."), "declination", "-23.45"},
+      // Symbols set equal in a chain before one value each take it.
+      {"the first of two symbols set equal", "LL fault x1=x2=0.2pu x0 0.05, fault current pu?", "X1", "0.2"},
+      {"the second of them", "LL fault x1=x2=0.2pu x0 0.05, fault current pu?", "X2", "0.2"},
+      {"the same with blanks", "slg fault X1 = X2 = 0.15 pu, X0 = 0.05 pu, Ia?", "X1", "0.15"},
       // A value of a change is read where a word beside it says the change
       // (a step, a loss, more, added, a sign), or its symbol names it.
       {"a change said by a step after it", std::string(droop) + "A 70 MW step of load arrives. Frequency change?", "dP", "70.0"},
@@ -627,6 +631,10 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "R_pu is given twice"},
       {"the same, without a unit", "Wind shear (power law): v1 = 6 = 7 m/s, h1 = 10 m, h2 = 80 m, alpha = 0.14",
        "v1 is given twice"},
+      {"the same after symbols set equal", "LL fault x1=x2=0.2 pu = 0.3, x0 0.05, fault current pu?",
+       "X2 is given twice"},
+      {"a name in a chain that is no input's", "LL fault x1=y=0.2pu x0 0.05 x2 .3, fault current pu?",
+       "it is not clear what '0.2' is for"},
       {"a unit said in words that is not the input's",
        "Hour angle: n = 172, clock = 14:30, longitude = -75 hours, utc_offset = -5",
        "longitude is a plain number, but a unit is written after it"},

@@ -228,6 +228,25 @@ void read_ratio_assignment(ReadingWork& work, std::size_t i) {
   work.used[x] = work.used[slash] = work.used[y] = true;
 }
 
+// Where symbols are set equal in a chain before one value ("X1 = X2 =
+// 0.2 pu", "x1=x2=.18"), the position of that value for the symbol at i;
+// none where the name after i's "=" is no input symbol of the capability
+// or no value closes the chain.
+std::optional<std::size_t> value_of_chained_symbols(const ReadingWork& work, std::size_t i) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (tokens[i + 1].raw != "=") return std::nullopt;
+  std::size_t v = i + 2;
+  while (v + 2 < tokens.size() && tokens[v].kind == TokenKind::Word && tokens[v + 1].raw == "=") {
+    if (!input_of_symbol(work, v)) return std::nullopt;
+    v += 2;
+  }
+  if (v == i + 2 || tokens[v].kind != TokenKind::Number) return std::nullopt;
+  // A chain that goes on after its value ("X1 = X2 = 0.2 = 0.3") gives two.
+  const std::size_t after = v + 1 + std::max(value_extent(tokens, v), list_reading::per_unit_mark(tokens, v));
+  if (after < tokens.size() && tokens[after].raw == "=") return std::nullopt;
+  return v;
+}
+
 }  // namespace
 
 void read_assignments(ReadingWork& work) {
@@ -291,6 +310,15 @@ void read_assignments(ReadingWork& work) {
           !names_thing(i) && is_symbol_of_some_capability(work.index, tokens[i].text)) {
         work.used[i + 2] = true;
         leave_unplaced(work, written_text(tokens, i, i + 3 + value_extent(tokens, i + 2)));
+      }
+      continue;
+    }
+    if (const std::optional<std::size_t> shared = value_of_chained_symbols(work, i)) {
+      // "X1 = X2 = 0.2 pu": the value is each symbol's of the chain; the
+      // last one is read as its own assignment.
+      if (std::optional<InputValue> value = assigned_value(work, *input, *shared - 2)) {
+        propose(work, input->symbol, std::move(*value), Proposer::Assignment, *shared, *shared + 1);
+        work.used[i] = work.used[i + 1] = true;
       }
       continue;
     }

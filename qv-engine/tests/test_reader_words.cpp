@@ -55,6 +55,12 @@ TEST(ReaderWords, TokenizeTable) {
       {"an indexed symbol in quotes keeps them", "'R2' .4", "S' Wr2 S' N.4"},
       {"a prime after letters alone stays a mark", "Xd' 0.3", "Wxd S' N0.3"},
       {"a prime before a letter joins it", "R2'x", "Wr2'x"},
+      // A word shortened with a slash is the word the lexicon says it is;
+      // after a number the slash is a unit's.
+      {"a word shortened with a slash", "loss w/ soiling", "Wloss Wwith Wsoiling"},
+      {"the same with letters after the slash", "W/O shading", "Wwithout Wshading"},
+      {"a slash after a number", "800 w/ m2", "N800 Ww S/ Wm2"},
+      {"a slash with a letter after it that the lexicon has no word for", "w/x 3", "Ww S/ Wx N3"},
       {"exponent with blank", "3e8 m", "N3e8 Wm"},
       {"exponent glued to letters", "3e8m", "N3e8 Wm"},
       {"letters after an exponent without digits", "3ex", "N3 Wex"},

@@ -427,6 +427,13 @@ class Scanner {
       p = digits;
       return;
     }
+    if (const std::size_t e = slash_short_word(begin, k); e != 0) {
+      const std::string raw = encode(c_, begin, e);
+      out_.push_back(AskToken{slash_short_words().find(to_lower_case(raw))->second, raw,
+                              std::numeric_limits<double>::quiet_NaN(), after_space, TokenKind::Word});
+      p = e;
+      return;
+    }
     if (referred_prime(begin, k)) {
       // The symbol as the model writes it: the prime is read no further.
       push(TokenKind::Word, begin, k, after_space);
@@ -435,6 +442,33 @@ class Scanner {
     }
     push(TokenKind::Word, begin, k, after_space);
     p = k;
+  }
+
+  // A word shortened with a slash ("w/", "w/o") before a blank, after no
+  // number (a unit's slash is "W/ m2" of "1000 W/ m2"), that the lexicon's
+  // synonyms give one word for: the end of its letters after the slash;
+  // else 0.
+  std::size_t slash_short_word(std::size_t begin, std::size_t end) const {
+    if (at(end) != U'/' || (!out_.empty() && out_.back().kind == TokenKind::Number)) return 0;
+    std::size_t e = end + 1;
+    while (is_ascii_letter(at(e))) ++e;
+    if (e < c_.size() && !is_white_space(c_[e])) return 0;
+    return slash_short_words().contains(to_lower_case(encode(c_, begin, e))) ? e : 0;
+  }
+
+  // The lexicon's synonyms written with a slash ("w/", "w/o") and the one
+  // word each means, lower case. Read once.
+  static const std::unordered_map<std::string, std::string>& slash_short_words() {
+    static const std::unordered_map<std::string, std::string> words = [] {
+      std::unordered_map<std::string, std::string> out;
+      for (const JsonValue& row : reader_lexicon().section("synonyms")) {
+        const std::string word = to_lower_case(row_text(row, "word"));
+        const std::string means = to_lower_case(row_text(row, "means"));
+        if (word.find('/') != std::string::npos && means.find(' ') == std::string::npos) out.emplace(word, means);
+      }
+      return out;
+    }();
+    return words;
   }
 
   // Whether the word [begin, end) is an indexed symbol with a prime glued

@@ -453,3 +453,37 @@ TEST(ReaderAskedTraps, APeriodTheResultIsOverIsItsOwnWord) {
   };
   for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
 }
+
+// A fault's current flows into the fault; a line, a feeder or a source of
+// the network carries or gives only a share of it, which no fault
+// capability gives. A current said of such a thing is refused, said in any
+// words; the fault's own current, and one at a place on a thing where the
+// fault is, is answered.
+TEST(ReaderAskedTraps, AShareOfAFaultsCurrentIsNotItsCurrent) {
+  const std::string net = "A network has branches 0-1 0.2, 1-2 0.3 pu. For a bolted three-phase fault at bus 2, ";
+  const std::string slg = "SLG fault with X1 = 0.1, X2 = 0.1, X0 = 0.05 pu: ";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* target;  // empty: not solved
+  } cases[] = {
+      {"the current in a line", net + "what is the current in line 1-2?", ""},
+      {"the current that flows in a line", net + "what is the current that flows in line 1-2?", ""},
+      {"the current a generator contributes", net + "what is the current contributed by the generator at bus 1?", ""},
+      {"how much flows through a branch", net + "how much current flows through branch 1-2?", ""},
+      {"what a generator supplies", net + "what current does the generator supply?", ""},
+      {"the fault current in a feeder", net + "what is the fault current in the feeder?", ""},
+      {"what a motor feeds, asked first", "What current does the motor feed into a bolted three-phase fault at bus 2 "
+       "of a network with branches 0-1 0.2, 1-2 0.3 and 0-2 0.5 pu?", ""},
+      {"a phase current in a cable", slg + "what current flows in the cable?", ""},
+      {"the fault current from a generator", slg + "what is the fault current from the generator?", ""},
+      {"the fault current itself", net + "what is the fault current?", "If"},
+      {"the fault current with a value after it", "Fault current for a three-phase fault through 0.05 pu reactance at "
+       "bus 1, prefault voltage 1.05 pu, with sources 0-1 0.25 pu and 0-2 0.3 pu and a tie line 1-2 of 0.2 pu.", "If"},
+      {"the fault current at a place on a generator", "A generator with X1 = 0.2, X2 = 0.2 and X0 = 0.1 pu has a "
+       "single line-to-ground fault. What is the fault current at the generator terminals?", "Ia"},
+      {"a fault type's words after the head", "What is the current for a line-to-line fault with X1 = 0.1, X2 = 0.1, "
+       "X0 = 0.1 pu?", "Ib"},
+  };
+  for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
+}

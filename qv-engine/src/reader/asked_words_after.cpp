@@ -753,4 +753,33 @@ std::optional<Doubt> qualifier_of_another(const ReadingWork& work, std::size_t t
   return std::nullopt;
 }
 
+// The fault's current flows into the fault; a branch or a source of the
+// network carries or gives only a share of it. A thing named after the
+// asked head, in the question clause and before its first value ("the
+// current in line 1-2", "the current that flows through the feeder", "the
+// current contributed by the generator at bus 1", "what current does the
+// motor feed"), asks that share, which a fault capability does not give. A place on the thing
+// ("at the generator terminals") says where the fault is, and the words of
+// a fault type ("line-to-line") name the fault.
+std::optional<Doubt> share_of_fault_current(const ReadingWork& work, const NounPhrase& asked, std::size_t target) {
+  static const LexiconWords& carriers = role_words("fault_current_carrier");
+  static const LexiconWords& places = role_words("place_on_thing");
+  if (asked.head_positions.empty() || !is_fault_current_result(work.procedure, work.procedure.outputs[target]))
+    return std::nullopt;
+  const std::vector<AskToken>& tokens = work.tokens;
+  const std::size_t end = std::min(work.annotation.clause.second, tokens.size());
+  const std::vector<NameMention>& types = work.annotation.names.fault_types;
+  const auto of_a_type = [&](std::size_t k) {
+    return std::any_of(types.begin(), types.end(), [&](const NameMention& m) { return k >= m.first && k < m.end; });
+  };
+  const auto word_at = [&](std::size_t k) { return to_lower_case(tokens[k].text); };
+  for (std::size_t k = asked.head_positions.front(); k < end; ++k) {
+    if (tokens[k].kind == TokenKind::Number || tokens[k].kind == TokenKind::Group) break;
+    if (tokens[k].kind != TokenKind::Word || work.used[k] || of_a_type(k) || !carriers.contains(word_at(k))) continue;
+    if (k + 1 < end && tokens[k + 1].kind == TokenKind::Word && places.contains(word_at(k + 1))) continue;
+    return make_doubt(Reason::ComplementNotNamed, {tokens[k].raw});
+  }
+  return std::nullopt;
+}
+
 }  // namespace qv

@@ -48,6 +48,9 @@ std::optional<Doubt> percent_asked_of_other(const ReadingWork& work, const NounP
 // Whether the word at k says the answer is written as a plain ratio: "in
 // pu", "as a fraction", "in per unit", "..., per unit?", "(p.u.)".
 bool writes_ratio(const std::vector<AskToken>& tokens, std::size_t k);
+// A fault's current asked of a thing of the network that carries or gives
+// a share of it ("the current in line 1-2", "contributed by the generator").
+std::optional<Doubt> share_of_fault_current(const ReadingWork& work, const NounPhrase& asked, std::size_t target);
 // A sign asked of the answer ("as a positive number", "in absolute terms").
 std::optional<Doubt> sign_asked(const ReadingWork& work, const NounPhrase& asked);
 // A qualifier of another model in "what does <model> give for …".

@@ -377,6 +377,19 @@ std::vector<std::string> fault_currents(const ProcedureRecord& procedure) {
   return out;
 }
 
+bool is_fault_current_result(const ProcedureRecord& procedure, const OutputDecl& output) {
+  const std::vector<NamedKind>& types = fault_type_rows();
+  bool of_a_fault = false;
+  for (const NamedKind& r : types)
+    if (r.capability == procedure.key) {
+      if (r.fault_current == output.symbol) return true;
+      of_a_fault = true;
+    }
+  if (!of_a_fault) return false;
+  const std::vector<std::string> currents = fault_currents(procedure);
+  return output.kind == "current" || std::find(currents.begin(), currents.end(), output.symbol) != currents.end();
+}
+
 std::optional<std::string> fault_current_output(const ProcedureRecord& procedure, const Annotation& question) {
   for (const NameMention& m : question.names.fault_types)
     if (m.row->capability == procedure.key && !m.row->fault_current.empty()) return m.row->fault_current;

@@ -109,4 +109,9 @@ std::optional<std::string> fault_current_output(const ProcedureRecord& procedure
 // capability.
 std::vector<std::string> fault_currents(const ProcedureRecord& procedure);
 
+// Whether the output is a current a fault capability gives: one of
+// fault_currents, the fault current a fault type names, or a result in
+// amperes. False for another capability.
+bool is_fault_current_result(const ProcedureRecord& procedure, const OutputDecl& output);
+
 }  // namespace qv

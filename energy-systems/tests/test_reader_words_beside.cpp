@@ -155,6 +155,10 @@ TEST(ReaderWordsBeside, AWordOfTheStoryAroundAValueChangesNothing) {
                                              "temperature by the NOCT model?", "noct", "\"45 °C\""},
       {"a spec of a trailer", "Hi Rosa, tube-trailer spec: 26 m3 water volume, 250 bar at 10 degC. What hydrogen mass "
                               "does it hold (real gas)? Best, Theo", "V", "\"26 m3\""},
+      {"a newer value of a constant", "With the latest solar constant (1361 W/m2), what is the top-of-atmosphere "
+                                      "normal irradiance on day 172?", "solar_constant", "\"1361 W/m2\""},
+      {"an updated rating", "The updated NOCT is 44 °C. Cell temperature at 800 W/m2 and 20 °C air by the NOCT model?",
+       "noct", "\"44 °C\""},
       {"logged over the past month", "Hi, the anemometer at 12 m logged 5.5 m/s over the past month. Power law with "
                                      "exponent 0.2: wind speed at 60 m?", "h1", "\"12 m\""},
       {"the name of the clock's time zone", "Hour angle at 09:15 CET (UTC+1) on day 100 at longitude 15° E?", "utc_offset",
@@ -218,6 +222,9 @@ TEST(ReaderWordsBeside, AWordOfTheStoryAroundAValueChangesNothing) {
     expect_input(c);
     EXPECT_EQ(energy::testing::text_of(energy::testing::ask(c.question), "outcome"), "SOLVED") << c.name;
   }
+  // A newer value beside the older one is two values of one input.
+  expect_refused_saying("Use the revised solar constant 1361 W/m2 rather than the older 1367 W/m2: extraterrestrial "
+                        "irradiance on day 100?", "1367 W/m2", "a newer value and the older one");
   // A document's value against a measured one is two values of one input.
   expect_refused_saying("The brochure says 8 m/s but our anemometer measured 7 m/s. Rotor 5 m, air 1.2 kg/m3. Power in "
                         "the wind?", "8 m/s", "a document's value and a measured one");

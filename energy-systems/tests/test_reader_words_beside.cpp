@@ -159,6 +159,11 @@ TEST(ReaderWordsBeside, AWordOfTheStoryAroundAValueChangesNothing) {
                                       "normal irradiance on day 172?", "solar_constant", "\"1361 W/m2\""},
       {"an updated rating", "The updated NOCT is 44 °C. Cell temperature at 800 W/m2 and 20 °C air by the NOCT model?",
        "noct", "\"44 °C\""},
+      {"a transformer called by how it is mounted", "Hello, the 1.5 MVA pad-mount has 2.1 kW iron loss and 14 kW "
+                                                    "copper loss at rated load. At 0.9 pf, what load fraction gives "
+                                                    "maximum efficiency?", "S", "\"1.5 MVA\""},
+      {"a small turbine's noun", "Hi Abe, for the 3 m micro-turbine: at 8 m/s and standard air (1.225 kg/m3), what's "
+                                 "the wind power density in W/m2?", "v", "\"8 m/s\""},
       {"logged over the past month", "Hi, the anemometer at 12 m logged 5.5 m/s over the past month. Power law with "
                                      "exponent 0.2: wind speed at 60 m?", "h1", "\"12 m\""},
       {"the name of the clock's time zone", "Hour angle at 09:15 CET (UTC+1) on day 100 at longitude 15° E?", "utc_offset",

@@ -164,6 +164,10 @@ TEST(ReaderWordsBeside, AWordOfTheStoryAroundAValueChangesNothing) {
                                                     "maximum efficiency?", "S", "\"1.5 MVA\""},
       {"a small turbine's noun", "Hi Abe, for the 3 m micro-turbine: at 8 m/s and standard air (1.225 kg/m3), what's "
                                  "the wind power density in W/m2?", "v", "\"8 m/s\""},
+      {"the rebuild a pack is for", "Hi, for the forklift retrofit we need at least 96 V and 15 kWh, built from 3.2 V "
+                                    "/ 280 Ah cells. What pack energy do we end up with in kWh?", "V_target", "\"96 V\""},
+      {"the prototype a pack is for", "For the scooter prototype we need 48 V and 2 kWh from 3.6 V, 3 Ah cells. How "
+                                      "many cells in total?", "E_target", "\"2 kWh\""},
       {"logged over the past month", "Hi, the anemometer at 12 m logged 5.5 m/s over the past month. Power law with "
                                      "exponent 0.2: wind speed at 60 m?", "h1", "\"12 m\""},
       {"the name of the clock's time zone", "Hour angle at 09:15 CET (UTC+1) on day 100 at longitude 15° E?", "utc_offset",

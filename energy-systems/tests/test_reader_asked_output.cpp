@@ -1728,3 +1728,33 @@ TEST(ReaderAskedOutput, TheUnitAskedNamesTheResult) {
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }
+
+// The words after an asked result that say what it is spent on or whose
+// it is without naming another thing: a gerund with its object ("the cost
+// of supplying a demand"), and the power system a frequency belongs to.
+// The noun after the gerund is still a word the result must know.
+TEST(ReaderAskedOutput, WordsOfWhatAResultIsSpentOnOrWhoseItIsAreNoOtherThing) {
+  using Case = AskedCase;
+  constexpr const char* kUnits =
+      "Three units: C1 = 500 + 5.3P + 0.004P^2 $/h (200-450 MW), C2 = 400 + 5.5P + 0.006P^2 $/h (150-350 MW), "
+      "C3 = 200 + 5.8P + 0.009P^2 $/h (100-225 MW). ";
+  const std::string supplying = std::string(kUnits) + "Find the minimum total cost of supplying a demand of 800 MW.";
+  const std::string serving = std::string(kUnits) + "What is the total hourly cost of serving a demand of 800 MW?";
+  const std::string hospital = std::string(kUnits) + "Find the minimum total cost of supplying a hospital with 800 MW.";
+  const std::string plant = std::string(kUnits) + "Find the minimum total cost of running the plant at a demand of 800 MW.";
+  const Case cases[] = {
+      {"a gerund and the demand it meets", supplying.c_str(), "cost", 6682.5, ""},
+      {"another gerund of meeting a demand", serving.c_str(), "cost", 6682.5, ""},
+      {"a gerund whose object the result knows nothing of", hospital.c_str(), ""},
+      {"a gerund of another thing's running", plant.c_str(), ""},
+      {"the frequency of the grid",
+       "Two generators rated 400 MW and 600 MW with governor droops of 5 % and 4 % on their own ratings share a 50 Hz "
+       "grid. The load increases by 90 MW. Neglecting load damping, find the change in the frequency of the grid.",
+       "df", -90.0 / 460.0, ""},
+      {"the system's frequency said before it",
+       "Two generators rated 600 MW and 400 MW, each with a 5 % governor droop, run in parallel on a 50 Hz system. The "
+       "load rises by 80 MW. Neglecting load damping, find the change in system frequency.",
+       "df", -0.2, ""},
+  };
+  for (const Case& c : cases) expect_answer_or_refusal(c);
+}

@@ -42,6 +42,17 @@ constexpr float kPrimaryTargetScore = 1.5f;
 // are letters and units any result's symbol may hold.
 constexpr std::size_t kLeastSymbolPieceLetters = 3;
 
+// Fewest letters before a gerund's ending: "supplying", not "ring".
+constexpr std::size_t kLeastGerundStem = 3;
+
+// Whether the word is a gerund: the lexicon's "gerund_ending" after a stem.
+bool is_gerund(const std::string& word) {
+  static const std::vector<std::string>& endings = role_forms("gerund_ending");
+  return std::any_of(endings.begin(), endings.end(), [&](const std::string& e) {
+    return word.size() >= e.size() + kLeastGerundStem && word.ends_with(e);
+  });
+}
+
 }  // namespace
 
 namespace {
@@ -737,6 +748,10 @@ void check_complement(ReadingWork& work, const AskedPhrase& asked, std::optional
     // A participle after a noun of the complement that passed ("the wind
     // passing through a rotor") says what that noun does, not whose result.
     if (i > 0 && is_participle(word)) continue;
+    // A gerund opening the complement with a noun after it says what the
+    // result is spent on ("the total cost of supplying a demand"); the noun
+    // is still checked.
+    if (i == 0 && phrase.complement.size() > 1 && is_gerund(word)) continue;
     // A capital letter that ends the asked phrase, the letter the result's
     // symbol opens with, is the writer's symbol for it ("the equation of
     // time E, in seconds"), not a thing it belongs to ("phase B").

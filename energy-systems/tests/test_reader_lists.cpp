@@ -87,6 +87,10 @@ TEST(ReaderLists, BranchesAndBusValuesAreReadAsWritten) {
        "and 2-3 0.3 pu.",
        "energy_symmetrical_fault", "X_th", R"({"network": "0-1 0.25; 0-2 0.5; 1-2 0.1; 2-3 0.3", "fault_bus": 2})",
        0.35 * 0.5 / 0.85},
+      {"branches named by their symbols, parted by blanks alone",
+       "dc power flow, x12 .05 x23 .1 x34 .08 x14 .12 pu, P2 -0.6 P3 -0.4 P4 +0.3 pu, slack injection?",
+       "energy_dc_power_flow", "P_slack", R"({"lines": "1-2 .05; 2-3 .1; 3-4 .08; 1-4 .12", "P": [-0.6, -0.4, 0.3]})",
+       0.7},
       {"a load drawn is a negative injection, no injection is zero, bus labels are no values",
        "DC power flow with bus 1 as slack: branches 1-2 0.2 pu and 2-3 0.2 pu; bus 2 has no net injection and bus 3 "
        "draws 0.8 pu. What is the slack bus injection?",
@@ -842,6 +846,13 @@ TEST(ReaderLists, AcNetworkRowsAreReadAsWritten) {
        R"({"lines": [[1, 2, 0.01, 0.05, 0], [2, 3, 0.02, 0.06, 0]], "loads": [[2, 0.3, 0.1], [3, 0.4, 0.2]],)"
        R"( "V1": 1.04})",
        kInputsOnly},
+      {"fields typed with their values glued, charging as b0",
+       "NR loadflow: lines 1-2 r0.01 x0.1 b0, 2-3 r.02 x.15 b0.01; loads bus2 0.4+j0.1, bus3 0.8+j0.3 pu; slack "
+       "1.0pu. total losses?",
+       "energy_newton_load_flow", "P_loss",
+       R"({"lines": [[1, 2, 0.01, 0.1, 0], [2, 3, 0.02, 0.15, 0.01]], "loads": [[2, 0.4, 0.1], [3, 0.8, 0.3]],)"
+       R"( "V1": 1.0})",
+       kInputsOnly},
       {"the slack placed on its bus by 'at', its voltage after a copula",
        "Newton-Raphson load flow: the slack at bus 1 is held at 1.05 pu; line 1-2 r = 0.02, x = 0.1 pu, no "
        "charging; load at bus 2 0.5 + j0.2 pu. Total real power loss?",
@@ -948,6 +959,8 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "draws 0.5 pu and bus 5 draws 0.1 pu. What is the slack bus injection?", "bus 5 is no bus of the network"},
       {"another slack bus than the capability's", "DC power flow with bus 3 as the slack bus: lines 1-2 0.1 pu and 2-3 "
        "0.1 pu, bus 1 draws 0.5 pu and bus 2 draws 0.5 pu. What is the slack bus injection?", "the slack bus is bus 3"},
+      {"a field's letter glued to whole digits other than 0 may be an indexed symbol", "NR load flow: line 1-2 "
+       "r0.01 x1 b0; load bus 2 0.4+j0.1 pu; slack 1.0 pu. total losses?", "not clear"},
       {"another slack placed on its bus by 'at'", "DC power flow with the slack at bus 3: lines 1-2 0.1 pu and 2-3 "
        "0.1 pu, bus 1 draws 0.5 pu and bus 2 draws 0.5 pu. What is the slack bus injection?", "the slack bus is bus 3"},
       {"a comma after the slack's bus before a load is no voltage of it", "Newton-Raphson load flow: slack bus 1, 0.5 "

@@ -215,8 +215,10 @@ TEST(ReaderNames, ASymbolOfTwoInputsOfNoneOrOfTheResultIsRefusedByName) {
        "'Z'"},
       {"a capital P is no pressure", "Given: GHI = 300 W/m^2; theta_z = 70 deg; n = 20; P = 90 kPa. Find: DNI by the "
        "DISC model.", "'P'"},
-      {"a line's reactance glued to its buses is no name and value", "dc load flow, slack bus 1, x12 0.05 x23 0.1 x13 "
-       "0.08 pu, p2 -0.8 p3 -0.6 pu. angle at bus 3 in deg?", "'x12'"},
+      {"a line's reactance glued to its buses is no name and value where no branch is taken", "two bus load flow: Vs "
+       "11 kV, R 0.8 ohm, x12 1.6 ohm, P 3 MW, Q 1 Mvar. receiving end voltage?", "'x12'"},
+      {"nor where a branch would be given twice", "dc load flow, slack bus 1, x12 0.05 x21 0.1 pu, p2 -0.8 pu. angle "
+       "at bus 2 in deg?", "given twice"},
       {"a symbol without its per-unit subscript, its value in ohms", "Given: R = 0.02 ohm, X = 0.15 pu on 10 MVA, 33 "
        "kV; new base 50 MVA, 34.5 kV. Find: the per-unit reactance on the new base.", "'R = 0.02 ohm'"},
       {"a voltage's U on an input that is no voltage", "Given: U_1 = 7 m/s at h1 = 40 m; z0 = 0.03 m; h2 = 100 m. "

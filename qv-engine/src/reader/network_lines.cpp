@@ -128,14 +128,42 @@ std::optional<std::size_t> field_value_end(const ReadingWork& work, std::size_t 
   return value.end;
 }
 
+// A field's letter typed with its value glued to it: "r0.01", "x0.1" (the
+// word "r0" and the fraction glued after it) or "b0", no charging. Whole
+// digits alone other than 0 may be a symbol's index ("x1"): none then.
+std::optional<LineField> glued_line_field(const ReadingWork& work, std::size_t k) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (tokens[k].kind != TokenKind::Word) return std::nullopt;
+  const std::string& word = tokens[k].text;
+  const std::size_t digits = word.find_first_of("0123456789");
+  if (digits == std::string::npos || digits == 0 || !all_ascii_digits(word.substr(digits))) return std::nullopt;
+  const std::string letters = word.substr(0, digits);
+  const ListWords& words = list_words();
+  const char field = words.line_resistance.contains(letters)   ? 'r'
+                     : words.line_reactance.contains(letters)  ? 'x'
+                     : words.line_susceptance.contains(letters) ? 'b'
+                                                                : 0;
+  if (!field) return std::nullopt;
+  std::string value = word.substr(digits);
+  std::size_t end = k + 1;
+  if (end < tokens.size() && tokens[end].kind == TokenKind::Number && !tokens[end].after_space &&
+      tokens[end].raw.starts_with('.') && !work.used[end])
+    value += tokens[end++].raw;
+  else if (value != "0")
+    return std::nullopt;
+  end += per_unit_mark(tokens, end - 1);
+  return LineField{field, written(value), end, std::nullopt};
+}
+
 // One field of a line said by its name at k: "r = 0.01", "x 0.1", "total
-// shunt b of 0.02 pu", "0.04 pu total charging", "no shunt" (b 0).
+// shunt b of 0.02 pu", "0.04 pu total charging", "no shunt" (b 0), "b0".
 std::optional<LineField> line_field(const ReadingWork& work, std::size_t k) {
   const std::vector<AskToken>& tokens = work.tokens;
   static const LexiconWords& articles = role_words("article");
   // "and a total shunt susceptance of 0.03 pu"
   if (k < tokens.size() && tokens[k].kind == TokenKind::Word && articles.contains(tokens[k].text)) ++k;
   if (k >= tokens.size() || work.used[k]) return std::nullopt;
+  if (std::optional<LineField> glued = glued_line_field(work, k)) return glued;
   if (const std::optional<LineFieldName> name = line_field_name(tokens, k)) {
     std::size_t v = name->end;
     if (raw_is(tokens, v, "=") || raw_is(tokens, v, ":") || is_word(tokens, v, "of") || is_word(tokens, v, "is")) ++v;

@@ -230,6 +230,9 @@ std::vector<BranchItem> branch_run(const ReadingWork& work, std::size_t p) {
   while (item) {
     run.push_back(*item);
     std::optional<std::size_t> s = after_joiner(work.tokens, item->end);
+    // A branch that its symbol names ("x12 0.05 x23 0.1") needs no joiner
+    // before it: the symbol opens it.
+    if (!s && (item = symbol_branch_item(work, item->end))) continue;
     if (!s) break;
     while (is_word_of(list_words().branch, work.tokens, *s) || is_word(work.tokens, *s, "a") ||
            is_word(work.tokens, *s, "the"))

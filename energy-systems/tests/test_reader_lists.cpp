@@ -846,6 +846,14 @@ TEST(ReaderLists, AcNetworkRowsAreReadAsWritten) {
        R"({"lines": [[1, 2, 0.01, 0.05, 0], [2, 3, 0.02, 0.06, 0]], "loads": [[2, 0.3, 0.1], [3, 0.4, 0.2]],)"
        R"( "V1": 1.04})",
        kInputsOnly},
+      {"fields named in brackets after each line, bare fields in the rows' order after another",
+       "Newton-Raphson load flow: lines 1-2 (r = 0.02, x = 0.06, total shunt b = 0.03 pu) and 1-3 (0.08, 0.24, "
+       "0.025). Bus 1 is the slack at 1.0 pu; loads are 0.5 + j0.2 pu at bus 2 and 0.6 + j0.25 pu at bus 3. Total "
+       "real power loss?",
+       "energy_newton_load_flow", "P_loss",
+       R"({"lines": [[1, 2, 0.02, 0.06, 0.03], [1, 3, 0.08, 0.24, 0.025]], "loads": [[2, 0.5, 0.2], [3, 0.6, 0.25]],)"
+       R"( "V1": 1.0})",
+       kInputsOnly},
       {"fields typed with their values glued, charging as b0",
        "NR loadflow: lines 1-2 r0.01 x0.1 b0, 2-3 r.02 x.15 b0.01; loads bus2 0.4+j0.1, bus3 0.8+j0.3 pu; slack "
        "1.0pu. total losses?",
@@ -961,6 +969,9 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "0.1 pu, bus 1 draws 0.5 pu and bus 2 draws 0.5 pu. What is the slack bus injection?", "the slack bus is bus 3"},
       {"a field's letter glued to whole digits other than 0 may be an indexed symbol", "NR load flow: line 1-2 "
        "r0.01 x1 b0; load bus 2 0.4+j0.1 pu; slack 1.0 pu. total losses?", "not clear"},
+      {"a bracket of named fields without r or x is no line", "NR load flow: lines 1-2 (r 0.02, x 0.08, b 0.02) and "
+       "2-3 (r 0.01) pu; loads: bus 2 0.6 + j0.25 pu, bus 3 0.8 + j0.3 pu; slack V1 = 1.05 pu. Total real power "
+       "loss?", "not clear"},
       {"another slack placed on its bus by 'at'", "DC power flow with the slack at bus 3: lines 1-2 0.1 pu and 2-3 "
        "0.1 pu, bus 1 draws 0.5 pu and bus 2 draws 0.5 pu. What is the slack bus injection?", "the slack bus is bus 3"},
       {"a comma after the slack's bus before a load is no voltage of it", "Newton-Raphson load flow: slack bus 1, 0.5 "

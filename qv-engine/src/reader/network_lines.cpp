@@ -222,6 +222,16 @@ bool line_values(const ReadingWork& work, std::size_t v, LineRow& row) {
   std::size_t named_from = v;
   if (raw_is(tokens, v, ":") || is_word(tokens, v, "has") || is_word(tokens, v, "with")) ++named_from;
   if (named_line_fields(work, named_from, row)) return true;
+  // The fields named in brackets after the line ("1-2 (r = 0.02, x = 0.06,
+  // b = 0.03 pu)"): the bracket closes right after them.
+  if (raw_is(tokens, v, "(")) {
+    LineRow bracketed = row;
+    if (named_line_fields(work, v + 1, bracketed) && raw_is(tokens, bracketed.end, ")")) {
+      ++bracketed.end;
+      row = bracketed;
+      return true;
+    }
+  }
   if (const Span* z = complex_at(work, v)) {
     row.rx = {written(z->text), written(z->imag_text)};
     v = z->end;

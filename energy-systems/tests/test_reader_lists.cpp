@@ -87,6 +87,19 @@ TEST(ReaderLists, BranchesAndBusValuesAreReadAsWritten) {
        "and 2-3 0.3 pu.",
        "energy_symmetrical_fault", "X_th", R"({"network": "0-1 0.25; 0-2 0.5; 1-2 0.1; 2-3 0.3", "fault_bus": 2})",
        0.35 * 0.5 / 0.85},
+      {"one value said of every branch of a ring",
+       "DC power flow: four buses in a ring, 1-2, 2-3, 3-4 and 4-1, each line 0.1 pu reactance. Bus 1 is the slack, "
+       "bus 2 generates 0.3 pu, bus 3 takes 0.9 pu and bus 4 takes 0.6 pu. What is the slack injection?",
+       "energy_dc_power_flow", "P_slack", R"({"lines": "1-2 0.1; 2-3 0.1; 3-4 0.1; 4-1 0.1", "P": [0.3, -0.9, -0.6]})",
+       1.2},
+      {"one value said of every branch after it, branches linked to their values by 'is' and 'at'",
+       "DC power flow: lines 1-2 and 2-3, 0.1 pu each; bus 2 draws 0.4 pu and bus 3 draws 0.6 pu. Line 1-3 is 0.2 "
+       "pu. What is the slack injection?",
+       "energy_dc_power_flow", "P_slack", R"({"lines": "1-2 0.1; 2-3 0.1; 1-3 0.2", "P": [-0.4, -0.6]})", 1.0},
+      {"branches at their values",
+       "DC power flow: lines 1-2 at 0.08 pu, 2-3 at 0.1 pu and 1-3 at 0.12 pu, bus 1 slack. Bus 2 draws 0.7 pu and "
+       "bus 3 draws 0.3 pu. What is the slack injection?",
+       "energy_dc_power_flow", "P_slack", R"({"lines": "1-2 0.08; 2-3 0.1; 1-3 0.12", "P": [-0.7, -0.3]})", 1.0},
       {"branches named by their symbols, parted by blanks alone",
        "dc power flow, x12 .05 x23 .1 x34 .08 x14 .12 pu, P2 -0.6 P3 -0.4 P4 +0.3 pu, slack injection?",
        "energy_dc_power_flow", "P_slack", R"({"lines": "1-2 .05; 2-3 .1; 3-4 .08; 1-4 .12", "P": [-0.6, -0.4, 0.3]})",
@@ -969,6 +982,10 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "0.1 pu, bus 1 draws 0.5 pu and bus 2 draws 0.5 pu. What is the slack bus injection?", "the slack bus is bus 3"},
       {"a field's letter glued to whole digits other than 0 may be an indexed symbol", "NR load flow: line 1-2 "
        "r0.01 x1 b0; load bus 2 0.4+j0.1 pu; slack 1.0 pu. total losses?", "not clear"},
+      {"one value after branches listed without a word saying it is every branch's", "DC power flow: lines 1-2, 2-3 "
+       "and 1-3 0.1 pu. Bus 2 draws 0.7 pu and bus 3 draws 0.3 pu. What is the slack injection?", "not clear"},
+      {"two values said of every branch", "DC power flow: lines 1-2, 2-3 and 1-3, each 0.1 and 0.2 pu. Bus 2 draws "
+       "0.7 pu and bus 3 draws 0.3 pu. What is the slack injection?", "is not a number"},
       {"a bracket of named fields without r or x is no line", "NR load flow: lines 1-2 (r 0.02, x 0.08, b 0.02) and "
        "2-3 (r 0.01) pu; loads: bus 2 0.6 + j0.25 pu, bus 3 0.8 + j0.3 pu; slack V1 = 1.05 pu. Total real power "
        "loss?", "not clear"},

@@ -203,9 +203,21 @@ std::vector<BranchItem> branches_then_values(const ReadingWork& work, std::size_
     k = *s;
   }
   if (pairs.size() < kLeastBareBranches) return {};
-  const std::optional<std::size_t> at = named_branch_value(work, k, false);
+  // One value said of every branch: "1-2, 2-3 and 3-1, each line 0.1 pu",
+  // "every line 0.1 pu reactance", "lines 1-2 and 2-3, 0.1 pu each".
+  const std::set<std::string>& every = list_words().every;
+  const bool comma = raw_is(tokens, k, ",");
+  std::size_t v = comma ? k + 1 : k;
+  bool shared = is_word_of(every, tokens, v);
+  if (shared)
+    for (++v; is_word_of(list_words().branch, tokens, v);) ++v;
+  const std::optional<std::size_t> at = named_branch_value(work, v, false);
   if (!at || tokens[*at].kind != TokenKind::Number) return {};
-  const std::vector<std::size_t> values = listed_run(tokens, *at);
+  std::vector<std::size_t> values = listed_run(tokens, *at);
+  const bool each_after = values.size() == 1 && is_word_of(every, tokens, per_unit_value(tokens, *at).end);
+  shared = shared || each_after;
+  if (comma && !shared) return {};
+  if (shared && values.size() == 1) values.assign(pairs.size(), values.front());
   if (values.size() != pairs.size()) return {};
   std::vector<BranchItem> out;
   for (std::size_t i = 0; i < pairs.size(); ++i) {
@@ -213,7 +225,7 @@ std::vector<BranchItem> branches_then_values(const ReadingWork& work, std::size_
     const PerUnitValue value = per_unit_value(tokens, values[i]);
     out.push_back(BranchItem{pairs[i].first, pairs[i].second, tokens[values[i]].raw, p, 0, value.dimensioned, false});
   }
-  std::size_t end = per_unit_value(tokens, values.back()).end;
+  std::size_t end = per_unit_value(tokens, values.back()).end + (each_after ? 1 : 0);
   // "... 0.25 pu respectively": the word that says the order read.
   static const LexiconWords& in_order = role_words("in_order");
   if (end < tokens.size() && tokens[end].kind == TokenKind::Word && in_order.contains(tokens[end].text)) ++end;

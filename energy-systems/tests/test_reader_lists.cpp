@@ -96,6 +96,14 @@ TEST(ReaderLists, BranchesAndBusValuesAreReadAsWritten) {
        "DC power flow: lines 1-2 and 2-3, 0.1 pu each; bus 2 draws 0.4 pu and bus 3 draws 0.6 pu. Line 1-3 is 0.2 "
        "pu. What is the slack injection?",
        "energy_dc_power_flow", "P_slack", R"({"lines": "1-2 0.1; 2-3 0.1; 1-3 0.2", "P": [-0.4, -0.6]})", 1.0},
+      {"a run of loads said of as many buses listed after it, in order",
+       "DC load flow: a 4-bus ring 1-2, 2-3, 3-4, 4-1, every line 0.1 pu reactance. Loads of 0.4, 0.6 and 0.2 pu on "
+       "buses 2, 3 and 4; only the slack (bus 1) generates. Slack injection?",
+       "energy_dc_power_flow", "P_slack", R"({"lines": "1-2 0.1; 2-3 0.1; 3-4 0.1; 4-1 0.1", "P": [-0.4, -0.6, -0.2]})",
+       1.2},
+      {"a run of injections at buses keeps its signs",
+       "DC load flow: lines 1-2 0.1 pu, 2-3 0.1 pu. Injections of 0.4 and -0.6 pu at buses 2 and 3. Slack injection?",
+       "energy_dc_power_flow", "P_slack", R"({"P": [0.4, -0.6]})", 0.2},
       {"branches at their values",
        "DC power flow: lines 1-2 at 0.08 pu, 2-3 at 0.1 pu and 1-3 at 0.12 pu, bus 1 slack. Bus 2 draws 0.7 pu and "
        "bus 3 draws 0.3 pu. What is the slack injection?",
@@ -986,6 +994,12 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "and 1-3 0.1 pu. Bus 2 draws 0.7 pu and bus 3 draws 0.3 pu. What is the slack injection?", "not clear"},
       {"two values said of every branch", "DC power flow: lines 1-2, 2-3 and 1-3, each 0.1 and 0.2 pu. Bus 2 draws "
        "0.7 pu and bus 3 draws 0.3 pu. What is the slack injection?", "is not a number"},
+      {"a run of loads said of more buses than values", "DC load flow: lines 1-2 0.1 pu, 2-3 0.1 pu, 3-4 0.1 pu. Loads "
+       "of 0.4 and 0.6 pu at buses 2, 3 and 4. Slack injection?", "how many values P holds is not clear"},
+      {"a run of values at buses of no role", "DC load flow: lines 1-2 0.1 pu, 2-3 0.1 pu. 0.4 and -0.6 pu at buses 2 "
+       "and 3. Slack injection?", "how many values P holds is not clear"},
+      {"a run of loads one written with a sign", "DC load flow: lines 1-2 0.1 pu, 2-3 0.1 pu. Loads of 0.4 and -0.6 pu "
+       "at buses 2 and 3. Slack injection?", "the load at bus 3 is written with a sign"},
       {"a bracket of named fields without r or x is no line", "NR load flow: lines 1-2 (r 0.02, x 0.08, b 0.02) and "
        "2-3 (r 0.01) pu; loads: bus 2 0.6 + j0.25 pu, bus 3 0.8 + j0.3 pu; slack V1 = 1.05 pu. Total real power "
        "loss?", "not clear"},

@@ -383,6 +383,48 @@ void read_listed_bus_values(ReadingWork& work, const InputDecl& input, BusRead& 
   }
 }
 
+// The bus values of a run of values said of as many buses listed after it
+// ("loads of 0.4, 0.6 and 0.2 pu on buses 2, 3 and 4"), in order, with the
+// sign the role word before the run gives; counts that differ, a run of
+// no role or a load written with a sign are refused.
+void read_run_bus_values(ReadingWork& work, const InputDecl& input, BusRead& read) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Number || work.used[k]) continue;
+    const std::vector<std::size_t> run = listed_run(tokens, k);
+    if (run.size() < 2) continue;
+    const std::size_t end = per_unit_value(tokens, run.back()).end;
+    if (!is_word(tokens, end, "at") && !is_word(tokens, end, "on")) continue;
+    const auto buses = buses_listed(tokens, end + 1);
+    if (!buses || buses->first.size() < 2) continue;
+    take(work, k, buses->second);
+    read.spans.emplace_back(k, buses->second);
+    const int sign = last_role(tokens, sentence_of(tokens, k).first, k);
+    const bool dimensioned = std::any_of(run.begin(), run.end(), [&](std::size_t v) {
+      return per_unit_value(tokens, v).dimensioned;
+    });
+    const auto signed_at = std::find_if(run.begin(), run.end(), [&](std::size_t v) {
+      return tokens[v].raw.starts_with('+') || tokens[v].raw.starts_with('-');
+    });
+    const auto signed_index = static_cast<std::size_t>(signed_at - run.begin());
+    const bool signed_load = sign < 0 && signed_at != run.end() && signed_index < buses->first.size();
+    std::optional<Doubt> doubt;
+    if (dimensioned) doubt = make_doubt(Reason::ListNotPerUnit, {input.symbol});
+    else if (buses->first.size() != run.size() || sign == 0) doubt = make_doubt(Reason::ListLengthUnclear, {input.symbol});
+    else if (signed_load) doubt = make_doubt(Reason::LoadSignUnclear, {std::to_string(buses->first[signed_index])});
+    if (doubt) {
+      if (!read.doubt) read.doubt = std::move(doubt);
+    } else {
+      for (std::size_t i = 0; i < run.size(); ++i) {
+        std::optional<JsonValue> number = number_as_written(tokens[run[i]].raw);
+        if (!number) return;
+        add_bus_value(read, buses->first[i], sign < 0 ? negated(*number) : std::move(*number));
+      }
+    }
+    k = buses->second - 1;
+  }
+}
+
 }  // namespace
 
 void read_bus_values(ReadingWork& work) {
@@ -401,6 +443,7 @@ void read_bus_values(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
   BusRead read;
   read_listed_bus_values(work, *input, read);
+  read_run_bus_values(work, *input, read);
   read_single_bus_values(work, *input, read);
   if (read.spans.empty()) return;
   if (!read.doubt) read.doubt = read_bus_count(work, buses.size(), input->symbol);

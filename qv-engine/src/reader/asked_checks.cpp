@@ -271,6 +271,17 @@ const TokenPieces& word_pieces(const Annotation& question, std::size_t k) {
   return token;
 }
 
+// The position of the asked head's last word where the head is read
+// without it, cut as a verb, or as another word, the result it names
+// ("supplied" by a bus read as its injection): no word to know apart
+// there. The end of the tokens where the head is read as written.
+std::size_t head_word_read_apart(const ReadingWork& work, const NounPhrase& phrase) {
+  const std::vector<std::string> head_read = asked_head(work.words, phrase, work.annotation);
+  const bool apart =
+      head_read.size() < phrase.head.size() || (!head_read.empty() && head_read.back() != phrase.head.back());
+  return apart ? phrase.head_positions.back() : work.tokens.size();
+}
+
 // Check 2: a word of the question that this capability does not mention.
 // The tokens of a unit are neither words nor operators ("m/s", "kW"), and
 // a form of one of the capability's own words is one of them ("rated" of
@@ -319,13 +330,7 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
     for (const std::string& w : phrase.head)
       if (std::find(named.begin(), named.end(), w) == named.end()) renamed.insert(normalize_word(w));
   }
-  // The head's last word cut as a verb, or read as the result it names
-  // ("supplied" by a bus of its injection), is no word to know apart.
-  const std::vector<std::string> head_read = asked_head(work.words, phrase, work.annotation);
-  const std::size_t verb_after_head = head_read.size() < phrase.head.size() ||
-                                          (!head_read.empty() && head_read.back() != phrase.head.back())
-                                          ? phrase.head_positions.back()
-                                          : work.tokens.size();
+  const std::size_t verb_after_head = head_word_read_apart(work, phrase);
   for (std::size_t k = start; k < end && k < work.tokens.size(); ++k) {
     const AskToken& t = work.tokens[k];
     if (work.unit_token[k] || in_unit_alone(k) || is_ohm_sign(t.raw)) continue;

@@ -1230,3 +1230,27 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
 }
 
 }  // namespace
+
+// A bundle's count said in any of the ways engineers write it goes to the
+// one input that counts its subconductors: a count joined to the bundle or
+// its member, a bundle's count after it, a count per phase.
+TEST(ReaderLists, ABundlesCountIsReadInEachWayItIsWritten) {
+  const std::string line = "phases 11 m, 11 m and 22 m apart, subconductor radius 16 mm, GMR 12.5 mm, 50 Hz; ";
+  const std::string ask_l = "inductance per phase in mH/km?";
+  const std::vector<std::pair<std::string, std::string>> said = {
+      {"2-conductor bundle, 0.45 m between subconductors; ", R"({"n_bundle": 2, "spacing": "0.45 m"})"},
+      {"two-conductor bundles 0.45 m apart; ", R"({"n_bundle": 2, "spacing": "0.45 m"})"},
+      {"4-conductor bundle with 45 cm between neighbouring subconductors; ", R"({"n_bundle": 4, "spacing": "45 cm"})"},
+      {"a bundle of two at 40 cm; ", R"({"n_bundle": 2, "spacing": "40 cm"})"},
+      {"one conductor per phase; ", R"({"n_bundle": 1})"},
+      {"single conductor per phase; ", R"({"n_bundle": 1})"},
+      {"twin bundles 40 cm apart; ", R"({"n_bundle": 2, "spacing": "40 cm"})"},
+  };
+  for (const auto& [words, inputs] : said) {
+    const std::string question = "Line with " + line + words + ask_l;
+    expect_read({words.c_str(), question.c_str(), "energy_line_parameters", "L_mH_per_km", inputs.c_str(), kInputsOnly});
+  }
+  // A count the line cannot have is refused, never read as another.
+  const qv::AskResult r = ask("Line with " + line + "5-conductor bundle, 45 cm between subconductors; " + ask_l);
+  EXPECT_NE(text_of(r, "outcome"), "SOLVED");
+}

@@ -22,6 +22,7 @@
 #include "reader/lexicon.h"
 #include "reader/list_recognisers.h"
 #include "reader/list_words.h"
+#include "reader/number_form_words.h"
 #include "reader/qualifier_lists.h"
 #include "reader/qualifiers.h"
 #include "reader/question_text.h"
@@ -487,37 +488,103 @@ void read_arranged_spacings(ReadingWork& work) {
     propose(work, work.procedure.inputs[input].symbol, std::move(value), Proposer::NamedList);
 }
 
-void read_bundle_counts(ReadingWork& work) {
+namespace {
+
+// Most subconductors a count written in digits before a bundle's member may
+// say ("2-conductor"): more digits are no bundle's count.
+constexpr std::size_t kMaxBundleCountDigits = 1;
+
+// The count a word says of a bundle: its own ("twin"), a number word
+// ("two", "single") or digits ("2"); none for another word.
+std::optional<std::size_t> bundle_count_of(const std::string& word) {
+  const ListWords& words = list_words();
+  if (const auto at = words.bundle_counts.find(word); at != words.bundle_counts.end()) return at->second;
+  if (!word.empty() && word.size() <= kMaxBundleCountDigits &&
+      std::all_of(word.begin(), word.end(), [](char c) { return c >= '1' && c <= '9'; }))
+    return static_cast<std::size_t>(word[0] - '0');
+  if (const std::optional<double> v = number_word_value_anywhere(word); v && *v >= 1 && *v == static_cast<std::size_t>(*v))
+    return static_cast<std::size_t>(*v);
+  return std::nullopt;
+}
+
+// The count of subconductors said at k and the position past its words:
+// "twin bundles", "twin-bundle", "a twin-conductor bundle", "2-conductor
+// bundle", "two-subconductor bundles", a bundle's count after it ("a
+// bundle of two at 40 cm", "bundles of 4 subconductors"), and a count of
+// a bundle's members said per the thing the input counts them in ("one
+// conductor per phase", "two subconductors per phase"); none for another
+// form. `per_words` are the words of the input's meaning.
+std::optional<std::pair<std::size_t, std::size_t>> bundle_count_at(const ReadingWork& work, std::size_t k,
+                                                                  const WordSet& per_words) {
+  static const LexiconWords& per = role_words("per");
   const std::vector<AskToken>& tokens = work.tokens;
   const ListWords& words = list_words();
-  for (std::size_t k = 0; k < tokens.size(); ++k) {
-    if (tokens[k].kind != TokenKind::Word || work.used[k]) continue;
-    // A word without a hyphen is its own first piece.
-    if (tokens[k].text.find('-') == std::string::npos && !words.bundle_counts.contains(tokens[k].text)) continue;
-    const std::vector<std::string> pieces = cut_pieces(tokens[k].text, '-');
-    const auto count = pieces.empty() ? words.bundle_counts.end() : words.bundle_counts.find(pieces[0]);
-    if (count == words.bundle_counts.end()) continue;
-    // "twin bundles", "twin-bundle", "a twin-conductor bundle".
-    const bool glued = pieces.size() == 2 && words.bundle.contains(pieces[1]);
-    if (!glued && !is_word_of(words.bundle, tokens, k + 1)) continue;
-    std::optional<std::size_t> input;
-    bool several = false;
-    for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
-      const InputDecl& d = work.procedure.inputs[i];
-      if (!is_number_input(d) || proposed(work, d.symbol) || kind_dimension(work.model, d.kind) ||
-          std::none_of(words.bundle.begin(), words.bundle.end(),
-                       [&](const std::string& w) { return work.words.inputs[i].words.contains(normalize_word(w)); }))
-        continue;
-      several = several || input;
-      input = i;
-    }
-    if (!input || several) continue;
-    const InputDecl& d = work.procedure.inputs[*input];
-    take(work, k, glued ? k + 1 : k + 2);
+  const auto word_at = [&](std::size_t p) { return p < tokens.size() && tokens[p].kind == TokenKind::Word && !work.used[p]; };
+  const auto member_at = [&](std::size_t p) { return is_word_of(words.bundle_member, tokens, p); };
+  // Digits joined to a bundle or its member: "2-conductor bundle", "4-bundle".
+  if (const std::optional<std::size_t> w = joined_count_word(tokens, k); w && !work.used[k] && !work.used[*w]) {
+    const std::optional<std::size_t> count = bundle_count_of(tokens[k].raw);
+    if (!count) return std::nullopt;
+    if (is_word_of(words.bundle, tokens, *w)) return std::pair{*count, *w + 1};
+    if (member_at(*w) && is_word_of(words.bundle, tokens, *w + 1)) return std::pair{*count, *w + 2};
+    return std::nullopt;
+  }
+  if (!word_at(k)) return std::nullopt;
+  const std::vector<std::string> pieces = cut_pieces(tokens[k].text, '-');
+  const bool glued = pieces.size() == 2 && (words.bundle.contains(pieces[1]) || words.bundle_member.contains(pieces[1]));
+  const bool named = words.bundle_counts.contains(tokens[k].text);
+  // A count glued to a bundle or its member, or a bundle's own count word.
+  if (glued || named) {
+    const std::optional<std::size_t> count = bundle_count_of(glued ? pieces[0] : tokens[k].text);
+    if (!count) return std::nullopt;
+    if (glued && words.bundle.contains(pieces[1])) return std::pair{*count, k + 1};
+    if (is_word_of(words.bundle, tokens, k + 1)) return std::pair{*count, k + 2};
+    if (glued && per.contains(tokens[k + 1 < tokens.size() ? k + 1 : k].text) && word_at(k + 2) &&
+        per_words.contains(normalize_word(tokens[k + 2].text)))
+      return std::pair{*count, k + 3};
+    return std::nullopt;
+  }
+  // A bundle and its count after "of": "a bundle of two", "bundles of 4".
+  if (is_word_of(words.bundle, tokens, k) && k + 2 < tokens.size() && tokens[k + 1].text == "of" &&
+      !work.used[k + 2] && (tokens[k + 2].kind == TokenKind::Word || tokens[k + 2].kind == TokenKind::Number) &&
+      !work.unit_token[k + 3 < tokens.size() ? k + 3 : k]) {
+    const std::optional<std::size_t> count = bundle_count_of(tokens[k + 2].raw);
+    if (!count) return std::nullopt;
+    return std::pair{*count, member_at(k + 3) ? k + 4 : k + 3};
+  }
+  // A count, a member and "per" the thing: "one conductor per phase".
+  if (member_at(k + 1) && k + 3 < tokens.size() && per.contains(tokens[k + 2].text) && word_at(k + 3) &&
+      per_words.contains(normalize_word(tokens[k + 3].text)))
+    if (const std::optional<std::size_t> count = bundle_count_of(tokens[k].text)) return std::pair{*count, k + 4};
+  return std::nullopt;
+}
+
+}  // namespace
+
+void read_bundle_counts(ReadingWork& work) {
+  const ListWords& words = list_words();
+  // The one number input that counts a bundle's members.
+  std::optional<std::size_t> input;
+  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+    const InputDecl& d = work.procedure.inputs[i];
+    if (!is_number_input(d) || proposed(work, d.symbol) || kind_dimension(work.model, d.kind) ||
+        std::none_of(words.bundle.begin(), words.bundle.end(),
+                     [&](const std::string& w) { return work.words.inputs[i].words.contains(normalize_word(w)); }))
+      continue;
+    if (input) return;
+    input = i;
+  }
+  if (!input) return;
+  const InputDecl& d = work.procedure.inputs[*input];
+  for (std::size_t k = 0; k < work.tokens.size(); ++k) {
+    const std::optional<std::pair<std::size_t, std::size_t>> said = bundle_count_at(work, k, work.words.inputs[*input].words);
+    if (!said) continue;
+    take(work, k, said->second);
     propose(work, d.symbol,
-            d.type == "integer" ? InputValue(static_cast<std::int64_t>(count->second))
-                                : InputValue(static_cast<double>(count->second)),
+            d.type == "integer" ? InputValue(static_cast<std::int64_t>(said->first))
+                                : InputValue(static_cast<double>(said->first)),
             Proposer::NamedList);
+    k = said->second - 1;
   }
 }
 

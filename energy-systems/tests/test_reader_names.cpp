@@ -124,6 +124,12 @@ TEST(ReaderNames, TextbookSymbolsNameTheQuantityTheirMeaningHolds) {
        "Find: the far-wake wind speed.", "v", "\"7.5 m/s\""},
       {"G and T_amb of a NOCT model", "Given: NOCT = 44 degC; G = 900 W/m^2; T_amb = 5 degC. Find: the cell temperature.",
        "poa", "\"900 W/m^2\""},
+      // A textbook symbol of one input alone names a bare value as the
+      // input's own symbol does, in the kind's one unit.
+      {"G of a NOCT model with its value bare", "NOCT 44C module, G 700, Tamb 18C, cell temp?", "poa",
+       "\"700 W/m^2\""},
+      {"U of an actuator disc with its value bare", "actuator disk a .2 D60m U 9.5 rho1.2 -> far wake speed", "v",
+       "\"9.5 m/s\""},
       {"G with the plane of array's subscript", "Given: G_POA = 600 W/m^2, T_a = 12 degC, wind speed = 4 m/s, U0 = 25 "
        "W/(m^2 K), U1 = 6.84 W s/(m^3 K). Find: module temperature in degC (Faiman model).", "T_air", "\"12 degC\""},
       {"V_S, the sending end of two voltages", "Given: sending-end (generator) voltage V_S = 230 kV; infinite-bus voltage "
@@ -211,6 +217,8 @@ TEST(ReaderNames, ASymbolOfTwoInputsOfNoneOrOfTheResultIsRefusedByName) {
        "Find: the power angle.", "'V_LL'"},
       {"a pressure of inlet and outlet", "Given: hydrogen, isentropic compression, p = 5 bar, T1 = 300 K, p2 = 20 bar. "
        "Find: the outlet temperature.", "'p'"},
+      {"G bare where several irradiances are taken", "isotropic poa, tilt 30 az 180, zen 40 az 160, G 700, dhi 100, "
+       "alb .2", "'700'"},
       {"a capital Z is no zenith angle", "Given: Z = 60 deg. Find: the relative air mass by Kasten and Young (1989).",
        "'Z'"},
       {"a capital P is no pressure", "Given: GHI = 300 W/m^2; theta_z = 70 deg; n = 20; P = 90 kPa. Find: DNI by the "

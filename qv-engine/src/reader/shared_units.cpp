@@ -346,9 +346,20 @@ const InputDecl* input_of_symbol(const ReadingWork& work, const std::vector<std:
     found = &d;
     at = i;
   }
+  // A symbol of the lexicon's that names this input alone ("G 700" of the
+  // plane-of-array irradiance, where no other irradiance is taken) is read
+  // as the input's own, but never of a kind written at other scales.
+  if (!found) {
+    const SymbolNames& named = symbols_named_at(work, name.front());
+    if (named.inputs.size() != 1) return nullptr;
+    const InputDecl& d = work.procedure.inputs[named.inputs[0]];
+    const FormUnitKind* kind = is_number_input(d) ? form_unit_kind(work, d) : nullptr;
+    if (!kind || kind->scaled || proposed(work, d.symbol)) return nullptr;
+    return &d;
+  }
   // The letter in the other case is read so ("r 0.5" of a line's R) only
   // where it is no other input's or result's symbol.
-  if (!found || proposed(work, found->symbol) || other_case_names_another(work.procedure, *found, raw, true))
+  if (proposed(work, found->symbol) || other_case_names_another(work.procedure, *found, raw, true))
     return nullptr;
   const FormUnitKind* kind = form_unit_kind(work, *found);
   if (!kind) return nullptr;

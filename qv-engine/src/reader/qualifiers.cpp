@@ -28,14 +28,21 @@ struct QualifierRow {
   std::string written;
   std::string_view meaning;
   bool next_value_only = false;
+  std::string_view exact_case;  // the form as written where the row's case is exact ("z", not the impedance's "Z")
 };
+
+// Whether the row holds for the word as written (its raw text).
+bool written_in_case(const QualifierRow& row, std::string_view raw) {
+  return row.exact_case.empty() || raw == row.exact_case;
+}
 
 const std::vector<QualifierRow>& word_rows() {
   static const std::vector<QualifierRow> rows = [] {
     std::vector<QualifierRow> out;
     for (const JsonValue& row : reader_lexicon().section("qualifiers"))
       if (!row_text(row, "word").empty())
-        out.push_back({normalize_word(row_text(row, "word")), row_text(row, "means"), row.find("reach") != nullptr});
+        out.push_back({normalize_word(row_text(row, "word")), row_text(row, "means"), row.find("reach") != nullptr,
+                       row_text(row, "case") == "exact" ? row_text(row, "word") : std::string_view()});
     return out;
   }();
   return rows;
@@ -128,6 +135,9 @@ void add_qualifier_words(std::vector<ContextWord>& words, const std::vector<AskT
   out.reserve(words.size());
   for (ContextWord& w : words) {
     const QualifierRow* row = row_of(w.word);
+    if (row && !row->exact_case.empty() && !(tokens && w.position < tokens->size() &&
+                                             written_in_case(*row, (*tokens)[w.position].raw)))
+      row = nullptr;
     const bool reaches = row && (!row->next_value_only || (tokens && within_pair_reach(*tokens, w.position, value)));
     out.push_back(std::move(w));
     if (reaches) out.push_back({std::string(row->meaning), out.back().weight, out.back().position});
@@ -214,7 +224,7 @@ std::vector<std::vector<ContextWord>> sentence_qualifiers(const std::vector<AskT
     for (const std::string& piece : cut_pieces(tokens[k].text, '-')) {
       std::string w = normalize_word(piece);
       if (is_stop_word(w)) continue;
-      if (const QualifierRow* row = row_of(w); row && row->next_value_only)
+      if (const QualifierRow* row = row_of(w); row && row->next_value_only && written_in_case(*row, tokens[k].raw))
         near[k].push_back({std::string(row->meaning), 1.0f, k});
       of_token[k].push_back({std::move(w), 1.0f, k});
     }

@@ -172,7 +172,10 @@ bool list_role_word(std::string_view word) {
 const std::vector<std::string>& qualifier_meanings(const std::string& word) {
   static const std::unordered_map<std::string, std::vector<std::string>> meanings = [] {
     std::unordered_map<std::string, std::vector<std::string>> out;
-    for (const JsonValue& row : reader_lexicon().section("qualifiers"))
+    for (const JsonValue& row : reader_lexicon().section("qualifiers")) {
+      // A row of exact case ("z", not the impedance's "Z") is read where
+      // the word's case is known (qualifiers.cpp), not here.
+      if (row_text(row, "case") == "exact") continue;
       for (const char* member : {"word", "before_value", "after_value"}) {
         std::vector<std::string>& of = out[normalize_word(to_lower_case(row_text(row, member)))];
         std::vector<std::string> means = content_words(row_text(row, "means"));
@@ -182,6 +185,7 @@ const std::vector<std::string>& qualifier_meanings(const std::string& word) {
           means.push_back(normalize_word(to_lower_case(row_text(row, "means"))));
         for (std::string& m : means) of.push_back(std::move(m));
       }
+    }
     return out;
   }();
   static const std::vector<std::string> none;

@@ -478,6 +478,26 @@ TEST(ReaderValueWords, AWordTheRecordAssumesOfTheInputIsRead) {
   for (const auto& c : refused) expect_refused_saying(c.question, c.says, c.name);
 }
 
+// The word that ties a value to the assumption it restates ("100 %
+// availability" of a record that assumes 100% availability) is read with
+// that value, wherever the value stands; another value of the assumption
+// is refused, named.
+TEST(ReaderValueWords, TheWordOfAnAssumedValueIsRead) {
+  const std::string curve = "A turbine has the power curve 3 m/s 0 kW, 6 m/s 300 kW, 9 m/s 1100 kW, 12 m/s 1900 kW, "
+                            "25 m/s 1900 kW, and the site has Weibull k = 2 and c = 7.5 m/s. ";
+  const std::string before = curve + "Assuming 100 % availability, what is the annual energy production in MWh?";
+  const std::string listed = curve + "Annual energy production in MWh (8760 h, 100 % availability)?";
+  const std::string after = curve + "Annual energy production in MWh at an availability of 100 %?";
+  const InputCase read[] = {
+      {"the word before the assumed value", before, "c", "\"7.5 m/s\""},
+      {"the word after a value listed with the assumed one", listed, "hours", "8760.0"},
+      {"the word of the assumption before its value", after, "k", "2.0"},
+  };
+  for (const auto& c : read) expect_solved_with_input(c);
+  const std::string other = curve + "Assuming 97 % availability, what is the annual energy production in MWh?";
+  expect_refused_saying(other.c_str(), "'97 %'", "another value of the assumption");
+}
+
 // A word that tells which of several things a value is of (the remote one,
 // the rear one) is no description of the thing: the value stays unread.
 TEST(ReaderValueWords, AWordOfWhichThingIsNoDescription) {

@@ -155,15 +155,17 @@ std::vector<std::string> words_of(const ReadingWork& work, std::string_view assu
 }
 
 // Whether one of the words stands within kWordsAround words of [first,
-// end) in the same sentence; a stop word or a word of a unit ("W" of
-// "W/m^2") is passed over.
-bool tied_by(const ReadingWork& work, std::size_t first, std::size_t end, const std::vector<std::string>& words) {
+// end) in the same sentence, at `only_at` where that is a position; a stop
+// word or a word of a unit ("W" of "W/m^2") is passed over.
+bool tied_by(const ReadingWork& work, std::size_t first, std::size_t end, const std::vector<std::string>& words,
+             std::size_t only_at = std::string::npos) {
   const std::vector<AskToken>& tokens = work.tokens;
   std::size_t seen = 0;
   const auto one_of = [&](std::size_t k) {
     if (tokens[k].kind != TokenKind::Word || work.unit_token[k] || is_stop_word(tokens[k].text)) return false;
     ++seen;
-    return std::find(words.begin(), words.end(), normalize_word(tokens[k].text)) != words.end();
+    return (only_at == std::string::npos || k == only_at) &&
+           std::find(words.begin(), words.end(), normalize_word(tokens[k].text)) != words.end();
   };
   for (std::size_t k = first; k > 0 && seen < kWordsAround && !is_mark(tokens[k - 1], ".;?!:"); --k)
     if (one_of(k - 1)) return true;
@@ -198,6 +200,7 @@ const std::string* restated(const ReadingWork& work, const Quantity& said, std::
 struct Verdict {
   const std::string* assumption = nullptr;
   bool restates = false;
+  std::size_t first = 0, end = 0;  // where the value is written
 };
 
 Verdict judge(const ReadingWork& work, const std::string& written) {
@@ -209,7 +212,7 @@ Verdict judge(const ReadingWork& work, const std::string& written) {
   const std::optional<std::size_t> at = place_of(work.tokens, written, alone.size());
   if (!at) return {};
   const std::size_t end = *at + alone.size();
-  if (const std::string* assumption = restated(work, *said, *at, end)) return {assumption, true};
+  if (const std::string* assumption = restated(work, *said, *at, end)) return {assumption, true, *at, end};
   // One that contradicts an assumption of its kind needs a word of the
   // assumption beside it that no input's meaning holds ("measured at 1.20
   // kg/m^3" against a curve measured at 1.225 kg/m^3).
@@ -306,6 +309,12 @@ std::optional<std::string> restated_condition(const ReadingWork& work, const std
 
 }  // namespace
 
+bool ties_assumed_value(const ReadingWork& work, std::size_t k) {
+  return std::any_of(work.assumed_values.begin(), work.assumed_values.end(), [&](const AssumedValue& a) {
+    return tied_by(work, a.first, a.end, words_of(work, *a.assumption, false), k);
+  });
+}
+
 bool states_another_condition(const ReadingWork& work, std::size_t p, std::size_t noun) {
   const std::optional<Quantity> said = quantity_said(work, p);
   if (!said || noun >= work.tokens.size()) return false;
@@ -332,6 +341,7 @@ void take_assumed_values(ReadingWork& work) {
   std::vector<Restating> restating;
   const auto take_one = [&](Restating& r) {
     work.reading.assumed.push_back(written_text(tokens, r.first, r.end) + " (" + *r.assumption + ")");
+    work.assumed_values.push_back({r.first, r.end, r.assumption});
     take(work, r.first, r.end);
     r.taken = true;
   };
@@ -392,9 +402,10 @@ void confirm_assumed_values(ReadingWork& work) {
       continue;
     }
     --reading.unread;
-    if (verdict.restates)
+    if (verdict.restates) {
       reading.assumed.push_back(written + " (" + *verdict.assumption + ")");
-    else
+      work.assumed_values.push_back({verdict.first, verdict.end, verdict.assumption});
+    } else
       reading.doubts.push_back(make_doubt(Reason::AssumptionDiffers, {written, *verdict.assumption}));
   }
   reading.unplaced = std::move(left);

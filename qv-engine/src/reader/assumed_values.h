@@ -53,6 +53,12 @@ void confirm_assumed_values(ReadingWork& work);
 // value may be that input's.
 void set_aside_restated_ratings(ReadingWork& work);
 
+// Whether the word at k is a word of an assumption that a value taken as
+// restating it stands beside ("availability" of "assuming 100 %
+// availability"): the word that ties the value to the assumption, which
+// says the value is the assumption's.
+bool ties_assumed_value(const ReadingWork& work, std::size_t k);
+
 // Whether the value at p, with its unit, said of the thing whose noun is at
 // `noun` ("a 2 m wind"), is of the kind of a condition the meaning of an
 // input named by that noun states it at ("wind speed at 10 m") and another

@@ -113,6 +113,15 @@ struct PlacedValue {
   std::string symbol;
 };
 
+// A value taken as restating an assumption of the capability ("100 %
+// availability"): the tokens [first, end) it is written with and the
+// assumption, one of the record's.
+struct AssumedValue {
+  std::size_t first = 0;
+  std::size_t end = 0;
+  const std::string* assumption = nullptr;
+};
+
 struct ReadingWork {
   // What the question says, as this capability reads it (a lone "C" after
   // a number in degrees Celsius or as written): shared by every reading of
@@ -147,6 +156,8 @@ struct ReadingWork {
   // ("I" of "I = 300 A" on IL, "V" of "OC test: V = 230 V" on Voc):
   // understood beside the value they name.
   std::vector<std::size_t> letter_tokens = {};
+  // The values taken as restating an assumption (assumed_values.h).
+  std::vector<AssumedValue> assumed_values = {};
   // Per token, once asked: what it names as a symbol of the capability
   // (symbols_named_at), asked by several steps and checks of the reading.
   mutable std::vector<std::optional<SymbolNames>> symbol_names_at = {};

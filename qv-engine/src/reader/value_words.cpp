@@ -17,6 +17,7 @@
 #include "base/text.h"
 #include "base/text_case.h"
 #include "reader/asked_output.h"
+#include "reader/assumed_values.h"
 #include "reader/asked_phrase.h"
 #include "reader/words_around_values.h"
 #include "reader/declaration_words.h"
@@ -386,7 +387,7 @@ bool names_a_result(const ReadingWork& work, const std::string& w) {
 bool token_understood(const ReadingWork& work, const Vocabulary& v, const ValueInputs& of, std::size_t k,
                       const NounPhrase& asked, const BoundWord& place) {
   const bool beyond_name = place.beyond_name;
-  if (v.read[k]) return true;
+  if (v.read[k] || ties_assumed_value(work, k)) return true;
   // A result's symbol spelled as a little word ("Vs", "Is") names that result.
   if (const std::string& little = work.tokens[k].text;
       !beyond_name && is_output_symbol(work, k) && (is_stop_word(little) || is_connector_word(little)))

@@ -74,6 +74,8 @@ TEST(ReaderZeroWords, ConventionsTheRecordStatesAreReadOthersRefused) {
       {"clockwise from north, a result's own", "Solar position at latitude 40° N, longitude 3.7° W, 11:00 (UTC+1) on day 227: the azimuth clockwise from north?", "clock", "11.0"},
       {"anticlockwise contradicts", "Solar azimuth at latitude 40° N, longitude 3.7° W, 14:00 (UTC+1) on day 172, measured anticlockwise from north?", "", ""},
       {"from another origin", "Beam irradiance on a plane tilted 20° facing 170° clockwise from south: zenith 35°, sun azimuth 190°, DNI 780, DHI 110, GHI 749 W/m², albedo 0.2, isotropic sky?", "", ""},
+      {"clockwise from north by its letter", "Angle of incidence: tilt 25°, surface azimuth 135° (clockwise from N), sun zenith 50°, sun azimuth 160°?", "surface_azimuth", "135.0"},
+      {"another origin by its letter", "Angle of incidence: tilt 25°, surface azimuth 45° (clockwise from S), sun zenith 50°, sun azimuth 160°?", "", ""},
       {"the record says nothing of it", "Clear-sky GHI by Haurwitz at a zenith of 40°, ignoring refraction?", "", ""},
       {"said not left out", "Sunrise time at latitude 52° N, longitude 13.4° E, UTC+1 on day 172, refraction not ignored?", "", ""},
       {"daylight saving where nothing says standard time", "Sunset time at latitude 52° N, longitude 13.4° E, UTC+2 on day 172, no daylight saving?", "", ""},

@@ -17,6 +17,7 @@
 #include "reader/lexicon.h"
 #include "reader/list_words.h"
 #include "reader/reading_steps.h"
+#include "reader/recogniser_words.h"
 #include "reader/words.h"
 
 namespace qv {
@@ -254,6 +255,11 @@ std::vector<std::string> content_words(const std::vector<AskToken>& tokens, std:
       // "no DST" says "no daylight saving".
       out.insert(out.end(), means.begin(), means.end());
       if (at) at->insert(at->end(), means.size() - 1, k);
+    } else if (const JsonValue* point = recognise::compass_point_of(tokens[k].raw, to_lower_case(tokens[k].raw));
+               point && tokens[k].raw != to_lower_case(tokens[k].raw)) {
+      // A compass point written by its letters ("clockwise from N") is the
+      // point its first form names.
+      out.push_back(normalize_word(to_lower_case(row_texts(*point, "forms").front())));
     } else {
       out.push_back(w);
     }

@@ -487,3 +487,38 @@ TEST(ReaderAskedTraps, AShareOfAFaultsCurrentIsNotItsCurrent) {
   };
   for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
 }
+
+// The answer is one result: a second one asked beside it, after "and" in
+// the asked phrase or in a sentence of its own that asks, refuses the
+// question, in any words; words that say the asked result again, or ask for
+// the capability to be run, ask nothing more.
+TEST(ReaderAskedTraps, ASecondResultAskedIsNeverDropped) {
+  const std::string line = "A 11 kV short line with R 2 ohm and X 6 ohm delivers 5 MW at 0.9 pf lagging. ";
+  const std::string disc = "Actuator disc, a = 0.2, U = 10 m/s, 40 m diameter, rho 1.2 kg/m3. ";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* target;  // empty: not solved
+  } cases[] = {
+      {"a second question opened by 'and'", line + "What is the sending-end voltage? And the efficiency?", ""},
+      {"'also' after a comma in the asked clause", line + "What is the sending-end voltage, and also the losses?", ""},
+      {"a sentence opened by 'also'", line + "Find the sending-end voltage. Also the line losses?", ""},
+      {"'and' in the asked phrase", line + "What is the sending-end voltage and the regulation?", ""},
+      {"'too' closing a fragment", line + "What is the sending-end voltage? Efficiency too?", ""},
+      {"'also' inside a request", disc + "What is the thrust? I also need the power.", ""},
+      {"'plus' after the asked phrase", disc + "What is the thrust, plus the power?", ""},
+      {"a result of no capability asked beside", "Wind at 10 m is 5 m/s. Estimate the 80 m wind speed with the power "
+       "law and a shear exponent of 0.2. And the power density?", ""},
+      {"a full question first, another after", "What is the declination on day 100? And what is the equation of "
+       "time?", ""},
+      {"a result of another capability after 'and'", "What is the declination and equation of time on day 100?", ""},
+      {"one result and thanks", line + "What is the sending-end voltage? Thanks!", "Vs"},
+      {"'and' between the things a result is of", "One-RC battery: OCV 12.6 V, R0 0.05 ohm, R1 0.03 ohm, C1 800 F, "
+       "discharged at 40 A for 120 s. What heat is generated in R0 and R1?", "heat"},
+      {"the unit asked again", line + "What is the sending-end voltage? In kV, please.", "Vs"},
+      {"a question in other words before the one asked", "How high is the sun at solar noon (hour angle 0\u00b0) at "
+       "latitude 40\u00b0 N with declination 23.45\u00b0? Give the elevation.", "elevation_deg"},
+      {"one result asked", disc + "What is the thrust?", "T"},
+  };
+  for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
+}

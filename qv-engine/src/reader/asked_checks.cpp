@@ -977,6 +977,8 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
   if (target)
     if (auto doubt = share_of_fault_current(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));
   if (target)
+    if (auto doubt = another_result_asked(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));
+  if (target)
     if (auto doubt = change_not_held(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));
   if (target)
     if (auto doubt = part_not_held(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));

@@ -11,9 +11,11 @@
 #include "base/utf8.h"
 #include "model/units.h"
 #include "reader/asked_output.h"
+#include "reader/index.h"
 #include "reader/lexicon.h"
 #include "reader/list_words.h"
 #include "reader/method_names.h"
+#include "reader/output_naming.h"
 #include "reader/question_text.h"
 #include "reader/reading_helpers.h"
 #include "reader/tied_outputs.h"
@@ -778,6 +780,163 @@ std::optional<Doubt> share_of_fault_current(const ReadingWork& work, const NounP
     if (tokens[k].kind != TokenKind::Word || work.used[k] || of_a_type(k) || !carriers.contains(word_at(k))) continue;
     if (k + 1 < end && tokens[k + 1].kind == TokenKind::Word && places.contains(word_at(k + 1))) continue;
     return make_doubt(Reason::ComplementNotNamed, {tokens[k].raw});
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+// The first of the words that names a result of the capability which
+// output target, and the same quantity in another unit, do not hold;
+// with every_word, a word of the quantity any capability's result names
+// too.
+std::optional<std::string> word_not_held(const ReadingWork& work, std::size_t target,
+                                         const std::vector<std::string>& said, bool every_word) {
+  const ProcedureWords& words = work.words;
+  for (const AskedWord& a : asked_word_list(words, said)) {
+    if (!names_some_output(words, a) && !(every_word && work.index.result_words.contains(a.word))) continue;
+    bool held = false;
+    for (std::size_t o = 0; o < words.outputs.size() && !held; ++o)
+      held = (o == target || same_quantity(words, o, target)) && holds(words.outputs[o].terms, words.outputs[o].term_stems, a);
+    if (!held) return a.word;
+  }
+  return std::nullopt;
+}
+
+// The number of words of a form of the lexicon's role that stands at [k, k
+// + its words) of the tokens, below end; 0 for none.
+std::size_t form_at(const LexiconWords& forms, const std::vector<AskToken>& tokens, std::size_t k, std::size_t end) {
+  std::string joined;
+  for (std::size_t n = 1; n <= 2 && k + n <= end; ++n) {
+    const AskToken& t = tokens[k + n - 1];
+    if (t.kind != TokenKind::Word) break;
+    joined += (n > 1 ? " " : "") + to_lower_case(t.text);
+    if (forms.contains(joined)) return n;
+  }
+  return 0;
+}
+
+const LexiconWords& adding_openers() {
+  static const LexiconWords& forms = role_words("adding_ask");
+  return forms;
+}
+
+const LexiconWords& adding_words() {
+  static const LexiconWords& forms = role_words("adding_word");
+  return forms;
+}
+
+// What one piece of the text, [from, to), asks beside the target, none
+// where it asks nothing. It asks where it closes with a question mark
+// (marked), opens with a question word or with an adding opener ("And
+// the efficiency?", "What about the losses?"), or holds an adding word
+// anywhere ("I also need the power.", "Efficiency too?"); a piece that
+// names the capability ("Could you run a DC power flow on the feeder?")
+// asks for it to be run. One that adds or opens with a question word and
+// is marked, or one joined to the asked phrase (every_word), asks
+// something more whatever it names; another asks only a result of the
+// capability.
+std::optional<std::string> asked_in_piece(const ReadingWork& work, std::size_t target, std::size_t from,
+                                          std::size_t to, bool marked, bool every_word) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (to <= from) return std::nullopt;
+  bool adding = form_at(adding_openers(), tokens, from, to) > 0;
+  std::vector<std::string> said, normal;
+  for (std::size_t k = from; k < to; ++k) {
+    if (const std::size_t n = std::max(form_at(adding_words(), tokens, k, to), k == from ? form_at(adding_openers(), tokens, k, to) : 0); n > 0) {
+      adding = true;
+      k += n - 1;
+      continue;
+    }
+    if (tokens[k].kind != TokenKind::Word) continue;
+    normal.push_back(normalize_word(to_lower_case(tokens[k].text)));
+    if (!work.unit_token[k] && !work.used[k] && !is_question_word(to_lower_case(tokens[k].text)))
+      said.push_back(tokens[k].text);
+  }
+  const bool questioned = tokens[from].kind == TokenKind::Word && is_question_word(to_lower_case(tokens[from].text));
+  if (!marked && !adding && !questioned) return std::nullopt;
+  // Opened by a question word, what it asks is the noun phrase after it,
+  // not the words of its conditions ("How high is the sun at solar noon?").
+  if (questioned) {
+    const NounPhrase phrase = read_noun_phrase(tokens, from + 1, to);
+    said = phrase.head;
+    said.insert(said.end(), phrase.complement.begin(), phrase.complement.end());
+  }
+  const std::vector<std::string>& name = work.words.name_head;
+  if (!name.empty() && std::all_of(name.begin(), name.end(), [&](const std::string& w) {
+        return std::find(normal.begin(), normal.end(), w) != normal.end();
+      }))
+    return std::nullopt;
+  return word_not_held(work, target, said, every_word || (marked && (adding || questioned)));
+}
+
+}  // namespace
+
+// The answer is one result. A second one asked beside it ("the sending-end
+// voltage and the regulation", "... ? And the efficiency?", "Also the
+// losses?", "Efficiency too?", "What is the slip, and what is the rotor
+// frequency?") would be dropped in silence: the question is refused,
+// naming both. Words said again of the result asked ("... ? In kV?") ask
+// nothing else.
+std::optional<Doubt> another_result_asked(const ReadingWork& work, const NounPhrase& asked, std::size_t target) {
+  if (asked.head_positions.empty()) return std::nullopt;
+  const std::vector<AskToken>& tokens = work.tokens;
+  const auto [start, end] = work.annotation.clause;
+  const std::pair<std::size_t, std::size_t> question = find_question_clause(tokens);
+  std::string asked_said;
+  for (std::size_t k : asked.head_positions) asked_said += (asked_said.empty() ? "" : " ") + tokens[k].raw;
+  const auto is_value = [&](std::size_t k) {
+    return tokens[k].kind == TokenKind::Number || tokens[k].kind == TokenKind::Group;
+  };
+  const auto two = [&](const std::string& other) { return make_doubt(Reason::TwoResultsAsked, {asked_said, other}); };
+  // In the asked clause: an adding opener right after the asked phrase
+  // ("and", ", plus"), up to a value or the clause's end.
+  std::size_t k = asked.head_positions.back();
+  if (!asked.complement_positions.empty()) k = std::max(k, asked.complement_positions.back());
+  const std::size_t clause_end = std::min(end, tokens.size());
+  for (++k; k < clause_end && tokens[k].raw == ",";) ++k;
+  static const LexiconWords& condition = role_words("asked_phrase_condition");
+  if (const std::size_t n = form_at(adding_openers(), tokens, k, clause_end); n > 0 && k + n < clause_end) {
+    // "And" that joins what the result is of ("the heat in R0 and R1")
+    // adds no result: its first word is an input's.
+    const AskToken& first = tokens[k + n];
+    const std::string word = normalize_word(to_lower_case(first.text));
+    if (first.kind != TokenKind::Word || work.words.input_vocabulary.contains(word) ||
+        work.words.symbols.contains(word))
+      return std::nullopt;
+    std::size_t to = k;
+    while (to < clause_end && !is_value(to) && !is_end_mark(tokens[to], false) &&
+           !(to > k + n && condition.contains(to_lower_case(tokens[to].text))))
+      ++to;
+    if (std::optional<std::string> other = asked_in_piece(work, target, k, to, false, true)) return two(*other);
+  }
+  // Every sentence outside the asked clause, and the words of the asked
+  // clause's sentence before it, that hold no value, or that ask with a
+  // question word and a question mark ("What is the declination on day
+  // 100? And the equation of time?").
+  for (std::size_t from = 0; from < tokens.size();) {
+    std::size_t to = from;
+    while (to < tokens.size() && !is_end_mark(tokens[to], false)) ++to;
+    const bool marked = to < tokens.size() && tokens[to].raw == "?";
+    const bool holds_asked = std::any_of(asked.head_positions.begin(), asked.head_positions.end(),
+                                         [&](std::size_t p) { return p >= from && p <= to; });
+    const std::size_t piece_end = holds_asked ? std::max(from, std::min(start, to)) : to;
+    bool has_value = false;
+    for (std::size_t p = from; p < piece_end; ++p) has_value = has_value || is_value(p);
+    const bool questioned = from < piece_end && tokens[from].kind == TokenKind::Word &&
+                            is_question_word(to_lower_case(tokens[from].text));
+    // Before the asked clause in its sentence, a clause of its own: closed
+    // by a comma or an adding opener ("What is the slip, and what is ...").
+    const bool joined = piece_end > from && piece_end == start &&
+                        (tokens[start - 1].raw == "," || form_at(adding_openers(), tokens, start - 1, start) > 0);
+    // The sentence that asks is none, where the asked clause is a request
+    // it stands for ("How much of it was absorbed by load damping?").
+    const bool asking = to >= question.first && from < question.second;
+    const bool outside = holds_asked ? questioned && joined : (to < start || from >= end) && !asking;
+    if (outside && (!has_value || (questioned && marked && !holds_asked)))
+      if (std::optional<std::string> other = asked_in_piece(work, target, from, piece_end, marked && !holds_asked, false))
+        return two(*other);
+    from = to + 1;
   }
   return std::nullopt;
 }

@@ -51,6 +51,10 @@ bool writes_ratio(const std::vector<AskToken>& tokens, std::size_t k);
 // A fault's current asked of a thing of the network that carries or gives
 // a share of it ("the current in line 1-2", "contributed by the generator").
 std::optional<Doubt> share_of_fault_current(const ReadingWork& work, const NounPhrase& asked, std::size_t target);
+// A second result asked beside the target: after "and" in the asked
+// phrase ("the sending-end voltage and the regulation") or in a sentence of
+// its own that asks ("... ? And the efficiency?", "Also the losses?").
+std::optional<Doubt> another_result_asked(const ReadingWork& work, const NounPhrase& asked, std::size_t target);
 // A sign asked of the answer ("as a positive number", "in absolute terms").
 std::optional<Doubt> sign_asked(const ReadingWork& work, const NounPhrase& asked);
 // A qualifier of another model in "what does <model> give for …".

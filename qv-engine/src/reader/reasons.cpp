@@ -65,6 +65,8 @@ constexpr std::array kReasons{
     ReasonRow{Reason::ComplementNotNamed, "complement_not_named", "it has no result of '{}'"},
     ReasonRow{Reason::AskedUnitNotGiven, "asked_unit_not_given", "the answer is asked in '{}', which is no unit of {}"},
     ReasonRow{Reason::AskedInTwoUnits, "asked_in_two_units", "the answer is asked in '{}' and in '{}'"},
+    ReasonRow{Reason::TwoResultsAsked, "two_results_asked",
+              "the question asks for '{}' and for '{}': ask for one at a time"},
     ReasonRow{Reason::AskedNotComputed, "asked_not_computed", "{} cannot be computed from the values given"},
     ReasonRow{Reason::AskedInverse, "asked_inverse", "'{}' is the inverse of {}, which it does not give"},
     ReasonRow{Reason::AskedWhatIsNeeded, "asked_what_is_needed",

@@ -67,6 +67,7 @@ enum class Reason : std::uint8_t {
   ComplementNotNamed,      // "it has no result of '{}'"
   AskedUnitNotGiven,       // "the answer is asked in '{}', which is no unit of {}"
   AskedInTwoUnits,         // "the answer is asked in '{}' and in '{}'"
+  TwoResultsAsked,         // "the question asks for '{}' and for '{}': ask for one at a time"
   AskedNotComputed,        // "{} cannot be computed from the values given"
   AskedInverse,            // "'{}' is the inverse of {}, which it does not give"
   AskedWhatIsNeeded,       // "the question asks how many '{}' are '{}', which is none of its results"

@@ -10,6 +10,7 @@
 
 #include "reader/annotate.h"
 #include "reader/index.h"
+#include "reader/recognisers.h"
 #include "reader/resolver.h"
 #include "reader_test_support.h"
 
@@ -137,6 +138,69 @@ TEST(ReaderResolver, RulesInQuestions) {
     } else {
       EXPECT_NE(text_of(r, "message").find(c.symbol), std::string::npos) << c.name << ": " << text_of(r, "message");
     }
+  }
+}
+
+// A malformed number whose tokens a step has taken keeps its doubt unless
+// the values read from it are written with all of it but its marks: a
+// form read whole ("1-2" of a branch list, "11/11/22m" as three spacings)
+// or set aside as no value is no malformed number, but a value read from a
+// part of it ("v1.5%" read as ".5%") leaves the rest unread.
+TEST(ReaderResolver, AMalformedNumberReadInPartKeepsItsDoubt) {
+  const qv::ModelData& model = energy::native_model().data;
+  const qv::ReaderIndex& index = *qv::reader_index(model);
+  const char* key = "energy_slg_fault";
+  const char* question = "X1 v0.1 pu, X2 0.2/0.3/0.4 pu";
+  const qv::QuestionAnnotation annotation = qv::annotate_question(qv::tokenize(question), index.input_symbols);
+  const qv::Annotation& a = annotation.as_written;
+  ASSERT_EQ(a.malformed_numbers.size(), 2u);
+  const qv::MalformedNumber glued = a.malformed_numbers[0];   // "v0.1"
+  const qv::MalformedNumber slashed = a.malformed_numbers[1];  // "0.2/0.3/0.4"
+  std::vector<std::size_t> slashed_numbers;
+  for (std::size_t k = slashed.first; k < slashed.end; ++k)
+    if (a.tokens[k].kind == qv::TokenKind::Number) slashed_numbers.push_back(k);
+  ASSERT_EQ(slashed_numbers.size(), 3u);
+  using Span = std::pair<std::size_t, std::size_t>;
+  const struct {
+    const char* name;
+    qv::MalformedNumber stretch;
+    bool taken;                // a step took every token of the stretch
+    std::vector<Span> values;  // the tokens of the values proposed
+    bool doubt;                // the stretch keeps its malformed_number doubt
+  } cases[] = {
+      {"read whole as one value", glued, true, {{glued.first, glued.end}}, false},
+      {"set aside as no value", glued, true, {}, false},
+      {"a value read of its number, the letters beside it not", glued, true, {{glued.end - 1, glued.end}}, true},
+      {"left untaken", glued, false, {}, true},
+      {"each value of a run read, the marks between them not", slashed, true,
+       {{slashed_numbers[0], slashed_numbers[0] + 1}, {slashed_numbers[1], slashed_numbers[1] + 1},
+        {slashed_numbers[2], slashed.end}},
+       false},
+      {"one value of a run read, the others not", slashed, true, {{slashed_numbers[0], slashed_numbers[0] + 1}}, true},
+  };
+  for (const auto& c : cases) {
+    qv::Reading reading;
+    qv::ReadingWork work{a,
+                         a.tokens,
+                         a.unit_token,
+                         a.value_token,
+                         index,
+                         model,
+                         *qv::find_record(model.procedures, key),
+                         *qv::find_procedure_words(index, key),
+                         std::vector<bool>(a.tokens.size(), false),
+                         {},
+                         reading};
+    // The other stretch is read whole, so that only this one may doubt.
+    for (const qv::MalformedNumber& m : a.malformed_numbers)
+      if (m.first != c.stretch.first || c.taken)
+        for (std::size_t k = m.first; k < m.end; ++k) work.used[k] = true;
+    for (const Span& v : c.values) qv::propose(work, "X0", 0.1, qv::Proposer::NamedList, v.first, v.second);
+    qv::set_aside_malformed_numbers(work);
+    const bool doubted = std::any_of(reading.doubts.begin(), reading.doubts.end(), [&](const qv::Doubt& d) {
+      return d.reason == qv::Reason::MalformedNumber && !d.words.empty() && d.words[0] == c.stretch.text;
+    });
+    EXPECT_EQ(doubted, c.doubt) << c.name << " (" << c.stretch.text << ")";
   }
 }
 

@@ -253,8 +253,25 @@ void set_aside_malformed_numbers(ReadingWork& work) {
     // A branch "1-2" of a branch list is read, and so is a bare value of a
     // run whose unit is written once after it ("dni 700 dhi 140 w/m2").
     const bool unit_read = m.first < work.run_unit.size() && work.run_unit[m.first];
-    if (std::all_of(work.used.begin() + static_cast<std::ptrdiff_t>(m.first + (unit_read ? 1 : 0)),
-                    work.used.begin() + static_cast<std::ptrdiff_t>(m.end), [](bool used) { return used; }))
+    // Only where the values proposed with tokens of the stretch are
+    // written with all of it but its marks ("11/11/22m" read as three
+    // spacings), or none is: a value read beside a malformed number ("v1.5%" read as ".5%")
+    // leaves the number's doubt standing.
+    const std::size_t lo = m.first + (unit_read ? 1 : 0);
+    std::vector<bool> of_a_value(m.end - lo, false);
+    bool some_value = false;
+    for (const Proposal& p : work.proposals)
+      if (p.first < p.end && p.first < m.end && lo < p.end) {
+        some_value = true;
+        for (std::size_t k = std::max(p.first, lo); k < std::min(p.end, m.end); ++k) of_a_value[k - lo] = true;
+      }
+    // A mark between the values ("/") is no part of any.
+    bool read_in_part = false;
+    for (std::size_t k = lo; k < m.end && some_value; ++k)
+      read_in_part = read_in_part || (!of_a_value[k - lo] && work.tokens[k].kind != TokenKind::Symbol);
+    if (std::all_of(work.used.begin() + static_cast<std::ptrdiff_t>(lo),
+                    work.used.begin() + static_cast<std::ptrdiff_t>(m.end), [](bool used) { return used; }) &&
+        !read_in_part)
       continue;
     work.reading.doubts.push_back(malformed_number_doubt(m));
     for (std::size_t k = m.first; k < m.end; ++k) work.used[k] = true;

@@ -725,7 +725,9 @@ std::string normalize_word(std::string_view word) {
 
 std::vector<std::string> content_words(std::string_view text) {
   std::vector<std::string> out;
-  for (const AskToken& t : tokenize(text)) {
+  // Nearly every text asked of is a declaration's or the lexicon's, read
+  // again by every reading: its tokens are kept.
+  for (const AskToken& t : tokens_of_text(text)) {
     if (t.kind != TokenKind::Word) continue;
     const std::string w = without_apostrophes(t.text);
     std::string normal = normalize_word(w);

@@ -45,14 +45,6 @@ constexpr std::size_t kLeastSymbolPieceLetters = 3;
 // Fewest letters before a gerund's ending: "supplying", not "ring".
 constexpr std::size_t kLeastGerundStem = 3;
 
-// Whether the word is a gerund: the lexicon's "gerund_ending" after a stem.
-bool is_gerund(const std::string& word) {
-  static const std::vector<std::string>& endings = role_forms("gerund_ending");
-  return std::any_of(endings.begin(), endings.end(), [&](const std::string& e) {
-    return word.size() >= e.size() + kLeastGerundStem && word.ends_with(e);
-  });
-}
-
 }  // namespace
 
 namespace {
@@ -756,7 +748,11 @@ void check_complement(ReadingWork& work, const AskedPhrase& asked, std::optional
     // A gerund opening the complement with a noun after it says what the
     // result is spent on ("the total cost of supplying a demand"); the noun
     // is still checked.
-    if (i == 0 && phrase.complement.size() > 1 && is_gerund(word)) continue;
+    static const std::vector<std::string>& gerund = role_forms("gerund_ending");
+    if (i == 0 && phrase.complement.size() > 1 && std::any_of(gerund.begin(), gerund.end(), [&](const std::string& e) {
+          return word.size() >= e.size() + kLeastGerundStem && word.ends_with(e);
+        }))
+      continue;
     // A capital letter that ends the asked phrase, the letter the result's
     // symbol opens with, is the writer's symbol for it ("the equation of
     // time E, in seconds"), not a thing it belongs to ("phase B").

@@ -1758,3 +1758,26 @@ TEST(ReaderAskedOutput, WordsOfWhatAResultIsSpentOnOrWhoseItIsAreNoOtherThing) {
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }
+
+// A fault's phase said after its quantity names the quantity of that
+// phase, the articles between counting no word of the phrase.
+TEST(ReaderAskedOutput, APhaseSaidAfterAFaultQuantityPastArticlesNamesIt) {
+  using Case = AskedCase;
+  constexpr const char* kFault =
+      "A single line-to-ground fault on phase a: X1 = 0.25, X2 = 0.25, X0 = 0.6 pu, fault resistance 0.05 pu, "
+      "prefault 1.0 pu. ";
+  const std::string on_b = std::string(kFault) + "What is the voltage on the healthy phase b during the fault?";
+  const std::string on_c =
+      std::string(kFault) + "What is the voltage magnitude on the healthy phase c during the fault?";
+  const std::string in_a = std::string(kFault) + "What is the current in the faulted phase a?";
+  const Case cases[] = {
+      {"a voltage on a healthy phase", on_b.c_str(), "Vb", 1.21882884211, ""},
+      {"a voltage magnitude on a healthy phase", on_c.c_str(), "Vc", 1.15671330303, ""},
+      {"a current in the faulted phase", in_a.c_str(), "Ia", 2.70226409467, ""},
+      {"a voltage that remains on a healthy phase",
+       "A double line-to-ground fault with X1 = 0.18, X2 = 0.18 and X0 = 0.22 pu, prefault voltage 1.0 pu. What "
+       "voltage remains on the healthy phase a during the fault?",
+       "Va", 1.06451612903, ""},
+  };
+  for (const Case& c : cases) expect_answer_or_refusal(c);
+}

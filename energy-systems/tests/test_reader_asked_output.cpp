@@ -1781,3 +1781,23 @@ TEST(ReaderAskedOutput, APhaseSaidAfterAFaultQuantityPastArticlesNamesIt) {
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }
+
+// A result that is what a bus injects is a power: the DC power flow's
+// slack injection is asked as the power the slack bus supplies, and the
+// power alone, or one stated at another bus, names no result.
+TEST(ReaderAskedOutput, AnInjectionIsAskedAsAPower) {
+  using Case = AskedCase;
+  constexpr const char* kNetwork =
+      "DC power flow: lines 1-2 0.1, 1-3 0.2, 2-3 0.25 pu; bus 2 injects 0.5 pu and bus 3 draws 1.2 pu. ";
+  const std::string supplied = std::string(kNetwork) + "Find the power supplied by the slack bus.";
+  const std::string supplies = std::string(kNetwork) + "How much power does the slack bus supply?";
+  const std::string alone = std::string(kNetwork) + "What is the power?";
+  const std::string stated = std::string(kNetwork) + "What power is injected at bus 2?";
+  const Case cases[] = {
+      {"the power supplied by the slack bus", supplied.c_str(), "P_slack", 0.7, ""},
+      {"the power the slack bus supplies", supplies.c_str(), "P_slack", 0.7, ""},
+      {"a power said of no bus", alone.c_str(), ""},
+      {"the power stated at another bus", stated.c_str(), ""},
+  };
+  for (const Case& c : cases) expect_answer_or_refusal(c);
+}

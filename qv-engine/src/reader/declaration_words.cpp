@@ -406,10 +406,11 @@ OutputWords output_words(const OutputDecl& d, const std::vector<OutputWords>& ea
   o.terms = o.words;
   if (!whole.empty()) o.terms.insert(whole);
   // A power named as what its thing gives ("DC output", "turbine output")
-  // is asked as that power ("the DC power").
-  if (const std::vector<std::string> named = content_words(without_remarks(d.meaning));
-      d.kind == "power" && !named.empty() && named.back() == "output")
-    o.terms.insert("power");
+  // or injects ("slack injection") is asked as that power ("the DC power").
+  static const LexiconWords& injections = role_words("power_injection");
+  const std::vector<std::string> named = content_words(without_remarks(d.meaning));
+  const bool injected = std::any_of(named.begin(), named.end(), [&](const std::string& w) { return injections.contains(w); });
+  if (injected || (d.kind == "power" && !named.empty() && named.back() == "output")) o.terms.insert("power");
   add_content_words(o.meaning_words, d.meaning);
   drop_letters(o.meaning_words);
   o.clause_terms = o.meaning_words;

@@ -1801,3 +1801,25 @@ TEST(ReaderAskedOutput, AnInjectionIsAskedAsAPower) {
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }
+
+// A unit counted with no words of its own after it ("how many hertz") is
+// named by the words said after it, when one result in that unit holds
+// them all; words no result holds name none.
+TEST(ReaderAskedOutput, AUnitCountedIsNamedByTheWordsSaidAfterIt) {
+  using Case = AskedCase;
+  constexpr const char* kDroop =
+      "Two machines, 800 MW at 5 % droop and 400 MW at 6 % droop, share a 50 Hz system with a load damping of 30 "
+      "MW/Hz. After a 150 MW load increase, ";
+  const std::string change = std::string(kDroop) + "by how many hertz does the frequency change?";
+  const std::string next = std::string(kDroop) + "how many hertz is the new frequency?";
+  const std::string load = std::string(kDroop) + "how many MW does the load increase by?";
+  const std::string deviate = std::string(kDroop) + "how many Hz does the frequency deviate?";
+  const Case cases[] = {
+      {"the change the words after the unit say", change.c_str(), "df", -150.0 / (320.0 + 400.0 / 3.0 + 30.0), ""},
+      {"the new frequency the words after the unit say", next.c_str(), "f", 50.0 - 150.0 / (320.0 + 400.0 / 3.0 + 30.0),
+       ""},
+      {"an input's words after the unit", load.c_str(), ""},
+      {"a verb no result holds", deviate.c_str(), ""},
+  };
+  for (const Case& c : cases) expect_answer_or_refusal(c);
+}

@@ -144,7 +144,22 @@ std::vector<std::string> symbols_of(const ProcedureRecord& procedure, const Outp
 // clause says more of another ("how many kg of hydrogen as an ideal gas").
 std::optional<std::string> counted_of(const ProcedureRecord& procedure, const ProcedureWords& words,
                                       const OutputList& in_unit, const Annotation& question, const NounPhrase& phrase) {
-  const OutputList named = by_complement(words, in_unit, phrase.complement);
+  OutputList named = by_complement(words, in_unit, phrase.complement);
+  // With no words after the unit of its own, the words said after it name
+  // what it counts when one result holds them all ("by how many hertz does
+  // the frequency change"); a word no result holds names none of them.
+  if (phrase.complement.empty()) {
+    std::vector<std::string> after = said_with_asked(question.tokens, phrase);
+    after.erase(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(phrase.head.size()));
+    const std::vector<std::string> terms = asked_terms(after);
+    named.clear();
+    for (std::size_t o : in_unit)
+      if (!terms.empty() && std::all_of(terms.begin(), terms.end(), [&](const std::string& t) {
+            return words.outputs[o].terms.contains(t);
+          }))
+        named.push_back(o);
+    if (named.empty()) return std::nullopt;
+  }
   if (named.size() == in_unit.size()) return std::nullopt;
   const std::optional<std::string> one =
       named.size() == 1 ? procedure.outputs[named[0]].symbol : one_quantity(procedure, words, named, question);

@@ -522,3 +522,21 @@ TEST(ReaderAskedTraps, ASecondResultAskedIsNeverDropped) {
   };
   for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
 }
+
+// The predicate after the asked phrase says which quantity is asked:
+// power that is lost is the loss, never the power sent, however asked.
+TEST(ReaderAskedTraps, APredicateThatNamesAnotherResult) {
+  const std::string line = "A 11 kV short line with R 2 ohm and X 6 ohm delivers 5 MW at 0.9 pf lagging. ";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* target;  // empty: not solved
+  } cases[] = {
+      {"how much power is lost", line + "How much power is lost?", ""},
+      {"lost in the line", line + "How much power is lost in the line?", ""},
+      {"what power is lost", line + "What power is lost in the line?", ""},
+      {"the losses asked by their noun", line + "What are the losses?", "losses"},
+      {"the power sent, asked as such", line + "What is the sending-end real power?", "Ps"},
+  };
+  for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
+}

@@ -975,6 +975,8 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
   if (target)
     if (auto doubt = another_result_asked(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));
   if (target)
+    if (auto doubt = predicate_names_other(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));
+  if (target)
     if (auto doubt = change_not_held(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));
   if (target)
     if (auto doubt = part_not_held(work, asked.phrase, *target)) reading.doubts.push_back(std::move(*doubt));

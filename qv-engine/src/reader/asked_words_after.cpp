@@ -941,4 +941,30 @@ std::optional<Doubt> another_result_asked(const ReadingWork& work, const NounPhr
   return std::nullopt;
 }
 
+// The predicate after the asked phrase says which quantity is asked as
+// much as the phrase does: "how much power is lost" asks the loss, not the
+// power sent. A participle right after a verb of being there that names
+// another result of the capability, one the target does not hold, refuses
+// the target.
+std::optional<Doubt> predicate_names_other(const ReadingWork& work, const NounPhrase& asked, std::size_t target) {
+  static const LexiconWords& copula = role_words("copula");
+  if (asked.head_positions.empty()) return std::nullopt;
+  const std::vector<AskToken>& tokens = work.tokens;
+  std::size_t k = asked.head_positions.back();
+  if (!asked.complement_positions.empty()) k = std::max(k, asked.complement_positions.back());
+  if (k + 2 >= tokens.size() || tokens[k + 1].kind != TokenKind::Word || tokens[k + 2].kind != TokenKind::Word ||
+      !copula.contains(to_lower_case(tokens[k + 1].text)))
+    return std::nullopt;
+  const std::string said = to_lower_case(tokens[k + 2].text);
+  const std::optional<std::string> other = word_not_held(work, target, {said}, false);
+  if (!other) return std::nullopt;
+  const ProcedureWords& words = work.words;
+  for (const AskedWord& a : asked_word_list(words, {said}))
+    for (std::size_t o = 0; o < words.outputs.size(); ++o)
+      if (holds(words.outputs[o].terms, words.outputs[o].term_stems, a))
+        return make_doubt(Reason::OtherQuantity,
+                          {tokens[k + 2].raw, work.procedure.outputs[o].meaning, work.procedure.outputs[target].meaning});
+  return std::nullopt;
+}
+
 }  // namespace qv

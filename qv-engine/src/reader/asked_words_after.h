@@ -55,6 +55,9 @@ std::optional<Doubt> share_of_fault_current(const ReadingWork& work, const NounP
 // phrase ("the sending-end voltage and the regulation") or in a sentence of
 // its own that asks ("... ? And the efficiency?", "Also the losses?").
 std::optional<Doubt> another_result_asked(const ReadingWork& work, const NounPhrase& asked, std::size_t target);
+// A participle after a verb of being that closes the asked phrase and names
+// another result ("how much power is lost").
+std::optional<Doubt> predicate_names_other(const ReadingWork& work, const NounPhrase& asked, std::size_t target);
 // A sign asked of the answer ("as a positive number", "in absolute terms").
 std::optional<Doubt> sign_asked(const ReadingWork& work, const NounPhrase& asked);
 // A qualifier of another model in "what does <model> give for …".

@@ -101,12 +101,6 @@ TEST(ReaderValueWords, OneQuantityNeverOnAnother) {
       {"an AC rating on the DC rating", kPvwatts + "45 °C cell temperature, 5 kW AC rating.", "'AC' says about the 5 kW"},
       {"a hub radius on a rotor diameter", "Power in the wind for a hub radius of 2 m, wind 8 m/s, air density 1.225 kg/m3?",
        ""},
-      {"a count in words dropped", "Inductance per km of a 50 Hz line with two-conductor bundles 40 cm apart, subconductor "
-       "radius 15 mm and GMR 12 mm, phases spaced 10 m, 10 m and 20 m?", "'two-conductor' refers to n_bundle"},
-      {"a count in words after the bundle", "Inductance per km of a 50 Hz line with bundles of four conductors 45 cm apart, "
-       "each conductor of radius 14 mm and GMR 11 mm, phases 8 m, 8 m and 16 m apart?", "'four conductors' refers to n_bundle"},
-      {"a count in digits joined to the conductor", "Inductance per km of a 50 Hz line with 4-conductor bundles 45 cm apart, "
-       "each conductor of radius 14 mm and GMR 11 mm, phases 8 m, 8 m and 16 m apart?", "'4-conductor' refers to n_bundle"},
       {"a cell temperature as the NOCT, asked the cell temperature", "NOCT model: 650 W/m2 on the panel, 22 °C outside air, "
        "cell temperature 46 °C. What cell temperature results?", "check that 46 °C is noct"},
       {"a hub radius on a rotor diameter, converted", "Betz limit power for a hub radius of 1.5 m, 9 m/s wind, air density "
@@ -662,4 +656,19 @@ TEST(ReaderValueWords, NamesOfTheWorldAroundTheModelKeepTheAnswer) {
        "1.225 kg/m3?", "'wake's'"},
   };
   for (const auto& c : refused) expect_refused_saying(c.question, c.says, c.name);
+}
+
+// A bundle's count said in words or digits is read on the input that counts
+// the subconductors, never dropped (the default of one would answer another
+// line).
+TEST(ReaderValueWords, ABundlesCountIsReadNeverDropped) {
+  const InputCase cases[] = {
+      {"a count in words", "Inductance per km of a 50 Hz line with two-conductor bundles 40 cm apart, subconductor "
+       "radius 15 mm and GMR 12 mm, phases spaced 10 m, 10 m and 20 m?", "n_bundle", "2"},
+      {"a count in words after the bundle", "Inductance per km of a 50 Hz line with bundles of four conductors 45 cm apart, "
+       "each conductor of radius 14 mm and GMR 11 mm, phases 8 m, 8 m and 16 m apart?", "n_bundle", "4"},
+      {"a count in digits joined to the conductor", "Inductance per km of a 50 Hz line with 4-conductor bundles 45 cm apart, "
+       "each conductor of radius 14 mm and GMR 11 mm, phases 8 m, 8 m and 16 m apart?", "n_bundle", "4"},
+  };
+  for (const auto& c : cases) expect_solved_with_input(c);
 }

@@ -1254,3 +1254,22 @@ TEST(ReaderLists, ABundlesCountIsReadInEachWayItIsWritten) {
   const qv::AskResult r = ask("Line with " + line + "5-conductor bundle, 45 cm between subconductors; " + ask_l);
   EXPECT_NE(text_of(r, "outcome"), "SOLVED");
 }
+
+// Three conductors in a row with one spacing said between neighbours: the
+// outer pair is twice that apart. An outer spacing the question says itself
+// is read as written, and an arrangement not in a row derives nothing.
+TEST(ReaderLists, NeighboursInARowSetTheOuterSpacingTwiceAsFar) {
+  const std::vector<ReadCase> cases = {
+      {"a flat arrangement", "A transposed three-phase line has its conductors in a flat horizontal arrangement with "
+       "6 m between adjacent phases. Determine the geometric mean distance between phases.",
+       "energy_geometric_mean_distance", "GMD", R"({"D_ab": "6 m", "D_bc": "6 m", "D_ca": "12 m"})", 6.0 * std::cbrt(2.0)},
+      {"arranged vertically", "The phases of a line are arranged vertically with 4.5 m between adjacent phases. Find "
+       "the geometric mean distance.",
+       "energy_geometric_mean_distance", "GMD", R"({"D_ab": "4.5 m", "D_bc": "4.5 m", "D_ca": "9 m"})", kInputsOnly},
+      {"the outer spacing said too", "flat config, 3.5m between adjacent phases so 7m outer-to-outer, gmd?",
+       "energy_geometric_mean_distance", "GMD", R"({"D_ab": "3.5 m", "D_bc": "3.5 m", "D_ca": "7 m"})", kInputsOnly},
+  };
+  for (const ReadCase& c : cases) expect_read(c);
+  const qv::AskResult r = ask("The phases sit at the corners of a triangle with 6 m between adjacent phases. GMD?");
+  EXPECT_NE(text_of(r, "outcome"), "SOLVED");
+}

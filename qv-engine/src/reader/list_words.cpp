@@ -22,7 +22,7 @@ const ListWords& list_words() {
         {"charge", &w.charge}, {"discharge", &w.discharge}, {"step_noun", &w.step_noun},
         {"step_then", &w.step_then}, {"successive", &w.successive},
         {"real_power", &w.real_power}, {"reactive_power", &w.reactive_power}, {"spacing", &w.spacing},
-        {"bundle", &w.bundle}, {"bundle_member", &w.bundle_member}, {"adjacent", &w.adjacent}, {"outer", &w.outer}, {"equilateral", &w.equilateral},
+        {"bundle", &w.bundle}, {"bundle_member", &w.bundle_member}, {"in_a_row", &w.in_a_row}, {"adjacent", &w.adjacent}, {"outer", &w.outer}, {"equilateral", &w.equilateral},
         {"impedance_order", &w.impedance_order}, {"run_link", &w.run_link}, {"branch_link", &w.branch_link},
         {"glued_pair_link", &w.glued_pair_link}, {"pair_link", &w.pair_link},
         {"line_resistance", &w.line_resistance},

@@ -29,6 +29,7 @@
 #include "reader/reading_helpers.h"
 #include "reader/reasons.h"
 #include "reader/shared_units.h"
+#include "runtime/py_text.h"  // format_float_short
 
 namespace qv {
 
@@ -429,6 +430,16 @@ std::vector<std::size_t> arranged_members(const ReadingWork& work, const std::ve
   return out;
 }
 
+// Whether the sentence of the token at p says its things stand in a row
+// ("flat", "horizontally", "vertical"), where the outer pair of three is
+// the two neighbours' spacings apart.
+bool in_a_row(const std::vector<AskToken>& tokens, std::size_t p) {
+  const auto [first, end] = sentence_of(tokens, p);
+  for (std::size_t k = first; k < end; ++k)
+    if (is_word_of(list_words().in_a_row, tokens, k)) return true;
+  return false;
+}
+
 }  // namespace
 
 void read_arranged_spacings(ReadingWork& work) {
@@ -439,7 +450,8 @@ void read_arranged_spacings(ReadingWork& work) {
   std::vector<std::pair<std::size_t, NamedValue>> given;  // by input
   std::vector<NamedValue> said;                           // every value read so
   std::vector<std::pair<std::size_t, std::size_t>> spans;
-  bool clash = false;
+  std::vector<std::pair<NamedValue, std::vector<std::size_t>>> neighbours;  // values said of adjacent pairs
+  bool clash = false, outer_said = false;
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     const std::optional<NamedValue> v = named_value_at(work, p);
     if (!v || !v->unit || is_dimensionless(v->unit->unit.dim)) continue;
@@ -464,6 +476,8 @@ void read_arranged_spacings(ReadingWork& work) {
     }
     // An outer radius is no spacing: the words must be the distances'.
     if (adjacent + outer + equilateral != 1 || (!equilateral && !of_family)) continue;
+    if (adjacent) neighbours.emplace_back(*v, family);
+    outer_said = outer_said || outer;
     said.push_back(*v);
     for (std::size_t i : arranged_members(work, family, outer, equilateral)) {
       const auto same = std::find_if(given.begin(), given.end(), [&](const auto& g) { return g.first == i; });
@@ -474,6 +488,27 @@ void read_arranged_spacings(ReadingWork& work) {
     }
     spans.emplace_back(std::min(p, window.empty() ? p : *std::min_element(window.begin(), window.end())),
                        std::max(v->end, window.empty() ? v->end : *std::max_element(window.begin(), window.end()) + 1));
+  }
+  // One spacing of neighbours in a row ("a flat arrangement with 6 m
+  // between adjacent phases"): the outer pair is twice as far apart. Where
+  // another value in that unit is said ("so 12 m outer to outer"), the
+  // question may say the outer spacing itself, which is read as written.
+  const auto other_in_unit = [&](const NamedValue& v) {
+    for (std::size_t p = 0; p < tokens.size(); ++p)
+      if (const std::optional<NamedValue> o = named_value_at(work, p);
+          o && p != v.first && o->unit && o->unit->text == v.unit->text)
+        return true;
+    return false;
+  };
+  if (neighbours.size() == 1 && !outer_said && in_a_row(tokens, neighbours[0].first.first) &&
+      !other_in_unit(neighbours[0].first)) {
+    NamedValue twice = neighbours[0].first;
+    const std::optional<JsonValue> number = number_as_written(twice.raw);
+    const std::optional<double> x = number ? number->as_f64() : std::nullopt;
+    if (!x) return;
+    twice.raw = format_float_short(2.0 * *x);
+    if (twice.raw.size() > 2 && twice.raw.compare(twice.raw.size() - 2, 2, ".0") == 0) twice.raw.resize(twice.raw.size() - 2);
+    for (std::size_t i : arranged_members(work, neighbours[0].second, true, false)) given.emplace_back(i, twice);
   }
   if (given.empty()) return;
   for (const auto& [first, end] : spans) take(work, first, end);

@@ -28,6 +28,7 @@
 #include "reader/reading_steps.h"
 #include "reader/recognisers.h"
 #include "reader/resolver.h"
+#include "reader/result_records.h"
 #include "reader/value_words.h"
 #include "reader/words.h"
 
@@ -297,6 +298,11 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   // A word beside a value may depend on what is asked of it (a mean speed
   // gives a speed elsewhere, never a power).
   reading.target = asked.symbol;
+  if (asked.symbol) {
+    set_aside_records_of_result(work, *asked.symbol);
+    if (std::optional<Doubt> record = record_placed_on_input(work, *asked.symbol))
+      reading.doubts.push_back(std::move(*record));
+  }
   const std::size_t doubts_before = reading.doubts.size();
   check_value_words(work, asked.symbol);
   // A value that is the level of what an input is a change of, where no

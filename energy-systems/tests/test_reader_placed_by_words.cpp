@@ -212,6 +212,9 @@ TEST(ReaderPlacedByWords, AnInstrumentsPlaceAndAHeightAboveTheGroundAreWhereItsV
        "What would the log law give at the 60 m hub height?", "h1", "\"20 m\""},
       {"a verb of what it gave, the speed on average", "Hello, the 50 m mast logged 7.2 m/s on average in March; with "
        "a shear exponent of 0.2, what speed is expected at the 120 m hub?", "v1", "\"7.2 m/s\""},
+      {"'at' its value right after the instrument", "Hi, our lidar is down, so we only have the 40 m cup at 7.1 m/s. "
+       "Roughness length 0.05 m: what does the log profile give at the 140 m hub?", "h1", "\"40 m\""},
+      {"the same, of a mast", "Power law, alpha 0.14: the 60 m mast at 6 m/s. Wind speed at 100 m?", "h1", "\"60 m\""},
       {"a place before the instrument of a pressure", instruments, "h_p", "\"4 m\""},
       {"'at' between the instrument and its place", instruments, "h_T", "\"9 m\""},
   };
@@ -223,6 +226,8 @@ TEST(ReaderPlacedByWords, AnInstrumentsPlaceAndAHeightAboveTheGroundAreWhereItsV
                         "an instrument's place without a verb");
   expect_refused_saying("Power law, alpha 0.14: the 60 m mast averaged 6 m/s at 10 m. Wind speed at 100 m?", "60 m",
                         "an instrument's place and another place of what it gave");
+  expect_refused_saying("Power law, alpha 0.14: the 60 m mast at 6 m/s at 10 m. Wind speed at 100 m?", "60 m",
+                        "an instrument's place and another place of the value at it");
   expect_refused_saying(
       "SAPM cell temperature of an open-rack glass/glass module: 850 W/m2 POA, 21 °C ambient, 4 m/s wind measured 2 m "
       "above ground.",

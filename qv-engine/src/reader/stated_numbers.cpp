@@ -355,6 +355,9 @@ std::optional<std::size_t> instrument_reading(const std::vector<AskToken>& token
                                      (p > 1 && says_at(tokens[p - 1]) && names_instrument(tokens[p - 2])));
   if (!said_after && !said_before) return std::nullopt;
   if (said_after) ++k;
+  // "the 40 m cup at 7.1 m/s": the value said at the instrument right after
+  // its noun.
+  if (said_after && k + 1 < tokens.size() && says_at(tokens[k]) && tokens[k + 1].kind == TokenKind::Number) return k + 1;
   std::size_t words = 0;
   for (; k < tokens.size() && !gives_instrument_value(tokens[k]); ++k) {
     if (tokens[k].raw == "(") {

@@ -157,6 +157,10 @@ TEST(ReaderWordsBeside, AWordOfTheStoryAroundAValueChangesNothing) {
                               "does it hold (real gas)? Best, Theo", "V", "\"26 m3\""},
       {"a newer value of a constant", "With the latest solar constant (1361 W/m2), what is the top-of-atmosphere "
                                       "normal irradiance on day 172?", "solar_constant", "\"1361 W/m2\""},
+      {"the party a thing comes from", "The vendor's prismatic cells are 3.2 V / 280 Ah. We need 51.2 V nominal and at "
+                                       "least 15 kWh. How many cells in total?", "V_cell", "\"3.2 V\""},
+      {"the party a curve comes from", "Our logger shows 6 m/s at hub height. The manufacturer's curve is 3 m/s 0, "
+                                       "5 m/s 100, 7 m/s 300, 12 m/s 900 and 25 m/s 900 (all kW). Output?", "v", "\"6 m/s\""},
       {"an updated rating", "The updated NOCT is 44 °C. Cell temperature at 800 W/m2 and 20 °C air by the NOCT model?",
        "noct", "\"44 °C\""},
       {"a transformer called by how it is mounted", "Hello, the 1.5 MVA pad-mount has 2.1 kW iron loss and 14 kW "

@@ -159,6 +159,8 @@ TEST(ReaderWordsBeside, AWordOfTheStoryAroundAValueChangesNothing) {
                                       "normal irradiance on day 172?", "solar_constant", "\"1361 W/m2\""},
       {"the party a thing comes from", "The vendor's prismatic cells are 3.2 V / 280 Ah. We need 51.2 V nominal and at "
                                        "least 15 kWh. How many cells in total?", "V_cell", "\"3.2 V\""},
+      {"a van's own battery", "Our camper needs a 12 V house battery of at least 1.5 kWh, built from 3.2 V / 50 Ah "
+                               "cells. How many cells in total?", "V_target", "\"12 V\""},
       {"the party a curve comes from", "Our logger shows 6 m/s at hub height. The manufacturer's curve is 3 m/s 0, "
                                        "5 m/s 100, 7 m/s 300, 12 m/s 900 and 25 m/s 900 (all kW). Output?", "v", "\"6 m/s\""},
       {"an updated rating", "The updated NOCT is 44 °C. Cell temperature at 800 W/m2 and 20 °C air by the NOCT model?",

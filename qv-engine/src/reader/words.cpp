@@ -679,8 +679,11 @@ bool is_stop_word(std::string_view word) {
 }
 
 bool stays_normal(std::string_view word) {
-  return !word.empty() && word.back() != 's' &&
-         std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (word.empty() || word.back() == 's') return false;
+  // One pass without a branch per byte: whether any byte lies beyond ASCII.
+  unsigned char bytes = 0;
+  for (char c : word) bytes |= static_cast<unsigned char>(c);
+  return bytes < 0x80;
 }
 
 std::string normalize_word(std::string_view word) {
@@ -745,32 +748,43 @@ std::vector<std::string> content_words(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// The pieces of one word's text cut at '-', apostrophes dropped, appended
+// to out: the pieces word_pieces gives of a word token.
+void add_text_pieces(std::string_view text, std::vector<std::string>& out) {
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t dash = text.find('-', start);
+    if (dash == std::string_view::npos) dash = text.size();
+    if (dash > start) {
+      std::string piece = without_apostrophes(text.substr(start, dash - start));
+      if (!piece.empty()) out.push_back(std::move(piece));
+    }
+    start = dash + 1;
+  }
+}
+
+}  // namespace
+
 std::vector<std::string> word_pieces(const std::vector<AskToken>& tokens) {
   std::vector<std::string> out;
-  for (const AskToken& t : tokens) {
-    if (t.kind != TokenKind::Word) continue;
-    std::size_t start = 0;
-    while (start <= t.text.size()) {
-      std::size_t dash = t.text.find('-', start);
-      if (dash == std::string::npos) dash = t.text.size();
-      if (dash > start) {
-        std::string piece = without_apostrophes(std::string_view(t.text).substr(start, dash - start));
-        if (!piece.empty()) out.push_back(std::move(piece));
-      }
-      start = dash + 1;
-    }
-  }
+  for (const AskToken& t : tokens)
+    if (t.kind == TokenKind::Word) add_text_pieces(t.text, out);
   return out;
 }
 
 std::vector<std::string> synonym_pieces(const std::vector<AskToken>& tokens) {
   std::vector<std::string> out;
+  std::vector<std::string> pieces;
   for (const AskToken& t : tokens) {
     if (t.kind != TokenKind::Word) continue;
-    AskToken read = t;
+    std::string_view read = t.text;
     if (t.text.find('-') != std::string::npos)
-      if (const std::vector<std::string>& means = synonym_words(normalize_word(t.text)); means.size() == 1) read.text = means[0];
-    for (std::string& piece : word_pieces({read})) {
+      if (const std::vector<std::string>& means = synonym_words(normalize_word(t.text)); means.size() == 1) read = means[0];
+    pieces.clear();
+    add_text_pieces(read, pieces);
+    for (std::string& piece : pieces) {
       const std::vector<std::string>& means = synonym_words(normalize_word(piece));
       out.push_back(means.size() == 1 ? means[0] : std::move(piece));
     }

@@ -180,6 +180,14 @@ struct ReadOnce {
   std::map<std::pair<const void*, std::string>, std::optional<std::string>> misspelt_names;
   // Per token, found as asked (word_pieces, asked_checks.cpp).
   std::vector<TokenPieces> token_pieces;
+  // The question's words as a choice is read from them (place_choices,
+  // placing.cpp): the same for every capability that takes a choice.
+  struct ChoicePieces {
+    std::vector<std::string> pieces;   // synonym_pieces
+    std::vector<std::string> told;     // the choices sign words tell
+    std::vector<std::string> written;  // word_pieces, a piece a synonym kept emptied
+  };
+  std::optional<ChoicePieces> choice_pieces;
 
   ReadOnce() = default;
   ReadOnce(const ReadOnce&) {}
@@ -190,6 +198,7 @@ struct ReadOnce {
     unknown_method[1].reset();
     misspelt_names.clear();
     token_pieces.clear();
+    choice_pieces.reset();
     return *this;
   }
   ReadOnce(ReadOnce&&) = default;

@@ -917,15 +917,24 @@ void place_choices(ReadingWork& work) {
   // A word engineers write for a choice's own word reads as it ("wye" of a
   // star connection): a synonym of one word stands in its place, of a whole
   // hyphenated word ("Y-connected") or of a piece of one ("wye-connected").
-  std::vector<std::string> pieces = synonym_pieces(work.tokens);
-  const std::vector<std::string> told = choices_told_by_sign_words(work.tokens, pieces);
-  // A choice's own word that a synonym read as another is still that
-  // choice ("pitch" of a control mode, though a roof's pitch is its tilt);
-  // a word the sign words told a choice by is read already.
-  std::vector<std::string> written = word_pieces(work.tokens);
-  if (written.size() != pieces.size()) written.clear();
-  for (std::size_t i = 0; i < written.size(); ++i)
-    if (pieces[i].empty() || pieces[i] == written[i]) written[i].clear();
+  // They depend on the question alone: found once, for every capability.
+  std::optional<ReadOnce::ChoicePieces>& kept = work.annotation.read_once.choice_pieces;
+  if (!kept) {
+    ReadOnce::ChoicePieces found;
+    found.pieces = synonym_pieces(work.tokens);
+    found.told = choices_told_by_sign_words(work.tokens, found.pieces);
+    // A choice's own word that a synonym read as another is still that
+    // choice ("pitch" of a control mode, though a roof's pitch is its
+    // tilt); a word the sign words told a choice by is read already.
+    found.written = word_pieces(work.tokens);
+    if (found.written.size() != found.pieces.size()) found.written.clear();
+    for (std::size_t i = 0; i < found.written.size(); ++i)
+      if (found.pieces[i].empty() || found.pieces[i] == found.written[i]) found.written[i].clear();
+    kept = std::move(found);
+  }
+  const std::vector<std::string>& pieces = kept->pieces;
+  const std::vector<std::string>& told = kept->told;
+  const std::vector<std::string>& written = kept->written;
   for (const InputDecl& input : work.procedure.inputs) {
     if (!is_choice_input(input) || proposed(work, input.symbol)) continue;
     std::vector<const std::string*> matching;

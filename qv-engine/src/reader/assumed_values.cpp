@@ -144,9 +144,9 @@ std::vector<std::string> words_of(const ReadingWork& work, std::string_view assu
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     if (tokens[k].kind != TokenKind::Word || unit[k] || is_stop_word(tokens[k].text)) continue;
     std::string word = normalize_word(tokens[k].text);
-    if (strict && std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(), [&](const InputDecl& input) {
-          const std::vector<std::string> meaning = content_words(input.meaning);
-          return std::find(meaning.begin(), meaning.end(), word) != meaning.end();
+    // The content words of each input's meaning are read once per index.
+    if (strict && std::any_of(work.words.inputs.begin(), work.words.inputs.end(), [&](const InputWords& input) {
+          return std::find(input.meaning_words.begin(), input.meaning_words.end(), word) != input.meaning_words.end();
         }))
       continue;
     out.push_back(std::move(word));
@@ -319,12 +319,13 @@ bool states_another_condition(const ReadingWork& work, std::size_t p, std::size_
   const std::optional<Quantity> said = quantity_said(work, p);
   if (!said || noun >= work.tokens.size()) return false;
   const std::string thing = normalize_word(work.tokens[noun].text);
-  for (const InputDecl& input : work.procedure.inputs) {
+  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+    const InputDecl& input = work.procedure.inputs[i];
     const std::vector<Quantity>& conditions = condition_quantities(input.meaning);
     const bool of_its_kind = std::any_of(conditions.begin(), conditions.end(),
                                          [&](const Quantity& c) { return c.unit.dim == said->unit.dim; });
     if (!of_its_kind || is_condition_of(input, *said)) continue;
-    const std::vector<std::string> meaning = content_words(input.meaning);
+    const std::vector<std::string>& meaning = work.words.inputs[i].meaning_words;
     if (std::find(meaning.begin(), meaning.end(), thing) != meaning.end()) return true;
   }
   return false;

@@ -412,12 +412,14 @@ std::vector<std::string> own_symbols_as_written(const ProcedureRecord& procedure
   std::vector<std::string> terms = asked_terms(head);
   for (std::size_t i = 0; i < terms.size(); ++i) {
     const std::vector<std::string>& means = synonym_words(terms[i]);
+    // Most terms have no reading after them: the symbols are compared last.
+    if (means.empty() || i + means.size() >= terms.size() ||
+        !std::equal(means.begin(), means.end(), terms.begin() + static_cast<std::ptrdiff_t>(i + 1)))
+      continue;
     const bool own_symbol = std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputDecl& o) {
       return normalize_word(to_lower_case(o.symbol)) == terms[i];
     });
-    if (!own_symbol || means.empty() || i + means.size() >= terms.size() ||
-        !std::equal(means.begin(), means.end(), terms.begin() + static_cast<std::ptrdiff_t>(i + 1)))
-      continue;
+    if (!own_symbol) continue;
     terms.erase(terms.begin() + static_cast<std::ptrdiff_t>(i + 1),
                 terms.begin() + static_cast<std::ptrdiff_t>(i + 1 + means.size()));
   }

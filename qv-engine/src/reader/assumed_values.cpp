@@ -123,10 +123,17 @@ const std::vector<Quantity>& assumed_quantities(const std::string& assumption) {
   return read.emplace(assumption, stated_in(assumption)).first->second;
 }
 
+// Whether the token is a number the text written of a value opens with:
+// the value's text is its tokens as written, the first one first, so a
+// token that does not open it needs no text made. Of no tokens, any may.
+bool opens_written(const AskToken& t, std::string_view written, std::size_t count) {
+  return t.kind == TokenKind::Number && (count == 0 || written.starts_with(t.raw));
+}
+
 // Where the value written so stands in the question, or none.
 std::optional<std::size_t> place_of(const std::vector<AskToken>& tokens, const std::string& written, std::size_t count) {
   for (std::size_t p = 0; p + count <= tokens.size(); ++p)
-    if (tokens[p].kind == TokenKind::Number && written_text(tokens, p, p + count) == written) return p;
+    if (opens_written(tokens[p], written, count) && written_text(tokens, p, p + count) == written) return p;
   return std::nullopt;
 }
 
@@ -466,7 +473,7 @@ bool opened_by_article(const ReadingWork& work, std::size_t p) {
 std::optional<std::size_t> left_over_at(const ReadingWork& work, const std::string& written, std::size_t count) {
   const std::vector<AskToken>& tokens = work.tokens;
   for (std::size_t p = 0; p + count <= tokens.size(); ++p) {
-    if (tokens[p].kind != TokenKind::Number || written_text(tokens, p, p + count) != written) continue;
+    if (!opens_written(tokens[p], written, count) || written_text(tokens, p, p + count) != written) continue;
     const bool placed = std::any_of(work.placed_values.begin(), work.placed_values.end(),
                                     [&](const PlacedValue& v) { return v.first <= p && p < v.end; });
     const bool aside = std::find(work.set_aside_tokens.begin(), work.set_aside_tokens.end(), p) !=
@@ -483,7 +490,7 @@ std::optional<std::size_t> left_over_at(const ReadingWork& work, const std::stri
 bool set_aside_with_others(const ReadingWork& work, const std::string& written, std::size_t count) {
   const std::vector<AskToken>& tokens = work.tokens;
   for (std::size_t p = 0; p + count <= tokens.size(); ++p) {
-    if (tokens[p].kind != TokenKind::Number || written_text(tokens, p, p + count) != written) continue;
+    if (!opens_written(tokens[p], written, count) || written_text(tokens, p, p + count) != written) continue;
     const bool placed = std::any_of(work.placed_values.begin(), work.placed_values.end(),
                                     [&](const PlacedValue& v) { return v.first <= p && p < v.end; });
     if (!placed && std::find(work.set_aside_tokens.begin(), work.set_aside_tokens.end(), p) !=

@@ -430,15 +430,15 @@ bool token_understood(const ReadingWork& work, const Vocabulary& v, const ValueI
   // is that quantity ("cell 25 °C" beside a model of the module's (T_cell)
   // temperature is the cell's, no air temperature): it is understood only
   // as a word of the value's own input.
-  if (const std::string w = normalize_word(text);
-      of.only && !beyond_name && v.own->contains(w) && !of_own(v, of, w) && names_a_result(work, w) &&
-      tells_apart_of_kind(work, v, w))
+  const std::string normal = normalize_word(text);
+  if (of.only && !beyond_name && v.own->contains(normal) && !of_own(v, of, normal) && names_a_result(work, normal) &&
+      tells_apart_of_kind(work, v, normal))
     return false;
-  if (word_understood(v, of, normalize_word(text), beyond_name) ||
-      neutral_form(work, v, of, normalize_word(text), place.after || beyond_name || work.used[k]))
+  if (word_understood(v, of, normal, beyond_name) ||
+      neutral_form(work, v, of, normal, place.after || beyond_name || work.used[k]))
     return true;
   if (place.of_thing && describes_thing(work, text)) return true;
-  if (restates_assumption(work, v, of, normalize_word(text))) return true;
+  if (restates_assumption(work, v, of, normal)) return true;
   std::string spaced = text;
   std::replace(spaced.begin(), spaced.end(), '_', '-');
   const std::vector<std::string> pieces = cut_pieces(spaced, '-');

@@ -933,3 +933,30 @@ TEST(ReaderValues, AValueAfterAnotherValuesUnitNamesOneInput) {
         << c.name << ": the wind coefficient is left at its default";
   }
 }
+
+namespace {
+
+// A count joined to its word and followed by a word of pairs ("a 4-pole
+// pair") counts pairs, or a pair of such things, never the things: left
+// unread; the count alone or with another noun after it is still read.
+TEST(ReaderValues, AJoinedCountBeforeAWordOfPairsCountsNoThings) {
+  const std::vector<energy::testing::RefusedCase> refused{
+      {"digits, pair", "A 4-pole pair machine on a 50 Hz supply: what is the synchronous speed?", "'4-pole pair'"},
+      {"spelled, pair", "A four-pole pair alternator runs on 60 Hz. Synchronous speed in rpm?", "'four-pole pair'"},
+      {"asked first", "What is the synchronous speed of a 3-pole pair generator at 50 Hz?", "'3-pole pair'"},
+      {"pairs", "A 2-pole pairs motor, 60 Hz supply. Find the synchronous speed.", "'2-pole pairs'"},
+      {"a couple of machines", "A 6-pole couple of motors on 50 Hz. Synchronous speed?", "'6-pole couple'"},
+  };
+  for (const auto& c : refused) energy::testing::expect_refused(c);
+  const std::vector<InputCase> read{
+      {"a noun after the count", "A 4-pole machine on a 50 Hz supply: what is the synchronous speed?", "poles", "4"},
+      {"spelled before a noun", "A four-pole induction motor on 60 Hz runs at 1740 rpm. What is the slip?", "poles",
+       "4"},
+      {"a mark after the count", "A 4-pole, 50 Hz machine. Synchronous speed?", "poles", "4"},
+      {"pole pairs apart", "A generator with 4 pole pairs runs at 50 Hz. What is its synchronous speed in rpm?",
+       "poles", "8"},
+  };
+  for (const InputCase& c : read) energy::testing::expect_solved_with_input(c);
+}
+
+}  // namespace

@@ -25,6 +25,7 @@
 #include "reader/assumed_values.h"
 #include "reader/declaration_words.h"
 #include "reader/lexicon.h"
+#include "reader/list_words.h"
 #include "reader/reasons.h"
 #include "runtime/num.h"  // parse_float_text
 #include "reader/question_text.h"
@@ -371,6 +372,17 @@ std::optional<std::string> own_count_apart(const ReadingWork& work, std::size_t 
 
 }  // namespace
 
+// Whether a word that groups the things counted follows the count's word
+// at `next` ("a 4-pole pair", "four-pole pairs"): the count is then of
+// the groups, or of a thing it names, and never the things' own count.
+namespace {
+bool groups_after(const std::vector<AskToken>& tokens, std::size_t next) {
+  const auto& pair = list_reading::list_words().pair;
+  return next < tokens.size() && tokens[next].kind == TokenKind::Word && tokens[next].after_space &&
+         pair.contains(normalize_word(tokens[next].text));
+}
+}  // namespace
+
 void place_counts(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
   for (std::size_t p = 0; p < tokens.size(); ++p) {
@@ -389,6 +401,10 @@ void place_counts(ReadingWork& work) {
         counted = work.words.inputs[i].counted == word && counts_things(work, i);
       if (!counted) continue;
       work.used[p] = true;
+      if (groups_after(tokens, p + 1)) {
+        leave_unplaced(work, written_text(tokens, p, p + 2));
+        continue;
+      }
       place_count(work, *count, word, p, p + 1);
       continue;
     }
@@ -413,6 +429,10 @@ void place_counts(ReadingWork& work) {
     const std::optional<std::size_t> word_at = joined_count_word(tokens, p);
     if (!word_at) continue;
     work.used[p] = true;
+    if (groups_after(tokens, *word_at + 1)) {
+      leave_unplaced(work, written_text(tokens, p, *word_at + 2));
+      continue;
+    }
     const std::vector<std::string> pieces = cut_pieces(tokens[*word_at].text, '-');
     place_count(work, tokens[p].value, normalize_word(pieces.empty() ? tokens[*word_at].text : pieces[0]), p,
                 *word_at + 1);

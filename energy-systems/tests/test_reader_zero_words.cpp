@@ -83,6 +83,14 @@ TEST(ReaderZeroWords, ConventionsTheRecordStatesAreReadOthersRefused) {
       {"losses left out, of which the record leaves out a kind", "Coulomb counting, no losses: a 40 Ah pack at 60 % SOC gives 8 A, 12 A and -4 A over three one-hour steps. Final state of charge?", "SOC0", "0.6"},
       {"a kind of loss the record does not leave out", "Coulomb counting neglecting thermal losses: a 40 Ah pack at 60 % SOC gives 8 A, 12 A and -4 A over three one-hour steps. Final state of charge?", "", ""},
       {"losses where the record leaves none out", "Power in the wind through an 80 m rotor at 8 m/s and 1.225 kg/m3, neglecting losses?", "", ""},
+      {"shunt admittance left out, said before it", "A 22 kV line with R 3 ohm and X 6 ohm per phase, neglecting shunt admittance, delivers 4 MW at 0.9 pf lagging with 22 kV at the receiving end. What is the sending-end voltage?", "X", "\"6 ohm\""},
+      {"a line's charging is its shunt admittance", "The 33 kV spur (R 4 ohm, X 7 ohm per phase, short enough to ignore charging) feeds 6 MW at 0.85 pf lagging with 33 kV at the far end. What are the line losses?", "R", "\"4 ohm\""},
+      {"its capacitance, the same", "Hi Jo, the 11 kV feeder is short enough to neglect its capacitance: 2 ohm resistance and 3 ohm reactance per phase. The works takes 3 MW at 0.8 pf lagging with 11 kV at its end. What is the efficiency? Al", "P", "\"3 MW\""},
+      {"no shunt charging", "An 11 kV line, R 2 ohm and X 3 ohm per phase, no shunt charging, carries 3 MW at 0.8 pf lagging with 11 kV at the receiving end. Voltage regulation?", "R", "\"2 ohm\""},
+      {"charging ignored where the record keeps the shunt", "An 11 kV line, R 2 ohm, X 3 ohm and B 0.2 mS per phase, nominal pi, carries 3 MW at 0.8 pf lagging with 11 kV at the receiving end; ignore charging. Sending-end voltage?", "", ""},
+      {"a battery's charging is no line's", "Coulomb counting, ignore charging: a 40 Ah pack at 60 % SOC gives 8 A, 12 A and -4 A over three one-hour steps. Final state of charge?", "", ""},
+      {"the line's charging not left out", "A 22 kV line with R 3 ohm and X 6 ohm per phase, charging not ignored, delivers 4 MW at 0.9 pf lagging with 22 kV at the receiving end. What is the sending-end voltage?", "", ""},
+      {"the series resistance left out is no shunt", "A 22 kV line with R 3 ohm and X 6 ohm per phase delivers 4 MW at 0.9 pf lagging with 22 kV at the receiving end; neglect the line resistance. Sending-end voltage?", "", ""},
   };
   for (const auto& c : cases) expect_zero_case(c);
 }

@@ -329,6 +329,55 @@ std::size_t restated_with_gaps(const ProcedureWords& words, const std::vector<st
   return 0;
 }
 
+// How many words of `said`, which opens with a word that leaves a thing out,
+// restate a run of the record that names the thing first and says it is left
+// out last ("ignoring shunt admittance" of "shunt admittance neglected"): the
+// words after the first are the run's words just before its closing word.
+std::size_t restated_before_left_out(const std::vector<std::string>& said,
+                                     const std::vector<std::vector<std::string>>& record) {
+  for (std::size_t n = said.size(); n >= 2; --n)
+    for (const std::vector<std::string>& run : record) {
+      if (run.size() < n || run.back() != kLeftOut) continue;
+      if (std::equal(said.begin() + 1, said.begin() + static_cast<std::ptrdiff_t>(n),
+                     run.end() - static_cast<std::ptrdiff_t>(n)))
+        return n;
+    }
+  return 0;
+}
+
+// Whether the record says in one run that the line's shunt admittance is
+// left out ("shunt admittance neglected").
+bool record_leaves_out_shunt_admittance(const std::vector<std::vector<std::string>>& record) {
+  for (const std::vector<std::string>& run : record)
+    for (std::size_t i = 0; i + 2 < run.size(); ++i)
+      if (run[i] == "shunt" && run[i + 1] == "admittance" && run.back() == kLeftOut) return true;
+  return false;
+}
+
+// A line's charging and capacitance are its shunt admittance: where the
+// record leaves that admittance out, the words that name them after a word
+// that leaves a thing out ("ignore charging", "no shunt charging", "neglect
+// the line capacitance") are read as "shunt admittance". A battery's
+// charging is no such thing, so the words stand for it on no other record.
+void said_as_shunt_admittance(std::vector<std::string>& said, std::vector<std::size_t>& at) {
+  static const LexiconWords& charging = role_words("line_shunt_charging");
+  static const LexiconWords& thing = role_words("line_charging_of");
+  for (std::size_t i = 1; i < said.size(); ++i) {
+    if (!charging.contains(said[i])) continue;
+    std::size_t first = i;
+    while (first > 1 && thing.contains(said[first - 1])) --first;
+    said.erase(said.begin() + static_cast<std::ptrdiff_t>(first), said.begin() + static_cast<std::ptrdiff_t>(i + 1));
+    said.insert(said.begin() + static_cast<std::ptrdiff_t>(first), {"shunt", "admittance"});
+    // The words read as the admittance are the ones it was said by.
+    std::vector<std::size_t> by(at.begin() + static_cast<std::ptrdiff_t>(first),
+                                at.begin() + static_cast<std::ptrdiff_t>(i + 1));
+    at.erase(at.begin() + static_cast<std::ptrdiff_t>(first), at.begin() + static_cast<std::ptrdiff_t>(i + 1));
+    at.insert(at.begin() + static_cast<std::ptrdiff_t>(first), {by.front(), by.back()});
+    for (std::size_t b = 1; b + 1 < by.size(); ++b) at.push_back(by[b]);
+    return;
+  }
+}
+
 }  // namespace
 
 void read_restated_conventions(ReadingWork& work) {
@@ -339,16 +388,24 @@ void read_restated_conventions(ReadingWork& work) {
         std::find(work.reading.words_read.begin(), work.reading.words_read.end(), k) != work.reading.words_read.end())
       continue;
     std::vector<std::size_t> at;
-    const std::vector<std::string> said = content_words(tokens, k, kMostRestatingWords + 1, &at);
+    std::vector<std::string> said = content_words(tokens, k, kMostRestatingWords + 1, &at);
     // A meaning word that is a stop word ("not") opens no words of its own.
     if (said.size() < 2 || at.front() != k) continue;
     const bool left_out = said.front() == kLeftOut;
+    const std::vector<std::vector<std::string>> record = record_words(work.procedure, left_out);
+    if (left_out && record_leaves_out_shunt_admittance(record)) said_as_shunt_admittance(said, at);
     // What is said left out names no input: "no wind" is a value.
     if (left_out && !named_inputs(work.words, {said[1]}).empty()) continue;
-    const std::vector<std::vector<std::string>> record = record_words(work.procedure, left_out);
     std::size_t n = restated_length(said, record);
     if (n < 2 && left_out) n = restated_with_gaps(work.words, said, record);
+    if (n < 2 && left_out) n = restated_before_left_out(said, record);
     if (n < 2) continue;
+    // Words read as one of the record's ("line charging" as its shunt
+    // admittance) stand past the n said words.
+    for (std::size_t i = n; i < at.size() && n == said.size(); ++i) {
+      work.reading.words_read.push_back(at[i]);
+      work.used[at[i]] = true;
+    }
     for (std::size_t i = 0; i < n; ++i) {
       work.reading.words_read.push_back(at[i]);
       work.used[at[i]] = true;

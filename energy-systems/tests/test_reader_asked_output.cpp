@@ -1823,3 +1823,41 @@ TEST(ReaderAskedOutput, AUnitCountedIsNamedByTheWordsSaidAfterIt) {
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }
+
+namespace {
+
+// A fault of one phase is computed on phase a, one of two phases on b and
+// c: a phase's result asked of a fault the question puts on other phases
+// is no result the capability gives and is refused; on the phases it
+// takes, or as the fault's own current, it is answered.
+TEST(ReaderAskedOutput, APhasesResultOfAFaultOnOtherPhasesIsRefused) {
+  const std::string seq = "X1 = 0.3 pu, X2 = 0.3 pu, X0 = 0.6 pu, Vf 1 pu. ";
+  const char* const refused[] = {
+      "A bolted line-to-line fault between phases a and b. What is the voltage of phase c?",
+      "A bolted line-to-line fault between phases c and a. What is the current in phase b?",
+      "Single line to ground fault on phase c. What is the voltage of phase a?",
+      "Double line to ground fault on phases a and b. What is the voltage of phase c?",
+      "A solid phase-to-phase fault between a and b: what voltage remains on phase a?",
+  };
+  for (const char* q : refused) {
+    const qv::AskResult r = ask(seq + q);
+    EXPECT_NE(text_of(r, "outcome"), "SOLVED") << q;
+  }
+  const struct {
+    const char* question;
+    const char* target;
+  } answered[] = {
+      {"A bolted line-to-line fault between phases b and c. What is the current in phase b?", "Ib"},
+      {"A solid phase-to-phase fault between b and c: what voltage remains on phase a?", "Va"},
+      {"Single line to ground fault on phase a. What is the voltage of phase b?", "Vb"},
+      {"Double line to ground fault on phases b and c. What is the current in phase c?", "Ic"},
+      {"Phase b to ground fault. What is the fault current?", "Ia"},
+  };
+  for (const auto& c : answered) {
+    const qv::AskResult r = ask(seq + c.question);
+    EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << c.question << "\n" << text_of(r, "message");
+    EXPECT_EQ(text_of(r, "target"), c.target) << c.question;
+  }
+}
+
+}  // namespace

@@ -206,10 +206,15 @@ AskedOutput pick_asked_output(const ProcedureRecord& procedure, const ProcedureW
                               const std::vector<std::string>& asked, const std::vector<AskedWord>& whole) {
   // A fault's current or voltage named by its qualifier ("the current to
   // ground", "the zero-sequence current"), else its plain fault current.
-  if (!phrase.head_positions.empty())
-    if (std::optional<std::string> named = fault_quantity_output(procedure, question, phrase.head_positions.front(),
-                                                                 asked_phrase_end(question.tokens, phrase)))
+  if (!phrase.head_positions.empty()) {
+    const std::size_t from = phrase.head_positions.front(), to = asked_phrase_end(question.tokens, phrase);
+    if (std::optional<std::string> named = fault_quantity_output(procedure, question, from, to)) {
+      // A phase's result of a fault on other phases than the capability's
+      // is no result it gives.
+      if (faults_other_phases(procedure, question, from, to, *named)) return {std::nullopt, false, true};
       return {named, true, true};
+    }
+  }
   // "The current" alone, of a fault that gives several, is none of them
   // until the words say which: the fault's, a phase's, a sequence's. The
   // verb after it ("what current flows") says none of them.

@@ -340,6 +340,49 @@ std::optional<std::string> fault_quantity_output(const ProcedureRecord& procedur
   return std::nullopt;
 }
 
+namespace {
+
+// Whether the token at k is a phase's letter the question names as such:
+// after "phase"/"phases"/"between", before "phase", or after "and" that
+// follows such a letter ("phases a and b", "between c and a").
+bool names_phase_letter(const std::vector<AskToken>& tokens, std::size_t k) {
+  const auto is_letter = [&](std::size_t i) {
+    return tokens[i].kind == TokenKind::Word && (tokens[i].text == "a" || tokens[i].text == "b" || tokens[i].text == "c");
+  };
+  const auto word_at = [&](std::size_t i, std::string_view w) {
+    return i < tokens.size() && tokens[i].kind == TokenKind::Word && tokens[i].text == w;
+  };
+  if (!is_letter(k)) return false;
+  if (k > 0 && (word_at(k - 1, "phase") || word_at(k - 1, "phases") || word_at(k - 1, "between"))) return true;
+  if (word_at(k + 1, "phase")) return true;
+  return k >= 2 && word_at(k - 1, "and") && is_letter(k - 2) && names_phase_letter(tokens, k - 2);
+}
+
+}  // namespace
+
+bool faults_other_phases(const ProcedureRecord& procedure, const Annotation& question, std::size_t from,
+                         std::size_t to, const std::string& output) {
+  // Only a result of one phase depends on which phases are faulted.
+  if (output.size() != 2 || (output[0] != 'I' && output[0] != 'V') || output[1] < 'a' || output[1] > 'c')
+    return false;
+  // The fault's own current is its first faulted phase's: a fault of one
+  // phase is on phase a, one of two phases on b and c.
+  std::string faulted;
+  for (const NamedKind& r : fault_type_rows())
+    if (r.capability == procedure.key && r.fault_current.size() == 2) {
+      faulted = r.fault_current[1] == 'a' ? "a" : "bc";
+      break;
+    }
+  if (faulted.empty()) return false;
+  const std::vector<AskToken>& tokens = question.tokens;
+  if (to <= from) to = tokens.size();
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (k >= from && k < to) continue;
+    if (names_phase_letter(tokens, k) && faulted.find(tokens[k].text[0]) == std::string::npos) return true;
+  }
+  return false;
+}
+
 bool names_own_kind(const ProcedureRecord& procedure, const Annotation& question) {
   const QuestionNames& names = question.names;
   for (const std::vector<NameMention>* mentions : {&names.methods, &names.fault_types})

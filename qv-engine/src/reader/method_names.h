@@ -80,6 +80,13 @@ std::string without_possessive(std::string_view piece);
 std::optional<std::string> fault_quantity_output(const ProcedureRecord& procedure, const Annotation& question,
                                                  std::size_t from, std::size_t to);
 
+// Whether a fault capability's result of one phase (output, "Vc") is
+// asked of a fault the question puts on other phases than the capability
+// takes ("a fault between phases a and b", "on phase c" of a fault on
+// phase a): the phases named outside the asked phrase [from, to) are read.
+bool faults_other_phases(const ProcedureRecord& procedure, const Annotation& question, std::size_t from,
+                         std::size_t to, const std::string& output);
+
 // Whether the question names a method or fault type that is this
 // capability's own: it then tells the capability from its neighbours.
 bool names_own_kind(const ProcedureRecord& procedure, const Annotation& question);

@@ -1273,3 +1273,34 @@ TEST(ReaderLists, NeighboursInARowSetTheOuterSpacingTwiceAsFar) {
   const qv::AskResult r = ask("The phases sit at the corners of a triangle with 6 m between adjacent phases. GMD?");
   EXPECT_NE(text_of(r, "outcome"), "SOLVED");
 }
+namespace {
+
+// One value said of every branch is the field the list holds only: a
+// resistance, susceptance or charging named after it is none of a DC
+// power flow's reactances and is refused; a reactance named so is read.
+TEST(ReaderLists, AValueOfEveryBranchOfAnotherFieldIsNoReactance) {
+  const std::string loads = " Bus 1 slack, loads of 0.5 and 0.3 pu on buses 2 and 3. Angle at bus 2?";
+  const char* const refused[] = {
+      "Three buses in a triangle, 1-2, 2-3, 1-3, each line 0.05 pu resistance.",
+      "Three buses in a triangle, 1-2, 2-3, 1-3, each line 0.05 pu susceptance.",
+      "DC power flow: lines 1-2, 2-3 and 1-3, every line 0.1 pu R.",
+      "DC power flow: lines 1-2, 2-3 and 1-3, each line 0.2 pu charging.",
+      "DC power flow: lines 1-2, 2-3 and 1-3, each line 0.2 pu shunt susceptance.",
+  };
+  for (const char* lines : refused) {
+    const qv::AskResult r = ask(lines + loads);
+    EXPECT_NE(text_of(r, "outcome"), "SOLVED") << lines;
+  }
+  const char* const read[] = {
+      "Three buses in a triangle, 1-2, 2-3, 1-3, each line 0.05 pu reactance.",
+      "DC power flow: lines 1-2, 2-3 and 1-3, every line 0.05 pu x.",
+      "DC power flow: lines 1-2, 2-3 and 1-3, each line 0.05 pu.",
+  };
+  for (const char* lines : read) {
+    const qv::AskResult r = ask(lines + loads);
+    EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << lines << "\n" << text_of(r, "message");
+    EXPECT_EQ(energy::testing::input_text(r, "lines"), "\"1-2 0.05; 2-3 0.05; 1-3 0.05\"") << lines;
+  }
+}
+
+}  // namespace

@@ -226,6 +226,14 @@ std::vector<BranchItem> branches_then_values(const ReadingWork& work, std::size_
     out.push_back(BranchItem{pairs[i].first, pairs[i].second, tokens[values[i]].raw, p, 0, value.dimensioned, false});
   }
   std::size_t end = per_unit_value(tokens, values.back()).end + (each_after ? 1 : 0);
+  // "each line 0.1 pu resistance" of lines that take reactances: the field
+  // said after the value is another than the one the list holds.
+  const ListWords& fields = list_words();
+  if (end < tokens.size() && tokens[end].kind == TokenKind::Word &&
+      (is_word_of(fields.line_resistance, tokens, end) || is_word_of(fields.line_reactance, tokens, end) ||
+       is_word_of(fields.line_susceptance, tokens, end) || is_word_of(fields.charging, tokens, end)) &&
+      !branch_value_names(work).contains(normalize_word(tokens[end].text)))
+    return {};
   // "... 0.25 pu respectively": the word that says the order read.
   static const LexiconWords& in_order = role_words("in_order");
   if (end < tokens.size() && tokens[end].kind == TokenKind::Word && in_order.contains(tokens[end].text)) ++end;

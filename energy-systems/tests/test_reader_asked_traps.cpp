@@ -495,6 +495,7 @@ TEST(ReaderAskedTraps, AShareOfAFaultsCurrentIsNotItsCurrent) {
 TEST(ReaderAskedTraps, ASecondResultAskedIsNeverDropped) {
   const std::string line = "A 11 kV short line with R 2 ohm and X 6 ohm delivers 5 MW at 0.9 pf lagging. ";
   const std::string disc = "Actuator disc, a = 0.2, U = 10 m/s, 40 m diameter, rho 1.2 kg/m3. ";
+  const std::string motor = "A 4-pole 50 Hz induction motor runs at 1440 rpm. ";
   const struct {
     const char* name;
     std::string question;
@@ -519,6 +520,13 @@ TEST(ReaderAskedTraps, ASecondResultAskedIsNeverDropped) {
       {"a question in other words before the one asked", "How high is the sun at solar noon (hour angle 0\u00b0) at "
        "latitude 40\u00b0 N with declination 23.45\u00b0? Give the elevation.", "elevation_deg"},
       {"one result asked", disc + "What is the thrust?", "T"},
+      {"a result named whole whose word the target's symbol holds", motor + "What is the slip, and what is the rotor "
+       "frequency?", ""},
+      {"the same, the target said in more words", motor + "What is the slip and what is the frequency of the rotor "
+       "currents?", ""},
+      {"a result named by the capability's own name", motor + "What is the synchronous speed, and what is the slip?", ""},
+      {"the slip alone", motor + "What is the slip?", "slip"},
+      {"the rotor frequency alone", motor + "What is the rotor frequency?", "slip_frequency"},
   };
   for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
 }

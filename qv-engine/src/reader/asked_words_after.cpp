@@ -19,6 +19,7 @@
 #include "reader/question_text.h"
 #include "reader/reading_helpers.h"
 #include "reader/tied_outputs.h"
+#include "reader/whole_names.h"
 #include "reader/words.h"
 
 namespace qv {
@@ -862,6 +863,8 @@ std::optional<std::string> asked_in_piece(const ReadingWork& work, std::size_t t
     said = phrase.head;
     said.insert(said.end(), phrase.complement.begin(), phrase.complement.end());
   }
+  if (questioned)
+    if (std::optional<std::string> whole = other_result_named_whole(work, target, said)) return whole;
   const std::vector<std::string>& name = work.words.name_head;
   if (!name.empty() && std::all_of(name.begin(), name.end(), [&](const std::string& w) {
         return std::find(normal.begin(), normal.end(), w) != normal.end();

@@ -543,6 +543,9 @@ TEST(ReaderAskedTraps, APredicateThatNamesAnotherResult) {
       {"how much power is lost", line + "How much power is lost?", ""},
       {"lost in the line", line + "How much power is lost in the line?", ""},
       {"what power is lost", line + "What power is lost in the line?", ""},
+      {"power wasted", line + "What power is wasted?", ""},
+      {"power dissipated in the line", line + "How much power is dissipated in the line?", ""},
+      {"wasted in the line", line + "How much power is wasted in the line?", ""},
       {"the losses asked by their noun", line + "What are the losses?", "losses"},
       {"the power sent, asked as such", line + "What is the sending-end real power?", "Ps"},
   };

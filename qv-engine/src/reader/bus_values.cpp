@@ -167,6 +167,13 @@ int last_role(const std::vector<AskToken>& tokens, std::size_t first, std::size_
   return 0;
 }
 
+bool sentence_says_load(const std::vector<AskToken>& tokens, std::size_t k) {
+  const auto [first, end] = sentence_of(tokens, k);
+  for (std::size_t m = first; m < end; ++m)
+    if (role_sign(tokens, m) < 0) return true;
+  return false;
+}
+
 bool called_slack(const std::vector<AskToken>& tokens, std::size_t k) {
   const std::set<std::string>& slack = list_words().slack;
   if (k > 0 && is_word_of(slack, tokens, k - 1)) return true;

@@ -45,6 +45,10 @@ std::optional<Doubt> read_bus_count(ReadingWork& work, std::size_t buses, const 
 int role_sign(const std::vector<AskToken>& tokens, std::size_t k);
 // The role of the last role word in [first, end), or 0.
 int last_role(const std::vector<AskToken>& tokens, std::size_t first, std::size_t end);
+// Whether the sentence that holds the token at k says a load ("loads of
+// 0.4, 0.6 and 0.2 pu", "0.4 and 0.6 pu drawn"): values read there for an
+// input of injections are negative, or none are said bus by bus.
+bool sentence_says_load(const std::vector<AskToken>& tokens, std::size_t k);
 // Whether the bus at k is called the slack ("slack bus 1", "bus 1 slack",
 // "bus 1 as slack", "bus 1 is the slack").
 bool called_slack(const std::vector<AskToken>& tokens, std::size_t k);

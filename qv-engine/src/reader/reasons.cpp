@@ -92,6 +92,8 @@ constexpr std::array kReasons{
     ReasonRow{Reason::SlackNotItsBus, "slack_not_its_bus", "the slack bus is bus {}, but it takes bus {} as its slack"},
     ReasonRow{Reason::LoadSignUnclear, "load_sign_unclear",
               "the load at bus {} is written with a sign, so its direction is not clear"},
+    ReasonRow{Reason::LoadListUnplaced, "load_list_unplaced",
+              "the values of {} are said of loads but of no bus each, so their signs are not clear"},
     ReasonRow{Reason::ListPairingUnclear, "list_pairing_unclear", "which values of {} go together is not clear"},
     ReasonRow{Reason::ListLengthUnclear, "list_length_unclear", "how many values {} holds is not clear"},
     ReasonRow{Reason::CostCurveUnclear, "cost_curve_unclear", "the cost curve '{}' is not understood: {}"},

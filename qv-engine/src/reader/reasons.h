@@ -91,6 +91,7 @@ enum class Reason : std::uint8_t {
   BusOutsideNetwork,   // "bus {} is no bus of the network, or one whose value it computes"
   SlackNotItsBus,      // "the slack bus is bus {}, but it takes bus {} as its slack"
   LoadSignUnclear,     // "the load at bus {} is written with a sign, so its direction is not clear"
+  LoadListUnplaced,    // "the values of {} are said of loads but of no bus each, so their signs are not clear"
   ListPairingUnclear,  // "which values of {} go together is not clear"
   ListLengthUnclear,   // "how many values {} holds is not clear"
   CostCurveUnclear,    // "the cost curve '{}' is not understood: {}"

@@ -23,6 +23,7 @@
 #include "base/text_case.h"
 #include "base/utf8.h"
 #include "reader/assumed_values.h"
+#include "reader/bus_values.h"
 #include "reader/declaration_words.h"
 #include "reader/lexicon.h"
 #include "reader/list_words.h"
@@ -652,6 +653,13 @@ struct StatedList {
 void place_list(ReadingWork& work, const InputDecl& input, StatedList& list) {
   if (!list_unit_fits(work.model, input, list.unit)) {
     work.reading.doubts.push_back(make_doubt(Reason::ListUnitNotRead, {list.unit.text, input.symbol}));
+    return;
+  }
+  // A bare list for an input of injections, one per bus, said in a
+  // sentence of loads: which values are loads, and so negative, is said of
+  // no bus, and the load's sign is never to be dropped.
+  if (list_reading::first_bus_of(input) > 0 && list_reading::sentence_says_load(work.tokens, list.position)) {
+    work.reading.doubts.push_back(make_doubt(Reason::LoadListUnplaced, {input.symbol}));
     return;
   }
   propose(work, input.symbol, std::move(list.value), Proposer::StatedList);

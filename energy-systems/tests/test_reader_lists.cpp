@@ -636,6 +636,11 @@ TEST(ReaderLists, RunsGoToTheirInputsInTheInputsOrder) {
        "and 1 Mvar on a 690 V bus. Apparent power delivered by transformer 2?",
        "energy_parallel_transformers", "S2_share",
        R"({"S1": "2 MVA", "vk1": 0.07, "vkr1": 0.01, "S2": "1.25 MVA", "vk2": 0.06, "vkr2": 0.011})", kInputsOnly},
+      {"spacings parted by blanks alone, the unit after the last", "gmd? spacings 3 3 6 m",
+       "energy_geometric_mean_distance", "GMD", R"({"D_ab": "3 m", "D_bc": "3 m", "D_ca": "6 m"})", kInputsOnly},
+      {"bare spacings in feet said after the run", "capacitance nF/km at 60 hz, conductors 20 20 40 ft apart, "
+       "radius 1.5 cm", "energy_line_parameters", "C_nF_per_km",
+       R"({"D_ab": "20 ft", "D_bc": "20 ft", "D_ca": "40 ft", "r": "1.5 cm"})", kInputsOnly},
       {"spacings parted by slashes, the unit after the last", "gmd? spacings 6/6/12 m",
        "energy_geometric_mean_distance", "GMD", R"({"D_ab": "6 m", "D_bc": "6 m", "D_ca": "12 m"})", kInputsOnly},
       {"spacings parted by slashes, each with its unit", "gmd? spacings 3m/5m/8m",
@@ -1161,6 +1166,9 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
       {"fewer spacings than distances", "GMD of a three-phase line with phase spacings of 4 m and 8 m?",
        "it is not clear what"},
       {"two spacings parted by blanks alone", "gmd? spacings 4m 8m", "it is not clear what"},
+      {"two bare spacings, the unit after the last", "gmd? spacings 4 8 m", "it is not clear what"},
+      {"bare spacings with no unit after the last", "gmd? spacings 3 3 6", "it is not clear what"},
+      {"bare spacings the last of which is per unit", "gmd? spacings 3 3 6 pu", "it is not clear what"},
       {"two spacings parted by a slash", "gmd? spacings 4/8 m", "is not a number"},
       {"a slash glued to one side only", "gmd? spacings 6m /6m /12m", ""},
       {"a pair whose words say no order", "Short 33 kV line, 10 MW at 0.8 pf lagging, line impedances 2 \u03a9 and "

@@ -173,12 +173,22 @@ bool run_slash(const std::vector<AskToken>& tokens, std::size_t k) {
   return tokens[k].after_space == tokens[k + 1].after_space;
 }
 
+// Whether the number at k follows the bare number at prev after a blank,
+// nothing between them: neither number has a unit or per-unit mark of its
+// own before k.
+bool bare_after_blank(const std::vector<AskToken>& tokens, std::size_t prev, std::size_t k) {
+  if (k != prev + 1 || k >= tokens.size() || tokens[k].kind != TokenKind::Number || !tokens[k].after_space)
+    return false;
+  return per_unit_mark(tokens, prev) == 0;
+}
+
 }  // namespace
 
 std::vector<std::size_t> listed_run(const std::vector<AskToken>& tokens, std::size_t p,
                                     const std::vector<std::optional<UnitRun>>* unit_after) {
   std::vector<std::size_t> run{p};
   bool slashes = false;  // the run is parted by slashes, and by nothing else
+  bool bare = false;     // numbers written alone, parted by blanks ("3 3 6 m")
   for (;;) {
     std::size_t k = run.back() + 1;
     std::optional<UnitRun> read;
@@ -193,6 +203,14 @@ std::vector<std::size_t> listed_run(const std::vector<AskToken>& tokens, std::si
       continue;
     }
     if (slashes) break;
+    // Bare numbers parted by blanks alone, the last in the unit they all
+    // share ("spacings 3 3 6 m").
+    if ((run.size() == 1 || bare) && !unit && bare_after_blank(tokens, run.back(), k)) {
+      bare = true;
+      run.push_back(k);
+      continue;
+    }
+    if (bare) break;
     const bool comma = k < tokens.size() && tokens[k].raw == ",";
     if (comma) ++k;
     const bool last = k < tokens.size() && tokens[k].text == "and";
@@ -209,6 +227,9 @@ std::vector<std::size_t> listed_run(const std::vector<AskToken>& tokens, std::si
   // ("7m 7m 14m", "6/6/12 m"): two so ("20 bar 350 bar", "20/0.4 kV") may
   // be two named quantities or a ratio.
   if (run.size() < kLeastBlankRun && (slashes || !joined_run(tokens, run))) return {p};
+  // A run of bare numbers with no unit written after its last is no list of
+  // one quantity: it may be labels, counts or values of several things.
+  if (bare && !read_unit_after(tokens, run.back())) return {p};
   return run;
 }
 

@@ -625,15 +625,20 @@ TEST(ReaderValueWords, WordsBesideAValueAreReadWithTheValueTheyName) {
 // A name the model knows nothing of (of four letters or more, no word,
 // stem or misspelling of a capability's) is a place's beside a latitude or
 // a longitude, which its hemisphere tells, and an owner's in the
-// possessive before a thing ("the client's 5 kWp system"). A misspelt word
-// of the model, a short one or a name that owns the value itself is read
-// as any unknown word.
+// possessive before a thing ("the client's 5 kWp system"); before a
+// coordinate with its hemisphere, of three letters too ("nyc 40.7N"). A
+// misspelt word of the model, a shorter one or a name that owns the value
+// itself is read as any unknown word.
 TEST(ReaderValueWords, NamesOfTheWorldAroundTheModelKeepTheAnswer) {
   const InputCase read[] = {
       {"a city before a latitude", "sun azimuth delhi 28.6N 77.2E, day 100, 12:00, utc+5.5", "latitude", "28.6"},
       {"a city before a longitude's name", "apparent solar time? cairo lon 31.2e, utc+2, clock 10:30, day 60",
        "longitude", "31.2"},
       {"two words of a city", "sunrise time in kuala lumpur 3.1N 101.7E, utc+8, day 200?", "latitude", "3.1"},
+      {"a city's abbreviation of three letters before a latitude", "sun azimuth nyc 40.7N 74.0W, day 15, 12:30, utc-5",
+       "latitude", "40.7"},
+      {"a city's abbreviation before a latitude's name", "sfo lat 37.6n lon 122.4w utc-8, day 80, sunrise time?",
+       "latitude", "37.6"},
       {"an owner before a value and its thing", "Hi Ana, the client's 5 kWp system: plane-of-array irradiance "
        "800 W/m2 and 30 °C outside. Modules have NOCT 45 °C and a power coefficient of -0.38 %/°C. What DC power "
        "should it give? Thanks, Ben", "pdc0", "\"5 kWp\""},
@@ -648,7 +653,8 @@ TEST(ReaderValueWords, NamesOfTheWorldAroundTheModelKeepTheAnswer) {
     const char* says;
   } refused[] = {
       {"a misspelt word of the model", "sun azimuth lattitude 51.5N 0.1W, day 15, 12:30, utc+0", "'lattitude'"},
-      {"a short name", "sun azimuth nyc 40.7N 74.0W, day 15, 12:30, utc-5", "'nyc'"},
+      {"a short name", "sun azimuth ny 40.7N 74.0W, day 15, 12:30, utc-5", "'ny'"},
+      {"an abbreviation beside a latitude of no hemisphere", "sunrise, nyc lat 40.7 lon -74, day 80, utc-5", "'nyc'"},
       {"a name beside a value of no hemisphere", "sun azimuth blorpville 51.5 degrees, day 15, 12:30, utc+0, "
        "longitude 0.1W", "'blorpville'"},
       {"an owner of the value itself", "NOCT cell temperature: NOCT 45 °C, 800 W/m2, the river's 15 °C?", "'river's'"},

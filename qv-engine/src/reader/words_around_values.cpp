@@ -36,6 +36,10 @@ constexpr std::size_t kMaxWordsAfter = kMaxNamingWords;
 // Fewest letters of a word read as foreign to the model: a shorter one is
 // mostly an abbreviation ("ws", "amb"), which may name a quantity.
 constexpr std::size_t kLeastForeignLength = 4;
+// Fewest letters of a place's name said before a coordinate with its
+// hemisphere ("nyc 40.7N"): what stands there is the place, so an
+// abbreviation of three letters is one too.
+constexpr std::size_t kLeastPlaceAbbreviation = 3;
 // Fewest letters of a symbol read from pieces written apart ("n Ns Vth"):
 // shorter pieces spell symbols by chance ("R s").
 constexpr std::size_t kLeastPiecedSymbol = 5;
@@ -433,9 +437,9 @@ void mark_words_of_thing_rated(const ReadingWork& work, std::vector<BoundWord>& 
   for (BoundWord& w : before) w.of_thing = w.of_thing || (!w.phrase && !w.subject);
 }
 
-bool foreign_to_model(const ReadingWork& work, std::string_view text) {
+bool foreign_to_model(const ReadingWork& work, std::string_view text, std::size_t least_length) {
   const std::string w = normalize_word(without_apostrophes(text));
-  if (w.size() < kLeastForeignLength ||
+  if (w.size() < least_length ||
       !std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
     return false;
   if (is_stop_word(w) || is_generic_noun(w) || work.index.idf.contains(w) || work.index.idf.contains(word_stem(w)) ||
@@ -453,7 +457,7 @@ bool names_place_beside(const ReadingWork& work, std::size_t value, std::size_t 
   return span && span->kind == SpanKind::Direction && coordinate_poles.contains(span->pole) && first < end &&
          std::all_of(work.tokens.begin() + static_cast<std::ptrdiff_t>(first),
                      work.tokens.begin() + static_cast<std::ptrdiff_t>(end),
-                     [&](const AskToken& t) { return foreign_to_model(work, t.raw); });
+                     [&](const AskToken& t) { return foreign_to_model(work, t.raw, kLeastPlaceAbbreviation); });
 }
 
 bool names_owner(const ReadingWork& work, std::size_t k, std::size_t first, std::size_t end) {

@@ -77,7 +77,9 @@ bool is_output_symbol(const ReadingWork& work, std::size_t k);
 // misspelling of a capability's word ("delhi", "bidder", not "temprature"
 // nor "irrad"). Such a word names a place or an owner; whether it is read
 // so is the caller's rule. `text` as the token's text, apostrophes kept.
-bool foreign_to_model(const ReadingWork& work, std::string_view text);
+// `least_length` lowers the fewest letters where the caller's place says a
+// name stands there.
+bool foreign_to_model(const ReadingWork& work, std::string_view text, std::size_t least_length = 4);
 
 // Whether the words [first, end) said beside the value at `value` are a
 // place's name: every one foreign to the model, before a latitude or a

@@ -1011,6 +1011,10 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "0.6, 0.2. Slack bus injection?", "are said of loads but of no bus each"},
       {"a run named by its symbol, said of load after it", "DC power flow: lines 1-2 0.1 pu, 2-3 0.1 pu, 3-4 0.1 "
        "pu. P = 0.4, 0.6, 0.2 pu of load. What is the slack injection?", "are said of loads but of no bus each"},
+      {"a run of injections said drawn after it", "DC power flow: lines 1-2 0.1, 2-3 0.1, 3-4 0.1 pu. Injections: 0.4, "
+       "0.6 and 0.2 pu drawn. Slack injection?", "are said of loads but of no bus each"},
+      {"a run of power said consumed before it", "DC power flow, lines 1-2 0.1 pu, 2-3 0.1 pu, 3-4 0.1 pu, bus 1 slack. "
+       "Power consumed: 0.4, 0.6 and 0.2 pu. Slack injection?", "are said of loads but of no bus each"},
       {"a run of loads one written with a sign", "DC load flow: lines 1-2 0.1 pu, 2-3 0.1 pu. Loads of 0.4 and -0.6 pu "
        "at buses 2 and 3. Slack injection?", "the load at bus 3 is written with a sign"},
       {"a bracket of named fields without r or x is no line", "NR load flow: lines 1-2 (r 0.02, x 0.08, b 0.02) and "

@@ -174,11 +174,12 @@ bool asks_at(const std::vector<AskToken>& tokens, std::size_t k) {
     if (in(clause_words().asking_words, word))
       return !(word == "which" && after_word && in(clause_words().relative_prepositions, tokens[k - 1].text) && k > 1 &&
                !is_end_mark(tokens[k - 2], false));
-    // A command before a colon asks as a label, at the start of its
-    // sentence or line ("Find: the wind speed"); after a word it names a
-    // thing ("power angle calc: gen 138 kV").
+    // A command asks as a label at the start of its line ("Find: the wind
+    // speed"); after a word ("power angle calc: gen 138 kV") or before what
+    // it is of or for ("an estimate for the roof") it names a thing.
+    static const LexiconWords& noun_openers = role_words("command_noun_complement");
     const bool noun = (after_word && in(clause_words().determiners, tokens[k - 1].text)) ||
-                      (k + 1 < tokens.size() && tokens[k + 1].text == "of") ||
+                      (k + 1 < tokens.size() && noun_openers.contains(tokens[k + 1].text)) ||
                       (after_label_colon(tokens, k) && !opens_sentence(tokens, k));
     return !noun;
   }
@@ -995,6 +996,5 @@ std::vector<std::string> words_not_in(const WordSet& a, const WordSet& b) {
   std::sort(out.begin(), out.end());
   return out;
 }
-
 
 }  // namespace qv

@@ -254,10 +254,10 @@ TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
       {"a signed decimal comma", "PVWatts DC power of a 5 kW array at 800 W/m2, cells at 45 °C, coefficient -0,004/K?",
        "'-0,004' is not a number"},
       {"a comma before the digits", wind + ",500" + at, "',500' is not a number"},
-      // A code set aside as an aside ("M-0") leaves what stood on either
-      // side apart, never one number.
-      {"a comma group after a code set aside",
-       "Long line: Vr = 400 kV, P = 1 M-0,004W, pf = 1, R = 0 ohm, X = 100 ohm, B = 400 uS", "',004' is not a number"},
+      // A code glued by a mark to digits ("M-0,004W") is neither a code set
+      // aside nor one number with what stands on either side.
+      {"a comma group glued after a code",
+       "Long line: Vr = 400 kV, P = 1 M-0,004W, pf = 1, R = 0 ohm, X = 100 ohm, B = 400 uS", "'M-0,004W' is not a number"},
       {"a comma before the digits after a bracket", "Voltage drop in percent on an 11 kV feeder (,5 Ω resistance, 1.2 Ω "
                                                     "reactance per phase) supplying a constant-power load of 3 MW and 1 Mvar.",
        "',5' is not a number"},
@@ -276,6 +276,10 @@ TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
        "the reference through 0.2 pu (branch NaN-1) and a line 1-2 of 0.3 pu. Fault current in pu?",
        "'NaN' is not a number"},
       {"inf glued to a number in brackets", speed + "8 m/s (unit inf-2)?", "'inf' is not a number"},
+      // A code glued by a mark to the digits after it may go on with them.
+      {"a code glued by a colon to a value", "Three-phase power: VL = BMS-125:302400 V, IL = 50 A, pf = 0.8, "
+       "connection = star", "'BMS-125:302400' is not a number"},
+      {"a code glued by a slash to a value", speed + "TR-4/8 m/s?", "is not a number"},
       {"inf where a value with a default goes", "Phase-to-phase fault through inf pu resistance, sequence reactances "
                                                 "0.2 (positive), 0.25 (negative) and 0.1 pu (zero). Fault current?",
        "'inf' is not a number"},

@@ -220,6 +220,11 @@ std::optional<std::size_t> code_end(const std::vector<AskToken>& tokens, std::si
   }
   if (!numbered) return std::nullopt;
   if (e < tokens.size() && !tokens[e].after_space && !ends_clause_or_bracket(tokens[e])) return std::nullopt;
+  // A mark glued on both sides to a number after it ("BMS-125:302400 V")
+  // may go on with the code as well as open a value: neither is certain.
+  if (e + 1 < tokens.size() && !tokens[e].after_space && !tokens[e + 1].after_space &&
+      tokens[e + 1].kind == TokenKind::Number)
+    return std::nullopt;
   if (whole_number(tokens[e - 1]) && has_unit(tokens, e - 1)) return std::nullopt;
   return e;
 }

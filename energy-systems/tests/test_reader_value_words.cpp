@@ -664,6 +664,28 @@ TEST(ReaderValueWords, NamesOfTheWorldAroundTheModelKeepTheAnswer) {
   for (const auto& c : refused) expect_refused_saying(c.question, c.says, c.name);
 }
 
+// A word that takes a coordinate in another frame or of another body
+// ("geomagnetic", "galactic", "lunar") is no place's name beside it: the
+// value is another latitude, longitude or declination than the input's,
+// whether the word is right before the value or before its name.
+TEST(ReaderValueWords, AWordOfAnotherFrameBeforeACoordinateIsNoPlace) {
+  const struct {
+    const char* name;
+    const char* question;
+    const char* says;
+  } refused[] = {
+      {"before a latitude's short name", "sunrise time? geomagnetic lat 37.6n lon 122.4w utc-8, day 80",
+       "'geomagnetic'"},
+      {"before a latitude's name", "What is the solar zenith angle at magnetic latitude 40N, declination 10 degrees, "
+       "hour angle 15 degrees?", "'magnetic'"},
+      {"before a longitude", "sunrise time? lat 37.6n, galactic lon 122.4w, utc-8, day 80", "'galactic'"},
+      {"right before the coordinate", "sun azimuth ecliptic 51.5N 0.1W, day 15, 12:30, utc+0", "'ecliptic'"},
+      {"before a declination", "Solar zenith angle: latitude 40N, lunar declination 10 degrees, hour angle 15 degrees?",
+       "'lunar'"},
+  };
+  for (const auto& c : refused) expect_refused_saying(c.question, c.says, c.name);
+}
+
 // A bundle's count said in words or digits is read on the input that counts
 // the subconductors, never dropped (the default of one would answer another
 // line).

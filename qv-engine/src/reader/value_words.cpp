@@ -765,8 +765,9 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
     if (w.dangling) return dangling_word_known(work, v, inputs, w.first, complex_value, value_dim);
     if (w.phrase && phrase_understood(work, v, inputs, *w.phrase, complex_value, value_dim)) return true;
     // A place is named before its coordinates ("Delhi 28.6N"); a word after
-    // them is read as any other word.
-    if (!w.phrase && ((!w.after && names_place_beside(work, first, w.first, w.end)) ||
+    // them is read as any other word, and so is one before the coordinate's
+    // name, which says what kind of it ("geomagnetic latitude 40N").
+    if (!w.phrase && ((!w.after && !w.beyond_name && names_place_beside(work, first, w.first, w.end)) ||
                       names_owner(work, w.first, first, end)))
       return true;
     // A phrase of the asked result's own words says what is asked, not what

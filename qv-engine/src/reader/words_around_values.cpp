@@ -453,11 +453,16 @@ bool foreign_to_model(const ReadingWork& work, std::string_view text, std::size_
 
 bool names_place_beside(const ReadingWork& work, std::size_t value, std::size_t first, std::size_t end) {
   static const LexiconWords& coordinate_poles = role_words("coordinate_pole");
+  // A word that says the coordinate's frame ("geomagnetic", "galactic") is
+  // no place: it says the value is another coordinate than the input's.
+  static const LexiconWords& frames = role_words("coordinate_frame");
   const Span* span = work.annotation.span_at(value);
   return span && span->kind == SpanKind::Direction && coordinate_poles.contains(span->pole) && first < end &&
          std::all_of(work.tokens.begin() + static_cast<std::ptrdiff_t>(first),
-                     work.tokens.begin() + static_cast<std::ptrdiff_t>(end),
-                     [&](const AskToken& t) { return foreign_to_model(work, t.raw, kLeastPlaceAbbreviation); });
+                     work.tokens.begin() + static_cast<std::ptrdiff_t>(end), [&](const AskToken& t) {
+                       return foreign_to_model(work, t.raw, kLeastPlaceAbbreviation) &&
+                              !frames.contains(normalize_word(t.raw));
+                     });
 }
 
 bool names_owner(const ReadingWork& work, std::size_t k, std::size_t first, std::size_t end) {

@@ -31,6 +31,29 @@ TEST(ReaderWordsBeside, AWordThatSaysAnotherQuantityIsRefused) {
   for (const auto& c : cases) expect_refused_saying(c.question, c.message, c.name);
 }
 
+// "being" between a name and its value links them as "is" does: the words
+// before it name the value and must be its input's ("the cut-out wind
+// speed being 25 m/s" is no wind speed), while a name of the input itself
+// still reads.
+TEST(ReaderWordsBeside, TheNameBeforeBeingIsTheValuesName) {
+  const std::string rest = ", rotor diameter 90 m, air density 1.225 kg/m3?";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* says;
+  } refused[] = {
+      {"another speed", "Power in the wind with the cut-out wind speed being 25 m/s" + rest, "'cut-out'"},
+      {"a state of the speed", "Power in the wind with the gust speed being 12 m/s" + rest, "'gust'"},
+      {"another diameter", "Power in the wind with the wind speed being 12 m/s, the hub diameter being 4 m, air "
+       "density 1.225 kg/m3?", "'hub'"},
+      {"another frame's latitude", "Solar zenith angle with the geomagnetic latitude being 40 degrees, declination "
+       "10 degrees, hour angle 15 degrees?", "'geomagnetic'"},
+  };
+  for (const auto& c : refused) expect_refused_saying(c.question, c.says, c.name);
+  expect_solved_with_input({"the input's own name", "Power in the wind with the wind speed being 12 m/s, the rotor "
+                            "diameter being 90 m, air density 1.225 kg/m3?", "D", "\"90 m\""});
+}
+
 // A length said across, from or between a place is that place's: its words
 // must be the input's, as the words before it must ("80 m across the ridge"
 // is no rotor diameter, "40 cm between the sub-conductors" is a bundle's

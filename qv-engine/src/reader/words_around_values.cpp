@@ -198,6 +198,14 @@ std::vector<BoundWord> words_before(const ReadingWork& work, std::size_t first) 
         phrase && unit_of_number_before(work, k - phrase->words.size()))
       break;
     if (const ValuePhrase* phrase = phrase_ending_at(tokens, k)) {
+      // "being" right before the value links a name to it as "is" does.
+      static const LexiconWords& being = role_words("verb_of_being");
+      if (phrase->kind == PhraseKind::Verb && links_allowed && out.empty() && phrase->words.size() == 1 &&
+          k == first && being.contains(tokens[k - 1].text)) {
+        --k;
+        linked = true;
+        continue;
+      }
       out.push_back({k - phrase->words.size(), k, phrase, linked});
       if (phrase->kind == PhraseKind::Verb) {
         // A state the verb's subject is in says the value's state too: "the

@@ -680,6 +680,7 @@ TEST(ReaderValueWords, AWordOfAnotherFrameBeforeACoordinateIsNoPlace) {
        "hour angle 15 degrees?", "'magnetic'"},
       {"before a longitude", "sunrise time? lat 37.6n, galactic lon 122.4w, utc-8, day 80", "'galactic'"},
       {"right before the coordinate", "sun azimuth ecliptic 51.5N 0.1W, day 15, 12:30, utc+0", "'ecliptic'"},
+      {"a grid's abbreviation", "sun azimuth utm 40.7N 74.0W, day 15, 12:30, utc-5", "'utm'"},
       {"before a declination", "Solar zenith angle: latitude 40N, lunar declination 10 degrees, hour angle 15 degrees?",
        "'lunar'"},
   };

@@ -54,6 +54,25 @@ TEST(ReaderWordsBeside, TheNameBeforeBeingIsTheValuesName) {
                             "diameter being 90 m, air density 1.225 kg/m3?", "D", "\"90 m\""});
 }
 
+// "being" after a value says no more than the participle after it: power
+// "being lost" or "being curtailed" is no power transferred, as "lost" and
+// "curtailed" alone are not, while "being transferred" still reads.
+TEST(ReaderWordsBeside, BeingAfterAValueIsReadWithItsParticiple) {
+  const std::string angle = "Power angle: 400 kV at both ends, reactance 90 ohm, ";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* says;
+  } refused[] = {
+      {"power lost", angle + "1200 MW being lost?", "'lost'"},
+      {"power lost in a place", angle + "with 1200 MW being lost in the line?", "'lost'"},
+      {"power dissipated", angle + "1200 MW being dissipated?", "'dissipated'"},
+      {"power spilled", angle + "1200 MW being spilled?", "'spilled'"},
+  };
+  for (const auto& c : refused) expect_refused_saying(c.question, c.says, c.name);
+  expect_solved_with_input({"power transferred", angle + "1200 MW being transferred?", "P", "\"1200 MW\""});
+}
+
 // A length said across, from or between a place is that place's: its words
 // must be the input's, as the words before it must ("80 m across the ridge"
 // is no rotor diameter, "40 cm between the sub-conductors" is a bundle's

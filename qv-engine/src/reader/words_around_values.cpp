@@ -366,6 +366,14 @@ std::vector<BoundWord> words_after(const ReadingWork& work, std::size_t end) {
     // The capability's thing or a thing of the lexicon ends the phrase: "a
     // 500 kVA transformer most efficient" says what the transformer is.
     if (const ValuePhrase* phrase = phrase_starting_at(tokens, k)) {
+      // "being" right after the value says no more than the participle
+      // after it: "1200 MW being lost" is read as "1200 MW lost".
+      static const LexiconWords& being = role_words("verb_of_being");
+      if (phrase->kind == PhraseKind::Verb && out.empty() && k == end && phrase->words.size() == 1 &&
+          being.contains(tokens[k].text) && k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Word) {
+        ++k;
+        continue;
+      }
       out.push_back({k, k + phrase->words.size(), phrase});
       k += phrase->words.size();
       if (phrase->thing || names_the_capability(work, tokens[k - 1])) {

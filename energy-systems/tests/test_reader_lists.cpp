@@ -293,6 +293,16 @@ TEST(ReaderLists, ListsTypedByTheirUnitGoToTheInputOfThatUnit) {
        "Coulomb counting: a 100 Ah battery at 60% state of charge sees 30-minute steps of 20 A, 40 A and -20 A. "
        "What is the final state of charge?",
        "energy_coulomb_counting", "SOC", R"({"currents": [20, 40, -20], "dt": "30 min"})", 0.6 - 20.0 / 100.0},
+      {"the step glued before the currents themselves, a mean over each step said or not",
+       "Coulomb counting: a 100 Ah battery at 60% state of charge, 15-minute average currents of 20, 40 and -20 A. "
+       "What is the final state of charge?",
+       "energy_coulomb_counting", "SOC", R"({"currents": [20, 40, -20], "dt": "15 min"})", 0.6 - 10.0 / 100.0},
+      {"the step glued before the step means of the currents",
+       "A 40 Ah pack at 95% SOC: the logger gave 10-minute averages of 12, 8, 15 and 5 A. Final SOC?",
+       "energy_coulomb_counting", "SOC", R"({"currents": [12, 8, 15, 5], "dt": "10 min"})", 0.95 - (40.0 / 6.0) / 40.0},
+      {"the step glued before the readings",
+       "A 60 Ah battery at 90% SOC saw 20-minute readings of 6, 9 and -3 A. What is the final state of charge?",
+       "energy_coulomb_counting", "SOC", R"({"currents": [6, 9, -3], "dt": "20 min"})", 0.9 - 4.0 / 60.0},
       {"a load said to fall is a negative increase",
        "Two 400 MW units with 5% droop on a 50 Hz grid: the load drops by 30 MW. What is the frequency deviation?",
        "energy_droop_sharing", "df", R"({"dP": -30.0})", 30.0 / (800.0 / (0.05 * 50.0))},

@@ -20,6 +20,7 @@ const ListWords& list_words() {
         {"per_unit", &w.per_unit}, {"fall", &w.fall}, {"rise", &w.rise},
         {"charging", &w.charging}, {"generator", &w.generator}, {"money", &w.money},
         {"charge", &w.charge}, {"discharge", &w.discharge}, {"step_noun", &w.step_noun},
+        {"step_mean", &w.step_mean}, {"step_value_noun", &w.step_value_noun},
         {"step_then", &w.step_then}, {"successive", &w.successive},
         {"real_power", &w.real_power}, {"reactive_power", &w.reactive_power}, {"spacing", &w.spacing},
         {"bundle", &w.bundle}, {"bundle_member", &w.bundle_member}, {"in_a_row", &w.in_a_row}, {"adjacent", &w.adjacent}, {"outer", &w.outer}, {"equilateral", &w.equilateral},

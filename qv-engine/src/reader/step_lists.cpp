@@ -233,23 +233,38 @@ struct StepPhrase {
   std::size_t count = 0, first = 0, end = 0;
 };
 
+// Where the words after a glued duration end when they are its steps: a
+// step noun ("30-minute steps"), or the values given step by step, a mean
+// over each step said or not ("15-minute average currents", "10-minute
+// averages of 12, 8 A"): a step's mean is that step's value, which its
+// length multiplies. The mean word is the phrase's to take.
+std::optional<std::size_t> steps_after(const std::vector<AskToken>& tokens, std::size_t k) {
+  const ListWords& words = list_words();
+  if (is_word_of(words.step_noun, tokens, k) || is_word_of(words.step_value_noun, tokens, k)) return k;
+  if (is_word_of(words.step_mean, tokens, k) &&
+      (is_word_of(words.step_noun, tokens, k + 1) || is_word_of(words.step_value_noun, tokens, k + 1)))
+    return k + 1;
+  return std::nullopt;
+}
+
 std::optional<StepPhrase> step_phrase_at(const ReadingWork& work, std::size_t k) {
   const std::vector<AskToken>& tokens = work.tokens;
   const ListWords& words = list_words();
   StepPhrase phrase;
+  std::optional<std::size_t> noun;
   if (written_in_digits(tokens[k]) && !work.used[k] && raw_is(tokens, k + 1, "-") && !tokens[k + 1].after_space &&
-      k + 3 < tokens.size() && !tokens[k + 2].after_space && is_word_of(words.step_noun, tokens, k + 3)) {
+      k + 3 < tokens.size() && !tokens[k + 2].after_space && (noun = steps_after(tokens, k + 3))) {
     const auto unit = words.time_units.find(tokens[k + 2].text);
     if (unit == words.time_units.end()) return std::nullopt;
     phrase.duration = tokens[k].raw + " " + unit->second;
-    phrase.end = k + 3;
-  } else if (const std::size_t dash = tokens[k].text.find('-');
-             tokens[k].kind == TokenKind::Word && dash != std::string::npos && is_word_of(words.step_noun, tokens, k + 1)) {
+    phrase.end = *noun;
+  } else if (const std::size_t dash = tokens[k].text.find('-'); tokens[k].kind == TokenKind::Word &&
+             dash != std::string::npos && (noun = steps_after(tokens, k + 1))) {
     const auto count = words.counts.find(tokens[k].text.substr(0, dash));
     const auto unit = words.time_units.find(tokens[k].text.substr(dash + 1));
     if (count == words.counts.end() || unit == words.time_units.end()) return std::nullopt;
     phrase.duration = std::to_string(count->second) + " " + unit->second;
-    phrase.end = k + 1;
+    phrase.end = *noun;
   } else {
     return std::nullopt;
   }

@@ -261,11 +261,16 @@ bool phrase_understood(const ReadingWork& work, const Vocabulary& v, const Value
 // Weibull scale, "mean spacing" of the geometric mean distance).
 // Whether the input is a list given per step (a word of its meaning and of
 // an input of time of the capability, the step's length: "current in each
-// time step", "length of each time step").
+// time step", "length of each time step"), or that step's length: a mean
+// said of it ("15-minute average currents") is the mean over each step.
 bool given_per_step(const ReadingWork& work, std::size_t input, const std::string& step) {
-  if (work.procedure.inputs[input].type != "vector" || !work.words.inputs[input].words.contains(step)) return false;
+  const bool length = work.procedure.inputs[input].kind == "time";
+  if ((!length && work.procedure.inputs[input].type != "vector") || !work.words.inputs[input].words.contains(step))
+    return false;
   for (std::size_t j = 0; j < work.procedure.inputs.size(); ++j)
-    if (j != input && work.procedure.inputs[j].kind == "time" && work.words.inputs[j].words.contains(step)) return true;
+    if (j != input && work.words.inputs[j].words.contains(step) &&
+        (length ? work.procedure.inputs[j].type == "vector" : work.procedure.inputs[j].kind == "time"))
+      return true;
   return false;
 }
 

@@ -1860,4 +1860,32 @@ TEST(ReaderAskedOutput, APhasesResultOfAFaultOnOtherPhasesIsRefused) {
   }
 }
 
+// Words another result's meaning says only of what it is of, over or in
+// name that result's operand, not the result: "mean speed" is not the
+// energy pattern factor's "mean cube of the speed over the cube of the
+// mean speed", nor "zenith angle" the elevation's "(90 minus the zenith
+// angle)". A lone word of such a phrase still fits both and is refused.
+TEST(ReaderAskedOutput, WordsAnotherResultSaysOfItsOperandDoNotNameIt) {
+  using Case = AskedCase;
+  const Case cases[] = {
+      {"the mean speed of a Weibull wind", "weibull k 1.8 c 7 m/s rho 1.2, mean speed?", "v_mean", 6.22500712717,
+       "m/s"},
+      {"the mean speed asked with a question word",
+       "Weibull shape 2.0, scale 8 m/s, air density 1.225 kg/m3: what is the mean speed?", "v_mean", 7.08981540362,
+       "m/s"},
+      {"the zenith angle of the sun", "zenith angle at lat 40N, declination 15, hour angle 30?", "zenith_deg",
+       36.1792314713, ""},
+      {"the sending voltage, not the angle of the sending voltage",
+       "nominal pi line: receiving end 66 kV, 25 MW at 0.92 pf lagging, R 3 ohm, X 6 ohm, B 2 mS. What sending "
+       "voltage is needed?",
+       "Vs", 67737.6801393, "V"},
+      {"the angle of the sending voltage asked whole",
+       "medium line nominal pi, Vr 132 kV, 50 MW pf 0.9 lag, R 10 X 40 ohm, B 0.3 mS: angle of the sending voltage?",
+       "delta_deg", 5.42410881882, ""},
+      {"a lone angle could be any of the sun's angles", "what is the angle? lat 52N decl -10 ha -45", ""},
+      {"a lone speed could be any of the Weibull speeds", "weibull k 2 c 8 m/s rho 1.2, speed?", ""},
+  };
+  for (const Case& c : cases) expect_answer_or_refusal(c);
+}
+
 }  // namespace

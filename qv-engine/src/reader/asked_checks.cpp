@@ -641,7 +641,7 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
                           asked.words.contains(normalize_word(to_lower_case(procedure.outputs[*target].symbol))));
   if (target && !names_capability && !by_symbol)
     if (auto piece = unsaid_qualifier(words.outputs[*target], q))
-      if (fits_another_output(words, *target, telling_terms(procedure, words, *target, asked.phrase.head)))
+      if (fits_another_result(procedure, words, *target, telling_terms(procedure, words, *target, asked.phrase.head)))
         reading.doubts.push_back(make_doubt(Reason::UnsaidQualifier, {*piece}));
 
   if (const IndexedCapability* capability = indexed_capability(work.index, procedure.key))

@@ -86,6 +86,18 @@ bool fits_another_output(const ProcedureWords& words, std::size_t target, const 
   return false;
 }
 
+bool fits_another_result(const ProcedureRecord& procedure, const ProcedureWords& words, std::size_t target,
+                         const std::vector<std::string>& asked) {
+  if (asked.empty()) return true;
+  for (std::size_t o = 0; o < words.outputs.size(); ++o) {
+    if (o == target || same_quantity(words, o, target)) continue;
+    const WordSet& terms = words.outputs[o].terms;
+    if (!std::all_of(asked.begin(), asked.end(), [&](const std::string& t) { return terms.contains(t); })) continue;
+    if (asked.size() < 2 || !said_of_output(procedure.outputs[o].meaning, asked)) return true;
+  }
+  return false;
+}
+
 // Whether the word, beside another word of the asked head, only says that
 // the quantity is what the thing gives ("output power", "power output"),
 // not which quantity it is.

@@ -137,6 +137,14 @@ bool said_of_output(const std::string& meaning, const std::vector<std::string>& 
 // fits the absolute air mass as well as the relative one). Without asked
 // words nothing tells the outputs apart.
 bool fits_another_output(const ProcedureWords& words, std::size_t target, const std::vector<std::string>& asked);
+// As fits_another_output, where an output whose meaning says the asked
+// words only of what it is of, over or in ("the mean speed" of "mean cube
+// of the speed over the cube of the mean speed", "the zenith angle" of
+// "solar elevation in degrees (90 minus the zenith angle)") is not one
+// they fit: the words name that result's operand, not the result. One
+// word alone ("angle") is too little of a phrase to be that operand.
+bool fits_another_result(const ProcedureRecord& procedure, const ProcedureWords& words, std::size_t target,
+                         const std::vector<std::string>& asked);
 
 // Whether the word, beside another word of the asked head, only says that
 // the quantity is what the thing gives ("output power", "power output"),

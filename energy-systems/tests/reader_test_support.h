@@ -43,6 +43,15 @@ inline std::string input_text(const qv::JsonValue& r, std::string_view symbol) {
   return v ? qv::json_write(*v) : "";
 }
 
+// A list member of the ask result ("set_aside", "unplaced", "assumed"),
+// joined by " | ".
+inline std::string listed(const qv::JsonValue& r, std::string_view member) {
+  std::string out;
+  if (const qv::JsonValue* v = r.find(member))
+    for (const qv::JsonValue& item : v->items()) out += (out.empty() ? "" : " | ") + item.text();
+  return out;
+}
+
 // A table row's check of a question that must be answered with one asked
 // output: SOLVED with that target, or, for an empty target, anything but
 // SOLVED.

@@ -16,16 +16,8 @@
 namespace {
 
 using energy::testing::ask;
+using energy::testing::listed;
 using energy::testing::text_of;
-
-// A list member of the ask result ("set_aside", "unplaced", "assumed"),
-// joined by " | ".
-std::string listed(const qv::JsonValue& r, std::string_view member) {
-  std::string out;
-  if (const qv::JsonValue* v = r.find(member))
-    for (const qv::JsonValue& item : v->items()) out += (out.empty() ? "" : " | ") + item.text();
-  return out;
-}
 
 TEST(ReaderMessageAsides, NumbersOfOtherThingsAreSetAsideAndShown) {
   struct Case {

@@ -12,17 +12,10 @@
 namespace {
 
 using energy::testing::ask;
+using energy::testing::listed;
 using energy::testing::expect_refused;
 using energy::testing::RefusedCase;
 using energy::testing::text_of;
-
-// The ask result's list member joined by " | ".
-std::string listed(const qv::JsonValue& r, std::string_view member) {
-  std::string out;
-  if (const qv::JsonValue* v = r.find(member))
-    for (const qv::JsonValue& item : v->items()) out += (out.empty() ? "" : " | ") + item.text();
-  return out;
-}
 
 TEST(ReaderResultRecords, ARecordOfTheAskedResultNoInputTakesIsSetAside) {
   const std::string diode = "Single diode: IL 9 A, I0 2e-10 A, Rs 0.3 ohm, Rsh 400 ohm, nNsVth 1.8 V. ";

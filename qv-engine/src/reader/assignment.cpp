@@ -116,17 +116,18 @@ namespace {
 // by the Hungarian method on the negated scores (an entry at or below 0
 // costs 0, which is no pair). The method runs over the shorter side, so
 // that many stated numbers against a few inputs cost (inputs² × numbers),
-// not (numbers³). Returns the column of each row.
-std::vector<std::optional<std::size_t>> hungarian(const std::vector<std::vector<float>>& scores) {
-  const std::size_t rows = scores.size();
-  const std::size_t columns = rows == 0 ? 0 : scores[0].size();
+// not (numbers³). The scores are held row after row in one block (rows ×
+// columns entries), made once per assignment asked. Returns the column of
+// each row.
+std::vector<std::optional<std::size_t>> hungarian(const std::vector<float>& scores, std::size_t rows,
+                                                  std::size_t columns) {
   std::vector<std::optional<std::size_t>> out(rows);
   if (rows == 0 || columns == 0) return out;
   const bool transposed = rows > columns;
   const std::size_t n = transposed ? columns : rows;  // the side assigned, n <= m
   const std::size_t m = transposed ? rows : columns;
   auto score = [&](std::size_t i, std::size_t j) {  // 1-based, on the side assigned
-    return transposed ? scores[j - 1][i - 1] : scores[i - 1][j - 1];
+    return transposed ? scores[(j - 1) * columns + (i - 1)] : scores[(i - 1) * columns + (j - 1)];
   };
   auto cost = [&](std::size_t i, std::size_t j) -> double {
     const float s = score(i, j);
@@ -200,10 +201,11 @@ std::vector<std::optional<std::size_t>> best_assignment(const std::vector<std::v
   }
   for (std::size_t c = 0; c < columns; ++c)
     if (column_live[c]) live_columns.push_back(c);
-  std::vector<std::vector<float>> live(live_rows.size(), std::vector<float>(live_columns.size()));
+  std::vector<float> live(live_rows.size() * live_columns.size());
   for (std::size_t i = 0; i < live_rows.size(); ++i)
-    for (std::size_t j = 0; j < live_columns.size(); ++j) live[i][j] = scores[live_rows[i]][live_columns[j]];
-  const std::vector<std::optional<std::size_t>> paired = hungarian(live);
+    for (std::size_t j = 0; j < live_columns.size(); ++j)
+      live[i * live_columns.size() + j] = scores[live_rows[i]][live_columns[j]];
+  const std::vector<std::optional<std::size_t>> paired = hungarian(live, live_rows.size(), live_columns.size());
   std::vector<std::optional<std::size_t>> out(rows);
   for (std::size_t i = 0; i < live_rows.size(); ++i)
     if (paired[i]) out[live_rows[i]] = live_columns[*paired[i]];

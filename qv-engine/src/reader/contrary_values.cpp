@@ -50,6 +50,19 @@ std::string contrary_word_at(const std::vector<AskToken>& tokens, std::size_t k,
 }
 
 
+// Every word of every side of the lexicon's contrary rows, those said
+// before a value as well ("contrary_words", "contrary_words_named_before").
+const WordSet& contrary_row_words() {
+  static const WordSet words = [] {
+    WordSet out;
+    for (const std::vector<ContraryRow>* rows : {&contrary_words(), &contrary_words_named_before()})
+      for (const ContraryRow& row : *rows)
+        for (const std::vector<std::string>& side : row) out.insert(side.begin(), side.end());
+    return out;
+  }();
+  return words;
+}
+
 }  // namespace
 
 // Most words of a clause after a placed value that may say it is a change
@@ -283,6 +296,10 @@ std::optional<Doubt> contrary_value_doubt(const ReadingWork& work, const PlacedV
   if (std::optional<Doubt> owned = owner_value_doubt(work, placed)) return owned;
   if (std::optional<Doubt> together = parts_together_doubt(work, placed, *input)) return together;
   const std::vector<std::string>& meaning = work.words.inputs[input - work.procedure.inputs.begin()].meaning_words;
+  // A word says the contrary only of a meaning that says a word of some
+  // contrary row: most meanings say none, and every value placed is asked.
+  if (std::none_of(meaning.begin(), meaning.end(), [](const std::string& w) { return contrary_row_words().contains(w); }))
+    return std::nullopt;
   const auto says = [&](const std::string& w) { return std::find(meaning.begin(), meaning.end(), w) != meaning.end(); };
   const auto doubt = [&](std::size_t first, std::size_t end, const std::string& w) {
     return make_doubt(Reason::OtherQuantity, {written_text(tokens, first, end), w + " one", input->meaning});

@@ -325,12 +325,18 @@ void read_choice_word_after(const std::vector<AskToken>& tokens, StatedNumber& n
 // apart (said_of_thing), and a value placed on an input it names is doubted.
 void set_aside_words_said_of_a_thing(const ReadingWork& work, NumberTable& table) {
   static const LexiconWords& states = role_words("state_of_thing");
+  // The lexicon's few state words each input holds, asked of the input once
+  // rather than each of its words of the lexicon for every other input.
+  std::vector<std::vector<const std::string*>> held(table.inputs.size());
+  for (std::size_t c = 0; c < table.inputs.size(); ++c)
+    for (const std::string& s : states)
+      if (table.input_words[c]->words.contains(s)) held[c].push_back(&s);
   WordSet telling;
   for (std::size_t c = 0; c < table.inputs.size(); ++c)
-    for (std::size_t o = 0; o < table.inputs.size(); ++o) {
+    for (std::size_t o = 0; o < table.inputs.size() && !held[c].empty(); ++o) {
       if (o == c || table.inputs[o]->kind != table.inputs[c]->kind) continue;
-      for (const std::string& w : table.input_words[c]->words)
-        if (!table.input_words[o]->words.contains(w) && states.contains(w)) telling.insert(w);
+      for (const std::string* w : held[c])
+        if (!table.input_words[o]->words.contains(*w)) telling.insert(*w);
     }
   if (telling.empty()) return;
   for (StatedNumber& n : table.numbers) {
@@ -697,11 +703,14 @@ std::vector<std::vector<bool>> qualified_elsewhere(const ReadingWork& work, cons
       for (const ContextWord& w : n.scored) own.insert(w.word);
     std::vector<ContextWord> sentence = work.annotation.sentence_qualifiers[n.position];
     std::erase_if(sentence, of_asked);
-    WordSet said = own;
-    for (const ContextWord& w : sentence) said.insert(w.word);
-    if (!rates_subject(n, subject) && says_only_subject(table, r, said, subject)) {
-      std::erase_if(own, [&](const std::string& w) { return subject.contains(w); });
-      std::erase_if(sentence, [&](const ContextWord& w) { return subject.contains(w.word); });
+    // Most capabilities name no thing every input is of, and none is said.
+    if (!subject.empty() && !rates_subject(n, subject)) {
+      WordSet said = own;
+      for (const ContextWord& w : sentence) said.insert(w.word);
+      if (says_only_subject(table, r, said, subject)) {
+        std::erase_if(own, [&](const std::string& w) { return subject.contains(w); });
+        std::erase_if(sentence, [&](const ContextWord& w) { return subject.contains(w.word); });
+      }
     }
     if (own.size() <= kMaxMaskWords && sentence.size() <= kMaxMaskWords) {
       qualified_by_masks(table, r, own, sentence, out[r]);
@@ -783,11 +792,13 @@ FeatureTable number_features(const ReadingWork& work, NumberTable& table) {
       if (table.fits[r][c] && !elsewhere[r][c]) fitting.push_back(c);
     telling[r] = table.numbers[r].scored;
     if (fitting.size() < 2) continue;
-    WordSet said;
-    for (const ContextWord& w : telling[r]) said.insert(w.word);
-    for (const ContextWord& w : work.annotation.sentence_qualifiers[table.numbers[r].position]) said.insert(w.word);
-    if (!rates_subject(table.numbers[r], subject) && says_only_subject(table, r, said, subject))
-      std::erase_if(telling[r], [&](const ContextWord& w) { return subject.contains(w.word); });
+    if (!subject.empty() && !rates_subject(table.numbers[r], subject)) {
+      WordSet said;
+      for (const ContextWord& w : telling[r]) said.insert(w.word);
+      for (const ContextWord& w : work.annotation.sentence_qualifiers[table.numbers[r].position]) said.insert(w.word);
+      if (says_only_subject(table, r, said, subject))
+        std::erase_if(telling[r], [&](const ContextWord& w) { return subject.contains(w.word); });
+    }
     std::erase_if(telling[r], [&](const ContextWord& w) {
       return std::all_of(fitting.begin(), fitting.end(),
                          [&](std::size_t c) { return table.input_words[c]->words.contains(w.word); });

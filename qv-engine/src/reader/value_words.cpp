@@ -708,7 +708,8 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
                                     lexicon_value_words().contains(normalize_word(work.tokens[w.first].text))));
   }
   std::reverse(bound.begin(), bound.end());
-  const std::vector<BoundWord> after = words_after(work, value_end(work, end));
+  const std::size_t run_end = value_end(work, end), own_end = value_end(work, first + 1);
+  const std::vector<BoundWord> after = words_after(work, run_end);
   // A value named after it by its input's words ("the impedance is 0.012 pu
   // resistance") is a part of the subject before the link, which names the
   // whole. The words of a place the value is said across or between
@@ -725,7 +726,7 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
   // What the value is said to be after a stop word ("250 W per phase"); a
   // unit is none, though its letters spell one ("8.2 A i0 4e-10 A").
   const std::vector<std::size_t> name = work.annotation.name_before_token(first);
-  for (std::size_t k : said_positions(work.tokens, first, value_end(work, end) - first - 1, name))
+  for (std::size_t k : said_positions(work.tokens, first, run_end - first - 1, name))
     if (k > first && is_stop_word(work.tokens[k - 1].text) && !work.unit_token[k - 1] &&
         !is_stop_word(work.tokens[k].text) &&
         std::none_of(bound.begin(), bound.end(), [&](const BoundWord& w) { return w.first <= k && k < w.end; }))
@@ -737,16 +738,14 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
   // The words that said the value another quantity, read with it as that
   // one ("40 m radius" of a diameter), when the placing read it and says so
   // in its conversions; a word a step only took with a value is not read.
-  const std::vector<std::size_t> said = said_positions(work.tokens, first, value_end(work, first + 1) - first - 1, name);
+  const std::vector<std::size_t> said = said_positions(work.tokens, first, own_end - first - 1, name);
+  std::optional<std::vector<std::string>> converted;  // the words the conversions read, in lower case, once
   const auto converted_as = [&](std::size_t k) {
-    const std::string word = to_lower_case(work.tokens[k].raw);
-    return std::any_of(work.reading.conversions.begin(), work.reading.conversions.end(), [&](const std::string& c) {
-      const std::size_t read_as = c.find(" read as ");
-      if (read_as == std::string::npos) return false;
-      const std::vector<AskToken> written = tokenize(c.substr(0, read_as));
-      return std::any_of(written.begin(), written.end(),
-                         [&](const AskToken& t) { return to_lower_case(t.raw) == word; });
-    });
+    if (!converted && converted.emplace().empty())
+      for (const std::string& c : work.reading.conversions)
+        if (const std::size_t read_as = c.find(" read as "); read_as != std::string::npos)
+          for (const AskToken& t : tokenize(c.substr(0, read_as))) converted->push_back(to_lower_case(t.raw));
+    return std::find(converted->begin(), converted->end(), to_lower_case(work.tokens[k].raw)) != converted->end();
   };
   const auto read_with_value = [&](const BoundWord& w) {
     if (!of.only) return false;
@@ -760,10 +759,10 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
     const std::optional<double> said_value = number_word_value_anywhere(work.tokens[w.first].text);
     return said_value && *said_value == work.tokens[first].value;
   };
+  // "40° from the vertical" of a zenith angle: the phrase names the angle.
+  const AnglePhraseSaid angle = angle_phrase_after(work.tokens, first, own_end - first - 1);
   const auto known_of = [&](const BoundWord& w, const ValueInputs& inputs) {
     if (read_with_value(w) || says_the_value(w)) return true;
-    // "40° from the vertical" of a zenith angle: the phrase names the angle.
-    const AnglePhraseSaid angle = angle_phrase_after(work.tokens, first, value_end(work, first + 1) - first - 1);
     if (angle.end > 0 && w.first >= angle.first && w.end <= angle.end && of_own(v, inputs, angle.says)) return true;
     // A word left hanging is understood only as a word of the list roles
     // ("0.2 pu each") or a qualifier of the input ("1.4 pu after").

@@ -213,6 +213,9 @@ StatedNumbers stated_numbers(const std::string& text) {
         return true;
     }
     if (decimal && qv::role_words("glued_decimal_name").contains(name)) return true;
+    // A line's field letter glued to a decimal value or a lone 0 ("x0.25",
+    // "b0"), as the reader reads a line's fields.
+    if ((decimal || (j - i == 1 && at(i) == U'0')) && qv::role_words("glued_line_field").contains(name)) return true;
     if (j - i < 2 && !decimal) return false;
     return qv::role_words("glued_name").contains(name);
   };
@@ -571,6 +574,8 @@ TEST(FuzzQuestions, TheCheckCountsOnlyStatedNumbers) {
       {"N = 10cell = 0.7 V", R"({"N":10,"V_cell":"0.7 V"})", true},
       {"a 4poles motor", R"({"poles":4})", true},
       {"dni560 ghi576, sun z45", R"({"dni":"560 W/m^2","ghi":576,"zenith":45})", true},
+      {"lines 1-2 0.1; 2-3 x0.25", R"({"lines":"1-2 0.1; 2-3 0.25"})", true},
+      {"line 1-2 r.02 x0.15 b0", R"({"lines":[[1,2,0.02,0.15,0]]})", true},
       {"at noon", R"({"clock":12})", true},
       {"a UTC offset of 1:30", R"({"utc_offset":1.5})", true},
       // A number cut short or from nowhere.
@@ -578,6 +583,8 @@ TEST(FuzzQuestions, TheCheckCountsOnlyStatedNumbers) {
       {"pf = given0.8", R"({"pf":0.8})", false},
       {"a symbol with its index is no glued value: z0", R"({"z0":0})", false},
       {"nor a word that is no glued name: temp25", R"({"T":25})", false},
+      {"a line's field letter before whole digits is a symbol: x25", R"({"X":25})", false},
+      {"nor is any other letter before a decimal: y0.25", R"({"lines":"2-3 0.25"})", false},
       {"n\xFF= 81", R"({"n":1})", false},
       {"X2 =\xFF" "0.25", R"({"X2":0.25})", false},
       {"rho = 1.225 kg/m^3", R"({"rho":"3 kg/m^3"})", false},

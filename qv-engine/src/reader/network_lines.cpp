@@ -128,9 +128,10 @@ std::optional<std::size_t> field_value_end(const ReadingWork& work, std::size_t 
   return value.end;
 }
 
-// A field's letter typed with its value glued to it: "r0.01", "x0.1" (the
-// word "r0" and the fraction glued after it) or "b0", no charging. Whole
-// digits alone other than 0 may be a symbol's index ("x1"): none then.
+// A field's letter of the lexicon's "glued_line_field" row typed with its
+// value glued to it: "r0.01", "x0.1" (the word "r0" and the fraction glued
+// after it) or "b0", no charging. Whole digits alone other than 0 may be a
+// symbol's index ("x1"): none then.
 std::optional<LineField> glued_line_field(const ReadingWork& work, std::size_t k) {
   const std::vector<AskToken>& tokens = work.tokens;
   if (tokens[k].kind != TokenKind::Word) return std::nullopt;
@@ -138,6 +139,8 @@ std::optional<LineField> glued_line_field(const ReadingWork& work, std::size_t k
   const std::size_t digits = word.find_first_of("0123456789");
   if (digits == std::string::npos || digits == 0 || !all_ascii_digits(word.substr(digits))) return std::nullopt;
   const std::string letters = word.substr(0, digits);
+  static const LexiconWords& glued_letters = role_words("glued_line_field");
+  if (!glued_letters.contains(letters)) return std::nullopt;
   const ListWords& words = list_words();
   const char field = words.line_resistance.contains(letters)   ? 'r'
                      : words.line_reactance.contains(letters)  ? 'x'

@@ -194,16 +194,6 @@ std::vector<std::string> asked_head(const ProcedureWords& words, const NounPhras
     return names_a_result(words, w) ||
            std::any_of(means.begin(), means.end(), [&](const std::string& m) { return names_a_result(words, m); });
   };
-  // The power a bus supplies or delivers is its injection: a participle of
-  // supplying closing the head before a bus ("the power supplied by the
-  // slack bus") names the injection where the capability gives one.
-  static const LexiconWords& supplying = role_words("bus_supply_participle");
-  if (head.size() >= 2 && supplying.contains(head.back()) && names_a_result(words, "injection") &&
-      std::any_of(phrase.complement.begin(), phrase.complement.end(),
-                  [](const std::string& w) { return list_reading::is_bus_word(w); })) {
-    head.back() = "injection";
-    return head;
-  }
   // An aspect word is never a verb: "the bus voltage magnitudes" are no
   // voltage angles.
   if (head.size() < 2 || names_result(head.back()) || !names_a_result(words, normalize_word(head[head.size() - 2])) ||

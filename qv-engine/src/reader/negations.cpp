@@ -348,9 +348,13 @@ std::size_t restated_before_left_out(const std::vector<std::string>& said,
 // Whether the record says in one run that the line's shunt admittance is
 // left out ("shunt admittance neglected").
 bool record_leaves_out_shunt_admittance(const std::vector<std::vector<std::string>>& record) {
+  static const std::vector<std::string>& admittance = role_forms("shunt_admittance");
+  const std::size_t n = admittance.size();
   for (const std::vector<std::string>& run : record)
-    for (std::size_t i = 0; i + 2 < run.size(); ++i)
-      if (run[i] == "shunt" && run[i + 1] == "admittance" && run.back() == kLeftOut) return true;
+    for (std::size_t i = 0; i + n < run.size(); ++i)
+      if (std::equal(admittance.begin(), admittance.end(), run.begin() + static_cast<std::ptrdiff_t>(i)) &&
+          run.back() == kLeftOut)
+        return true;
   return false;
 }
 
@@ -362,17 +366,21 @@ bool record_leaves_out_shunt_admittance(const std::vector<std::vector<std::strin
 void said_as_shunt_admittance(std::vector<std::string>& said, std::vector<std::size_t>& at) {
   static const LexiconWords& charging = role_words("line_shunt_charging");
   static const LexiconWords& thing = role_words("line_charging_of");
+  static const std::vector<std::string>& admittance = role_forms("shunt_admittance");
   for (std::size_t i = 1; i < said.size(); ++i) {
     if (!charging.contains(said[i])) continue;
     std::size_t first = i;
     while (first > 1 && thing.contains(said[first - 1])) --first;
     said.erase(said.begin() + static_cast<std::ptrdiff_t>(first), said.begin() + static_cast<std::ptrdiff_t>(i + 1));
-    said.insert(said.begin() + static_cast<std::ptrdiff_t>(first), {"shunt", "admittance"});
+    said.insert(said.begin() + static_cast<std::ptrdiff_t>(first), admittance.begin(), admittance.end());
     // The words read as the admittance are the ones it was said by.
     std::vector<std::size_t> by(at.begin() + static_cast<std::ptrdiff_t>(first),
                                 at.begin() + static_cast<std::ptrdiff_t>(i + 1));
     at.erase(at.begin() + static_cast<std::ptrdiff_t>(first), at.begin() + static_cast<std::ptrdiff_t>(i + 1));
-    at.insert(at.begin() + static_cast<std::ptrdiff_t>(first), {by.front(), by.back()});
+    // The admittance's first word is said by the first word read, the rest by the last.
+    std::vector<std::size_t> said_by(admittance.size(), by.back());
+    said_by.front() = by.front();
+    at.insert(at.begin() + static_cast<std::ptrdiff_t>(first), said_by.begin(), said_by.end());
     for (std::size_t b = 1; b + 1 < by.size(); ++b) at.push_back(by[b]);
     return;
   }

@@ -346,8 +346,9 @@ namespace {
 // after "phase"/"phases"/"between", before "phase", or after "and" that
 // follows such a letter ("phases a and b", "between c and a").
 bool names_phase_letter(const std::vector<AskToken>& tokens, std::size_t k) {
+  static const LexiconWords& letters = role_words("phase_letter");
   const auto is_letter = [&](std::size_t i) {
-    return tokens[i].kind == TokenKind::Word && (tokens[i].text == "a" || tokens[i].text == "b" || tokens[i].text == "c");
+    return tokens[i].kind == TokenKind::Word && letters.contains(tokens[i].text);
   };
   const auto word_at = [&](std::size_t i, std::string_view w) {
     return i < tokens.size() && tokens[i].kind == TokenKind::Word && tokens[i].text == w;

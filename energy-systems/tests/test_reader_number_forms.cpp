@@ -616,6 +616,11 @@ TEST(ReaderNumberForms, ACoordinateWithItsLetterAloneIsReadAtAPlace) {
       {"a west longitude after 'the station is at' is negative", "Our test station is at 105.3 W." + hour_angle,
        "longitude", "-105.3"},
       {"a hyphenated place noun", "The Denver-area site at 105.0 W." + hour_angle, "longitude", "-105.0"},
+      {"a place's proper name, a hedge before the value", "Hi, Oslo is at about 59.9 N. With the declination at "
+                                                          "-23.44 degrees at solar noon (hour angle 0), what is the "
+                                                          "sun's elevation?", "latitude", "59.9"},
+      {"a place's noun after the letter", "For our 35 S test site, what is the sun's elevation with the declination "
+                                          "at 10 degrees and an hour angle of 15 degrees?", "latitude", "-35.0"},
   };
   for (const InputCase& c : read) expect_input(c);
   const struct {
@@ -627,6 +632,10 @@ TEST(ReaderNumberForms, ACoordinateWithItsLetterAloneIsReadAtAPlace) {
       {"a value with no place before it", "The hour angle at 10:00 clock time on day 100, UTC-7, at 105.3 W?"},
       {"a value said of a noun after it", "Our site is at 150 W lamps." + hour_angle},
       {"a longitude past the antimeridian", "Our test station is at 205.3 W." + hour_angle},
+      {"a force said of a load, no place", "The tracker takes a 50 N wind load. What is the sun's elevation with the "
+                                           "declination at 10 degrees and an hour angle of 15 degrees?"},
+      {"a small word before 'is at'", "Hi, she is at 50 N. What is the sun's elevation with the declination at 10 "
+                                      "degrees and an hour angle of 15 degrees?"},
   };
   for (const auto& c : refused) expect_refused_saying(c.question, "", c.name);
 }

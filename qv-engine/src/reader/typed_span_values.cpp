@@ -654,15 +654,31 @@ void read_durations_said_in_words(ReadingWork& work) {
 // coordinate: "the site is at", "our test site is located at".
 constexpr std::size_t kMostWordsBeforePlaceAt = 3;
 
-// Whether the number at p is said as a place's: right after "at", the noun
-// of a place before it, only a verb of being or another place word between
-// ("the site is at 122.4 W", "the site is located at 45.5 N"). A device's
-// power is said "at" as well, and may follow a place ("the heater at the
-// site runs at 150 W"): of no place.
+// Most words between the pole letter after a coordinate and the noun of
+// the place it is of: "our 35 N test site".
+constexpr std::size_t kMostWordsBeforePlaceAfter = 2;
+
+// Whether the word token t is a place's proper name: a capital and small
+// letters after it ("Oslo", "Denver"), no stop word ("The").
+bool proper_name(const AskToken& t) {
+  if (t.kind != TokenKind::Word || t.raw.size() < 3 || is_stop_word(t.text)) return false;
+  if (!is_ascii_upper(static_cast<unsigned char>(t.raw[0]))) return false;
+  return std::all_of(t.raw.begin() + 1, t.raw.end(), [](char c) { return is_ascii_lower(static_cast<unsigned char>(c)); });
+}
+
+// Whether the number at p is said as a place's: right after "at" (a hedge
+// between: "at about 59.9 N"), the noun of a place before it, only a verb
+// of being or another place word between ("the site is at 122.4 W", "the
+// site is located at 45.5 N"), or a place's proper name before the verb
+// of being ("Oslo is at 59.9 N"). A device's power is said "at" as well,
+// and may follow a place ("the heater at the site runs at 150 W"): of no
+// place.
 bool said_of_a_place(const std::vector<AskToken>& tokens, std::size_t p) {
   static const LexiconWords& at_words = role_words("at");
   static const LexiconWords& place_nouns = role_words("place_noun");
   static const LexiconWords& copulas = role_words("copula");
+  static const LexiconWords& hedges = role_words("hedge");
+  if (p >= 2 && is_word_in(tokens[p - 1], hedges)) --p;
   if (p < 2 || !is_word_in(tokens[p - 1], at_words)) return false;
   for (std::size_t back = 2; back <= kMostWordsBeforePlaceAt + 1 && back <= p; ++back) {
     const AskToken& t = tokens[p - back];
@@ -672,6 +688,19 @@ bool said_of_a_place(const std::vector<AskToken>& tokens, std::size_t p) {
     const std::string last = normalize_word(dash == std::string::npos ? t.text : t.text.substr(dash + 1));
     if (place_nouns.contains(last)) return true;
     if (!copulas.contains(t.text)) return false;
+    if (back + 1 <= p && proper_name(tokens[p - back - 1])) return true;
+  }
+  return false;
+}
+
+// Whether the words after the pole letter at `letter` end in the noun of a
+// place ("our 35 N test site", "the 48 N plant"): the coordinate is that
+// place's.
+bool place_named_after(const std::vector<AskToken>& tokens, std::size_t letter) {
+  static const LexiconWords& place_nouns = role_words("place_noun");
+  for (std::size_t k = letter + 1; k <= letter + kMostWordsBeforePlaceAfter && k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word || is_stop_word(tokens[k].text)) return false;
+    if (place_nouns.contains(normalize_word(tokens[k].text))) return true;
   }
   return false;
 }
@@ -687,12 +716,13 @@ void read_lone_pole_letters(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
   for (std::size_t p = 0; p + 1 < tokens.size(); ++p) {
     if (!unsigned_number(tokens[p]) || work.used[p] || work.used[p + 1] || work.annotation.span_at(p) ||
-        work.annotation.span_at(p + 1) || !said_of_a_place(tokens, p))
+        work.annotation.span_at(p + 1))
       continue;
-    // A noun after the letter is what the value is of ("at 150 W lamps").
-    if (p + 2 < tokens.size() && tokens[p + 2].kind == TokenKind::Word && !is_stop_word(tokens[p + 2].text) &&
-        !is_connector_word(tokens[p + 2].text))
-      continue;
+    // A noun after the letter is what the value is of ("at 150 W lamps"),
+    // a place's noun the place the coordinate is of ("our 35 N site").
+    const bool noun_after = p + 2 < tokens.size() && tokens[p + 2].kind == TokenKind::Word &&
+                            !is_stop_word(tokens[p + 2].text) && !is_connector_word(tokens[p + 2].text);
+    if (noun_after ? !place_named_after(tokens, p + 1) : !said_of_a_place(tokens, p)) continue;
     const RowAt at = direction_at(tokens, p + 1);
     if (!at.row || at.length != 1 || tokens[p + 1].raw.size() != 1 || row_flag(*at.row, "free") ||
         !within_coordinate_range(*at.row, tokens[p].value))

@@ -640,4 +640,22 @@ TEST(ReaderNumberForms, ACoordinateWithItsLetterAloneIsReadAtAPlace) {
   for (const auto& c : refused) expect_refused_saying(c.question, "", c.name);
 }
 
+// A part of the day after a number signs an angle (an hour angle of 45
+// in the afternoon is +45, of 30 in the morning -30); after a unit of
+// another quantity it is when the value was taken, and the value keeps its
+// own sign ("a 38 C afternoon" is 38 degC of air).
+TEST(ReaderNumberForms, APartOfTheDayAfterAnotherUnitSignsNothing) {
+  const std::vector<InputCase> solved{
+      {"an afternoon after a bare angle", "Sun elevation at latitude 40 N, declination 10 deg, hour angle 45 afternoon?",
+       "hour_angle", "45.0"},
+      {"a morning after degrees", "Sun elevation at latitude 40 N, declination 10 deg, hour angle 30 deg morning?",
+       "hour_angle", "-30.0"},
+      {"an afternoon after a temperature", "NOCT 46 degC, 1 kW/m2 on the array on a 38 C afternoon: cell temperature?",
+       "T_air", "\"38 degC\""},
+      {"an evening after a temperature", "NOCT 45 degC, 300 W/m2 on the array, a 22 C evening: cell temperature?",
+       "T_air", "\"22 degC\""},
+  };
+  for (const InputCase& c : solved) expect_solved_with_input(c);
+}
+
 }  // namespace

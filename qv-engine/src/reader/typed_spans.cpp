@@ -334,6 +334,9 @@ class TypedSpans {
         if (!at.row) at = bracketed_direction(k);
       }
       if (!at.row || !row_flag(*at.row, "free")) return false;
+      // "a 38 C afternoon": a part of the day signs an angle only; after
+      // another unit it is when the value was taken.
+      if (row_flag(*at.row, "angle_only")) return false;
     }
     if (!at.row || (k == p + 1 && !degree && !row_text(*at.row, "choice").empty())) return false;
     if (at.length == 1 && t_[k].raw.size() == 1 && !degree && !paired && !(k == p + 1 && named_before(p, *at.row)))

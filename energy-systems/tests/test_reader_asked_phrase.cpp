@@ -11,6 +11,7 @@
 namespace {
 
 using energy::testing::ask;
+using energy::testing::input_text;
 using energy::testing::text_of;
 
 struct OutcomeCase {
@@ -272,4 +273,27 @@ TEST(ReaderAskedPhrase, WhereTheAskedNameEnds) {
        "SOLVED", "P_slack"},
   };
   for (const OutcomeCase& c : cases) expect_outcome_and_target(c.question, c.outcome, c.target, c.name);
+}
+
+// A name written before "=" and a value names that value: it ends the
+// asked head before it ("haurwitz ghi z=60deg" asks the GHI, the zenith
+// stated), where it had been read as a word asked.
+TEST(ReaderAskedPhrase, ANameBeforeEqualsEndsTheHead) {
+  const struct {
+    const char* name;
+    const char* question;
+    const char* target;
+    const char* input;
+    const char* value;
+  } cases[] = {
+      {"a symbol glued to its value", "haurwitz clear sky ghi zenith=40?", "ghi", "zenith", "40.0"},
+      {"a letter apart from its value", "air mass relative z = 48.2 deg", "AM_relative", "zenith", "48.2"},
+      {"a day's symbol", "extraterrestrial irradiance n=100?", "G_on", "n", "100.0"},
+  };
+  for (const auto& c : cases) {
+    const auto r = ask(c.question);
+    EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << c.name << ": " << text_of(r, "message");
+    EXPECT_EQ(text_of(r, "target"), c.target) << c.name;
+    EXPECT_EQ(input_text(r, c.input), c.value) << c.name;
+  }
 }

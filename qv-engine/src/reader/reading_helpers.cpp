@@ -4,7 +4,7 @@
 // Sections:
 //   1. Word roles
 //   2. Noun phrases and the asked words
-//   4. Word sets
+//   3. Word sets
 #include "reader/reading_helpers.h"
 
 #include <algorithm>
@@ -327,6 +327,9 @@ NounPhrase read_noun_phrase(const std::vector<AskToken>& tokens, std::size_t sta
       continue;
     }
     if (t.kind != TokenKind::Word) break;
+    // A name before "=" and a value ("ghi z=60deg") names that value, no word asked.
+    const TokenKind after_equals = p + 2 < tokens.size() && tokens[p + 1].raw == "=" ? tokens[p + 2].kind : t.kind;
+    if (after_equals == TokenKind::Number || after_equals == TokenKind::Group) break;
     std::string w = without_apostrophes(t.text);
     // An article after a present participle before a superlative opens the
     // verb's object, which names the result: "the speed carrying the most energy".
@@ -949,10 +952,7 @@ std::optional<std::pair<std::size_t, std::size_t>> giving_model_span(const std::
 }
 
 // ---------------------------------------------------------------------------
-// 3. Context words and their score
-
-// ---------------------------------------------------------------------------
-// 4. Word sets
+// 3. Word sets
 
 std::vector<std::string> name_words(std::string_view name) {
   std::string text = to_lower_case(name);

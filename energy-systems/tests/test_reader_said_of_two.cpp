@@ -29,6 +29,7 @@ TEST(ReaderSaidOfTwo, BothInputsOfTheKindOrRefused) {
        "V1", "V2"},
       {"both after the value, three inputs of its kind",
        "Critical clearing angle with 1.5 pu at both stages, mechanical input 1 pu and 0.4 pu during the fault?", "", ""},
+      {"two symbols named before both", "power angle? V1 V2 both 230kV, X 100 ohm, P 200MW", "V1", "V2"},
       {"two of one value, three inputs of its kind", "Critical clearing angle with two 1.5 pu limits, mechanical input 1 pu and 0.4 pu during the fault?", "", ""},
   };
   for (const auto& c : cases) {
@@ -40,6 +41,47 @@ TEST(ReaderSaidOfTwo, BothInputsOfTheKindOrRefused) {
       EXPECT_EQ(input_text(r, c.first), input_text(r, c.second)) << c.name;
     } else {
       EXPECT_NE(outcome, "SOLVED") << c.name << ": " << text_of(r, "message");
+    }
+  }
+}
+
+// A value said of two states by two words joined after it ("2.2 pu pre and
+// post", "before & after the fault") is the value of the two inputs the
+// words name, one each; the other values keep their own. Where the second
+// word has a value of its own, or a word names no one input, the value is
+// of one state only and the question is not solved on it.
+TEST(ReaderSaidOfTwo, AValueOfTwoStatesNamedAfterIt) {
+  const struct {
+    const char* name;
+    const char* question;
+    const char* both;    // the value of the pre- and post-fault limits; none: not solved
+    const char* during;  // the limit during the fault
+  } cases[] = {
+      {"short words and an ampersand", "crit clearing time? Pm 1pu, Pmax 2.2pu pre & post, 0 during fault, H=5s, 50Hz",
+       "2.2", "0.0"},
+      {"trailing words, the fault after them",
+       "Critical clearing angle: Pm 0.9 pu, Pmax 2.0 pu before and after the fault, 0.4 pu during the fault.", "2.0",
+       "0.4"},
+      {"both before the words",
+       "critical clearing angle: mechanical input 0.8 pu, transfer limit 1.9 pu both before and after the fault, 0.3 "
+       "pu during it",
+       "1.9", "0.3"},
+      {"hyphened words", "Critical clearing angle: Pm 0.9 pu; the transfer limit is 1.7 pu pre-fault and post-fault, 0.2 pu during the fault.",
+       "1.7", "0.2"},
+      {"the second word with a value of its own",
+       "Critical clearing angle: Pm 0.9 pu, transfer limit 2.0 pu before and 0.4 pu during the fault.", "", ""},
+      {"a word that names three inputs", "Critical clearing angle: Pm 0.9 pu, Pmax 2.0 pu pre and fault, 0.4 pu post.",
+       "", ""},
+  };
+  for (const auto& c : cases) {
+    const auto r = ask(c.question);
+    if (*c.both) {
+      EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << c.name << ": " << text_of(r, "message");
+      EXPECT_EQ(input_text(r, "Pmax_pre"), c.both) << c.name;
+      EXPECT_EQ(input_text(r, "Pmax_post"), c.both) << c.name;
+      EXPECT_EQ(input_text(r, "Pmax_fault"), c.during) << c.name;
+    } else {
+      EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.name << ": " << text_of(r, "message");
     }
   }
 }

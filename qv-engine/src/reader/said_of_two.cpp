@@ -2,6 +2,7 @@
 
 #include "reader/lexicon.h"
 #include "reader/list_words.h"
+#include "reader/qualifiers.h"
 
 #include "base/text.h"
 #include "reader/question_text.h"
@@ -45,6 +46,17 @@ constexpr std::size_t kMostWordsBeforeCounted = 2;
 // rated at 5 %" is five words back).
 constexpr std::size_t kBothReach = 8;
 
+// A word that joins two words said of one value: "and", "&".
+bool joins_two(const AskToken& t) { return t.raw == "&" || (t.kind == TokenKind::Word && t.text == "and"); }
+
+// A word that may name a state or a side of a value ("pre", "primary",
+// "before"): a word of the lexicon's trailing words, or one that links
+// nothing; no article.
+bool names_state(const AskToken& t) {
+  if (t.kind != TokenKind::Word || joins_two(t) || t.text == "the" || t.text == "a" || t.text == "an") return false;
+  return !trailing_word_meanings(t.text).empty() || !is_connector_word(t.text);
+}
+
 }  // namespace
 
 bool said_of_two(const std::vector<AskToken>& tokens, std::size_t p, std::size_t end) {
@@ -64,6 +76,7 @@ bool said_of_two(const std::vector<AskToken>& tokens, std::size_t p, std::size_t
   if (after + 1 < tokens.size() && counts_two(tokens[after]) && is_both(tokens[after]) &&
       plural_noun(tokens[after + 1]))
     return true;
+  if (state_words_after(tokens, p, end)) return true;
   int depth = 0;
   for (std::size_t k = p, steps = 0; k > 0 && steps < kBothReach; --k, ++steps) {
     const AskToken& t = tokens[k - 1];
@@ -111,6 +124,17 @@ std::optional<std::size_t> count_before(const std::vector<AskToken>& tokens, std
 }
 
 }  // namespace
+
+std::optional<std::array<std::size_t, 2>> state_words_after(const std::vector<AskToken>& tokens, std::size_t p,
+                                                            std::size_t end) {
+  std::size_t k = end == p + 1 ? end + list_reading::per_unit_mark(tokens, p) : end;
+  if (k < tokens.size() && tokens[k].kind == TokenKind::Word && is_both(tokens[k])) ++k;
+  if (k + 2 >= tokens.size() || !names_state(tokens[k]) || !joins_two(tokens[k + 1]) || !names_state(tokens[k + 2]))
+    return std::nullopt;
+  // "1.8 pu before and 0.4 during" says two values, each with its word.
+  if (k + 3 < tokens.size() && tokens[k + 3].kind == TokenKind::Number) return std::nullopt;
+  return std::array<std::size_t, 2>{k, k + 2};
+}
 
 std::optional<CountedThings> counted_things(const std::vector<AskToken>& tokens, std::size_t p, std::size_t end) {
   if (end > tokens.size() || p >= end) return std::nullopt;

@@ -4,6 +4,7 @@
 // both transformers' rating), not of one of them.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -13,7 +14,8 @@
 namespace qv {
 
 // Whether the number at position p (with its unit over [p, end)) is said of
-// two things: a count of two right before it and a plural noun right after
+// two things: two words that name states or sides joined right after it
+// (state_words_after), a count of two right before it and a plural noun right after
 // its unit ("two 220 kV buses"), a count of two and a plural noun before
 // "of" or "rated" before it ("two transformers of 800 kVA"), "both" and a plural
 // noun right after it ("132 kV at both ends"), or "both"
@@ -21,6 +23,16 @@ namespace qv {
 // running back to a comma, semicolon, colon or sentence end outside
 // brackets ("both with 5% impedance voltage (1% resistive part)").
 bool said_of_two(const std::vector<AskToken>& tokens, std::size_t p, std::size_t end);
+
+// The two words joined by "and" or "&" right after the number at p (its
+// unit over [p, end), a per-unit mark passed over, a "both" before them at
+// most) that say it of two states or sides: "2.2 pu pre and post", "1.9 pu
+// before & after the fault", "2.0 pu both before and after". Each is a
+// word of the lexicon's trailing words ("before") or one that links
+// nothing ("pre"). None where a number follows the second ("1.8 pu before
+// and 0.4 during" is two values) or the form is another.
+std::optional<std::array<std::size_t, 2>> state_words_after(const std::vector<AskToken>& tokens, std::size_t p,
+                                                            std::size_t end);
 
 // The things a value with its unit over [p, end) is said of, counted more
 // than once: the position of the count and of the plural noun it counts.

@@ -159,6 +159,9 @@ struct ValueInputs {
   // input ("90 MW of load trips off" of the load change): a word that says
   // the state of the quantity ("rated") agrees with these alone.
   std::vector<std::size_t> placed_on;
+  // One value placed on every input of own ("2.2 pu pre and post"): a
+  // bound word is said of one of them, not of the last value of a run.
+  bool one_value = false;
 };
 
 bool of_own(const Vocabulary& v, const ValueInputs& of, const std::string& w) {
@@ -800,7 +803,8 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
     // A bound or state is said of the value next to it at least ("ambient
     // 1000 W/m² and 30 °C", "48 V, 10 kWh rated").
     const auto of_one = [&](std::size_t i) { return known_of(w, {{i}, true, {}}); };
-    if (w.phrase && w.phrase->kind == PhraseKind::Bound) return of_one(w.after ? of.own.back() : of.own.front());
+    if (w.phrase && w.phrase->kind == PhraseKind::Bound && !of.one_value)
+      return of_one(w.after ? of.own.back() : of.own.front());
     return std::any_of(of.own.begin(), of.own.end(), of_one);
   };
   for (std::size_t i = 0; i < bound.size(); ++i) {
@@ -940,10 +944,12 @@ void check_value_words(ReadingWork& work, const std::optional<std::string>& targ
   NounPhrase result_named = asked;
   result_named.head_positions.resize(
       std::min(asked_head(work.words, asked, work.annotation).size(), asked.head_positions.size()));
-  std::map<std::size_t, std::size_t> input_at;  // the input of a placed value, by its first token
+  // The inputs of a placed value, by its first token: two where one value
+  // is said of two ("2.2 pu pre and post").
+  std::map<std::size_t, std::vector<std::size_t>> input_at;
   for (const PlacedValue& placed : work.placed_values)
     for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i)
-      if (work.procedure.inputs[i].symbol == placed.symbol) input_at[placed.first] = i;
+      if (work.procedure.inputs[i].symbol == placed.symbol) input_at[placed.first].push_back(i);
   const auto report = [&](const std::string& word, std::size_t first) {
     work.reading.doubts.push_back(make_doubt(Reason::UnknownValueWord, {word, written_value(work, first)}));
   };
@@ -971,10 +977,14 @@ void check_value_words(ReadingWork& work, const std::optional<std::string>& targ
     for (std::size_t p : run) {
       checked[p] = true;
       const auto at = input_at.find(p);
-      if (at == input_at.end()) of = every_input(work);
-      else if (of.only && std::find(of.own.begin(), of.own.end(), at->second) == of.own.end())
-        of.own.push_back(at->second);
+      if (at == input_at.end()) {
+        of = every_input(work);
+        continue;
+      }
+      for (std::size_t i : at->second)
+        if (of.only && std::find(of.own.begin(), of.own.end(), i) == of.own.end()) of.own.push_back(i);
     }
+    of.one_value = of.only && run.size() == 1 && of.own.size() > 1;
     std::size_t end = run.size() > 1 ? run.back() + 1 : placed.end;
     // The last of values listed together may end with its span's own words
     // ("35.7 N, 139.7 E"): they are that value's, not words after the run.

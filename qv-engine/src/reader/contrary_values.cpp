@@ -540,18 +540,10 @@ bool said_as_connection(const std::vector<AskToken>& tokens, std::size_t k) {
   return after < tokens.size() && says_connection(tokens[after]);
 }
 
-}  // namespace
-
-std::optional<Doubt> connection_not_taken(const ReadingWork& work) {
+// The first connection the question says of a thing (connection_not_taken),
+// whether or not the capability takes one.
+std::optional<Doubt> connection_said(const ReadingWork& work) {
   const ProcedureRecord& procedure = work.procedure;
-  const bool takes = std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [](const InputDecl& input) {
-    const std::string meaning = to_lower_case(input.meaning);
-    return std::any_of(delta_words().begin(), delta_words().end(), [&](const std::string& w) {
-      return std::find(input.choices.begin(), input.choices.end(), w) != input.choices.end() ||
-             meaning.find(w) != std::string::npos;
-    });
-  });
-  if (takes) return std::nullopt;
   const std::vector<AskToken>& tokens = work.tokens;
   const auto value_after = [&](std::size_t k) {
     return k + 1 < tokens.size() && (tokens[k + 1].kind == TokenKind::Number || tokens[k + 1].kind == TokenKind::Group ||
@@ -584,6 +576,23 @@ std::optional<Doubt> connection_not_taken(const ReadingWork& work) {
     if (beside_connection) return make_doubt(Reason::UnknownValueWord, {token.raw, procedure.name});
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Doubt> connection_not_taken(const ReadingWork& work) {
+  // Nearly every question says no connection: whether the capability takes
+  // one is asked only of those that do.
+  std::optional<Doubt> said = connection_said(work);
+  if (!said) return std::nullopt;
+  const bool takes = std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(), [](const InputDecl& input) {
+    const std::string meaning = to_lower_case(input.meaning);
+    return std::any_of(delta_words().begin(), delta_words().end(), [&](const std::string& w) {
+      return std::find(input.choices.begin(), input.choices.end(), w) != input.choices.end() ||
+             meaning.find(w) != std::string::npos;
+    });
+  });
+  return takes ? std::nullopt : said;
 }
 
 }  // namespace qv

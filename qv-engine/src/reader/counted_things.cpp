@@ -167,6 +167,14 @@ std::optional<UnreadCount> unread_count(const ReadingWork& work) {
   // ("conductor" of "subconductor").
   constexpr std::size_t kLeastCountedPartLength = 4;
   const std::vector<AskToken>& tokens = work.tokens;
+  // Most capabilities count nothing a word could name: no word is asked.
+  const auto counts = [&](std::size_t i) {
+    const InputDecl& d = work.procedure.inputs[i];
+    return !work.words.inputs[i].counted.empty() && is_number_input(d) && !kind_dimension(work.model, d.kind);
+  };
+  bool counts_any = false;
+  for (std::size_t i = 0; i < work.procedure.inputs.size() && !counts_any; ++i) counts_any = counts(i);
+  if (!counts_any) return std::nullopt;
   // The count input whose counted noun a word is, or a part of ("conductor"
   // of the subconductors of a bundle).
   const auto counting = [&](std::string_view noun) -> const InputDecl* {
@@ -174,7 +182,7 @@ std::optional<UnreadCount> unread_count(const ReadingWork& work) {
     for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
       const InputDecl& d = work.procedure.inputs[i];
       const std::string& counted = work.words.inputs[i].counted;
-      if (counted.empty() || !is_number_input(d) || kind_dimension(work.model, d.kind)) continue;
+      if (!counts(i)) continue;
       if (counted == w || (w.size() >= kLeastCountedPartLength && counted.size() > w.size() && counted.ends_with(w))) return &d;
     }
     return nullptr;

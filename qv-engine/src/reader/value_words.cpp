@@ -57,8 +57,8 @@ constexpr std::size_t kMostTermVariableBytes = 3;
 // a plain number the dimension its meaning gives it in ("load increase in
 // MW" is a power; a slip, a plain number).
 struct InputKind {
-  std::string kind;
-  std::string type;
+  std::string_view kind;  // the input's own, as declared
+  std::string_view type;
   std::optional<Dimension> given_in;
   bool operator==(const InputKind&) const = default;
 };

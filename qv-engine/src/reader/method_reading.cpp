@@ -3,6 +3,7 @@
 #include "reader/method_reading.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -150,12 +151,26 @@ std::optional<std::string> find_misspelt_name(const ReadingWork& work, const std
   const std::vector<std::string> naming = naming_words_of(work, rows, topic);
   if (naming.empty()) return std::nullopt;
   std::vector<std::string> naming_normal;  // each naming word normalised, once
-  for (const std::string& name : naming) naming_normal.push_back(normalize_word(name));
+  std::array<bool, 256> opens_name{};      // the first letters of the naming words
+  for (const std::string& name : naming) {
+    naming_normal.push_back(normalize_word(name));
+    if (!name.empty()) opens_name[static_cast<unsigned char>(name.front())] = true;
+  }
+  // A piece's word (without_possessive) opens with its first letter that is
+  // no apostrophe: a piece no name opens alike is passed over unread.
+  const auto may_name = [&](std::string_view piece) {
+    const std::size_t letter = piece.find_first_not_of('\'');
+    return letter != std::string_view::npos && opens_name[static_cast<unsigned char>(piece[letter])];
+  };
   for (std::size_t k = 0; k < work.tokens.size(); ++k) {
     if (work.tokens[k].kind != TokenKind::Word ||
         std::any_of(mentions.begin(), mentions.end(), [&](const NameMention& m) { return k >= m.first && k < m.end; }))
       continue;
-    for (const std::string& piece : cut_pieces(work.tokens[k].text, '-')) {
+    const std::string_view text = work.tokens[k].text;
+    for (std::size_t from = 0, cut = 0; from <= text.size(); from = cut + 1) {
+      cut = std::min(text.find('-', from), text.size());
+      const std::string_view piece = text.substr(from, cut - from);  // cut_pieces's, one at a time
+      if (piece.empty() || !may_name(piece)) continue;
       const std::string word = without_possessive(piece);
       // Whether the word is written like a name is asked first: most words
       // are like none (a name is misspelt only with its first letter kept),

@@ -701,9 +701,9 @@ bool says_diameter(const ReadingWork& work, const ValueInputs& of, const BoundWo
 // values listed together: from the first one's first token to the last
 // one's end) that is not understood, as written, with the words next to it
 // that are not understood either ("dew point"); none when every one is.
-std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabulary& v, const ValueInputs& of,
-                                        std::size_t first, std::size_t end, const NounPhrase& asked) {
-  std::vector<BoundWord> bound = words_before(work, first);
+std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabulary& v, const ValueInputs& of, std::size_t first,
+                                        std::size_t end, const NounPhrase& asked, std::optional<std::vector<BoundWord>> read_before = {}) {
+  std::vector<BoundWord> bound = read_before ? std::move(*read_before) : words_before(work, first);
   bool named = false;
   for (BoundWord& w : bound) {
     w.beyond_name = named;
@@ -989,13 +989,14 @@ void check_value_words(ReadingWork& work, const std::optional<std::string>& targ
     // The last of values listed together may end with its span's own words
     // ("35.7 N, 139.7 E"): they are that value's, not words after the run.
     if (const Span* last = run.size() > 1 ? work.annotation.span_at(run.back()) : nullptr) end = std::max(end, last->end);
+    std::optional<std::vector<BoundWord>> before;
     if (of.only && of.own.size() == 1 && target &&
-        value_names_asked_result(work, words_before(work, run.front()), run.front(), of.own[0], asked, *target)) {
+        value_names_asked_result(work, *(before = words_before(work, run.front())), run.front(), of.own[0], asked, *target)) {
       work.reading.doubts.push_back(make_doubt(Reason::WordsDescribeResult,
                                                {written_value(work, placed.first), work.procedure.inputs[of.own[0]].symbol}));
       return;
     }
-    if (std::optional<std::string> word = unknown_word(work, v, of, run.front(), end, result_named)) {
+    if (std::optional<std::string> word = unknown_word(work, v, of, run.front(), end, result_named, std::move(before))) {
       report(*word, placed.first);
       return;
     }

@@ -168,18 +168,6 @@ void read_shared_units(ReadingWork& work) {
     if (!unit || is_dimensionless(unit->unit.dim)) continue;
     std::vector<std::size_t> name = own_name_before(work, q);
     if (name.empty()) continue;
-    const UnitInputWords words = unit_input_words(work, unit);
-    // A name is an input's words ("DNI", "wind speed") or its symbol as
-    // typed ("Dab" of D_ab, whose words hold no "dab"), the words before
-    // the symbol no words of an input the unit does not fit ("load R" is
-    // no line's R).
-    const auto names_input = [&](const std::vector<std::size_t>& named) {
-      if (names_input_of_unit(name_words(tokens, named), words)) return true;
-      if (!names_symbol_of_unit(work, named, unit)) return false;
-      const WordSet before = name_words(tokens, std::vector<std::size_t>(named.begin() + 1, named.end()));
-      return std::none_of(before.begin(), before.end(), [&](const std::string& w) { return of_any(words.other, w); });
-    };
-    if (!names_input(name)) continue;
     // Back from the value with the unit, over the bare values each named
     // by its own words as a value of the unit: "DNI 700, GHI 590, DHI 140
     // W/m^2". A value named otherwise ("albedo 0.2") ends the run.
@@ -195,6 +183,21 @@ void read_shared_units(ReadingWork& work) {
       if (!names_symbol_of_unit(work, own, unit)) return std::nullopt;
       return k - 1;
     };
+    // A run has a bare value right before the name: most values have none,
+    // and the words of the unit's inputs are read only for those that do.
+    if (const std::optional<std::size_t> b = value_before(name); !b || !bare_number(work, *b)) continue;
+    const UnitInputWords words = unit_input_words(work, unit);
+    // A name is an input's words ("DNI", "wind speed") or its symbol as
+    // typed ("Dab" of D_ab, whose words hold no "dab"), the words before
+    // the symbol no words of an input the unit does not fit ("load R" is
+    // no line's R).
+    const auto names_input = [&](const std::vector<std::size_t>& named) {
+      if (names_input_of_unit(name_words(tokens, named), words)) return true;
+      if (!names_symbol_of_unit(work, named, unit)) return false;
+      const WordSet before = name_words(tokens, std::vector<std::size_t>(named.begin() + 1, named.end()));
+      return std::none_of(before.begin(), before.end(), [&](const std::string& w) { return of_any(words.other, w); });
+    };
+    if (!names_input(name)) continue;
     std::vector<std::size_t> bare;
     for (std::optional<std::size_t> b = value_before(name); b && bare_number(work, *b); b = value_before(name)) {
       name = own_name_before(work, *b);

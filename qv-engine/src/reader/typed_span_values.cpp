@@ -435,9 +435,9 @@ void check_sign_and_choice_words(ReadingWork& work) {
     // the hour angle is 30°") beside a value whose input takes that sign.
     const RowAt at = direction_at(work.tokens, k);
     if (at.row && at.length > 1) phrase_end = k + at.length;
-    std::string said = t.raw;
-    for (std::size_t w = k + 1; w < k + at.length; ++w) said += " " + work.tokens[w].raw;
     if (const JsonValue* row = at.row; row && row_flag(*row, "free") && says_sign_here(work.tokens, k, *row)) {
+      std::string said = t.raw;
+      for (std::size_t w = k + 1; w < k + at.length; ++w) said += " " + work.tokens[w].raw;
       const std::string_view pole = row_text(*row, "pole");
       // A value already written with the sign the word gives it ("-45°
       // (morning)") agrees with it.

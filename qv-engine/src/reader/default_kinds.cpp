@@ -85,11 +85,13 @@ bool left_out_before(const std::vector<AskToken>& tokens, std::size_t k) {
   return false;
 }
 
-// The token where a form of the row is said, and not left out; none.
-std::optional<std::size_t> said_form(const std::vector<AskToken>& tokens, const std::vector<std::string>& form) {
+// The token where a form of the row is said, and not left out; none. The
+// tokens' form_text are given, one per token.
+std::optional<std::size_t> said_form(const std::vector<AskToken>& tokens, const std::vector<std::string>& texts,
+                                     const std::vector<std::string>& form) {
   for (std::size_t k = 0; k + form.size() <= tokens.size(); ++k) {
     bool same = true;
-    for (std::size_t j = 0; same && j < form.size(); ++j) same = form_text(tokens[k + j]) == form[j];
+    for (std::size_t j = 0; same && j < form.size(); ++j) same = texts[k + j] == form[j];
     if (same && !left_out_before(tokens, k)) return k;
   }
   return std::nullopt;
@@ -120,6 +122,7 @@ bool describes_default(const InputDecl& input, const std::string& w) {
 }
 
 std::optional<Doubt> other_kind_doubt(const ReadingWork& work) {
+  std::vector<std::string> texts;  // form_text of each token, read once a form is looked for
   for (const OtherKind& row : other_kinds()) {
     // The input named: the first of the kind, or where the kind changes
     // each input, the first left at its default. Given: one input of the
@@ -135,8 +138,10 @@ std::optional<Doubt> other_kind_doubt(const ReadingWork& work) {
     }
     const bool given = row.each_input ? placed == of_kind : placed > 0;
     if (first == nullptr || given) continue;
+    if (texts.size() != work.tokens.size())
+      for (const AskToken& t : work.tokens) texts.push_back(form_text(t));
     for (const std::vector<std::string>& form : row.forms)
-      if (const std::optional<std::size_t> k = said_form(work.tokens, form))
+      if (const std::optional<std::size_t> k = said_form(work.tokens, texts, form))
         return make_doubt(Reason::OtherKindThanDefault, {written_text(work.tokens, *k, *k + form.size()), row.kind,
                                                          first->symbol, meaning_head(*first)});
   }

@@ -109,6 +109,25 @@ std::vector<Mention> device_mentions(const std::vector<AskToken>& tokens) {
   return out;
 }
 
+// device_mentions of the question last read on this thread, kept: every
+// reading of a question asks for them again, and comparing each token's
+// kind and text costs less than reading its word again.
+const std::vector<Mention>& question_device_mentions(const std::vector<AskToken>& tokens) {
+  thread_local std::string read_for;  // each token's kind, text length and text, of that question
+  thread_local std::vector<Mention> mentions = device_mentions({});
+  std::string key;
+  for (const AskToken& t : tokens) {
+    key += static_cast<char>(t.kind);
+    key += std::to_string(t.text.size()) + ':';
+    key += t.text;
+  }
+  if (key != read_for) {
+    mentions = device_mentions(tokens);
+    read_for = std::move(key);
+  }
+  return mentions;
+}
+
 bool models(const Mention& m, const std::string& key) {
   return std::any_of(m.rows.begin(), m.rows.end(), [&](const DeviceRow* row) {
     return std::find(row->capabilities.begin(), row->capabilities.end(), key) != row->capabilities.end();
@@ -212,7 +231,7 @@ std::optional<Doubt> subject_not_modelled(const ReadingWork& work) {
   const std::string& key = work.procedure.key;
   if (!device_table().listed.contains(key)) return std::nullopt;
   const std::vector<AskToken>& tokens = work.tokens;
-  const std::vector<Mention> mentions = device_mentions(tokens);
+  const std::vector<Mention>& mentions = question_device_mentions(tokens);
   if (mentions.empty()) return std::nullopt;
   const auto doubt = [&](const Mention& m) {
     std::string written = written_text(tokens, m.first, m.end);

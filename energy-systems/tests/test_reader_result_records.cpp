@@ -14,6 +14,8 @@ namespace {
 using energy::testing::ask;
 using energy::testing::listed;
 using energy::testing::expect_refused;
+using energy::testing::expect_solved_with_input;
+using energy::testing::InputCase;
 using energy::testing::RefusedCase;
 using energy::testing::text_of;
 
@@ -59,6 +61,39 @@ TEST(ReaderResultRecords, ARecordAnInputCouldTakeIsNeverSetAside) {
        "The meter logged 130 kW.", "130 kW"},
   };
   for (const RefusedCase& c : cases) expect_refused(c);
+}
+
+// What a meter or a logger recorded of the asked result is what the thing
+// did, never its rating: placed on a rating with no word of the record
+// naming it, the question is unanswered; a record placed on an input that
+// is no rating (an instrument's reading) and a record that names the
+// rating stay read.
+TEST(ReaderResultRecords, ARecordIsNoRating) {
+  const RefusedCase refused[] = {
+      {"a meter's record after the question",
+       "PVWatts DC power at 800 W/m2 and cell temperature 45 C with gamma -0.004 per C? The meter logged 160 kW.",
+       "check that 160 kW is pdc0"},
+      {"a logger's record said of another day",
+       "PVWatts: POA 900 W/m2, cell 50 C, temperature coefficient -0.35 %/C. What DC power? Our logger recorded "
+       "200 kW yesterday.", "check that 200 kW is pdc0"},
+      {"a record said of its time, in a message",
+       "Hi Ana, PVWatts DC power for 850 W/m2 on the modules at a cell temperature of 48 C, temperature coefficient "
+       "-0.37 %/C? The meter logged 160 kW at the time. Thanks", "check that 160 kW is pdc0"},
+      {"a metered value with no coefficient",
+       "What DC output does PVWatts predict with 700 W/m2 effective irradiance and 40 degC cells? The SCADA metered "
+       "95 kW.", "95 kW"},
+      {"a record before the question",
+       "The site meter measured 120 kW. What DC power does PVWatts give at 750 W/m2, 42 C cells, -0.38 %/C?",
+       "120 kW"},
+  };
+  for (const RefusedCase& c : refused) expect_refused(c);
+  const InputCase read[] = {
+      {"a record that names the rating", "PVWatts DC power at 800 W/m2 and cell temperature 45 C with gamma -0.004 "
+       "per C? The meter logged the 200 kW DC rating.", "pdc0", "\"200 kW\""},
+      {"an instrument's record of another input", "Hi Mei, the lidar logged 5.1 m/s at 40 m; with shear exponent "
+       "0.14 what is the speed at 100 m by the power law?", "v1", "\"5.1 m/s\""},
+  };
+  for (const InputCase& c : read) expect_solved_with_input(c);
 }
 
 }  // namespace

@@ -98,6 +98,17 @@ bool record_names_input(const ReadingWork& work, std::size_t record, std::size_t
   return value_end < work.tokens.size() && names_an_input(work, value_end, symbol);
 }
 
+// Whether the input of this symbol is a rating: a word of its meaning is
+// one of the lexicon's "rating_input" row (the DC rating, the rated power).
+bool is_rating_input(const ReadingWork& work, const std::string& symbol) {
+  static const LexiconWords& rating_words = role_words("rating_input");
+  for (std::size_t i = 0; i < work.words.inputs.size() && i < work.procedure.inputs.size(); ++i)
+    if (work.procedure.inputs[i].symbol == symbol)
+      return std::any_of(rating_words.begin(), rating_words.end(),
+                         [&](const std::string& w) { return work.words.inputs[i].words.contains(normalize_word(w)); });
+  return false;
+}
+
 const OutputWords* result_words(const ReadingWork& work, const std::string& target) {
   const auto result = std::find_if(work.words.outputs.begin(), work.words.outputs.end(),
                                    [&](const OutputWords& o) { return o.symbol == target; });
@@ -141,7 +152,8 @@ std::optional<Doubt> record_placed_on_input(const ReadingWork& work, const std::
     const std::optional<UnitRun>& unit = work.annotation.unit_after_token(placed.first);
     const std::size_t end = placed.first + 1 + (unit ? unit->tokens : 0);
     if (!of_result_kind(unit, *result)) continue;
-    const std::optional<std::size_t> record = record_word_before(work, placed.first, true);
+    const std::optional<std::size_t> record =
+        record_word_before(work, placed.first, !is_rating_input(work, placed.symbol));
     if (!record || record_names_input(work, *record, end, placed.symbol)) continue;
     return make_doubt(Reason::WordsDescribeResult, {written_text(work.tokens, placed.first, end), placed.symbol});
   }

@@ -27,8 +27,12 @@ void set_aside_records_of_result(ReadingWork& work, const std::string& target);
 // A doubt where a value placed on an input follows a claim word so
 // ("result_claim") and is of the asked result's kind, and no word of the
 // claim names that input ("the vendor claims 160 kW" taken for a rating):
-// it may be the result's own, said to compare; none otherwise. (A record
-// word alone is an instrument's too: "the lidar logged 5.1 m/s at 40 m".)
+// it may be the result's own, said to compare; none otherwise. A record
+// word so ("result_record") doubts the value only where the input is a
+// rating (a meaning word of the lexicon's "rating_input" row): what a meter
+// logged is what the thing did, never what it is rated for ("the meter
+// logged 160 kW" taken for the DC rating); an instrument's record is
+// another input's value too ("the lidar logged 5.1 m/s at 40 m").
 std::optional<Doubt> record_placed_on_input(const ReadingWork& work, const std::string& target);
 
 }  // namespace qv

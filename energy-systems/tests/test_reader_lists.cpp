@@ -1334,3 +1334,42 @@ TEST(ReaderLists, AValueOfEveryBranchOfAnotherFieldIsNoReactance) {
 }
 
 }  // namespace
+
+// A bus value said both a load and an injection ("bus 2 load 0.6 pu
+// generated") is neither, and the question is refused; the participles of
+// an injection said alone ("bus 2 generated 0.3 pu", "0.3 pu injected")
+// keep its sign.
+TEST(ReaderLists, AValueSaidALoadAndAnInjectionIsNeither) {
+  const std::string dc = "DC power flow: lines 1-2 0.1, 2-3 0.2 pu; ";
+  const std::string nr = "Newton-Raphson load flow, slack bus 1 at 1.0 pu: line 1-2 r 0.02 x 0.1 pu, no charging; ";
+  const RefusedCase refused[] = {
+      {"a load said generated", dc + "bus 2 load 0.6 pu generated, bus 3 load 0.3 pu. Slack injection?", ""},
+      {"a load said generated beside a draw", dc + "bus 2 load 0.6 pu generated, bus 3 draws 0.3 pu. Slack injection?",
+       ""},
+      {"a generation said consumed", dc + "bus 2 generation 0.4 pu consumed and bus 3 draws 0.5 pu. Slack power?", ""},
+      {"an injection said drawn", dc + "bus 2 injects 0.5 pu drawn, bus 3 load 0.2 pu. Slack injection?", ""},
+      {"a draw said of generation", dc + "bus 2 draws 0.3 pu generation and bus 3 consumes 0.2 pu. Slack injection?",
+       ""},
+      {"an AC load said generated", nr + "bus 2 load 0.5 + j0.2 pu generated. Total loss?", ""},
+      {"an AC load said injected", nr + "load at bus 2 of 0.4 + j0.1 pu injected. Losses?", ""},
+  };
+  for (const RefusedCase& c : refused) expect_refused(c);
+  const struct {
+    const char* name;
+    std::string question;
+    const char* injections;
+  } read[] = {
+      {"an injection said generated, a load consumed",
+       dc + "bus 2 generated 0.3 pu and bus 3 consumed 0.5 pu. What is the slack bus injection?", "[0.3,-0.5]"},
+      {"participles after the values", dc + "bus 2: 0.3 pu injected, bus 3: 0.5 pu drawn. Slack injection?",
+       "[0.3,-0.5]"},
+      {"a load said drawn, an injection of generation",
+       dc + "bus 2 injects 0.3 pu of generation and bus 3 load 0.2 pu drawn. What is the slack bus injection?",
+       "[0.3,-0.2]"},
+  };
+  for (const auto& c : read) {
+    const qv::AskResult r = ask(c.question);
+    EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << c.name << ": " << text_of(r, "message");
+    EXPECT_EQ(energy::testing::input_text(r, "P"), c.injections) << c.name;
+  }
+}

@@ -245,7 +245,11 @@ std::optional<BusValue> value_after_bus(const ReadingWork& work, std::size_t k) 
       out.end = v.end;
       out.dimensioned = v.dimensioned;
       out.sign = last_role(tokens, k + 2, m);
-      if (!out.sign) out.sign = role_sign(tokens, v.end);  // "bus 2: 0.5 pu generation"
+      const int sign_after = role_sign(tokens, v.end);  // "bus 2: 0.5 pu generation"
+      // "bus 2 load 0.6 pu generated": a load and an injection at once is
+      // no value of either.
+      if (out.sign && sign_after && sign_after != out.sign) return std::nullopt;
+      if (!out.sign) out.sign = sign_after;
       return out;
     }
     const bool gap_word = t.kind == TokenKind::Word && !is_joiner(t) && !is_word_of(words.bus, tokens, m) &&

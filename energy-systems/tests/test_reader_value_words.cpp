@@ -681,6 +681,10 @@ TEST(ReaderValueWords, AWordOfAnotherFrameBeforeACoordinateIsNoPlace) {
       {"before a longitude", "sunrise time? lat 37.6n, galactic lon 122.4w, utc-8, day 80", "'galactic'"},
       {"right before the coordinate", "sun azimuth ecliptic 51.5N 0.1W, day 15, 12:30, utc+0", "'ecliptic'"},
       {"a grid's abbreviation", "sun azimuth utm 40.7N 74.0W, day 15, 12:30, utc-5", "'utm'"},
+      {"a magnetospheric frame's abbreviation", "Sun elevation at gsm lat 37.6n, lon 10 E, on day 80 at 12:00 UTC, "
+       "UTC+0?", "'gsm'"},
+      {"an ecliptic frame's abbreviation", "Solar zenith for GSE latitude 45 N, longitude 3 E, day 100, 13:00 UTC+1?",
+       "'GSE'"},
       {"before a declination", "Solar zenith angle: latitude 40N, lunar declination 10 degrees, hour angle 15 degrees?",
        "'lunar'"},
   };

@@ -54,6 +54,34 @@ TEST(ReaderWordsBeside, TheNameBeforeBeingIsTheValuesName) {
                             "diameter being 90 m, air density 1.225 kg/m3?", "D", "\"90 m\""});
 }
 
+// Two words that set a name to the value after it ("set to", "equal to",
+// "taken as", "fixed at", "assumed to be") link them as "is" does: the
+// words before them name the value and must be its input's, while a name
+// of the input itself still reads.
+TEST(ReaderWordsBeside, TheNameBeforeASettingLinkIsTheValuesName) {
+  const std::string sun = ", longitude -105, day 172 at 12:00 local time UTC-7. Solar zenith?";
+  const std::string rest = ", rotor diameter 90 m, air density 1.225 kg/m3?";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* says;
+  } refused[] = {
+      {"another frame's latitude set to a value", "The geomagnetic latitude set to 40 degrees" + sun, "'geomagnetic'"},
+      {"equal to", "Geomagnetic latitude equal to 40 degrees" + sun, "'Geomagnetic'"},
+      {"taken as", "Magnetic latitude taken as 40 degrees" + sun, "'Magnetic'"},
+      {"fixed at", "The galactic latitude fixed at 40 degrees" + sun, "'galactic'"},
+      {"assumed to be", "Power in the wind with the cut-out wind speed assumed to be 25 m/s" + rest, "'cut-out'"},
+      {"set at", "Power in the wind with the gust speed set at 12 m/s" + rest, "'gust'"},
+  };
+  for (const auto& c : refused) expect_refused_saying(c.question, c.says, c.name);
+  const InputCase read[] = {
+      {"the input's own name set to", "Latitude set to 40 degrees" + sun, "latitude", "40.0"},
+      {"the input's own name taken as", "Power in the wind with the wind speed taken as 12 m/s" + rest, "v",
+       "\"12 m/s\""},
+  };
+  for (const InputCase& c : read) expect_solved_with_input(c);
+}
+
 // "being" after a value says no more than the participle after it: power
 // "being lost" or "being curtailed" is no power transferred, as "lost" and
 // "curtailed" alone are not, while "being transferred" still reads.

@@ -186,12 +186,26 @@ bool unit_of_number_before(const ReadingWork& work, std::size_t p) {
   return work.unit_token[p] || (p > 0 && work.tokens[p - 1].kind == TokenKind::Number && work.used[p] && work.used[p - 1]);
 }
 
+// The count of tokens (2) of a two-word link ending at k that sets a name
+// to the value after it as "is" does ("set to", "equal to", "taken as",
+// the lexicon's "setting_link" row), or 0.
+std::size_t setting_link_ending_at(const std::vector<AskToken>& tokens, std::size_t k) {
+  static const LexiconWords& links = role_words("setting_link");
+  if (k < 2 || tokens[k - 1].kind != TokenKind::Word || tokens[k - 2].kind != TokenKind::Word) return 0;
+  return links.contains(to_lower_case(tokens[k - 2].text) + " " + to_lower_case(tokens[k - 1].text)) ? 2 : 0;
+}
+
 std::vector<BoundWord> words_before(const ReadingWork& work, std::size_t first) {
   const std::vector<AskToken>& tokens = work.tokens;
   std::vector<BoundWord> out;
   bool links_allowed = true, linked = false;
   std::size_t k = first;
   while (k > 0 && out.size() < kMaxWordsBefore) {
+    if (const std::size_t link = setting_link_ending_at(tokens, k); link && links_allowed && out.empty()) {
+      k -= link;
+      linked = true;
+      continue;
+    }
     // A phrase that is the unit of the number before it ("min" of "15 min
     // steps") belongs to that number: it ends the walk as the number does.
     if (const ValuePhrase* phrase = phrase_ending_at(tokens, k);

@@ -16,6 +16,8 @@ using energy::testing::expect_input;
 using energy::testing::expect_refused_saying;
 using energy::testing::expect_solved_with_input;
 using energy::testing::InputCase;
+using energy::testing::expect_refused;
+using energy::testing::RefusedCase;
 
 TEST(ReaderWordsBeside, AWordThatSaysAnotherQuantityIsRefused) {
   const std::string wind = "Power in the wind: rho = 1.225 kg/m^3, D = 80 m, v = ";
@@ -364,6 +366,33 @@ TEST(ReaderWordsBeside, AWordAloneIsNeverAnswered) {
       {"a capability's name asked", "Synchronous speed?"},
   };
   for (const auto& c : cases) expect_refused_saying(c.question, "", c.name);
+}
+
+// A phrase after a value that names an input word for word ("8 m between a
+// and b") said of two values gives that input twice: the question is
+// refused, whichever order the other phrases come in, while each pair
+// named once still reads.
+TEST(ReaderWordsBeside, AnInputTwoValuesNameByTheirPhraseIsGivenTwice) {
+  const RefusedCase refused[] = {
+      {"the first pair again last", "Three-phase line, conductors a, b, c: 8 m between a and b, 8 m between b and c, "
+       "11 m between a and b. What is the GMD?", "D_ab is given twice"},
+      {"with the phases' noun", "GMD of a line with 5 m between phases a and b, 6 m between phases b and c and 7 m "
+       "between phases a and b?", "D_ab is given twice"},
+      {"a fourth value after every pair", "Geometric mean distance: 4 m between a and b, 4 m between b and c, 8 m "
+       "between c and a, and 5 m between b and c.", "D_bc is given twice"},
+      {"a pair named twice and one left out", "GMD? 3 m between b and c, 3 m between c and a, 6 m between c and a.",
+       "D_ca is given twice"},
+      {"the pair twice in a row", "What GMD do spacings of 4 m between phases a and b, 5 m between phases a and b and "
+       "9 m between phases c and a give?", "D_ab is given twice"},
+  };
+  for (const RefusedCase& c : refused) expect_refused(c);
+  const InputCase read[] = {
+      {"each pair once", "GMD of a line with 5 m between a and b, 6 m between b and c and 7 m between c and a?", "D_ca",
+       "\"7 m\""},
+      {"each pair once, out of order", "GMD of a line with 7 m between phases c and a, 5 m between phases a and b and "
+       "6 m between phases b and c?", "D_ca", "\"7 m\""},
+  };
+  for (const InputCase& c : read) expect_solved_with_input(c);
 }
 
 }  // namespace

@@ -577,9 +577,9 @@ bool closes_without_noun(const std::vector<std::string>& phrase, const std::vect
 // a and b" is the distance "between phases a and b", though "a" is a stop
 // word and "b" names the distance between phases b and c as well. The
 // phrase opens with a word that links (between, of, at, ...), so that it
-// says what the value belongs to; an input two numbers name so is left to
-// the words around them. The pairs (number position, input index).
-std::vector<std::pair<std::size_t, std::size_t>> closing_phrase_pairs(const ReadingWork& work) {
+// says what the value belongs to. The pairs (number position, input
+// index), an input two numbers name so among them.
+std::vector<std::pair<std::size_t, std::size_t>> closing_phrase_namings(const ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
   std::vector<std::pair<std::size_t, std::size_t>> pairs;
   for (std::size_t p = 0; p < tokens.size(); ++p) {
@@ -607,6 +607,13 @@ std::vector<std::pair<std::size_t, std::size_t>> closing_phrase_pairs(const Read
     }
     if (named && !several) pairs.emplace_back(p, *named);
   }
+  return pairs;
+}
+
+// The namings of closing_phrase_namings, but for an input two numbers name
+// so, which is left to the words around them.
+std::vector<std::pair<std::size_t, std::size_t>> closing_phrase_pairs(const ReadingWork& work) {
+  std::vector<std::pair<std::size_t, std::size_t>> pairs = closing_phrase_namings(work);
   std::erase_if(pairs, [&](const auto& pair) {
     return std::count_if(pairs.begin(), pairs.end(), [&](const auto& other) { return other.second == pair.second; }) != 1;
   });
@@ -763,6 +770,14 @@ bool stop_word_symbol_before(const ReadingWork& work, const StatedNumber& n, con
 }
 
 }  // namespace
+
+std::optional<std::string> input_named_twice_by_closing_phrases(const ReadingWork& work) {
+  const std::vector<std::pair<std::size_t, std::size_t>> pairs = closing_phrase_namings(work);
+  for (const auto& [p, input] : pairs)
+    if (std::count_if(pairs.begin(), pairs.end(), [&](const auto& other) { return other.second == input; }) > 1)
+      return work.procedure.inputs[input].symbol;
+  return std::nullopt;
+}
 
 // The feature table of the numbers and the number inputs left (assignment.h).
 FeatureTable number_features(const ReadingWork& work, NumberTable& table) {

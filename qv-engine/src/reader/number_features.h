@@ -5,6 +5,8 @@
 // name and its place say of that input.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "reader/assignment.h"
@@ -32,6 +34,10 @@ QuantityRelation relation_to(const ReadingWork& work, const StatedNumber& n, con
 // things it names, mentions, scoping them), and the number inputs not yet
 // proposed; fits left empty.
 NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention>& mentions);
+// The symbol of an input that two numbers name each by a phrase after it
+// that ends the input's meaning word for word ("8 m between a and b ... 11
+// m between a and b"): the question gives it twice; none otherwise.
+std::optional<std::string> input_named_twice_by_closing_phrases(const ReadingWork& work);
 // Sets table.fits and returns the feature table of its numbers and inputs;
 // a cell of a number that does not fit its input is left as constructed.
 FeatureTable number_features(const ReadingWork& work, NumberTable& table);

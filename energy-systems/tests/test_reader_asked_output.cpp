@@ -981,6 +981,16 @@ TEST(ReaderAskedOutput, AResultAskedByItsSymbolAloneIsNamedWhole) {
        "exact long line: receiving 220 kV, 150 MW at pf 0.85 lagging, R 8 ohm, X 90 ohm, B 1.1 mS total, |A|?", ""},
       {"the same of a volt's letter",
        "exact long line: receiving 220 kV, 150 MW at pf 0.85 lagging, R 8 ohm, X 90 ohm, B 1.1 mS total, |V|?", ""},
+      // One letter written exactly as one result's whole symbol, in its
+      // case, that no input is written as, names that result; in another
+      // case it may be another quantity.
+      {"a result's one-letter symbol after the values", "pf 0.8 lagging, 400 V star, 20 A line current. Q?", "Q",
+       8313.84387633, "var"},
+      {"the same of a factor", "h2 tank 40 L at 300 bar, 15 C. Z?", "Z", 1.19340265647},
+      {"the same asked at a value of another input", "single diode, V at I=4A? IL 7 I0 1e-10 Rs .3 Rsh 400 nNsVth 1.8",
+       "V", 42.1577930763, "V"},
+      {"the letter in another case than the result's symbol", "pf 0.8 lagging, 400 V star, 20 A line current. q?", ""},
+      {"the same of the factor", "h2 tank 40 L at 300 bar, 15 C. z?", ""},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }
@@ -1068,8 +1078,11 @@ TEST(ReaderAskedOutput, AUnitCountedInIsToldApartByWhatItCounts) {
       {"the same after a question word", "curve 3:0 5:150 8:800 12:2000 25:2000 (m/s:kW) what kW at 7 m/s?", "P_kW",
        583.333333333},
       {"the same, of results of several quantities", "rotor 80 m, 10 m/s, rho 1.225, cp 0.45, what kW?", ""},
-      {"one letter without 'how many' is a symbol, no unit counted",
-       "Given: I = 3 A; IL = 4.2 A; I0 = 2e-9 A; Rs = 0.8 ohm; Rsh = 150 ohm; nNsVth = 1.0 V.\nFind: V.", ""},
+      {"one letter without 'how many' is a symbol, no unit counted: the result written so",
+       "Given: I = 3 A; IL = 4.2 A; I0 = 2e-9 A; Rs = 0.8 ohm; Rsh = 150 ohm; nNsVth = 1.0 V.\nFind: V.", "V",
+       17.6940690748, "V"},
+      {"one letter without 'how many' that no result is written as counts nothing",
+       "Given: I = 3 A; IL = 4.2 A; I0 = 2e-9 A; Rs = 0.8 ohm; Rsh = 150 ohm; nNsVth = 1.0 V.\nFind: W.", ""},
       // A unit counted with a word of what must be supplied asks what is to
       // be added or bought (a capacitor bank, a bigger unit), no result.
       {"a reactive unit to install", "A 400 V star load draws 80 A at 0.8 pf lagging. How many kvar should we install?",

@@ -618,6 +618,24 @@ std::optional<Doubt> kind_not_held(const ReadingWork& work, const NounPhrase& as
   return make_doubt(Reason::OtherQuantity, {join(asked.head, " "), noun + " asked", work.procedure.outputs[target].meaning});
 }
 
+// Whether the asked head is one token written exactly as the target's whole
+// symbol, in its case ("Q?" of the reactive power Q, "Z?" of the
+// compressibility factor Z, "V at I = 5 A?" of the terminal voltage V),
+// that no input and no other output is written as: the symbol names the
+// result whole, its qualifiers said. A letter in another case ("q", "z")
+// may be another quantity and names none.
+bool asked_as_own_symbol(const ReadingWork& work, const NounPhrase& asked, std::size_t target) {
+  if (asked.head_positions.size() != 1 || !asked.complement.empty()) return false;
+  const std::string& symbol = work.procedure.outputs[target].symbol;
+  if (work.tokens[asked.head_positions[0]].raw != symbol) return false;
+  const std::string key = symbol_key(symbol);
+  const auto keyed = [&](const std::string& s) { return symbol_key(s) == key; };
+  return std::none_of(work.words.inputs.begin(), work.words.inputs.end(),
+                      [&](const InputWords& i) { return i.symbol_key == key; }) &&
+         std::count_if(work.procedure.outputs.begin(), work.procedure.outputs.end(),
+                       [&](const OutputDecl& o) { return keyed(o.symbol); }) == 1;
+}
+
 }  // namespace
 
 void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
@@ -636,7 +654,8 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
   // three-phase line") is named whole: its qualifiers are said.
   // A unit asked alone named it by its dimension and kind as a symbol does:
   // its words are no qualifier left unsaid.
-  const bool by_symbol = asked_output.by_symbol || asked_output.by_unit || asked_output.by_place ||
+  const bool own_symbol = target && asked_as_own_symbol(work, asked.phrase, *target);
+  const bool by_symbol = asked_output.by_symbol || asked_output.by_unit || asked_output.by_place || own_symbol ||
                          (target && procedure.outputs[*target].symbol.size() >= 3 &&
                           asked.words.contains(normalize_word(to_lower_case(procedure.outputs[*target].symbol))));
   if (target && !names_capability && !by_symbol)
@@ -727,7 +746,8 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
 
   // A quotient's sides are checked word by word where they named the result.
   const bool by_quotient = asked_output.by_quotient && target;
-  if (!names_capability && !asked_output.by_symbol && !asked_output.by_unit && !asked_output.by_place && !by_quotient)
+  if (!names_capability && !asked_output.by_symbol && !asked_output.by_unit && !asked_output.by_place && !by_quotient &&
+      !own_symbol)
     check_head_words(work, asked, target);
 
   if (!asked.phrase.complement.empty() && !asked_output.by_lexicon && !by_quotient && !asked_output.by_subscripts)

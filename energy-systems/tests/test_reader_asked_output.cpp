@@ -991,6 +991,15 @@ TEST(ReaderAskedOutput, AResultAskedByItsSymbolAloneIsNamedWhole) {
        "V", 42.1577930763, "V"},
       {"the letter in another case than the result's symbol", "pf 0.8 lagging, 400 V star, 20 A line current. q?", ""},
       {"the same of the factor", "h2 tank 40 L at 300 bar, 15 C. z?", ""},
+      // After the words of the capability's name the symbol says which
+      // result; a word before it that names a result may name another.
+      {"the capability's name before the symbol", "single diode V at I=4A, IL 7 I0 1e-10 Rs .3 Rsh 400 nNsVth 1.8", "V",
+       42.1577930763, "V"},
+      {"the same with the name hyphenated, another result", "single-diode P at V=30V? IL 7 I0 1e-10 Rs .3 Rsh 400 nNsVth 1.8",
+       "P", 207.430051286, "W"},
+      {"the same with a word whose meaning is the name's", "h2 tank Z? 40 L at 300 bar, 15 C", "Z", 1.19340265647},
+      {"a word before the symbol that names a result", "wind power P? D 40m v 8 rho 1.2 cp .4", ""},
+      {"the name before the symbol in another case", "single diode v at I=4A, IL 7 I0 1e-10 Rs .3 Rsh 400 nNsVth 1.8", ""},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

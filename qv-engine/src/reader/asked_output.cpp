@@ -692,6 +692,43 @@ std::optional<std::string> output_by_symbol(const ProcedureRecord& procedure, co
   return one_quantity(procedure, words, named, question);
 }
 
+// The output a terse question names by the capability's name and then one
+// result's whole symbol, written exactly so ("single diode V at I=5A" of
+// the terminal voltage V): the name's words say which capability, the
+// symbol which result. None where a word before it names a result ("wind
+// power P" may be any power of the wind), where an input or another output
+// is written as the symbol, or where the symbol is in another case.
+std::optional<std::string> own_symbol_after_name(const ProcedureRecord& procedure, const ProcedureWords& words,
+                                                 const Annotation& question) {
+  const NounPhrase& phrase = question.asked_phrase;
+  if (phrase.head_positions.size() < 2 || !phrase.complement.empty()) return std::nullopt;
+  const std::string& raw = question.tokens[phrase.head_positions.back()].raw;
+  const std::string key = symbol_key(raw);
+  const OutputList named = outputs_with_key(procedure, key);
+  if (named.size() != 1 || procedure.outputs[named[0]].symbol != raw ||
+      std::any_of(words.inputs.begin(), words.inputs.end(), [&](const InputWords& i) { return i.symbol_key == key; }))
+    return std::nullopt;
+  // A word of the name, whole or a piece of a hyphenated one, or a word
+  // whose meaning is ("h2" of "hydrogen").
+  const auto in_name = [&](const std::string& w) {
+    return std::any_of(words.name_content.begin(), words.name_content.end(), [&](const std::string& n) {
+      const std::vector<std::string> pieces = cut_pieces(n, '-');
+      return n == w || std::find(pieces.begin(), pieces.end(), w) != pieces.end();
+    });
+  };
+  const auto of_name = [&](const std::string& w) {
+    const std::vector<std::string>& means = synonym_words(w);
+    return in_name(w) || (!means.empty() && std::all_of(means.begin(), means.end(), in_name));
+  };
+  for (std::size_t i = 0; i + 1 < phrase.head.size(); ++i) {
+    const std::string w = normalize_word(to_lower_case(phrase.head[i]));
+    if (passed_over(w)) continue;
+    const std::vector<std::string> pieces = cut_pieces(w, '-');
+    if (!std::all_of(pieces.begin(), pieces.end(), of_name) || names_a_result(words, w)) return std::nullopt;
+  }
+  return procedure.outputs[named[0]].symbol;
+}
+
 }  // namespace
 
 namespace {
@@ -728,6 +765,12 @@ AskedOutput output_by_words(const ProcedureRecord& procedure, const ProcedureWor
   if (out.tied.empty())
     if (std::optional<std::string> symbol = output_by_symbol(procedure, words, question);
         symbol && (!out.symbol || out.symbol == symbol)) {
+      out.symbol = std::move(symbol);
+      out.by_symbol = true;
+      return out;
+    }
+  if (out.tied.empty() && !out.symbol)
+    if (std::optional<std::string> symbol = own_symbol_after_name(procedure, words, question)) {
       out.symbol = std::move(symbol);
       out.by_symbol = true;
       return out;

@@ -395,4 +395,18 @@ TEST(ReaderWordsBeside, AnInputTwoValuesNameByTheirPhraseIsGivenTwice) {
   for (const InputCase& c : read) expect_solved_with_input(c);
 }
 
+// The asked result's symbol, written exactly so, before the value's own
+// name ("G_on day 180") says what is asked, no word of the value; with a
+// stop word between ("G_on of 1361 W/m2") it may say the value is the
+// result's, and is refused.
+TEST(ReaderWordsBeside, TheAskedSymbolBeforeAValuesNameIsNoWordOfIt) {
+  const InputCase solved[] = {
+      {"the day's name after the symbol", "G_on day 180 asce formula?", "n", "180"},
+      {"a short name of the day after it", "G_on doy 45, spencer", "n", "45"},
+      {"another method after the day", "G_on day 300 spencer formula", "n", "300"},
+  };
+  for (const InputCase& c : solved) expect_solved_with_input(c);
+  expect_refused_saying("G_on of 1361 W/m2 on day 100?", "'G_on' says about the 1361 W/m2", "a stop word between");
+}
+
 }  // namespace

@@ -396,6 +396,7 @@ bool token_understood(const ReadingWork& work, const Vocabulary& v, const ValueI
                       const NounPhrase& asked, const BoundWord& place) {
   const bool beyond_name = place.beyond_name;
   if (v.read[k] || ties_assumed_value(work, k)) return true;
+  if (asked_symbol_before_value_name(work, k)) return true;
   // A result's symbol spelled as a little word ("Vs", "Is") names that result.
   if (const std::string& little = work.tokens[k].text;
       !beyond_name && is_output_symbol(work, k) && (is_stop_word(little) || is_connector_word(little)))

@@ -127,6 +127,14 @@ bool is_output_symbol(const ReadingWork& work, std::size_t k) {
                       [&](const InputDecl& d) { return d.symbol == raw; });
 }
 
+bool asked_symbol_before_value_name(const ReadingWork& work, std::size_t k) {
+  if (k + 1 >= work.tokens.size() || work.tokens[k + 1].kind != TokenKind::Word) return false;
+  const std::string& next = work.tokens[k + 1].text;
+  const std::vector<std::size_t>& heads = work.annotation.asked_phrase.head_positions;
+  return !is_stop_word(next) && !is_connector_word(next) && is_output_symbol(work, k) &&
+         std::find(heads.begin(), heads.end(), k) != heads.end();
+}
+
 namespace {
 
 // Whether the word token at k is a letter alone, no stop word, that is the

@@ -71,6 +71,13 @@ void mark_words_of_thing_rated(const ReadingWork& work, std::vector<BoundWord>& 
 // (with a capital, "_" or a digit: "Vs", "T_cell").
 bool is_output_symbol(const ReadingWork& work, std::size_t k);
 
+// Whether the word token at k is the asked head, written exactly as a
+// result's symbol, apart from the value after it by a name of the value's
+// own ("G_on day 180"): it says what is asked, not what the value is. A
+// stop word or a link between ("G_on of 1361") may say the value is the
+// result's: false.
+bool asked_symbol_before_value_name(const ReadingWork& work, std::size_t k);
+
 // Whether a word bound to a value is foreign to the model, a name of the
 // world around it: of four letters or more, no word, stem or symbol of any
 // capability and no beginning of one, no word of the lexicon, and no

@@ -31,6 +31,15 @@ namespace qv {
 
 using namespace list_reading;
 
+namespace {
+
+// Whether the token at k is a word of a lexicon role's words (role_words).
+bool role_word_at(const LexiconWords& words, const std::vector<AskToken>& tokens, std::size_t k) {
+  return k < tokens.size() && tokens[k].kind == TokenKind::Word && words.contains(tokens[k].text);
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // 1. Readers of buses shared with the network rows
 
@@ -47,16 +56,18 @@ namespace {
 // branch ("connected", "linked", "joined").
 bool joining_word_at(const std::vector<AskToken>& tokens, std::size_t k) {
   static const LexiconWords& joining = role_words("bus_joining");
-  return k < tokens.size() && tokens[k].kind == TokenKind::Word && joining.contains(tokens[k].text);
+  return role_word_at(joining, tokens, k);
 }
 
 // The position after the words that lead from a joining word to the
 // branch's value, from k: "by", "through" or "via", an article and a word
 // that names a branch ("... by a line of 0.25 pu"); k where none is said.
 std::size_t after_joining_means(const std::vector<AskToken>& tokens, std::size_t k) {
-  if (!is_word(tokens, k, "by") && !is_word(tokens, k, "through") && !is_word(tokens, k, "via")) return k;
+  static const LexiconWords& means = role_words("bus_joining_means");
+  static const LexiconWords& articles = role_words("article");
+  if (!role_word_at(means, tokens, k)) return k;
   std::size_t m = k + 1;
-  if (is_word(tokens, m, "a") || is_word(tokens, m, "an") || is_word(tokens, m, "the")) ++m;
+  if (role_word_at(articles, tokens, m)) ++m;
   if (is_word_of(list_words().branch, tokens, m)) ++m;
   return m;
 }
@@ -176,9 +187,10 @@ bool sentence_says_load(const std::vector<AskToken>& tokens, std::size_t k) {
 
 bool called_slack(const std::vector<AskToken>& tokens, std::size_t k) {
   const std::set<std::string>& slack = list_words().slack;
+  static const LexiconWords& place = role_words("bus_place");
   if (k > 0 && is_word_of(slack, tokens, k - 1)) return true;
   // "the slack at bus 1", "the swing on bus 1": the slack placed on it.
-  if (k > 1 && is_word_of(slack, tokens, k - 2) && (is_word(tokens, k - 1, "at") || is_word(tokens, k - 1, "on")))
+  if (k > 1 && is_word_of(slack, tokens, k - 2) && role_word_at(place, tokens, k - 1))
     return true;
   for (std::size_t m = k + 2; m < tokens.size() && m <= k + 4; ++m) {
     if (is_word_of(slack, tokens, m)) return true;
@@ -399,13 +411,14 @@ void read_listed_bus_values(ReadingWork& work, const InputDecl& input, BusRead& 
 // sign the role word before the run gives; counts that differ, a run of
 // no role or a load written with a sign are refused.
 void read_run_bus_values(ReadingWork& work, const InputDecl& input, BusRead& read) {
+  static const LexiconWords& place = role_words("bus_place");
   const std::vector<AskToken>& tokens = work.tokens;
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     if (tokens[k].kind != TokenKind::Number || work.used[k]) continue;
     const std::vector<std::size_t> run = listed_run(tokens, k);
     if (run.size() < 2) continue;
     const std::size_t end = per_unit_value(tokens, run.back()).end;
-    if (!is_word(tokens, end, "at") && !is_word(tokens, end, "on")) continue;
+    if (!role_word_at(place, tokens, end)) continue;
     const auto buses = buses_listed(tokens, end + 1);
     if (!buses || buses->first.size() < 2) continue;
     take(work, k, buses->second);

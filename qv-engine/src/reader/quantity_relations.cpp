@@ -30,6 +30,13 @@ bool is_count_before(const std::vector<AskToken>& tokens, std::size_t k) {
   return before.kind == TokenKind::Number || count_words.contains(before.text);
 }
 
+// The noun of one phase ("per phase", "phase voltage"; the lexicon's
+// "phase_noun").
+const LexiconWords& phase_word() {
+  static const LexiconWords& words = role_words("phase_noun");
+  return words;
+}
+
 // The word of a value said of each thing ("per phase"; the lexicon's "per").
 const LexiconWords& per_word() {
   static const LexiconWords& words = role_words("per");
@@ -41,10 +48,10 @@ void add_said(const std::vector<AskToken>& tokens, std::size_t k, std::vector<st
   const std::string& text = tokens[k].text;
   if (text.find('-') == std::string::npos) {
     const std::string w = normalize_word(text);
-    if (w == "phase" && is_count_before(tokens, k)) return;
+    if (phase_word().contains(w) && is_count_before(tokens, k)) return;
     // "per phase" before a value ends the phrase of the value before it
     // ("6 Ω reactance per phase delivers 10 MW").
-    if (w == "phase" && k > 0 && per_word().contains(tokens[k - 1].text)) return;
+    if (phase_word().contains(w) && k > 0 && per_word().contains(tokens[k - 1].text)) return;
     out.push_back(w);
     return;
   }
@@ -56,12 +63,13 @@ void add_said(const std::vector<AskToken>& tokens, std::size_t k, std::vector<st
     out.insert(out.end(), pieces.begin() + 1, pieces.end());
     return;
   }
-  if (pieces.size() == 2 && pieces.back() == "phase" && pieces.front() == "single") {
+  static const LexiconWords& one_phase = role_words("one_phase_word");
+  if (pieces.size() == 2 && phase_word().contains(pieces.back()) && one_phase.contains(pieces.front())) {
     out.push_back(pieces.back());
     return;
   }
   for (const std::string& piece : pieces)
-    if (piece != "phase") out.push_back(piece);
+    if (!phase_word().contains(piece)) out.push_back(piece);
 }
 
 // A phrase said after an angle that names the angle against a line of the
@@ -129,7 +137,7 @@ std::vector<std::size_t> said_positions(const std::vector<AskToken>& tokens, std
   }
   for (std::size_t k = after; k < tokens.size() && k < after + kMaxNamingWords && tokens[k].kind == TokenKind::Word;
        ++k) {
-    if (per_word().contains(tokens[k].text) && k + 1 < tokens.size() && tokens[k + 1].text == "phase") {
+    if (per_word().contains(tokens[k].text) && k + 1 < tokens.size() && phase_word().contains(tokens[k + 1].text)) {
       out.push_back(k);
       out.push_back(k + 1);
       break;
@@ -160,7 +168,7 @@ std::vector<std::string> said_words(const std::vector<AskToken>& tokens, std::si
     if (k >= after && k < after + horizon) continue;
     if (per_word().contains(tokens[k].text)) continue;
     // "100 kW per phase": after the value, "per phase" says a phase value.
-    if (k > position && tokens[k].text == "phase" && per_word().contains(tokens[k - 1].text))
+    if (k > position && phase_word().contains(tokens[k].text) && per_word().contains(tokens[k - 1].text))
       out.emplace_back("phase");
     else
       add_said(tokens, k, out);
@@ -172,10 +180,12 @@ Connection stated_connection(const std::vector<AskToken>& tokens) {
   bool star = false, delta = false;
   // The words engineers write for the two connections are the lexicon's
   // synonyms of "star" and "delta": "wye", "mesh", "Y-connected".
+  static const LexiconWords& star_words = role_words("star_connection");
+  static const LexiconWords& delta_words = role_words("delta_connection");
   for (const std::string& piece : synonym_pieces(tokens)) {
     const std::string w = normalize_word(piece);
-    star = star || w == "star";
-    delta = delta || w == "delta";
+    star = star || star_words.contains(w);
+    delta = delta || delta_words.contains(w);
   }
   if (star == delta) return Connection::Unknown;
   return star ? Connection::Star : Connection::Delta;
@@ -191,6 +201,31 @@ bool says(const std::vector<std::string>& said, std::string_view word) {
 }
 
 bool has(const WordSet& words, std::string_view word) { return words.contains(std::string(word)); }
+
+// Whether a word said is one of a lexicon role's; whether the words hold one.
+bool says_of(const std::vector<std::string>& said, const LexiconWords& role) {
+  return std::any_of(said.begin(), said.end(), [&](const std::string& w) { return role.contains(w); });
+}
+bool has_of(const WordSet& words, const LexiconWords& role) {
+  return std::any_of(role.begin(), role.end(), [&](const std::string& w) { return words.contains(w); });
+}
+
+// The nouns of the things a value is related to its input by (the
+// lexicon's roles of those names).
+struct RelationWords {
+  const LexiconWords& blade = role_words("blade_noun");
+  const LexiconWords& radius = role_words("radius_noun");
+  const LexiconWords& diameter = role_words("diameter_noun");
+  const LexiconWords& pole = role_words("pole_noun");
+  const LexiconWords& pair = role_words("pole_pair");
+  const LexiconWords& stack = role_words("stack_noun");
+  const LexiconWords& cell = role_words("cell_noun");
+  const LexiconWords& neutral = role_words("neutral_noun");
+  const LexiconWords& phase = role_words("phase_noun");
+  const LexiconWords& line = role_words("line_value_noun");
+  const LexiconWords& three_phase = role_words("three_phase");
+  const LexiconWords& three = role_words("three_count");
+};
 
 // The sun's elevation (its altitude, the angle above the horizon) and its
 // zenith angle add up to a right angle, in degrees.
@@ -249,13 +284,15 @@ QuantityRelation quantity_relation(const std::vector<std::string>& said, const I
   // the hub, so a blade length gives no diameter.
   // (The words said are few and read first: most values say none of the
   // words a relation needs, and the input's words are then never looked up.)
-  if ((says(said, "blade") || says(said, "radius")) && has(main_words, "diameter") && !has(main_words, "radius")) {
-    if (says(said, "blade")) return {true, std::nullopt, "blade"};
+  static const RelationWords r;
+  if ((says_of(said, r.blade) || says_of(said, r.radius)) && has_of(main_words, r.diameter) &&
+      !has_of(main_words, r.radius)) {
+    if (says_of(said, r.blade)) return {true, std::nullopt, "blade"};
     // A radius said of a thing the input does not name ("hub radius" beside
     // a rotor diameter) is that thing's, not half the input's diameter.
-    if (says(said, "radius")) {
+    if (says_of(said, r.radius)) {
       const bool of_another = std::any_of(said.begin(), said.end(), [&](const std::string& w) {
-        return w != "radius" && !is_stop_word(w) && !has(words, w);
+        return !r.radius.contains(w) && !is_stop_word(w) && !has(words, w);
       });
       return {true, of_another ? std::nullopt : std::optional<double>(2.0), "radius"};
     }
@@ -271,17 +308,17 @@ QuantityRelation quantity_relation(const std::vector<std::string>& said, const I
     if (input_elevation && said_zenith) return {true, -1.0, "zenith angle", kRightAngleDeg};
   }
   // A machine has two poles per pole pair.
-  if (counted == "pole" && says(said, "pair")) return {true, 2.0, "pole pairs"};
+  if (r.pole.contains(counted) && says_of(said, r.pair)) return {true, 2.0, "pole pairs"};
   // A stack's voltage is no cell's: the value does not know the cells' count.
-  if (says(said, "stack") && input.kind == "voltage" && has(main_words, "cell") && !has(main_words, "stack"))
+  if (says_of(said, r.stack) && input.kind == "voltage" && has_of(main_words, r.cell) && !has_of(main_words, r.stack))
     return {true, std::nullopt, "stack"};
   // A phase value on a line value: exact in a star for a voltage and in a
   // delta for a current (where the other connection makes them one value).
-  const bool phase_value = says(said, "neutral") || says(said, "phase");
-  if (phase_value && has(main_words, "line") && !has(main_words, "phase")) {
+  const bool phase_value = says_of(said, r.neutral) || says_of(said, r.phase);
+  if (phase_value && has_of(main_words, r.line) && !has_of(main_words, r.phase)) {
     if (input.kind == "voltage") {
       if (connection == Connection::Star) return {true, kSqrt3, "phase value"};
-      if (connection == Connection::Delta && !says(said, "neutral")) return {true, 1.0, "phase value"};
+      if (connection == Connection::Delta && !says_of(said, r.neutral)) return {true, 1.0, "phase value"};
       return {true, std::nullopt, "phase value"};
     }
     if (input.kind == "current") {
@@ -292,9 +329,10 @@ QuantityRelation quantity_relation(const std::vector<std::string>& said, const I
   }
   // A balanced three-phase power (real, reactive or apparent, a base power
   // too) is three times the power of one phase.
-  if (!says(said, "phase")) return {};
+  if (!says_of(said, r.phase)) return {};
   const bool power_kind = input.kind == "power" || input.kind == "apparent_power" || input.kind == "reactive_power";
-  const bool three_phase = has(words, "three-phase") || (has(words, "three") && !has(main_words, "phase"));
+  const bool three_phase =
+      has_of(words, r.three_phase) || (has_of(words, r.three) && !has_of(main_words, r.phase));
   if (three_phase && power_kind) return {true, 3.0, "phase value"};
   return {};
 }

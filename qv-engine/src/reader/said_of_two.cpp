@@ -28,6 +28,11 @@ bool is_both(const AskToken& t) {
   return both.contains(t.text);
 }
 
+// Whether t is a word of a lexicon role's words (role_words).
+bool is_role_word(const AskToken& t, const LexiconWords& words) {
+  return t.kind == TokenKind::Word && words.contains(t.text);
+}
+
 // A plural noun: a word of more than three letters ending in "s", not in
 // "ss" ("buses", "transformers"; not "loss").
 bool plural_noun(const AskToken& t) {
@@ -60,12 +65,13 @@ bool names_state(const AskToken& t) {
 }  // namespace
 
 bool said_of_two(const std::vector<AskToken>& tokens, std::size_t p, std::size_t end) {
+  static const LexiconWords& value_link = role_words("counted_value_link");
   if (p > 0 && counts_two(tokens[p - 1]) && !is_both(tokens[p - 1]) && end < tokens.size() &&
       plural_noun(tokens[end]))
     return true;
   // "two transformers of 800 kVA", "two units rated 500 MW"
   if (p > 2 && counts_two(tokens[p - 3]) && !is_both(tokens[p - 3]) && plural_noun(tokens[p - 2]) &&
-      tokens[p - 1].kind == TokenKind::Word && (tokens[p - 1].text == "of" || tokens[p - 1].text == "rated"))
+      is_role_word(tokens[p - 1], value_link))
     return true;
   // "132 kV both ends", "400 kV at both ends", "on both sides": "both" and
   // a plural noun right after the value, a stop word between at most.
@@ -95,6 +101,11 @@ namespace {
 
 // The count a token says, more than one: a count word of the lexicon other
 // than "both", "pair" ("a pair of"), or a whole number in digits.
+const LexiconWords& pair_of() {
+  static const LexiconWords& words = role_words("pair_of");
+  return words;
+}
+
 std::size_t count_said(const std::vector<AskToken>& tokens, std::size_t k) {
   const AskToken& t = tokens[k];
   if (t.kind == TokenKind::Number)
@@ -102,7 +113,8 @@ std::size_t count_said(const std::vector<AskToken>& tokens, std::size_t k) {
                ? static_cast<std::size_t>(t.value)
                : 0;
   if (t.kind != TokenKind::Word || is_both(t)) return 0;
-  if (list_words().pair.contains(t.text)) return k + 1 < tokens.size() && tokens[k + 1].text == "of" ? 2 : 0;
+  if (list_words().pair.contains(t.text))
+    return k + 1 < tokens.size() && pair_of().contains(tokens[k + 1].text) ? 2 : 0;
   // "twin 80 m rotors": a bundle's count counts other things alike.
   for (const auto* counts : {&list_words().counts, &list_words().bundle_counts})
     if (const auto it = counts->find(t.text); it != counts->end() && it->second >= 2) return it->second;
@@ -118,7 +130,8 @@ std::optional<std::size_t> count_before(const std::vector<AskToken>& tokens, std
   if (k >= 2 && (t.raw == "x" || t.raw == "X" || t.raw == "\u00d7" || t.raw == "*") &&
       tokens[k - 2].kind == TokenKind::Number && count_said(tokens, k - 2))
     return k - 2;
-  if (k >= 2 && t.text == "of" && count_said(tokens, k - 2) && list_words().pair.contains(tokens[k - 2].text))
+  if (k >= 2 && pair_of().contains(t.text) && count_said(tokens, k - 2) &&
+      list_words().pair.contains(tokens[k - 2].text))
     return k - 2;
   return std::nullopt;
 }
@@ -144,13 +157,14 @@ std::optional<CountedThings> counted_things(const std::vector<AskToken>& tokens,
       if (plural_noun(tokens[k])) return CountedThings{*count, k, count_said(tokens, *count)};
   // "four turbines of 80 m diameter", "3 turbines with a 90 m rotor",
   // "two turbines, each with an 80 m rotor"
+  static const LexiconWords& one_article = role_words("indefinite_article");
+  static const LexiconWords& thing_link = role_words("counted_thing_link");
+  static const LexiconWords& each = role_words("each_of_counted");
   std::size_t link = p;  // the token of "of", "with" or "rated"
-  if (link > 0 && (tokens[link - 1].text == "a" || tokens[link - 1].text == "an")) --link;
-  if (link < 2 || tokens[--link].kind != TokenKind::Word ||
-      (tokens[link].text != "of" && tokens[link].text != "with" && tokens[link].text != "rated"))
-    return std::nullopt;
+  if (link > 0 && one_article.contains(tokens[link - 1].text)) --link;
+  if (link < 2 || !is_role_word(tokens[--link], thing_link)) return std::nullopt;
   std::size_t noun = link - 1;  // the plural noun, an "each" and a comma after it at most
-  if (noun >= 2 && tokens[noun].text == "each") --noun;
+  if (noun >= 2 && each.contains(tokens[noun].text)) --noun;
   if (noun >= 2 && tokens[noun].raw == ",") --noun;
   if (!plural_noun(tokens[noun])) return std::nullopt;
   // Two words may stand between the count and its noun ("two fuel cell

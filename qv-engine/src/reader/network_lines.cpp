@@ -61,6 +61,11 @@ bool introduced_as_branches(const std::vector<AskToken>& tokens, std::size_t p) 
 
 namespace {
 
+// Whether the token at k is a word of a lexicon role's words (role_words).
+bool role_word_at(const LexiconWords& words, const std::vector<AskToken>& tokens, std::size_t k) {
+  return k < tokens.size() && tokens[k].kind == TokenKind::Word && words.contains(tokens[k].text);
+}
+
 // Whether the question names the fields of a bracketed line value in the
 // rows' order: "r" before "x".
 bool names_r_then_x(const std::vector<AskToken>& tokens) {
@@ -169,7 +174,8 @@ std::optional<LineField> line_field(const ReadingWork& work, std::size_t k) {
   if (std::optional<LineField> glued = glued_line_field(work, k)) return glued;
   if (const std::optional<LineFieldName> name = line_field_name(tokens, k)) {
     std::size_t v = name->end;
-    if (raw_is(tokens, v, "=") || raw_is(tokens, v, ":") || is_word(tokens, v, "of") || is_word(tokens, v, "is")) ++v;
+    static const LexiconWords& link = role_words("line_value_link");
+    if (raw_is(tokens, v, "=") || raw_is(tokens, v, ":") || role_word_at(link, tokens, v)) ++v;
     const std::optional<std::size_t> end = field_value_end(work, v);
     if (!end) return std::nullopt;
     return LineField{name->field, written(tokens[v].raw), *end, std::nullopt};
@@ -219,11 +225,15 @@ bool named_line_fields(const ReadingWork& work, std::size_t v, LineRow& row) {
 // before x, or ": r, x[, b]" in the order the question names the fields;
 // the row's end set. False for anything else.
 bool line_values(const ReadingWork& work, std::size_t v, LineRow& row) {
+  static const LexiconWords& link = role_words("line_value_link");
+  static const LexiconWords& fields_opener = role_words("line_fields_opener");
+  static const LexiconWords& charging_opener = role_words("line_charging_opener");
+  static const LexiconWords& charging_filler = role_words("line_charging_filler");
   const std::vector<AskToken>& tokens = work.tokens;
-  if (is_word(tokens, v, "of") || is_word(tokens, v, "is")) ++v;
+  if (role_word_at(link, tokens, v)) ++v;
   if (v >= tokens.size()) return false;
   std::size_t named_from = v;
-  if (raw_is(tokens, v, ":") || is_word(tokens, v, "has") || is_word(tokens, v, "with")) ++named_from;
+  if (raw_is(tokens, v, ":") || role_word_at(fields_opener, tokens, v)) ++named_from;
   if (named_line_fields(work, named_from, row)) return true;
   // The fields named in brackets after the line ("1-2 (r = 0.02, x = 0.06,
   // b = 0.03 pu)"): the bracket closes right after them.
@@ -272,12 +282,12 @@ bool line_values(const ReadingWork& work, std::size_t v, LineRow& row) {
   } else {
     return false;
   }
-  if (is_word(tokens, v, "with") && v + 1 < tokens.size() && tokens[v + 1].kind == TokenKind::Number) {
+  if (role_word_at(charging_opener, tokens, v) && v + 1 < tokens.size() && tokens[v + 1].kind == TokenKind::Number) {
     row.charging = written(tokens[v + 1].raw);
     v += 2 + per_unit_mark(tokens, v + 1);
     // "... with 0.03 pu total line charging"
     while (is_word_of(list_words().charging, tokens, v) || is_word_of(list_words().branch, tokens, v) ||
-           is_word(tokens, v, "total"))
+           role_word_at(charging_filler, tokens, v))
       ++v;
   }
   row.end = v;
@@ -321,6 +331,7 @@ std::optional<std::size_t> no_charging(const ReadingWork& work) {
 // The lines of the question, in runs ("lines 1-2 ..., 2-3 ..."), their
 // tokens taken; a lone line only where a branch word introduces it.
 std::vector<LineRow> line_runs(ReadingWork& work) {
+  static const LexiconWords& branch_article = role_words("line_run_article");
   const std::vector<AskToken>& tokens = work.tokens;
   std::vector<LineRow> lines;
   for (std::size_t p = 0; p < tokens.size(); ++p) {
@@ -329,7 +340,7 @@ std::vector<LineRow> line_runs(ReadingWork& work) {
       run.push_back(*row);
       std::optional<std::size_t> s = after_joiner(tokens, row->end);
       if (!s) break;
-      while (is_word_of(list_words().branch, tokens, *s) || is_word(tokens, *s, "a") || is_word(tokens, *s, "the")) ++*s;
+      while (is_word_of(list_words().branch, tokens, *s) || role_word_at(branch_article, tokens, *s)) ++*s;
       row = *s < tokens.size() ? line_row(work, *s) : std::nullopt;
     }
     if (run.empty()) continue;

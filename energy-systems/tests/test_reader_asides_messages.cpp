@@ -6,6 +6,8 @@
 // that says another value of it is refused, named.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,7 @@
 namespace {
 
 using energy::testing::ask;
+using energy::testing::input_text;
 using energy::testing::listed;
 using energy::testing::text_of;
 
@@ -284,6 +287,60 @@ TEST(ReaderMessageAsides, NumbersOfOtherThingsAreSetAsideAndShown) {
     }
     EXPECT_EQ(listed(r, "set_aside"), c.set_aside) << c.name;
     EXPECT_EQ(listed(r, "unplaced"), c.unplaced) << c.name;
+  }
+}
+
+// A whole number right after a thing's or a device's name ("cable 2",
+// "turbine 4", "breaker 4") numbers that thing: it is no value of an
+// optional plain-number input (a fault reactance, a shear exponent, a
+// power coefficient) whose meaning names no such thing, though words near
+// it name the input ("fault on cable 2"). Left on no input it is set aside
+// and the input keeps its default; the answer is the one without it.
+TEST(ReaderMessageAsides, AThingsNumberIsNoValueOfAnInputThatDoesNotNameTheThing) {
+  struct Case {
+    const char* name;
+    const char* question;
+    const char* target;
+    const char* set_aside;
+    const char* unsaid_input;  // at its default: the reading holds no value of it
+    double value;
+  };
+  const Case cases[] = {
+      {"a cable's number beside a double line-to-ground fault's reactance",
+       "Double line-to-ground fault on cable 2, X1 = 0.2, X2 = 0.25, X0 = 0.6 pu, Rf 0.02 pu. What's Ib?", "Ib",
+       "cable 2", "Xf", 4.1850205937},
+      {"a generator's number beside a line-to-line fault's reactance",
+       "Hi Ken, an LL fault hit generator 5 today; X1 0.22, X2 0.25, X0 0.1 pu, Rf 0.04 pu. What is |Vb|?", "Vb",
+       "generator 5", "Xf", 0.604925505956},
+      {"a feeder's number before a colon",
+       "Hi Dev, phase-to-phase fault on feeder 7: X1 = 0.18, X2 = 0.2, X0 = 0.45 pu and a fault resistance of 0.05 "
+       "pu. What's |Va| on the unfaulted phase? Regards, Ola",
+       "Va", "feeder 7", "Xf", 1.05175790478},
+      {"a breaker's number", "Phase-to-phase fault behind breaker 4: X1 = 0.18, X2 = 0.2, X0 = 0.4 pu, fault resistance "
+                             "0.05 pu. What's |Va|?",
+       "Va", "breaker 4", "Xf", 1.05175790478},
+      {"a turbine's number beside an unsaid shear exponent",
+       "Wind shear at turbine 4: 5.8 m/s measured at 30 m. Speed at the 90 m hub, power law?", "v2", "turbine 4",
+       "alpha", 6.785598714},
+      {"a turbine's number beside an unsaid power coefficient",
+       "Wind power through the rotor of turbine 11: 60 m diameter, 10 m/s, 1.225 kg/m3. What's the power in the "
+       "wind?",
+       "P_wind", "turbine 11", "cp", 1731802.95029},
+      {"an array's number beside unsaid heat-loss coefficients",
+       "Cell temperature of array 12 by the Faiman model: 900 W/m2 in-plane, 28 degC ambient, 3 m/s wind?",
+       "T_cell_C", "array 12", "u0", 47.7715289982},
+  };
+  for (const Case& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    ASSERT_EQ(text_of(r, "outcome"), "SOLVED") << c.name << ": " << text_of(r, "message");
+    EXPECT_EQ(text_of(r, "target"), c.target) << c.name;
+    EXPECT_EQ(listed(r, "set_aside"), c.set_aside) << c.name;
+    EXPECT_EQ(input_text(r, c.unsaid_input), "") << c.name;
+    const qv::JsonValue* answer = r.find("answer");
+    ASSERT_TRUE(answer) << c.name;
+    const std::optional<double> got = energy::testing::output_value(*answer, c.target);
+    ASSERT_TRUE(got.has_value()) << c.name;
+    EXPECT_NEAR(*got, c.value, 1e-8 * std::fabs(c.value)) << c.name;
   }
 }
 

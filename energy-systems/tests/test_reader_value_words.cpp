@@ -17,6 +17,7 @@
 namespace {
 
 using energy::testing::ask;
+using energy::testing::input_text;
 using energy::testing::expect_input;
 using energy::testing::expect_refused_saying;
 using energy::testing::expect_refused;
@@ -350,20 +351,25 @@ TEST(ReaderValueWords, TheSunsAngleFromTheVerticalIsItsZenithAngle) {
 
 // A word of an input's meaning that is there only as a piece of a
 // hyphenated word ("unit" of "per-unit resistance") names no input when it
-// stands alone before a whole number: "unit 2" is a generator's number.
+// stands alone before a whole number: "unit 2" is a generator's number, set
+// aside, and the resistance it would have been is asked for.
 TEST(ReaderValueWords, APieceOfACompoundBeforeAWholeNumberNamesAThing) {
   const struct {
     const char* name;
     const char* question;
-    const char* says;
   } cases[] = {
       {"unit in brackets", "Nameplate (unit 2): reactance 0.18 pu on 250 MVA, 18 kV. On the 100 MVA, 18 kV base, what "
-       "per-unit reactance?", "'2'"},
+       "per-unit reactance?"},
       {"unit in an e-mail", "Hi Matthias, the generator nameplate (unit 2, commissioned 1998) gives a subtransient "
        "reactance of 0.18 pu on 250 MVA, 18 kV. For the 100 MVA, 18 kV system base, what per-unit reactance should I "
-       "enter? Thanks, Karin", "'2'"},
+       "enter? Thanks, Karin"},
   };
-  for (const auto& c : cases) expect_refused_saying(c.question, c.says, c.name);
+  for (const auto& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.name << ": " << text_of(r, "message");
+    EXPECT_EQ(input_text(r, "R_pu"), "") << c.name;
+    EXPECT_NE(energy::testing::listed(r, "set_aside").find("unit 2"), std::string::npos) << c.name;
+  }
 }
 
 // "New" or "old" before a machine's rating says what the machine is, not

@@ -89,8 +89,11 @@ bool ends_a_value_phrase(const std::vector<AskToken>& tokens, std::size_t noun) 
 
 // Whether a normalised word is a thing's word of the lexicon's context
 // words, after which a whole number numbers the thing ("station 3", "hall
-// 7", "bay 2"): its number is no value of an input the question leaves
-// unsaid, as an unknown noun's might be.
+// 7", "bay 2"), a thing of equipment ("cable 3", "busbar 2": the things a
+// value before them rates) or a device's name said in one word ("turbine
+// 9", "inverter 4"; the device subjects' forms): its number is
+// no value of an input the question leaves unsaid, as an unknown noun's
+// might be.
 bool numbers_a_thing(const std::string& w) {
   static const LexiconWords words = [] {
     LexiconWords out;
@@ -99,6 +102,10 @@ bool numbers_a_thing(const std::string& w) {
       if (role != "thing" && role != "label" && role != "code") continue;
       for (std::string_view f : row_texts(row, "forms")) out.insert(to_lower_case(f));
     }
+    for (std::string_view f : role_words("rated_thing")) out.insert(std::string(f));
+    for (const JsonValue& row : reader_lexicon().section("device_subjects"))
+      for (std::string_view f : row_texts(row, "forms"))
+        if (f.find_first_of(" -") == std::string_view::npos) out.insert(to_lower_case(f));
     return out;
   }();
   return words.contains(w);
@@ -157,6 +164,29 @@ std::size_t with_how_many(const ReadingWork& work, std::size_t p) {
 
 }  // namespace
 
+bool names_the_thing(const ReadingWork& work, const InputDecl& input, const std::string& thing) {
+  const auto at = std::find_if(work.procedure.inputs.begin(), work.procedure.inputs.end(),
+                               [&](const InputDecl& d) { return &d == &input; });
+  if (at == work.procedure.inputs.end()) return false;
+  const InputWords& words = work.words.inputs[static_cast<std::size_t>(at - work.procedure.inputs.begin())];
+  return words.words.contains(thing) && !only_in_compounds(input.meaning, thing);
+}
+
+std::optional<std::string> thing_numbered_at(const ReadingWork& work, std::size_t p) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  if (p == 0 || p >= tokens.size() || tokens[p].kind != TokenKind::Number || !written_in_digits(tokens[p]) ||
+      !all_ascii_digits(tokens[p].raw) || (!tokens[p].after_space && tokens[p - 1].raw != "#") ||
+      work.annotation.unit_after_token(p) || percent_after(tokens, p) || !label_ends(work, p))
+    return std::nullopt;
+  const std::optional<std::size_t> noun = thing_name_before(tokens, p);
+  if (!noun || work.unit_token[*noun]) return std::nullopt;
+  const std::string& text = tokens[*noun].text;
+  const std::string w = normalize_word(text);
+  if (w != text || !numbers_a_thing(w) || follows_an_input_name(work, *noun) || ends_a_value_phrase(tokens, *noun))
+    return std::nullopt;
+  return w;
+}
+
 bool set_aside_label_number(ReadingWork& work, std::size_t p) {
   const std::vector<AskToken>& tokens = work.tokens;
   // How many there are, set aside with a label before ("unit 2 of 4").
@@ -176,8 +206,16 @@ bool set_aside_label_number(ReadingWork& work, std::size_t p) {
   // A mark between says the number is the thing's, though its name is a
   // verb's form too ("run #1207", "test no. 4").
   const bool marked = past_label_mark(tokens, *noun + 1) != *noun + 1;
+  // A thing's number that no input's meaning names the thing of is the
+  // thing's, though the capability says the thing's word elsewhere ("unit"
+  // of "per unit", "mast" of a measurement).
+  const std::optional<std::string> thing = thing_numbered_at(work, p);
+  const bool of_no_input =
+      thing && std::none_of(work.procedure.inputs.begin(), work.procedure.inputs.end(), [&](const InputDecl& d) {
+        return names_the_thing(work, d, *thing);
+      });
   if (w != text || utf8::length_lossy(w) < kLeastNameLetters || is_stop_word(w) || is_connector_word(w) ||
-      (says_a_value(w) && !marked) || never_names_a_thing(w) || is_capability_word(work, w) || heads_an_input(work, w) || follows_an_input_name(work, *noun) || ends_a_value_phrase(tokens, *noun) ||
+      (says_a_value(w) && !marked) || never_names_a_thing(w) || (is_capability_word(work, w) && !of_no_input) || heads_an_input(work, w) || follows_an_input_name(work, *noun) || ends_a_value_phrase(tokens, *noun) ||
       (plain_input_unsaid(work) && !numbers_a_thing(w)))
     return false;
   const std::size_t end = with_how_many(work, p) + 1;

@@ -3,6 +3,9 @@
 // the placing left them on no input.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "reader/reading_work.h"
 
 namespace qv {
@@ -20,5 +23,21 @@ namespace qv {
 // question, whose value it might be, unless its noun is a place or thing the
 // lexicon's context words number ("pumping station 5", "hall 3").
 bool set_aside_label_number(ReadingWork& work, std::size_t p);
+
+// The noun a whole number at p numbers, normalised: a number without a unit
+// right after a thing the lexicon's context words number ("feeder 7",
+// "unit 3", "site 4", "turbine 9"; after a mark too, "array #12"), written
+// in the singular, before the end of its clause or a word that no input of
+// the capability is named by, and not led to by words that name a quantity
+// or say what a value does ("per string 20", "at least 355"). Such a number
+// names the thing and is no value of an input whose meaning does not name
+// that noun by itself. None otherwise; the tokens are not taken.
+std::optional<std::string> thing_numbered_at(const ReadingWork& work, std::size_t p);
+
+// Whether an input of the capability (one of work.procedure.inputs) names a
+// thing by itself: the thing's word is a word of its meaning, not only a
+// piece of a hyphenated one ("string" of "modules per string"; not "line"
+// of "line-to-line voltage").
+bool names_the_thing(const ReadingWork& work, const InputDecl& input, const std::string& thing);
 
 }  // namespace qv

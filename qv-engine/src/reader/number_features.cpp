@@ -21,6 +21,7 @@
 #include "reader/qualifiers.h"
 #include "reader/quantity_relations.h"
 #include "reader/input_values.h"
+#include "reader/label_numbers.h"
 #include "reader/list_words.h"
 #include "reader/lexicon.h"
 #include "reader/reasons.h"
@@ -180,6 +181,12 @@ bool number_fits(const ReadingWork& work, const StatedNumber& n, const InputDecl
       all_ascii_digits(work.tokens[n.position].raw) && work.tokens[n.name.front()].text.find('-') == std::string::npos &&
       only_in_compounds(input.meaning, n.name_end))
     return false;
+  // A thing's number ("feeder 7", "turbine 9") is the value only of an
+  // input whose meaning names that thing by itself.
+  if (!n.unit && !n.percent)
+    if (const std::optional<std::string> thing = thing_numbered_at(work, n.position);
+        thing && !names_the_thing(work, input, *thing))
+      return false;
   // A value said to be a quantity related to the input's exactly is no
   // other quantity of it ("40 m radius" of a diameter).
   const bool by_relation = relation.related;

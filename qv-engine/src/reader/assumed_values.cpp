@@ -211,6 +211,8 @@ struct Verdict {
 };
 
 Verdict judge(const ReadingWork& work, const std::string& written) {
+  // A capability that states no assumption has none a value says.
+  if (work.procedure.assumptions.empty()) return {};
   const std::vector<AskToken>& alone = tokens_of_text(written);
   const std::optional<Quantity> said = quantity_alone(written);
   // Only a value alone with its unit ("1.225 kg/m^3", never "rho = 1.2

@@ -332,6 +332,7 @@ void read_ordered_runs(ReadingWork& work) {
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     if (!named_value_at(work, p)) continue;
     const std::vector<std::size_t> run = list_reading::listed_run(tokens, p, &work.annotation.unit_after);
+    if (run.size() < 2) continue;  // a value alone, as most are, is no run
     std::vector<NamedValue> values;
     for (std::size_t k : run)
       if (std::optional<NamedValue> v = named_value_at(work, k)) values.push_back(*v);

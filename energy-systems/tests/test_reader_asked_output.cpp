@@ -794,6 +794,23 @@ TEST(ReaderAskedOutput, AResultsOtherNameIsReadAsItsName) {
        "Units C1 = 100 + 8P + 0.01P² $/h (20-200 MW) and C2 = 120 + 7.5P + 0.012P² $/h (30-250 MW) share 300 MW. "
        "Find the hourly cost.",
        "cost", 3039.88636364, ""},
+      // A result's other name read only where no result holds the word.
+      {"a loading asked of paralleled transformers is the output over the rating",
+       "Two transformers in parallel: 800 kVA uk 5% ur 1% and 500 kVA uk 6% ur 1.2%, 400 V, load 900 kW 300 kvar. "
+       "Loading of transformer 2 as a percentage of its rating?",
+       "share2_pct_of_rating", 64.9783080857, ""},
+      {"so of the first one, named by its label",
+       "Parallel transformers T1 1000 kVA (uk 6 %, ur 1 %) and T2 630 kVA (uk 4 %, ur 1.2 %) on 400 V carry 1200 kW "
+       "and 500 kvar. What is the loading of T1 in percent?",
+       "share1_pct_of_rating", 66.9955999021, ""},
+      {"a loading of either transformer names neither",
+       "Two transformers in parallel: 800 kVA uk 5% ur 1% and 500 kVA uk 6% ur 1.2%, 400 V, load 900 kW 300 kvar. "
+       "Loading?",
+       ""},
+      {"a transformer's own loading result is named by its word",
+       "A 630 kVA, 20/0.4 kV transformer with uk 6 %, ukr 1.2 %, P0 1.5 kW and i0 0.3 % carries 400 kW and 150 "
+       "kvar. Loading in percent?",
+       "loading_pct", 69.6777143219, ""},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

@@ -235,9 +235,14 @@ std::optional<Doubt> head_word_doubt(const std::vector<std::string>& head, const
     const std::vector<std::string>& means = synonym_words(w);
     if (utf8::length(w) < 3 && !text_words.contains(w) && means.empty())
       return make_doubt(Reason::AskedAsSymbol, {w});
+    // A word the lexicon names a result by ("loading": output over its
+    // rating) passes where the capability's words hold what it means.
+    const std::vector<std::string>& result_means = result_word_meaning(w);
     bool passes = v.contains(w) || target_stems.contains(word_stem(w)) ||
                   (!means.empty() &&
-                   std::all_of(means.begin(), means.end(), [&](const std::string& m) { return v.contains(m); }));
+                   std::all_of(means.begin(), means.end(), [&](const std::string& m) { return v.contains(m); })) ||
+                  (!result_means.empty() && std::all_of(result_means.begin(), result_means.end(),
+                                                        [&](const std::string& m) { return v.contains(m); }));
     // A hyphenated word passes when each of its pieces is known, a word of
     // the capability, of the result asked or of a name of its methods
     // ("isotropic-sky", "physical-model", "log-law"): one known piece beside

@@ -420,6 +420,27 @@ bool said_of_output(const std::string& meaning, const std::vector<std::string>& 
 
 namespace {
 
+// The asked words with each word that a one-word row of the lexicon's
+// "result_names" names a result by ("loading": output over its rating) put
+// as the words it means, where no result of the capability holds the word
+// itself: a result named by that word is named by it as written.
+std::vector<std::string> with_result_word_meanings(const ProcedureWords& words, const std::vector<std::string>& head) {
+  std::vector<std::string> out;
+  for (const std::string& h : head) {
+    const std::string w = normalize_word(to_lower_case(h));
+    const std::vector<std::string>& means = result_word_meaning(w);
+    const std::string stem = word_stem(w);
+    if (means.empty() || std::any_of(words.outputs.begin(), words.outputs.end(), [&](const OutputWords& o) {
+          return o.terms.contains(w) || o.term_stems.contains(stem);
+        })) {
+      out.push_back(h);
+      continue;
+    }
+    out.insert(out.end(), means.begin(), means.end());
+  }
+  return out;
+}
+
 // The asked terms of the head (asked_terms), where a word that is the
 // whole symbol of one of the results stands for that result alone: the
 // lexicon's reading of it ("maximum power" of a module's "Pmax") is
@@ -472,7 +493,7 @@ AskedOutput output_of_head(const ProcedureRecord& procedure, const ProcedureWord
   const auto named_in_part = [&] {
     if (out.names_capability) return false;
     std::vector<std::string> said;
-    for (const std::string& h : phrase.head)
+    for (const std::string& h : with_result_word_meanings(words, phrase.head))
       if (std::string w = normalize_word(h); !passed_over(w)) said.push_back(std::move(w));
     if (said.empty()) return false;
     if (said.size() > 1) return said_of_output(procedure.outputs[*o].meaning, said);
@@ -756,7 +777,8 @@ std::vector<std::string> model_qualifiers(const ProcedureWords& words, const Ann
 // before a noun of a kind.
 AskedOutput output_by_words(const ProcedureRecord& procedure, const ProcedureWords& words,
                             const Annotation& question) {
-  std::vector<std::string> head = with_result_names(asked_head(words, question.asked_phrase, question));
+  std::vector<std::string> head =
+      with_result_word_meanings(words, with_result_names(asked_head(words, question.asked_phrase, question)));
   if (const std::vector<std::string> qualifiers = model_qualifiers(words, question); !qualifiers.empty())
     head.insert(head.begin(), qualifiers.begin(), qualifiers.end());
   AskedOutput out = output_of_head(procedure, words, question, head);

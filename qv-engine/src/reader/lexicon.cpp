@@ -83,6 +83,24 @@ const std::vector<std::string>& synonym_words(std::string_view normalized_word) 
   return it == synonyms.end() ? kNone : it->second;
 }
 
+const std::vector<std::string>& result_word_meaning(std::string_view normalized_word) {
+  // The rows of one word, by that word normalised; a longer run is read by
+  // with_result_names.
+  static const std::unordered_map<std::string, std::vector<std::string>, TextHash, std::equal_to<>> words = [] {
+    std::unordered_map<std::string, std::vector<std::string>, TextHash, std::equal_to<>> out;
+    for (const JsonValue& row : reader_lexicon().section("result_names")) {
+      std::vector<std::string> written;
+      for (const AskToken& t : tokenize(to_lower_case(row_text(row, "words"))))
+        if (t.kind == TokenKind::Word && !is_stop_word(t.text)) written.push_back(normalize_word(t.text));
+      if (written.size() == 1) out.emplace(written.front(), content_words(row_text(row, "means")));
+    }
+    return out;
+  }();
+  static const std::vector<std::string> kNone;
+  const auto at = words.find(normalized_word);
+  return at == words.end() ? kNone : at->second;
+}
+
 std::vector<std::string> with_result_names(const std::vector<std::string>& words) {
   struct ResultName {
     std::vector<std::string> words;

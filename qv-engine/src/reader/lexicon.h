@@ -84,6 +84,15 @@ const std::vector<std::string>& synonym_words(std::string_view normalized_word);
 // normalised. A word a run leaves out says nothing of which result is asked.
 std::vector<std::string> with_result_names(const std::vector<std::string>& words);
 
+// The words an asked word names a result by, by a "result_names" row of
+// that one word ({"words": "loading", "means": "output over its rating"}):
+// the normalised content words of its meaning, none for a word without
+// such a row. Read only of the asked result, and only where no result of
+// the capability holds the word itself (a transformer's "loading" result
+// is named by its own word); elsewhere in the question the word is as
+// written.
+const std::vector<std::string>& result_word_meaning(std::string_view normalized_word);
+
 // The words of the results a question word names the subject of without
 // telling any result apart (the lexicon's "result_subjects": the angle of
 // incidence is of the sun's beam, so "beam" and "radiation" after it name

@@ -502,61 +502,6 @@ void join_repeated_result_places(ReadingWork& work, const NumberTable& table, As
   }
 }
 
-// The column a word that says a state or side of the value in row names
-// ("before" the pre-fault limit, "post" the post-fault one): the one input
-// the value fits whose meaning holds the word or a meaning the lexicon's
-// qualifier rows give it; none where no input or more than one does.
-std::optional<std::size_t> column_named_by_state(const NumberTable& table, std::size_t row, const AskToken& word) {
-  std::vector<ContextWord> said{{normalize_word(word.text), 1.0f, 0}};
-  add_qualifier_words(said);
-  for (std::string& meaning : trailing_word_meanings(word.text)) said.push_back({std::move(meaning), 1.0f, 0});
-  std::optional<std::size_t> named;
-  for (std::size_t c = 0; c < table.inputs.size(); ++c) {
-    if (!table.fits[row][c]) continue;
-    const InputWords& words = *table.input_words[c];
-    const bool names = std::any_of(said.begin(), said.end(), [&](const ContextWord& w) {
-      return words.main_words.contains(w.word) ||
-             std::find(words.closing.begin(), words.closing.end(), w.word) != words.closing.end();
-    });
-    if (!names) continue;
-    if (named) return std::nullopt;
-    named = c;
-  }
-  return named;
-}
-
-// A value said of two states by two words after it ("2.2 pu pre and post")
-// goes to the two inputs of one kind the words name, one each, where both
-// are open to it: free, or holding this value already. Whether it was.
-bool pair_with_two_states(const ReadingWork& work, const NumberTable& table, std::size_t row,
-                          AssignmentDecision& decision) {
-  const StatedNumber& n = table.numbers[row];
-  const auto states = state_words_after(work.tokens, n.position, n.position + 1 + n.extent);
-  if (!states) return false;
-  const std::optional<std::size_t> a = column_named_by_state(table, row, work.tokens[(*states)[0]]);
-  const std::optional<std::size_t> b = column_named_by_state(table, row, work.tokens[(*states)[1]]);
-  if (!a || !b || *a == *b || table.inputs[*a]->kind != table.inputs[*b]->kind ||
-      table.inputs[*a]->type != table.inputs[*b]->type)
-    return false;
-  const auto open = [&](std::size_t c) {
-    return std::binary_search(decision.free_columns.begin(), decision.free_columns.end(), c) ||
-           std::find(decision.pairs.begin(), decision.pairs.end(), std::make_pair(row, c)) != decision.pairs.end();
-  };
-  const bool held_elsewhere = std::any_of(decision.pairs.begin(), decision.pairs.end(), [&](const auto& pair) {
-    return pair.first == row && pair.second != *a && pair.second != *b;
-  });
-  if (!open(*a) || !open(*b) || held_elsewhere) return false;
-  for (std::size_t c : {*a, *b}) {
-    if (std::find(decision.pairs.begin(), decision.pairs.end(), std::make_pair(row, c)) != decision.pairs.end()) continue;
-    decision.pairs.insert(std::lower_bound(decision.pairs.begin(), decision.pairs.end(), std::make_pair(row, c)),
-                          std::make_pair(row, c));
-    std::erase(decision.free_columns, c);
-  }
-  std::erase(decision.free_rows, row);
-  std::erase(decision.contested_rows, row);
-  return true;
-}
-
 // A value said of two things ("two 220 kV buses", "2.2 pu pre and post")
 // goes to two inputs of one kind.
 void pair_values_said_of_two(const ReadingWork& work, const NumberTable& table, const FeatureTable& features,
@@ -566,7 +511,7 @@ void pair_values_said_of_two(const ReadingWork& work, const NumberTable& table, 
   for (std::size_t row = 0; row < table.numbers.size(); ++row) {
     const StatedNumber& n = table.numbers[row];
     if (!said_of_two(work.tokens, n.position, n.position + 1 + n.extent)) continue;
-    if (!pair_with_two_states(work, table, row, decision)) pair_with_two(features, kinds, row, decision);
+    if (!pair_with_two_states(work.tokens, table, row, decision)) pair_with_two(features, kinds, row, decision);
   }
 }
 

@@ -2,7 +2,10 @@
 
 #include "reader/lexicon.h"
 #include "reader/list_words.h"
+#include "reader/number_features.h"
 #include "reader/qualifiers.h"
+
+#include <algorithm>
 
 #include "base/text.h"
 #include "reader/question_text.h"
@@ -175,6 +178,62 @@ std::optional<CountedThings> counted_things(const std::vector<AskToken>& tokens,
       return CountedThings{*count, noun, count_said(tokens, *count)};
   }
   return std::nullopt;
+}
+
+namespace {
+
+// The column a word that says a state or side of the value in row names
+// ("before" the pre-fault limit, "post" the post-fault one): the one input
+// the value fits whose meaning holds the word or a meaning the lexicon's
+// qualifier rows give it; none where no input or more than one does.
+std::optional<std::size_t> column_named_by_state(const NumberTable& table, std::size_t row, const AskToken& word) {
+  std::vector<ContextWord> said{{normalize_word(word.text), 1.0f, 0}};
+  add_qualifier_words(said);
+  for (std::string& meaning : trailing_word_meanings(word.text)) said.push_back({std::move(meaning), 1.0f, 0});
+  std::optional<std::size_t> named;
+  for (std::size_t c = 0; c < table.inputs.size(); ++c) {
+    if (!table.fits[row][c]) continue;
+    const InputWords& words = *table.input_words[c];
+    const bool names = std::any_of(said.begin(), said.end(), [&](const ContextWord& w) {
+      return words.main_words.contains(w.word) ||
+             std::find(words.closing.begin(), words.closing.end(), w.word) != words.closing.end();
+    });
+    if (!names) continue;
+    if (named) return std::nullopt;
+    named = c;
+  }
+  return named;
+}
+
+}  // namespace
+
+bool pair_with_two_states(const std::vector<AskToken>& tokens, const NumberTable& table, std::size_t row,
+                          AssignmentDecision& decision) {
+  const StatedNumber& n = table.numbers[row];
+  const auto states = state_words_after(tokens, n.position, n.position + 1 + n.extent);
+  if (!states) return false;
+  const std::optional<std::size_t> a = column_named_by_state(table, row, tokens[(*states)[0]]);
+  const std::optional<std::size_t> b = column_named_by_state(table, row, tokens[(*states)[1]]);
+  if (!a || !b || *a == *b || table.inputs[*a]->kind != table.inputs[*b]->kind ||
+      table.inputs[*a]->type != table.inputs[*b]->type)
+    return false;
+  const auto open = [&](std::size_t c) {
+    return std::binary_search(decision.free_columns.begin(), decision.free_columns.end(), c) ||
+           std::find(decision.pairs.begin(), decision.pairs.end(), std::make_pair(row, c)) != decision.pairs.end();
+  };
+  const bool held_elsewhere = std::any_of(decision.pairs.begin(), decision.pairs.end(), [&](const auto& pair) {
+    return pair.first == row && pair.second != *a && pair.second != *b;
+  });
+  if (!open(*a) || !open(*b) || held_elsewhere) return false;
+  for (std::size_t c : {*a, *b}) {
+    if (std::find(decision.pairs.begin(), decision.pairs.end(), std::make_pair(row, c)) != decision.pairs.end()) continue;
+    decision.pairs.insert(std::lower_bound(decision.pairs.begin(), decision.pairs.end(), std::make_pair(row, c)),
+                          std::make_pair(row, c));
+    std::erase(decision.free_columns, c);
+  }
+  std::erase(decision.free_rows, row);
+  std::erase(decision.contested_rows, row);
+  return true;
 }
 
 }  // namespace qv

@@ -12,6 +12,11 @@
 #include "reader/words.h"
 
 namespace qv {
+struct NumberTable;
+struct AssignmentDecision;
+}  // namespace qv
+
+namespace qv {
 
 // Whether the number at position p (with its unit over [p, end)) is said of
 // two things: two words that name states or sides joined right after it
@@ -48,5 +53,14 @@ struct CountedThings {
   std::size_t how_many = 0;
 };
 std::optional<CountedThings> counted_things(const std::vector<AskToken>& tokens, std::size_t p, std::size_t end);
+
+// A value said of two states by two words after it ("2.2 pu pre and post",
+// state_words_after) goes to the two inputs of one kind the words name,
+// one each: the one input the value fits whose meaning holds the word, or
+// a meaning the lexicon's qualifier rows give it ("before": pre). Both
+// must be open to it, free or holding this value already. Whether it was
+// paired; the decision's lists stay ascending.
+bool pair_with_two_states(const std::vector<AskToken>& tokens, const NumberTable& table, std::size_t row,
+                          AssignmentDecision& decision);
 
 }  // namespace qv

@@ -898,32 +898,6 @@ std::optional<UnknownAt> unknown_loose_value_word(const ReadingWork& work, const
   return std::nullopt;
 }
 
-// Whether the name the words cut off the value at p ("k" of "k1.8")
-// names the input the value was placed on: its symbol, in any case, or a
-// symbol naming that input alone; else, a name of two letters or more, as
-// a word of the input ("tilt" of "tilt30") or short for its words. A
-// letter that is no symbol here is never read as a word of the input's
-// meaning: the "k" of "k1.9 V" may be a prefix.
-bool split_name_names_input(const ReadingWork& work, std::size_t p, const std::string& symbol) {
-  const auto input = std::find_if(work.procedure.inputs.begin(), work.procedure.inputs.end(),
-                                  [&](const InputDecl& d) { return d.symbol == symbol; });
-  if (input == work.procedure.inputs.end()) return false;
-  const std::size_t i = static_cast<std::size_t>(input - work.procedure.inputs.begin());
-  if (symbol_key(work.tokens[p - 1].raw) == work.words.inputs[i].symbol_key) return true;
-  if (const SymbolNames& named = symbols_named_at(work, p - 1); named.symbol)
-    return named.inputs.size() == 1 && named.inputs[0] == i;
-  const std::string word = normalize_word(work.tokens[p - 1].text);
-  if (word.size() < 2) return false;
-  const InputWords& words = work.words.inputs[i];
-  const auto names = [&](const std::string& w) { return words.naming.contains(w) || words.words.contains(w); };
-  if (names(word)) return true;
-  // A name the lexicon says is short for words of the input ("az" of the
-  // azimuth, "doy" of the day of the year).
-  const std::vector<std::string>& means = synonym_words(word);
-  return !means.empty() && std::all_of(means.begin(), means.end(),
-                                       [&](const std::string& m) { return is_stop_word(m) || names(m); });
-}
-
 }  // namespace
 
 void check_value_words(ReadingWork& work, const std::optional<std::string>& target) {
@@ -978,12 +952,10 @@ void check_value_words(ReadingWork& work, const std::optional<std::string>& targ
     for (std::size_t p : run) {
       checked[p] = true;
       const auto at = input_at.find(p);
-      if (at == input_at.end()) {
-        of = every_input(work);
-        continue;
-      }
-      for (std::size_t i : at->second)
-        if (of.only && std::find(of.own.begin(), of.own.end(), i) == of.own.end()) of.own.push_back(i);
+      if (at == input_at.end()) of = every_input(work);
+      else
+        for (std::size_t i : at->second)
+          if (of.only && std::find(of.own.begin(), of.own.end(), i) == of.own.end()) of.own.push_back(i);
     }
     of.one_value = of.only && run.size() == 1 && of.own.size() > 1;
     std::size_t end = run.size() > 1 ? run.back() + 1 : placed.end;

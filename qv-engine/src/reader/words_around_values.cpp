@@ -558,4 +558,25 @@ std::string written_value(const ReadingWork& work, std::size_t first) {
   return written_text(work.tokens, first, end);
 }
 
+bool split_name_names_input(const ReadingWork& work, std::size_t p, const std::string& symbol) {
+  const auto input = std::find_if(work.procedure.inputs.begin(), work.procedure.inputs.end(),
+                                  [&](const InputDecl& d) { return d.symbol == symbol; });
+  if (input == work.procedure.inputs.end()) return false;
+  const std::size_t i = static_cast<std::size_t>(input - work.procedure.inputs.begin());
+  if (symbol_key(work.tokens[p - 1].raw) == work.words.inputs[i].symbol_key) return true;
+  if (const SymbolNames& named = symbols_named_at(work, p - 1); named.symbol)
+    return named.inputs.size() == 1 && named.inputs[0] == i;
+  const std::string word = normalize_word(work.tokens[p - 1].text);
+  if (word.size() < 2) return false;
+  const InputWords& words = work.words.inputs[i];
+  const auto names = [&](const std::string& w) { return words.naming.contains(w) || words.words.contains(w); };
+  if (names(word)) return true;
+  // A name the lexicon says is short for words of the input ("az" of the
+  // azimuth, "doy" of the day of the year).
+  const std::vector<std::string>& means = synonym_words(word);
+  return !means.empty() && std::all_of(means.begin(), means.end(),
+                                       [&](const std::string& m) { return is_stop_word(m) || names(m); });
+}
+
+
 }  // namespace qv

@@ -116,4 +116,12 @@ std::size_t value_end(const ReadingWork& work, std::size_t end);
 // "8 m/s", "33.9°".
 std::string written_value(const ReadingWork& work, std::size_t first);
 
+// Whether the name the words cut off the value at p ("k" of "k1.8")
+// names the input the value was placed on: its symbol, in any case, or a
+// symbol naming that input alone; else, a name of two letters or more, as
+// a word of the input ("tilt" of "tilt30") or short for its words. A
+// letter that is no symbol here is never read as a word of the input's
+// meaning: the "k" of "k1.9 V" may be a prefix.
+bool split_name_names_input(const ReadingWork& work, std::size_t p, const std::string& symbol);
+
 }  // namespace qv

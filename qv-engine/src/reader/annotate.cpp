@@ -484,11 +484,14 @@ void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
       a.unit_token[span.first + 1] = true;
     }
   a.value_token = tokens_of_values(tokens, a.unit_token);
-  a.clause = asked_clause(tokens);
-  a.has_question_word = has_question_word(tokens);
+  // The question clause is found once: the asked clause, the question
+  // word and the asked phrase are all read from it.
+  a.question_clause = find_question_clause(tokens);
+  a.clause = asked_clause(tokens, a.question_clause);
+  a.has_question_word = has_question_word(tokens, a.question_clause);
   const list_reading::ListWords& list = list_reading::list_words();
   a.says_arrangement = list_reading::says_word_of({&list.adjacent, &list.outer, &list.equilateral}, tokens);
-  a.asked_phrase = asked_phrase(tokens);
+  a.asked_phrase = asked_phrase(tokens, a.question_clause);
   a.asked_unit = asked_unit_of(a);
   // A unit closing the asked head, where no other unit is asked, is the
   // answer's unit, read as "in kg/s" is: the phrase's complement, no word

@@ -219,6 +219,7 @@ struct Annotation {
   std::vector<std::optional<UnitRun>> unit_after;  // per token: read_unit_after
   std::vector<bool> unit_token;                     // per token: unit_tokens
   std::vector<bool> value_token;                    // per token: tokens_of_values
+  std::pair<std::size_t, std::size_t> question_clause{0, 0};  // find_question_clause
   std::pair<std::size_t, std::size_t> clause{0, 0};  // asked_clause: the question clause, or the request a placeholder stands for
   bool has_question_word = false;                    // has_question_word
   // Whether a word says how conductors are arranged ("adjacent", "outer",

@@ -885,7 +885,7 @@ std::optional<Doubt> another_result_asked(const ReadingWork& work, const NounPhr
   if (asked.head_positions.empty()) return std::nullopt;
   const std::vector<AskToken>& tokens = work.tokens;
   const auto [start, end] = work.annotation.clause;
-  const std::pair<std::size_t, std::size_t> question = find_question_clause(tokens);
+  const std::pair<std::size_t, std::size_t> question = work.annotation.question_clause;
   std::string asked_said;
   for (std::size_t k : asked.head_positions) asked_said += (asked_said.empty() ? "" : " ") + tokens[k].raw;
   const auto is_value = [&](std::size_t k) {

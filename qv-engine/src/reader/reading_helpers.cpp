@@ -414,8 +414,8 @@ bool clause_opens_asking(const std::vector<AskToken>& tokens, std::size_t start)
 
 }  // namespace
 
-bool has_question_word(const std::vector<AskToken>& tokens) {
-  return clause_opens_asking(tokens, find_question_clause(tokens).first);
+bool has_question_word(const std::vector<AskToken>& tokens, const std::optional<QuestionClause>& question) {
+  return clause_opens_asking(tokens, (question ? *question : find_question_clause(tokens)).first);
 }
 
 namespace {
@@ -695,7 +695,7 @@ std::optional<std::size_t> request_named_before(const std::vector<AskToken>& tok
 
 namespace {
 
-NounPhrase asked_phrase_as_written(const std::vector<AskToken>& tokens);
+NounPhrase asked_phrase_as_written(const std::vector<AskToken>& tokens, const std::optional<QuestionClause>& question);
 
 }  // namespace
 
@@ -733,10 +733,10 @@ NounPhrase with_subject_of_extent(const std::vector<AskToken>& tokens, NounPhras
 // asked head after "how much" and a verb that asks ("does", "will") asks
 // the quantity's change, read as the noun "change"; "the percent voltage
 // drop" is a noun, "when does the sun rise" asks a time.
-NounPhrase asked_phrase(const std::vector<AskToken>& tokens) {
+NounPhrase asked_phrase(const std::vector<AskToken>& tokens, const std::optional<QuestionClause>& question) {
   static const LexiconWords& change_verbs = role_words("change_verb");
   static const LexiconWords& asking = role_words("asks_yes_no");
-  NounPhrase phrase = with_subject_of_extent(tokens, asked_phrase_as_written(tokens));
+  NounPhrase phrase = with_subject_of_extent(tokens, asked_phrase_as_written(tokens, question));
   if (phrase.head.size() < 2 || !change_verbs.contains(phrase.head.back())) return phrase;
   const std::size_t first = phrase.head_positions.front();
   // "how much does", "by how much will": an amount is asked ("when does
@@ -829,8 +829,8 @@ std::optional<NounPhrase> named_after_generic(const std::vector<AskToken>& token
   return named_after_generic_head(tokens, phrase.head_positions.back() + 1, end);
 }
 
-NounPhrase asked_phrase_as_written(const std::vector<AskToken>& tokens) {
-  const auto [start, end] = find_question_clause(tokens);
+NounPhrase asked_phrase_as_written(const std::vector<AskToken>& tokens, const std::optional<QuestionClause>& question) {
+  const auto [start, end] = question ? *question : find_question_clause(tokens);
   // "Solve" takes the equation; what is asked follows its "for" ("Solve the
   // single-diode equation for the voltage at 2 A", "solve for V").
   if (start < end && tokens[start].text == "solve")
@@ -932,8 +932,8 @@ std::optional<std::size_t> last_question_mark(const std::vector<AskToken>& token
 
 std::vector<std::string> asked_words(const std::vector<AskToken>& tokens) { return asked_phrase(tokens).head; }
 
-std::pair<std::size_t, std::size_t> asked_clause(const std::vector<AskToken>& tokens) {
-  const auto [start, end] = find_question_clause(tokens);
+std::pair<std::size_t, std::size_t> asked_clause(const std::vector<AskToken>& tokens, const std::optional<QuestionClause>& question) {
+  const auto [start, end] = question ? *question : find_question_clause(tokens);
   if (std::optional<std::size_t> request = request_named_before(tokens, start, end))
     return {*request, list_reading::sentence_of(tokens, *request).second};
   return {start, end};

@@ -72,11 +72,16 @@ NounPhrase read_noun_phrase(const std::vector<AskToken>& tokens, std::size_t sta
 // the equation of time? The warden wants the figures by Friday.").
 std::pair<std::size_t, std::size_t> find_question_clause(const std::vector<AskToken>& tokens);
 
+// A question clause found already, as find_question_clause gives it: the
+// readers below find it again where none is given.
+using QuestionClause = std::pair<std::size_t, std::size_t>;
+
 // (start, end): the clause whose phrase the question asks for: the question
 // clause, or, where its phrase only stands for a thing named before ("I
 // need the sun's declination on day 15. Could you send me the value?"),
 // the earlier request that names it, to the end of its sentence.
-std::pair<std::size_t, std::size_t> asked_clause(const std::vector<AskToken>& tokens);
+std::pair<std::size_t, std::size_t> asked_clause(const std::vector<AskToken>& tokens,
+                                                 const std::optional<QuestionClause>& question = std::nullopt);
 
 // The words naming the model in "what does <model> give for <quantity>"
 // (the clause from start to end): their span [first, last), none when the
@@ -93,14 +98,14 @@ bool asks_amount_at(const std::vector<AskToken>& tokens, std::size_t k);
 bool is_question_word(std::string_view word);
 
 // Whether the question clause opens with a question word.
-bool has_question_word(const std::vector<AskToken>& tokens);
+bool has_question_word(const std::vector<AskToken>& tokens, const std::optional<QuestionClause>& question = std::nullopt);
 
 // The noun phrase of the asked quantity: read after the question word, or
 // from the first word of a question without one unless that word opens a
 // statement ("given", "verify", "if", ...); empty otherwise. In "what
 // does <model> give for <quantity>" it is the quantity; where the clause
 // only stands for a thing named before, it is read in asked_clause.
-NounPhrase asked_phrase(const std::vector<AskToken>& tokens);
+NounPhrase asked_phrase(const std::vector<AskToken>& tokens, const std::optional<QuestionClause>& question = std::nullopt);
 
 // The position of the question's last question mark, none without one.
 std::optional<std::size_t> last_question_mark(const std::vector<AskToken>& tokens);

@@ -3,6 +3,7 @@
 #include "reader/lexicon.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -101,7 +102,9 @@ const std::vector<std::string>& result_word_meaning(std::string_view normalized_
   return at == words.end() ? kNone : at->second;
 }
 
-std::vector<std::string> with_result_names(const std::vector<std::string>& words) {
+namespace {
+
+std::vector<std::string> read_result_names(const std::vector<std::string>& words) {
   struct ResultName {
     std::vector<std::string> words;
     std::vector<std::string> means;
@@ -156,6 +159,28 @@ std::vector<std::string> with_result_names(const std::vector<std::string>& words
     i += run->words.size();
   }
   return out;
+}
+
+// Heads kept by with_result_names: every reading asks it of the same asked
+// head, and of a few heads made of it.
+constexpr std::size_t kKeptResultNameHeads = 4;
+
+}  // namespace
+
+std::vector<std::string> with_result_names(const std::vector<std::string>& words) {
+  // The result depends on the words alone: the last few heads read are
+  // kept, per thread, and compared whole.
+  struct Kept {
+    std::vector<std::string> words;
+    std::vector<std::string> named;
+  };
+  thread_local std::array<Kept, kKeptResultNameHeads> kept;
+  thread_local std::size_t next = 0;
+  for (const Kept& k : kept)
+    if (k.words == words) return k.named;
+  std::vector<std::string> named = read_result_names(words);
+  kept[next++ % kKeptResultNameHeads] = {words, named};
+  return named;
 }
 
 const std::vector<std::string>& result_subject_of(std::string_view normalized_word) {

@@ -169,4 +169,38 @@ TEST(ReaderSaidOfTwo, ACountOfTheResultsThingIsNoAnswerOfOne) {
   }
 }
 
+// A sentence that asks of the result's things in the plural ("do the discs
+// extract", "by the rotors") where the question counts two or more things
+// asks of all of them, though each value is said of one ("each of two
+// rotors"): one thing's result would answer it wrongly. Asked of one of
+// them, or of the one thing alone, it reads.
+TEST(ReaderSaidOfTwo, AResultAskedOfThingsCountedIsNoAnswerOfOne) {
+  const std::string disc = "An ideal actuator disc with axial induction factor 0.28 on each of two rotors in 9 m/s "
+                           "wind, each rotor 40 m diameter, air 1.225 kg/m3. ";
+  const struct {
+    const char* name;
+    std::string question;
+    bool solved;
+  } cases[] = {
+      {"the discs asked", disc + "How much power do the discs extract?", false},
+      {"the rotors asked, a count in a word", "Actuator disc, induction factor 0.3 for each of three rotors, 80 m "
+       "diameter, 10 m/s, air density 1.225 kg/m3. Total power extracted by the rotors?", false},
+      {"the rotors asked together", "Each of the four turbines has a 50 m rotor in 8 m/s wind, air density 1.225 "
+       "kg/m3, induction factor 1/3. What power do the rotors extract together?", false},
+      {"the stacks asked", "Of our 3 stacks, each has 80 cells at 0.7 V and carries 200 A. How much hydrogen do the "
+       "stacks consume?", false},
+      {"the turbines asked", "Our 2 turbines each have a 70 m rotor at 8 m/s, density 1.21 kg/m3. Power in the wind "
+       "for the turbines?", false},
+      {"each disc asked", disc + "How much power does each disc extract?", true},
+      {"one rotor asked", "Actuator disc, induction factor 0.3 for each of three rotors, 80 m diameter, 10 m/s, air "
+       "density 1.225 kg/m3. Power extracted by one rotor?", true},
+      {"the one disc asked beside a count of farms", "Two wind farms share the site. Actuator disc: a = 0.3, D = 80 m, "
+       "v = 10 m/s, rho = 1.225 kg/m3. Power extracted by the disc?", true},
+  };
+  for (const auto& c : cases) {
+    const auto r = ask(c.question);
+    EXPECT_EQ(text_of(r, "outcome") == "SOLVED", c.solved) << c.name << ": " << text_of(r, "message");
+  }
+}
+
 }  // namespace

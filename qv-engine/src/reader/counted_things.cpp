@@ -122,11 +122,64 @@ bool in_question(const std::vector<AskToken>& tokens, std::size_t p) {
   return false;
 }
 
+// Whether the count at p is a value some step read or placed (the cells of
+// a stack an input counts), no count of things the question is of.
+bool count_read_as_value(const ReadingWork& work, std::size_t p) {
+  const bool set_aside = std::find(work.set_aside_tokens.begin(), work.set_aside_tokens.end(), p) !=
+                         work.set_aside_tokens.end();
+  if (work.used[p] && !set_aside) return true;
+  const auto within = [&](std::size_t first, std::size_t end) { return first <= p + 1 && p < end; };
+  return std::any_of(work.placed_values.begin(), work.placed_values.end(),
+                     [&](const PlacedValue& v) { return within(v.first, v.end); }) ||
+         std::any_of(work.proposals.begin(), work.proposals.end(),
+                     [&](const Proposal& v) { return v.by == Proposer::Count && within(v.first, v.end); });
+}
+
+// Whether a word that asks of one of the things ("one of the five
+// turbines", "each of the rotors") comes a few words before the plural
+// noun at k, with "of" after it.
+bool one_of_those_before(const std::vector<AskToken>& tokens, std::size_t k) {
+  static const LexiconWords& one_of = role_words("asked_part_lead");
+  static const LexiconWords& single = role_words("one_of_things");
+  constexpr std::size_t kMostWordsBetween = 3;  // "of our five" before "turbines"
+  for (std::size_t j = k > kMostWordsBetween + 1 ? k - kMostWordsBetween - 1 : 0; j + 1 < k; ++j)
+    if ((is_word_in(tokens[j], one_of) || is_word_in(tokens[j], single)) && tokens[j + 1].text == "of") return true;
+  return false;
+}
+
+// The plural word of a sentence that asks which names the thing the
+// capability's result is one of ("do the discs extract?" of "Actuator
+// disc", "the rotors" of a rotor's result), where the question counts two
+// or more things that no input takes ("each of two rotors"): its position,
+// or none. The result would be one thing's where the question asks of all.
+std::optional<std::size_t> asked_of_things_counted(const ReadingWork& work) {
+  static const LexiconWords& whole_things = role_words("whole_thing");
+  const std::vector<AskToken>& tokens = work.tokens;
+  bool counted = false;
+  for (std::size_t p = 0; p + 1 < tokens.size() && !counted; ++p)
+    counted = count_of_plural(tokens, p) && !count_read_as_value(work, p);
+  if (!counted) return std::nullopt;
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word || is_stop_word(tokens[k].text) || !in_question(tokens, k)) continue;
+    const std::string one = normalize_word(tokens[k].text);
+    // No plural, one of them asked, or the count's own noun ("in 3 stacks").
+    if (one == tokens[k].text || one_of_those_before(tokens, k) || (k > 0 && count_of_plural(tokens, k - 1)))
+      continue;
+    if (names_one(work.procedure.name, one) || (whole_things.contains(one) && whole_things.contains(tokens[k].text)))
+      return k;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void check_counts_of_subject(ReadingWork& work) {
   static const LexiconWords& whole_things = role_words("whole_thing");
   const std::vector<AskToken>& tokens = work.tokens;
+  if (const std::optional<std::size_t> plural = asked_of_things_counted(work)) {
+    work.reading.doubts.push_back(make_doubt(Reason::MeaningWord, {tokens[*plural].raw}));
+    return;
+  }
   // A value placed said of such a thing ("an 80 m rotor"): the result is
   // that one thing's, whatever the capability's name says.
   const bool value_of_whole_thing =

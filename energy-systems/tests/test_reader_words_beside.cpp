@@ -409,4 +409,26 @@ TEST(ReaderWordsBeside, TheAskedSymbolBeforeAValuesNameIsNoWordOfIt) {
   expect_refused_saying("G_on of 1361 W/m2 on day 100?", "'G_on' says about the 1361 W/m2", "a stop word between");
 }
 
+// A statistic said before "of" ("the sd of voltage", "std of the
+// current") is one of a quantity over many values, which no capability
+// computes: the question is refused, while "sd" alone still names the
+// single-diode model.
+TEST(ReaderWordsBeside, AStatisticOfAQuantityIsRefused) {
+  const std::string diode = "? IL 6 I0 1e-9 Rs .5 Rsh 200 nNsVth 1.6";
+  const RefusedCase refused[] = {
+      {"sd of a voltage", "sd of voltage at I=5A" + diode, "'sd'"},
+      {"sd of the voltage", "sd of the voltage at I=5A" + diode, "'sd'"},
+      {"std of a voltage", "std of voltage at I=5A" + diode, "'std'"},
+      {"sd of the power", "sd of power at the mpp" + diode, "'sd'"},
+      {"stdev of a current", "what is the stdev of current at V=30 V" + diode, "'stdev'"},
+      {"variance of a voltage", "variance of the voltage at I=5A" + diode, "'variance'"},
+  };
+  for (const RefusedCase& c : refused) expect_refused(c);
+  const InputCase read[] = {
+      {"sd of the single-diode model", "sd voltage at I=5A" + diode, "I0", "\"1e-9 A\""},
+      {"the sd model", "sd model voltage at I=5A" + diode, "I0", "\"1e-9 A\""},
+  };
+  for (const InputCase& c : read) expect_solved_with_input(c);
+}
+
 }  // namespace

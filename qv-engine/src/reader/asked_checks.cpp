@@ -643,6 +643,17 @@ bool asked_as_own_symbol(const ReadingWork& work, const NounPhrase& asked, std::
 
 }  // namespace
 
+void check_statistic_asked(ReadingWork& work) {
+  static const LexiconWords& statistics = role_words("statistic_of");
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t k = 0; k + 1 < tokens.size(); ++k)
+    if (tokens[k].kind == TokenKind::Word && statistics.contains(to_lower_case(tokens[k].text)) &&
+        tokens[k + 1].kind == TokenKind::Word && to_lower_case(tokens[k + 1].text) == "of") {
+      work.reading.doubts.push_back(make_doubt(Reason::MeaningWord, {tokens[k].raw}));
+      return;
+    }
+}
+
 void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
   Reading& reading = work.reading;
   const ProcedureRecord& procedure = work.procedure;

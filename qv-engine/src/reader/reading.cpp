@@ -266,6 +266,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   check_sign_and_choice_words(work);
   check_counts_of_things_sized(work);
   check_counts_of_subject(work);
+  check_statistic_asked(work);
   AskedOutput asked = read_here ? read_asked_output(procedure, *words, annotation)
                                 : read_asked_output_once(procedure, *words, annotation);
   // Results of two things alike, one named by what was said of it ("the

@@ -877,10 +877,9 @@ void read_network_rows(ReadingWork& work) {
       if (role >= 0 && !next_load) continue;  // no load said
       last_load_end = l->end;
       take(work, l->from, l->end);
-      // A load's real power written negative, or said generated after it
-      // ("bus 2 load 0.5 + j0.2 pu generated"), says it is no load.
-      const bool said_injected = role < 0 && role_sign(tokens, l->end) > 0;
-      if (((l->first.is_number() && l->first.number_text().starts_with('-')) || said_injected) && !doubt)
+      // A load's real power written negative, or said injected after it ("0.5 + j0.2 pu generated"), is no load.
+      if (((l->first.is_number() && l->first.number_text().starts_with('-')) ||
+           (role < 0 && role_sign(tokens, l->end) > 0)) && !doubt)
         doubt = make_doubt(Reason::LoadSignUnclear, {std::to_string(l->bus)});
       if (!loads.emplace(l->bus, std::vector<JsonValue>{written(std::to_string(l->bus)), l->first, l->second}).second)
         doubt = make_doubt(Reason::BusValueTwice, {std::to_string(l->bus)});

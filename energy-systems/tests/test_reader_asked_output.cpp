@@ -1007,6 +1007,8 @@ TEST(ReaderAskedOutput, AResultAskedByItsSymbolAloneIsNamedWhole) {
       {"the same asked at a value of another input", "single diode, V at I=4A? IL 7 I0 1e-10 Rs .3 Rsh 400 nNsVth 1.8",
        "V", 42.1577930763, "V"},
       {"the letter in another case than the result's symbol", "pf 0.8 lagging, 400 V star, 20 A line current. q?", ""},
+      {"the letter asked in a sentence may be any quantity", "pf 0.8 lagging, 400 V star, 20 A line current. What is Q?",
+       ""},
       {"the same of the factor", "h2 tank 40 L at 300 bar, 15 C. z?", ""},
       // After the words of the capability's name the symbol says which
       // result; a word before it that names a result may name another.
@@ -1104,9 +1106,8 @@ TEST(ReaderAskedOutput, AUnitCountedInIsToldApartByWhatItCounts) {
       {"the same after a question word", "curve 3:0 5:150 8:800 12:2000 25:2000 (m/s:kW) what kW at 7 m/s?", "P_kW",
        583.333333333},
       {"the same, of results of several quantities", "rotor 80 m, 10 m/s, rho 1.225, cp 0.45, what kW?", ""},
-      {"one letter without 'how many' is a symbol, no unit counted: the result written so",
-       "Given: I = 3 A; IL = 4.2 A; I0 = 2e-9 A; Rs = 0.8 ohm; Rsh = 150 ohm; nNsVth = 1.0 V.\nFind: V.", "V",
-       17.6940690748, "V"},
+      {"one letter without 'how many' is a symbol, no unit counted",
+       "Given: I = 3 A; IL = 4.2 A; I0 = 2e-9 A; Rs = 0.8 ohm; Rsh = 150 ohm; nNsVth = 1.0 V.\nFind: V.", ""},
       {"one letter without 'how many' that no result is written as counts nothing",
        "Given: I = 3 A; IL = 4.2 A; I0 = 2e-9 A; Rs = 0.8 ohm; Rsh = 150 ohm; nNsVth = 1.0 V.\nFind: W.", ""},
       // A unit counted with a word of what must be supplied asks what is to

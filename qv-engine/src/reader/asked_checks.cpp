@@ -623,14 +623,15 @@ std::optional<Doubt> kind_not_held(const ReadingWork& work, const NounPhrase& as
   return make_doubt(Reason::OtherQuantity, {join(asked.head, " "), noun + " asked", work.procedure.outputs[target].meaning});
 }
 
-// Whether the asked head is one token written exactly as the target's whole
-// symbol, in its case ("Q?" of the reactive power Q, "Z?" of the
-// compressibility factor Z, "V at I = 5 A?" of the terminal voltage V),
-// that no input and no other output is written as: the symbol names the
-// result whole, its qualifiers said. A letter in another case ("q", "z")
-// may be another quantity and names none.
+// Whether the asked head of a terse question (no question word) is one
+// token written exactly as the target's whole symbol, in its case ("..., Q?"
+// of the reactive power Q, "Z?" of the compressibility factor Z, "V at I =
+// 5 A?" of the terminal voltage V), that no input and no other output is
+// written as: the symbol names the result whole, its qualifiers said. A
+// letter in another case ("q", "z") may be another quantity and names
+// none, and so does one asked in a sentence ("What is P?").
 bool asked_as_own_symbol(const ReadingWork& work, const NounPhrase& asked, std::size_t target) {
-  if (asked.head_positions.size() != 1 || !asked.complement.empty()) return false;
+  if (work.annotation.has_question_word || asked.head_positions.size() != 1 || !asked.complement.empty()) return false;
   const std::string& symbol = work.procedure.outputs[target].symbol;
   if (work.tokens[asked.head_positions[0]].raw != symbol) return false;
   const std::string key = symbol_key(symbol);

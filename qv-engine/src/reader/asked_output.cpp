@@ -713,7 +713,7 @@ std::optional<std::string> output_by_symbol(const ProcedureRecord& procedure, co
   return one_quantity(procedure, words, named, question);
 }
 
-// The output a terse question names by the capability's name and then one
+// The output a terse question (no question word) names by the capability's name and then one
 // result's whole symbol, written exactly so ("single diode V at I=5A" of
 // the terminal voltage V): the name's words say which capability, the
 // symbol which result. None where a word before it names a result ("wind
@@ -722,7 +722,7 @@ std::optional<std::string> output_by_symbol(const ProcedureRecord& procedure, co
 std::optional<std::string> own_symbol_after_name(const ProcedureRecord& procedure, const ProcedureWords& words,
                                                  const Annotation& question) {
   const NounPhrase& phrase = question.asked_phrase;
-  if (phrase.head_positions.size() < 2 || !phrase.complement.empty()) return std::nullopt;
+  if (question.has_question_word || phrase.head_positions.size() < 2 || !phrase.complement.empty()) return std::nullopt;
   const std::string& raw = question.tokens[phrase.head_positions.back()].raw;
   const std::string key = symbol_key(raw);
   const OutputList named = outputs_with_key(procedure, key);

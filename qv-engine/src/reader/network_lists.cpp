@@ -34,6 +34,11 @@ using namespace network_lines;
 
 namespace {
 
+// Whether the token at k is a word of a lexicon role's words (role_words).
+bool is_role_word(const LexiconWords& words, const std::vector<AskToken>& tokens, std::size_t k) {
+  return k < tokens.size() && tokens[k].kind == TokenKind::Word && words.contains(tokens[k].text);
+}
+
 struct BranchItem {
   std::string from, to, value;
   std::size_t first = 0, end = 0;  // its tokens
@@ -245,6 +250,7 @@ std::vector<BranchItem> branches_then_values(const ReadingWork& work, std::size_
 // the next branches ("... 0.2 pu and lines 1-2 0.1"); empty when none
 // starts at p.
 std::vector<BranchItem> branch_run(const ReadingWork& work, std::size_t p) {
+  static const LexiconWords& run_articles = role_words("line_run_article");
   std::vector<BranchItem> run;
   std::optional<BranchItem> item = branch_item(work, p);
   while (item) {
@@ -254,9 +260,7 @@ std::vector<BranchItem> branch_run(const ReadingWork& work, std::size_t p) {
     // before it: the symbol opens it.
     if (!s && (item = symbol_branch_item(work, item->end))) continue;
     if (!s) break;
-    while (is_word_of(list_words().branch, work.tokens, *s) || is_word(work.tokens, *s, "a") ||
-           is_word(work.tokens, *s, "the"))
-      ++*s;
+    while (is_word_of(list_words().branch, work.tokens, *s) || is_role_word(run_articles, work.tokens, *s)) ++*s;
     item = branch_item(work, *s);
   }
   return run;
@@ -585,6 +589,8 @@ bool names_field(const std::vector<AskToken>& tokens, std::size_t k, const std::
 // "a pu real and b pu reactive power", "a pu P and b pu Q": the loads'
 // rows name their fields ("bus, P, Q").
 std::optional<PowerAtBus> load_powers(const ReadingWork& work, std::size_t m, const std::vector<std::string>& fields) {
+  static const LexiconWords& power_noun = role_words("load_part_noun");
+  static const LexiconWords& joiner = role_words("load_parts_joiner");
   const std::vector<AskToken>& tokens = work.tokens;
   if (m >= tokens.size() || work.used[m]) return std::nullopt;
   const ListWords& words = list_words();
@@ -602,12 +608,13 @@ std::optional<PowerAtBus> load_powers(const ReadingWork& work, std::size_t m, co
   if (tokens[m].kind != TokenKind::Number) return std::nullopt;
   std::size_t k = m + 1 + per_unit_mark(tokens, m);
   if (!names_field(tokens, k, fields, 1, words.real_power)) return std::nullopt;
-  k += is_word(tokens, k + 1, "power") ? 2 : 1;
-  if (!is_word(tokens, k, "and") || k + 1 >= tokens.size() || tokens[k + 1].kind != TokenKind::Number) return std::nullopt;
+  k += is_role_word(power_noun, tokens, k + 1) ? 2 : 1;
+  if (!is_role_word(joiner, tokens, k) || k + 1 >= tokens.size() || tokens[k + 1].kind != TokenKind::Number)
+    return std::nullopt;
   const std::size_t q = k + 1;
   k = q + 1 + per_unit_mark(tokens, q);
   if (!names_field(tokens, k, fields, 2, words.reactive_power)) return std::nullopt;
-  k += is_word(tokens, k + 1, "power") ? 2 : 1;
+  k += is_role_word(power_noun, tokens, k + 1) ? 2 : 1;
   out.first = written(tokens[m].raw);
   out.second = written(tokens[q].raw);
   out.end = k;
@@ -647,7 +654,8 @@ std::optional<PowerAtBus> load_at(const ReadingWork& work, std::size_t k, const 
     }
   std::optional<PowerAtBus> out = load_powers(work, k, fields);
   if (!out) return std::nullopt;
-  if (!is_word(tokens, out->end, "at") || !bus_at(tokens, out->end + 1)) return std::nullopt;
+  static const LexiconWords& at_bus = role_words("load_at_bus");
+  if (!is_role_word(at_bus, tokens, out->end) || !bus_at(tokens, out->end + 1)) return std::nullopt;
   out->bus = bus_number(tokens, out->end + 1);
   out->end += 3;
   return out;
@@ -692,11 +700,13 @@ std::optional<PowerAtBus> generator_at(const ReadingWork& work, std::size_t k, c
   const auto power = per_unit_number(work, m, false);
   if (!power) return std::nullopt;
   m = power->second;
-  if (!is_word(tokens, m, "at")) return std::nullopt;
+  static const LexiconWords& at_voltage = role_words("generator_at_voltage");
+  static const LexiconWords& voltage_noun = role_words("generator_voltage_noun");
+  if (!is_role_word(at_voltage, tokens, m)) return std::nullopt;
   const auto voltage = per_unit_number(work, m + 1, false);
   if (!voltage) return std::nullopt;
   PowerAtBus out{bus, power->first, voltage->first, k, voltage->second, k + 2};
-  if (is_word(tokens, out.end, "voltage")) ++out.end;
+  if (is_role_word(voltage_noun, tokens, out.end)) ++out.end;
   return out;
 }
 

@@ -80,9 +80,12 @@ std::size_t after_joining_means(const std::vector<AskToken>& tokens, std::size_t
 std::optional<BranchEnds> joined_buses_at(const std::vector<AskToken>& tokens, std::size_t k) {
   if (k + 1 >= tokens.size() || !is_word_of(list_words().bus, tokens, k) || !written_in_digits(tokens[k + 1]))
     return std::nullopt;
+  static const LexiconWords& pair_and = role_words("bus_pair_and");
+  static const LexiconWords& which = role_words("relative_pronoun");
+  static const LexiconWords& to_bus = role_words("bus_to");
   std::string from = tokens[k + 1].raw, to;
   std::size_t m = k + 2;
-  if (is_word(tokens, m, "and")) {
+  if (role_word_at(pair_and, tokens, m)) {
     // "buses 1 and 2 are joined", "bus 1 and bus 2 are joined"
     const std::size_t j = bus_at(tokens, m + 1) ? m + 2 : m + 1;
     if (j >= tokens.size() || !written_in_digits(tokens[j]) || !is_word(tokens, j + 1, "are") ||
@@ -92,8 +95,8 @@ std::optional<BranchEnds> joined_buses_at(const std::vector<AskToken>& tokens, s
     m = j + 3;
   } else {
     // "bus 1, which is connected to bus 2", "bus 1 is linked to bus 2"
-    if (raw_is(tokens, m, ",") && is_word(tokens, m + 1, "which")) m += 2;
-    if (!is_word(tokens, m, "is") || !joining_word_at(tokens, m + 1) || !is_word(tokens, m + 2, "to") ||
+    if (raw_is(tokens, m, ",") && role_word_at(which, tokens, m + 1)) m += 2;
+    if (!is_word(tokens, m, "is") || !joining_word_at(tokens, m + 1) || !role_word_at(to_bus, tokens, m + 2) ||
         !bus_at(tokens, m + 3))
       return std::nullopt;
     to = tokens[m + 4].raw;
@@ -108,10 +111,14 @@ std::optional<BranchEnds> joined_buses_at(const std::vector<AskToken>& tokens, s
 }  // namespace
 
 std::optional<BranchEnds> branch_ends_at(const std::vector<AskToken>& tokens, std::size_t k) {
+  static const LexiconWords& between = role_words("branch_between");
+  static const LexiconWords& pair_and = role_words("bus_pair_and");
+  static const LexiconWords& from_bus = role_words("branch_from");
+  static const LexiconWords& to_bus = role_words("bus_to");
   if (bus_pair_at(tokens, k)) return BranchEnds{tokens[k].raw, tokens[k + 2].raw, k + 3, false};
   // "between buses 1 and 2", "between bus 1 and bus 2"
-  if (is_word(tokens, k, "between") && is_word_of(list_words().bus, tokens, k + 1) && k + 2 < tokens.size() &&
-      written_in_digits(tokens[k + 2]) && is_word(tokens, k + 3, "and")) {
+  if (role_word_at(between, tokens, k) && is_word_of(list_words().bus, tokens, k + 1) && k + 2 < tokens.size() &&
+      written_in_digits(tokens[k + 2]) && role_word_at(pair_and, tokens, k + 3)) {
     const std::size_t j = bus_at(tokens, k + 4) ? k + 5 : k + 4;
     if (j < tokens.size() && written_in_digits(tokens[j]) && tokens[j].raw != tokens[k + 2].raw)
       return BranchEnds{tokens[k + 2].raw, tokens[j].raw, j + 1, false};
@@ -119,8 +126,8 @@ std::optional<BranchEnds> branch_ends_at(const std::vector<AskToken>& tokens, st
   }
   if (std::optional<BranchEnds> joined = joined_buses_at(tokens, k)) return joined;
   // "bus 1 to bus 2", "from bus 1 to bus 2"
-  const std::size_t first = is_word(tokens, k, "from") ? k + 1 : k;
-  if (bus_at(tokens, first) && is_word(tokens, first + 2, "to") && bus_at(tokens, first + 3) &&
+  const std::size_t first = role_word_at(from_bus, tokens, k) ? k + 1 : k;
+  if (bus_at(tokens, first) && role_word_at(to_bus, tokens, first + 2) && bus_at(tokens, first + 3) &&
       tokens[first + 1].raw != tokens[first + 4].raw)
     return BranchEnds{tokens[first + 1].raw, tokens[first + 4].raw, first + 5, false};
   return std::nullopt;
@@ -188,6 +195,7 @@ bool sentence_says_load(const std::vector<AskToken>& tokens, std::size_t k) {
 bool called_slack(const std::vector<AskToken>& tokens, std::size_t k) {
   const std::set<std::string>& slack = list_words().slack;
   static const LexiconWords& place = role_words("bus_place");
+  static const LexiconWords& called = role_words("slack_called_filler");
   if (k > 0 && is_word_of(slack, tokens, k - 1)) return true;
   // "the slack at bus 1", "the swing on bus 1": the slack placed on it.
   if (k > 1 && is_word_of(slack, tokens, k - 2) && role_word_at(place, tokens, k - 1))
@@ -196,7 +204,7 @@ bool called_slack(const std::vector<AskToken>& tokens, std::size_t k) {
     if (is_word_of(slack, tokens, m)) return true;
     // "bus 1 (slack, 1.0 pu)"
     if (m == k + 2 && raw_is(tokens, m, "(")) continue;
-    if (!is_word(tokens, m, "as") && !is_word(tokens, m, "is") && !is_word(tokens, m, "the")) break;
+    if (!role_word_at(called, tokens, m)) break;
   }
   return false;
 }
@@ -223,9 +231,10 @@ struct BusValue {
 std::optional<std::pair<std::vector<std::size_t>, std::size_t>> buses_listed(const std::vector<AskToken>& tokens,
                                                                            std::size_t k) {
   if (!bus_at(tokens, k)) return std::nullopt;
+  static const LexiconWords& to_bus = role_words("bus_to");
   std::vector<std::size_t> buses{bus_number(tokens, k)};
   std::size_t s = k + 2;
-  const bool range = is_word(tokens, s, "to") || (raw_is(tokens, s, "-") && !tokens[s].after_space);
+  const bool range = role_word_at(to_bus, tokens, s) || (raw_is(tokens, s, "-") && !tokens[s].after_space);
   if (range && s + 1 < tokens.size() && written_in_digits(tokens[s + 1]) && tokens[s + 1].raw.size() < 6) {
     const std::size_t last = static_cast<std::size_t>(std::stoul(tokens[s + 1].raw));
     if (last <= buses[0] || last - buses[0] > kMaxListElements) return std::nullopt;

@@ -221,11 +221,6 @@ bool matched_whole(const ProcedureWords& words, std::size_t o, const std::vector
 
 namespace {
 
-// Words after a quantity's noun that say what is told of it, not which
-// quantity it is: "impedance magnitude", "slack real power injection".
-// Alone they name no quantity ("the magnitude").
-constexpr std::array<std::string_view, 2> kAspectWords{"magnitude", "injection"};
-
 // The opening head of output o's meaning, normalised, without a symbol of
 // a formula after its noun ("limit" of "steady-state limit V1") nor a
 // participle ("power" of "power extracted"), which says what is done with
@@ -291,8 +286,12 @@ WordSet quantity_words(const ProcedureRecord& procedure, const ProcedureWords& w
 
 }  // namespace
 
+// Words after a quantity's noun that say what is told of it, not which
+// quantity it is (the lexicon's "aspect_word": "impedance magnitude",
+// "slack real power injection"). Alone they name no quantity.
 bool is_aspect_word(const std::string& w) {
-  return std::find(kAspectWords.begin(), kAspectWords.end(), w) != kAspectWords.end();
+  static const LexiconWords& aspects = role_words("aspect_word");
+  return aspects.contains(w);
 }
 
 // Whether one of the words names output o's quantity (quantity_words),

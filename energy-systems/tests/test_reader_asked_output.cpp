@@ -1928,4 +1928,24 @@ TEST(ReaderAskedOutput, WordsAnotherResultSaysOfItsOperandDoNotNameIt) {
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }
 
+// A hyphenated word the lexicon knows whole is read as the words it means
+// where the capability has them all ("direct-on-line": starting), not by
+// its pieces ("direct", which no motor result is); where the capability
+// has not every word it means, the pieces are read as before.
+TEST(ReaderAskedOutput, AHyphenatedWordKnownWholeReadsAsItsMeaning) {
+  const std::string motor = "Hi, our 400 V 50 Hz 4-pole star motor has R1 0.3 ohm, X1 0.9 ohm, R2' 0.25 ohm, "
+                            "X2' 0.9 ohm, Xm 30 ohm. ";
+  const std::string when_switched = motor + "What current does it draw when switched on direct-on-line?";
+  const AskedCase cases[] = {
+      {"a motor started direct-on-line, the asked current its starting one",
+       "Hi Ahmed, pump motor data: 415 V, 50 Hz, 4 poles, delta-connected, R1 = 0.6 ohm, X1 = 1.8 ohm, R2' = 0.5 ohm, "
+       "X2' = 2.0 ohm, Xm = 60 ohm per phase. What line current should we expect on a direct-on-line start?",
+       "I_start", 184.836231901, "A"},
+      {"switched on direct-on-line", when_switched.c_str(), "I_start", 124.514772603, "A"},
+      {"a hyphenated word whose meaning the capability has not",
+       "NOCT 45 °C, 800 W/m2 top-of-atmosphere, 25 °C air: cell temperature?", ""},
+  };
+  for (const AskedCase& c : cases) expect_answer_or_refusal(c);
+}
+
 }  // namespace

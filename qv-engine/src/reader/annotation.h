@@ -166,6 +166,9 @@ struct TokenPieces {
     bool says_nothing = false;  // a connector or a generic noun
   };
   std::vector<Piece> pieces;  // its pieces cut at '-', less stop words and single letters
+  // The words the lexicon's synonyms give a hyphenated word whole
+  // ("direct-on-line": "starting"); none for another word.
+  std::vector<std::string> whole_means;
 };
 struct ReadOnce {
   std::map<std::pair<const ProcedureRecord*, const ProcedureWords*>, std::shared_ptr<const AskedOutput>> asked_outputs;

@@ -176,6 +176,7 @@ const TokenPieces& word_pieces(const Annotation& question, std::size_t k) {
   token.method_noun = is_method_noun(t.text);
   token.neutral = in_neutral_phrase(question.tokens, k);
   token.capitals = written_in_capitals(without_possessive(t.raw));
+  if (t.text.find('-') != std::string::npos) token.whole_means = synonym_words(normalize_word(t.text));
   for (const std::string& raw_piece : cut_pieces(t.text, '-')) {
     std::string piece = normalize_word(without_apostrophes(raw_piece));
     if (is_stop_word(piece) || utf8::length(piece) < 2) continue;
@@ -270,6 +271,13 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
     const TokenPieces& token = word_pieces(work.annotation, k);
     if (token.method_noun) continue;
     if (!in_asked_phrase(phrase, k) && token.neutral) continue;
+    // A hyphenated word the lexicon knows whole ("direct-on-line" of a
+    // motor's start) is read as the words it means where the capability
+    // has them all, its pieces ("direct") aside.
+    if (!token.whole_means.empty() &&
+        std::all_of(token.whole_means.begin(), token.whole_means.end(),
+                    [&](const std::string& w) { return capability_has_word(capability, w); }))
+      continue;
     // A name in capitals is so in its possessive too ("SPA's series").
     const bool capitals = token.capitals;
     for (const TokenPieces::Piece& cut : token.pieces) {

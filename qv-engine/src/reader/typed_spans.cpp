@@ -334,9 +334,10 @@ class TypedSpans {
         if (!at.row) at = bracketed_direction(k);
       }
       if (!at.row || !row_flag(*at.row, "free")) return false;
-      // "a 38 C afternoon": a part of the day signs an angle only; after
-      // another unit it is when the value was taken.
-      if (row_flag(*at.row, "angle_only")) return false;
+      // "a 38 C afternoon": a part of the day named by one word signs an
+      // angle only; after another unit it is when the value was taken. A
+      // time said from noon ("2 hours after solar noon") stays one.
+      if (row_flag(*at.row, "angle_only") && at.length == 1) return false;
     }
     if (!at.row || (k == p + 1 && !degree && !row_text(*at.row, "choice").empty())) return false;
     if (at.length == 1 && t_[k].raw.size() == 1 && !degree && !paired && !(k == p + 1 && named_before(p, *at.row)))

@@ -187,6 +187,25 @@ const TokenPieces& word_pieces(const Annotation& question, std::size_t k) {
   return token;
 }
 
+// The words of the asked head that the lexicon reads as another name of
+// a result ("capacity factor"), read as that name's meaning.
+WordSet renamed_head_words(const NounPhrase& phrase) {
+  WordSet renamed;
+  const std::vector<std::string> named = with_result_names(phrase.head);
+  for (const std::string& w : phrase.head)
+    if (std::find(named.begin(), named.end(), w) == named.end()) renamed.insert(normalize_word(w));
+  return renamed;
+}
+
+// Whether the token is a hyphenated word the lexicon knows whole
+// ("direct-on-line" of a motor's start) and the capability has every word
+// it means: read as those words then, its pieces ("direct") aside.
+bool known_whole(const IndexedCapability& capability, const TokenPieces& token) {
+  return !token.whole_means.empty() &&
+         std::all_of(token.whole_means.begin(), token.whole_means.end(),
+                     [&](const std::string& w) { return capability_has_word(capability, w); });
+}
+
 // The position of the asked head's last word where the head is read
 // without it, cut as a verb, or as another word, the result it names
 // ("supplied" by a bus read as its injection): no word to know apart
@@ -240,14 +259,7 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
   }
   const float threshold = mention_threshold(index);
   const auto [start, end] = work.annotation.clause;
-  // The words of the asked head that the lexicon reads as another name of
-  // a result ("capacity factor") are read as that name's meaning.
-  WordSet renamed;
-  {
-    const std::vector<std::string> named = with_result_names(phrase.head);
-    for (const std::string& w : phrase.head)
-      if (std::find(named.begin(), named.end(), w) == named.end()) renamed.insert(normalize_word(w));
-  }
+  const WordSet renamed = renamed_head_words(phrase);
   const std::size_t verb_after_head = head_word_read_apart(work, phrase);
   for (std::size_t k = start; k < end && k < work.tokens.size(); ++k) {
     const AskToken& t = work.tokens[k];
@@ -271,13 +283,7 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
     const TokenPieces& token = word_pieces(work.annotation, k);
     if (token.method_noun) continue;
     if (!in_asked_phrase(phrase, k) && token.neutral) continue;
-    // A hyphenated word the lexicon knows whole ("direct-on-line" of a
-    // motor's start) is read as the words it means where the capability
-    // has them all, its pieces ("direct") aside.
-    if (!token.whole_means.empty() &&
-        std::all_of(token.whole_means.begin(), token.whole_means.end(),
-                    [&](const std::string& w) { return capability_has_word(capability, w); }))
-      continue;
+    if (known_whole(capability, token)) continue;
     // A name in capitals is so in its possessive too ("SPA's series").
     const bool capitals = token.capitals;
     for (const TokenPieces::Piece& cut : token.pieces) {

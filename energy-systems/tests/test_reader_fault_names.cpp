@@ -1,6 +1,7 @@
 // A fault type whose name ends in another type's name ("two-line-to-ground"
 // ends in "line-to-ground") is read as the longer name: the count before
-// "line" or "phase" belongs to the type.
+// "line" or "phase" belongs to the type. A fault named by the letters of
+// the phases it joins is the type that joins as many, to ground or not.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,6 +31,51 @@ TEST(ReaderFaultNames, ACountBeforeTheNameBelongsToTheType) {
     EXPECT_EQ(text_of(r, "capability"), c.capability) << c.name << ": " << text_of(r, "message");
     EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << c.name << ": " << text_of(r, "message");
   }
+}
+
+// Two phases' letters and ground are a double line-to-ground fault, never a
+// single one ("ground fault" inside "B-C-to-ground fault" names none); two
+// without ground a line-to-line fault, one with ground a single
+// line-to-ground fault. Named on other phases than the capability's results
+// are of (its faults are on phase a, or on b and c), a phase's result would
+// be another phase's: refused. Letters that name no fault ("between phases
+// a and b") and an article before "ground fault" are no phases.
+TEST(ReaderFaultNames, AFaultNamedByItsPhasesLettersIsTheTypeThatJoinsAsMany) {
+  const std::string x = " X1 = 0.12, X2 = 0.14, X0 = 0.30 pu, prefault 1 pu. ";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* outcome;
+    const char* capability;
+  } cases[] = {
+      {"letters and ground in one word", "Hi Marta, B-C-to-ground fault at the 33 kV bus," + x +
+       "What's the magnitude of the healthy phase-a voltage during the fault?", "SOLVED", "energy_dlg_fault"},
+      {"letters glued with ground's letter", "A BCG fault:" + x + "What is |Va|?", "SOLVED", "energy_dlg_fault"},
+      {"letters apart after 'phase', to earth", "Fault from phase b and c to earth," + x + "Find |Ib|.", "SOLVED",
+       "energy_dlg_fault"},
+      {"letters dashed to ground's letter", "b-c-g fault at the terminals;" + x + "|Vb|?", "SOLVED",
+       "energy_dlg_fault"},
+      {"short letters of lines and ground", "An L-L-G fault:" + x + "fault current?", "SOLVED", "energy_dlg_fault"},
+      {"two letters without ground", "Hi, a b-c fault on the 11 kV side;" + x + "What's |Vb|?", "SOLVED",
+       "energy_ll_fault"},
+      {"one letter to ground", "An A-G fault:" + x + "What's |Vb| during it?", "SOLVED", "energy_slg_fault"},
+      {"an article before 'ground fault'", "A ground fault," + x + "fault current?", "SOLVED", "energy_slg_fault"},
+      {"two phases and ground on other phases", "AB-G fault:" + x + "What is |Va|?", "NEEDS_INPUT",
+       "energy_dlg_fault"},
+      {"two phases on other phases", "An a-b fault:" + x + "What's |Va|?", "NEEDS_INPUT", "energy_ll_fault"},
+  };
+  for (const auto& c : cases) {
+    const auto r = ask(c.question);
+    EXPECT_EQ(text_of(r, "outcome"), c.outcome) << c.name << ": " << text_of(r, "message");
+    EXPECT_EQ(text_of(r, "capability"), c.capability) << c.name << ": " << text_of(r, "message");
+  }
+  // Letters after "between" with no fault's word nor ground after them
+  // name no fault: the distance between phases a and b is read.
+  const auto spacing = ask(
+      "What is the geometric mean distance of a line with 4 m between phases a and b, 5 m between phases b and c and 9 "
+      "m between phases c and a?");
+  EXPECT_EQ(text_of(spacing, "outcome"), "SOLVED") << text_of(spacing, "message");
+  EXPECT_EQ(text_of(spacing, "capability"), "energy_geometric_mean_distance");
 }
 
 }  // namespace

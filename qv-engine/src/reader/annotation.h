@@ -99,6 +99,7 @@ struct NameMention {
   const NamedKind* row;
   std::size_t first;  // token positions [first, end)
   std::size_t end;
+  std::string phases = {};  // the phases' letters a fault is named by ("bc" of "B-C-to-ground"), or ""
 };
 
 // The mentions of the lexicon's methods and of its fault types in a

@@ -47,12 +47,18 @@ std::vector<NamedKind> rows_of(std::string_view section) {
     kind.input = std::string(row_text(row, "input"));
     kind.choice = std::string(row_text(row, "choice"));
     kind.fault_current = std::string(row_text(row, "fault_current"));
+    kind.phases = static_cast<int>(row_number(row, "phases"));
+    kind.to_ground = row_flag(row, "to_ground");
     rows.push_back(std::move(kind));
   }
   return rows;
 }
 
 }  // namespace
+
+std::string faulted_phases(const NamedKind& row) {
+  return row.fault_current.size() == 2 && row.fault_current[1] == 'a' ? "a" : "bc";
+}
 
 const std::vector<NamedKind>& method_rows() {
   static const std::vector<NamedKind> rows = rows_of("methods");
@@ -257,6 +263,128 @@ std::vector<NameMention> names_in_pieces(const std::vector<AskToken>& tokens, co
   return mentions;
 }
 
+// The phases' letters a piece writes, each once ("bc" of "BC", "b" of
+// "b"), with a ground's letter glued last ("bcg" of "BCG"): none where any
+// other letter is in it or one repeats.
+struct PhaseLetters {
+  std::string letters;
+  bool ground = false;
+};
+
+std::optional<PhaseLetters> phase_letters_of(std::string_view piece) {
+  static const LexiconWords& letters = role_words("phase_letter");
+  static const LexiconWords& grounds = role_words("fault_ground");
+  PhaseLetters out;
+  for (std::size_t i = 0; i < piece.size(); ++i) {
+    const std::string_view c = piece.substr(i, 1);
+    if (letters.contains(c) && out.letters.find(c) == std::string::npos) {
+      out.letters += c;
+      continue;
+    }
+    // A ground's letter only closes letters of phases: "ag", "bcg".
+    if (i + 1 == piece.size() && i > 0 && grounds.contains(c)) {
+      out.ground = true;
+      continue;
+    }
+    return std::nullopt;
+  }
+  if (out.letters.empty()) return std::nullopt;
+  return out;
+}
+
+// A fault named by its phases' letters, from piece `first` to piece `last`
+// (phase_fault_mentions).
+struct PhaseFault {
+  std::size_t first = 0;
+  std::size_t last = 0;
+  std::string letters;
+  bool ground = false;
+};
+
+// The fault named by phases' letters from piece i, or none.
+std::optional<PhaseFault> phase_fault_at(const std::vector<Piece>& pieces, std::size_t i) {
+  static const LexiconWords& phase_words = role_words("phase_name");
+  static const LexiconWords& joiners = role_words("phase_joiner");
+  static const LexiconWords& grounds = role_words("fault_ground");
+  static const LexiconWords& fault_nouns = role_words("fault_noun");
+  // A ground's letter said alone ("to g") may be anything: it grounds only
+  // in the word of the letters ("AB-G", "b-c-g").
+  const auto ground_at = [&](std::size_t j, std::size_t token) {
+    return j < pieces.size() && grounds.contains(pieces[j].text) &&
+           (pieces[j].text.size() > 1 || pieces[j].token == token);
+  };
+  PhaseFault f{i, i, "", false};
+  std::size_t j = i;
+  const bool named_phase = phase_words.contains(pieces[j].text);
+  if (named_phase) ++j;
+  bool apart = false;  // letters written in words apart
+  bool glued = false;  // letters glued in one piece ("ab")
+  while (j < pieces.size()) {
+    const std::optional<PhaseLetters> got = phase_letters_of(pieces[j].text);
+    if (!got) break;
+    for (char c : got->letters)
+      if (f.letters.find(c) == std::string::npos) f.letters += c;
+    glued = glued || got->letters.size() > 1;
+    apart = apart || pieces[j].token != pieces[i].token;
+    f.ground = f.ground || got->ground;
+    f.last = j++;
+    if (f.ground) break;
+    // "b and c", "a to b", "phase b and phase c"; "b-c" is cut to pieces.
+    std::size_t next = j;
+    if (next < pieces.size() && joiners.contains(pieces[next].text)) ++next;
+    if (next < pieces.size() && phase_words.contains(pieces[next].text)) ++next;
+    if (next < pieces.size() && phase_letters_of(pieces[next].text)) {
+      j = next;
+      continue;
+    }
+    // "to ground", "and earth", "-G".
+    std::size_t g = j;
+    if (g < pieces.size() && joiners.contains(pieces[g].text)) ++g;
+    if (ground_at(g, pieces[f.last].token)) {
+      f.ground = true;
+      f.last = g;
+    }
+    break;
+  }
+  if (f.letters.empty()) return std::nullopt;
+  const bool fault_after = f.last + 1 < pieces.size() && fault_nouns.contains(pieces[f.last + 1].text);
+  const bool one_word = pieces[f.first].token == pieces[f.last].token && f.first != f.last;
+  // A lone letter may be an article ("a ground fault"): a fault's word
+  // after the letters, or their being one word, says they are phases;
+  // letters in words apart are phases after the word "phase".
+  if (apart && !named_phase) return std::nullopt;
+  if (!one_word && !named_phase && !fault_after) return std::nullopt;
+  if (!f.ground && !fault_after) return std::nullopt;
+  if (!glued && f.letters.size() == 1 && !named_phase && !one_word) return std::nullopt;
+  // Letters glued in one word without ground may be a word of their own
+  // ("AC fault" of an AC side).
+  if (glued && !f.ground && !one_word && !named_phase) return std::nullopt;
+  return f;
+}
+
+// The faults the question names by their phases' letters, each with the
+// row of the type that joins as many phases; their pieces are emptied, so
+// that no other form is read inside them.
+std::vector<NameMention> phase_fault_mentions(std::vector<Piece>& pieces, const std::vector<NamedKind>& rows) {
+  std::vector<NameMention> mentions;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (pieces[i].text.empty()) continue;
+    const std::optional<PhaseFault> f = phase_fault_at(pieces, i);
+    if (!f) continue;
+    const int phases = static_cast<int>(f->letters.size());
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const NamedKind& r) {
+      return r.phases == phases && (phases == 3 || r.to_ground == f->ground);
+    });
+    if (row == rows.end()) continue;
+    std::string letters = f->letters;
+    std::sort(letters.begin(), letters.end());
+    mentions.push_back({&*row, pieces[f->first].token, pieces[f->last].last + 1, letters});
+    for (std::size_t k = f->first; k <= f->last; ++k) pieces[k].text.clear();
+    i = f->last;
+  }
+  return mentions;
+}
+
 }  // namespace
 
 std::vector<NameMention> find_names(const std::vector<AskToken>& tokens, const std::vector<NamedKind>& rows) {
@@ -273,7 +401,13 @@ std::string without_possessive(std::string_view piece) {
 QuestionNames question_names(const std::vector<AskToken>& tokens) {
   // Both kinds of name are found in the same pieces, read once.
   const std::vector<Piece> pieces = question_pieces(tokens);
-  return {names_in_pieces(tokens, pieces, method_rows()), names_in_pieces(tokens, pieces, fault_type_rows())};
+  std::vector<Piece> fault_pieces = pieces;
+  std::vector<NameMention> faults = phase_fault_mentions(fault_pieces, fault_type_rows());
+  std::vector<NameMention> named = names_in_pieces(tokens, fault_pieces, fault_type_rows());
+  faults.insert(faults.end(), named.begin(), named.end());
+  std::stable_sort(faults.begin(), faults.end(),
+                   [](const NameMention& a, const NameMention& b) { return a.first < b.first; });
+  return {names_in_pieces(tokens, pieces, method_rows()), std::move(faults)};
 }
 
 // ---------------------------------------------------------------------------
@@ -371,7 +505,7 @@ bool faults_other_phases(const ProcedureRecord& procedure, const Annotation& que
   std::string faulted;
   for (const NamedKind& r : fault_type_rows())
     if (r.capability == procedure.key && r.fault_current.size() == 2) {
-      faulted = r.fault_current[1] == 'a' ? "a" : "bc";
+      faulted = faulted_phases(r);
       break;
     }
   if (faulted.empty()) return false;

@@ -47,7 +47,16 @@ struct NamedKind {
   std::string input;
   std::string choice;
   std::string fault_current;
+  // For a fault type, how many phases it joins and whether to ground, as a
+  // fault named by its phases' letters says it ("B-C-to-ground" joins two
+  // phases and ground); 0 phases for a method.
+  int phases = 0;
+  bool to_ground = false;
 };
+
+// The phases a fault type's results are of, in order: its fault current's
+// phase alone for a fault of one phase ("a" of "Ia"), else "bc".
+std::string faulted_phases(const NamedKind& row);
 
 // The rows of the lexicon's "methods" and "fault_types", read once.
 const std::vector<NamedKind>& method_rows();
@@ -61,7 +70,16 @@ const std::vector<NamedKind>& fault_type_rows();
 std::vector<NameMention> find_names(const std::vector<AskToken>& tokens, const std::vector<NamedKind>& rows);
 
 // The mentions of the lexicon's methods and of its fault types in a
-// question: find_names of each (QuestionNames, annotation.h).
+// question: find_names of each (QuestionNames, annotation.h). A fault named
+// by the letters of the phases it joins ("B-C-to-ground", "AB-G", "bcg
+// fault", "phase b and c to earth", "a-b fault", "phase a to ground") is a
+// mention of the fault type that joins as many phases, to ground or not
+// (the rows' "phases" and "to_ground"; three phases are the balanced fault
+// either way), and no other form is read inside it ("ground fault" of
+// "B-C-to-ground fault"). Letters with neither ground nor a word of a fault
+// after them ("phases a and b") name no fault; a lone letter or letters
+// glued in one word ("ab") need a fault's word after them, and letters
+// written apart the word "phase" before them.
 QuestionNames question_names(const std::vector<AskToken>& tokens);
 
 // A word's piece without its apostrophes and a final possessive "s"

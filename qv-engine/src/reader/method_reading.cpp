@@ -375,6 +375,14 @@ void read_fault_types(ReadingWork& work, const std::vector<NameMention>& mention
     work.reading.doubts.push_back(make_doubt(Reason::FaultTypeOfOther, {mentions.front().row->name}));
     return;
   }
+  // A fault named on other phases than the capability's results are of
+  // ("an A-B fault" of a fault on phases b and c): a phase's result would
+  // be another phase's, so none is read.
+  const std::string faulted = faulted_phases(*own->row);
+  if (!own->phases.empty() && own->row->phases < 3 && own->phases != faulted) {
+    work.reading.doubts.push_back(make_doubt(Reason::FaultOnOtherPhases, {own->phases, faulted}));
+    return;
+  }
   // Another type named beside this one's ("an SLG or LLG fault"): the
   // question does not say which fault it is.
   const auto other = std::find_if(mentions.begin(), mentions.end(),

@@ -116,6 +116,8 @@ constexpr std::array kReasons{
     ReasonRow{Reason::SeveralFaultTypes, "several_fault_types", "the question names more than one type of fault ({})"},
     ReasonRow{Reason::FaultTypeNotKnown, "fault_type_not_known",
               "'{}' is no type of fault it knows; the types are {}"},
+    ReasonRow{Reason::FaultOnOtherPhases, "fault_on_other_phases",
+              "the fault is named on phases {}; its results are of one on phases {}"},
     ReasonRow{Reason::InputsMissing, "inputs_missing", "Add {}."},
     ReasonRow{Reason::SolveRefused, "solve_refused", "{}"},
     ReasonRow{Reason::SeveralReadings, "several_readings", "This could be {}: choose one."},

@@ -112,6 +112,7 @@ enum class Reason : std::uint8_t {
   SeveralMethods,  // "the question names more than one method ({})"
   SeveralFaultTypes,  // "the question names more than one type of fault ({})"
   FaultTypeNotKnown,  // "'{}' is no type of fault it knows; the types are {}"
+  FaultOnOtherPhases,  // "the fault is named on phases {}; its results are of one on phases {}"
   // Outcomes: why a question is not answered, each sentence a whole message.
   InputsMissing,          // "Add {}.": a reading lacks only inputs
   SolveRefused,           // "{}": the solve driver's own message (an input out of range)

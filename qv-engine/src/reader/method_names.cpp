@@ -375,7 +375,9 @@ std::vector<NameMention> phase_fault_mentions(std::vector<Piece>& pieces, const 
     const auto row = std::find_if(rows.begin(), rows.end(), [&](const NamedKind& r) {
       return r.phases == phases && (phases == 3 || r.to_ground == f->ground);
     });
-    if (row == rows.end()) continue;
+    // A fault of one phase named on another phase than the one its results
+    // are of is left to the other words ("phase b to ground").
+    if (row == rows.end() || (phases == 1 && f->letters != faulted_phases(*row))) continue;
     std::string letters = f->letters;
     std::sort(letters.begin(), letters.end());
     mentions.push_back({&*row, pieces[f->first].token, pieces[f->last].last + 1, letters});

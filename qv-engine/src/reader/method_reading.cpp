@@ -379,7 +379,10 @@ void read_fault_types(ReadingWork& work, const std::vector<NameMention>& mention
   // ("an A-B fault" of a fault on phases b and c): a phase's result would
   // be another phase's, so none is read.
   const std::string faulted = faulted_phases(*own->row);
-  if (!own->phases.empty() && own->row->phases < 3 && own->phases != faulted) {
+  // A fault of one phase named by its letter keeps its reading: its own
+  // current is the same on any phase, and a phase asked is told apart
+  // where it is asked (faults_other_phases).
+  if (own->phases.size() == 2 && own->row->phases == 2 && own->phases != faulted) {
     work.reading.doubts.push_back(make_doubt(Reason::FaultOnOtherPhases, {own->phases, faulted}));
     return;
   }

@@ -246,6 +246,37 @@ const ProcedureWords* find_procedure_words(const ReaderIndex& index, std::string
 
 std::string_view topic_field(std::string_view topic) { return topic.substr(0, topic.find(" / ")); }
 
+namespace {
+
+InputQuantityKind quantity_kind(const InputDecl& input, const InputWords& words) {
+  return {input.kind, input.type, words.given_in ? std::optional<Dimension>(words.given_in->dim) : std::nullopt};
+}
+
+bool same_kind(const InputQuantityKind& a, const InputQuantityKind& b) {
+  return a.kind == b.kind && a.type == b.type && a.given_in == b.given_in;
+}
+
+// Adds to kinds_told_apart the kinds a main word of one of the procedure's
+// inputs tells apart from another input of that kind that lacks the word.
+void add_kinds_told_apart(ReaderIndex& index, const ProcedureRecord& procedure) {
+  const ProcedureWords* words = find_procedure_words(index, procedure.key);
+  if (!words) return;
+  const std::size_t n = std::min(procedure.inputs.size(), words->inputs.size());
+  std::vector<InputQuantityKind> kinds;
+  for (std::size_t i = 0; i < n; ++i) kinds.push_back(quantity_kind(procedure.inputs[i], words->inputs[i]));
+  for (std::size_t i = 0; i < n; ++i)
+    for (const std::string& w : words->inputs[i].main_words)
+      for (std::size_t j = 0; j < n; ++j) {
+        if (j == i || words->inputs[j].main_words.contains(w) || !same_kind(kinds[j], kinds[i])) continue;
+        std::vector<InputQuantityKind>& told = index.kinds_told_apart[w];
+        if (std::none_of(told.begin(), told.end(), [&](const InputQuantityKind& k) { return same_kind(k, kinds[i]); }))
+          told.push_back(kinds[i]);
+        break;
+      }
+}
+
+}  // namespace
+
 ReaderIndex build_reader_index(const ModelData& model) {
   ReaderIndex index;
   for (const RelationRecord& r : model.relations) index.capabilities.push_back(relation_capability(r));
@@ -290,6 +321,8 @@ ReaderIndex build_reader_index(const ModelData& model) {
       for (const std::string& h : o.head)
         for (const std::string& w : content_words(h)) index.result_words.insert(w);
   }
+
+  for (const ProcedureRecord& p : model.procedures) add_kinds_told_apart(index, p);
 
   for (const RelationRecord& r : model.relations)
     for (const RelationSymbol& s : r.symbols) index.input_symbols.insert(s.name);

@@ -72,6 +72,15 @@ struct SameInputs {
   std::vector<std::string> either;
 };
 
+// What makes two inputs one kind of quantity: their kind and type as
+// declared, and for a plain number the dimension its meaning gives it in
+// ("load increase in MW" is a power; a slip, a plain number).
+struct InputQuantityKind {
+  std::string kind;
+  std::string type;
+  std::optional<Dimension> given_in;
+};
+
 struct ReaderIndex {
   std::vector<IndexedCapability> capabilities;  // relations first, then procedures, in model order
   std::vector<std::string> vocabulary;          // every group word, sorted by bytes, distinct
@@ -94,6 +103,11 @@ struct ReaderIndex {
   // groups of its capabilities hold: whether a field has a word is one
   // lookup, not one per capability.
   std::unordered_map<std::string, std::unordered_set<std::string>, TextHash, std::equal_to<>> field_words;
+  // Per word, the kinds of quantity it tells apart in some procedure, being
+  // a main word of one input of the kind and not of another of that kind
+  // ("cell" of a cell temperature against the air temperature): a word
+  // beside a value is asked this once per model, not once per procedure.
+  std::unordered_map<std::string, std::vector<InputQuantityKind>, TextHash, std::equal_to<>> kinds_told_apart;
 };
 
 // The field of a topic: its part before " / " ("machines" of "machines /

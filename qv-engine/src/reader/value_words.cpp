@@ -480,24 +480,13 @@ bool token_understood(const ReadingWork& work, const Vocabulary& v, const ValueI
 // temperature), and is no neutral word beside a value of that kind.
 bool tells_quantities_apart(const ReadingWork& work, const Vocabulary& v, const ValueInputs& of, const std::string& w) {
   if (!of.only) return false;
-  const auto of_value_kind = [&](const InputKind& kind) {
-    return std::any_of(of.own.begin(), of.own.end(), [&](std::size_t o) { return v.kinds[o] == kind; });
-  };
-  for (const ProcedureRecord& procedure : work.model.procedures) {
-    const ProcedureWords* words = find_procedure_words(work.index, procedure.key);
-    if (!words) continue;
-    const std::size_t n = std::min(procedure.inputs.size(), words->inputs.size());
-    for (std::size_t i = 0; i < n; ++i) {
-      if (!words->inputs[i].main_words.contains(w)) continue;
-      const InputKind kind = input_kind(procedure.inputs[i], words->inputs[i]);
-      if (!of_value_kind(kind)) continue;
-      for (std::size_t j = 0; j < n; ++j)
-        if (j != i && !words->inputs[j].main_words.contains(w) &&
-            input_kind(procedure.inputs[j], words->inputs[j]) == kind)
-          return true;
-    }
-  }
-  return false;
+  const auto told = work.index.kinds_told_apart.find(w);
+  if (told == work.index.kinds_told_apart.end()) return false;
+  return std::any_of(told->second.begin(), told->second.end(), [&](const InputQuantityKind& k) {
+    return std::any_of(of.own.begin(), of.own.end(), [&](std::size_t o) {
+      return v.kinds[o].kind == k.kind && v.kinds[o].type == k.type && v.kinds[o].given_in == k.given_in;
+    });
+  });
 }
 
 // Whether the word at k is the symbol of an impedance or an admittance,

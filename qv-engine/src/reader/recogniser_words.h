@@ -3,7 +3,9 @@
 // of the lexicon they read (directions, months).
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +49,26 @@ struct WordRow {
 };
 
 // The direction and sign words and the months of the lexicon, read once.
+// A set of texts that tells nearly every text outside it by its first
+// byte and length, before hashing it: every word of a question is asked
+// whether it starts a direction or a compass point, and nearly none does.
+class ShapedTextSet {
+ public:
+  void insert(const std::string& text) {
+    if (!text.empty()) lengths_[static_cast<unsigned char>(text.front())] |= length_bit(text.size());
+    texts_.insert(text);
+  }
+  bool contains(const std::string& text) const {
+    return !text.empty() && (lengths_[static_cast<unsigned char>(text.front())] & length_bit(text.size())) != 0 &&
+           texts_.contains(text);
+  }
+
+ private:
+  static std::uint64_t length_bit(std::size_t size) { return std::uint64_t{1} << (size < 63 ? size : 63); }
+  std::array<std::uint64_t, 256> lengths_{};  // per first byte, a bit per length (63: that or longer)
+  std::unordered_set<std::string> texts_;
+};
+
 struct RecogniserWords {
   std::vector<WordRow> directions;  // "forms", "pole", "sign"
   std::vector<WordRow> months;      // "forms", "month"
@@ -54,13 +76,13 @@ struct RecogniserWords {
   // The texts a direction form may start at (the first token's text, a
   // form of one letter in lower case) and the forms of one letter as
   // written: a word that is neither starts none.
-  std::unordered_set<std::string> direction_starts;
-  std::unordered_set<std::string> direction_letters;
+  ShapedTextSet direction_starts;
+  ShapedTextSet direction_letters;
   // The texts a compass form may start at: the first token's text of a
   // form in lower case, and a form in capitals as written. Every word of
   // a question is tried, and nearly none starts one.
-  std::unordered_set<std::string> compass_starts;
-  std::unordered_set<std::string> compass_capitals;
+  ShapedTextSet compass_starts;
+  ShapedTextSet compass_capitals;
 };
 const RecogniserWords& recogniser_words();
 

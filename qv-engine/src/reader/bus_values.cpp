@@ -424,7 +424,7 @@ void read_run_bus_values(ReadingWork& work, const InputDecl& input, BusRead& rea
   const std::vector<AskToken>& tokens = work.tokens;
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     if (tokens[k].kind != TokenKind::Number || work.used[k]) continue;
-    const std::vector<std::size_t> run = listed_run(tokens, k);
+    const std::vector<std::size_t> run = listed_run(tokens, k, &work.annotation.unit_after);
     if (run.size() < 2) continue;
     const std::size_t end = per_unit_value(tokens, run.back()).end;
     if (!role_word_at(place, tokens, end)) continue;

@@ -146,6 +146,9 @@ namespace {
 
 // A list of values parted by blanks alone is this long at least.
 constexpr std::size_t kLeastBlankRun = 3;
+// Room a run is given at first: nearly every run is shorter, and grows
+// in place.
+constexpr std::size_t kRunCapacity = 8;
 
 // Whether the number at k, after a blank, is written in the unit the one
 // before it was written in ("7m 7m 14m"): a run parted by blanks alone.
@@ -187,7 +190,9 @@ bool bare_after_blank(const std::vector<AskToken>& tokens, std::size_t prev, std
 
 std::vector<std::size_t> listed_run(const std::vector<AskToken>& tokens, std::size_t p,
                                     const std::vector<std::optional<UnitRun>>* unit_after) {
-  std::vector<std::size_t> run{p};
+  std::vector<std::size_t> run;
+  run.reserve(kRunCapacity);
+  run.push_back(p);
   bool slashes = false;  // the run is parted by slashes, and by nothing else
   bool bare = false;     // numbers written alone, parted by blanks ("3 3 6 m")
   for (;;) {
@@ -227,10 +232,15 @@ std::vector<std::size_t> listed_run(const std::vector<AskToken>& tokens, std::si
   // Values parted by blanks or slashes alone are a list only three at least
   // ("7m 7m 14m", "6/6/12 m"): two so ("20 bar 350 bar", "20/0.4 kV") may
   // be two named quantities or a ratio.
-  if (run.size() < kLeastBlankRun && (slashes || !joined_run(tokens, run))) return {p};
+  if (run.size() < kLeastBlankRun && (slashes || !joined_run(tokens, run))) {
+    run.resize(1);
+    return run;
+  }
   // A run of bare numbers with no unit written after its last is no list of
   // one quantity: it may be labels, counts or values of several things.
-  if (bare && !read_unit_after(tokens, run.back())) return {p};
+  if (bare && !(unit_after && run.back() < unit_after->size() ? (*unit_after)[run.back()].has_value()
+                                                              : read_unit_after(tokens, run.back()).has_value()))
+    run.resize(1);
   return run;
 }
 

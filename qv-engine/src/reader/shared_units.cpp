@@ -393,7 +393,7 @@ void read_form_units(ReadingWork& work) {
           (span && span->kind != SpanKind::Number))
         continue;
     }
-    const std::vector<std::size_t> run = list_reading::listed_run(work.tokens, p);
+    const std::vector<std::size_t> run = list_reading::listed_run(work.tokens, p, &work.annotation.unit_after);
     const std::vector<std::size_t> name = own_name_before(work, p);
     if (!name.empty() && ends_list_of_names(work.tokens, name.front())) continue;
     const InputDecl* input = input_of_symbol(work, name);

@@ -213,6 +213,14 @@ TEST(ReaderRunningText, TrapsAreNeverSolved) {
       {"a phase voltage that contradicts the line voltage",
        "Real power of a star-connected load at 400 V line-to-line and 250 V phase voltage drawing 50 A at 0.8 power "
        "factor?"},
+      // A voltage said to a neutral point is one phase's: neither a delta
+      // nor an unsaid connection relates it to the line voltage, and a
+      // current said to earth or of the neutral is no line current.
+      {"a voltage to neutral in a delta", "A delta load draws 20 A at 230 V to neutral, pf 0.9. What is the real power?"},
+      {"a voltage to neutral, the connection not said",
+       "A balanced three-phase load draws 20 A at 230 V to neutral, pf 0.9. What is the real power?"},
+      {"a current to earth", "A star-connected load draws 20 A to earth at 400 V, pf 0.9. What is the real power?"},
+      {"a neutral current", "A star-connected load has 5 A neutral current at 400 V, pf 0.9. What is the real power?"},
       {"a phase current for a line current, the connection not said",
        "What is the real power of a load on 400 V with a phase current of 10 A at a power factor of 0.8?"},
       {"a stack voltage for a cell voltage",
@@ -295,6 +303,16 @@ TEST(ReaderRunningText, ExactRelationsAreConvertedAndSaid) {
       {"A star-connected load with a phase voltage of 230 V draws 20 A at a power factor of 0.85. What is the real "
        "power?",
        "energy_three_phase_power", "VL", "\"398.37168574084177 V\""},
+      // A voltage said to a neutral point, in words after it, is a phase
+      // voltage of the star.
+      {"A balanced star-connected load draws 20 A at 230 V to neutral, pf 0.9. What is the real power?",
+       "energy_three_phase_power", "VL", "\"398.37168574084177 V\""},
+      {"A balanced star-connected load draws 20 A at 230 V from line to earth, pf 0.9. What is the real power?",
+       "energy_three_phase_power", "VL", "\"398.37168574084177 V\""},
+      {"A balanced star-connected load draws 20 A at 230 V to the star point, pf 0.9. What is the real power?",
+       "energy_three_phase_power", "VL", "\"398.37168574084177 V\""},
+      {"Star-connected load, 250 V to ground, 12 A line current, unity pf: what is the apparent power?",
+       "energy_three_phase_power", "VL", "\"433.0127018922193 V\""},
       {"What is the real power of a delta-connected load on 400 V with a phase current of 10 A at a power factor of "
        "0.8?",
        "energy_three_phase_power", "IL", "\"17.32050807568877 A\""},

@@ -43,6 +43,31 @@ const LexiconWords& per_word() {
   return words;
 }
 
+// The points a phase voltage is said against after "to" ("230 V to
+// neutral", "from line to earth"; the lexicon's "neutral_point").
+const LexiconWords& neutral_point_word() {
+  static const LexiconWords& words = role_words("neutral_point");
+  return words;
+}
+
+// Whether the words after a value (within a few) say it is taken to a
+// neutral point: "to" and, past an article, a word of neutral_point_word().
+bool said_to_neutral(const std::vector<AskToken>& tokens, std::size_t after) {
+  constexpr std::size_t kNeutralReach = 4;  // "from line to the neutral"
+  for (std::size_t k = after; k < tokens.size() && k < after + kNeutralReach; ++k) {
+    if (tokens[k].kind != TokenKind::Word) return false;
+    if (tokens[k].text != "to") continue;
+    std::size_t next = k + 1;
+    if (next < tokens.size() && is_stop_word(tokens[next].text) && tokens[next].text != "to") ++next;
+    if (next >= tokens.size()) return false;
+    std::string point = normalize_word(tokens[next].text);
+    if (neutral_point_word().contains(point)) return true;
+    // A point of two words ("the star point").
+    return next + 1 < tokens.size() && neutral_point_word().contains(point + " " + normalize_word(tokens[next + 1].text));
+  }
+  return false;
+}
+
 // The words one token of a value's name gives.
 void add_said(const std::vector<AskToken>& tokens, std::size_t k, std::vector<std::string>& out) {
   const std::string& text = tokens[k].text;
@@ -173,6 +198,9 @@ std::vector<std::string> said_words(const std::vector<AskToken>& tokens, std::si
     else
       add_said(tokens, k, out);
   }
+  // A voltage said to a neutral point ("230 V to neutral", "to earth") is
+  // one phase's: it reads as said of the neutral.
+  if (said_to_neutral(tokens, after)) out.emplace_back("neutral");
   return out;
 }
 
@@ -322,6 +350,9 @@ QuantityRelation quantity_relation(const std::vector<std::string>& said, const I
       return {true, std::nullopt, "phase value"};
     }
     if (input.kind == "current") {
+      // A current said of the neutral flows in the neutral conductor (or to
+      // earth), no phase's or line's current.
+      if (says_of(said, r.neutral)) return {true, std::nullopt, "neutral value"};
       if (connection == Connection::Delta) return {true, kSqrt3, "phase value"};
       if (connection == Connection::Star) return {true, 1.0, "phase value"};
       return {true, std::nullopt, "phase value"};

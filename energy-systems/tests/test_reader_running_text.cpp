@@ -219,6 +219,8 @@ TEST(ReaderRunningText, TrapsAreNeverSolved) {
       {"a voltage to neutral in a delta", "A delta load draws 20 A at 230 V to neutral, pf 0.9. What is the real power?"},
       {"a voltage to neutral, the connection not said",
        "A balanced three-phase load draws 20 A at 230 V to neutral, pf 0.9. What is the real power?"},
+      {"a voltage phase-to-earth for a line voltage",
+       "A Y-connected load at 230 V phase-to-earth draws 20 A, pf 0.9. Real power?"},
       {"a current to earth", "A star-connected load draws 20 A to earth at 400 V, pf 0.9. What is the real power?"},
       {"a neutral current", "A star-connected load has 5 A neutral current at 400 V, pf 0.9. What is the real power?"},
       {"a phase current for a line current, the connection not said",

@@ -95,6 +95,9 @@ void add_said(const std::vector<AskToken>& tokens, std::size_t k, std::vector<st
   }
   for (const std::string& piece : pieces)
     if (!phase_word().contains(piece)) out.push_back(piece);
+  // "phase-to-earth", "line-to-ground": a voltage to a neutral point.
+  for (std::size_t i = 1; i + 1 < pieces.size(); ++i)
+    if (pieces[i] == "to" && neutral_point_word().contains(pieces[i + 1])) out.emplace_back("neutral");
 }
 
 // A phrase said after an angle that names the angle against a line of the

@@ -524,8 +524,8 @@ void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
         a.words.insert(w);
       }
   a.names = question_names(tokens);
-  a.slash_ratings = slash_ratings(tokens);
-  a.qualifier_spans = qualifier_spans(tokens, a.slash_ratings);
+  a.slash_ratings = slash_ratings(tokens, &a.unit_after);
+  a.qualifier_spans = qualifier_spans(tokens, a.slash_ratings, &a.unit_after);
   a.connection = stated_connection(tokens);
   a.sentence_qualifiers = sentence_qualifiers(tokens);
   a.number_words.resize(tokens.size());
@@ -547,7 +547,7 @@ void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
     n.name = name_before(tokens, p);
     if (!n.name.empty()) n.name_end = last_piece_word(tokens[n.name.front()].text);
   }
-  a.malformed_numbers = malformed_numbers(tokens, symbols);
+  a.malformed_numbers = malformed_numbers(tokens, symbols, &a.unit_after);
 }
 
 }  // namespace

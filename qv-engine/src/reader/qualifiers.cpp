@@ -155,10 +155,11 @@ bool is_sentence_mark(const AskToken& t) {
 }
 
 // A number at p with a unit of some dimension: its unit, or none.
-std::optional<UnitRun> rating_at(const std::vector<AskToken>& tokens, std::size_t p) {
+std::optional<UnitRun> rating_at(const std::vector<AskToken>& tokens, std::size_t p,
+                                 const std::vector<std::optional<UnitRun>>* unit_after) {
   if (p >= tokens.size() || tokens[p].kind != TokenKind::Number) return std::nullopt;
   if (p > 0 && tokens[p - 1].raw == "^") return std::nullopt;
-  std::optional<UnitRun> unit = read_unit_after(tokens, p);
+  std::optional<UnitRun> unit = unit_after ? (*unit_after)[p] : read_unit_after(tokens, p);
   if (!unit || is_dimensionless(unit->unit.dim)) return std::nullopt;
   return unit;
 }
@@ -169,14 +170,15 @@ double si_value(const AskToken& number, const UnitRun& unit) {
 
 }  // namespace
 
-std::vector<SlashRating> slash_ratings(const std::vector<AskToken>& tokens) {
+std::vector<SlashRating> slash_ratings(const std::vector<AskToken>& tokens,
+                                       const std::vector<std::optional<UnitRun>>* unit_after) {
   std::vector<SlashRating> out;
   for (std::size_t p = 0; p < tokens.size(); ++p) {
-    const std::optional<UnitRun> high = rating_at(tokens, p);
+    const std::optional<UnitRun> high = rating_at(tokens, p, unit_after);
     if (!high) continue;
     const std::size_t slash = p + high->tokens + 1;
     if (slash >= tokens.size() || tokens[slash].raw != "/") continue;
-    const std::optional<UnitRun> low = rating_at(tokens, slash + 1);
+    const std::optional<UnitRun> low = rating_at(tokens, slash + 1, unit_after);
     if (!low || !dimensions_equal(high->unit.dim, low->unit.dim)) continue;
     // Written the other way round ("400 V / 20 kV") the order may be a
     // step-up's primary first, or a slip: no side is told.
@@ -186,14 +188,15 @@ std::vector<SlashRating> slash_ratings(const std::vector<AskToken>& tokens) {
   return out;
 }
 
-std::vector<QualifierSpan> qualifier_spans(const std::vector<AskToken>& tokens, const std::vector<SlashRating>& ratings) {
+std::vector<QualifierSpan> qualifier_spans(const std::vector<AskToken>& tokens, const std::vector<SlashRating>& ratings,
+                                           const std::vector<std::optional<UnitRun>>* unit_after) {
   std::vector<QualifierSpan> spans;
   // Names listed as the values are, each value the name in its place:
   // "positive-, negative- and zero-sequence reactances of 0.15, 0.15 and
   // 0.05 pu".
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     if (tokens[p].kind != TokenKind::Number || (p > 0 && tokens[p - 1].kind == TokenKind::Number)) continue;
-    const std::vector<std::size_t> run = list_reading::listed_run(tokens, p);
+    const std::vector<std::size_t> run = list_reading::listed_run(tokens, p, unit_after);
     if (run.size() < 2) continue;
     const std::vector<std::vector<std::size_t>> names = list_reading::listed_names_before(tokens, p);
     if (names.size() == run.size())

@@ -63,13 +63,17 @@ std::vector<std::string> trailing_word_meanings(std::string_view word);
 // 0.15, 0.15 and 0.05 pu"), each value takes the name in its place; of two
 // ratings of one dimension written "20 kV / 400 V", the higher one gives
 // "high" and "primary", the lower "low" and "secondary". The ratings are
-// slash_ratings of the tokens, read once by the annotation.
-std::vector<QualifierSpan> qualifier_spans(const std::vector<AskToken>& tokens, const std::vector<SlashRating>& ratings);
+// slash_ratings of the tokens, read once by the annotation; unit_after,
+// where given, is read_unit_after of every token, read once already.
+std::vector<QualifierSpan> qualifier_spans(const std::vector<AskToken>& tokens, const std::vector<SlashRating>& ratings,
+                                           const std::vector<std::optional<UnitRun>>* unit_after = nullptr);
 
 // Two ratings of one dimension written with a slash, the higher first
 // ("20 kV / 400 V"): the positions of the two numbers and of the slash,
 // which is then no operator once both are placed.
-std::vector<SlashRating> slash_ratings(const std::vector<AskToken>& tokens);
+// unit_after, where given, is read_unit_after of every token.
+std::vector<SlashRating> slash_ratings(const std::vector<AskToken>& tokens,
+                                       const std::vector<std::optional<UnitRun>>* unit_after = nullptr);
 
 // For each number of the tokens, the qualifier words of its sentence before
 // it, nearest first (add_qualifier_words, keeping only qualifier words); empty

@@ -878,13 +878,15 @@ std::optional<std::size_t> glued_count_word(const std::vector<AskToken>& tokens,
 }
 
 std::vector<MalformedNumber> malformed_numbers(const std::vector<AskToken>& tokens,
-                                               const std::set<std::string>& symbols) {
+                                               const std::set<std::string>& symbols,
+                                               const std::vector<std::optional<UnitRun>>* unit_after) {
   std::vector<MalformedNumber> out;
   std::size_t unit_end = 0;  // the tokens of the last number's unit ("1/K") are no numbers
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     if (tokens[p].kind != TokenKind::Number || is_exponent(tokens, p) || joined_count_word(tokens, p) || p < unit_end)
       continue;
-    const std::size_t after = p + 1 + value_extent(tokens, p);
+    const std::size_t after =
+        p + 1 + (unit_after ? value_extent(tokens, p, (*unit_after)[p]) : value_extent(tokens, p));
     unit_end = after;
     const bool glued_before = p > 0 && glued_before_makes_other(tokens, p - 1, symbols);
     // A point and letters glued right after the digits ("13.S h"): a digit

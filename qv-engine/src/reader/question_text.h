@@ -247,9 +247,11 @@ struct MalformedNumber {
 // word takes the digits glued after its letters ("press506"), so a point
 // and digits after a word ("press506.625") are a malformed number, not
 // ".625". A word of `symbols` (input symbols, compared in lower case)
-// before a glued colon names the number after it ("X1:0.25").
+// before a glued colon names the number after it ("X1:0.25"). unit_after,
+// where given, is read_unit_after of every token, read once already.
 std::vector<MalformedNumber> malformed_numbers(const std::vector<AskToken>& tokens,
-                                               const std::set<std::string>& symbols = {});
+                                               const std::set<std::string>& symbols = {},
+                                               const std::vector<std::optional<UnitRun>>* unit_after = nullptr);
 
 // The doubt of a malformed number (MalformedNumber, quoting it as written),
 // a long stretch cut after its first 40 characters with "…".

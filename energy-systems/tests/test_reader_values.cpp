@@ -162,6 +162,8 @@ TEST(ReaderValues, ValuesAreReadWithTheirSignsAndDigitsAsWritten) {
        "slip 5%. Output power?", "R2", "\"0.5 ohm\""},
       {"an irradiance named by its symbol, written bare", "faiman cell temp: poa 720, air 18 C, wind 2.5 m/s",
        "poa", "\"720 W/m^2\""},
+      {"a roughness length named by its symbol, written bare among heights in metres",
+       "log law v at 100m? 6.2m/s @30m, z0=.03", "z0", "\".03 m\""},
       {"a wind's Weibull scale named by its symbol, written bare",
        "weibull k 2.1 c 7.4, rho 1.2 kg/m3: mean wind power density?", "c", "\"7.4 m/s\""},
       {"a line's impedances named by their symbols, written bare",
@@ -566,6 +568,8 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "lag?", "it is not clear what '33' and '11'"},
       {"a bare temperature, whose scale is never certain", "faiman cell temp: poa 720 W/m2, air 18, wind 2.5 m/s",
        "it is not clear what '18' is for"},
+      {"a bare roughness length among heights in feet", "log law wind at 300 ft? 5 m/s at 30 ft, z0 0.1",
+       "it is not clear what '0.1' is for"},
       {"a bare irradiance where another one is written in kW/m^2",
        "isotropic poa: tilt 30, surface azimuth 180, zenith 40, sun azimuth 170, dni 650, ghi 0.7 kW/m2, dhi 120, "
        "albedo 0.2", "it is not clear what '650'"},

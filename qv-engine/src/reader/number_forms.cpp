@@ -739,17 +739,17 @@ class NumberForms {
   }
 
   // A number typed bare right after a symbol of the lexicon's "bare_units"
-  // ("rs .3 rsh 450", "dni 600"; "rs = .3" too): the unit that
-  // symbol is always given in, written after it. Not where the sentence
-  // writes a unit of its dimension ("dni 0.7 dhi 0.1 kW/m2": the typist's
-  // unit is that one, read with the run), nor below the row's least ("ghi
-  // 0.8" may be in kW/m²).
+  // ("rs .3 rsh 450", "dni 600", "rs = .3"): the unit that symbol is always
+  // given in, written after it. Not where the sentence writes another unit of
+  // its dimension ("dni 0.7 dhi 0.1 kW/m2"; "z0 .03" by heights in ft), or any
+  // but a "beside" row's own, nor below the row's least ("ghi 0.8": kW/m²?).
   bool bare_unit(std::size_t p, Annotation& out, std::size_t& next) {
     struct BareUnit {
       std::vector<std::string> forms;
       std::vector<AskToken> unit;
       ParsedUnit parsed;
       double least = 0.0;
+      bool beside = false;  // the row's own unit may be written in the sentence
     };
     static const std::vector<BareUnit> rows = [] {
       std::vector<BareUnit> out;
@@ -761,6 +761,7 @@ class NumberForms {
         TextResult<ParsedUnit> parsed = parse_unit(unit);
         if (b.unit.empty() || !parsed.ok()) continue;
         b.parsed = parsed.value();
+        b.beside = row_flag(row, "beside");
         if (const JsonValue* least = row.find("least"); least && least->is_number()) b.least = least->as_f64().value_or(0.0);
         out.push_back(std::move(b));
       }
@@ -781,16 +782,13 @@ class NumberForms {
     while (first > 0 && !is_sentence_mark(in_[first - 1].raw)) --first;
     while (end < in_.size() && !is_sentence_mark(in_[end].raw)) ++end;
     for (std::size_t k = first; k < end; ++k) {
-      if (!is_number(in_[k])) continue;
-      const std::optional<UnitRun> run = read_unit_after(in_, k);
-      if (run && dimensions_equal(run->unit.dim, row->parsed.dim)) return false;
+      const std::optional<UnitRun> run = is_number(in_[k]) ? read_unit_after(in_, k) : std::nullopt;
+      const bool own = row->beside && run && run->unit.factor == row->parsed.factor;
+      if (run && dimensions_equal(run->unit.dim, row->parsed.dim) && !own) return false;
     }
     out.tokens.push_back(in_[p]);
-    for (std::size_t k = 0; k < row->unit.size(); ++k) {
-      AskToken t = row->unit[k];
-      if (k == 0) t.after_space = true;
-      out.tokens.push_back(std::move(t));
-    }
+    out.tokens.insert(out.tokens.end(), row->unit.begin(), row->unit.end());
+    out.tokens[out.tokens.size() - row->unit.size()].after_space = true;  // a row's unit is never empty
     next = p + 1;
     return true;
   }

@@ -551,3 +551,27 @@ TEST(ReaderAskedTraps, APredicateThatNamesAnotherResult) {
   };
   for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
 }
+
+// A lone noun naming the kind of quantity two results share ("current" of
+// the photocurrent and of the saturation current) tells neither apart,
+// though one result writes its kind inside one word: the reading is
+// refused, while either result named whole is answered.
+TEST(ReaderAskedTraps, ALoneKindNounSharedByTwoResultsNamesNeither) {
+  const std::string desoto = "De Soto at 900 W/m2 and 50 C: IL_ref 9 A, I0_ref 1e-10 A, Rsh_ref 400 ohm, Rs 0.3 ohm, "
+                             "a_ref 1.9 V, alpha_sc 0.004 A/K. ";
+  const std::string given = "With the module's reference parameters (IL 10.1 A, I0 2e-11 A, Rsh 600 ohm, Rs 0.22 ohm, "
+                            "a_ref 1.75 V, alpha_sc 0.005 A/K) at 800 W/m2 and 45 C, ";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* target;  // none: not solved
+  } cases[] = {
+      {"the current, asked alone", desoto + "What is the current?", ""},
+      {"the current, in a clause", given + "what's the current?", ""},
+      {"the current, as a fragment", desoto + "Current?", ""},
+      {"the module current, how much", given + "how much current is there?", ""},
+      {"the saturation current named", desoto + "What is the saturation current?", "I0"},
+      {"the photocurrent named", desoto + "What is the photocurrent?", "IL"},
+  };
+  for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
+}

@@ -91,6 +91,12 @@ bool fits_another_result(const ProcedureRecord& procedure, const ProcedureWords&
   if (asked.empty()) return true;
   for (std::size_t o = 0; o < words.outputs.size(); ++o) {
     if (o == target || same_quantity(words, o, target)) continue;
+    // A lone word naming the kind both results are ("current" of the
+    // photocurrent and of the saturation current) fits the other one too,
+    // though the other's meaning writes its kind inside one word.
+    const std::string& kind = procedure.outputs[o].kind;
+    if (asked.size() == 1 && kind == procedure.outputs[target].kind && normalize_word(kind) == asked.front())
+      return true;
     const WordSet& terms = words.outputs[o].terms;
     if (!std::all_of(asked.begin(), asked.end(), [&](const std::string& t) { return terms.contains(t); })) continue;
     if (asked.size() < 2 || !said_of_output(procedure.outputs[o].meaning, asked)) return true;

@@ -1,0 +1,82 @@
+// Whether the asked words fit a result other than the one chosen
+// (asked_output.h): one quantity in two units is one result; words that
+// fit two results tell neither apart, and the reading says so rather
+// than pick one.
+#include <algorithm>
+
+#include "base/text.h"
+#include "model/units.h"
+#include "reader/asked_output.h"
+#include "reader/lexicon.h"
+#include "reader/output_naming.h"
+
+namespace qv {
+
+namespace {
+
+// Whether output a gives output b's quantity in another unit: its meaning
+// writes its unit, and its quantity says no word that b's does not, of b's
+// dimension ("work in kWh/kg" of the "compression work per kg" in J/kg).
+bool restates(const ProcedureWords& words, std::size_t a, std::size_t b) {
+  const OutputWords& x = words.outputs[a];
+  const OutputWords& y = words.outputs[b];
+  if (!x.unit_given || !x.dim || !y.dim || is_dimensionless(*x.dim) || !dimensions_equal(*x.dim, *y.dim) || x.base.empty()) return false;
+  const std::vector<std::string>& said = x.base_words;
+  const std::vector<std::string>& other = y.base_words;
+  return !said.empty() && std::all_of(said.begin(), said.end(), [&](const std::string& w) {
+    return std::find(other.begin(), other.end(), w) != other.end();
+  });
+}
+
+}  // namespace
+
+// One quantity in two units: the same base, of the same numbered thing
+// (the power of transformer 1 is not that of transformer 2), or one
+// meaning that restates the other's in its own unit.
+bool same_quantity(const ProcedureWords& words, std::size_t a, std::size_t b) {
+  if (words.outputs[a].thing != words.outputs[b].thing) return false;
+  if (!words.outputs[a].base.empty() && words.outputs[a].base == words.outputs[b].base) return true;
+  return a != b && (restates(words, a, b) || restates(words, b, a));
+}
+
+// Whether the words the question asks with also fit an output other than
+// the target that is not the target's quantity in another unit ("air mass"
+// fits the absolute air mass as well as the relative one). Without asked
+// words nothing tells the outputs apart.
+bool fits_another_output(const ProcedureWords& words, std::size_t target, const std::vector<std::string>& asked) {
+  if (asked.empty()) return true;
+  for (std::size_t o = 0; o < words.outputs.size(); ++o) {
+    if (o == target || same_quantity(words, o, target)) continue;
+    const WordSet& terms = words.outputs[o].terms;
+    if (std::all_of(asked.begin(), asked.end(), [&](const std::string& t) { return terms.contains(t); })) return true;
+  }
+  return false;
+}
+
+bool fits_another_result(const ProcedureRecord& procedure, const ProcedureWords& words, std::size_t target,
+                         const std::vector<std::string>& asked) {
+  if (asked.empty()) return true;
+  for (std::size_t o = 0; o < words.outputs.size(); ++o) {
+    if (o == target || same_quantity(words, o, target)) continue;
+    // A lone word naming the kind both results are ("current" of the
+    // photocurrent and of the saturation current) fits the other one too,
+    // though the other's meaning writes its kind inside one word.
+    const std::string& kind = procedure.outputs[o].kind;
+    if (asked.size() == 1 && kind == procedure.outputs[target].kind && normalize_word(kind) == asked.front())
+      return true;
+    const WordSet& terms = words.outputs[o].terms;
+    if (!std::all_of(asked.begin(), asked.end(), [&](const std::string& t) { return terms.contains(t); })) continue;
+    if (asked.size() < 2 || !said_of_output(procedure.outputs[o].meaning, asked)) return true;
+  }
+  return false;
+}
+
+// Whether the word, beside another word of the asked head, only says that
+// the quantity is what the thing gives ("output power", "power output"),
+// not which quantity it is.
+bool says_a_result(const std::vector<std::string>& head, std::string_view w) {
+  static const LexiconWords& output_nouns = role_words("output_noun");
+  return output_nouns.contains(w) && head.size() > 1;
+}
+
+}  // namespace qv

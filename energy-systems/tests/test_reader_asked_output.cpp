@@ -225,6 +225,15 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
       // opening words ("ind motor") do not ask instead.
       {"a percent after the words after an arrow", "ind motor 400V 50Hz 4p delta, R1 .3 X1 .9 R2 .25 X2 .9 Xm 30, "
        "s=0.03, rot losses 600W -> eff %?", "efficiency_pct", 91.9990721743},
+      // A connector after the words after an arrow ends them before the
+      // values they are asked from: the name before the arrow does not ask
+      // instead (it named the primary result).
+      {"the beam part after an arrow, from values", "erbs -> dni from ghi 800, zen 25, doy 180?", "dni", 619.525865055,
+       "W/m^2"},
+      {"the clearness index after an arrow, given values", "erbs -> kt given ghi 800 w/m2, zenith 25, day 180",
+       "kt", 0.668382971752},
+      {"the cell temperature after an arrow, with values", "noct model -> cell temp with poa 800 w/m2, amb 25c, noct 45c",
+       "T_cell_C", 50.0},
       // A unit said in words apart from any value picks the one result of
       // the quantity given in it; two such units said leave them tied.
       {"a unit said in a sentence of its own", "Equation of time on day 200 by Spencer? I want it in seconds.", "eot_s",

@@ -424,7 +424,8 @@ namespace {
 // what it asks ("a = 0.25, U = 12 m/s -> far wake velocity"): the words
 // after the last arrow, when they are words only (an arrow between two
 // lists of numbers pairs them), up to a comma before the unit the answer
-// is asked in ("-> rotor angle at the limit, deg?").
+// is asked in ("-> rotor angle at the limit, deg?") or a connector before
+// the values it is asked from ("erbs -> dni from ghi 800, zen 25?").
 std::optional<NounPhrase> phrase_after_arrow(const std::vector<AskToken>& tokens) {
   std::size_t end = tokens.size();
   while (end > 0 && is_end_mark(tokens[end - 1], false)) --end;
@@ -433,7 +434,14 @@ std::optional<NounPhrase> phrase_after_arrow(const std::vector<AskToken>& tokens
     if (!after) continue;
     if (*after >= end) return std::nullopt;
     std::size_t j = *after;
-    while (j < end && tokens[j].kind == TokenKind::Word) ++j;
+    const auto values_after = [&](std::size_t k) {
+      return std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(k), tokens.begin() + static_cast<std::ptrdiff_t>(end),
+                         [](const AskToken& t) { return t.kind == TokenKind::Number; });
+    };
+    while (j < end && tokens[j].kind == TokenKind::Word &&
+           (j == *after || !is_connector_word(tokens[j].text) || !values_after(j)))
+      ++j;
+    if (j < end && j > *after && tokens[j].kind == TokenKind::Word) return read_noun_phrase(tokens, *after, j);
     if (j < end && j > *after && tokens[j].raw != ",") {
       // The unit asked written right after the words, or after their "in"
       // ("-> eff %?", "-> efficiency in %?"): the words end before it.
@@ -691,15 +699,7 @@ std::optional<std::size_t> request_named_before(const std::vector<AskToken>& tok
   return std::nullopt;
 }
 
-}  // namespace
-
-namespace {
-
 NounPhrase asked_phrase_as_written(const std::vector<AskToken>& tokens, const std::optional<QuestionClause>& question);
-
-}  // namespace
-
-namespace {
 
 // "How high is the sun?", "how high will the sun be above the horizon?":
 // an extent asked after "how" (the lexicon's role "extent") is said of

@@ -222,6 +222,47 @@ void unplace_values_of_other_things(Reading& reading) {
   reading.set_aside.clear();
 }
 
+// The words beside each value, then what the values placed say against
+// the capability: a level where a change goes, a complement, a contrary
+// condition, a device it does not model, currents counted the other way,
+// another kind of thing. The later checks speak only where the words
+// beside the values raised no doubt.
+void check_words_and_values(ReadingWork& work, const std::optional<std::string>& asked) {
+  Reading& reading = work.reading;
+  const std::size_t doubts_before = reading.doubts.size();
+  check_value_words(work, asked);
+  // A value that is the level of what an input is a change of, where no
+  // word beside a value was doubted first.
+  if (reading.doubts.size() == doubts_before)
+    for (const PlacedValue& placed : work.placed_values)
+      if (std::optional<Doubt> level = level_value_doubt(work, placed)) {
+        reading.doubts.push_back(std::move(*level));
+        break;
+      }
+  // A value named as the complement of its input (an availability on an
+  // availability loss).
+  if (reading.doubts.size() == doubts_before)
+    for (const PlacedValue& placed : work.placed_values)
+      if (std::optional<Doubt> complement = complement_value_doubt(work, placed)) {
+        reading.doubts.push_back(std::move(*complement));
+        break;
+      }
+  // A condition said under which the result is not the one the capability
+  // assumes ("after secondary control" of the droop deviation).
+  if (reading.doubts.size() == doubts_before)
+    if (std::optional<Doubt> condition = contrary_condition_doubt(work)) reading.doubts.push_back(std::move(*condition));
+  // A device named as the owner of the asked result or of a value that the
+  // capability does not model ("a motor with 2% soiling" of PV losses).
+  if (std::optional<Doubt> subject = subject_not_modelled(work)) reading.doubts.push_back(std::move(*subject));
+  // Currents counted the other way than the input counts them, or a charge
+  // said of no step read ("charge currents 20, 10 A").
+  if (std::optional<Doubt> sign = current_sign_unread(work)) reading.doubts.push_back(std::move(*sign));
+  // Another kind named of a thing an optional input, left at its default,
+  // takes as of one kind ("a CdTe module" of the silicon band gap).
+  if (reading.doubts.size() == doubts_before)
+    if (std::optional<Doubt> kind = other_kind_doubt(work)) reading.doubts.push_back(std::move(*kind));
+}
+
 }  // namespace
 
 Reading read_with_capability(const ReaderIndex& index, const ModelData& model, const ProcedureRecord& procedure,
@@ -304,38 +345,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
     if (std::optional<Doubt> record = record_placed_on_input(work, *asked.symbol))
       reading.doubts.push_back(std::move(*record));
   }
-  const std::size_t doubts_before = reading.doubts.size();
-  check_value_words(work, asked.symbol);
-  // A value that is the level of what an input is a change of, where no
-  // word beside a value was doubted first.
-  if (reading.doubts.size() == doubts_before)
-    for (const PlacedValue& placed : work.placed_values)
-      if (std::optional<Doubt> level = level_value_doubt(work, placed)) {
-        reading.doubts.push_back(std::move(*level));
-        break;
-      }
-  // A value named as the complement of its input (an availability on an
-  // availability loss).
-  if (reading.doubts.size() == doubts_before)
-    for (const PlacedValue& placed : work.placed_values)
-      if (std::optional<Doubt> complement = complement_value_doubt(work, placed)) {
-        reading.doubts.push_back(std::move(*complement));
-        break;
-      }
-  // A condition said under which the result is not the one the capability
-  // assumes ("after secondary control" of the droop deviation).
-  if (reading.doubts.size() == doubts_before)
-    if (std::optional<Doubt> condition = contrary_condition_doubt(work)) reading.doubts.push_back(std::move(*condition));
-  // A device named as the owner of the asked result or of a value that the
-  // capability does not model ("a motor with 2% soiling" of PV losses).
-  if (std::optional<Doubt> subject = subject_not_modelled(work)) reading.doubts.push_back(std::move(*subject));
-  // Currents counted the other way than the input counts them, or a charge
-  // said of no step read ("charge currents 20, 10 A").
-  if (std::optional<Doubt> sign = current_sign_unread(work)) reading.doubts.push_back(std::move(*sign));
-  // Another kind named of a thing an optional input, left at its default,
-  // takes as of one kind ("a CdTe module" of the silicon band gap).
-  if (reading.doubts.size() == doubts_before)
-    if (std::optional<Doubt> kind = other_kind_doubt(work)) reading.doubts.push_back(std::move(*kind));
+  check_words_and_values(work, asked.symbol);
   if (asked.symbol) asked.symbol = in_asked_unit(model, procedure, *words, annotation, *asked.symbol, reading);
   if (asked.symbol) check_counted_kind(model, procedure, annotation, *asked.symbol, reading);
   in_asked_money(procedure, annotation, asked, reading);

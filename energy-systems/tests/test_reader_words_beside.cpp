@@ -21,16 +21,12 @@ using energy::testing::RefusedCase;
 
 TEST(ReaderWordsBeside, AWordThatSaysAnotherQuantityIsRefused) {
   const std::string wind = "Power in the wind: rho = 1.225 kg/m^3, D = 80 m, v = ";
-  const struct {
-    const char* name;
-    std::string question;
-    const char* message;  // a part of the message
-  } cases[] = {
+  const RefusedCase cases[] = {
       {"a peak for the value", wind + "peak 10 m/s", "it is not clear what '10 m/s' is for"},
       {"a requirement of a quantity the thing has", "Power in the wind: we need 8 m/s, rotor 80 m, air 1.2 kg/m3?",
        "'we need' says about the 8 m/s"},
   };
-  for (const auto& c : cases) expect_refused_saying(c.question, c.message, c.name);
+  for (const RefusedCase& c : cases) expect_refused(c);
 }
 
 // "being" between a name and its value links them as "is" does: the words
@@ -39,11 +35,7 @@ TEST(ReaderWordsBeside, AWordThatSaysAnotherQuantityIsRefused) {
 // still reads.
 TEST(ReaderWordsBeside, TheNameBeforeBeingIsTheValuesName) {
   const std::string rest = ", rotor diameter 90 m, air density 1.225 kg/m3?";
-  const struct {
-    const char* name;
-    std::string question;
-    const char* says;
-  } refused[] = {
+  const RefusedCase refused[] = {
       {"another speed", "Power in the wind with the cut-out wind speed being 25 m/s" + rest, "'cut-out'"},
       {"a state of the speed", "Power in the wind with the gust speed being 12 m/s" + rest, "'gust'"},
       {"another diameter", "Power in the wind with the wind speed being 12 m/s, the hub diameter being 4 m, air "
@@ -51,7 +43,7 @@ TEST(ReaderWordsBeside, TheNameBeforeBeingIsTheValuesName) {
       {"another frame's latitude", "Solar zenith angle with the geomagnetic latitude being 40 degrees, declination "
        "10 degrees, hour angle 15 degrees?", "'geomagnetic'"},
   };
-  for (const auto& c : refused) expect_refused_saying(c.question, c.says, c.name);
+  for (const RefusedCase& c : refused) expect_refused(c);
   expect_solved_with_input({"the input's own name", "Power in the wind with the wind speed being 12 m/s, the rotor "
                             "diameter being 90 m, air density 1.225 kg/m3?", "D", "\"90 m\""});
 }
@@ -63,11 +55,7 @@ TEST(ReaderWordsBeside, TheNameBeforeBeingIsTheValuesName) {
 TEST(ReaderWordsBeside, TheNameBeforeASettingLinkIsTheValuesName) {
   const std::string sun = ", longitude -105, day 172 at 12:00 local time UTC-7. Solar zenith?";
   const std::string rest = ", rotor diameter 90 m, air density 1.225 kg/m3?";
-  const struct {
-    const char* name;
-    std::string question;
-    const char* says;
-  } refused[] = {
+  const RefusedCase refused[] = {
       {"another frame's latitude set to a value", "The geomagnetic latitude set to 40 degrees" + sun, "'geomagnetic'"},
       {"equal to", "Geomagnetic latitude equal to 40 degrees" + sun, "'Geomagnetic'"},
       {"taken as", "Magnetic latitude taken as 40 degrees" + sun, "'Magnetic'"},
@@ -75,7 +63,7 @@ TEST(ReaderWordsBeside, TheNameBeforeASettingLinkIsTheValuesName) {
       {"assumed to be", "Power in the wind with the cut-out wind speed assumed to be 25 m/s" + rest, "'cut-out'"},
       {"set at", "Power in the wind with the gust speed set at 12 m/s" + rest, "'gust'"},
   };
-  for (const auto& c : refused) expect_refused_saying(c.question, c.says, c.name);
+  for (const RefusedCase& c : refused) expect_refused(c);
   const InputCase read[] = {
       {"the input's own name set to", "Latitude set to 40 degrees" + sun, "latitude", "40.0"},
       {"the input's own name taken as", "Power in the wind with the wind speed taken as 12 m/s" + rest, "v",
@@ -89,17 +77,13 @@ TEST(ReaderWordsBeside, TheNameBeforeASettingLinkIsTheValuesName) {
 // "curtailed" alone are not, while "being transferred" still reads.
 TEST(ReaderWordsBeside, BeingAfterAValueIsReadWithItsParticiple) {
   const std::string angle = "Power angle: 400 kV at both ends, reactance 90 ohm, ";
-  const struct {
-    const char* name;
-    std::string question;
-    const char* says;
-  } refused[] = {
+  const RefusedCase refused[] = {
       {"power lost", angle + "1200 MW being lost?", "'lost'"},
       {"power lost in a place", angle + "with 1200 MW being lost in the line?", "'lost'"},
       {"power dissipated", angle + "1200 MW being dissipated?", "'dissipated'"},
       {"power spilled", angle + "1200 MW being spilled?", "'spilled'"},
   };
-  for (const auto& c : refused) expect_refused_saying(c.question, c.says, c.name);
+  for (const RefusedCase& c : refused) expect_refused(c);
   expect_solved_with_input({"power transferred", angle + "1200 MW being transferred?", "P", "\"1200 MW\""});
 }
 
@@ -111,18 +95,14 @@ TEST(ReaderWordsBeside, ALengthSaidOfAPlaceIsThatPlaces) {
   const std::string wind = ", wind 8 m/s, air density 1.225 kg/m3: power in the wind?";
   const std::string line = ", conductor radius 1.5 cm, GMR 1.2 cm, phase spacings 10 m, 10 m and 20 m, 50 Hz: "
                            "inductance per km?";
-  const struct {
-    const char* name;
-    std::string question;
-    const char* message;  // a part of the message
-  } refused[] = {
+  const RefusedCase refused[] = {
       {"across a ridge", "Wind turbine 80 m across the ridge" + wind, "'ridge' says about the 80 m"},
       {"from a road", "The site is 80 m from the road" + wind, "'road' says about the 80 m"},
       {"from a road, no article", "Wind turbine 80 m from road" + wind, "'road' says about the 80 m"},
       {"between things the input is not of", "A turbine with 80 m between towers" + wind, "'towers'"},
       {"a bundle's spacing between towers", "Twin bundle with 40 cm between towers" + line, "'towers'"},
   };
-  for (const auto& c : refused) expect_refused_saying(c.question, c.message, c.name);
+  for (const RefusedCase& c : refused) expect_refused(c);
   const std::vector<InputCase> read{
       {"across, said of the rotor alone", "A rotor 80 m across" + wind, "D", "\"80 m\""},
       {"between the input's own things", "Twin bundle with 40 cm between subconductors" + line, "spacing",
@@ -138,11 +118,7 @@ TEST(ReaderWordsBeside, ALengthSaidOfAPlaceIsThatPlaces) {
 // apart elsewhere says the value beside it is that quantity: "cell 25 °C"
 // is no air temperature. The input's own word keeps the value read.
 TEST(ReaderWordsBeside, AWordOfAResultBesideAValueIsNoInputsWord) {
-  const struct {
-    const char* name;
-    std::string question;
-    const char* message;  // a part of the message
-  } refused[] = {
+  const RefusedCase refused[] = {
       {"the result's word before the value", "Faiman model: poa 800 W/m2, cell 25 C, wind 2 m/s. Module temperature?",
        "'cell' says about the 25 degC"},
       {"the same, the result asked by that word", "Faiman: poa 800 W/m2, cell 25 C, wind 2 m/s: cell temperature?",
@@ -152,7 +128,7 @@ TEST(ReaderWordsBeside, AWordOfAResultBesideAValueIsNoInputsWord) {
       {"a reading of the result's thing", "Faiman module temperature with 800 W/m2 on the plane, a cell reading of "
        "25 C and wind 2 m/s?", "'cell' says about the 25 degC"},
   };
-  for (const auto& c : refused) expect_refused_saying(c.question, c.message, c.name);
+  for (const RefusedCase& c : refused) expect_refused(c);
   expect_solved_with_input({"the input's own word", "Faiman: poa 800 W/m2, ambient 25 C, wind 2 m/s: cell "
                             "temperature?", "T_air", "\"25 degC\""});
 }
@@ -162,17 +138,13 @@ TEST(ReaderWordsBeside, AWordOfAResultBesideAValueIsNoInputsWord) {
 // receiving-end one. Asked, the symbol asks its result.
 TEST(ReaderWordsBeside, AResultsSymbolSpelledAsALittleWordNamesThatResult) {
   const std::string line = "P 2 MW, pf 0.9 lagging, R 1.2 ohm, X 1.8 ohm";
-  const struct {
-    const char* name;
-    std::string question;
-    const char* message;  // a part of the message
-  } refused[] = {
+  const RefusedCase refused[] = {
       {"a sending-end voltage on a short line", "Short line: Vs 11 kV, " + line + ": regulation?", "'Vs'"},
       {"the same on a medium line", "Medium line: Vs 132 kV, P 50 MW, pf 0.85 lagging, R 10 ohm, X 40 ohm, B 300 "
        "uS: regulation?", "'Vs'"},
       {"a sending-end current", "Short line with Is 120 A, Vr 11 kV, " + line + ": sending-end voltage?", "120 A"},
   };
-  for (const auto& c : refused) expect_refused_saying(c.question, c.message, c.name);
+  for (const RefusedCase& c : refused) expect_refused(c);
   expect_solved_with_input({"the symbol asked", "Short line: Vr 11 kV, " + line + ": Vs?", "Vr", "\"11 kV\""});
 }
 

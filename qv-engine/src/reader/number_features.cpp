@@ -57,12 +57,13 @@ QuantityRelation relation_to(const ReadingWork& work, const StatedNumber& n, con
   // value must be written in a unit of that dimension or said in it in words
   // ("52°", "52 degrees"; not a bare "elevation 1600", which may be a site's
   // in metres).
+  if (relation.offset == 0.0) return relation;
   const std::optional<UnitRun>& unit_after = work.annotation.unit_after_token(n.position);
   const bool spoken =
       !n.unit && !n.percent && n.extent > 0 && spoken_unit_fits(work.tokens, n.position, unit_after, input.meaning);
   const bool in_its_unit = spoken || (has_dimension(n) && words.given_in && !is_dimensionless(words.given_in->dim) &&
                                       dimensions_equal(n.unit->unit.dim, words.given_in->dim));
-  if (relation.offset != 0.0 && (!in_its_unit || kind_dimension(work.model, input.kind))) relation.factor.reset();
+  if (!in_its_unit || kind_dimension(work.model, input.kind)) relation.factor.reset();
   return relation;
 }
 

@@ -316,6 +316,18 @@ QuantityRelation quantity_relation(const std::vector<std::string>& said, const I
   // (The words said are few and read first: most values say none of the
   // words a relation needs, and the input's words are then never looked up.)
   static const RelationWords r;
+  const ComplementWords& complement = complement_words();
+  // Every relation below needs a word said that is one of these: a value
+  // that says none is related to no input, whatever the input's words.
+  static const LexiconWords any_relation = [&] {
+    LexiconWords out;
+    for (const LexiconWords* role : {&r.blade, &r.radius, &r.pair, &r.stack, &r.neutral, &r.phase})
+      out.insert(role->begin(), role->end());
+    out.insert(complement.said.begin(), complement.said.end());
+    out.insert(complement.complement);
+    return out;
+  }();
+  if (!says_of(said, any_relation)) return {};
   if ((says_of(said, r.blade) || says_of(said, r.radius)) && has_of(main_words, r.diameter) &&
       !has_of(main_words, r.radius)) {
     if (says_of(said, r.blade)) return {true, std::nullopt, "blade"};
@@ -330,7 +342,6 @@ QuantityRelation quantity_relation(const std::vector<std::string>& said, const I
   }
   // An elevation said of an input that is a zenith angle, or a zenith angle
   // of one that is an elevation, is the right angle less the value.
-  const ComplementWords& complement = complement_words();
   const bool said_elevation = says_any(said, complement.said), said_zenith = says(said, complement.complement);
   if (said_elevation != said_zenith) {
     const bool input_zenith = has(main_words, complement.complement) && !has_any(main_words, complement.said);

@@ -709,6 +709,8 @@ std::vector<std::vector<bool>> qualified_elsewhere(const ReadingWork& work, cons
   const WordSet& subject = work.words.subject_things;
   std::vector<std::vector<bool>> out(table.numbers.size(), std::vector<bool>(table.inputs.size(), false));
   for (std::size_t r = 0; r < table.numbers.size(); ++r) {
+    // A value that fits one input or none is told apart from no other.
+    if (std::count(table.fits[r].begin(), table.fits[r].end(), true) < 2) continue;
     const StatedNumber& n = table.numbers[r];
     // A span the question gives the value by its place says more than the
     // words around it, which a list shares ("zero-sequence" of all three

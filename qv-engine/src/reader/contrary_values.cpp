@@ -238,10 +238,11 @@ std::optional<Doubt> owner_value_doubt(const ReadingWork& work, const PlacedValu
 namespace {
 
 // Whether the tokens at k read the form, word by word ("go and return").
+// A token's text is in lower case already, as the form's words are.
 bool form_at(const std::vector<AskToken>& tokens, std::size_t k, const std::vector<std::string>& form) {
   if (k + form.size() > tokens.size()) return false;
   for (std::size_t i = 0; i < form.size(); ++i)
-    if (tokens[k + i].kind != TokenKind::Word || !lower_case_is(tokens[k + i].text, form[i])) return false;
+    if (tokens[k + i].kind != TokenKind::Word || tokens[k + i].text != form[i]) return false;
   return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "base/text.h"
 #include "base/text_case.h"
+#include "base/text_pieces.h"
 
 namespace qv {
 namespace {
@@ -125,6 +126,56 @@ TEST(TextHelpers, LowerCaseIs) {
   for (const Case& c : cases) {
     EXPECT_EQ(lower_case_is(c.text, c.lower), c.is) << c.text << " " << c.lower;
     EXPECT_EQ(lower_case_is(c.text, c.lower), to_lower_case(c.text) == c.lower) << c.text << " " << c.lower;
+  }
+}
+
+// A text viewed in lower case: the full mapping, whether the text is viewed
+// where it lies (ASCII without capitals) or mapped into the object.
+TEST(TextHelpers, LowerCaseText) {
+  struct Case {
+    std::string_view text, lower;
+    bool viewed_in_place;
+  };
+  const Case cases[] = {
+      {"star", "star", true},           {"Star", "star", false},          {"", "", true},
+      {"kwh/m2", "kwh/m2", true},       {"kWh/m2", "kwh/m2", false},      {"@[`{", "@[`{", true},
+      {"\u00E4", "\u00E4", false},      {"\u00C4", "\u00E4", false},      {"\u212A", "k", false},
+      {"\u0130x", "i\u0307x", false},
+  };
+  for (const Case& c : cases) {
+    const LowerCaseText lower(c.text);
+    EXPECT_EQ(lower.view(), c.lower) << c.text;
+    EXPECT_EQ(lower.view(), to_lower_case(c.text)) << c.text;
+    EXPECT_EQ(lower.view().data() == c.text.data(), c.viewed_in_place) << c.text;
+  }
+}
+
+// A text cut at a separator: the pieces between separators, empty ones
+// skipped, each a view into the text.
+TEST(TextHelpers, TextPieces) {
+  struct Case {
+    std::string_view text;
+    char separator;
+    std::vector<std::string_view> pieces;
+  };
+  const Case cases[] = {
+      {"real-gas", '-', {"real", "gas"}},
+      {"plain", '-', {"plain"}},
+      {"", '-', {}},
+      {"-", '-', {}},
+      {"--a--b-", '-', {"a", "b"}},
+      {"-direct-on-line", '-', {"direct", "on", "line"}},
+      {"v_oc_ref", '_', {"v", "oc", "ref"}},
+      {"a b", '-', {"a b"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string_view> pieces;
+    for (std::string_view piece : TextPieces(c.text, c.separator)) {
+      EXPECT_TRUE(piece.data() >= c.text.data() && piece.data() + piece.size() <= c.text.data() + c.text.size())
+          << c.text;
+      pieces.push_back(piece);
+    }
+    EXPECT_EQ(pieces, c.pieces) << c.text;
   }
 }
 

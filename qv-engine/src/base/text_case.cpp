@@ -85,6 +85,15 @@ bool same_lower_case(std::string_view a, std::string_view b) {
   return true;
 }
 
+LowerCaseText::LowerCaseText(std::string_view text) : view_(text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80 || ascii_lower(c) != c) {
+      made_ = to_lower_case(text);
+      view_ = made_;
+      return;
+    }
+}
+
 bool lower_case_is(std::string_view text, std::string_view lower) {
   if (!is_ascii(text)) return to_lower_case(text) == lower;
   if (text.size() != lower.size()) return false;

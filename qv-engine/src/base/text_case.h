@@ -21,6 +21,24 @@ std::string to_upper_case(std::string_view text);
 // both are ASCII.
 bool same_lower_case(std::string_view a, std::string_view b);
 
+// The lower-case mapping of a text, made only where it differs: a text of
+// ASCII without a capital letter (a question token's text, lower case
+// already) is viewed where it lies, no copy made; another is mapped into
+// the object. Neither copied nor moved: the view may point into it.
+class LowerCaseText {
+ public:
+  explicit LowerCaseText(std::string_view text);
+  LowerCaseText(const LowerCaseText&) = delete;
+  LowerCaseText& operator=(const LowerCaseText&) = delete;
+  std::string_view view() const { return view_; }
+  operator std::string_view() const { return view_; }
+  bool operator==(std::string_view other) const { return view_ == other; }
+
+ private:
+  std::string made_;
+  std::string_view view_;
+};
+
 // Whether to_lower_case(text) == lower, compared letter by letter without
 // making the mapping when text is ASCII.
 bool lower_case_is(std::string_view text, std::string_view lower);

@@ -648,8 +648,8 @@ void check_statistic_asked(ReadingWork& work) {
   static const LexiconWords& statistics = role_words("statistic_of");
   const std::vector<AskToken>& tokens = work.tokens;
   for (std::size_t k = 0; k + 1 < tokens.size(); ++k)
-    if (tokens[k].kind == TokenKind::Word && statistics.contains(to_lower_case(tokens[k].text)) &&
-        tokens[k + 1].kind == TokenKind::Word && to_lower_case(tokens[k + 1].text) == "of") {
+    if (tokens[k].kind == TokenKind::Word && statistics.contains(LowerCaseText(tokens[k].text).view()) &&
+        tokens[k + 1].kind == TokenKind::Word && LowerCaseText(tokens[k + 1].text).view() == "of") {
       work.reading.doubts.push_back(make_doubt(Reason::MeaningWord, {tokens[k].raw}));
       return;
     }

@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "base/text_case.h"
 #include "base/utf8.h"
+#include "base/text_pieces.h"
 #include "model/units.h"
 #include "reader/asked_output.h"
 #include "reader/index.h"
@@ -355,10 +356,11 @@ std::optional<Doubt> part_not_held(const ReadingWork& work, const NounPhrase& as
     if (k >= last) break;
     if (tokens[k].kind != TokenKind::Word) continue;
     std::string part, said = tokens[k].raw;
-    const std::vector<std::string> pieces = cut_pieces(to_lower_case(tokens[k].text), '-');
+    const std::vector<std::string> pieces = cut_pieces(LowerCaseText(tokens[k].text).view(), '-');
     if (pieces.size() == 2 && per.contains(pieces[0])) part = pieces[1];
-    else if (per.contains(to_lower_case(tokens[k].text)) && k + 1 < last && tokens[k + 1].kind == TokenKind::Word) {
-      part = to_lower_case(tokens[k + 1].text);
+    else if (per.contains(LowerCaseText(tokens[k].text).view()) && k + 1 < last &&
+             tokens[k + 1].kind == TokenKind::Word) {
+      part = LowerCaseText(tokens[k + 1].text).view();
       said += " " + tokens[k + 1].raw;
     }
     if (part.empty() || !parts.contains(part)) continue;
@@ -446,8 +448,9 @@ std::optional<Doubt> period_not_held(const ReadingWork& work, const NounPhrase& 
     // use a day?"), not where a day is said of something ("on a day with
     // 25 C air").
     const bool closes = k + 2 == tokens.size() || ends_clause(tokens[k + 2]);
-    if (!leads.contains(to_lower_case(lead.text)) && !(closes && articles.contains(to_lower_case(lead.text)))) continue;
-    const std::string word = to_lower_case(period.text);
+    const LowerCaseText lead_word(lead.text);
+    if (!leads.contains(lead_word.view()) && !(closes && articles.contains(lead_word.view()))) continue;
+    const std::string word = std::string(LowerCaseText(period.text).view());
     if (!periods.contains(word) || in_asked_unit_tokens(work.annotation, k + 1) || work.unit_token[k + 1]) continue;
     // Right after a value, its number or its unit, the period is the
     // value's ("5 kg per day"), no period asked.
@@ -466,9 +469,9 @@ bool period_of_target(const ReadingWork& work, std::size_t k, std::size_t target
   static const LexiconWords& leads = role_words("asked_part_lead");
   const std::vector<AskToken>& tokens = work.tokens;
   if (k == 0 || k >= tokens.size() || tokens[k].kind != TokenKind::Word || tokens[k - 1].kind != TokenKind::Word ||
-      !leads.contains(to_lower_case(tokens[k - 1].text)))
+      !leads.contains(LowerCaseText(tokens[k - 1].text).view()))
     return false;
-  const std::optional<ParsedUnit> said = period_unit(normalize_word(to_lower_case(tokens[k].text)));
+  const std::optional<ParsedUnit> said = period_unit(normalize_word(LowerCaseText(tokens[k].text).view()));
   const std::optional<ParsedUnit> own = output_period(work.procedure.outputs[target]);
   return said && own && std::abs(said->factor - own->factor) <= 1e-9 * own->factor;
 }
@@ -486,7 +489,7 @@ std::optional<Doubt> filler_not_held(const ReadingWork& work, const NounPhrase& 
   const auto holds = [&](std::size_t o, const std::string& w) { return work.words.outputs[o].terms.contains(w); };
   for (std::size_t k = asked.head_positions.front(); k > 0; --k) {
     const AskToken& t = tokens[k - 1];
-    if (t.kind != TokenKind::Word || !fillers.contains(to_lower_case(t.text))) break;
+    if (t.kind != TokenKind::Word || !fillers.contains(LowerCaseText(t.text).view())) break;
     const std::string w = normalize_word(t.text);
     if (is_stop_word(w) || holds(target, w)) continue;
     // Only a result of the asked quantity, holding the head's words that
@@ -725,7 +728,7 @@ std::optional<Doubt> qualifier_of_another(const ReadingWork& work, std::size_t t
   const std::optional<std::pair<std::size_t, std::size_t>> model = giving_model_span(work.tokens, start, end);
   WordSet said;
   const auto say = [&](std::size_t k) {
-    for (const std::string& piece : cut_pieces(work.tokens[k].text, '-')) said.insert(normalize_word(piece));
+    for (std::string_view piece : TextPieces(work.tokens[k].text, '-')) said.insert(normalize_word(piece));
   };
   if (model) {
     for (std::size_t k = model->first; k < model->second; ++k)
@@ -735,7 +738,7 @@ std::optional<Doubt> qualifier_of_another(const ReadingWork& work, std::size_t t
     for (std::size_t k = 0; k < work.tokens.size(); ++k)
       if (work.tokens[k].kind == TokenKind::Word && !work.unit_token[k] && !named[k] &&
           !said_of_a_value(work.annotation, k) && !work.words.name_and_topic.contains(normalize_word(work.tokens[k].text)))
-        for (const std::string& piece : cut_pieces(work.tokens[k].text, '-'))
+        for (std::string_view piece : TextPieces(work.tokens[k].text, '-'))
           if (const std::string w = normalize_word(piece); tells_results_apart(w)) said.insert(w);
   }
   const ProcedureWords& words = work.words;
@@ -746,7 +749,7 @@ std::optional<Doubt> qualifier_of_another(const ReadingWork& work, std::size_t t
     if (o == target || !other.dim || !dimensions_equal(*other.dim, *asked.dim) || same_quantity(words, o, target))
       continue;
     for (std::size_t i = 0; i + 1 < other.head.size(); ++i)
-      for (const std::string& raw_piece : cut_pieces(other.head[i], '-')) {
+      for (std::string_view raw_piece : TextPieces(other.head[i], '-')) {
         const std::string piece = normalize_word(raw_piece);
         if (utf8::length(piece) <= 2 || passed_over(piece) || !said.contains(piece) || asked.terms.contains(piece))
           continue;
@@ -775,11 +778,13 @@ std::optional<Doubt> share_of_fault_current(const ReadingWork& work, const NounP
   const auto of_a_type = [&](std::size_t k) {
     return std::any_of(types.begin(), types.end(), [&](const NameMention& m) { return k >= m.first && k < m.end; });
   };
-  const auto word_at = [&](std::size_t k) { return to_lower_case(tokens[k].text); };
+  const auto word_in = [&](const LexiconWords& forms, std::size_t k) {
+    return forms.contains(LowerCaseText(tokens[k].text).view());
+  };
   for (std::size_t k = asked.head_positions.front(); k < end; ++k) {
     if (tokens[k].kind == TokenKind::Number || tokens[k].kind == TokenKind::Group) break;
-    if (tokens[k].kind != TokenKind::Word || work.used[k] || of_a_type(k) || !carriers.contains(word_at(k))) continue;
-    if (k + 1 < end && tokens[k + 1].kind == TokenKind::Word && places.contains(word_at(k + 1))) continue;
+    if (tokens[k].kind != TokenKind::Word || work.used[k] || of_a_type(k) || !word_in(carriers, k)) continue;
+    if (k + 1 < end && tokens[k + 1].kind == TokenKind::Word && word_in(places, k + 1)) continue;
     return make_doubt(Reason::ComplementNotNamed, {tokens[k].raw});
   }
   return std::nullopt;
@@ -811,7 +816,8 @@ std::size_t form_at(const LexiconWords& forms, const std::vector<AskToken>& toke
   for (std::size_t n = 1; n <= 2 && k + n <= end; ++n) {
     const AskToken& t = tokens[k + n - 1];
     if (t.kind != TokenKind::Word) break;
-    joined += (n > 1 ? " " : "") + to_lower_case(t.text);
+    if (n > 1) joined += ' ';
+    joined += LowerCaseText(t.text).view();
     if (forms.contains(joined)) return n;
   }
   return 0;
@@ -850,11 +856,12 @@ std::optional<std::string> asked_in_piece(const ReadingWork& work, std::size_t t
       continue;
     }
     if (tokens[k].kind != TokenKind::Word) continue;
-    normal.push_back(normalize_word(to_lower_case(tokens[k].text)));
-    if (!work.unit_token[k] && !work.used[k] && !is_question_word(to_lower_case(tokens[k].text)))
+    normal.push_back(normalize_word(LowerCaseText(tokens[k].text).view()));
+    if (!work.unit_token[k] && !work.used[k] && !is_question_word(LowerCaseText(tokens[k].text).view()))
       said.push_back(tokens[k].text);
   }
-  const bool questioned = tokens[from].kind == TokenKind::Word && is_question_word(to_lower_case(tokens[from].text));
+  const bool questioned =
+      tokens[from].kind == TokenKind::Word && is_question_word(LowerCaseText(tokens[from].text).view());
   if (!marked && !adding && !questioned) return std::nullopt;
   // Opened by a question word, what it asks is the noun phrase after it,
   // not the words of its conditions ("How high is the sun at solar noon?").
@@ -903,13 +910,13 @@ std::optional<Doubt> another_result_asked(const ReadingWork& work, const NounPhr
     // "And" that joins what the result is of ("the heat in R0 and R1")
     // adds no result: its first word is an input's.
     const AskToken& first = tokens[k + n];
-    const std::string word = normalize_word(to_lower_case(first.text));
+    const std::string word = normalize_word(LowerCaseText(first.text).view());
     if (first.kind != TokenKind::Word || work.words.input_vocabulary.contains(word) ||
         work.words.symbols.contains(word))
       return std::nullopt;
     std::size_t to = k;
     while (to < clause_end && !is_value(to) && !is_end_mark(tokens[to], false) &&
-           !(to > k + n && condition.contains(to_lower_case(tokens[to].text))))
+           !(to > k + n && condition.contains(LowerCaseText(tokens[to].text).view())))
       ++to;
     if (std::optional<std::string> other = asked_in_piece(work, target, k, to, false, true)) return two(*other);
   }
@@ -927,7 +934,7 @@ std::optional<Doubt> another_result_asked(const ReadingWork& work, const NounPhr
     bool has_value = false;
     for (std::size_t p = from; p < piece_end; ++p) has_value = has_value || is_value(p);
     const bool questioned = from < piece_end && tokens[from].kind == TokenKind::Word &&
-                            is_question_word(to_lower_case(tokens[from].text));
+                            is_question_word(LowerCaseText(tokens[from].text).view());
     // Before the asked clause in its sentence, a clause of its own: closed
     // by a comma or an adding opener ("What is the slip, and what is ...").
     const bool joined = piece_end > from && piece_end == start &&
@@ -956,9 +963,9 @@ std::optional<Doubt> predicate_names_other(const ReadingWork& work, const NounPh
   std::size_t k = asked.head_positions.back();
   if (!asked.complement_positions.empty()) k = std::max(k, asked.complement_positions.back());
   if (k + 2 >= tokens.size() || tokens[k + 1].kind != TokenKind::Word || tokens[k + 2].kind != TokenKind::Word ||
-      !copula.contains(to_lower_case(tokens[k + 1].text)))
+      !copula.contains(LowerCaseText(tokens[k + 1].text).view()))
     return std::nullopt;
-  const std::string said = to_lower_case(tokens[k + 2].text);
+  const std::string said = std::string(LowerCaseText(tokens[k + 2].text).view());
   const std::optional<std::string> other = word_not_held(work, target, {said}, false);
   if (!other) return std::nullopt;
   const ProcedureWords& words = work.words;

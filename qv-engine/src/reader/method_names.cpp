@@ -16,6 +16,7 @@
 #include "base/text.h"
 #include "base/text_hash.h"
 #include "base/text_case.h"
+#include "base/text_pieces.h"
 #include "reader/declaration_words.h"
 #include "reader/lexicon.h"
 
@@ -125,7 +126,7 @@ std::vector<Piece> question_pieces(const std::vector<AskToken>& tokens) {
     const AskToken& t = tokens[k];
     if (t.kind == TokenKind::Word) {
       bool first = true;
-      for (const std::string& piece : cut_pieces(t.text, '-')) {
+      for (std::string_view piece : TextPieces(t.text, '-')) {
         std::string text = without_possessive(piece);
         // A number glued to a word is one piece: "2LG".
         if (first && !t.after_space && k > 0 && tokens[k - 1].kind == TokenKind::Number && !pieces.empty() &&

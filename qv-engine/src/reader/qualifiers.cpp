@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "base/text_pieces.h"
 #include "reader/lexicon.h"
 #include "reader/list_words.h"
 #include "reader/question_text.h"
@@ -224,7 +225,7 @@ std::vector<std::vector<ContextWord>> sentence_qualifiers(const std::vector<AskT
   std::vector<std::vector<ContextWord>> of_token(tokens.size()), near(tokens.size());
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     if (tokens[k].kind != TokenKind::Word) continue;
-    for (const std::string& piece : cut_pieces(tokens[k].text, '-')) {
+    for (std::string_view piece : TextPieces(tokens[k].text, '-')) {
       std::string w = normalize_word(piece);
       if (is_stop_word(w)) continue;
       if (const QualifierRow* row = row_of(w); row && row->next_value_only && written_in_case(*row, tokens[k].raw))

@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "base/text_case.h"
 #include "base/utf8.h"
+#include "base/text_pieces.h"
 #include "model/units.h"
 #include "reader/annotate.h"
 #include "reader/asked_phrase.h"
@@ -177,7 +178,7 @@ const TokenPieces& word_pieces(const Annotation& question, std::size_t k) {
   token.neutral = in_neutral_phrase(question.tokens, k);
   token.capitals = written_in_capitals(without_possessive(t.raw));
   if (t.text.find('-') != std::string::npos) token.whole_means = synonym_words(normalize_word(t.text));
-  for (const std::string& raw_piece : cut_pieces(t.text, '-')) {
+  for (std::string_view raw_piece : TextPieces(t.text, '-')) {
     std::string piece = normalize_word(without_apostrophes(raw_piece));
     if (is_stop_word(piece) || utf8::length(piece) < 2) continue;
     const bool operator_word = is_operator_word(piece);

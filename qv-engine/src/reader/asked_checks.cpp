@@ -157,6 +157,14 @@ std::optional<Doubt> untold_difference(const ReadingWork& work, const WordSet& q
     const ProcedureRecord* other = find_record(work.model.procedures, key);
     const ProcedureWords* theirs = find_procedure_words(work.index, key);
     if (!other || !theirs) continue;
+    // The words that tell the two apart, one of them said, or none: nothing
+    // to doubt. Asked first, as the cheapest: the asked output of the other
+    // is read only where the doubt may stand.
+    std::vector<std::string> differing;
+    for (const std::string& w : own)
+      if (!theirs->told_by.contains(w)) differing.push_back(w);
+    if (differing.empty()) continue;
+    if (std::any_of(differing.begin(), differing.end(), [&](const std::string& w) { return q.contains(w); })) continue;
     // A result the question asks for that the other does not give tells the
     // two apart ("Day length: ..." of sunrise and sunset, not of the hour angle).
     // Nor does one whose result for these words is another kind of quantity
@@ -177,11 +185,6 @@ std::optional<Doubt> untold_difference(const ReadingWork& work, const WordSet& q
           });
         }))
       continue;
-    std::vector<std::string> differing;
-    for (const std::string& w : own)
-      if (!theirs->told_by.contains(w)) differing.push_back(w);
-    if (differing.empty()) continue;
-    if (std::any_of(differing.begin(), differing.end(), [&](const std::string& w) { return q.contains(w); })) continue;
     std::sort(differing.begin(), differing.end());
     return make_doubt(Reason::UntoldDifference, {differing[0], other->name});
   }

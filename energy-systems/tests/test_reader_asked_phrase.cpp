@@ -297,3 +297,31 @@ TEST(ReaderAskedPhrase, ANameBeforeEqualsEndsTheHead) {
     EXPECT_EQ(input_text(r, c.input), c.value) << c.name;
   }
 }
+
+// A noun of the way a result is worked out ("model", "formula") or of a
+// number worked out ("estimate", "ballpark") among the asked words says how
+// the answer is produced, not which result: the result the other words name
+// is asked. A word beside them that names something else ("uncertainty",
+// "series", "peak") still refuses.
+TEST(ReaderAskedPhrase, AWayOfWorkingAmongTheAskedWordsNamesNoResult) {
+  const OutcomeCase cases[] = {
+      {"IAM, the model gives", "What does the physical IAM model give at 70 degrees angle of incidence?", "SOLVED",
+       "iam"},
+      {"POA, model then the result",
+       "reindl model aoi? tilt 30 az 180 sun zen 40 az 160 dni 700 ghi 650 dhi 110 alb .2 day 100", "SOLVED",
+       "aoi_deg"},
+      {"shear, an estimate", "What is the log-law estimate at 80 m if the mast at 10 m reads 6 m/s over grass, z0 0.03 m?",
+       "SOLVED", "v2"},
+      {"clear sky, a ballpark", "Our ballpark clear-sky GHI by Haurwitz at a zenith angle of 30 degrees?", "SOLVED",
+       "ghi"},
+      {"IAM, the model's uncertainty", "What is the model uncertainty of the physical IAM at 80 degrees incidence?", "",
+       ""},
+      {"IAM, another result beside the model",
+       "What is the model series resistance of the physical IAM at 80 degrees incidence?", "", ""},
+      {"IAM, the estimate of a peak", "Physical IAM model at aoi 50: what is the estimate of the peak IAM?", "", ""},
+      {"shear, an error estimate",
+       "What is the error estimate of the log-law speed at 80 m if the mast at 10 m reads 6 m/s over grass, z0 0.03 m?",
+       "", ""},
+  };
+  for (const OutcomeCase& c : cases) expect_outcome_and_target(c.question, c.outcome, c.target, c.name);
+}

@@ -228,9 +228,13 @@ const WordSet& capability_method_words(const std::string& key) {
 std::optional<Doubt> head_word_doubt(const std::vector<std::string>& head, const VocabularyWith& v,
                                            const VocabularyWith& text_words, const WordSet& target_stems,
                                            const WordSet& target_keys, const WordSet& method_words) {
+  // A noun of the way a result is worked out, said in the asked words
+  // ("what does the physical IAM model give", "reindl model aoi?"), says how
+  // the result is computed, not which one: the method itself is read apart.
+  static const LexiconWords& way_of_working = role_words("way_of_working");
   for (const std::string& h : head) {
     const std::string w = normalize_word(h);
-    if (passed_over(w) || says_a_result(head, w)) continue;
+    if (passed_over(w) || way_of_working.contains(w) || says_a_result(head, w)) continue;
     // The asked output's own symbol beside its words restates them
     // ("reactive power Q", "magnetizing reactance Xm", "terminal V" of
     // V_terminal).

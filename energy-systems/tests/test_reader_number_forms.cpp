@@ -621,6 +621,14 @@ TEST(ReaderNumberForms, ACoordinateWithItsLetterAloneIsReadAtAPlace) {
                                                           "sun's elevation?", "latitude", "59.9"},
       {"a place's noun after the letter", "For our 35 S test site, what is the sun's elevation with the declination "
                                           "at 10 degrees and an hour angle of 15 degrees?", "latitude", "-35.0"},
+      {"a latitude's letter after 'at' alone", "Hi, at 45.5 N with declination 5 deg and hour angle -30 deg, how "
+                                               "high is the sun?", "latitude", "45.5"},
+      {"a south latitude after 'at about'", "At about 38.2 S, declination -23.45 deg, hour angle 15 deg: solar "
+                                            "zenith angle?", "latitude", "-38.2"},
+      {"an east longitude after 'at' alone", "At 115.86 E." + hour_angle, "longitude", "115.86"},
+      {"a longitude in brackets after a place's name", "In Perth (115.86 E)." + hour_angle, "longitude", "115.86"},
+      {"a place's name with its capital before a pair", "sun azimuth Lisbon 38.7N 9.1W, day 100, 11:00, utc+0",
+       "latitude", "38.7"},
   };
   for (const InputCase& c : read) expect_input(c);
   const struct {
@@ -636,6 +644,13 @@ TEST(ReaderNumberForms, ACoordinateWithItsLetterAloneIsReadAtAPlace) {
                                            "declination at 10 degrees and an hour angle of 15 degrees?"},
       {"a small word before 'is at'", "Hi, she is at 50 N. What is the sun's elevation with the declination at 10 "
                                       "degrees and an hour angle of 15 degrees?"},
+      {"watts after 'at' alone", "Hi, at 105.3 W." + hour_angle},
+      {"a thing's name in brackets before watts", "The Heater (150 W)." + hour_angle},
+      {"a thing's name after an article before newtons", "Hi, the Clamp (50 N) holds. What is the sun's elevation "
+                                                         "with the declination at 10 degrees and an hour angle of 15 "
+                                                         "degrees?"},
+      {"a name opening its sentence before newtons", "Clamp (50 N) holds. What is the sun's elevation with the "
+                                                     "declination at 10 degrees and an hour angle of 15 degrees?"},
   };
   for (const auto& c : refused) expect_refused_saying(c.question, "", c.name);
 }

@@ -705,13 +705,41 @@ bool place_named_after(const std::vector<AskToken>& tokens, std::size_t letter) 
   return false;
 }
 
-// "the site at 51.5 N", "the site is at 122.4 W": a number with a capital
-// pole letter alone after it, no degree mark and no other coordinate beside
-// it (a pair is read with the spans), said as a place's, is a coordinate by
-// what the capability takes: one free input whose meaning signs the pole (a
-// latitude, a longitude), the value within the coordinate's range, and no
-// input that takes the unit the letter also writes (newtons, siemens,
-// watts). Elsewhere it stays that unit, which no latitude takes.
+// Whether the number at p stands right after "at", a hedge between or not,
+// and no verb of being before it: "at 45.5 N with declination 5 deg", "at
+// about 60 N". What "is at" a value is a place only where it is named one
+// (said_of_a_place): "she is at 50 N" is no site.
+bool said_at(const std::vector<AskToken>& tokens, std::size_t p) {
+  static const LexiconWords& at_words = role_words("at");
+  static const LexiconWords& hedges = role_words("hedge");
+  static const LexiconWords& copulas = role_words("copula");
+  if (p >= 2 && is_word_in(tokens[p - 1], hedges)) --p;
+  if (p < 1 || !is_word_in(tokens[p - 1], at_words)) return false;
+  return p < 2 || !is_word_in(tokens[p - 2], copulas);
+}
+
+// Whether the number at p opens brackets right after a place's proper name
+// said after a small word that is no article: "in Perth (115.86 E, UTC+8)",
+// "for Oslo (59.9 N)". A name opening its sentence or after an article may
+// be a thing's written with its capital ("The Clamp (50 N)").
+bool bracketed_after_a_name(const std::vector<AskToken>& tokens, std::size_t p) {
+  static const LexiconWords& articles = role_words("article");
+  return p >= 3 && is_symbol_raw(tokens[p - 1], "(") && proper_name(tokens[p - 2]) &&
+         tokens[p - 3].kind == TokenKind::Word && is_stop_word(tokens[p - 3].text) &&
+         !is_word_in(tokens[p - 3], articles);
+}
+
+// "the site at 51.5 N", "the site is at 122.4 W", "at 45.5 N", "Perth
+// (115.86 E)": a number with a capital pole letter alone after it, no
+// degree mark and no other coordinate beside it (a pair is read with the
+// spans), said as a place's, is a coordinate by what the capability takes:
+// one free input whose meaning signs the pole (a latitude, a longitude),
+// the value within the coordinate's range, and no input that takes the
+// unit the letter also writes (newtons, siemens, watts). Elsewhere it stays
+// that unit, which no latitude takes. After "at" alone or in brackets after
+// a name a letter that writes watts needs a place ("runs at 150 W", "the
+// Heater (150 W)" are a device's power); a latitude's letter or one that
+// writes no unit ("at 30 E", "Perth (115.86 E)") is the coordinate.
 void read_lone_pole_letters(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
   for (std::size_t p = 0; p + 1 < tokens.size(); ++p) {
@@ -722,13 +750,16 @@ void read_lone_pole_letters(ReadingWork& work) {
     // a place's noun the place the coordinate is of ("our 35 N site").
     const bool noun_after = p + 2 < tokens.size() && tokens[p + 2].kind == TokenKind::Word &&
                             !is_stop_word(tokens[p + 2].text) && !is_connector_word(tokens[p + 2].text);
-    if (noun_after ? !place_named_after(tokens, p + 1) : !said_of_a_place(tokens, p)) continue;
     const RowAt at = direction_at(tokens, p + 1);
     if (!at.row || at.length != 1 || tokens[p + 1].raw.size() != 1 || row_flag(*at.row, "free") ||
         !within_coordinate_range(*at.row, tokens[p].value))
       continue;
-    // The letter opens no longer unit ("5 N m", "2 S/m").
     const std::optional<UnitRun>& unit = work.annotation.unit_after_token(p);
+    const bool said_bare = (said_at(tokens, p) || bracketed_after_a_name(tokens, p)) &&
+                           (names_a_latitude(*at.row) || !unit);
+    if (noun_after ? !place_named_after(tokens, p + 1) : !said_of_a_place(tokens, p) && !said_bare)
+      continue;
+    // The letter opens no longer unit ("5 N m", "2 S/m").
     if (unit && unit->tokens != 1) continue;
     if (unit && std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(), [&](const InputDecl& d) {
           return is_number_input(d) && unit_fit(work, d, unit).fits;

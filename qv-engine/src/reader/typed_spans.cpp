@@ -578,6 +578,8 @@ bool within_coordinate_range(const JsonValue& direction, double value) {
   return false;
 }
 
+bool names_a_latitude(const JsonValue& direction) { return row_number(direction, "coordinate") == kLatitudeFirst; }
+
 void read_typed_spans(Annotation& a) { TypedSpans(a).run(); }
 
 }  // namespace qv

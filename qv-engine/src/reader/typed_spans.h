@@ -17,4 +17,7 @@ void read_typed_spans(Annotation& a);
 // no coordinate.
 bool within_coordinate_range(const JsonValue& direction, double value);
 
+// Whether a direction row of the lexicon signs a latitude ("N", "south").
+bool names_a_latitude(const JsonValue& direction);
+
 }  // namespace qv

@@ -498,8 +498,10 @@ bool names_place_beside(const ReadingWork& work, std::size_t value, std::size_t 
   return span && span->kind == SpanKind::Direction && coordinate_poles.contains(span->pole) && first < end &&
          std::all_of(work.tokens.begin() + static_cast<std::ptrdiff_t>(first),
                      work.tokens.begin() + static_cast<std::ptrdiff_t>(end), [&](const AskToken& t) {
-                       return foreign_to_model(work, t.raw, kLeastPlaceAbbreviation) &&
-                              !frames.contains(normalize_word(t.raw));
+                       // A place's name is written with its capital ("Lisbon"):
+                       // its word is read as the small letters of it.
+                       return foreign_to_model(work, t.text, kLeastPlaceAbbreviation) &&
+                              !frames.contains(normalize_word(t.text));
                      });
 }
 

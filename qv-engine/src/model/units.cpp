@@ -132,6 +132,11 @@ constexpr UnitEntry kUnitTable[] = {
     {"VAr", kPower, 1, true},
     {"mho", kConductance, 1, false},
     {"mmHg", kPressure, 133.322387415, false},
+    // Pound-force per square inch, 0.45359237 kg · 9.80665 m/s² / (0.0254
+    // m)², read as an absolute pressure; "psia" says so. The gauge mark
+    // ("psig") is no unit here: it needs the atmosphere's pressure added.
+    {"psi", kPressure, 6894.757293168361, false},
+    {"psia", kPressure, 6894.757293168361, false},
 };
 
 // Names tried after the table; none takes a prefix.

@@ -1219,6 +1219,32 @@ TEST(ReaderAskedOutput, AResultAskedAtAStatedPlaceIsTheOneAtIt) {
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }
 
+// The words of the place a result is asked at said before the result's own
+// words ("the hub-height wind speed") say where it is asked, as "at hub
+// height" after them does; said alone ("the hub height?") they still ask for
+// the input, and beside a word of no result they name nothing.
+TEST(ReaderAskedOutput, ThePlaceSaidBeforeTheResultIsWhereItIsAsked) {
+  using Case = AskedCase;
+  const char* const given = "Given: v1 = 6 m/s at 10 m; shear exponent 0.2; hub height 80 m. Find: ";
+  const std::string hyphenated = std::string(given) + "hub-height wind speed.";
+  const std::string apart = std::string(given) + "the hub height wind speed.";
+  const std::string speed_only = std::string(given) + "the hub-height speed.";
+  const std::string height_alone = std::string(given) + "the hub height.";
+  const std::string gust = std::string(given) + "the hub-height gust speed.";
+  const std::string log_law =
+      "The anemometer at 10 m reads 6 m/s over grassland, roughness length 0.03 m, hub at 100 m. What is the "
+      "hub-height wind speed by the log law?";
+  const Case cases[] = {
+      {"the place hyphenated before the result", hyphenated.c_str(), "v2", 9.09429939906, "m/s"},
+      {"the place in two words before the result", apart.c_str(), "v2", 9.09429939906, "m/s"},
+      {"the place before the result's last word", speed_only.c_str(), "v2", 9.09429939906, "m/s"},
+      {"the log profile's result at its place", log_law.c_str(), "v2", 8.37823558157, "m/s"},
+      {"the place said alone asks for the input", height_alone.c_str(), ""},
+      {"the place before a word of no result", gust.c_str(), ""},
+  };
+  for (const Case& c : cases) expect_answer_or_refusal(c);
+}
+
 // A hyphenated asked word names a result only where every piece of it is
 // known: a word of the capability, of the result or of a name of its
 // methods ("log-law", "isotropic-sky", "physical-model", "max-power"); one

@@ -316,6 +316,27 @@ bool names_placed_choice(const ReadingWork& work, std::string_view word) {
 
 namespace {
 
+// The one input the target output is asked at, where the target's meaning
+// puts it at a place ("wind speed at h2", h2 a hub height): the words of
+// that place said before the result's own words ("the hub-height wind
+// speed") say where the result is asked, as "at hub height" after them
+// does, not that the input is asked. None where the target is at no place
+// or more than one input is a place of a result.
+std::optional<std::size_t> place_of_target(const ReadingWork& work, std::size_t target) {
+  static const LexiconWords& place_words = role_words("result_place");
+  const std::vector<AskToken>& meaning = tokens_of_text(without_remarks(work.procedure.outputs[target].meaning));
+  if (std::none_of(meaning.begin(), meaning.end(),
+                   [&](const AskToken& t) { return t.kind == TokenKind::Word && place_words.contains(t.text); }))
+    return std::nullopt;
+  std::optional<std::size_t> place;
+  for (std::size_t i = 0; i < work.words.inputs.size(); ++i)
+    if (work.words.inputs[i].result_at) {
+      if (place) return std::nullopt;
+      place = i;
+    }
+  return place;
+}
+
 // The reading's word score, by the asked words its target holds, and the
 // doubt that the asked words name an input better than the target.
 void score_target_words(ReadingWork& work, const AskedPhrase& asked, std::size_t target, bool names_capability) {
@@ -357,9 +378,12 @@ void score_target_words(ReadingWork& work, const AskedPhrase& asked, std::size_t
         ++n;
     return n;
   };
+  // The place the target is asked at, said before the result's own words
+  // ("the hub-height wind speed"), is no input asked.
+  const std::optional<std::size_t> place = shared > 0 ? place_of_target(work, target) : std::nullopt;
   if (!names_capability)
     for (std::size_t i = 0; i < procedure.inputs.size(); ++i) {
-      if (said_of_input(words.inputs[i].words) > shared) {
+      if (i != place && said_of_input(words.inputs[i].words) > shared) {
         reading.doubts.push_back(make_doubt(Reason::AskedIsInput, {procedure.inputs[i].symbol}));
         break;
       }
@@ -398,6 +422,11 @@ void check_head_words(ReadingWork& work, const AskedPhrase& asked, std::optional
     target_keys = restating_keys(work.procedure, words, *target);
     v.added.push_back(&words.outputs[*target].terms);
     text_words.added.push_back(&words.outputs[*target].meaning_words);
+    // The words of the place the target is asked at ("hub-height" of a
+    // wind speed at the hub) say where, beside the result's own words.
+    if (const std::optional<std::size_t> place = place_of_target(work, *target))
+      if (count_shared_words(asked.words, words.outputs[*target].clause_terms) > 0)
+        v.added.push_back(&words.inputs[*place].words);
   } else {
     // Without a target the asked words may name results this capability
     // gives, which the doubt of the unnamed result lists.

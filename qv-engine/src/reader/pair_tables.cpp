@@ -289,7 +289,7 @@ std::optional<ValueUnit> column_unit(const std::vector<TablePair>& pairs, std::s
 // ("3/0 6/350 9/1250 25/2100 kW": the speeds), where the capability's two
 // lists settle it: the other column's unit fits one of its two open list
 // inputs, and the bare column is the other one's, read in that input's unit
-// as a bare value is. None where a hyphen links a pair ("3-0 6-250 kW" may
+// as a bare value is. None where a hyphen alone links a pair ("3-0 6-250 kW" may
 // be ranges), where some value of the column has a unit, or where the other
 // input has no unit of its own. The columns are the lists in the order the
 // capability takes them: "3/0 6/350 m/s" has its unit where no speed is
@@ -301,8 +301,9 @@ std::optional<ValueUnit> unit_the_lists_settle(const std::vector<AskToken>& toke
   if (inputs.size() != 2) return std::nullopt;
   for (const TablePair& pair : pairs) {
     if (pair[bare].unit) return std::nullopt;
-    for (std::size_t k = pair[0].end; k < pair[1].position; ++k)
-      if (tokens[k].raw == "-") return std::nullopt;
+    // A hyphen alone between the two values; one that opens an arrow
+    // ("3->0") links the pair.
+    if (pair[1].position == pair[0].end + 1 && tokens[pair[0].end].raw == "-") return std::nullopt;
   }
   bool several = false;
   const std::optional<std::size_t> taken = fitting_input(written, inputs, several);

@@ -1709,7 +1709,14 @@ TEST(ReaderAskedOutput, AFlowCountedWithItsTimeApartIsCountedPerThatTime) {
   const std::string oxygen = electrolyser + "How many kilograms of oxygen does it produce per hour?";
   const std::string water = electrolyser + "How many kilograms of water does it consume per hour?";
   const std::string stack_oxygen = stack + "How many grams of oxygen per hour does it use?";
+  // A note's short form: the unit, the thing counted, the time.
+  const std::string short_hydrogen = electrolyser + "kg H2 per hour?";
+  const std::string short_water = electrolyser + "kg water per hour?";
+  const std::string short_stack = stack + "g H2 per hr?";
   const Case cases[] = {
+      {"the unit, the thing counted and the time", short_hydrogen.c_str(), "H2_kg_h", 5.52832058801},
+      {"the unit, the thing counted and a short time", short_stack.c_str(), "H2_g_h", 406.162328915},
+      {"the unit, a thing no result counts per hour, and the time", short_water.c_str(), ""},
       {"grams of hydrogen per hour, the time after the thing", grams.c_str(), "H2_g_h", 406.162328915},
       {"kilograms of hydrogen, the time after the verb", kilograms.c_str(), "H2_kg_h", 5.52832058801},
       {"no oxygen is given per hour: not the hydrogen", oxygen.c_str(), ""},

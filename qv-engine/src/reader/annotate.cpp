@@ -276,17 +276,17 @@ std::optional<PerTime> per_time_after(const Annotation& a, std::size_t from) {
   return std::nullopt;
 }
 
-// The counted unit with the unit of time said apart after it (per_time_after)
-// when it counts a mass, an amount or a volume: "how many grams ... per
-// hour" counts in g/h. An energy per a time is no flow a result is given
+// The counted unit at first with the unit of time said apart after it
+// (per_time_after, from the token after), when it counts a mass, an
+// amount or a volume: "how many grams ... per hour" counts in g/h. An energy per a time is no flow a result is given
 // as ("kWh per year" may be an energy over a period or a mean power).
-std::optional<AskedUnit> counted_flow(const Annotation& a, const UnitRun& run, std::size_t first) {
+std::optional<AskedUnit> counted_flow(const Annotation& a, const UnitRun& run, std::size_t first, std::size_t after) {
   static const std::array<Dimension, 3> kFlowing = {parse_unit("kg").value().dim, parse_unit("mol").value().dim,
                                                     parse_unit("m^3").value().dim};
   if (!run.per.empty() || std::none_of(kFlowing.begin(), kFlowing.end(),
                                        [&](const Dimension& d) { return dimensions_equal(run.unit.dim, d); }))
     return std::nullopt;
-  const std::optional<PerTime> time = per_time_after(a, first + run.tokens);
+  const std::optional<PerTime> time = per_time_after(a, after);
   if (!time) return std::nullopt;
   const std::optional<Dimension> dim = divide_dimensions(run.unit.dim, time->unit.dim);
   if (!dim) return std::nullopt;
@@ -309,8 +309,14 @@ std::optional<AskedUnit> counted_unit_of(const Annotation& a) {
                          a.tokens[first - 1].kind != TokenKind::Group && !a.unit_token[first];
   if (!how_many && !unit_head) return std::nullopt;
   const std::optional<UnitRun>& run = a.unit_after_token(first - 1);
-  if (!run || is_dimensionless(run->unit.dim) || phrase.head_positions.back() >= first + run->tokens)
-    return std::nullopt;
+  if (!run || is_dimensionless(run->unit.dim)) return std::nullopt;
+  // A flow's unit with the thing it counts and its time after it, in the
+  // short form of a note ("kg H2 per hour?"), counts as "kg of H2 per
+  // hour" does: the words after the unit are the thing counted.
+  if (phrase.head_positions.back() >= first + run->tokens) {
+    if (!unit_head || utf8::length(run->text) < kLeastUnitHeadLetters) return std::nullopt;
+    return counted_flow(a, *run, first, phrase.head_positions.back() + 1);
+  }
   // Without "how many", one letter is a symbol ("Find: V."), and a unit of
   // time a word of the clock or the calendar ("which is day 100", "what
   // hour"), never a unit counted in.
@@ -318,7 +324,7 @@ std::optional<AskedUnit> counted_unit_of(const Annotation& a) {
   if (unit_head && (utf8::length(run->text) < kLeastUnitHeadLetters || dimensions_equal(run->unit.dim, kTime)))
     return std::nullopt;
   if (how_many)
-    if (std::optional<AskedUnit> flow = counted_flow(a, *run, first)) return flow;
+    if (std::optional<AskedUnit> flow = counted_flow(a, *run, first, first + run->tokens)) return flow;
   return AskedUnit{run->text, run->unit, first, run->tokens};
 }
 

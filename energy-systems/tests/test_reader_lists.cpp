@@ -306,6 +306,12 @@ TEST(ReaderLists, ListsTypedByTheirUnitGoToTheInputOfThatUnit) {
       {"a load said to fall is a negative increase",
        "Two 400 MW units with 5% droop on a 50 Hz grid: the load drops by 30 MW. What is the frequency deviation?",
        "energy_droop_sharing", "df", R"({"dP": -30.0})", 30.0 / (800.0 / (0.05 * 50.0))},
+      {"load we lose is a negative increase, the verb before the value",
+       "Two 400 MW units with 5% droop on a 50 Hz grid: if we lose 30 MW of load, what is the frequency deviation?",
+       "energy_droop_sharing", "df", R"({"dP": -30.0})", 30.0 / (800.0 / (0.05 * 50.0))},
+      {"a unit that trips is lost generation, a positive increase",
+       "Two 400 MW units with 5% droop on a 50 Hz grid: a 30 MW unit trips. What is the frequency deviation?",
+       "energy_droop_sharing", "df", R"({"dP": 30.0})", -30.0 / (800.0 / (0.05 * 50.0))},
       {"runs whose own units are said in brackets before them",
        "Power curve output at 6 m/s: speeds (m/s): 4, 7, 10, 14; powers (kW): 0, 100, 400, 900.",
        "energy_power_curve_output", "P", R"({"speeds": [4, 7, 10, 14], "powers": [0, 100, 400, 900]})",
@@ -1111,6 +1117,14 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
        "how many values costs holds is not clear"},
       {"a fall said beside a rise", "Two 400 MW units with 5% droop on a 50 Hz grid: 40 MW of load is shed and 10 MW "
        "added. What is the frequency deviation?", "whether dP rises or falls is not clear"},
+      // A fall right beside the value, said of no load and no unit: a fall
+      // of load and one of generation have opposite signs.
+      {"a loss of power said of nothing", "Two 400 MW units with 5% droop on a 50 Hz grid: we lose 40 MW. What is the "
+       "frequency deviation?", "whether dP rises or falls is not clear"},
+      {"power shed said of nothing", "Two 400 MW units with 5% droop on a 50 Hz grid: 40 MW is shed. What is the "
+       "frequency deviation?", "whether dP rises or falls is not clear"},
+      {"a drop said of nothing", "Two 400 MW units with 5% droop on a 60 Hz grid and a 40 MW drop: new frequency?",
+       "whether dP rises or falls is not clear"},
       {"a fall said of a load written with a sign", "Two 400 MW units with 5% droop on a 50 Hz grid: the load drops by "
        "-30 MW. What is the frequency deviation?", "whether dP rises or falls is not clear"},
       {"a line without its charging", "Newton-Raphson load flow, slack bus 1 at 1.0 pu: lines 1-2 0.02 + j0.1 pu and "

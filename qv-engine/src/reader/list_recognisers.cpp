@@ -658,6 +658,19 @@ std::string falling_noun(const InputDecl& input) {
   return input.meaning.substr(from, blank - from);
 }
 
+// Whether one of the fall words at `falls` is said right beside the value
+// whose number is at p: right before it ("lose 40 MW", "lose a 40 MW"), or
+// right after its unit ("40 MW drop", "40 MW is shed").
+bool fall_beside_value(const std::vector<AskToken>& tokens, const std::vector<std::size_t>& falls, std::size_t p) {
+  constexpr std::size_t kMostWordsBetween = 2;  // an article or a linking verb: "a", "is", "was"
+  const std::optional<ValueUnit> unit = value_unit_after(tokens, p);
+  const std::size_t after = p + 1 + (unit ? unit->tokens : 0);
+  return std::any_of(falls.begin(), falls.end(), [&](std::size_t k) {
+    if (k < p) return p - k <= kMostWordsBetween;
+    return k >= after && k - after < kMostWordsBetween;
+  });
+}
+
 }  // namespace
 
 void read_falling_changes(ReadingWork& work) {
@@ -670,10 +683,11 @@ void read_falling_changes(ReadingWork& work) {
     for (std::size_t first = 0; first < tokens.size();) {
       const std::size_t end = sentence_of(tokens, first).second;
       bool falls = false, rises = false, of_units = false, of_noun = false, unit_unclear = false;
-      std::vector<std::size_t> fitting;
+      std::vector<std::size_t> fitting, fall_words;
       for (std::size_t k = first; k < end; ++k) {
         if (is_word_of(words.fall, tokens, k)) {
           falls = true;
+          fall_words.push_back(k);
           // "a 150 MW unit trips": what falls is a unit, not the noun.
           for (std::size_t m = k > kMaxNamingWords ? k - kMaxNamingWords : 0; m < k; ++m)
             of_units = of_units || is_word_of(words.unit_noun, tokens, m);
@@ -690,6 +704,15 @@ void read_falling_changes(ReadingWork& work) {
       // trips off") is read by its scale later, where the fall is not seen:
       // the sign is left unread rather than dropped.
       if (falls && of_noun && fitting.empty() && unit_unclear) {
+        work.reading.doubts.push_back(make_doubt(Reason::ChangeSignUnclear, {d.symbol}));
+        return;
+      }
+      // A fall said right beside the value with neither the noun nor a
+      // unit named as what falls ("we lose 40 MW", "40 MW is shed", "a 40
+      // MW drop"): a fall of load and one of generation have opposite
+      // signs, so the sign is left unread rather than taken as written.
+      if (falls && !of_noun && !of_units && !rises && fitting.size() == 1 &&
+          fall_beside_value(tokens, fall_words, fitting[0])) {
         work.reading.doubts.push_back(make_doubt(Reason::ChangeSignUnclear, {d.symbol}));
         return;
       }

@@ -75,6 +75,34 @@ TEST(ReaderThings, TheAskedThingsOutputOrRefused) {
     EXPECT_EQ(input_text(r, symbol), value) << symbol;
 }
 
+// A result of one value for each of several things ("output change of each
+// generator") asked of one of them by its rating said again or by an
+// ordinal: the whole result answers, the rating restated read as the
+// thing's; a rating no one thing of the list has, or an ordinal past the
+// list, is refused.
+TEST(ReaderThings, OneThingOfAListedResultOrRefused) {
+  const std::string units = "Given: units of 250 MW (R = 0.04) and 750 MW (R = 0.05); load increase 60 MW; f0 = 50 Hz. ";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* target;  // none: not solved
+  } cases[] = {
+      {"a rating said again before the thing's noun", units + "Find: change in output of the 750 MW unit.", "dP_gen"},
+      {"a rating said again before a generator", units + "Find: output change of the 250 MW generator.", "dP_gen"},
+      {"an ordinal within the list", units + "Find: output change of the second unit.", "dP_gen"},
+      {"an ordinal past the list", units + "Find: output change of the third unit.", ""},
+      {"a rating no unit of the list has", units + "Find: output change of the 500 MW unit.", ""},
+      {"a rating two units of the list have",
+       "Given: units of 250 MW (R = 0.04) and 250 MW (R = 0.05); load increase 60 MW; f0 = 50 Hz. Find: output "
+       "change of the 250 MW unit.", ""},
+  };
+  for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
+  // The ratings placed are the list's, the one said again no other value.
+  const auto r = ask(units + "Find: change in output of the 750 MW unit.");
+  EXPECT_EQ(input_text(r, "ratings"), "[250,750]");
+  EXPECT_EQ(input_text(r, "dP"), "60.0");
+}
+
 // A thing named alone before its values scopes the symbols written after
 // it, without the thing's number, to its own inputs until the next thing is
 // named ("T1 ... vk = 5.5 %; T2 ... vk = 6 %", "uk" for vk, "ur" its

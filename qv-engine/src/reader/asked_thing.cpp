@@ -173,7 +173,84 @@ bool read_restated_ratings(ReadingWork& work, const std::vector<std::size_t>& re
   return true;
 }
 
+// The noun a declaration's meaning gives one value to each of ("output
+// change of each generator" gives "generator"), normalised; "" for none.
+std::string each_noun(std::string_view meaning) {
+  static constexpr std::string_view kEach = "each ";
+  const std::size_t at = meaning.find(kEach);
+  if (at == std::string_view::npos || (at > 0 && meaning[at - 1] != ' ')) return "";
+  const std::size_t from = at + kEach.size();
+  std::size_t end = from;
+  while (end < meaning.size() && ascii_lower(meaning[end]) >= 'a' && ascii_lower(meaning[end]) <= 'z') ++end;
+  return end > from ? normalize_word(std::string(meaning.substr(from, end - from))) : "";
+}
+
+// The sentence of the asked phrase, else the question clause.
+std::pair<std::size_t, std::size_t> asked_sentence(const ReadingWork& work) {
+  auto [start, end] = work.annotation.clause;
+  if (const std::vector<std::size_t>& head = work.annotation.asked_phrase.head_positions; !head.empty()) {
+    start = head.front();
+    while (start > 0 && !list_reading::is_sentence_end(work.tokens[start - 1])) --start;
+    end = head.front();
+    while (end < work.tokens.size() && !list_reading::is_sentence_end(work.tokens[end])) ++end;
+  }
+  return {start, end};
+}
+
 }  // namespace
+
+bool read_thing_of_listed_result(ReadingWork& work, const std::string& asked) {
+  static const std::vector<std::string>& ordinals = role_forms("thing_ordinal");
+  const std::optional<std::size_t> o = output_index(work.procedure, asked);
+  if (!o) return true;
+  const std::string noun = each_noun(work.procedure.outputs[*o].meaning);
+  if (noun.empty()) return true;
+  // The list input of one rating per such thing, as placed.
+  const InputDecl* rating = nullptr;
+  for (const InputDecl& d : work.procedure.inputs) {
+    if (!is_list_input(d) || each_noun(d.meaning) != noun || !meaning_unit(d.meaning)) continue;
+    if (rating) return true;
+    rating = &d;
+  }
+  const auto placed = rating ? work.placed.find(rating->symbol) : work.placed.end();
+  const JsonValue* list = placed != work.placed.end() ? std::get_if<JsonValue>(&placed->second) : nullptr;
+  if (!list || !list->is_array()) return true;
+  const ParsedUnit unit = *meaning_unit(rating->meaning);
+  const std::vector<AskToken>& tokens = work.tokens;
+  const auto [start, end] = asked_sentence(work);
+  std::vector<std::size_t> restated, cues;
+  for (std::size_t k = start + 1; k < end && end <= tokens.size(); ++k) {
+    if (!thing_noun_at(tokens, k, noun)) continue;
+    // A rating said again right before the noun ("the 750 MW unit"): one
+    // thing's alone, or the question is not read as asking of one.
+    for (std::size_t p = k; p-- > start;) {
+      if (tokens[p].kind != TokenKind::Number) {
+        if (!work.unit_token[p]) break;
+        continue;
+      }
+      const std::optional<SaidRating> said = rating_at(work, p);
+      if (!said || p + 1 + work.annotation.unit_after_token(p)->tokens != k) break;
+      std::size_t of = 0;
+      for (const JsonValue& v : list->items())
+        if (const std::optional<double> x = v.as_f64(); x && same_rating({*x * unit.factor, unit.dim}, *said)) ++of;
+      if (of != 1) return false;
+      restated.push_back(p);
+      cues.push_back(k);  // the noun named the thing: no owner of the result
+      break;
+    }
+    // An ordinal before the noun ("the second unit") within the list.
+    if (k > start && tokens[k - 1].kind == TokenKind::Word) {
+      const auto at = std::find(ordinals.begin(), ordinals.end(), tokens[k - 1].text);
+      if (at != ordinals.end()) {
+        if (static_cast<std::size_t>(at - ordinals.begin()) >= list->items().size()) return false;
+        cues.push_back(k - 1);
+      }
+    }
+  }
+  if (!read_restated_ratings(work, restated)) return false;
+  for (std::size_t k : cues) take(work, k, k + 1);
+  return true;
+}
 
 std::optional<std::string> output_of_thing_said(ReadingWork& work, const std::vector<std::string>& tied) {
   static const LexiconWords& states = role_words("thing_state_asked");

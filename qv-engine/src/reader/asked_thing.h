@@ -30,4 +30,13 @@ namespace qv {
 // taken off the reading's unplaced values and listed as set aside.
 std::optional<std::string> output_of_thing_said(ReadingWork& work, const std::vector<std::string>& tied);
 
+// Of a result that holds one value for each of several things ("output
+// change of each generator") asked of one of them, the thing named in the
+// asked sentence by its rating said again before a noun of the thing ("the
+// 750 MW unit") or by an ordinal ("the second generator"): the restated
+// rating is set aside and the ordinal read, the whole result answering.
+// False where the rating said is no one thing's of the list placed, or the
+// ordinal is past its end: the question is not read as asking of one.
+bool read_thing_of_listed_result(ReadingWork& work, const std::string& asked);
+
 }  // namespace qv

@@ -700,6 +700,12 @@ void read_falling_changes(ReadingWork& work) {
         if (const Span* span = work.annotation.span_at(k); span && span->kind == SpanKind::UnitUnclear)
           unit_unclear = true;
       }
+      // Of several values, one said right before a noun of a unit ("how
+      // much does the 350 MW unit give") rates that unit: it is no change.
+      if (fitting.size() > 1)
+        std::erase_if(fitting, [&](std::size_t k) {
+          return is_word_of(words.unit_noun, tokens, k + 1 + value_unit_after(tokens, k)->tokens);
+        });
       // A fall of a value whose unit is typed out of case ("90 mw of load
       // trips off") is read by its scale later, where the fall is not seen:
       // the sign is left unread rather than dropped.

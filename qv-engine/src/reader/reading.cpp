@@ -340,6 +340,9 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   // A word beside a value may depend on what is asked of it (a mean speed
   // gives a speed elsewhere, never a power).
   reading.target = asked.symbol;
+  // A result of one value per thing asked of one of them ("the 750 MW
+  // unit"): a rating or ordinal not read leaves its own doubt standing.
+  if (asked.symbol) (void)read_thing_of_listed_result(work, *asked.symbol);
   if (asked.symbol) {
     set_aside_records_of_result(work, *asked.symbol);
     if (std::optional<Doubt> record = record_placed_on_input(work, *asked.symbol))

@@ -79,3 +79,35 @@ TEST(ReaderFaultNames, AFaultNamedByItsPhasesLettersIsTheTypeThatJoinsAsMany) {
 }
 
 }  // namespace
+
+namespace {
+
+// A symbol the lexicon names that opens with a digit ("3I0", the neutral
+// current three times the zero-sequence one) is one word standing alone,
+// asking its result; glued to more digits or letters it is no symbol and
+// stays an unread number.
+TEST(ReaderFaultNames, ASymbolOpeningWithADigitIsOneWord) {
+  const std::string x = " X1 = 0.2, X2 = 0.2, X0 = 0.1 pu, bolted. ";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* target;  // none: not solved
+  } cases[] = {
+      {"the neutral current of a double fault to ground", "LLG fault," + x + "Earth current 3I0?", "In"},
+      {"the neutral current of a fault to ground, lower case", "SLG fault," + x + "What is 3i0 in pu?", "In"},
+      {"the letter o for the zero", "Earth fault," + x + "Find 3Io.", "In"},
+      {"glued to more digits", "SLG fault," + x + "What is 13I0?", ""},
+      {"glued to more letters", "SLG fault," + x + "What is 3I0x?", ""},
+  };
+  for (const auto& c : cases) {
+    const auto r = ask(c.question);
+    if (*c.target == '\0') {
+      EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.name;
+      continue;
+    }
+    EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << c.name << ": " << text_of(r, "message");
+    EXPECT_EQ(text_of(r, "target"), c.target) << c.name;
+  }
+}
+
+}  // namespace

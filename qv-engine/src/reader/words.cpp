@@ -7,6 +7,7 @@
 #include "reader/words.h"
 
 #include <unordered_map>
+#include <set>
 #include <unordered_set>
 
 #include <algorithm>
@@ -185,6 +186,11 @@ class Scanner {
       }
       if (c_[p] == U'(' && paren_group(p, after_space)) continue;
       if (c_[p] == U'[' && bracket_group(p, after_space)) continue;
+      if (const std::size_t e = digit_led_symbol(p); e != 0) {
+        push(TokenKind::Word, p, e, after_space);
+        p = e;
+        continue;
+      }
       if (starts_number(p)) {
         number(p, after_space);
         continue;
@@ -333,6 +339,26 @@ class Scanner {
     const char32_t b = c_[p - 1];
     return is_white_space(b) || b == U'(' || b == U',' || b == U':' || b == U';' || b == U'<' || b == U'=' ||
            b == U'>' || b == U'[' || b == U'{';
+  }
+
+  // The end of a symbol written with a digit first that the lexicon's
+  // synonyms name ("3I0", three times the zero-sequence current), standing
+  // alone at p: one word, no number and its unit; else 0.
+  std::size_t digit_led_symbol(std::size_t p) const {
+    static const std::set<std::string> symbols = [] {
+      std::set<std::string> out;
+      for (const JsonValue& row : reader_lexicon().section("synonyms")) {
+        const std::string word = to_lower_case(row_text(row, "word"));
+        if (!word.empty() && is_ascii_digit(static_cast<unsigned char>(word[0]))) out.insert(word);
+      }
+      return out;
+    }();
+    if (!is_ascii_digit(c_[p]) || (p > 0 && (is_letter(c_[p - 1]) || is_ascii_digit(c_[p - 1]) || c_[p - 1] == U'.')))
+      return 0;
+    std::size_t e = p;
+    while (e < c_.size() && (is_ascii_letter(c_[e]) || is_ascii_digit(c_[e]) || c_[e] == U'_')) ++e;
+    if (e < c_.size() && (is_letter(c_[e]) || is_unicode_number(c_[e]))) return 0;
+    return symbols.contains(to_lower_case(encode(c_, p, e))) ? e : 0;
   }
 
   bool starts_number(std::size_t p) const {

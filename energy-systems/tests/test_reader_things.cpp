@@ -67,6 +67,21 @@ TEST(ReaderThings, TheAskedThingsOutputOrRefused) {
       {"thing after a verb", in_words + "Apparent power delivered by transformer 2?", "S2_share"},
       {"thing in short", in_words + "Reactive power of T1?", "Q1"},
       {"both things asked", given + "Real power of transformer 1 and transformer 2?", ""},
+      // Another word for the thing with its number, apart or glued, or a
+      // noun any of the things is called by.
+      {"a synonym of the thing with its number", in_order + "trafo 2 loading % of rating?", "share2_pct_of_rating"},
+      {"a synonym glued to its number", in_order + "xfmr1 loading in % of its rating?", "share1_pct_of_rating"},
+      {"a thing written short in a bare phrase", short_labels + "T2 loading % of rating?", "share2_pct_of_rating"},
+      {"a noun of any thing with its number", in_order + "What apparent power does unit 2 carry?", "S2_share"},
+      {"a number no thing has", in_order + "trafo 3 loading % of rating?", ""},
+      // A word of size names the thing of the least or greatest rating.
+      {"the smaller thing, a unit counted", in_order + "How many kW does the smaller transformer carry?", "P2"},
+      {"the larger one", in_order + "How many kvar does the larger one carry?", "Q1"},
+      {"the bigger unit by its words", by_state + "Reactive power of the bigger unit?", "Q2"},
+      {"a word of size where both ratings are alike",
+       "A 800 kVA transformer (uk 5.5 %, ur 1.1 %) and an 800 kVA one (uk 5 %, ur 1.3 %) operate in parallel, sharing "
+       "1.2 MW and 500 kvar on a 400 V bus. How many kW does the smaller transformer carry?", ""},
+      {"a unit counted of both things", in_order + "How many kW do the transformers carry?", ""},
   };
   for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
   // The values after "T1" and "T2" are those things' own.

@@ -450,6 +450,16 @@ void check_head_words(ReadingWork& work, const AskedPhrase& asked, std::optional
   if (target && head.size() == 1 && !asked.phrase.complement.empty() &&
       of_kind_word(work.procedure.outputs[*target], normalize_word(head[0])))
     head.clear();
+  // A numbered thing named in one word ("T2", "tx2") says whose result is
+  // asked, which the tied outputs are told apart by: no word of a result.
+  for (const ThingMention& m : thing_mentions(words, work.tokens)) {
+    const std::vector<std::size_t>& at = asked.phrase.head_positions;
+    if (work.tokens[m.position].kind != TokenKind::Word || std::find(at.begin(), at.end(), m.position) == at.end())
+      continue;
+    const std::string said = to_lower_case(work.tokens[m.position].raw);
+    head.erase(std::remove_if(head.begin(), head.end(), [&](const std::string& h) { return to_lower_case(h) == said; }),
+               head.end());
+  }
   if (!work.annotation.counted_unit && !work.annotation.asked_kind)
     if (auto doubt = head_word_doubt(head, v, text_words, target_stems, target_keys,
                                      capability_method_words(work.procedure.key)))

@@ -255,6 +255,8 @@ bool read_thing_of_listed_result(ReadingWork& work, const std::string& asked) {
 std::optional<std::string> output_of_thing_said(ReadingWork& work, const std::vector<std::string>& tied) {
   static const LexiconWords& states = role_words("thing_state_asked");
   static const std::vector<std::string>& ordinals = role_forms("thing_ordinal");
+  static const LexiconWords& smaller = role_words("thing_smaller_asked");
+  static const LexiconWords& larger = role_words("thing_larger_asked");
   const std::vector<AskToken>& tokens = work.tokens;
   // The sentence of the asked phrase ("Reactive power of the second
   // transformer?"), else the question clause.
@@ -273,7 +275,7 @@ std::optional<std::string> output_of_thing_said(ReadingWork& work, const std::ve
   const bool numbered_in_order = said_in_number_order(work, things, start, end);
   std::optional<std::string> named;
   std::vector<std::size_t> restated;  // the first tokens of ratings said again
-  std::vector<std::size_t> cues;      // the words of state and the ordinals that named the thing
+  std::vector<std::size_t> cues;      // the words that named the thing, and its nouns after them
   const auto name = [&](const std::string& number) {
     if (named && *named != number) return false;
     named = number;
@@ -296,6 +298,7 @@ std::optional<std::string> output_of_thing_said(ReadingWork& work, const std::ve
         if (same_rating(t.rating, *said)) of.push_back(t.number);
       if (of.size() != 1 || !name(of[0])) return std::nullopt;
       restated.push_back(p);
+      cues.push_back(k);
       if (p == start) return std::nullopt;
       before = p - 1;
       break;
@@ -309,14 +312,25 @@ std::optional<std::string> output_of_thing_said(ReadingWork& work, const std::ve
         if (std::find(t.words_before.begin(), t.words_before.end(), word) != t.words_before.end())
           of.push_back(t.number);
       if (of.size() != 1 || !name(of[0])) return std::nullopt;
-      cues.push_back(before);
+      cues.insert(cues.end(), {before, k});
+    } else if (smaller.contains(word) || larger.contains(word)) {
+      // A word of size: the thing of the least or the greatest rating,
+      // where all the ratings are of one dimension.
+      const ThingSaid* pick = nullptr;
+      for (const ThingSaid& t : things) {
+        if (!(t.rating.dim == things[0].rating.dim)) return std::nullopt;
+        if (!pick || (smaller.contains(word) ? t.rating.si < pick->rating.si : t.rating.si > pick->rating.si))
+          pick = &t;
+      }
+      if (!name(pick->number)) return std::nullopt;
+      cues.insert(cues.end(), {before, k});
     } else if (const auto at = std::find(ordinals.begin(), ordinals.end(), word); at != ordinals.end()) {
       const std::string number = std::to_string(at - ordinals.begin() + 1);
       if (!numbered_in_order ||
           std::none_of(things.begin(), things.end(), [&](const ThingSaid& t) { return t.number == number; }) ||
           !name(number))
         return std::nullopt;
-      cues.push_back(before);
+      cues.insert(cues.end(), {before, k});
     }
   }
   if (!named) return std::nullopt;
@@ -328,7 +342,8 @@ std::optional<std::string> output_of_thing_said(ReadingWork& work, const std::ve
   }
   if (!out) return std::nullopt;
   if (!read_restated_ratings(work, restated)) return std::nullopt;
-  // The words that named the thing are read: no owner of the result.
+  // The words that named the thing, and the nouns they were said of ("the
+  // old unit"), are read: no owner of the result.
   for (std::size_t k : cues) take(work, k, k + 1);
   return out;
 }

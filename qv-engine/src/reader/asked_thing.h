@@ -22,6 +22,9 @@ namespace qv {
 //   - a word of the thing's state before such a noun ("the old unit"): the
 //     thing whose rating the question wrote with that word right before it
 //     ("the old 400 kVA unit"), no other thing's;
+//   - a word of size before such a noun ("the smaller transformer", "the
+//     larger one"): the thing of the least or the greatest rating, where
+//     the ratings are of one dimension;
 //   - an ordinal before such a noun ("the second transformer"): the thing
 //     of that number, where the question names no thing by its number out
 //     of order.

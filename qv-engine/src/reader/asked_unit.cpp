@@ -170,12 +170,22 @@ void in_asked_money(const ProcedureRecord& procedure, const Annotation& question
 
 namespace {
 
-// The one quantity whose values are of the unit's dimension and kind, as
-// output_by_unit_alone reads a unit alone.
-std::optional<std::string> output_of_unit_kind(const ModelData& model, const ProcedureRecord& procedure,
-                                               const ProcedureWords& words, const Annotation& question,
-                                               const std::optional<AskedUnit>& asked) {
-  if (!asked) return std::nullopt;
+// The outputs of one quantity that the asked unit's dimension and kind
+// fit; none where results of two quantities fit, or an asked word names
+// another quantity. Across things, the one quantity may be of several
+// numbered things of one word ("real power of transformer 1", "... of
+// transformer 2").
+std::vector<std::size_t> outputs_of_unit_kind(const ModelData& model, const ProcedureRecord& procedure,
+                                              const ProcedureWords& words, const Annotation& question,
+                                              const std::optional<AskedUnit>& asked, bool across_things) {
+  if (!asked) return {};
+  const auto alike = [&](std::size_t a, std::size_t b) {
+    if (same_quantity(words, a, b)) return true;
+    const OutputWords& x = words.outputs[a];
+    const OutputWords& y = words.outputs[b];
+    return across_things && !x.thing.word.empty() && x.thing.word == y.thing.word && !x.base.empty() &&
+           x.base == y.base;
+  };
   const std::string asked_kind = kind_unit_named_by(model, asked->text, asked->unit.dim);
   std::vector<std::size_t> fitting;
   for (std::size_t o = 0; o < procedure.outputs.size(); ++o) {
@@ -185,8 +195,8 @@ std::optional<std::string> output_of_unit_kind(const ModelData& model, const Pro
     if (asked_kind.empty() || kind.empty() || kind == asked_kind) fitting.push_back(o);
   }
   if (fitting.empty() || !std::all_of(fitting.begin(), fitting.end(),
-                                      [&](std::size_t o) { return same_quantity(words, fitting[0], o); }))
-    return std::nullopt;
+                                      [&](std::size_t o) { return alike(fitting[0], o); }))
+    return {};
   // An asked word outside the unit that is the quantity noun of a result
   // of another quantity ("voltage, ..., kW?") says another thing is asked.
   const NounPhrase& phrase = question.asked_phrase;
@@ -195,9 +205,19 @@ std::optional<std::string> output_of_unit_kind(const ModelData& model, const Pro
     const std::string w = normalize_word(phrase.head[i]);
     for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
       if (!words.outputs[o].head.empty() && normalize_word(words.outputs[o].head.back()) == w &&
-          !same_quantity(words, fitting[0], o) && !words.outputs[fitting[0]].terms.contains(w))
-        return std::nullopt;
+          !alike(fitting[0], o) && !words.outputs[fitting[0]].terms.contains(w))
+        return {};
   }
+  return fitting;
+}
+
+std::optional<std::string> output_of_unit_kind(const ModelData& model, const ProcedureRecord& procedure,
+                                               const ProcedureWords& words, const Annotation& question,
+                                               const std::optional<AskedUnit>& asked) {
+  // The one quantity whose values are of the unit's dimension and kind, as
+  // output_by_unit_alone reads a unit alone.
+  const std::vector<std::size_t> fitting = outputs_of_unit_kind(model, procedure, words, question, asked, false);
+  if (fitting.empty()) return std::nullopt;
   for (std::size_t o : fitting)
     if (same_unit(*output_unit(procedure.outputs[o]), asked->unit)) return procedure.outputs[o].symbol;
   for (std::size_t o : fitting)
@@ -376,6 +396,15 @@ void check_unread_asked_unit(const ReaderIndex& index, const ProcedureRecord& pr
 std::optional<std::string> output_by_counted_unit(const ModelData& model, const ProcedureRecord& procedure,
                                                   const ProcedureWords& words, const Annotation& question) {
   return output_of_unit_kind(model, procedure, words, question, question.counted_unit);
+}
+
+std::vector<std::string> outputs_counted_alike(const ModelData& model, const ProcedureRecord& procedure,
+                                               const ProcedureWords& words, const Annotation& question) {
+  std::vector<std::string> symbols;
+  for (std::size_t o : outputs_of_unit_kind(model, procedure, words, question, question.counted_unit, true))
+    symbols.push_back(procedure.outputs[o].symbol);
+  if (symbols.size() < 2) symbols.clear();
+  return symbols;
 }
 
 }  // namespace qv

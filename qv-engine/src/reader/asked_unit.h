@@ -83,4 +83,10 @@ void check_unread_asked_unit(const ReaderIndex& index, const ProcedureRecord& pr
 std::optional<std::string> output_by_counted_unit(const ModelData& model, const ProcedureRecord& procedure,
                                                   const ProcedureWords& words, const Annotation& question);
 
+// The outputs of one quantity a unit counted in fits alike, two or more
+// ("how many kW" of the real power of transformer 1 and of transformer
+// 2), for the thing they are of to be told apart; none otherwise.
+std::vector<std::string> outputs_counted_alike(const ModelData& model, const ProcedureRecord& procedure,
+                                               const ProcedureWords& words, const Annotation& question);
+
 }  // namespace qv

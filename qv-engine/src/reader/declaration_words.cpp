@@ -341,50 +341,6 @@ void keep_numbered_families(ProcedureWords& out) {
     if (std::find(kept.begin(), kept.end(), *t) == kept.end()) *t = {};
 }
 
-}  // namespace
-
-namespace {
-
-// The thing a word names in short, its word's first letter in capitals and
-// its number written together ("T1" of "transformer 1", as on a single-line
-// diagram), where no other thing's word starts with that letter and the
-// word is no symbol of the declarations.
-std::optional<NumberedThing> thing_in_short(const ProcedureWords& words, const AskToken& t) {
-  const std::string& raw = t.raw;
-  if (t.kind != TokenKind::Word || raw.size() < 2 || raw[0] < 'A' || raw[0] > 'Z' ||
-      !all_ascii_digits(std::string_view(raw).substr(1)))
-    return std::nullopt;
-  const char letter = static_cast<char>(raw[0] - 'A' + 'a');
-  std::optional<NumberedThing> found;
-  for (const NumberedThing& thing : words.things) {
-    if (thing.word.empty() || thing.word[0] != letter) continue;
-    if (found && found->word != thing.word) return std::nullopt;
-    if (thing.number == raw.substr(1)) found = thing;
-  }
-  if (found && words.symbols.contains(normalize_word(t.text))) return std::nullopt;
-  return found;
-}
-
-}  // namespace
-
-std::vector<ThingMention> thing_mentions(const ProcedureWords& words, const std::vector<AskToken>& tokens) {
-  std::vector<ThingMention> mentions;
-  if (words.things.empty()) return mentions;
-  for (std::size_t k = 0; k < tokens.size(); ++k) {
-    if (std::optional<NumberedThing> thing = thing_in_short(words, tokens[k])) {
-      mentions.push_back({k, std::move(*thing)});
-      continue;
-    }
-    if (k + 1 >= tokens.size() || tokens[k].kind != TokenKind::Word || !written_in_digits(tokens[k + 1])) continue;
-    NumberedThing thing{normalize_word(tokens[k].text), tokens[k + 1].raw};
-    if (std::find(words.things.begin(), words.things.end(), thing) != words.things.end())
-      mentions.push_back({k + 1, std::move(thing)});
-  }
-  return mentions;
-}
-
-namespace {
-
 // The words of one output's declaration; earlier holds those of the
 // outputs declared before it. A letter of the meaning that is an input's
 // symbol (input_letters) is a letter of its formula ("rotor current

@@ -328,6 +328,12 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
     if (std::optional<std::string> counted = output_by_counted_unit(model, procedure, *words, annotation)) {
       asked.symbol = std::move(counted);
       asked.by_unit = true;
+    } else if (std::optional<std::string> of_thing =
+                   output_of_thing_said(work, outputs_counted_alike(model, procedure, *words, annotation))) {
+      // Of results of two things alike ("how many kW does the old unit
+      // carry"), the one of the thing named.
+      asked.symbol = std::move(of_thing);
+      asked.by_unit = true;
     }
   // A unit asked alone names the result, over one the question's other
   // words chose ("lagging, kW?" is no reactive power): no word asks.

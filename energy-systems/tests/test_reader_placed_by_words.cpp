@@ -66,6 +66,26 @@ TEST(ReaderPlacedByWords, ASynonymNamesTheInputItStandsFor) {
       {"load losses before their value", before, "P_cu_fl", "\"14 kW\""},
   };
   for (const InputCase& c : transformer) expect_solved_with_input(c);
+  // A transformer's percent impedance is its short-circuit (impedance)
+  // voltage, said after its value or before it; the resistive part keeps
+  // its own value.
+  const std::string nameplate = "A 500 kVA 11/0.4 kV transformer (5 % impedance, 1.2 % resistive, iron loss 1 kW, "
+                                "no-load current 0.5 %) supplies 400 kW and 150 kvar. What is its efficiency?";
+  const std::string parallel = "Two transformers in parallel on a 400 V bus: T1 is 1000 kVA with 6 % impedance (1 % "
+                               "resistive), T2 is 630 kVA with 4 % impedance (1.2 % resistive); load 1200 kW and 500 "
+                               "kvar. Apparent power delivered by T1?";
+  const std::vector<InputCase> impedance{
+      {"percent impedance after its value", nameplate, "vk", "0.05"},
+      {"the resistive part beside it", nameplate, "vkr", "0.012"},
+      {"impedance before its value",
+       "The 2.5 MVA 33/0.69 kV unit (impedance 7 %, resistive part 0.9 %, iron loss 3.2 kW, magnetising current 0.4 "
+       "%) feeds 2.1 MW and 0.9 Mvar. Loading in percent?", "vk", "0.07"},
+      {"each of two things' impedance", parallel, "vk2", "0.04"},
+  };
+  for (const InputCase& c : impedance) expect_solved_with_input(c);
+  // Said of a value no input of the capability is a short-circuit voltage
+  // of, "impedance" places nothing.
+  EXPECT_NE(text_of(energy::testing::ask("Base impedance? 8 % impedance, 100 MVA base, 132 kV"), "outcome"), "SOLVED");
 }
 
 TEST(ReaderPlacedByWords, ASynonymOfAnInputTheValueDoesNotFitPlacesNothing) {

@@ -561,7 +561,17 @@ bool phrase_understood(const ReadingWork& work, const Vocabulary& v, const Value
         return true;
       break;
     case PhraseKind::Neutral:
-      if (phrase.complex_only && !complex_value) return false;
+      // A name of complex values beside a real one says nothing, unless a
+      // qualifier row reads its words as a word of the value's own input
+      // ("6 % impedance" of a transformer's short-circuit voltage).
+      if (phrase.complex_only && !complex_value)
+        return std::all_of(phrase.words.begin(), phrase.words.end(), [&](const std::string& word) {
+          const std::string w = normalize_word(word);
+          const std::vector<std::string>& meanings = qualifier_meanings(w);
+          return is_stop_word(w) || (!meanings.empty() && std::all_of(meanings.begin(), meanings.end(), [&](const std::string& m) {
+                   return of_own(v, of, m) || qualifies_own(v, of, m);
+                 }));
+        });
       // (An input that is a mean itself is named by it: "average cell voltage".)
       if (phrase.unless_computed &&
           !std::all_of(phrase.words.begin(), phrase.words.end(),

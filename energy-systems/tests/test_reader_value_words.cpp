@@ -455,14 +455,16 @@ TEST(ReaderValueWords, WordsOfTheThingKeepTheAnswer) {
 // A word the capability's record assumes of the value's input, said right
 // before that input's words ("a lossless transfer reactance"), restates the
 // assumption; another word there ("lossy"), or the record's word before
-// another quantity than the value's ("constant temperature" beside a
-// current), stays unread.
+// another quantity than the value's ("lossless" of the reactance beside a
+// voltage), stays unread.
 TEST(ReaderValueWords, AWordTheRecordAssumesOfTheInputIsRead) {
   const InputCase read[] = {
       {"an assumption of the reactance", "A 20 kV generator feeds an infinite bus at 19 kV through a lossless transfer "
        "reactance of 5 ohm per phase while sending 30 MW. Power angle?", "X", "\"5 ohm\""},
       {"an assumption of the load", "Short line, R 1.2 ohm and X 3.5 ohm per phase, feeding a balanced load of 6 MW "
        "at 0.9 pf lagging at 22 kV. Sending-end voltage?", "P", "\"6 MW\""},
+      {"a discharge said to stay the same", "Peukert: tests 5 A for 20 h and 20 A for 4 h; run time at a constant "
+       "10 A?", "I", "\"10 A\""},
   };
   for (const auto& c : read) expect_solved_with_input(c);
   const struct {
@@ -472,8 +474,8 @@ TEST(ReaderValueWords, AWordTheRecordAssumesOfTheInputIsRead) {
   } refused[] = {
       {"a word the record does not assume", "A 20 kV generator feeds an infinite bus at 19 kV through a lossy transfer "
        "reactance of 5 ohm per phase while sending 30 MW. Power angle?", "'lossy'"},
-      {"the record's word of another quantity", "Peukert: tests 5 A for 20 h and 20 A for 4 h; run time at a "
-       "constant 10 A?", "'constant'"},
+      {"the record's word of another quantity", "A 20 kV generator feeds an infinite bus at a lossless 19 kV "
+       "through a transfer reactance of 5 ohm per phase while sending 30 MW. Power angle?", "'lossless'"},
   };
   for (const auto& c : refused) expect_refused_saying(c.question, c.says, c.name);
 }

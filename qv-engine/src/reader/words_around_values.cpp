@@ -209,17 +209,16 @@ std::vector<BoundWord> words_before(const ReadingWork& work, std::size_t first) 
   bool links_allowed = true, linked = false;
   std::size_t k = first;
   while (k > 0 && out.size() < kMaxWordsBefore) {
-    if (const std::size_t link = setting_link_ending_at(tokens, k); link && links_allowed && out.empty()) {
+    if (const std::size_t link = links_allowed && out.empty() ? setting_link_ending_at(tokens, k) : 0) {
       k -= link;
       linked = true;
       continue;
     }
+    const ValuePhrase* phrase = phrase_ending_at(tokens, k);
     // A phrase that is the unit of the number before it ("min" of "15 min
     // steps") belongs to that number: it ends the walk as the number does.
-    if (const ValuePhrase* phrase = phrase_ending_at(tokens, k);
-        phrase && unit_of_number_before(work, k - phrase->words.size()))
-      break;
-    if (const ValuePhrase* phrase = phrase_ending_at(tokens, k)) {
+    if (phrase && unit_of_number_before(work, k - phrase->words.size())) break;
+    if (phrase) {
       // "being" right before the value links a name to it as "is" does.
       static const LexiconWords& being = role_words("verb_of_being");
       if (phrase->kind == PhraseKind::Verb && links_allowed && out.empty() && phrase->words.size() == 1 &&
@@ -524,6 +523,12 @@ bool names_owner(const ReadingWork& work, std::size_t k, std::size_t first, std:
 
 bool spells_input_symbol(const ReadingWork& work, const std::vector<std::size_t>& inputs, std::size_t k) {
   const std::vector<AskToken>& tokens = work.tokens;
+  // Most inputs' symbols are too short to be read from pieces: no piece is
+  // put together then.
+  if (std::none_of(inputs.begin(), inputs.end(), [&](std::size_t i) {
+        return i < work.words.inputs.size() && work.words.inputs[i].symbol_key.size() >= kLeastPiecedSymbol;
+      }))
+    return false;
   const auto input_key = [&](const std::string& spelt) {
     const std::string key = symbol_key(spelt);
     return key.size() >= kLeastPiecedSymbol && std::any_of(inputs.begin(), inputs.end(), [&](std::size_t i) {

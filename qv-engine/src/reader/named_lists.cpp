@@ -330,7 +330,7 @@ bool impedance_order_said(const ReadingWork& work, const std::pair<std::size_t, 
 void read_ordered_runs(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
   for (std::size_t p = 0; p < tokens.size(); ++p) {
-    if (!named_value_at(work, p)) continue;
+    if (!named_value_starts_at(work, p)) continue;
     const std::vector<std::size_t> run = list_reading::listed_run(tokens, p, &work.annotation.unit_after);
     if (run.size() < 2) continue;  // a value alone, as most are, is no run
     std::vector<NamedValue> values;

@@ -31,11 +31,15 @@ namespace qv::list_reading {
 // ---------------------------------------------------------------------------
 // 1. The value of a list
 
+bool named_value_starts_at(const ReadingWork& work, std::size_t p) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  return p < tokens.size() && tokens[p].kind == TokenKind::Number && !work.used[p] && !percent_after(tokens, p) &&
+         !(p > 0 && tokens[p - 1].raw == "^");
+}
+
 std::optional<NamedValue> named_value_at(const ReadingWork& work, std::size_t p) {
   const std::vector<AskToken>& tokens = work.tokens;
-  if (p >= tokens.size() || tokens[p].kind != TokenKind::Number || work.used[p] || percent_after(tokens, p) ||
-      (p > 0 && tokens[p - 1].raw == "^"))
-    return std::nullopt;
+  if (!named_value_starts_at(work, p)) return std::nullopt;
   NamedValue v{tokens[p].raw, AnnotatedUnit(work.annotation.unit_after_token(p)), false, p, p + 1};
   const std::size_t mark = v.unit ? v.unit->tokens : per_unit_mark(tokens, p);
   v.marked = mark > 0;
@@ -157,7 +161,7 @@ void read_value_of_listed_names(ReadingWork& work) {
 void read_values_before_listed_names(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
   for (std::size_t p = 0; p < tokens.size(); ++p) {
-    if (!named_value_at(work, p)) continue;
+    if (!named_value_starts_at(work, p)) continue;
     const std::vector<std::size_t> run = list_reading::listed_run(tokens, p, &work.annotation.unit_after);
     if (run.size() < 2) continue;
     std::vector<NamedValue> values;
@@ -216,8 +220,8 @@ void read_values_of_elided_names(ReadingWork& work) {
   const auto elided_value_after = [&](std::size_t k) {
     const std::optional<std::size_t> s = after_joiner(tokens, k);
     if (!s || *s >= tokens.size() || raw_is(tokens, *s - 1, ";")) return false;
-    if (spelled_sign(work, *s) && named_value_at(work, *s)) return true;
-    return tokens[*s].kind == TokenKind::Word && !is_stop_word(tokens[*s].text) && named_value_at(work, *s + 1);
+    if (spelled_sign(work, *s) && named_value_starts_at(work, *s)) return true;
+    return tokens[*s].kind == TokenKind::Word && !is_stop_word(tokens[*s].text) && named_value_starts_at(work, *s + 1);
   };
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     const std::optional<NamedValue> first = named_value_at(work, p);
@@ -260,7 +264,7 @@ void read_values_of_elided_names(ReadingWork& work) {
 void read_names_before_values_in_order(ReadingWork& work) {
   const std::vector<AskToken>& tokens = work.tokens;
   for (std::size_t p = 0; p < tokens.size(); ++p) {
-    if (!named_value_at(work, p)) continue;
+    if (!named_value_starts_at(work, p)) continue;
     const std::vector<std::size_t> run = list_reading::listed_run(tokens, p, &work.annotation.unit_after);
     if (run.size() < 2) continue;
     const std::size_t next = run.back();

@@ -39,6 +39,8 @@ struct NamedValue {
 // The value of a list at p, with the unit or per-unit mark after it; none
 // where p holds no number free to read, or a percent, or an exponent.
 std::optional<NamedValue> named_value_at(const ReadingWork& work, std::size_t p);
+// Whether named_value_at finds a value at p, without reading its unit.
+bool named_value_starts_at(const ReadingWork& work, std::size_t p);
 // The value as the input takes it: with its unit on an input of a kind
 // with a dimension, else a plain number in the unit its meaning gives.
 std::optional<InputValue> value_for(const ReadingWork& work, std::size_t input, const NamedValue& v);

@@ -385,6 +385,10 @@ std::optional<std::size_t> one_input_named(const ReadingWork& work, const std::v
   return named;
 }
 
+// Numbers followed by a phrase that ends the meaning of exactly one input
+// (section 3).
+std::vector<std::pair<std::size_t, std::size_t>> closing_phrase_namings(const ReadingWork& work);
+
 // The values steps before the placing placed, each written as one number.
 std::vector<StatedNumber> numbers_placed_before(const ReadingWork& work) {
   std::vector<StatedNumber> placed;
@@ -497,6 +501,7 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
     table.input_words.push_back(&work.words.inputs[i]);
   }
   set_aside_words_said_of_a_thing(work, table);
+  table.closing_namings = closing_phrase_namings(work);
   return table;
 }
 
@@ -620,8 +625,8 @@ std::vector<std::pair<std::size_t, std::size_t>> closing_phrase_namings(const Re
 
 // The namings of closing_phrase_namings, but for an input two numbers name
 // so, which is left to the words around them.
-std::vector<std::pair<std::size_t, std::size_t>> closing_phrase_pairs(const ReadingWork& work) {
-  std::vector<std::pair<std::size_t, std::size_t>> pairs = closing_phrase_namings(work);
+std::vector<std::pair<std::size_t, std::size_t>> closing_phrase_pairs(const NumberTable& table) {
+  std::vector<std::pair<std::size_t, std::size_t>> pairs = table.closing_namings;
   std::erase_if(pairs, [&](const auto& pair) {
     return std::count_if(pairs.begin(), pairs.end(), [&](const auto& other) { return other.second == pair.second; }) != 1;
   });
@@ -781,8 +786,8 @@ bool stop_word_symbol_before(const ReadingWork& work, const StatedNumber& n, con
 
 }  // namespace
 
-std::optional<std::string> input_named_twice_by_closing_phrases(const ReadingWork& work) {
-  const std::vector<std::pair<std::size_t, std::size_t>> pairs = closing_phrase_namings(work);
+std::optional<std::string> input_named_twice_by_closing_phrases(const ReadingWork& work, const NumberTable& table) {
+  const std::vector<std::pair<std::size_t, std::size_t>>& pairs = table.closing_namings;
   for (const auto& [p, input] : pairs)
     if (std::count_if(pairs.begin(), pairs.end(), [&](const auto& other) { return other.second == input; }) > 1)
       return work.procedure.inputs[input].symbol;
@@ -799,7 +804,7 @@ FeatureTable number_features(const ReadingWork& work, NumberTable& table) {
                          of_its_thing(table.numbers[r], *table.input_words[c]);
   const WordMatches matches = word_matches(table);
   const std::vector<std::vector<bool>> elsewhere = qualified_elsewhere(work, table);
-  const std::vector<std::pair<std::size_t, std::size_t>> closing = closing_phrase_pairs(work);
+  const std::vector<std::pair<std::size_t, std::size_t>> closing = closing_phrase_pairs(table);
   std::vector<bool> result_input(columns), measurement_input(columns);
   for (std::size_t c = 0; c < columns; ++c) {
     result_input[c] = table.input_words[c]->result_at;

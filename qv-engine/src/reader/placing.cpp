@@ -832,7 +832,7 @@ void place_numbers(ReadingWork& work) {
   for (const ThingMention& m : mentions) work.used[m.position] = true;
   NumberTable table = number_table(work, mentions);
   if (table.numbers.empty()) return;
-  if (const std::optional<std::string> twice = input_named_twice_by_closing_phrases(work))
+  if (const std::optional<std::string> twice = input_named_twice_by_closing_phrases(work, table))
     work.reading.doubts.push_back(make_doubt(Reason::GivenTwice, {*twice}));
   FeatureTable features = number_features(work, table);
   AssignmentDecision decision = decide_assignment(features);

@@ -650,6 +650,14 @@ TEST(ReaderValueWords, NamesOfTheWorldAroundTheModelKeepTheAnswer) {
       {"an owner before a value and its thing", "Hi Ana, the client's 5 kWp system: plane-of-array irradiance "
        "800 W/m2 and 30 °C outside. Modules have NOCT 45 °C and a power coefficient of -0.38 %/°C. What DC power "
        "should it give? Thanks, Ben", "pdc0", "\"5 kWp\""},
+      {"a city written with its capital before a latitude", "sun azimuth @ 15:30 in Lisbon 38.7N 9.1W, utc+0, day 100?",
+       "latitude", "38.7"},
+      {"a city's capital before its longitude", "Day length in Denver, 39.7N 105W, UTC-7, day 172?", "longitude",
+       "-105.0"},
+      {"a city said to lie at a latitude", "Sydney is about 34 deg south. With declination -23.4 deg and hour angle "
+       "-15 deg, what is the solar elevation?", "latitude", "-34.0"},
+      {"an owner written with a capital", "Hello, Acme's 400 kVA transformer has 0.8 kW core loss and 4.5 kW full-load "
+       "copper loss. At a load power factor of 0.85, what is the full-load efficiency?", "S", "\"400 kVA\""},
       {"an owner before a transformer", "Hello, the contractor's 400 kVA transformer has 0.8 kW core loss and 4.5 kW "
        "full-load copper loss. At a load power factor of 0.85, what is the full-load efficiency?", "S",
        "\"400 kVA\""},
@@ -662,6 +670,9 @@ TEST(ReaderValueWords, NamesOfTheWorldAroundTheModelKeepTheAnswer) {
   } refused[] = {
       {"a misspelt word of the model", "sun azimuth lattitude 51.5N 0.1W, day 15, 12:30, utc+0", "'lattitude'"},
       {"a short name", "sun azimuth ny 40.7N 74.0W, day 15, 12:30, utc-5", "'ny'"},
+      {"a misspelt word of the model with a capital", "sun azimuth Lattitude 51.5N 0.1W, day 15, 12:30, utc+0",
+       "'Lattitude'"},
+      {"another body's name before a latitude", "sun azimuth Mars 40.7N 74.0W, day 15, 12:30, utc-5", "'Mars'"},
       {"an abbreviation beside a latitude of no hemisphere", "sunrise, nyc lat 40.7 lon -74, day 80, utc-5", "'nyc'"},
       {"a name beside a value of no hemisphere", "sun azimuth blorpville 51.5 degrees, day 15, 12:30, utc+0, "
        "longitude 0.1W", "'blorpville'"},

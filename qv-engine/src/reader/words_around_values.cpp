@@ -475,7 +475,9 @@ void mark_words_of_thing_rated(const ReadingWork& work, std::vector<BoundWord>& 
 }
 
 bool foreign_to_model(const ReadingWork& work, std::string_view text, std::size_t least_length) {
-  const std::string w = normalize_word(without_apostrophes(text));
+  // A name is written with its capital ("Madrid", "Acme's"): it is read as
+  // the model's words are, in small letters.
+  const std::string w = normalize_word(to_lower_case(without_apostrophes(text)));
   if (w.size() < least_length ||
       !std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
     return false;

@@ -724,3 +724,30 @@ TEST(ReaderValueWords, ABundlesCountIsReadNeverDropped) {
   };
   for (const auto& c : cases) expect_solved_with_input(c);
 }
+
+// The premises a line feeds or a transformer serves ("the spur to the
+// quarry", "feeds a 6 MW sawmill", "the factory transformer") say which
+// thing a value is of, not which value: the value keeps the input its own
+// words name. A second value said of the premises (a peak, a standby
+// generator) leaves the load unread.
+TEST(ReaderValueWords, ThePremisesALineFeedsSayNothingOfTheValue) {
+  const InputCase read[] = {
+      {"a spur to a quarry", "The 22 kV spur to the quarry is 2.8 ohm + j4.1 ohm per phase. The quarry takes 4.5 MW "
+       "at 0.75 pf lagging at 22 kV. What are the line losses in kW?", "R", "\"2.8 ohm\""},
+      {"a feeder to a mine", "The 33 kV feeder to the mine, R 4 ohm and X 8 ohm per phase, supplies 5 MW at 0.9 "
+       "lagging with 33 kV at the mine. Sending-end voltage?", "P", "\"5 MW\""},
+      {"a sawmill fed", "The 22 kV spur (R 3.5 ohm, X 6 ohm per phase) feeds a 6 MW sawmill at 0.75 pf lagging, "
+       "22 kV at the mill. What are the line losses?", "P", "\"6 MW\""},
+      {"a factory's transformer", "For the 500 kVA factory transformer with 1.2 kW core loss and 6 kW full-load "
+       "copper loss, what is the full-load efficiency at 0.9 pf?", "S", "\"500 kVA\""},
+  };
+  for (const auto& c : read) expect_solved_with_input(c);
+  const RefusedCase refused[] = {
+      {"the premises' peak", "The 22 kV spur to the quarry is 2.8 ohm + j4.1 ohm per phase. The quarry's peak demand "
+       "is 4.5 MW at 0.75 pf lagging at 22 kV. Line losses in kW?", "Add the load real power"},
+      {"a generator of the premises", "The 11 kV line to the sawmill: R 1.5 ohm, X 3 ohm per phase; the sawmill's "
+       "standby generator is 2 MW. The mill draws 3 MW at 0.8 pf lagging at 11 kV. Line losses in kW?",
+       "Add the load real power"},
+  };
+  for (const RefusedCase& c : refused) expect_refused(c);
+}

@@ -751,3 +751,26 @@ TEST(ReaderValueWords, ThePremisesALineFeedsSayNothingOfTheValue) {
   };
   for (const RefusedCase& c : refused) expect_refused(c);
 }
+
+// The shape a line's phases are laid out in ("triangular", "flat
+// configuration", "layout") says how the spacings it lists stand, not which
+// they are: they are read by their order. A shape said with one spacing,
+// or a bundle's configuration, leaves the phase spacings unread.
+TEST(ReaderValueWords, TheShapeOfALinesLayoutSaysNothingOfItsSpacings) {
+  const InputCase read[] = {
+      {"triangular spacing", "138 kV line, 60 Hz, triangular spacing 5 m / 5 m / 6 m, conductor radius 1.4 cm and GMR "
+       "1.1 cm. What's the series reactance per km?", "D_ca", "\"6 m\""},
+      {"flat configuration", "60 Hz, flat configuration 7 m / 7 m / 14 m, conductor radius 1.4 cm with GMR 1.1 cm. "
+       "What's the surge impedance?", "D_ca", "\"14 m\""},
+      {"a triangular layout", "60 Hz line in a triangular layout, spacing 5 m / 5 m / 6 m, conductor radius 1.4 cm, "
+       "GMR 1.1 cm. Series reactance per km?", "D_ab", "\"5 m\""},
+  };
+  for (const auto& c : read) expect_solved_with_input(c);
+  const RefusedCase refused[] = {
+      {"one spacing of a triangle", "Line at 50 Hz, triangular spacing 6 m, radius 1.2 cm, GMR 0.95 cm: inductive "
+       "reactance per km?", "Add the distance between phases a and b"},
+      {"a bundle's configuration", "Line at 50 Hz, phases 6 m apart, quad bundle configuration with 40 cm spacing, "
+       "radius 1.2 cm, GMR 0.95 cm: inductive reactance per km?", "Add the distance between phases a and b"},
+  };
+  for (const RefusedCase& c : refused) expect_refused(c);
+}

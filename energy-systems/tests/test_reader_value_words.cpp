@@ -774,3 +774,28 @@ TEST(ReaderValueWords, TheShapeOfALinesLayoutSaysNothingOfItsSpacings) {
   };
   for (const RefusedCase& c : refused) expect_refused(c);
 }
+
+// Where values were read from (a transformer's test sheet, a Weibull fit
+// that came back) says nothing of which they are; a word beside them that
+// says another quantity ("short-circuit loss ... at half load", a mean
+// "lower") still refuses.
+TEST(ReaderValueWords, TheSourceOfTheValuesSaysNothingOfThem) {
+  const InputCase read[] = {
+      {"a test sheet", "The 100 kVA unit's test sheet says no-load loss 400 W and full-load copper loss 1.5 kW. For a "
+       "0.95 pf load, what's the full-load efficiency?", "P_core", "\"400 W\""},
+      {"a test report", "The test report of the 250 kVA transformer lists core loss 700 W and full-load copper loss "
+       "3 kW. Full-load efficiency at 0.8 pf?", "P_cu_fl", "\"3 kW\""},
+      {"a fit that came back", "The site Weibull fit came back k = 2.1, c = 8 m/s, air density 1.22 kg/m3. Which wind "
+       "speed carries the most energy?", "k", "2.1"},
+      {"a fit's values", "The Weibull fit came out at k = 1.9 and c = 7.5 m/s with air at 1.2 kg/m3. Most frequent "
+       "wind speed?", "c", "\"7.5 m/s\""},
+  };
+  for (const auto& c : read) expect_solved_with_input(c);
+  const RefusedCase refused[] = {
+      {"a loss of another test", "The 100 kVA unit's test sheet says no-load loss 400 W and short-circuit loss 1.5 kW "
+       "at half load. For a 0.95 pf load, what's the full-load efficiency?", "short-circuit"},
+      {"a mean said lower", "The site Weibull fit came back k = 2.1, c = 8 m/s, air density 1.22 kg/m3, but the mean "
+       "came back 8 m/s lower. Which wind speed carries the most energy?", "8 m/s"},
+  };
+  for (const RefusedCase& c : refused) expect_refused(c);
+}

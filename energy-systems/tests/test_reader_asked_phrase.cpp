@@ -130,7 +130,8 @@ namespace {
 // A message names what it asks in one sentence and asks in another: a
 // placeholder ("Could you compute it?", "send me the number") stands for
 // the thing an earlier request named, with the unit the later question
-// asks in; "what does <model> give for <quantity>" asks for the quantity;
+// asks in; "what does <model> give for <quantity>" asks for the quantity,
+// "what does <result> <model's noun> give" the result;
 // a request after the question ("The client wants the report by Friday.")
 // asks nothing. A placeholder with nothing named before it names nothing.
 TEST(ReaderAskedPhrase, AMessageAsksWhereItNamesTheQuantity) {
@@ -149,6 +150,19 @@ TEST(ReaderAskedPhrase, AMessageAsksWhereItNamesTheQuantity) {
        "SOLVED", "AM_relative"},
       {"what a model gives for a quantity", faiman + "What does the Faiman model give for the module temperature?",
        "SOLVED", "T_cell_C"},
+      // Without "for" the words before the model's noun name the result;
+      // where they name none, or none of its results alone, nothing is asked.
+      {"what a result's model gives, no 'for'",
+       "Hi Rita, what does the physical IAM model give at 80 degrees angle of incidence? Regards, Bo", "SOLVED",
+       "iam"},
+      {"what a result's formula would give", "What would the ASHRAE IAM formula give at 70 degrees with b0 = 0.05?",
+       "SOLVED", "iam"},
+      {"what a model of several results gives",
+       "What does the Perez model give with tilt 30, azimuth 180, sun zenith 40 azimuth 200, DNI 800 GHI 733 DHI "
+       "120, albedo 0.2, day 200?",
+       "", ""},
+      {"what a model gives, two results its words fit", "What does the simple air mass model give at zenith 60 "
+       "degrees?", "", ""},
       {"what a model gives for a value is no quantity asked",
        "Hi Uma, air at 20 °C and 2 m/s wind. What does the Faiman model give for a plane-of-array irradiance of "
        "800 W/m²? Ola",

@@ -4,7 +4,7 @@
 // Sections:
 //   1. Word roles
 //   2. Noun phrases and the asked words
-//   3. Word sets
+// (sets of words and the pieces of words are word_sets.cpp's)
 #include "reader/reading_helpers.h"
 
 #include <algorithm>
@@ -647,6 +647,30 @@ std::optional<NounPhrase> asked_after_last_value(const std::vector<AskToken>& to
   return phrase;
 }
 
+// In "what does/would <result> <model's noun> give" with no "for" after the
+// verb (start at "what", the clause ending at end) the asked phrase is the
+// words before the method's noun: "What does the physical IAM model give
+// at 80 degrees?" asks for the IAM, "what would the ASHRAE IAM formula
+// give" too. Nothing when the verb has "for" after it (the quantity is
+// there), no method's noun before it or the words state a value.
+std::optional<NounPhrase> asked_before_model_noun(const std::vector<AskToken>& tokens, std::size_t start,
+                                                  std::size_t end) {
+  static const LexiconWords method_nouns = lexicon_words("method_nouns");
+  if (start + 3 >= end || end > tokens.size() || tokens[start].text != "what" ||
+      tokens[start + 1].kind != TokenKind::Word ||
+      (!in(clause_words().asking_verbs, tokens[start + 1].text) && tokens[start + 1].text != "would"))
+    return std::nullopt;
+  for (std::size_t k = start + 3; k < end; ++k) {
+    if (tokens[k].kind != TokenKind::Word || !in(clause_words().giving_verbs, tokens[k].text)) continue;
+    if ((k + 1 < end && tokens[k + 1].text == "for") || !method_nouns.contains(tokens[k - 1].text))
+      return std::nullopt;
+    NounPhrase phrase = read_noun_phrase(tokens, start + 2, k - 1);
+    if (phrase.head.empty() || !phrase.complement.empty() || states_a_value(tokens, phrase)) return std::nullopt;
+    return phrase;
+  }
+  return std::nullopt;
+}
+
 // In "what does/would <model> give for <quantity>" (start at "what",
 // the clause ending at end) the asked phrase is the quantity after "for":
 // "What does the Faiman model give for the module temperature?". Nothing
@@ -654,6 +678,7 @@ std::optional<NounPhrase> asked_after_last_value(const std::vector<AskToken>& to
 // value ("give for a wind speed of 8 m/s"), a condition, not what is asked.
 std::optional<NounPhrase> asked_after_giving_verb(const std::vector<AskToken>& tokens, std::size_t start,
                                                   std::size_t end) {
+  if (std::optional<NounPhrase> named = asked_before_model_noun(tokens, start, end)) return named;
   if (const std::optional<std::pair<std::size_t, std::size_t>> model = giving_model_span(tokens, start, end)) {
     const std::size_t k = model->second;
     NounPhrase phrase = read_noun_phrase(tokens, k + 2, end);
@@ -949,52 +974,6 @@ std::optional<std::pair<std::size_t, std::size_t>> giving_model_span(const std::
     if (tokens[k].kind == TokenKind::Word && in(clause_words().giving_verbs, tokens[k].text) && tokens[k + 1].text == "for")
       return std::pair{start + 2, k};
   return std::nullopt;
-}
-
-// ---------------------------------------------------------------------------
-// 3. Word sets
-
-std::vector<std::string> name_words(std::string_view name) {
-  std::string text = to_lower_case(name);
-  std::replace(text.begin(), text.end(), '-', ' ');
-  std::replace(text.begin(), text.end(), '_', ' ');
-  std::vector<std::string> out;
-  for (const AskToken& t : tokenize(text)) {
-    if (t.kind != TokenKind::Word) continue;
-    for (std::string& piece : hyphen_pieces(t.text))
-      if (!piece.empty()) out.push_back(std::move(piece));
-  }
-  return out;
-}
-
-std::vector<std::string> cut_pieces(std::string_view text, char separator) {
-  std::vector<std::string> out;
-  for (std::size_t from = 0; from <= text.size();) {
-    std::size_t cut = text.find(separator, from);
-    if (cut == std::string_view::npos) cut = text.size();
-    if (cut > from) out.emplace_back(text.substr(from, cut - from));
-    from = cut + 1;
-  }
-  return out;
-}
-
-std::string last_piece_word(std::string_view word) {
-  const std::vector<std::string> pieces = cut_pieces(word, '-');
-  return normalize_word(pieces.empty() ? word : std::string_view(pieces.back()));
-}
-
-std::size_t count_shared_words(const WordSet& a, const WordSet& b) {
-  std::size_t n = 0;
-  for (const std::string& w : a) n += b.contains(w) ? 1 : 0;
-  return n;
-}
-
-std::vector<std::string> words_not_in(const WordSet& a, const WordSet& b) {
-  std::vector<std::string> out;
-  for (const std::string& w : a)
-    if (w != "how" && !b.contains(w)) out.push_back(w);
-  std::sort(out.begin(), out.end());
-  return out;
 }
 
 }  // namespace qv

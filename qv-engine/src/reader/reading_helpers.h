@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "reader/pair_assignment.h"
+#include "reader/word_sets.h"
 #include "reader/words.h"
 
 namespace qv {
@@ -38,7 +39,6 @@ struct ContextWord {
   std::size_t position = 0;  // of the token the word comes from
 };
 
-using WordSet = std::unordered_set<std::string>;
 
 // Whether the word ends as a participle does (the lexicon's
 // "participle_ending": "passing", "supplied"; "drawn" is none) past a stem
@@ -133,23 +133,5 @@ std::vector<ContextWord> context_words(const std::vector<AskToken>& tokens, std:
 // weight in word_weights, 0.5) when present there.
 float context_score(const std::vector<ContextWord>& words, const WordSet& slot_words,
                     const std::unordered_map<std::string, float>& word_weights);
-
-// The words of a symbol or label: lower case, "-" and "_" as blanks,
-// apostrophes removed, not normalised ("V_cell" gives v, cell).
-std::vector<std::string> name_words(std::string_view name);
-
-// The non-empty pieces of text cut at every separator ("a--b" gives a, b).
-std::vector<std::string> cut_pieces(std::string_view text, char separator);
-
-// The last piece of a word cut at "-", normalised: "factor" of
-// "power-factor", "load" of "load"; the word itself, normalised, when it
-// has no piece.
-std::string last_piece_word(std::string_view word);
-
-// The number of words of a that b holds.
-std::size_t count_shared_words(const WordSet& a, const WordSet& b);
-
-// The words of a that b does not hold, "how" left out, sorted.
-std::vector<std::string> words_not_in(const WordSet& a, const WordSet& b);
 
 }  // namespace qv

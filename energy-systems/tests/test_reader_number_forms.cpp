@@ -89,6 +89,14 @@ TEST(ReaderNumberForms, NumbersAndUnitsAreReadAsWritten) {
       {"degrees Celsius glued in lower case", "sapm back of module temp, open rack glass/polymer, poa 800w/m2, amb 20c, "
                                                "wind 2m/s?",
        "T_air", "\"20 degC\""},
+      {"degrees Fahrenheit as a lone capital F of the air", "NOCT 47 C, 750 W/m2 on the array, 95 F outside: cell "
+                                                             "temperature?",
+       "T_air", "\"95 degF\""},
+      {"a lone capital F of the air beside wind", "Faiman module temperature at 900 W/m2, 86 F ambient, wind 3 m/s?",
+       "T_air", "\"86 degF\""},
+      {"farads where the capability takes a capacitance", "Battery RC model: OCV 3.3 V, R0 2 mohm, R1 1.5 mohm, C1 "
+                                                           "20000 F, discharging at 5 A for 10 min. Terminal voltage?",
+       "C1", "\"20000 F\""},
       {"amperes glued before a noun",
        "1rc cell model ocv 3.65v r0 2 mΩ r1 1.5 mΩ c1 10kF, 100a load, voltage across rc branch after 10s?", "I",
        "\"100 A\""},

@@ -713,12 +713,13 @@ class NumberForms {
   }
 
   // "15 C" or "35c" where the capability reads no charge: degrees Celsius, written
-  // "degC" so that the unit reader reads it so. A "C rate" ("2 C rate") is
+  // "degC" so that the unit reader reads it so ("95 F", no farads there: degF). A "C rate" ("2 C rate") is
   // a current, and "C" glued to more ("C/min", "C^2") another unit.
   bool celsius_c(std::size_t p, Annotation& out, std::size_t& next) {
     // Typed without its capital it is glued to the number ("35c"): apart,
     // "2 c" may be a Weibull scale's symbol.
-    const bool capital = in_[p].raw == "C", glued_small = in_[p].raw == "c" && glued(p);
+    const bool fahrenheit = in_[p].raw == "F";
+    const bool capital = in_[p].raw == "C" || fahrenheit, glued_small = in_[p].raw == "c" && glued(p);
     if (!c_is_celsius_ || !(capital || glued_small) || p == 0 || !is_number(in_[p - 1]) || out.tokens.empty() ||
         !is_number(out.tokens.back()))
       return false;
@@ -730,8 +731,8 @@ class NumberForms {
       if (glued_on || is_word_in(after, rate_words)) return false;
     }
     AskToken celsius = in_[p];
-    celsius.raw = "degC";
-    celsius.text = "degc";
+    celsius.raw = fahrenheit ? "degF" : "degC";
+    celsius.text = fahrenheit ? "degf" : "degc";
     out.tokens.push_back(std::move(celsius));
     read_celsius_ = true;
     next = p + 1;

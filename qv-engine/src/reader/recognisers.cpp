@@ -62,12 +62,16 @@ bool reads_c_as_celsius(const ModelData& model, const ProcedureRecord& procedure
     TextResult<ParsedUnit> c = parse_unit("C");
     return c.ok() ? std::optional<ParsedUnit>(c.value()) : std::nullopt;
   }();
-  if (!kelvin || !coulomb) return false;
+  static const std::optional<ParsedUnit> farad = [] {
+    TextResult<ParsedUnit> f = parse_unit("F");
+    return f.ok() ? std::optional<ParsedUnit>(f.value()) : std::nullopt;
+  }();
+  if (!kelvin || !coulomb || !farad) return false;
   bool temperature = false;
   for (const InputDecl& input : procedure.inputs) {
     const Dimension* dim = kind_dimension(model, input.kind);
     if (!dim) continue;
-    if (dimensions_equal(*dim, coulomb->dim)) return false;
+    if (dimensions_equal(*dim, coulomb->dim) || dimensions_equal(*dim, farad->dim)) return false;
     temperature = temperature || dimensions_equal(*dim, kelvin->dim);
   }
   return temperature;

@@ -15,9 +15,10 @@
 
 namespace qv {
 
-// Whether a capability reads a lone "C" after a number as degrees Celsius:
-// it takes a temperature and no electric charge, so the "C" cannot be a
-// coulomb it reads.
+// Whether a capability reads a lone "C" after a number as degrees Celsius
+// and a lone "F" as degrees Fahrenheit: it takes a temperature and no
+// electric charge or capacitance, so the letter cannot be a coulomb or a
+// farad it reads.
 bool reads_c_as_celsius(const ModelData& model, const ProcedureRecord& procedure);
 
 // The values of the typed spans placed on the inputs whose meanings take

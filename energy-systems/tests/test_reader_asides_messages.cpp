@@ -360,7 +360,25 @@ TEST(ReaderMessageAsides, AValueThatRestatesAnAssumptionConfirmsIt) {
   const std::string other = std::string(kCurve) +
                             "was measured at 1.20 kg/m^3. The site's air density is 1.16 kg/m^3. What output should we "
                             "use at 8 m/s after correcting the curve for density?";
+  // A curve named by the bare number of the density it was measured at.
+  constexpr const char* kBareCurve = "3 m/s 0 kW, 5 m/s 100 kW, 8 m/s 600 kW, 11 m/s 1500 kW, 25 m/s 1500 kW";
+  const std::string bare_before = std::string("Site air density 0.98 kg/m3. Using the 1.225 curve (") + kBareCurve +
+                                  "), what does the turbine make at 6.5 m/s after density correction, in kW?";
+  const std::string bare_after = std::string("Site air density 0.98 kg/m3. The standard curve (1.225) is ") + kBareCurve +
+                                 ". Density-corrected output at 6.5 m/s in kW?";
+  const std::string bare_other = std::string("Site air density 0.98 kg/m3. Using the 1.2 curve (") + kBareCurve +
+                                 "), what does the turbine make at 6.5 m/s after density correction, in kW?";
+  const std::string bare_no_site = std::string("Using the 1.225 curve (") + kBareCurve +
+                                   "), what does the turbine make at 6.5 m/s after density correction, in kW?";
   const Case cases[] = {
+      {"the curve named by its density's bare number before it", bare_before.c_str(), "SOLVED", "",
+       "1.225 (curve measured at 1.225 kg/m^3)", "rho=\"0.98 kg/m3\""},
+      {"the curve's density's bare number in brackets after it", bare_after.c_str(), "SOLVED", "",
+       "1.225 (curve measured at 1.225 kg/m^3)", "rho=\"0.98 kg/m3\""},
+      {"another bare number beside the curve is no assumption", bare_other.c_str(), "NEEDS_INPUT", "values_unplaced",
+       "", ""},
+      {"the bare number is no assumption where the site's density is not given", bare_no_site.c_str(), "NEEDS_INPUT",
+       "values_unplaced", "", ""},
       {"the reference conditions beside the operating ones",
        "A PV module has the following single-diode reference parameters at 1000 W/m^2 and 25 degC: IL_ref = 8.5 A, "
        "I0_ref = 2e-10 A, Rs = 0.35 ohm, Rsh_ref = 350 ohm, a_ref = 1.8 V, alpha_sc = 0.004 A/K. What is the "

@@ -210,11 +210,29 @@ struct Verdict {
   std::size_t first = 0, end = 0;  // where the value is written
 };
 
+// The assumption a bare number restates: one that states a value of that
+// number in the unit it is written in ("the 1.225 curve", "the standard
+// curve (1.225)" of a curve measured at 1.225 kg/m^3), with one of the
+// assumption's words beside it, where no input of the capability could
+// still take a value of its kind; or none.
+const std::string* restated_bare(const ReadingWork& work, double number, std::size_t first, std::size_t end) {
+  for (const std::string& assumption : work.procedure.assumptions)
+    for (const Quantity& assumed : assumed_quantities(assumption))
+      if (agree((assumed.si - assumed.unit.offset) / assumed.unit.factor, number) &&
+          inputs_taking(work, assumed.run) == 0 && tied_by(work, first, end, words_of(work, assumption, false)))
+        return &assumption;
+  return nullptr;
+}
+
 Verdict judge(const ReadingWork& work, const std::string& written) {
   // A capability that states no assumption has none a value says.
   if (work.procedure.assumptions.empty()) return {};
   const std::vector<AskToken>& alone = tokens_of_text(written);
   const std::optional<Quantity> said = quantity_alone(written);
+  if (!said && alone.size() == 1 && alone[0].kind == TokenKind::Number)
+    if (const std::optional<std::size_t> at = place_of(work.tokens, written, 1))
+      if (const std::string* assumption = restated_bare(work, alone[0].value, *at, *at + 1))
+        return {assumption, true, *at, *at + 1};
   // Only a value alone with its unit ("1.225 kg/m^3", never "rho = 1.2
   // kg/m^3"), that no input of the capability could still take.
   if (!said || said->tokens != alone.size() || inputs_taking(work, said->run) > 0) return {};

@@ -1215,6 +1215,10 @@ TEST(ReaderAskedOutput, AResultAskedAtAStatedPlaceIsTheOneAtIt) {
        "v2", 6.15119462215, "m/s"},
       {"a word the capability does not know beside one that asks", "power law, alpha 0.2, 6 m/s at 10 m, what gust "
        "would we see at 80 m?", ""},
+      {"what a law's estimate is there", "The mast anemometer at 25 m reads 5.1 m/s and the roughness length is 0.05 "
+       "m. What is the log-law estimate at the 90 m hub?", "v2", 6.15119462215, "m/s"},
+      {"an estimate of a word the capability does not know there", "power law, alpha 0.2, 6 m/s at 10 m, what gust "
+       "estimate at 80 m?", ""},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

@@ -1888,6 +1888,41 @@ TEST(ReaderAskedOutput, AnInjectionIsAskedAsAPower) {
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }
 
+// A result given in per unit is of the kind its head names ("bus voltage
+// magnitudes (pu)" is a voltage, though a voltage input in volts is
+// stated), and the one result that says a noun is named by it alone, its
+// qualifier unsaid ("the voltage at bus 1"); where two results say the
+// noun ("voltage magnitudes", "voltage angles") it names neither.
+TEST(ReaderAskedOutput, ThePerUnitResultOfAKindIsNamedByTheKind) {
+  const std::string fault =
+      "Network 0-1 0.12, 1-2 0.2, 2-3 0.1 and 0-3 0.3 pu, 100 MVA and 33 kV base. Three-phase fault at bus 2. ";
+  const std::string flow = "Newton-Raphson load flow, slack bus 1 at 1.0 pu: line 1-2 r 0.02 x 0.08, no charging; "
+                           "load at bus 2 0.5 + j0.15 pu. ";
+  const struct {
+    const char* why;
+    std::string question;
+    const char* target;  // empty: refused
+  } cases[] = {
+      {"a bus voltage of the fault", fault + "What is the bus voltage?", "V"},
+      {"the voltage at a bus", fault + "What is the voltage at bus 1?", "V"},
+      {"the voltage left on a bus", fault + "What voltage is left on bus 3?", "V"},
+      {"the fault current still its own", fault + "What is the fault current?", "If"},
+      {"a voltage two results say", flow + "What is the voltage at bus 2?", ""},
+  };
+  for (const auto& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    if (std::string(c.target).empty()) {
+      EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.why;
+      continue;
+    }
+    EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << c.why << ": " << text_of(r, "message");
+    EXPECT_EQ(text_of(r, "target"), c.target) << c.why;
+    const qv::JsonValue* bus = r.find("inputs")->find("fault_bus");
+    ASSERT_TRUE(bus && bus->as_f64()) << c.why;
+    EXPECT_EQ(*bus->as_f64(), 2.0) << c.why;
+  }
+}
+
 // A unit counted with no words of its own after it ("how many hertz") is
 // named by the words said after it, when one result in that unit holds
 // them all; words no result holds name none.

@@ -266,7 +266,22 @@ WordSet quantity_words(const ProcedureRecord& procedure, const ProcedureWords& w
   if (head.size() > 1 && is_aspect_word(head.back())) {
     const std::string& noun = head[head.size() - 2];
     const bool the_capability_s = words.name_and_topic.contains(noun);
-    if (head.size() == 2 || the_capability_s) out.insert(noun);
+    // Where no other result says the noun at all and the qualifier before
+    // it is the thing the result lists its values over ("bus voltage
+    // magnitudes during the fault (pu), buses 1..n"), the qualifier says
+    // which of its values, not which quantity: "the voltage at bus 1" of a
+    // fault study. A qualifier of another sort ("characteristic impedance")
+    // still says which.
+    const std::string meaning = to_lower_case(output.meaning);
+    const auto listed_over = [&](const std::string& thing) {
+      return meaning.find(thing + "es 1..") != std::string::npos || meaning.find(thing + "s 1..") != std::string::npos;
+    };
+    const bool alone_of_results =
+        std::all_of(head.begin(), head.end() - 2, listed_over) &&
+        std::none_of(words.outputs.begin(), words.outputs.end(), [&](const OutputWords& other) {
+          return &other != &words.outputs[o] && other.meaning_words.contains(noun);
+        });
+    if (head.size() == 2 || the_capability_s || alone_of_results) out.insert(noun);
     if (the_capability_s) out.insert(head.back());
   } else if (!head.empty() && std::find(kTruthWords.begin(), kTruthWords.end(), head.back()) == kTruthWords.end()) {
     out.insert(head.back());

@@ -194,10 +194,19 @@ OutputList best_scored(const ProcedureRecord& procedure, const ProcedureWords& w
                        const std::vector<std::string>& complement, bool none_named) {
   const std::optional<Dimension> head_dimension =
       none_named ? head_kind_dimension(procedure, head) : std::optional<Dimension>{};
+  // A result given in per unit of the kind its own head names ("bus
+  // voltage magnitudes (pu)") is of that kind, though its number has no
+  // dimension; a percentage is another quantity.
+  const auto per_unit_of_head = [&](std::size_t o) {
+    const std::string& meaning = procedure.outputs[o].meaning;
+    const bool per_unit = meaning.find("(pu)") != std::string::npos || meaning.find("in per unit") != std::string::npos;
+    return per_unit && std::any_of(words.outputs[o].head.begin(), words.outputs[o].head.end(),
+                                   [&](const std::string& w) { return normalize_word(w) == head; });
+  };
   const auto of_head_kind = [&](std::size_t o) {
     if (!head_dimension) return true;
     const std::optional<ParsedUnit> unit = output_unit(procedure.outputs[o]);
-    return unit && dimensions_equal(unit->dim, *head_dimension);
+    return (unit && dimensions_equal(unit->dim, *head_dimension)) || per_unit_of_head(o);
   };
   const bool held = std::any_of(candidates.begin(), candidates.end(),
                                 [&](std::size_t o) { return words.outputs[o].terms.contains(head); });

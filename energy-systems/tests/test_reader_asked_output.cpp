@@ -1907,6 +1907,14 @@ TEST(ReaderAskedOutput, ThePerUnitResultOfAKindIsNamedByTheKind) {
       {"the voltage at a bus", fault + "What is the voltage at bus 1?", "V"},
       {"the voltage left on a bus", fault + "What voltage is left on bus 3?", "V"},
       {"the fault current still its own", fault + "What is the fault current?", "If"},
+      // A phrase of when after the bus asked of says nothing of which bus
+      // is faulted.
+      {"the voltage at a bus during the fault", fault + "What voltage is left at bus 1 during the fault?", "V"},
+      {"the voltage at a bus while the fault is on", fault + "Bus 3 voltage while the fault is on?", "V"},
+      {"the faulted bus said after the bus asked of",
+       "Network 0-1 0.12, 1-2 0.2, 2-3 0.1 and 0-3 0.3 pu. What is the voltage at bus 1 during a three-phase fault at "
+       "bus 2?", "V"},
+      {"two buses each said with the fault", fault + "What is the fault current at bus 3?", ""},
       {"a voltage two results say", flow + "What is the voltage at bus 2?", ""},
   };
   for (const auto& c : cases) {

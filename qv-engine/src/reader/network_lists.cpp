@@ -21,6 +21,7 @@
 #include "reader/list_recognisers.h"
 #include "reader/list_words.h"
 #include "reader/network_lines.h"
+#include "reader/qualifiers.h"
 #include "reader/question_text.h"
 #include "reader/reasons.h"
 
@@ -385,15 +386,20 @@ std::vector<const InputDecl*> bus_number_inputs(const ReadingWork& work) {
 }
 
 // Whether a word of the input's meaning other than its bus word is said
-// beside the bus mention at k ("fault at bus 2", "bus 2 is faulted").
+// beside the bus mention at k ("fault at bus 2", "bus 2 is faulted"). A
+// word after the bus that opens a phrase of when ("at bus 1 during the
+// fault", "while the fault is on") ends what is said of it: the phrase
+// says when the bus is asked of, not what the bus is.
 bool said_of_input(const std::vector<AskToken>& tokens, std::size_t k, const InputDecl& input) {
   std::set<std::string> stems;
   for (const std::string& w : content_words(input.meaning))
     if (!list_words().bus.contains(w)) stems.insert(word_stem(w));
   const std::size_t from = k >= kMaxNamingWords ? k - kMaxNamingWords : 0;
-  for (std::size_t m = from; m < tokens.size() && m < k + 2 + kMaxNamingWords; ++m)
+  for (std::size_t m = from; m < tokens.size() && m < k + 2 + kMaxNamingWords; ++m) {
+    if (m > k + 1 && tokens[m].kind == TokenKind::Word && !trailing_word_meanings(tokens[m].text).empty()) break;
     if (m != k && m != k + 1 && tokens[m].kind == TokenKind::Word && stems.contains(word_stem(normalize_word(tokens[m].text))))
       return true;
+  }
   return false;
 }
 

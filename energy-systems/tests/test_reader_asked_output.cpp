@@ -288,6 +288,16 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        "Long line: Vr = 400 kV, P = 100 MW, pf = 1, R = 5 ohm, X = 80 ohm, B = 500 uS. What is the impedance?", ""},
       {"with its qualifier it names it", "Long line: Vr = 400 kV, P = 100 MW, pf = 1, R = 5 ohm, X = 80 ohm, B = 500 uS. "
        "What is the characteristic impedance?", "Zc_mag", 400.390054096, "ohm"},
+      // A qualifier every result the words fit has alike ("internal" of a
+      // machine's EMF per phase and its line EMF) need not be said; one
+      // that tells the results apart must.
+      {"a qualifier the other fitting result shares",
+       "Synchronous generator 11 kV star, 200 A at 0.8 pf lagging, Xs 5 ohm per phase. What is the EMF per phase?",
+       "E_phase", 6996.73901805, "V"},
+      {"the same words without what tells the results apart",
+       "Synchronous generator 11 kV star, 200 A at 0.8 pf lagging, Xs 5 ohm per phase. What is the EMF?", ""},
+      {"a qualifier the other fitting result does not share",
+       "Power angle: V1 = 132 kV, V2 = 138 kV, X = 45 ohm, P = 150 MW. What is the reactive power?", ""},
       {"the operation that makes a result is no name of it ('the divided' of 'GMD divided by the mean spacing')",
        "Geometric mean distance: D_ab = 3 m, D_bc = 3 m, D_ca = 6 m. What is the divided?", ""},
       {"the combination its symbol opens with is ('ratio_to_mean')",

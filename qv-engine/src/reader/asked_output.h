@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -143,8 +144,10 @@ bool fits_another_output(const ProcedureWords& words, std::size_t target, const 
 // "solar elevation in degrees (90 minus the zenith angle)") is not one
 // they fit: the words name that result's operand, not the result. One
 // word alone ("angle") is too little of a phrase to be that operand.
+// An output passed_over says is passed over, where it is given.
 bool fits_another_result(const ProcedureRecord& procedure, const ProcedureWords& words, std::size_t target,
-                         const std::vector<std::string>& asked);
+                         const std::vector<std::string>& asked,
+                         const std::function<bool(std::size_t)>& passed_over = {});
 
 // Whether the word, beside another word of the asked head, only says that
 // the quantity is what the thing gives ("output power", "power output"),

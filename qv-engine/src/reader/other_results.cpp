@@ -54,10 +54,11 @@ bool fits_another_output(const ProcedureWords& words, std::size_t target, const 
 }
 
 bool fits_another_result(const ProcedureRecord& procedure, const ProcedureWords& words, std::size_t target,
-                         const std::vector<std::string>& asked) {
+                         const std::vector<std::string>& asked,
+                         const std::function<bool(std::size_t)>& passed_over) {
   if (asked.empty()) return true;
   for (std::size_t o = 0; o < words.outputs.size(); ++o) {
-    if (o == target || same_quantity(words, o, target)) continue;
+    if (o == target || same_quantity(words, o, target) || (passed_over && passed_over(o))) continue;
     // A lone word naming the kind both results are ("current" of the
     // photocurrent and of the saturation current) fits the other one too,
     // though the other's meaning writes its kind inside one word.

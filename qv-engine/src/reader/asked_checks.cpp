@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <unordered_map>
 
 #include "base/text.h"
@@ -688,6 +689,26 @@ bool asked_as_own_symbol(const ReadingWork& work, const NounPhrase& asked, std::
                        [&](const OutputDecl& o) { return keyed(o.symbol); }) == 1;
 }
 
+// Of the results other than the target, whether one has the unsaid
+// qualifier piece too ("internal" of a machine's line EMF beside its EMF
+// per phase) and is told from the target by a word of the question clause
+// the target's meaning holds and its does not ("phase"): no result the
+// qualifier would have told apart.
+std::function<bool(std::size_t)> told_apart_sharing(const ReadingWork& work, std::size_t target, std::string piece) {
+  return [&work, target, piece = std::move(piece)](std::size_t o) {
+    const std::vector<std::string>& head = work.words.outputs[o].head;
+    const WordSet& own = work.words.outputs[target].meaning_words;
+    const WordSet& other = work.words.outputs[o].meaning_words;
+    const auto [start, end] = work.annotation.clause;
+    bool told = false;
+    for (std::size_t k = start; k < end && k < work.tokens.size() && !told; ++k) {
+      const std::string w = normalize_word(work.tokens[k].text);
+      told = work.tokens[k].kind == TokenKind::Word && own.contains(w) && !other.contains(w);
+    }
+    return told && std::find(head.begin(), head.end(), piece) != head.end();
+  };
+}
+
 }  // namespace
 
 void check_statistic_asked(ReadingWork& work) {
@@ -721,28 +742,10 @@ void check_asked_quantity(ReadingWork& work, const AskedOutput& asked_output) {
   const bool by_symbol = asked_output.by_symbol || asked_output.by_unit || asked_output.by_place || own_symbol ||
                          (target && procedure.outputs[*target].symbol.size() >= 3 &&
                           asked.words.contains(normalize_word(to_lower_case(procedure.outputs[*target].symbol))));
-  // A result that has the unsaid qualifier too ("internal" of a machine's
-  // line EMF beside its EMF per phase), told from the target by a word of
-  // the question clause the target's meaning holds and its does not
-  // ("phase"), is no result the qualifier would have told apart.
-  const auto told_apart_alike = [&](const std::string& piece) {
-    return [&, piece](std::size_t o) {
-      const std::vector<std::string>& head = words.outputs[o].head;
-      const WordSet& own = words.outputs[*target].meaning_words;
-      const WordSet& other = words.outputs[o].meaning_words;
-      const auto [start, end] = work.annotation.clause;
-      bool told = false;
-      for (std::size_t k = start; k < end && k < work.tokens.size() && !told; ++k) {
-        const std::string w = normalize_word(work.tokens[k].text);
-        told = work.tokens[k].kind == TokenKind::Word && own.contains(w) && !other.contains(w);
-      }
-      return told && std::find(head.begin(), head.end(), piece) != head.end();
-    };
-  };
   if (target && !names_capability && !by_symbol)
     if (auto piece = unsaid_qualifier(words.outputs[*target], q))
       if (fits_another_result(procedure, words, *target, telling_terms(procedure, words, *target, asked.phrase.head),
-                              told_apart_alike(*piece)))
+                              told_apart_sharing(work, *target, *piece)))
         reading.doubts.push_back(make_doubt(Reason::UnsaidQualifier, {*piece}));
 
   if (const IndexedCapability* capability = indexed_capability(work.index, procedure.key))

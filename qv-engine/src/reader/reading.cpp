@@ -27,6 +27,7 @@
 #include "reader/question_text.h"
 #include "reader/reading_steps.h"
 #include "reader/recognisers.h"
+#include "reader/relative_times.h"
 #include "reader/resolver.h"
 #include "reader/result_records.h"
 #include "reader/value_words.h"
@@ -230,6 +231,12 @@ void unplace_values_of_other_things(Reading& reading) {
 void check_words_and_values(ReadingWork& work, const std::optional<std::string>& asked) {
   Reading& reading = work.reading;
   const std::size_t doubts_before = reading.doubts.size();
+  // A time said against the one written ("the day after day 172"): the
+  // value placed is not the time asked of.
+  if (std::optional<Doubt> when = relative_time_doubt(work)) {
+    reading.doubts.push_back(std::move(*when));
+    return;
+  }
   check_value_words(work, asked);
   // A value that is the level of what an input is a change of, where no
   // word beside a value was doubted first.

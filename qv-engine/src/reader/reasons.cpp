@@ -141,6 +141,8 @@ constexpr std::array kReasons{
     ReasonRow{Reason::DocumentedAmbiguous, "documented_ambiguous",
               "This question matches examples of different capabilities: choose one."},
     ReasonRow{Reason::UnknownValueWord, "unknown_value_word", "I do not know what '{}' says about the {}"},
+    ReasonRow{Reason::TimeSaidRelative, "time_said_relative",
+              "'{}' asks of another time than the {} written; I do not move a time"},
 };
 
 constexpr bool rows_in_enum_order() {
@@ -149,7 +151,7 @@ constexpr bool rows_in_enum_order() {
   return true;
 }
 static_assert(rows_in_enum_order(), "every reason has its row, in the order of the enum");
-static_assert(static_cast<std::size_t>(Reason::UnknownValueWord) + 1 == kReasons.size(), "the last reason has a row");
+static_assert(static_cast<std::size_t>(Reason::TimeSaidRelative) + 1 == kReasons.size(), "the last reason has a row");
 
 const ReasonRow& row_of(Reason reason) { return kReasons[static_cast<std::size_t>(reason)]; }
 

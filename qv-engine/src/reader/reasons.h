@@ -128,6 +128,7 @@ enum class Reason : std::uint8_t {
   DocumentedAmbiguous,    // documented questions of different capabilities match
   // The words bound to a value.
   UnknownValueWord,  // "I do not know what '{}' says about the {}"
+  TimeSaidRelative,  // "'{}' asks of another time than the {} written; I do not move a time"
 };
 
 // The short name of a code, as the debug listing and tests show it

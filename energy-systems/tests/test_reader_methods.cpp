@@ -218,6 +218,18 @@ TEST(ReaderMethods, MisspeltAndUnknownNamesAreRefusedNamingTheOffered) {
        "current?", "'singl' is no type of fault it knows"},
       {"a short name with a letter dropped", "Using the ace formula, what is the extraterrestrial radiation on day 182?",
        "it offers no method 'ace'; it offers spencer, asce"},
+      // A name with one letter changed is that name misspelt: a long one
+      // however it is said, a short one where it is written as a name.
+      {"a letter changed, said last", "Declination on 21 June by Spenser?", "it offers no method 'spenser'"},
+      {"a letter changed, lower case before a method noun", "declination day 172 using the spenser method",
+       "it offers no method 'spenser'"},
+      {"a letter changed in a formula's name", "Equation of time on day 45 by the pvcdrum formula?",
+       "it offers no method 'pvcdrum'; it offers spencer, pvcdrom"},
+      {"a letter changed in a model's name", "Relative air mass at zenith 60 degrees by Kastem-Young?",
+       "it offers no method"},
+      {"a short name changed, written as a name", "Air mass at zenith 60 by Kastem?", "it offers no method 'kastem'"},
+      {"a letter changed, another capability's name", "Extraterrestrial irradiance on day 100 by Spemcer?",
+       "it offers no method 'spemcer'; it offers spencer, asce"},
       // Methods the model does not know.
       {"a model", "Relative air mass at a zenith angle of 60° using the Zhang model?",
        "it offers no method 'zhang'; it offers kastenyoung1989"},

@@ -99,9 +99,21 @@ std::vector<std::string> sibling_methods(const ReadingWork& work) {
 // "asce"); a letter changed or added mostly makes another word.
 constexpr std::size_t kShortestMisspeltName = 4;
 
-// Whether written is a method's or a fault type's name written wrong.
-bool misspells_name(std::string_view written, std::string_view name) {
-  if (utf8::length_lossy(name) >= kShortestMisspelt) return misspells(written, name);
+// Shortest name misspelt by one letter changed ("Spenser" of "Spencer")
+// when not written as a name: a shorter one changed mostly makes a common
+// English word ("sample" of "simple"), which the model need not know.
+constexpr std::size_t kShortestChangedName = 7;
+
+// Whether written is a method's or a fault type's name written wrong. A
+// name of kShortestMisspelt letters or more is misspelt as any word is, or
+// by one letter after its first changed, from kShortestChangedName letters
+// or where the word is written as a name ("Kastem" of "Kasten"): the
+// caller passes over a word the model knows ("copper" of "Cooper").
+bool misspells_name(std::string_view written, std::string_view name, bool written_as_name) {
+  if (utf8::length_lossy(name) >= kShortestMisspelt)
+    return misspells(written, name) ||
+           ((written_as_name || utf8::length_lossy(name) >= kShortestChangedName) && written.size() == name.size() &&
+            written.front() == name.front() && written != name && edit_distance(written, name, 1) == 1);
   if (written.empty() || written.front() != name.front() || written == name) return false;
   for (std::size_t i = 1; i < name.size(); ++i) {
     std::string edited(name);
@@ -172,11 +184,15 @@ std::optional<std::string> find_misspelt_name(const ReadingWork& work, const std
       const std::string_view piece = text.substr(from, cut - from);  // cut_pieces's, one at a time
       if (piece.empty() || !may_name(piece)) continue;
       const std::string word = without_possessive(piece);
+      // Capitalised within a clause, the word is written as a name.
+      const std::string_view raw = work.tokens[k].raw;
+      const bool as_name = from == 0 && !raw.empty() && is_ascii_upper(static_cast<unsigned char>(raw.front())) &&
+                           k > 0 && !ends_clause(work.tokens[k - 1]);
       // Whether the word is written like a name is asked first: most words
       // are like none (a name is misspelt only with its first letter kept),
       // and whether the model knows a word costs more.
       if (word.empty() || std::none_of(naming.begin(), naming.end(), [&](const std::string& name) {
-            return name.front() == word.front() && misspells_name(word, name);
+            return name.front() == word.front() && misspells_name(word, name, as_name);
           }))
         continue;
       // A word the model knows only as the stem of a name ("erb" of

@@ -192,6 +192,9 @@ struct ReadOnce {
     std::vector<std::string> written;  // word_pieces, a piece a synonym kept emptied
   };
   std::optional<ChoicePieces> choice_pieces;
+  // The words that say whose the asked quantity is (whose_asked,
+  // tied_outputs.cpp).
+  std::optional<WordSet> whose_asked;
 
   ReadOnce() = default;
   ReadOnce(const ReadOnce&) {}
@@ -203,6 +206,7 @@ struct ReadOnce {
     misspelt_names.clear();
     token_pieces.clear();
     choice_pieces.reset();
+    whose_asked.reset();
     return *this;
   }
   ReadOnce(ReadOnce&&) = default;

@@ -191,11 +191,16 @@ bool says_contrary(const OutputWords& out, const std::string& word, const std::v
 // sunset hour angle, "the per-unit impedance" no per-unit reactance,
 // whatever else the two share.
 bool matched_whole(const ProcedureWords& words, std::size_t o, const std::vector<AskedWord>& asked) {
-  // The outputs of o's quantity, found once for all the asked words.
+  // The outputs of o's quantity, found once for all the asked words, where
+  // one asked word first needs them (no asked word says a contrary of o).
   std::vector<std::size_t> alike;
-  for (std::size_t k = 0; k < words.outputs.size(); ++k)
-    if (k == o || same_quantity(words, k, o)) alike.push_back(k);
+  bool alike_found = false;
   const auto held = [&](const AskedWord& a) {
+    if (!alike_found) {
+      for (std::size_t k = 0; k < words.outputs.size(); ++k)
+        if (k == o || same_quantity(words, k, o)) alike.push_back(k);
+      alike_found = true;
+    }
     return std::any_of(alike.begin(), alike.end(), [&](std::size_t k) {
       return holds(words.outputs[k].terms, words.outputs[k].term_stems, a);
     });

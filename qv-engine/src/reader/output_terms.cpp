@@ -281,7 +281,7 @@ OutputPick output_by_terms(const ProcedureRecord& procedure, const ProcedureWord
   if (tied.size() == 1) {
     // Every output that holds the asked words whole, named by its head or
     // not, may be the one the words of whose it is say.
-    if (const WordSet said = whose_asked(question); !said.empty()) {
+    if (const WordSet& said = whose_asked(question); !said.empty()) {
       OutputList holding;
       for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
         if (matched_whole(words, o, whole) && std::all_of(asked.begin(), asked.end(), [&](const std::string& t) {

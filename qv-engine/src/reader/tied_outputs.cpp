@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -422,7 +423,9 @@ bool clause_says_another(const ProcedureWords& words, const OutputList& tied, st
   });
 }
 
-WordSet whose_asked(const Annotation& question) {
+namespace {
+
+WordSet read_whose_asked(const Annotation& question) {
   // The subject after "does" and the agent after "by" ("supplied by the
   // slack bus").
   static const LexiconWords& auxiliaries = role_words("subject_auxiliary");
@@ -441,6 +444,14 @@ WordSet whose_asked(const Annotation& question) {
     if (opened && !passed_over(w)) said.insert(std::move(w));
   }
   return said;
+}
+
+}  // namespace
+
+const WordSet& whose_asked(const Annotation& question) {
+  std::optional<WordSet>& kept = question.read_once.whose_asked;
+  if (!kept) kept = read_whose_asked(question);
+  return *kept;
 }
 
 bool another_said_instead(const ProcedureWords& words, const OutputList& tied, std::size_t pick, const WordSet& said) {

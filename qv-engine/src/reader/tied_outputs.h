@@ -70,8 +70,9 @@ bool said_of_a_value(const Annotation& question, std::size_t k);
 bool clause_says_another(const ProcedureWords& words, const OutputList& tied, std::size_t pick, const Annotation& question);
 
 // The words of the asking clause that say whose the asked quantity is: the
-// subject after "does", the agent after "by".
-WordSet whose_asked(const Annotation& question);
+// subject after "does", the agent after "by". Read once per annotation,
+// kept in it: the same for every capability.
+const WordSet& whose_asked(const Annotation& question);
 
 // Whether those words (whose_asked) hold a word of another of the tied
 // outputs that the one picked does not hold, and none of the picked one's

@@ -120,7 +120,7 @@ namespace {
 // a question gives. The text with the kelvin, or none when the text has no
 // Celsius divisor.
 std::optional<std::string> per_kelvin(const std::string& text) {
-  if (text == "%/C") return "%/K";
+  if (std::string_view(text) == "%/C") return "%/K";
   for (std::string_view celsius : {"/\u00B0C", "/degC"}) {
     const std::size_t at = text.find(celsius);
     if (at != std::string::npos && at + celsius.size() == text.size()) return text.substr(0, at) + "/K";
@@ -136,7 +136,7 @@ bool spaced_product_at(const std::vector<AskToken>& tokens, std::size_t k, std::
   if (text.empty() || opens_nothing_yet(text) || tokens[k].kind != TokenKind::Word) return false;
   const auto open = std::count(text.begin(), text.end(), '(') - std::count(text.begin(), text.end(), ')');
   if (open > 0) return true;
-  return k + 1 < tokens.size() && tokens[k + 1].raw == "/" && !tokens[k + 1].after_space;
+  return k + 1 < tokens.size() && raw_is(tokens, k + 1, "/") && !tokens[k + 1].after_space;
 }
 
 // The unit typed as text over the k tokens after i in a case the table
@@ -355,8 +355,8 @@ std::optional<UnitRun> read_unit_after(const std::vector<AskToken>& tokens, std:
     const AskToken &degree = tokens[i + 1], &scale = tokens[i + 2];
     static const LexiconWords& degree_words = role_words("degree");
     static const LexiconWords& celsius_words = role_words("celsius");
-    const bool degree_word = degree.raw == "\u00B0" || degree_words.contains(degree.text);
-    if (degree_word && scale.after_space && (scale.raw == "C" || celsius_words.contains(scale.text))) {
+    const bool degree_word = raw_is(tokens, i + 1, "\u00B0") || degree_words.contains(degree.text);
+    if (degree_word && scale.after_space && (raw_is(tokens, i + 2, "C") || celsius_words.contains(scale.text))) {
       if (TextResult<ParsedUnit> celsius = parse_unit("degC"); celsius.ok())
         return UnitRun{"degC", 2, celsius.value(), ""};
     }
@@ -372,14 +372,14 @@ std::optional<UnitRun> read_unit_after(const std::vector<AskToken>& tokens, std:
     if (t.kind == TokenKind::Group) break;
     // A slash glued between a number and a unit is a reciprocal unit:
     // "-0.004/K" is -0.004 1/K.
-    if (k == 1 && t.raw == "/" && !t.after_space && i + 2 < tokens.size() && !tokens[i + 2].after_space &&
-        (tokens[i + 2].kind == TokenKind::Word || tokens[i + 2].raw == "\u00B0")) {
+    if (k == 1 && raw_is(tokens, i + k, "/") && !t.after_space && i + 2 < tokens.size() && !tokens[i + 2].after_space &&
+        (tokens[i + 2].kind == TokenKind::Word || raw_is(tokens, i + 2, "\u00B0"))) {
       text = "1/";
       continue;
     }
     if (t.kind == TokenKind::Symbol && !unit_symbol(t.raw, k)) break;
     // A number opens a unit only as the "1" of a reciprocal ("1/K", "1/m").
-    const bool reciprocal = t.raw == "1" && i + k + 1 < tokens.size() && tokens[i + k + 1].raw == "/" &&
+    const bool reciprocal = raw_is(tokens, i + k, "1") && i + k + 1 < tokens.size() && raw_is(tokens, i + k + 1, "/") &&
                             !tokens[i + k + 1].after_space;
     if (t.kind == TokenKind::Number && k == 1 && !reciprocal) break;
     // A word with a digit that the lexicon gives a word for ("h2" for
@@ -393,7 +393,7 @@ std::optional<UnitRun> read_unit_after(const std::vector<AskToken>& tokens, std:
     if (opens_nothing_yet(text)) continue;
     // "%/C" parses as a percent per coulomb, which per_kelvin reads first.
     TextResult<ParsedUnit> unit = parse_unit(text);
-    if (unit.ok() && text != "%/C") {
+    if (unit.ok() && std::string_view(text) != "%/C") {
       best = UnitRun{text, k, unit.value(), ""};
     } else if (const std::optional<std::string> kelvin = per_kelvin(text)) {
       if (TextResult<ParsedUnit> per = parse_unit(*kelvin); per.ok()) best = UnitRun{*kelvin, k, per.value(), ""};

@@ -575,3 +575,28 @@ TEST(ReaderAskedTraps, ALoneKindNounSharedByTwoResultsNamesNeither) {
   };
   for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
 }
+
+// A result of no unit named a coefficient, a ratio or a factor of a
+// quantity is that number, not the quantity: "the power captured" asks a
+// power, never the power coefficient whose name opens with "power". The
+// power itself is answered where the words name it; the coefficient where
+// asked by its own name.
+TEST(ReaderAskedTraps, AQuantityAskedIsNoCoefficientOfIt) {
+  const std::string disc = "Actuator disc with a 0.3, rho 1.225 kg/m3, D 80 m, v 10 m/s";
+  const std::string rotor = "An ideal rotor of 80 m diameter, axial induction 0.3, in a 10 m/s wind of density 1.225 "
+                            "kg/m3. ";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* target;  // none: not solved
+  } cases[] = {
+      {"the power, a participle after it", disc + ", power captured?", ""},
+      {"the power, a participle before it", disc + ". What is the captured power?", ""},
+      {"the power stored in no coefficient", rotor + "Power captured by the disc?", ""},
+      {"the power by a verb of its own", rotor + "How much power does it extract?", "P"},
+      {"the power extracted", disc + ", power extracted?", "P"},
+      {"the power coefficient by its name", disc + ", what is the power coefficient?", "Cp"},
+      {"the thrust coefficient by its name", rotor + "Thrust coefficient?", "Ct"},
+  };
+  for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
+}

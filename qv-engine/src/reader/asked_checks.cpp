@@ -651,11 +651,27 @@ namespace {
 // capability's name say it: "the energy in the wind" asks an energy, never the power the
 // capability gives.
 std::optional<Doubt> kind_not_held(const ReadingWork& work, const NounPhrase& asked, std::size_t target) {
-  if (asked.head.empty()) return std::nullopt;
-  const std::string noun = normalize_word(to_lower_case(asked.head.back()));
+  // A verb said after the noun ("the power captured", "energy stored")
+  // says what the thing does with it; the noun before it is the kind asked.
+  auto last = asked.head.rbegin();
+  while (last != asked.head.rend() && std::next(last) != asked.head.rend() && is_verb_word(to_lower_case(*last))) ++last;
+  if (last == asked.head.rend()) return std::nullopt;
+  const std::string noun = normalize_word(to_lower_case(*last));
   const auto kind = work.model.kinds.find(noun);
   const OutputWords& out = work.words.outputs[target];
-  if (kind == work.model.kinds.end() || !out.dim || dimensions_equal(kind->second.dim, *out.dim)) return std::nullopt;
+  if (kind == work.model.kinds.end()) return std::nullopt;
+  // A result of no unit whose meaning's head is a noun of a pure number (a
+  // "power coefficient", a "tip speed ratio", a "capacity factor") is that
+  // number, not the quantity its first words name: a noun asked of a kind
+  // with a unit ("the power captured") never names it.
+  if (!out.dim || out.dim->is_dimensionless()) {
+    static const LexiconWords& number_nouns = role_words("number_noun");
+    if (kind->second.dim.is_dimensionless() || out.head.empty()) return std::nullopt;
+    const std::string own = normalize_word(to_lower_case(out.head.back()));
+    if (own == noun || !number_nouns.contains(own)) return std::nullopt;
+    return make_doubt(Reason::OtherQuantity, {join(asked.head, " "), noun + " asked", work.procedure.outputs[target].meaning});
+  }
+  if (dimensions_equal(kind->second.dim, *out.dim)) return std::nullopt;
   if (out.terms.contains(noun) || out.meaning_words.contains(noun)) return std::nullopt;
   // A piece of a hyphenated word of the capability's name ("equal-area
   // criterion") names the capability, not the kind asked; a word of the

@@ -11,6 +11,7 @@
 namespace {
 
 using energy::testing::ask;
+using energy::testing::expect_target_or_refused;
 using energy::testing::text_of;
 
 TEST(ReaderFaultNames, ACountBeforeTheNameBelongsToTheType) {
@@ -108,6 +109,27 @@ TEST(ReaderFaultNames, ASymbolOpeningWithADigitIsOneWord) {
     EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << c.name << ": " << text_of(r, "message");
     EXPECT_EQ(text_of(r, "target"), c.target) << c.name;
   }
+}
+
+// The words of a fault type's name ("double line", "line to line") say
+// which fault, never which of its currents or voltages is asked: the words
+// after the last mark ask, and a name with nothing asked after it names no
+// result.
+TEST(ReaderFaultNames, APieceOfTheFaultsNameIsNoAskedResult) {
+  const std::string x = " fault X1 .2 X2 .2 X0 .1 pu";
+  const struct {
+    const char* name;
+    std::string question;
+    const char* target;  // none: not solved
+  } cases[] = {
+      {"two lines to ground, neutral current", "double line to ground" + x + ", neutral current?", "In"},
+      {"after an arrow, two names of it", "double line to ground" + x + " -> earth/neutral current?", "In"},
+      {"line to line, a sequence current", "line to line" + x + ", positive sequence current?", "I1"},
+      {"one line to ground, after a colon", "single line to ground" + x + ": zero sequence current?", "I0"},
+      {"one line to ground, the neutral", "single line to ground" + x + ", neutral current?", "In"},
+      {"nothing asked after the name", "double line to ground" + x + "?", ""},
+  };
+  for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
 }
 
 }  // namespace

@@ -475,6 +475,42 @@ Annotation read_forms(const std::vector<AskToken>& tokens, bool c_is_celsius, co
   return out;
 }
 
+// The asked phrase where the words read as asking lie inside the name of a
+// fault type ("double line to ground fault ..., neutral current?" read
+// "double line"): the name says which fault, never which of its currents
+// or voltages is asked, where the words are a piece of it. The words after
+// the last mark before the closing question mark ask, where they are past
+// the name; otherwise no words ask.
+NounPhrase asked_beside_names(const std::vector<AskToken>& tokens, const QuestionNames& names, NounPhrase phrase) {
+  if (phrase.head_positions.empty()) return phrase;
+  const auto inside = [&](std::size_t k) {
+    return std::any_of(names.fault_types.begin(), names.fault_types.end(),
+                       [&](const NameMention& m) { return k >= m.first && k < m.end; });
+  };
+  if (!std::all_of(phrase.head_positions.begin(), phrase.head_positions.end(), inside)) return phrase;
+  // The whole name said as the asked words ("Three-phase fault: ...")
+  // names the calculation, as a capability's name does.
+  const auto holds = [&](std::size_t k) {
+    return std::find(phrase.head_positions.begin(), phrase.head_positions.end(), k) != phrase.head_positions.end();
+  };
+  for (const NameMention& m : names.fault_types) {
+    bool whole = true;
+    for (std::size_t k = m.first; k < m.end; ++k) whole = whole && (tokens[k].kind != TokenKind::Word || holds(k));
+    if (whole) return phrase;
+  }
+  std::size_t end = tokens.size();
+  while (end > 0 && !(tokens[end - 1].kind == TokenKind::Symbol && tokens[end - 1].raw == "?")) --end;
+  if (end == 0) return NounPhrase{};
+  --end;
+  std::size_t k = end;
+  while (k > 0 && tokens[k - 1].kind == TokenKind::Word) --k;
+  const bool after_mark = k > 0 && tokens[k - 1].kind == TokenKind::Symbol && tokens[k - 1].raw != "?" &&
+                          tokens[k - 1].raw != "(" && tokens[k - 1].raw != ")";
+  if (!after_mark || k == end || inside(k) || k <= phrase.head_positions.back()) return NounPhrase{};
+  NounPhrase after = read_noun_phrase(tokens, k, end);
+  return after.head.empty() ? NounPhrase{} : after;
+}
+
 // Fills what the later stages find in the annotation's tokens.
 void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
   const std::vector<AskToken>& tokens = a.tokens;
@@ -497,7 +533,8 @@ void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
   a.has_question_word = has_question_word(tokens, a.question_clause);
   const list_reading::ListWords& list = list_reading::list_words();
   a.says_arrangement = list_reading::says_word_of({&list.adjacent, &list.outer, &list.equilateral}, tokens);
-  a.asked_phrase = asked_phrase(tokens, a.question_clause);
+  a.names = question_names(tokens);
+  a.asked_phrase = asked_beside_names(tokens, a.names, asked_phrase(tokens, a.question_clause));
   a.asked_unit = asked_unit_of(a);
   // A unit closing the asked head, where no other unit is asked, is the
   // answer's unit, read as "in kg/s" is: the phrase's complement, no word
@@ -529,7 +566,6 @@ void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
         a.word_tokens[w].push_back(k);
         a.words.insert(w);
       }
-  a.names = question_names(tokens);
   a.slash_ratings = slash_ratings(tokens, &a.unit_after);
   a.qualifier_spans = qualifier_spans(tokens, a.slash_ratings, &a.unit_after);
   a.connection = stated_connection(tokens);

@@ -18,6 +18,8 @@
 namespace {
 
 using energy::testing::ask;
+using energy::testing::expect_refused;
+using energy::testing::RefusedCase;
 using energy::testing::input_text;
 using energy::testing::listed;
 using energy::testing::text_of;
@@ -342,6 +344,23 @@ TEST(ReaderMessageAsides, AThingsNumberIsNoValueOfAnInputThatDoesNotNameTheThing
     ASSERT_TRUE(got.has_value()) << c.name;
     EXPECT_NEAR(*got, c.value, 1e-8 * std::fabs(c.value)) << c.name;
   }
+}
+
+// A whole number after a word the reader does not know ("Gsc 1367",
+// "zdisp 8") may be the value of an optional input the question leaves
+// unsaid, read in that input's unit as bare numbers are: it is never set
+// aside as a label while such an input keeps its default, so the reading
+// names the number instead of answering without it.
+TEST(ReaderMessageAsides, AnUnknownWordsNumberIsNoLabelWhileAnInputMayTakeIt) {
+  const RefusedCase cases[] = {
+      {"a solar constant under an unknown symbol", "G_on day 15 asce formula, Gsc 1367?", "1367"},
+      {"a solar constant beside a day", "Extraterrestrial normal irradiance on day 172 with Gsc 1361?", "1361"},
+      {"a displacement height under an unknown symbol",
+       "Wind speed at 100 m by the log law from 6 m/s at 10 m, z0 0.03 m, zdisp 8?", "8"},
+      {"an air density under an unknown symbol", "Power in the wind through a 60 m rotor at 10 m/s, rhoa 1.18?",
+       "1.18"},
+  };
+  for (const RefusedCase& c : cases) expect_refused(c);
 }
 
 TEST(ReaderMessageAsides, AValueThatRestatesAnAssumptionConfirmsIt) {

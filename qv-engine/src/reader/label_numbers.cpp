@@ -111,16 +111,15 @@ bool numbers_a_thing(const std::string& w) {
   return words.contains(w);
 }
 
-// Whether an optional input that takes a plain number is left without a
-// value and unnamed by the question's words: a number set aside might be
-// its value, which would then be its default.
-bool plain_input_unsaid(const ReadingWork& work) {
+// Whether an optional input that takes a number is left without a value
+// and unnamed by the question's words: a number set aside might be its
+// value, which would then be its default. A quantity's input counts too, for
+// a bare number is read in its unit ("Gsc 1367" of the solar constant).
+bool number_input_unsaid(const ReadingWork& work) {
   for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
     const InputDecl& d = work.procedure.inputs[i];
     const InputWords& words = work.words.inputs[i];
-    if (d.required || !is_number_input(d) || kind_dimension(work.model, d.kind) || words.given_in ||
-        proposed(work, d.symbol))
-      continue;
+    if (d.required || !is_number_input(d) || words.given_in || proposed(work, d.symbol)) continue;
     const bool named = std::any_of(work.tokens.begin(), work.tokens.end(), [&](const AskToken& t) {
       return t.kind == TokenKind::Word && words.naming.contains(normalize_word(t.text));
     });
@@ -216,7 +215,7 @@ bool set_aside_label_number(ReadingWork& work, std::size_t p) {
       });
   if (w != text || utf8::length_lossy(w) < kLeastNameLetters || is_stop_word(w) || is_connector_word(w) ||
       (says_a_value(w) && !marked) || never_names_a_thing(w) || (is_capability_word(work, w) && !of_no_input) || heads_an_input(work, w) || follows_an_input_name(work, *noun) || ends_a_value_phrase(tokens, *noun) ||
-      (plain_input_unsaid(work) && !numbers_a_thing(w)))
+      (number_input_unsaid(work) && !numbers_a_thing(w)))
     return false;
   const std::size_t end = with_how_many(work, p) + 1;
   for (std::size_t k = *noun; k < end; ++k) work.set_aside_tokens.push_back(k);

@@ -239,6 +239,17 @@ TEST(ReaderPlacedByWords, AnInstrumentsPlaceAndAHeightAboveTheGroundAreWhereItsV
       {"'at' between the instrument and its place", instruments, "h_T", "\"9 m\""},
   };
   for (const InputCase& c : cases) expect_input(c);
+  // A verb of what the instrument gave, between the place said 'at' after it
+  // and the reading, says nothing of the place: the question is answered.
+  const std::vector<InputCase> answered{
+      {"'at' its place, then a verb of what it gave over a time", "Hi, the anemometer at 20 m averaged 4.9 m/s last "
+       "month; shear exponent 0.14. Wind speed at 80 m?", "h1", "\"20 m\""},
+      {"the same, the speed it gave", "Hi, the anemometer at 20 m averaged 4.9 m/s last month; shear exponent 0.14. "
+       "Wind speed at 80 m?", "v1", "\"4.9 m/s\""},
+      {"'at' its place, then a verb of a record", "The cup at 30 m recorded 6 m/s on average; power law exponent 0.2: "
+       "speed at 100 m?", "h1", "\"30 m\""},
+  };
+  for (const InputCase& c : answered) expect_solved_with_input(c);
   // Two places said of one value, and an instrument that gives no value, are not read.
   expect_refused_saying("Power law, alpha 0.14: the 60 m mast records 6 m/s at 10 m. Wind speed at 100 m?", "60 m",
                         "an instrument's place and another place of its value");
@@ -246,6 +257,8 @@ TEST(ReaderPlacedByWords, AnInstrumentsPlaceAndAHeightAboveTheGroundAreWhereItsV
                         "an instrument's place without a verb");
   expect_refused_saying("Power law, alpha 0.14: the 60 m mast averaged 6 m/s at 10 m. Wind speed at 100 m?", "60 m",
                         "an instrument's place and another place of what it gave");
+  expect_refused_saying("Power law, alpha 0.14: the mast at 60 m averaged 6 m/s at 10 m. Wind speed at 100 m?", "60 m",
+                        "an instrument 'at' its place and another place of what it gave");
   expect_refused_saying("Power law, alpha 0.14: the 60 m mast at 6 m/s at 10 m. Wind speed at 100 m?", "60 m",
                         "an instrument's place and another place of the value at it");
   expect_refused_saying(

@@ -383,6 +383,14 @@ std::vector<BoundWord> words_after(const ReadingWork& work, std::size_t end) {
   const std::vector<AskToken>& tokens = work.tokens;
   std::vector<BoundWord> out;
   std::size_t k = end, plain = 0;
+  // A word saying what an instrument gave, between this value and the next
+  // ("the anemometer at 20 m averaged 4.9 m/s"), is the verb from the
+  // place to its reading: it says nothing of the place, and the mean it may
+  // say is the reading's, read with that value's words.
+  static const LexiconWords& instrument_gave = role_words("instrument_gave");
+  if (end + 1 < tokens.size() && recognise::is_word_in(tokens[end], instrument_gave) &&
+      is_value_token(tokens[end + 1]))
+    return out;
   while (k < tokens.size() && plain < kMaxWordsAfter) {
     // The capability's thing or a thing of the lexicon ends the phrase: "a
     // 500 kVA transformer most efficient" says what the transformer is.

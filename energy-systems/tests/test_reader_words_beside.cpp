@@ -87,6 +87,21 @@ TEST(ReaderWordsBeside, BeingAfterAValueIsReadWithItsParticiple) {
   expect_solved_with_input({"power transferred", angle + "1200 MW being transferred?", "P", "\"1200 MW\""});
 }
 
+// A verb of light reaching a surface after an irradiance ("700 W/m2 hitting
+// the array") says where it falls, as "on the array" does: the value stays
+// the irradiance on the plane.
+TEST(ReaderWordsBeside, LightHittingTheSurfaceIsTheIrradianceOnIt) {
+  const std::vector<InputCase> cases{
+      {"hitting the array", "NOCT 45 C, 25 C ambient with 700 W/m2 hitting the array. Cell temperature with the NOCT method?",
+       "poa", "\"700 W/m2\""},
+      {"striking the modules", "NOCT 45 C, 25 C ambient with 700 W/m2 striking the modules. Cell temperature with the NOCT "
+       "method?", "poa", "\"700 W/m2\""},
+      {"hitting the modules, of PVWatts", "PVWatts: 6 kWp array, gamma -0.4 %/C, 800 W/m2 hitting the modules, cells at "
+       "50 C. DC power?", "G_eff", "\"800 W/m2\""},
+  };
+  for (const InputCase& c : cases) expect_solved_with_input(c);
+}
+
 // A length said across, from or between a place is that place's: its words
 // must be the input's, as the words before it must ("80 m across the ridge"
 // is no rotor diameter, "40 cm between the sub-conductors" is a bundle's

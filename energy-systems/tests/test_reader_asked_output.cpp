@@ -1878,6 +1878,35 @@ TEST(ReaderAskedOutput, APhaseSaidAfterAFaultQuantityPastArticlesNamesIt) {
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }
 
+// A phase said after a verb that follows the asked quantity ("what voltage
+// is left on phase a") still names the phase's quantity: the verb's small
+// words count no word of the phrase. "The healthy phase" is the one phase
+// a fault on two leaves; a fault on one phase leaves two, and which of them
+// is asked is not said: refused.
+TEST(ReaderAskedOutput, TheHealthyPhaseIsTheOneTheFaultLeaves) {
+  using Case = AskedCase;
+  constexpr const char* kDlg = "A double line-to-ground fault with X1 = 0.18, X2 = 0.2 and X0 = 0.08 pu, bolted. ";
+  const std::string left_on_a = std::string(kDlg) + "What voltage is left on the healthy phase a during the fault?";
+  const std::string unfaulted = std::string(kDlg) + "How much current flows in the unfaulted phase?";
+  const Case cases[] = {
+      {"a voltage left on a named phase, past a verb", left_on_a.c_str(), "Va", 0.722891566265, ""},
+      {"a phase of a line-to-line fault after a verb",
+       "A line-to-line fault with X1 = 0.22, X2 = 0.22, X0 = 0.5 pu, prefault 1.05 pu. What voltage magnitude is "
+       "left on phase b?",
+       "Vb", 0.525, ""},
+      {"the healthy phase of a line-to-line fault unnamed",
+       "A line-to-line fault with X1 = 0.12, X2 = 0.15 and X0 = 0.3 pu, prefault 1.05 pu. What is the healthy-phase "
+       "voltage?",
+       "Va", 1.16666666667, ""},
+      {"the unfaulted phase's current", unfaulted.c_str(), "Ia", 0.0, ""},
+      {"the healthy phase of a fault on one phase",
+       "A single line-to-ground fault with X1 = 0.25, X2 = 0.25, X0 = 0.6 pu. What voltage is left on the healthy "
+       "phase?",
+       ""},
+  };
+  for (const Case& c : cases) expect_answer_or_refusal(c);
+}
+
 // A result that is what a bus injects is a power: the DC power flow's
 // slack injection is asked as the power the slack bus supplies, and the
 // power alone, or one stated at another bus, names no result.

@@ -71,13 +71,14 @@ bool head_is(const std::vector<std::string>& head, const std::string& word) {
 std::size_t asked_phrase_end(const std::vector<AskToken>& tokens, const NounPhrase& phrase) {
   std::size_t k = phrase.head_positions.back();
   if (!phrase.complement_positions.empty()) k = std::max(k, phrase.complement_positions.back());
-  // An article counts no word: "the voltage on the healthy phase b" is
-  // qualified as "the voltage on healthy phase b" is.
+  // An article or a stop word counts no word: "the voltage on the healthy
+  // phase b" is qualified as "the voltage on healthy phase b" is, and "what
+  // voltage is left on the healthy phase a" as "the voltage left on it".
   static const LexiconWords& articles = role_words("article");
   std::size_t taken = 0;
   for (++k; k < tokens.size() && taken < kMaxTrailingWords; ++k) {
     if (tokens[k].kind != TokenKind::Word || opens_condition(tokens[k].text)) break;
-    if (!articles.contains(tokens[k].text)) ++taken;
+    if (!articles.contains(tokens[k].text) && !is_stop_word(tokens[k].text)) ++taken;
   }
   return k;
 }

@@ -424,13 +424,30 @@ struct FaultQuantity {
   std::vector<std::vector<FormWord>> form_words;
   std::string current;
   std::string voltage;
+  // The phase the fault leaves healthy ("the healthy phase"): named only of
+  // a fault that leaves one phase so, never guessed of one that leaves two.
+  bool healthy = false;
 };
+
+// The one phase a fault of this capability leaves healthy, or none where
+// it leaves two or none or the capability is of no such fault.
+std::optional<char> healthy_phase(const ProcedureRecord& procedure) {
+  for (const NamedKind& r : fault_type_rows())
+    if (r.capability == procedure.key && r.fault_current.size() == 2) {
+      const std::string faulted = faulted_phases(r);
+      if (faulted.size() != 2) return std::nullopt;
+      for (char c : std::string_view("abc"))
+        if (faulted.find(c) == std::string::npos) return c;
+    }
+  return std::nullopt;
+}
 
 const std::vector<FaultQuantity>& fault_quantity_rows() {
   static const std::vector<FaultQuantity> rows = [] {
     std::vector<FaultQuantity> out;
     for (const JsonValue& row : reader_lexicon().section("fault_quantities")) {
-      FaultQuantity q{{}, std::string(row_text(row, "current")), std::string(row_text(row, "voltage"))};
+      FaultQuantity q{{}, std::string(row_text(row, "current")), std::string(row_text(row, "voltage")),
+                      row_flag(row, "healthy")};
       for (std::string_view form : row_texts(row, "forms")) q.form_words.push_back(form_words_of(form));
       out.push_back(std::move(q));
     }
@@ -467,7 +484,12 @@ std::optional<std::string> fault_quantity_output(const ProcedureRecord& procedur
   // The first qualifier written, of a quantity the capability gives.
   for (std::size_t i = 0; i < pieces.size(); ++i)
     for (const FaultQuantity& row : fault_quantity_rows()) {
-      const std::string& symbol = quantity == "current" ? row.current : row.voltage;
+      std::string symbol = quantity == "current" ? row.current : row.voltage;
+      if (row.healthy) {
+        const std::optional<char> phase = healthy_phase(procedure);
+        if (!phase) continue;
+        symbol = std::string(1, quantity == "current" ? 'I' : 'V') + *phase;
+      }
       if (symbol.empty()) continue;
       for (const std::vector<FormWord>& form : row.form_words)
         if (form_match(pieces, i, form) > 0)

@@ -799,3 +799,34 @@ TEST(ReaderValueWords, TheSourceOfTheValuesSaysNothingOfThem) {
   };
   for (const RefusedCase& c : refused) expect_refused(c);
 }
+
+// The sun's irradiance has three components (global, diffuse, direct or
+// beam): a value said of one is never placed on another's input, whether
+// its abbreviation, its full name or its word alone says which; a list of
+// names paired in turn with a list of values ("DNI, GHI and DHI are 750,
+// 700 and 120 W/m²") gives each value its own name, and a model's part
+// named by a component's word ("the sky-diffuse model") names no value.
+TEST(ReaderValueWords, AnIrradianceOfOneComponentIsNoOtherComponent) {
+  const RefusedCase refused[] = {
+      {"DHI on DISC's global input", "DISC DNI from DHI 700 W/m2, zenith 30 deg, day 100?", "'DHI 700 W/m2'"},
+      {"the diffuse irradiance spelt out", "DISC model: direct normal irradiance with a diffuse horizontal irradiance "
+       "of 700 W/m2, sun zenith 30 deg, day 100?", "the diffuse one"},
+      {"a diffuse reading in an e-mail", "Hi, the diffuse reading was 300 W/m2 this morning (zenith 50°, day 80). "
+       "What DNI does DISC give?", "the diffuse one"},
+      {"a beam irradiance on Erbs' global input", "Erbs: diffuse fraction when the beam irradiance is 500 W/m2 at "
+       "zenith 40 deg on day 150?", "the direct one"},
+      {"a direct normal value on Erbs' global input", "Erbs, direct normal 640 W/m2, zenith 30, day 90: DHI?",
+       "the direct one"},
+  };
+  for (const auto& c : refused) expect_refused(c);
+  const InputCase solved[] = {
+      {"GHI on the global input", "DISC DNI from GHI 700 W/m2, zenith 30 deg, day 100?", "ghi", "\"700 W/m2\""},
+      {"names paired with values in turn", "Isotropic sky: a south-facing array (azimuth 180°) tilted at 35°, sun at "
+       "zenith 40° and azimuth 170°; DNI, GHI and DHI are 750, 700 and 120 W/m², albedo 0.2. Plane-of-array "
+       "irradiance?", "dhi", "\"120 W/m²\""},
+      {"the sky-diffuse model names no value", "Using the Klucher sky-diffuse model, calculate the total irradiance "
+       "on a surface tilted 35° facing south (180°) when the sun is at zenith 45° and azimuth 170°, with DNI 720 "
+       "W/m^2, DHI 130 W/m^2, GHI 639 W/m^2 and albedo 0.2", "ghi", "\"639 W/m^2\""},
+  };
+  for (const auto& c : solved) expect_solved_with_input(c);
+}

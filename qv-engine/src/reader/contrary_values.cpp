@@ -63,6 +63,23 @@ const WordSet& contrary_row_words() {
   return words;
 }
 
+// Whether a placed value is one of a list of values said together after
+// one list of names ("DNI, GHI and DHI are 750, 700 and 120 W/m2"): the
+// name said before the list is its last value's, the names being paired in
+// turn, so no name said right before it is this value's own.
+bool in_list_of_values(const ReadingWork& work, const PlacedValue& placed, std::size_t unit_end) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  static const LexiconWords& joining = role_words("joins_values");
+  const auto links = [&](std::size_t k) {
+    return (tokens[k].kind == TokenKind::Symbol && tokens[k].text == ",") ||
+           (tokens[k].kind == TokenKind::Word && joining.contains(tokens[k].text));
+  };
+  if (unit_end + 1 < tokens.size() && links(unit_end) && tokens[unit_end + 1].kind == TokenKind::Number) return true;
+  const std::size_t b = placed.first;
+  return b >= 2 && links(b - 1) &&
+         (tokens[b - 2].kind == TokenKind::Number || (b - 2 < work.unit_token.size() && work.unit_token[b - 2]));
+}
+
 }  // namespace
 
 // Most words of a clause after a placed value that may say it is a change
@@ -323,7 +340,8 @@ std::optional<Doubt> contrary_value_doubt(const ReadingWork& work, const PlacedV
   // The name said right before the value ("sending end: 33 kV"), but a
   // place said of another thing ("the drop at the load end: 11 kV source").
   static const LexiconWords& place_words = role_words("value_said_at");
-  if (placed.first < work.annotation.number_words.size()) {
+  const bool listed = in_list_of_values(work, placed, unit_end);
+  if (!listed && placed.first < work.annotation.number_words.size()) {
     const std::vector<std::size_t>& name = work.annotation.number_words[placed.first].name;
     static const LexiconWords& articles = role_words("article");
     std::size_t before = name.empty() ? 0 : name.back();
@@ -349,7 +367,7 @@ std::optional<Doubt> contrary_value_doubt(const ReadingWork& work, const PlacedV
   if (unit_end < tokens.size() && tokens[unit_end].kind == TokenKind::Word && unit_end > placed.end &&
       supply_words.contains(tokens[unit_end].text) && sending_contrary)
     return doubt(placed.first, unit_end + 1, "sending");
-  for (std::size_t k = placed.first, n = 0; k > 0 && n < kContraryWordsBefore; --k, ++n) {
+  for (std::size_t k = listed ? 0 : placed.first, n = 0; k > 0 && n < kContraryWordsBefore; --k, ++n) {
     const std::size_t b = k - 1;
     if (tokens[b].kind != TokenKind::Word || (b < work.unit_token.size() && work.unit_token[b]) || joins(b) ||
         asked_at(b))

@@ -329,7 +329,7 @@ std::vector<ContraryRow> contrary_rows(std::string_view only, std::string_view w
 }  // namespace
 
 const std::vector<ContraryRow>& contrary_words() {
-  static const std::vector<ContraryRow> rows = contrary_rows("", "");
+  static const std::vector<ContraryRow> rows = contrary_rows("", "of_values_only");
   return rows;
 }
 
@@ -339,7 +339,12 @@ const std::vector<ContraryRow>& contrary_words_named_before() {
 }
 
 const std::vector<ContraryRow>& contrary_words_naming_no_thing() {
-  static const std::vector<ContraryRow> rows = contrary_rows("", "names_thing");
+  static const std::vector<ContraryRow> rows = [] {
+    std::vector<ContraryRow> out = contrary_rows("", "names_thing");
+    const std::vector<ContraryRow> of_values = contrary_rows("of_values_only", "");
+    std::erase_if(out, [&](const ContraryRow& row) { return std::find(of_values.begin(), of_values.end(), row) != of_values.end(); });
+    return out;
+  }();
   return rows;
 }
 

@@ -136,7 +136,9 @@ const std::vector<std::string>& role_forms(std::string_view role);
 using ContraryRow = std::vector<std::vector<std::string>>;
 // The lexicon's "contrary_words" rows: words of which a quantity said with
 // one side's is never the quantity said with another's ("line" and
-// "phase", "sending" and "receiving"). Made once per process.
+// "phase", "sending" and "receiving"). Made once per process. Rows said
+// only of values ("of_values_only": the irradiance's components, whose
+// words also name a model's parts, "sky-diffuse model") are left out.
 const std::vector<ContraryRow>& contrary_words();
 // The rows whose words name which of the two things a value is when said
 // before it too ("sending end 33 kV"; the row's "names_before"): not "line"

@@ -397,6 +397,17 @@ TEST(ReaderLists, RunsAndTablesOfPairsWrittenShortAreReadValueByValue) {
        "Power curve output in kW at 8 m/s: 4 m/s \u2013 20 kW, 7 m/s \u2013 400 kW, 10 m/s \u2013 1000 kW, 25 m/s "
        "\u2013 1000 kW.",
        "energy_power_curve_output", "P_kW", R"({"speeds": [4, 7, 10, 25], "powers": [20, 400, 1000, 1000]})", 600.0},
+      // No unit at all: the columns are the capability's two lists in the
+      // order it takes them, each in its input's unit.
+      {"bare pairs written with colons, parted by blanks",
+       "Power curve output in kW at 7 m/s: 3:0 6:250 9:900 25:900", "energy_power_curve_output", "P_kW",
+       R"({"speeds": [3, 6, 9, 25], "powers": [0, 250, 900, 900]})", 250.0 + 650.0 / 3.0},
+      {"bare glued pairs written with slashes after the curve's word",
+       "Turbine output in kW at 7 m/s, curve 3/0 5/80 7/400 9/900?", "energy_power_curve_output", "P_kW",
+       R"({"speeds": [3, 5, 7, 9], "powers": [0, 80, 400, 900]})", 400.0},
+      {"bare pairs joined by glued arrows beside other inputs",
+       "Capacity factor for Weibull k 2 c 7 m/s and the curve 3->0, 6->300, 10->1200, 25->1200?", "energy_weibull_aep",
+       "capacity_factor", R"({"speeds": [3, 6, 10, 25], "powers": [0, 300, 1200, 1200], "k": 2.0})", kInputsOnly},
       {"values with their units joined by a glued arrow",
        "By Peukert's law, what is the run time at 12 A from tests 4A->30h, 10A->10h, 25A->3.2h?", "energy_peukert",
        "runtime_h", R"({"currents": [4, 10, 25], "times": [30, 10, 3.2], "I": "12 A"})", kInputsOnly},
@@ -990,6 +1001,12 @@ TEST(ReaderLists, UnclearListsAreRefusedWithTheirReason) {
       {"fewer limits listed after the curves than curves", "Economic dispatch of 600 MW: C1 = 300 + 6.0P + "
        "0.005P^2, C2 = 250 + 6.5P + 0.007P^2 and C3 = 150 + 7.0P + 0.01P^2 ($/h), with limits 100-400 MW and 80-300 "
        "MW. What is the system lambda?", "the cost curve"},
+      {"bare pairs whose first column falls are no table keyed by it",
+       "Power curve output in kW at 7 m/s: 25:1500 12:1500 8:500 4:0", "is not a number"},
+      {"bare pairs of a time are no table whose order says its lists",
+       "By Peukert's law, run time at 15 A? tests 2/48 10/8.5 20/3.9", "is not a number"},
+      {"bare pairs a hyphen links may be ranges",
+       "Power curve output in kW at 7 m/s: 3-0 6-250 9-900 25-900", "is not a number"},
       {"a branch given twice", "DC power flow with lines 1-2 0.1, 2-3 0.2 and 1-2 0.3 pu; bus 2 draws 0.5 pu and bus 3 "
        "draws 0.5 pu. What is the slack bus injection?", "1-2 is given twice"},
       {"branches in ohms where per unit is taken", "DC power flow with lines 1-2 4 ohm and 2-3 5 ohm; bus 2 draws 0.5 "

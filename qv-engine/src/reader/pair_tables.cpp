@@ -314,6 +314,33 @@ std::optional<ValueUnit> unit_the_lists_settle(const std::vector<AskToken>& toke
   return ValueUnit{"", other.unit, 0};
 }
 
+// The units of a table of pairs written with no unit at all ("curve 3:0
+// 6:350 9:1300 25:2500"), where the capability takes two lists, each with a
+// unit of its own and neither of time: a table of a curve is written by the
+// values it is a function of first, so the columns are its lists in the
+// order the capability takes them, each read in its input's unit as a bare
+// value is. None where the first column does not rise value by value (no
+// table keyed by it), where a hyphen alone links a pair ("3-0 6-250" may be
+// ranges), or where there are fewer pairs than a glued run needs: "5:20"
+// and "2/30" may be a time and a ratio.
+std::optional<std::array<ValueUnit, 2>> units_of_bare_table(const std::vector<AskToken>& tokens,
+                                                            const std::vector<TablePair>& pairs,
+                                                            const std::vector<ListInput>& inputs) {
+  if (inputs.size() != 2 || pairs.size() < kLeastBlankPairs) return std::nullopt;
+  static const Dimension time = parse_unit("s").value().dim;
+  for (const ListInput& input : inputs)
+    if (!input.unit || input.unit->dim == time) return std::nullopt;
+  double last = -std::numeric_limits<double>::infinity();
+  for (const TablePair& pair : pairs) {
+    if (pair[0].unit || pair[1].unit) return std::nullopt;
+    if (pair[1].position == pair[0].end + 1 && tokens[pair[0].end].raw == "-") return std::nullopt;
+    const double key = tokens[pair[0].position].value;
+    if (!(key > last)) return std::nullopt;
+    last = key;
+  }
+  return std::array<ValueUnit, 2>{ValueUnit{"", inputs[0].unit, 0}, ValueUnit{"", inputs[1].unit, 0}};
+}
+
 }  // namespace
 
 namespace list_reading {
@@ -388,6 +415,11 @@ void read_pairs_of_one_unit(ReadingWork& work, const std::vector<ListInput>& inp
       if (unit_a) unit_b = unit_the_lists_settle(tokens, pairs, 1, *unit_a, inputs);
       else unit_a = unit_the_lists_settle(tokens, pairs, 0, *unit_b, inputs);
     }
+    if (!header && !unit_a && !unit_b)
+      if (const std::optional<std::array<ValueUnit, 2>> units = units_of_bare_table(tokens, pairs, inputs)) {
+        unit_a = (*units)[0];
+        unit_b = (*units)[1];
+      }
     if (!unit_a || !unit_b) continue;
     bool several = false;
     const std::optional<std::size_t> ia = fitting_input(*unit_a, inputs, several);

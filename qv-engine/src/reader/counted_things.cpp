@@ -66,14 +66,15 @@ namespace {
 // stacks", "two turbines"): at least two, or none.
 std::optional<double> count_of_plural(const std::vector<AskToken>& tokens, std::size_t p) {
   if (p + 1 >= tokens.size() || tokens[p + 1].kind != TokenKind::Word) return std::nullopt;
-  const AskToken& noun = tokens[p + 1];
-  if (normalize_word(noun.text) == noun.text || is_stop_word(noun.text)) return std::nullopt;
   std::optional<double> count;
   if (tokens[p].kind == TokenKind::Number && written_in_digits(tokens[p]) && all_ascii_digits(tokens[p].raw))
     count = tokens[p].value;
   else if (tokens[p].kind == TokenKind::Word)
     count = number_word_value(tokens[p].text);
   if (!count || !(*count >= 2.0)) return std::nullopt;
+  // The noun's singular is read only after a count: most words follow none.
+  const AskToken& noun = tokens[p + 1];
+  if (normalize_word(noun.text) == noun.text || is_stop_word(noun.text)) return std::nullopt;
   return count;
 }
 

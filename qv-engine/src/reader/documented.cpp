@@ -869,6 +869,11 @@ std::optional<RequestInputs> match_documented_question(const DocumentedQuestion&
                                                        const std::vector<AskToken>& tokens) {
   const std::vector<AskToken>& words = question.words;
   if (tokens.size() != words.size()) return std::nullopt;
+  // A token of another kind, written otherwise, matches neither as a
+  // slot's value nor as a word: most documented questions of the length
+  // differ so, and are passed over before their slots are laid out.
+  for (std::size_t i = 0; i < words.size(); ++i)
+    if (tokens[i].kind != words[i].kind && tokens[i].raw != words[i].raw) return std::nullopt;
   std::vector<std::vector<const FormSlot*>> at(words.size());
   std::vector<std::uint8_t> covered(words.size(), 0);
   for (const FormSlot& s : question.slots) {

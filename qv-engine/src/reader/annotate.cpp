@@ -586,6 +586,7 @@ void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
     n.nearby = context_words(tokens, p, n.extent, &a.value_token);
     std::erase_if(n.nearby, [&](const ContextWord& w) { return in_facing(w.position); });
     n.said = said_words(tokens, p, n.extent);
+    n.relates = says_relation_word(n.said);
     n.name = name_before(tokens, p);
     if (!n.name.empty()) n.name_end = last_piece_word(tokens[n.name.front()].text);
   }

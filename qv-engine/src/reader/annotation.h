@@ -139,6 +139,7 @@ struct NumberWords {
   std::size_t extent = 0;            // value_extent
   std::vector<ContextWord> nearby;   // context_words, stopped at the tokens of other values
   std::vector<std::string> said;     // said_words
+  bool relates = false;              // says_relation_word of said
   std::vector<std::size_t> name;     // name_before
   std::string name_end;              // last_piece_word of the name's first word ("load" of "load 1")
 };

@@ -51,6 +51,8 @@ QuantityRelation relation_to(const ReadingWork& work, const StatedNumber& n, con
   // voltage) is that thing's, whatever whole the words before it name ("a
   // 48-cell stack averaging 0.74 V per cell").
   if (n.unit && !n.unit->per.empty() && words.words.contains(n.unit->per)) return {};
+  // Read once a question: a value that says no word of a relation has none.
+  if (!n.relates) return {};
   QuantityRelation relation =
       quantity_relation(n.said, input, words.main_words, words.words, words.counted, work.annotation.connection);
   // A relation with an offset holds in the unit the input is given in: the
@@ -450,6 +452,7 @@ NumberTable number_table(const ReadingWork& work, const std::vector<ThingMention
     read_choice_word_after(tokens, n);
     n.names = quantity_names(tokens, p, n.extent, own.name);
     n.said = own.said;
+    n.relates = own.relates;
     for (const QualifierSpan& s : spans)
       if (s.position == p) n.spans.insert(n.spans.end(), s.words.begin(), s.words.end());
     n.name = own.name;

@@ -308,6 +308,22 @@ bool sun_angle_unnamed(const WordSet& main_words, const std::vector<std::string>
   return !says(words, complement.complement) && !says_any(words, complement.said);
 }
 
+bool says_relation_word(const std::vector<std::string>& said) {
+  // Every relation of quantity_relation needs a word said that is one of
+  // these.
+  static const LexiconWords any_relation = [] {
+    const RelationWords r;
+    const ComplementWords& complement = complement_words();
+    LexiconWords out;
+    for (const LexiconWords* role : {&r.blade, &r.radius, &r.pair, &r.stack, &r.neutral, &r.phase})
+      out.insert(role->begin(), role->end());
+    out.insert(complement.said.begin(), complement.said.end());
+    out.insert(complement.complement);
+    return out;
+  }();
+  return says_of(said, any_relation);
+}
+
 QuantityRelation quantity_relation(const std::vector<std::string>& said, const InputDecl& input,
                                    const WordSet& main_words, const WordSet& words, std::string_view counted,
                                    Connection connection) {
@@ -317,17 +333,7 @@ QuantityRelation quantity_relation(const std::vector<std::string>& said, const I
   // words a relation needs, and the input's words are then never looked up.)
   static const RelationWords r;
   const ComplementWords& complement = complement_words();
-  // Every relation below needs a word said that is one of these: a value
-  // that says none is related to no input, whatever the input's words.
-  static const LexiconWords any_relation = [&] {
-    LexiconWords out;
-    for (const LexiconWords* role : {&r.blade, &r.radius, &r.pair, &r.stack, &r.neutral, &r.phase})
-      out.insert(role->begin(), role->end());
-    out.insert(complement.said.begin(), complement.said.end());
-    out.insert(complement.complement);
-    return out;
-  }();
-  if (!says_of(said, any_relation)) return {};
+  if (!says_relation_word(said)) return {};
   if ((says_of(said, r.blade) || says_of(said, r.radius)) && has_of(main_words, r.diameter) &&
       !has_of(main_words, r.radius)) {
     if (says_of(said, r.blade)) return {true, std::nullopt, "blade"};

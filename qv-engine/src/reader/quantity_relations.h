@@ -74,6 +74,10 @@ struct QuantityRelation {
 QuantityRelation quantity_relation(const std::vector<std::string>& said, const InputDecl& input,
                                    const WordSet& main_words, const WordSet& words, std::string_view counted,
                                    Connection connection);
+// Whether the words said of a value hold one that some relation needs: a
+// value that says none is related to no input (quantity_relation gives it
+// none), whatever the input.
+bool says_relation_word(const std::vector<std::string>& said);
 
 // Whether an input is one of the two angles of the sun that make a right
 // angle (its zenith angle and its elevation) and none of a value's words

@@ -56,6 +56,7 @@ struct StatedNumber {
   std::vector<std::string> names;    // its own words that name a quantity ("40 m radius")
   std::vector<std::string> not_of;   // words of the inputs its words say it is not (kOtherQuantityThan)
   std::vector<std::string> said;     // the words of its own name (said_words)
+  bool relates = true;               // said holds a word some relation needs (says_relation_word): false, none
   std::vector<std::string> spans;    // qualifier words the question gives it by its place (qualifier_spans)
   std::size_t listed_group = 0;      // the first of the values of other kinds it is listed with (share_listed_words)
   bool listed_alike = false;         // listed with values of its own kind only (share_listed_words)

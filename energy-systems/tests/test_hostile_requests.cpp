@@ -319,6 +319,9 @@ TEST(HostileRequests, QuestionsWithMalformedNumbersAreNotAnswered) {
       {"1e", "NEEDS_INPUT", "'1e' is not a number"},
       {"51.5e", "NEEDS_INPUT", "'51.5e' is not a number"},
       {"13:nan", "NEEDS_INPUT", "'13:nan' is not a number"},
+      // A clock time cut short: a dash or a broken character glued after the colon.
+      {"51:\xE2\x80\x94", "NEEDS_INPUT", "is not a number"},
+      {"51:\xE2", "NEEDS_INPUT", "is not a number"},
       {"1e-999", "INVALID_INPUT", "too small a number: it would read as zero"},
       {"51.5", "SOLVED", ""},
   };

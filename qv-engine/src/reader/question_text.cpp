@@ -546,10 +546,6 @@ bool is_symbol(const AskToken& t, std::string_view chars) {
   return t.kind == TokenKind::Symbol && t.raw.size() == 1 && chars.find(t.raw[0]) != std::string_view::npos;
 }
 
-bool is_word_or_number(const std::vector<AskToken>& tokens, std::size_t k) {
-  return k < tokens.size() && (tokens[k].kind == TokenKind::Word || tokens[k].kind == TokenKind::Number);
-}
-
 // Whether what is glued after a value (at k) makes the number something
 // else: a letter or digit ("0x10", "1e", "1.5.2"), a list, an operator or
 // hyphen ("5-3", "5/3", "5-kW"), a colon before a word or digit ("13:nan",
@@ -561,7 +557,9 @@ bool glued_after_makes_other(const std::vector<AskToken>& tokens, std::size_t k)
   if (!glued(tokens, k)) return false;
   const AskToken& t = tokens[k];
   if (t.kind != TokenKind::Symbol) return true;
-  if (is_symbol(t, ":")) return glued(tokens, k + 1) && is_word_or_number(tokens, k + 1);
+  // A colon with anything but a closing mark glued after it ("2:—", a
+  // clock time cut short) is no end of the value either.
+  if (is_symbol(t, ":")) return glued(tokens, k + 1) && !is_symbol(tokens[k + 1], ".,;)]'\"");
   if (is_symbol(t, ",.;'")) return glued(tokens, k + 1) && tokens[k + 1].kind == TokenKind::Number;
   // "0.5!%", "700! MW": a mark glued between the number and more, or
   // between the number and its unit, is no end of it.

@@ -94,6 +94,14 @@ inline void expect_refused_saying(std::string_view question, std::string_view sa
                                                                  << text_of(r, "message");
 }
 
+// A table row of a question read for the result `target`, or refused where
+// `target` is "".
+struct TargetCase {
+  const char* name;
+  std::string question;
+  const char* target;
+};
+
 // A table row of a question that must be refused, with a message that says
 // `says` ("" for any refusal).
 struct RefusedCase {

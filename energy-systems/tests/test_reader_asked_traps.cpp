@@ -14,6 +14,7 @@ namespace {
 using energy::testing::ask;
 using energy::testing::expect_target_or_refused;
 using energy::testing::text_of;
+using energy::testing::TargetCase;
 
 TEST(ReaderAskedTraps, TheAskedOutputOrNone) {
   const std::string droop = "Two generators rated 300 MW and 200 MW, both with 5% droop, on a 50 Hz grid; load "
@@ -23,11 +24,7 @@ TEST(ReaderAskedTraps, TheAskedOutputOrNone) {
   const std::string aep = "Annual energy production: speeds = [0, 1000], powers = [0, 1000], k = 2, c = 7 m/s. ";
   const std::string trafo = "A 630 kVA, 11/0.4 kV transformer with vk 6 %, vkr 1 %, P0 1.2 kW and i0 0.5 % carries 400 kW "
                             "and 200 kvar. ";
-  const struct {
-    const char* name;
-    std::string question;
-    const char* target;  // none: not solved
-  } cases[] = {
+  const TargetCase cases[] = {
       {"a per-unit mark after the fault current", ll + "fault current in pu?", "Ib"},
       {"a per-unit mark after a question word", ll + "what is the fault current in pu?", "Ib"},
       {"the neutral current by its name", ll + "neutral current?", "In"},
@@ -108,11 +105,7 @@ TEST(ReaderAskedTraps, AWordWhoseContraryAResultSaysIsHeldByTheAnswer) {
   const std::string clearing = "Critical clearing: Pm 0.8 pu, Pmax 2 pu before, 0.5 pu during fault, 1.5 pu after: ";
   const std::string medium = "Medium line: 132 kV at the receiving end, 50 MW at 0.8 pf lagging, R 10 ohm, X 40 ohm, B "
                              "500 uS: ";
-  const struct {
-    const char* name;
-    std::string question;
-    const char* target;  // empty: not solved
-  } cases[] = {
+  const TargetCase cases[] = {
       {"the real gas of a real-gas tank", "h2 tank 2.5 kL at 300 bar 20 C, real gas mass?", "mass"},
       {"the real gas hyphenated", "A 300 L vessel holds hydrogen at 700 bar and 288 K. What real-gas mass is stored?",
        "mass"},
@@ -143,11 +136,7 @@ TEST(ReaderAskedTraps, AWordWhoseContraryAResultSaysIsHeldByTheAnswer) {
 TEST(ReaderAskedTraps, ATopicLinkedToItsValuesLeavesTheLastWordsToAsk) {
   const std::string disc = " 0.3, rho 1.225 kg/m3, D 80 m, v 10 m/s, ";
   const std::string wind = " rho 1.225 kg/m3, D 80 m, v 10 m/s, cp 0.4, ";
-  const struct {
-    const char* name;
-    std::string question;
-    const char* target;  // empty: not solved
-  } cases[] = {
+  const TargetCase cases[] = {
       {"the topic with its values, a result after the comma", "Actuator disc with a" + disc + "rotor power?", "P"},
       {"an article before the symbol's value", "Actuator disc a" + disc + "thrust?", "T"},
       {"the topic using its values", "Actuator disc using a =" + disc + "far wake speed?", "v_wake"},
@@ -253,11 +242,7 @@ TEST(ReaderAskedTraps, AFormOfAResultsWordNamesItAPlaceDoesNot) {
   const std::string angle = "Power angle: V1 = 220 kV, V2 = 225 kV, X = 60 ohm, P = 400 MW. ";
   const std::string pair = "Two 500 kVA transformers in parallel, both with 5% impedance voltage (1% resistive part), "
                            "400 V secondary, feed 600 kW plus 200 kvar. ";
-  const struct {
-    const char* name;
-    std::string question;
-    const char* target;  // empty: not solved
-  } cases[] = {
+  const TargetCase cases[] = {
       {"a verb's form after the head, the sending end said of a value",
        tie + "how much reactive power arrives at the infinite-bus end?", "Q_received"},
       {"a participle after a copula", angle + "How much reactive power is received at the infinite bus?", "Q_received"},
@@ -290,11 +275,7 @@ TEST(ReaderAskedTraps, AFormOfAResultsWordNamesItAPlaceDoesNot) {
 // asked phrase names itself.
 TEST(ReaderAskedTraps, ALawNamedAsWhatGivesTheAnswerSelectsItsResult) {
   const std::string tank = "Hydrogen tank 0.05 m3, 250 bar, 10 C. ";
-  const struct {
-    const char* name;
-    std::string question;
-    const char* target;  // empty: not solved
-  } cases[] = {
+  const TargetCase cases[] = {
       {"the law as the subject of 'give', a real-gas figure beside",
        "Hydrogen in a 40 L cylinder at 300 bar and 15 C. Only as a check against the real-gas value: what hydrogen "
        "mass would the ideal gas law give?", ""},
@@ -357,11 +338,7 @@ TEST(ReaderAskedTraps, AResultWordAfterTheTopicIsAskedNotThePrimary) {
 TEST(ReaderAskedTraps, AnOpeningThatNamesAnotherResultThanTheEndAsks) {
   const std::string disc = " a 0.3, D 80 m, v 9 m/s, rho 1.225 kg/m3, ";
   const std::string line = " R 1.2 ohm, X 1.8 ohm, Vr 11 kV, P 2 MW, pf 0.9 lagging, ";
-  const struct {
-    const char* name;
-    std::string question;
-    const char* target;  // empty: not solved
-  } cases[] = {
+  const TargetCase cases[] = {
       {"a result's name and a colon", "Rotor power:" + disc + "thrust?", ""},
       {"a result's name linked by 'with'", "Rotor power with" + disc + "thrust?", ""},
       {"the other way round", "Thrust:" + disc + "power?", ""},
@@ -388,11 +365,7 @@ TEST(ReaderAskedTraps, AWordBeforeTheHeadThatNamesAnotherResultIsNotDropped) {
   const std::string sky = "Isotropic sky: tilt 30, surface azimuth 180, zenith 40, sun azimuth 160, DNI 700, GHI 650, "
                           "DHI 120 W/m2, albedo 0.2. ";
   const std::string droop = "3 gens 200/300/500MW droop 4% all, 60Hz, load +90MW, ";
-  const struct {
-    const char* name;
-    std::string question;
-    const char* target;  // empty: not solved
-  } cases[] = {
+  const TargetCase cases[] = {
       {"the model's name in brackets", "Given: \u03b2 = 60\u00b0, \u03b3 = 180\u00b0, \u03b8z = 65\u00b0, "
        "\u03b3s = 200\u00b0, DNI = 500 W/m\u00b2, GHI = 330 W/m\u00b2, DHI = 120 W/m\u00b2, \u03c1g = 0.6. Find: "
        "total POA irradiance (isotropic sky).", ""},
@@ -418,11 +391,7 @@ TEST(ReaderAskedTraps, AWordBeforeTheHeadThatNamesAnotherResultIsNotDropped) {
 // the result computed from it is never answered.
 TEST(ReaderAskedTraps, TheAnswersFormIsNoOwnerAndATwinInputIsNoResult) {
   const std::string base = "Given: R = 0.02 pu, X = 0.12 pu on 250 MVA, 20 kV; new base: 100 MVA, 20 kV. ";
-  const struct {
-    const char* name;
-    std::string question;
-    const char* target;  // none: not solved
-  } cases[] = {
+  const TargetCase cases[] = {
       {"in pu after the asked words", base + "Find: impedance magnitude |Z| in pu on the new base.", "Z_pu_new"},
       {"in per unit after the asked words", base + "Find: the reactance in per unit on the new base.", "X_pu_new"},
       {"in pu on the system base", "The motor data sheet gives R = 0.02 pu and X = 0.17 pu on 5 MVA, 6.6 kV. Our "
@@ -441,11 +410,7 @@ TEST(ReaderAskedTraps, TheAnswersFormIsNoOwnerAndATwinInputIsNoResult) {
 TEST(ReaderAskedTraps, APeriodTheResultIsOverIsItsOwnWord) {
   const std::string units = "Unit A: 350 + 6.0P + 0.0045P², 150 to 450 MW. Unit B: 280 + 6.4P + 0.0060P², 100 to "
                             "350 MW. Demand 620 MW. ";
-  const struct {
-    const char* name;
-    std::string question;
-    const char* target;  // none: not solved
-  } cases[] = {
+  const TargetCase cases[] = {
       {"a cost in $/h per hour", units + "What is the total cost per hour?", "cost"},
       {"the minimum cost per hour", units + "Find the minimum total operating cost per hour.", "cost"},
       {"a cost in $/h per day", units + "What is the total cost per day?", ""},
@@ -462,11 +427,7 @@ TEST(ReaderAskedTraps, APeriodTheResultIsOverIsItsOwnWord) {
 TEST(ReaderAskedTraps, AShareOfAFaultsCurrentIsNotItsCurrent) {
   const std::string net = "A network has branches 0-1 0.2, 1-2 0.3 pu. For a bolted three-phase fault at bus 2, ";
   const std::string slg = "SLG fault with X1 = 0.1, X2 = 0.1, X0 = 0.05 pu: ";
-  const struct {
-    const char* name;
-    std::string question;
-    const char* target;  // empty: not solved
-  } cases[] = {
+  const TargetCase cases[] = {
       {"the current in a line", net + "what is the current in line 1-2?", ""},
       {"the current that flows in a line", net + "what is the current that flows in line 1-2?", ""},
       {"the current a generator contributes", net + "what is the current contributed by the generator at bus 1?", ""},
@@ -496,11 +457,7 @@ TEST(ReaderAskedTraps, ASecondResultAskedIsNeverDropped) {
   const std::string line = "A 11 kV short line with R 2 ohm and X 6 ohm delivers 5 MW at 0.9 pf lagging. ";
   const std::string disc = "Actuator disc, a = 0.2, U = 10 m/s, 40 m diameter, rho 1.2 kg/m3. ";
   const std::string motor = "A 4-pole 50 Hz induction motor runs at 1440 rpm. ";
-  const struct {
-    const char* name;
-    std::string question;
-    const char* target;  // empty: not solved
-  } cases[] = {
+  const TargetCase cases[] = {
       {"a second question opened by 'and'", line + "What is the sending-end voltage? And the efficiency?", ""},
       {"'also' after a comma in the asked clause", line + "What is the sending-end voltage, and also the losses?", ""},
       {"a sentence opened by 'also'", line + "Find the sending-end voltage. Also the line losses?", ""},
@@ -535,11 +492,7 @@ TEST(ReaderAskedTraps, ASecondResultAskedIsNeverDropped) {
 // power that is lost is the loss, never the power sent, however asked.
 TEST(ReaderAskedTraps, APredicateThatNamesAnotherResult) {
   const std::string line = "A 11 kV short line with R 2 ohm and X 6 ohm delivers 5 MW at 0.9 pf lagging. ";
-  const struct {
-    const char* name;
-    std::string question;
-    const char* target;  // empty: not solved
-  } cases[] = {
+  const TargetCase cases[] = {
       {"how much power is lost", line + "How much power is lost?", ""},
       {"lost in the line", line + "How much power is lost in the line?", ""},
       {"what power is lost", line + "What power is lost in the line?", ""},
@@ -561,11 +514,7 @@ TEST(ReaderAskedTraps, ALoneKindNounSharedByTwoResultsNamesNeither) {
                              "a_ref 1.9 V, alpha_sc 0.004 A/K. ";
   const std::string given = "With the module's reference parameters (IL 10.1 A, I0 2e-11 A, Rsh 600 ohm, Rs 0.22 ohm, "
                             "a_ref 1.75 V, alpha_sc 0.005 A/K) at 800 W/m2 and 45 C, ";
-  const struct {
-    const char* name;
-    std::string question;
-    const char* target;  // none: not solved
-  } cases[] = {
+  const TargetCase cases[] = {
       {"the current, asked alone", desoto + "What is the current?", ""},
       {"the current, in a clause", given + "what's the current?", ""},
       {"the current, as a fragment", desoto + "Current?", ""},
@@ -585,11 +534,7 @@ TEST(ReaderAskedTraps, AQuantityAskedIsNoCoefficientOfIt) {
   const std::string disc = "Actuator disc with a 0.3, rho 1.225 kg/m3, D 80 m, v 10 m/s";
   const std::string rotor = "An ideal rotor of 80 m diameter, axial induction 0.3, in a 10 m/s wind of density 1.225 "
                             "kg/m3. ";
-  const struct {
-    const char* name;
-    std::string question;
-    const char* target;  // none: not solved
-  } cases[] = {
+  const TargetCase cases[] = {
       {"the power, a participle after it", disc + ", power captured?", ""},
       {"the power, a participle before it", disc + ". What is the captured power?", ""},
       {"the power stored in no coefficient", rotor + "Power captured by the disc?", ""},

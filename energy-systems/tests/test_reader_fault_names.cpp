@@ -13,6 +13,7 @@ namespace {
 using energy::testing::ask;
 using energy::testing::expect_target_or_refused;
 using energy::testing::text_of;
+using energy::testing::TargetCase;
 
 TEST(ReaderFaultNames, ACountBeforeTheNameBelongsToTheType) {
   const std::string x = " fault with sequence reactances X1 = 0.25, X2 = 0.25 and X0 = 0.15 pu: ";
@@ -89,11 +90,7 @@ namespace {
 // stays an unread number.
 TEST(ReaderFaultNames, ASymbolOpeningWithADigitIsOneWord) {
   const std::string x = " X1 = 0.2, X2 = 0.2, X0 = 0.1 pu, bolted. ";
-  const struct {
-    const char* name;
-    std::string question;
-    const char* target;  // none: not solved
-  } cases[] = {
+  const TargetCase cases[] = {
       {"the neutral current of a double fault to ground", "LLG fault," + x + "Earth current 3I0?", "In"},
       {"the neutral current of a fault to ground, lower case", "SLG fault," + x + "What is 3i0 in pu?", "In"},
       {"the letter o for the zero", "Earth fault," + x + "Find 3Io.", "In"},
@@ -117,11 +114,7 @@ TEST(ReaderFaultNames, ASymbolOpeningWithADigitIsOneWord) {
 // result.
 TEST(ReaderFaultNames, APieceOfTheFaultsNameIsNoAskedResult) {
   const std::string x = " fault X1 .2 X2 .2 X0 .1 pu";
-  const struct {
-    const char* name;
-    std::string question;
-    const char* target;  // none: not solved
-  } cases[] = {
+  const TargetCase cases[] = {
       {"two lines to ground, neutral current", "double line to ground" + x + ", neutral current?", "In"},
       {"after an arrow, two names of it", "double line to ground" + x + " -> earth/neutral current?", "In"},
       {"line to line, a sequence current", "line to line" + x + ", positive sequence current?", "I1"},

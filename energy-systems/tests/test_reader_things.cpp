@@ -17,6 +17,7 @@ using energy::testing::expect_target_or_refused;
 using energy::testing::InputCase;
 using energy::testing::input_text;
 using energy::testing::text_of;
+using energy::testing::TargetCase;
 
 TEST(ReaderThings, TheAskedThingsOutputOrRefused) {
   const std::string given = "S1 = 500 kVA, vk1 = 5%, vkr1 = 1%, S2 = 400 kVA, vk2 = 4%, vkr2 = 1.2%, V_lv = 400 V, P = 700 kW, Q = 250 kvar. ";
@@ -32,11 +33,7 @@ TEST(ReaderThings, TheAskedThingsOutputOrRefused) {
   const std::string by_state =
       "We parallel the old 630 kVA unit (uk 4 %, ur 1.4 %) with a new 1000 kVA one (uk 6 %, ur 1 %) on a 400 V bus "
       "carrying 1100 kW and 420 kvar. ";
-  const struct {
-    const char* name;
-    std::string question;
-    const char* target;  // none: not solved
-  } cases[] = {
+  const TargetCase cases[] = {
       // The things named in the data say nothing of which one is asked.
       {"things named only with their values", short_labels + "Apparent power?", ""},
       {"things named only with their values, a verb after the head", short_labels + "Reactive power carried?", ""},
@@ -97,11 +94,7 @@ TEST(ReaderThings, TheAskedThingsOutputOrRefused) {
 // list, is refused.
 TEST(ReaderThings, OneThingOfAListedResultOrRefused) {
   const std::string units = "Given: units of 250 MW (R = 0.04) and 750 MW (R = 0.05); load increase 60 MW; f0 = 50 Hz. ";
-  const struct {
-    const char* name;
-    std::string question;
-    const char* target;  // none: not solved
-  } cases[] = {
+  const TargetCase cases[] = {
       {"a rating said again before the thing's noun", units + "Find: change in output of the 750 MW unit.", "dP_gen"},
       {"a rating said again before a generator", units + "Find: output change of the 250 MW generator.", "dP_gen"},
       {"an ordinal within the list", units + "Find: output change of the second unit.", "dP_gen"},
@@ -323,11 +316,7 @@ TEST(ReaderThings, AThingDescribedByItsValuesIsTheCapabilitys) {
   // An operator word among the words that name a value is part of the name;
   // one that says what is done with the asked result still refuses.
   const std::string cell = " photocurrent 9.5 A, saturation current 2e-11 A, series resistance 5 mΩ, shunt resistance 50 Ω, ";
-  const struct {
-    const char* name;
-    std::string question;
-    const char* target;
-  } operators[] = {
+  const TargetCase operators[] = {
       {"operator in a value's name", "Fill factor of a cell with" + cell + "thermal voltage times ideality 0.03 V?", "FF"},
       {"operator on the asked result",
        "What is twice the fill factor of a cell with" + cell + "modified ideality factor 0.03 V?", ""},

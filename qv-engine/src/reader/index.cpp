@@ -335,9 +335,12 @@ ReaderIndex build_reader_index(const ModelData& model) {
     profile.words = content_words(c.name);
     std::sort(profile.words.begin(), profile.words.end());
     profile.words.erase(std::unique(profile.words.begin(), profile.words.end()), profile.words.end());
-    for (const std::string& w : profile.words) {
+    for (std::size_t k = 0; k < profile.words.size(); ++k) {
+      const std::string& w = profile.words[k];
       auto it = index.idf.find(w);
-      profile.weight += it == index.idf.end() ? 0.0f : it->second;
+      profile.word_idf.push_back(it == index.idf.end() ? 0.0f : it->second);
+      profile.weight += profile.word_idf.back();
+      index.name_postings[w].emplace_back(index.name_profiles.size(), k);
     }
     index.name_profiles.push_back(std::move(profile));
   }

@@ -56,6 +56,7 @@ struct IndexedCapability {
 // their rarity weights.
 struct NameProfile {
   std::vector<std::string> words;
+  std::vector<float> word_idf;  // the rarity weight of each of words, in their order
   float weight = 0.0f;
 };
 
@@ -86,6 +87,11 @@ struct ReaderIndex {
   std::vector<std::string> vocabulary;          // every group word, sorted by bytes, distinct
   std::vector<DocumentedQuestion> documented_questions;
   std::vector<NameProfile> name_profiles;  // one per capability, same order
+  // Per name word, where it stands in the name profiles: (capability, its
+  // place in that profile's words). Scoring asks which name words a
+  // question says once per word said, not once per capability's word.
+  std::unordered_map<std::string, std::vector<std::pair<std::size_t, std::size_t>>, TextHash, std::equal_to<>>
+      name_postings;
   std::unordered_map<std::string, float> idf;  // ln(N / df + 1) per vocabulary word
   std::set<std::string> input_symbols;         // as declared ("V_other", "X1")
   std::set<std::string> lower_input_symbols;   // the same in lower case ("v_other", "x1")

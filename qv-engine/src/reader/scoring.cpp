@@ -128,19 +128,26 @@ std::vector<CapabilityScore> score_capabilities(const ReaderIndex& index, const 
     if (total[c] > 0.0f) result.push_back({c, total[c]});
   sort_scores(index, result);
 
-  std::unordered_set<std::string> exact;
+  std::vector<std::string_view> exact;
   for (const QueryTerm& term : terms)
     for (const WordMatch& m : term)
-      if (m.weight >= 1.0f) exact.insert(m.word);
+      if (m.weight >= 1.0f) exact.push_back(m.word);
   if (exact.empty()) return result;
+  std::sort(exact.begin(), exact.end());
+  exact.erase(std::unique(exact.begin(), exact.end()), exact.end());
+  // The name words said, found from the words said: (capability, place in
+  // its profile), summed per capability in the profile's order.
+  std::vector<std::pair<std::size_t, std::size_t>> said;
+  for (std::string_view w : exact)
+    if (auto it = index.name_postings.find(w); it != index.name_postings.end())
+      said.insert(said.end(), it->second.begin(), it->second.end());
+  std::sort(said.begin(), said.end());
+  std::vector<float> matched(n, 0.0f);
+  for (const auto& [c, k] : said) matched[c] += index.name_profiles[c].word_idf[k];
   for (CapabilityScore& s : result) {
-    const NameProfile& profile = index.name_profiles[s.capability];
-    const float r = profile.weight;
+    const float r = index.name_profiles[s.capability].weight;
     if (!(r > 0.0f)) continue;
-    float matched = 0.0f;
-    for (const std::string& w : profile.words)
-      if (exact.contains(w)) matched += idf_of(index, w);
-    s.score = s.score + kNameCoverageBonus * matched / r;
+    s.score = s.score + kNameCoverageBonus * matched[s.capability] / r;
   }
   sort_scores(index, result);
   return result;

@@ -295,7 +295,8 @@ void read_methods(ReadingWork& work, const std::vector<NameMention>& mentions) {
     if (at_own_place(m) || capability_says(work.index, key, row.name)) continue;
     // Another capability's method beside this one's own ("Haurwitz and
     // Ineichen", "by the Faiman model with a NOCT of 45 °C"): the question
-    // does not say which of them it means.
+    // does not say which of them it means. Alone, it is another's method
+    // (names_method_of_other says so without a reading).
     if (own_named)
       work.reading.doubts.push_back(make_doubt(Reason::SeveralMethods, {first_own->row->name + ", " + row.name}));
     else
@@ -448,6 +449,14 @@ void read_method_names(ReadingWork& work) {
   take_tokens(work, faults);
   read_methods(work, methods);
   read_fault_types(work, faults);
+}
+
+bool names_method_of_other(const ReaderIndex& index, std::string_view key, const std::vector<NameMention>& methods) {
+  // As read_methods reads them: with none of this capability's own named,
+  // the first name its own words do not hold is another's.
+  return std::none_of(methods.begin(), methods.end(), [&](const NameMention& m) { return m.row->capability == key; }) &&
+         std::any_of(methods.begin(), methods.end(),
+                     [&](const NameMention& m) { return !capability_says(index, key, m.row->name); });
 }
 
 bool known_word(const ReaderIndex& index, std::string_view word) {

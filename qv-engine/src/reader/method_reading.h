@@ -22,6 +22,11 @@ namespace qv {
 // doubt that the type is not said.
 void read_method_names(ReadingWork& work);
 
+// Whether read_method_names gives the capability of this key the doubt
+// that another capability's method is named (none of its own named, and a
+// name its own words do not hold), found without a reading.
+bool names_method_of_other(const ReaderIndex& index, std::string_view key, const std::vector<NameMention>& methods);
+
 // Whether the model or the lexicon knows a lower-case word: a stop or
 // question word, a word of the index (normalised) or of a synonym row, or a
 // hyphenated word whose every piece is known.

@@ -386,8 +386,23 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
 
 bool barred_by_names(const ReaderIndex& index, const ModelData& model, const ProcedureRecord& procedure,
                      const QuestionAnnotation& question) {
-  const Annotation& annotation = question.read_by(reads_c_as_celsius(model, procedure));
-  if (annotation.names.methods.empty() && annotation.names.fault_types.empty()) return false;
+  // Only a lone "C" makes the two annotations differ.
+  const Annotation& annotation = question.read_by(question.c_as_celsius && reads_c_as_celsius(model, procedure));
+  const std::vector<NameMention>& methods = annotation.names.methods;
+  const std::vector<NameMention>& faults = annotation.names.fault_types;
+  if (methods.empty() && faults.empty()) return false;
+  // Most questions are told without a reading of their names: a method of
+  // another capability named bars it unless a fault capability's type is
+  // left unsaid; with no method of another, only fault types named, none of
+  // them its own, can bar it.
+  const std::vector<NamedKind>& fault_rows = fault_type_rows();
+  const auto own = [&](const NamedKind& row) { return row.capability == procedure.key; };
+  const bool of_fault_types = std::any_of(fault_rows.begin(), fault_rows.end(), own);
+  const bool method_of_other = names_method_of_other(index, procedure.key, methods);
+  if (method_of_other && (!of_fault_types || !faults.empty())) return true;
+  if (!method_of_other && (!of_fault_types || faults.empty() ||
+                           std::any_of(faults.begin(), faults.end(), [&](const NameMention& m) { return own(*m.row); })))
+    return false;
   std::optional<ProcedureWords> read_here;
   const ProcedureWords* words = find_procedure_words(index, procedure.key);
   if (!words) words = &read_here.emplace(procedure_words(procedure));

@@ -724,26 +724,33 @@ std::vector<bool> value_names(const Annotation& question) {
 // name, which every result shares. The qualifiers are the words of the
 // other result's meaning's head before its noun.
 std::optional<Doubt> qualifier_of_another(const ReadingWork& work, std::size_t target) {
-  const auto [start, end] = work.annotation.clause;
-  const std::optional<std::pair<std::size_t, std::size_t>> model = giving_model_span(work.tokens, start, end);
-  WordSet said;
-  const auto say = [&](std::size_t k) {
-    for (std::string_view piece : TextPieces(work.tokens[k].text, '-')) said.insert(normalize_word(piece));
-  };
-  if (model) {
-    for (std::size_t k = model->first; k < model->second; ++k)
-      if (work.tokens[k].kind == TokenKind::Word) say(k);
-  } else if (!asked_phrase_tells_apart(work.annotation)) {
-    const std::vector<bool> named = value_names(work.annotation);
-    for (std::size_t k = 0; k < work.tokens.size(); ++k)
-      if (work.tokens[k].kind == TokenKind::Word && !work.unit_token[k] && !named[k] &&
-          !said_of_a_value(work.annotation, k) && !work.words.name_and_topic.contains(normalize_word(work.tokens[k].text)))
-        for (std::string_view piece : TextPieces(work.tokens[k].text, '-'))
-          if (const std::string w = normalize_word(piece); tells_results_apart(w)) said.insert(w);
-  }
   const ProcedureWords& words = work.words;
   const OutputWords& asked = words.outputs[target];
   if (!asked.dim) return std::nullopt;
+  // The words said are gathered only for a capability with another result
+  // of the target's dimension whose head has a qualifier: most have none.
+  std::optional<WordSet> said;
+  const auto said_words = [&]() -> const WordSet& {
+    if (said) return *said;
+    said.emplace();
+    const auto [start, end] = work.annotation.clause;
+    const std::optional<std::pair<std::size_t, std::size_t>> model = giving_model_span(work.tokens, start, end);
+    const auto say = [&](std::size_t k) {
+      for (std::string_view piece : TextPieces(work.tokens[k].text, '-')) said->insert(normalize_word(piece));
+    };
+    if (model) {
+      for (std::size_t k = model->first; k < model->second; ++k)
+        if (work.tokens[k].kind == TokenKind::Word) say(k);
+    } else if (!asked_phrase_tells_apart(work.annotation)) {
+      const std::vector<bool> named = value_names(work.annotation);
+      for (std::size_t k = 0; k < work.tokens.size(); ++k)
+        if (work.tokens[k].kind == TokenKind::Word && !work.unit_token[k] && !named[k] &&
+            !said_of_a_value(work.annotation, k) && !work.words.name_and_topic.contains(normalize_word(work.tokens[k].text)))
+          for (std::string_view piece : TextPieces(work.tokens[k].text, '-'))
+            if (const std::string w = normalize_word(piece); tells_results_apart(w)) said->insert(w);
+    }
+    return *said;
+  };
   for (std::size_t o = 0; o < words.outputs.size(); ++o) {
     const OutputWords& other = words.outputs[o];
     if (o == target || !other.dim || !dimensions_equal(*other.dim, *asked.dim) || same_quantity(words, o, target))
@@ -751,7 +758,7 @@ std::optional<Doubt> qualifier_of_another(const ReadingWork& work, std::size_t t
     for (std::size_t i = 0; i + 1 < other.head.size(); ++i)
       for (std::string_view raw_piece : TextPieces(other.head[i], '-')) {
         const std::string piece = normalize_word(raw_piece);
-        if (utf8::length(piece) <= 2 || passed_over(piece) || !said.contains(piece) || asked.terms.contains(piece))
+        if (utf8::length(piece) <= 2 || passed_over(piece) || !said_words().contains(piece) || asked.terms.contains(piece))
           continue;
         return make_doubt(Reason::OtherQuantity, {raw_piece, work.procedure.outputs[o].meaning, work.procedure.outputs[target].meaning});
       }

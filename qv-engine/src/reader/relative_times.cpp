@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -44,6 +45,21 @@ std::vector<std::vector<std::string>> split_forms(std::string_view role) {
   }
   std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
   return out;
+}
+
+// The first words of the forms of several roles: a token none of them opens
+// with starts no form, and is passed over with one look-up.
+LexiconWords first_words(std::initializer_list<const std::vector<std::vector<std::string>>*> roles) {
+  LexiconWords out;
+  for (const std::vector<std::vector<std::string>>* forms : roles)
+    for (const std::vector<std::string>& words : *forms)
+      if (!words.empty()) out.insert(words.front());
+  return out;
+}
+
+// Whether the token at k is a word that may open one of the forms.
+bool opens_form(const std::vector<AskToken>& tokens, std::size_t k, const LexiconWords& openers) {
+  return k < tokens.size() && tokens[k].kind == TokenKind::Word && openers.contains(tokens[k].text);
 }
 
 // The count of tokens of the longest of the forms written from k, or 0.
@@ -108,35 +124,42 @@ std::vector<Offset> offsets_written(const ReadingWork& work) {
   static const auto within = split_forms("time_offset_within");
   static const auto from_now = split_forms("time_offset_now");
   static const LexiconWords& than = role_words("offset_than");
+  // Most tokens open no form: they are told by their first word alone.
+  static const LexiconWords opening = first_words({&days, &within, &ordinals});
+  static const LexiconWords moving = first_words({&moves});
   const std::vector<AskToken>& tokens = work.tokens;
   static const LexiconWords& today = role_words("today");
-  const bool today_said =
-      std::any_of(tokens.begin(), tokens.end(), [&](const AskToken& t) { return recognise::is_word_in(t, today); });
+  const auto today_said = [&] {
+    return std::any_of(tokens.begin(), tokens.end(), [&](const AskToken& t) { return recognise::is_word_in(t, today); });
+  };
   std::vector<Offset> out;
   for (std::size_t k = 0; k < tokens.size(); ++k) {
-    // A day said against today where the question says which day today
-    // is ("today is day 100 ... tomorrow"); alone it may name the day the
-    // question writes ("yesterday (day 160)").
-    if (const std::size_t n = form_at(tokens, k, days)) {
-      if (today_said) out.push_back({k, k + n, false, false, true});
-      k += n - 1;
-      continue;
-    }
-    // "in 3 days", "in two hours".
-    if (const std::size_t n = form_at(tokens, k, within); n && k + n + 1 < tokens.size() &&
-        (tokens[k + n].kind == TokenKind::Number || number_word_value_anywhere(tokens[k + n].text)) &&
-        time_noun_at(work, k + n + 1)) {
-      out.push_back({k, k + n + 2, false, false, true});
-      continue;
-    }
-    // "the next day", "next month", "the following week".
-    if (const std::size_t n = form_at(tokens, k, ordinals); n && k + n < tokens.size() && time_noun_at(work, k + n)) {
-      out.push_back({k, k + n + 1, true, true, false});
-      continue;
+    if (opens_form(tokens, k, opening)) {
+      // A day said against today where the question says which day today
+      // is ("today is day 100 ... tomorrow"); alone it may name the day the
+      // question writes ("yesterday (day 160)").
+      if (const std::size_t n = form_at(tokens, k, days)) {
+        if (today_said()) out.push_back({k, k + n, false, false, true});
+        k += n - 1;
+        continue;
+      }
+      // "in 3 days", "in two hours".
+      if (const std::size_t n = form_at(tokens, k, within); n && k + n + 1 < tokens.size() &&
+          (tokens[k + n].kind == TokenKind::Number || number_word_value_anywhere(tokens[k + n].text)) &&
+          time_noun_at(work, k + n + 1)) {
+        out.push_back({k, k + n + 2, false, false, true});
+        continue;
+      }
+      // "the next day", "next month", "the following week".
+      if (const std::size_t n = form_at(tokens, k, ordinals); n && k + n < tokens.size() && time_noun_at(work, k + n)) {
+        out.push_back({k, k + n + 1, true, true, false});
+        continue;
+      }
     }
     // A span of time and the word that moves by it: "a day after", "an
-    // hour ago", "3 days earlier".
-    if (!time_noun_at(work, k) || k + 1 >= tokens.size()) continue;
+    // hour ago", "3 days earlier". The word that moves is looked for
+    // first: it is rarer than a noun of time.
+    if (!opens_form(tokens, k + 1, moving) || !time_noun_at(work, k)) continue;
     const std::size_t n = form_at(tokens, k + 1, moves);
     if (!n) continue;
     const std::size_t end = k + 1 + n;

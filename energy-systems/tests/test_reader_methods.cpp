@@ -228,6 +228,18 @@ TEST(ReaderMethods, MisspeltAndUnknownNamesAreRefusedNamingTheOffered) {
       {"a letter changed in a model's name", "Relative air mass at zenith 60 degrees by Kastem-Young?",
        "it offers no method"},
       {"a short name changed, written as a name", "Air mass at zenith 60 by Kastem?", "it offers no method 'kastem'"},
+      // A word joined by a hyphen to a known name is a part of that name:
+      // written wrong, the name is none the reader can tell, never the
+      // known part's own method.
+      {"a misspelt second word joined to a known first", "Air mass by Kasten-Yung for a solar zenith of 60°?",
+       "it offers no method 'yung'"},
+      {"a second word with a letter added", "Relative air mass, Kasten-Youngs formula, zenith 60 deg?",
+       "it offers no method 'youngs'"},
+      {"a second word misspelt in a model of irradiance", "Hay-Davis plane-of-array irradiance: GHI 800, DNI 600, DHI "
+       "150 W/m², tilt 25°, surface azimuth 180°, sun zenith 35°, sun azimuth 170°, albedo 0.2, day 172?",
+       "it offers no method 'davis'"},
+      {"a second method's name misspelt after a first", "Declination by Cooper-Spenser on day 100?",
+       "it offers no method 'spenser'"},
       {"a letter changed, another capability's name", "Extraterrestrial irradiance on day 100 by Spemcer?",
        "it offers no method 'spemcer'; it offers spencer, asce"},
       // Methods the model does not know.
@@ -325,6 +337,9 @@ TEST(ReaderMethods, WordsThatDescribeAMethodAreRead) {
       // A thing modelled before "model", in small letters, names no method.
       {"Hi Rob, for the cable model I need the per-unit resistance: the 20 km cable has 3.1 ohm resistance and 2.4 "
        "ohm reactance per phase, and the system base is 50 MVA at 33 kV.", "energy_per_unit_impedance"},
+      // Two words of one name joined by a hyphen, each written right.
+      {"Relative air mass by Young-Irvine for a zenith of 60°?", "energy_air_mass"},
+      {"Relative air mass by the Kasten-Young formula at zenith 60 deg?", "energy_air_mass"},
       // A known name before an aside in brackets is read as that method.
       {"Solar declination on day 100 using the Spencer (1971) formula?", "energy_solar_declination"},
       // "copper" is written like "Cooper", but is a word of the model.

@@ -175,15 +175,28 @@ std::optional<std::string> find_misspelt_name(const ReadingWork& work, const std
     return letter != std::string_view::npos && opens_name[static_cast<unsigned char>(piece[letter])];
   };
   for (std::size_t k = 0; k < work.tokens.size(); ++k) {
-    if (work.tokens[k].kind != TokenKind::Word ||
-        std::any_of(mentions.begin(), mentions.end(), [&](const NameMention& m) { return k >= m.first && k < m.end; }))
-      continue;
+    if (work.tokens[k].kind != TokenKind::Word) continue;
+    // A name found in a word joined by hyphens takes the pieces that are
+    // its own words; another piece of that word is written beside the name
+    // as a part of it ("Kasten-Yung" is no Kasten 1966 with a word after
+    // it): it is read as any word is.
+    const NameMention* in_name = nullptr;
+    for (const NameMention& m : mentions)
+      if (k >= m.first && k < m.end) in_name = &m;
+    const auto own_piece = [&](const std::string& word) {
+      for (const std::vector<FormWord>& form : in_name->row->form_words)
+        for (const FormWord& w : form)
+          if (w.text == word) return true;
+      return false;
+    };
     const std::string_view text = work.tokens[k].text;
+    if (in_name && text.find('-') == std::string_view::npos) continue;
     for (std::size_t from = 0, cut = 0; from <= text.size(); from = cut + 1) {
       cut = std::min(text.find('-', from), text.size());
       const std::string_view piece = text.substr(from, cut - from);  // cut_pieces's, one at a time
       if (piece.empty() || !may_name(piece)) continue;
       const std::string word = without_possessive(piece);
+      if (in_name && own_piece(word)) continue;
       // Capitalised within a clause, the word is written as a name.
       const std::string_view raw = work.tokens[k].raw;
       const bool as_name = from == 0 && !raw.empty() && is_ascii_upper(static_cast<unsigned char>(raw.front())) &&

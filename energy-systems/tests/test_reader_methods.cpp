@@ -280,6 +280,24 @@ TEST(ReaderMethods, MisspeltAndUnknownNamesAreRefusedNamingTheOffered) {
        "Using the nominal-T model, find the sending-end voltage of a 132 kV line supplying 50 MW at 0.9 pf lagging "
        "with R = 10 ohm, X = 40 ohm and B = 0.3 mS per phase.",
        "it offers no method 'nominal-t'"},
+      // A method of the field that no capability computes by, however it
+      // is written, is never answered by the capability's own.
+      {"a circuit named by a letter, spaced", "Medium line: R 10 ohm, X 40 ohm, B 3e-4 S, receiving end 132 kV, 50 MW "
+       "at 0.8 pf lagging, nominal T: sending-end voltage?", "it offers no method 'nominal t'; it offers nominal pi"},
+      {"a circuit named by a letter before its noun", "Using the T model, what is the sending-end voltage of a medium "
+       "line with R 10 ohm, X 40 ohm, B 3e-4 S, 132 kV at the receiving end, 50 MW at 0.8 pf lagging?",
+       "it offers no method 't model'"},
+      {"a circuit named in brackets", "Medium line (equivalent T): R 10 ohm, X 40 ohm, B 3e-4 S, Vr 132 kV, 50 MW at "
+       "0.8 pf lagging; Vs?", "it offers no method 'equivalent t'"},
+      {"a line method named by its capacitor", "Medium line, end-condenser method: R 10 ohm, X 40 ohm, B 3e-4 S, Vr "
+       "132 kV, 50 MW at 0.8 pf lagging; Vs?", "it offers no method 'end-condenser'"},
+      {"a battery circuit of two RC pairs", "Battery with OCV 3.7 V, R0 0.02 ohm, R1 0.015 ohm, C1 2000 F, 10 A "
+       "discharge for 60 s: terminal voltage by the two-RC model?", "it offers no method 'two-rc'"},
+      {"a cell of two diodes", "IL 8 A, I0 1e-9 A, Rs 0.3, Rsh 300, nNsVth 1.9, V = 30 V: current by the 2-diode model?",
+       "it offers no method '2-diode'"},
+      {"an air-mass table named alone", "Air mass by Bemporad for zenith 60°?", "it offers no method 'bemporad'"},
+      {"a clear-sky model of two names", "Clear-sky GHI by Bird-Hulstrom, zenith 30°?",
+       "it offers no method 'bird-hulstrom'"},
       // A word that ranks the method asked among others, where the
       // capability offers its methods by name, none of them named.
       {"a method ranked by a word", "Declination of the sun on day 200 using the exact method?",

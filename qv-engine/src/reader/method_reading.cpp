@@ -281,6 +281,17 @@ std::optional<std::string> possessive_name(const ReadingWork& work, const std::v
   return std::nullopt;
 }
 
+// The words of a mention as the question writes them, in small letters
+// ("nominal-t", "gauss-seidel").
+std::string mention_text(const std::vector<AskToken>& tokens, const NameMention& m) {
+  std::string out;
+  for (std::size_t k = m.first; k < m.end && k < tokens.size(); ++k) {
+    if (!out.empty() && tokens[k].after_space) out += ' ';
+    out += tokens[k].text;
+  }
+  return out;
+}
+
 void read_methods(ReadingWork& work, const std::vector<NameMention>& mentions) {
   const std::string& key = work.procedure.key;
   const auto own = [&](const NameMention& m) { return m.row->capability == key; };
@@ -294,6 +305,13 @@ void read_methods(ReadingWork& work, const std::vector<NameMention>& mentions) {
   std::map<std::string, const NamedKind*> chosen;  // the row that named each input's choice, by input
   for (const NameMention& m : mentions) {
     const NamedKind& row = *m.row;
+    // A method the lexicon knows that no capability computes by ("nominal
+    // T", "Gauss-Seidel", "two-diode"): whatever this capability's own
+    // method, the answer would not be the one asked.
+    if (row.capability.empty()) {
+      work.reading.doubts.push_back(make_doubt(Reason::MethodNotOffered, {mention_text(work.tokens, m), offered_methods(work)}));
+      return;
+    }
     if (own(m)) {
       if (row.input.empty()) continue;
       // Two choices of one input named ("by Cooper or Spencer") say no one.

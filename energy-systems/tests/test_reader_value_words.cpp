@@ -349,6 +349,64 @@ TEST(ReaderValueWords, TheSunsAngleFromTheVerticalIsItsZenithAngle) {
   for (const auto& c : refused) expect_refused(c);
 }
 
+// An angle said against the line or plane it is measured from is read only
+// where that reference gives the value placed: the input's own reference
+// as written, its complement as 90° less it where the reading converts it
+// (the sun's elevation on a zenith angle). Another reference, one the
+// value's name contradicts, one said below or the other way round, or one
+// that says no side, is refused naming the words.
+TEST(ReaderValueWords, AnAngleIsReadOnlyAgainstTheLineItsInputIsMeasuredFrom) {
+  const InputCase cases[] = {
+      {"an elevation from the horizontal", "Erbs diffuse horizontal irradiance for a GHI of 500 W/m² on day 100 with "
+       "a solar elevation of 30 degrees from the horizontal?", "zenith", "60.0"},
+      {"the sun away from the zenith", "The sun is 48.2° away from the zenith. Using the Kasten and Young (1989) "
+       "formula, calculate the relative optical air mass.", "zenith", "48.2"},
+      {"a zenith from the local vertical", "Relative air mass (Kasten-Young) for a solar zenith of 70° measured from "
+       "the local vertical?", "zenith", "70.0"},
+      {"a beam to the module normal", "Using the ASHRAE incidence angle modifier with b0 = 0.05, find the IAM for a "
+       "beam arriving at 60° to the module normal.", "aoi", "60.0"},
+      {"an incidence off the normal", "Physical IAM at an incidence angle of 30° off the panel normal?", "aoi", "30.0"},
+      {"a panel tilted to the horizontal", "Angle of incidence: panel tilted 30° to the horizontal, surface azimuth "
+       "180°, sun zenith 40°, sun azimuth 160°?", "tilt", "30.0"},
+      {"a slope from the ground", "Angle of incidence: slope 20° from the ground, surface azimuth 180°, sun zenith "
+       "40°, sun azimuth 160°?", "tilt", "20.0"},
+      {"an azimuth clockwise from north", "Angle of incidence for a tilt of 30°, surface azimuth 200° measured "
+       "clockwise from north, sun zenith 40° and sun azimuth 160°?", "surface_azimuth", "200.0"},
+  };
+  for (const auto& c : cases) expect_solved_with_input(c);
+  const RefusedCase refused[] = {
+      {"a zenith from the horizontal", "Zenith 48.2 deg from the horizontal, relative air mass by Kasten-Young?",
+       "I do not know what 'from the horizontal' says about the 48.2 deg"},
+      {"a zenith relative to the horizon, Erbs", "Erbs: GHI 500 W/m2, day 100, zenith 30 degrees relative to the "
+       "horizon; diffuse horizontal?", "'relative to the horizon'"},
+      {"a zenith off the horizontal plane", "Haurwitz clear-sky GHI for an apparent zenith of 30° off the horizontal "
+       "plane?", "'off the horizontal plane'"},
+      {"a zenith from the horizontal beside other angles", "Angle of incidence for tilt 30°, surface azimuth 180°, "
+       "sun zenith 40° from the horizontal, sun azimuth 160°?", "'from the horizontal'"},
+      {"an altitude from the zenith", "Isotropic POA: GHI 800, DNI 600, DHI 150, tilt 25°, surface azimuth 180, sun "
+       "altitude 35° from the zenith, azimuth 170, albedo 0.2: POA global?", "'from the zenith'"},
+      {"an incidence from the surface", "ASHRAE IAM with b0 0.05 for incidence 50° from the surface?",
+       "'from the surface'"},
+      {"an incidence from the panel's plane", "ASHRAE IAM, b0 0.05, angle of incidence 50° measured from the panel "
+       "plane?", "'measured from the panel plane'"},
+      {"an azimuth from south", "Angle of incidence for tilt 30°, surface azimuth 20° from south, sun zenith 40°, "
+       "sun azimuth 160°?", "'from south'"},
+      {"an azimuth from magnetic north", "Angle of incidence: tilt 30°, surface azimuth 180° from magnetic north, sun "
+       "zenith 40°, sun azimuth 160°?", "'from magnetic north'"},
+      {"an azimuth the other way round", "Angle of incidence: tilt 30°, surface azimuth 180°, sun zenith 40°, sun "
+       "azimuth 160° counterclockwise from north?", "'counterclockwise from north'"},
+      {"a zenith below its line", "Haurwitz clear-sky GHI for an apparent zenith of 60° below the vertical?",
+       "'below the vertical'"},
+      {"a latitude from the equator", "Sun angles: latitude 40 from the equator, declination 10, hour angle 15: "
+       "zenith?", "'from the equator'"},
+      {"an hour angle from noon", "Sun angles at latitude 35°, declination -10°, hour angle 30° from solar noon: "
+       "elevation?", "'from solar noon'"},
+      {"a longitude from Greenwich", "Hour angle at longitude 10° from Greenwich, clock 12:00, UTC+1, day 100?",
+       "'from Greenwich'"},
+  };
+  for (const auto& c : refused) expect_refused(c);
+}
+
 // A word of an input's meaning that is there only as a piece of a
 // hyphenated word ("unit" of "per-unit resistance") names no input when it
 // stands alone before a whole number: "unit 2" is a generator's number, set

@@ -10,6 +10,7 @@
 
 #include "base/text.h"
 #include "base/text_case.h"
+#include "reader/angle_references.h"
 #include "reader/annotate.h"
 #include "reader/asked_checks.h"
 #include "reader/asked_thing.h"
@@ -235,6 +236,12 @@ void check_words_and_values(ReadingWork& work, const std::optional<std::string>&
   // value placed is not the time asked of.
   if (std::optional<Doubt> when = relative_time_doubt(work)) {
     reading.doubts.push_back(std::move(*when));
+    return;
+  }
+  // An angle said against another line or plane than its input is
+  // measured from ("zenith 48.2° from the horizontal").
+  if (std::optional<Doubt> reference = angle_reference_doubt(work)) {
+    reading.doubts.push_back(std::move(*reference));
     return;
   }
   check_value_words(work, asked);

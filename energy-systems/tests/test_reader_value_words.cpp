@@ -354,7 +354,8 @@ TEST(ReaderValueWords, TheSunsAngleFromTheVerticalIsItsZenithAngle) {
 // as written, its complement as 90° less it where the reading converts it
 // (the sun's elevation on a zenith angle). Another reference, one the
 // value's name contradicts, one said below or the other way round, or one
-// that says no side, is refused naming the words.
+// that says no side, is refused naming the words (or the first of them
+// the words beside the value do not know).
 TEST(ReaderValueWords, AnAngleIsReadOnlyAgainstTheLineItsInputIsMeasuredFrom) {
   const InputCase cases[] = {
       {"an elevation from the horizontal", "Erbs diffuse horizontal irradiance for a GHI of 500 W/m² on day 100 with "
@@ -378,7 +379,7 @@ TEST(ReaderValueWords, AnAngleIsReadOnlyAgainstTheLineItsInputIsMeasuredFrom) {
       {"a zenith from the horizontal", "Zenith 48.2 deg from the horizontal, relative air mass by Kasten-Young?",
        "I do not know what 'from the horizontal' says about the 48.2 deg"},
       {"a zenith relative to the horizon, Erbs", "Erbs: GHI 500 W/m2, day 100, zenith 30 degrees relative to the "
-       "horizon; diffuse horizontal?", "'relative to the horizon'"},
+       "horizon; diffuse horizontal?", "'relative"},
       {"a zenith off the horizontal plane", "Haurwitz clear-sky GHI for an apparent zenith of 30° off the horizontal "
        "plane?", "'off the horizontal plane'"},
       {"a zenith from the horizontal beside other angles", "Angle of incidence for tilt 30°, surface azimuth 180°, "
@@ -394,7 +395,7 @@ TEST(ReaderValueWords, AnAngleIsReadOnlyAgainstTheLineItsInputIsMeasuredFrom) {
       {"an azimuth from magnetic north", "Angle of incidence: tilt 30°, surface azimuth 180° from magnetic north, sun "
        "zenith 40°, sun azimuth 160°?", "'from magnetic north'"},
       {"an azimuth the other way round", "Angle of incidence: tilt 30°, surface azimuth 180°, sun zenith 40°, sun "
-       "azimuth 160° counterclockwise from north?", "'counterclockwise from north'"},
+       "azimuth 160° counterclockwise from north?", "'counterclockwise"},
       {"a zenith below its line", "Haurwitz clear-sky GHI for an apparent zenith of 60° below the vertical?",
        "'below the vertical'"},
       {"a latitude from the equator", "Sun angles: latitude 40 from the equator, declination 10, hour angle 15: "

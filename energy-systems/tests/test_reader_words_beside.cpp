@@ -418,4 +418,27 @@ TEST(ReaderWordsBeside, AStatisticOfAQuantityIsRefused) {
   for (const InputCase& c : read) expect_solved_with_input(c);
 }
 
+// A value written after a sign of comparison is a bound on its quantity,
+// as "at least" says in words: refused, the sign named, whether the sign
+// stands apart, glued, after a colon or before a count. Limits a step reads
+// as a cost curve's and an arrow from one value to the next are no bounds.
+TEST(ReaderWordsBeside, ASignOfComparisonBoundsTheValue) {
+  const RefusedCase refused[] = {
+      {"greater than, apart", "Power in the wind for an 80 m rotor, wind > 9 m/s, rho 1.225?", "'>' says about the 9 m/s"},
+      {"at most, as one sign", "Power in the wind for an 80 m rotor, wind \u2264 9 m/s, rho 1.225?", "'<='"},
+      {"at least, glued after a symbol", "Power in the wind for an 80 m rotor, v>=9 m/s, rho 1.225?", "'>='"},
+      {"after a colon", "Erbs: GHI: >500 W/m2, zenith 30°, day 100: diffuse fraction?", "'>'"},
+      {"less than, a reactance", "SLG fault with X1 = 0.1, X2 = 0.1, X0 < 0.05 pu: fault current?", "'<'"},
+      {"before a count", "Synchronous speed for f = 50 Hz, P >= 4 poles?", "'>='"},
+  };
+  for (const RefusedCase& c : refused) expect_refused(c);
+  const InputCase read[] = {
+      {"a cost curve's limits", "Economic dispatch: C1 = 500 + 5.3P1 + 0.004P1^2 with 200 <= P1 <= 450 MW, C2 = 400 + "
+       "5.5P2 + 0.006P2^2 with 150 <= P2 <= 350 MW, demand 700 MW: lambda?", "demand", "700.0"},
+      {"an arrow from one pressure to the next", "Isothermal compression of hydrogen at 25 °C, 20 -> 700 bar, real "
+       "gas: work per kg?", "p2", "\"700 bar\""},
+  };
+  for (const InputCase& c : read) expect_solved_with_input(c);
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "reader/asked_checks.h"
 #include "reader/asked_thing.h"
 #include "reader/asked_unit.h"
+#include "reader/comparison_signs.h"
 #include "reader/assumed_values.h"
 #include "reader/contrary_values.h"
 #include "reader/declaration_words.h"
@@ -239,12 +240,15 @@ void check_words_and_values(ReadingWork& work, const std::optional<std::string>&
     return;
   }
   // An angle said against another line or plane than its input is
-  // measured from ("zenith 48.2° from the horizontal").
-  if (std::optional<Doubt> reference = angle_reference_doubt(work)) {
-    reading.doubts.push_back(std::move(*reference));
-    return;
-  }
+  // measured from ("zenith 48.2° from the horizontal"); the words of one
+  // said against its own are read with it before the words beside the
+  // values are, which speak first.
+  std::optional<Doubt> reference = angle_reference_doubt(work);
   check_value_words(work, asked);
+  if (reading.doubts.size() == doubts_before && reference) reading.doubts.push_back(std::move(*reference));
+  // A value written after a sign of comparison is a bound ("wind > 9 m/s").
+  if (reading.doubts.size() == doubts_before)
+    if (std::optional<Doubt> bound = comparison_sign_doubt(work)) reading.doubts.push_back(std::move(*bound));
   // A value that is the level of what an input is a change of, where no
   // word beside a value was doubted first.
   if (reading.doubts.size() == doubts_before)

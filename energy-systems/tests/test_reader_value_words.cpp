@@ -24,6 +24,7 @@ using energy::testing::expect_refused;
 using energy::testing::expect_solved_with_input;
 using energy::testing::RefusedCase;
 using energy::testing::InputCase;
+using energy::testing::TargetCase;
 using energy::testing::text_of;
 
 const std::string kPvwatts =
@@ -406,6 +407,24 @@ TEST(ReaderValueWords, AnAngleIsReadOnlyAgainstTheLineItsInputIsMeasuredFrom) {
        "'from Greenwich'"},
   };
   for (const auto& c : refused) expect_refused(c);
+}
+
+// An angle asked against another reference than the one its result is
+// measured from is another result: refused, naming the words; asked
+// against its own it is read.
+TEST(ReaderValueWords, AnAngleAskedAgainstAnotherLineIsAnotherResult) {
+  const std::string position = "Solar position at 40° N, 3.7° W, 21 June 12:00 UTC+2: ";
+  const std::string sun = "Sun angles at latitude 40°, declination 10°, hour angle 15°: ";
+  const TargetCase cases[] = {
+      {"an azimuth from south", position + "sun azimuth measured from south?", ""},
+      {"an elevation from the vertical", sun + "elevation from the vertical?", ""},
+      {"a zenith angle from the horizontal", sun + "zenith angle measured from the horizontal?", ""},
+      {"an incidence from the surface", "Angle of incidence, tilt 30, surface azimuth 180, sun zenith 40, sun azimuth "
+       "160: angle of incidence from the panel surface?", ""},
+      {"an azimuth from north", position + "sun azimuth from north?", "azimuth_deg"},
+      {"an elevation above the horizon", sun + "elevation above the horizon?", "elevation_deg"},
+  };
+  for (const TargetCase& c : cases) energy::testing::expect_target_or_refused(ask(c.question), c.target, c.name);
 }
 
 // A word of an input's meaning that is there only as a piece of a

@@ -16,6 +16,7 @@
 
 #include "base/text_case.h"
 #include "reader/lexicon.h"
+#include "reader/reading_helpers.h"
 #include "reader/reasons.h"
 #include "reader/recogniser_words.h"
 #include "reader/words.h"
@@ -152,12 +153,12 @@ const Reference* reference_of_angle(const std::string& word) {
   return nullptr;
 }
 
-// The reference an input is measured from: the one its meaning says after
-// a link ("surface tilt from horizontal", "clockwise from north"), else
-// the one of the angle it names ("solar zenith angle"); none for an input
-// no reference is known of.
-const Reference* input_reference(const InputDecl& input) {
-  const std::vector<AskToken> meaning = tokenize(input.meaning);
+// The reference an input or a result is measured from: the one its
+// meaning says after a link ("surface tilt from horizontal", "clockwise
+// from north"), else the one of the angle it names ("solar zenith angle");
+// none for one no reference is known of.
+const Reference* meaning_reference(std::string_view text) {
+  const std::vector<AskToken> meaning = tokenize(text);
   for (std::size_t k = 0; k < meaning.size(); ++k)
     if (const std::optional<ReferencePhrase> phrase = reference_phrase_at(meaning, k); phrase && !phrase->below)
       return phrase->reference;
@@ -216,7 +217,7 @@ std::optional<Doubt> angle_reference_doubt(ReadingWork& work) {
     if (input == work.procedure.inputs.end()) continue;
     // Only an angle is measured from a line: "2 m above ground", "7.2 A
     // from the panel" say where or whence.
-    const Reference* own = input_reference(*input);
+    const Reference* own = meaning_reference(input->meaning);
     if (!own) continue;
     const Reference* named = name_reference(work, placed.first);
     const bool agrees = !phrase->below && (!named || named == phrase->reference) &&
@@ -229,6 +230,29 @@ std::optional<Doubt> angle_reference_doubt(ReadingWork& work) {
       work.reading.words_read.push_back(k);
       if (k < work.used.size()) work.used[k] = true;
     }
+  }
+  return std::nullopt;
+}
+
+std::optional<Doubt> asked_reference_doubt(const ReadingWork& work) {
+  if (!work.reading.target) return std::nullopt;
+  const auto output = std::find_if(work.procedure.outputs.begin(), work.procedure.outputs.end(),
+                                   [&](const OutputDecl& o) { return o.symbol == *work.reading.target; });
+  if (output == work.procedure.outputs.end()) return std::nullopt;
+  const Reference* own = meaning_reference(output->meaning);
+  const NounPhrase& asked = work.annotation.asked_phrase;
+  if (!own || asked.head_positions.empty()) return std::nullopt;
+  std::size_t last = *std::max_element(asked.head_positions.begin(), asked.head_positions.end());
+  if (!asked.complement_positions.empty())
+    last = std::max(last, *std::max_element(asked.complement_positions.begin(), asked.complement_positions.end()));
+  const std::vector<AskToken>& tokens = work.tokens;
+  for (std::size_t k = last + 1; k < tokens.size() && k <= last + 1 + kNamingWordsBeforeValue; ++k) {
+    if (tokens[k].kind != TokenKind::Word) break;
+    const std::optional<ReferencePhrase> phrase = reference_phrase_at(tokens, k);
+    if (!phrase) continue;
+    if (phrase->below || phrase->reference->sideless || phrase->reference != own)
+      return make_doubt(Reason::ComplementNotNamed, {written_text(tokens, phrase->first, phrase->end)});
+    return std::nullopt;
   }
   return std::nullopt;
 }

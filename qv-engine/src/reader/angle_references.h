@@ -24,4 +24,12 @@ namespace qv {
 // words_read).
 std::optional<Doubt> angle_reference_doubt(ReadingWork& work);
 
+// The asked result said against another reference than the one its
+// meaning measures it from, in the words right after the asked phrase
+// ("sun azimuth measured from south?" of an azimuth from north), or
+// against one said below, the other way round or without a side: the
+// doubt names the words ("it has no result of 'measured from south'").
+// None where no reference follows the asked words or it is the result's.
+std::optional<Doubt> asked_reference_doubt(const ReadingWork& work);
+
 }  // namespace qv

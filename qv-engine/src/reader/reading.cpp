@@ -382,6 +382,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   reading.target = asked.symbol;
   if (!reading.target) reading.doubts.push_back(unnamed_result_doubt(procedure, *words, annotation.asked_phrase, asked));
   check_asked_quantity(work, asked);
+  if (std::optional<Doubt> reference = asked_reference_doubt(work)) reading.doubts.push_back(std::move(*reference));
   unplace_values_of_other_things(reading);
   if (const std::optional<std::string> word = bare_word(work)) reading.doubts.push_back(make_doubt(Reason::BareWord, {*word}));
   reading.names_capability = question_names_capability(work);

@@ -441,4 +441,27 @@ TEST(ReaderWordsBeside, ASignOfComparisonBoundsTheValue) {
   for (const InputCase& c : read) expect_solved_with_input(c);
 }
 
+// A sunrise taken with refraction, at the sun's upper limb or at a
+// twilight, and a clock on daylight-saving time, are not what the sun's
+// times are computed for: refused naming the words. Said left out, the
+// condition is the capability's own and the question is read.
+TEST(ReaderWordsBeside, TheSunsTimesOfAnotherConditionAreRefused) {
+  const RefusedCase refused[] = {
+      {"with refraction", "Sunrise at 40° N, 0° E, day 172, UTC+0, including atmospheric refraction?", "'refraction'"},
+      {"at the upper limb", "Sunrise for the upper limb at 40° N, 0° E, UTC+0 on day 172?", "'the upper limb'"},
+      {"at civil twilight", "Sunrise at civil twilight at 40° N, 0° E, UTC+0, on day 172?", "'civil twilight'"},
+      {"a clock on summer time, sunrise", "Sunrise at 40° N, 0° E, day 172, UTC+0, daylight saving time?",
+       "'daylight saving'"},
+      {"a clock on DST, the sun's elevation", "Sun's elevation in Madrid (40.4 N, 3.7 W, UTC+1) at 12:00 DST on day "
+       "200?", "'DST'"},
+  };
+  for (const RefusedCase& c : refused) expect_refused(c);
+  const InputCase read[] = {
+      {"refraction ignored", "Sunrise at 40° N, 0° E, day 172, UTC+0, ignoring refraction?", "n", "172"},
+      {"no daylight saving", "Sun elevation in Madrid (40.4 N, 3.7 W) at 12:00 on day 200, UTC+1, no DST?",
+       "utc_offset", "1.0"},
+  };
+  for (const InputCase& c : read) expect_solved_with_input(c);
+}
+
 }  // namespace

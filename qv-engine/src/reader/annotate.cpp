@@ -559,13 +559,26 @@ void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
   a.unit_alone = unit_alone_of(a);
   // A unit asked alone is the unit the answer is asked in, as "in" says it.
   if (!a.asked_unit) a.asked_unit = a.unit_alone;
-  // question_words of the tokens is the words of each token, together.
-  for (std::size_t k = 0; k < tokens.size(); ++k)
-    if (tokens[k].kind == TokenKind::Word)
-      for (const std::string& w : question_words({tokens[k]})) {
-        a.word_tokens[w].push_back(k);
-        a.words.insert(w);
-      }
+  // question_words of the tokens is the words of each token (its pieces
+  // normalised, and their synonyms), together; a token is listed once
+  // under each of its words.
+  std::vector<std::string> pieces;
+  const auto add_word = [&](const std::string& w, std::size_t k) {
+    std::vector<std::size_t>& at = a.word_tokens[w];
+    if (!at.empty() && at.back() == k) return;
+    at.push_back(k);
+    a.words.insert(w);
+  };
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Word) continue;
+    pieces.clear();
+    add_text_pieces(tokens[k].text, pieces);
+    for (const std::string& piece : pieces) {
+      const std::string word = normalize_word(piece);
+      for (const std::string& m : synonym_words(word)) add_word(m, k);
+      add_word(word, k);
+    }
+  }
   a.slash_ratings = slash_ratings(tokens, &a.unit_after);
   a.qualifier_spans = qualifier_spans(tokens, a.slash_ratings, &a.unit_after);
   a.connection = stated_connection(tokens);

@@ -774,10 +774,6 @@ std::vector<std::string> content_words(std::string_view text) {
   return out;
 }
 
-namespace {
-
-// The pieces of one word's text cut at '-', apostrophes dropped, appended
-// to out: the pieces word_pieces gives of a word token.
 void add_text_pieces(std::string_view text, std::vector<std::string>& out) {
   std::size_t start = 0;
   while (start <= text.size()) {
@@ -790,8 +786,6 @@ void add_text_pieces(std::string_view text, std::vector<std::string>& out) {
     start = dash + 1;
   }
 }
-
-}  // namespace
 
 std::vector<std::string> word_pieces(const std::vector<AskToken>& tokens) {
   std::vector<std::string> out;

@@ -102,6 +102,8 @@ std::vector<std::string> content_words(std::string_view text);
 // For each Word token in order, its text cut at every "-" (empty pieces
 // dropped) with every "'" removed; not normalised.
 std::vector<std::string> word_pieces(const std::vector<AskToken>& tokens);
+// The pieces word_pieces gives of one word token's text, appended to out.
+void add_text_pieces(std::string_view text, std::vector<std::string>& out);
 // The same pieces, each read as the one word the lexicon's synonyms give it
 // ("wye" as "star"), and a hyphenated word with a synonym of its own read
 // whole first ("Y-connected" as "star"); a piece without one as written.

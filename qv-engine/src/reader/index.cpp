@@ -330,6 +330,13 @@ ReaderIndex build_reader_index(const ModelData& model) {
     for (const InputDecl& d : p.inputs) index.input_symbols.insert(d.symbol);
   for (const std::string& s : index.input_symbols) index.lower_input_symbols.insert(to_lower_case(s));
 
+  std::vector<std::string_view> keys;
+  for (const IndexedCapability& c : index.capabilities) keys.push_back(c.key);
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  for (const IndexedCapability& c : index.capabilities)
+    index.key_places.push_back(
+        static_cast<std::size_t>(std::lower_bound(keys.begin(), keys.end(), std::string_view(c.key)) - keys.begin()));
   for (const IndexedCapability& c : index.capabilities) {
     NameProfile profile;
     profile.words = content_words(c.name);

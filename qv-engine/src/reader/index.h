@@ -87,6 +87,9 @@ struct ReaderIndex {
   std::vector<std::string> vocabulary;          // every group word, sorted by bytes, distinct
   std::vector<DocumentedQuestion> documented_questions;
   std::vector<NameProfile> name_profiles;  // one per capability, same order
+  // Per capability, the place of its key among the keys sorted by bytes
+  // (one place for equal keys): scores that tie are ordered by it.
+  std::vector<std::size_t> key_places;
   // Per name word, where it stands in the name profiles: (capability, its
   // place in that profile's words). Scoring asks which name words a
   // question says once per word said, not once per capability's word.

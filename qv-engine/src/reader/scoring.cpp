@@ -36,7 +36,7 @@ constexpr float kTwoErrors = 0.5f;
 void sort_scores(const ReaderIndex& index, std::vector<CapabilityScore>& scores) {
   std::stable_sort(scores.begin(), scores.end(), [&](const CapabilityScore& a, const CapabilityScore& b) {
     if (a.score != b.score) return a.score > b.score;
-    return index.capabilities[a.capability].key < index.capabilities[b.capability].key;
+    return index.key_places[a.capability] < index.key_places[b.capability];
   });
 }
 

@@ -54,9 +54,15 @@ const std::vector<QualifierRow>& word_rows() {
 // engineers name it, and the word the model's meanings qualify its
 // quantities with. None for a word without a row.
 const QualifierRow* row_of(std::string_view word) {
-  for (const QualifierRow& row : word_rows())
-    if (row.written == word) return &row;
-  return nullptr;
+  // Asked of every word of a question and of the words around each value:
+  // found by the word, the first row of a word where two write it.
+  static const std::unordered_map<std::string_view, const QualifierRow*> by_word = [] {
+    std::unordered_map<std::string_view, const QualifierRow*> out;
+    for (const QualifierRow& row : word_rows()) out.emplace(row.written, &row);
+    return out;
+  }();
+  const auto it = by_word.find(word);
+  return it == by_word.end() ? nullptr : it->second;
 }
 
 // Whether the value at p is the one the word at w names or the one named
@@ -78,8 +84,8 @@ bool within_pair_reach(const std::vector<AskToken>& tokens, std::size_t w, std::
 }  // namespace
 
 bool is_qualifier_word(std::string_view word) {
-  static const WordSet words = [] {
-    WordSet out;
+  static const LexiconWords words = [] {
+    LexiconWords out;
     for (const JsonValue& row : reader_lexicon().section("qualifiers"))
       if (!row_text(row, "word").empty()) out.emplace(row_text(row, "means"));
     // The words of the higher and of the lower of two ratings written with
@@ -88,7 +94,7 @@ bool is_qualifier_word(std::string_view word) {
       for (const std::string& w : role_forms(role)) out.emplace(w);
     return out;
   }();
-  return words.contains(std::string(word));
+  return words.contains(word);
 }
 
 namespace {
@@ -225,15 +231,19 @@ std::vector<std::vector<ContextWord>> sentence_qualifiers(const std::vector<AskT
   std::vector<std::vector<ContextWord>> of_token(tokens.size()), near(tokens.size());
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     if (tokens[k].kind != TokenKind::Word) continue;
+    // Each word and the word its row gives (add_qualifier_words without
+    // the tokens: a row of exact case or of near reach gives none there),
+    // the qualifier words among them kept.
     for (std::string_view piece : TextPieces(tokens[k].text, '-')) {
       std::string w = normalize_word(piece);
       if (is_stop_word(w)) continue;
-      if (const QualifierRow* row = row_of(w); row && row->next_value_only && written_in_case(*row, tokens[k].raw))
+      const QualifierRow* row = row_of(w);
+      if (row && row->next_value_only && written_in_case(*row, tokens[k].raw))
         near[k].push_back({std::string(row->meaning), 1.0f, k});
-      of_token[k].push_back({std::move(w), 1.0f, k});
+      if (is_qualifier_word(w)) of_token[k].push_back({std::move(w), 1.0f, k});
+      if (row && row->exact_case.empty() && !row->next_value_only && is_qualifier_word(row->meaning))
+        of_token[k].push_back({std::string(row->meaning), 1.0f, k});
     }
-    add_qualifier_words(of_token[k]);
-    std::erase_if(of_token[k], [](const ContextWord& w) { return !is_qualifier_word(w.word); });
   }
   std::vector<std::vector<ContextWord>> out(tokens.size());
   for (std::size_t p = 0; p < tokens.size(); ++p) {

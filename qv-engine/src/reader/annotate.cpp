@@ -470,6 +470,7 @@ std::optional<AskedKind> asked_kind_of(const Annotation& a) {
 Annotation read_forms(const std::vector<AskToken>& tokens, bool c_is_celsius, const std::set<std::string>& lower_symbols,
                       bool& read_celsius) {
   Annotation out;
+  out.tokens.reserve(tokens.size());  // most tokens are kept as they are
   read_celsius = read_number_forms(tokens, c_is_celsius, lower_symbols, out);
   read_typed_spans(out);
   return out;

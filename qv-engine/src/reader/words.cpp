@@ -35,6 +35,11 @@ namespace {
 // separate tokens.
 constexpr std::size_t kMaxParenPieces = 2000;
 
+// Fewest characters a question gives a token in running text, on the
+// whole (a word and its blank): the scanner makes room for that many
+// tokens at once rather than growing its list token by token.
+constexpr std::size_t kCharsPerToken = 4;
+
 // ---------------------------------------------------------------------------
 // 1. Normalisation
 
@@ -74,6 +79,9 @@ void append_subscript(std::vector<char32_t>& out, char32_t c, bool& in_subscript
 // numbers, and every token's text is valid UTF-8.
 std::vector<char32_t> normalized_chars(std::string_view text) {
   std::vector<char32_t> out;
+  // A character of the text gives at most two ("≤" is "<="), from no fewer
+  // bytes: room for all at once.
+  out.reserve(std::min(text.size(), 2 * kMaxQuestionChars));
   std::size_t i = 0;
   bool in_subscript = false;
   for (std::size_t count = 0; i < text.size() && count < kMaxQuestionChars; ++count) {
@@ -146,6 +154,7 @@ std::vector<char32_t> superscripts_as_powers(const std::vector<char32_t>& in) {
 
 std::string encode(const std::vector<char32_t>& chars, std::size_t begin, std::size_t end) {
   std::string out;
+  out.reserve(end - begin);
   for (std::size_t k = begin; k < end; ++k) utf8::append(out, chars[k]);
   return out;
 }
@@ -156,7 +165,7 @@ std::string encode(const std::vector<char32_t>& chars, std::size_t begin, std::s
 
 class Scanner {
  public:
-  explicit Scanner(std::vector<char32_t> chars) : c_(std::move(chars)) {}
+  explicit Scanner(std::vector<char32_t> chars) : c_(std::move(chars)) { out_.reserve(c_.size() / kCharsPerToken + 1); }
 
   std::vector<AskToken> run() {
     std::size_t p = 0;

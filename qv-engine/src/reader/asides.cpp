@@ -60,19 +60,19 @@ using Form = std::vector<std::string>;  // the words of a form, lower case
 
 struct AsideWords {
   std::vector<Form> greetings, sign_offs;
-  std::unordered_set<std::string> addressees;  // "all", "team": whom a greeting names
-  std::unordered_set<std::string> things;      // a thing's number follows: "project", "PO"
-  std::unordered_set<std::string> sections;    // a part's number, points and all: "section 3.2"
-  std::unordered_set<std::string> shortened;   // written short with a stop: "ext. 2290", "p. 17"
-  std::unordered_set<std::string> streets;     // an address's street: "12 Harbour Road"
-  std::unordered_set<std::string> code_holders;  // a thing's code follows: "substation S-14"
-  std::unordered_set<std::string> events;      // an event's time is near: "meeting", "due", weekdays
-  std::unordered_set<std::string> counted;     // things no input counts: "2,400 pcs"
-  std::unordered_set<std::string> after_year;  // a year before them says when: "the 2023 data"
-  std::unordered_set<std::string> before_year; // a year after them ending its clause: "from 2011."
-  std::unordered_set<std::string> months;
-  std::unordered_set<std::string> designations;  // a type named by a number: "18650" of a cell
-  std::unordered_set<std::string> designated;    // the word after such a number: "cells", "format"
+  LexiconWords addressees;  // "all", "team": whom a greeting names
+  LexiconWords things;      // a thing's number follows: "project", "PO"
+  LexiconWords sections;    // a part's number, points and all: "section 3.2"
+  LexiconWords shortened;   // written short with a stop: "ext. 2290", "p. 17"
+  LexiconWords streets;     // an address's street: "12 Harbour Road"
+  LexiconWords code_holders;  // a thing's code follows: "substation S-14"
+  LexiconWords events;      // an event's time is near: "meeting", "due", weekdays
+  LexiconWords counted;     // things no input counts: "2,400 pcs"
+  LexiconWords after_year;  // a year before them says when: "the 2023 data"
+  LexiconWords before_year; // a year after them ending its clause: "from 2011."
+  LexiconWords months;
+  LexiconWords designations;  // a type named by a number: "18650" of a cell
+  LexiconWords designated;    // the word after such a number: "cells", "format"
 };
 
 Form form_words(std::string_view text) {
@@ -132,9 +132,7 @@ std::string_view bare_word(const AskToken& t) {
   return w;
 }
 
-bool in_set(const std::unordered_set<std::string>& set, const AskToken& t) {
-  return is_word(t) && set.contains(std::string(bare_word(t)));
-}
+bool in_set(const LexiconWords& set, const AskToken& t) { return is_word(t) && set.contains(bare_word(t)); }
 
 // Marks that end a clause, brackets among them: a time is an event's only
 // within its clause, and a bracket's remark is a clause of its own.

@@ -287,8 +287,8 @@ class NumberForms {
     // lpu,", "fault res infpu,"), only one digit letter or a non-number
     // word before a unit is read so.
     const bool after_words = clause_ends && in_[p - 1].kind == TokenKind::Word && !is_stop_word(in_[p - 1].text);
-    if (!symbols_.contains(to_lower_case(in_[p - 1].raw)) && !(opens_value(in_, p) && clause_ends) && !after_words)
-      return false;
+    const bool after_symbol = symbols_.contains(to_lower_case(in_[p - 1].raw)), value_ends = opens_value(in_, p) && clause_ends;
+    if (!after_symbol && !value_ends && !after_words) return false;
     for (std::size_t cut = 1; cut < t.raw.size(); ++cut) {
       const std::string_view head = std::string_view(t.raw).substr(0, cut);
       const std::string_view tail = std::string_view(t.raw).substr(cut);
@@ -306,12 +306,12 @@ class NumberForms {
       // After a point (".O5pu"), digit letters are a number's, whatever
       // their count.
       const bool pointed_digits = pointed && digit_like_word(head);
+      if ((after_words && !one_letter && !non_number && !pointed_digits && !after_symbol && !value_ends) ||
+          !(non_number || digit_like_word(head)))
+        continue;
       const bool unit = !unit_case_readings(tail).empty() ||
                         ((non_number || one_letter || pointed_digits) && (parse_unit(tail).ok() || is_per_unit_text(tail)));
-      if (after_words && !one_letter && !non_number && !pointed_digits && !symbols_.contains(to_lower_case(in_[p - 1].raw)) &&
-          !(opens_value(in_, p) && clause_ends))
-        continue;
-      if ((non_number || digit_like_word(head)) && unit && (pointed || lone_value_at(p, first, first + 1))) return true;
+      if (unit && (pointed || lone_value_at(p, first, first + 1))) return true;
     }
     return false;
   }

@@ -382,6 +382,28 @@ TEST(ReaderAskedTraps, AWordBeforeTheHeadThatNamesAnotherResultIsNotDropped) {
   for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
 }
 
+// An input's symbol asked alone at the end of a question asks for that
+// input, though the capability is named after it; a result given on the
+// side of a test is asked on another side only where the question says
+// that test was made on it.
+TEST(ReaderAskedTraps, AnInputNamedLikeTheModelOrAnotherSideIsNoResult) {
+  const std::string unsaid = "Transformer tests: OC 230 V, 2 A, 50 W; SC 10 V, 20 A, 100 W: ";
+  const std::string sides = "Open-circuit test on the LV side: 230 V, 2 A, 50 W. Short-circuit test on the HV side: "
+                            "60 V, 8 A, 250 W. ";
+  const TargetCase cases[] = {
+      {"the model's input asked by its symbol", "NOCT cell temperature 50 °C at 800 W/m2 and 25 °C ambient: NOCT?", ""},
+      {"the same after the model's name", "NOCT model: cell 50 °C, 800 W/m2, ambient 25 °C. NOCT?", ""},
+      {"the model named first, its result asked after", "NOCT 44 C module, irradiance 600 W/m2, air temperature 10 C: "
+       "cell temperature in K", "T_cell"},
+      {"a winding's side of a result of a test's", unsaid + "Rc on the primary side?", ""},
+      {"another side, abbreviated", unsaid + "core-loss resistance referred to the HV side?", ""},
+      {"a side the other test was made on", sides + "Core-loss resistance referred to the HV side?", ""},
+      {"the side its test was made on", sides + "Equivalent resistance on the HV side?", "Req"},
+      {"the test's own side", unsaid + "core-loss resistance on the open-circuit side?", "Rc"},
+  };
+  for (const TargetCase& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
+}
+
 }  // namespace
 
 // The form the answer is written in after the asked words ("in pu", "in per

@@ -382,6 +382,22 @@ void score_target_words(ReadingWork& work, const AskedPhrase& asked, std::size_t
   // The place the target is asked at, said before the result's own words
   // ("the hub-height wind speed"), is no input asked.
   const std::optional<std::size_t> place = shared > 0 ? place_of_target(work, target) : std::nullopt;
+  // Asked by an input's symbol alone at the end of the question ("...: NOCT?"
+  // where the model is named after that input), the question asks for the
+  // input, though the symbol names the capability too.
+  const auto ends_question = [&](std::size_t k) {
+    for (std::size_t j = k + 1; j < work.tokens.size(); ++j)
+      if (work.tokens[j].kind != TokenKind::Symbol) return false;
+    return true;
+  };
+  if (names_capability && asked.phrase.head.size() == 1 && asked.phrase.complement.empty() &&
+      asked.phrase.head_positions.size() == 1 && ends_question(asked.phrase.head_positions.front()))
+    for (const InputDecl& input : procedure.inputs)
+      if (to_lower_case(input.symbol) == to_lower_case(asked.phrase.head.front()) &&
+          input.symbol != procedure.outputs[target].symbol) {
+        reading.doubts.push_back(make_doubt(Reason::AskedIsInput, {input.symbol}));
+        return;
+      }
   if (!names_capability)
     for (std::size_t i = 0; i < procedure.inputs.size(); ++i) {
       if (i != place && said_of_input(words.inputs[i].words) > shared) {

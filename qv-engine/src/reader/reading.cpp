@@ -13,6 +13,7 @@
 #include "reader/angle_references.h"
 #include "reader/annotate.h"
 #include "reader/asked_checks.h"
+#include "reader/asked_side.h"
 #include "reader/asked_thing.h"
 #include "reader/asked_unit.h"
 #include "reader/comparison_signs.h"
@@ -383,6 +384,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   if (!reading.target) reading.doubts.push_back(unnamed_result_doubt(procedure, *words, annotation.asked_phrase, asked));
   check_asked_quantity(work, asked);
   if (std::optional<Doubt> reference = asked_reference_doubt(work)) reading.doubts.push_back(std::move(*reference));
+  if (std::optional<Doubt> side = asked_side_doubt(work)) reading.doubts.push_back(std::move(*side));
   unplace_values_of_other_things(reading);
   if (const std::optional<std::string> word = bare_word(work)) reading.doubts.push_back(make_doubt(Reason::BareWord, {*word}));
   reading.names_capability = question_names_capability(work);

@@ -39,9 +39,10 @@ constexpr std::size_t kMostWordsTestToSide = 6;
 // no side's within a few words before.
 bool side_said_of_result_test(const std::vector<AskToken>& tokens, const WordSet& meaning, std::size_t first,
                               std::size_t end) {
+  static const LexiconWords& nouns = role_words("side_noun");
   std::vector<std::string> side;
   for (std::size_t k = first; k < end; ++k)
-    if (is_side_word(tokens[k]) && !role_words("side_noun").contains(tokens[k].text)) side.push_back(tokens[k].text);
+    if (is_side_word(tokens[k]) && !nouns.contains(tokens[k].text)) side.push_back(tokens[k].text);
   for (std::size_t k = first; k < end; ++k)
     if (!is_stop_word(tokens[k].text) && !is_side_word(tokens[k]) && side.empty()) side.push_back(tokens[k].text);
   if (side.empty()) return false;

@@ -464,4 +464,20 @@ TEST(ReaderWordsBeside, TheSunsTimesOfAnotherConditionAreRefused) {
   for (const InputCase& c : read) expect_solved_with_input(c);
 }
 
+// A single-phase or unbalanced line or load is not the balanced
+// three-phase one the line models compute for: refused naming the words.
+TEST(ReaderWordsBeside, ASinglePhaseOrUnbalancedLineIsNoBalancedOne) {
+  const RefusedCase refused[] = {
+      {"a short line said single-phase", "Short line 11 kV, 2 MW at 0.85 pf lagging, R 1.5 ohm, X 2.2 ohm, "
+       "single-phase: regulation?", "'single-phase' is not what it assumes"},
+      {"a single-phase feeder", "A single-phase 230 V feeder, 5 kW at 0.9 lagging, R 0.5 ohm, X 0.3 ohm: sending-end "
+       "voltage?", "single-phase"},
+      {"a medium line's single-phase load", "Medium line, single-phase load: R 10 ohm, X 40 ohm, B 3e-4 S, Vr 132 kV, "
+       "50 MW at 0.8 pf lagging; Vs?", "'single-phase load' is not what it assumes"},
+      {"an unbalanced load", "Short line 11 kV, unbalanced load of 2 MW at 0.85 pf lagging, R 1.5 ohm, X 2.2 ohm: "
+       "regulation?", "unbalanced"},
+  };
+  for (const RefusedCase& c : refused) expect_refused(c);
+}
+
 }  // namespace

@@ -53,7 +53,9 @@ const ListWords& list_words() {
 
 bool is_word_of(const std::set<std::string>& forms, const std::vector<AskToken>& tokens, std::size_t k) {
   if (k >= tokens.size() || tokens[k].kind != TokenKind::Word) return false;
-  return forms.contains(tokens[k].text) || forms.contains(normalize_word(tokens[k].text));
+  // A word that stays as it is normalised is looked up once.
+  const std::string& text = tokens[k].text;
+  return forms.contains(text) || (!stays_normal(text) && forms.contains(normalize_word(text)));
 }
 
 bool says_word_of(std::initializer_list<const std::set<std::string>*> sets, const std::vector<AskToken>& tokens) {
@@ -72,7 +74,11 @@ bool is_word(const std::vector<AskToken>& tokens, std::size_t k, std::string_vie
 
 bool is_money(const AskToken& t) {
   if (t.kind == TokenKind::Symbol) return t.raw == "$" || t.raw == "\u20ac" || t.raw == "\u00a3";
-  return is_word_of(list_words().money, {t}, 0);
+  if (t.kind != TokenKind::Word) return false;
+  // is_word_of's test, on the token itself: asked of every token, it makes
+  // no copy of it.
+  const std::set<std::string>& money = list_words().money;
+  return money.contains(t.text) || (!stays_normal(t.text) && money.contains(normalize_word(t.text)));
 }
 
 std::optional<MoneyUnit> money_unit_at(const std::vector<AskToken>& tokens, std::size_t k) {

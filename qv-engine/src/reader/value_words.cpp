@@ -741,7 +741,11 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
   // The words that said the value another quantity, read with it as that
   // one ("40 m radius" of a diameter), when the placing read it and says so
   // in its conversions; a word a step only took with a value is not read.
-  const std::vector<std::size_t> said = said_positions(work.tokens, first, own_end - first - 1, name);
+  std::optional<std::vector<std::size_t>> said;  // read where a word a step took is asked of, once
+  const auto said_with_value = [&](std::size_t k) {
+    if (!said) said = said_positions(work.tokens, first, own_end - first - 1, name);
+    return std::find(said->begin(), said->end(), k) != said->end();
+  };
   std::optional<std::vector<std::string>> converted;  // the words the conversions read, in lower case, once
   const auto converted_as = [&](std::size_t k) {
     if (!converted && converted.emplace().empty())
@@ -753,7 +757,7 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
   const auto read_with_value = [&](const BoundWord& w) {
     if (!of.only) return false;
     for (std::size_t k = w.first; k < w.end; ++k)
-      if (!work.used[k] || std::find(said.begin(), said.end(), k) == said.end() || !converted_as(k)) return false;
+      if (!work.used[k] || !said_with_value(k) || !converted_as(k)) return false;
     return true;
   };
   // A number word that says the value again ("unity power factor of 1").

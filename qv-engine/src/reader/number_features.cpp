@@ -756,10 +756,10 @@ bool holds_any(const WordSet& set, const std::vector<std::string>& words) {
   return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return set.contains(w); });
 }
 
-// Whether the word is another symbol engineers write for the input's, by
-// the lexicon's synonyms ("uk" of a short-circuit voltage written "vk").
-bool another_symbol_for(const AskToken& word, const std::string& symbol) {
-  const std::vector<std::string>& means = synonym_words(normalize_word(word.text));
+// Whether a word, by the lexicon's synonyms of it (means), is another
+// symbol engineers write for the input's ("uk" of a short-circuit voltage
+// written "vk").
+bool another_symbol_for(const std::vector<std::string>& means, const std::string& symbol) {
   return means.size() == 1 && means[0] == to_lower_case(symbol);
 }
 
@@ -845,6 +845,9 @@ FeatureTable number_features(const ReadingWork& work, NumberTable& table) {
     const std::vector<std::string> other_side = other_end_meanings(n.lead_word);
     const std::vector<std::size_t> named_by_symbol =
         n.name.empty() ? std::vector<std::size_t>{} : symbols_named_at(work, n.name.front()).inputs;
+    static const std::vector<std::string> no_synonyms;
+    const std::vector<std::string>& name_means =
+        n.name.empty() ? no_synonyms : synonym_words(normalize_word(work.tokens[n.name.front()].text));
     for (std::size_t c = 0; c < columns; ++c) {
       if (!table.fits[r][c]) continue;
       PlacementFeatures& f = features[r][c];
@@ -879,7 +882,7 @@ FeatureTable number_features(const ReadingWork& work, NumberTable& table) {
       f.closing_phrase = std::find(closing.begin(), closing.end(), std::pair{n.position, input}) != closing.end();
       f.symbol_named = (!n.name.empty() && ((written_as_symbol_in_text(table.inputs[c]->symbol) &&
                                              work.tokens[n.name.front()].raw == table.inputs[c]->symbol) ||
-                                            another_symbol_for(work.tokens[n.name.front()], table.inputs[c]->symbol) ||
+                                            another_symbol_for(name_means, table.inputs[c]->symbol) ||
                                             named_by_symbol == std::vector<std::size_t>{input})) ||
                        stop_word_symbol_before(work, n, table.inputs[c]->symbol);
       if (f.symbol_named) f.fits = true;  // the symbol says more than any qualifier around it

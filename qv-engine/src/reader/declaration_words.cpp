@@ -284,6 +284,16 @@ std::optional<ParsedUnit> input_meaning_unit(std::string_view meaning) {
 
 namespace {
 
+// Each word normalised, and each piece of a hyphenated one.
+WordSet word_and_piece_set(const std::vector<std::string>& words) {
+  WordSet out;
+  for (const std::string& w : words) {
+    out.insert(normalize_word(w));
+    for (const std::string& piece : cut_pieces(w, '-')) out.insert(normalize_word(piece));
+  }
+  return out;
+}
+
 // The words of a meaning's opening head, normalised, each hyphenated word
 // with its pieces: "stator", "resistance" of "stator resistance per phase".
 WordSet head_word_set(std::string_view meaning) {
@@ -372,6 +382,10 @@ OutputWords output_words(const OutputDecl& d, const std::vector<OutputWords>& ea
   o.clause_terms = o.meaning_words;
   if (!whole.empty()) o.clause_terms.insert(whole);
   o.head = opening_head(d.meaning);
+  if (o.head.size() >= 2) {
+    o.head_thing_words = word_and_piece_set(std::vector<std::string>(o.head.begin(), o.head.end() - 1));
+    std::erase_if(o.head_thing_words, [](const std::string& w) { return is_stop_word(w); });
+  }
   o.meaning_head = meaning_head_words(d.meaning);
   o.base = quantity_base(d.meaning);
   o.main_terms = declaration_words(without_remarks(d.meaning), d.symbol);
@@ -533,6 +547,7 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
     input.symbol_form = written_as_symbol(procedure.inputs[k].symbol);
     for (const std::string& w : input.naming) input.naming_stems.insert(word_stem(w));
     input.example_size = example_size(worked_example_value(procedure, procedure.inputs[k].symbol));
+    input.meaning_pieces = word_and_piece_set(input.meaning_words);
   }
   WordSet input_letters;
   for (const InputDecl& d : procedure.inputs)

@@ -140,6 +140,7 @@ struct InputWords {
   // where the example gives no value of it, zero, or one in no unit read.
   std::optional<double> example_size = std::nullopt;
   std::string symbol = {};  // as declared, in its case
+  WordSet meaning_pieces = {};  // each of meaning_words and its hyphen pieces, normalised
 };
 
 struct OutputWords {
@@ -166,6 +167,11 @@ struct OutputWords {
   bool unit_given = false;  // the meaning gives the unit ("in kWh/kg")
   NumberedThing thing;  // of the meaning
   std::string symbol;   // as declared, in its case
+  // The words of head before its noun and their hyphen pieces, normalised,
+  // no stop word: the thing the result is of ("module" of a module
+  // temperature, "back", "module" of a back-of-module one); empty for a
+  // head of one word.
+  WordSet head_thing_words;
 };
 
 struct ProcedureWords {

@@ -227,14 +227,6 @@ bool said_of_results_thing(const ReadingWork& work, const StatedNumber& n, const
   // preposition of condition does.
   static const LexiconWords& noun_links = role_words("value_noun_link");
   const std::vector<AskToken>& tokens = work.tokens;
-  const auto pieces_of = [](const auto& words) {
-    WordSet out;
-    for (const std::string& w : words) {
-      out.insert(normalize_word(w));
-      for (const std::string& piece : cut_pieces(w, '-')) out.insert(normalize_word(piece));
-    }
-    return out;
-  };
   if (!has_dimension(n)) return false;
   // After the value: its noun, or a preposition and its noun phrase.
   const std::size_t end = n.position + 1 + n.extent;
@@ -266,20 +258,16 @@ bool said_of_results_thing(const ReadingWork& work, const StatedNumber& n, const
   // No word of a thing around the value: it is said of none. Asked first,
   // before the outputs' words, which cost more.
   if (thing.words.empty()) return false;
-  // The meanings of the outputs the value's unit fits.
-  std::vector<std::pair<const OutputDecl*, WordSet>> fitting;
+  // The meanings of the outputs the value's unit fits: the words of the
+  // name of each before the noun of its quantity, its thing.
+  std::vector<std::pair<const OutputDecl*, const WordSet*>> fitting;
   for (std::size_t i = 0; i < work.words.outputs.size(); ++i) {
     const OutputWords& o = work.words.outputs[i];
-    if (o.head.size() < 2 || unit_names_another_kind(work, n, i)) continue;
-    // The words of its name before the noun of its quantity: the thing
-    // ("module" of a module temperature, "back", "module" of a
-    // back-of-module one).
-    WordSet thing_words = pieces_of(std::vector<std::string>(o.head.begin(), o.head.end() - 1));
-    std::erase_if(thing_words, [](const std::string& w) { return is_stop_word(w); });
-    if (!thing_words.empty()) fitting.emplace_back(&work.procedure.outputs[i], std::move(thing_words));
+    if (o.head_thing_words.empty() || unit_names_another_kind(work, n, i)) continue;
+    fitting.emplace_back(&work.procedure.outputs[i], &o.head_thing_words);
   }
   if (fitting.empty()) return false;
-  const WordSet input_words = pieces_of(input.meaning_words);
+  const WordSet& input_words = input.meaning_pieces;
   // The words that tell the input: its own that no fitting output's meaning
   // says, around the value or in its name before it.
   std::vector<std::string> around = thing.words;
@@ -287,7 +275,7 @@ bool said_of_results_thing(const ReadingWork& work, const StatedNumber& n, const
   for (const ContextWord& w : n.context) around.push_back(w.word);
   const auto tells_input = [&](const std::string& w) {
     return input_words.contains(w) &&
-           std::none_of(fitting.begin(), fitting.end(), [&](const auto& f) { return f.second.contains(w); });
+           std::none_of(fitting.begin(), fitting.end(), [&](const auto& f) { return f.second->contains(w); });
   };
   if (std::any_of(around.begin(), around.end(), tells_input)) return false;
   // A piece of a compound ("end" of "sending-end") names that output's
@@ -311,7 +299,7 @@ bool said_of_results_thing(const ReadingWork& work, const StatedNumber& n, const
   for (const std::string& w : thing.words) {
     if (input_words.contains(w)) continue;
     for (const auto& [decl, meaning] : fitting)
-      if (names_thing(w, *decl, meaning)) {
+      if (names_thing(w, *decl, *meaning)) {
         said = written_text(tokens, from, to);
         output = decl->meaning;
         return true;

@@ -143,18 +143,19 @@ float context_score(const std::vector<ContextWord>& words, const WordSet& slot_w
   if (words.empty() || slot_words.empty()) return 0.0f;
   // A word said twice around a value counts once, at its strongest place:
   // the "cells" right after "100" outweighs the "cell" of "fuel-cell" before.
-  std::vector<std::pair<const std::string*, float>> counted;
-  for (const ContextWord& w : words) {
-    if (!slot_words.contains(w.word)) continue;
-    auto same = std::find_if(counted.begin(), counted.end(), [&](const auto& c) { return *c.first == w.word; });
-    if (same == counted.end())
-      counted.emplace_back(&w.word, w.weight);
-    else
-      same->second = std::max(same->second, w.weight);
-  }
+  // The words are summed in the order they are first said; a value has few
+  // words around it, so a word's repeats are found by walking them, with
+  // nothing kept.
   float score = 0.0f;
-  for (const auto& [word, weight] : counted) {
-    auto it = word_weights.find(*word);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i].word;
+    bool said_before = false;
+    for (std::size_t j = 0; j < i && !said_before; ++j) said_before = words[j].word == word;
+    if (said_before || !slot_words.contains(word)) continue;
+    float weight = words[i].weight;
+    for (std::size_t j = i + 1; j < words.size(); ++j)
+      if (words[j].word == word) weight = std::max(weight, words[j].weight);
+    auto it = word_weights.find(word);
     const float factor = it == word_weights.end() ? 1.0f : std::max(it->second, kLeastWordWeight);
     score = score + weight * factor;
   }

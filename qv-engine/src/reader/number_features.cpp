@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 #include "base/text.h"
 #include "base/text_case.h"
@@ -521,14 +522,14 @@ namespace {
 // The words as sets, each sorted without repeats: a few words per cell of
 // every reading's table, compared by inclusion.
 struct WordMatch {
-  std::vector<std::string> main;
-  std::vector<std::string> head;
+  std::vector<std::string_view> main;  // views of the number's scored words
+  std::vector<std::string_view> head;
   bool noun = false;
 };
 using WordMatches = std::vector<std::vector<WordMatch>>;
 
 WordMatch word_match(const NumberTable& table, std::size_t r, std::size_t c) {
-  const auto as_set = [](std::vector<std::string>& words) {
+  const auto as_set = [](std::vector<std::string_view>& words) {
     std::sort(words.begin(), words.end());
     words.erase(std::unique(words.begin(), words.end()), words.end());
   };
@@ -552,7 +553,7 @@ WordMatches word_matches(const NumberTable& table) {
   return matches;
 }
 
-bool within(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+bool within(const std::vector<std::string_view>& a, const std::vector<std::string_view>& b) {
   return a.size() <= b.size() && std::includes(b.begin(), b.end(), a.begin(), a.end());
 }
 

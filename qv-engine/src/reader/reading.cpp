@@ -284,9 +284,18 @@ void check_words_and_values(ReadingWork& work, const std::optional<std::string>&
 
 }  // namespace
 
+const Annotation& annotation_read_by(const ModelData& model, const ProcedureRecord& procedure,
+                                     const QuestionAnnotation& question) {
+  // Most questions write no "C" that may read as Celsius: their one
+  // annotation is every capability's, and the capability's units need not
+  // be looked at.
+  if (!question.c_as_celsius) return question.as_written;
+  return question.read_by(reads_c_as_celsius(model, procedure));
+}
+
 Reading read_with_capability(const ReaderIndex& index, const ModelData& model, const ProcedureRecord& procedure,
                              const QuestionAnnotation& question) {
-  const Annotation& annotation = question.read_by(reads_c_as_celsius(model, procedure));
+  const Annotation& annotation = annotation_read_by(model, procedure, question);
   const std::vector<AskToken>& tokens = annotation.tokens;
   // The index holds the words of the model's procedures; one from elsewhere
   // has its words read here.
@@ -400,8 +409,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
 
 bool barred_by_names(const ReaderIndex& index, const ModelData& model, const ProcedureRecord& procedure,
                      const QuestionAnnotation& question) {
-  // Only a lone "C" makes the two annotations differ.
-  const Annotation& annotation = question.read_by(question.c_as_celsius && reads_c_as_celsius(model, procedure));
+  const Annotation& annotation = annotation_read_by(model, procedure, question);
   const std::vector<NameMention>& methods = annotation.names.methods;
   const std::vector<NameMention>& faults = annotation.names.fault_types;
   if (methods.empty() && faults.empty()) return false;

@@ -28,6 +28,12 @@
 
 namespace qv {
 
+// The annotation of the question a capability reads: the one that reads
+// "C" after a number as degrees Celsius where the capability reads no
+// charge (reads_c_as_celsius) and the question writes such a "C", else the
+// question as written.
+const Annotation& annotation_read_by(const ModelData& model, const ProcedureRecord& procedure,
+                                     const QuestionAnnotation& question);
 // Reads the annotated question against one procedure of the model:
 // assignments, stated lists, numbers and choices placed on the inputs, the
 // target found, the asked quantity checked and the word score set. Every

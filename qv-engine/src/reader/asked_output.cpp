@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "base/text.h"
+#include "base/text_hash.h"
 #include "base/text_case.h"
 #include "base/utf8.h"
 #include "model/units.h"
@@ -446,15 +448,22 @@ AskedOutput output_of_head(const ProcedureRecord& procedure, const ProcedureWord
 }
 
 // The dimensions of the kind the word names, by the lexicon's
-// "kind_words" ("angle": of degrees); none for another word.
-std::vector<Dimension> kind_word_dimensions(const std::string& word) {
-  std::vector<Dimension> out;
-  for (const JsonValue& row : reader_lexicon().section("kind_words"))
-    for (std::string_view form : row_texts(row, "forms"))
-      if (form == word)
+// "kind_words" ("angle": of degrees); none for another word. The rows are
+// read once per process, by form.
+const std::vector<Dimension>& kind_word_dimensions(const std::string& word) {
+  static const std::unordered_map<std::string, std::vector<Dimension>, TextHash, std::equal_to<>> by_form = [] {
+    std::unordered_map<std::string, std::vector<Dimension>, TextHash, std::equal_to<>> out;
+    for (const JsonValue& row : reader_lexicon().section("kind_words"))
+      for (std::string_view form : row_texts(row, "forms")) {
+        std::vector<Dimension>& dims = out[std::string(form)];
         for (std::string_view unit : row_texts(row, "units"))
-          if (TextResult<ParsedUnit> u = parse_unit(unit); u.ok()) out.push_back(u.value().dim);
-  return out;
+          if (TextResult<ParsedUnit> u = parse_unit(unit); u.ok()) dims.push_back(u.value().dim);
+      }
+    return out;
+  }();
+  static const std::vector<Dimension> kNone;
+  const auto at = by_form.find(word);
+  return at == by_form.end() ? kNone : at->second;
 }
 
 // Fewest letters of a symbol that names a result alone: one letter ("P",
@@ -915,7 +924,7 @@ std::optional<std::string> output_at_stated_place(const ProcedureRecord& procedu
 }
 
 bool of_kind_word(const OutputDecl& output, const std::string& word) {
-  const std::vector<Dimension> kinds = kind_word_dimensions(word);
+  const std::vector<Dimension>& kinds = kind_word_dimensions(word);
   const std::optional<ParsedUnit> unit = kinds.empty() ? std::nullopt : output_unit(output);
   return unit && std::any_of(kinds.begin(), kinds.end(), [&](const Dimension& d) { return dimensions_equal(unit->dim, d); });
 }

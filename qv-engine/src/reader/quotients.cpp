@@ -3,13 +3,20 @@
 #include "reader/quotients.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "base/text.h"
 #include "base/text_case.h"
+#include "base/text_hash.h"
 #include "reader/lexicon.h"
 #include "reader/reading_helpers.h"
 
 namespace qv {
+
+// Meanings whose sides are kept per thread; a model's meanings are few,
+// and past the bound (many models read in one thread) a meaning is read
+// anew each time.
+constexpr std::size_t kMaxKeptMeaningSides = 4096;
 
 namespace {
 
@@ -150,10 +157,18 @@ bool sides_told(const WordSet& own, const WordSet& other, const WordSet& asked_o
 
 namespace {
 
-// The sides of the output's meaning, without its remarks ("(= Z)").
-std::optional<QuotientSides> meaning_sides(const OutputDecl& output) {
+// The sides of the output's meaning, without its remarks ("(= Z)"). The
+// sides depend on the meaning's text alone: each is read once per thread,
+// and the reference stays good until the next call.
+const std::optional<QuotientSides>& meaning_sides(const OutputDecl& output) {
+  thread_local std::unordered_map<std::string, std::optional<QuotientSides>, TextHash, std::equal_to<>> kept;
+  thread_local std::optional<QuotientSides> unkept;
+  if (const auto at = kept.find(output.meaning); at != kept.end()) return at->second;
   const std::vector<AskToken>& meaning = tokens_of_text(to_lower_case(without_remarks(output.meaning)));
-  return quotient_sides(meaning, 0, meaning.size(), true);
+  std::optional<QuotientSides> sides = quotient_sides(meaning, 0, meaning.size(), true);
+  if (kept.size() < kMaxKeptMeaningSides) return kept.emplace(output.meaning, std::move(sides)).first->second;
+  unkept = std::move(sides);
+  return unkept;
 }
 
 }  // namespace
@@ -174,7 +189,7 @@ std::optional<QuotientOutput> output_by_quotient(const ProcedureRecord& procedur
   if (!of_one_kind(*asked) && (next >= end || !is_quotient_word(question.tokens[next].text))) return std::nullopt;
   QuotientOutput out;
   for (const OutputDecl& output : procedure.outputs) {
-    const std::optional<QuotientSides> result = meaning_sides(output);
+    const std::optional<QuotientSides>& result = meaning_sides(output);
     if (!result) continue;
     if (side_held(words, asked->numerator_words, result->numerator, result->denominator, asked->denominator) &&
         side_held(words, asked->denominator_words, result->denominator, result->numerator, asked->numerator) &&

@@ -471,7 +471,12 @@ bool later_readings_change_nothing(std::vector<Reading>& readings, float most_of
 
 bool barred_readings_change_nothing(std::vector<Reading>& readings, float most) {
   sort_readings(readings);
-  if (readings.empty() || std::none_of(readings.begin(), readings.end(), named_gives_result)) return false;
+  if (readings.empty()) return false;
+  // A complete first reading is the best one, shown alone or with the
+  // complete readings that compete with it: a barred reading that scores
+  // less comes after it and is none of those.
+  if (readings[0].complete() && most < readings[0].score) return true;
+  if (std::none_of(readings.begin(), readings.end(), named_gives_result)) return false;
   if (std::any_of(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); })) return true;
   const Reading* whole = reads_whole_question(readings);
   const std::string& shown = (whole ? *whole : readings[0]).capability;

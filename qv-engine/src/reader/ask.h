@@ -120,7 +120,10 @@ bool later_readings_change_nothing(std::vector<Reading>& readings, float most_of
 // every barred reading after the others, so none is the first or the one
 // shown; none is complete, reads the whole question or competes; and where
 // no reading is complete, the alternatives listed are the readings not
-// barred and the barred ones made that score more than `most`.
+// barred and the barred ones made that score more than `most`. So too
+// where the first reading is complete and scores more than `most`: a
+// barred reading, never complete, comes after it, and the answer is the
+// first's whatever the readings after it are.
 bool barred_readings_change_nothing(std::vector<Reading>& readings, float most);
 
 // The choice among readings sorted best first (the candidates and term

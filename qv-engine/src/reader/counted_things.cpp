@@ -66,6 +66,9 @@ namespace {
 // stacks", "two turbines"): at least two, or none.
 std::optional<double> count_of_plural(const std::vector<AskToken>& tokens, std::size_t p) {
   if (p + 1 >= tokens.size() || tokens[p + 1].kind != TokenKind::Word) return std::nullopt;
+  // Asked at every word: a noun that is its own normal form (no "s" at its
+  // end, plain letters) is no plural, and no count before it is read.
+  if (stays_normal(tokens[p + 1].text)) return std::nullopt;
   std::optional<double> count;
   if (tokens[p].kind == TokenKind::Number && written_in_digits(tokens[p]) && all_ascii_digits(tokens[p].raw))
     count = tokens[p].value;

@@ -21,8 +21,10 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -197,9 +199,68 @@ struct ReadOnce {
   // tied_outputs.cpp).
   std::optional<WordSet> whose_asked;
 
+  // The readings of one question's candidates run on several threads at
+  // once (reading_pool.h), so every memo above is looked at and filled
+  // through these, under `lock`. What a memo keeps is made with the lock
+  // let go (making it may ask another memo) and depends on the question
+  // alone, so which reading makes it first changes nothing; the first made
+  // is kept. A memo once kept is never changed or moved while the readings
+  // run, so the reference returned stays good without the lock.
+  template <class T, class Make>
+  const T& kept(std::optional<T>& memo, Make&& make) {
+    {
+      const std::lock_guard<std::mutex> hold(lock);
+      if (memo) return *memo;
+    }
+    T made = make();
+    const std::lock_guard<std::mutex> hold(lock);
+    if (!memo) memo.emplace(std::move(made));
+    return *memo;
+  }
+  template <class Key, class Value, class Make>
+  const Value& kept(std::map<Key, Value>& memo, const std::type_identity_t<Key>& key, Make&& make) {
+    {
+      const std::lock_guard<std::mutex> hold(lock);
+      if (const auto at = memo.find(key); at != memo.end()) return at->second;
+    }
+    Value made = make();
+    const std::lock_guard<std::mutex> hold(lock);
+    return memo.emplace(key, std::move(made)).first->second;
+  }
+  // The token's pieces (word_pieces) among `count` tokens: made by `make`
+  // into a blank one the first time any reading asks.
+  template <class Make>
+  const TokenPieces& kept_pieces(std::size_t count, std::size_t k, Make&& make) {
+    {
+      const std::lock_guard<std::mutex> hold(lock);
+      if (token_pieces.size() != count) token_pieces.assign(count, TokenPieces{});
+      if (token_pieces[k].read) return token_pieces[k];
+    }
+    TokenPieces made;
+    make(made);
+    made.read = true;
+    const std::lock_guard<std::mutex> hold(lock);
+    if (!token_pieces[k].read) token_pieces[k] = std::move(made);
+    return token_pieces[k];
+  }
+
   ReadOnce() = default;
   ReadOnce(const ReadOnce&) {}
   ReadOnce& operator=(const ReadOnce&) {
+    const std::lock_guard<std::mutex> hold(lock);
+    clear();
+    return *this;
+  }
+  // An annotation is moved only while it is made, before any reading: the
+  // memos move with it, the lock stays.
+  ReadOnce(ReadOnce&& other) noexcept { take(other); }
+  ReadOnce& operator=(ReadOnce&& other) noexcept {
+    take(other);
+    return *this;
+  }
+
+ private:
+  void clear() {
     asked_outputs.clear();
     asked_words.reset();
     unknown_method[0].reset();
@@ -208,10 +269,19 @@ struct ReadOnce {
     token_pieces.clear();
     choice_pieces.reset();
     whose_asked.reset();
-    return *this;
   }
-  ReadOnce(ReadOnce&&) = default;
-  ReadOnce& operator=(ReadOnce&&) = default;
+  void take(ReadOnce& other) {
+    asked_outputs = std::move(other.asked_outputs);
+    asked_words = std::move(other.asked_words);
+    unknown_method[0] = std::move(other.unknown_method[0]);
+    unknown_method[1] = std::move(other.unknown_method[1]);
+    misspelt_names = std::move(other.misspelt_names);
+    token_pieces = std::move(other.token_pieces);
+    choice_pieces = std::move(other.choice_pieces);
+    whose_asked = std::move(other.whose_asked);
+  }
+
+  std::mutex lock;
 };
 
 // ---------------------------------------------------------------------------

@@ -61,9 +61,8 @@ AskedPhrase asked_phrase_words(const Annotation& question) {
   static const WordSet no_words;
   const NounPhrase& phrase = question.asked_phrase;
   if (phrase.head.empty()) return {no_phrase, no_words};
-  std::optional<WordSet>& kept = question.read_once.asked_words;
-  if (!kept) {
-    WordSet& words = kept.emplace();
+  const WordSet& kept = question.read_once.kept(question.read_once.asked_words, [&] {
+    WordSet words;
     // Another name of a result among the head words ("capacity factor")
     // says the words of its meaning as well.
     const std::vector<std::string> named = with_result_names(phrase.head);
@@ -74,8 +73,9 @@ AskedPhrase asked_phrase_words(const Annotation& question) {
         for (const std::string& m : synonym_words(n)) words.insert(m);
         words.insert(std::move(n));
       }
-  }
-  return {phrase, *kept};
+    return words;
+  });
+  return {phrase, kept};
 }
 
 const IndexedCapability* indexed_capability(const ReaderIndex& index, std::string_view key) {

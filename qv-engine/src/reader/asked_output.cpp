@@ -931,13 +931,10 @@ bool of_kind_word(const OutputDecl& output, const std::string& word) {
 
 const AskedOutput& read_asked_output_once(const ProcedureRecord& procedure, const ProcedureWords& words,
                                           const Annotation& question) {
-  auto& found = question.read_once.asked_outputs;
-  auto at = found.find({&procedure, &words});
-  if (at == found.end())
-    at = found.emplace(std::pair{&procedure, &words},
-                       std::make_shared<const AskedOutput>(read_asked_output(procedure, words, question)))
-             .first;
-  return *at->second;
+  ReadOnce& once = question.read_once;
+  return *once.kept(once.asked_outputs, {&procedure, &words}, [&] {
+    return std::make_shared<const AskedOutput>(read_asked_output(procedure, words, question));
+  });
 }
 
 AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureWords& words,

@@ -229,10 +229,9 @@ std::optional<std::string> misspelt_name(const ReadingWork& work, const std::vec
                                          const std::vector<NameMention>& mentions, std::string_view topic) {
   const bool own_mentions = &mentions == &work.annotation.names.methods || &mentions == &work.annotation.names.fault_types;
   if (!own_mentions) return find_misspelt_name(work, rows, mentions, topic);
-  auto& found = work.annotation.read_once.misspelt_names;
-  const std::pair<const void*, std::string> key{&rows, std::string(topic)};
-  if (const auto it = found.find(key); it != found.end()) return it->second;
-  return found.emplace(key, find_misspelt_name(work, rows, mentions, topic)).first->second;
+  ReadOnce& once = work.annotation.read_once;
+  return once.kept(once.misspelt_names, {&rows, std::string(topic)},
+                   [&] { return find_misspelt_name(work, rows, mentions, topic); });
 }
 
 // The word right before a method noun that ranks the method asked among
@@ -355,9 +354,10 @@ void read_methods(ReadingWork& work, const std::vector<NameMention>& mentions) {
   const bool offers_by_name = std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(), by_name);
   // The question's names are every reading's alike: the unknown one is
   // found once per question for each way of reading lower-case names.
-  std::optional<std::optional<std::string>>& found = work.annotation.read_once.unknown_method[offers_by_name ? 1 : 0];
-  if (!found) found = unknown_method(work.index, work.tokens, mentions, offers_by_name);
-  if (const std::optional<std::string>& unknown = *found;
+  ReadOnce& once = work.annotation.read_once;
+  if (const std::optional<std::string>& unknown =
+          once.kept(once.unknown_method[offers_by_name ? 1 : 0],
+                    [&] { return unknown_method(work.index, work.tokens, mentions, offers_by_name); });
       unknown && !capability_says(work.index, key, replace_all(*unknown, '-', ' '))) {
     work.reading.doubts.push_back(make_doubt(Reason::MethodNotOffered, {*unknown, offered_methods(work)}));
     return;

@@ -908,8 +908,8 @@ void place_choices(ReadingWork& work) {
   // star connection): a synonym of one word stands in its place, of a whole
   // hyphenated word ("Y-connected") or of a piece of one ("wye-connected").
   // They depend on the question alone: found once, for every capability.
-  std::optional<ReadOnce::ChoicePieces>& kept = work.annotation.read_once.choice_pieces;
-  if (!kept) {
+  ReadOnce& once = work.annotation.read_once;
+  const ReadOnce::ChoicePieces& kept = once.kept(once.choice_pieces, [&] {
     ReadOnce::ChoicePieces found;
     found.pieces = synonym_pieces(work.tokens);
     found.told = choices_told_by_sign_words(work.tokens, found.pieces);
@@ -920,11 +920,11 @@ void place_choices(ReadingWork& work) {
     if (found.written.size() != found.pieces.size()) found.written.clear();
     for (std::size_t i = 0; i < found.written.size(); ++i)
       if (found.pieces[i].empty() || found.pieces[i] == found.written[i]) found.written[i].clear();
-    kept = std::move(found);
-  }
-  const std::vector<std::string>& pieces = kept->pieces;
-  const std::vector<std::string>& told = kept->told;
-  const std::vector<std::string>& written = kept->written;
+    return found;
+  });
+  const std::vector<std::string>& pieces = kept.pieces;
+  const std::vector<std::string>& told = kept.told;
+  const std::vector<std::string>& written = kept.written;
   for (const InputDecl& input : work.procedure.inputs) {
     if (!is_choice_input(input) || proposed(work, input.symbol)) continue;
     std::vector<const std::string*> matching;

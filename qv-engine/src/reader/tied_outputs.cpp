@@ -449,9 +449,8 @@ WordSet read_whose_asked(const Annotation& question) {
 }  // namespace
 
 const WordSet& whose_asked(const Annotation& question) {
-  std::optional<WordSet>& kept = question.read_once.whose_asked;
-  if (!kept) kept = read_whose_asked(question);
-  return *kept;
+  ReadOnce& once = question.read_once;
+  return once.kept(once.whose_asked, [&] { return read_whose_asked(question); });
 }
 
 bool another_said_instead(const ProcedureWords& words, const OutputList& tied, std::size_t pick, const WordSet& said) {

@@ -168,24 +168,20 @@ bool names_a_placed_value(const ReadingWork& work, const NounPhrase& phrase, std
 // What the check below asks of the word token at k that no capability
 // changes, found once per annotation as the readings ask.
 const TokenPieces& word_pieces(const Annotation& question, std::size_t k) {
-  std::vector<TokenPieces>& kept = question.read_once.token_pieces;
-  if (kept.size() != question.tokens.size()) kept.assign(question.tokens.size(), TokenPieces{});
-  TokenPieces& token = kept[k];
-  if (token.read) return token;
-  token.read = true;
-  const AskToken& t = question.tokens[k];
-  token.method_noun = is_method_noun(t.text);
-  token.neutral = in_neutral_phrase(question.tokens, k);
-  token.capitals = written_in_capitals(without_possessive(t.raw));
-  if (t.text.find('-') != std::string::npos) token.whole_means = synonym_words(normalize_word(t.text));
-  for (std::string_view raw_piece : TextPieces(t.text, '-')) {
-    std::string piece = normalize_word(without_apostrophes(raw_piece));
-    if (is_stop_word(piece) || utf8::length(piece) < 2) continue;
-    const bool operator_word = is_operator_word(piece);
-    const bool says_nothing = is_connector_word(piece) || is_generic_noun(piece);
-    token.pieces.push_back({std::move(piece), operator_word, says_nothing});
-  }
-  return token;
+  return question.read_once.kept_pieces(question.tokens.size(), k, [&](TokenPieces& token) {
+    const AskToken& t = question.tokens[k];
+    token.method_noun = is_method_noun(t.text);
+    token.neutral = in_neutral_phrase(question.tokens, k);
+    token.capitals = written_in_capitals(without_possessive(t.raw));
+    if (t.text.find('-') != std::string::npos) token.whole_means = synonym_words(normalize_word(t.text));
+    for (std::string_view raw_piece : TextPieces(t.text, '-')) {
+      std::string piece = normalize_word(without_apostrophes(raw_piece));
+      if (is_stop_word(piece) || utf8::length(piece) < 2) continue;
+      const bool operator_word = is_operator_word(piece);
+      const bool says_nothing = is_connector_word(piece) || is_generic_noun(piece);
+      token.pieces.push_back({std::move(piece), operator_word, says_nothing});
+    }
+  });
 }
 
 // The words of the asked head that the lexicon reads as another name of

@@ -15,6 +15,7 @@
 #include "framework/lib.h"
 #include "model/engine.h"
 #include "reader/ask.h"
+#include "reader/reading_pool.h"
 #include "reader_test_support.h"
 
 namespace {
@@ -250,6 +251,36 @@ TEST(ReaderAskData, TheReasonOfARefusalIsData) {
     EXPECT_EQ(json_of(r, "reasons"), c.reasons) << c.name;
     EXPECT_EQ(json_of(r, "needs"), c.needs) << c.name;
     EXPECT_EQ(json_of(r, "unplaced"), c.unplaced) << c.name;
+  }
+}
+
+// A question's candidates read together on the reader's threads give the
+// very answer reading them in turn gives: the readings the loop takes are
+// those it would have read, in its order, and the shared memos of the
+// question fill alike whichever reading asks first. Questions that read
+// every candidate (refused, ambiguous, needing an input, answered by a late
+// one), one that reads two of a round read ahead, and one its first
+// reading settles; each read together several times.
+TEST(ReaderAskData, CandidatesReadTogetherGiveTheAnswerReadInTurn) {
+  const std::vector<std::string> questions = {
+      "Plane-of-array irradiance for a 30° tilt facing 180°, sun at zenith 30° and azimuth 180°, "
+      "DNI 800 W/m², GHI 793 W/m², DHI 100 W/m², albedo 0.2, day 172?",
+      "What is the kinetic energy of a 1500 kg car travelling at 100 km/h?",
+      "Sending-end voltage of a 132 kV line delivering 50 MW at 0.8 power factor lagging, with resistance 10 Ω, "
+      "reactance 40 Ω and shunt susceptance 500 µS?",
+      "Fill factor of a cell with photocurrent 9.5 A, saturation current 2e-11 A, series resistance 5 mΩ, shunt "
+      "resistance 50 Ω, thermal voltage times ideality 0.03 V?",
+      "Stack power in kW: 250 cells at 0.65 V and 300 A.",
+      "Using actuator disc theory, a rotor of 80 m diameter in a 10 m/s wind with air density 1.225 kg/m³ runs at "
+      "an axial induction factor of 0.3. What is its power coefficient?",
+  };
+  constexpr int kTimesTogether = 3;
+  for (const std::string& question : questions) {
+    SCOPED_TRACE(question);
+    qv::set_reading_pool_enabled(false);
+    const std::string in_turn = qv::json_write(ask(question));
+    qv::set_reading_pool_enabled(true);
+    for (int k = 0; k < kTimesTogether; ++k) EXPECT_EQ(qv::json_write(ask(question)), in_turn);
   }
 }
 

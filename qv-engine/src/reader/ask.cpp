@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <optional>
 
@@ -32,6 +33,7 @@
 #include "reader/question_text.h"
 #include "reader/recognisers.h"
 #include "reader/reading_helpers.h"
+#include "reader/reading_pool.h"
 #include "reader/relation_reading.h"
 #include "reader/scoring.h"
 
@@ -729,12 +731,30 @@ bool later_candidates_change_nothing(const ReaderIndex& index, const ModelData& 
   return later_readings_change_nothing(readings, most_of_its_result, most);
 }
 
+// A candidate's reading made ahead of the loop that takes it, on one of
+// the pool's threads: the reading, or the exception reading it threw,
+// thrown again where the loop takes it (where it would have been thrown).
+struct ReadAhead {
+  std::optional<Reading> reading;
+  std::exception_ptr error;
+};
+
 // Reads the candidates in turn, each against the annotation, into
 // readings (which may hold the relations' readings already), until those
 // not read yet cannot change the answer. Candidates another capability's
 // method or fault type named bars are read last, and only while the
 // readings made leave the others a say (barred_readings_change_nothing);
 // the debug listing shows them all.
+//
+// Most questions are settled by their first reading, which is read alone.
+// Where the loop must read on, the next candidates it would read (as many
+// as the pool reads at once) are read together on the pool's threads (when
+// a round is worth more than the readings it may drop, below), and
+// the loop then takes their readings in turn as if it read each there,
+// asking first whether it is settled, as it always does: a reading made
+// ahead that the loop does not reach is dropped. The readings are thus the
+// very ones reading in turn makes, in the same order. The debug listing
+// reads in turn.
 void read_candidates(const NativeModel& model, const ReaderIndex& index, const std::vector<CapabilityScore>& candidates,
                      const QuestionAnnotation& annotation, const std::vector<Doubt>& term_messages,
                      const std::vector<std::pair<std::size_t, std::string>>& meaning_words, bool debugging,
@@ -742,31 +762,66 @@ void read_candidates(const NativeModel& model, const ReaderIndex& index, const s
   const ModelData& data = model.data;
   const std::size_t to_read = candidates_to_read(candidates);
   std::vector<float> most_scores;  // the most each candidate's reading can score, once a reading is complete
-  const auto read_candidate = [&](std::size_t i, const ProcedureRecord& procedure) {
+  const auto reading_of = [&](std::size_t i, const ProcedureRecord& procedure) {
     Reading reading = read_with_capability(index, data, procedure, annotation);
     reading.score = candidates[i].score + reading.word_score;
     for (const Doubt& m : term_messages)
       if (m.reason == Reason::WordingNotRead || m.reason == Reason::StateSetByWording) reading.doubts.push_back(m);
     add_meaning_doubt(reading, meaning_words);
-    readings.push_back(std::move(reading));
+    return reading;
+  };
+  const auto procedure_of = [&](std::size_t i) {
+    return find_record(data.procedures, index.capabilities[candidates[i].capability].key);
+  };
+  std::vector<std::optional<bool>> barred_at(to_read);  // barred_by_names, once asked
+  const auto is_barred = [&](std::size_t i, const ProcedureRecord& procedure) {
+    if (!barred_at[i]) barred_at[i] = barred_by_names(index, data, procedure, annotation);
+    return *barred_at[i];
+  };
+  const std::size_t together = debugging ? 1 : reading_threads();
+  std::vector<ReadAhead> ahead(to_read);
+  // Reads ahead the candidates from i on that the loop would read next.
+  const auto read_ahead_from = [&](std::size_t i) {
+    std::vector<std::pair<std::size_t, const ProcedureRecord*>> next;
+    for (std::size_t j = i; j < to_read && next.size() < together; ++j)
+      if (const ProcedureRecord* procedure = procedure_of(j); procedure && !is_barred(j, *procedure))
+        next.emplace_back(j, procedure);
+    run_jobs(next.size(), [&](std::size_t k) {
+      ReadAhead& made = ahead[next[k].first];
+      try {
+        made.reading = reading_of(next[k].first, *next[k].second);
+      } catch (...) {
+        made.error = std::current_exception();
+      }
+    });
   };
   std::vector<std::size_t> barred;
   bool settled = false;
+  std::size_t read_here = 0;  // candidates read by this loop so far
   for (std::size_t i = 0; i < to_read; ++i) {
+    const bool any_complete =
+        std::any_of(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); });
     // The debug listing shows every reading, even those that change nothing.
-    if (!debugging && std::any_of(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); })) {
+    if (!debugging && any_complete) {
       if (most_scores.empty()) most_scores = most_reading_scores(index, model.data, candidates, to_read, annotation);
       std::vector<std::size_t> unread = barred;
       for (std::size_t j = i; j < to_read; ++j) unread.push_back(j);
       if ((settled = later_candidates_change_nothing(index, data, candidates, most_scores, unread, readings))) break;
     }
-    const ProcedureRecord* procedure = find_record(data.procedures, index.capabilities[candidates[i].capability].key);
+    const ProcedureRecord* procedure = procedure_of(i);
     if (!procedure) continue;
-    if (!debugging && barred_by_names(index, data, *procedure, annotation)) {
+    if (!debugging && is_barred(i, *procedure)) {
       barred.push_back(i);
       continue;
     }
-    read_candidate(i, *procedure);
+    // A complete reading in hand is most often settled by one more reading,
+    // read alone; without one (nothing is settled before one is made) or
+    // once that has not settled it, the loop reads on in rounds.
+    if (read_here > (any_complete ? 1 : 0) && together > 1 && !ahead[i].reading && !ahead[i].error)
+      read_ahead_from(i);
+    ++read_here;
+    if (ahead[i].error) std::rethrow_exception(ahead[i].error);
+    readings.push_back(ahead[i].reading ? std::move(*ahead[i].reading) : reading_of(i, *procedure));
   }
   if (!settled && !barred.empty()) {
     // Those that can score most are read first, until the rest can change
@@ -776,8 +831,7 @@ void read_candidates(const NativeModel& model, const ReaderIndex& index, const s
                      [&](std::size_t a, std::size_t b) { return most_scores[a] > most_scores[b]; });
     for (std::size_t next = 0;
          next < barred.size() && !barred_readings_change_nothing(readings, most_scores[barred[next]]); ++next)
-      read_candidate(barred[next],
-                     *find_record(data.procedures, index.capabilities[candidates[barred[next]].capability].key));
+      readings.push_back(reading_of(barred[next], *procedure_of(barred[next])));
   }
 }
 

@@ -130,10 +130,7 @@ std::vector<QueryTerm> candidate_words(const std::vector<AskToken>& tokens, std:
   std::vector<std::string> taken;
   for (std::size_t k = start; k < end && taken.size() < kMaxCandidateWords; ++k) {
     if (tokens[k].kind != TokenKind::Word) continue;
-    std::string text;
-    for (char c : tokens[k].text)
-      if (c != '\'') text += c;
-    std::string word = normalize_word(text);
+    std::string word = normalize_word(without_apostrophes(tokens[k].text));
     if (is_stop_word(word) || std::find(taken.begin(), taken.end(), word) != taken.end()) continue;
     taken.push_back(word);
     // A synonym engineers use scores the capabilities by the model's words;
@@ -142,7 +139,8 @@ std::vector<QueryTerm> candidate_words(const std::vector<AskToken>& tokens, std:
     const std::string& typed = tokens[k].text;
     const std::size_t mark = typed.find('\'');
     const bool contraction = mark != std::string::npos && !(mark + 2 == typed.size() && typed.back() == 's');
-    for (const std::string& m : contraction ? std::vector<std::string>{} : synonym_words(word))
+    static const std::vector<std::string> kNoSynonyms;
+    for (const std::string& m : contraction ? kNoSynonyms : synonym_words(word))
       if (std::find(taken.begin(), taken.end(), m) == taken.end() && taken.size() < kMaxCandidateWords) {
         taken.push_back(m);
         terms.push_back({WordMatch{m, 1.0f}});
@@ -204,14 +202,15 @@ std::vector<std::pair<std::size_t, std::string>> meaning_words_said(const std::v
                                                                     const ReaderIndex& index) {
   static const LexiconWords& meaning = role_words("changes_meaning");
   std::vector<std::pair<std::size_t, std::string>> out;
+  std::vector<std::string> pieces;
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     const AskToken& t = tokens[k];
     if (t.kind != TokenKind::Word) continue;
-    std::string whole;
-    for (char c : t.text)
-      if (c != '\'') whole += c;
-    if (whole.find('-') != std::string::npos && index.idf.contains(normalize_word(whole))) continue;
-    for (const std::string& piece : word_pieces({t}))
+    if (t.text.find('-') != std::string::npos && index.idf.contains(normalize_word(without_apostrophes(t.text))))
+      continue;
+    pieces.clear();
+    add_text_pieces(t.text, pieces);
+    for (const std::string& piece : pieces)
       if (meaning.contains(piece)) {
         out.emplace_back(k, piece);
         break;

@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
+#include "base/text_hash.h"
 #include "reader/lexicon.h"
 #include "reader/qualifiers.h"
 #include "reader/question_text.h"
@@ -207,16 +210,46 @@ std::vector<std::string> said_words(const std::vector<AskToken>& tokens, std::si
   return out;
 }
 
-Connection stated_connection(const std::vector<AskToken>& tokens) {
+namespace {
+
+// Whether a word's pieces, read as their synonyms, say a star and a
+// delta connection.
+struct ConnectionSaid {
   bool star = false, delta = false;
+};
+
+// What one word token says of the connection: a function of its text
+// alone, kept per thread by the text (every word of every question is
+// asked), the texts forgotten past kMaxRememberedWords.
+constexpr std::size_t kMaxRememberedWords = 1 << 14;
+
+ConnectionSaid connection_said(const AskToken& t) {
   // The words engineers write for the two connections are the lexicon's
   // synonyms of "star" and "delta": "wye", "mesh", "Y-connected".
   static const LexiconWords& star_words = role_words("star_connection");
   static const LexiconWords& delta_words = role_words("delta_connection");
-  for (const std::string& piece : synonym_pieces(tokens)) {
+  thread_local std::unordered_map<std::string, ConnectionSaid, TextHash, std::equal_to<>> remembered;
+  if (const auto it = remembered.find(std::string_view(t.text)); it != remembered.end()) return it->second;
+  ConnectionSaid said;
+  for (const std::string& piece : synonym_pieces({t})) {
     const std::string w = normalize_word(piece);
-    star = star || star_words.contains(w);
-    delta = delta || delta_words.contains(w);
+    said.star = said.star || star_words.contains(w);
+    said.delta = said.delta || delta_words.contains(w);
+  }
+  if (remembered.size() >= kMaxRememberedWords) remembered.clear();
+  remembered.emplace(t.text, said);
+  return said;
+}
+
+}  // namespace
+
+Connection stated_connection(const std::vector<AskToken>& tokens) {
+  bool star = false, delta = false;
+  for (const AskToken& t : tokens) {
+    if (t.kind != TokenKind::Word) continue;
+    const ConnectionSaid said = connection_said(t);
+    star = star || said.star;
+    delta = delta || said.delta;
   }
   if (star == delta) return Connection::Unknown;
   return star ? Connection::Star : Connection::Delta;

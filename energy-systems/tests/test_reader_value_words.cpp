@@ -409,6 +409,24 @@ TEST(ReaderValueWords, AnAngleIsReadOnlyAgainstTheLineItsInputIsMeasuredFrom) {
   for (const auto& c : refused) expect_refused(c);
 }
 
+// A pressure said against the atmosphere (a gauge pressure) is no absolute
+// pressure: the inputs that take one refuse it, naming the words, however
+// the gauge is written after the unit; an absolute pressure is read.
+TEST(ReaderValueWords, AGaugePressureIsNoAbsoluteOne) {
+  const RefusedCase refused[] = {
+      {"gauge after the unit", "Isentropic compression of hydrogen from 20 bar to 700 bar gauge, inlet 25 °C: work per "
+       "kg?", "'gauge' says about the 700 bar"},
+      {"gauge in brackets", "Air density at hub 100 m: 1013 hPa (gauge) at 2 m, 15 °C at 2 m?", "'gauge'"},
+      {"a letter after the unit", "Isothermal compression of hydrogen, 25 °C, 20 bar g to 700 bar g, real gas: work?",
+       "'g'"},
+      {"above the atmosphere in words", "Hydrogen tank 100 L at 350 bar above atmospheric and 15 °C: stored mass?",
+       "'above atmospheric'"},
+  };
+  for (const RefusedCase& c : refused) expect_refused(c);
+  expect_solved_with_input({"an absolute pressure", "Hydrogen tank 50 L at 350 bar absolute and -20 °C: stored mass?",
+                            "p", "\"350 bar\""});
+}
+
 // An angle asked against another reference than the one its result is
 // measured from is another result: refused, naming the words; asked
 // against its own it is read.

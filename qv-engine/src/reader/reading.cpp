@@ -27,6 +27,7 @@
 #include "reader/list_words.h"
 #include "reader/method_names.h"
 #include "reader/method_reading.h"
+#include "reader/pressure_references.h"
 #include "reader/question_text.h"
 #include "reader/reading_steps.h"
 #include "reader/recognisers.h"
@@ -247,6 +248,10 @@ void check_words_and_values(ReadingWork& work, const std::optional<std::string>&
   std::optional<Doubt> reference = angle_reference_doubt(work);
   check_value_words(work, asked);
   if (reading.doubts.size() == doubts_before && reference) reading.doubts.push_back(std::move(*reference));
+  // A pressure said against the atmosphere on an absolute one ("700 bar
+  // gauge").
+  if (reading.doubts.size() == doubts_before)
+    if (std::optional<Doubt> gauge = gauge_pressure_doubt(work)) reading.doubts.push_back(std::move(*gauge));
   // A value written after a sign of comparison is a bound ("wind > 9 m/s").
   if (reading.doubts.size() == doubts_before)
     if (std::optional<Doubt> bound = comparison_sign_doubt(work)) reading.doubts.push_back(std::move(*bound));

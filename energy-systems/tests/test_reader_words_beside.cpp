@@ -441,6 +441,21 @@ TEST(ReaderWordsBeside, ASignOfComparisonBoundsTheValue) {
   for (const InputCase& c : read) expect_solved_with_input(c);
 }
 
+// A bound said of a value whose input's meaning states a limit in the
+// same words ("power coefficient, at most 16/27") is still a bound: the
+// meaning's limit is no reading of the question's.
+TEST(ReaderWordsBeside, ABoundInTheWordsOfAnInputsLimitIsStillABound) {
+  const std::string wind = "Wind power: 80 m rotor, 9 m/s, rho 1.225, ";
+  const RefusedCase refused[] = {
+      {"before the value", wind + "power coefficient at most 0.45: power captured?", "'at most' says about the 0.45"},
+      {"after the value", wind + "power coefficient 0.45 at most. Power captured?", "'at most'"},
+      {"an induction factor", "Actuator disc: axial induction a of at most 0.3, wind 10 m/s, rho 1.225, 80 m rotor: "
+       "power?", "'at most'"},
+  };
+  for (const RefusedCase& c : refused) expect_refused(c);
+  expect_solved_with_input({"the value itself", wind + "Cp 0.45: power captured?", "cp", "0.45"});
+}
+
 // A sunrise taken with refraction, at the sun's upper limb or at a
 // twilight, and a clock on daylight-saving time, are not what the sun's
 // times are computed for: refused naming the words. Said left out, the

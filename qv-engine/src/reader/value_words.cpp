@@ -559,6 +559,10 @@ bool phrase_understood(const ReadingWork& work, const Vocabulary& v, const Value
             return dim && dimensions_equal(*dim, *value_dim);
           }))
         return true;
+      // A bound that agrees with no input is no value of any: its words in
+      // an input's meaning state the input's own limit ("power coefficient,
+      // at most 16/27"), and "at most 0.45" is still a bound on it.
+      if (phrase.agrees_with.empty()) return false;
       break;
     case PhraseKind::Neutral:
       // A name of complex values beside a real one says nothing, unless a

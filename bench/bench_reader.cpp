@@ -78,9 +78,11 @@ BENCHMARK(BM_AnswerLongestQuestion)->Unit(benchmark::kMicrosecond);
 
 // Every question of a set written in running text, as engineers type them,
 // each answered once per round: the counters give the median and the longest
-// answer over the set (the reader's goals are under 1 ms and under 5 ms).
-// The set is the model's held-out reader questions, or the file named by
-// QV_BENCH_QUESTIONS (a JSON list of records with a "q" member).
+// answer over the set in the last round (the reader's goals, over the
+// questions in running text the reader is judged on: a median under 0.5 ms
+// and the longest under 3 ms). The set is the model's held-out reader
+// questions, or the file named by QV_BENCH_QUESTIONS (a JSON list of records
+// with a "q" member).
 std::vector<std::string> question_set() {
   const char* path = std::getenv("QV_BENCH_QUESTIONS");
   std::ifstream in(path && *path ? path : QV_READER_QUESTIONS_PATH);

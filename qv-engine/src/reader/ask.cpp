@@ -803,9 +803,15 @@ void read_candidates(const NativeModel& model, const ReaderIndex& index, const s
     // The debug listing shows every reading, even those that change nothing.
     if (!debugging && any_complete) {
       if (most_scores.empty()) most_scores = most_reading_scores(index, model.data, candidates, to_read, annotation);
-      std::vector<std::size_t> unread = barred;
+      // A barred reading is never complete: those not read are held to
+      // the barred phase's test, the others to the later candidates' one.
+      std::vector<std::size_t> unread;
       for (std::size_t j = i; j < to_read; ++j) unread.push_back(j);
-      if ((settled = later_candidates_change_nothing(index, data, candidates, most_scores, unread, readings))) break;
+      float most_barred = 0.0f;
+      for (std::size_t j : barred) most_barred = std::max(most_barred, most_scores[j]);
+      settled = later_candidates_change_nothing(index, data, candidates, most_scores, unread, readings) &&
+                (barred.empty() || barred_readings_change_nothing(readings, most_barred));
+      if (settled) break;
     }
     const ProcedureRecord* procedure = procedure_of(i);
     if (!procedure) continue;

@@ -668,8 +668,7 @@ std::vector<float> most_reading_scores(const ReaderIndex& index, const ModelData
     std::optional<ProcedureWords> read_here;
     const ProcedureWords* words = find_procedure_words(index, procedure->key);
     if (!words) words = &read_here.emplace(procedure_words(*procedure));
-    // Only a lone "C" makes the two annotations differ.
-    const Annotation& read_by = annotation.read_by(annotation.c_as_celsius && reads_c_as_celsius(data, *procedure));
+    const Annotation& read_by = annotation_read_by(data, *procedure, annotation);
     most[i] = candidates[i].score + most_word_score(*procedure, *words, read_by);
   }
   return most;

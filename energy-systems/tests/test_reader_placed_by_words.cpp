@@ -16,10 +16,12 @@
 namespace {
 
 using energy::testing::expect_input;
+using energy::testing::expect_refused;
 using energy::testing::expect_refused_saying;
 using energy::testing::expect_solved_with_input;
 using energy::testing::input_text;
 using energy::testing::InputCase;
+using energy::testing::RefusedCase;
 using energy::testing::text_of;
 
 TEST(ReaderPlacedByWords, ASynonymNamesTheInputItStandsFor) {
@@ -365,3 +367,46 @@ TEST(ReaderPlacedByWords, TheCompassPointASurfaceFacesIsItsAzimuth) {
 }
 
 }  // namespace
+
+// A value named only by a place ("bus", "end", "side", "terminals") is not
+// an input's whose meaning says that place with another word before it:
+// the plant bus is not the infinite bus, nor by elimination the generator's
+// either. The grid, the system, the network a machine is tied to are the
+// infinite bus; a place named by the input's own word, its synonym or its
+// initials stays read.
+TEST(ReaderPlacedByWords, APlaceNamedByAnotherWordIsNotTheInputsPlace) {
+  const std::vector<RefusedCase> refused{
+      {"a plant bus is no infinite bus",
+       "Hi Ali, for the tie line: plant bus 230 kV, grid 220 kV, X = 45 ohm, 500 MW flowing. How much reactive power "
+       "reaches the infinite bus? Cheers, Bo",
+       ""},
+      {"a station bus beside the infinite bus",
+       "The station bus is at 132 kV and the infinite bus at 128 kV; transfer reactance 30 ohm, 150 MW. Find the power "
+       "angle.",
+       ""},
+      {"a load bus is no generator's", "A generator sends 200 MW over 60 ohm; load bus 240 kV, infinite bus 230 kV. What is the power angle?", ""},
+      {"a result asked at the grid end is not the generator end's",
+       "tie between the plant (115 kV) and the grid (110 kV) is 45 ohm. At 120 MW export, how much reactive power "
+       "reaches the grid end?",
+       ""},
+  };
+  for (const RefusedCase& c : refused) expect_refused(c);
+  const std::vector<InputCase> read{
+      {"the grid bus is the infinite bus",
+       "Hi Jo, the generator bus sits at 13.8 kV and the grid bus at 13.2 kV, with 1.2 ohm of tie reactance and 50 MW "
+       "exported. What is the power angle? Thanks, Al",
+       "V1", "\"13.2 kV\""},
+      {"the system bus is the infinite bus",
+       "A generator at 22 kV feeds 120 MW into the system bus at 21 kV through 2.5 ohm of reactance. Find the power angle.",
+       "V1", "\"21 kV\""},
+      {"sending and receiving ends are their own", "Power angle: sending end 230 kV, receiving end 220 kV, X 45 ohm, 500 MW.", "V2",
+       "\"230 kV\""},
+      {"the LV side is the low-voltage side's",
+       "A 20/0.4 kV 1000 kVA transformer with vk 6 %, vkr 1 %, P0 1.7 kW, i0 0.5 %: 600 kW and 200 kvar on the LV side. "
+       "Efficiency?",
+       "P", "\"600 kW\""},
+      {"the load end is the receiving end", "Short line: load end 33 kV, 6 MW at 0.9 pf lagging, R 2 ohm, X 5 ohm. Sending-end voltage?",
+       "Vr", "\"33 kV\""},
+  };
+  for (const InputCase& c : read) expect_solved_with_input(c);
+}

@@ -23,6 +23,7 @@
 #include "reader/list_words.h"  // per_unit_mark
 #include "reader/label_numbers.h"
 #include "reader/number_features.h"
+#include "reader/place_heads.h"
 #include "reader/lexicon.h"
 #include "reader/reasons.h"
 #include "reader/said_of_two.h"
@@ -612,6 +613,11 @@ void propose_placed_values(ReadingWork& work, const NumberTable& table, const Fe
         work.reading.doubts.push_back(make_doubt(Reason::UnknownValueWord, {w, value_text(tokens, n)}));
         break;
       }
+    // A value at a place named by another word than the input's own
+    // ("plant bus 230 kV" of the infinite-bus voltage) is not known to be
+    // this input's by the place word alone.
+    if (std::optional<std::string> word = other_place_word(work, n, input, *table.input_words[column]))
+      work.reading.doubts.push_back(make_doubt(Reason::UnknownValueWord, {*word, value_text(tokens, n)}));
     const QuantityRelation relation = relation_to(work, n, input, *table.input_words[column]);
     // Words that say another quantity than the input's describe the value
     // converted from it, not a result; the asked phrase's words describe the

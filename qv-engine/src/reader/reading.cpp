@@ -14,6 +14,7 @@
 #include "reader/annotate.h"
 #include "reader/asked_checks.h"
 #include "reader/asked_side.h"
+#include "reader/place_heads.h"
 #include "reader/asked_thing.h"
 #include "reader/asked_unit.h"
 #include "reader/comparison_signs.h"
@@ -399,6 +400,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
   check_asked_quantity(work, asked);
   if (std::optional<Doubt> reference = asked_reference_doubt(work)) reading.doubts.push_back(std::move(*reference));
   if (std::optional<Doubt> side = asked_side_doubt(work)) reading.doubts.push_back(std::move(*side));
+  if (std::optional<Doubt> place = asked_place_doubt(work)) reading.doubts.push_back(std::move(*place));
   unplace_values_of_other_things(reading);
   if (const std::optional<std::string> word = bare_word(work)) reading.doubts.push_back(make_doubt(Reason::BareWord, {*word}));
   reading.names_capability = question_names_capability(work);

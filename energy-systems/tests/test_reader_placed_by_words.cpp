@@ -373,7 +373,8 @@ TEST(ReaderPlacedByWords, TheCompassPointASurfaceFacesIsItsAzimuth) {
 // the plant bus is not the infinite bus, nor by elimination the generator's
 // either. The grid, the system, the network a machine is tied to are the
 // infinite bus; a place named by the input's own word, its synonym or its
-// initials stays read.
+// initials stays read. Of an input alone of its kind, only the contrary of
+// its own word ("sending" of "receiving-end") says another place.
 TEST(ReaderPlacedByWords, APlaceNamedByAnotherWordIsNotTheInputsPlace) {
   const std::vector<RefusedCase> refused{
       {"a plant bus is no infinite bus",
@@ -389,6 +390,12 @@ TEST(ReaderPlacedByWords, APlaceNamedByAnotherWordIsNotTheInputsPlace) {
        "tie between the plant (115 kV) and the grid (110 kV) is 45 ohm. At 120 MW export, how much reactive power "
        "reaches the grid end?",
        ""},
+      // One input of the kind: the contrary of its own word says another place.
+      {"the sending end of a line's receiving-end voltage",
+       "Medium line: sending end 33 kV, 10 MW at 0.9 pf lagging, R 5 ohm, X 12 ohm, B 0.0004 S. Sending-end current?",
+       "'sending'"},
+      {"a sending-end voltage of a short line",
+       "Short line: sending-end voltage 33 kV, 6 MW at 0.9 pf lagging, R 2 ohm, X 5 ohm. Regulation?", ""},
   };
   for (const RefusedCase& c : refused) expect_refused(c);
   const std::vector<InputCase> read{

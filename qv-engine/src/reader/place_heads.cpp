@@ -109,7 +109,10 @@ std::optional<std::string> other_place_word(const ReadingWork& work, const State
     const InputDecl& other = work.procedure.inputs[i];
     if (&other != &input && other.kind == input.kind && is_number_input(other)) others.push_back(&work.words.inputs[i]);
   }
-  if (others.empty()) return std::nullopt;
+  // With none, only a contrary of the input's own word before the place
+  // says another place ("sending end" of the receiving-end voltage); any
+  // other word there may name the same place ("the quarry end").
+  const bool alone = others.empty();
   const auto shared = [&](const std::string& w) {
     return std::all_of(others.begin(), others.end(), [&](const InputWords* o) { return o->words.contains(w); });
   };
@@ -131,6 +134,7 @@ std::optional<std::string> other_place_word(const ReadingWork& work, const State
     // A place the input's meaning names bare ("a fault at the terminals")
     // is any such place; the word before it only says whose.
     if (!has_own_place(input.meaning, at.place)) continue;
+    if (alone && !contrary_said(at.before, [&](const std::string& w) { return words.words.contains(w); })) continue;
     if (!other_place) other_place = at.before_raw;
   }
   return other_place;

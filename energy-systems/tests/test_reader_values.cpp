@@ -963,4 +963,23 @@ TEST(ReaderValues, AJoinedCountBeforeAWordOfPairsCountsNoThings) {
   for (const InputCase& c : read) energy::testing::expect_solved_with_input(c);
 }
 
+// A value before two words joined by "and" is one quantity in two states
+// only where both name that quantity: "75% load and lagging power factor"
+// says a load and a power factor not given, never 75 % of each.
+TEST(ReaderValues, AValueBeforeTwoQuantitiesGoesToNeitherByKindAlone) {
+  const std::string transformer =
+      ", 100 kVA 11000/415 V transformer, Req 12, Xeq 45, Rc 150000, Xm 40000 ohm. Efficiency?";
+  const std::vector<energy::testing::RefusedCase> refused{
+      {"a percent, a sign word after 'and'", "At 75% load and lagging power factor" + transformer, "'75%'"},
+      {"the sign word after the power factor", "At 75 % load and power factor lagging" + transformer, "'75 %'"},
+      {"a fraction", "At 0.75 load and leading power factor" + transformer, "'0.75'"},
+  };
+  for (const energy::testing::RefusedCase& c : refused) energy::testing::expect_refused(c);
+  const std::vector<InputCase> read{
+      {"each value said", "At 75% load and 0.9 lagging power factor" + transformer, "pf", "0.9"},
+      {"unity said", "At 75% load and unity power factor" + transformer, "load", "0.75"},
+  };
+  for (const InputCase& c : read) energy::testing::expect_solved_with_input(c);
+}
+
 }  // namespace

@@ -495,8 +495,15 @@ void join_repeated_result_places(ReadingWork& work, const NumberTable& table, As
 // goes to two inputs of one kind.
 void pair_values_said_of_two(const ReadingWork& work, const NumberTable& table, const FeatureTable& features,
                              AssignmentDecision& decision) {
+  // A plain number's kind says nothing of its quantity: two of them are
+  // one quantity only where their meanings end in the same noun (not "75%
+  // load and lagging power factor": a load and a power factor).
   std::vector<std::string> kinds;
-  for (const InputDecl* input : table.inputs) kinds.push_back(input->kind + "/" + input->type);
+  for (std::size_t c = 0; c < table.inputs.size(); ++c) {
+    const InputDecl& input = *table.inputs[c];
+    kinds.push_back(input.kind + "/" + input.type);
+    if (input.kind == "number") kinds.back() += "/" + table.input_words[c]->head_noun;
+  }
   for (std::size_t row = 0; row < table.numbers.size(); ++row) {
     const StatedNumber& n = table.numbers[row];
     if (!said_of_two(work.tokens, n.position, n.position + 1 + n.extent)) continue;

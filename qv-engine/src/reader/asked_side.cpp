@@ -72,10 +72,9 @@ std::optional<Doubt> asked_side_doubt(const ReadingWork& work) {
   if (std::none_of(nouns.begin(), nouns.end(), [&](const std::string& n) { return meaning.contains(n); }))
     return std::nullopt;
   const NounPhrase& asked = work.annotation.asked_phrase;
-  if (asked.head_positions.empty()) return std::nullopt;
-  std::size_t last = *std::max_element(asked.head_positions.begin(), asked.head_positions.end());
-  if (!asked.complement_positions.empty())
-    last = std::max(last, *std::max_element(asked.complement_positions.begin(), asked.complement_positions.end()));
+  const std::optional<std::size_t> end_of_asked = asked.last_position();
+  if (!end_of_asked) return std::nullopt;
+  const std::size_t last = *end_of_asked;
   const std::vector<AskToken>& tokens = work.tokens;
   for (std::size_t k = last + 1; k < tokens.size() && k <= last + kMostWordsToSide; ++k) {
     if (tokens[k].kind != TokenKind::Word) return std::nullopt;

@@ -149,10 +149,9 @@ std::optional<Doubt> asked_place_doubt(const ReadingWork& work) {
   const OutputWords& words = work.words.outputs[o];
   const std::string& meaning = output->meaning;
   const NounPhrase& asked = work.annotation.asked_phrase;
-  if (asked.head_positions.empty()) return std::nullopt;
-  std::size_t last = *std::max_element(asked.head_positions.begin(), asked.head_positions.end());
-  if (!asked.complement_positions.empty())
-    last = std::max(last, *std::max_element(asked.complement_positions.begin(), asked.complement_positions.end()));
+  const std::optional<std::size_t> end_of_asked = asked.last_position();
+  if (!end_of_asked) return std::nullopt;
+  const std::size_t last = *end_of_asked;
   const std::vector<AskToken>& tokens = work.tokens;
   const std::vector<std::string> meaning_words(words.meaning_words.begin(), words.meaning_words.end());
   // The words closing the asked sentence, up to its mark.

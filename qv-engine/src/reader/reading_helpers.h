@@ -7,6 +7,7 @@
 // All functions are pure, keep no state and never fail.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -31,6 +32,16 @@ struct NounPhrase {
   std::vector<std::string> complement;  // after "of", "in", "for", "about", "around"
   std::vector<std::size_t> head_positions;        // of the head words' tokens, parallel to head
   std::vector<std::size_t> complement_positions;  // parallel to complement
+
+  // The token of the phrase's last word, head or complement; none where no
+  // head was read.
+  std::optional<std::size_t> last_position() const {
+    if (head_positions.empty()) return std::nullopt;
+    std::size_t last = *std::max_element(head_positions.begin(), head_positions.end());
+    if (!complement_positions.empty())
+      last = std::max(last, *std::max_element(complement_positions.begin(), complement_positions.end()));
+    return last;
+  }
 };
 
 struct ContextWord {

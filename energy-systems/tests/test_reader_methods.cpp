@@ -330,6 +330,61 @@ TEST(ReaderMethods, MisspeltAndUnknownNamesAreRefusedNamingTheOffered) {
   }
 }
 
+// A line's model named as the model the question chooses ("using the
+// short-line model", "short line approx", "treat it as a medium line", "the
+// long-line equations", "by hyperbolic functions") is answered by that
+// model's capability or refused, never by another line's; said of the line
+// alone ("a 300 km long line", "Medium line, 132 kV") it describes the line,
+// and a model chosen beside it is the one asked.
+TEST(ReaderMethods, ALineModelChosenIsNeverAnsweredByAnother) {
+  struct Case {
+    const char* name;
+    const char* question;
+    const char* solved_by;  // nullptr: refused
+  };
+  const Case cases[] = {
+      {"the short-line model of a line given its susceptance", "Medium line, 132 kV receiving end, 50 MW at 0.8 pf "
+       "lagging, R = 10 ohm, X = 40 ohm, B = 500 uS. Using the short-line model, find the sending-end voltage.",
+       nullptr},
+      {"a short line approximated, typed in haste", "hey, line 132kV at the load end, 50MW 0.8pf lag, R 10 ohm X 40 "
+       "ohm B 500uS, short line approx - what's Vs?", nullptr},
+      {"run as a short line, in a message", "Hi Tom, quick one on the 132 kV tie: R 10 ohm, X 40 ohm, B 500 uS, 50 MW "
+       "at 0.8 lagging at the far end. Can you run it as a short line and give me Vs? Thanks", nullptr},
+      {"the model after a label", "Given: Vr = 132 kV, P = 50 MW, pf 0.8 lagging, R = 10 ohm, X = 40 ohm, Y = 500 uS. "
+       "Model: short line. Find: sending-end voltage.", nullptr},
+      {"a 300 km long line by the short-line model", "A 300 km long line: 132 kV receiving end, 50 MW at 0.8 pf "
+       "lagging, R = 10 ohm, X = 40 ohm, B = 500 uS. Find the sending-end voltage using the short line model.",
+       nullptr},
+      {"the medium-line model without its susceptance", "A 132 kV line has R = 10 ohm, X = 40 ohm. It delivers 50 MW "
+       "at 0.8 pf lagging at 132 kV. Using the medium-line model, find the sending-end voltage.", nullptr},
+      {"treated as a medium line without its susceptance", "A 132 kV line has R = 10 ohm, X = 40 ohm. It delivers "
+       "50 MW at 0.8 pf lagging at 132 kV. Treat it as a medium line and find the sending-end voltage.", nullptr},
+      {"the long-line equations without the susceptance", "A 132 kV line has R = 10 ohm, X = 40 ohm. It delivers 50 "
+       "MW at 0.8 pf lagging at 132 kV. Using the long-line equations, find the sending-end voltage.", nullptr},
+      {"a medium line by the long-line equations", "Given: medium line, Vr = 132 kV, P = 50 MW, pf = 0.8 lag, R = 10 "
+       "ohm, X = 40 ohm, B = 500 uS. Find: Vs by the long-line equations.", "energy_long_line"},
+      {"a long line by the nominal pi method", "Long line by the nominal pi method: 132 kV receiving end, 50 MW at 0.8 "
+       "pf lagging, R = 10 ohm, X = 40 ohm, B = 500 uS. Find the sending-end voltage.", "energy_medium_line"},
+      {"hyperbolic functions", "A line has R = 10 ohm, X = 40 ohm and B = 500 uS in total per phase and delivers 50 "
+       "MW at 0.8 pf lagging at 132 kV. Using hyperbolic functions, find the sending-end voltage.", "energy_long_line"},
+      {"the equivalent pi, the exact circuit", "Given: Vr = 132 kV, P = 50 MW, pf 0.8 lagging, R = 10 ohm, X = 40 "
+       "ohm, B = 500 uS. Find the sending-end voltage with the equivalent-pi representation.", "energy_long_line"},
+      {"a line described by its length", "A 300 km long line: 132 kV receiving end, 50 MW at 0.8 pf lagging, R = 10 "
+       "ohm, X = 40 ohm, B = 500 uS. Find the sending-end voltage.", "energy_long_line"},
+      {"the short-line model heading the question", "Short-line model: 33 kV receiving end, 10 MW at 0.8 pf lagging, "
+       "R = 5 ohm, X = 12 ohm. Find the sending-end voltage.", "energy_short_line"},
+  };
+  for (const Case& c : cases) {
+    const qv::AskResult r = ask(c.question);
+    if (c.solved_by) {
+      EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << c.name << ": " << text_of(r, "message");
+      EXPECT_EQ(text_of(r, "capability"), c.solved_by) << c.name;
+    } else {
+      EXPECT_NE(text_of(r, "outcome"), "SOLVED") << c.name << ": " << text_of(r, "capability");
+    }
+  }
+}
+
 // Words that describe a method, and words of the model like a name's, are
 // no unknown or misspelt names: the question is read.
 TEST(ReaderMethods, WordsThatDescribeAMethodAreRead) {
@@ -360,6 +415,13 @@ TEST(ReaderMethods, WordsThatDescribeAMethodAreRead) {
       {"Relative air mass by the Kasten-Young formula at zenith 60 deg?", "energy_air_mass"},
       // A known name before an aside in brackets is read as that method.
       {"Solar declination on day 100 using the Spencer (1971) formula?", "energy_solar_declination"},
+      // Ordinary words of a line model's name are no name: "parameters" is
+      // no misspelt "parameter", "short-circuit" no variant of "short line".
+      {"A 300 km transmission line has total per-phase parameters R = 9 Ω, X = 96 Ω and shunt susceptance B = 1.05 "
+       "mS. It delivers 600 MW at 380 kV and 0.95 power factor lagging. Using the exact long-line model, find the "
+       "sending-end voltage.", "energy_long_line"},
+      {"Dear Leon, for the short-circuit model of the 230 kV tie (R = 8 ohm, X = 64 ohm per phase), what is its "
+       "per-unit reactance on a 100 MVA, 230 kV base? Regards, Vera", "energy_per_unit_impedance"},
       // "copper" is written like "Cooper", but is a word of the model.
       {"Transformer efficiency: 100 kVA, core loss 500 W, full-load copper loss 1200 W, half load at 0.8 power factor?",
        nullptr},

@@ -50,6 +50,8 @@ std::vector<NamedKind> rows_of(std::string_view section) {
     kind.fault_current = std::string(row_text(row, "fault_current"));
     kind.phases = static_cast<int>(row_number(row, "phases"));
     kind.to_ground = row_flag(row, "to_ground");
+    kind.chosen_only = row_flag(row, "chosen_only");
+    kind.ordinary_words = row_flag(row, "ordinary_words");
     rows.push_back(std::move(kind));
   }
   return rows;
@@ -225,6 +227,30 @@ const std::unordered_set<std::string>& first_words(const std::vector<NamedKind>&
   return other;
 }
 
+// Whether the name spanning tokens [first, end) is said as the model the
+// question chooses: a method noun or another word naming a model after it
+// ("the short-line model", "short line approx", "long-line equations"),
+// or a word choosing a model before it, an article or a label's colon
+// between ("treat it as a medium line", "using a short line", "Model:
+// short line"). Said otherwise ("a 200 km long line", "Medium line, 132
+// kV") it names the thing, which a question may describe by a model other
+// than the one it asks for.
+bool said_as_model(const std::vector<AskToken>& tokens, std::size_t first, std::size_t end) {
+  static const LexiconWords& after = role_words("model_said_after");
+  static const LexiconWords& before = role_words("model_chosen_before");
+  static const LexiconWords& articles = role_words("article");
+  const auto word_in = [&](std::size_t k, const LexiconWords& words) {
+    return tokens[k].kind == TokenKind::Word && words.contains(normalize_word(to_lower_case(tokens[k].text)));
+  };
+  if (end < tokens.size() && tokens[end].kind == TokenKind::Word &&
+      (is_method_noun(to_lower_case(tokens[end].text)) || word_in(end, after)))
+    return true;
+  std::size_t k = first;
+  if (k > 0 && word_in(k - 1, articles)) --k;
+  if (k > 0 && tokens[k - 1].kind == TokenKind::Symbol && tokens[k - 1].raw == ":") --k;
+  return k > 0 && word_in(k - 1, before);
+}
+
 // The rows' names found in the question's pieces (question_pieces of its
 // tokens).
 std::vector<NameMention> names_in_pieces(const std::vector<AskToken>& tokens, const std::vector<Piece>& pieces,
@@ -256,6 +282,7 @@ std::vector<NameMention> names_in_pieces(const std::vector<AskToken>& tokens, co
             if (!years.empty() && std::find(years.begin(), years.end(), year->year) == years.end()) break;
             end = year->end;
           }
+          if (row.chosen_only && !said_as_model(tokens, pieces[i].token, end)) continue;
           mentions.push_back({&row, pieces[i].token, end});
           break;
         }

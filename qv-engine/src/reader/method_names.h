@@ -52,6 +52,16 @@ struct NamedKind {
   // phases and ground); 0 phases for a method.
   int phases = 0;
   bool to_ground = false;
+  // A method's name that also describes the thing it models ("short line",
+  // "long line"): a mention only where the question says it as the model
+  // it chooses (said_as_model), since "a 200 km long line" or "Medium line,
+  // 132 kV" at the head of a question names the line, not the method.
+  bool chosen_only = false;
+  // A name made of ordinary English words ("distributed parameters",
+  // "short line"): a word written like one of them, or the name's first
+  // word joined to another ("short-circuit"), is that other word, no
+  // misspelt or unknown method.
+  bool ordinary_words = false;
 };
 
 // The phases a fault type's results are of, in order: its fault current's

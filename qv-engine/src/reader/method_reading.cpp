@@ -79,13 +79,20 @@ bool holds_key(const std::vector<std::string_view>& keys, std::string_view key) 
 // The methods of the capabilities of this capability's topic that are
 // each one method of one quantity ("Module temperature (Faiman)", "Cell
 // temperature (NOCT)", ...): the first name of each, in row order; empty
-// when the topic has fewer than two such capabilities.
+// when the topic has fewer than two such capabilities. A capability whose
+// model's name also describes the thing it models ("short line") is told
+// from the others by the thing the question describes as well, never by a
+// method named alone: it is none of them.
 std::vector<std::string> sibling_methods(const ReadingWork& work) {
   std::vector<std::string> keys, names;
   const std::vector<std::string_view> of_topic = keys_of_topic(work.model, work.procedure.topic);
+  const auto described = [](const std::string& key) {
+    return std::any_of(method_rows().begin(), method_rows().end(),
+                       [&](const NamedKind& r) { return r.chosen_only && r.capability == key; });
+  };
   for (const NamedKind& row : method_rows()) {
     if (!row.input.empty() || std::find(keys.begin(), keys.end(), row.capability) != keys.end()) continue;
-    if (!holds_key(of_topic, row.capability)) continue;
+    if (!holds_key(of_topic, row.capability) || described(row.capability)) continue;
     keys.push_back(row.capability);
     names.push_back(row.name);
   }
@@ -139,7 +146,7 @@ std::vector<std::string> naming_words_of(const ReadingWork& work, const std::vec
   std::vector<std::string> words;
   const std::vector<std::string_view> of_topic = topic.empty() ? std::vector<std::string_view>{} : keys_of_topic(work.model, topic);
   for (const NamedKind& row : rows) {
-    if (!topic.empty() && !holds_key(of_topic, row.capability)) continue;
+    if (row.ordinary_words || (!topic.empty() && !holds_key(of_topic, row.capability))) continue;
     for (const std::vector<FormWord>& form : row.form_words)
       for (const FormWord& w : form) {
         if (utf8::length_lossy(w.text) < kShortestMisspeltName ||
@@ -517,12 +524,14 @@ bool describing_ending(std::string_view word) {
 
 // Whether a hyphenated word is written as a method name the lexicon knows
 // with another last piece: "nominal-T" beside "nominal pi" names a model
-// this one is not.
+// this one is not. A name of ordinary words has none ("short-circuit" is
+// no variant of "short line").
 bool variant_of_known_method(std::string_view word) {
   static const std::vector<std::vector<std::string>> forms = [] {
     std::vector<std::vector<std::string>> out;
     for (const JsonValue& row : reader_lexicon().section("methods"))
       for (std::string_view form : row_texts(row, "forms")) {
+        if (row_flag(row, "ordinary_words")) break;
         std::vector<std::string> words = cut_pieces(to_lower_case(form), ' ');
         if (words.size() == 2) out.push_back(std::move(words));
       }

@@ -298,6 +298,13 @@ TEST(ReaderMethods, MisspeltAndUnknownNamesAreRefusedNamingTheOffered) {
       {"an air-mass table named alone", "Air mass by Bemporad for zenith 60°?", "it offers no method 'bemporad'"},
       {"a clear-sky model of two names", "Clear-sky GHI by Bird-Hulstrom, zenith 30°?",
        "it offers no method 'bird-hulstrom'"},
+      // A model named by ordinary words, chosen as the model: PVWatts's own
+      // cell temperature (the array's is by NOCT), an air mass computed
+      // for a spherical atmosphere; its "temperature coefficient" is none.
+      {"a cell-temperature model of another tool", "PV array: 5 kW, gamma -0.35 %/K, 900 W/m2 POA, 30 C ambient, NOCT "
+       "44 C. DC power with the PVWatts cell temperature model?", "it offers no method 'pvwatts cell temperature'"},
+      {"an air mass of a spherical atmosphere", "Air mass at zenith 80 deg, spherical atmosphere model?",
+       "it offers no method 'spherical atmosphere'"},
       // A word that ranks the method asked among others, where the
       // capability offers its methods by name, none of them named.
       {"a method ranked by a word", "Declination of the sun on day 200 using the exact method?",
@@ -422,6 +429,8 @@ TEST(ReaderMethods, WordsThatDescribeAMethodAreRead) {
        "sending-end voltage.", "energy_long_line"},
       {"Dear Leon, for the short-circuit model of the 230 kV tie (R = 8 ohm, X = 64 ohm per phase), what is its "
        "per-unit reactance on a 100 MVA, 230 kV base? Regards, Vera", "energy_per_unit_impedance"},
+      {"PV array: 5 kW, PVWatts temperature coefficient -0.35 %/K, 900 W/m2 POA, 30 C ambient, NOCT 44 C. DC power?",
+       "energy_pv_array_output"},
       // "copper" is written like "Cooper", but is a word of the model.
       {"Transformer efficiency: 100 kVA, core loss 500 W, full-load copper loss 1200 W, half load at 0.8 power factor?",
        nullptr},

@@ -507,6 +507,14 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        "temperature of 50 C, gamma -0.35 %/C. PVWatts DC power of each module?", ""},
       {"a module's power of a module's rating", "A 300 W module at 800 W/m2 and 45 C cell temperature, gamma -0.4%/C. "
        "DC power per module?", "pdc", 220.8, "W"},
+      // A capability named after a whole of modules or cells (a PV array,
+      // a stack) gives the whole's results however the question names it;
+      // a part after the unit the answer is asked in is asked too.
+      {"a module's power of a PV array named bare", "PV array 5 kW, gamma -0.4%/C, NOCT 45 C, POA 800 W/m2, 25 C: DC "
+       "power per module?", ""},
+      {"a cell's power after the unit asked", "Fuel cell stack 100 cells at 0.7 V, 200 A: power in kW per cell?", ""},
+      {"a cell's hydrogen after the unit asked", "Electrolyser stack, 50 cells at 1.9 V, 300 A: hydrogen in kg/h for "
+       "each cell?", ""},
       {"a string named bare: its current is each module's", "At a string current of 9 A, what voltage does each "
        "module sit at? Single-diode parameters: IL 9.8 A, I0 2e-10 A, Rs 0.27 ohm, Rsh 520 ohm, nNsVth 1.8 V.",
        "V", 37.1870676008, "V"},

@@ -28,15 +28,6 @@ std::optional<Doubt> change_not_held(const ReadingWork& work, const NounPhrase& 
 // Words closing the asked sentence that name the input the target is the
 // twin of, not the target ("the reactance in pu on the old base").
 std::optional<Doubt> twin_input_named_after(const ReadingWork& work, const NounPhrase& asked, std::size_t target);
-// A part said after the asked words ("per phase", "each cell") where the
-// capability speaks of such parts and the target is the whole's.
-std::optional<Doubt> part_not_held(const ReadingWork& work, const NounPhrase& asked, std::size_t target);
-// A period said with "per" after the asked words ("consumption per day")
-// where the target is no rate over it.
-std::optional<Doubt> period_not_held(const ReadingWork& work, const NounPhrase& asked, std::size_t target);
-// Whether the word at k is a period said with "per" that the target's unit
-// is over ("hour" of "the total cost per hour", of a cost in $/h).
-bool period_of_target(const ReadingWork& work, std::size_t k, std::size_t target);
 // A word passed over before the asked head that names another result of
 // the capability and not the chosen one ("the total ... (isotropic sky)").
 std::optional<Doubt> filler_not_held(const ReadingWork& work, const NounPhrase& asked, std::size_t target);

@@ -13,6 +13,7 @@
 #include "model/units.h"
 #include "reader/annotate.h"
 #include "reader/asked_phrase.h"
+#include "reader/asked_parts.h"
 #include "reader/asked_words_after.h"
 #include "reader/lexicon.h"
 #include "reader/list_words.h"

@@ -389,6 +389,16 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "held at the load end. How much real power is lost?", "is the receiving one"},
       {"held at the sending end of a short line", "Short line, R 1.2 ohm and X 2.9 ohm per phase, 3 MW at 0.9 pf "
        "lagging with 11 kV held at the sending end. Regulation?", "is the sending one"},
+      // A value said of the other winding, after it or before it, is no
+      // value of an input referred to this one.
+      {"referred to the secondary, of inputs referred to the primary", "Transformer 100 kVA, 11000/415 V, Req 0.02 "
+       "ohm, Xeq 0.06 ohm referred to the secondary, Rc 50 kohm, Xm 10 kohm, full load 0.8 lagging: efficiency?",
+       "'0.06 ohm referred to the secondary' is the secondary one"},
+      {"the secondary said before the value", "Transformer 100 kVA, 11000/415 V, secondary-referred Req = 0.02 ohm "
+       "and Xeq = 0.06 ohm, Rc = 50 kohm, Xm = 10 kohm, full load 0.8 lagging: efficiency?", "is the secondary one"},
+      {"reflected to the secondary winding, in a message", "Hi Sam, the 100 kVA 11000/415 V unit has Req 0.02 ohm "
+       "and Xeq 0.06 ohm reflected to the secondary winding, Rc 50 kohm, Xm 10 kohm. Regulation at full load, 0.8 pf "
+       "lagging? Thanks", "is the secondary one"},
       // A value said to be what a thing is (its level) is no change of it:
       // the load, the demand or the output "is" a value, nothing "by",
       // "more" or "increase" said of it, is no load step.

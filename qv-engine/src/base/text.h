@@ -41,6 +41,14 @@ constexpr bool all_ascii_digits(std::string_view s) {
   return true;
 }
 
+// Whether every byte of s is ASCII (true of ""): such text is its own
+// characters, byte for byte, and maps case letter for letter.
+constexpr bool is_ascii_text(std::string_view s) {
+  unsigned char bytes = 0;
+  for (char c : s) bytes |= static_cast<unsigned char>(c);
+  return bytes < 0x80;
+}
+
 // c with an ASCII capital made small (and the other way); any other byte
 // unchanged.
 constexpr char ascii_lower(char c) { return is_ascii_upper(static_cast<unsigned char>(c)) ? char(c - 'A' + 'a') : c; }

@@ -512,6 +512,25 @@ NounPhrase asked_beside_names(const std::vector<AskToken>& tokens, const Questio
   return after.head.empty() ? NounPhrase{} : after;
 }
 
+// Whether a word of the question says how conductors are arranged (the
+// list words of adjacent, outer and equilateral spacing), as
+// list_reading::says_word_of reads the three lists: the word or its
+// normal form. The lists are made one hash set once.
+bool says_arrangement(const std::vector<AskToken>& tokens) {
+  static const LexiconWords words = [] {
+    const list_reading::ListWords& list = list_reading::list_words();
+    LexiconWords out;
+    for (const std::set<std::string>* forms : {&list.adjacent, &list.outer, &list.equilateral})
+      out.insert(forms->begin(), forms->end());
+    return out;
+  }();
+  for (const AskToken& t : tokens)
+    if (t.kind == TokenKind::Word &&
+        (words.contains(t.text) || (!stays_normal(t.text) && words.contains(normalize_word(t.text)))))
+      return true;
+  return false;
+}
+
 // Fills what the later stages find in the annotation's tokens.
 void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
   const std::vector<AskToken>& tokens = a.tokens;
@@ -532,8 +551,7 @@ void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
   a.question_clause = find_question_clause(tokens);
   a.clause = asked_clause(tokens, a.question_clause);
   a.has_question_word = has_question_word(tokens, a.question_clause);
-  const list_reading::ListWords& list = list_reading::list_words();
-  a.says_arrangement = list_reading::says_word_of({&list.adjacent, &list.outer, &list.equilateral}, tokens);
+  a.says_arrangement = says_arrangement(tokens);
   a.names = question_names(tokens);
   a.asked_phrase = asked_beside_names(tokens, a.names, asked_phrase(tokens, a.question_clause));
   a.asked_unit = asked_unit_of(a);

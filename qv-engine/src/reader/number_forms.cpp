@@ -250,11 +250,11 @@ class NumberForms {
       glued += in_[k].raw;
     }
     for (std::size_t cut = 1; cut < t.raw.size(); ++cut) {
+      if (t.raw.size() - cut + glued.size() < 2) continue;
+      if (!words.contains(LowerCaseText(std::string_view(t.raw).substr(0, cut)).view())) continue;
       const std::string tail = std::string(std::string_view(t.raw).substr(cut)) + glued;
-      if (tail.size() < 2) continue;
       // The unit may be typed out of its case ("at leastw/m2").
-      if (words.contains(to_lower_case(std::string_view(t.raw).substr(0, cut))) &&
-          (parse_unit(tail).ok() || is_per_unit_text(tail) || !unit_case_readings(tail).empty())) {
+      if (parse_unit(tail).ok() || is_per_unit_text(tail) || !unit_case_readings(tail).empty()) {
         mark_unreadable(p, p + 1, out, next);
         return true;
       }

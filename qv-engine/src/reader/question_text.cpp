@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +18,28 @@
 namespace qv {
 
 namespace {
+
+// A list of the lexicon's words and the first bytes they open with: a word
+// whose first byte opens none of them is no word of the list, told without
+// hashing it. For lists asked of nearly every token.
+class FirstByteWords {
+ public:
+  explicit FirstByteWords(const LexiconWords& words) : words_(words) {
+    for (const std::string& w : words) {
+      if (w.empty()) has_empty_ = true;
+      else first_.set(static_cast<unsigned char>(w.front()));
+    }
+  }
+  bool contains(std::string_view word) const {
+    if (word.empty()) return has_empty_;
+    return first_.test(static_cast<unsigned char>(word.front())) && words_.contains(word);
+  }
+
+ private:
+  const LexiconWords& words_;
+  std::bitset<256> first_;
+  bool has_empty_ = false;
+};
 
 // A malformed number is quoted in the answer up to this many characters,
 // then cut with "…": a stretch glued over a long list would fill the
@@ -353,8 +376,8 @@ std::optional<UnitRun> read_unit_after(const std::vector<AskToken>& tokens, std:
   // Degrees Celsius said apart: "15 deg C", "15 degrees Celsius", "15 ° C".
   if (i + 2 < tokens.size()) {
     const AskToken &degree = tokens[i + 1], &scale = tokens[i + 2];
-    static const LexiconWords& degree_words = role_words("degree");
-    static const LexiconWords& celsius_words = role_words("celsius");
+    static const FirstByteWords degree_words(role_words("degree"));
+    static const FirstByteWords celsius_words(role_words("celsius"));
     const bool degree_word = raw_is(tokens, i + 1, "\u00B0") || degree_words.contains(degree.text);
     if (degree_word && scale.after_space && (raw_is(tokens, i + 2, "C") || celsius_words.contains(scale.text))) {
       if (TextResult<ParsedUnit> celsius = parse_unit("degC"); celsius.ok())
@@ -709,7 +732,7 @@ std::vector<bool> unit_tokens_read(const std::vector<AskToken>& tokens, const Un
   std::vector<bool> out(tokens.size(), false);
   for (std::size_t p = 0; p < tokens.size(); ++p) {
     const bool number = tokens[p].kind == TokenKind::Number && !is_exponent(tokens, p);
-    static const LexiconWords& unit_asked_words = role_words("unit_asked");
+    static const FirstByteWords unit_asked_words(role_words("unit_asked"));
     const bool unit_asked = tokens[p].kind == TokenKind::Word && unit_asked_words.contains(tokens[p].text);
     if (!number && !unit_asked) continue;
     std::size_t extent = 0;

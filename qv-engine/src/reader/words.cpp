@@ -78,6 +78,10 @@ void append_subscript(std::vector<char32_t>& out, char32_t c, bool& in_subscript
 // after them, so that a stray byte neither swallows a digit nor joins two
 // numbers, and every token's text is valid UTF-8.
 std::vector<char32_t> normalized_chars(std::string_view text) {
+  // ASCII text (nearly every question, and the model's and the lexicon's
+  // texts) holds no character to replace: its characters are its bytes.
+  if (is_ascii_text(text))
+    return std::vector<char32_t>(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(text.size(), kMaxQuestionChars)));
   std::vector<char32_t> out;
   // A character of the text gives at most two ("≤" is "<="), from no fewer
   // bytes: room for all at once.
@@ -155,7 +159,11 @@ std::vector<char32_t> superscripts_as_powers(const std::vector<char32_t>& in) {
 std::string encode(const std::vector<char32_t>& chars, std::size_t begin, std::size_t end) {
   std::string out;
   out.reserve(end - begin);
-  for (std::size_t k = begin; k < end; ++k) utf8::append(out, chars[k]);
+  for (std::size_t k = begin; k < end; ++k) {
+    // An ASCII character is its own byte in UTF-8.
+    if (chars[k] < 0x80) out.push_back(static_cast<char>(chars[k]));
+    else utf8::append(out, chars[k]);
+  }
   return out;
 }
 
@@ -663,7 +671,10 @@ void counted_times_as_of(std::vector<AskToken>& tokens) {
 
 
 std::vector<AskToken> tokenize(std::string_view text) {
-  std::vector<AskToken> tokens = Scanner(superscripts_as_powers(normalized_chars(text))).run();
+  // Every superscript lies beyond ASCII: ASCII text has no power to rewrite.
+  std::vector<char32_t> chars = normalized_chars(text);
+  if (!is_ascii_text(text)) chars = superscripts_as_powers(chars);
+  std::vector<AskToken> tokens = Scanner(std::move(chars)).run();
   counted_times_as_of(tokens);
   return tokens;
 }

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -458,6 +460,23 @@ std::optional<AskedKind> asked_kind_of(const Annotation& a) {
 // ---------------------------------------------------------------------------
 // 2. The annotation
 
+// read_unit_after of every token.
+std::vector<std::optional<UnitRun>> units_after(const std::vector<AskToken>& tokens) {
+  std::vector<std::optional<UnitRun>> out(tokens.size());
+  for (std::size_t i = 0; i < tokens.size(); ++i) out[i] = read_unit_after(tokens, i);
+  return out;
+}
+
+// Whether two lists of tokens are the same, token for token, in all that
+// any reading of them reads.
+bool same_tokens(const std::vector<AskToken>& a, const std::vector<AskToken>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const AskToken& x, const AskToken& y) {
+    return x.kind == y.kind && x.after_space == y.after_space && x.between_bars == y.between_bars &&
+           std::bit_cast<std::uint64_t>(x.value) == std::bit_cast<std::uint64_t>(y.value) && x.text == y.text &&
+           x.raw == y.raw;
+  });
+}
+
 // The question's tokens as read and the typed spans over them. A number
 // written with a sign apart from it ("- 0.13", "negative 0.13", after a link
 // or at a value's start) or with thousands separators ("1,500") becomes one
@@ -467,11 +486,15 @@ std::optional<AskedKind> asked_kind_of(const Annotation& a) {
 // "directions" and "months". With c_is_celsius, a lone "C" after a number
 // ("15 C") is read as degrees Celsius ("15 degC"); a "C rate" stays as
 // written. read_celsius is set to whether some "C" was read so.
+// units_after[i] is read_unit_after(tokens, i) for every token.
 Annotation read_forms(const std::vector<AskToken>& tokens, bool c_is_celsius, const std::set<std::string>& lower_symbols,
-                      bool& read_celsius) {
+                      const std::vector<std::optional<UnitRun>>& units_after, bool& read_celsius) {
   Annotation out;
   out.tokens.reserve(tokens.size());  // most tokens are kept as they are
-  read_celsius = read_number_forms(tokens, c_is_celsius, lower_symbols, out);
+  read_celsius = read_number_forms(tokens, c_is_celsius, lower_symbols, units_after, out);
+  // Where no number is written in another form (nearly every question) the
+  // tokens are the question's, and so are the units after them.
+  if (same_tokens(tokens, out.tokens)) out.unit_after = units_after;
   read_typed_spans(out);
   return out;
 }
@@ -534,8 +557,7 @@ bool says_arrangement(const std::vector<AskToken>& tokens) {
 // Fills what the later stages find in the annotation's tokens.
 void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
   const std::vector<AskToken>& tokens = a.tokens;
-  a.unit_after.resize(tokens.size());
-  for (std::size_t i = 0; i < tokens.size(); ++i) a.unit_after[i] = read_unit_after(tokens, i);
+  if (a.unit_after.size() != tokens.size()) a.unit_after = units_after(tokens);  // unless read with the forms
   a.unit_token = unit_tokens(tokens, a.unit_after);
   // A unit typed out of case ("2mw") is the unit of its number whichever
   // reading a capability gives it.
@@ -585,8 +607,10 @@ void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
   const auto add_word = [&](const std::string& w, std::size_t k) {
     std::vector<std::size_t>& at = a.word_tokens[w];
     if (!at.empty() && at.back() == k) return;
+    // A word listed under a token already is among the words already.
+    const bool first_token = at.empty();
     at.push_back(k);
-    a.words.insert(w);
+    if (first_token) a.words.insert(w);
   };
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     if (tokens[k].kind != TokenKind::Word) continue;
@@ -637,14 +661,15 @@ QuestionAnnotation annotate_question(const std::vector<AskToken>& tokens, const 
                                      const std::set<std::string>& lower_symbols) {
   QuestionAnnotation out;
   bool read_celsius = false;
-  Annotation celsius = read_forms(tokens, true, lower_symbols, read_celsius);
+  const std::vector<std::optional<UnitRun>> units = units_after(tokens);  // for both readings of a "C"
+  Annotation celsius = read_forms(tokens, true, lower_symbols, units, read_celsius);
   find_what_is_said(celsius, symbols);
   if (!read_celsius) {
     out.as_written = std::move(celsius);  // no "C" to read otherwise
     return out;
   }
   bool read_none = false;
-  out.as_written = read_forms(tokens, false, lower_symbols, read_none);
+  out.as_written = read_forms(tokens, false, lower_symbols, units, read_none);
   find_what_is_said(out.as_written, symbols);
   out.c_as_celsius = std::move(celsius);
   return out;

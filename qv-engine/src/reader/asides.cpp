@@ -277,6 +277,7 @@ class AsideFinder {
     event_times();
     emptied_brackets();
     std::vector<AskToken> out;
+    out.reserve(t_.size());
     for (std::size_t k = 0; k < t_.size(); ++k) {
       if (dropped_[k]) continue;
       out.push_back(t_[k]);

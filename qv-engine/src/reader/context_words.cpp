@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/text_pieces.h"
 #include "reader/lexicon.h"
 #include "reader/list_words.h"
 #include "reader/question_text.h"
@@ -64,8 +65,9 @@ void take_context(const std::vector<AskToken>& tokens, std::size_t count, Step n
     if (and_word.contains(t.text)) return;
     const float weight = weight_of(taken);
     ++taken;
-    for (const std::string& piece : hyphen_pieces(t.text)) {
-      std::string normal = normalize_word(piece);
+    // The pieces of hyphen_pieces, read where they lie.
+    for (std::string_view piece : TextPieces(t.text, '-')) {
+      std::string normal = normalize_word(without_apostrophes(piece));
       if (!is_stop_word(normal)) out.push_back({std::move(normal), weight, *i});
     }
   }

@@ -131,4 +131,14 @@ std::optional<double> number_word_value_anywhere(std::string_view word) {
   return at == values.end() ? std::nullopt : std::optional<double>(at->second);
 }
 
+std::optional<UnitRun> unit_ending(const std::vector<AskToken>& tokens) {
+  for (std::size_t run = 1; run <= kMaxUnitTokens && run < tokens.size(); ++run) {
+    const std::size_t number = tokens.size() - 1 - run;
+    if (tokens[number].kind != TokenKind::Number) continue;
+    std::optional<UnitRun> unit = read_unit_after(tokens, number);
+    if (unit && unit->tokens == run && unit->per.empty()) return unit;
+  }
+  return std::nullopt;
+}
+
 }  // namespace qv

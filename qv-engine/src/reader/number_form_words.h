@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "reader/question_text.h"
 #include "reader/words.h"
 
 namespace qv {
@@ -44,5 +45,9 @@ bool is_count_word(std::string_view word);
 // words that say it only after another included ("unity": 1 without its
 // "power factor", "half": 0.5); none for another word.
 std::optional<double> number_word_value_anywhere(std::string_view word);
+
+// The unit of the number whose unit ends the tokens ("20 kV" of "a 20
+// kV", the tokens read so far), or none.
+std::optional<UnitRun> unit_ending(const std::vector<AskToken>& tokens);
 
 }  // namespace qv

@@ -49,8 +49,10 @@ constexpr std::size_t kMaxGluedUnitTokens = 4;
 // the reader cannot read.
 class NumberForms {
  public:
-  NumberForms(const std::vector<AskToken>& tokens, bool c_is_celsius, const std::set<std::string>& lower_symbols)
-      : in_(tokens), units_(unit_tokens(tokens)), c_is_celsius_(c_is_celsius), symbols_(lower_symbols) {}
+  NumberForms(const std::vector<AskToken>& tokens, bool c_is_celsius, const std::set<std::string>& lower_symbols,
+              const std::vector<std::optional<UnitRun>>& units_after)
+      : in_(tokens), units_after_(units_after), units_(unit_tokens(tokens, units_after)), c_is_celsius_(c_is_celsius),
+        symbols_(lower_symbols) {}
 
   void run(Annotation& out) {
     for (std::size_t p = 0; p < in_.size();) {
@@ -356,7 +358,7 @@ class NumberForms {
     // A reading as typed among several ("mvar": mvar or Mvar) is unclear even
     // though the unit reads as written.
     const bool as_typed_among = readings.size() > 1 && readings.front() == in_[p + 1].raw;
-    if (readings.size() < 2 || (read_unit_after(in_, p) && !as_typed_among)) return false;
+    if (readings.size() < 2 || (unit_after(p) && !as_typed_among)) return false;
     Span span;
     span.kind = SpanKind::UnitUnclear;
     span.first = out.tokens.size();
@@ -510,7 +512,7 @@ class NumberForms {
   // ("200/5 A") another kind of ratio: those stay unread.
   bool voltage_ratio(std::size_t p, Annotation& out, std::size_t& next) {
     if (!slash_pair_at(p)) return false;
-    const std::optional<UnitRun> unit = read_unit_after(in_, p + 2);
+    const std::optional<UnitRun> unit = unit_after(p + 2);
     static const std::optional<Dimension> volt = [] {
       TextResult<ParsedUnit> v = parse_unit("V");
       return v.ok() ? std::optional<Dimension>(v.value().dim) : std::nullopt;
@@ -553,7 +555,7 @@ class NumberForms {
     static const LexiconWords& date_words = role_words("date_on");
     if (p > 0 && is_word_in(in_[p - 1], date_words)) return false;
     if (p + 3 < in_.size() && !in_[p + 3].after_space && in_[p + 3].kind == TokenKind::Word) return false;
-    if (read_unit_after(in_, p + 2) || percent_after(in_, p + 2)) return false;
+    if (unit_after(p + 2) || percent_after(in_, p + 2)) return false;
     const double quotient = top.value / bottom.value;
     push_number(out, number_token(shortest_number(quotient).number_text(), quotient, top.after_space),
                 top.raw + "/" + bottom.raw);
@@ -586,7 +588,7 @@ class NumberForms {
       for (std::size_t back = 2; back <= std::min(p, kMaxUnitTokens + 1) && !start; ++back) {
         const std::size_t k = p - back;
         if (!is_number(in_[k])) continue;
-        std::optional<UnitRun> unit = read_unit_after(in_, k);
+        std::optional<UnitRun> unit = unit_after(k);
         if (unit && k + 1 + unit->tokens == p) {
           start = k;
           start_unit = std::move(unit);
@@ -594,7 +596,7 @@ class NumberForms {
       }
     }
     if (!start || percent_after(in_, *start)) return false;
-    const std::optional<UnitRun> end_unit = read_unit_after(in_, *after);
+    const std::optional<UnitRun> end_unit = unit_after(*after);
     if (!end_unit || (start_unit && !dimensions_equal(start_unit->unit.dim, end_unit->unit.dim) &&
                       !rating_holds(in_, *start, end_unit->unit.dim)))
       return false;
@@ -619,8 +621,8 @@ class NumberForms {
     if (p == 0 || p + 2 >= in_.size() || !is_number(in_[p]) || !is_word_in(in_[p - 1], starts) ||
         !is_word_in(in_[p + 1], ends) || !is_number(in_[p + 2]))
       return false;
-    if (read_unit_after(in_, p) || percent_after(in_, p)) return false;
-    const std::optional<UnitRun> unit = read_unit_after(in_, p + 2);
+    if (unit_after(p) || percent_after(in_, p)) return false;
+    const std::optional<UnitRun> unit = unit_after(p + 2);
     if (!unit) return false;
     out.tokens.push_back(in_[p]);
     for (std::size_t k = p + 3; k < p + 3 + unit->tokens; ++k) {
@@ -640,7 +642,7 @@ class NumberForms {
     if (!is_number(in_[p - 2]) || real_unit.kind != TokenKind::Word || !unsigned_number(number) || !number.after_space)
       return false;
     const bool real = real_unit.raw == "W" || names_prefixed_unit(real_unit.raw, "W");
-    const std::optional<UnitRun> reactive = read_unit_after(in_, p + 1);
+    const std::optional<UnitRun> reactive = unit_after(p + 1);
     if (!real || !reactive || !(reactive->text == "var" || names_prefixed_unit(reactive->text, "var"))) return false;
     next = p + 1;
     return true;
@@ -652,30 +654,18 @@ class NumberForms {
   // with the other sign, within the bracket, and nothing else.
   bool restated_with_sign(std::size_t p, std::size_t& next) const {
     if (!is_number(in_[p]) || in_[p].value <= 0.0) return false;
-    const std::optional<UnitRun> unit = read_unit_after(in_, p);
+    const std::optional<UnitRun> unit = unit_after(p);
     if (!unit) return false;
     const std::size_t open = p + unit->tokens + 1;
     if (open >= in_.size() || in_[open].raw != "(") return false;
     for (std::size_t k = open + 1; k < in_.size() && k < open + kMaxRestatingTokens && in_[k].raw != ")"; ++k) {
       if (!is_number(in_[k])) continue;
-      const std::optional<UnitRun> again = read_unit_after(in_, k);
+      const std::optional<UnitRun> again = unit_after(k);
       if (in_[k].value != -in_[p].value || !again || again->text != unit->text) return false;
       next = open;
       return true;
     }
     return false;
-  }
-
-  // The unit of the number whose unit ends the tokens read so far ("20 kV"
-  // of "a 20 kV"), or none.
-  static std::optional<UnitRun> unit_ending(const Annotation& out) {
-    for (std::size_t run = 1; run <= kMaxUnitTokens && run < out.tokens.size(); ++run) {
-      const std::size_t number = out.tokens.size() - 1 - run;
-      if (!is_number(out.tokens[number])) continue;
-      std::optional<UnitRun> unit = read_unit_after(out.tokens, number);
-      if (unit && unit->tokens == run && unit->per.empty()) return unit;
-    }
-    return std::nullopt;
   }
 
   // A value whose unit a hyphen joins to a word, "a 20°-tilted roof", "a
@@ -684,7 +674,7 @@ class NumberForms {
     if (!is_symbol_raw(in_[p], "-") || in_[p].after_space || p + 1 >= in_.size()) return false;
     const AskToken& word = in_[p + 1];
     if (word.kind != TokenKind::Word || word.after_space || parse_unit(word.raw).ok()) return false;
-    if (!unit_ending(out)) return false;
+    if (!unit_ending(out.tokens)) return false;
     AskToken apart = word;
     apart.after_space = true;
     out.tokens.push_back(std::move(apart));
@@ -699,8 +689,8 @@ class NumberForms {
     if (!is_symbol_raw(in_[p], "/") || in_[p].after_space || p + 1 >= in_.size() || !unsigned_number(in_[p + 1]) ||
         in_[p + 1].after_space)
       return false;
-    const std::optional<UnitRun> before = unit_ending(out);
-    const std::optional<UnitRun> after = read_unit_after(in_, p + 1);
+    const std::optional<UnitRun> before = unit_ending(out.tokens);
+    const std::optional<UnitRun> after = unit_after(p + 1);
     if (!before || !after || is_dimensionless(before->unit.dim) || !dimensions_equal(before->unit.dim, after->unit.dim))
       return false;
     for (std::size_t k = p; k <= p + 1; ++k) {
@@ -769,7 +759,7 @@ class NumberForms {
       return out;
     }();
     if (!is_number(in_[p]) || p == 0 || std::isnan(in_[p].value)) return false;
-    if (read_unit_after(in_, p) || percent_after(in_, p)) return false;
+    if (unit_after(p) || percent_after(in_, p)) return false;
     if (p + 1 < in_.size() && glued(p + 1) && !is_clause_end(in_[p + 1].raw)) return false;
     std::size_t name = p - 1;
     if ((in_[name].raw == "=" || in_[name].raw == ":") && name > 0) --name;
@@ -783,7 +773,7 @@ class NumberForms {
     while (first > 0 && !is_sentence_mark(in_[first - 1].raw)) --first;
     while (end < in_.size() && !is_sentence_mark(in_[end].raw)) ++end;
     for (std::size_t k = first; k < end; ++k) {
-      const std::optional<UnitRun> run = is_number(in_[k]) ? read_unit_after(in_, k) : std::nullopt;
+      const std::optional<UnitRun> run = is_number(in_[k]) ? unit_after(k) : std::nullopt;
       const bool own = row->beside && run && run->unit.factor == row->parsed.factor;
       if (run && dimensions_equal(run->unit.dim, row->parsed.dim) && !own) return false;
     }
@@ -847,7 +837,7 @@ class NumberForms {
   // above zero"). A number written with its sign too is not read.
   bool sign_said_after(std::size_t p, Annotation& out, std::size_t& next) {
     if (!is_number(in_[p])) return false;
-    const std::optional<UnitRun> run = read_unit_after(in_, p);
+    const std::optional<UnitRun> run = unit_after(p);
     const std::size_t k = p + 1 + (run ? run->tokens : 0);
     const RowAt at = direction_at(in_, k);
     if (!at.row || !row_flag(*at.row, "of_number")) return false;
@@ -913,7 +903,7 @@ class NumberForms {
           // A value with a unit after the phrase is the value the whole
           // name says ("copper loss at full load of 2000 W"): the word
           // names it and is no number of its own.
-          if (read_unit_after(in_, after + 1)) return false;
+          if (unit_after(after + 1)) return false;
           push_unreadable(out, p, after + 2);
           next = after + 2;
           return true;
@@ -979,7 +969,14 @@ class NumberForms {
     out.spans.push_back(std::move(span));
   }
 
+  // read_unit_after(in_, k), read once for the question; none past its tokens.
+  const std::optional<UnitRun>& unit_after(std::size_t k) const {
+    static const std::optional<UnitRun> none;
+    return k < units_after_.size() ? units_after_[k] : none;
+  }
+
   const std::vector<AskToken>& in_;
+  const std::vector<std::optional<UnitRun>>& units_after_;
   const std::vector<bool> units_;  // the units written after a number or after "in"
   bool c_is_celsius_;
   std::vector<bool> said_sign_;  // the tokens of a sign said after its number, read with it
@@ -990,8 +987,8 @@ class NumberForms {
 }  // namespace
 
 bool read_number_forms(const std::vector<AskToken>& tokens, bool c_is_celsius, const std::set<std::string>& lower_symbols,
-                       Annotation& out) {
-  NumberForms forms(tokens, c_is_celsius, lower_symbols);
+                       const std::vector<std::optional<UnitRun>>& units_after, Annotation& out) {
+  NumberForms forms(tokens, c_is_celsius, lower_symbols, units_after);
   forms.run(out);
   return forms.read_celsius();
 }

@@ -70,6 +70,10 @@ class TypedSpans {
     return true;
   }
   bool glued(std::size_t k) const { return k < t_.size() && !t_[k].after_space; }
+  // read_unit_after(t_, k): the annotation's where read with its forms.
+  std::optional<UnitRun> unit_after(std::size_t k) const {
+    return a_.unit_after.size() == t_.size() ? a_.unit_after_token(k) : read_unit_after(t_, k);
+  }
 
   void add(Span span) {
     const std::size_t index = a_.spans.size();
@@ -235,7 +239,7 @@ class TypedSpans {
     double real = 0.0, sign = 1.0;
     std::size_t joint = p + 1;  // the sign between the parts
     if (is_number(t_[p]))
-      if (const std::optional<UnitRun> run = read_unit_after(t_, p); run && p + 1 + run->tokens < t_.size()) {
+      if (const std::optional<UnitRun> run = unit_after(p); run && p + 1 + run->tokens < t_.size()) {
         real_unit = run->text;
         joint = p + 1 + run->tokens;
       }
@@ -267,7 +271,7 @@ class TypedSpans {
     const std::optional<double> imag = parse_float_text(imag_text);
     if (!imag) return false;
     std::string unit;
-    if (const std::optional<UnitRun> run = read_unit_after(t_, end - 1); run && end < t_.size()) {
+    if (const std::optional<UnitRun> run = unit_after(end - 1); run && end < t_.size()) {
       unit = run->text;
       end += run->tokens;
     }
@@ -326,7 +330,7 @@ class TypedSpans {
     if (!at.row && !degree) {
       at = bracketed_direction(k);
       if (at.row && !row_text(*at.row, "choice").empty()) at = {};
-      std::optional<UnitRun> run = read_unit_after(t_, p);
+      std::optional<UnitRun> run = unit_after(p);
       if (!run) run = unit_word_after(t_, p);  // "5 hours behind UTC"
       if (!at.row && run && p + 1 + run->tokens < t_.size()) {
         k = p + 1 + run->tokens;

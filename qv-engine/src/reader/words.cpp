@@ -772,10 +772,11 @@ std::string normalize_word(std::string_view word) {
   return std::string(word);
 }
 
-std::vector<std::string> content_words(std::string_view text) {
+namespace {
+
+// content_words, found afresh.
+std::vector<std::string> content_words_of(std::string_view text) {
   std::vector<std::string> out;
-  // Nearly every text asked of is a declaration's or the lexicon's, read
-  // again by every reading: its tokens are kept.
   for (const AskToken& t : tokens_of_text(text)) {
     if (t.kind != TokenKind::Word) continue;
     const std::string w = without_apostrophes(t.text);
@@ -791,6 +792,20 @@ std::vector<std::string> content_words(std::string_view text) {
       start = dash + 1;
     }
   }
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string> content_words(std::string_view text) {
+  // Nearly every text asked of is a declaration's or the lexicon's, read
+  // again by every reading: its words are kept per thread, up to a bound
+  // (many models read in one thread), past which a text's are found afresh.
+  constexpr std::size_t kMaxCachedTexts = 8192;
+  thread_local std::unordered_map<std::string, std::vector<std::string>, TextHash, std::equal_to<>> cache;
+  if (const auto it = cache.find(text); it != cache.end()) return it->second;
+  std::vector<std::string> out = content_words_of(text);
+  if (cache.size() < kMaxCachedTexts) cache.emplace(std::string(text), out);
   return out;
 }
 

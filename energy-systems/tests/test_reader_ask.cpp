@@ -284,4 +284,31 @@ TEST(ReaderAskData, CandidatesReadTogetherGiveTheAnswerReadInTurn) {
   }
 }
 
+// A candidate whose capability names no result, scoring below a complete
+// reading in hand, is passed over: the answer is the one every candidate's
+// reading gives (the debug listing reads them all, and lists the readings
+// that name no result).
+TEST(ReaderAskData, ReadingsNamingNoResultBelowACompleteOneChangeNothing) {
+  const std::vector<std::string> questions = {
+      "How much heat does a 40-cell fuel cell stack give off at 60 A and 0.7 V per cell (LHV basis)?",
+      "Water consumed in kg/s by a 100-cell electrolysis stack at 2000 A and 1.9 V per cell?",
+      "DC power flow: branches 1-2 0.2 pu and 2-3 0.1 pu reactance; bus 2 has no net injection and bus 3 draws "
+      "0.5 pu. What does the slack bus supply?",
+      "Temperature derating factor of a 4 kW array with NOCT 46°C and a coefficient of -0.4%/°C at 900 W/m² and "
+      "28°C ambient?",
+  };
+  for (const std::string& question : questions) {
+    SCOPED_TRACE(question);
+    const std::string passing_over = qv::json_write(ask(question));
+    ::setenv("QV_ASK_DEBUG", "1", 1);
+    testing::internal::CaptureStderr();
+    const std::string reading_all = qv::json_write(ask(question));
+    const std::string listing = testing::internal::GetCapturedStderr();
+    ::unsetenv("QV_ASK_DEBUG");
+    EXPECT_EQ(passing_over, reading_all);
+    EXPECT_NE(listing.find("complete true"), std::string::npos);
+    EXPECT_NE(listing.find("no_result_named"), std::string::npos);
+  }
+}
+
 }  // namespace

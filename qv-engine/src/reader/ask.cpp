@@ -21,6 +21,8 @@
 #include "base/utf8.h"
 #include "reader/annotate.h"
 #include "reader/asked_checks.h"
+#include "reader/asked_output.h"
+#include "reader/asked_unit.h"
 #include "reader/ask_result.h"
 #include "reader/asides.h"
 #include "reader/documented.h"
@@ -729,6 +731,43 @@ bool later_candidates_change_nothing(const ReaderIndex& index, const ModelData& 
   return later_readings_change_nothing(readings, most_of_its_result, most);
 }
 
+// Whether the reading of a capability names no result: the asked words name
+// none of its outputs and tie none (the thing said could tell tied ones
+// apart), and no asked unit, money or place names one. What names the
+// result is read from the question and the capability alone, before any
+// value is placed, so this is known without the reading; the reading then
+// doubts that no result is named. False for a capability whose words the
+// index does not keep.
+bool names_no_result(const ReaderIndex& index, const ModelData& data, const ProcedureRecord& procedure,
+                     const QuestionAnnotation& question) {
+  const ProcedureWords* words = find_procedure_words(index, procedure.key);
+  if (!words) return false;
+  const Annotation& annotation = annotation_read_by(data, procedure, question);
+  const AskedOutput& asked = read_asked_output_once(procedure, *words, annotation);
+  if (asked.symbol || asked.tied.size() > 1) return false;
+  // With one output tied nothing else is asked (read_with_capability).
+  return !asked.tied.empty() ||
+         (!annotation.counted_unit && !annotation.asked_money && !has_output_at_place(procedure) &&
+          !output_by_unit_alone(data, procedure, *words, annotation));
+}
+
+// Whether a candidate's reading, scoring at most `most`, changes nothing
+// whatever is read after it, so need not be made: a complete reading in
+// hand scores above it and its capability names no result. Its reading is
+// then never complete, and its doubt that no result is named leaves the
+// question unread: it is not the one reading that reads the whole question
+// (reads_whole_question). It gives no result, so it names no capability
+// that puts the readings barred by a name last (sort_readings); it comes
+// after the best complete reading whatever else is read (the best one's
+// score only grows), so it is not the first reading either, and the answer
+// is the one the other readings give.
+bool reading_changes_nothing(const ReaderIndex& index, const ModelData& data, const ProcedureRecord& procedure,
+                             const QuestionAnnotation& question, float most, const std::vector<Reading>& readings) {
+  const bool below_a_complete = std::any_of(readings.begin(), readings.end(),
+                                            [&](const Reading& r) { return r.complete() && most < r.score; });
+  return below_a_complete && names_no_result(index, data, procedure, question);
+}
+
 // A candidate's reading made ahead of the loop that takes it, on one of
 // the pool's threads: the reading, or the exception reading it threw,
 // thrown again where the loop takes it (where it would have been thrown).
@@ -742,7 +781,9 @@ struct ReadAhead {
 // not read yet cannot change the answer. Candidates another capability's
 // method or fault type named bars are read last, and only while the
 // readings made leave the others a say (barred_readings_change_nothing);
-// the debug listing shows them all.
+// one whose reading changes nothing whatever is read after it
+// (reading_changes_nothing) is passed over. The debug listing shows them
+// all.
 //
 // Most questions are settled by their first reading, which is read alone.
 // Where the loop must read on, the next candidates it would read (as many
@@ -778,11 +819,19 @@ void read_candidates(const NativeModel& model, const ReaderIndex& index, const s
   };
   const std::size_t together = debugging ? 1 : reading_threads();
   std::vector<ReadAhead> ahead(to_read);
+  // Whether the loop passes over candidate i's reading, with a complete
+  // reading in hand (reading_changes_nothing): once it would, it always
+  // would, for the readings in hand only grow.
+  const auto passed_over = [&](std::size_t i, const ProcedureRecord& procedure, bool any_complete) {
+    return !debugging && any_complete &&
+           reading_changes_nothing(index, data, procedure, annotation, most_scores[i], readings);
+  };
   // Reads ahead the candidates from i on that the loop would read next.
-  const auto read_ahead_from = [&](std::size_t i) {
+  const auto read_ahead_from = [&](std::size_t i, bool any_complete) {
     std::vector<std::pair<std::size_t, const ProcedureRecord*>> next;
     for (std::size_t j = i; j < to_read && next.size() < together; ++j)
-      if (const ProcedureRecord* procedure = procedure_of(j); procedure && !is_barred(j, *procedure))
+      if (const ProcedureRecord* procedure = procedure_of(j);
+          procedure && !is_barred(j, *procedure) && !passed_over(j, *procedure, any_complete))
         next.emplace_back(j, procedure);
     run_jobs(next.size(), [&](std::size_t k) {
       ReadAhead& made = ahead[next[k].first];
@@ -818,11 +867,12 @@ void read_candidates(const NativeModel& model, const ReaderIndex& index, const s
       barred.push_back(i);
       continue;
     }
+    if (passed_over(i, *procedure, any_complete)) continue;
     // A complete reading in hand is most often settled by one more reading,
     // read alone; without one (nothing is settled before one is made) or
     // once that has not settled it, the loop reads on in rounds.
     if (read_here > (any_complete ? 1 : 0) && together > 1 && !ahead[i].reading && !ahead[i].error)
-      read_ahead_from(i);
+      read_ahead_from(i, any_complete);
     ++read_here;
     if (ahead[i].error) std::rethrow_exception(ahead[i].error);
     readings.push_back(ahead[i].reading ? std::move(*ahead[i].reading) : reading_of(i, *procedure));

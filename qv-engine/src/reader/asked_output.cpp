@@ -853,6 +853,11 @@ std::string place_input_of(const OutputDecl& output) {
 
 }  // namespace
 
+bool has_output_at_place(const ProcedureRecord& procedure) {
+  return std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
+                     [](const OutputDecl& o) { return !place_input_of(o).empty(); });
+}
+
 std::optional<std::string> output_at_stated_place(const ProcedureRecord& procedure, const ProcedureWords& words,
                                                   const Annotation& question, const std::vector<PlacedValue>& placed,
                                                   const ModelData& model) {

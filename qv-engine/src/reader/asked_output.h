@@ -91,6 +91,12 @@ std::optional<std::string> output_at_stated_place(const ProcedureRecord& procedu
                                                   const Annotation& question, const std::vector<PlacedValue>& placed,
                                                   const ModelData& model);
 
+// Whether an output of the procedure is asked at a place
+// (output_at_stated_place): its meaning closes with a word of the place and
+// an input ("wind speed at h2"). Without one, output_at_stated_place gives
+// none whatever the question states.
+bool has_output_at_place(const ProcedureRecord& procedure);
+
 // The unit an output's values are in: the one its meaning gives them in
 // ("in hours", "in kW"), else the SI unit of its kind; none for a plain
 // number.

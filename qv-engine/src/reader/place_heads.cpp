@@ -1,7 +1,6 @@
 #include "reader/place_heads.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 #include <vector>
 
@@ -9,7 +8,6 @@
 #include "reader/declaration_words.h"
 #include "reader/lexicon.h"
 #include "reader/qualifiers.h"
-#include "reader/reading_helpers.h"
 #include "reader/reading_helpers.h"
 #include "reader/reading_work.h"
 #include "reader/reasons.h"
@@ -20,16 +18,15 @@ namespace qv {
 
 namespace {
 
-// The words that name a place on a line, a bus system or a machine by
-// itself, whose word before says which ("sending end", "plant bus", "LV
-// side", "motor terminals").
-constexpr std::array<std::string_view, 6> kPlaceHeads = {"bus", "busbar", "end", "side", "terminal", "node"};
-
 // The most words read after the asked phrase for the place it is asked at.
 constexpr std::size_t kMostWordsToPlace = 5;
 
+// Whether a normalised word names a place on a line, a bus system or a
+// machine by itself, whose word before says which (the lexicon's
+// "place_head": "sending end", "plant bus", "LV side", "motor terminals").
 bool is_place_head(std::string_view word) {
-  return std::find(kPlaceHeads.begin(), kPlaceHeads.end(), word) != kPlaceHeads.end();
+  static const LexiconWords& heads = role_words("place_head");
+  return heads.contains(word);
 }
 
 // The word of a place and the word written right before it, both normalised

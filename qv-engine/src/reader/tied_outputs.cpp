@@ -25,11 +25,19 @@ namespace qv {
 
 namespace {
 
-// The words that say how a number of no unit is written, each with the
-// word an output's meaning says it by ("total loss as a fraction", "total
-// loss in percent").
-constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kNumberForms{
-    {{"fraction", "fraction"}, {"percent", "percent"}, {"percentage", "percent"}}};
+// The words that say how a number of no unit is written ("total loss as a
+// fraction", "total loss in percent"), each with the word an output's
+// meaning says that form by: the lexicon's roles "number_form_fraction"
+// and "number_form_percent", whose first form is that word.
+struct NumberForm {
+  const LexiconWords& said;
+  const std::string& written;
+};
+const std::array<NumberForm, 2>& number_forms() {
+  const auto form = [](std::string_view role) { return NumberForm{role_words(role), role_forms(role).front()}; };
+  static const std::array<NumberForm, 2> forms{form("number_form_fraction"), form("number_form_percent")};
+  return forms;
+}
 
 // Whether the meaning of the output, without its remarks, holds the word,
 // itself or in another form; a hyphenated word ("line-to-line"), every
@@ -216,8 +224,8 @@ OutputList by_number_form(const ProcedureRecord& procedure, const OutputList& ti
   OutputList kept;
   for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
     if (tokens[k].kind != TokenKind::Word) continue;
-    for (const auto& [said, written] : kNumberForms) {
-      if (tokens[k].text != said) continue;
+    for (const auto& [said, written] : number_forms()) {
+      if (!said.contains(tokens[k].text)) continue;
       for (std::size_t o : tied) {
         const std::vector<std::string> meaning = content_words(procedure.outputs[o].meaning);
         if (std::find(meaning.begin(), meaning.end(), written) != meaning.end() &&

@@ -91,8 +91,10 @@ struct QuestionTerms {
 void read_wordings(const JsonValue& terms, QuestionTerms& q) {
   for (const std::string& phrase : term_texts(terms, "unsupported"))
     if (phrase_found(phrase, q.words)) q.messages.push_back(make_doubt(Reason::WordingNotRead, {phrase}));
-  for (std::string_view member : {"sign", "refine"})
-    for (const std::string& phrase : term_texts(terms, member)) {
+  // The phrases that set a relation's sign or refine what it relates: read
+  // alike.
+  for (const std::vector<std::string>& phrases : {term_texts(terms, "sign"), term_texts(terms, "refine")})
+    for (const std::string& phrase : phrases) {
       const std::vector<std::string> words = name_words(phrase);
       bool present = run_found(words, q.words);
       if (!present && words.size() == 1 && words[0].size() > kMaxPrefixFreeBytes)

@@ -31,8 +31,11 @@ const std::vector<ValuePhrase>& value_phrases() {
   static const std::vector<ValuePhrase> phrases = [] {
     std::vector<ValuePhrase> out;
     const auto add = [&](std::string_view form, PhraseKind kind, const JsonValue& row, std::string_view means) {
-      const std::string_view side = row_text(row, "side");
-      ValuePhrase phrase{{}, kind, side != "after", side != "before", content_words(means), {}, false, false, {}, false, {}, {}, false, {}};
+      // The side of the value the row's phrase is read on: both unless its
+      // "side" says one.
+      const bool before = row_text(row, "side") != "after";
+      const bool after = row_text(row, "side") != "before";
+      ValuePhrase phrase{{}, kind, before, after, content_words(means), {}, false, false, {}, false, {}, {}, false, {}};
       for (const AskToken& t : tokenize(form)) phrase.words.push_back(t.text);
       for (std::string_view w : row_texts(row, "agrees_with")) phrase.agrees_with.push_back(normalize_word(w));
       phrase.complex_only = row_text(row, "values") == "complex";
@@ -111,20 +114,22 @@ bool in_neutral_phrase(const std::vector<AskToken>& tokens, std::size_t k) {
 const WordSet& lexicon_value_words() {
   static const WordSet words = [] {
     WordSet out;
-    for (const char* section : {"directions", "list_words", "months"})
-      for (const JsonValue& row : reader_lexicon().section(section)) {
-        // A direction of a place ("S", "east") is read in its value's span;
-        // beside a value that it is not a span of, its sign is not read.
-        if (std::string_view(section) == "directions" && !row_flag(row, "free")) continue;
-        // The words that say a value is none ("no", "without") say a value
-        // of their own; those of a row that agrees with some inputs alone
-        // (agreeing_words) are understood beside those inputs' values only.
-        if (row_text(row, "role") != "none" && !row.find("agrees_with"))
-          for (std::string_view form : row_texts(row, "forms")) add_words_of(out, form);
-        for (const char* member : {"counts", "bundle_counts", "time_units", "step_words"})
-          if (const JsonValue* m = row.find(member); m && m->is_object())
-            for (const JsonMember& entry : m->members()) add_words_of(out, entry.key);
-      }
+    const auto add_row = [&](const JsonValue& row) {
+      // The words that say a value is none ("no", "without") say a value
+      // of their own; those of a row that agrees with some inputs alone
+      // (agreeing_words) are understood beside those inputs' values only.
+      if (row_text(row, "role") != "none" && !row.find("agrees_with"))
+        for (std::string_view form : row_texts(row, "forms")) add_words_of(out, form);
+      for (const char* member : {"counts", "bundle_counts", "time_units", "step_words"})
+        if (const JsonValue* m = row.find(member); m && m->is_object())
+          for (const JsonMember& entry : m->members()) add_words_of(out, entry.key);
+    };
+    // A direction of a place ("S", "east") is read in its value's span;
+    // beside a value that it is not a span of, its sign is not read.
+    for (const JsonValue& row : reader_lexicon().section("directions"))
+      if (row_flag(row, "free")) add_row(row);
+    for (const char* section : {"list_words", "months"})
+      for (const JsonValue& row : reader_lexicon().section(section)) add_row(row);
     for (const JsonValue& row : reader_lexicon().section("asked_units")) add_words_of(out, row_text(row, "word"));
     for (const JsonValue& row : reader_lexicon().section("clock_words"))
       for (std::string_view form : row_texts(row, "forms")) add_words_of(out, form);

@@ -14,6 +14,7 @@
 #include "base/text.h"
 #include "base/text_case.h"
 #include "reader/declaration_words.h"  // worked_example_value, symbol_key
+#include "reader/lexicon.h"
 #include "reader/list_words.h"         // per_unit_mark, listed_names_before, listed_run
 #include "reader/question_text.h"
 #include "reader/reading_helpers.h"
@@ -228,7 +229,8 @@ void read_shared_units(ReadingWork& work) {
 
 namespace {
 
-// The kinds whose value engineers write in one unit, with no other unit of
+// The kinds whose value engineers write in one unit (the lexicon's
+// "bare_value_kinds"), with no other unit of
 // the quantity in common use at another scale, so that a value named by
 // its input's symbol and written bare ("poa 650", "R 16 X 80") is in that
 // unit: irradiance in W/m^2 (kW/m^2 is written with its unit, and a value
@@ -243,22 +245,24 @@ namespace {
 // worked example, one of a cell's or a module's scale (a system's voltage
 // is written in kV as often). Temperatures (degC or K), powers, energies, pressures,
 // lengths and times are never read so.
+// One row of the lexicon's "bare_value_kinds".
 struct FormUnitKind {
-  std::string_view kind;
-  std::string_view unit;       // the unit the input's worked example must be written in
-  std::string_view word;       // a word the capability's name or topic must hold, or ""
+  std::string kind;
+  std::string unit;            // the unit the input's worked example must be written in
+  std::string word;            // a word the capability's name or topic must hold, or ""
   bool per_unit_bars = false;  // a per-unit mark anywhere in the question bars the reading
   bool scaled = false;         // the quantity is written at other scales too: named by its own symbol only
 };
-constexpr FormUnitKind kFormUnitKinds[] = {
-    {"irradiance", "W/m^2", "", false},
-    // m/s is the wind's unit in energy work (knots and km/h are a
-    // weather report's); a speed of anything else is not read so.
-    {"speed", "m/s", "wind", false},
-    {"resistance", "ohm", "", true},
-    {"current", "A", "", true, true},
-    {"voltage", "V", "", true, true},
-};
+const std::vector<FormUnitKind>& form_unit_kinds() {
+  static const std::vector<FormUnitKind> kinds = [] {
+    std::vector<FormUnitKind> out;
+    for (const JsonValue& row : reader_lexicon().section("bare_value_kinds"))
+      out.push_back({std::string(row_text(row, "kind")), std::string(row_text(row, "unit")),
+                     std::string(row_text(row, "word")), row_flag(row, "per_unit_bars"), row_flag(row, "scaled")});
+    return out;
+  }();
+  return kinds;
+}
 
 // How far, in powers of ten, a bare value may lie from the worked example
 // of an input of its kind and be read in the input's unit. The unit of the
@@ -278,8 +282,8 @@ constexpr double kScaledBareValueOrders = 1.0;
 constexpr double kScaledExampleBelow = 100.0;
 
 const FormUnitKind* form_unit_kind(const ReadingWork& work, const InputDecl& input) {
-  for (const FormUnitKind& k : kFormUnitKinds)
-    if (input.kind == k.kind && (k.word.empty() || work.words.vocabulary.contains(std::string(k.word)))) return &k;
+  for (const FormUnitKind& k : form_unit_kinds())
+    if (input.kind == k.kind && (k.word.empty() || work.words.vocabulary.contains(k.word))) return &k;
   return nullptr;
 }
 
@@ -298,7 +302,7 @@ std::optional<UnitRun> form_unit(const ReadingWork& work, const InputDecl& input
   if (blank == std::string::npos || example.substr(blank + 1) != kind.unit) return std::nullopt;
   const TextResult<ParsedUnit> unit = parse_unit(kind.unit);
   if (!unit.ok()) return std::nullopt;
-  return UnitRun{std::string(kind.unit), 1, unit.value(), ""};
+  return UnitRun{kind.unit, 1, unit.value(), ""};
 }
 
 // Whether the value, in the unit, lies near the worked example of an input

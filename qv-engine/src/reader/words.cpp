@@ -20,7 +20,6 @@
 #include "base/json.h"  // parse_decimal_double
 #include "base/text.h"
 #include "base/text_hash.h"
-#include "reader/lexicon.h"
 #include "base/text_case.h"
 #include "base/utf8.h"
 #include "reader/lexicon.h"
@@ -633,18 +632,22 @@ class Scanner {
 // ---------------------------------------------------------------------------
 // 3. Words
 
-struct GreekName {
-  char32_t letter;
-  std::string_view name;
-};
-
-constexpr std::array<GreekName, 18> kGreekNames{{
-    {0x03C3, "sigma"}, {0x03BC, "mu"},    {0x00B5, "mu"},    {0x03BB, "lambda"},
-    {0x03B1, "alpha"}, {0x03B2, "beta"},  {0x03C1, "rho"},   {0x03B8, "theta"},
-    {0x03C9, "omega"}, {0x03B4, "delta"}, {0x0394, "delta"}, {0x03C0, "pi"},
-    {0x03B3, "gamma"}, {0x03B7, "eta"},   {0x03C6, "phi"},   {0x03B5, "epsilon"},
-    {0x03C4, "tau"},   {0x03BA, "kappa"},
-}};
+// The name of a Greek letter (the lexicon's "greek_letters": "rho" of
+// "ρ"), empty for another character. Read only of words that open beyond
+// ASCII.
+std::string_view greek_name(char32_t letter) {
+  static const std::unordered_map<char32_t, std::string> names = [] {
+    std::unordered_map<char32_t, std::string> out;
+    for (const JsonValue& row : reader_lexicon().section("greek_letters"))
+      for (std::string_view typed : row_texts(row, "letters")) {
+        std::size_t i = 0;
+        out.emplace(utf8::decode(typed, i), row_text(row, "name"));
+      }
+    return out;
+  }();
+  const auto it = names.find(letter);
+  return it == names.end() ? std::string_view() : std::string_view(it->second);
+}
 
 // A multiplication sign between counted things and a value ("330 cells x
 // 0.7 V", "2 strings * 12 modules"): the value is each thing's, as "330
@@ -741,19 +744,15 @@ std::string normalize_word(std::string_view word) {
   std::size_t i = 0;
   if (!word.empty() && static_cast<unsigned char>(word.front()) >= 0x80) {
     const char32_t first = utf8::decode(word, i);
-    if (i == word.size()) {
-      for (const GreekName& g : kGreekNames)
-        if (g.letter == first) return std::string(g.name);
-    }
+    const std::string_view name = greek_name(first);
+    if (i == word.size() && !name.empty()) return std::string(name);
     // A Greek letter with its subscript typed after it ("αsc", "α_sc",
     // "θz") is the symbol written with the letter's name: "alpha_sc".
     const std::string_view rest = word.substr(i);
     const bool subscript = !rest.empty() && std::all_of(rest.begin(), rest.end(), [](char c) {
       return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
     });
-    if (subscript)
-      for (const GreekName& g : kGreekNames)
-        if (g.letter == first) return std::string(g.name) + (rest.front() == '_' ? "" : "_") + std::string(rest);
+    if (subscript && !name.empty()) return std::string(name) + (rest.front() == '_' ? "" : "_") + std::string(rest);
   }
   if (word == "times") return std::string(word);
   // A hyphenated word is a plural by its last piece: "real-gas" keeps the

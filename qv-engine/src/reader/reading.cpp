@@ -358,7 +358,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
     }
   // A unit counted in ("how many kW") whose kind is one result's names it
   // where the words after it name none.
-  if (!asked.symbol && asked.tied.empty() && annotation.counted_unit)
+  if (!asked.symbol && asked.tied.empty() && annotation.counted_unit) {
     if (std::optional<std::string> counted = output_by_counted_unit(model, procedure, *words, annotation)) {
       asked.symbol = std::move(counted);
       asked.by_unit = true;
@@ -369,6 +369,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
       asked.symbol = std::move(of_thing);
       asked.by_unit = true;
     }
+  }
   // A unit asked alone names the result, over one the question's other
   // words chose ("lagging, kW?" is no reactive power): no word asks.
   if (asked.tied.empty())

@@ -75,6 +75,16 @@ struct ClauseWords {
   const LexiconWords& placeholders = role_words("placeholder");
   const LexiconWords& determiners = role_words("noun_determiner");
   const LexiconWords& relative_prepositions = role_words("relative_preposition");
+  // "what does/would <model> give for <quantity>": the word that opens
+  // the clause, the auxiliary besides the verbs that ask, the word after
+  // the verb of giving.
+  const LexiconWords& giving_openers = role_words("giving_clause_opener");
+  const LexiconWords& giving_auxiliaries = role_words("giving_clause_auxiliary");
+  const LexiconWords& giving_links = role_words("giving_clause_link");
+  // "Solve <the equation> for <the quantity>".
+  const LexiconWords& solving_verbs = role_words("solving_verb");
+  const LexiconWords& solved_links = role_words("solved_for");
+  const LexiconWords& unit_asked = role_words("unit_asked");
 };
 
 // Made once per process, on first use.
@@ -84,6 +94,14 @@ const ClauseWords& clause_words() {
 }
 
 bool in(const LexiconWords& words, std::string_view word) { return words.contains(word); }
+
+// Whether the clause at start opens as one that asks what a model gives
+// ("what does", "what would"); its words after start + 1 unread.
+bool opens_giving_clause(const std::vector<AskToken>& tokens, std::size_t start) {
+  return in(clause_words().giving_openers, tokens[start].text) && tokens[start + 1].kind == TokenKind::Word &&
+         (in(clause_words().asking_verbs, tokens[start + 1].text) ||
+          in(clause_words().giving_auxiliaries, tokens[start + 1].text));
+}
 
 // Most tokens from a verb that asks to the asked head ("does the frequency
 // move", "will the bus voltage drop").
@@ -448,12 +466,12 @@ std::optional<NounPhrase> phrase_after_arrow(const std::vector<AskToken>& tokens
       const bool percent = tokens[j].raw == "%" && j + 1 == end;
       const std::optional<UnitRun> unit = percent ? std::nullopt : read_unit_after(tokens, j - 1);
       if (!percent && (!unit || j + unit->tokens != end)) return std::nullopt;
-      if (tokens[j - 1].text == "in" && j - 1 > *after) --j;
+      if (in(clause_words().unit_asked, tokens[j - 1].text) && j - 1 > *after) --j;
       return read_noun_phrase(tokens, *after, j);
     }
     if (j < end) {
       if (j == *after || tokens[j].raw != "," || j + 1 >= end) return std::nullopt;
-      const std::size_t unit_at = tokens[j + 1].text == "in" ? j + 1 : j;
+      const std::size_t unit_at = in(clause_words().unit_asked, tokens[j + 1].text) ? j + 1 : j;
       const std::optional<UnitRun> unit = read_unit_after(tokens, unit_at);
       if (!unit || unit_at + 1 + unit->tokens != end) return std::nullopt;
     }
@@ -475,7 +493,8 @@ std::optional<std::size_t> end_before_asked_unit(const std::vector<AskToken>& to
     const std::optional<UnitRun> run = read_unit_after(tokens, u - 1);
     if (!run || u + run->tokens + (bracketed ? 1 : 0) != close) continue;
     std::size_t cut = bracketed ? u - 1 : u;
-    const bool after_in = cut > first + 1 && tokens[cut - 1].kind == TokenKind::Word && tokens[cut - 1].text == "in";
+    const bool after_in =
+        cut > first + 1 && tokens[cut - 1].kind == TokenKind::Word && in(clause_words().unit_asked, tokens[cut - 1].text);
     if (after_in) --cut;
     if (!after_in && !bracketed && !is_dimensionless(run->unit.dim)) return std::nullopt;
     for (std::size_t k = first; k < cut; ++k)
@@ -656,13 +675,10 @@ std::optional<NounPhrase> asked_after_last_value(const std::vector<AskToken>& to
 std::optional<NounPhrase> asked_before_model_noun(const std::vector<AskToken>& tokens, std::size_t start,
                                                   std::size_t end) {
   static const LexiconWords method_nouns = lexicon_words("method_nouns");
-  if (start + 3 >= end || end > tokens.size() || tokens[start].text != "what" ||
-      tokens[start + 1].kind != TokenKind::Word ||
-      (!in(clause_words().asking_verbs, tokens[start + 1].text) && tokens[start + 1].text != "would"))
-    return std::nullopt;
+  if (start + 3 >= end || end > tokens.size() || !opens_giving_clause(tokens, start)) return std::nullopt;
   for (std::size_t k = start + 3; k < end; ++k) {
     if (tokens[k].kind != TokenKind::Word || !in(clause_words().giving_verbs, tokens[k].text)) continue;
-    if ((k + 1 < end && tokens[k + 1].text == "for") || !method_nouns.contains(tokens[k - 1].text))
+    if ((k + 1 < end && in(clause_words().giving_links, tokens[k + 1].text)) || !method_nouns.contains(tokens[k - 1].text))
       return std::nullopt;
     NounPhrase phrase = read_noun_phrase(tokens, start + 2, k - 1);
     if (phrase.head.empty() || !phrase.complement.empty() || states_a_value(tokens, phrase)) return std::nullopt;
@@ -858,9 +874,10 @@ NounPhrase asked_phrase_as_written(const std::vector<AskToken>& tokens, const st
   const auto [start, end] = question ? *question : find_question_clause(tokens);
   // "Solve" takes the equation; what is asked follows its "for" ("Solve the
   // single-diode equation for the voltage at 2 A", "solve for V").
-  if (start < end && tokens[start].text == "solve")
+  if (start < end && in(clause_words().solving_verbs, tokens[start].text))
     for (std::size_t k = start + 1; k + 1 < end; ++k)
-      if (tokens[k].kind == TokenKind::Word && tokens[k].text == "for") return read_noun_phrase(tokens, k + 1, end);
+      if (tokens[k].kind == TokenKind::Word && in(clause_words().solved_links, tokens[k].text))
+        return read_noun_phrase(tokens, k + 1, end);
   if (clause_opens_asking(tokens, start)) {
     if (std::optional<NounPhrase> given = asked_after_giving_verb(tokens, start, end)) return *given;
     if (std::optional<std::size_t> request = request_named_before(tokens, start, end))
@@ -966,12 +983,10 @@ std::pair<std::size_t, std::size_t> asked_clause(const std::vector<AskToken>& to
 
 std::optional<std::pair<std::size_t, std::size_t>> giving_model_span(const std::vector<AskToken>& tokens,
                                                                      std::size_t start, std::size_t end) {
-  if (start + 2 >= end || end > tokens.size() || tokens[start].text != "what" ||
-      tokens[start + 1].kind != TokenKind::Word ||
-      (!in(clause_words().asking_verbs, tokens[start + 1].text) && tokens[start + 1].text != "would"))
-    return std::nullopt;
+  if (start + 2 >= end || end > tokens.size() || !opens_giving_clause(tokens, start)) return std::nullopt;
   for (std::size_t k = start + 2; k + 2 < end; ++k)
-    if (tokens[k].kind == TokenKind::Word && in(clause_words().giving_verbs, tokens[k].text) && tokens[k + 1].text == "for")
+    if (tokens[k].kind == TokenKind::Word && in(clause_words().giving_verbs, tokens[k].text) &&
+        in(clause_words().giving_links, tokens[k + 1].text))
       return std::pair{start + 2, k};
   return std::nullopt;
 }

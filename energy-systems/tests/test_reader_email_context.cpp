@@ -38,4 +38,32 @@ TEST(ReaderEmailContext, AThingsAgeSaysNothingOfItsValue) {
   for (const InputCase& c : read) expect_solved_with_input(c);
 }
 
+// The state a run started or began at is its initial one, as "starts at"
+// is: a battery's state of charge, a gas's pressure.
+TEST(ReaderEmailContext, TheStateARunStartedAtIsItsInitialOne) {
+  const InputCase read[] = {
+      {"started, after a bracket",
+       "Hi Mo, the scooter pack (30 Ah) started at 90 %; the logger shows 10 A, 15 A and -5 A in 20-minute steps. What "
+       "is the final state of charge? Thanks",
+       "SOC0", "0.9"},
+      {"started, after a comma",
+       "Hi Tomas, log from the forklift test: 200 Ah pack, started at 70 %, then four 10-minute steps at 80, 120, -60 "
+       "and 40 A. What's the highest SOC it reached? Cheers",
+       "SOC0", "0.7"},
+      {"started in a relative clause",
+       "Hi Sue, the 50 Ah battery, which started the shift at 95 %, saw 10 A, 20 A and 15 A in hourly steps. What was "
+       "the final SOC? Cheers",
+       "SOC0", "0.95"},
+      {"began",
+       "Hello Ines, our 120 Ah bank began at 85 %; discharge currents were 20 A, 30 A and 10 A in hourly steps. What "
+       "was the lowest SOC? Regards",
+       "SOC0", "0.85"},
+      {"a pressure started at",
+       "Hi Jo, the hydrogen started at 20 bar; it is compressed to 350 bar at 15 degC. What isothermal work per kg "
+       "does that take? Thanks",
+       "p1", "\"20 bar\""},
+  };
+  for (const InputCase& c : read) expect_solved_with_input(c);
+}
+
 }  // namespace

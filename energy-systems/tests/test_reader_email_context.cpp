@@ -7,8 +7,10 @@
 
 namespace {
 
+using energy::testing::expect_refused;
 using energy::testing::expect_solved_with_input;
 using energy::testing::InputCase;
+using energy::testing::RefusedCase;
 
 // "the new 1 MVA unit", "the old 630 kVA one", "the same 50 kVA
 // transformer": which thing, nothing of which quantity the value is. A base
@@ -62,6 +64,65 @@ TEST(ReaderEmailContext, TheStateARunStartedAtIsItsInitialOne) {
        "Hi Jo, the hydrogen started at 20 bar; it is compressed to 350 bar at 15 degC. What isothermal work per kg "
        "does that take? Thanks",
        "p1", "\"20 bar\""},
+  };
+  for (const InputCase& c : read) expect_solved_with_input(c);
+}
+
+// A voltage said "at" an end of a line or link, or at the thing there
+// ("34.5 kV at the generator", "33 kV at the grid (infinite) bus", "22 kV
+// at the source"), is that end's: the place's words are the value's. Said
+// at the contrary end, it is refused; a place of another kind stays apart.
+TEST(ReaderEmailContext, AValueAtAnEndOfALinkIsThatEnds) {
+  const InputCase read[] = {
+      {"generator and grid",
+       "Hi Pia, the hydro unit holds 11.5 kV at the generator and 11 kV at the grid, with 1.5 ohm of transfer "
+       "reactance in between. At 20 MW, what power angle do we run at? Thanks",
+       "V2", "\"11.5 kV\""},
+      {"the grid first",
+       "Hi Jo, 34.5 kV at the grid, 33 kV at the generator, 6 ohm reactance, 40 MW flowing. What is the power angle? "
+       "Thanks",
+       "V1", "\"34.5 kV\""},
+      {"the machine and the grid bus",
+       "Dear Nils, we export 60 MW through a 25 ohm tie: 66 kV at the machine, 64 kV at the grid bus. What is the "
+       "stability margin in percent? Best",
+       "V1", "\"64 kV\""},
+      {"a bracketed bus word",
+       "Hi Ria, 34.5 kV at the generator, 33 kV at the grid (infinite) bus, 6 ohm reactance, 40 MW flowing. How much "
+       "reactive power arrives at the grid end? Thanks",
+       "V2", "\"34.5 kV\""},
+      {"held at the source",
+       "Hi Lea, the 11 kV spur is 1.2 + j2.5 ohm per phase and feeds a 2 MW / 0.8 Mvar load; 11 kV is held at the "
+       "source. What real power is lost on the spur? Thanks",
+       "Vs", "\"11 kV\""},
+      {"at the supply",
+       "Hi Ken, 33 kV feeder, R 3 ohm, X 7 ohm per phase, 8 MW and 3 Mvar at the far end, 33 kV at the supply. What is "
+       "the line current? Cheers",
+       "Vs", "\"33 kV\""},
+  };
+  for (const InputCase& c : read) expect_solved_with_input(c);
+  expect_refused({"the contrary end",
+                  "Hi Jo, a short line: 33 kV at the sending end, R 2 ohm, X 4 ohm, 5 MW at 0.9 pf lagging. What is "
+                  "the regulation? Thanks",
+                  "sending"});
+}
+
+// A thing's rating at the start of a terse message's clause, with no
+// article ("rural 22 kV spur (...)", "33 kV tie: ..."), is a rating as "the
+// 22 kV spur" is: said again at an end, it is set aside.
+TEST(ReaderEmailContext, ARatingOpeningAClauseIsARating) {
+  const InputCase read[] = {
+      {"the rating, then the end in brackets",
+       "Hi Bob, rural 22 kV spur (22 kV at the source): 6 ohm R, 9 ohm X per phase, feeding a 4 MW / 2 Mvar sawmill. "
+       "How much real power is lost in the line? Thanks",
+       "Vs", "\"22 kV\""},
+      {"the rating, then the source held at it",
+       "Hi Ida, rural 22 kV line (R 6 ohm, X 9 ohm per phase) supplying 4 MW and 2 Mvar at the far end, source held at "
+       "22 kV. What real power loss on the line? Thanks",
+       "Vs", "\"22 kV\""},
+      {"a tie's rating before a colon",
+       "Hi Ria, 33 kV tie: 34.5 kV at the generator, 33 kV at the grid (infinite) bus, 6 ohm reactance, 40 MW "
+       "flowing. How much reactive power arrives at the grid end? Thanks",
+       "V1", "\"33 kV\""},
   };
   for (const InputCase& c : read) expect_solved_with_input(c);
 }

@@ -21,6 +21,9 @@ constexpr float kFarBefore = 0.8f;
 constexpr float kFirstAfter = 1.5f;
 constexpr float kLaterAfter = 0.5f;
 constexpr float kLeastWordWeight = 0.5f;
+// Most words of a place said after "at" a value is at ("at the grid
+// (infinite) bus"), its article and bracket marks apart.
+constexpr std::size_t kMostPlaceWords = 3;
 
 
 // Whether the token at i closes a bracket that remarks on a value before it:
@@ -91,6 +94,42 @@ bool names_next_number(const std::vector<AskToken>& tokens, std::size_t i) {
   return i < tokens.size() && tokens[i].kind == TokenKind::Number;
 }
 
+// The words of an end of a line or a link said right after a value with
+// "at" ("34.5 kV at the generator", "22 kV at the source", "33 kV at the
+// grid (infinite) bus", "11 kV at the load end"): at most kMostPlaceWords
+// words after the article or owner, the last an end, a side or the thing at an end
+// (the lexicon's "link_end"), closed by a mark or the end of the text. A
+// place of another kind ("6 m/s at the hub", "0.9 pf at 50 Hz") is none,
+// so its words stay apart from the value, as every phrase after "at" does.
+std::vector<std::size_t> link_end_after(const std::vector<AskToken>& tokens, std::size_t first) {
+  static const LexiconWords& at = role_words("at");
+  static const LexiconWords& articles = role_words("article");
+  static const LexiconWords& ends = role_words("link_end");
+  if (first >= tokens.size() || tokens[first].kind != TokenKind::Word || !at.contains(tokens[first].text)) return {};
+  std::size_t k = first + 1;
+  // The article or the owner before the place ("at the source", "at its bus").
+  if (k < tokens.size() && tokens[k].kind == TokenKind::Word && (articles.contains(tokens[k].text) || is_stop_word(tokens[k].text)))
+    ++k;
+  std::vector<std::size_t> words;
+  for (bool bracket = false; k < tokens.size(); ++k) {
+    const AskToken& t = tokens[k];
+    if (t.kind == TokenKind::Word) {
+      if (is_stop_word(t.text) || is_connector_word(t.text) || words.size() == kMostPlaceWords) return {};
+      words.push_back(k);
+    } else if (t.kind == TokenKind::Symbol && !bracket && t.raw == "(" && !words.empty()) {
+      bracket = true;
+    } else if (t.kind == TokenKind::Symbol && bracket && t.raw == ")") {
+      bracket = false;
+    } else {
+      break;
+    }
+  }
+  if (words.empty() || (k < tokens.size() && tokens[k].kind != TokenKind::Symbol) ||
+      !ends.contains(normalize_word(tokens[words.back()].text)))
+    return {};
+  return words;
+}
+
 }  // namespace
 
 std::vector<ContextWord> context_words(const std::vector<AskToken>& tokens, std::size_t position, std::size_t extent,
@@ -137,6 +176,11 @@ std::vector<ContextWord> context_words(const std::vector<AskToken>& tokens, std:
         return tokens[i].kind == TokenKind::Word && phrase_openers.contains(tokens[i].text);
       },
       out);
+  // The end of a line or link the value is at is said of the value, first
+  // after it.
+  for (const std::size_t k : link_end_after(tokens, position + extent + 1))
+    for (const std::string& piece : hyphen_pieces(tokens[k].text))
+      if (std::string normal = normalize_word(piece); !is_stop_word(normal)) out.push_back({std::move(normal), kFirstAfter, k});
   return out;
 }
 

@@ -473,7 +473,9 @@ std::optional<std::size_t> rated_thing_after(const ReadingWork& work, std::size_
 }
 
 // Whether an article or owner opens the run of ratings and describing words
-// that ends before p ("a short 33 kV", "the 150 km").
+// that ends before p ("a short 33 kV", "the 150 km"), or the start of the
+// message's text or of a sentence or clause does, as a terse message drops
+// the article ("rural 22 kV spur (...)", "Re the feeder: 33 kV line, ...").
 bool opened_by_article(const ReadingWork& work, std::size_t p) {
   static const LexiconWords& articles = role_words("article");
   static const LexiconWords& owners = role_words("owner");
@@ -482,10 +484,11 @@ bool opened_by_article(const ReadingWork& work, std::size_t p) {
   for (std::size_t k = p; k > 0; --k) {
     const AskToken& t = tokens[k - 1];
     if (recognise::is_word_in(t, articles) || recognise::is_word_in(t, owners)) return true;
+    if (is_mark(t, ".:;!?")) return k < p;
     if (work.unit_token[k - 1] || t.kind == TokenKind::Number || is_mark(t, ",")) continue;
     if (!describing_word(work, k - 1) || ++describing > kMostWordsBeforeRating) return false;
   }
-  return false;
+  return true;
 }
 
 // Where a value left over stands: its number written so, on no placed value

@@ -127,4 +127,34 @@ TEST(ReaderEmailContext, ARatingOpeningAClauseIsARating) {
   for (const InputCase& c : read) expect_solved_with_input(c);
 }
 
+// A demand or a load said as its peak ("tomorrow's peak is 640 MW", "a 900
+// MW peak", "the winter peak is 520 kW and 200 kvar") is the demand or load
+// the dispatch or the network is worked out for. A peak of another quantity
+// (a wind, a voltage) is still no value of it.
+TEST(ReaderEmailContext, APeakOfADemandOrALoadIsThatDemandOrLoad) {
+  const InputCase read[] = {
+      {"tomorrow's peak",
+       "Hi Lars, tomorrow's evening peak is 640 MW. Unit 1: 300 + 7P + 0.004P^2 $/h, 100 to 400 MW; unit 2: 250 + 7.4P "
+       "+ 0.005P^2 $/h, 100 to 350 MW. What's the system lambda? Cheers",
+       "demand", "640.0"},
+      {"a peak to cover",
+       "Dear Kim, our two units must cover a 900 MW peak. Unit A 500 + 6P + 0.003P^2 $/h (200-600 MW), unit B 400 + "
+       "6.5P + 0.004P^2 $/h (150-500 MW). What is the total cost of the economic dispatch? Thanks",
+       "demand", "900.0"},
+      {"a transformer's winter peak",
+       "Hi Rob, the 630 kVA 11/0.4 kV unit has uk 4 %, resistive part 1.2 %, iron loss 1.1 kW and 0.8 % magnetising "
+       "current. The winter peak is 520 kW and 200 kvar. What is its loading in percent? Ta",
+       "Q", "\"200 kvar\""},
+  };
+  for (const InputCase& c : read) expect_solved_with_input(c);
+  const RefusedCase refused[] = {
+      {"a peak wind", "Power in the wind: rotor diameter 90 m, peak wind 8 m/s, air density 1.225 kg/m3?", "peak"},
+      {"a peak voltage",
+       "Hi Rob, the line's peak voltage is 33 kV, R 3 ohm, X 7 ohm per phase, load 8 MW and 3 Mvar. What is the line "
+       "current? Ta",
+       "peak"},
+  };
+  for (const RefusedCase& c : refused) expect_refused(c);
+}
+
 }  // namespace

@@ -204,7 +204,7 @@ bool number_fits(const ReadingWork& work, const StatedNumber& n, const InputDecl
            mean_over_counted(work, name, static_cast<std::size_t>(at - work.procedure.inputs.begin()));
   };
   if (!by_relation && std::any_of(n.names.begin(), n.names.end(), [&](const std::string& name) {
-        return !words.words.contains(name) && !mean_said_of(name);
+        return !words.words.contains(name) && !mean_said_of(name) && !state_of_input(name, words.words);
       }))
     return false;
   if (!by_relation && std::any_of(n.not_of.begin(), n.not_of.end(),

@@ -220,6 +220,17 @@ bool mean_of_kind(std::string_view word, std::string_view kind) {
   return false;
 }
 
+bool state_of_input(std::string_view word, const WordSet& meaning) {
+  for (const JsonValue& row : reader_lexicon().section("bound_words")) {
+    const std::vector<std::string_view> forms = row_texts(row, "forms");
+    if (std::none_of(forms.begin(), forms.end(), [&](std::string_view form) { return normalize_word(form) == word; }))
+      continue;
+    for (std::string_view w : row_texts(row, "agrees_with"))
+      if (meaning.contains(normalize_word(w))) return true;
+  }
+  return false;
+}
+
 bool counted_thing_of(const ReadingWork& work, std::size_t input) {
   const WordSet& head = work.words.inputs[input].head_words;
   for (std::size_t j = 0; j < work.words.inputs.size(); ++j) {

@@ -106,6 +106,12 @@ bool is_quantity_name(std::string_view word);
 // wind speed is a wind speed, where a mean voltage is no rms voltage).
 bool mean_of_kind(std::string_view word, std::string_view kind);
 
+// Whether the quantity's name is a state the lexicon's "bound_words" say a
+// quantity of the input's meaning is taken in (their "agrees_with"): "peak"
+// beside a total demand or a load is the demand or load at its peak, the
+// one a dispatch or a network is worked out for.
+bool state_of_input(std::string_view word, const WordSet& meaning);
+
 // Whether the input is of a thing another input of the capability counts:
 // the noun that whole-number input counts ("number of cells in series",
 // not the noun of a quantity: "day of the year") is a head word of its

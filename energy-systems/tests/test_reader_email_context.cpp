@@ -157,4 +157,23 @@ TEST(ReaderEmailContext, APeakOfADemandOrALoadIsThatDemandOrLoad) {
   for (const RefusedCase& c : refused) expect_refused(c);
 }
 
+// What a message says is wanted or needed ("we want 24 V and 5 kWh", "15
+// kWh needed") is a requirement: the value of an input that is one, and a
+// refusal beside any other ("we want 22 kV at their end" of a line).
+TEST(ReaderEmailContext, AValueWantedIsARequirement) {
+  const InputCase read[] = {
+      {"we want", "Hi Dan, we want 24 V and 5 kWh from 3.2 V 100 Ah cells. How many cells in total? Thanks", "E_target",
+       "\"5 kWh\""},
+      {"needed after", "Hi Ana, 48 V system, 12 kWh needed, built from 3.2 V 100 Ah cells. What pack energy in kWh do we "
+       "end up with? Thanks", "E_target", "\"12 kWh\""},
+      {"we'd like", "Hi Kai, we'd like 48 V and 10 kWh from 3.2 V 50 Ah cells. How many cells in series? Thanks",
+       "V_target", "\"48 V\""},
+  };
+  for (const InputCase& c : read) expect_solved_with_input(c);
+  expect_refused({"a line's end voltage wanted",
+                  "Hi Oli, the 22 kV spur: R 3.1 ohm, X 4.4 ohm per phase, the quarry draws 4.5 MW at 0.75 lagging "
+                  "and we want 22 kV at their end. What's the line current? Cheers",
+                  "want"});
+}
+
 }  // namespace

@@ -176,4 +176,26 @@ TEST(ReaderEmailContext, AValueWantedIsARequirement) {
                   "want"});
 }
 
+// "The 690 V side", "generator side 13.8 kV": the side a value is taken on,
+// named by the words with it; "side" says nothing more where no input of
+// the value's kind is told apart by it. A transformer test said on a side
+// is still read against the side its input is measured on.
+TEST(ReaderEmailContext, ASideSaysWhereAValueIsTaken) {
+  const InputCase read[] = {
+      {"the 400 V side",
+       "Hi Tom, our 1 MVA unit (uk 6 %, ur 1 %) runs in parallel with an 800 kVA one (uk 5 %, ur 0.9 %) on the 400 V "
+       "side, with 1.5 MW and 0.6 Mvar of load. How much real power does the 1 MVA unit carry? Thanks",
+       "V_lv", "\"400 V\""},
+      {"generator side and grid side",
+       "Hi Eva, the link: generator side 13.8 kV, grid side 13.2 kV, 2 ohm reactance, 15 MW sent. What is the power "
+       "angle? Thanks",
+       "V2", "\"13.8 kV\""},
+      {"a side of a triangle",
+       "Hi Kim, the phases sit in a triangle with sides of 4 m (a-b), 4 m (b-c) and 5.5 m (c-a). What is the GMD? "
+       "Cheers",
+       "D_ca", "\"5.5 m\""},
+  };
+  for (const InputCase& c : read) expect_solved_with_input(c);
+}
+
 }  // namespace

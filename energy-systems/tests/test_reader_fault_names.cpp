@@ -125,4 +125,20 @@ TEST(ReaderFaultNames, APieceOfTheFaultsNameIsNoAskedResult) {
   for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
 }
 
+// The fault's own name written in the asked words says which fault the
+// result is of, as the capability's name does ("SLG fault Vb?"); the name
+// alone asks nothing ("LLG fault -> earth current?" is read at its first
+// clause) and another capability's fault is refused.
+TEST(ReaderFaultNames, TheFaultsNameInTheAskedWordsSaysWhoseResultItIs) {
+  const std::string x = " X1 .1 X2 .1 X0 .3 pu";
+  const TargetCase cases[] = {
+      {"slg fault, a phase voltage", "SLG fault Vb pu?" + x, "Vb"},
+      {"ll fault, a phase voltage", "LL fault Vb?" + x, "Vb"},
+      {"dlg fault, a sequence current", "dlg fault I0?" + x, "I0"},
+      {"dashed letters of the type", "L-L fault Ic?" + x, "Ic"},
+      {"the name alone, the result after an arrow", "LLG fault" + x + " -> earth/neutral current?", ""},
+  };
+  for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
+}
+
 }  // namespace

@@ -428,6 +428,31 @@ WordSet restating_keys(const ProcedureRecord& procedure, const ProcedureWords& w
   return keys;
 }
 
+// The asked head without the name of this capability's own fault type
+// ("SLG fault Vb?", "L-L fault Ic?"): it says which fault the result is
+// of, as the capability's name does, where the head names a result beside
+// it. A head that is the fault's name and no more ("LLG fault -> earth
+// current?" read at its first clause) is kept whole, and refused: it names
+// no result. Another capability's fault type stays, and is refused too.
+std::vector<std::string> without_own_fault_type(const ReadingWork& work, const AskedPhrase& asked,
+                                                std::vector<std::string> head) {
+  static const LexiconWords& fault_words = role_words("fault_current_word");
+  const std::vector<std::size_t>& at = asked.phrase.head_positions;
+  WordSet named;
+  for (const NameMention& m : work.annotation.names.fault_types)
+    if (m.row->capability == work.procedure.key)
+      for (std::size_t p = m.first; p < m.end; ++p)
+        if (std::find(at.begin(), at.end(), p) != at.end()) named.insert(to_lower_case(work.tokens[p].raw));
+  if (named.empty()) return head;
+  std::vector<std::string> rest;
+  for (const std::string& h : head)
+    if (!named.contains(to_lower_case(h))) rest.push_back(h);
+  const bool names_result = std::any_of(rest.begin(), rest.end(), [&](const std::string& h) {
+    return !fault_words.contains(normalize_word(to_lower_case(h)));
+  });
+  return names_result ? rest : head;
+}
+
 // The doubt that a head word of the asked phrase names nothing this
 // capability knows.
 void check_head_words(ReadingWork& work, const AskedPhrase& asked, std::optional<std::size_t> target) {
@@ -478,6 +503,7 @@ void check_head_words(ReadingWork& work, const AskedPhrase& asked, std::optional
     head.erase(std::remove_if(head.begin(), head.end(), [&](const std::string& h) { return to_lower_case(h) == said; }),
                head.end());
   }
+  head = without_own_fault_type(work, asked, std::move(head));
   if (!work.annotation.counted_unit && !work.annotation.asked_kind)
     if (auto doubt = head_word_doubt(head, v, text_words, target_stems, target_keys,
                                      capability_method_words(work.procedure.key)))

@@ -12,6 +12,8 @@ namespace {
 
 using energy::testing::ask;
 using energy::testing::text_of;
+using energy::testing::expect_target_or_refused;
+using energy::testing::TargetCase;
 
 // A case's question is answered with its target, value and unit, or
 // refused where it names no target.
@@ -2082,6 +2084,19 @@ TEST(ReaderAskedOutput, AHyphenatedWordKnownWholeReadsAsItsMeaning) {
        "NOCT 45 °C, 800 W/m2 top-of-atmosphere, 25 °C air: cell temperature?", ""},
   };
   for (const AskedCase& c : cases) expect_answer_or_refusal(c);
+}
+
+// A lone word another result's meaning says only in a remark ("the solar
+// elevation (90 minus the zenith angle)") names the result whose own words
+// hold it before their noun; the noun alone names a kind both results are.
+TEST(ReaderAskedOutput, AWordSaidOnlyInAnotherResultsRemarkNamesItsOwn) {
+  const std::string x = " lat 52, decl -10, hour angle -45";
+  const TargetCase cases[] = {
+      {"zenith alone", "zenith?" + x, "zenith_deg"},
+      {"zenith after a question word", "what is the zenith at" + x + "?", "zenith_deg"},
+      {"the noun alone", "angle?" + x, ""},
+  };
+  for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "base/text_case.h"
 #include "model/units.h"
 #include "reader/asked_output.h"
 #include "reader/lexicon.h"
@@ -67,6 +68,16 @@ bool fits_another_result(const ProcedureRecord& procedure, const ProcedureWords&
       return true;
     const WordSet& terms = words.outputs[o].terms;
     if (!std::all_of(asked.begin(), asked.end(), [&](const std::string& t) { return terms.contains(t); })) continue;
+    // A lone word the other's meaning says only in a remark ("the solar
+    // elevation (90 minus the zenith angle)"), where the target's own
+    // words hold it before their noun, names the target ("zenith?"), not
+    // the other; the noun alone ("angle?") names a kind both may be.
+    const std::vector<std::string>& target_head = words.outputs[target].head;
+    if (asked.size() == 1 && !words.outputs[o].main_terms.contains(asked.front()) &&
+        words.outputs[target].main_terms.contains(asked.front()) && target_head.size() > 1 &&
+        std::any_of(target_head.begin(), target_head.end() - 1,
+                    [&](const std::string& h) { return normalize_word(to_lower_case(h)) == asked.front(); }))
+      continue;
     if (asked.size() < 2 || !said_of_output(procedure.outputs[o].meaning, asked)) return true;
   }
   return false;

@@ -11,6 +11,8 @@
 namespace {
 
 using energy::testing::ask;
+using energy::testing::expect_target_or_refused;
+using energy::testing::TargetCase;
 using energy::testing::input_text;
 using energy::testing::text_of;
 
@@ -223,6 +225,23 @@ TEST(ReaderAskedPhrase, AMessageAsksWhereItNamesTheQuantity) {
        "slip? Thanks", "SOLVED", "slip"},
   };
   for (const OutcomeCase& c : cases) expect_outcome_and_target(c.question, c.outcome, c.target, c.name);
+}
+
+// A percent sign apart beside the asked words, before them after an arrow
+// or opening the question ("-> % volt drop?", "% voltage drop? ..."), or
+// after them closing a run typed without marks ("... 1.5Mvar voltage drop
+// %?"), says the answer is asked in percent: the words beside it ask.
+TEST(ReaderAskedPhrase, APercentSignBesideTheAskedWordsIsTheAnswersUnit) {
+  const std::string line = "11kV feeder R .8 X 1.6 ohm, load 3MW 1.5Mvar";
+  const TargetCase cases[] = {
+      {"before the words after an arrow", line + " -> % volt drop?", "voltage_drop_pct"},
+      {"opening the question", "% voltage drop? " + line, "voltage_drop_pct"},
+      {"closing a run without marks", "2 bus Vs 11kV R .8 X 1.6 ohm load 3MW 1.5Mvar voltage drop %?",
+       "voltage_drop_pct"},
+      {"a regulation after an arrow", "short line 11kV 3MW pf .9 lag R 1.5 X 3 ohm -> % regulation?", "regulation_pct"},
+      {"no words after it", line + " -> %?", ""},
+  };
+  for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
 }
 
 }  // namespace

@@ -438,6 +438,13 @@ bool has_question_word(const std::vector<AskToken>& tokens, const std::optional<
 
 namespace {
 
+// Whether the words at k, before end, open with a percent sign apart from
+// any number ("... . % regulation?"): it says the answer is asked in percent.
+bool opens_with_percent(const std::vector<AskToken>& tokens, std::size_t k, std::size_t end) {
+  return k + 1 < end && tokens[k].kind == TokenKind::Symbol && tokens[k].raw == "%" &&
+         tokens[k + 1].kind == TokenKind::Word;
+}
+
 // A terse question that states its values, then an arrow and the words of
 // what it asks ("a = 0.25, U = 12 m/s -> far wake velocity"): the words
 // after the last arrow, when they are words only (an arrow between two
@@ -448,9 +455,12 @@ std::optional<NounPhrase> phrase_after_arrow(const std::vector<AskToken>& tokens
   std::size_t end = tokens.size();
   while (end > 0 && is_end_mark(tokens[end - 1], false)) --end;
   for (std::size_t k = end; k > 0; --k) {
-    const std::optional<std::size_t> after = after_arrow(tokens, k - 1);
+    std::optional<std::size_t> after = after_arrow(tokens, k - 1);
     if (!after) continue;
     if (*after >= end) return std::nullopt;
+    // A percent sign apart before the words ("-> % voltage drop?") says
+    // the answer is asked in percent: the words after it ask.
+    if (opens_with_percent(tokens, *after, end)) ++*after;
     std::size_t j = *after;
     const auto values_after = [&](std::size_t k) {
       return std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(k), tokens.begin() + static_cast<std::ptrdiff_t>(end),
@@ -588,12 +598,6 @@ Topic names_a_topic(const std::vector<AskToken>& tokens, std::size_t opening) {
 // "noct 47c, amb 10c, cell temp in kelvin?"; after "..., deg?" the
 // question asks with its opening words, and "Day length in Oslo (...),
 // UTC+1?" asks for what it opens with.
-// Whether the words at k, before end, open with a percent sign apart from
-// any number ("... . % regulation?"): it says the answer is asked in percent.
-bool opens_with_percent(const std::vector<AskToken>& tokens, std::size_t k, std::size_t end) {
-  return k + 1 < end && tokens[k].kind == TokenKind::Symbol && tokens[k].raw == "%" &&
-         tokens[k + 1].kind == TokenKind::Word;
-}
 
 std::optional<NounPhrase> asked_after_comma(const std::vector<AskToken>& tokens, std::size_t k) {
   const std::size_t end = tokens.size() - 1;
@@ -644,7 +648,13 @@ std::optional<NounPhrase> asked_after_last_value(const std::vector<AskToken>& to
   for (std::size_t k = 0; k < end; ++k)
     if (tokens[k].kind == TokenKind::Symbol && (tokens[k].raw == "," || tokens[k].raw == ":" || is_end_mark(tokens[k], false)))
       return std::nullopt;
-  std::size_t k = end;
+  // The words may close with a percent sign apart, the answer's unit
+  // ("... 1.5Mvar voltage drop %?"), as after a comma.
+  const std::size_t words_end = end > 0 && tokens[end - 1].kind == TokenKind::Symbol && tokens[end - 1].raw == "%" &&
+                                        tokens[end - 1].after_space
+                                    ? end - 1
+                                    : end;
+  std::size_t k = words_end;
   while (k > 0 && tokens[k - 1].kind == TokenKind::Word) --k;
   // The words may open with the last value's unit ("1.8 ohm efficiency").
   std::size_t value = k;
@@ -652,11 +662,11 @@ std::optional<NounPhrase> asked_after_last_value(const std::vector<AskToken>& to
     if (tokens[value - 1].kind != TokenKind::Word) return std::nullopt;
     --value;
   }
-  if (value == 0 || k == end) return std::nullopt;
+  if (value == 0 || k == words_end) return std::nullopt;
   const std::size_t number = value - 1;
   std::size_t first = number + 1;
   if (const std::optional<UnitRun> unit = read_unit_after(tokens, number)) first += unit->tokens;
-  if (first >= end || first == 0 || tokens[first].kind != TokenKind::Word) return std::nullopt;
+  if (first >= words_end || first == 0 || tokens[first].kind != TokenKind::Word) return std::nullopt;
   // "eot day 200 spencer formula?": a method named last names no result.
   static const LexiconWords method_nouns = lexicon_words("method_nouns");
   for (std::size_t k = first; k < end; ++k)
@@ -903,6 +913,13 @@ NounPhrase asked_phrase_as_written(const std::vector<AskToken>& tokens, const st
     const std::vector<AskToken> asking(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(*mark) + 1);
     if (std::optional<NounPhrase> terse = asked_in_terse_question(asking)) return *terse;
     if (std::optional<NounPhrase> phrase = asked_after_last_value(asking)) return *phrase;
+  }
+  // A percent sign apart opening the words asked up to the question mark
+  // ("% voltage drop? Vs 11 kV ...") says the answer is asked in percent,
+  // as after a comma: the words after it ask.
+  if (end < tokens.size() && tokens[end].raw == "?" && opens_with_percent(tokens, start, end)) {
+    NounPhrase asked = read_noun_phrase(tokens, start + 1, end);
+    if (!asked.head.empty() && !states_a_value(tokens, asked)) return asked;
   }
   if (tokens.empty() || tokens[0].kind != TokenKind::Word || in(clause_words().statement_openers, tokens[0].text)) return {};
   // A topic, a colon or a dash, then what is asked up to a question mark

@@ -178,6 +178,11 @@ TEST(ReaderValues, ValuesAreReadWithTheirSignsAndDigitsAsWritten) {
        "Single-diode maximum power: I_L 7.4, I_0 6e-10, R_s 0.25 ohm, R_sh 410 ohm, nNsVth 1.72 V", "IL", "\"7.4 A\""},
       {"a cell's open-circuit voltage named by its symbol, written bare",
        "1RC cell, OCV 3.6 R0 10 mohm R1 5 mohm C1 2000 F, 20 A for 30 s: terminal voltage?", "OCV", "\"3.6 V\""},
+      // A symbol of three letters or more names its input in any case.
+      {"an open-circuit voltage's symbol typed in lower case, written bare",
+       "RC model tau? ocv 3.6, r0 10mohm r1 30mohm c1 1500F, 5A for 2 min", "OCV", "\"3.6 V\""},
+      {"a module's voltage symbol typed in lower case, written bare",
+       "single diode voltage at I=5A, IL 6 I0 1e-9 rs .45 rsh 280 nnsvth 1.5", "nNsVth", "\"1.5 V\""},
       // A one-letter symbol in the other case names the input where the
       // value's unit says the quantity.
       {"a wind speed named by its letter in the other case, with its unit",
@@ -554,6 +559,9 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
       {"a bare current named by its symbol in lower case",
        "Single-diode maximum power: il 7.4 i0 6e-10 Rs .25 Rsh 410 nNsVth 1.72", "it is not clear what '7.4' and "
        "'6e-10'"},
+      {"a lower-case symbol of three letters far from its example (a pack's voltage meant?)",
+       "1RC cell, ocv 360, R0 10 mohm, R1 5 mohm, C1 2000 F, 20 A for 30 s: terminal voltage?",
+       "it is not clear what '360'"},
       {"a bare current far from its example (mA meant?)",
        "Single-diode maximum power: IL 740 I0 6e-10 Rs .25 Rsh 410 nNsVth 1.72", "it is not clear what '740'"},
       {"a bare voltage where another scale of voltage is written",

@@ -13,6 +13,7 @@
 
 #include "base/text.h"
 #include "base/text_case.h"
+#include "base/utf8.h"
 #include "reader/declaration_words.h"  // worked_example_value, symbol_key
 #include "reader/lexicon.h"
 #include "reader/list_words.h"         // per_unit_mark, listed_names_before, listed_run
@@ -280,6 +281,10 @@ constexpr double kScaledBareValueOrders = 1.0;
 // meant in kV lies within one power of ten of it): bare, it is never read.
 // A cell's, a module's and a pack's lie below.
 constexpr double kScaledExampleBelow = 100.0;
+// The fewest characters of a current's or a voltage's symbol written in
+// another case than declared that still name it ("ocv" of OCV): shorter
+// ones ("il", "is", "if") may be words or other symbols.
+constexpr std::size_t kLeastCaselessSymbolLetters = 3;
 
 const FormUnitKind* form_unit_kind(const ReadingWork& work, const InputDecl& input) {
   for (const FormUnitKind& k : form_unit_kinds())
@@ -320,12 +325,17 @@ bool near_an_example_of_kind(const ReadingWork& work, const InputDecl& input, do
 }
 
 // Whether a symbol is written as the input's own, in its case, with or
-// without "_" ("I_L" and "IL" of IL; not "il").
+// without "_" ("I_L" and "IL" of IL; not "il"); a symbol of
+// kLeastCaselessSymbolLetters or more written in another case ("ocv 3.6"
+// of OCV, "nnsvth 1.5" of nNsVth) is the input's too: a run of that many
+// letters names one quantity whatever its case, where one or two letters
+// ("il", "is", "v") may be another's or a word.
 bool written_as_declared(std::string_view written, std::string_view symbol) {
   std::string a(written), b(symbol);
   std::erase(a, '_');
   std::erase(b, '_');
-  return a == b;
+  if (a == b) return true;
+  return utf8::length(b) >= kLeastCaselessSymbolLetters && to_lower_case(a) == to_lower_case(b);
 }
 
 // Whether the value, in A or V, lies near the input's own worked example,

@@ -16,6 +16,7 @@
 #include "base/text_case.h"
 #include "base/utf8.h"
 #include "model/units.h"
+#include "reader/declaration_words.h"  // symbol_meaning
 #include "reader/lexicon.h"
 #include "reader/list_words.h"
 #include "reader/method_names.h"
@@ -226,6 +227,33 @@ constexpr std::size_t kLeastUnitHeadLetters = 2;
 // symbol ("dc output W?" keeps its "W"), a unit of time a word of the
 // clock ("what hour h?"), a small word a noun ("rotor rpm?"), and a head
 // with a complement is left as read.
+// The asked phrase without a symbol that closes it and restates its
+// other words ("Find: angle of incidence θ", "the zenith angle theta_z"):
+// a symbol of the lexicon's "symbols" whose quantity's words the phrase
+// already says names no more than they do. A symbol that says more
+// ("angle θz" of a zenith angle) or stands alone is kept.
+NounPhrase without_restating_symbol(const std::vector<AskToken>& tokens, NounPhrase phrase) {
+  const std::optional<std::size_t> last = phrase.last_position();
+  if (!last || tokens[*last].kind != TokenKind::Word) return phrase;
+  const bool in_complement = !phrase.complement_positions.empty() && phrase.complement_positions.back() == *last;
+  if (!in_complement && (phrase.head_positions.size() < 2 || phrase.head_positions.back() != *last)) return phrase;
+  const std::optional<SymbolMeaning> meaning = symbol_meaning(tokens, *last);
+  if (!meaning || meaning->means.empty() || !meaning->base.empty()) return phrase;
+  std::vector<std::string> said;
+  for (const auto* words : {&phrase.head, &phrase.complement})
+    for (const std::string& w : *words) said.push_back(normalize_word(w));
+  said.erase(std::find(said.begin(), said.end(), normalize_word(tokens[*last].text)));
+  const bool restates = std::all_of(meaning->means.begin(), meaning->means.end(), [&](const std::string& m) {
+    return std::find(said.begin(), said.end(), m) != said.end();
+  });
+  if (!restates) return phrase;
+  std::vector<std::string>& words = in_complement ? phrase.complement : phrase.head;
+  std::vector<std::size_t>& positions = in_complement ? phrase.complement_positions : phrase.head_positions;
+  words.pop_back();
+  positions.pop_back();
+  return phrase;
+}
+
 std::optional<AskedUnit> unit_closing_the_head(const Annotation& a) {
   static const Dimension kTime = parse_unit("s").value().dim;
   const NounPhrase& phrase = a.asked_phrase;
@@ -575,7 +603,8 @@ void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
   a.has_question_word = has_question_word(tokens, a.question_clause);
   a.says_arrangement = says_arrangement(tokens);
   a.names = question_names(tokens);
-  a.asked_phrase = asked_beside_names(tokens, a.names, asked_phrase(tokens, a.question_clause));
+  a.asked_phrase =
+      without_restating_symbol(tokens, asked_beside_names(tokens, a.names, asked_phrase(tokens, a.question_clause)));
   a.asked_unit = asked_unit_of(a);
   // A unit closing the asked head, where no other unit is asked, is the
   // answer's unit, read as "in kg/s" is: the phrase's complement, no word

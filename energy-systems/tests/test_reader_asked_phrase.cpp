@@ -245,8 +245,9 @@ TEST(ReaderAskedPhrase, APercentSignBesideTheAskedWordsIsTheAnswersUnit) {
 }
 
 // A symbol closing the asked words that restates them ("Find: angle of
-// incidence θ", "Find: slip s") names no more than they do; one that says
-// more than the words ("the angle θz" of a zenith angle) is read as before.
+// incidence θ") names no more than they do; one that says more than the
+// words ("the angle θz" of a zenith angle), or one Latin letter, is read
+// as before.
 TEST(ReaderAskedPhrase, ASymbolRestatingTheAskedWordsNamesNoMore) {
   const std::string aoi = "Given: tilt 15 deg, surface azimuth 90 deg, solar zenith 62 deg, solar azimuth 100 deg. ";
   const std::string sun = "Given: lat 40 deg, decl 10 deg, hour angle 30 deg. ";
@@ -254,7 +255,6 @@ TEST(ReaderAskedPhrase, ASymbolRestatingTheAskedWordsNamesNoMore) {
       {"a Greek letter after the complement", aoi + "Find: angle of incidence θ.", "aoi_deg"},
       {"its name spelt out after the head", aoi + "Find: the incidence angle theta.", "aoi_deg"},
       {"a symbol with its subscript", sun + "Find: the zenith angle θz.", "zenith_deg"},
-      {"a letter symbol", "Given: f = 60 Hz; p = 8 poles; rotor speed n = 870 rpm\nFind: slip s", "slip"},
       {"a symbol that says more than the words", sun + "Find: the angle θz.", "zenith_deg"},
   };
   for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);

@@ -220,21 +220,18 @@ std::optional<AskedUnit> other_asked_unit_of(const Annotation& a) {
 // letter is a symbol.
 constexpr std::size_t kLeastUnitHeadLetters = 2;
 
-// A unit of some dimension closing the asked phrase's head, after words of
-// its own and right before the question's closing mark ("..., h2
-// consumption kg/s?", "sending end kV?"): the unit the answer is asked
-// in, as "in kg/s" says it, and no word of the head. One letter is a
-// symbol ("dc output W?" keeps its "W"), a unit of time a word of the
-// clock ("what hour h?"), a small word a noun ("rotor rpm?"), and a head
-// with a complement is left as read.
 // The asked phrase without a symbol that closes it and restates its
 // other words ("Find: angle of incidence θ", "the zenith angle theta_z"):
-// a symbol of the lexicon's "symbols" whose quantity's words the phrase
-// already says names no more than they do. A symbol that says more
-// ("angle θz" of a zenith angle) or stands alone is kept.
+// a Greek letter or a symbol of two letters or more, of the lexicon's
+// "symbols", whose quantity's words the phrase already says names no more
+// than they do. A symbol that says more ("angle θz" of a zenith angle) or
+// stands alone is kept.
 NounPhrase without_restating_symbol(const std::vector<AskToken>& tokens, NounPhrase phrase) {
   const std::optional<std::size_t> last = phrase.last_position();
-  if (!last || tokens[*last].kind != TokenKind::Word) return phrase;
+  // One Latin letter ("slip s") may be an input's symbol in the result's
+  // formula as well: it is kept, and read as before.
+  if (!last || tokens[*last].kind != TokenKind::Word || utf8::length(normalize_word(tokens[*last].text)) < 2)
+    return phrase;
   const bool in_complement = !phrase.complement_positions.empty() && phrase.complement_positions.back() == *last;
   if (!in_complement && (phrase.head_positions.size() < 2 || phrase.head_positions.back() != *last)) return phrase;
   const std::optional<SymbolMeaning> meaning = symbol_meaning(tokens, *last);
@@ -242,7 +239,9 @@ NounPhrase without_restating_symbol(const std::vector<AskToken>& tokens, NounPhr
   std::vector<std::string> said;
   for (const auto* words : {&phrase.head, &phrase.complement})
     for (const std::string& w : *words) said.push_back(normalize_word(w));
-  said.erase(std::find(said.begin(), said.end(), normalize_word(tokens[*last].text)));
+  const auto own = std::find(said.begin(), said.end(), normalize_word(tokens[*last].text));
+  if (own == said.end()) return phrase;
+  said.erase(own);
   const bool restates = std::all_of(meaning->means.begin(), meaning->means.end(), [&](const std::string& m) {
     return std::find(said.begin(), said.end(), m) != said.end();
   });
@@ -254,6 +253,13 @@ NounPhrase without_restating_symbol(const std::vector<AskToken>& tokens, NounPhr
   return phrase;
 }
 
+// A unit of some dimension closing the asked phrase's head, after words of
+// its own and right before the question's closing mark ("..., h2
+// consumption kg/s?", "sending end kV?"): the unit the answer is asked
+// in, as "in kg/s" says it, and no word of the head. One letter is a
+// symbol ("dc output W?" keeps its "W"), a unit of time a word of the
+// clock ("what hour h?"), a small word a noun ("rotor rpm?"), and a head
+// with a complement is left as read.
 std::optional<AskedUnit> unit_closing_the_head(const Annotation& a) {
   static const Dimension kTime = parse_unit("s").value().dim;
   const NounPhrase& phrase = a.asked_phrase;

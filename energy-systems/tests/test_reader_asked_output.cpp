@@ -1057,7 +1057,8 @@ TEST(ReaderAskedOutput, AResultAskedByItsSymbolAloneIsNamedWhole) {
 // of two quantities, or opening words that name another result, name none.
 // A unit closing the asked words ("h2 consumption kg/h?") is asked as "in
 // kg/h" is, no word of them; a unit spelt as a small word ("rotor rpm")
-// stays a noun of the head, one letter a symbol.
+// stays a noun of the head, one letter a symbol; a longer unit's name
+// ("kelvin") is the unit asked.
 TEST(ReaderAskedOutput, AUnitAskedAloneNamesTheOneResultOfItsKind) {
   using Case = AskedCase;
   const Case cases[] = {
@@ -1088,6 +1089,12 @@ TEST(ReaderAskedOutput, AUnitAskedAloneNamesTheOneResultOfItsKind) {
        "short line 22 kV recv end, 4 MW pf 0.9 lag, R 1.5 X 3 ohm/ph, sending end kV?", "Vs", 22.540693586, "kV"},
       {"a unit spelt as a small word is a noun of the asked words", "6 pole 60hz motor slip 4%, rotor rpm?",
        "n_rotor_rpm", 1152.0, ""},
+      {"a unit's name longer than a small word closing the asked words is the unit asked",
+       "noct 45C, 1000W/m2, amb 25C -> cell temp kelvin?", "T_cell", 329.4, "K"},
+      {"the same of a unit's name after a comma", "faiman poa 800, amb 20C, wind 2 m/s, module temp kelvin?", "T_cell",
+       313.832523268, "K"},
+      {"a unit typed small that is another unit in another case stays a word",
+       "2 bus 11kV R .8 X 1.6 ohm load 3MW 1.5Mvar, reactive loss mvar?", ""},
       {"a unit closing words that fit two results of its kind leaves them tied",
        "fc stack 60 cells 0.7 V 100 A, fuel util 80 %, h2 flow kg/s?", ""},
       // A statement that asks closes with a stop: the unit after the comma

@@ -219,6 +219,9 @@ std::optional<AskedUnit> other_asked_unit_of(const Annotation& a) {
 // Fewest characters of a unit that asks without "how many" ("kW?"): one
 // letter is a symbol.
 constexpr std::size_t kLeastUnitHeadLetters = 2;
+// Most letters of a unit typed as a small word that is said as a noun too
+// ("rpm", "bar", "kwh"): a longer one is a unit's name ("kelvin").
+constexpr std::size_t kMostNounUnitLetters = 3;
 
 // The asked phrase without a symbol that closes it and restates its
 // other words ("Find: angle of incidence θ", "the zenith angle theta_z"):
@@ -272,9 +275,14 @@ std::optional<AskedUnit> unit_closing_the_head(const Annotation& a) {
         utf8::length(run->text) < kLeastUnitHeadLetters || dimensions_equal(run->unit.dim, kTime))
       continue;
     // A unit spelt as a small word ("rpm", "bar") is said as a noun too
-    // ("rotor rpm?" asks the rotor speed): it stays a word of the head.
+    // ("rotor rpm?" asks the rotor speed): it stays a word of the head. A
+    // unit's name longer than that, a name the lexicon's asked units give
+    // or a symbol read so as typed and in no other case ("kelvin", "kvar";
+    // not "mvar"), names no quantity: it is the unit.
     const std::string& raw = a.tokens[first].raw;
-    if (run->tokens == 1 && utf8::length(raw) > kLeastUnitHeadLetters &&
+    const bool unit_name =
+        utf8::length(raw) > kMostNounUnitLetters && (!parse_unit(raw).ok() || unit_case_readings(raw).empty());
+    if (run->tokens == 1 && utf8::length(raw) > kLeastUnitHeadLetters && !unit_name &&
         std::all_of(raw.begin(), raw.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
       return std::nullopt;
     const bool worded = std::any_of(phrase.head.begin(), phrase.head.begin() + static_cast<std::ptrdiff_t>(i),

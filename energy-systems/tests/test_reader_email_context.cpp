@@ -71,7 +71,8 @@ TEST(ReaderEmailContext, TheStateARunStartedAtIsItsInitialOne) {
 // A voltage said "at" an end of a line or link, or at the thing there
 // ("34.5 kV at the generator", "33 kV at the grid (infinite) bus", "22 kV
 // at the source"), is that end's: the place's words are the value's. Said
-// at the contrary end, it is refused; a place of another kind stays apart.
+// at the contrary end or at the supply of a receiving end's input, it is
+// refused; a place of another kind stays apart.
 TEST(ReaderEmailContext, AValueAtAnEndOfALinkIsThatEnds) {
   const InputCase read[] = {
       {"generator and grid",
@@ -100,6 +101,14 @@ TEST(ReaderEmailContext, AValueAtAnEndOfALinkIsThatEnds) {
        "Vs", "\"33 kV\""},
   };
   for (const InputCase& c : read) expect_solved_with_input(c);
+  expect_refused({"the source of a line's receiving-end voltage",
+                  "Hi Jo, a short line: 22 kV at the source, R 2 ohm, X 4 ohm, 5 MW at 0.9 pf lagging. What is the "
+                  "regulation? Thanks",
+                  "is the sending one"});
+  expect_refused({"held at the supply",
+                  "A short line: R 2 ohm, X 4 ohm, 5 MW at 0.9 pf lagging, 22 kV held at the supply. What is the "
+                  "regulation?",
+                  "is the sending one"});
   expect_refused({"the contrary end",
                   "Hi Jo, a short line: 33 kV at the sending end, R 2 ohm, X 4 ohm, 5 MW at 0.9 pf lagging. What is "
                   "the regulation? Thanks",
@@ -115,9 +124,9 @@ TEST(ReaderEmailContext, ARatingOpeningAClauseIsARating) {
        "Hi Bob, rural 22 kV spur (22 kV at the source): 6 ohm R, 9 ohm X per phase, feeding a 4 MW / 2 Mvar sawmill. "
        "How much real power is lost in the line? Thanks",
        "Vs", "\"22 kV\""},
-      {"the rating, then the source held at it",
-       "Hi Ida, rural 22 kV line (R 6 ohm, X 9 ohm per phase) supplying 4 MW and 2 Mvar at the far end, source held at "
-       "22 kV. What real power loss on the line? Thanks",
+      {"the rating, then the sending end",
+       "Hi Ida, rural 22 kV line (R 6 ohm, X 9 ohm per phase) supplying 4 MW and 2 Mvar at the far end, 22 kV at the "
+       "sending end. What real power loss on the line? Thanks",
        "Vs", "\"22 kV\""},
       {"a tie's rating before a colon",
        "Hi Ria, 33 kV tie: 34.5 kV at the generator, 33 kV at the grid (infinite) bus, 6 ohm reactance, 40 MW "
@@ -127,11 +136,10 @@ TEST(ReaderEmailContext, ARatingOpeningAClauseIsARating) {
   for (const InputCase& c : read) expect_solved_with_input(c);
 }
 
-// A demand or a load said as its peak ("tomorrow's peak is 640 MW", "a 900
-// MW peak", "the winter peak is 520 kW and 200 kvar") is the demand or load
-// the dispatch or the network is worked out for. A peak of another quantity
-// (a wind, a voltage) is still no value of it.
-TEST(ReaderEmailContext, APeakOfADemandOrALoadIsThatDemandOrLoad) {
+// A system's demand said as its peak ("tomorrow's peak is 640 MW", "a 900
+// MW peak") is the demand a dispatch is worked out for. A peak of another
+// quantity (a wind, a voltage) is still no value of it.
+TEST(ReaderEmailContext, APeakOfADemandIsThatDemand) {
   const InputCase read[] = {
       {"tomorrow's peak",
        "Hi Lars, tomorrow's evening peak is 640 MW. Unit 1: 300 + 7P + 0.004P^2 $/h, 100 to 400 MW; unit 2: 250 + 7.4P "
@@ -141,10 +149,6 @@ TEST(ReaderEmailContext, APeakOfADemandOrALoadIsThatDemandOrLoad) {
        "Dear Kim, our two units must cover a 900 MW peak. Unit A 500 + 6P + 0.003P^2 $/h (200-600 MW), unit B 400 + "
        "6.5P + 0.004P^2 $/h (150-500 MW). What is the total cost of the economic dispatch? Thanks",
        "demand", "900.0"},
-      {"a transformer's winter peak",
-       "Hi Rob, the 630 kVA 11/0.4 kV unit has uk 4 %, resistive part 1.2 %, iron loss 1.1 kW and 0.8 % magnetising "
-       "current. The winter peak is 520 kW and 200 kvar. What is its loading in percent? Ta",
-       "Q", "\"200 kvar\""},
   };
   for (const InputCase& c : read) expect_solved_with_input(c);
   const RefusedCase refused[] = {

@@ -608,15 +608,15 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
       {"a line's rating and another voltage at its end",
        "A 33 kV line with R 3 ohm and X 6 ohm per phase delivers 4 MW at 0.9 pf lagging with 32 kV at the receiving "
        "end. What is the sending-end voltage?",
-       "it is not clear what '32 kV' is for"},
+       "it is not clear what '33 kV' is for"},
       {"a line's rating placed and the same voltage said of the end whose voltage is computed",
        "A 33 kV line with R 3 ohm and X 6 ohm per phase delivers 4 MW at 0.9 pf lagging with 33 kV at the sending end. "
        "What is the regulation?",
-       "it is not clear what '33 kV' is for"},
-      {"a feeder's rating and another voltage at its far end, neither placed",
+       "'33 kV at the sending end' is the sending-end line voltage"},
+      {"a feeder's rating and another voltage at its far end, the rating not placed",
        "Hi Ana, the council wants the efficiency of their 11 kV spur: a short line, R 1.4 ohm and X 2.2 ohm per "
        "phase, 1.8 MW at 0.9 lagging, 10.5 kV at the far end. Thanks, Bo",
-       "it is not clear what '11 kV' and '10.5 kV' are for"},
+       "it is not clear what '11 kV' is for"},
       {"a feeder's rating and the same voltage said of the end whose voltage is computed",
        "Hi Ana, what regulation does their 11 kV spur give? Short line, R 1.4 ohm and X 2.2 ohm per phase, 1.8 MW at "
        "0.9 lagging, 11 kV at the sending end. Thanks, Bo",

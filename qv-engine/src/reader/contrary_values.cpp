@@ -391,9 +391,13 @@ std::optional<Doubt> contrary_value_doubt(const ReadingWork& work, const PlacedV
   std::size_t end = after;
   while (end < tokens.size() && end < after + kContraryWordsAfter && tokens[end].kind == TokenKind::Word && !joins(end))
     ++end;
-  for (std::size_t k = after; k < end; ++k)
+  for (std::size_t k = after; k < end; ++k) {
     if (const std::string w = contrary_word_at(tokens, k, says, contrary_words()); !w.empty())
       return doubt(placed.first, end, w);
+    // The supply a line is fed from is at its sending end ("22 kV at the
+    // source", "held at the supply"): no value of a receiving end.
+    if (supply_words.contains(tokens[k].text) && sending_contrary) return doubt(placed.first, end, "sending");
+  }
   return std::nullopt;
 }
 

@@ -103,6 +103,8 @@ TEST(ReaderAskedTraps, TheAskedOutputOrNone) {
 TEST(ReaderAskedTraps, AWordWhoseContraryAResultSaysIsHeldByTheAnswer) {
   const std::string coulomb = "Starting from 90 % SOC, a 50 Ah battery carries 5 A, 10 A and -3 A for one hour each. ";
   const std::string clearing = "Critical clearing: Pm 0.8 pu, Pmax 2 pu before, 0.5 pu during fault, 1.5 pu after: ";
+  const std::string motor = "Induction motor 400 V star, 50 Hz, 4 poles, R1 0.2, X1 0.5, R2 0.15, X2 0.5, Xm 20 ohm, "
+                            "slip 4%, ";
   const std::string medium = "Medium line: 132 kV at the receiving end, 50 MW at 0.8 pf lagging, R 10 ohm, X 40 ohm, B "
                              "500 uS: ";
   const TargetCase cases[] = {
@@ -124,6 +126,12 @@ TEST(ReaderAskedTraps, AWordWhoseContraryAResultSaysIsHeldByTheAnswer) {
       {"the sending end of a sending-end power", medium + "sending end power?", "Ps"},
       {"the final of an initial angle", clearing + "final rotor angle?", ""},
       {"the initial angle", clearing + "initial rotor angle?", "delta0_deg"},
+      // What a machine gives at its shaft is no torque induced in its air
+      // gap, the rotational loss apart.
+      {"the output torque of an induced torque", motor + "rotational losses 500 W: output torque?", ""},
+      {"the shaft torque, given as its symbol", "Given: induction motor, 400 V, Y, 50 Hz, 4 poles, R1 = 0.2, X1 = "
+       "0.5, R2' = 0.15, X2' = 0.5, Xm = 20 ohm, s = 0.04, P_rot = 500 W. Find: shaft torque.", ""},
+      {"the output power", motor + "rotational loss 500 W: output power?", "P_out"},
   };
   for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
 }

@@ -1422,10 +1422,17 @@ TEST(ReaderAskedOutput, AUnitNoResultIsGivenInIsRefused) {
       {"Equation of time for day 120, eot s?", "'s'"},
       {"day length at latitude 52 on day 172, longitude 0, utc offset 0, day length mins?", "'min'"},
       {"Sunrise and sunset at latitude 40, longitude 0, utc offset 0, day 100, day length secs?", "'secs'"},
+      // A time on the local clock asked on another clock: the offset
+      // between them would be missing from the answer.
+      {"Sunrise at 40 N, 3.7 W, day 172, UTC+2: sunrise in UTC?", "'UTC'"},
+      {"Sunrise at 40 N, 3.7 W, day 172, UTC+2: what time is sunrise in GMT?", "'GMT'"},
+      {"Hi, for Madrid (40.4 N, 3.7 W) on day 172 with clocks at UTC+2, what's sunset in UTC please?", "'UTC"},
+      {"Sunrise at 40 N, 3.7 W, day 172, UTC+2: sunrise in solar time?", "'solar time'"},
   };
   // The same unit as the result's, or a unit the result is per ("work per
   // kg?"), is no other unit asked.
   for (const char* question : {"equation of time day 45, eot mins?", "declination on day 172, declination rad?",
+                               "Sunrise at 40 N, 3.7 W, day 172, UTC+2: sunrise in local time?",
                                "isothermal H2 compression 30->700 bar @25C, min work per kg?"})
     EXPECT_EQ(text_of(ask(question), "outcome"), "SOLVED") << question;
   // Values stated in one unit of an output the capability gives in two,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "base/text_case.h"
 #include "model/units.h"
 #include "reader/asked_output.h"
 #include "reader/lexicon.h"
@@ -379,6 +380,16 @@ void check_unread_asked_unit(const ReaderIndex& index, const ProcedureRecord& pr
       return;
     }
     const bool asks = end == tokens.size() || tokens[end].raw == "?" || closes_after_values(tokens, k, end);
+    // A clock named after "in" ("sunrise in UTC?", "in GMT"): a time
+    // whose meaning names no such clock is on another (the local one), and
+    // is not given on it.
+    static const LexiconWords& clocks = role_words("other_clock");
+    if (asks && end > k + 1 && recognise::is_word_in(tokens[k + 1], clocks) &&
+        to_lower_case(procedure.outputs[*t].meaning).find(to_lower_case(tokens[k + 1].text)) == std::string::npos) {
+      reading.doubts.push_back(make_doubt(Reason::AskedUnitNotGiven,
+                                          {written_text(tokens, k + 1, end), result_name(procedure.outputs[*t])}));
+      return;
+    }
     if (!asks || end <= k + 1 || end - k - 1 > kMostUnitWords || question.unit_after_token(k)) continue;
     bool words = true;
     for (std::size_t j = k + 1; j < end && words; ++j)

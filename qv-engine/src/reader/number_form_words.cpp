@@ -51,9 +51,15 @@ bool is_non_number_text(const std::string& text) {
 
 bool lowers_to_non_number(std::string_view text) {
   // ASCII text lowers letter for letter: only a form of its length can be
-  // its mapping.
+  // its mapping, and none is longer than the longest form.
+  static const std::size_t longest = [] {
+    std::size_t n = 0;
+    for (const std::string& form : non_number_forms()) n = std::max(n, form.size());
+    return n;
+  }();
   const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   if (!ascii) return is_non_number_text(to_lower_case(text));
+  if (text.size() > longest) return false;
   const std::vector<std::string>& forms = non_number_forms();
   return std::any_of(forms.begin(), forms.end(),
                      [&](const std::string& form) { return form.size() == text.size() && lower_case_is(text, form); });
@@ -97,7 +103,13 @@ bool shortens_noun_after(const AskToken& t, const AskToken& next) {
           out.emplace(to_lower_case(form), to_lower_case(noun));
     return out;
   }();
-  return t.kind == TokenKind::Word && next.kind == TokenKind::Word && next.after_space &&
+  // Asked of nearly every word: one no form opens is passed without a copy.
+  static const std::set<std::string> forms = [] {
+    std::set<std::string> out;
+    for (const auto& [form, noun] : pairs) out.insert(form);
+    return out;
+  }();
+  return t.kind == TokenKind::Word && next.kind == TokenKind::Word && next.after_space && forms.contains(t.text) &&
          pairs.contains({t.text, next.text});
 }
 

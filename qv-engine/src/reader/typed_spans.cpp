@@ -120,13 +120,21 @@ class TypedSpans {
   // The lexicon's "clock_words" row whose form stands at k, and the tokens
   // it takes: "pm", "in the afternoon", "noon".
   std::pair<const JsonValue*, std::size_t> clock_word_at(std::size_t k) const {
-    for (const JsonValue& row : reader_lexicon().section("clock_words"))
-      for (std::string_view form : row_texts(row, "forms")) {
-        const std::vector<AskToken>& words = tokens_of_text(form);
-        bool stands = !words.empty() && k + words.size() <= t_.size();
-        for (std::size_t w = 0; stands && w < words.size(); ++w) stands = t_[k + w].text == words[w].text;
-        if (stands) return {&row, words.size()};
-      }
+    // Each row's forms as the texts of their tokens, in the rows' order: read once.
+    static const std::vector<std::pair<const JsonValue*, std::vector<std::string>>> forms = [] {
+      std::vector<std::pair<const JsonValue*, std::vector<std::string>>> out;
+      for (const JsonValue& row : reader_lexicon().section("clock_words"))
+        for (std::string_view form : row_texts(row, "forms")) {
+          out.push_back({&row, {}});
+          for (const AskToken& t : tokens_of_text(form)) out.back().second.push_back(t.text);
+        }
+      return out;
+    }();
+    for (const auto& [row, words] : forms) {
+      bool stands = !words.empty() && k + words.size() <= t_.size();
+      for (std::size_t w = 0; stands && w < words.size(); ++w) stands = t_[k + w].text == words[w];
+      if (stands) return {row, words.size()};
+    }
     return {nullptr, 0};
   }
 

@@ -395,7 +395,7 @@ std::optional<list_reading::MoneyUnit> asked_money_of(const Annotation& a) {
   for (const auto& [first, end] : ranges)
     for (std::size_t k = first; k < end && k < tokens.size(); ++k) {
       const bool in = tokens[k].kind == TokenKind::Word && tokens[k].text == "in";
-      const bool how_many = k >= 1 && asks_amount_at(tokens, k);
+      const bool how_many = !in && k >= 1 && asks_amount_at(tokens, k);
       if (!in && !how_many) continue;
       if (std::optional<list_reading::MoneyUnit> money = money_unit_at(tokens, k + 1); money && !is_value(k + 2))
         return money;

@@ -606,6 +606,8 @@ class Scanner {
       while (e < c_.size() && (is_ascii_letter(c_[e]) || c_[e] == U'_')) ++e;
       return e;
     };
+    // Nearly every word has no dot after it: no product, and no list made.
+    if (at(end) != U'*' || !is_ascii_letter(at(end + 1))) return false;
     if (piece_end(begin) != end || end - begin > kMaxPieceChars) return false;
     std::vector<std::pair<std::size_t, std::size_t>> pieces{{begin, end}};
     std::size_t k = end;

@@ -768,6 +768,14 @@ bool reading_changes_nothing(const ReaderIndex& index, const ModelData& data, co
   return below_a_complete && names_no_result(index, data, procedure, question);
 }
 
+// While a complete reading is in hand, the loop reads alone until it has
+// made this many readings, its first among them: over the running text, of
+// the questions that read on after a complete reading, more than half are
+// settled by the first reading after it and most of the rest by the
+// second, where a round of readings waits for the slowest of several the
+// loop drops.
+constexpr std::size_t kReadAloneWithComplete = 2;
+
 // A candidate's reading made ahead of the loop that takes it, on one of
 // the pool's threads: the reading, or the exception reading it threw,
 // thrown again where the loop takes it (where it would have been thrown).
@@ -868,10 +876,12 @@ void read_candidates(const NativeModel& model, const ReaderIndex& index, const s
       continue;
     }
     if (passed_over(i, *procedure, any_complete)) continue;
-    // A complete reading in hand is most often settled by one more reading,
-    // read alone; without one (nothing is settled before one is made) or
-    // once that has not settled it, the loop reads on in rounds.
-    if (read_here > (any_complete ? 1 : 0) && together > 1 && !ahead[i].reading && !ahead[i].error)
+    // A complete reading in hand is most often settled by one or two more
+    // readings, read alone: a round would wait for readings the loop
+    // drops. Without one (nothing is settled before one is made) or once
+    // those have not settled it, the loop reads on in rounds.
+    if (read_here > (any_complete ? kReadAloneWithComplete : 0) && together > 1 && !ahead[i].reading &&
+        !ahead[i].error)
       read_ahead_from(i, any_complete);
     ++read_here;
     if (ahead[i].error) std::rethrow_exception(ahead[i].error);

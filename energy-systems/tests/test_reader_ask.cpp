@@ -284,10 +284,10 @@ TEST(ReaderAskData, CandidatesReadTogetherGiveTheAnswerReadInTurn) {
   }
 }
 
-// A candidate whose capability names no result, scoring below a complete
-// reading in hand, is passed over: the answer is the one every candidate's
-// reading gives (the debug listing reads them all, and lists the readings
-// that name no result).
+// A candidate whose capability names no result (none asked, or several its
+// asked words tie), scoring below a complete reading in hand, is passed
+// over: the answer is the one every candidate's reading gives (the debug
+// listing reads them all, and lists the readings that name no result).
 TEST(ReaderAskData, ReadingsNamingNoResultBelowACompleteOneChangeNothing) {
   const std::vector<std::string> questions = {
       "How much heat does a 40-cell fuel cell stack give off at 60 A and 0.7 V per cell (LHV basis)?",
@@ -296,6 +296,8 @@ TEST(ReaderAskData, ReadingsNamingNoResultBelowACompleteOneChangeNothing) {
       "0.5 pu. What does the slack bus supply?",
       "Temperature derating factor of a 4 kW array with NOCT 46°C and a coefficient of -0.4%/°C at 900 W/m² and "
       "28°C ambient?",
+      "Single-diode model: what current does the module deliver at 28 V with photocurrent 8.5 A, saturation "
+      "current 2e-10 A, series resistance 0.25 Ω, shunt resistance 250 Ω and modified ideality factor 1.6 V?",
   };
   for (const std::string& question : questions) {
     SCOPED_TRACE(question);
@@ -307,7 +309,8 @@ TEST(ReaderAskData, ReadingsNamingNoResultBelowACompleteOneChangeNothing) {
     ::unsetenv("QV_ASK_DEBUG");
     EXPECT_EQ(passing_over, reading_all);
     EXPECT_NE(listing.find("complete true"), std::string::npos);
-    EXPECT_NE(listing.find("no_result_named"), std::string::npos);
+    EXPECT_TRUE(listing.find("no_result_named") != std::string::npos ||
+                listing.find("asked_output_tied") != std::string::npos);
   }
 }
 

@@ -732,19 +732,24 @@ bool later_candidates_change_nothing(const ReaderIndex& index, const ModelData& 
 }
 
 // Whether the reading of a capability names no result: the asked words name
-// none of its outputs and tie none (the thing said could tell tied ones
-// apart), and no asked unit, money or place names one. What names the
-// result is read from the question and the capability alone, before any
-// value is placed, so this is known without the reading; the reading then
-// doubts that no result is named. False for a capability whose words the
-// index does not keep.
+// none of its outputs, and neither the thing said (of tied outputs each of
+// a numbered thing) nor an asked unit, money or place (of none tied) names
+// one. What names the result is read from the question and the capability
+// alone, before any value is placed, so this is known without the reading;
+// the reading then doubts that no result is named, or that the asked words
+// tie several. False for a capability whose words the index does not keep.
 bool names_no_result(const ReaderIndex& index, const ModelData& data, const ProcedureRecord& procedure,
                      const QuestionAnnotation& question) {
   const ProcedureWords* words = find_procedure_words(index, procedure.key);
   if (!words) return false;
   const Annotation& annotation = annotation_read_by(data, procedure, question);
   const AskedOutput& asked = read_asked_output_once(procedure, *words, annotation);
-  if (asked.symbol || asked.tied.size() > 1) return false;
+  if (asked.symbol) return false;
+  if (asked.tied.size() > 1)
+    return std::any_of(asked.tied.begin(), asked.tied.end(), [&](const std::string& symbol) {
+      const std::optional<std::size_t> o = output_index(procedure, symbol);
+      return !o || words->outputs[*o].thing.word.empty();
+    });
   // With one output tied nothing else is asked (read_with_capability).
   return !asked.tied.empty() ||
          (!annotation.counted_unit && !annotation.asked_money && !has_output_at_place(procedure) &&

@@ -1,5 +1,6 @@
 // Shared reading helpers (the context words around a value and their
-// score are context_words.cpp's).
+// score are context_words.cpp's; the words of the question clause,
+// clause_words.h).
 //
 // Sections:
 //   1. Word roles
@@ -12,6 +13,7 @@
 #include <optional>
 
 #include "base/text_case.h"
+#include "reader/clause_words.h"
 #include "reader/lexicon.h"
 #include "reader/list_words.h"
 #include "reader/question_text.h"
@@ -23,77 +25,8 @@ namespace {
 // ---------------------------------------------------------------------------
 // 1. Word roles
 
-// The words of the asked phrase and of the question clause, each a row of
-// the lexicon's "word_roles" (as written, lower case, never normalised):
-//   asked_head_filler       passed over before the first head word ("the
-//                           resulting power")
-//   complement_opener       open a complement of the head ("the thrust on
-//                           the disc"); complement_filler passed over in it
-//   bus_complement_opener   open a complement only of a place of a network:
-//                           "the reactive power from the slack bus", "the
-//                           real power supplied by the slack bus"; else they
-//                           name a source, an agent or a condition ("DNI
-//                           from the DISC model", "efficiency at full
-//                           load"), which is no complement
-//   question_word           ask or command ("what", "determine")
-//   verb_before_article     ask only before an article ("... and report the
-//                           slack real power"); elsewhere they are nouns
-//                           ("Report due on Wednesday")
-//   asking_word             question words that ask rather than command: a
-//                           question-word verb after one of them in the same
-//                           sentence belongs to its clause
-//   when_asking_verb        "when" asks before one ("when is sunrise"); it
-//                           states a condition otherwise ("when the load is
-//                           20 A")
-//   statement_opener        a question without a question word that opens
-//                           with one states something rather than naming what
-//                           it asks
-//   giving_verb             "what does <model> <verb> for <quantity>" asks for
-//                           the quantity after "for": the words before the
-//                           verb name the model that gives it
-//   placeholder             stand for a thing asked about elsewhere in a
-//                           message ("Could you compute it?", "What value is
-//                           that?"); a modal first ("What value should it
-//                           be?") leaves the same
-//   noun_determiner         make a question word after them a noun ("the
-//                           state", "an estimate")
-//   relative_preposition    before "which" within a sentence make it open what
-//                           is said of a thing, not a question: "6%, of which
-//                           1% resistive", "the load at which efficiency is a
-//                           maximum"
-struct ClauseWords {
-  const LexiconWords& leading_fillers = role_words("asked_head_filler");
-  const LexiconWords& complement_openers = role_words("complement_opener");
-  const LexiconWords& bus_only_openers = role_words("bus_complement_opener");
-  const LexiconWords& complement_fillers = role_words("complement_filler");
-  const LexiconWords& question_words = role_words("question_word");
-  const LexiconWords& article_verbs = role_words("verb_before_article");
-  const LexiconWords& asking_words = role_words("asking_word");
-  const LexiconWords& asking_verbs = role_words("when_asking_verb");
-  const LexiconWords& statement_openers = role_words("statement_opener");
-  const LexiconWords& giving_verbs = role_words("giving_verb");
-  const LexiconWords& placeholders = role_words("placeholder");
-  const LexiconWords& determiners = role_words("noun_determiner");
-  const LexiconWords& relative_prepositions = role_words("relative_preposition");
-  // "what does/would <model> give for <quantity>": the word that opens
-  // the clause, the auxiliary besides the verbs that ask, the word after
-  // the verb of giving.
-  const LexiconWords& giving_openers = role_words("giving_clause_opener");
-  const LexiconWords& giving_auxiliaries = role_words("giving_clause_auxiliary");
-  const LexiconWords& giving_links = role_words("giving_clause_link");
-  // "Solve <the equation> for <the quantity>".
-  const LexiconWords& solving_verbs = role_words("solving_verb");
-  const LexiconWords& solved_links = role_words("solved_for");
-  const LexiconWords& unit_asked = role_words("unit_asked");
-};
-
-// Made once per process, on first use.
-const ClauseWords& clause_words() {
-  static const ClauseWords words;
-  return words;
-}
-
-bool in(const LexiconWords& words, std::string_view word) { return words.contains(word); }
+using question_clause::clause_words;
+using question_clause::in;
 
 // Whether the clause at start opens as one that asks what a model gives
 // ("what does", "what would"); its words after start + 1 unread.
@@ -190,8 +123,8 @@ bool asks_at(const std::vector<AskToken>& tokens, std::size_t k) {
   const bool after_word = k > 0 && tokens[k - 1].kind == TokenKind::Word;
   if (in(clause_words().question_words, word)) {
     if (in(clause_words().asking_words, word))
-      return !(word == "which" && after_word && in(clause_words().relative_prepositions, tokens[k - 1].text) && k > 1 &&
-               !is_end_mark(tokens[k - 2], false));
+      return !(in(clause_words().relative_pronouns, word) && after_word &&
+               in(clause_words().relative_prepositions, tokens[k - 1].text) && k > 1 && !is_end_mark(tokens[k - 2], false));
     // A command asks as a label at the start of its line ("Find: the wind
     // speed"); after a word ("power angle calc: gen 138 kV") or before what
     // it is of or for ("an estimate for the roof") it names a thing.
@@ -205,7 +138,7 @@ bool asks_at(const std::vector<AskToken>& tokens, std::size_t k) {
   if (in(clause_words().article_verbs, word))
     return !(after_word && in(clause_words().determiners, tokens[k - 1].text)) && k + 1 < tokens.size() &&
            tokens[k + 1].kind == TokenKind::Word && in(clause_words().determiners, tokens[k + 1].text);
-  return word == "when" && k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Word &&
+  return in(clause_words().time_askers, word) && k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Word &&
          in(clause_words().asking_verbs, tokens[k + 1].text);
 }
 
@@ -240,7 +173,7 @@ bool bracketed_words(const std::vector<AskToken>& tokens, std::size_t p, std::si
 // the fault is, not whose current.
 void complement_at(const std::vector<AskToken>& tokens, std::size_t p, std::size_t limit, NounPhrase& phrase) {
   if (p >= limit || !(in(clause_words().complement_openers, tokens[p].text) || bracketed_words(tokens, p, limit))) return;
-  if ((tokens[p].text == "by" || tokens[p].text == "at") &&
+  if (in(clause_words().participle_openers, tokens[p].text) &&
       (p == 0 || tokens[p - 1].kind != TokenKind::Word || !is_participle(tokens[p - 1].text)))
     return;
   const std::size_t before = phrase.complement.size();
@@ -607,7 +540,7 @@ std::optional<NounPhrase> asked_after_comma(const std::vector<AskToken>& tokens,
       tokens[opening].kind == TokenKind::Number || states_a_value(tokens, read_noun_phrase(tokens, opening, k - 1));
   const Topic topic = opens_with_value ? Topic::none : names_a_topic(tokens, opening);
   if (!opens_with_value && topic == Topic::none) return std::nullopt;
-  if (k < end && tokens[k].kind == TokenKind::Word && tokens[k].text == "and") ++k;
+  if (k < end && tokens[k].kind == TokenKind::Word && in(clause_words().ands, tokens[k].text)) ++k;
   // A percent sign before the words says how the answer is written ("...,
   // % efficiency?"), as one after them does.
   if (opens_with_percent(tokens, k, end)) ++k;
@@ -764,7 +697,8 @@ NounPhrase with_subject_of_extent(const std::vector<AskToken>& tokens, NounPhras
   static const LexiconWords& verbs = role_words("asked_clause_verb");
   if (phrase.head.size() != 1 || !extent.contains(phrase.head[0])) return phrase;
   const std::size_t k = phrase.head_positions[0];
-  if (k == 0 || tokens[k - 1].text != "how" || k + 2 >= tokens.size() || !verbs.contains(tokens[k + 1].text))
+  if (k == 0 || !in(clause_words().extent_askers, tokens[k - 1].text) || k + 2 >= tokens.size() ||
+      !verbs.contains(tokens[k + 1].text))
     return phrase;
   const NounPhrase subject = read_noun_phrase(tokens, k + 2, list_reading::sentence_of(tokens, k).second);
   NounPhrase said_of = phrase;
@@ -794,7 +728,8 @@ NounPhrase asked_phrase(const std::vector<AskToken>& tokens, const std::optional
   // the sun rise" asks a time).
   for (std::size_t k = first; k > 0 && k + kMostWordsAfterAskingVerb > first; --k)
     if (tokens[k - 1].kind == TokenKind::Word && asking.contains(tokens[k - 1].text)) {
-      if (k >= 3 && tokens[k - 3].text == "how" && tokens[k - 2].text == "much") phrase.head.back() = "change";
+      if (k >= 3 && in(clause_words().change_amount_askers, tokens[k - 3].text + " " + tokens[k - 2].text))
+        phrase.head.back() = "change";
       break;
     }
   return phrase;
@@ -857,7 +792,7 @@ std::optional<NounPhrase> named_after_generic_head(const std::vector<AskToken>& 
   constexpr std::size_t kMostWordsBeforeFor = 4;
   for (std::size_t k = first; k < end && k <= first + kMostWordsBeforeFor; ++k) {
     if (tokens[k].kind != TokenKind::Word) return std::nullopt;
-    if (tokens[k].text == "for") {
+    if (in(clause_words().generic_named_links, tokens[k].text)) {
       if (k == first) return std::nullopt;
       NounPhrase named = read_noun_phrase(tokens, k + 1, end);
       return named.head.empty() || states_a_value(tokens, named) ? NounPhrase{} : named;
@@ -872,7 +807,7 @@ std::optional<NounPhrase> named_after_generic_head(const std::vector<AskToken>& 
 // value should we use for ...").
 std::optional<NounPhrase> named_after_generic(const std::vector<AskToken>& tokens, std::size_t start,
                                               std::size_t end, const NounPhrase& phrase) {
-  if (start + 1 < end && tokens[start].text == "what" && is_generic_noun(tokens[start + 1].text))
+  if (start + 1 < end && in(clause_words().generic_askers, tokens[start].text) && is_generic_noun(tokens[start + 1].text))
     return named_after_generic_head(tokens, start + 2, end);
   if (phrase.head.empty() || !phrase.complement.empty() ||
       !std::all_of(phrase.head.begin(), phrase.head.end(), [](const std::string& w) { return is_generic_noun(w); }))

@@ -72,6 +72,15 @@ bool is_word(const std::vector<AskToken>& tokens, std::size_t k, std::string_vie
   return k < tokens.size() && tokens[k].kind == TokenKind::Word && tokens[k].text == word;
 }
 
+bool is_and(std::string_view word) {
+  static const LexiconWords& ands = role_words("and");
+  return ands.contains(word);
+}
+
+bool is_and_word(const std::vector<AskToken>& tokens, std::size_t k) {
+  return k < tokens.size() && tokens[k].kind == TokenKind::Word && is_and(tokens[k].text);
+}
+
 bool is_money(const AskToken& t) {
   if (t.kind == TokenKind::Symbol) return t.raw == "$" || t.raw == "\u20ac" || t.raw == "\u00a3";
   if (t.kind != TokenKind::Word) return false;
@@ -138,12 +147,12 @@ std::pair<std::size_t, std::size_t> sentence_of(const std::vector<AskToken>& tok
 std::optional<std::size_t> after_joiner(const std::vector<AskToken>& tokens, std::size_t k) {
   std::size_t s = k;
   if (raw_is(tokens, s, ",") || raw_is(tokens, s, ";")) ++s;
-  if (is_word(tokens, s, "and") || raw_is(tokens, s, "&")) ++s;
+  if (is_and_word(tokens, s) || raw_is(tokens, s, "&")) ++s;
   if (s == k) return std::nullopt;
   return s;
 }
 
-bool is_joiner(const AskToken& t) { return t.raw == "," || t.text == "and"; }
+bool is_joiner(const AskToken& t) { return t.raw == "," || is_and(t.text); }
 
 // The positions of a run of two or more numbers listed together from p
 // ("0.15, 0.15 and 0.05 pu", "4 m, 4 m and 8 m"), each with its unit, its
@@ -171,7 +180,7 @@ bool same_unit_after_blank(const std::vector<AskToken>& tokens, std::size_t k, c
 bool joined_run(const std::vector<AskToken>& tokens, const std::vector<std::size_t>& run) {
   for (std::size_t i = 1; i < run.size(); ++i)
     for (std::size_t k = run[i - 1] + 1; k < run[i]; ++k)
-      if (tokens[k].raw == "," || tokens[k].text == "and") return true;
+      if (tokens[k].raw == "," || is_and(tokens[k].text)) return true;
   return run.size() < 2;
 }
 
@@ -225,7 +234,7 @@ std::vector<std::size_t> listed_run(const std::vector<AskToken>& tokens, std::si
     if (bare) break;
     const bool comma = k < tokens.size() && tokens[k].raw == ",";
     if (comma) ++k;
-    const bool last = k < tokens.size() && tokens[k].text == "and";
+    const bool last = k < tokens.size() && is_and(tokens[k].text);
     if (last) ++k;
     if (!comma && !last && unit && same_unit_after_blank(tokens, k, *unit, unit_after)) {
       run.push_back(k);
@@ -276,9 +285,9 @@ std::vector<std::vector<std::size_t>> listed_names_before(const std::vector<AskT
   std::vector<std::vector<std::size_t>> items(1);
   for (; k > 0; --k) {
     const AskToken& t = tokens[k - 1];
-    if (t.raw == "," || t.text == "and") {
+    if (t.raw == "," || is_and(t.text)) {
       // ", and" is one joiner ("A, B, and C"; "..., and DNI, GHI and DHI are").
-      if (t.raw == "," && items.back().empty() && items.size() > 1 && k < tokens.size() && tokens[k].text == "and")
+      if (t.raw == "," && items.back().empty() && items.size() > 1 && k < tokens.size() && is_and(tokens[k].text))
         continue;
       if (items.back().empty()) return {};
       items.emplace_back();

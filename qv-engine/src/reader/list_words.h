@@ -45,6 +45,10 @@ bool is_word_of(const std::set<std::string>& forms, const std::vector<AskToken>&
 // Whether some token is a word of one of the sets of forms.
 bool says_word_of(std::initializer_list<const std::set<std::string>*> sets, const std::vector<AskToken>& tokens);
 bool is_word(const std::vector<AskToken>& tokens, std::size_t k, std::string_view word);
+// Whether a word is the one that lists values together (the lexicon's role
+// "and"), as written; whether the token at k is that word.
+bool is_and(std::string_view word);
+bool is_and_word(const std::vector<AskToken>& tokens, std::size_t k);
 
 // ".", "?", "!" or ";"; the sentence [first, end) that holds the token at k.
 bool is_sentence_end(const AskToken& t);

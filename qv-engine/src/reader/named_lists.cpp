@@ -123,7 +123,7 @@ std::optional<std::size_t> run_before_name(const ReadingWork& work, std::size_t 
   std::optional<std::size_t> first;
   for (std::size_t k = name_first; k > 0;) {
     std::size_t value_end = k;
-    if (is_word(tokens, value_end - 1, "and")) --value_end;
+    if (is_and_word(tokens, value_end - 1)) --value_end;
     if (value_end > 0 && (raw_is(tokens, value_end - 1, ",") || raw_is(tokens, value_end - 1, ";"))) --value_end;
     if (value_end == k || value_end == 0) break;
     std::optional<NamedValue> value;
@@ -192,7 +192,7 @@ void read_value_groups(ReadingWork& work) {
         group.push_back(*v);
         letters.push_back(lettered ? std::optional<std::size_t>(*s) : std::nullopt);
       }
-      if (is_word(tokens, *s - 1, "and")) break;
+      if (is_and_word(tokens, *s - 1)) break;
       s = after_joiner(tokens, v->end);
     }
     if (group.size() < 2) continue;
@@ -466,7 +466,7 @@ void read_arranged_spacings(ReadingWork& work) {
       window.push_back(k);
     std::vector<std::string> family_words;
     for (const std::string& w : unlabelled_words(work.procedure.inputs[family[0]]))
-      if (w != "and") family_words.push_back(normalize_word(w));
+      if (!is_and(w)) family_words.push_back(normalize_word(w));
     bool adjacent = false, outer = false, equilateral = false, of_family = false;
     for (std::size_t k : window) {
       adjacent = adjacent || is_word_of(words.adjacent, tokens, k);
@@ -649,7 +649,7 @@ std::optional<std::pair<std::vector<BracketValue>, std::size_t>> bracket_values(
   std::vector<std::size_t> word_tokens;
   for (++k; k < tokens.size(); ++k) {
     const AskToken& t = tokens[k];
-    if (t.raw == "," || t.raw == ")" || t.text == "and") {
+    if (t.raw == "," || t.raw == ")" || is_and(t.text)) {
       if (!number) return std::nullopt;
       std::optional<std::size_t> symbol;
       if (word_tokens.size() == 1 && word_tokens[0] < *number) {
@@ -809,7 +809,7 @@ namespace {
 bool parts_things(const ReadingWork& work, std::size_t k) {
   const AskToken& t = work.tokens[k];
   return t.raw == "," || t.raw == ";" || t.raw == "." || t.raw == ":" || t.raw == ")" || t.raw == "%" ||
-         t.raw == "-" || t.kind == TokenKind::Number || work.unit_token[k] || is_word(work.tokens, k, "and");
+         t.raw == "-" || t.kind == TokenKind::Number || work.unit_token[k] || is_and_word(work.tokens, k);
 }
 
 // The first token of a mention: the noun of "transformer 2", "T2" itself.
@@ -895,7 +895,7 @@ void read_symbols_of_things(ReadingWork& work) {
       // A thing named after the value in its clause ("vk = 6 % for T1")
       // may be the one it is said of.
       for (std::size_t q = end; q < tokens.size() && !ends_sentence(tokens[q]) && tokens[q].raw != "," &&
-                                !is_word(tokens, q, "and") && tokens[q].kind != TokenKind::Number;
+                                !is_and_word(tokens, q) && tokens[q].kind != TokenKind::Number;
            ++q)
         if (std::any_of(mentions.begin(), mentions.end(), [&](const ThingMention& m) { return mention_start(tokens, m) == q; }))
           return;

@@ -158,7 +158,7 @@ const Reference* reference_of_angle(const std::string& word) {
 // from north"), else the one of the angle it names ("solar zenith angle");
 // none for one no reference is known of.
 const Reference* meaning_reference(std::string_view text) {
-  const std::vector<AskToken> meaning = tokenize(text);
+  const std::vector<AskToken>& meaning = tokens_of_text(text);
   for (std::size_t k = 0; k < meaning.size(); ++k)
     if (const std::optional<ReferencePhrase> phrase = reference_phrase_at(meaning, k); phrase && !phrase->below)
       return phrase->reference;
@@ -235,14 +235,13 @@ std::optional<Doubt> angle_reference_doubt(ReadingWork& work) {
 }
 
 std::optional<Doubt> asked_reference_doubt(const ReadingWork& work) {
-  if (!work.reading.target) return std::nullopt;
-  const auto output = std::find_if(work.procedure.outputs.begin(), work.procedure.outputs.end(),
-                                   [&](const OutputDecl& o) { return o.symbol == *work.reading.target; });
-  if (output == work.procedure.outputs.end()) return std::nullopt;
-  const Reference* own = meaning_reference(output->meaning);
+  const TargetOutput target = target_output(work);
+  if (!target.decl) return std::nullopt;
   const NounPhrase& asked = work.annotation.asked_phrase;
   const std::optional<std::size_t> end_of_asked = asked.last_position();
-  if (!own || !end_of_asked) return std::nullopt;
+  if (!end_of_asked) return std::nullopt;
+  const Reference* own = meaning_reference(target.decl->meaning);
+  if (!own) return std::nullopt;
   const std::size_t last = *end_of_asked;
   const std::vector<AskToken>& tokens = work.tokens;
   for (std::size_t k = last + 1; k < tokens.size() && k <= last + 1 + kNamingWordsBeforeValue; ++k) {

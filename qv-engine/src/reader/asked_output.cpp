@@ -819,7 +819,7 @@ AskedOutput read_asked_output(const ProcedureRecord& procedure, const ProcedureW
     if (const std::optional<std::size_t> o = output_index(procedure, *out.symbol); o && is_quotient(procedure.outputs[*o])) {
       std::string_view text = procedure.outputs[*o].meaning;
       if (const std::size_t unit = text.rfind(" in "); unit != std::string_view::npos) text = text.substr(0, unit);
-      const std::vector<AskToken> meaning = tokenize(text);
+      const std::vector<AskToken>& meaning = tokens_of_text(text);
       if (const std::optional<QuotientSides> sides = quotient_sides(meaning, 0, meaning.size(), true)) {
         bool numerator = false;
         bool divisor = false;

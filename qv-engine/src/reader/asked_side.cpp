@@ -62,13 +62,9 @@ bool side_said_of_result_test(const std::vector<AskToken>& tokens, const WordSet
 
 std::optional<Doubt> asked_side_doubt(const ReadingWork& work) {
   static const LexiconWords& nouns = role_words("side_noun");
-  if (!work.reading.target) return std::nullopt;
-  const auto output = std::find_if(work.procedure.outputs.begin(), work.procedure.outputs.end(),
-                                   [&](const OutputDecl& o) { return o.symbol == *work.reading.target; });
-  if (output == work.procedure.outputs.end()) return std::nullopt;
-  WordSet meaning;
-  for (const AskToken& t : tokenize(output->meaning))
-    if (t.kind == TokenKind::Word) meaning.insert(t.text);
+  const TargetOutput target = target_output(work);
+  if (!target.words) return std::nullopt;
+  const WordSet& meaning = target.words->meaning_tokens;
   if (std::none_of(nouns.begin(), nouns.end(), [&](const std::string& n) { return meaning.contains(n); }))
     return std::nullopt;
   const NounPhrase& asked = work.annotation.asked_phrase;

@@ -417,6 +417,8 @@ OutputWords output_words(const OutputDecl& d, const std::vector<OutputWords>& ea
   for (const std::string& t : o.main_terms) o.main_term_stems.insert(word_stem(t));
   for (const std::string& m : o.meaning_words)
     for (std::string& w : words_said_by(m, false)) o.meaning_says.insert(std::move(w));
+  for (const AskToken& t : tokens_of_text(d.meaning))
+    if (t.kind == TokenKind::Word) o.meaning_tokens.insert(t.text);
   return o;
 }
 

@@ -152,6 +152,9 @@ struct OutputWords {
   // hyphenated one (words_said_by without synonyms): the words a contrary
   // of an asked word is looked for among (says_contrary), found once.
   WordSet meaning_says;
+  // The texts of the meaning's word tokens as written, lower case, no
+  // normalising: what a check of the asked side finds the meaning says.
+  WordSet meaning_tokens;
   std::vector<std::string> head;  // opening_head of the meaning
   std::vector<std::string> meaning_head;  // meaning_head_words of the meaning
   std::string base;               // quantity_base of the meaning

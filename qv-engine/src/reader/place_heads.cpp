@@ -83,7 +83,7 @@ bool own_word(const WordSet& own, const std::vector<std::string>& meaning_words,
 // word before the place then contradicts; not where it says the place bare
 // ("a fault at the terminals").
 bool has_own_place(std::string_view meaning, const std::string& place) {
-  const std::vector<AskToken> tokens = tokenize(to_lower_case(meaning));
+  const std::vector<AskToken>& tokens = tokens_of_text(to_lower_case(meaning));
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     if (tokens[i].kind != TokenKind::Word) continue;
     const std::size_t dash = tokens[i].text.rfind('-');
@@ -138,13 +138,10 @@ std::optional<std::string> other_place_word(const ReadingWork& work, const State
 }
 
 std::optional<Doubt> asked_place_doubt(const ReadingWork& work) {
-  if (!work.reading.target) return std::nullopt;
-  const auto output = std::find_if(work.procedure.outputs.begin(), work.procedure.outputs.end(),
-                                   [&](const OutputDecl& d) { return d.symbol == *work.reading.target; });
-  const auto o = static_cast<std::size_t>(output - work.procedure.outputs.begin());
-  if (o >= work.words.outputs.size()) return std::nullopt;
-  const OutputWords& words = work.words.outputs[o];
-  const std::string& meaning = output->meaning;
+  const TargetOutput target = target_output(work);
+  if (!target.words) return std::nullopt;
+  const OutputWords& words = *target.words;
+  const std::string& meaning = target.decl->meaning;
   const NounPhrase& asked = work.annotation.asked_phrase;
   const std::optional<std::size_t> end_of_asked = asked.last_position();
   if (!end_of_asked) return std::nullopt;
@@ -165,7 +162,7 @@ std::optional<Doubt> asked_place_doubt(const ReadingWork& work) {
     bool others = false;
     for (std::size_t x = 0; x < work.words.outputs.size() && !others; ++x) {
       const OutputWords& other = work.words.outputs[x];
-      others = x != o && own_word(other.terms, {other.meaning_words.begin(), other.meaning_words.end()}, at.before, at.place);
+      others = &other != target.words && own_word(other.terms, {other.meaning_words.begin(), other.meaning_words.end()}, at.before, at.place);
     }
     if (!others) return std::nullopt;
     const std::size_t from = at.before_raw == tokens[k].raw || k == 0 ? k : k - 1;

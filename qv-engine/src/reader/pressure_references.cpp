@@ -57,7 +57,7 @@ std::optional<Doubt> gauge_pressure_doubt(const ReadingWork& work) {
     const std::size_t at = end < tokens.size() && tokens[end].raw == "(" ? end + 1 : end;
     const std::size_t n = gauge_form_at(tokens, at);
     if (n == 0) continue;
-    const std::vector<AskToken> meaning = tokenize(input->meaning);
+    const std::vector<AskToken>& meaning = tokens_of_text(input->meaning);
     if (std::any_of(meaning.begin(), meaning.end(), [&](const AskToken& t) { return gauge_words.contains(t.text); }))
       continue;
     return make_doubt(Reason::UnknownValueWord,

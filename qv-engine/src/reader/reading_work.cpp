@@ -41,6 +41,19 @@ void take(ReadingWork& work, std::size_t first, std::size_t end) {
   for (std::size_t k = first; k < end && k < work.used.size(); ++k) work.used[k] = true;
 }
 
+TargetOutput target_output(const ReadingWork& work) {
+  TargetOutput out;
+  if (!work.reading.target) return out;
+  const std::vector<OutputDecl>& outputs = work.procedure.outputs;
+  const auto found = std::find_if(outputs.begin(), outputs.end(),
+                                  [&](const OutputDecl& o) { return o.symbol == *work.reading.target; });
+  if (found == outputs.end()) return out;
+  out.decl = &*found;
+  if (const auto at = static_cast<std::size_t>(found - outputs.begin()); at < work.words.outputs.size())
+    out.words = &work.words.outputs[at];
+  return out;
+}
+
 const SymbolNames& symbols_named_at(const ReadingWork& work, std::size_t k) {
   if (k >= work.tokens.size()) {
     // No token is there: found each time, never kept.

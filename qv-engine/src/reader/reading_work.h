@@ -182,6 +182,15 @@ void take(ReadingWork& work, std::size_t first, std::size_t end);
 // found once per reading; the reference is good while the reading is.
 const SymbolNames& symbols_named_at(const ReadingWork& work, std::size_t k);
 
+// The output the reading asks (reading.target): its declaration, and its
+// words from the index where they are there; both null where the reading
+// asks no output or the capability declares none of that symbol.
+struct TargetOutput {
+  const OutputDecl* decl = nullptr;
+  const OutputWords* words = nullptr;
+};
+TargetOutput target_output(const ReadingWork& work);
+
 // ---------------------------------------------------------------------------
 // 3. Inputs, kinds and units
 

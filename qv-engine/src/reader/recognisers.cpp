@@ -117,7 +117,7 @@ enum class GluedCount { None, Input, Own };
 bool counts_things(const ReadingWork& work, std::size_t i) {
   const std::string& counted = work.words.inputs[i].counted;
   if (counted.empty() || i >= work.procedure.inputs.size()) return false;
-  for (const AskToken& t : tokenize(work.procedure.inputs[i].meaning))
+  for (const AskToken& t : tokens_of_text(work.procedure.inputs[i].meaning))
     if (t.kind == TokenKind::Word && t.text != counted && normalize_word(t.text) == counted) return true;
   return false;
 }

@@ -365,7 +365,7 @@ bool restates_assumption(const ReadingWork& work, const Vocabulary& v, const Val
     return false;
   for (const std::string& assumption : work.procedure.assumptions) {
     std::vector<std::string> words;
-    for (const AskToken& t : tokenize(assumption))
+    for (const AskToken& t : tokens_of_text(assumption))
       if (t.kind == TokenKind::Word && !is_stop_word(t.text)) words.push_back(normalize_word(t.text));
     for (std::size_t i = 0; i + 1 < words.size(); ++i)
       if (words[i] == w && of_own(v, of, words[i + 1])) return true;

@@ -11,10 +11,12 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 #include "base/text_case.h"
+#include "base/text_hash.h"
 #include "reader/lexicon.h"
 #include "reader/reading_helpers.h"
 #include "reader/reasons.h"
@@ -35,6 +37,9 @@ constexpr double kSameAngleDeg = 1e-9;
 // Words that may stand between a reference's words and a value they would
 // name ("the zenith angle of 38°").
 constexpr std::size_t kNamingWordsBeforeValue = 3;
+// Most declaration meanings whose reference one thread keeps: a model's
+// meanings are far fewer; past the bound a meaning's is found each time.
+constexpr std::size_t kMaxKeptMeanings = 8192;
 
 // ---------------------------------------------------------------------------
 // 1. The references and their words
@@ -157,7 +162,7 @@ const Reference* reference_of_angle(const std::string& word) {
 // meaning says after a link ("surface tilt from horizontal", "clockwise
 // from north"), else the one of the angle it names ("solar zenith angle");
 // none for one no reference is known of.
-const Reference* meaning_reference(std::string_view text) {
+const Reference* read_meaning_reference(std::string_view text) {
   const std::vector<AskToken>& meaning = tokens_of_text(text);
   for (std::size_t k = 0; k < meaning.size(); ++k)
     if (const std::optional<ReferencePhrase> phrase = reference_phrase_at(meaning, k); phrase && !phrase->below)
@@ -166,6 +171,17 @@ const Reference* meaning_reference(std::string_view text) {
     if (t.kind == TokenKind::Word)
       if (const Reference* r = reference_of_angle(normalize_word(t.text))) return r;
   return nullptr;
+}
+
+// read_meaning_reference of a declaration's meaning, which every reading
+// asks again: kept per thread by the text (the references are the
+// lexicon's, made once, so a kept one stays good).
+const Reference* meaning_reference(std::string_view text) {
+  thread_local std::unordered_map<std::string, const Reference*, TextHash, std::equal_to<>> kept;
+  if (const auto found = kept.find(text); found != kept.end()) return found->second;
+  const Reference* reference = read_meaning_reference(text);
+  if (kept.size() < kMaxKeptMeanings) kept.emplace(std::string(text), reference);
+  return reference;
 }
 
 // The reference the words naming the value say its angle is measured from

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <regex>
 #include <unordered_map>
 
 #include "base/text.h"
@@ -522,6 +523,13 @@ WordSet subject_things(const std::string& name) {
 
 }  // namespace
 
+bool zero_by_default(const InputDecl& input) {
+  static const std::regex kDefaultZero(R"(default:? 0(\.0+)?%?(?![\d.]))");
+  // A meaning that says no "default" is passed over before the search.
+  return !input.required && input.meaning.find("default") != std::string::npos &&
+         std::regex_search(input.meaning, kDefaultZero);
+}
+
 ProcedureWords procedure_words(const ProcedureRecord& procedure) {
   ProcedureWords out;
   out.key = procedure.key;
@@ -548,6 +556,8 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
     input.symbol_key = symbol_key(procedure.inputs[k].symbol);
     input.symbol_form = written_as_symbol(procedure.inputs[k].symbol);
     for (const std::string& w : input.naming) input.naming_stems.insert(word_stem(w));
+    for (const std::string& w : input.head_words) input.head_stems.insert(word_stem(w));
+    input.zero_by_default = zero_by_default(procedure.inputs[k]);
     input.example_size = example_size(worked_example_value(procedure, procedure.inputs[k].symbol));
     input.meaning_pieces = word_and_piece_set(input.meaning_words);
   }

@@ -135,6 +135,8 @@ struct InputWords {
   std::string symbol_key;     // symbol_key of its symbol
   bool symbol_form = false;   // its symbol is written as no word is ("IL", "Vr", "T_air"; not "tilt", "R")
   WordSet naming_stems = {};  // word_stem of each of naming
+  WordSet head_stems = {};    // word_stem of each of head_words
+  bool zero_by_default = false;  // zero_by_default of the declaration
   // The size of the value the input takes in the capability's worked
   // example, in the SI unit of its kind ("P='5e+07 W'" gives 5e7); none
   // where the example gives no value of it, zero, or one in no unit read.
@@ -225,6 +227,11 @@ std::vector<ThingMention> thing_mentions(const ProcedureWords& words, const std:
 // The form two symbols are compared in: lower case, without "_" ("V_R",
 // "v_r" and "Vr" all give "vr").
 std::string symbol_key(std::string_view symbol);
+
+// Whether an optional input is zero when the question does not give it:
+// its meaning says "default 0" (or "default 0%"). Kept for each input as
+// InputWords::zero_by_default.
+bool zero_by_default(const InputDecl& input);
 
 // What a word of the question says as a symbol of one capability. `symbol`
 // is false for a word that is no symbol the reader knows; `inputs` holds

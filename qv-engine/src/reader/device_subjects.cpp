@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "reader/lexicon.h"
@@ -111,19 +112,19 @@ std::vector<Mention> device_mentions(const std::vector<AskToken>& tokens) {
 
 // device_mentions of the question last read on this thread, kept: every
 // reading of a question asks for them again, and comparing each token's
-// kind and text costs less than reading its word again.
+// kind and text (in place, nothing copied while they agree) costs less
+// than reading its word again.
 const std::vector<Mention>& question_device_mentions(const std::vector<AskToken>& tokens) {
-  thread_local std::string read_for;  // each token's kind, text length and text, of that question
+  thread_local std::vector<std::pair<TokenKind, std::string>> read_for;  // each token's kind and text, of that question
   thread_local std::vector<Mention> mentions = device_mentions({});
-  std::string key;
-  for (const AskToken& t : tokens) {
-    key += static_cast<char>(t.kind);
-    key += std::to_string(t.text.size()) + ':';
-    key += t.text;
-  }
-  if (key != read_for) {
+  const bool same = read_for.size() == tokens.size() &&
+                    std::equal(tokens.begin(), tokens.end(), read_for.begin(), [](const AskToken& t, const auto& kept) {
+                      return t.kind == kept.first && t.text == kept.second;
+                    });
+  if (!same) {
     mentions = device_mentions(tokens);
-    read_for = std::move(key);
+    read_for.clear();
+    for (const AskToken& t : tokens) read_for.emplace_back(t.kind, t.text);
   }
   return mentions;
 }

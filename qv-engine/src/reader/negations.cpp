@@ -103,16 +103,6 @@ bool says_neglected(const std::vector<AskToken>& tokens, std::size_t k) {
 
 }  // namespace
 
-// Whether an optional input is zero when the question does not give it:
-// its meaning says "default 0" (or "default 0%").
-bool zero_by_default(const InputDecl& input) {
-  static const std::regex kDefaultZero(R"(default:? 0(\.0+)?%?(?![\d.]))");
-  // The search is asked of every value placed by its unit: a meaning that
-  // says no "default" is passed over before it.
-  return !input.required && input.meaning.find("default") != std::string::npos &&
-         std::regex_search(input.meaning, kDefaultZero);
-}
-
 namespace {
 
 // The zero the word at k says of an input, in the input's unit.

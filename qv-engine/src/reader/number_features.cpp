@@ -896,7 +896,7 @@ FeatureTable number_features(const ReadingWork& work, NumberTable& table) {
       const bool in_its_words =
           !n.unit && !n.percent &&
           said_in_unit_of(work.tokens, n.position, work.annotation.unit_after_token(n.position), table.inputs[c]->meaning);
-      f.unit_alone = (has_dimension(n) || in_its_words) && (n.name.empty() || !zero_by_default(*table.inputs[c]));
+      f.unit_alone = (has_dimension(n) || in_its_words) && (n.name.empty() || !table.input_words[c]->zero_by_default);
       f.bare_value = table.inputs[c]->required && lone_number_fits(work, n, *table.inputs[c], *table.input_words[c]);
     }
   }

@@ -148,13 +148,15 @@ bool words_describe_result(const ReadingWork& work, const StatedNumber& n, const
     if (w.position > n.position || !condition_between(work.tokens, w.position, n.position)) context.push_back(w);
   // A word that is a choice of the capability's own ("0.85 power factor
   // lagging") says which choice, not a result whose meaning holds it too
-  // ("reactive power (positive lagging)").
+  // ("reactive power (positive lagging)"). The choices are put in lower
+  // case once, not once per word.
+  std::vector<std::string> choices;
+  if (!context.empty())
+    for (const InputDecl& input : work.procedure.inputs)
+      if (is_choice_input(input))
+        for (const std::string& c : input.choices) choices.push_back(to_lower_case(c));
   std::erase_if(context, [&](const ContextWord& w) {
-    return std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(), [&](const InputDecl& input) {
-      return is_choice_input(input) && std::any_of(input.choices.begin(), input.choices.end(), [&](const std::string& c) {
-               return to_lower_case(c) == w.word;
-             });
-    });
+    return std::find(choices.begin(), choices.end(), w.word) != choices.end();
   });
   // They mean what the qualifier rows say ("light current" is a photocurrent).
   add_qualifier_words(context);

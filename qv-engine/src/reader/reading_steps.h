@@ -23,9 +23,6 @@ void place_choices(ReadingWork& work);
 // Words that say an input is zero ("neglecting load damping", "no wind (0
 // m/s)"): read where the input is zero by default or stated as zero.
 void read_zero_words(ReadingWork& work);
-// Whether an optional input is zero when the question does not give it:
-// its meaning says "default 0" (or "default 0%").
-bool zero_by_default(const InputDecl& input);
 // Words that change the meaning where they restate what the capability's
 // record says: an assumption ("no daylight saving", "ignoring refraction" of
 // "no refraction") or an input's convention ("clockwise from north" of an

@@ -139,14 +139,17 @@ Vocabulary reading_vocabulary(const ReadingWork& work) {
 
 // Whether a normalised word names the input: one of its words, a form of
 // one ("tilted" of tilt) or a part of one ("current" of photocurrent).
-bool names_input(const std::string& w, const InputWords& input) {
+// The stem of w (word_stem) is given, found once for every input asked.
+bool names_input(const std::string& w, const std::string& stem, const InputWords& input) {
   const WordSet& words = input.naming;
-  if (words.contains(w) || input.naming_stems.contains(word_stem(w))) return true;
+  if (words.contains(w) || input.naming_stems.contains(stem)) return true;
   if (w.size() < kLeastPartLength) return false;
   return std::any_of(words.begin(), words.end(), [&](const std::string& x) {
     return x.size() > w.size() && (x.starts_with(w) || x.ends_with(w));
   });
 }
+
+bool names_input(const std::string& w, const InputWords& input) { return names_input(w, word_stem(w), input); }
 
 // The inputs a value is read against: those it may be of, and whether it is
 // known to be of them, so that a word of another input of their kind is no
@@ -165,7 +168,10 @@ struct ValueInputs {
 };
 
 bool of_own(const Vocabulary& v, const ValueInputs& of, const std::string& w) {
-  return std::any_of(of.own.begin(), of.own.end(), [&](std::size_t i) { return names_input(w, v.words->inputs[i]); });
+  if (of.own.empty()) return false;
+  const std::string stem = word_stem(w);
+  return std::any_of(of.own.begin(), of.own.end(),
+                     [&](std::size_t i) { return names_input(w, stem, v.words->inputs[i]); });
 }
 
 // Whether a qualifier's meaning is a word of an input of the value's: one
@@ -203,12 +209,15 @@ bool named_in_other_of_kind(const Vocabulary& v, const ValueInputs& of, const st
 
 // Whether the word is one of the head of the meaning of an input the value
 // is not of, of any kind, or a form of one.
+// (The heads' stems are the index's, found once: a word is of a head
+// where its stem is the stem of one of the head's words.)
 bool of_other_input(const Vocabulary& v, const ValueInputs& of, const std::string& w) {
-  for (std::size_t i = 0; i < v.heads.size(); ++i)
-    if (std::find(of.own.begin(), of.own.end(), i) == of.own.end() &&
-        std::any_of(v.heads[i]->begin(), v.heads[i]->end(),
-                    [&](const std::string& x) { return x == w || word_stem(x) == word_stem(w); }))
-      return true;
+  std::optional<std::string> stem;  // of w, found where a head is asked
+  for (std::size_t i = 0; i < v.heads.size(); ++i) {
+    if (std::find(of.own.begin(), of.own.end(), i) != of.own.end() || v.heads[i]->empty()) continue;
+    if (!stem) stem = word_stem(w);
+    if (v.heads[i]->contains(w) || v.words->inputs[i].head_stems.contains(*stem)) return true;
+  }
   return false;
 }
 

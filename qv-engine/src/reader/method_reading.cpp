@@ -583,8 +583,9 @@ std::optional<std::string> unknown_method(const ReaderIndex& index, const std::v
   // A label that names the method before its name: "algorithm: NREL SPA",
   // "model = Zhang".
   for (std::size_t k = 0; k + 2 < tokens.size(); ++k) {
-    if (tokens[k].kind != TokenKind::Word || !is_method_noun(tokens[k].text)) continue;
+    // The mark first: most words are followed by none, and are no label.
     if (tokens[k + 1].raw != ":" && tokens[k + 1].raw != "=") continue;
+    if (tokens[k].kind != TokenKind::Word || !is_method_noun(tokens[k].text)) continue;
     const AskToken& name = tokens[k + 2];
     if (name.kind != TokenKind::Word || !is_ascii_upper(static_cast<unsigned char>(name.raw[0]))) continue;
     if (std::any_of(known.begin(), known.end(), [&](const NameMention& m) { return k + 2 >= m.first && k + 2 < m.end; }))

@@ -441,6 +441,14 @@ TEST(ReaderValueWords, AnAngleAskedAgainstAnotherLineIsAnotherResult) {
        "160: angle of incidence from the panel surface?", ""},
       {"an azimuth from north", position + "sun azimuth from north?", "azimuth_deg"},
       {"an elevation above the horizon", sun + "elevation above the horizon?", "elevation_deg"},
+      // The reference said in the words that close the question after
+      // its last value, the asked words at its start.
+      {"an azimuth from south closing the question", "Solar azimuth at 40 N, 3.7 W, day 172, 16:00, UTC+1, measured "
+       "from south?", ""},
+      {"the same in degrees from south", "Solar azimuth at 40 N, 3.7 W, day 172, 16:00, UTC+1, in degrees from "
+       "south?", ""},
+      {"an azimuth clockwise from north closing the question", "Solar azimuth at 40 N, 3.7 W, day 172, 16:00, UTC+1, "
+       "clockwise from north?", "azimuth_deg"},
   };
   for (const TargetCase& c : cases) energy::testing::expect_target_or_refused(ask(c.question), c.target, c.name);
 }

@@ -260,8 +260,21 @@ std::optional<Doubt> asked_reference_doubt(const ReadingWork& work) {
   if (!own) return std::nullopt;
   const std::size_t last = *end_of_asked;
   const std::vector<AskToken>& tokens = work.tokens;
-  for (std::size_t k = last + 1; k < tokens.size() && k <= last + 1 + kNamingWordsBeforeValue; ++k) {
-    if (tokens[k].kind != TokenKind::Word) break;
+  // The reference said of the result: within the asked phrase ("the sun
+  // azimuth measured from south at ..."), right after it, or in the words
+  // that close the question after its last value ("Solar azimuth at ...,
+  // 16:00, measured from south?").
+  std::size_t closing = tokens.size();
+  while (closing > 0 && tokens[closing - 1].kind != TokenKind::Number && tokens[closing - 1].kind != TokenKind::Group)
+    --closing;
+  const std::size_t first = asked.head_positions.empty() ? last + 1 : asked.head_positions.front() + 1;
+  for (std::size_t k = std::min(first, last + 1); k < tokens.size(); ++k) {
+    if (k < closing && (k > last + 1 + kNamingWordsBeforeValue || (k > last && tokens[k].kind != TokenKind::Word))) {
+      if (closing <= last) break;
+      k = closing;
+      if (k >= tokens.size()) break;
+    }
+    if (tokens[k].kind != TokenKind::Word) continue;
     const std::optional<ReferencePhrase> phrase = reference_phrase_at(tokens, k);
     if (!phrase) continue;
     if (phrase->below || phrase->reference->sideless || phrase->reference != own)

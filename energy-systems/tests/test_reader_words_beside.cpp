@@ -495,4 +495,65 @@ TEST(ReaderWordsBeside, ASinglePhaseOrUnbalancedLineIsNoBalancedOne) {
   for (const RefusedCase& c : refused) expect_refused(c);
 }
 
+// "per" and the thing after a value say it is one thing's among several or
+// a rate over a period: read only where the value's input is said per that
+// thing (a reactance per phase, a module's voltage in a module's model), a
+// unit that the value is per stays its unit ("per metre", "per kelvin"),
+// and a thing or period no input is said per leaves the question unanswered.
+TEST(ReaderWordsBeside, AValueSaidPerAThingIsThatThingsOnly) {
+  const RefusedCase refused[] = {
+      {"a speed per hour", "Power in the wind through a 90 m rotor at 9 m/s per hour with air density 1.225 kg/m^3?",
+       "'hour'"},
+      {"a pressure per year, typed", "hub air density: 98.5 kpa per year measured at 2 m, 12 C at 10 m, hub 120 m?",
+       "'year'"},
+      {"an irradiance per panel", "Given: NOCT = 45 °C; irradiance 900 W/m² per panel; ambient 25 °C. Find: cell "
+       "temperature.", "'panel'"},
+      {"a phase's power on a three-phase input", "Power angle: V1 = 220 kV, V2 = 225 kV, X = 60 ohm, P = 400 MW per "
+       "phase. Find the power angle.", "'phase'"},
+      {"a module's value where the pack is asked", "Hi Ana, the pack needs 48 V and 20 kWh per module, built from "
+       "3.2 V 100 Ah cells. How many cells in series? Thanks, Bo", "'module'"},
+  };
+  for (const RefusedCase& c : refused) expect_refused(c);
+  const InputCase read[] = {
+      {"the device the capability models", "Hi Lotte, holding the string at 36 V per module, what current does the "
+       "single-diode model give with IL 10.2 A, I0 1e-11 A, Rs 0.2 ohm, Rsh 500 ohm, nNsVth 1.95 V? Thanks, Arne",
+       "V", "\"36 V\""},
+      {"an input said per phase", "A 400 V, 50 Hz, 4-pole, star-connected induction motor has R1 = 0.5 ohm, X1 = 1.2 "
+       "ohm, R2' = 0.4 ohm, X2' = 1.2 ohm and Xm = 35 ohm per phase. Find the slip at which maximum torque occurs.",
+       "Xm", "\"35 ohm\""},
+      {"a unit in words after per", "With the PVWatts DC model, find the DC power of a 6.5 kW array at 900 W/m^2 "
+       "effective irradiance, 50 degC cells and a power temperature coefficient of -0.37 % per kelvin.", "gamma",
+       "-0.0037"},
+      {"a unit symbol after per", "Physical incidence angle modifier of a 3.2 mm glazing with extinction coefficient "
+       "12 per metre at 80° incidence (n = 1.526).", "K", "12.0"},
+      {"per a source the value is from", "Wind speed 7 m/s per Tuesday's log, rotor 80 m, air 1.2 kg/m3: power in "
+       "the wind?", "v", "\"7 m/s\""},
+  };
+  for (const InputCase& c : read) expect_solved_with_input(c);
+}
+
+// A part or a multiple said before "of" and a value ("half of 950 W/m²",
+// "two-thirds of 1000 W/m²") says the value meant is not the one written:
+// it is refused by name, though words after the value name its input,
+// while a thing before "of" whose value is named after it ("conductors of
+// 12 mm radius", "a stack consists of 90 cells") still reads.
+TEST(ReaderWordsBeside, APartOfAValueIsNotTheValue) {
+  const RefusedCase refused[] = {
+      {"half of, named after", "Cell temperature of a module with NOCT 46 °C at half of 950 W/m² plane-of-array and "
+       "32 °C ambient?", "'half'"},
+      {"a third of, typed", "hi, sapm cell temp: a third of 880 w/m2 poa, 22 c air, wind 5 m/s, open rack "
+       "glass/glass?", "'third'"},
+      {"a part with its count, in a message", "Hi Jo, the array sees two-thirds of 1000 W/m² on the plane with cells "
+       "at 45 °C; PVWatts DC for a 5 kW array, gamma -0.4 %/K? Thanks", "'two-thirds'"},
+  };
+  for (const RefusedCase& c : refused) expect_refused(c);
+  const InputCase read[] = {
+      {"a thing whose value is named after it", "Given: conductors of 12 mm radius, phases spaced 6 m, 6 m and 12 m, "
+       "50 Hz, solid round. Find: inductance per phase in mH/km.", "r", "\"12 mm\""},
+      {"a count after consists of", "A fuel-cell stack consists of 90 cells in series, each at 0.7 V, carrying a "
+       "current of 180 A. Calculate the electrical power of the stack.", "N", "90"},
+  };
+  for (const InputCase& c : read) expect_solved_with_input(c);
+}
+
 }  // namespace

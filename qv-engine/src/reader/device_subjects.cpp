@@ -228,6 +228,28 @@ const Mention* opening_device(const Annotation& annotation, const std::vector<Me
 
 }  // namespace
 
+bool per_device_modelled(const ReadingWork& work, std::size_t k) {
+  const std::string compared = compared_word(work.tokens[k]);
+  const std::vector<DeviceRow>& rows = device_table().rows;
+  const auto one_word_form = [](const DeviceRow& row, const std::string& w) {
+    return std::any_of(row.forms.begin(), row.forms.end(),
+                       [&](const std::vector<std::string>& form) { return form.size() == 1 && form[0] == w; });
+  };
+  const bool modelled = std::any_of(rows.begin(), rows.end(), [&](const DeviceRow& row) {
+    return std::find(row.capabilities.begin(), row.capabilities.end(), work.procedure.key) != row.capabilities.end() &&
+           one_word_form(row, compared);
+  });
+  if (!modelled) return false;
+  for (const InputDecl& input : work.procedure.inputs)
+    for (const AskToken& t : tokenize(input.meaning)) {
+      if (t.kind != TokenKind::Word) continue;
+      const std::string w = compared_word(t);
+      if (w != compared && std::any_of(rows.begin(), rows.end(), [&](const DeviceRow& row) { return one_word_form(row, w); }))
+        return false;
+    }
+  return true;
+}
+
 std::optional<Doubt> subject_not_modelled(const ReadingWork& work) {
   const std::string& key = work.procedure.key;
   if (!device_table().listed.contains(key)) return std::nullopt;

@@ -26,4 +26,12 @@ namespace qv {
 // and none for a word no row names: an unknown noun never refuses.
 std::optional<Doubt> subject_not_modelled(const ReadingWork& work);
 
+// Whether the word at k is the device the capability models one of, and
+// of no other: a one-word form of a "device_subjects" row that lists the
+// capability ("module" of the single-diode model), where no input's
+// meaning names another device ("array DC rating", "pack energy", "cell
+// voltage"). A value said per that device is one device's, as the
+// capability's values are; beside a whole of such devices it is a part's.
+bool per_device_modelled(const ReadingWork& work, std::size_t k);
+
 }  // namespace qv

@@ -324,6 +324,14 @@ std::vector<std::string> case_readings(std::string_view typed) {
 
 }  // namespace
 
+bool per_thing_short_form(std::string_view word) {
+  const std::string normal = normalize_word(to_lower_case(word));
+  const auto found = per_things().find(normal);
+  return found != per_things().end() && found->second.word != normal;
+}
+
+bool unit_after_per(const std::vector<AskToken>& tokens, std::size_t k) { return unit_said_per(tokens, k).has_value(); }
+
 const std::vector<std::string>& unit_case_readings(std::string_view typed) {
   // Asked for every prefix of every unit run: kept per thread by the text.
   thread_local std::unordered_map<std::string, std::vector<std::string>> known;

@@ -67,6 +67,12 @@ bool value_name_split_off(const std::vector<AskToken>& tokens, std::size_t p);
 // "per_things" after it, glued by a slash or said with "per" ("V/cell",
 // "V per cell"), is the thing the unit is per; its tokens are the run's.
 std::optional<UnitRun> read_unit_after(const std::vector<AskToken>& tokens, std::size_t i);
+// Whether the word is a form of a thing of the lexicon's "per_things" typed
+// short ("ph" of "phase"): no word of its own, read only in a unit.
+bool per_thing_short_form(std::string_view word);
+// Whether "per" at k is followed by one word that is a unit ("per km",
+// "per hour"), as a unit after a value is read.
+bool unit_after_per(const std::vector<AskToken>& tokens, std::size_t k);
 // Whether the value at last, with its unit, ends a rating of values of
 // other quantities written together, nothing or a comma between them, that
 // holds one of the dimension dim: "30MVA 33kV -> 100MVA 33kV" converts a

@@ -32,6 +32,7 @@
 #include "reader/recognisers.h"
 #include "reader/reading.h"
 #include "reader/reasons.h"
+#include "reader/said_per.h"
 #include "reader/recogniser_words.h"
 #include "reader/stated_numbers.h"
 #include "reader/value_of_asked_result.h"
@@ -729,11 +730,15 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
   // A value named after it by its input's words ("the impedance is 0.012 pu
   // resistance") is a part of the subject before the link, which names the
   // whole. The words of a place the value is said across or between
-  // ("3 m between phases") name no part of it.
+  // ("3 m between phases") name no part of it, nor does the thing it is
+  // said per ("ohm per phase").
   const bool named_after = std::any_of(after.begin(), after.end(), [&](const BoundWord& w) {
-    return !w.phrase && !w.place && of_own(v, of, normalize_word(without_apostrophes(work.tokens[w.first].text)));
+    return !w.phrase && !w.place && !w.per_thing && !w.period &&
+           of_own(v, of, normalize_word(without_apostrophes(work.tokens[w.first].text)));
   });
-  if (named_after) std::erase_if(bound, [](const BoundWord& w) { return w.subject; });
+  // A part or a multiple before the link ("half of 950 W/m² plane-of-array")
+  // says the value meant is not the one written: it is read, not dropped.
+  if (named_after) std::erase_if(bound, [&](const BoundWord& w) { return w.subject && !says_part_of_value(work, w); });
   mark_words_of_thing_rated(work, bound, after);
   for (BoundWord w : after) {
     w.after = true;
@@ -787,6 +792,9 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
     // A word left hanging is understood only as a word of the list roles
     // ("0.2 pu each") or a qualifier of the input ("1.4 pu after").
     if (w.dangling) return dangling_word_known(work, v, inputs, w.first, complex_value, value_dim);
+    if (w.period) return said_per_period(work, inputs.own, w.first);
+    if (w.per_thing)
+      return said_per_thing(work, inputs.own, inputs.only, w.first, of_own(v, inputs, normalize_word(work.tokens[w.first].text)));
     if (w.phrase && phrase_understood(work, v, inputs, *w.phrase, complex_value, value_dim)) return true;
     // A place is named before its coordinates ("Delhi 28.6N"); a word after
     // them is read as any other word, and so is one before the coordinate's

@@ -421,6 +421,32 @@ std::vector<BoundWord> words_after(const ReadingWork& work, std::size_t end) {
       break;
     }
     if (ends_phrase(tokens, k)) {
+      // "per" and the thing after it say the value is one thing's among
+      // several ("25 MW per phase", "5 kWh per day", "0.4 ohm per module"):
+      // the thing is this value's word, read as any other, so a value said
+      // per a thing no input is said per is not taken for the whole.
+      // A unit after "per" that is no period ("4 per metre") is the value's
+      // unit, read with it; a thing typed short ("per ph") is read only in
+      // a unit; "per" before a name's possessive ("per Tuesday's reading")
+      // says where the value is from.
+      static const LexiconWords& per = role_words("per");
+      static const LexiconWords& periods = role_words("asked_period");
+      if (per.contains(t.text) && k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Word &&
+          !ends_phrase(tokens, k + 1)) {
+        const AskToken& thing_word = tokens[k + 1];
+        const bool period = periods.contains(LowerCaseText(thing_word.text).view());
+        static const LexiconWords& units_in_words = role_words("unit_after_per");
+        const bool unit = !period && (unit_after_per(tokens, k) || units_in_words.contains(LowerCaseText(thing_word.text).view()));
+        const bool possessive = thing_word.raw.ends_with("'s") || thing_word.raw.ends_with("\u2019s");
+        if (!unit && !possessive && !per_thing_short_form(thing_word.text)) {
+          const ValuePhrase* phrase = phrase_starting_at(tokens, k + 1);
+          BoundWord thing{k + 1, k + 1 + (phrase ? phrase->words.size() : 1), phrase};
+          thing.period = period;
+          thing.per_thing = !period;
+          out.push_back(thing);
+        }
+        break;
+      }
       // A bound or a stop word left hanging before a mark, a joiner or the
       // end says something of this value ("day 172 up to (...)", "60°
       // over?"): it opens no phrase.

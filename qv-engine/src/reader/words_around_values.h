@@ -41,6 +41,12 @@ struct BoundWord {
   // A word of the place or thing the value is said at, across or from, past
   // the word that links them ("80 m across the ridge").
   bool place = false;
+  // A period after "per" ("9 m/s per hour", "5 kWh per day"): the value is a
+  // rate over it, understood only of an input said per that period.
+  bool period = false;
+  // The thing after "per" ("25 MW per phase", "0.4 ohm per module"): the
+  // value is one such thing's, understood only of an input said per it.
+  bool per_thing = false;
 };
 
 // Whether the token is a value: a number or a bracketed group.

@@ -542,11 +542,11 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        "w", 3790305.27948, "J/kg"},
       // The name of the capability's own model ("isotropic sky") says how
       // every result is computed: its word "sky" never picks the sky-diffuse
-      // part where the asked words name none.
+      // part. "total on the plane" is the total irradiance on the plane.
       {"a word of the capability's own model's name picks no result",
        "Isotropic sky for a panel tilted 25° facing 200°, GHI 550 W/m2, DNI 450 W/m2, DHI 130 W/m2, sun zenith 35°, "
        "sun azimuth 190°, albedo 0.25: total on the plane?",
-       ""},
+       "poa_global", 571.857637851, "W/m^2"},
       // Nor does a fragment after the values that names no quantity: its
       // stop word read as the asked words, or the model's name read as them.
       {"a place alone after a colon asks no result of the model named",

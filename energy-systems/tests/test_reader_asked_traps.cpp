@@ -575,3 +575,41 @@ TEST(ReaderAskedTraps, AQuantityAskedIsNoCoefficientOfIt) {
   };
   for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
 }
+
+// Asked words that every word of two results holds name only the one they
+// name whole: "wind power" is no "wind power density" (another quantity,
+// in W/m^2), and the name of a stated value ("air density 1.225") or a
+// value's unit ("60 m") says nothing of which result is asked. A noun of a
+// kind that several results are ("sun angle", "the angle", "the loss",
+// "the voltage") names none of them; each result named whole is answered.
+TEST(ReaderAskedTraps, TheAskedOutputMatchedWholeOrTheResultsOfItsKindNamed) {
+  const std::string rotor = "a 60 m rotor at 8 m/s and air density 1.225 kg/m3";
+  const std::string sun = "latitude 52 degrees, declination 5 degrees and hour angle 30 degrees";
+  const std::string weibull = "a Weibull distribution with k 2 and c 8 m/s at air density 1.225 kg/m3";
+  const std::string trafo = "a 10 kVA 1000/100 V transformer with Req 1 ohm, Xeq 0.5 ohm, Rc 5000 ohm, Xm 2000 ohm at "
+                            "full load and pf 0.8";
+  const std::string line = "a two-bus line with Vs 33 kV, R 3 ohm, X 12 ohm feeding 10 MW and 5 Mvar";
+  const TargetCase cases[] = {
+      {"wind power by a generic noun, a verb before 'for'",
+       "What figure would you take for the wind power through " + rotor + "?", ""},
+      {"the power in the wind by a generic noun",
+       "What figure would you use for the power in the wind through " + rotor + "?", "P_wind"},
+      {"wind power in an email", "Hi Tom, what number would you put on the wind power for a 60 m rotor, 8 m/s wind "
+       "and air density 1.225 kg/m3? Thanks, Ann", ""},
+      {"the power density named whole", "What is the wind power density for " + rotor + "?", "power_density"},
+      {"wind power of a statistic that gives only its density", "What is the mean wind power for " + weibull + "?", ""},
+      {"the same, typed on a phone", "weibull k 2 c 8 m/s rho 1.225, wind power?", ""},
+      {"the mean power density named whole", "What is the mean wind power density for " + weibull + "?",
+       "power_density"},
+      {"the sun angle, typed on a phone", "sun angle? lat 52 decl 5 hour angle 30", ""},
+      {"the sun angle, asked in full", "What is the sun angle at " + sun + "?", ""},
+      {"the angle alone", "the angle? lat 52, decl 5, hour angle 30", ""},
+      {"the zenith angle named", "What is the zenith angle at " + sun + "?", "zenith_deg"},
+      {"the elevation angle named, on a phone", "elevation angle? lat 52 decl 5 hour angle 30", "elevation_deg"},
+      {"the loss of a transformer with two", "What is the loss of " + trafo + "?", ""},
+      {"the copper loss named", "What is the copper loss of " + trafo + "?", "P_cu"},
+      {"the voltage of a line with a voltage drop", "What is the voltage for " + line + "?", ""},
+      {"the voltage drop named", "What is the voltage drop for " + line + "?", "voltage_drop_pct"},
+  };
+  for (const auto& c : cases) expect_target_or_refused(ask(c.question), c.target, c.name);
+}

@@ -444,6 +444,17 @@ AskedOutput output_of_head(const ProcedureRecord& procedure, const ProcedureWord
   };
   if (o && !out.by_lexicon && !question.counted_unit && !question.asked_kind && (!matched_whole(words, *o, whole) || named_in_part()))
     out.symbol.reset();
+  // Nor where its words say another noun after the asked ones ("wind power
+  // density" of "the wind power"). A noun of a kind that several results
+  // are ("sun angle") names none of them, even where it closes the words of
+  // one ("solar zenith angle"): they are named.
+  if (o && out.symbol && !out.by_lexicon && !question.counted_unit && !question.asked_kind) {
+    const std::vector<std::string> asked = own_symbols_as_written(procedure, head);
+    if (adds_head_noun(words, *o, asked)) return {std::nullopt, false, false};
+    const OutputList alike = of_asked_kind_alike(procedure, words, asked, *o);
+    if (std::any_of(alike.begin(), alike.end(), [&](std::size_t x) { return !same_quantity(words, x, *o); }))
+      return {std::nullopt, false, false, symbols_of(procedure, alike)};
+  }
   return out;
 }
 

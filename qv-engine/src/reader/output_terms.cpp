@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "base/text.h"
+#include "base/text_case.h"
 #include "base/utf8.h"
 #include "model/units.h"
 #include "reader/asked_output.h"
@@ -92,9 +93,21 @@ std::optional<std::string> output_by_clause(const ProcedureRecord& procedure, co
   if (procedure.outputs.empty()) return std::nullopt;
   const std::vector<AskToken>& tokens = question.tokens;
   const auto [start, end] = question.clause;
+  // The name of a stated value ("air density 1.225") and the units of the
+  // values ("m" of "60 m") say what the values are, not what is asked: they
+  // make no "wind power density in W/m^2" of "the figure for the wind
+  // power through a 60 m rotor ... air density 1.225 kg/m3".
+  std::vector<bool> value_name(tokens.size(), false);
+  for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
+    if (tokens[k].kind != TokenKind::Number) continue;
+    for (std::size_t n : question.name_before_token(k))
+      if (n < value_name.size()) value_name[n] = true;
+    if (const std::optional<UnitRun>& unit = question.unit_after_token(k))
+      for (std::size_t n = k + 1; n <= k + unit->tokens && n < value_name.size(); ++n) value_name[n] = true;
+  }
   WordSet clause;
   for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
-    if (tokens[k].kind != TokenKind::Word || names_own_model_only(words, question, k)) continue;
+    if (tokens[k].kind != TokenKind::Word || value_name[k] || names_own_model_only(words, question, k)) continue;
     std::string w = normalize_word(without_apostrophes(tokens[k].text));
     if (passed_over(w)) continue;
     for (const std::string& m : synonym_words(w)) clause.insert(m);
@@ -297,6 +310,48 @@ OutputPick output_by_terms(const ProcedureRecord& procedure, const ProcedureWord
     return {std::nullopt, tied};
   }
   return {output_by_name(procedure, words, *head), {}};
+}
+
+OutputList of_asked_kind_alike(const ProcedureRecord& procedure, const ProcedureWords& words,
+                               const std::vector<std::string>& asked, std::size_t chosen) {
+  if (asked.empty()) return {chosen};
+  const std::string& kind = asked.back();
+  OutputList of_kind;
+  for (std::size_t o = 0; o < procedure.outputs.size(); ++o)
+    if (of_kind_word(procedure.outputs[o], kind)) of_kind.push_back(o);
+  if (of_kind.size() < 2 || std::find(of_kind.begin(), of_kind.end(), chosen) == of_kind.end()) return {chosen};
+  // A word tells them apart where the head of the meaning of some of them
+  // holds it, itself or a word it is written for, and of others does not:
+  // "zenith" does, "sun" of no "solar zenith angle" does not. The kind
+  // noun itself tells none apart ("angle" closes only the zenith's words).
+  const auto in_head = [&](std::size_t o, const std::string& t) {
+    const std::vector<std::string>& head = words.outputs[o].head;
+    const auto has = [&](const std::string& w) {
+      return std::any_of(head.begin(), head.end(), [&](const std::string& h) { return normalize_word(to_lower_case(h)) == w; });
+    };
+    const std::vector<std::string>& means = synonym_words(t);
+    return has(t) || (!means.empty() && std::all_of(means.begin(), means.end(), has));
+  };
+  OutputList alike;
+  for (std::size_t o : of_kind) {
+    const bool apart = std::any_of(asked.begin(), asked.end() - 1, [&](const std::string& t) {
+      return in_head(chosen, t) != in_head(o, t);
+    });
+    if (!apart) alike.push_back(o);
+  }
+  return alike;
+}
+
+bool adds_head_noun(const ProcedureWords& words, std::size_t o, const std::vector<std::string>& asked) {
+  const std::optional<std::string> last = head_term(asked);
+  if (!last) return false;
+  std::vector<std::string> head;
+  for (const std::string& w : words.outputs[o].head) head.push_back(normalize_word(to_lower_case(w)));
+  const auto at = std::find(head.rbegin(), head.rend(), *last);
+  if (at == head.rend() || at == head.rbegin()) return false;
+  static const LexiconWords& other_quantity_nouns = role_words("quantity_of_quantity_noun");
+  const std::string& next = *(at - 1);
+  return other_quantity_nouns.contains(next) && std::find(asked.begin(), asked.end(), next) == asked.end();
 }
 
 }  // namespace qv

@@ -42,4 +42,19 @@ OutputPick output_by_terms(const ProcedureRecord& procedure, const ProcedureWord
                            const Annotation& question, const NounPhrase& phrase,
                            const std::vector<std::string>& asked, const std::vector<AskedWord>& whole);
 
+// The results of the kind the last asked term is a noun of ("angle": of
+// degrees) that the other asked words do not tell from the chosen one: its
+// own quantity in other units, or more where the words name a kind several
+// results are ("sun angle" of a zenith, an elevation and an azimuth).
+OutputList of_asked_kind_alike(const ProcedureRecord& procedure, const ProcedureWords& words,
+                               const std::vector<std::string>& asked, std::size_t chosen);
+
+// Whether the head of the output's meaning says, right after the last
+// asked term, a noun that makes it another quantity (the lexicon's
+// "quantity_of_quantity_noun") and that no asked word says: "wind power"
+// names no "wind power density", "voltage" no "voltage regulation". A
+// number noun may be left unsaid ("compressibility Z" is the
+// compressibility factor).
+bool adds_head_noun(const ProcedureWords& words, std::size_t o, const std::vector<std::string>& asked);
+
 }  // namespace qv

@@ -926,11 +926,14 @@ AskResult read_question(const NativeModel& model, std::string_view question, std
                                    tokens.begin() + static_cast<std::ptrdiff_t>(end));
 
   std::vector<DocumentedMatch> matches;
-  for (const DocumentedQuestion& q : index->documented_questions) {
-    if (std::optional<RequestInputs> values = match_documented_question(q, span))
-      matches.push_back({&q, std::move(*values)});
-    if (matches.size() == kMaxDocumentedMatches) break;
-  }
+  if (const auto same_length = index->documented_by_length.find(span.size());
+      same_length != index->documented_by_length.end())
+    for (const std::size_t k : same_length->second) {
+      const DocumentedQuestion& q = index->documented_questions[k];
+      if (std::optional<RequestInputs> values = match_documented_question(q, span))
+        matches.push_back({&q, std::move(*values)});
+      if (matches.size() == kMaxDocumentedMatches) break;
+    }
   // A documented question that no capability answers gives way to one of a
   // capability that matches too: what it documents is that capability's
   // answer to these values (an input out of range, refused with its reason).

@@ -314,6 +314,8 @@ ReaderIndex build_reader_index(const ModelData& model) {
   for (const JsonValue& form : model.forms())
     if (std::optional<DocumentedQuestion> q = build_documented_question(form, model))
       index.documented_questions.push_back(std::move(*q));
+  for (std::size_t k = 0; k < index.documented_questions.size(); ++k)
+    index.documented_by_length[index.documented_questions[k].words.size()].push_back(k);
 
   for (const ProcedureRecord& p : model.procedures) {
     const ProcedureWords& words = index.procedure_words.emplace(p.key, procedure_words(p)).first->second;

@@ -86,6 +86,10 @@ struct ReaderIndex {
   std::vector<IndexedCapability> capabilities;  // relations first, then procedures, in model order
   std::vector<std::string> vocabulary;          // every group word, sorted by bytes, distinct
   std::vector<DocumentedQuestion> documented_questions;
+  // Per count of words, the places of the documented questions of that
+  // many words, in model order: a question is matched only against those
+  // of its length (no other can match).
+  std::unordered_map<std::size_t, std::vector<std::size_t>> documented_by_length;
   std::vector<NameProfile> name_profiles;  // one per capability, same order
   // Per capability, the place of its key among the keys sorted by bytes
   // (one place for equal keys): scores that tie are ordered by it.

@@ -133,22 +133,34 @@ Answer check_and_build_answer(const ProcedureRecord& procedure, std::vector<Outp
   return answer;
 }
 
+namespace {
+constexpr std::size_t kAnswerMembers = 12;
+}  // namespace
+
 JsonValue answer_to_json(const Answer& answer) {
   auto number = [](std::optional<double> x) { return x ? JsonValue::from_f64(*x) : JsonValue::null(); };
   auto text = [](std::string_view t) { return JsonValue::string(std::string(t)); };
-  JsonValue doc = JsonValue::object();
+  // Room for every member below, so that the document is built without
+  // growing.
+  JsonValue::Object members;
+  members.reserve(kAnswerMembers);
+  JsonValue doc = JsonValue::object(std::move(members));
   doc.append("outcome", text(answer.outcome));
   doc.append("message", text(answer.message));
   doc.append("value", number(answer.value));
   doc.append("unit", answer.unit ? text(*answer.unit) : JsonValue::null());
   if (answer.solved_for) doc.append("solved_for", text(*answer.solved_for));
   if (!answer.si.empty()) {
-    JsonValue si = JsonValue::array();
+    JsonValue::Array entries;
+    entries.reserve(answer.si.size());
+    JsonValue si = JsonValue::array(std::move(entries));
     for (const SiValue& entry : answer.si) si.push_back(JsonValue::array({text(entry.name), number(entry.value)}));
     doc.append("si", std::move(si));
   }
   if (!answer.values.empty()) {
-    JsonValue values = JsonValue::array();
+    JsonValue::Array entries;
+    entries.reserve(answer.values.size());
+    JsonValue values = JsonValue::array(std::move(entries));
     for (const OutputValue& out : answer.values)
       values.push_back(JsonValue::array({text(out.symbol), out.value, text(out.unit)}));
     doc.append("values", std::move(values));

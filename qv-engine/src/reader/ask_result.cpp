@@ -253,20 +253,32 @@ void lead_with_target(Answer& answer, const ProcedureRecord& procedure, const Re
 
 }  // namespace
 
+namespace {
+constexpr std::size_t kResultMembers = 20;
+}  // namespace
+
 AskResult run_reading(const NativeModel& model, const Reading& reading, std::string_view reading_word,
                       const std::vector<Alternative>& alternatives) {
   const CapabilityInfo info = capability_info(model.data, reading.capability);
-  JsonValue inputs = JsonValue::object();
+  JsonValue::Object input_members;
+  input_members.reserve(reading.inputs.size());
+  JsonValue inputs = JsonValue::object(std::move(input_members));
   for (const auto& [symbol, value] : reading.inputs) inputs.append(symbol, json_from_input_value(value));
   const bool formula = info.kind == "formula";
   const JsonValue target = reading.target ? JsonValue::string(*reading.target) : JsonValue::null();
 
-  JsonValue request = JsonValue::object();
+  JsonValue::Object request_members;
+  request_members.reserve(3);
+  JsonValue request = JsonValue::object(std::move(request_members));
   request.append("key", JsonValue::string(reading.capability));
   request.append("inputs", inputs);
   request.append("target", target);
 
-  AskResult result = JsonValue::object();
+  // Room for every member a result is given here and by the choice of
+  // reading (ambiguity), so that it is built without growing.
+  JsonValue::Object result_members;
+  result_members.reserve(kResultMembers);
+  AskResult result = JsonValue::object(std::move(result_members));
   result.append("capability", JsonValue::string(reading.capability));
   result.append("name", JsonValue::string(info.name));
   result.append("kind", JsonValue::string(info.kind));

@@ -203,4 +203,36 @@ TEST(ReaderSaidOfTwo, AResultAskedOfThingsCountedIsNoAnswerOfOne) {
   }
 }
 
+// A transformer's high- or low-voltage side is its primary or its
+// secondary only as its ratings make it: a value said of a side is placed
+// on an input referred to a winding only where the ratings placed make
+// that side the winding, else the question stays unanswered.
+TEST(ReaderSaidOfTwo, AVoltageSideIsAWindingOnlyByTheRatings) {
+  const std::string core = "Rc 1e9 ohm, Xm 1e9 ohm, full load at 0.8 pf lagging. ";
+  const energy::testing::TargetCase cases[] = {
+      {"LV side after the values", "A 500 kVA, 11000/415 V transformer has Req = 0.002 ohm and Xeq = 0.006 ohm "
+       "referred to the LV side, " + core + "Find the voltage regulation.", ""},
+      {"low-voltage winding", "A 500 kVA 11000/415 V transformer: equivalent resistance 0.002 ohm and reactance "
+       "0.006 ohm referred to the low-voltage winding, " + core + "Regulation?", ""},
+      {"lv side in brackets, typed short", "xfmr 500kva 11000/415v, req 0.002 ohm (lv side) xeq 0.006 ohm, rc 1e9 xm "
+       "1e9 ohm, full load pf .8 lag, eff?", ""},
+      {"low side in a message", "Hi, our 500 kVA 11 kV/415 V unit has Req 0.002 ohm and Xeq 0.006 ohm on the low "
+       "side, " + core + "What is the efficiency? Thanks", ""},
+      {"LV side before the values", "Hi, 100 kVA 11000/415 V unit, referred to the LV side: Req 0.012 ohm, Xeq 0.04 "
+       "ohm, Rc 250 ohm, Xm 60 ohm. At 110% load, 0.9 lagging, what copper loss? Thanks", ""},
+      {"a circuit referred to the low-voltage side", "A 50 kVA, 2400/240 V transformer has an equivalent circuit "
+       "referred to the low-voltage side with Req = 0.012 ohm, Xeq = 0.036 ohm, Rc = 600 ohm and Xm = 120 ohm. "
+       "Voltage regulation at full load and 0.8 pf lagging?", ""},
+      {"HV side of a step-up unit", "A 500 kVA transformer, V1 = 415 V, V2 = 11000 V, has Req 0.002 ohm and Xeq "
+       "0.006 ohm referred to the HV side, " + core + "Find the efficiency.", ""},
+      {"HV side, the primary the higher", "A 500 kVA, 11000/415 V transformer has Req 3 ohm and Xeq 9 ohm referred "
+       "to the HV side, " + core + "Find the efficiency.", "efficiency_pct"},
+      {"high-voltage side, the primary the higher", "A 500 kVA, 11000/415 V transformer has Req 3 ohm and Xeq 9 ohm "
+       "referred to the high-voltage side, " + core + "Find the efficiency.", "efficiency_pct"},
+      {"LV side of a step-up unit", "A 500 kVA transformer, V1 = 415 V, V2 = 11000 V, has Req 0.002 ohm and Xeq "
+       "0.006 ohm referred to the LV side, " + core + "Find the efficiency.", "efficiency_pct"},
+  };
+  for (const auto& c : cases) energy::testing::expect_target_or_refused(ask(c.question), c.target, c.name);
+}
+
 }  // namespace

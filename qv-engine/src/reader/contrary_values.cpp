@@ -3,12 +3,14 @@
 #include "reader/contrary_values.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <string>
 #include <vector>
 
 #include "base/text.h"
 #include "base/text_case.h"
+#include "model/units.h"
 #include "reader/lexicon.h"
 #include "reader/list_words.h"
 #include "reader/reading_helpers.h"
@@ -30,6 +32,9 @@ constexpr std::size_t kContraryWordsBefore = 5;
 // Most words that only link a connection's name to the winding it is said
 // of ("stator windings are all in delta"): more make a clause of their own.
 constexpr std::size_t kMostConnectionLinks = 2;
+// Most words in brackets after a value that may say the side it is
+// referred to ("(all referred to the LV side)").
+constexpr std::size_t kWordsInSideBrackets = 8;
 
 // The word at k, or the phrase of two words it opens ("supply end" means
 // "sending end"), that says the contrary of a word `says` holds: that
@@ -298,6 +303,100 @@ std::optional<Doubt> parts_together_doubt(const ReadingWork& work, const PlacedV
   return std::nullopt;
 }
 
+// Which voltage side of a transformer the word at k names: 1 the higher
+// ("HV", "high-voltage"), -1 the lower ("LV", "low side"), 0 neither
+// (the lexicon's "high_voltage_side" and "low_voltage_side").
+int voltage_side_at(const std::vector<AskToken>& tokens, std::size_t k) {
+  static const LexiconWords& high = role_words("high_voltage_side");
+  static const LexiconWords& low = role_words("low_voltage_side");
+  static const LexiconWords& nouns = role_words("voltage_side_noun");
+  if (tokens[k].kind != TokenKind::Word) return 0;
+  const std::vector<std::string> pieces = cut_pieces(tokens[k].text, '-');
+  if (pieces.empty()) return 0;
+  const std::string first = normalize_word(pieces.front());
+  const int side = high.contains(first) ? 1 : low.contains(first) ? -1 : 0;
+  if (side == 0 || first.size() == 2) return side;  // "HV", "LV" say the side alone
+  // "high", "low" say it before the side's noun ("low side", "high-voltage
+  // winding"), not of anything else ("low load").
+  const std::string next = pieces.size() > 1 ? normalize_word(pieces[1])
+                           : k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Word
+                               ? normalize_word(tokens[k + 1].text)
+                               : std::string{};
+  return nouns.contains(next) ? side : 0;
+}
+
+// The rated voltage placed on the input whose meaning says the winding
+// ("rated primary voltage"), in volts; none where none is placed.
+std::optional<double> winding_rating(const ReadingWork& work, std::string_view winding) {
+  for (std::size_t i = 0; i < work.procedure.inputs.size(); ++i) {
+    const std::vector<std::string>& meaning = work.words.inputs[i].meaning_words;
+    const auto says = [&](std::string_view w) { return std::find(meaning.begin(), meaning.end(), w) != meaning.end(); };
+    if (!says(winding) || !says("voltage")) continue;
+    const auto found = work.placed.find(work.procedure.inputs[i].symbol);
+    if (found == work.placed.end()) continue;
+    const auto split = split_quantity_input(found->second, "V");
+    if (!split) continue;
+    const TextResult<ParsedUnit> unit = parse_unit(split->second);
+    if (!unit) continue;
+    return split->first * unit->factor;
+  }
+  return std::nullopt;
+}
+
+// A voltage side said of a value placed on an input referred to a winding
+// ("0.06 ohm referred to the LV side" of a reactance referred to the
+// primary): the high side is not the primary of every transformer, so the
+// side is that winding only where the ratings placed make it so (the
+// primary's rating the higher for "HV"). The word said where it is not,
+// or where the ratings do not tell; "" where the side agrees or none is
+// said.
+std::string side_contrary_to_winding(const ReadingWork& work, const std::vector<std::string>& meaning,
+                                     std::size_t first, std::size_t end) {
+  const auto says = [&](std::string_view w) { return std::find(meaning.begin(), meaning.end(), w) != meaning.end(); };
+  const bool primary = says("primary"), secondary = says("secondary");
+  if (primary == secondary) return {};
+  for (std::size_t k = first; k < end && k < work.tokens.size(); ++k) {
+    const int side = voltage_side_at(work.tokens, k);
+    if (side == 0) continue;
+    const std::optional<double> v1 = winding_rating(work, "primary"), v2 = winding_rating(work, "secondary");
+    const std::string said = side > 0 ? "high-voltage side" : "low-voltage side";
+    if (!v1 || !v2 || *v1 == *v2) return said;
+    const bool primary_high = *v1 > *v2;
+    if ((side > 0) != (primary == primary_high)) return said;
+    return {};
+  }
+  return {};
+}
+
+// A voltage side said anywhere in the question of values referred to a
+// winding ("referred to the LV side: Req 0.01 ohm, ...", "the circuit
+// referred to the low-voltage side with Req ..."), read as
+// side_contrary_to_winding of an input referred to one (its meaning names
+// the winding, not its voltage). A side that names a rating written
+// beside it ("LV winding 415 V", "415 V LV side") says nothing of these.
+std::optional<Doubt> side_said_doubt(const ReadingWork& work, const std::vector<std::string>& meaning,
+                                     const InputDecl& input) {
+  if (std::find(meaning.begin(), meaning.end(), "voltage") != meaning.end()) return std::nullopt;
+  const std::vector<AskToken>& tokens = work.tokens;
+  const NounPhrase& asked = work.annotation.asked_phrase;
+  static const LexiconWords& nouns = role_words("voltage_side_noun");
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (voltage_side_at(tokens, k) == 0 ||
+        std::find(asked.head_positions.begin(), asked.head_positions.end(), k) != asked.head_positions.end())
+      continue;
+    std::size_t next = k + 1;
+    while (next < tokens.size() && tokens[next].kind == TokenKind::Word && nouns.contains(normalize_word(tokens[next].text)))
+      ++next;
+    while (next < tokens.size() && (tokens[next].raw == "=" || tokens[next].raw == ":")) ++next;
+    const bool names_rating = (next < tokens.size() && tokens[next].kind == TokenKind::Number) ||
+                              (k > 0 && k - 1 < work.unit_token.size() && work.unit_token[k - 1]);
+    if (names_rating) continue;
+    if (const std::string w = side_contrary_to_winding(work, meaning, k, k + 1); !w.empty())
+      return make_doubt(Reason::OtherQuantity, {written_text(tokens, k, next), w + " one", input.meaning});
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 // A word said right after a placed value, before the next value or mark,
@@ -318,6 +417,7 @@ std::optional<Doubt> contrary_value_doubt(const ReadingWork& work, const PlacedV
   // contrary row: most meanings say none, and every value placed is asked.
   if (std::none_of(meaning.begin(), meaning.end(), [](const std::string& w) { return contrary_row_words().contains(w); }))
     return std::nullopt;
+  if (std::optional<Doubt> side = side_said_doubt(work, meaning, *input)) return side;
   const auto says = [&](const std::string& w) { return std::find(meaning.begin(), meaning.end(), w) != meaning.end(); };
   const auto doubt = [&](std::size_t first, std::size_t end, const std::string& w) {
     return make_doubt(Reason::OtherQuantity, {written_text(tokens, first, end), w + " one", input->meaning});
@@ -381,6 +481,13 @@ std::optional<Doubt> contrary_value_doubt(const ReadingWork& work, const PlacedV
   // that says the value is kept or found there ("33 kV held at the far
   // end", "measured at the load end"): "a 400 V three-phase supply" says
   // no phase of the 400 V, nor "400 V with a phase current of 10 A".
+  // A side said in brackets right after the value ("0.06 ohm (LV side)").
+  if (unit_end < tokens.size() && tokens[unit_end].raw == "(") {
+    std::size_t close = unit_end + 1;
+    while (close < tokens.size() && close <= unit_end + kWordsInSideBrackets && tokens[close].raw != ")") ++close;
+    if (const std::string w = side_contrary_to_winding(work, meaning, unit_end + 1, close); !w.empty())
+      return doubt(placed.first, std::min(close + 1, tokens.size()), w);
+  }
   std::size_t after = unit_end;
   for (std::size_t n = 0; n < kMostVerbsBeforePlace && after < tokens.size() && tokens[after].kind == TokenKind::Word &&
                           is_verb_word(tokens[after].text);
@@ -391,6 +498,8 @@ std::optional<Doubt> contrary_value_doubt(const ReadingWork& work, const PlacedV
   std::size_t end = after;
   while (end < tokens.size() && end < after + kContraryWordsAfter && tokens[end].kind == TokenKind::Word && !joins(end))
     ++end;
+  if (const std::string w = side_contrary_to_winding(work, meaning, after, end); !w.empty())
+    return doubt(placed.first, end, w);
   for (std::size_t k = after; k < end; ++k) {
     if (const std::string w = contrary_word_at(tokens, k, says, contrary_words()); !w.empty())
       return doubt(placed.first, end, w);

@@ -62,4 +62,23 @@ TEST(ReaderRelativeTimes, ATimeThatIsTheValueOrASignKeepsTheAnswer) {
   for (const InputCase& c : cases) expect_solved_with_input(c);
 }
 
+// A clock named of the asked time wherever it is written around the asked
+// words (in brackets, right after them, after a comma, before them) asks
+// it on that clock, which a result on the local clock is not given on; a
+// clock with its offset says the zone, and the time is answered.
+TEST(ReaderRelativeTimes, AClockSaidOfTheAskedTimeIsItsOwnOrRefused) {
+  const energy::testing::TargetCase cases[] = {
+      {"in brackets", "Find: sunrise (UTC). latitude 40, longitude -10, n 172, utc_offset 1.", ""},
+      {"after a comma", "Given: latitude 40 N, longitude 10 W, day 172, UTC+1. Find: sunset, in GMT.", ""},
+      {"before the asked words, typed short", "hey what's the UTC sunrise at 40N 10W day 172, utc+1?", ""},
+      {"right after the asked words", "Solar noon UTC at latitude 40, longitude -10, n = 172, utc offset = 1?", ""},
+      {"the clock's offset", "Sunrise at latitude 40, longitude -10, n = 172, UTC+1?", "sunrise_h"},
+      {"the local clock in brackets", "Sunrise (local time) at latitude 40, longitude -10, n = 172, utc offset 1?",
+       "sunrise_h"},
+      {"another result after a comma", "Sunrise, solar noon and sunset at latitude 40, longitude -10, n = 172, utc "
+       "offset 1: give the sunrise.", "sunrise_h"},
+  };
+  for (const auto& c : cases) energy::testing::expect_target_or_refused(energy::testing::ask(c.question), c.target, c.name);
+}
+
 }  // namespace

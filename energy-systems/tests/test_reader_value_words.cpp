@@ -449,6 +449,16 @@ TEST(ReaderValueWords, AnAngleAskedAgainstAnotherLineIsAnotherResult) {
        "south?", ""},
       {"an azimuth clockwise from north closing the question", "Solar azimuth at 40 N, 3.7 W, day 172, 16:00, UTC+1, "
        "clockwise from north?", "azimuth_deg"},
+      // The reference said right after the asked words, a value right
+      // after it.
+      {"from south before the place", "The sun azimuth measured from south at 40 N, 10 W, n = 172, 16:00, UTC+1?",
+       ""},
+      {"from south before a colon", "Solar azimuth from south: latitude 40, longitude -10, n 172, clock 16:00, "
+       "utc_offset 1.", ""},
+      {"from south in brackets in a message", "Hi, what solar azimuth (from south, please) do we get at 40 N, 10 W on "
+       "day 172 at 16:00 local time, UTC+1? Thanks", ""},
+      {"from north before the place", "The sun azimuth measured from north at 40 N, 10 W, n = 172, 16:00, UTC+1?",
+       "azimuth_deg"},
   };
   for (const TargetCase& c : cases) energy::testing::expect_target_or_refused(ask(c.question), c.target, c.name);
 }

@@ -115,7 +115,11 @@ struct ReferencePhrase {
   bool below = false;  // said below its reference or the other way round: another sign than the angle's own
 };
 
-std::optional<ReferencePhrase> reference_phrase_at(const std::vector<AskToken>& tokens, std::size_t k) {
+// A phrase that runs on into a value is taken only where run_on says so:
+// the reference of an asked result is said of it wherever a value follows
+// ("the azimuth measured from south at 40 N").
+std::optional<ReferencePhrase> reference_phrase_at(const std::vector<AskToken>& tokens, std::size_t k,
+                                                   bool run_on = false) {
   static const std::vector<std::vector<std::string>> links = split([] {
     std::vector<std::string_view> forms;
     for (const std::string& f : role_forms("angle_reference_link")) forms.push_back(f);
@@ -135,7 +139,7 @@ std::optional<ReferencePhrase> reference_phrase_at(const std::vector<AskToken>& 
   if (!at.reference) return std::nullopt;
   // Words that run on into a value name it ("... with a zenith of 38°"):
   // they are no reference of the value before them.
-  for (std::size_t j = at.end; j < tokens.size() && j < at.end + kNamingWordsBeforeValue + 1; ++j) {
+  for (std::size_t j = at.end; !run_on && j < tokens.size() && j < at.end + kNamingWordsBeforeValue + 1; ++j) {
     if (tokens[j].kind == TokenKind::Number) return std::nullopt;
     if (tokens[j].kind == TokenKind::Symbol && tokens[j].raw != "=" && tokens[j].raw != ":") break;
   }
@@ -275,7 +279,7 @@ std::optional<Doubt> asked_reference_doubt(const ReadingWork& work) {
       if (k >= tokens.size()) break;
     }
     if (tokens[k].kind != TokenKind::Word) continue;
-    const std::optional<ReferencePhrase> phrase = reference_phrase_at(tokens, k);
+    const std::optional<ReferencePhrase> phrase = reference_phrase_at(tokens, k, true);
     if (!phrase) continue;
     if (phrase->below || phrase->reference->sideless || phrase->reference != own)
       return make_doubt(Reason::ComplementNotNamed, {written_text(tokens, phrase->first, phrase->end)});

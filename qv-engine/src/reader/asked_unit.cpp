@@ -23,6 +23,10 @@ namespace qv {
 
 namespace {
 
+// Most marks and words between the asked words and a clock said of them
+// ("sunrise, in UTC").
+constexpr std::size_t kMostClockWordsAfter = 3;
+
 // Most words a unit is named in after "in" ("miles per hour").
 constexpr std::size_t kMostUnitWords = 3;
 
@@ -355,12 +359,60 @@ std::optional<Doubt> bare_unit_closing_the_head(const OutputDecl& output, const 
   return std::nullopt;
 }
 
+// A clock named of the asked time wherever it is written around the
+// asked words: in them ("the UTC sunrise"), right after them ("sunrise
+// UTC?"), in brackets ("Find: sunrise (UTC).") or after a comma
+// ("sunrise, in GMT, at ..."). A time whose meaning names no such clock is
+// on another (the local one) and is not given on it. A clock followed by
+// an offset ("UTC+1") or running on into another name ("sunrise, solar
+// noon") says nothing of the asked time.
+std::optional<Doubt> clock_around_asked(const OutputDecl& output, const Annotation& question) {
+  static const LexiconWords& clocks = role_words("other_clock");
+  static const LexiconWords& between = role_words("clock_asked_between");
+  static const LexiconWords& time_words = role_words("clock_result");
+  const std::vector<std::string> meaning = content_words(output.meaning);
+  if (std::none_of(meaning.begin(), meaning.end(), [&](const std::string& w) { return time_words.contains(w); }))
+    return std::nullopt;
+  const std::vector<AskToken>& tokens = question.tokens;
+  const NounPhrase& asked = question.asked_phrase;
+  const std::optional<std::size_t> last = asked.last_position();
+  if (!last) return std::nullopt;
+  std::vector<std::size_t> at(asked.head_positions.begin(), asked.head_positions.end());
+  at.insert(at.end(), asked.complement_positions.begin(), asked.complement_positions.end());
+  for (std::size_t k = *last + 1, n = 0; k < tokens.size() && n < kMostClockWordsAfter; ++k, ++n) {
+    if (tokens[k].kind == TokenKind::Word && recognise::is_word_in(tokens[k], clocks)) {
+      at.push_back(k);
+      break;
+    }
+    if (tokens[k].raw != "(" && tokens[k].raw != "," && !recognise::is_word_in(tokens[k], between)) break;
+  }
+  for (std::size_t k : at) {
+    if (k >= tokens.size() || tokens[k].kind != TokenKind::Word || !recognise::is_word_in(tokens[k], clocks)) continue;
+    const std::string clock = normalize_word(tokens[k].text);
+    if (std::find(meaning.begin(), meaning.end(), clock) != meaning.end()) continue;
+    if (k + 1 < tokens.size()) {
+      const AskToken& next = tokens[k + 1];
+      if (next.kind == TokenKind::Number || next.raw == "+" || next.raw == "-" || next.raw == "\u2212") continue;
+      if (next.kind == TokenKind::Word && !is_stop_word(normalize_word(next.text)) && k > *last) continue;
+    }
+    // Named with the word of time after it ("in solar time").
+    const std::size_t end = k + 1 < tokens.size() && recognise::is_word_in(tokens[k + 1], time_words) ? k + 2 : k + 1;
+    return make_doubt(Reason::AskedUnitNotGiven, {written_text(tokens, k, end), result_name(output)});
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void check_unread_asked_unit(const ReaderIndex& index, const ProcedureRecord& procedure, const Annotation& question,
                              const std::string& target, Reading& reading) {
   const std::vector<AskToken>& tokens = question.tokens;
   const std::optional<std::size_t> t = output_index(procedure, target);
+  if (t)
+    if (std::optional<Doubt> doubt = clock_around_asked(procedure.outputs[*t], question)) {
+      reading.doubts.push_back(std::move(*doubt));
+      return;
+    }
   if (question.asked_unit || question.counted_unit || !t) return;
   if (std::optional<Doubt> doubt = bare_unit_closing_the_head(procedure.outputs[*t], question)) {
     reading.doubts.push_back(std::move(*doubt));

@@ -457,6 +457,8 @@ TEST(ReaderValueWords, AnAngleAskedAgainstAnotherLineIsAnotherResult) {
        "utc_offset 1.", ""},
       {"from south in brackets in a message", "Hi, what solar azimuth (from south, please) do we get at 40 N, 10 W on "
        "day 172 at 16:00 local time, UTC+1? Thanks", ""},
+      {"from due south after a comma", "What is the azimuth of the sun, measured from due south, at 40 N 10 W, day "
+       "172, 16:00, utc+1?", ""},
       {"from north before the place", "The sun azimuth measured from north at 40 N, 10 W, n = 172, 16:00, UTC+1?",
        "azimuth_deg"},
   };

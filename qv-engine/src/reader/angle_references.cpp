@@ -272,8 +272,12 @@ std::optional<Doubt> asked_reference_doubt(const ReadingWork& work) {
   while (closing > 0 && tokens[closing - 1].kind != TokenKind::Number && tokens[closing - 1].kind != TokenKind::Group)
     --closing;
   const std::size_t first = asked.head_positions.empty() ? last + 1 : asked.head_positions.front() + 1;
+  // A comma or a bracket may set it apart ("the azimuth of the sun,
+  // measured from due south, at ...", "azimuth (from south)").
+  const auto sets_apart = [&](std::size_t k) { return tokens[k].raw == "," || tokens[k].raw == "("; };
   for (std::size_t k = std::min(first, last + 1); k < tokens.size(); ++k) {
-    if (k < closing && (k > last + 1 + kNamingWordsBeforeValue || (k > last && tokens[k].kind != TokenKind::Word))) {
+    if (k < closing && (k > last + 1 + kNamingWordsBeforeValue ||
+                        (k > last && tokens[k].kind != TokenKind::Word && !(k == last + 1 && sets_apart(k))))) {
       if (closing <= last) break;
       k = closing;
       if (k >= tokens.size()) break;

@@ -184,19 +184,25 @@ std::vector<std::optional<std::size_t>> hungarian(const std::vector<float>& scor
   return out;
 }
 
-}  // namespace
 
-std::vector<std::optional<std::size_t>> best_assignment(const std::vector<std::vector<float>>& scores) {
+
+// The best assignment of the scores with one cell read as 0 (the pair a
+// rival reading may not make), without copying the table for each rival.
+std::vector<std::optional<std::size_t>> best_assignment_without(const std::vector<std::vector<float>>& scores,
+                                                                std::size_t zero_row, std::size_t zero_column) {
   // Rows and columns without a positive entry never pair: the method runs
   // on the others alone (a long question states many values that fit no input).
   const std::size_t rows = scores.size();
   const std::size_t columns = rows == 0 ? 0 : scores[0].size();
+  const auto score = [&](std::size_t r, std::size_t c) {
+    return r == zero_row && c == zero_column ? 0.0f : scores[r][c];
+  };
   std::vector<std::size_t> live_rows, live_columns;
   std::vector<bool> column_live(columns, false);
   for (std::size_t r = 0; r < rows; ++r) {
     bool any = false;
     for (std::size_t c = 0; c < columns; ++c)
-      if (scores[r][c] > 0.0f) any = column_live[c] = true;
+      if (score(r, c) > 0.0f) any = column_live[c] = true;
     if (any) live_rows.push_back(r);
   }
   for (std::size_t c = 0; c < columns; ++c)
@@ -204,12 +210,18 @@ std::vector<std::optional<std::size_t>> best_assignment(const std::vector<std::v
   std::vector<float> live(live_rows.size() * live_columns.size());
   for (std::size_t i = 0; i < live_rows.size(); ++i)
     for (std::size_t j = 0; j < live_columns.size(); ++j)
-      live[i * live_columns.size() + j] = scores[live_rows[i]][live_columns[j]];
+      live[i * live_columns.size() + j] = score(live_rows[i], live_columns[j]);
   const std::vector<std::optional<std::size_t>> paired = hungarian(live, live_rows.size(), live_columns.size());
   std::vector<std::optional<std::size_t>> out(rows);
   for (std::size_t i = 0; i < live_rows.size(); ++i)
     if (paired[i]) out[live_rows[i]] = live_columns[*paired[i]];
   return out;
+}
+
+}  // namespace
+
+std::vector<std::optional<std::size_t>> best_assignment(const std::vector<std::vector<float>>& scores) {
+  return best_assignment_without(scores, static_cast<std::size_t>(-1), static_cast<std::size_t>(-1));
 }
 
 // ---------------------------------------------------------------------------
@@ -237,9 +249,7 @@ AssignmentDecision decide_assignment(const std::vector<std::vector<float>>& scor
     }
     // The best assignment without this pair, and the two scored over the
     // rows they place differently.
-    std::vector<std::vector<float>> without = scores;
-    without[r][*best[r]] = 0.0f;
-    const std::vector<std::optional<std::size_t>> rival = best_assignment(without);
+    const std::vector<std::optional<std::size_t>> rival = best_assignment_without(scores, r, *best[r]);
     // A rival that leaves more values unplaced is no complete reading of
     // them: the value it drops may go nowhere else ("3.6 V" of a cell is no
     // pack voltage, so the "400 V" that fits both is the pack's).
@@ -333,9 +343,7 @@ bool pair_equal_rivals(const FeatureTable& table, const std::vector<std::optiona
   for (std::size_t r : std::vector<std::size_t>(decision.contested_rows)) {
     if (r >= best.size() || !best[r] || !same_value[r]) continue;
     const std::size_t c = *best[r];
-    std::vector<std::vector<float>> without = scores;
-    without[r][c] = 0.0f;
-    const std::vector<std::optional<std::size_t>> rival = best_assignment(without);
+    const std::vector<std::optional<std::size_t>> rival = best_assignment_without(scores, r, c);
     std::vector<std::size_t> differ;
     for (std::size_t k = 0; k < best.size(); ++k)
       if (best[k] != rival[k]) differ.push_back(k);

@@ -184,8 +184,6 @@ std::vector<std::optional<std::size_t>> hungarian(const std::vector<float>& scor
   return out;
 }
 
-
-
 // The best assignment of the scores with one cell read as 0 (the pair a
 // rival reading may not make), without copying the table for each rival.
 std::vector<std::optional<std::size_t>> best_assignment_without(const std::vector<std::vector<float>>& scores,
